@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Configures and builds one flavour of the tree.
+#   scripts/build.sh release   optimised build for playing and benchmarks (build/release)
+#   scripts/build.sh test      sanitizer build with warnings as errors (build/test)
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+FLAVOUR="${1:-release}"
+shift || true
+case "$FLAVOUR" in
+  release) ARGS=(-DCMAKE_BUILD_TYPE=Release -DGAME_SANITIZE=OFF -DGAME_WERROR=OFF) ;;
+  test)    ARGS=(-DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_WERROR=ON -DGAME_BUILD_BENCH=OFF) ;;
+  *) echo "unknown flavour: $FLAVOUR" >&2; exit 2 ;;
+esac
+BUILD="$ROOT/build/$FLAVOUR"
+cmake -S "$ROOT" -B "$BUILD" -G Ninja "${ARGS[@]}" >/dev/null
+cmake --build "$BUILD" "$@"

@@ -1,0 +1,165 @@
+#include "engine/Application.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+std::string ReadFirstLine(const char* file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+std::string CpuModel() {
+  std::ifstream in("/proc/cpuinfo");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("model name", 0) == 0) {
+      auto colon = line.find(':');
+      return colon == std::string::npos ? line : line.substr(line.find_first_not_of(' ', colon + 1));
+    }
+  return "unknown";
+}
+
+std::filesystem::path DefaultDataPath() {
+  if (const char* dir = std::getenv("GAME_DATA_DIR"); dir && *dir) return dir;
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local/share/restaurant_game";
+  return std::filesystem::temp_directory_path() / "restaurant_game";
+}
+
+struct Facts {
+  RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+  std::string version = "1.0.0";
+  std::string identifier = "com.corvane.restaurant";
+  std::filesystem::path dataPath;
+  bool development = false;
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  std::string language = "English";
+  std::vector<std::string> openedUrls;
+  std::atomic<bool> quit{false};
+
+  int width = 1080, height = 1920;
+  ScreenOrientation orientation = ScreenOrientation::Portrait;
+  int sleepTimeout = Screen::kSystemSetting;
+  float dpi = 440;
+
+  std::string model, name, os, processor, uniqueId;
+  int memory = 0, frequency = 0, processors = 1;
+
+  Facts() { ReadMachine(); }
+  void ReadMachine() {
+    utsname u{};
+    if (uname(&u) == 0) {
+      os = std::string(u.sysname) + " " + u.release;
+      name = u.nodename;
+      model = std::string("PC ") + u.machine;
+    }
+    long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
+    memory = pages > 0 && pageSize > 0 ? static_cast<int>(pages / 1024 * pageSize / 1024) : 0;
+    processors = static_cast<int>(std::thread::hardware_concurrency());
+    processor = CpuModel();
+    uniqueId = ReadFirstLine("/etc/machine-id");
+    if (uniqueId.empty()) uniqueId = "linux-" + name;
+    dataPath = DefaultDataPath();
+  }
+};
+
+Facts& F() {
+  static Facts f;
+  return f;
+}
+
+int gTestFolderCounter = 0;
+std::filesystem::path gTestFolder;
+
+}  // namespace
+
+RuntimePlatform Application::Platform() { return F().platform; }
+void Application::SetPlatform(RuntimePlatform p) { F().platform = p; }
+const std::string& Application::Version() { return F().version; }
+void Application::SetVersion(std::string v) { F().version = std::move(v); }
+const std::string& Application::Identifier() { return F().identifier; }
+void Application::SetIdentifier(std::string id) { F().identifier = std::move(id); }
+const std::filesystem::path& Application::PersistentDataPath() { return F().dataPath; }
+void Application::SetPersistentDataPath(std::filesystem::path p) { F().dataPath = std::move(p); }
+bool Application::IsDevelopmentBuild() { return F().development; }
+void Application::SetDevelopmentBuild(bool d) { F().development = d; }
+NetworkReachability Application::InternetReachability() { return F().reachability; }
+void Application::SetInternetReachability(NetworkReachability r) { F().reachability = r; }
+const std::string& Application::SystemLanguage() { return F().language; }
+void Application::SetSystemLanguage(std::string l) { F().language = std::move(l); }
+
+void Application::OpenURL(std::string url) { F().openedUrls.push_back(std::move(url)); }
+const std::vector<std::string>& Application::OpenedUrls() { return F().openedUrls; }
+void Application::Quit() { F().quit = true; }
+bool Application::QuitRequested() { return F().quit; }
+
+void Application::ResetForTests() {
+  Facts& f = F();
+  f.platform = RuntimePlatform::LinuxPlayer;
+  f.version = "1.0.0";
+  f.identifier = "com.corvane.restaurant";
+  f.development = false;
+  f.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  f.language = "English";
+  f.openedUrls.clear();
+  f.quit = false;
+  f.width = 1080;
+  f.height = 1920;
+  f.orientation = ScreenOrientation::Portrait;
+  f.sleepTimeout = Screen::kSystemSetting;
+  f.dpi = 440;
+  f.ReadMachine();
+  // A fresh data folder per reset, so no test sees another's files.
+  std::error_code ec;
+  if (!gTestFolder.empty()) std::filesystem::remove_all(gTestFolder, ec);
+  gTestFolder = std::filesystem::temp_directory_path() /
+                ("restaurant_game_test_" + std::to_string(getpid()) + "_" + std::to_string(++gTestFolderCounter));
+  std::filesystem::remove_all(gTestFolder, ec);
+  std::filesystem::create_directories(gTestFolder, ec);
+  if (ec) Debug::LogError("cannot create test data folder " + gTestFolder.string() + ": " + ec.message());
+  f.dataPath = gTestFolder;
+}
+
+int Screen::Width() { return F().width; }
+int Screen::Height() { return F().height; }
+void Screen::SetResolution(int w, int h) {
+  F().width = w;
+  F().height = h;
+}
+ScreenOrientation Screen::Orientation() { return F().orientation; }
+void Screen::SetOrientation(ScreenOrientation o) { F().orientation = o; }
+int Screen::SleepTimeout() { return F().sleepTimeout; }
+void Screen::SetSleepTimeout(int t) { F().sleepTimeout = t; }
+float Screen::Dpi() { return F().dpi; }
+void Screen::SetDpi(float d) { F().dpi = d; }
+
+const std::string& SystemInfo::DeviceModel() { return F().model; }
+void SystemInfo::SetDeviceModel(std::string m) { F().model = std::move(m); }
+const std::string& SystemInfo::DeviceName() { return F().name; }
+void SystemInfo::SetDeviceName(std::string n) { F().name = std::move(n); }
+const std::string& SystemInfo::OperatingSystem() { return F().os; }
+void SystemInfo::SetOperatingSystem(std::string os) { F().os = std::move(os); }
+int SystemInfo::SystemMemorySize() { return F().memory; }
+void SystemInfo::SetSystemMemorySize(int mb) { F().memory = mb; }
+const std::string& SystemInfo::ProcessorType() { return F().processor; }
+void SystemInfo::SetProcessorType(std::string t) { F().processor = std::move(t); }
+int SystemInfo::ProcessorFrequency() { return F().frequency; }
+void SystemInfo::SetProcessorFrequency(int mhz) { F().frequency = mhz; }
+int SystemInfo::ProcessorCount() { return F().processors; }
+void SystemInfo::SetProcessorCount(int n) { F().processors = n; }
+const std::string& SystemInfo::DeviceUniqueIdentifier() { return F().uniqueId; }
+void SystemInfo::SetDeviceUniqueIdentifier(std::string id) { F().uniqueId = std::move(id); }
+
+}  // namespace engine

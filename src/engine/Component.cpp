@@ -1,0 +1,66 @@
+#include "engine/Component.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/World.h"
+
+namespace engine {
+
+Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+
+const std::string& Component::Name() const {
+  static const std::string kEmpty;
+  return owner_ ? owner_->Name() : kEmpty;
+}
+
+void Component::Deserialize(const nlohmann::json&) {}
+
+Behaviour::~Behaviour() = default;
+
+void Behaviour::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!owner_ || !owner_->ActiveInHierarchy() || !awoken_ || IsDestroyed()) return;
+  if (enabled) World::Enable(this);
+  else World::Disable(this);
+}
+
+bool Behaviour::IsActiveAndEnabled() const {
+  return enabled_ && owner_ && owner_->ActiveInHierarchy() && !IsDestroyed();
+}
+
+void Behaviour::OnAttachedAwake() {
+  Awake();
+  if (enabled_ && owner_->ActiveInHierarchy() && !IsDestroyed()) World::Enable(this);
+}
+
+void Behaviour::OnDetachedDestroy() {
+  if (live_) World::Disable(this);
+  StopAllRoutines();
+  if (awoken_) OnDestroy();
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+  if (!IsActiveAndEnabled()) {
+    Debug::LogWarning("routine not started: '" + Name() + "' is inactive or disabled");
+    return {};
+  }
+  Routine::Handle h = routine.Release();
+  if (!h) return {};
+  return RoutineScheduler::Start(this, h);
+}
+
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+  auto state = handle.State();
+  if (state && state->host == this) RoutineScheduler::Stop(state);
+}
+
+void Behaviour::StopAllRoutines() {
+  auto states = routines_;  // Stop edits the list
+  for (auto& s : states) RoutineScheduler::Stop(s);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/ComponentRegistry.h"
+
+#include <map>
+#include <mutex>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+std::map<std::string, ComponentRegistry::Factory, std::less<>>& Table() {
+  static std::map<std::string, ComponentRegistry::Factory, std::less<>> table;
+  return table;
+}
+std::mutex& TableMutex() {
+  static std::mutex m;
+  return m;
+}
+}  // namespace
+
+bool ComponentRegistry::Add(std::string name, Factory factory) {
+  std::lock_guard lock(TableMutex());
+  return Table().insert_or_assign(std::move(name), std::move(factory)).second;
+}
+
+bool ComponentRegistry::Has(std::string_view name) {
+  std::lock_guard lock(TableMutex());
+  return Table().find(name) != Table().end();
+}
+
+Component* ComponentRegistry::AddTo(GameObject* go, std::string_view name) {
+  Factory factory;
+  {
+    std::lock_guard lock(TableMutex());
+    auto it = Table().find(name);
+    if (it != Table().end()) factory = it->second;
+  }
+  if (!factory) {
+    Debug::LogError("no component class named '" + std::string(name) + "'");
+    return nullptr;
+  }
+  return go ? factory(go) : nullptr;
+}
+
+std::vector<std::string> ComponentRegistry::Names() {
+  std::lock_guard lock(TableMutex());
+  std::vector<std::string> names;
+  for (auto& [name, _] : Table()) names.push_back(name);
+  return names;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Component classes by their bare class name, so layouts and the game can
+// attach components by name.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+class ComponentRegistry {
+ public:
+  using Factory = std::function<Component*(GameObject*)>;
+
+  template <class T>
+  static bool Register(std::string name);
+  static bool Add(std::string name, Factory factory);
+  static bool Has(std::string_view name);
+  // Adds a component of the named class to `go`; nullptr (and a logged error) when unknown.
+  static Component* AddTo(GameObject* go, std::string_view name);
+  static std::vector<std::string> Names();
+};
+
+// Registers a component class under its bare name at start-up:
+//   ENGINE_REGISTER_COMPONENT(Spinner);
+#define ENGINE_REGISTER_COMPONENT(Type) \
+  static const bool engine_registered_##Type [[maybe_unused]] = ::engine::ComponentRegistry::Register<Type>(#Type)
+#define ENGINE_REGISTER_COMPONENT_AS(Type, Name)                                      \
+  static const bool engine_registered_##Name [[maybe_unused]] = \
+      ::engine::ComponentRegistry::Register<Type>(#Name)
+
+}  // namespace engine
+
+#include "engine/GameObject.h"
+
+namespace engine {
+template <class T>
+bool ComponentRegistry::Register(std::string name) {
+  return Add(std::move(name), [](GameObject* go) -> Component* { return go->AddComponent<T>(); });
+}
+}  // namespace engine

@@ -1,0 +1,301 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<GameObject> MakeDetached(std::string name) {
+  auto go = std::make_shared<GameObject>();
+  go->SetName(std::move(name));
+  return go;
+}
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) slash = path.size();
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
+
+GameObject* FindByName(GameObject* go, std::string_view name) {
+  if (go->IsDestroyed() || !go->ActiveInHierarchy()) return nullptr;
+  if (go->Name() == name) return go;
+  for (const auto& child : go->Children())
+    if (GameObject* found = FindByName(child.get(), name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject::GameObject() = default;
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) {
+  auto go = MakeDetached(std::move(name));
+  std::shared_ptr<Transform> t = rect ? std::make_shared<RectTransform>() : std::make_shared<Transform>();
+  t->owner_ = go.get();
+  t->awoken_ = true;
+  go->transform_ = t.get();
+  go->components_.push_back(std::move(t));
+  GameObject* raw = go.get();
+  if (parent && !parent->IsDestroyed()) {
+    go->parent_ = parent;
+    parent->children_.push_back(std::move(go));
+  } else {
+    World::Roots().push_back(std::move(go));
+  }
+  raw->RefreshActiveInHierarchy();
+  return raw;
+}
+
+GameObject* GameObject::FindInScene(std::string_view nameOrPath) {
+  auto roots = World::Roots();
+  if (nameOrPath.find('/') != std::string_view::npos) {
+    auto parts = SplitPath(nameOrPath);
+    if (parts.empty()) return nullptr;
+    for (auto& root : roots) {
+      if (root->IsDestroyed() || root->Name() != parts.front()) continue;
+      GameObject* go = root.get();
+      for (size_t i = 1; go && i < parts.size(); ++i) {
+        GameObject* next = nullptr;
+        for (const auto& child : go->children_)
+          if (!child->IsDestroyed() && child->Name() == parts[i]) { next = child.get(); break; }
+        go = next;
+      }
+      if (go && go->ActiveInHierarchy()) return go;
+    }
+    return nullptr;
+  }
+  for (auto& root : roots)
+    if (GameObject* found = FindByName(root.get(), nameOrPath)) return found;
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::Roots() {
+  std::vector<GameObject*> out;
+  for (auto& r : World::Roots())
+    if (!r->IsDestroyed()) out.push_back(r.get());
+  return out;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active || destroyed_) return;
+  activeSelf_ = active;
+  RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+  bool now = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  auto components = components_;  // callbacks may add or remove components
+  for (auto& c : components) {
+    if (c->IsDestroyed()) continue;
+    if (now) {
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        c->OnAttachedAwake();
+      } else if (c->IsBehaviour()) {
+        auto* b = static_cast<Behaviour*>(c.get());
+        if (b->Enabled()) World::Enable(b);
+      }
+    } else if (c->IsBehaviour()) {
+      World::Disable(static_cast<Behaviour*>(c.get()));
+    }
+    if (activeInHierarchy_ != now) return;  // a callback flipped us again
+  }
+  auto children = children_;
+  for (auto& child : children)
+    if (!child->IsDestroyed()) child->RefreshActiveInHierarchy();
+}
+
+std::vector<std::shared_ptr<GameObject>>& GameObject::SiblingList() const {
+  return parent_ ? parent_->children_ : World::Roots();
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+  if (parent == parent_ || destroyed_) return;
+  if (parent && (parent == this || parent->IsChildOf(this))) {
+    Debug::LogError("SetParent: '" + Name() + "' cannot become a child of its own descendant");
+    return;
+  }
+  if (parent && parent->IsDestroyed()) return;
+  const Matrix4x4 oldWorld = transform_->LocalToWorldMatrix();
+  const Quaternion oldRotation = transform_->Rotation();
+  const Vector3 oldScale = transform_->LossyScale();
+
+  auto& siblings = SiblingList();
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
+  std::shared_ptr<GameObject> self = *it;
+  siblings.erase(it);
+  parent_ = parent;
+  SiblingList().push_back(self);
+  if (!parent) persistent_ = false;
+
+  if (worldPositionStays) {
+    Transform* pt = parent ? parent->transform_ : nullptr;
+    Matrix4x4 local = pt ? pt->WorldToLocalMatrix() * oldWorld : oldWorld;
+    Quaternion parentRotation = pt ? pt->Rotation() : Quaternion{};
+    Vector3 parentScale = pt ? pt->LossyScale() : Vector3::One();
+    auto safeDiv = [](float a, float b) { return b == 0 ? 0.f : a / b; };
+    transform_->SetLocalRotation(parentRotation.Inverse() * oldRotation);
+    transform_->SetLocalScale({safeDiv(oldScale.x, parentScale.x), safeDiv(oldScale.y, parentScale.y),
+                               safeDiv(oldScale.z, parentScale.z)});
+    transform_->SetLocalPosition(local.Translation());
+  }
+  RefreshActiveInHierarchy();
+}
+
+GameObject* GameObject::GetChild(int index) const {
+  if (index < 0 || index >= ChildCount()) return nullptr;
+  return children_[index].get();
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+  const GameObject* go = this;
+  for (std::string_view part : SplitPath(path)) {
+    const GameObject* next = nullptr;
+    for (const auto& child : go->children_)
+      if (!child->IsDestroyed() && child->Name() == part) { next = child.get(); break; }
+    if (!next) return nullptr;
+    go = next;
+  }
+  return const_cast<GameObject*>(go);
+}
+
+int GameObject::GetSiblingIndex() const {
+  auto& siblings = SiblingList();
+  for (size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i].get() == this) return static_cast<int>(i);
+  return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  auto& siblings = SiblingList();
+  int current = GetSiblingIndex();
+  if (current < 0) return;
+  int last = static_cast<int>(siblings.size()) - 1;
+  index = std::clamp(index, 0, last);
+  if (index == current) return;
+  auto self = siblings[current];
+  siblings.erase(siblings.begin() + current);
+  siblings.insert(siblings.begin() + index, std::move(self));
+}
+
+GameObject* GameObject::Root() {
+  GameObject* go = this;
+  while (go->parent_) go = go->parent_;
+  return go;
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+  for (const GameObject* go = this; go; go = go->parent_)
+    if (go == ancestor) return true;
+  return false;
+}
+
+bool GameObject::IsPersistent() const {
+  const GameObject* go = this;
+  while (go->parent_) go = go->parent_;
+  return go->persistent_;
+}
+
+Component* GameObject::AddComponentByName(std::string_view typeName) {
+  return ComponentRegistry::AddTo(this, typeName);
+}
+
+Component* GameObject::Attach(std::shared_ptr<Component> component,
+                              std::shared_ptr<Component> (*cloner)(const Component&)) {
+  if (destroyed_) return nullptr;
+  Component* raw = component.get();
+  raw->owner_ = this;
+  raw->cloner_ = cloner;
+  if (auto* t = dynamic_cast<Transform*>(raw)) {
+    // Replacing the transform (a plain one by a rectangle one) keeps its values.
+    t->SetLocalPosition(transform_->LocalPosition());
+    t->SetLocalRotation(transform_->LocalRotation());
+    t->SetLocalScale(transform_->LocalScale());
+    t->awoken_ = true;
+    components_[0]->destroyed_ = true;
+    components_[0] = std::move(component);
+    transform_ = t;
+    return raw;
+  }
+  components_.push_back(std::move(component));
+  if (activeInHierarchy_) {
+    raw->awoken_ = true;
+    raw->OnAttachedAwake();
+  }
+  return raw;
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+  if (!object || object->IsDestroyed()) return;
+  object->Root()->persistent_ = true;
+}
+
+namespace {
+
+std::shared_ptr<GameObject> CloneTree(const GameObject* src) {
+  auto copy = std::make_shared<GameObject>();
+  copy->SetName(src->Name());
+  copy->SetTag(src->Tag());
+  copy->SetLayer(src->Layer());
+  return copy;
+}
+
+}  // namespace
+
+// Instantiate is a friend of GameObject: it builds the copy detached, then
+// attaches it, so that Awake and OnEnable run once the whole tree exists.
+GameObject* Instantiate(const GameObject* original, GameObject* parent, bool worldPositionStays) {
+  if (!original || original->IsDestroyed()) return nullptr;
+  std::function<std::shared_ptr<GameObject>(const GameObject*, GameObject*)> clone =
+      [&](const GameObject* src, GameObject* newParent) {
+        auto copy = CloneTree(src);
+        copy->activeSelf_ = src->activeSelf_;
+        copy->parent_ = newParent;
+        for (const auto& c : src->components_) {
+          if (c->IsDestroyed()) continue;
+          std::shared_ptr<Component> cc;
+          if (c.get() == src->transform_) {
+            if (auto* rt = dynamic_cast<const RectTransform*>(c.get())) cc = std::make_shared<RectTransform>(*rt);
+            else cc = std::make_shared<Transform>(*src->transform_);
+            cc->owner_ = copy.get();
+            cc->awoken_ = true;
+            copy->transform_ = static_cast<Transform*>(cc.get());
+            copy->components_.insert(copy->components_.begin(), std::move(cc));
+            continue;
+          }
+          if (!c->cloner_ || !(cc = c->cloner_(*c))) {
+            Debug::LogWarning("Instantiate: a component of '" + src->Name() + "' cannot be copied");
+            continue;
+          }
+          cc->owner_ = copy.get();
+          cc->cloner_ = c->cloner_;
+          copy->components_.push_back(std::move(cc));
+        }
+        for (const auto& child : src->children_)
+          if (!child->IsDestroyed()) copy->children_.push_back(clone(child.get(), copy.get()));
+        return copy;
+      };
+  auto root = clone(original, nullptr);
+  root->SetName(original->Name() + "(Clone)");
+  GameObject* raw = root.get();
+  World::Roots().push_back(std::move(root));
+  if (parent && !parent->IsDestroyed()) raw->SetParent(parent, worldPositionStays);
+  raw->RefreshActiveInHierarchy();
+  return raw;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// Base of everything that lives in the object tree (game objects and their
+// components), and Ref<T>, the handle that tests as null once its target is
+// destroyed.
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+class Object : public std::enable_shared_from_this<Object> {
+ public:
+  Object();
+  Object(const Object& other);
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() = default;
+
+  int GetInstanceID() const { return instanceId_; }
+  const std::string& Name() const { return name_; }
+  virtual void SetName(std::string name) { name_ = std::move(name); }
+
+  // True once the object was destroyed; every Ref to it then reads null.
+  bool IsDestroyed() const { return destroyed_; }
+  // True between a Destroy request and the end of the frame that carries it out.
+  bool IsDestroyPending() const { return destroyPending_; }
+
+ protected:
+  friend class World;
+  friend class GameObject;
+  std::string name_;
+  bool destroyed_ = false;
+  bool destroyPending_ = false;
+
+ private:
+  int instanceId_;
+};
+
+// A weak handle. Holding one never keeps its target alive; after the target is
+// destroyed, Get() returns nullptr and the handle converts to false.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target) {  // NOLINT: implicit by design, like a raw pointer
+    if (target) ptr_ = std::static_pointer_cast<T>(static_cast<Object*>(target)->shared_from_this());
+  }
+  Ref(const std::shared_ptr<T>& target) : ptr_(target) {}
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+
+  T* Get() const {
+    T* raw = ptr_.expired() ? nullptr : rawCache();
+    if (raw && static_cast<const Object*>(raw)->IsDestroyed()) return nullptr;
+    return raw;
+  }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const Ref& o) const { return Get() == o.Get(); }
+  bool operator==(const T* o) const { return Get() == o; }
+  void Reset() { ptr_.reset(); }
+
+ private:
+  T* rawCache() const {
+    auto locked = ptr_.lock();
+    return locked.get();
+  }
+  std::weak_ptr<T> ptr_;
+};
+
+}  // namespace engine

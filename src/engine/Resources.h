@@ -1,0 +1,48 @@
+#pragma once
+// Resources load by logical path ("Settings/ConfigurationController") from two
+// roots: the resources built into the game and those downloaded later. The
+// downloaded root is searched first unless the order is changed. A path never
+// leaves its root.
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+
+class Resources {
+ public:
+  enum class SearchOrder { DownloadedFirst, BuiltInFirst };
+
+  static void SetBuiltInRoot(std::filesystem::path root);
+  static const std::filesystem::path& BuiltInRoot();
+  // Empty: no downloaded resources.
+  static void SetDownloadedRoot(std::filesystem::path root);
+  static const std::filesystem::path& DownloadedRoot();
+  static void SetSearchOrder(SearchOrder order);
+
+  // The file behind a logical path; the extensions tried are none, ".json",
+  // ".txt" and ".bytes". Nothing for a path that is unsafe or not found.
+  static std::optional<std::filesystem::path> Locate(std::string_view path);
+  static bool Exists(std::string_view path);
+  static std::optional<std::string> LoadText(std::string_view path);
+  // Parsed JSON; nothing (and a logged error) when missing or malformed.
+  static std::optional<nlohmann::json> LoadJson(std::string_view path);
+  // Builds a copy of the layout at `path` under `parent`, named as the layout
+  // with "(Clone)" appended.
+  static GameObject* InstantiateLayout(std::string_view path, GameObject* parent = nullptr);
+
+  // Drops cached texts and layouts.
+  static void UnloadUnusedAssets();
+  static std::size_t CachedCount();
+  static void Reset();
+
+  // True for a relative path without "..", backslashes or NUL bytes.
+  static bool IsSafeRelativePath(std::string_view path);
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+// Routines: C++20 coroutines hosted on a behaviour and resumed by the frame
+// loop. A routine is written as a function returning engine::Routine that
+// co_awaits one of the waits below. Started with Behaviour::StartRoutine, its
+// first step runs inside that call. It ends without completing when its host
+// is destroyed or deactivated, or when it is stopped.
+//
+//   engine::Routine Blink(Lamp* lamp) {
+//     while (true) { lamp->Toggle(); co_await engine::WaitForSeconds{0.5}; }
+//   }
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+#include "engine/AsyncOperation.h"
+
+namespace engine {
+
+class Behaviour;
+struct RoutineState;
+
+// Resumes in the next frame's routine phase (after Update).
+struct NextFrame {};
+// Resumes at the end of the current frame (after LateUpdate).
+struct EndOfFrame {};
+// Resumes once this many seconds of scaled game time have passed.
+struct WaitForSeconds { double seconds; };
+// Resumes once this many seconds of real (unscaled) time have passed.
+struct WaitForSecondsRealtime { double seconds; };
+// Resumes in the first frame (from the next one on) where the condition holds.
+struct WaitUntil { std::function<bool()> condition; };
+
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+  // Still suspended or running (not finished, not stopped).
+  bool IsRunning() const;
+  bool IsValid() const { return !state_.expired(); }
+  std::shared_ptr<RoutineState> State() const { return state_.lock(); }
+
+ private:
+  std::weak_ptr<RoutineState> state_;
+};
+
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  // Every co_await inside a routine goes through one of these.
+  struct WaitAwaiter {
+    int kind;
+    double seconds = 0;
+    std::function<bool()> condition = {};
+    std::shared_ptr<AsyncOperation> op = {};
+    std::shared_ptr<RoutineState> other = {};
+    bool await_ready() const noexcept;
+    void await_suspend(Handle h);
+    void await_resume() const noexcept {}
+  };
+
+  struct promise_type {
+    std::shared_ptr<RoutineState> state;
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+
+    WaitAwaiter await_transform(NextFrame);
+    WaitAwaiter await_transform(EndOfFrame);
+    WaitAwaiter await_transform(WaitForSeconds w);
+    WaitAwaiter await_transform(WaitForSecondsRealtime w);
+    WaitAwaiter await_transform(WaitUntil w);
+    WaitAwaiter await_transform(std::shared_ptr<AsyncOperation> op);
+    WaitAwaiter await_transform(const RoutineHandle& handle);
+    // Starts the nested routine on the same host and waits for it.
+    WaitAwaiter await_transform(Routine nested);
+  };
+
+  Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+  Routine& operator=(Routine&& other) noexcept;
+  Routine(const Routine&) = delete;
+  ~Routine();
+
+ private:
+  friend class Behaviour;
+  explicit Routine(Handle h) : handle_(h) {}
+  Handle Release() { Handle h = handle_; handle_ = {}; return h; }
+  Handle handle_;
+};
+
+struct RoutineState {
+  std::coroutine_handle<> handle;
+  Behaviour* host = nullptr;
+  int waitKind = 0;
+  uint64_t waitGeneration = 0;
+  int64_t waitFrame = 0;
+  std::function<bool()> condition;
+  std::shared_ptr<AsyncOperation> op;
+  bool running = false;
+  bool finished = false;  // completed or stopped
+  bool stopRequested = false;
+  std::vector<std::weak_ptr<RoutineState>> waiters;
+};
+
+// Frame-loop side of routines (used by World and Behaviour).
+class RoutineScheduler {
+ public:
+  static RoutineHandle Start(Behaviour* host, Routine::Handle handle);
+  static void Stop(const std::shared_ptr<RoutineState>& state);
+  static void RunFramePhase();
+  static void RunEndOfFramePhase();
+  static void Clear();
+  static std::size_t WaitingCount();
+};
+
+}  // namespace engine

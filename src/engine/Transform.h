@@ -1,0 +1,100 @@
+#pragma once
+// Position, rotation and scale of a game object relative to its parent, and the
+// rectangle transform that UI objects use for anchored layout.
+#include <array>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  float xMin() const { return x; }
+  float yMin() const { return y; }
+  float xMax() const { return x + width; }
+  float yMax() const { return y + height; }
+  Vector2 center() const { return {x + width / 2, y + height / 2}; }
+  bool operator==(const Rect&) const = default;
+};
+
+class Transform : public Component {
+ public:
+  Transform() = default;
+  Transform(const Transform& other) = default;
+
+  virtual Vector3 LocalPosition() const { return localPosition_; }
+  virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  Quaternion LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion r) { localRotation_ = r; }
+  Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  Vector3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+  Vector3 Position() const { return LocalToWorldMatrix().Translation(); }
+  void SetPosition(Vector3 world);
+  Quaternion Rotation() const;
+  void SetRotation(Quaternion world);
+  Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  Vector3 LossyScale() const;
+
+  Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(LocalPosition(), localRotation_, localScale_); }
+  Matrix4x4 LocalToWorldMatrix() const;
+  Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().InverseAffine(); }
+  Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
+  Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocalMatrix().MultiplyPoint(world); }
+
+  // The hierarchy lives on the game object; these forward to it.
+  Transform* Parent() const;
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int ChildCount() const;
+  Transform* GetChild(int index) const;
+  Transform* Find(std::string_view path) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling();
+  void SetAsLastSibling();
+
+  void Deserialize(const nlohmann::json& fields) override;
+
+ protected:
+  Vector3 localPosition_{};
+  Quaternion localRotation_{};
+  Vector3 localScale_{1, 1, 1};
+};
+
+// Anchored rectangle inside the parent's rectangle. Anchors and pivot are in
+// fractions of the parent's size; the anchored position is the pivot's offset
+// from the anchor reference point.
+class RectTransform : public Transform {
+ public:
+  RectTransform() = default;
+  RectTransform(const RectTransform& other) = default;
+
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
+  Vector2 anchoredPosition{};
+  Vector2 sizeDelta{100, 100};
+
+  // The rectangle in this object's local space (relative to its pivot).
+  Rect GetRect() const;
+  Vector2 Size() const { Rect r = GetRect(); return {r.width, r.height}; }
+  void SetSizeWithCurrentAnchors(bool horizontal, float size);
+  // Corners in world space: bottom-left, top-left, top-right, bottom-right.
+  std::array<Vector3, 4> GetWorldCorners() const;
+
+  Vector3 LocalPosition() const override;
+  void SetLocalPosition(Vector3 p) override;
+
+  void Deserialize(const nlohmann::json& fields) override;
+
+ private:
+  Vector2 ParentSize() const;
+  Vector2 AnchorReference() const;  // in the parent's local space
+};
+
+}  // namespace engine

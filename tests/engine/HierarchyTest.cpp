@@ -1,0 +1,174 @@
+// Object tree: paths, sibling order, re-parenting, transforms, instantiate.
+#include <gtest/gtest.h>
+
+#include "support/engine/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+class HierarchyTest : public testsupport::WorldTest {};
+
+struct Counter : Behaviour {
+  int value = 0;
+  int awakes = 0;
+  void Awake() override { ++awakes; }
+};
+
+TEST_F(HierarchyTest, FindBySlashPathIncludesInactiveChildren) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* a = GameObject::Create("A", root);
+  GameObject* b = GameObject::Create("B", a);
+  GameObject* c = GameObject::Create("C", b);
+  b->SetActive(false);
+  struct Case { const char* path; GameObject* expected; };
+  for (Case k : {Case{"A", a}, Case{"A/B", b}, Case{"A/B/C", c}, Case{"A//B", b}, Case{"", root},
+                 Case{"B", nullptr}, Case{"A/X", nullptr}, Case{"A/B/C/D", nullptr}})
+    EXPECT_EQ(root->Find(k.path), k.expected) << k.path;
+  EXPECT_EQ(root->transform()->Find("A/B")->gameObject(), b);
+  // Scene-wide lookup only sees active objects.
+  EXPECT_EQ(GameObject::FindInScene("A"), a);
+  EXPECT_EQ(GameObject::FindInScene("C"), nullptr);
+  EXPECT_EQ(GameObject::FindInScene("Root/A"), a);
+}
+
+TEST_F(HierarchyTest, SiblingIndexGetSetFirstLast) {
+  GameObject* p = GameObject::Create("P");
+  GameObject* x = GameObject::Create("X", p);
+  GameObject* y = GameObject::Create("Y", p);
+  GameObject* z = GameObject::Create("Z", p);
+  auto names = [p] {
+    std::string s;
+    for (int i = 0; i < p->ChildCount(); ++i) s += p->GetChild(i)->Name();
+    return s;
+  };
+  EXPECT_EQ(names(), "XYZ");
+  z->SetAsFirstSibling();
+  EXPECT_EQ(names(), "ZXY");
+  z->SetAsLastSibling();
+  EXPECT_EQ(names(), "XYZ");
+  x->SetSiblingIndex(1);
+  EXPECT_EQ(names(), "YXZ");
+  x->SetSiblingIndex(99);
+  EXPECT_EQ(names(), "YZX");
+  EXPECT_EQ(y->GetSiblingIndex(), 0);
+  EXPECT_EQ(p->GetChild(5), nullptr);
+}
+
+TEST_F(HierarchyTest, ReparentKeepsWorldPositionOrLocal) {
+  GameObject* p1 = GameObject::Create("P1");
+  p1->transform()->SetLocalPosition({10, 0, 0});
+  GameObject* p2 = GameObject::Create("P2");
+  p2->transform()->SetLocalPosition({0, 5, 0});
+  p2->transform()->SetLocalScale({2, 2, 2});
+  p2->transform()->SetLocalEulerAngles({0, 0, 90});
+  GameObject* child = GameObject::Create("C", p1);
+  child->transform()->SetLocalPosition({1, 1, 0});
+  ASSERT_TRUE(Approximately(child->transform()->Position(), {11, 1, 0}));
+
+  child->SetParent(p2, true);
+  EXPECT_TRUE(Approximately(child->transform()->Position(), {11, 1, 0}));
+  EXPECT_TRUE(Approximately(child->transform()->LossyScale(), {1, 1, 1}));
+
+  child->SetParent(p1, false);
+  EXPECT_TRUE(Approximately(child->transform()->Position(),
+                            p1->transform()->Position() + child->transform()->LocalPosition()));
+  // A cycle is refused.
+  p1->SetParent(child);
+  EXPECT_EQ(p1->Parent(), nullptr);
+}
+
+TEST_F(HierarchyTest, EulerAnglesRoundTrip) {
+  for (Vector3 e : {Vector3{0, 0, 0}, Vector3{10, 20, 30}, Vector3{0, 90, 0}, Vector3{45, 0, 270},
+                    Vector3{350, 180, 5}}) {
+    Quaternion q = Quaternion::Euler(e);
+    Quaternion back = Quaternion::Euler(q.EulerAngles());
+    Vector3 p{1, 2, 3};
+    EXPECT_TRUE(Approximately(q * p, back * p, 1e-3f)) << e.x << "," << e.y << "," << e.z;
+  }
+}
+
+TEST_F(HierarchyTest, RectTransformRectAndCorners) {
+  GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
+  auto* crt = canvas->rectTransform();
+  crt->sizeDelta = {200, 100};
+  GameObject* panel = GameObject::Create("Panel", canvas, true);
+  auto* rt = panel->rectTransform();
+  // Stretched over the right half, 10 units inset vertically.
+  rt->anchorMin = {0.5f, 0};
+  rt->anchorMax = {1, 1};
+  rt->sizeDelta = {0, -20};
+  rt->pivot = {0, 0};
+  rt->anchoredPosition = {0, 10};
+  Rect r = rt->GetRect();
+  EXPECT_FLOAT_EQ(r.width, 100);
+  EXPECT_FLOAT_EQ(r.height, 80);
+  auto corners = rt->GetWorldCorners();
+  // Canvas pivot is its centre: the canvas spans x -100..100, y -50..50.
+  EXPECT_TRUE(Approximately(corners[0], {0, -40, 0}));
+  EXPECT_TRUE(Approximately(corners[2], {100, 40, 0}));
+  // Setting the local position moves the anchored position.
+  rt->SetLocalPosition({5, -40, 0});
+  EXPECT_TRUE(Approximately(rt->anchoredPosition.x, 5) && Approximately(rt->anchoredPosition.y, 10));
+}
+
+TEST_F(HierarchyTest, ComponentsGetAddInChildren) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* hidden = GameObject::Create("Hidden", root);
+  hidden->SetActive(false);
+  auto* c = hidden->AddComponent<Counter>();
+  EXPECT_EQ(root->GetComponentInChildren<Counter>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Counter>(true), c);
+  EXPECT_EQ(root->GetComponentsInChildren<Counter>(true).size(), 1u);
+  Counter* added = root->GetOrAddComponent<Counter>();
+  EXPECT_EQ(root->GetComponent<Counter>(), added);
+  EXPECT_EQ(root->GetOrAddComponent<Counter>(), added);
+  EXPECT_EQ(root->GetComponents<Counter>().size(), 1u);
+  EXPECT_EQ(c->awakes, 0);  // not woken while inactive
+  EXPECT_EQ(hidden->GetComponentInParent<Counter>(), c);
+}
+
+TEST_F(HierarchyTest, InstantiateCopiesTreeAndComponentValues) {
+  GameObject* tmpl = GameObject::Create("Coin");
+  tmpl->SetTag("Pickup");
+  tmpl->transform()->SetLocalPosition({1, 2, 3});
+  tmpl->AddComponent<Counter>()->value = 7;
+  GameObject* sparkle = GameObject::Create("Sparkle", tmpl);
+  sparkle->SetActive(false);
+  sparkle->AddComponent<Counter>()->value = 9;
+
+  GameObject* copy = Instantiate(tmpl);
+  EXPECT_EQ(copy->Name(), "Coin(Clone)");
+  EXPECT_NE(copy->GetInstanceID(), tmpl->GetInstanceID());
+  EXPECT_EQ(copy->Tag(), "Pickup");
+  EXPECT_TRUE(Approximately(copy->transform()->LocalPosition(), {1, 2, 3}));
+  ASSERT_NE(copy->GetComponent<Counter>(), nullptr);
+  EXPECT_EQ(copy->GetComponent<Counter>()->value, 7);
+  EXPECT_EQ(copy->GetComponent<Counter>()->awakes, 2);  // copied count 1 + its own Awake
+  GameObject* childCopy = copy->Find("Sparkle");
+  ASSERT_NE(childCopy, nullptr);
+  EXPECT_EQ(childCopy->Name(), "Sparkle");
+  EXPECT_FALSE(childCopy->ActiveSelf());
+  EXPECT_EQ(childCopy->GetComponent<Counter>()->value, 9);
+  // Changing the copy leaves the template alone.
+  copy->GetComponent<Counter>()->value = 1;
+  EXPECT_EQ(tmpl->GetComponent<Counter>()->value, 7);
+
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* under = Instantiate(tmpl, parent);
+  EXPECT_EQ(under->Parent(), parent);
+}
+
+TEST_F(HierarchyTest, RegistryAddsComponentsByName) {
+  ComponentRegistry::Register<Counter>("Counter");
+  GameObject* go = GameObject::Create("G");
+  EXPECT_NE(go->AddComponentByName("Counter"), nullptr);
+  EXPECT_NE(go->GetComponent<Counter>(), nullptr);
+  auto handler = std::make_shared<testsupport::CapturingLogHandler>();
+  Debug::SetHandler(handler);
+  EXPECT_EQ(go->AddComponentByName("NoSuchThing"), nullptr);
+  Debug::SetHandler(nullptr);
+  EXPECT_TRUE(handler->Contains("NoSuchThing"));
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// Lifecycle order across frames, deferred destroy and null handles.
+#include <gtest/gtest.h>
+
+#include "support/engine/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+
+class Recorder : public Behaviour {
+ public:
+  std::string id = "r";
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); if (onUpdate) onUpdate(this); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  std::function<void(Recorder*)> onUpdate;
+
+ private:
+  void Note(const char* what) { if (gLog) gLog->push_back(id + ":" + what + "@" + std::to_string(Time::FrameCount())); }
+};
+
+class LifecycleTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    gLog = &log;
+  }
+  void TearDown() override {
+    WorldTest::TearDown();
+    gLog = nullptr;
+  }
+  std::vector<std::string> log;
+};
+
+TEST_F(LifecycleTest, OrderAcrossFramesIncludingObjectsCreatedDuringUpdate) {
+  auto* a = GameObject::Create("A")->AddComponent<Recorder>();
+  a->id = "a";  // Awake and OnEnable already ran (frame 0) under the default id
+  bool spawned = false;
+  a->onUpdate = [&](Recorder*) {
+    if (spawned) return;
+    spawned = true;
+    auto* b = GameObject::Create("B")->AddComponent<Recorder>();
+    b->id = "b";
+  };
+  Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "r:Awake@0", "r:OnEnable@0",                  // on AddComponent
+                     "a:Start@1", "a:Update@1",                    // frame 1
+                     "r:Awake@1", "r:OnEnable@1",                  // b, created inside a's Update
+                     "a:LateUpdate@1",                             // b has not started yet
+                     "b:Start@2",                                  // frame 2: starts come first
+                     "a:Update@2", "b:Update@2", "a:LateUpdate@2", "b:LateUpdate@2"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
+  GameObject* go = GameObject::Create("Sleeper");
+  go->SetActive(false);
+  auto* r = go->AddComponent<Recorder>();
+  Step();
+  EXPECT_TRUE(log.empty());
+  go->SetActive(true);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"r:Awake@1", "r:OnEnable@1", "r:Start@2", "r:Update@2",
+                                           "r:LateUpdate@2"}));
+  log.clear();
+  go->SetActive(false);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"r:OnDisable@2"}));
+  EXPECT_FALSE(r->IsActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, ParentDeactivationReachesChildrenAndReactivationDoesNotRewake) {
+  GameObject* parent = GameObject::Create("P");
+  GameObject* child = GameObject::Create("C", parent);
+  child->AddComponent<Recorder>();
+  Step();
+  log.clear();
+  parent->SetActive(false);
+  EXPECT_TRUE(child->ActiveSelf());
+  EXPECT_FALSE(child->ActiveInHierarchy());
+  parent->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"r:OnDisable@1", "r:OnEnable@1"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesReadNull) {
+  GameObject* go = GameObject::Create("Doomed");
+  GameObject* child = GameObject::Create("Child", go);
+  auto* r = child->AddComponent<Recorder>();
+  Ref<GameObject> goRef = go;
+  Ref<GameObject> childRef = child;
+  Ref<Recorder> compRef = r;
+  r->onUpdate = [&](Recorder*) {
+    Destroy(go);
+    // Still there for the rest of this frame.
+    EXPECT_TRUE(goRef);
+    EXPECT_TRUE(compRef);
+  };
+  Step();
+  EXPECT_FALSE(goRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(compRef);
+  EXPECT_EQ(goRef.Get(), nullptr);
+  // The rest of the frame still ran; then OnDisable and OnDestroy.
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+            (std::vector<std::string>{"r:LateUpdate@1", "r:OnDisable@1", "r:OnDestroy@1"}));
+  EXPECT_TRUE(GameObject::Roots().empty());
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
+  GameObject* go = GameObject::Create("Keeper");
+  auto* r = go->AddComponent<Recorder>();
+  Ref<Recorder> ref = r;
+  Destroy(r);
+  Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(GameObject::Roots().size(), 1u);
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourIsNotUpdatedButStillExists) {
+  auto* r = GameObject::Create("X")->AddComponent<Recorder>();
+  Step();
+  r->SetEnabled(false);
+  log.clear();
+  Step(3);
+  EXPECT_EQ(log, (std::vector<std::string>{}));
+  r->SetEnabled(true);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"r:OnEnable@4", "r:Update@5", "r:LateUpdate@5"}));
+}
+
+TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndOthersStillRun) {
+  auto handler = std::make_shared<testsupport::CapturingLogHandler>();
+  Debug::SetHandler(handler);
+  auto* bad = GameObject::Create("Bad")->AddComponent<Recorder>();
+  bad->onUpdate = [](Recorder*) { throw std::runtime_error("boom"); };
+  auto* good = GameObject::Create("Good")->AddComponent<Recorder>();
+  good->id = "good";
+  Step();
+  Debug::SetHandler(nullptr);
+  EXPECT_TRUE(handler->Contains("boom"));
+  EXPECT_NE(std::find(log.begin(), log.end(), "good:Update@1"), log.end());
+}
+
+TEST_F(LifecycleTest, ApplicationNoticesReachLiveBehaviours) {
+  struct Listener : Behaviour {
+    std::vector<std::string> got;
+    void OnApplicationFocus(bool f) override { got.push_back(f ? "focus" : "blur"); }
+    void OnApplicationPause(bool p) override { got.push_back(p ? "pause" : "resume"); }
+    void OnApplicationQuit() override { got.push_back("quit"); }
+  };
+  auto* l = GameObject::Create("L")->AddComponent<Listener>();
+  Step();
+  int lowMemory = 0;
+  World::AddLowMemoryHandler([&] { ++lowMemory; });
+  World::SendApplicationFocus(false);
+  World::SendApplicationPause(true);
+  World::SendApplicationQuit();
+  World::SendLowMemory();
+  EXPECT_EQ(l->got, (std::vector<std::string>{"blur", "pause", "quit"}));
+  EXPECT_EQ(lowMemory, 1);
+}
+
+TEST_F(LifecycleTest, ResetRunsHooksOnceAndEmptiesTheWorld) {
+  GameObject* keep = GameObject::Create("Persistent");
+  DontDestroyOnLoad(keep);
+  int hookRuns = 0;
+  World::AddResetHook([&] { ++hookRuns; });
+  Time::SetTimeScale(0.5f);
+  Step(3);
+  World::Reset();
+  World::Reset();
+  EXPECT_EQ(hookRuns, 1);
+  EXPECT_TRUE(GameObject::Roots().empty());
+  EXPECT_EQ(Time::FrameCount(), 0);
+  EXPECT_EQ(Time::TimeScale(), 1.f);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// Routine waits and lifetimes.
+#include <gtest/gtest.h>
+
+#include "support/engine/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Host : public Behaviour {};
+
+class RoutineTest : public testsupport::WorldTest {
+ public:
+  Host* MakeHost(const char* name = "Host") { return GameObject::Create(name)->AddComponent<Host>(); }
+  std::vector<std::string> log;
+  void Note(const std::string& s) { log.push_back(s + "@" + std::to_string(Time::FrameCount())); }
+};
+
+Routine Steps(RoutineTest* t, std::function<void(const std::string&)> note) {
+  note("begin");
+  co_await NextFrame{};
+  note("next");
+  co_await EndOfFrame{};
+  note("end");
+  (void)t;
+}
+
+TEST_F(RoutineTest, FirstStepRunsInsideStartAndNextFrameWaitsAFrame) {
+  Host* h = MakeHost();
+  auto note = [this](const std::string& s) { Note(s); };
+  h->StartRoutine(Steps(this, note));
+  EXPECT_EQ(log, (std::vector<std::string>{"begin@0"}));
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"begin@0", "next@1", "end@1"}));
+}
+
+TEST_F(RoutineTest, EndOfFrameComesAfterUpdateAndLateUpdate) {
+  struct Probe : Behaviour {
+    RoutineTest* t;
+    void Update() override { t->log.push_back("Update"); }
+    void LateUpdate() override { t->log.push_back("LateUpdate"); }
+  };
+  auto* p = GameObject::Create("P")->AddComponent<Probe>();
+  p->t = this;
+  Step();
+  log.clear();
+  auto routine = [](RoutineTest* t) -> Routine {
+    co_await EndOfFrame{};
+    t->log.push_back("EndOfFrame");
+  };
+  // Started between frames: its end-of-frame wait ends with the next frame.
+  p->StartRoutine(routine(this));
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"Update", "LateUpdate", "EndOfFrame"}));
+}
+
+TEST_F(RoutineTest, ScaledWaitsStopUnderTimeScaleZeroWhileRealtimeWaitsGoOn) {
+  Host* h = MakeHost();
+  bool scaledDone = false, realDone = false;
+  auto scaled = [](bool* done) -> Routine { co_await WaitForSeconds{1.0}; *done = true; };
+  auto real = [](bool* done) -> Routine { co_await WaitForSecondsRealtime{1.0}; *done = true; };
+  h->StartRoutine(scaled(&scaledDone));
+  h->StartRoutine(real(&realDone));
+  Time::SetTimeScale(0);
+  Step(30, 0.05);  // 1.5 real seconds
+  EXPECT_FALSE(scaledDone);
+  EXPECT_TRUE(realDone);
+  Time::SetTimeScale(2);
+  Step(9, 0.05);  // 0.9 scaled seconds
+  EXPECT_FALSE(scaledDone);
+  Step(2, 0.05);
+  EXPECT_TRUE(scaledDone);
+}
+
+TEST_F(RoutineTest, WaitTable) {
+  struct Case {
+    const char* name;
+    std::function<Routine(bool*, bool*)> make;
+    int framesUntilDone;  // at 0.1 s per frame
+  };
+  auto flag = std::make_shared<bool>(false);
+  std::vector<Case> cases = {
+      {"seconds 0.25", [](bool*, bool* done) -> Routine { co_await WaitForSeconds{0.25}; *done = true; }, 3},
+      {"zero seconds still waits a frame", [](bool*, bool* done) -> Routine { co_await WaitForSeconds{0}; *done = true; }, 1},
+      {"until flag", [](bool* cond, bool* done) -> Routine {
+         co_await WaitUntil{[cond] { return *cond; }};
+         *done = true;
+       }, -1},
+  };
+  for (auto& c : cases) {
+    World::Reset();
+    Host* h = MakeHost();
+    bool cond = false, done = false;
+    h->StartRoutine(c.make(&cond, &done));
+    if (c.framesUntilDone < 0) {
+      Step(5, 0.1);
+      EXPECT_FALSE(done) << c.name;
+      cond = true;
+      Step(1, 0.1);
+      EXPECT_TRUE(done) << c.name;
+      continue;
+    }
+    Step(c.framesUntilDone - 1, 0.1);
+    EXPECT_FALSE(done) << c.name;
+    Step(1, 0.1);
+    EXPECT_TRUE(done) << c.name;
+  }
+}
+
+TEST_F(RoutineTest, WaitingForAnotherRoutineAndForAnAsyncOperation) {
+  Host* h = MakeHost();
+  auto op = std::make_shared<AsyncOperation>();
+  std::vector<std::string> order;
+  auto inner = [](std::vector<std::string>* o) -> Routine {
+    co_await WaitForSeconds{0.2};
+    o->push_back("inner");
+  };
+  auto outer = [inner](std::vector<std::string>* o, std::shared_ptr<AsyncOperation> op) -> Routine {
+    co_await inner(o);
+    o->push_back("after inner");
+    co_await op;
+    o->push_back("after op");
+  };
+  h->StartRoutine(outer(&order, op));
+  Step(3, 0.1);
+  EXPECT_EQ(order, (std::vector<std::string>{"inner", "after inner"}));
+  op->Complete();
+  Step(1, 0.1);
+  EXPECT_EQ(order, (std::vector<std::string>{"inner", "after inner", "after op"}));
+}
+
+TEST_F(RoutineTest, HostDestroyOrDeactivationEndsRoutinesWithoutCompleting) {
+  struct Case { const char* name; bool destroy; };
+  for (Case c : {Case{"destroy", true}, Case{"deactivate", false}}) {
+    World::Reset();
+    Host* h = MakeHost();
+    int steps = 0;
+    bool completed = false;
+    auto loop = [](int* steps, bool* completed) -> Routine {
+      for (int i = 0; i < 100; ++i) {
+        ++*steps;
+        co_await NextFrame{};
+      }
+      *completed = true;
+    };
+    RoutineHandle handle = h->StartRoutine(loop(&steps, &completed));
+    Step(2);
+    EXPECT_EQ(steps, 3) << c.name;
+    if (c.destroy) Destroy(h->gameObject());
+    else h->gameObject()->SetActive(false);
+    Step(5);
+    EXPECT_FALSE(handle.IsRunning()) << c.name;
+    EXPECT_LE(steps, 4) << c.name;
+    EXPECT_FALSE(completed) << c.name;
+    if (!c.destroy) {
+      // Reactivation does not bring the routine back.
+      h->gameObject()->SetActive(true);
+      Step(2);
+      EXPECT_LE(steps, 4) << c.name;
+    }
+  }
+}
+
+TEST_F(RoutineTest, DisablingTheBehaviourKeepsItsRoutines) {
+  Host* h = MakeHost();
+  int steps = 0;
+  auto loop = [](int* steps) -> Routine { while (true) { ++*steps; co_await NextFrame{}; } };
+  h->StartRoutine(loop(&steps));
+  h->SetEnabled(false);
+  Step(3);
+  EXPECT_EQ(steps, 4);
+}
+
+TEST_F(RoutineTest, StopRoutineAndStopAllAndSelfStop) {
+  Host* h = MakeHost();
+  int a = 0, b = 0;
+  auto loop = [](int* n) -> Routine { while (true) { ++*n; co_await NextFrame{}; } };
+  RoutineHandle ha = h->StartRoutine(loop(&a));
+  h->StartRoutine(loop(&b));
+  h->StopRoutine(ha);
+  Step(2);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 3);
+  h->StopAllRoutines();
+  Step(2);
+  EXPECT_EQ(b, 3);
+  // A routine that stops its own host's routines ends after its current step.
+  int c = 0;
+  auto selfStop = [](Host* host, int* n) -> Routine {
+    ++*n;
+    host->StopAllRoutines();
+    co_await NextFrame{};
+    ++*n;
+  };
+  h->StartRoutine(selfStop(h, &c));
+  Step(2);
+  EXPECT_EQ(c, 1);
+}
+
+TEST_F(RoutineTest, InactiveHostRefusesToStart) {
+  Host* h = MakeHost();
+  h->gameObject()->SetActive(false);
+  bool ran = false;
+  auto r = [](bool* ran) -> Routine { *ran = true; co_return; };
+  auto handler = std::make_shared<testsupport::CapturingLogHandler>();
+  Debug::SetHandler(handler);
+  RoutineHandle handle = h->StartRoutine(r(&ran));
+  Debug::SetHandler(nullptr);
+  EXPECT_FALSE(ran);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_TRUE(handler->Contains("inactive"));
+}
+
+TEST_F(RoutineTest, ExceptionEndsTheRoutineAndIsLogged) {
+  Host* h = MakeHost();
+  auto handler = std::make_shared<testsupport::CapturingLogHandler>();
+  Debug::SetHandler(handler);
+  auto r = []() -> Routine {
+    co_await NextFrame{};
+    throw std::runtime_error("routine failure");
+  };
+  RoutineHandle handle = h->StartRoutine(r());
+  Step(2);
+  Debug::SetHandler(nullptr);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_TRUE(handler->Contains("routine failure"));
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+// Shared helpers for the game's tests live beside this file.
