@@ -1,0 +1,290 @@
+#include "engine/Threads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+// Polls until `done` holds or a generous time has passed.
+template <class Pred>
+bool WaitFor(Pred done, std::chrono::milliseconds limit = 1500ms) {
+  auto end = SteadyClock::now() + limit;
+  while (!done()) {
+    if (SteadyClock::now() > end) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+// ---- MainThreadDispatcher ----
+
+class MainThreadDispatcherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MainThreadDispatcher::Clear();
+    MainThreadDispatcher::MarkMainThread();
+  }
+  void TearDown() override { MainThreadDispatcher::Clear(); }
+};
+
+TEST_F(MainThreadDispatcherTest, RunsInOrderAndDefersWorkPostedByAnItem) {
+  std::vector<int> ran;
+  MainThreadDispatcher::Post([&] { ran.push_back(1); });
+  MainThreadDispatcher::Post([&] {
+    ran.push_back(2);
+    MainThreadDispatcher::Post([&] { ran.push_back(4); });
+  });
+  MainThreadDispatcher::Post([&] { throw std::runtime_error("posted work failed"); });
+  MainThreadDispatcher::Post([&] { ran.push_back(3); });
+  MainThreadDispatcher::RunPending();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));  // the throwing item did not stop the rest
+  MainThreadDispatcher::RunPending();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
+  MainThreadDispatcher::RunPending();
+  EXPECT_EQ(ran.size(), 4u);
+}
+
+TEST_F(MainThreadDispatcherTest, WorkPostedFromOtherThreadsRunsOnTheMainThreadInPostOrder) {
+  constexpr int kThreads = 4, kItems = 200;
+  std::vector<std::pair<int, int>> ran;
+  std::atomic<bool> offMain{false};
+  std::vector<std::thread> posters;
+  for (int t = 0; t < kThreads; ++t) {
+    posters.emplace_back([&, t] {
+      if (MainThreadDispatcher::IsMainThread()) offMain = true;
+      for (int i = 0; i < kItems; ++i) {
+        MainThreadDispatcher::Post([&, t, i] {
+          if (!MainThreadDispatcher::IsMainThread()) offMain = true;
+          ran.emplace_back(t, i);
+        });
+      }
+    });
+  }
+  for (auto& p : posters) p.join();
+  MainThreadDispatcher::RunPending();
+  EXPECT_FALSE(offMain);
+  ASSERT_EQ(ran.size(), static_cast<size_t>(kThreads * kItems));
+  std::vector<int> nextOf(kThreads, 0);
+  for (auto [t, i] : ran) EXPECT_EQ(i, nextOf[t]++) << "thread " << t;
+}
+
+TEST_F(MainThreadDispatcherTest, ClearDropsPendingWork) {
+  bool ran = false;
+  MainThreadDispatcher::Post([&] { ran = true; });
+  MainThreadDispatcher::Clear();
+  MainThreadDispatcher::RunPending();
+  EXPECT_FALSE(ran);
+}
+
+// ---- OneShotTimer ----
+
+TEST(OneShotTimerTest, FiresOnceOnAWorkerThread) {
+  std::atomic<int> count{0};
+  std::promise<std::thread::id> firedOn;
+  OneShotTimer timer([&] {
+    if (count++ == 0) firedOn.set_value(std::this_thread::get_id());
+  });
+  EXPECT_FALSE(timer.IsRunning());
+  timer.Start(10);
+  EXPECT_TRUE(timer.IsRunning());
+  auto fired = firedOn.get_future();
+  ASSERT_EQ(fired.wait_for(1500ms), std::future_status::ready);
+  EXPECT_NE(fired.get(), std::this_thread::get_id());
+  EXPECT_TRUE(WaitFor([&] { return !timer.IsRunning(); }));
+  std::this_thread::sleep_for(60ms);
+  EXPECT_EQ(count, 1);
+}
+
+TEST(OneShotTimerTest, RestartCountsFromTheRestart) {
+  std::atomic<int> count{0};
+  std::atomic<SteadyClock::rep> firedAt{0};
+  OneShotTimer timer([&] {
+    firedAt = SteadyClock::now().time_since_epoch().count();
+    ++count;
+  });
+  timer.Start(150);
+  std::this_thread::sleep_for(100ms);
+  auto restarted = SteadyClock::now();
+  timer.Start(150);
+  ASSERT_TRUE(WaitFor([&] { return count > 0; }));
+  // A timer never fires early, so only a lower bound is checked.
+  EXPECT_GE(SteadyClock::time_point(SteadyClock::duration(firedAt.load())) - restarted, 150ms);
+  std::this_thread::sleep_for(60ms);
+  EXPECT_EQ(count, 1);
+}
+
+TEST(OneShotTimerTest, StopPreventsTheRunAndTheTimerCanStartAgain) {
+  std::atomic<int> count{0};
+  OneShotTimer timer([&] { ++count; });
+  timer.Start(40);
+  timer.Stop();
+  EXPECT_FALSE(timer.IsRunning());
+  std::this_thread::sleep_for(120ms);
+  EXPECT_EQ(count, 0);
+  timer.Start(1);
+  EXPECT_TRUE(WaitFor([&] { return count == 1; }));
+}
+
+TEST(OneShotTimerTest, DestructorWaitsForARunningCallback) {
+  std::atomic<bool> started{false}, finished{false};
+  auto timer = std::make_unique<OneShotTimer>([&] {
+    started = true;
+    std::this_thread::sleep_for(100ms);
+    finished = true;
+  });
+  timer->Start(0);
+  ASSERT_TRUE(WaitFor([&] { return started.load(); }));
+  timer.reset();
+  EXPECT_TRUE(finished);
+}
+
+TEST(OneShotTimerTest, CallbackMayRestartOrDestroyItsOwnTimer) {
+  std::atomic<int> count{0};
+  std::unique_ptr<OneShotTimer> timer;
+  std::atomic<bool> destroyed{false};
+  timer = std::make_unique<OneShotTimer>([&] {
+    if (++count < 3) {
+      timer->Start(1);
+    } else {
+      timer.reset();  // must neither deadlock nor free what is still running
+      destroyed = true;
+    }
+  });
+  timer->Start(20);
+  ASSERT_TRUE(WaitFor([&] { return destroyed.load(); }));
+  EXPECT_EQ(count, 3);
+}
+
+TEST(OneShotTimerTest, SlowCallbackDoesNotHoldUpOtherTimers) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> slowStarted{false}, fastRan{false};
+  OneShotTimer slow([&] {
+    slowStarted = true;
+    released.wait_for(1500ms);
+  });
+  OneShotTimer fast([&] { fastRan = true; });
+  slow.Start(0);
+  ASSERT_TRUE(WaitFor([&] { return slowStarted.load(); }));
+  fast.Start(5);
+  EXPECT_TRUE(WaitFor([&] { return fastRan.load(); }, 1000ms));
+  release.set_value();
+}
+
+class RecordingHandler : public LogHandler {
+ public:
+  void LogFormat(LogType, std::string_view message) override {
+    std::lock_guard lock(mutex);
+    lines.emplace_back(message);
+  }
+  void LogException(const std::exception& ex, std::string_view) override {
+    std::lock_guard lock(mutex);
+    lines.emplace_back(ex.what());
+  }
+  std::mutex mutex;
+  std::vector<std::string> lines;
+};
+
+TEST(OneShotTimerTest, ExceptionInACallbackIsLoggedAndTheTimerStaysUsable) {
+  auto handler = std::make_shared<RecordingHandler>();
+  Debug::SetHandler(handler);
+  std::atomic<int> count{0};
+  OneShotTimer timer([&] {
+    if (count++ == 0) throw std::runtime_error("boom in timer");
+  });
+  timer.Start(1);
+  ASSERT_TRUE(WaitFor([&] { return count == 1; }));
+  timer.Start(1);
+  EXPECT_TRUE(WaitFor([&] { return count == 2; }));
+  Debug::SetHandler(nullptr);
+  std::lock_guard lock(handler->mutex);
+  ASSERT_EQ(handler->lines.size(), 1u);
+  EXPECT_EQ(handler->lines[0], "boom in timer");
+}
+
+// ---- ReaderWriterLock ----
+
+// Holds the read side on another thread until released.
+class ReaderThread {
+ public:
+  explicit ReaderThread(ReaderWriterLock& lock)
+      : thread_([this, &lock] {
+          ReadGuard guard(lock);
+          held_.set_value();
+          release_.get_future().wait();
+        }) {
+    held_.get_future().wait();
+  }
+  ~ReaderThread() { Release(); }
+  void Release() {
+    if (!thread_.joinable()) return;
+    release_.set_value();
+    thread_.join();
+  }
+
+ private:
+  std::promise<void> held_, release_;
+  std::thread thread_;
+};
+
+TEST(ReaderWriterLockTest, WriteTryEnterTimesOutWhileAReaderHolds) {
+  ReaderWriterLock lock;
+  ReaderThread reader(lock);
+  auto start = SteadyClock::now();
+  EXPECT_FALSE(lock.TryEnterWriteLock(50ms));
+  EXPECT_GE(SteadyClock::now() - start, 45ms);
+  {
+    WriteGuard guard(lock, 10ms);
+    EXPECT_FALSE(guard.Owns());
+  }
+  EXPECT_TRUE(lock.TryEnterReadLock(10ms));  // readers share
+  lock.ExitReadLock();
+  reader.Release();
+  WriteGuard guard(lock, 1000ms);
+  EXPECT_TRUE(guard.Owns());
+  EXPECT_TRUE(lock.IsWriteLockHeld());
+}
+
+TEST(ReaderWriterLockTest, WriterExcludesOthersAndRefusesRecursion) {
+  ReaderWriterLock lock;
+  {
+    WriteGuard guard(lock);
+    EXPECT_TRUE(lock.IsWriteLockHeld());
+    EXPECT_THROW(lock.EnterWriteLock(), std::system_error);
+    EXPECT_THROW(lock.TryEnterWriteLock(1ms), std::system_error);
+    EXPECT_THROW(lock.EnterReadLock(), std::system_error);
+    std::thread other([&] {
+      EXPECT_FALSE(lock.IsWriteLockHeld());
+      EXPECT_FALSE(lock.TryEnterReadLock(20ms));
+      EXPECT_FALSE(lock.TryEnterWriteLock(20ms));
+    });
+    other.join();
+  }
+  EXPECT_FALSE(lock.IsWriteLockHeld());
+  EXPECT_THROW(lock.ExitWriteLock(), std::system_error);  // not held
+  std::thread other([&] {
+    EXPECT_TRUE(lock.TryEnterWriteLock(100ms));
+    lock.ExitWriteLock();
+  });
+  other.join();
+}
+
+}  // namespace
+}  // namespace engine
