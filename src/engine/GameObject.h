@@ -94,6 +94,14 @@ class GameObject : public Object {
   std::vector<std::shared_ptr<Component>> components_;
 };
 
+// The first active component of type T in the world, depth first from the roots.
+template <class T>
+T* FindObjectOfType() {
+  for (GameObject* root : GameObject::Roots())
+    if (T* found = root->GetComponentInChildren<T>(false)) return found;
+  return nullptr;
+}
+
 // Destroys an object or component at the end of the current frame.
 void Destroy(Object* object);
 // Destroys at once (for scene unloads and tests; prefer Destroy in game code).
