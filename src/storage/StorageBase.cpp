@@ -1,0 +1,144 @@
+#include "storage/StorageBase.h"
+
+#include <charconv>
+#include <cstdio>
+#include <limits>
+
+#include "engine/Log.h"
+
+namespace CorvaneKit::Storage {
+namespace {
+// Storage warnings are for development builds only; they carry no data.
+void StorageWarning(const std::string&) {}
+}  // namespace
+
+StorageMember::StorageMember(StorageBase* owner, const char* key) : key_(key) {
+  if (owner) owner->members_.push_back(this);
+}
+
+void StorageBase::Clear() {
+  for (StorageMember* m : members_) m->Reset();
+}
+
+Json StorageBase::ToJson(bool writeNulls) const {
+  Json out = Json::object();
+  for (const StorageMember* m : members_) {
+    Json value;
+    if (m->WriteJson(value, writeNulls)) out[m->Key()] = std::move(value);
+    else if (writeNulls) out[m->Key()] = nullptr;
+  }
+  return out;
+}
+
+void StorageBase::FromJson(const Json& object) {
+  if (!object.is_object()) return;
+  for (StorageMember* m : members_) {
+    auto it = object.find(m->Key());
+    if (it == object.end() || it->is_null()) continue;
+    m->ReadJson(*it);
+  }
+}
+
+void StringField::Set(std::optional<std::string> value) {
+  if (value_ == value) return;  // an absent text differs from the empty one
+  value_ = std::move(value);
+  ReportStorageChange(forces_, false);
+}
+
+bool StringField::WriteJson(Json& out, bool) const {
+  if (!value_) return false;
+  out = *value_;
+  return true;
+}
+
+void StringField::ReadJson(const Json& value) {
+  if (value.is_string()) value_ = value.get<std::string>();
+  else detail::LogMismatch(Key(), value);
+}
+
+const std::string& StringField::Empty() {
+  static const std::string kEmpty;
+  return kEmpty;
+}
+
+namespace detail {
+
+Json FloatToJson(float value) {
+  if (!std::isfinite(value)) return Json(static_cast<double>(value));  // written as null by the dumper
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  double shortest = 0;
+  std::from_chars(buf, end, shortest);
+  return Json(shortest);
+}
+
+template <class T>
+static bool ReadInteger(const Json& j, T& out) {
+  if (j.is_number_integer()) {
+    if (j.is_number_unsigned()) {
+      auto v = j.get<uint64_t>();
+      if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+      out = static_cast<T>(v);
+      return true;
+    }
+    auto v = j.get<int64_t>();
+    if constexpr (std::is_unsigned_v<T>) {
+      if (v < 0) return false;
+      if (static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+    } else {
+      if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+          v > static_cast<int64_t>(std::numeric_limits<T>::max()))
+        return false;
+    }
+    out = static_cast<T>(v);
+    return true;
+  }
+  // A whole number written as a float (1.0) is accepted.
+  if (j.is_number_float()) {
+    double d = j.get<double>();
+    if (std::trunc(d) != d || d < static_cast<double>(std::numeric_limits<T>::min()) ||
+        d > static_cast<double>(std::numeric_limits<T>::max()))
+      return false;
+    out = static_cast<T>(d);
+    return true;
+  }
+  return false;
+}
+
+bool ReadNumber(const Json& j, int32_t& out) { return ReadInteger(j, out); }
+bool ReadNumber(const Json& j, uint32_t& out) { return ReadInteger(j, out); }
+bool ReadNumber(const Json& j, int64_t& out) { return ReadInteger(j, out); }
+bool ReadNumber(const Json& j, uint64_t& out) { return ReadInteger(j, out); }
+bool ReadNumber(const Json& j, double& out) {
+  if (!j.is_number()) return false;
+  out = j.get<double>();
+  return true;
+}
+bool ReadNumber(const Json& j, float& out) {
+  double d = 0;
+  if (!ReadNumber(j, d)) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+bool ReadNumber(const Json& j, bool& out) {
+  if (!j.is_boolean()) return false;
+  out = j.get<bool>();
+  return true;
+}
+
+void LogMismatch(const char* key, const Json& value) {
+  StorageWarning(std::string("[storage] ignored a value of the wrong type for '") + key + "': " +
+                        std::string(value.type_name()));
+}
+
+void WarnDeleting() {
+  StorageWarning(
+      "You are deleting some of the contents of the storage, please double check if you really want to do this");
+}
+void WarnReordering() {
+  StorageWarning(
+      "You are changing some structures of the storage, please double check if you really want to do this");
+}
+
+}  // namespace detail
+}  // namespace CorvaneKit::Storage
