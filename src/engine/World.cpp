@@ -206,6 +206,7 @@ void World::DestroyAllRoots(bool includePersistent) {
 void World::Step(double seconds) {
   WorldState& w = W();
   w.inFrame = true;
+  MainThreadDispatcher::MarkMainThread();  // the thread that steps frames is the main thread
   Time::Advance(seconds);
   MainThreadDispatcher::RunPending();
   RunStarts();
