@@ -1,0 +1,5 @@
+#pragma once
+// The game's static helpers, one header per theme; calls read
+// CommonUtils::Shuffle(list), CommonUtils::DelayWork(2, action).
+#include "app/CommonUtilsCollections.h"
+#include "app/CommonUtilsDeferred.h"

@@ -1,0 +1,13 @@
+#include "app/DistanceWatcher.h"
+
+ENGINE_REGISTER_COMPONENT(DistanceWatcher);
+
+void DistanceWatcher::Update() {
+  engine::Transform* target = reference.Get();
+  if (!target) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  const engine::Vector3 d = target->Position() - transform()->Position();
+  if (d.x * d.x + d.y * d.y + d.z * d.z < 2.0f) gameObject()->SetActive(false);
+}
