@@ -2,6 +2,7 @@
 // The whole engine layer in one include.
 #include "engine/Application.h"
 #include "engine/AsyncOperation.h"
+#include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"

@@ -1,0 +1,37 @@
+#include "app/AudioManager.h"
+
+#include "sdk/AudioManager.h"
+
+namespace Corvane {
+
+namespace {
+using Sdk = CorvaneKit::Audio::AudioManager;
+}
+
+engine::AudioClipPtr AudioManager::LoadAudio(AudioType type, const std::string& audioName) {
+  const char* folder = type == AudioType::SOUND ? "Sound" : "BGM";
+  return engine::AudioClip::Load("Audios/" + std::string(folder) + "/" + audioName);
+}
+
+void AudioManager::PlayMusic(const std::string& musicName, bool loop) {
+  if (auto clip = LoadAudio(AudioType::MUSIC, musicName)) Sdk::PlayMusic(clip, 1.f, loop, true);
+}
+
+int AudioManager::PlaySound(const std::string& soundName, bool loop) {
+  auto clip = LoadAudio(AudioType::SOUND, soundName);
+  return clip ? Sdk::PlaySound(clip, 1.f, loop) : -1;
+}
+
+void AudioManager::StopSoundById(int soundId) { Sdk::StopSoundById(soundId); }
+void AudioManager::StopAllMusic() { Sdk::StopAllMusic(); }
+void AudioManager::StopAllSound(bool) { Sdk::StopAllSounds(); }
+void AudioManager::PauseAllMusic() { Sdk::PauseAllMusic(); }
+void AudioManager::ResumeAllMusic() { Sdk::ResumeAllMusic(); }
+bool AudioManager::MusicClose() { return Sdk::MusicClose(); }
+void AudioManager::MusicClose(bool value) { Sdk::MusicClose(value); }
+bool AudioManager::SoundClose() { return Sdk::SoundClose(); }
+void AudioManager::SoundClose(bool value) { Sdk::SoundClose(value); }
+void AudioManager::SetMusicEnable(bool isEnable) { Sdk::globalMusicVolume(isEnable ? 1.f : 0.f); }
+void AudioManager::SetSoundEnable(bool isEnable) { Sdk::globalSoundsVolume(isEnable ? 1.f : 0.f); }
+
+}  // namespace Corvane
