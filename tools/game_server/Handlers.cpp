@@ -1,0 +1,168 @@
+#include "game_server/Handlers.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <stdexcept>
+
+#include "protocol/Protocol.h"
+#include "sdk/Ciphers.h"
+
+namespace Loopback {
+namespace {
+
+namespace P = CorvaneKit::Network::API::Protocol;
+using google::protobuf::Message;
+using CorvaneKit::AsBytes;
+using CorvaneKit::Hash;
+
+template <class T>
+const T& As(const Message& message) {
+  const T* typed = google::protobuf::DynamicCastToGenerated<T>(&message);
+  if (!typed) throw std::logic_error("request of an unexpected type: " + message.GetTypeName());
+  return *typed;
+}
+
+Handlers::Outcome Fail(P::ErrorCode code, std::string text, std::unique_ptr<Message> reply = nullptr) {
+  return {code, std::move(text), std::move(reply)};
+}
+
+template <class T>
+Handlers::Outcome Ok(std::unique_ptr<T> reply) {
+  return {P::SUCCESS, {}, std::move(reply)};
+}
+
+// Tokens are random; the store keeps only their SHA-256, so a copy of the
+// database does not hand out live sessions.
+std::string Digest(std::string_view token) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_Digest(token.data(), token.size(), digest, &size, EVP_sha256(), nullptr) != 1)
+    throw std::runtime_error("SHA-256 failed");
+  return Hash::ToHex(CorvaneKit::ByteView(digest, size));
+}
+
+std::string NewToken() {
+  auto bytes = CorvaneKit::RandomBytes(32);
+  if (!bytes) throw std::runtime_error("random source failed");
+  return Hash::ToHex(*bytes);
+}
+
+void Fill(P::Profile& target, const Store::Profile& source) {
+  target.set_json(source.json);
+  target.set_version(source.version);
+}
+
+}  // namespace
+
+const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers = {
+    {"CLogin", &Handlers::Login},
+    {"CGetProfile", &Handlers::GetProfile},
+    {"CCreateProfile", &Handlers::CreateProfile},
+    {"CUpdateProfile", &Handlers::UpdateProfile},
+    {"CHeartBeat", &Handlers::HeartBeat},
+    {"CSendEvents", &Handlers::SendEvents},
+};
+
+Handlers::Handlers(Store& store, const Settings& settings) : store(store), settings(settings) {}
+
+std::string Handlers::DeviceChecksum(std::string_view deviceId, std::string_view secret) {
+  std::string text(deviceId);
+  text += secret;
+  return Hash::ToHex(Hash::SHA1(AsBytes(text)));
+}
+
+std::optional<std::uint64_t> Handlers::Authenticate(std::string_view token, std::int64_t now) {
+  if (token.empty()) return std::nullopt;
+  return store.PlayerForToken(Digest(token), now);
+}
+
+Handlers::Outcome Handlers::Handle(std::string_view requestName, const Message& request, std::uint64_t playerId,
+                                   std::int64_t now) {
+  auto it = kHandlers.find(requestName);
+  if (it == kHandlers.end()) return Fail(P::API_NOT_EXISTS_ERROR, "not served here: " + std::string(requestName));
+  return (this->*(it->second))(request, playerId, now);
+}
+
+Handlers::Outcome Handlers::Login(const Message& message, std::uint64_t, std::int64_t now) {
+  const auto& request = As<P::CLogin>(message);
+  const std::string token = NewToken(), refreshToken = NewToken();
+  const Store::SessionKeys keys{Digest(token), Digest(refreshToken), now + settings.tokenLifetimeMs,
+                                now + settings.refreshTokenLifetimeMs};
+  std::uint64_t playerId = 0;
+  if (!request.refresh_token().empty()) {
+    auto renewed = store.RenewSession(Digest(request.refresh_token()), keys, now);
+    if (!renewed) return Fail(P::REFRESH_TOKEN_EXPIRE_ERROR, "refresh token expired");
+    playerId = *renewed;
+  } else if (!request.facebook_token().empty() || !request.apple_identity_token().empty() ||
+             !request.email().empty()) {
+    return Fail(P::PARAMETER_ERROR, "login kind not served here");
+  } else {
+    if (request.device_id().empty()) return Fail(P::PARAMETER_ERROR, "device id missing");
+    const std::string expected = DeviceChecksum(request.device_id(), settings.apiSecret);
+    const std::string& given = request.checksum();
+    if (given.size() != expected.size() || CRYPTO_memcmp(given.data(), expected.data(), expected.size()) != 0)
+      return Fail(P::CHECKSUM_ERROR, "checksum mismatch");
+    playerId = store.AccountForDevice(request.device_id(), now);
+    store.AddSession(playerId, keys, now);
+  }
+  auto reply = std::make_unique<P::SLogin>();
+  reply->set_player_id(playerId);
+  reply->set_token(token);
+  reply->set_refresh_token(refreshToken);
+  reply->set_timestamp(static_cast<std::uint64_t>(now));
+  reply->set_expire(static_cast<std::uint64_t>(settings.tokenLifetimeMs));
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::GetProfile(const Message& message, std::uint64_t playerId, std::int64_t) {
+  const auto& request = As<P::CGetProfile>(message);
+  auto stored = store.GetProfile(playerId);
+  if (!stored) return Fail(P::PROFILE_NOT_EXISTS_ERROR, "profile not exists");
+  auto reply = std::make_unique<P::SGetProfile>();
+  Fill(*reply->mutable_profile(), *stored);
+  // The client takes a success as "nothing to reconcile", so a server copy at
+  // another version than the one it knows goes back as a conflict.
+  if (stored->version != request.old_version())
+    return Fail(P::PROFILE_VERSION_CONFLICTION_ERROR, "profile version conflict", std::move(reply));
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::CreateProfile(const Message& message, std::uint64_t playerId, std::int64_t now) {
+  const auto& request = As<P::CCreateProfile>(message);
+  if (!request.has_profile()) return Fail(P::PARAMETER_ERROR, "profile missing");
+  if (!store.CreateProfile(playerId, {request.profile().json(), request.profile().version()}, now))
+    return Fail(P::PROFILE_EXISTS_ERROR, "profile exists");
+  return Ok(std::make_unique<P::SCreateProfile>());
+}
+
+Handlers::Outcome Handlers::UpdateProfile(const Message& message, std::uint64_t playerId, std::int64_t now) {
+  const auto& request = As<P::CUpdateProfile>(message);
+  if (!request.has_profile()) return Fail(P::PARAMETER_ERROR, "profile missing");
+  Store::Profile current;
+  const auto result = store.UpdateProfile(playerId, request.old_version(),
+                                          {request.profile().json(), request.profile().version()}, now, current);
+  if (result == Store::UpdateResult::NotExists) return Fail(P::PROFILE_NOT_EXISTS_ERROR, "profile not exists");
+  auto reply = std::make_unique<P::SUpdateProfile>();
+  Fill(*reply->mutable_profile(), current);
+  if (result == Store::UpdateResult::Conflict)
+    return Fail(P::PROFILE_VERSION_CONFLICTION_ERROR, "profile version conflict", std::move(reply));
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::HeartBeat(const Message&, std::uint64_t, std::int64_t now) {
+  auto reply = std::make_unique<P::SHeartBeat>();
+  reply->set_timestamp(static_cast<std::uint64_t>(now));
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::SendEvents(const Message& message, std::uint64_t, std::int64_t now) {
+  const auto& request = As<P::CSendEvents>(message);
+  std::vector<std::pair<std::string, std::string>> events;
+  events.reserve(static_cast<std::size_t>(request.bi_events_size()));
+  for (const auto& event : request.bi_events()) events.emplace_back(event.payload_type(), event.SerializeAsString());
+  store.AddEventBatch(request.sent_at(), now, events);
+  return Ok(std::make_unique<P::SSendEvents>());
+}
+
+}  // namespace Loopback

@@ -1,0 +1,57 @@
+#pragma once
+// The server's answers to decoded requests: login by device id or refresh
+// token, the save profile with its versions, heartbeat and analytics batches.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game_server/Settings.h"
+#include "game_server/Store.h"
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace Loopback {
+
+class Handlers {
+ public:
+  // An error number ("x-errno", 0 on success), its text and the reply message
+  // (none when there is nothing to send back).
+  struct Outcome {
+    std::int32_t code = 0;
+    std::string message;
+    std::unique_ptr<google::protobuf::Message> reply;
+  };
+
+  Handlers(Store& store, const Settings& settings);
+
+  // The player of an access token that is live at `now`.
+  std::optional<std::uint64_t> Authenticate(std::string_view token, std::int64_t now);
+  // Serves one request; `playerId` is 0 for requests that need no login. A
+  // request this server has no handler for gets ApiNotExistsError.
+  Outcome Handle(std::string_view requestName, const google::protobuf::Message& request, std::uint64_t playerId,
+                 std::int64_t now);
+
+  // Lower-case hex SHA-1 of the device id followed by the secret: what a
+  // device-id login must carry as its checksum.
+  static std::string DeviceChecksum(std::string_view deviceId, std::string_view secret);
+
+ private:
+  using Handler = Outcome (Handlers::*)(const google::protobuf::Message&, std::uint64_t, std::int64_t);
+  Outcome Login(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome GetProfile(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome CreateProfile(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome UpdateProfile(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome HeartBeat(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome SendEvents(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+
+  Store& store;
+  const Settings& settings;
+  static const std::map<std::string, Handler, std::less<>> kHandlers;
+};
+
+}  // namespace Loopback

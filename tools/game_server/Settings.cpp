@@ -1,0 +1,73 @@
+#include "game_server/Settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace Loopback {
+namespace {
+
+constexpr std::int64_t kMaxLifetimeSeconds = 10LL * 365 * 24 * 3600;
+
+bool ReadLifetime(const nlohmann::json& root, const char* key, std::int64_t& targetMs, std::string& error) {
+  if (!root.contains(key)) return true;
+  const auto& value = root[key];
+  if (!value.is_number_integer() || value.get<std::int64_t>() <= 0 || value.get<std::int64_t>() > kMaxLifetimeSeconds) {
+    error = std::string("\"") + key + "\" must be a whole number of seconds between 1 and " +
+            std::to_string(kMaxLifetimeSeconds);
+    return false;
+  }
+  targetMs = value.get<std::int64_t>() * 1000;
+  return true;
+}
+
+}  // namespace
+
+std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& error) {
+  const auto root = nlohmann::json::parse(jsonText, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    error = "settings are not a JSON object";
+    return std::nullopt;
+  }
+  Settings settings;
+  if (root.contains("port")) {
+    const auto& port = root["port"];
+    if (!port.is_number_integer() || port.get<std::int64_t>() < 0 || port.get<std::int64_t>() > 65535) {
+      error = "\"port\" must be a whole number from 0 to 65535";
+      return std::nullopt;
+    }
+    settings.port = port.get<int>();
+  }
+  if (root.contains("database")) {
+    if (!root["database"].is_string() || root["database"].get<std::string>().empty()) {
+      error = "\"database\" must be a file path";
+      return std::nullopt;
+    }
+    settings.databasePath = root["database"].get<std::string>();
+  }
+  if (!root.contains("apiSecret") || !root["apiSecret"].is_string() || root["apiSecret"].get<std::string>().empty()) {
+    error = "\"apiSecret\" must be a non-empty text";
+    return std::nullopt;
+  }
+  settings.apiSecret = root["apiSecret"].get<std::string>();
+  if (!ReadLifetime(root, "tokenLifetimeSeconds", settings.tokenLifetimeMs, error) ||
+      !ReadLifetime(root, "refreshTokenLifetimeSeconds", settings.refreshTokenLifetimeMs, error))
+    return std::nullopt;
+  return settings;
+}
+
+std::optional<Settings> LoadSettings(const std::string& path, std::string& error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = "cannot read settings file " + path;
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  auto settings = ParseSettings(text.str(), error);
+  if (!settings) error = path + ": " + error;
+  return settings;
+}
+
+}  // namespace Loopback

@@ -1,0 +1,25 @@
+#pragma once
+// Settings of the loopback game server, read from a JSON file.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Loopback {
+
+struct Settings {
+  int port = 8080;                                // 0: an ephemeral port
+  std::string databasePath = "game_server.sqlite";
+  std::string apiSecret;                          // shared with the client; never logged
+  std::int64_t tokenLifetimeMs = 24LL * 3600 * 1000;
+  std::int64_t refreshTokenLifetimeMs = 30LL * 24 * 3600 * 1000;
+};
+
+// Keys: "port", "database", "apiSecret", "tokenLifetimeSeconds",
+// "refreshTokenLifetimeSeconds"; all but "apiSecret" may be left out. No value
+// with the reason in `error` for unreadable JSON, a wrong type or a value out
+// of range.
+std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& error);
+std::optional<Settings> LoadSettings(const std::string& path, std::string& error);
+
+}  // namespace Loopback

@@ -1,0 +1,283 @@
+#include "game_server/Store.h"
+
+#include <sqlite3.h>
+
+namespace Loopback {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS accounts (
+  player_id INTEGER PRIMARY KEY AUTOINCREMENT,
+  device_id TEXT NOT NULL UNIQUE,
+  created_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS sessions (
+  token_digest TEXT PRIMARY KEY,
+  refresh_digest TEXT NOT NULL UNIQUE,
+  player_id INTEGER NOT NULL REFERENCES accounts(player_id),
+  token_expires_at INTEGER NOT NULL,
+  refresh_expires_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS profiles (
+  player_id INTEGER PRIMARY KEY REFERENCES accounts(player_id),
+  json TEXT NOT NULL,
+  version INTEGER NOT NULL,
+  updated_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS event_batches (
+  batch_id INTEGER PRIMARY KEY AUTOINCREMENT,
+  sent_at INTEGER NOT NULL,
+  received_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS events (
+  batch_id INTEGER NOT NULL REFERENCES event_batches(batch_id),
+  position INTEGER NOT NULL,
+  payload_type TEXT NOT NULL,
+  envelope BLOB NOT NULL,
+  PRIMARY KEY (batch_id, position));
+)sql";
+
+// Unsigned 64-bit values (versions, time stamps) keep their bits in SQLite's
+// signed integers.
+sqlite3_int64 ToSql(std::uint64_t value) { return static_cast<sqlite3_int64>(value); }
+std::uint64_t FromSql(sqlite3_int64 value) { return static_cast<std::uint64_t>(value); }
+
+void Check(sqlite3* db, int rc, const char* what) {
+  if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+    throw StoreError(std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+// One prepared statement; values are only ever bound, never spliced into SQL.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) : db(db) { Check(db, sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr), sql); }
+  ~Statement() { sqlite3_finalize(stmt); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(int index, sqlite3_int64 value) {
+    Check(db, sqlite3_bind_int64(stmt, index, value), "bind");
+    return *this;
+  }
+  Statement& Bind(int index, std::string_view text) {
+    Check(db, sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8), "bind");
+    return *this;
+  }
+  Statement& BindBlob(int index, std::string_view bytes) {
+    // A zero-length blob still binds as a blob, not as NULL.
+    Check(db, sqlite3_bind_blob64(stmt, index, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_TRANSIENT),
+          "bind");
+    return *this;
+  }
+  // True while a row is there.
+  bool Step() {
+    int rc = sqlite3_step(stmt);
+    Check(db, rc, "step");
+    return rc == SQLITE_ROW;
+  }
+  void Reset() { sqlite3_reset(stmt); }
+  sqlite3_int64 Int(int column) const { return sqlite3_column_int64(stmt, column); }
+  std::string Text(int column) const {
+    const void* data = sqlite3_column_blob(stmt, column);
+    const int size = sqlite3_column_bytes(stmt, column);
+    return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
+  }
+
+ private:
+  sqlite3* db;
+  sqlite3_stmt* stmt = nullptr;
+};
+
+void Exec(sqlite3* db, const char* sql) {
+  char* message = nullptr;
+  int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+  std::string text = message ? message : "";
+  sqlite3_free(message);
+  if (rc != SQLITE_OK) throw StoreError(text.empty() ? sqlite3_errstr(rc) : text);
+}
+
+// Rolls back unless committed.
+class Transaction {
+ public:
+  explicit Transaction(sqlite3* db) : db(db) { Exec(db, "BEGIN IMMEDIATE"); }
+  ~Transaction() {
+    if (!done) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  void Commit() {
+    Exec(db, "COMMIT");
+    done = true;
+  }
+
+ private:
+  sqlite3* db;
+  bool done = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> Store::Open(const std::string& path, std::string& error) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                           nullptr);
+  if (rc != SQLITE_OK) {
+    error = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_close_v2(db);
+    return nullptr;
+  }
+  try {
+    sqlite3_busy_timeout(db, 5000);
+    Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    Statement version(db, "PRAGMA user_version");
+    version.Step();
+    const auto found = version.Int(0);
+    if (found > kSchemaVersion) throw StoreError("database has a newer schema (" + std::to_string(found) + ")");
+    Exec(db, kSchema);
+    Exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
+  } catch (const StoreError& e) {
+    error = "cannot prepare database " + path + ": " + e.what();
+    sqlite3_close_v2(db);
+    return nullptr;
+  }
+  return std::unique_ptr<Store>(new Store(db));
+}
+
+Store::Store(sqlite3* db) : db(db) {}
+Store::~Store() { sqlite3_close_v2(db); }
+
+std::uint64_t Store::AccountForDevice(std::string_view deviceId, std::int64_t now) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement(db, "INSERT OR IGNORE INTO accounts (device_id, created_at) VALUES (?1, ?2)")
+      .Bind(1, deviceId)
+      .Bind(2, now)
+      .Step();
+  Statement find(db, "SELECT player_id FROM accounts WHERE device_id = ?1");
+  find.Bind(1, deviceId);
+  if (!find.Step()) throw StoreError("account row missing after insert");
+  const auto playerId = FromSql(find.Int(0));
+  tx.Commit();
+  return playerId;
+}
+
+void Store::AddSession(std::uint64_t playerId, const SessionKeys& keys, std::int64_t now) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement(db, "DELETE FROM sessions WHERE refresh_expires_at <= ?1").Bind(1, now).Step();
+  Statement(db,
+            "INSERT INTO sessions (token_digest, refresh_digest, player_id, token_expires_at, refresh_expires_at) "
+            "VALUES (?1, ?2, ?3, ?4, ?5)")
+      .Bind(1, keys.tokenDigest)
+      .Bind(2, keys.refreshDigest)
+      .Bind(3, ToSql(playerId))
+      .Bind(4, keys.tokenExpiresAt)
+      .Bind(5, keys.refreshExpiresAt)
+      .Step();
+  tx.Commit();
+}
+
+std::optional<std::uint64_t> Store::PlayerForToken(std::string_view tokenDigest, std::int64_t now) {
+  std::lock_guard guard(lock);
+  Statement find(db, "SELECT player_id FROM sessions WHERE token_digest = ?1 AND token_expires_at > ?2");
+  find.Bind(1, tokenDigest).Bind(2, now);
+  if (!find.Step()) return std::nullopt;
+  return FromSql(find.Int(0));
+}
+
+std::optional<std::uint64_t> Store::RenewSession(std::string_view refreshDigest, const SessionKeys& keys,
+                                                 std::int64_t now) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement find(db, "SELECT player_id FROM sessions WHERE refresh_digest = ?1 AND refresh_expires_at > ?2");
+  find.Bind(1, refreshDigest).Bind(2, now);
+  if (!find.Step()) return std::nullopt;
+  const auto playerId = FromSql(find.Int(0));
+  Statement(db,
+            "UPDATE sessions SET token_digest = ?1, refresh_digest = ?2, token_expires_at = ?3, "
+            "refresh_expires_at = ?4 WHERE refresh_digest = ?5")
+      .Bind(1, keys.tokenDigest)
+      .Bind(2, keys.refreshDigest)
+      .Bind(3, keys.tokenExpiresAt)
+      .Bind(4, keys.refreshExpiresAt)
+      .Bind(5, refreshDigest)
+      .Step();
+  tx.Commit();
+  return playerId;
+}
+
+std::optional<Store::Profile> Store::ReadProfile(std::uint64_t playerId) {
+  Statement find(db, "SELECT json, version FROM profiles WHERE player_id = ?1");
+  find.Bind(1, ToSql(playerId));
+  if (!find.Step()) return std::nullopt;
+  return Profile{find.Text(0), FromSql(find.Int(1))};
+}
+
+std::optional<Store::Profile> Store::GetProfile(std::uint64_t playerId) {
+  std::lock_guard guard(lock);
+  return ReadProfile(playerId);
+}
+
+bool Store::CreateProfile(std::uint64_t playerId, const Profile& profile, std::int64_t now) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  if (ReadProfile(playerId)) return false;
+  Statement(db, "INSERT INTO profiles (player_id, json, version, updated_at) VALUES (?1, ?2, ?3, ?4)")
+      .Bind(1, ToSql(playerId))
+      .Bind(2, profile.json)
+      .Bind(3, ToSql(profile.version))
+      .Bind(4, now)
+      .Step();
+  tx.Commit();
+  return true;
+}
+
+Store::UpdateResult Store::UpdateProfile(std::uint64_t playerId, std::uint64_t baseVersion, const Profile& profile,
+                                         std::int64_t now, Profile& current) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  auto stored = ReadProfile(playerId);
+  if (!stored) return UpdateResult::NotExists;
+  if (stored->version != baseVersion) {
+    current = std::move(*stored);
+    return UpdateResult::Conflict;
+  }
+  Statement(db, "UPDATE profiles SET json = ?1, version = ?2, updated_at = ?3 WHERE player_id = ?4")
+      .Bind(1, profile.json)
+      .Bind(2, ToSql(profile.version))
+      .Bind(3, now)
+      .Bind(4, ToSql(playerId))
+      .Step();
+  tx.Commit();
+  current = profile;
+  return UpdateResult::Updated;
+}
+
+std::int64_t Store::AddEventBatch(std::uint64_t sentAt, std::int64_t now,
+                                  const std::vector<std::pair<std::string, std::string>>& events) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement(db, "INSERT INTO event_batches (sent_at, received_at) VALUES (?1, ?2)")
+      .Bind(1, ToSql(sentAt))
+      .Bind(2, now)
+      .Step();
+  const auto batch = sqlite3_last_insert_rowid(db);
+  Statement insert(db, "INSERT INTO events (batch_id, position, payload_type, envelope) VALUES (?1, ?2, ?3, ?4)");
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    insert.Bind(1, batch).Bind(2, static_cast<sqlite3_int64>(i)).Bind(3, events[i].first).BindBlob(4, events[i].second);
+    insert.Step();
+    insert.Reset();
+  }
+  tx.Commit();
+  return batch;
+}
+
+std::vector<Store::Event> Store::Events() {
+  std::lock_guard guard(lock);
+  Statement rows(db,
+                 "SELECT e.batch_id, e.position, b.sent_at, e.payload_type, e.envelope FROM events e "
+                 "JOIN event_batches b ON b.batch_id = e.batch_id ORDER BY e.batch_id, e.position");
+  std::vector<Event> events;
+  while (rows.Step())
+    events.push_back({rows.Int(0), static_cast<std::int32_t>(rows.Int(1)), FromSql(rows.Int(2)), rows.Text(3),
+                      rows.Text(4)});
+  return events;
+}
+
+}  // namespace Loopback

@@ -1,0 +1,85 @@
+#pragma once
+// The server's data in one SQLite file: accounts by device id, login sessions,
+// one save profile per account and every analytics event received. Thread-safe
+// (one connection behind a lock); every change runs in a transaction, so a
+// failed one leaves the data as it was. Tokens are kept only as digests.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace Loopback {
+
+// An SQLite failure; the operation that raised it changed nothing.
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Store {
+ public:
+  struct Profile {
+    std::string json;
+    std::uint64_t version = 0;
+  };
+  // A new pair of tokens (as digests) and the instants, in ms, at which they expire.
+  struct SessionKeys {
+    std::string tokenDigest, refreshDigest;
+    std::int64_t tokenExpiresAt = 0, refreshExpiresAt = 0;
+  };
+  struct Event {
+    std::int64_t batch = 0;      // batches are numbered in arrival order
+    std::int32_t position = 0;   // index inside its batch
+    std::uint64_t sentAt = 0;    // the batch's `sent_at`
+    std::string payloadType;
+    std::string envelope;        // the whole event envelope as received, wire bytes
+  };
+  enum class UpdateResult { Updated, NotExists, Conflict };
+
+  // Opens or creates the database; null with the reason in `error` on failure.
+  static std::unique_ptr<Store> Open(const std::string& path, std::string& error);
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  // The player id of the device's account, creating the account on first use.
+  std::uint64_t AccountForDevice(std::string_view deviceId, std::int64_t now);
+  // Records a new session; sessions whose refresh token has expired are dropped.
+  void AddSession(std::uint64_t playerId, const SessionKeys& keys, std::int64_t now);
+  // The player of a live access token.
+  std::optional<std::uint64_t> PlayerForToken(std::string_view tokenDigest, std::int64_t now);
+  // Replaces the session of a live refresh token by `keys`; no value for an
+  // unknown or expired refresh token.
+  std::optional<std::uint64_t> RenewSession(std::string_view refreshDigest, const SessionKeys& keys,
+                                            std::int64_t now);
+
+  std::optional<Profile> GetProfile(std::uint64_t playerId);
+  // False (and nothing stored) when the player already has a profile.
+  bool CreateProfile(std::uint64_t playerId, const Profile& profile, std::int64_t now);
+  // Stores `profile` when the stored version is `baseVersion`; `current` is the
+  // stored profile afterwards (on a conflict: the one that stayed).
+  UpdateResult UpdateProfile(std::uint64_t playerId, std::uint64_t baseVersion, const Profile& profile,
+                             std::int64_t now, Profile& current);
+
+  // Stores one batch of events (payload type and envelope bytes), in order, as
+  // one unit; returns the batch number.
+  std::int64_t AddEventBatch(std::uint64_t sentAt, std::int64_t now,
+                             const std::vector<std::pair<std::string, std::string>>& events);
+  // Every stored event, oldest batch first, each batch in its order.
+  std::vector<Event> Events();
+
+ private:
+  explicit Store(sqlite3* db);
+  std::optional<Profile> ReadProfile(std::uint64_t playerId);
+
+  sqlite3* db;
+  std::mutex lock;
+};
+
+}  // namespace Loopback

@@ -1,0 +1,101 @@
+// game_server --settings FILE [--port N] [--db FILE]
+// The loopback game server for local play and the client's end-to-end tests.
+// Prints "listening on 127.0.0.1:<port>" once it accepts requests and stops
+// cleanly on SIGINT or SIGTERM.
+#include <pthread.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "game_server/GameServer.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: game_server --settings FILE [--port N] [--db FILE]\n";
+
+std::optional<int> ParsePort(const std::string& text) {
+  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const int port = std::stoi(text);
+  if (port > 65535) return std::nullopt;
+  return port;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string settingsPath, dbPath;
+  std::optional<int> port;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (i + 1 >= argc || (arg != "--settings" && arg != "--port" && arg != "--db")) {
+      std::cerr << "game_server: unknown or incomplete argument " << arg << "\n" << kUsage;
+      return 2;
+    }
+    const std::string value = argv[++i];
+    if (arg == "--settings") {
+      settingsPath = value;
+    } else if (arg == "--db") {
+      dbPath = value;
+    } else if (!(port = ParsePort(value))) {
+      std::cerr << "game_server: --port takes a number from 0 to 65535\n";
+      return 2;
+    }
+  }
+  if (settingsPath.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+
+  std::string error;
+  auto settings = Loopback::LoadSettings(settingsPath, error);
+  if (!settings) {
+    std::cerr << "game_server: " << error << "\n";
+    return 2;
+  }
+  if (port) settings->port = *port;
+  if (!dbPath.empty()) settings->databasePath = dbPath;
+
+  // Signals are taken by one waiting thread; every other thread inherits the
+  // blocked mask, so none is interrupted by them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  Loopback::GameServer::Options options;
+  options.settings = *settings;
+  options.log = [](std::string_view line) { std::cerr << line << "\n"; };
+  auto server = Loopback::GameServer::Create(std::move(options), error);
+  if (!server) {
+    std::cerr << "game_server: " << error << "\n";
+    return 1;
+  }
+  const int bound = server->Bind();
+  if (bound < 0) {
+    std::cerr << "game_server: cannot listen on 127.0.0.1:" << settings->port << "\n";
+    return 1;
+  }
+
+  std::thread waiter([&server, stopSignals] {
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    server->Stop();
+  });
+
+  std::cout << "listening on 127.0.0.1:" << bound << std::endl;
+  const bool served = server->Run();
+  // Wake the waiter if serving ended by itself, so the server outlives it.
+  pthread_kill(waiter.native_handle(), SIGTERM);
+  waiter.join();
+  std::cerr << "game_server: stopped\n";
+  return served ? 0 : 1;
+}
