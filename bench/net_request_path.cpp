@@ -1,0 +1,80 @@
+// The CPU side of one API request and its reply, without the network: a
+// profile upload serialised, compressed and enciphered, and a profile reply
+// deciphered, decompressed and parsed, for a 10 KB and a 300 KB save.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "net/APITransport.h"
+#include "net/Gzip.h"
+#include "profile.pb.h"
+
+namespace {
+
+using namespace CorvaneKit;
+using namespace CorvaneKit::Network::API;
+
+const std::string kSecret = "bench-api-secret";
+
+// Save-map-like JSON text of about `size` bytes: records with numbers and
+// names, compressible the way real saves are, not trivially.
+std::string SaveText(std::size_t size) {
+  std::mt19937 random(7);
+  std::string text = "{";
+  for (int i = 0; text.size() < size; ++i) {
+    text += "\"level" + std::to_string(i) + "\":{\"stars\":" + std::to_string(random() % 4) +
+            ",\"score\":" + std::to_string(random() % 100000) + ",\"time\":" + std::to_string(1600000000000ull + random()) +
+            ",\"boost\":\"b" + std::to_string(random() % 16) + "\"},";
+  }
+  text.back() = '}';
+  return text;
+}
+
+Protocol::CUpdateProfile Upload(std::size_t size) {
+  Protocol::CUpdateProfile update;
+  update.mutable_profile()->set_json(SaveText(size));
+  update.mutable_profile()->set_version(1234);
+  update.set_old_version(1233);
+  return update;
+}
+
+void BM_EncodeRequest(benchmark::State& state) {
+  const Protocol::CUpdateProfile update = Upload(static_cast<std::size_t>(state.range(0)));
+  std::size_t wire = 0;
+  for (auto _ : state) {
+    EncodedBody body = EncodeRequestBody(update, true, AsBytes(kSecret));
+    wire = body.bytes.size();
+    benchmark::DoNotOptimize(body);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(update.ByteSizeLong()));
+  state.counters["wire_bytes"] = static_cast<double>(wire);
+}
+
+void BM_DecodeReply(benchmark::State& state) {
+  Protocol::SGetProfile reply;
+  *reply.mutable_profile() = Upload(static_cast<std::size_t>(state.range(0))).profile();
+  const std::string plain = reply.SerializeAsString();
+  const Bytes wire = *RC4::Encrypt(AsBytes(kSecret), Gzip(AsBytes(plain))).value;
+  for (auto _ : state) {
+    auto message = DecodeReplyBody(wire, true, AsBytes(kSecret), "SGetProfile");
+    benchmark::DoNotOptimize(message);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(plain.size()));
+  state.counters["wire_bytes"] = static_cast<double>(wire.size());
+}
+
+// The compression stage alone, which dominates the request side.
+void BM_GzipStage(benchmark::State& state) {
+  const std::string plain = Upload(static_cast<std::size_t>(state.range(0))).SerializeAsString();
+  for (auto _ : state) benchmark::DoNotOptimize(Gzip(AsBytes(plain)));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(plain.size()));
+}
+
+BENCHMARK(BM_EncodeRequest)->Arg(10 * 1024)->Arg(300 * 1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeReply)->Arg(10 * 1024)->Arg(300 * 1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GzipStage)->Arg(10 * 1024)->Arg(300 * 1024)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,112 @@
+#pragma once
+// Fixture for API manager tests: a fresh world, a loopback API server that
+// the settings point at, frames stepped until the worker's results are in,
+// and recorders for what reaches the callbacks.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "account/AccountManager.h"
+#include "net/APIManager.h"
+#include "protocol/Protocol.h"
+#include "support/engine/WorldTest.h"
+#include "support/game/LoopbackApiServer.h"
+
+namespace nettest {
+
+using namespace CorvaneKit::Network::API;
+using namespace CorvaneKit::Network::API::Protocol;
+using CorvaneKit::Account::AccountManager;
+using CorvaneKit::Account::LoginStatus;
+using testsupport::ApiCall;
+using testsupport::ApiReply;
+using testsupport::LoopbackApiServer;
+
+// What reached the callbacks of one request.
+template <class T>
+struct Result {
+  int replies = 0;
+  int errors = 0;
+  std::optional<T> reply;
+  ErrorCode code = SUCCESS;
+  std::string text;
+  std::optional<T> errorReply;  // the reply that came with an error
+  std::int64_t frame = -1;      // frame in which a callback ran
+  int Calls() const { return replies + errors; }
+};
+
+class ApiTest : public testsupport::WorldTest {
+ protected:
+  static constexpr const char* kSecret = "loopback-api-secret";
+
+  void SetUp() override {
+    WorldTest::SetUp();
+    server = std::make_unique<LoopbackApiServer>(kSecret);
+    testsupport::UseApiServer(*server);
+  }
+  void TearDown() override {
+    APIManager::SetExceptionReporter({});
+    APIManager::SetAttributionTracker({});
+    WorldTest::TearDown();
+    server.reset();
+  }
+
+  static APIManager* Api() { return APIManager::Instance(); }
+
+  static void LogIn(const std::string& token, const std::string& refreshToken = {}) {
+    SLogin reply;
+    reply.set_token(token);
+    reply.set_refresh_token(refreshToken);
+    reply.set_expire(3'600'000);
+    AccountManager::Instance()->AdoptTokens(reply);
+  }
+
+  // Steps frames (with short sleeps for the worker) until `done`; false after 5 s.
+  static bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  template <class T1, class T2>
+  std::shared_ptr<Result<T2>> SendAs(const T1& request) {
+    auto result = std::make_shared<Result<T2>>();
+    Api()->Send<T1, T2>(
+        request,
+        [result](const T2& reply) {
+          ++result->replies;
+          result->reply = reply;
+          result->frame = engine::Time::FrameCount();
+        },
+        [result](ErrorCode code, const std::string& text, const T2* reply) {
+          ++result->errors;
+          result->code = code;
+          result->text = text;
+          if (reply) result->errorReply = *reply;
+          result->frame = engine::Time::FrameCount();
+        });
+    return result;
+  }
+
+  // Steps until the request's one callback ran, then a few frames more to
+  // show that nothing else follows.
+  template <class T>
+  void Settle(const std::shared_ptr<Result<T>>& result) {
+    ASSERT_TRUE(StepUntil([&] { return result->Calls() > 0; })) << "no callback ran";
+    Step(3);
+    EXPECT_EQ(result->Calls(), 1);
+  }
+
+  std::unique_ptr<LoopbackApiServer> server;
+};
+
+}  // namespace nettest
