@@ -1,6 +1,21 @@
 #include "storage/StorageManager.h"
 
-#include "storage/StorageBase.h"
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <typeindex>
+#include <unordered_map>
+
+#include "app/settings/ConfigurationController.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "sdk/Ciphers.h"
+#include "sdk/DebugUtil.h"
+#include "storage/StorageCommon.h"
 
 namespace CorvaneKit::Storage {
 
@@ -9,6 +24,441 @@ void ReportStorageChange(bool syncForce, bool syncForceRemote) {
   manager->SetLocalVersion(manager->LocalVersion() + 1);
   if (syncForce) manager->SetSyncForce(true);
   if (syncForceRemote) manager->SetSyncForceRemote(true);
+}
+
+namespace {
+
+using engine::Preferences;
+
+StorageManager::Condition& NetworkCheck() {
+  static StorageManager::Condition check;
+  return check;
+}
+StorageManager::Condition& LoginCheck() {
+  static StorageManager::Condition check;
+  return check;
+}
+
+// The class name without namespaces ("StorageCommon").
+std::string BareClassName(const std::type_info& type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : type.name();
+  std::free(demangled);
+  size_t scopeEnd = name.find('<');
+  size_t sep = name.rfind("::", scopeEnd);
+  return sep == std::string::npos ? name : name.substr(sep + 2);
+}
+
+uint64_t NowMilliseconds() {
+  using namespace std::chrono;
+  return static_cast<uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+// The save cipher, under the key and vector of the deployment's settings.
+Util::RijndaelManager SaveCipher() {
+  const ConfigurationController& settings = ConfigurationController::Instance();
+  return Util::RijndaelManager(settings.RijndaelKey(), settings.RijndaelIV());
+}
+
+// Text -> AES -> Base64. No value (and the reason in `problem`) on failure.
+std::optional<std::string> Encipher(const Util::RijndaelManager& cipher, std::string_view text, std::string& problem) {
+  auto bytes = cipher.EncryptStringToBytes(text);
+  if (!bytes) {
+    problem = bytes.error;
+    return std::nullopt;
+  }
+  return Base64::Encode(*bytes);
+}
+
+std::optional<std::string> Decipher(const Util::RijndaelManager& cipher, const std::string& stored, std::string& problem) {
+  auto bytes = Base64::Decode(stored);
+  if (!bytes) {
+    problem = "not Base64";
+    return std::nullopt;
+  }
+  auto text = cipher.DecryptStringFromBytes(*bytes);
+  if (!text) {
+    problem = text.error;
+    return std::nullopt;
+  }
+  return *text;
+}
+
+// Decimal text of an unsigned 64-bit number, nothing else.
+std::optional<uint64_t> ParseVersion(const std::string& text) {
+  uint64_t v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+enum class EntryRead { Absent, Read, Unreadable };
+
+// Reads one enciphered version entry.
+EntryRead ReadVersionEntry(const Util::RijndaelManager& cipher, const char* key, uint64_t& out, std::string& problem) {
+  if (!Preferences::HasKey(key)) return EntryRead::Absent;
+  auto text = Decipher(cipher, Preferences::GetString(key), problem);
+  if (!text) return EntryRead::Unreadable;
+  auto v = ParseVersion(*text);
+  if (!v) {
+    problem = "not a decimal number";
+    return EntryRead::Unreadable;
+  }
+  out = *v;
+  return EntryRead::Read;
+}
+
+void LogUnreadableVersion(const char* key, const std::string& problem) {
+  engine::Debug::LogError(std::string("[storage] the stored entry ") + key + " cannot be read (" + problem +
+                          "); it counts as 0 and is kept until the next local save");
+}
+
+}  // namespace
+
+// ---- hooks of other subsystems ----
+
+void StorageManager::SetNetworkAvailableCheck(Condition check) { NetworkCheck() = std::move(check); }
+void StorageManager::SetHasLoginCheck(Condition check) { LoginCheck() = std::move(check); }
+bool StorageManager::NetworkAvailable() { return NetworkCheck() && NetworkCheck()(); }
+bool StorageManager::HasLogin() { return LoginCheck() && LoginCheck()(); }
+
+// ---- registry ----
+
+void StorageManager::Init(std::vector<std::shared_ptr<StorageBase>> storages) {
+  if (inited) return;
+  storageMap.clear();
+  hasRegistry = true;
+  for (auto& record : storages) {
+    if (!record) continue;
+    std::string name = BareClassName(typeid(*record));
+    if (auto it = std::find_if(storageMap.begin(), storageMap.end(), [&](auto& e) { return e.first == name; });
+        it != storageMap.end())
+      it->second = std::move(record);
+    else
+      storageMap.emplace_back(std::move(name), std::move(record));
+  }
+  inited = true;
+  ReadFromLocal();
+}
+
+StorageBase& StorageManager::FindStorage(const std::type_info& type) {
+  static std::unordered_map<std::type_index, std::string> gType2Name;
+  auto it = gType2Name.find(type);
+  if (it == gType2Name.end()) it = gType2Name.emplace(type, BareClassName(type)).first;
+  if (!hasRegistry) throw std::out_of_range("[storage] GetStorage<" + it->second + "> before Init");
+  StorageBase* record = FindByName(it->second);
+  if (!record) throw std::out_of_range("[storage] no registered record " + it->second);
+  return *record;
+}
+
+StorageBase* StorageManager::FindByName(const std::string& name) const {
+  for (auto& [n, record] : storageMap)
+    if (n == name) return record.get();
+  return nullptr;
+}
+
+// ---- the save map ----
+
+std::string StorageManager::SaveMapText(bool writeNulls) const {
+  Json map = Json::object();
+  for (auto& [name, record] : storageMap) map[name] = record->ToJson(writeNulls);
+  // Text that is not UTF-8 must not stop a save; such bytes become U+FFFD.
+  return map.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string StorageManager::ToJson() const { return SaveMapText(true); }
+
+namespace {
+// Parses a save map: one JSON object whose members for registered records are
+// objects (or null). False, with the reason, for anything else.
+bool ParseSaveMap(const std::string& text, const std::vector<std::pair<std::string, std::shared_ptr<StorageBase>>>& map,
+                  Json& doc, std::string& problem) {
+  doc = Json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    problem = "not JSON";
+    return false;
+  }
+  if (!doc.is_object()) {
+    problem = "not a JSON object";
+    return false;
+  }
+  for (auto& [name, record] : map) {
+    auto it = doc.find(name);
+    if (it != doc.end() && !it->is_null() && !it->is_object()) {
+      problem = "member " + name + " is not an object";
+      return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+bool StorageManager::FromJson(const std::string& jsonData) {
+  Json doc;
+  std::string problem;
+  if (!ParseSaveMap(jsonData, storageMap, doc, problem)) {
+    engine::Debug::LogError("[storage] save map not read: " + problem);
+    return false;
+  }
+  FillRecords(doc);
+  return true;
+}
+
+void StorageManager::FillRecords(const Json& doc) {
+  for (auto& [name, record] : storageMap) {
+    auto it = doc.find(name);
+    if (it != doc.end() && it->is_object()) record->FromJson(*it);
+  }
+  if (onRebuild) onRebuild();
+}
+
+// ---- local save ----
+
+bool StorageManager::SaveToLocal() {
+  if (storedSaveUnreadable) {
+    engine::Debug::LogWarning("[storage] local save held: the stored save is unreadable and kept (" +
+                              storedSaveProblem + ")");
+    return false;
+  }
+  // The stamp is not a change of the save.
+  if (auto* common = dynamic_cast<StorageCommon*>(FindByName("StorageCommon"))) {
+    uint64_t version = _localVersion;
+    common->UpdatedAt = NowMilliseconds();
+    _localVersion = version;
+  }
+  Util::RijndaelManager cipher = SaveCipher();
+  std::string problem;
+  auto data = Encipher(cipher, SaveMapText(false), problem);
+  auto local = Encipher(cipher, std::to_string(_localVersion), problem);
+  auto ack = Encipher(cipher, std::to_string(_remoteVersionACK), problem);
+  auto syn = Encipher(cipher, std::to_string(_remoteVersionSYN), problem);
+  if (!data || !local || !ack || !syn) {
+    engine::Debug::LogError("[storage] local save not written: cannot encipher (" + problem + ")");
+    return false;
+  }
+  // One transaction: a killed process keeps the previous save or this one.
+  Preferences::SetString(storageKey, *data);
+  Preferences::SetString(localVersionKey, *local);
+  Preferences::SetString(remoteVersionAckKey, *ack);
+  Preferences::SetString(remoteVersionLocalKey, *syn);
+  if (!Preferences::Save()) return false;  // the store logs why; retried by the next timed save
+  lastSavedLocalVersion = _localVersion;
+  return true;
+}
+
+void StorageManager::HoldUnreadableStoredSave(std::string problem) {
+  storedSaveUnreadable = true;
+  storedSaveProblem = std::move(problem);
+  engine::Debug::LogError("[storage] the stored save cannot be read (" + storedSaveProblem +
+                          "); it is kept, and local saves and uploads wait until the server copy is taken "
+                          "or the player chooses");
+}
+
+void StorageManager::SettleUnreadableStoredSave() {
+  if (!storedSaveUnreadable) return;
+  storedSaveUnreadable = false;
+  storedSaveProblem.clear();
+  engine::Debug::Log("[storage] local saves and uploads resume; the unreadable stored save will be replaced");
+}
+
+void StorageManager::ReadFromLocal() {
+  storedSaveUnreadable = false;
+  storedSaveProblem.clear();
+  Util::RijndaelManager cipher = SaveCipher();
+  std::string problem;
+
+  if (Preferences::HasKey(storageKey)) {
+    Json doc;
+    auto text = Decipher(cipher, Preferences::GetString(storageKey), problem);
+    if (!text) {
+      HoldUnreadableStoredSave("cannot be deciphered: " + problem);
+    } else if (!ParseSaveMap(*text, storageMap, doc, problem)) {
+      HoldUnreadableStoredSave(problem);
+    } else {
+      FillRecords(doc);
+    }
+  } else {
+    DebugUtil::Log("No local storage data can read! ");
+  }
+
+  uint64_t v = 0;
+  switch (ReadVersionEntry(cipher, localVersionKey, v, problem)) {
+    case EntryRead::Read: DebugUtil::Log(" read local version : " + std::to_string(v)); break;
+    case EntryRead::Absent: DebugUtil::Log("No local storage version can read! "); break;
+    case EntryRead::Unreadable: LogUnreadableVersion(localVersionKey, problem); break;
+  }
+  _localVersion = v;
+  lastSavedLocalVersion = _localVersion;
+
+  // Each remote version is written back through its setter, except an
+  // unreadable entry, which stays as it is until the next local save.
+  const struct {
+    const char* key;
+    bool syn;
+    const char* readLine;
+  } remotes[] = {{remoteVersionAckKey, false, " read remote version : "},
+                 {remoteVersionLocalKey, true, " read last upload version : "}};
+  bool wrote = false;
+  for (const auto& r : remotes) {
+    uint64_t value = 0;
+    switch (ReadVersionEntry(cipher, r.key, value, problem)) {
+      case EntryRead::Read: DebugUtil::Log(r.readLine + std::to_string(value)); break;
+      case EntryRead::Absent: DebugUtil::Log("No remote storage version can read! "); break;
+      case EntryRead::Unreadable:
+        LogUnreadableVersion(r.key, problem);
+        (r.syn ? _remoteVersionSYN : _remoteVersionACK) = 0;
+        continue;
+    }
+    AssignRemoteVersion(r.syn, value, false);
+    wrote = true;
+  }
+  if (wrote) Preferences::Save();
+}
+
+void StorageManager::AssignRemoteVersion(bool syn, uint64_t value, bool commit) {
+  (syn ? _remoteVersionSYN : _remoteVersionACK) = value;
+  DebugUtil::Log(syn ? "[storage] changed remote_verion_syn to {0}" : "[storage] changed remote_verion_ack to {0}",
+                 value);
+  std::string problem;
+  auto text = Encipher(SaveCipher(), std::to_string(value), problem);
+  if (!text) {
+    engine::Debug::LogError("[storage] remote version not written: cannot encipher (" + problem + ")");
+    return;
+  }
+  Preferences::SetString(syn ? remoteVersionLocalKey : remoteVersionAckKey, *text);
+  if (commit) Preferences::Save();
+}
+
+// ---- the per-frame step ----
+
+void StorageManager::Update() {
+  if (!inited || !uploadEnable) return;
+  const float dt = engine::Time::DeltaTime();
+
+  localTickTime += dt;
+  if ((syncForce || (localTickTime > localInterval && _localVersion > lastSavedLocalVersion)) &&
+      !storedSaveUnreadable) {
+    syncForce = false;
+    localTickTime = 0;
+    SaveToLocal();
+  }
+
+  remoteTickTime += dt;
+  if ((remoteTickTime > remoteInterval || syncForceRemote) && !syncLock && !inConflict &&
+      _remoteVersionACK < _localVersion && !storedSaveUnreadable && NetworkAvailable() && HasLogin()) {
+    remoteTickTime = 0;
+    syncForceRemote = false;
+    UploadProfile();
+  }
+
+  refreshTick += dt;
+  if (refreshTick > refreshInterval) {
+    refreshTick = 0;
+    if (refreshInterval < refreshIntervalMax) refreshInterval *= 2;
+    if (FindByName("StorageCommon")) UpdateStorageCommon();
+  }
+}
+
+// ---- clearing ----
+
+void StorageManager::Clear() {
+  for (auto& [name, record] : storageMap) record->Clear();
+}
+
+void StorageManager::ClearAll() {
+  Preferences::DeleteAll();
+  Clear();
+  Profile cleared;
+  cleared.set_json(ToJson());
+  cleared.set_version(0);
+  cleared.set_force(true);
+  // A forced copy is taken without asking.
+  ResolveProfileConfict(cleared, true);
+}
+
+void StorageManager::Reload() {
+  if (inited) return;
+  inited = true;
+  Clear();
+  ReadFromLocal();
+}
+
+void StorageManager::Release() {
+  if (!inited) return;
+  SaveToLocal();
+  inited = false;
+}
+
+bool StorageManager::RunOnce(const std::function<void()>& cb) {
+  if (Preferences::HasKey(runOnceKey)) return false;
+  if (cb) cb();
+  Preferences::SetString(runOnceKey, "True");
+  // The flag and what `cb` changed reach the store in one transaction.
+  if (!(inited && SaveToLocal())) Preferences::Save();
+  return true;
+}
+
+// ---- server profile ----
+
+void StorageManager::UploadProfile() {
+  if (!HasLogin() || syncLock || storedSaveUnreadable) return;
+  // The update request of the profile sync goes here.
+}
+
+void StorageManager::GetOrCreateProfile(std::function<void(bool)> cb) {
+  // No profile request exists yet, so the profile is not in a usable state.
+  if (cb) cb(false);
+}
+
+bool StorageManager::TakeServerCopy(const Profile& serverProfile) {
+  Json doc;
+  std::string problem;
+  if (!ParseSaveMap(serverProfile.json(), storageMap, doc, problem)) {
+    engine::Debug::LogError("[storage] server copy not taken: " + problem);
+    return false;
+  }
+  // The device's push token survives the replacement.
+  std::string instanceId;
+  if (auto* common = dynamic_cast<StorageCommon*>(FindByName("StorageCommon")))
+    instanceId = common->FirebaseInstanceId();
+  Clear();
+  FillRecords(doc);
+  AssignRemoteVersion(false, serverProfile.version(), false);
+  AssignRemoteVersion(true, serverProfile.version(), false);
+  _localVersion = serverProfile.version();
+  if (auto* common = dynamic_cast<StorageCommon*>(FindByName("StorageCommon"))) {
+    if (!instanceId.empty()) common->FirebaseInstanceId = instanceId;
+    // ProfileReplacedEvent (clear = playerId is 0) and its analytics event are raised here.
+  }
+  return true;
+}
+
+void StorageManager::ResolveProfileConfict(const Profile& serverProfile, bool useServer) {
+  if (useServer) {
+    if (!TakeServerCopy(serverProfile)) return;
+  } else {
+    AssignRemoteVersion(false, serverProfile.version(), false);
+    AssignRemoteVersion(true, _remoteVersionACK, false);
+    if (_remoteVersionACK >= _localVersion) _localVersion = _remoteVersionACK + 1;
+  }
+  // Either way the stored save is settled now.
+  SettleUnreadableStoredSave();
+  if (!SaveToLocal()) Preferences::Save();
+  // ProfileResolvedEvent (useServer) and its analytics event are raised here.
+  if (conflictResolvedCallback) {
+    auto callback = std::move(conflictResolvedCallback);
+    conflictResolvedCallback = nullptr;
+    callback(true);
+  }
+  inConflict = false;
+}
+
+void StorageManager::ResolveProfileConfictWithServer() {
+  if (!inConflictProfile) return;
+  Profile profile = *inConflictProfile;
+  ResolveProfileConfict(profile, true);
+  inConflictProfile.reset();
 }
 
 }  // namespace CorvaneKit::Storage

@@ -1,24 +1,196 @@
 #pragma once
-// The save manager: owns the save's root records and its version counters.
+// The save manager: owns the save's root records, turns them into one JSON
+// document (the save map) and back, keeps that document enciphered in the
+// engine's preferences, and keeps the three version counters:
+//   LocalVersion      the save in memory, raised by one per change;
+//   RemoteVersionACK  the highest version the server has confirmed holding;
+//   RemoteVersionSYN  the version of the last upload started while every
+//                     earlier one was confirmed.
+// Every frame it writes the local save when a record changed (more than a
+// second after the last timed save, or at once when a change forces), starts
+// an upload when the server is behind (more than 30 s, or at once when a
+// change forces), and refreshes the account record's device data.
+//
+// A stored save that cannot be deciphered or parsed is never replaced by the
+// default records: the entry is kept, local saves and uploads are held
+// (StoredSaveUnreadable) until the server copy is taken or the player chooses
+// (SettleUnreadableStoredSave).
+//
+// Main thread only.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "app/Singleton.h"
+#include "profile.pb.h"
+#include "storage/StorageBase.h"
 
 namespace CorvaneKit::Storage {
 
+using Profile = CorvaneKit::Network::API::Protocol::Profile;
+
 class StorageManager : public Manager<StorageManager> {
  public:
-  uint64_t LocalVersion() const { return localVersion_; }
-  void SetLocalVersion(uint64_t v) { localVersion_ = v; }
-  bool SyncForce() const { return syncForce_; }
-  void SetSyncForce(bool v) { syncForce_ = v; }
-  bool SyncForceRemote() const { return syncForceRemote_; }
-  void SetSyncForceRemote(bool v) { syncForceRemote_ = v; }
+  using ProfileValidator = std::function<bool(StorageManager& manager)>;
+  // Answers a yes/no question of another subsystem (network up, logged in).
+  using Condition = std::function<bool()>;
+
+  // Preference keys.
+  static constexpr const char* storageKey = "StorageData";
+  static constexpr const char* localVersionKey = "StorageVersion";
+  static constexpr const char* remoteVersionAckKey = "RemoteStorageVersion";
+  static constexpr const char* remoteVersionLocalKey = "RemoteVersionLocal";
+  static constexpr const char* runOnceKey = "RunOnce";
+
+  // Run after every FromJson when set.
+  static inline std::function<void()> onRebuild;
+
+  // The network layer and the account manager answer these; until they do,
+  // the network counts as unavailable and the player as logged out.
+  static void SetNetworkAvailableCheck(Condition check);
+  static void SetHasLoginCheck(Condition check);
+  static bool NetworkAvailable();
+  static bool HasLogin();
+
+  // Registers the root records (by class name, in order; a second record of
+  // the same class replaces the first in its place) and reads the local save.
+  // A second call does nothing.
+  void Init(std::vector<std::shared_ptr<StorageBase>> storages);
+
+  // The registered record of class T; std::out_of_range before Init or for a
+  // class that was not registered.
+  template <class T>
+  T& GetStorage() {
+    static_assert(std::is_base_of_v<StorageBase, T>, "GetStorage takes a save record class");
+    T* record = dynamic_cast<T*>(&FindStorage(typeid(T)));
+    if (!record) throw std::out_of_range("[storage] registered record is not of the asked class");
+    return *record;
+  }
+
+  // The save map in its server form (compact, absent texts written as null).
+  std::string ToJson() const;
+  // Fills the registered records in place from a save-map text, reporting no
+  // change. False (and nothing filled) when the text is not a save map.
+  bool FromJson(const std::string& jsonData);
+
+  // Writes the local save now: the save map and the three versions, in one
+  // preferences transaction. False when nothing was written (the stored save
+  // is held, the cipher is not set up, or the store could not be written).
+  bool SaveToLocal();
+  // Erases every preference of the application and resets the save to an
+  // empty version-0 save.
+  void ClearAll();
+  // Re-reads the local save after Release (clearing the records first).
+  void Reload();
+  // Saves and stops the per-frame work.
+  void Release();
+  // Runs `cb` only on the first call ever on this installation (or since
+  // ClearAll); true when it ran.
+  bool RunOnce(const std::function<void()>& cb);
+  void SetProfileValidator(ProfileValidator validator) { profileValidator = std::move(validator); }
+
+  // Server profile: upload, fetch-or-create after a login, and conflict
+  // resolution. The requests are added with the profile sync; until then
+  // UploadProfile sends nothing and GetOrCreateProfile answers false. While the
+  // stored save is unreadable no copy of the records may go to the server
+  // (neither an update nor a profile creation).
+  void UploadProfile();
+  void GetOrCreateProfile(std::function<void(bool)> cb);
+  void ResolveProfileConfict(const Profile& serverProfile, bool useServer);
+  void ResolveProfileConfictWithServer();
+
+  // The stored save could not be read; local saves and uploads are held so
+  // that the default records never replace it.
+  bool StoredSaveUnreadable() const { return storedSaveUnreadable; }
+  // Why it could not be read (empty when it was read or there was none).
+  const std::string& StoredSaveProblem() const { return storedSaveProblem; }
+  // Lifts the hold once the server copy was taken or the player chose to go on
+  // with the records as they are; the next save replaces the unreadable entry.
+  void SettleUnreadableStoredSave();
+
+  uint64_t LocalVersion() const { return _localVersion; }
+  void SetLocalVersion(uint64_t v) { _localVersion = v; }
+  uint64_t RemoteVersionACK() const { return _remoteVersionACK; }
+  void SetRemoteVersionACK(uint64_t v) { AssignRemoteVersion(false, v, true); }
+  uint64_t RemoteVersionSYN() const { return _remoteVersionSYN; }
+  void SetRemoteVersionSYN(uint64_t v) { AssignRemoteVersion(true, v, true); }
+  bool SyncForce() const { return syncForce; }
+  void SetSyncForce(bool v) { syncForce = v; }
+  bool SyncForceRemote() const { return syncForceRemote; }
+  void SetSyncForceRemote(bool v) { syncForceRemote = v; }
+  float LocalInterval() const { return localInterval; }
+  void SetLocalInterval(float v) {
+    if (v > 0) localInterval = v;
+  }
+  float RemoteInterval() const { return remoteInterval; }
+  void SetRemoteInterval(float v) {
+    if (v > 0) remoteInterval = v;
+  }
+  bool Inited() const { return inited; }
+
+  // Internal state, read by the profile sync and by tests.
+  bool SyncLock() const { return syncLock; }
+  void SetSyncLock(bool v) { syncLock = v; }
+  bool InConflict() const { return inConflict; }
+  const std::optional<Profile>& InConflictProfile() const { return inConflictProfile; }
+  float LocalTickTime() const { return localTickTime; }
+  float RemoteTickTime() const { return remoteTickTime; }
+  float RefreshInterval() const { return refreshInterval; }
+  uint64_t LastSavedLocalVersion() const { return lastSavedLocalVersion; }
 
  private:
-  uint64_t localVersion_ = 0;
-  bool syncForce_ = false;
-  bool syncForceRemote_ = false;
+  // The per-frame step.
+  void Update() override;
+  // The registered record under T's class name (see GetStorage).
+  StorageBase& FindStorage(const std::type_info& type);
+  StorageBase* FindByName(const std::string& name) const;
+  void ReadFromLocal();
+  void Clear();
+  // The refresh of the account record's device and attribution data.
+  void UpdateStorageCommon();
+  // Stores one remote version, logs it and writes its entry; `commit` saves the
+  // preferences at once (a resolution commits with its local save instead).
+  void AssignRemoteVersion(bool syn, uint64_t value, bool commit);
+  // Fills the registered records from a parsed save map (reporting nothing).
+  void FillRecords(const Json& doc);
+  // Replaces the records with a server copy; false when its text is no save map.
+  bool TakeServerCopy(const Profile& serverProfile);
+  // The save map as a JSON document; `writeNulls` for the server form.
+  std::string SaveMapText(bool writeNulls) const;
+  // Marks the stored save unreadable and logs why.
+  void HoldUnreadableStoredSave(std::string problem);
+
+  std::vector<std::pair<std::string, std::shared_ptr<StorageBase>>> storageMap;
+  bool hasRegistry = false;
+  bool uploadEnable = true;
+  ProfileValidator profileValidator;
+  float localTickTime = 0;
+  float remoteTickTime = 0;
+  bool inConflict = false;
+  std::optional<Profile> inConflictProfile;
+  std::function<void(bool)> conflictResolvedCallback;
+  uint64_t lastSavedLocalVersion = 0;
+  bool syncForce = false;
+  bool syncForceRemote = false;
+  float localInterval = 1;
+  float refreshIntervalMax = 64;
+  float refreshInterval = 1;
+  float refreshTick = 0;
+  float remoteInterval = 30;
+  uint64_t _remoteVersionACK = 0;
+  uint64_t _remoteVersionSYN = 0;
+  uint64_t _localVersion = 0;
+  bool syncLock = false;
+  bool inited = false;
+  bool storedSaveUnreadable = false;
+  std::string storedSaveProblem;
 };
 
 }  // namespace CorvaneKit::Storage
