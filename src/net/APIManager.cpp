@@ -91,6 +91,9 @@ void APIManager::init() {
   if (config.SocketIOEnabled()) socketIOManager = CreatePushSocket(host, secret, "/socket.io/");
   if (config.ServerNotificationEnabled())
     serverNotificaitonManager = CreatePushSocket(host, secret, "/api/notification/socket.io/");
+  if (auto* s = SocketIOManager::From(serverNotificaitonManager.get()))
+    s->RegisterPushCallbacks<Protocol::PNotificationMessage>(
+        [this](const Protocol::PNotificationMessage& m) { OnNotification(m); });
   inited = true;
 }
 
@@ -153,9 +156,34 @@ void APIManager::SendTyped(std::string_view requestType, std::string_view replyT
     if (onError) onError(Protocol::API_NOT_EXISTS_ERROR, "api mapping dosen't contain the " + name, nullptr);
     return;
   }
-  // Rows with the scheme "ws"/"wss" belong on the general push socket while it is
-  // connected; until that route is wired (no row uses it), HTTP carries every request.
+  // Rows with the scheme "ws"/"wss" go over the general push socket while it is connected.
+  if (auto* s = SocketIOManager::From(socketIOManager.get());
+      s && s->Connected() && IsSocketScheme(APIConfig::Find(name)->scheme)) {
+    StartRoutine(s->Send(request, std::move(isReplyType), std::move(onResponse), std::move(onError), Queues()));
+    return;
+  }
   StartRequest(request, std::move(isReplyType), std::move(onResponse), std::move(onError));
+}
+
+void APIManager::OnNotification(const Protocol::PNotificationMessage& message) {
+  if (auto routed = RouteNotification(notificationCallbacks, message))
+    notificationCallbackQueue.push_back({std::move(routed->callback), std::move(routed->message), std::move(routed->name)});
+}
+
+void APIManager::JoinNotificationChannel(const std::string& channelId) {
+  API::JoinNotificationChannel(SocketIOManager::From(serverNotificaitonManager.get()), *this, Queues(), channelId);
+}
+
+SocketQueues APIManager::Queues() {
+  return SocketQueues{
+      [this](std::function<void()> action) { RunInMainThread(std::move(action)); },
+      [this](ReplyAdapter cb, std::shared_ptr<const Message> m, const std::string& name) {
+        respCallbakQueue.push_back({std::move(cb), std::move(m), name});
+      },
+      [this](ErrorAdapter cb, ErrorCode code, const std::string& text, std::shared_ptr<const Message> m,
+             const std::string& name) {
+        errorCallbackQueue.push_back({std::move(cb), code, text, std::move(m), name});
+      }};
 }
 
 void APIManager::Send(const Message& request, ResponseCallback<Message> onResponse,

@@ -30,7 +30,9 @@
 #include "app/Singleton.h"
 #include "net/APIConfig.h"
 #include "net/APITransport.h"
+#include "net/PushChannel.h"
 #include "net/PushSocket.h"
+#include "net/SocketIOManager.h"
 #include "net/ServerTime.h"
 
 namespace CorvaneKit::Network::API {
@@ -58,6 +60,19 @@ class APIManager : public Manager<APIManager> {
 
   // Reads the settings and creates the push sockets; runs once.
   void init();
+
+  // Pushes of message class T on the general push socket.
+  template <class T>
+  void OnPush(std::function<void(const T&)> cb) {
+    if (auto* s = SocketIOManager::From(socketIOManager.get())) s->RegisterPushCallbacks<T>(std::move(cb));
+  }
+  // Notifications wrapping a message of class T, from the notification socket.
+  template <class T>
+  void RegisterNotification(std::function<void(const T&)> cb) {
+    notificationCallbacks.Register<T>(std::move(cb));
+  }
+  void OnNotification(const Protocol::PNotificationMessage& message);
+  void JoinNotificationChannel(const std::string& channelId);
   bool Inited() const { return inited; }
   void SetInited(bool value) { inited = value; }
 
@@ -150,6 +165,9 @@ class APIManager : public Manager<APIManager> {
   std::deque<ReplyItem> respCallbakQueue;
   std::deque<ErrorItem> errorCallbackQueue;
   std::deque<ReplyItem> notificationCallbackQueue;
+  CallbackTable notificationCallbacks;
+  // The queues a push-socket request delivers into.
+  SocketQueues Queues();
   // Transfers in flight, aborted when the manager goes.
   std::vector<std::weak_ptr<HttpTransfer>> inFlight;
 };

@@ -1,19 +1,11 @@
 #include "net/PushSocket.h"
 
+#include "net/SocketIOManager.h"
+
 namespace CorvaneKit::Network::API {
-namespace {
 
-class DisconnectedPushSocket final : public IPushSocket {
- public:
-  bool Connected() const override { return false; }
-  void Update() override {}
-  void Disconnect() override {}
-};
-
-}  // namespace
-
-std::unique_ptr<IPushSocket> CreatePushSocket(std::string /*host*/, Bytes /*secret*/, std::string /*path*/) {
-  return std::make_unique<DisconnectedPushSocket>();
+std::unique_ptr<IPushSocket> CreatePushSocket(std::string host, Bytes secret, std::string path) {
+  return std::make_unique<SocketIOManager>(std::move(host), std::move(secret), std::move(path));
 }
 
 }  // namespace CorvaneKit::Network::API
