@@ -9,38 +9,22 @@
 
 #include "protocol/MessageRegistry.h"
 #include "protocol/Protocol.h"
+#include "SchemaTestSupport.h"
 
 namespace CorvaneKit::Network::API::Protocol {
 namespace {
 
+using schematest::Hex;
+using schematest::kUnknownField;
+using schematest::ParseAs;
+
 using namespace std::string_literals;
-
-std::string Hex(const std::string& bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (!out.empty()) out += ' ';
-    out += digits[c >> 4];
-    out += digits[c & 15];
-  }
-  return out;
-}
-
-template <typename T>
-T ParseAs(const std::string& bytes) {
-  T message;
-  EXPECT_TRUE(message.ParseFromString(bytes)) << Hex(bytes);
-  return message;
-}
 
 std::vector<std::string> MessageNames(const google::protobuf::FileDescriptor* file) {
   std::vector<std::string> names;
   for (int i = 0; i < file->message_type_count(); ++i) names.push_back(file->message_type(i)->name());
   return names;
 }
-
-// Field 1000 as a varint 42: no message of the protocol declares it.
-const std::string kUnknownField = "\xC0\x3E\x2A"s;
 
 TEST(ProtocolLoginMessages, EncodeFromTheirFieldNumbers) {
   CLogin login;

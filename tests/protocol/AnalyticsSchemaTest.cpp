@@ -8,32 +8,16 @@
 #include "protocol/EnumText.h"
 #include "protocol/MessageRegistry.h"
 #include "protocol/Protocol.h"
+#include "SchemaTestSupport.h"
 
 namespace CorvaneKit::Network::API::Protocol {
 namespace {
 
+using schematest::Hex;
+using schematest::kUnknownField;
+using schematest::ParseAs;
+
 using namespace std::string_literals;
-
-std::string Hex(const std::string& bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (!out.empty()) out += ' ';
-    out += digits[c >> 4];
-    out += digits[c & 15];
-  }
-  return out;
-}
-
-template <typename T>
-T ParseAs(const std::string& bytes) {
-  T message;
-  EXPECT_TRUE(message.ParseFromString(bytes)) << Hex(bytes);
-  return message;
-}
-
-// Field 1000 as a varint 42: no message of the protocol declares it.
-const std::string kUnknownField = "\xC0\x3E\x2A"s;
 
 TEST(ProtocolAnalyticsEnvelope, CommonBlockComesFirstOnceTaken) {
   BiEventCommon payload;

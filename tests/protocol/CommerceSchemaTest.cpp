@@ -14,6 +14,8 @@
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 
+#include "SchemaTestSupport.h"
+
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -26,129 +28,7 @@ namespace P = CorvaneKit::Network::API::Protocol;
 using pb::FieldDescriptor;
 using pb::util::MessageDifferencer;
 
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string out;
-  for (int b : bytes) out.push_back(static_cast<char>(b));
-  return out;
-}
-
-// Map entries sorted by key, so byte comparisons are stable.
-std::string Wire(const pb::Message& m) {
-  std::string out;
-  {
-    pb::io::StringOutputStream stream(&out);
-    pb::io::CodedOutputStream coded(&stream);
-    coded.SetSerializationDeterministic(true);
-    m.SerializeToCodedStream(&coded);
-  }
-  return out;
-}
-
-void Fill(pb::Message& m, int depth);
-
-// Sets (or adds, for repeated fields) one non-default value; k tells elements apart.
-void SetOne(pb::Message& m, const FieldDescriptor* f, int k, int depth) {
-  const pb::Reflection* r = m.GetReflection();
-  const bool rep = f->is_repeated();
-  const int v = f->number() * 10 + k + 1;
-  switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32: rep ? r->AddInt32(&m, f, -v) : r->SetInt32(&m, f, -v); break;
-    case FieldDescriptor::CPPTYPE_INT64: {
-      const int64_t x = -int64_t{v} * 1000000007;
-      rep ? r->AddInt64(&m, f, x) : r->SetInt64(&m, f, x);
-      break;
-    }
-    case FieldDescriptor::CPPTYPE_UINT32: rep ? r->AddUInt32(&m, f, v) : r->SetUInt32(&m, f, v); break;
-    case FieldDescriptor::CPPTYPE_UINT64: {
-      const uint64_t x = (uint64_t{1} << 63) + v;  // ten-byte varint
-      rep ? r->AddUInt64(&m, f, x) : r->SetUInt64(&m, f, x);
-      break;
-    }
-    case FieldDescriptor::CPPTYPE_DOUBLE: rep ? r->AddDouble(&m, f, v + 0.5) : r->SetDouble(&m, f, v + 0.5); break;
-    case FieldDescriptor::CPPTYPE_FLOAT: rep ? r->AddFloat(&m, f, v + 0.5f) : r->SetFloat(&m, f, v + 0.5f); break;
-    case FieldDescriptor::CPPTYPE_BOOL: rep ? r->AddBool(&m, f, true) : r->SetBool(&m, f, true); break;
-    case FieldDescriptor::CPPTYPE_ENUM: {
-      const pb::EnumDescriptor* e = f->enum_type();
-      const int x = e->value(e->value_count() - 1)->number();
-      rep ? r->AddEnumValue(&m, f, x) : r->SetEnumValue(&m, f, x);
-      break;
-    }
-    case FieldDescriptor::CPPTYPE_STRING: {
-      std::string s = f->type() == FieldDescriptor::TYPE_BYTES ? std::string("\0\xff", 2) : "t";
-      s += std::to_string(v);
-      rep ? r->AddString(&m, f, s) : r->SetString(&m, f, s);
-      break;
-    }
-    case FieldDescriptor::CPPTYPE_MESSAGE: {
-      pb::Message* sub = rep ? r->AddMessage(&m, f) : r->MutableMessage(&m, f);
-      if (f->is_map()) {
-        SetOne(*sub, f->message_type()->map_key(), k, depth);
-        SetOne(*sub, f->message_type()->map_value(), 0, depth + 1);
-      } else if (depth < 3) {
-        Fill(*sub, depth + 1);
-      }
-      break;
-    }
-  }
-}
-
-// Every field set: two elements per repeated field and map, nested messages filled.
-void Fill(pb::Message& m, int depth = 0) {
-  const pb::Descriptor* d = m.GetDescriptor();
-  for (int i = 0; i < d->field_count(); ++i) {
-    const FieldDescriptor* f = d->field(i);
-    if (f->containing_oneof() && f->index_in_oneof() != 0) continue;  // one member per one-of
-    for (int k = 0; k < (f->is_repeated() ? 2 : 1); ++k) SetOne(m, f, k, depth);
-  }
-}
-
-void ExpectEveryFieldPresent(const pb::Message& m) {
-  const pb::Descriptor* d = m.GetDescriptor();
-  const pb::Reflection* r = m.GetReflection();
-  for (int i = 0; i < d->field_count(); ++i) {
-    const FieldDescriptor* f = d->field(i);
-    if (f->containing_oneof() && f->index_in_oneof() != 0) continue;
-    if (f->is_repeated()) {
-      EXPECT_EQ(r->FieldSize(m, f), 2) << f->full_name();
-    } else {
-      EXPECT_TRUE(r->HasField(m, f)) << f->full_name();
-    }
-  }
-}
-
-std::string UnknownTail() {
-  pb::UnknownFieldSet extra;
-  extra.AddVarint(1000, 150);
-  extra.AddLengthDelimited(1001, "later server");
-  extra.AddFixed32(1002, 0xdeadbeef);
-  extra.AddFixed64(1003, 0x0123456789abcdefULL);
-  std::string out;
-  extra.SerializeToString(&out);
-  return out;
-}
-
-// The message types that a schema file declares, map entries left out (they travel inside their maps).
-std::vector<const pb::Descriptor*> MessagesOf(const pb::FileDescriptor* file) {
-  std::vector<const pb::Descriptor*> out;
-  std::vector<const pb::Descriptor*> todo;
-  for (int i = 0; i < file->message_type_count(); ++i) todo.push_back(file->message_type(i));
-  while (!todo.empty()) {
-    const pb::Descriptor* d = todo.back();
-    todo.pop_back();
-    if (d->map_key() != nullptr) continue;
-    out.push_back(d);
-    for (int i = 0; i < d->nested_type_count(); ++i) todo.push_back(d->nested_type(i));
-  }
-  return out;
-}
-
-std::unique_ptr<pb::Message> NewOf(const pb::Descriptor* d) {
-  return std::unique_ptr<pb::Message>(pb::MessageFactory::generated_factory()->GetPrototype(d)->New());
-}
-
-bool IsCall(const std::string& name, char prefix) {
-  return name.size() > 1 && name[0] == prefix && name[1] >= 'A' && name[1] <= 'Z';
-}
+using namespace schematest;
 
 const std::vector<const pb::FileDescriptor*>& CommerceFiles() {
   static const std::vector<const pb::FileDescriptor*> files = {
