@@ -364,4 +364,8 @@ void CorvaneNativeBridge::SetAccessTokenRefresher(AccessTokenRefresher refresher
   RawState().refresher = std::move(refresher);
 }
 
+std::int32_t CorvaneNativeBridge::PackVersionCode(const std::string& versionText) {
+  return PackedVersionCode(versionText);
+}
+
 }  // namespace CorvaneKit

@@ -95,6 +95,9 @@ class CorvaneNativeBridge {
   // ---- Answered here ----
   static const std::string& GetVersionName();
   static std::int32_t GetVersionCode();
+  // The version text "a.b.c" packed as a*10000 + b*100 + c (missing or
+  // unreadable parts count 0): the native version code of a build.
+  static std::int32_t PackVersionCode(const std::string& versionText);
   static const std::string& getDeviceType();
   static std::int32_t GetAndroidSDKVersion();  // a failure reaches the caller
   static std::int32_t GetScreenOrientation();  // Unknown 0 .. LandscapeRight 4

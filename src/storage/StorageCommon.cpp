@@ -1,5 +1,8 @@
 #include "storage/StorageCommon.h"
 
+#include "platform/NativeBridge.h"
+#include "sdk/DeviceHelper.h"
+
 #include <charconv>
 #include <string>
 
@@ -15,37 +18,15 @@ std::shared_ptr<AttributionSource>& Source() {
   return source;
 }
 
-// Device facts, read from the engine.
-bool IsHandheld() {
-  auto p = engine::Application::Platform();
-  return p == engine::RuntimePlatform::Android || p == engine::RuntimePlatform::IPhonePlayer;
-}
-
-// The protocol's platform code of this build: PLATFORM_GOOGLE (3), the build
-// this one stands in for, whatever machine it runs on.
-int32_t PlatformCode() { return 3; }
-
-std::string DeviceTypeText() { return IsHandheld() ? "Handheld" : "Desktop"; }
-
-std::string DeviceModelText() { return engine::SystemInfo::DeviceModel(); }
-
-std::string TotalMemoryText() { return std::to_string(engine::SystemInfo::SystemMemorySize()); }
-
-// The native version code: the version text "major.minor.patch" packed as
-// major * 10000 + minor * 100 + patch (missing or unreadable parts count 0).
+// Device facts come from the SDK's device helper and the native bridge, the
+// same source the transport and analytics read.
+int32_t PlatformCode() { return static_cast<int32_t>(DeviceHelper::GetPlatform()); }
+std::string DeviceTypeText() { return DeviceHelper::GetDeviceType(); }
+std::string DeviceModelText() { return DeviceHelper::GetDeviceModel(); }
+std::string TotalMemoryText() { return std::to_string(DeviceHelper::GetTotalMemory()); }
+// Read afresh on every refresh, so an app update shows at the next one.
 std::string NativeVersionCodeText() {
-  const std::string& text = engine::Application::Version();
-  int64_t parts[3] = {0, 0, 0};
-  const char* p = text.data();
-  const char* end = p + text.size();
-  for (int i = 0; i < 3 && p < end; ++i) {
-    auto [next, ec] = std::from_chars(p, end, parts[i]);
-    if (ec != std::errc()) break;
-    p = next;
-    if (p < end && *p == '.') ++p;
-    else break;
-  }
-  return std::to_string(parts[0] * 10000 + parts[1] * 100 + parts[2]);
+  return std::to_string(CorvaneNativeBridge::PackVersionCode(engine::Application::Version()));
 }
 
 // Fills an empty text field with a value taken as it is (absent included).
