@@ -1,13 +1,26 @@
-// The game's executable: starts the engine headless, loads the first scene and
-// runs the frame loop in real time.
+// The game's executable: starts the engine headless, boots the parts of the
+// game that exist (settings, save, analytics, network, account), loads the
+// first scene, logs in and runs the frame loop in real time.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "account/AccountManager.h"
+#include "analytics/BIManager.h"
+#include "app/settings/ConfigurationController.h"
 #include "engine/Engine.h"
+#include "net/APIManager.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
 
 namespace {
+
+using CorvaneKit::Account::AccountManager;
+using CorvaneKit::Account::LoginStatus;
+using CorvaneKit::Storage::StorageManager;
 
 constexpr const char* kFirstScene = "Main";
 
@@ -19,14 +32,64 @@ void PrintHelp() {
       "  --scene NAME      first scene to load (default: %s)\n"
       "  --resources DIR   folder of the built-in resources\n"
       "  --data DIR        folder for the player's saved data\n"
-      "  --help            show this text\n",
+      "  --offline         do not log in to the game server\n"
+      "  --help            show this text\n"
+      "The game server is the one the settings name (GAME_SECRETS may point at a\n"
+      "file that overrides them).\n",
       kFirstScene);
 }
+
+const char* StatusText(LoginStatus status) {
+  switch (status) {
+    case LoginStatus::LOGOUT: return "logged out";
+    case LoginStatus::LOGIN_LOCKING: return "logging in";
+    case LoginStatus::LOGIN: return "logged in";
+    case LoginStatus::TOKEN_EXPIRED: return "token expired";
+  }
+  return "?";
+}
+
+// Prints a line whenever the login state or the save's versions move, so a
+// player at the terminal sees the login and the profile sync happen.
+class BootMonitor : public engine::Behaviour {
+ public:
+  void Update() override {
+    AccountManager* account = AccountManager::Instance();
+    StorageManager* storage = StorageManager::Instance();
+    LoginStatus status = account->GetLoginStatus();
+    if (status != lastStatus_) {
+      lastStatus_ = status;
+      Print("account %s", StatusText(status));
+    }
+    if (storage->LastSavedLocalVersion() != lastSaved_) {
+      lastSaved_ = storage->LastSavedLocalVersion();
+      Print("save written locally at version %llu", static_cast<unsigned long long>(lastSaved_));
+    }
+    if (storage->RemoteVersionACK() != lastAck_) {
+      lastAck_ = storage->RemoteVersionACK();
+      Print("server profile holds version %llu", static_cast<unsigned long long>(lastAck_));
+    }
+  }
+
+  template <class... Args>
+  static void Print(const char* format, Args... args) {
+    std::printf("[%7.2f s] ", engine::Time::RealtimeSinceStartup());
+    std::printf(format, args...);
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+
+ private:
+  LoginStatus lastStatus_ = LoginStatus::LOGOUT;
+  uint64_t lastSaved_ = 0;
+  uint64_t lastAck_ = 0;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   double seconds = -1;
+  bool offline = false;
   std::string scene = kFirstScene;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -54,27 +117,54 @@ int main(int argc, char** argv) {
       engine::Resources::SetBuiltInRoot(value());
     } else if (arg == "--data") {
       engine::Application::SetPersistentDataPath(value());
+    } else if (arg == "--offline") {
+      offline = true;
     } else {
       std::fprintf(stderr, "game: unknown option %s (see --help)\n", arg.c_str());
       return 2;
     }
   }
 
+  std::error_code ec;
+  std::filesystem::create_directories(engine::Application::PersistentDataPath(), ec);
   engine::MainThreadDispatcher::MarkMainThread();
   engine::Preferences::Open(engine::Application::PersistentDataPath() / "preferences.sqlite");
   engine::Time::SetTargetFrameRate(60);
+  engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
+
+  // The save first: everything after it reads the records.
+  StorageManager::Instance()->Init({std::make_shared<CorvaneKit::Storage::StorageCommon>(),
+                                    std::make_shared<CorvaneKit::Storage::StorageCook>()});
+  CorvaneKit::BIManager::Instance();
+  CorvaneKit::Network::API::APIManager::Instance();
+  AccountManager::Instance()->Init();
+  engine::GameObject* monitor = engine::GameObject::Create("BootMonitor");
+  engine::DontDestroyOnLoad(monitor);
+  monitor->AddComponent<BootMonitor>();
+
   if (!engine::SceneManager::LoadScene(scene)) {
     std::fprintf(stderr, "game: scene '%s' not found under %s\n", scene.c_str(),
                  engine::Resources::BuiltInRoot().c_str());
     return 1;
   }
+  BootMonitor::Print("game server %s", ConfigurationController::Instance().APIServerURL().c_str());
+  if (!offline)
+    AccountManager::Instance()->Login([](bool ok) {
+      BootMonitor::Print(ok ? "login and profile sync done" : "login failed; retrying every 30 s while online");
+    });
+
   std::int64_t frames = engine::World::RunRealtime(seconds);
   engine::World::SendApplicationQuit();
+  StorageManager::Instance()->Release();
   engine::Preferences::Close();
 
   double elapsed = engine::Time::RealtimeSinceStartup();
-  std::printf("game: scene %s, %lld frames in %.2f s (%.1f fps), %zu root objects\n",
+  StorageManager* storage = StorageManager::Instance();
+  std::printf("game: scene %s, %lld frames in %.2f s (%.1f fps); %s; save version %llu, server holds %llu\n",
               engine::SceneManager::ActiveSceneName().c_str(), static_cast<long long>(frames), elapsed,
-              elapsed > 0 ? static_cast<double>(frames) / elapsed : 0.0, engine::GameObject::Roots().size());
+              elapsed > 0 ? static_cast<double>(frames) / elapsed : 0.0,
+              StatusText(AccountManager::Instance()->GetLoginStatus()),
+              static_cast<unsigned long long>(storage->LocalVersion()),
+              static_cast<unsigned long long>(storage->RemoteVersionACK()));
   return 0;
 }
