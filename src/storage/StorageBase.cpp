@@ -24,8 +24,9 @@ Json StorageBase::ToJson(bool writeNulls) const {
   Json out = Json::object();
   for (const StorageMember* m : members_) {
     Json value;
-    if (m->WriteJson(value, writeNulls)) out[m->Key()] = std::move(value);
-    else if (writeNulls) out[m->Key()] = nullptr;
+    // Member keys of a record are unique, so they are appended without a look-up.
+    if (m->WriteJson(value, writeNulls)) detail::AppendMember(out, m->Key(), std::move(value));
+    else if (writeNulls) detail::AppendMember(out, m->Key(), nullptr);
   }
   return out;
 }

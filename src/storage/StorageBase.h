@@ -90,6 +90,13 @@ class StorageBase {
 
 namespace detail {
 
+// Appends a member whose name the caller knows to be new, without the linear
+// look-up of the ordered object's operator[].
+inline void AppendMember(Json& object, std::string name, Json value) {
+  auto& members = object.get_ref<Json::object_t&>();
+  static_cast<std::vector<Json::object_t::value_type>&>(members).emplace_back(std::move(name), std::move(value));
+}
+
 template <class T>
 struct IsRecordPtr : std::false_type {};
 template <class R>

@@ -133,7 +133,7 @@ class StorageDictionary : public StorageMember {
 
   bool WriteJson(Json& out, bool writeNulls) const override {
     out = Json::object();
-    for (auto& [k, v] : entries_) out[detail::KeyToName(k)] = detail::ValueToJson(v, writeNulls);
+    for (auto& [k, v] : entries_) detail::AppendMember(out, detail::KeyToName(k), detail::ValueToJson(v, writeNulls));
     return true;
   }
   void ReadJson(const Json& value) override {
