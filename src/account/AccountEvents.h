@@ -11,4 +11,24 @@ class AccountLoginOtherDeviceEvent : public Subject<AccountLoginOtherDeviceEvent
   AccountLoginOtherDeviceEvent& Data() { return *this; }
 };
 
+// A login succeeded; the new tokens and the account data are adopted.
+class LoginEvent : public Subject<LoginEvent> {
+ public:
+  LoginEvent& Data() { return *this; }
+};
+
+// The Facebook re-authorisation before a login: asked, refused, granted.
+class ReauthFacebookAccessTokenPopEvent : public Subject<ReauthFacebookAccessTokenPopEvent> {
+ public:
+  ReauthFacebookAccessTokenPopEvent& Data() { return *this; }
+};
+class ReauthFacebookAccessTokenFailureEvent : public Subject<ReauthFacebookAccessTokenFailureEvent> {
+ public:
+  ReauthFacebookAccessTokenFailureEvent& Data() { return *this; }
+};
+class ReauthFacebookAccessTokenSuccessEvent : public Subject<ReauthFacebookAccessTokenSuccessEvent> {
+ public:
+  ReauthFacebookAccessTokenSuccessEvent& Data() { return *this; }
+};
+
 }  // namespace CorvaneKit

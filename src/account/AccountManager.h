@@ -1,21 +1,27 @@
 #pragma once
 // The player's logged-in state with the game server: the access token, the
-// refresh token and the token's expiry, kept in the engine's preferences, and
-// the login status that the request layer reads to send, hold or fail a
-// request that needs a token.
+// refresh token and the token's expiry, kept in the engine's preferences; the
+// login sequence and its requests; what a login reply says about the account,
+// copied into the common save record; the reactions to refused tokens; the
+// automatic re-login while logged out; and the count of active days.
 //
 // Both tokens are stored enciphered (the SDK's enciphered preference values);
-// the expiry is stored as decimal text. No token is ever logged.
+// the expiry is stored as decimal text. No token or checksum is ever logged.
 //
 // A Manager<T> singleton: the first access restores the status from the
-// stored tokens. Main thread only.
+// stored tokens; the engine steps it every frame. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "account.pb.h"
 #include "app/Singleton.h"
+
+namespace CorvaneKit::Storage {
+class StorageCommon;
+}
 
 namespace CorvaneKit::Account {
 
@@ -28,14 +34,22 @@ enum class LoginStatus {
 
 class AccountManager : public Manager<AccountManager> {
  public:
+  using CLogin = CorvaneKit::Network::API::Protocol::CLogin;
   using SLogin = CorvaneKit::Network::API::Protocol::SLogin;
+  using Callback = std::function<void(bool)>;
+  using CancelCallback = std::function<void()>;
 
   // Preference keys.
   static constexpr const char* tokenKey = "token";
   static constexpr const char* refreshTokenKey = "refreshToken";
   static constexpr const char* tokenExpireKey = "tokenExpire";
+  static constexpr const char* fbReauthKey = "FBAccessTokenReauth";
   // The expiry while none is known.
   static constexpr std::uint64_t noExpiry = std::numeric_limits<std::uint64_t>::max();
+  // Seconds of frame time between automatic logins while logged out.
+  static constexpr float AUTO_LOGIN_INTERVAL = 30;
+  // Seconds of frame time between active-day checks.
+  static constexpr float REFRESH_ACTIVE_INTERVAL = 20;
 
   // Runs InitImmediately when it has not run yet.
   void Init();
@@ -51,12 +65,51 @@ class AccountManager : public Manager<AccountManager> {
   std::uint64_t TokenExpire() const { return tokenExpire; }
   // The last successful login reply, if any.
   const std::optional<SLogin>& LoginResult() const { return loginResult; }
+  // The last error text of a sign-in service or server step, for the windows.
+  const std::string& LastErrorMessage() const { return lastErrorMessage; }
+  // Set once the login sequence was asked for; automatic logins follow it.
+  bool LoginCalled() const { return loginCalled; }
+
+  // The login sequence: a live token, else the refresh token, else Facebook
+  // when bound, else Apple when bound, else the device id. `callback` gets the
+  // overall result (the login and the server profile's fetch or creation);
+  // `cancelCallback` runs instead when the player cancels a Facebook or Apple
+  // sign-in. From now on a failed login is retried every 30 s while online.
+  void Login(Callback callback, CancelCallback cancelCallback = {});
+  // Sends one prepared login request; refused (false at once) while a login is
+  // in flight.
+  void Login(CLogin request, Callback callback);
+  void Relogin(const std::string& refreshToken, Callback callback);
+  void LoginWithDeviceId(const std::string& deviceId, Callback callback);
+  void LoginWithFacebook(const std::string& facebookToken, int facebookMode, Callback callback);
+  void LoginWithApple(const std::string& identityToken, const std::string& authorizationCode, Callback callback);
+  void LoginWithEmailAndPassword(const std::string& email, const std::string& password, Callback callback);
+  void LoginWithEmailAndVerifyCode(const std::string& email, const std::string& verifyCode, Callback callback);
+
+  // Sign-in service tokens: the token (and Facebook mode), or empty text and
+  // 0 on failure (LastErrorMessage says why); a cancelled sign-in runs
+  // `cancelCallback` instead when one is given.
+  void ReauthFacebookToken(std::function<void(const std::string& token, int mode)> callback);
+  void GetFacebookToken(std::function<void(const std::string& token, int mode)> callback,
+                        CancelCallback cancelCallback = {});
+  void GetAppleToken(std::function<void(const std::string& identityToken, const std::string& authorizationCode)> callback,
+                     CancelCallback cancelCallback = {});
+
+  // Bound accounts, from the common save record (false without it).
+  bool HasBindFacebook() const;
+  bool HasBindApple() const;
+  bool HasBindEmail() const;
+  std::string GetFacebookId() const;
 
   // Takes the tokens of a successful login reply: the fields (the expiry is
   // the reply's lifetime from now), the stored keys, status LOGIN and the
-  // login result. The first steps of adopting a login; the login flow builds
-  // on it.
+  // login result.
   void AdoptTokens(const SLogin& reply);
+  // Adopts a successful login: the tokens, the account data, LoginEvent, the
+  // push sockets closed (they reopen with the new token) and a heartbeat.
+  void OnLoginSuccess(const SLogin& reply);
+  // Copies the reply's account data into the common save record.
+  void UpdateStorageAfterLogin(const SLogin& reply);
 
   // The server refused the access token: it and its expiry are dropped (fields
   // and keys); LOGIN becomes TOKEN_EXPIRED, other statuses stay.
@@ -67,26 +120,38 @@ class AccountManager : public Manager<AccountManager> {
   void OnRefreshTokenExpire();
   // Forgets both tokens and the expiry (fields and keys); status LOGOUT.
   void Clear();
+  // Counts today as an active day once (total, and continuous when the last
+  // active day was yesterday).
+  void RefreshActiveDays();
 
  protected:
   // Restores the tokens from the preferences and sets the first status: a
   // live access token gives LOGIN, else a refresh token gives TOKEN_EXPIRED,
   // else LOGOUT.
   void InitImmediately() override;
+  void Update() override;
 
  private:
   // A stored token, deciphered; nothing when absent or unreadable (logged).
   static std::optional<std::string> LoadToken(const char* key);
   // Stores a token enciphered; an empty token deletes the key.
   static void StoreToken(const char* key, const std::string& value);
+  // The common save record; null while the save manager has none.
+  static Storage::StorageCommon* Common();
   bool TokenAlive() const;
+  void ReauthFacebookThenLogin(Callback wrapper);
 
+  std::string secret;
+  bool loginCalled = false;
+  float autoLoginTimer = 0;
+  float refreshActiveTimer = 0;
   LoginStatus loginStatus = LoginStatus::LOGOUT;
   std::optional<SLogin> loginResult;
   std::string token;
   std::string refreshToken;
   std::uint64_t tokenExpire = noExpiry;
   bool inited = false;
+  std::string lastErrorMessage;
 };
 
 }  // namespace CorvaneKit::Account

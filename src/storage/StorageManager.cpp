@@ -344,6 +344,9 @@ void StorageManager::Update() {
     SaveToLocal();
   }
 
+  // A fetch asked for while a request was in flight goes before any upload.
+  StartPendingFetch();
+
   remoteTickTime += dt;
   if ((remoteTickTime > remoteInterval || syncForceRemote) && !syncLock && !inConflict &&
       _remoteVersionACK < _localVersion && !storedSaveUnreadable && NetworkAvailable() && HasLogin()) {
@@ -374,7 +377,7 @@ void StorageManager::ClearAll() {
   cleared.set_version(0);
   cleared.set_force(true);
   // A forced copy is taken without asking.
-  ResolveProfileConfict(cleared, true);
+  OnServerProfileConfict(cleared, {});
 }
 
 void StorageManager::Reload() {
@@ -399,17 +402,7 @@ bool StorageManager::RunOnce(const std::function<void()>& cb) {
   return true;
 }
 
-// ---- server profile ----
-
-void StorageManager::UploadProfile() {
-  if (!HasLogin() || syncLock || storedSaveUnreadable) return;
-  // The update request of the profile sync goes here.
-}
-
-void StorageManager::GetOrCreateProfile(std::function<void(bool)> cb) {
-  // No profile request exists yet, so the profile is not in a usable state.
-  if (cb) cb(false);
-}
+// ---- server profile: the local half (the requests are in StorageProfileSync.cpp) ----
 
 bool StorageManager::TakeServerCopy(const Profile& serverProfile) {
   Json doc;
@@ -429,36 +422,8 @@ bool StorageManager::TakeServerCopy(const Profile& serverProfile) {
   _localVersion = serverProfile.version();
   if (auto* common = dynamic_cast<StorageCommon*>(FindByName("StorageCommon"))) {
     if (!instanceId.empty()) common->FirebaseInstanceId = instanceId;
-    // ProfileReplacedEvent (clear = playerId is 0) and its analytics event are raised here.
   }
   return true;
-}
-
-void StorageManager::ResolveProfileConfict(const Profile& serverProfile, bool useServer) {
-  if (useServer) {
-    if (!TakeServerCopy(serverProfile)) return;
-  } else {
-    AssignRemoteVersion(false, serverProfile.version(), false);
-    AssignRemoteVersion(true, _remoteVersionACK, false);
-    if (_remoteVersionACK >= _localVersion) _localVersion = _remoteVersionACK + 1;
-  }
-  // Either way the stored save is settled now.
-  SettleUnreadableStoredSave();
-  if (!SaveToLocal()) Preferences::Save();
-  // ProfileResolvedEvent (useServer) and its analytics event are raised here.
-  if (conflictResolvedCallback) {
-    auto callback = std::move(conflictResolvedCallback);
-    conflictResolvedCallback = nullptr;
-    callback(true);
-  }
-  inConflict = false;
-}
-
-void StorageManager::ResolveProfileConfictWithServer() {
-  if (!inConflictProfile) return;
-  Profile profile = *inConflictProfile;
-  ResolveProfileConfict(profile, true);
-  inConflictProfile.reset();
 }
 
 }  // namespace CorvaneKit::Storage

@@ -96,13 +96,24 @@ class StorageManager : public Manager<StorageManager> {
   bool RunOnce(const std::function<void()>& cb);
   void SetProfileValidator(ProfileValidator validator) { profileValidator = std::move(validator); }
 
-  // Server profile: upload, fetch-or-create after a login, and conflict
-  // resolution. The requests are added with the profile sync; until then
-  // UploadProfile sends nothing and GetOrCreateProfile answers false. While the
-  // stored save is unreadable no copy of the records may go to the server
-  // (neither an update nor a profile creation).
+  // Server profile (the profile events are in StorageProfileEvents.h). One
+  // profile request is in flight at a time (syncLock). While the stored save is
+  // unreadable no copy of the records goes to the server (neither an update
+  // nor a profile creation).
+  //
+  // Uploads the save (started by the frame step) as LocalVersion with
+  // old_version = RemoteVersionACK; RemoteVersionSYN takes LocalVersion when
+  // every earlier upload is confirmed. A conflict reply (50) is reconciled,
+  // a missing profile (49) is created.
   void UploadProfile();
+  // After a login: fetches the profile state; a missing profile is created, a
+  // conflict reconciled. `cb` learns whether the profile is usable: at once
+  // for a fetch, a creation or a reconciled version, after the resolution for
+  // a true conflict. A call while a request is in flight runs after it.
   void GetOrCreateProfile(std::function<void(bool)> cb);
+  // Ends a conflict: `useServer` takes the server copy (and lifts the hold on
+  // an unreadable stored save), otherwise keeps this device's save, which then
+  // counts as newer than the server's.
   void ResolveProfileConfict(const Profile& serverProfile, bool useServer);
   void ResolveProfileConfictWithServer();
 
@@ -166,6 +177,17 @@ class StorageManager : public Manager<StorageManager> {
   std::string SaveMapText(bool writeNulls) const;
   // Marks the stored save unreadable and logs why.
   void HoldUnreadableStoredSave(std::string problem);
+  // Profile requests (StorageProfileSync.cpp); each runs with syncLock set and
+  // clears it when it ends.
+  void CreateProfile(std::function<void(bool)> cb);
+  void forceRestoreFromServer(std::function<void(bool)> callback);
+  // A server copy that differs from what the request assumed.
+  void OnServerProfileConfict(const Profile& serverProfile, std::function<void(bool)> callback);
+  // Adds a caller to tell when the next resolution completes.
+  void AddConflictResolvedCallback(std::function<void(bool)> callback);
+  // Starts a fetch asked for while another request was in flight.
+  void StartPendingFetch();
+  static std::string GetTimeStampMillSec();
 
   std::vector<std::pair<std::string, std::shared_ptr<StorageBase>>> storageMap;
   bool hasRegistry = false;
@@ -176,6 +198,9 @@ class StorageManager : public Manager<StorageManager> {
   bool inConflict = false;
   std::optional<Profile> inConflictProfile;
   std::function<void(bool)> conflictResolvedCallback;
+  // Callers of GetOrCreateProfile waiting for the request in flight.
+  std::vector<std::function<void(bool)>> pendingFetches;
+  bool fetchPending = false;
   uint64_t lastSavedLocalVersion = 0;
   bool syncForce = false;
   bool syncForceRemote = false;

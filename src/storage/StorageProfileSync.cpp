@@ -1,0 +1,300 @@
+// The save manager's server side: fetch-or-create after a login, uploads,
+// restore from the server and the reconciliation of a server copy that differs
+// from what this device expects. The three version counters carry the state:
+// an upload sends LocalVersion with old_version = RemoteVersionACK, and
+// RemoteVersionSYN remembers the version of an upload whose confirmation may
+// have been lost, so that a later conflict reply at that version only confirms
+// it.
+#include <chrono>
+#include <utility>
+
+#include "analytics/BIManager.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "net/APIManager.h"
+#include "protocol/EnumText.h"
+#include "sdk/DebugUtil.h"
+#include "sdk/EventManager.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageManager.h"
+#include "storage/StorageProfileEvents.h"
+
+namespace CorvaneKit::Storage {
+namespace {
+
+namespace P = Network::API::Protocol;
+using Network::API::APIManager;
+using Network::API::ErrorCode;
+using BiEventCommon = BIManager::BiEventCommon;
+
+void SendGameEvent(BiEventCommon::CommonGameEventType type, const std::vector<std::string>& args = {}) {
+  BIManager::Instance().SendCommonGameEvent(type, args);
+}
+
+std::string CodeName(ErrorCode code) { return P::EnumValueText(code); }
+const char* BoolText(bool value) { return value ? "True" : "False"; }
+
+// One callback that runs each of `callbacks` in order.
+std::function<void(bool)> Combine(std::vector<std::function<void(bool)>> callbacks) {
+  return [callbacks = std::move(callbacks)](bool result) {
+    for (const auto& cb : callbacks)
+      if (cb) cb(result);
+  };
+}
+
+}  // namespace
+
+std::string StorageManager::GetTimeStampMillSec() {
+  using namespace std::chrono;
+  return std::to_string(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+// ---- fetch or create ----
+
+void StorageManager::GetOrCreateProfile(std::function<void(bool)> cb) {
+  if (!HasLogin()) {
+    if (cb) cb(false);
+    return;
+  }
+  if (!inited) {
+    engine::Debug::LogError("[storage] profile fetch asked for before the save is loaded");
+    if (cb) cb(false);
+    return;
+  }
+  if (syncLock) {
+    // One profile request at a time: this fetch follows the one in flight.
+    fetchPending = true;
+    if (cb) pendingFetches.push_back(std::move(cb));
+    return;
+  }
+  syncLock = true;
+  P::CGetProfile request;
+  request.set_old_version(_remoteVersionACK);
+  SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_GET_START);
+  APIManager::Instance()->Send<P::CGetProfile, P::SGetProfile>(
+      request,
+      [this, cb](const P::SGetProfile&) {
+        SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_GET_SUCESS);
+        syncLock = false;
+        if (cb) cb(true);
+        EventManager::Instance().Trigger<ProfileFetchedEvent>()->Data().Trigger();
+      },
+      [this, cb](ErrorCode code, const std::string& message, const P::SGetProfile* reply) {
+        SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_GET_FAILURE, {CodeName(code), message});
+        if (code == P::PROFILE_NOT_EXISTS_ERROR) {
+          CreateProfile(cb);  // syncLock stays set until the creation ends
+          return;
+        }
+        syncLock = false;
+        if (code == P::PROFILE_VERSION_CONFLICTION_ERROR) {
+          if (reply && reply->has_profile()) {
+            OnServerProfileConfict(reply->profile(), cb);
+            return;
+          }
+          engine::Debug::LogError("[storage] get profile: conflict reported without the server's profile");
+        } else {
+          engine::Debug::LogWarning("[storage] get profile failed errno = " + CodeName(code) + " errmsg = " + message);
+        }
+        if (cb) cb(false);
+      });
+}
+
+void StorageManager::StartPendingFetch() {
+  if (syncLock || !fetchPending) return;
+  fetchPending = false;
+  GetOrCreateProfile(Combine(std::exchange(pendingFetches, {})));
+}
+
+void StorageManager::CreateProfile(std::function<void(bool)> cb) {
+  syncLock = true;
+  if (storedSaveUnreadable) {
+    // The records hold defaults in place of the unreadable save: sending them
+    // would make an empty profile the account's copy.
+    engine::Debug::LogError("[storage] profile not created: the stored save is unreadable (" + storedSaveProblem + ")");
+    syncLock = false;
+    if (cb) cb(false);
+    return;
+  }
+  P::CCreateProfile request;
+  request.mutable_profile()->set_json(ToJson());
+  request.mutable_profile()->set_version(_localVersion);
+  const uint64_t version = _localVersion;
+  SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_CREATE_START);
+  APIManager::Instance()->Send<P::CCreateProfile, P::SCreateProfile>(
+      request,
+      [this, cb, version](const P::SCreateProfile&) {
+        SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_CREATE_SUCCESS);
+        syncLock = false;
+        DebugUtil::Log("create profile success");
+        SetRemoteVersionACK(version);
+        if (cb) cb(true);
+        EventManager::Instance().Trigger<ProfileCreatedEvent>()->Data().Trigger();
+      },
+      [this, cb](ErrorCode code, const std::string& message, const P::SCreateProfile*) {
+        SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_CREATE_FAILURE, {CodeName(code), message});
+        syncLock = false;
+        engine::Debug::LogError("create profile failed errno = " + CodeName(code) + " errmsg = " + message);
+        if (cb) cb(false);
+      });
+}
+
+// ---- upload ----
+
+void StorageManager::UploadProfile() {
+  if (!HasLogin() || syncLock || storedSaveUnreadable) return;
+  if (!APIManager::HasInstance()) {
+    // The frame step does not start the network layer; the next timed upload tries again.
+    engine::Debug::LogWarning("[storage] upload skipped: the network layer is not running");
+    return;
+  }
+  syncLock = true;
+  if (profileValidator && !profileValidator(*this)) {
+    forceRestoreFromServer([this](bool) { syncLock = false; });
+    return;
+  }
+  if (_remoteVersionACK >= _remoteVersionSYN) SetRemoteVersionSYN(_localVersion);
+  P::CUpdateProfile request;
+  request.mutable_profile()->set_json(ToJson());
+  request.mutable_profile()->set_version(_localVersion);
+  request.set_old_version(_remoteVersionACK);
+  DebugUtil::Log("上传存档 - 开始 : " + GetTimeStampMillSec());
+  APIManager::Instance()->Send<P::CUpdateProfile, P::SUpdateProfile>(
+      request,
+      [this](const P::SUpdateProfile& reply) {
+        syncLock = false;
+        if (!reply.has_profile()) {
+          // Without the server's version nothing is confirmed; the next upload
+          // (or its conflict reply) settles it.
+          engine::Debug::LogError("[storage] upload reply carries no profile; nothing confirmed");
+          return;
+        }
+        const uint64_t version = reply.profile().version();
+        DebugUtil::Log("upload profile successs, version  = " + std::to_string(version));
+        DebugUtil::Log("上传存档 - 成功 : " + GetTimeStampMillSec());
+        if (version > _remoteVersionACK) SetRemoteVersionACK(version);
+      },
+      [this](ErrorCode code, const std::string& message, const P::SUpdateProfile* reply) {
+        DebugUtil::Log("上传存档 - 失败 : " + GetTimeStampMillSec() + " - err =" + CodeName(code) + " - msg = " + message);
+        if (code == P::PROFILE_VERSION_CONFLICTION_ERROR) {
+          if (reply && reply->has_profile()) OnServerProfileConfict(reply->profile(), {});
+          else engine::Debug::LogError("[storage] upload: conflict reported without the server's profile");
+          syncLock = false;
+        } else if (code == P::PROFILE_NOT_EXISTS_ERROR) {
+          CreateProfile([](bool result) {
+            DebugUtil::Log(std::string("create profile when upload not exists result: ") + BoolText(result));
+          });
+        } else {
+          engine::Debug::LogWarning("[storage] upload failed errno = " + CodeName(code) + " errmsg = " + message);
+          syncLock = false;
+        }
+      });
+  SaveToLocal();
+}
+
+// ---- restore from the server ----
+
+void StorageManager::forceRestoreFromServer(std::function<void(bool)> callback) {
+  P::CGetProfile request;
+  request.set_old_version(_remoteVersionACK);
+  auto restore = [this, callback](const P::Profile& serverProfile) {
+    P::Profile forced = serverProfile;
+    forced.set_force(true);
+    OnServerProfileConfict(forced, {});
+    if (callback) callback(true);
+  };
+  APIManager::Instance()->Send<P::CGetProfile, P::SGetProfile>(
+      request,
+      [this, callback, restore](const P::SGetProfile& reply) {
+        if (!reply.has_profile()) {
+          engine::Debug::LogError("[storage] forceRestoreFromServer: the reply carries no profile; nothing restored");
+          if (callback) callback(false);
+          return;
+        }
+        restore(reply.profile());
+      },
+      [callback, restore](ErrorCode code, const std::string& message, const P::SGetProfile* reply) {
+        // A conflict reply carries the server's current copy: the very copy a
+        // restore is after.
+        if (code == P::PROFILE_VERSION_CONFLICTION_ERROR && reply && reply->has_profile()) {
+          restore(reply->profile());
+          return;
+        }
+        if (callback) callback(false);
+        engine::Debug::LogWarning("forceRestoreFromServer failed with error=" + CodeName(code) + " errmsg = " + message);
+      });
+}
+
+// ---- conflicts ----
+
+void StorageManager::AddConflictResolvedCallback(std::function<void(bool)> callback) {
+  if (!callback) return;
+  // A caller already waiting keeps waiting for the same resolution.
+  if (conflictResolvedCallback) conflictResolvedCallback = Combine({std::move(conflictResolvedCallback), std::move(callback)});
+  else conflictResolvedCallback = std::move(callback);
+}
+
+void StorageManager::OnServerProfileConfict(const Profile& serverProfile, std::function<void(bool)> callback) {
+  const uint64_t server = serverProfile.version();
+  engine::Debug::LogWarning("profile conflict: remote_version=" + std::to_string(server) +
+                            " remote_version_ack=" + std::to_string(_remoteVersionACK) +
+                            " remote_version_local=" + std::to_string(_remoteVersionSYN) +
+                            ", local_version=" + std::to_string(_localVersion) +
+                            " force=" + BoolText(serverProfile.force()));
+  if (serverProfile.force()) {
+    AddConflictResolvedCallback(std::move(callback));
+    ResolveProfileConfict(serverProfile, true);
+    return;
+  }
+  if (server == _remoteVersionACK || server == _remoteVersionSYN) {
+    // The server holds the confirmed version (the unconfirmed upload is made
+    // again), or this device's last upload whose confirmation was lost.
+    if (server == _remoteVersionACK) SetRemoteVersionSYN(server);
+    else SetRemoteVersionACK(server);
+    // Nothing waits for a resolution here: the profile is usable now.
+    if (callback) callback(true);
+    return;
+  }
+  AddConflictResolvedCallback(std::move(callback));
+  inConflict = true;
+  inConflictProfile = serverProfile;
+  EventManager::Instance().Trigger<ProfileConflictEvent>()->Data(serverProfile).Trigger();
+  SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_CONFLICT,
+                {std::to_string(server), std::to_string(_remoteVersionACK), std::to_string(_remoteVersionSYN),
+                 std::to_string(_localVersion), BoolText(serverProfile.force())});
+}
+
+void StorageManager::ResolveProfileConfict(const Profile& serverProfile, bool useServer) {
+  if (useServer) {
+    if (!TakeServerCopy(serverProfile)) {
+      // The save stays as it was (and a true conflict stays open for the
+      // other choice); whoever waits learns that this resolution failed.
+      if (conflictResolvedCallback) std::exchange(conflictResolvedCallback, nullptr)(false);
+      return;
+    }
+    bool clear = true;
+    if (auto* common = dynamic_cast<StorageCommon*>(FindByName("StorageCommon"))) clear = common->PlayerId() == 0;
+    EventManager::Instance().Trigger<ProfileReplacedEvent>()->Data(clear).Trigger();
+    SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_REPLACED, {BoolText(clear)});
+  } else {
+    AssignRemoteVersion(false, serverProfile.version(), false);
+    AssignRemoteVersion(true, _remoteVersionACK, false);
+    if (_remoteVersionACK >= _localVersion) _localVersion = _remoteVersionACK + 1;
+  }
+  // Either way the stored save is settled now: the server copy replaced it,
+  // or the player chose to go on with the records as they are.
+  SettleUnreadableStoredSave();
+  if (!SaveToLocal()) engine::Preferences::Save();
+  EventManager::Instance().Trigger<ProfileResolvedEvent>()->Data(useServer).Trigger();
+  SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_CONFLICT_RESOLVED, {BoolText(useServer)});
+  if (conflictResolvedCallback) std::exchange(conflictResolvedCallback, nullptr)(true);
+  inConflict = false;
+}
+
+void StorageManager::ResolveProfileConfictWithServer() {
+  if (!inConflictProfile) return;
+  Profile profile = *inConflictProfile;
+  ResolveProfileConfict(profile, true);
+  inConflictProfile.reset();
+}
+
+}  // namespace CorvaneKit::Storage

@@ -1,0 +1,484 @@
+// The login sequence against a loopback API server: which login is sent for
+// which stored state, what a successful reply changes, refused tokens, the
+// automatic re-login and the active-day count.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "account/AccountEvents.h"
+#include "account/AccountManager.h"
+#include "account/SignInServices.h"
+#include "app/Sha1.h"
+#include "engine/Engine.h"
+#include "engine/Preferences.h"
+#include "protocol/Protocol.h"
+#include "sdk/DeviceHelper.h"
+#include "sdk/EventManager.h"
+#include "sdk/Utils.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "support/engine/WorldTest.h"
+#include "support/game/LoopbackApiServer.h"
+
+using namespace CorvaneKit;
+using namespace CorvaneKit::Account;
+namespace P = CorvaneKit::Network::API::Protocol;
+using CorvaneKit::Storage::StorageCommon;
+using CorvaneKit::Storage::StorageManager;
+using engine::Preferences;
+using testsupport::ApiCall;
+using testsupport::ApiReply;
+
+namespace {
+
+constexpr const char* kSecret = "account-test-secret";
+constexpr const char* kDevice = "device-A";
+constexpr std::uint64_t kHour = 3'600'000;
+
+P::SLogin LoginReply(const std::string& token, const std::string& refresh, std::uint64_t playerId = 77) {
+  P::SLogin reply;
+  reply.set_player_id(playerId);
+  reply.set_token(token);
+  reply.set_refresh_token(refresh);
+  reply.set_expire(kHour);
+  reply.set_timestamp(1'600'000'000'000);
+  return reply;
+}
+
+struct FakeFacebook : FacebookSignIn {
+  bool loggedIn = false;
+  std::optional<User> user;
+  std::optional<SignInError> error;  // the answer to Login and ReauthFacebookToken
+  int asked = 0;
+  bool IsLoggedIn() override {
+    ++asked;
+    return loggedIn;
+  }
+  std::optional<User> GetUserInfo() override { return user; }
+  void Login(Callback cb) override {
+    ++asked;
+    error ? cb(std::nullopt, error) : cb(user, std::nullopt);
+  }
+  void ReauthFacebookToken(Callback cb) override { Login(std::move(cb)); }
+};
+
+struct FakeApple : AppleSignIn {
+  std::optional<User> user;
+  bool IsCurrentPlatformSupported() override { return true; }
+  bool IsLoggedIn() override { return user.has_value(); }
+  std::optional<User> GetUserInfo() override { return user; }
+};
+
+// What reached a login callback.
+struct Outcome {
+  int calls = 0, cancels = 0;
+  bool result = false;
+};
+
+class AccountLoginTest : public testsupport::WorldTest {
+ public:
+  void SetUp() override {
+    WorldTest::SetUp();
+    server = std::make_unique<testsupport::LoopbackApiServer>(kSecret);
+    testsupport::UseApiServer(*server);
+    engine::SystemInfo::SetDeviceUniqueIdentifier(kDevice);
+    server->On("CLogin", [](const ApiCall&) { return ApiReply::With(LoginReply("tok-new", "ref-new")); });
+    server->On("CUpdateProfile", [](const ApiCall& call) {
+      P::SUpdateProfile reply;
+      if (auto* update = dynamic_cast<const P::CUpdateProfile*>(call.message.get())) *reply.mutable_profile() = update->profile();
+      return ApiReply::With(reply);
+    });
+    StorageManager::Instance()->Init({std::make_shared<StorageCommon>(), std::make_shared<Storage::StorageCook>()});
+  }
+  void TearDown() override {
+    SignInServices::SetFacebook(nullptr);
+    SignInServices::SetApple(nullptr);
+    WorldTest::TearDown();
+    server.reset();
+  }
+
+  static AccountManager& M() { return *AccountManager::Instance(); }
+  static StorageCommon& Common() { return StorageManager::Instance()->GetStorage<StorageCommon>(); }
+
+  static bool StepUntil(const std::function<bool()>& done, double frame = 1.0 / 60) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      Step(1, frame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  std::shared_ptr<Outcome> StartLogin() {
+    auto outcome = std::make_shared<Outcome>();
+    M().Login(
+        [outcome](bool result) {
+          ++outcome->calls;
+          outcome->result = result;
+        },
+        [outcome] { ++outcome->cancels; });
+    return outcome;
+  }
+  // Steps until the login ended and the requests it caused were answered.
+  void Finish(const std::shared_ptr<Outcome>& outcome) {
+    ASSERT_TRUE(StepUntil([&] { return outcome->calls + outcome->cancels > 0; })) << "the login never ended";
+    Step(3);
+  }
+  std::vector<P::CLogin> Logins() const {
+    std::vector<P::CLogin> logins;
+    for (const ApiCall& call : server->Calls())
+      if (auto* login = dynamic_cast<const P::CLogin*>(call.message.get())) logins.push_back(*login);
+    return logins;
+  }
+  std::vector<std::string> CallNames() const {
+    std::vector<std::string> names;
+    for (const ApiCall& call : server->Calls())
+      if (call.requestName != "CSendEvents") names.push_back(call.requestName);
+    return names;
+  }
+  std::size_t CountOf(const std::string& name) const {
+    std::size_t n = 0;
+    for (const ApiCall& call : server->Calls()) n += call.requestName == name;
+    return n;
+  }
+  // Waits (without frames) for the worker and the server.
+  static bool WaitFor(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+  // Steps `seconds` of game time in half-second frames, giving the worker time.
+  static void StepSeconds(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 2); ++i) {
+      Step(1, 0.5);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  std::unique_ptr<testsupport::LoopbackApiServer> server;
+};
+
+TEST_F(AccountLoginTest, LoginOrder) {
+  enum class Kind { None, Refresh, Facebook, Apple, DeviceId };
+  struct Case {
+    const char* name;
+    std::function<void(AccountLoginTest&)> given;
+    Kind sent;
+    bool result;
+    LoginStatus status;
+  };
+  auto refreshHeld = [](AccountLoginTest&) {
+    M().AdoptTokens(LoginReply("tok-old", "ref-1"));
+    M().OnTokenExpire();
+  };
+  auto facebookSignedIn = [](const std::string& token) {
+    auto fb = std::make_shared<FakeFacebook>();
+    fb->loggedIn = true;
+    fb->user = FacebookSignIn::User{token, 1};
+    SignInServices::SetFacebook(fb);
+    return fb;
+  };
+  const std::vector<Case> cases = {
+      {"live token", [](auto&) { M().AdoptTokens(LoginReply("tok-live", "ref-1")); }, Kind::None, true,
+       LoginStatus::LOGIN},
+      {"live token, Facebook re-authorisation asked and granted",
+       [&](auto&) {
+         M().AdoptTokens(LoginReply("tok-live", "ref-1"));
+         Preferences::SetInt("FBAccessTokenReauth", 1);
+         facebookSignedIn("fb-reauth");
+       },
+       Kind::Facebook, true, LoginStatus::LOGIN},
+      {"live token, Facebook re-authorisation refused",
+       [](auto&) {
+         M().AdoptTokens(LoginReply("tok-live", "ref-1"));
+         Preferences::SetInt("FBAccessTokenReauth", 1);
+       },
+       Kind::None, false, LoginStatus::LOGIN},
+      {"refresh token", refreshHeld, Kind::Refresh, true, LoginStatus::LOGIN},
+      {"refresh token wins over a bound Facebook account",
+       [&](auto& t) {
+         refreshHeld(t);
+         Common().FacebookId = "fb-1";
+         facebookSignedIn("fb-token");
+       },
+       Kind::Refresh, true, LoginStatus::LOGIN},
+      {"bound Facebook account",
+       [&](auto&) {
+         Common().FacebookId = "fb-1";
+         facebookSignedIn("fb-token");
+       },
+       Kind::Facebook, true, LoginStatus::LOGIN},
+      {"bound Facebook account, not signed in", [](auto&) { Common().FacebookId = "fb-1"; }, Kind::None, false,
+       LoginStatus::LOGOUT},
+      {"bound Apple account where Apple sign-in is not offered",
+       [](auto&) { Common().AppleAccountId = "apple-1"; }, Kind::DeviceId, true, LoginStatus::LOGIN},
+      {"bound Apple account",
+       [](auto&) {
+         Common().AppleAccountId = "apple-1";
+         auto apple = std::make_shared<FakeApple>();
+         apple->user = AppleSignIn::User{"apple-id-token", "apple-code"};
+         SignInServices::SetApple(apple);
+       },
+       Kind::Apple, true, LoginStatus::LOGIN},
+      {"nothing bound", [](auto&) {}, Kind::DeviceId, true, LoginStatus::LOGIN},
+      {"server refuses the login",
+       [](auto& t) { t.server->On("CLogin", [](const ApiCall&) { return ApiReply::Error(P::CHECKSUM_ERROR, "bad"); }); },
+       Kind::DeviceId, false, LoginStatus::LOGOUT},
+      {"reply without a token",
+       [](auto& t) { t.server->On("CLogin", [](const ApiCall&) { return ApiReply::With(LoginReply("", "ref")); }); },
+       Kind::DeviceId, false, LoginStatus::LOGOUT},
+      {"profile fetch fails after the login",
+       [](auto& t) {
+         t.server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(P::UNKNOWN_ERROR, "db down"); });
+       },
+       Kind::DeviceId, false, LoginStatus::LOGIN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.given(*this);
+    auto outcome = StartLogin();
+    Finish(outcome);
+    EXPECT_EQ(outcome->calls, 1);
+    EXPECT_EQ(outcome->result, c.result);
+    EXPECT_EQ(M().GetLoginStatus(), c.status);
+    EXPECT_TRUE(M().LoginCalled());
+
+    const auto logins = Logins();
+    if (c.sent == Kind::None) {
+      EXPECT_TRUE(logins.empty());
+      continue;
+    }
+    ASSERT_EQ(logins.size(), 1u);
+    const P::CLogin& login = logins[0];
+    EXPECT_EQ(login.device_id(), kDevice) << "every login carries the device id";
+    EXPECT_EQ(login.platform(), P::PLATFORM_GOOGLE);
+    EXPECT_EQ(login.refresh_token(), c.sent == Kind::Refresh ? "ref-1" : "");
+    EXPECT_EQ(login.checksum(), c.sent == Kind::DeviceId ? Sha1::HashEx(std::string(kDevice) + kSecret) : "");
+    const bool reauth = std::string(c.name).find("re-authorisation") != std::string::npos;
+    EXPECT_EQ(login.facebook_token(), c.sent != Kind::Facebook ? "" : reauth ? "fb-reauth" : "fb-token");
+    EXPECT_EQ(login.is_facebook_limited_mode(), c.sent == Kind::Facebook);
+    EXPECT_EQ(login.apple_identity_token(), c.sent == Kind::Apple ? "apple-id-token" : "");
+    EXPECT_EQ(login.apple_authorization_code(), c.sent == Kind::Apple ? "apple-code" : "");
+    if (c.status == LoginStatus::LOGIN) {
+      EXPECT_EQ(M().Token(), "tok-new");
+      EXPECT_EQ(M().RefreshToken(), "ref-new");
+      EXPECT_EQ(*Utils::ReadFromLocal("token", {}), "tok-new") << "stored enciphered";
+      // After the login: the heartbeat and the profile fetch.
+      auto names = CallNames();
+      ASSERT_GE(names.size(), 3u);
+      EXPECT_EQ(names[0], "CLogin");
+      EXPECT_EQ(names[1], "CHeartBeat");
+      EXPECT_EQ(names[2], "CGetProfile");
+    }
+  }
+  // A granted re-authorisation clears the flag; a refused one leaves it.
+  TearDown();
+  SetUp();
+  M().AdoptTokens(LoginReply("tok-live", "ref-1"));
+  Preferences::SetInt("FBAccessTokenReauth", 1);
+  facebookSignedIn("fb-reauth");
+  Finish(StartLogin());
+  EXPECT_EQ(Preferences::GetInt("FBAccessTokenReauth"), 0);
+  TearDown();
+  SetUp();
+  M().AdoptTokens(LoginReply("tok-live", "ref-1"));
+  Preferences::SetInt("FBAccessTokenReauth", 1);
+  Finish(StartLogin());
+  EXPECT_EQ(Preferences::GetInt("FBAccessTokenReauth"), 1);
+}
+
+TEST_F(AccountLoginTest, CancelledSignInRunsOnlyTheCancelCallback) {
+  Common().FacebookId = "fb-1";
+  auto fb = std::make_shared<FakeFacebook>();
+  fb->error = SignInError{kSignInCancelledCode, "cancelled"};
+  SignInServices::SetFacebook(fb);
+  auto outcome = StartLogin();
+  Finish(outcome);
+  EXPECT_EQ(outcome->cancels, 1);
+  EXPECT_EQ(outcome->calls, 0);
+  EXPECT_EQ(M().GetLoginStatus(), LoginStatus::LOGOUT);
+
+  // Another sign-in error ends the login with false and its message.
+  fb->error = SignInError{7, "sign-in broke"};
+  outcome = StartLogin();
+  Finish(outcome);
+  EXPECT_EQ(outcome->calls, 1);
+  EXPECT_FALSE(outcome->result);
+  EXPECT_EQ(M().LastErrorMessage(), "sign-in broke");
+  EXPECT_TRUE(Logins().empty());
+}
+
+TEST_F(AccountLoginTest, ASecondLoginWhileOneIsInFlightIsRefused) {
+  server->On("CLogin", [](const ApiCall&) {
+    ApiReply reply = ApiReply::With(LoginReply("tok-new", "ref-new"));
+    reply.delay = std::chrono::milliseconds(200);
+    return reply;
+  });
+  auto first = StartLogin();
+  EXPECT_EQ(M().GetLoginStatus(), LoginStatus::LOGIN_LOCKING);
+  auto second = StartLogin();
+  EXPECT_EQ(second->calls, 1) << "refused at once";
+  EXPECT_FALSE(second->result);
+  Finish(first);
+  EXPECT_TRUE(first->result);
+  EXPECT_EQ(Logins().size(), 1u);
+}
+
+TEST_F(AccountLoginTest, AutomaticLoginEvery30SecondsWhileLoggedOutAndOnline) {
+  server->On("CLogin", [](const ApiCall&) { return ApiReply::Error(P::HTTP_ERROR, "down"); });
+  StepSeconds(70);
+  EXPECT_EQ(CountOf("CLogin"), 0u) << "no automatic login before the sequence was asked for";
+
+  Finish(StartLogin());
+  ASSERT_EQ(CountOf("CLogin"), 1u);
+  StepSeconds(29.5);
+  EXPECT_EQ(CountOf("CLogin"), 1u);
+  StepSeconds(1);
+  EXPECT_TRUE(WaitFor([&] { return CountOf("CLogin") == 2; }));
+
+  // Offline for two minutes: no attempt, then one on the first frame with a network.
+  ASSERT_TRUE(StepUntil([&] { return M().GetLoginStatus() == LoginStatus::LOGOUT; }));
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  StepSeconds(120);
+  EXPECT_EQ(CountOf("CLogin"), 2u);
+  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  ASSERT_TRUE(StepUntil([&] { return CountOf("CLogin") == 3; }, 0.1));
+  EXPECT_LE(engine::Time::GameTime(), 70 + 31 + 120 + 2.0) << "at once, not 30 s later";
+  StepSeconds(5);
+  EXPECT_EQ(CountOf("CLogin"), 3u) << "one attempt";
+
+  // Logged in: no more automatic logins.
+  server->On("CLogin", [](const ApiCall&) { return ApiReply::With(LoginReply("tok-new", "ref-new")); });
+  StepSeconds(30);
+  ASSERT_TRUE(StepUntil([&] { return M().HasLogin(); }));
+  const std::size_t logins = CountOf("CLogin");
+  StepSeconds(65);
+  EXPECT_EQ(CountOf("CLogin"), logins);
+}
+
+TEST_F(AccountLoginTest, RefusedAccessTokenLogsInAgainWithTheRefreshToken) {
+  M().AdoptTokens(LoginReply("tok-old", "ref-1"));
+  int fetches = 0;
+  server->On("CGetProfile", [&fetches](const ApiCall&) {
+    return ++fetches == 1 ? ApiReply::Error(P::TOKEN_EXPIRE_ERROR, "expired") : ApiReply::With(P::SGetProfile());
+  });
+  std::optional<bool> first;
+  StorageManager::Instance()->GetOrCreateProfile([&](bool r) { first = r; });
+  ASSERT_TRUE(StepUntil([&] { return M().HasLogin() && M().Token() == "tok-new"; }))
+      << static_cast<int>(M().GetLoginStatus()) << " " << Logins().size() << " " << fetches;
+  EXPECT_EQ(first, false) << "the refused request fails";
+  const auto logins = Logins();
+  ASSERT_EQ(logins.size(), 1u) << "one re-login per expiry";
+  EXPECT_EQ(logins[0].refresh_token(), "ref-1");
+  ASSERT_TRUE(StepUntil([&] { return fetches == 2; })) << "the re-login fetches the profile again";
+}
+
+TEST_F(AccountLoginTest, RefusedRefreshTokenLogsOutAndTheNextLoginUsesTheDeviceId) {
+  M().AdoptTokens(LoginReply("tok-old", "ref-1"));
+  M().OnTokenExpire();
+  int otherDevice = 0;
+  auto handler = EventManager::Instance().Subscribe<AccountLoginOtherDeviceEvent>(
+      [&](AccountLoginOtherDeviceEvent&) { ++otherDevice; });
+  server->On("CLogin", [](const ApiCall& call) {
+    auto* login = dynamic_cast<const P::CLogin*>(call.message.get());
+    if (login && !login->refresh_token().empty()) return ApiReply::Error(P::REFRESH_TOKEN_EXPIRE_ERROR, "elsewhere");
+    return ApiReply::With(LoginReply("tok-new", "ref-new"));
+  });
+  ASSERT_TRUE(StepUntil([&] { return otherDevice == 1 && M().GetLoginStatus() == LoginStatus::LOGOUT; }));
+  EXPECT_EQ(M().RefreshToken(), "");
+  EXPECT_FALSE(Preferences::HasKey("refreshToken"));
+  StepSeconds(40);
+  EXPECT_EQ(Logins().size(), 1u) << "no automatic login before the sequence was asked for";
+
+  auto outcome = StartLogin();
+  Finish(outcome);
+  EXPECT_TRUE(outcome->result);
+  const auto logins = Logins();
+  ASSERT_EQ(logins.size(), 2u);
+  EXPECT_FALSE(logins[1].checksum().empty()) << "device-id login";
+}
+
+TEST_F(AccountLoginTest, LoginReplyFillsTheCommonRecord) {
+  StorageCommon& c = Common();
+  c.PlayerId = 5;
+  c.Extensions.Set("k", "v");
+  c.FacebookId = "fb-old";
+  c.Email = "old@example.com";
+  c.Country = "DE";
+  c.InstalledAt = 0;
+
+  P::SLogin reply = LoginReply("t", "r", 5);
+  reply.set_facebook_id("fb-new");
+  reply.set_facebook_name("Ann");
+  reply.mutable_region()->set_country_code("FR");
+  reply.mutable_region()->set_region_code("IDF");
+  reply.mutable_region()->set_time_zone("Europe/Paris");
+  reply.set_apple_account_id("apple-1");
+  M().UpdateStorageAfterLogin(reply);
+  EXPECT_EQ(c.Extensions.Count(), 1) << "same player: extensions kept";
+  EXPECT_EQ(c.FacebookId(), "fb-new") << "overwritten when the reply has one";
+  EXPECT_EQ(c.FacebookName(), "Ann");
+  EXPECT_EQ(c.Email(), "old@example.com") << "an empty reply value keeps the saved one";
+  EXPECT_EQ(c.Country(), "DE") << "written only while empty";
+  EXPECT_EQ(c.Region(), "IDF");
+  EXPECT_EQ(c.TimeZone(), "Europe/Paris");
+  EXPECT_EQ(c.InstalledAt(), 1'600'000'000'000u);
+  EXPECT_EQ(c.AppleAccountId(), "apple-1");
+
+  P::SLogin other = LoginReply("t", "r", 6);
+  other.set_timestamp(1);
+  other.set_apple_account_id("apple-2");
+  M().UpdateStorageAfterLogin(other);
+  EXPECT_EQ(c.Extensions.Count(), 0) << "another player: extensions cleared";
+  EXPECT_EQ(c.PlayerId(), 6u);
+  EXPECT_EQ(c.InstalledAt(), 1'600'000'000'000u);
+  EXPECT_EQ(c.AppleAccountId(), "apple-1");
+  EXPECT_EQ(c.Region(), "IDF") << "a reply without a region changes none";
+}
+
+TEST_F(AccountLoginTest, ActiveDays) {
+  const std::uint64_t today = DeviceHelper::CurrentTimeMillis() / 86'400'000;
+  struct Case {
+    const char* name;
+    std::uint64_t lastDay;  // day of lastActiveTime
+    std::uint32_t total, continuous;
+    std::uint32_t wantTotal, wantContinuous;
+  } cases[] = {
+      {"same day counts once", today, 4, 2, 4, 2},
+      {"next day raises both", today - 1, 4, 2, 5, 3},
+      {"a gap resets the continuous count", today - 3, 4, 2, 5, 1},
+      {"first day ever", 0, 0, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& active = Common().ActiveData.Get();
+    active.LastActiveTime = c.lastDay * 86'400 + 3600;
+    active.TotalActiveDays = c.total;
+    active.ContinuousActiveDays = c.continuous;
+    M().RefreshActiveDays();
+    EXPECT_EQ(active.TotalActiveDays(), c.wantTotal);
+    EXPECT_EQ(active.ContinuousActiveDays(), c.wantContinuous);
+    EXPECT_EQ(active.LastActiveTime() / 86'400, today);
+  }
+  // The frame step checks every 20 s of game time.
+  auto& active = Common().ActiveData.Get();
+  active.LastActiveTime = (today - 1) * 86'400;
+  Step(39, 0.5);
+  EXPECT_EQ(active.LastActiveTime() / 86'400, today - 1);
+  Step(2, 0.5);
+  EXPECT_EQ(active.LastActiveTime() / 86'400, today);
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+// End to end: the client in this process against the game server executable
+// on an ephemeral port. A fresh device logs in by its device id, finds no
+// profile and creates it, saves a change locally and uploads it; a second
+// device of the same account is played by the raw server client (the client's
+// managers are process-wide singletons, so a second full client cannot share
+// this process, and forking a process with worker threads is fragile), and
+// its upload makes the first device's next upload a true conflict.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "account/AccountManager.h"
+#include "app/settings/ConfigurationController.h"
+#include "engine/Engine.h"
+#include "engine/Preferences.h"
+#include "net/APIManager.h"
+#include "sdk/Ciphers.h"
+#include "sdk/EventManager.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "storage/StorageProfileEvents.h"
+#include "tools/GameServerClient.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace CorvaneKit;
+using namespace CorvaneKit::Storage;
+using CorvaneKit::Account::AccountManager;
+namespace P = CorvaneKit::Network::API::Protocol;
+using GameServerTesting::RawClient;
+using GameServerTesting::Reply;
+
+constexpr const char* kSecret = "e2e-loopback-secret";
+
+// The server executable with a pipe on its standard output.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const std::vector<std::string>& args) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv{const_cast<char*>(GAME_SERVER_EXECUTABLE)};
+    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid, GAME_SERVER_EXECUTABLE, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    out = fds[0];
+  }
+  ~ServerProcess() {
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (waitpid(pid, nullptr, WNOHANG) != pid) {
+        if (std::chrono::steady_clock::now() > end) {
+          kill(pid, SIGKILL);
+          waitpid(pid, nullptr, 0);
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    }
+    if (out >= 0) close(out);
+  }
+  // The port of its "listening on 127.0.0.1:<port>" line; 0 when none came in time.
+  int Port(std::chrono::milliseconds limit) {
+    std::string line;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (out >= 0 && std::chrono::steady_clock::now() < end) {
+      pollfd p{out, POLLIN, 0};
+      if (poll(&p, 1, 50) <= 0) continue;
+      char c;
+      if (read(out, &c, 1) != 1) break;
+      if (c != '\n') {
+        line += c;
+        continue;
+      }
+      const std::string prefix = "listening on 127.0.0.1:";
+      return line.rfind(prefix, 0) == 0 ? std::stoi(line.substr(prefix.size())) : 0;
+    }
+    return 0;
+  }
+
+  pid_t pid = -1;
+  int out = -1;
+};
+
+class LoginAndProfileSyncTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/e2e_login_sync.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+    std::ofstream(dir / "server.json") << nlohmann::json{{"port", 0},
+                                                         {"database", (dir / "server.sqlite").string()},
+                                                         {"apiSecret", kSecret}}
+                                              .dump();
+    server = std::make_unique<ServerProcess>(std::vector<std::string>{"--settings", (dir / "server.json").string()});
+    port = server->Port(std::chrono::seconds(10));
+    ASSERT_GT(port, 0) << "the game server did not start";
+
+    engine::World::Reset();
+    PointClientAtServer();
+    engine::SystemInfo::SetDeviceUniqueIdentifier("e2e-device-" + std::to_string(getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Manager()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+    Network::API::APIManager::Instance();
+    other = std::make_unique<RawClient>(port, kSecret);
+  }
+  void TearDown() override {
+    engine::World::Reset();
+    other.reset();
+    server.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  // The client's settings with the server's address and secret, as a downloaded resource.
+  void PointClientAtServer() {
+    auto settings = engine::Resources::LoadJson(ConfigurationController::ConfigurationControllerPath);
+    ASSERT_TRUE(settings);
+    (*settings)["version"] = "DEBUG";
+    (*settings)["API_Server_URL_Beta"] = "http://127.0.0.1:" + std::to_string(port);
+    (*settings)["API_Server_Secret_Beta"] = kSecret;
+    (*settings)["API_Server_Timeout_Beta"] = 5;
+    const auto root = engine::Application::PersistentDataPath() / "downloaded";
+    std::filesystem::create_directories(root / "Settings");
+    std::ofstream(root / "Settings" / "ConfigurationController.json") << settings->dump(2);
+    engine::Resources::SetDownloadedRoot(root);
+  }
+
+  static StorageManager* Manager() { return StorageManager::Instance(); }
+  static StorageCook& Cook() { return Manager()->GetStorage<StorageCook>(); }
+  static StorageCommon& Common() { return Manager()->GetStorage<StorageCommon>(); }
+
+  // Steps frames of `frame` seconds, sleeping a little for the worker, until
+  // `done`; false after `gameSeconds` of game time or 5 s of real time.
+  static bool StepUntil(const std::function<bool()>& done, double frame = 1.0 / 60, double gameSeconds = 1e9) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const double start = engine::Time::GameTime();
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end || engine::Time::GameTime() - start > gameSeconds) return false;
+      engine::World::Step(frame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  void LogIn() {
+    std::optional<bool> result;
+    int created = 0;
+    auto sub = EventManager::Instance().Subscribe<ProfileCreatedEvent>([&](ProfileCreatedEvent&) { ++created; });
+    AccountManager::Instance()->Login([&](bool r) { result = r; });
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); })) << "the login never ended";
+    ASSERT_EQ(result, true);
+    EXPECT_EQ(created, 1) << "no profile on the server: created";
+    EXPECT_GT(Manager()->RemoteVersionACK(), 0u) << "the created version is confirmed";
+  }
+
+  // The other device: its own session of the same account (same device id).
+  std::string OtherDeviceToken() {
+    Reply login = other->Send(GameServerTesting::DeviceLogin(Common().DeviceId(), kSecret));
+    EXPECT_EQ(login.code, 0) << login.errmsg;
+    return login.As<P::SLogin>().token();
+  }
+  // The server's copy, read by the other device.
+  P::Profile ServerProfile(const std::string& token) {
+    P::CGetProfile get;
+    get.set_old_version(Manager()->RemoteVersionACK());
+    Reply reply = other->Send(get, token);
+    EXPECT_TRUE(reply.code == 0 || reply.code == 50) << reply.errmsg;
+    return reply.As<P::SGetProfile>().profile();
+  }
+  static std::optional<Json> StoredSave() {
+    if (!engine::Preferences::HasKey(StorageManager::storageKey)) return std::nullopt;
+    const auto& settings = ConfigurationController::Instance();
+    Util::RijndaelManager cipher(settings.RijndaelKey(), settings.RijndaelIV());
+    auto bytes = Base64::Decode(engine::Preferences::GetString(StorageManager::storageKey));
+    if (!bytes) return std::nullopt;
+    auto text = cipher.DecryptStringFromBytes(*bytes);
+    if (!text) return std::nullopt;
+    return Json::parse(*text);
+  }
+  // A change is saved locally within a second and uploaded within 30 s of game time.
+  void ExpectSavedAndUploaded(int maxLevel) {
+    Cook().MaxLevel = maxLevel;
+    EXPECT_TRUE(StepUntil([&] { auto s = StoredSave(); return s && (*s)["StorageCook"]["maxLevel"] == maxLevel; },
+                          0.1, 1.05))
+        << "not saved locally within a second";
+    EXPECT_TRUE(StepUntil([] { return Manager()->SyncLock(); }, 0.5, 30)) << "no upload within 30 s";
+    ASSERT_TRUE(StepUntil([] { return !Manager()->SyncLock(); })) << "the upload never ended";
+  }
+
+  std::filesystem::path dir;
+  std::unique_ptr<ServerProcess> server;
+  int port = 0;
+  std::unique_ptr<RawClient> other;
+};
+
+TEST_F(LoginAndProfileSyncTest, FreshDeviceCreatesItsProfileAndUploadsChanges) {
+  LogIn();
+  ASSERT_TRUE(AccountManager::Instance()->HasLogin());
+  const std::string token = OtherDeviceToken();
+  P::Profile created = ServerProfile(token);
+  EXPECT_EQ(created.version(), Manager()->RemoteVersionACK()) << "the server holds the created version";
+
+  ExpectSavedAndUploaded(7);
+  EXPECT_GT(Manager()->RemoteVersionACK(), created.version()) << "the upload was confirmed";
+  P::Profile uploaded = ServerProfile(token);
+  EXPECT_EQ(uploaded.version(), Manager()->RemoteVersionACK());
+  EXPECT_EQ(Json::parse(uploaded.json())["StorageCook"]["maxLevel"], 7);
+  EXPECT_FALSE(Manager()->InConflict());
+}
+
+TEST_F(LoginAndProfileSyncTest, ASecondDeviceOfTheAccountCausesAConflict) {
+  LogIn();
+  std::vector<P::Profile> conflicts;
+  auto sub = EventManager::Instance().Subscribe<ProfileConflictEvent>(
+      [&](ProfileConflictEvent& e) { conflicts.push_back(e.ServerProfile); });
+
+  // The other device uploads its own progress over the version both knew.
+  const std::string token = OtherDeviceToken();
+  Json progress = Json::parse(Manager()->ToJson());
+  progress["StorageCook"]["maxLevel"] = 55;
+  P::CUpdateProfile update;
+  update.mutable_profile()->set_json(progress.dump());
+  update.mutable_profile()->set_version(Manager()->RemoteVersionACK() + 100);
+  update.set_old_version(Manager()->RemoteVersionACK());
+  Reply stored = other->Send(update, token, true);
+  ASSERT_EQ(stored.code, 0) << stored.errmsg;
+  const std::uint64_t otherVersion = update.profile().version();
+
+  // This device's next upload finds the other copy.
+  ExpectSavedAndUploaded(3);
+  ASSERT_EQ(conflicts.size(), 1u);
+  EXPECT_EQ(conflicts[0].version(), otherVersion);
+  EXPECT_TRUE(Manager()->InConflict());
+  EXPECT_EQ(Cook().MaxLevel(), 3) << "nothing is replaced before the choice";
+
+  // The player takes the other device's progress; later changes upload on top of it.
+  Manager()->ResolveProfileConfict(conflicts[0], true);
+  EXPECT_FALSE(Manager()->InConflict());
+  EXPECT_EQ(Cook().MaxLevel(), 55);
+  EXPECT_EQ(Manager()->RemoteVersionACK(), otherVersion);
+  ExpectSavedAndUploaded(56);
+  EXPECT_EQ(conflicts.size(), 1u);
+  EXPECT_GT(Manager()->RemoteVersionACK(), otherVersion);
+  P::Profile latest = ServerProfile(token);
+  EXPECT_EQ(latest.version(), Manager()->RemoteVersionACK());
+  EXPECT_EQ(Json::parse(latest.json())["StorageCook"]["maxLevel"], 56);
+}
+
+}  // namespace

@@ -1,0 +1,404 @@
+// The save manager's server profile against a loopback API server: the
+// fetch-or-create after a login, the version arithmetic of uploads and
+// conflict replies, conflicts and their resolution, one request at a time,
+// and the hold on an unreadable stored save.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "account/AccountManager.h"
+#include "engine/Engine.h"
+#include "engine/Preferences.h"
+#include "net/APIManager.h"
+#include "protocol/Protocol.h"
+#include "sdk/DeviceHelper.h"
+#include "sdk/EventManager.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "storage/StorageProfileEvents.h"
+#include "support/engine/WorldTest.h"
+#include "support/game/LoopbackApiServer.h"
+
+using namespace CorvaneKit;
+using namespace CorvaneKit::Storage;
+namespace P = CorvaneKit::Network::API::Protocol;
+using CorvaneKit::Account::AccountManager;
+using engine::Preferences;
+using testsupport::ApiCall;
+using testsupport::ApiReply;
+
+namespace {
+
+ApiReply Answer(const google::protobuf::Message& reply, int error = 0) {
+  ApiReply answer = ApiReply::With(reply);
+  if (error) answer.errnoText = std::to_string(error);
+  return answer;
+}
+
+// The server's save map: a game record at level 30 and no account record.
+// Made on the main thread before the save is read (a record's setters report
+// to the save manager).
+std::string gServerJson;
+
+// A reply of class T holding the server profile, sent as success or as `error`.
+template <class T>
+ApiReply WithProfile(uint64_t version, int error = 0, bool force = false) {
+  T reply;
+  reply.mutable_profile()->set_version(version);
+  reply.mutable_profile()->set_force(force);
+  reply.mutable_profile()->set_json(gServerJson);
+  return Answer(reply, error);
+}
+
+// A save map without the local-save stamp, which every local save rewrites.
+Json WithoutStamp(const std::string& text) {
+  Json map = Json::parse(text);
+  map["StorageCommon"].erase("updatedAt");
+  return map;
+}
+
+class StorageProfileSyncTest : public testsupport::WorldTest {
+ public:
+  void SetUp() override { Start(); }
+  void TearDown() override {
+    WorldTest::TearDown();
+    server.reset();
+  }
+
+  // A fresh world logged in against a new server; `storedData` is put in
+  // place of the stored save before it is read.
+  void Start(std::optional<std::string> storedData = std::nullopt) {
+    engine::World::Reset();
+    StorageCook serverCook;
+    serverCook.MaxLevel = 30;
+    gServerJson = Json{{"StorageCook", serverCook.ToJson(true)}}.dump();
+    server = std::make_unique<testsupport::LoopbackApiServer>("profile-test-secret");
+    testsupport::UseApiServer(*server);
+    if (storedData) Preferences::SetString(StorageManager::storageKey, *storedData);
+    M()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+    P::SLogin login;
+    login.set_token("tok");
+    login.set_refresh_token("ref");
+    login.set_expire(3'600'000);
+    AccountManager::Instance()->AdoptTokens(login);
+    DeviceHelper::GetDeviceId();  // stored in the record on first use: a change
+    Network::API::APIManager::Instance();
+    Step(1, 1.1);  // the first device refresh, so that nothing changes by itself later
+    Step(1, 0.01);
+    events.clear();
+    subscriptions = {
+        EventManager::Instance().Subscribe<ProfileFetchedEvent>([this](auto&) { events.push_back("fetched"); }),
+        EventManager::Instance().Subscribe<ProfileCreatedEvent>([this](auto&) { events.push_back("created"); }),
+        EventManager::Instance().Subscribe<ProfileConflictEvent>([this](ProfileConflictEvent& e) {
+          events.push_back("conflict " + std::to_string(e.ServerProfile.version()));
+          if (onConflict) onConflict(e);
+        }),
+        EventManager::Instance().Subscribe<ProfileReplacedEvent>([this](ProfileReplacedEvent& e) {
+          events.push_back(std::string("replaced ") + (e.clear ? "clear" : "kept"));
+        }),
+        EventManager::Instance().Subscribe<ProfileResolvedEvent>([this](ProfileResolvedEvent& e) {
+          events.push_back(std::string("resolved ") + (e.server ? "server" : "local"));
+        }),
+    };
+  }
+
+  static StorageManager* M() { return StorageManager::Instance(); }
+  static StorageCook& Cook() { return M()->GetStorage<StorageCook>(); }
+  static StorageCommon& Common() { return M()->GetStorage<StorageCommon>(); }
+  static void Versions(uint64_t local, uint64_t ack, uint64_t syn) {
+    M()->SetLocalVersion(local);
+    M()->SetRemoteVersionACK(ack);
+    M()->SetRemoteVersionSYN(syn);
+  }
+
+  static bool StepUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      Step(1, 1.0 / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  // Steps until no profile request is in flight and its answers are taken.
+  static void Settle() {
+    ASSERT_TRUE(StepUntil([] { return !M()->SyncLock(); })) << "a profile request never ended";
+    Step(3);
+  }
+
+  template <class T>
+  std::vector<T> Sent() const {
+    std::vector<T> sent;
+    for (const ApiCall& call : server->Calls())
+      if (auto* m = dynamic_cast<const T*>(call.message.get())) sent.push_back(*m);
+    return sent;
+  }
+
+  // Runs GetOrCreateProfile and settles; the callback's answer, if it came.
+  std::optional<bool> Fetch() {
+    std::optional<bool> result;
+    M()->GetOrCreateProfile([&result](bool r) { result = r; });
+    Settle();
+    return result;
+  }
+
+  std::unique_ptr<testsupport::LoopbackApiServer> server;
+  std::vector<std::string> events;
+  std::function<void(ProfileConflictEvent&)> onConflict;
+  std::vector<std::shared_ptr<void>> subscriptions;
+};
+
+TEST_F(StorageProfileSyncTest, FetchOrCreateAfterALogin) {
+  struct Case {
+    const char* name;
+    std::function<ApiReply()> get;
+    std::optional<ApiReply> create;
+    uint64_t local, ack, syn;
+    std::optional<bool> result;  // nothing: the callback still waits
+    std::vector<std::string> events;
+    uint64_t wantLocal, wantAck, wantSyn;
+    bool created = false;
+  };
+  const std::vector<Case> cases = {
+      {"fetched", [] { return Answer(P::SGetProfile()); }, std::nullopt, 12, 8, 10, true, {"fetched"}, 12, 8, 10},
+      {"no profile yet: created", [] { return ApiReply::Error(P::PROFILE_NOT_EXISTS_ERROR); },
+       Answer(P::SCreateProfile()), 12, 0, 0, true, {"created"}, 12, 12, 0, true},
+      {"no profile yet, creation fails", [] { return ApiReply::Error(P::PROFILE_NOT_EXISTS_ERROR); },
+       ApiReply::Error(P::UNKNOWN_ERROR), 12, 0, 0, false, {}, 12, 0, 0, true},
+      {"server at the confirmed version", [] { return WithProfile<P::SGetProfile>(8, 50); }, std::nullopt, 12, 8,
+       10, true, {}, 12, 8, 8},
+      {"server at the unconfirmed upload", [] { return WithProfile<P::SGetProfile>(10, 50); }, std::nullopt, 12, 8,
+       10, true, {}, 12, 10, 10},
+      {"another device uploaded", [] { return WithProfile<P::SGetProfile>(20, 50); }, std::nullopt, 12, 8, 10,
+       std::nullopt, {"conflict 20"}, 12, 8, 10},
+      {"forced server copy", [] { return WithProfile<P::SGetProfile>(20, 50, true); }, std::nullopt, 12, 8, 10, true,
+       {"replaced clear", "resolved server"}, 20, 20, 20},
+      {"conflict reply without a profile", [] { return ApiReply::Error(P::PROFILE_VERSION_CONFLICTION_ERROR); },
+       std::nullopt, 12, 8, 10, false, {}, 12, 8, 10},
+      {"other error", [] { return ApiReply::Error(P::DATABASE_DUPLICATE_KEY_ERROR); }, std::nullopt, 12, 8, 10, false,
+       {}, 12, 8, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    server->On("CGetProfile", [&c](const ApiCall&) { return c.get(); });
+    if (c.create) server->On("CCreateProfile", [&c](const ApiCall&) { return *c.create; });
+    Versions(c.local, c.ack, c.syn);
+    const std::string save = M()->ToJson();
+    EXPECT_EQ(Fetch(), c.result);
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(M()->LocalVersion(), c.wantLocal);
+    EXPECT_EQ(M()->RemoteVersionACK(), c.wantAck);
+    EXPECT_EQ(M()->RemoteVersionSYN(), c.wantSyn);
+    EXPECT_EQ(M()->InConflict(), !c.result.has_value());
+    auto gets = Sent<P::CGetProfile>();
+    ASSERT_EQ(gets.size(), 1u);
+    EXPECT_EQ(gets[0].old_version(), c.ack);
+    auto creates = Sent<P::CCreateProfile>();
+    ASSERT_EQ(creates.size(), c.created ? 1u : 0u);
+    if (c.created) {
+      EXPECT_EQ(creates[0].profile().version(), c.local);
+      EXPECT_EQ(WithoutStamp(creates[0].profile().json()), WithoutStamp(save));
+    }
+  }
+
+  // Logged out: no request, false at once.
+  Start();
+  AccountManager::Instance()->Clear();
+  std::optional<bool> result;
+  M()->GetOrCreateProfile([&](bool r) { result = r; });
+  EXPECT_EQ(result, false);
+  Step(5);
+  EXPECT_TRUE(Sent<P::CGetProfile>().empty());
+}
+
+TEST_F(StorageProfileSyncTest, UploadVersionArithmetic) {
+  // Each step: the versions before, the server's answer, what was sent, the versions after.
+  struct Upload {
+    const char* name;
+    uint64_t local;
+    std::function<ApiReply()> reply;
+    uint64_t sentOld;
+    uint64_t wantAck, wantSyn;
+  };
+  const std::vector<Upload> steps = {
+      {"confirmed", 10, [] { return WithProfile<P::SUpdateProfile>(10); }, 8, 10, 10},
+      {"confirmation lost", 11, [] { return ApiReply::Error(P::HTTP_ERROR); }, 10, 10, 11},
+      {"second confirmation lost: the first unconfirmed version is kept", 12,
+       [] { return ApiReply::Error(P::HTTP_ERROR); }, 10, 10, 11},
+      {"conflict at the unconfirmed upload only confirms it", 12, [] { return WithProfile<P::SUpdateProfile>(11, 50); },
+       10, 11, 11},
+      {"reply version not above the confirmed one", 13, [] { return WithProfile<P::SUpdateProfile>(9); }, 11, 11, 13},
+      {"reply without a profile confirms nothing", 14, [] { return Answer(P::SUpdateProfile()); }, 11, 11, 13},
+      {"conflict at the confirmed version: the upload is made again", 14,
+       [] { return WithProfile<P::SUpdateProfile>(11, 50); }, 11, 11, 11},
+      {"made again", 14, [] { return WithProfile<P::SUpdateProfile>(14); }, 11, 14, 14},
+  };
+  Versions(10, 8, 8);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Upload& u = steps[i];
+    SCOPED_TRACE(u.name);
+    server->On("CUpdateProfile", [&u](const ApiCall&) { return u.reply(); });
+    M()->SetLocalVersion(u.local);
+    M()->UploadProfile();
+    EXPECT_TRUE(M()->SyncLock());
+    Settle();
+    auto sent = Sent<P::CUpdateProfile>();
+    ASSERT_EQ(sent.size(), i + 1);
+    EXPECT_EQ(sent.back().profile().version(), u.local);
+    EXPECT_EQ(sent.back().old_version(), u.sentOld);
+    EXPECT_EQ(WithoutStamp(sent.back().profile().json()), WithoutStamp(M()->ToJson()));
+    EXPECT_EQ(M()->RemoteVersionACK(), u.wantAck);
+    EXPECT_EQ(M()->RemoteVersionSYN(), u.wantSyn);
+    EXPECT_TRUE(events.empty()) << "no conflict event for this device's own versions";
+  }
+
+  // The server has no profile: it is created from the save.
+  server->On("CUpdateProfile", [](const ApiCall&) { return ApiReply::Error(P::PROFILE_NOT_EXISTS_ERROR); });
+  M()->SetLocalVersion(15);
+  M()->UploadProfile();
+  Settle();
+  ASSERT_EQ(Sent<P::CCreateProfile>().size(), 1u);
+  EXPECT_EQ(Sent<P::CCreateProfile>()[0].profile().version(), 15u);
+  EXPECT_EQ(M()->RemoteVersionACK(), 15u);
+  EXPECT_EQ(events, std::vector<std::string>{"created"});
+}
+
+TEST_F(StorageProfileSyncTest, TrueConflictWaitsForTheResolution) {
+  for (bool useServer : {false, true}) {
+    SCOPED_TRACE(useServer ? "take the server copy" : "keep this device's save");
+    Start();
+    Cook().MaxLevel = 4;
+    Common().PlayerId = 9;
+    Versions(15, 8, 8);
+    server->On("CGetProfile", [](const ApiCall&) { return WithProfile<P::SGetProfile>(20, 50); });
+    std::optional<bool> result;
+    M()->GetOrCreateProfile([&](bool r) { result = r; });
+    Settle();
+    EXPECT_EQ(events, std::vector<std::string>{"conflict 20"});
+    ASSERT_TRUE(M()->InConflict());
+    EXPECT_FALSE(result) << "the login waits for the choice";
+
+    // No upload while the conflict waits; local saves go on.
+    Cook().MaxLevel = 5;
+    Step(62, 0.5);
+    EXPECT_TRUE(Sent<P::CUpdateProfile>().empty());
+
+    M()->ResolveProfileConfict(*M()->InConflictProfile(), useServer);
+    EXPECT_EQ(result, true);
+    EXPECT_FALSE(M()->InConflict());
+    EXPECT_EQ(M()->RemoteVersionACK(), 20u);
+    EXPECT_EQ(M()->RemoteVersionSYN(), 20u);
+    if (useServer) {
+      EXPECT_EQ(events, (std::vector<std::string>{"conflict 20", "replaced clear", "resolved server"}));
+      EXPECT_EQ(Cook().MaxLevel(), 30);
+      EXPECT_EQ(M()->LocalVersion(), 20u);
+    } else {
+      EXPECT_EQ(events, (std::vector<std::string>{"conflict 20", "resolved local"}));
+      EXPECT_EQ(Cook().MaxLevel(), 5);
+      EXPECT_EQ(M()->LocalVersion(), 21u) << "the device's save counts as newer";
+      server->On("CUpdateProfile", [](const ApiCall&) { return WithProfile<P::SUpdateProfile>(21); });
+      Step(62, 0.5);
+      Settle();
+      auto sent = Sent<P::CUpdateProfile>();
+      ASSERT_EQ(sent.size(), 1u) << "the kept save is uploaded";
+      EXPECT_EQ(sent[0].old_version(), 20u);
+      EXPECT_EQ(sent[0].profile().version(), 21u);
+      EXPECT_EQ(M()->RemoteVersionACK(), 21u);
+    }
+  }
+}
+
+TEST_F(StorageProfileSyncTest, AListenerMayResolveInsideTheConflictEvent) {
+  onConflict = [](ProfileConflictEvent& e) { M()->ResolveProfileConfict(e.ServerProfile, true); };
+  Versions(15, 8, 8);
+  server->On("CUpdateProfile", [](const ApiCall&) { return WithProfile<P::SUpdateProfile>(20, 50); });
+  M()->UploadProfile();
+  Settle();
+  EXPECT_EQ(events, (std::vector<std::string>{"conflict 20", "replaced clear", "resolved server"}));
+  EXPECT_FALSE(M()->InConflict());
+  EXPECT_FALSE(M()->SyncLock());
+  EXPECT_EQ(Cook().MaxLevel(), 30);
+}
+
+TEST_F(StorageProfileSyncTest, OneProfileRequestAtATime) {
+  server->On("CUpdateProfile", [](const ApiCall&) {
+    ApiReply reply = WithProfile<P::SUpdateProfile>(15);
+    reply.delay = std::chrono::milliseconds(200);
+    return reply;
+  });
+  Versions(15, 8, 8);
+  M()->UploadProfile();
+  std::optional<bool> result;
+  M()->GetOrCreateProfile([&](bool r) { result = r; });
+  bool overlapped = false;
+  ASSERT_TRUE(StepUntil([&] {
+    if (M()->RemoteVersionACK() != 15 && !Sent<P::CGetProfile>().empty()) overlapped = true;
+    return result.has_value();
+  }));
+  EXPECT_FALSE(overlapped) << "the fetch was sent while the upload was in flight";
+  EXPECT_EQ(result, true);
+  EXPECT_EQ(Sent<P::CGetProfile>().size(), 1u);
+  EXPECT_EQ(Sent<P::CGetProfile>()[0].old_version(), 15u) << "the fetch knows the upload's confirmation";
+}
+
+TEST_F(StorageProfileSyncTest, FailedValidationRestoresFromTheServer) {
+  // The server answers the restore's fetch with its copy, as success or as a conflict reply.
+  for (int error : {0, 50}) {
+    SCOPED_TRACE(error);
+    Start();
+    Cook().MaxLevel = 4;
+    Versions(15, 8, 8);
+    M()->SetProfileValidator([](StorageManager&) { return false; });
+    server->On("CGetProfile", [error](const ApiCall&) { return WithProfile<P::SGetProfile>(20, error); });
+    M()->UploadProfile();
+    Settle();
+    EXPECT_TRUE(Sent<P::CUpdateProfile>().empty());
+    EXPECT_EQ(Cook().MaxLevel(), 30);
+    EXPECT_EQ(M()->LocalVersion(), 20u);
+    EXPECT_EQ(events, (std::vector<std::string>{"replaced clear", "resolved server"}));
+  }
+  // A failed restore changes nothing.
+  Start();
+  Cook().MaxLevel = 4;
+  M()->SetProfileValidator([](StorageManager&) { return false; });
+  server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(P::HTTP_ERROR); });
+  M()->SetLocalVersion(15);
+  M()->UploadProfile();
+  Settle();
+  EXPECT_EQ(Cook().MaxLevel(), 4);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(StorageProfileSyncTest, UnreadableStoredSaveNeverReachesTheServer) {
+  Start("not a stored save");
+  ASSERT_TRUE(M()->StoredSaveUnreadable());
+  const std::string stored = Preferences::GetString(StorageManager::storageKey);
+
+  // No creation from the default records, no upload.
+  server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(P::PROFILE_NOT_EXISTS_ERROR); });
+  EXPECT_EQ(Fetch(), false);
+  Cook().MaxLevel = 3;
+  M()->UploadProfile();
+  Step(62, 0.5);
+  EXPECT_TRUE(Sent<P::CCreateProfile>().empty());
+  EXPECT_TRUE(Sent<P::CUpdateProfile>().empty());
+  EXPECT_EQ(Preferences::GetString(StorageManager::storageKey), stored);
+
+  // The server's copy, taken at the player's conflict choice, lifts the hold.
+  onConflict = [](ProfileConflictEvent& e) { M()->ResolveProfileConfict(e.ServerProfile, true); };
+  server->On("CGetProfile", [](const ApiCall&) { return WithProfile<P::SGetProfile>(20, 50); });
+  EXPECT_EQ(Fetch(), true);
+  EXPECT_FALSE(M()->StoredSaveUnreadable());
+  EXPECT_NE(Preferences::GetString(StorageManager::storageKey), stored) << "the server copy is saved";
+  EXPECT_EQ(Cook().MaxLevel(), 30);
+}
+
+}  // namespace
