@@ -12,9 +12,11 @@
 #include "app/settings/ConfigurationController.h"
 #include "engine/Engine.h"
 #include "net/APIManager.h"
+#include "sdk/EventManager.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "storage/StorageProfileEvents.h"
 
 namespace {
 
@@ -138,6 +140,20 @@ int main(int argc, char** argv) {
   CorvaneKit::BIManager::Instance();
   CorvaneKit::Network::API::APIManager::Instance();
   AccountManager::Instance()->Init();
+  // A server copy that differs from what this device expects: a player who has
+  // never won a level takes the server's progress; otherwise the choice is the
+  // player's, and with no window to ask, this device's save stays as it is and
+  // uploads wait.
+  auto conflictListener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::ProfileConflictEvent>(
+      [](CorvaneKit::ProfileConflictEvent& e) {
+        StorageManager* storage = StorageManager::Instance();
+        if (storage->GetStorage<CorvaneKit::Storage::StorageCook>().MaxLevel() == 0) {
+          BootMonitor::Print("profile conflict: taking the server's progress");
+          storage->ResolveProfileConfict(e.ServerProfile, true);
+        } else {
+          BootMonitor::Print("profile conflict: the server holds other progress; waiting for the player's choice");
+        }
+      });
   engine::GameObject* monitor = engine::GameObject::Create("BootMonitor");
   engine::DontDestroyOnLoad(monitor);
   monitor->AddComponent<BootMonitor>();
