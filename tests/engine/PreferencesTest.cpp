@@ -1,6 +1,8 @@
 #include "engine/Preferences.h"
 
 #include <gtest/gtest.h>
+
+#include "support/engine/ForkKill.h"
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -219,14 +221,8 @@ TEST_F(PreferencesTest, UseBeforeOpenOpensTheDefaultPath) {
 }
 
 // Runs `body` in a forked child, which ends with _exit; returns the child's pid.
-pid_t ForkChild(const std::function<void()>& body) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    body();
-    _exit(0);
-  }
-  return pid;
-}
+using testsupport::ForkChild;
+using testsupport::KillDuringLoop;
 
 TEST_F(PreferencesTest, ChangesNotSavedAreLostWithTheProcessButSavedOnesAreNot) {
   Preferences::Close();
@@ -252,36 +248,22 @@ TEST_F(PreferencesTest, KilledWhileSavingKeepsTheLastCompletedSave) {
   int32_t previous = 0;
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t pid = ForkChild([&] {
-      close(fds[0]);
-      Preferences::Open(file_);
-      int32_t n = Preferences::GetInt("counter.a");
-      auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);  // in case nobody kills us
-      while (std::chrono::steady_clock::now() < end) {
-        ++n;
-        // Each Save writes a matching pair and a blob whose size varies.
-        Preferences::SetInt("counter.a", n);
-        Preferences::SetString("counter.blob", std::string(static_cast<size_t>(n % 700) * 7, 'x') + std::to_string(n));
-        Preferences::SetInt("counter.b", n);
-        if (!Preferences::Save()) _exit(2);
-        if (write(fds[1], &n, sizeof n) != sizeof n) _exit(3);
-      }
-      _exit(0);
-    });
-    ASSERT_GT(pid, 0);
-    close(fds[1]);
-    int32_t reported = 0;
-    ASSERT_EQ(read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported)) << "child saved nothing";
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(rng)));
-    kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "child ended before the kill";
-    int32_t next;
-    while (read(fds[0], &next, sizeof next) == static_cast<ssize_t>(sizeof next)) reported = next;
-    close(fds[0]);
+    int32_t n = 0;
+    int32_t reported = KillDuringLoop<int32_t>(
+        [&] {
+          Preferences::Open(file_);
+          n = Preferences::GetInt("counter.a");
+        },
+        [&] {
+          ++n;
+          // Each Save writes a matching pair and a blob whose size varies.
+          Preferences::SetInt("counter.a", n);
+          Preferences::SetString("counter.blob", std::string(static_cast<size_t>(n % 700) * 7, 'x') + std::to_string(n));
+          Preferences::SetInt("counter.b", n);
+          if (!Preferences::Save()) _exit(2);
+          return n;
+        },
+        rng);
 
     Preferences::Open(file_);
     EXPECT_FALSE(fs::exists(file_.string() + ".corrupt"));

@@ -26,6 +26,7 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "support/engine/ForkKill.h"
 #include "support/engine/WorldTest.h"
 
 using namespace CorvaneKit::Storage;
@@ -73,14 +74,8 @@ std::map<std::string, std::string> SnapshotSaveEntries() {
 }
 
 // Runs `body` in a forked child that ends with _exit; returns the child's pid.
-pid_t ForkChild(const std::function<void()>& body) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    body();
-    _exit(0);
-  }
-  return pid;
-}
+using testsupport::ForkChild;
+using testsupport::KillDuringLoop;
 
 class StorageDurabilityTest : public testsupport::WorldTest {
  protected:
@@ -334,36 +329,20 @@ TEST_F(StorageDurabilityTest, KilledWhileSavingLeavesOneWholeSave) {
   uint64_t previous = 0;
   for (int round = 0; round < 5; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t pid = ForkChild([&] {
-      close(fds[0]);
-      Preferences::Open(StoreFile());
-      Init();
-      if (M()->StoredSaveUnreadable()) _exit(4);
-      auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);  // in case nobody kills us
-      while (std::chrono::steady_clock::now() < end) {
-        uint64_t v = M()->LocalVersion();
-        Common().Name = Blob(v + 1);                // version v + 1
-        Cook().MaxLevel = static_cast<int>(v + 2);  // version v + 2
-        if (!M()->SaveToLocal()) _exit(2);
-        uint64_t saved = M()->LocalVersion();
-        if (write(fds[1], &saved, sizeof saved) != sizeof saved) _exit(3);
-      }
-      _exit(0);
-    });
-    ASSERT_GT(pid, 0);
-    close(fds[1]);
-    uint64_t reported = 0;
-    ASSERT_EQ(read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported)) << "nothing saved";
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(rng)));
-    kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "child ended before the kill, status " << status;
-    uint64_t next = 0;
-    while (read(fds[0], &next, sizeof next) == static_cast<ssize_t>(sizeof next)) reported = next;
-    close(fds[0]);
+    uint64_t reported = KillDuringLoop<uint64_t>(
+        [&] {
+          Preferences::Open(StoreFile());
+          Init();
+          if (M()->StoredSaveUnreadable()) _exit(4);
+        },
+        [&] {
+          uint64_t v = M()->LocalVersion();
+          Common().Name = Blob(v + 1);                // version v + 1
+          Cook().MaxLevel = static_cast<int>(v + 2);  // version v + 2
+          if (!M()->SaveToLocal()) _exit(2);
+          return M()->LocalVersion();
+        },
+        rng);
 
     Preferences::Open(StoreFile());
     EXPECT_FALSE(fs::exists(StoreFile().string() + ".corrupt"));
