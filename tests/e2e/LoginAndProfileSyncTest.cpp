@@ -36,8 +36,7 @@
 #include "storage/StorageManager.h"
 #include "storage/StorageProfileEvents.h"
 #include "tools/GameServerClient.h"
-
-extern char** environ;
+#include "ChildProcess.h"
 
 namespace {
 
@@ -50,62 +49,6 @@ using GameServerTesting::Reply;
 
 constexpr const char* kSecret = "e2e-loopback-secret";
 
-// The server executable with a pipe on its standard output.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::vector<std::string>& args) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv{const_cast<char*>(GAME_SERVER_EXECUTABLE)};
-    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid, GAME_SERVER_EXECUTABLE, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    out = fds[0];
-  }
-  ~ServerProcess() {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-      while (waitpid(pid, nullptr, WNOHANG) != pid) {
-        if (std::chrono::steady_clock::now() > end) {
-          kill(pid, SIGKILL);
-          waitpid(pid, nullptr, 0);
-          break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-    }
-    if (out >= 0) close(out);
-  }
-  // The port of its "listening on 127.0.0.1:<port>" line; 0 when none came in time.
-  int Port(std::chrono::milliseconds limit) {
-    std::string line;
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (out >= 0 && std::chrono::steady_clock::now() < end) {
-      pollfd p{out, POLLIN, 0};
-      if (poll(&p, 1, 50) <= 0) continue;
-      char c;
-      if (read(out, &c, 1) != 1) break;
-      if (c != '\n') {
-        line += c;
-        continue;
-      }
-      const std::string prefix = "listening on 127.0.0.1:";
-      return line.rfind(prefix, 0) == 0 ? std::stoi(line.substr(prefix.size())) : 0;
-    }
-    return 0;
-  }
-
-  pid_t pid = -1;
-  int out = -1;
-};
 
 class LoginAndProfileSyncTest : public ::testing::Test {
  protected:
@@ -117,8 +60,9 @@ class LoginAndProfileSyncTest : public ::testing::Test {
                                                          {"database", (dir / "server.sqlite").string()},
                                                          {"apiSecret", kSecret}}
                                               .dump();
-    server = std::make_unique<ServerProcess>(std::vector<std::string>{"--settings", (dir / "server.json").string()});
-    port = server->Port(std::chrono::seconds(10));
+    server = std::make_unique<e2e::ChildProcess>(GAME_SERVER_EXECUTABLE,
+                                                 std::vector<std::string>{"--settings", (dir / "server.json").string()});
+    port = e2e::ListeningPort(*server, std::chrono::seconds(10));
     ASSERT_GT(port, 0) << "the game server did not start";
 
     engine::World::Reset();
@@ -213,7 +157,7 @@ class LoginAndProfileSyncTest : public ::testing::Test {
   }
 
   std::filesystem::path dir;
-  std::unique_ptr<ServerProcess> server;
+  std::unique_ptr<e2e::ChildProcess> server;
   int port = 0;
   std::unique_ptr<RawClient> other;
 };

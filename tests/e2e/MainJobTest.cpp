@@ -1,0 +1,67 @@
+// The main job as a player runs it: the game server executable on a free port
+// with its shipped development settings, and the game executable pointed at it
+// through a settings override. The game must log in, create its server profile
+// and report the sync; a second run of the same installation logs in again
+// with its stored token and finds the server up to date.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ChildProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainJobTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/e2e_main_job.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+    server = std::make_unique<e2e::ChildProcess>(
+        GAME_SERVER_EXECUTABLE,
+        std::vector<std::string>{"--settings", GAME_SERVER_SETTINGS, "--port", "0", "--db", (dir / "server.sqlite").string()});
+    port = e2e::ListeningPort(*server, std::chrono::seconds(10));
+    ASSERT_GT(port, 0) << "the game server did not start";
+    std::ofstream(dir / "override.json") << "{ \"API_Server_URL_Beta\": \"http://127.0.0.1:" << port << "\" }\n";
+  }
+  void TearDown() override {
+    server.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  // Runs the game for `seconds` and returns everything it printed.
+  std::string RunGame(const char* seconds) {
+    e2e::ChildProcess game(GAME_EXECUTABLE, {"--seconds", seconds, "--data", (dir / "data").string()},
+                           {"GAME_SECRETS=" + (dir / "override.json").string()});
+    EXPECT_TRUE(game.Started());
+    std::string output;
+    while (auto line = game.ReadLine(std::chrono::seconds(30))) output += *line + "\n";
+    EXPECT_EQ(game.Wait(std::chrono::seconds(10)), 0) << output;
+    return output;
+  }
+
+  fs::path dir;
+  std::unique_ptr<e2e::ChildProcess> server;
+  int port = 0;
+};
+
+TEST_F(MainJobTest, GameLogsInCreatesItsProfileAndReportsTheSync) {
+  std::string first = RunGame("2");
+  EXPECT_NE(first.find("account logged in"), std::string::npos) << first;
+  EXPECT_NE(first.find("login and profile sync done"), std::string::npos) << first;
+  EXPECT_NE(first.find("server profile holds version"), std::string::npos) << first;
+  EXPECT_NE(first.find("; logged in; save version"), std::string::npos) << first;
+
+  // The same installation again: the stored token logs in, nothing is lost.
+  std::string second = RunGame("1");
+  EXPECT_NE(second.find("account logged in"), std::string::npos) << second;
+  EXPECT_EQ(second.find("login failed"), std::string::npos) << second;
+}
+
+}  // namespace
