@@ -3,6 +3,8 @@
 // automatic re-login and the active-day count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -275,12 +277,15 @@ TEST_F(AccountLoginTest, LoginOrder) {
       EXPECT_EQ(M().Token(), "tok-new");
       EXPECT_EQ(M().RefreshToken(), "ref-new");
       EXPECT_EQ(*Utils::ReadFromLocal("token", {}), "tok-new") << "stored enciphered";
-      // After the login: the heartbeat and the profile fetch.
+      // After the login: the heartbeat and the profile fetch. Both are sent in
+      // the same frame on parallel connections, so they may reach the server
+      // in either order.
       auto names = CallNames();
       ASSERT_GE(names.size(), 3u);
       EXPECT_EQ(names[0], "CLogin");
-      EXPECT_EQ(names[1], "CHeartBeat");
-      EXPECT_EQ(names[2], "CGetProfile");
+      std::vector<std::string> after(names.begin() + 1, names.begin() + 3);
+      std::sort(after.begin(), after.end());
+      EXPECT_EQ(after, (std::vector<std::string>{"CGetProfile", "CHeartBeat"}));
     }
   }
   // A granted re-authorisation clears the flag; a refused one leaves it.
