@@ -1,5 +1,7 @@
 #include "support/game/LoopbackApiServer.h"
 
+#include "support/game/LoopbackListener.h"
+
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -92,38 +94,15 @@ ApiReply ApiReply::Raw(int status, Bytes body, std::vector<HeaderLine> headers) 
 
 struct LoopbackApiServer::Impl {
   std::string secret;
-  asio::io_context io;
-  tcp::acceptor acceptor{io};
-  std::thread acceptThread;
-
-  mutable std::mutex lock;
-  mutable std::condition_variable changed;
-  bool stopping = false;
+  LoopbackListener listener;
+  std::mutex& lock = listener.lock;
+  std::condition_variable& changed = listener.changed;
   std::map<std::string, Handler> byName;
   std::map<std::string, Handler> byPath;
   std::vector<ApiCall> calls;
   std::size_t repliesSent = 0;
-  std::vector<std::thread> connections;
-  std::vector<int> openSockets;
 
-  void AcceptLoop() {
-    while (true) {
-      boost::system::error_code ec;
-      tcp::socket socket(io);
-      acceptor.accept(socket, ec);
-      std::lock_guard guard(lock);
-      if (stopping) return;
-      if (ec) continue;
-      openSockets.push_back(socket.native_handle());
-      connections.emplace_back([this, s = std::move(socket)]() mutable { Serve(std::move(s)); });
-    }
-  }
-
-  // Sleeps for `delay` unless the server stops first; false when it stopped.
-  bool Delay(std::chrono::milliseconds delay) {
-    std::unique_lock guard(lock);
-    return !changed.wait_for(guard, delay, [this] { return stopping; });
-  }
+  bool Delay(std::chrono::milliseconds delay) { return listener.Delay(delay); }
 
   ApiCall Read(const http::request<http::vector_body<std::uint8_t>>& request) {
     ApiCall call;
@@ -214,7 +193,7 @@ struct LoopbackApiServer::Impl {
       Handler handler;
       {
         std::lock_guard guard(lock);
-        if (stopping) break;
+        if (listener.stopping) break;
         calls.push_back(call);
         if (auto found = byName.find(call.requestName); !call.requestName.empty() && found != byName.end())
           handler = found->second;
@@ -227,41 +206,17 @@ struct LoopbackApiServer::Impl {
       else if (call.requestName.empty()) reply = ApiReply::Raw(404, {});
       if (!Answer(socket, call, reply)) break;
     }
-    boost::system::error_code ignored;
-    socket.shutdown(tcp::socket::shutdown_both, ignored);
-    std::lock_guard guard(lock);
-    std::erase(openSockets, socket.native_handle());
-    socket.close(ignored);
+    listener.Close(socket);
   }
 };
 
 LoopbackApiServer::LoopbackApiServer(std::string secret) : impl(std::make_unique<Impl>()) {
   impl->secret = std::move(secret);
-  const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-  impl->acceptor.open(endpoint.protocol());
-  impl->acceptor.bind(endpoint);
-  impl->acceptor.listen();
-  port = impl->acceptor.local_endpoint().port();
-  impl->acceptThread = std::thread([this] { impl->AcceptLoop(); });
+  impl->listener.Start([this](tcp::socket socket) { impl->Serve(std::move(socket)); });
+  port = impl->listener.Port();
 }
 
-LoopbackApiServer::~LoopbackApiServer() {
-  std::vector<std::thread> connections;
-  {
-    std::lock_guard guard(impl->lock);
-    impl->stopping = true;
-    // Unblocks the accept and every read in progress.
-    ::shutdown(impl->acceptor.native_handle(), SHUT_RDWR);
-    for (int fd : impl->openSockets) ::shutdown(fd, SHUT_RDWR);
-  }
-  impl->changed.notify_all();
-  impl->acceptThread.join();
-  {
-    std::lock_guard guard(impl->lock);
-    connections.swap(impl->connections);
-  }
-  for (auto& connection : connections) connection.join();
-}
+LoopbackApiServer::~LoopbackApiServer() { impl->listener.Stop(); }
 
 const std::string& LoopbackApiServer::Secret() const { return impl->secret; }
 

@@ -1,5 +1,7 @@
 #include "support/game/LoopbackFileServer.h"
 
+#include "support/game/LoopbackListener.h"
+
 #include <sys/socket.h>
 
 #include <condition_variable>
@@ -19,38 +21,15 @@ namespace http = boost::beast::http;
 using tcp = asio::ip::tcp;
 
 struct LoopbackFileServer::Impl {
-  asio::io_context io;
-  tcp::acceptor acceptor{io};
-  std::thread acceptThread;
-
-  mutable std::mutex lock;
-  std::condition_variable changed;
-  bool stopping = false;
+  LoopbackListener listener;
+  std::mutex& lock = listener.lock;
+  std::condition_variable& changed = listener.changed;
   std::map<std::string, File> files;
   std::optional<File> fallback;
   std::map<std::string, std::size_t> hits;
   std::size_t totalHits = 0;
-  std::vector<std::thread> connections;
-  std::vector<int> openSockets;
 
-  void AcceptLoop() {
-    while (true) {
-      boost::system::error_code ec;
-      tcp::socket socket(io);
-      acceptor.accept(socket, ec);
-      std::lock_guard guard(lock);
-      if (stopping) return;
-      if (ec) continue;
-      openSockets.push_back(socket.native_handle());
-      connections.emplace_back([this, s = std::move(socket)]() mutable { Serve(std::move(s)); });
-    }
-  }
-
-  // Sleeps for `delay` unless the server stops first; false when it stopped.
-  bool Delay(std::chrono::milliseconds delay) {
-    std::unique_lock guard(lock);
-    return !changed.wait_for(guard, delay, [this] { return stopping; });
-  }
+  bool Delay(std::chrono::milliseconds delay) { return listener.Delay(delay); }
 
   // Writes the answer; false when the connection is to be closed.
   bool Answer(tcp::socket& socket, const File& file) {
@@ -75,7 +54,7 @@ struct LoopbackFileServer::Impl {
       File file{.body = {}, .status = 404};
       {
         std::lock_guard guard(lock);
-        if (stopping) break;
+        if (listener.stopping) break;
         ++hits[target];
         ++totalHits;
         if (auto found = files.find(target); found != files.end()) file = found->second;
@@ -83,40 +62,16 @@ struct LoopbackFileServer::Impl {
       }
       if (!Answer(socket, file)) break;
     }
-    boost::system::error_code ignored;
-    socket.shutdown(tcp::socket::shutdown_both, ignored);
-    std::lock_guard guard(lock);
-    std::erase(openSockets, socket.native_handle());
-    socket.close(ignored);
+    listener.Close(socket);
   }
 };
 
 LoopbackFileServer::LoopbackFileServer() : impl(std::make_unique<Impl>()) {
-  const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-  impl->acceptor.open(endpoint.protocol());
-  impl->acceptor.bind(endpoint);
-  impl->acceptor.listen();
-  port = impl->acceptor.local_endpoint().port();
-  impl->acceptThread = std::thread([this] { impl->AcceptLoop(); });
+  impl->listener.Start([this](tcp::socket socket) { impl->Serve(std::move(socket)); });
+  port = impl->listener.Port();
 }
 
-LoopbackFileServer::~LoopbackFileServer() {
-  std::vector<std::thread> connections;
-  {
-    std::lock_guard guard(impl->lock);
-    impl->stopping = true;
-    // Unblocks the accept and every read in progress.
-    ::shutdown(impl->acceptor.native_handle(), SHUT_RDWR);
-    for (int fd : impl->openSockets) ::shutdown(fd, SHUT_RDWR);
-  }
-  impl->changed.notify_all();
-  impl->acceptThread.join();
-  {
-    std::lock_guard guard(impl->lock);
-    connections.swap(impl->connections);
-  }
-  for (auto& connection : connections) connection.join();
-}
+LoopbackFileServer::~LoopbackFileServer() { impl->listener.Stop(); }
 
 std::string LoopbackFileServer::Url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(port) + path;
