@@ -13,7 +13,9 @@ class StorageCookChristmas2020RewardData : public StorageBase {
   Field<int32_t> ItemCount{this, "itemCount"};
 };
 
-class StorageCookChristmas2020Activity : public StorageBase {
+// The level-event fields shared by Halloween 2020 (all of its record) and
+// Christmas 2020 (its first fifteen fields), in their order.
+class StorageCookLevelEventRecord : public StorageBase {
  public:
   StorageDictionary<int, bool> ClaimedStage{this, "claimedStage"};
   Field<bool> ClaimedFinalReward{this, "claimedFinalReward"};
@@ -30,6 +32,10 @@ class StorageCookChristmas2020Activity : public StorageBase {
   Field<int32_t> Valid{this, "valid"};
   Field<int64_t> FinishedLevelId{this, "finishedLevelId"};
   StorageDictionary<int, int> EnterLevelTimes{this, "enterLevelTimes"};
+};
+
+class StorageCookChristmas2020Activity final : public StorageCookLevelEventRecord {
+ public:
   Field<bool> IsBeginLevel{this, "isBeginLevel"};
   Field<bool> IsNormalExitLevel{this, "isNormalExitLevel"};
   Field<int32_t> ConstantWins{this, "constantWins"};
@@ -40,25 +46,7 @@ class StorageCookChristmas2020Activity : public StorageBase {
   StorageRecordList<StorageCookChristmas2020RewardData> ConstantWinsRewardsList{this, "constantWinsRewardsList"};
 };
 
-// The first fifteen fields of the Christmas 2020 record; no win streak.
-class StorageCookHalloween2020Activity : public StorageBase {
- public:
-  StorageDictionary<int, bool> ClaimedStage{this, "claimedStage"};
-  Field<bool> ClaimedFinalReward{this, "claimedFinalReward"};
-  Field<bool> OpenedWindow{this, "openedWindow"};
-  Field<int32_t> Bell{this, "bell"};
-  StorageDictionary<std::string, bool> RewardResult{this, "rewardResult"};
-  Field<bool> ClaimedBellFinalReward{this, "claimedBellFinalReward"};
-  Field<int32_t> Level{this, "level"};
-  Field<int32_t> Coins{this, "coins"};
-  Field<int32_t> TotalCoins{this, "totalCoins"};
-  Field<int32_t> GoldenTicketState{this, "goldenTicketState", 0, Forces::Local};  // a purchase
-  StorageList<int> ClaimedRewards{this, "claimedRewards"};
-  StorageList<int> ClaimedGoldenRewards{this, "claimedGoldenRewards"};
-  Field<int32_t> Valid{this, "valid"};
-  Field<int64_t> FinishedLevelId{this, "finishedLevelId"};
-  StorageDictionary<int, int> EnterLevelTimes{this, "enterLevelTimes"};
-};
+class StorageCookHalloween2020Activity final : public StorageCookLevelEventRecord {};
 
 // One Xmas decoration.
 class StorageCookXmasActivityDecorations : public StorageBase {

@@ -7,7 +7,8 @@
 
 namespace CorvaneKit::Storage {
 
-class StorageCookHamburgerRushActivity : public StorageBase {
+// The fields the hamburger and the dessert rush keep, in their order.
+class StorageCookRushCardsRecord : public StorageBase {
  public:
   StorageList<int> CardsState{this, "cardsState"};
   StorageList<int> CardsInfo{this, "cardsInfo"};
@@ -26,24 +27,8 @@ class StorageCookHamburgerRushActivity : public StorageBase {
   Field<bool> PopedHelp{this, "popedHelp"};
 };
 
-class StorageCookDessertRushActivity : public StorageBase {
- public:
-  StorageList<int> CardsState{this, "cardsState"};
-  StorageList<int> CardsInfo{this, "cardsInfo"};
-  Field<bool> PaidCards{this, "paidCards"};
-  Field<bool> IsCardsForPaid{this, "isCardsForPaid"};
-  Field<bool> ClaimedCardsReward{this, "claimedCardsReward"};
-  StorageList<int> ClaimedCardsBonus{this, "claimedCardsBonus"};
-  StorageList<int> CardIndexOfClaimedBonus{this, "cardIndexOfClaimedBonus"};
-  Field<int32_t> PaidCount{this, "paidCount"};
-  Field<bool> ClaimedCard{this, "claimedCard"};
-  Field<bool> GiveUpCards{this, "giveUpCards"};
-  Field<int32_t> PassLevelNum{this, "passLevelNum"};
-  Field<int32_t> FinishedRound{this, "finishedRound"};
-  Field<int32_t> ClaimedState{this, "claimedState"};
-  Field<bool> PopedFail{this, "popedFail"};
-  Field<bool> PopedHelp{this, "popedHelp"};
-};
+class StorageCookHamburgerRushActivity final : public StorageCookRushCardsRecord {};
+class StorageCookDessertRushActivity final : public StorageCookRushCardsRecord {};
 
 class StorageCookColorRushActivity : public StorageBase {
  public:
