@@ -224,16 +224,7 @@ TEST(ProtocolAnalyticsSchemas, RoundTripWithUnknownFieldPerFile) {
   level->set_recommend_kitchenware(1);
 
   const std::vector<const google::protobuf::Message*> messages = {&batch, &common, &game};
-  for (const google::protobuf::Message* message : messages) {
-    SCOPED_TRACE(message->GetDescriptor()->full_name());
-    const std::string bytes = message->SerializeAsString();
-    std::string parseError;
-    auto parsed = Parse(message->GetDescriptor()->name(), bytes + kUnknownField, &parseError);
-    ASSERT_NE(parsed, nullptr) << parseError;
-    EXPECT_EQ(parsed->SerializeAsString(), bytes + kUnknownField);
-    parsed->DiscardUnknownFields();
-    EXPECT_EQ(parsed->SerializeAsString(), bytes);
-  }
+  schematest::ExpectRoundTripsKeepingUnknownFields(messages);
 }
 
 }  // namespace

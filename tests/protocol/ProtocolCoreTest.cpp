@@ -324,16 +324,7 @@ TEST(ProtocolCommonMessages, RoundTripWithUnknownFieldPerFile) {
 
   const std::vector<const google::protobuf::Message*> messages = {&clientConfig, &upload, &announcements,
                                                                    &response, &frame};
-  for (const google::protobuf::Message* message : messages) {
-    SCOPED_TRACE(message->GetDescriptor()->full_name());
-    const std::string bytes = message->SerializeAsString();
-    std::string error;
-    auto parsed = Parse(message->GetDescriptor()->name(), bytes + kUnknownField, &error);
-    ASSERT_NE(parsed, nullptr) << error;
-    EXPECT_EQ(parsed->SerializeAsString(), bytes + kUnknownField);
-    parsed->DiscardUnknownFields();
-    EXPECT_EQ(parsed->SerializeAsString(), bytes);
-  }
+  schematest::ExpectRoundTripsKeepingUnknownFields(messages);
 }
 
 TEST(ProtocolNegativeZero, WireKeepsTheSignOfZero) {

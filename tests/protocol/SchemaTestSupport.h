@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/MessageRegistry.h"
+
 namespace schematest {
 
 namespace pb = google::protobuf;
@@ -41,6 +43,21 @@ T ParseAs(const std::string& bytes) {
 
 // Field 1000 as a varint 42: no message of the protocol declares it.
 inline const std::string kUnknownField = std::string("\xC0\x3E\x2A", 3);
+
+// Each message, parsed by its bare name with an unknown field after it, writes
+// the unknown field back; without it, the bytes are the message's own.
+inline void ExpectRoundTripsKeepingUnknownFields(const std::vector<const pb::Message*>& messages) {
+  for (const pb::Message* message : messages) {
+    SCOPED_TRACE(message->GetDescriptor()->full_name());
+    const std::string bytes = message->SerializeAsString();
+    std::string error;
+    auto parsed = CorvaneKit::Network::API::Protocol::Parse(message->GetDescriptor()->name(), bytes + kUnknownField, &error);
+    ASSERT_NE(parsed, nullptr) << error;
+    EXPECT_EQ(parsed->SerializeAsString(), bytes + kUnknownField);
+    parsed->DiscardUnknownFields();
+    EXPECT_EQ(parsed->SerializeAsString(), bytes);
+  }
+}
 
 inline std::string Bytes(std::initializer_list<int> bytes) {
   std::string out;
