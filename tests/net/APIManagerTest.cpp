@@ -33,21 +33,6 @@ std::vector<std::string> OurHeaderNames(const ApiCall& call) {
   return names;
 }
 
-CUpdateProfile UpdateOfSize(std::size_t size) {
-  CUpdateProfile update;
-  if (size < 16) ADD_FAILURE() << "too small for a profile update";
-  // Adjust the text until the whole message has the size (a length prefix may grow).
-  std::size_t n = size;
-  for (int tries = 0; tries < 16; ++tries) {
-    update.mutable_profile()->set_json(std::string(n, 'j'));
-    const std::size_t now = update.ByteSizeLong();
-    if (now == size) return update;
-    n = now > size ? n - (now - size) : n + (size - now);
-  }
-  ADD_FAILURE() << "no update of " << size << " bytes";
-  return update;
-}
-
 using APIManagerTest = ApiTest;
 
 // ---- The request pipeline ----

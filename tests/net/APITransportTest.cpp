@@ -1,5 +1,6 @@
 // The wire side of a request: body transforms and the reading of a finished
 // exchange into one result.
+#include "ApiTest.h"
 #include "net/APITransport.h"
 
 #include <gtest/gtest.h>
@@ -17,26 +18,11 @@ using namespace CorvaneKit::Network::API::Protocol;
 using namespace std::chrono_literals;
 using testsupport::ApiCall;
 using testsupport::ApiReply;
+using nettest::UpdateOfSize;
 
 namespace {
 
 const std::string kSecret = "transport-secret";
-
-// A profile update whose serialised form is exactly `size` bytes.
-CUpdateProfile UpdateOfSize(std::size_t size) {
-  CUpdateProfile update;
-  if (size < 16) ADD_FAILURE() << "too small for a profile update";
-  // Adjust the text until the whole message has the size (a length prefix may grow).
-  std::size_t n = size;
-  for (int tries = 0; tries < 16; ++tries) {
-    update.mutable_profile()->set_json(std::string(n, 'j'));
-    const std::size_t now = update.ByteSizeLong();
-    if (now == size) return update;
-    n = now > size ? n - (now - size) : n + (size - now);
-  }
-  ADD_FAILURE() << "no update of " << size << " bytes";
-  return update;
-}
 
 TEST(APITransportTest, BodyIsCompressedOnlyAboveTheThresholdWhereAllowed) {
   struct Case {

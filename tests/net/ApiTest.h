@@ -27,6 +27,22 @@ using testsupport::ApiCall;
 using testsupport::ApiReply;
 using testsupport::LoopbackApiServer;
 
+// A profile update whose serialised form is exactly `size` bytes.
+inline CUpdateProfile UpdateOfSize(std::size_t size) {
+  CUpdateProfile update;
+  if (size < 16) ADD_FAILURE() << "too small for a profile update";
+  // Adjust the text until the whole message has the size (a length prefix may grow).
+  std::size_t n = size;
+  for (int tries = 0; tries < 16; ++tries) {
+    update.mutable_profile()->set_json(std::string(n, 'j'));
+    const std::size_t now = update.ByteSizeLong();
+    if (now == size) return update;
+    n = now > size ? n - (now - size) : n + (size - now);
+  }
+  ADD_FAILURE() << "no update of " << size << " bytes";
+  return update;
+}
+
 // What reached the callbacks of one request.
 template <class T>
 struct Result {
