@@ -1,12 +1,12 @@
 // The wire side of a request: body transforms and the reading of a finished
 // exchange into one result.
-#include "ApiTest.h"
 #include "net/APITransport.h"
 
 #include <gtest/gtest.h>
 
 #include <google/protobuf/util/message_differencer.h>
 
+#include "ApiTest.h"
 #include "net/Gzip.h"
 #include "protocol/Protocol.h"
 #include "support/game/LoopbackApiServer.h"
