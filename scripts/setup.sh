@@ -10,6 +10,8 @@ PACKAGES=(
   libcurl4-openssl-dev zlib1g-dev libssl-dev
   nlohmann-json3-dev libsqlite3-dev libboost-dev
   libcpp-httplib-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  clang-16 libfuzzer-16-dev
 )
 
 missing=()
