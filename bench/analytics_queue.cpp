@@ -5,7 +5,8 @@
 #include <string>
 
 #include "analytics/BIManager.h"
-#include "engine/Engine.h"
+#include "engine/Threads.h"
+#include "engine/World.h"
 
 namespace {
 

@@ -2,7 +2,10 @@
 // the same with 10,000 routines waiting on timers as well.
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/World.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/World.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"

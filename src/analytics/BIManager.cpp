@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "account/AccountManager.h"
+#include "engine/Routine.h"
 #include "engine/Threads.h"
 #include "engine/World.h"
 #include "net/APIManager.h"

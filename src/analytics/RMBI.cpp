@@ -8,6 +8,8 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
 
 ENGINE_REGISTER_COMPONENT(RMBI);
 

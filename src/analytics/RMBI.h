@@ -15,7 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Engine.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
 #include "protocol/Protocol.h"
 
 class RMBI : public engine::Behaviour {

@@ -1,6 +1,7 @@
 #include "app/AudioManager.h"
 
 #include "sdk/AudioManager.h"
+#include "engine/Audio.h"
 
 namespace Corvane {
 

@@ -19,8 +19,10 @@
 #include <vector>
 
 #include "app/ExtensionsNumberStyles.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Transform.h"
 
 namespace CommonUtils {
 

@@ -1,4 +1,5 @@
 #include "app/CommonUtilsDeferred.h"
+#include "engine/Routine.h"
 
 namespace CommonUtils {
 

@@ -1,4 +1,5 @@
 #include "app/DelayAction.h"
+#include "engine/Threads.h"
 
 #include <unordered_map>
 

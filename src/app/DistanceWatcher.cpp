@@ -1,4 +1,7 @@
 #include "app/DistanceWatcher.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Math.h"
+#include "engine/Transform.h"
 
 ENGINE_REGISTER_COMPONENT(DistanceWatcher);
 

@@ -1,4 +1,6 @@
 #include "app/EngineLogHandler.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
 
 ENGINE_REGISTER_COMPONENT(RMLog);
 

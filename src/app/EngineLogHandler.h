@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
 #include "sdk/DebugUtil.h"
 
 // Owners of log calls; not used for anything.

@@ -1,4 +1,5 @@
 #include "app/EventDispatcher.h"
+#include "engine/Threads.h"
 
 #include <algorithm>
 #include <atomic>

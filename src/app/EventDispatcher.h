@@ -29,6 +29,8 @@
 
 #include "app/BaseEvent.h"
 #include "app/Singleton.h"
+#include "engine/Object.h"
+#include "engine/Threads.h"
 
 // Identifies one registration; every AddEventListener hands out a new one.
 using EventListenerToken = uint64_t;

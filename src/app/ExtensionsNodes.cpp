@@ -1,4 +1,8 @@
 #include "app/ExtensionsNodes.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Transform.h"
 
 #include <memory>
 

@@ -10,7 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
 
 namespace app::detail {
 inline bool Empty(const engine::Object* o) { return !o || o->IsDestroyed(); }

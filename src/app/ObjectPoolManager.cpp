@@ -1,4 +1,10 @@
 #include "app/ObjectPoolManager.h"
+#include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
 
 #include <utility>
 

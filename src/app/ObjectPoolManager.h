@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "app/Singleton.h"
-#include "engine/Engine.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
 
 // Sits on the pool root and marks the pools shut down when the app quits.
 class PoolQuitWatcher : public engine::Behaviour {

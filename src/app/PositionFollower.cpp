@@ -1,4 +1,6 @@
 #include "app/PositionFollower.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Transform.h"
 
 ENGINE_REGISTER_COMPONENT(PositionFollower);
 

@@ -1,7 +1,9 @@
 #pragma once
 // Keeps its object at the world position of a reference object (rotation and
 // scale untouched); does nothing while the reference is missing.
-#include "engine/Engine.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
 
 class PositionFollower : public engine::Behaviour {
  public:

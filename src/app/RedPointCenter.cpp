@@ -7,6 +7,7 @@
 #include "app/GameEvents.h"
 #include "app/RedPointCfgModel.h"
 #include "sdk/DebugUtil.h"
+#include "engine/Routine.h"
 
 using Corvane::RedPointConfig;
 using CorvaneKit::DebugUtil;

@@ -1,4 +1,6 @@
 #include "app/SceneFsm.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Routine.h"
 
 #include <stdexcept>
 #include <string>

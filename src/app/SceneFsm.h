@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/FsmStateMachine.h"
-#include "engine/Engine.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
 
 enum class SceneType : int32_t { Non = 0, Loading = 1, World = 2, UpgradeShop = 3, Game = 4, Login = 5, Activity = 6 };
 

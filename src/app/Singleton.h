@@ -14,7 +14,10 @@
 #include <mutex>
 
 #include "app/TypeName.h"
-#include "engine/Engine.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/World.h"
 
 template <class T>
 class Manager : public engine::Behaviour {

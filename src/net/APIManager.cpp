@@ -5,7 +5,10 @@
 #include <stdexcept>
 
 #include "app/settings/ConfigurationController.h"
-#include "engine/Engine.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
 #include "net/APIConfig.h"
 #include "net/AccountLink.h"
 #include "net/Gzip.h"

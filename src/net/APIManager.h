@@ -34,6 +34,7 @@
 #include "net/PushSocket.h"
 #include "net/SocketIOManager.h"
 #include "net/ServerTime.h"
+#include "engine/Routine.h"
 
 namespace CorvaneKit::Network::API {
 

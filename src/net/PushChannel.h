@@ -15,6 +15,7 @@
 
 #include "error_code.pb.h"
 #include "notification_api.pb.h"
+#include "engine/Component.h"
 
 namespace engine {
 class Behaviour;

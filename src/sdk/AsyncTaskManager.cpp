@@ -4,6 +4,8 @@
 #include <chrono>
 
 #include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/Time.h"
 #include "sdk/DebugUtil.h"
 

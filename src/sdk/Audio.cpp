@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "sdk/AudioManager.h"

@@ -1,6 +1,8 @@
 #include "sdk/AudioManager.h"
 
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "sdk/DebugUtil.h"

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "sdk/Audio.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 
 namespace CorvaneKit::Audio {
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+#include "engine/Object.h"
 
 namespace engine {
 class Object;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "sdk/DebugUtil.h"
+#include "engine/Threads.h"
 
 namespace CorvaneKit {
 

@@ -6,7 +6,10 @@
 #include <span>
 #include <thread>
 
-#include "engine/Engine.h"
+#include "engine/Application.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/Threads.h"
 #include "net/HttpClient.h"
 #include "sdk/Ciphers.h"
 #include "sdk/DebugUtil.h"

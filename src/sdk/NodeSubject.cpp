@@ -1,6 +1,7 @@
 #include "sdk/NodeSubject.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 
 namespace CorvaneKit {
 

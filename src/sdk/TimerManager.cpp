@@ -1,4 +1,5 @@
 #include "sdk/TimerManager.h"
+#include "engine/Time.h"
 
 namespace CorvaneKit {
 

@@ -13,7 +13,11 @@
 #include <regex>
 
 #include "app/settings/ConfigurationController.h"
-#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
 
 namespace CorvaneKit {
 namespace {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "sdk/Ciphers.h"
+#include "engine/Transform.h"
 
 namespace engine {
 class Transform;

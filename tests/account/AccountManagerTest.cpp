@@ -11,8 +11,11 @@
 #include <string>
 
 #include "account/AccountEvents.h"
-#include "engine/Engine.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/World.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/EventManager.h"
 #include "sdk/Utils.h"

@@ -12,7 +12,9 @@
 
 #include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
-#include "engine/Engine.h"
+#include "engine/Preferences.h"
+#include "engine/Threads.h"
+#include "engine/World.h"
 #include "net/APIManager.h"
 #include "protocol/Protocol.h"
 #include "sdk/Ciphers.h"

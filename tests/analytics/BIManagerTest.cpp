@@ -8,6 +8,10 @@
 #include <thread>
 
 #include "AnalyticsTest.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 
 namespace analyticstest {
 namespace {

@@ -13,6 +13,9 @@
 #include "AnalyticsTest.h"
 #include "account/AccountManager.h"
 #include "support/game/LoopbackApiServer.h"
+#include "engine/Application.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
 
 namespace analyticstest {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "AnalyticsTest.h"
 #include "analytics/GameBIManager.h"
+#include "engine/GameObject.h"
 
 namespace analyticstest {
 namespace {

@@ -8,6 +8,11 @@
 #include "app/AudioManager.h"
 #include "sdk/AudioManager.h"
 #include "support/engine/WorldTest.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
 
 namespace {
 

@@ -12,6 +12,12 @@
 #include <vector>
 
 #include "support/engine/WorldTest.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 
 namespace {
 

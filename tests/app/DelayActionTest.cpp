@@ -14,6 +14,8 @@
 
 #include "app/TaskManager.h"
 #include "support/engine/WorldTest.h"
+#include "engine/Log.h"
+#include "engine/Threads.h"
 
 namespace {
 

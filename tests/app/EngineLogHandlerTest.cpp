@@ -6,6 +6,8 @@
 #include <string>
 
 #include "support/engine/WorldTest.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 
 namespace {
 

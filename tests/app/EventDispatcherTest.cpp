@@ -10,6 +10,9 @@
 
 #include "app/GameEvents.h"
 #include "support/engine/WorldTest.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "support/engine/WorldTest.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -7,6 +7,15 @@
 #include <unistd.h>
 
 #include "support/engine/WorldTest.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
 
 using engine::GameObject;
 using engine::Ref;

@@ -9,6 +9,9 @@
 #include "app/GameEvents.h"
 #include "app/RedPointCfgModel.h"
 #include "support/engine/WorldTest.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
 
 namespace {
 

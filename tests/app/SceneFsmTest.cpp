@@ -10,6 +10,12 @@
 #include <vector>
 
 #include "support/engine/WorldTest.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 
 namespace {
 

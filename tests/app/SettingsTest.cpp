@@ -9,6 +9,10 @@
 #include "app/settings/AtlasConfigController.h"
 #include "app/settings/ConfigurationController.h"
 #include "support/engine/WorldTest.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include <thread>
 
 #include "support/engine/WorldTest.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
 
 namespace CorvaneKit::Storage {
 class CountingManager : public Manager<CountingManager> {

@@ -10,6 +10,8 @@
 #include "app/PositionFollower.h"
 #include "app/Sha1.h"
 #include "support/engine/WorldTest.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -26,8 +26,11 @@
 
 #include "account/AccountManager.h"
 #include "app/settings/ConfigurationController.h"
-#include "engine/Engine.h"
+#include "engine/Application.h"
 #include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "net/APIManager.h"
 #include "sdk/Ciphers.h"
 #include "sdk/EventManager.h"

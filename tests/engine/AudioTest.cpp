@@ -1,4 +1,10 @@
+#include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 
 #include <gtest/gtest.h>
 

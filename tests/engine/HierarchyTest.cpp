@@ -2,6 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "support/engine/WorldTest.h"
+#include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
 
 using namespace engine;
 

@@ -2,6 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "support/engine/WorldTest.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 
 using namespace engine;
 

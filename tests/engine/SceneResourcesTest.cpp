@@ -4,6 +4,15 @@
 #include <fstream>
 
 #include "support/engine/WorldTest.h"
+#include "engine/Application.h"
+#include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
 
 using namespace engine;
 

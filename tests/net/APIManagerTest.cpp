@@ -10,7 +10,10 @@
 #include <map>
 #include <set>
 
-#include "engine/Engine.h"
+#include "engine/Application.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "net/ApiTest.h"
 #include "platform/NativeBridge.h"
 #include "sdk/DeviceHelper.h"

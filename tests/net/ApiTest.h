@@ -16,6 +16,7 @@
 #include "protocol/Protocol.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LoopbackApiServer.h"
+#include "engine/Time.h"
 
 namespace nettest {
 

@@ -22,6 +22,12 @@
 #include "sdk/EventManager.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LoopbackSocketIoServer.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Threads.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "net/socketio/Client.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LoopbackSocketIoServer.h"
+#include "engine/Log.h"
+#include "engine/World.h"
 
 using namespace CorvaneKit::Network::SocketIO;
 using CorvaneKit::Bytes;

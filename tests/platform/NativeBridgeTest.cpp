@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/settings/ConfigurationController.h"
-#include "engine/Engine.h"
+#include "engine/Application.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
 #include "sdk/AudioManager.h"
 #include "sdk/Ciphers.h"
 #include "support/engine/WorldTest.h"

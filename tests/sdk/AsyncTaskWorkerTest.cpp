@@ -10,6 +10,8 @@
 
 #include "sdk/AsyncTaskManager.h"
 #include "support/engine/WorldTest.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
 
 namespace {
 

@@ -9,6 +9,9 @@
 
 #include "sdk/DebugUtil.h"
 #include "support/engine/WorldTest.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
 
 namespace {
 

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Preferences.h"
+#include "engine/World.h"
 #include "platform/NativeBridge.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"

@@ -15,6 +15,11 @@
 #include "sdk/TimerManager.h"
 #include "sdk/Utils.h"
 #include "support/engine/WorldTest.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/Threads.h"
+#include "engine/World.h"
 
 namespace {
 

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
 #include "platform/Vibrator.h"
 #include "sdk/HapticsAndroid.h"
 #include "sdk/HapticsDemo.h"

@@ -9,6 +9,11 @@
 #include "sdk/EventSpawner.h"
 #include "sdk/NodeSubject.h"
 #include "support/engine/WorldTest.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/World.h"
 
 namespace {
 

@@ -16,7 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "sdk/FileMemoryCacheManager.h"
 #include "sdk/HttpDiskCache.h"
 #include "sdk/NetworkFileIOManager.h"

@@ -11,6 +11,13 @@
 #include <set>
 
 #include "support/engine/WorldTest.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
 
 using namespace CorvaneKit;
 

@@ -5,6 +5,7 @@
 
 #include "sdk/MaskWord.h"
 #include "support/engine/WorldTest.h"
+#include "engine/World.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/Application.h"
+#include "engine/World.h"
 #include "sdk/EventManager.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCookActivity.h"

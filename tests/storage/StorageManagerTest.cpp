@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "app/settings/ConfigurationController.h"
-#include "engine/Engine.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "sdk/Ciphers.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "account/AccountManager.h"
-#include "engine/Engine.h"
 #include "engine/Preferences.h"
+#include "engine/World.h"
 #include "net/APIManager.h"
 #include "protocol/Protocol.h"
 #include "sdk/DeviceHelper.h"

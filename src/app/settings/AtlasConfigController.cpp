@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
 
 std::unique_ptr<const AtlasConfigController> AtlasConfigController::_instance;
 std::mutex AtlasConfigController::loadLock;

@@ -5,7 +5,9 @@
 #include <limits>
 #include <variant>
 
-#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
 #include "sdk/Ciphers.h"
 
 std::unique_ptr<const ConfigurationController> ConfigurationController::_instance;

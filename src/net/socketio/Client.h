@@ -27,6 +27,7 @@
 
 #include "net/socketio/Packet.h"
 #include "net/socketio/Url.h"
+#include "engine/Threads.h"
 
 namespace CorvaneKit::Network::SocketIO {
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/World.h"
 
 namespace testsupport {
 

@@ -18,7 +18,8 @@
 #include <boost/beast/http/vector_body.hpp>
 
 #include "app/settings/ConfigurationController.h"
-#include "engine/Engine.h"
+#include "engine/Application.h"
+#include "engine/Resources.h"
 #include "net/APIConfig.h"
 #include "net/Gzip.h"
 #include "protocol/MessageRegistry.h"
