@@ -106,6 +106,8 @@ bool TargetsAlive(const TweenCore& c) {
 
 // Whether the tree `c` belongs to may go on moving and calling back.
 bool MayGoOn(TweenCore* c) {
+  if (!c->parent && !c->bound && c->items.empty())  // the common case: nothing to look up
+    return !c->killed && !c->targetLost && !(c->killRequested && !c->completeRequested);
   TweenCore* root = Root(c);
   if (root->killed || root->targetLost) return false;
   if (root->killRequested && !root->completeRequested) return false;
@@ -118,7 +120,7 @@ bool MayGoOn(TweenCore* c) {
 
 // Runs a callback; false when the tween must stop afterwards.
 bool Fire(const std::function<void()>& callback, TweenCore* c) {
-  if (!callback) return MayGoOn(c);
+  if (!callback) return true;  // nothing ran, so nothing changed
   auto copy = callback;  // the callback may replace itself
   try {
     copy();
@@ -191,7 +193,9 @@ bool ApplyAt(TweenCore* c, int cycle, double progress) {
   if (c->mode == LoopMode::PingPong && (cycle % 2) == 1) p = 1 - p;
   const float eased = EaseValue(c->ease, static_cast<float>(p));
   if (c->channel) {
-    if (!MayGoOn(c)) return false;
+    // A tween on its own was checked just before (by its step or the last
+    // write); one inside a sequence may follow a call that destroyed its target.
+    if (c->parent && !MayGoOn(c)) return false;
     try {
       c->channel->Apply(eased, c->mode == LoopMode::Incremental ? cycle : 0);
     } catch (const std::exception& ex) {
