@@ -110,7 +110,7 @@ void AnimationPlayer::Start() {
 void AnimationPlayer::Update() {
   if (playing_.empty()) return;
   auto keep = shared_from_this();  // an event may destroy this object
-  const double dt = engine::Time::DeltaTime();
+  const double dt = unscaled_ ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();
   struct Passed {
     std::shared_ptr<const AnimationClip> clip;
     double from, to;
@@ -147,6 +147,7 @@ void AnimationPlayer::Deserialize(const nlohmann::json& fields) {
   if (auto d = fields.find("defaultClip"); d != fields.end() && d->is_string()) defaultClip_ = d->get<std::string>();
   if (auto a = fields.find("playAutomatically"); a != fields.end() && a->is_boolean())
     playAutomatically_ = a->get<bool>();
+  if (auto u = fields.find("unscaledTime"); u != fields.end() && u->is_boolean()) unscaled_ = u->get<bool>();
 }
 
 ENGINE_REGISTER_COMPONENT(AnimationPlayer);

@@ -1,9 +1,10 @@
 #pragma once
 // The simple clip player stand-in: named clips, one playing at a time (two
 // while a cross-fade runs), each keeping time and firing its events on the
-// object. It advances in its own Update with the scaled frame time. Clips come
-// from a clip resource (layout field "clips": a resource path) or AddClip.
-// Layout fields: "clips", "defaultClip", "playAutomatically".
+// object. It advances in its own Update with the scaled frame time (unscaled
+// when told). Clips come from a clip resource (layout field "clips": a
+// resource path) or AddClip. Layout fields: "clips", "defaultClip",
+// "playAutomatically", "unscaledTime".
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ class AnimationPlayer : public Behaviour {
   // Seconds into the clip (nothing when it is not playing).
   std::optional<float> Time(std::string_view name) const;
 
+  bool UnscaledTime() const { return unscaled_; }
+  void SetUnscaledTime(bool unscaled) { unscaled_ = unscaled; }
+
   void Deserialize(const nlohmann::json& fields) override;
 
  protected:
@@ -59,6 +63,7 @@ class AnimationPlayer : public Behaviour {
   std::vector<Playing> playing_;
   std::string defaultClip_;
   bool playAutomatically_ = true;
+  bool unscaled_ = false;
 };
 
 }  // namespace engine

@@ -340,7 +340,10 @@ std::optional<float> Animator::ClipLength(std::string_view clipName) const {
 bool Animator::HasState(std::string_view name) const { return controller_ && controller_->FindState(name); }
 
 void Animator::Deserialize(const nlohmann::json& fields) {
-  if (auto c = fields.find("controller"); c != fields.end() && c->is_string()) LoadController(c->get<std::string>());
+  if (auto c = fields.find("controller"); c != fields.end()) {
+    if (c->is_string()) LoadController(c->get<std::string>());
+    else if (auto parsed = AnimatorController::Parse(*c, "layout")) SetController(std::move(parsed));
+  }
   if (auto s = fields.find("speed"); s != fields.end() && s->is_number()) speed_ = s->get<float>();
   if (auto u = fields.find("unscaledTime"); u != fields.end() && u->is_boolean()) unscaled_ = u->get<bool>();
 }

@@ -5,8 +5,8 @@
 // is seconds in the state times speed over its clip's length, and the clip's
 // events call named operations on the object as that time passes them.
 //
-// The controller is JSON, usually a resource named by the layout field
-// "controller":
+// The controller is JSON: the layout field "controller" names a resource or
+// holds the controller itself:
 //
 //   { "clips": [ { "name": "Failed_appear", "length": 0.8 }, ... ],
 //     "parameters": [ { "name": "open", "type": "trigger" },

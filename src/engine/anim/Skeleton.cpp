@@ -354,13 +354,16 @@ void SkeletonAnimation::Awake() {
   if (data_ && !state_) Initialize();
 }
 
-void SkeletonAnimation::Update() { AdvanceNow(Time::DeltaTime() * timeScale); }
+void SkeletonAnimation::Update() {
+  AdvanceNow((unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * timeScale);
+}
 
 void SkeletonAnimation::Deserialize(const nlohmann::json& fields) {
   if (auto s = fields.find("initialSkin"); s != fields.end() && s->is_string()) initialSkin = s->get<std::string>();
   if (auto a = fields.find("animation"); a != fields.end() && a->is_string()) startingAnimation = a->get<std::string>();
   if (auto l = fields.find("loop"); l != fields.end() && l->is_boolean()) startingLoop = l->get<bool>();
   if (auto t = fields.find("timeScale"); t != fields.end() && t->is_number()) timeScale = t->get<float>();
+  if (auto u = fields.find("unscaledTime"); u != fields.end() && u->is_boolean()) unscaledTime = u->get<bool>();
   if (auto d = fields.find("skeletonData"); d != fields.end() && d->is_string()) LoadData(d->get<std::string>());
 }
 

@@ -175,8 +175,8 @@ class AnimationState {
 // The skeleton drawing component: a skeleton and its animation state, set up
 // from layout fields "skeletonData" (a resource path), "initialSkin",
 // "animation" and "loop" (the starting animation on track 0) and
-// "timeScale". It advances in its own Update with the scaled frame time and
-// applies the state to the skeleton.
+// "timeScale", "unscaledTime". It advances in its own Update with the scaled
+// frame time (unscaled when told) and applies the state to the skeleton.
 class SkeletonAnimation : public Behaviour {
  public:
   void SetData(std::shared_ptr<const SkeletonData> data);
@@ -193,6 +193,7 @@ class SkeletonAnimation : public Behaviour {
   std::string startingAnimation;
   bool startingLoop = false;
   float timeScale = 1;
+  bool unscaledTime = false;
 
   // Moves the state by `seconds` now and applies it (0: just show the pose).
   void AdvanceNow(float seconds);

@@ -15,7 +15,7 @@
 //   between frames moves in the next Step. Its start value is read when it
 //   first moves (after its delay), so a chain of tweens on one value works.
 // - Configure a tween right after creating it (before the next frame step).
-// - Callbacks run inside the frame step on the main thread; an exception from
+// - Main thread only. Callbacks run inside the frame step; an exception from
 //   one is logged and the tween goes on.
 #include <cmath>
 #include <concepts>
@@ -107,6 +107,7 @@ class Tween {
   float CycleSeconds() const;
   int CompletedCycles() const;
 
+  // For the tween layer itself.
   explicit Tween(std::shared_ptr<detail::TweenCore> core);
   std::shared_ptr<detail::TweenCore> Core() const { return core_.lock(); }
 
@@ -258,14 +259,16 @@ class ValueChannel final : public TweenChannel {
 // object the setter writes to (nullptr: none; the tween then lives until it
 // ends or is killed).
 template <class T>
-Tween TweenTo(Object* target, std::function<T()> get, std::function<void(const T&)> set, T goal, float seconds) {
+Tween TweenTo(Object* target, std::function<std::type_identity_t<T>()> get,
+              std::function<void(const std::type_identity_t<T>&)> set, T goal, float seconds) {
   return detail::MakeTween(target, std::make_unique<detail::ValueChannel<T>>(std::move(get), std::move(set), goal),
                            seconds);
 }
 
 // Runs a value from `from` to `to` in `seconds`, handing every step to `set`.
 template <class T>
-Tween TweenFromTo(Object* target, T from, T to, float seconds, std::function<void(const T&)> set) {
+Tween TweenFromTo(Object* target, T from, T to, float seconds,
+                  std::function<void(const std::type_identity_t<T>&)> set) {
   return detail::MakeTween(target, std::make_unique<detail::ValueChannel<T>>(from, std::move(set), to), seconds);
 }
 

@@ -216,6 +216,13 @@ TEST_F(AnimationTest, ClipPlayerPlaysStopsAndCrossFades) {
   p->Stop();
   EXPECT_FALSE(p->IsPlaying());
   EXPECT_EQ(p->ClipLength("Loop"), 1.f);
+
+  // An event that destroys its own object mid-clip stops the player safely.
+  events->destroyOnEvent = true;
+  engine::Ref<engine::GameObject> boost = go;
+  p->Play("Moreguest_boost");
+  Step(3, 0.125);
+  EXPECT_FALSE(boost);
 }
 
 // ---- skeletons ----

@@ -317,8 +317,8 @@ TEST_F(TweenTest, IntegersRoundAndColoursMixPerChannel) {
   EXPECT_EQ(shown, (std::vector<int>{13, 13, 14, 14, 15, 15, 16, 16}));
 
   Rgba colour{1, 0, 0, 1};
-  engine::TweenTo<Rgba>(nullptr, [&] { return colour; }, [&](const Rgba& c) { colour = c; }, Rgba{0, 1, 0, 0}, 1.f)
-      .Curve(Ease::Linear);
+  engine::TweenTo(nullptr, [&] { return colour; }, [&](const Rgba& c) { colour = c; }, Rgba{0, 1, 0, 0}, 1.f)
+      .Curve(Ease::Linear);  // the value type comes from the goal
   Step(2, 0.25);
   EXPECT_FLOAT_EQ(colour.r, 0.5f);
   EXPECT_FLOAT_EQ(colour.g, 0.5f);
