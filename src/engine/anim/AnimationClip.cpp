@@ -17,7 +17,7 @@ namespace {
 struct Registry {
   std::map<std::string, std::vector<AnimationEvents::Handler>, std::less<>> handlers;
   std::set<std::string, std::less<>> warned;
-  std::map<std::string, std::weak_ptr<const ClipList>> cache;
+  std::map<std::string, ClipList> cache;
   bool hooked = false;
 };
 
@@ -88,8 +88,7 @@ std::optional<ClipList> AnimationClips::Parse(const nlohmann::json& clips, std::
 
 std::optional<ClipList> AnimationClips::Load(std::string_view path) {
   auto& cache = Reg().cache;
-  if (auto it = cache.find(std::string(path)); it != cache.end())
-    if (auto live = it->second.lock()) return *live;
+  if (auto it = cache.find(std::string(path)); it != cache.end()) return it->second;
   const auto json = Resources::LoadJson(path);
   if (!json) {
     Debug::LogWarning("animation clips: nothing at \"" + std::string(path) + "\"");
@@ -100,10 +99,7 @@ std::optional<ClipList> AnimationClips::Load(std::string_view path) {
     return std::nullopt;
   }
   auto clips = Parse((*json)["clips"], path);
-  if (clips) {
-    auto shared = std::make_shared<const ClipList>(*clips);
-    cache[std::string(path)] = shared;
-  }
+  if (clips) cache[std::string(path)] = *clips;
   return clips;
 }
 

@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -45,7 +44,7 @@ class AnimationClips {
   // Parses a "clips" array; nothing (and a logged error naming `where`) when
   // malformed. Events are sorted by time; negative lengths are refused.
   static std::optional<ClipList> Parse(const nlohmann::json& clips, std::string_view where);
-  // The clip list of a resource ({"clips": [...]}), cached while in use.
+  // The clip list of a resource ({"clips": [...]}), cached until World::Reset.
   static std::optional<ClipList> Load(std::string_view path);
 };
 

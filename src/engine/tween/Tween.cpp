@@ -155,6 +155,7 @@ void Start(TweenCore* c) {
 }
 
 bool Seek(TweenCore* c, double t);
+bool ApplyAt(TweenCore* c, int cycle, double progress);
 
 bool SequenceSeek(TweenCore* c, double s) {
   s = std::clamp(s, 0.0, std::max(c->duration, 0.0));
@@ -179,7 +180,15 @@ bool SequenceSeek(TweenCore* c, double s) {
       SequenceItem& item = c->items[i];
       if (!item.tween || !item.tween->started) continue;
       TweenCore* child = item.tween.get();
-      const double at = std::clamp(s - item.start, 0.0, Total(*child));
+      const double total = Total(*child);
+      if (total <= 0) {  // an instant tween: back to its start once the time is before it
+        if (s < item.start && child->completed) {
+          if (!ApplyAt(child, 0, 0.0)) return false;
+          child->completed = false;
+        }
+        continue;
+      }
+      const double at = std::clamp(s - item.start, 0.0, total);
       if (child->elapsed != at && !Seek(child, at)) return false;
     }
   }
@@ -250,9 +259,13 @@ bool Seek(TweenCore* c, double t) {
     c->cyclesDone = k + 1;
     if (!Fire(c->onCycle, c)) return false;
     const bool another = c->cycles < 0 || k + 1 < c->cycles;
-    if (another && c->isSequence && c->mode != LoopMode::PingPong) {
-      if (!SequenceSeek(c, 0)) return false;  // rewinds every item, last first
-      c->sequencePrev = -1;
+    if (another && c->isSequence) {
+      if (c->mode != LoopMode::PingPong) {
+        if (!SequenceSeek(c, 0)) return false;  // rewinds every item, last first
+        c->sequencePrev = -1;
+      } else if ((k + 1) % 2 == 0) {
+        c->sequencePrev = -1;  // back at the start: its calls fire again on the way forth
+      }
     }
   }
   // Landing exactly on a cycle's end shows that end; the next cycle starts

@@ -119,7 +119,8 @@ class Tween {
 // it: control the sequence, not them. A sequence stops quietly when its own
 // target or the target of any tween in it is destroyed; bind it (BindTo) to the
 // object its calls act on. Compose before the sequence first moves; it runs
-// with the linear curve unless told otherwise.
+// with the linear curve unless told otherwise. Its calls fire on the way
+// forward only; an incremental loop of a sequence restarts it.
 class Sequence : public Tween {
  public:
   Sequence() = default;

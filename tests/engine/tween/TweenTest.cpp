@@ -198,6 +198,39 @@ TEST_F(TweenTest, InsertAtAndRestartingSequenceRewindsItsTweens) {
   EXPECT_FALSE(seq.Alive());
 }
 
+TEST_F(TweenTest, InstantTweensAndCallsComeBackWithEveryCycleOfASequence) {
+  float b = 5;
+  int calls = 0;
+  auto snap = [&](float goal) {
+    return engine::TweenTo<float>(nullptr, [&] { return b; }, [&](const float& v) { b = v; }, goal, 0.f);
+  };
+  Sequence seq = Sequence::Create();
+  seq.Then(snap(0)).At(0.25f, snap(7)).Wait(0.25f).CallAt(0, [&] { ++calls; });
+  seq.Repeat(2, LoopMode::Restart);
+  Step(1, 0.125);
+  EXPECT_FLOAT_EQ(b, 0);
+  Step(1, 0.125);
+  EXPECT_FLOAT_EQ(b, 7);
+  Step(3, 0.125);  // 0.625: the second cycle rewound both and snapped the first again
+  EXPECT_FLOAT_EQ(b, 0);
+  Step(1, 0.125);
+  EXPECT_FLOAT_EQ(b, 7);
+  EXPECT_EQ(calls, 2);
+
+  // Back and forth: the call fires on each way forth, not on the way back.
+  float a = 0;
+  int forth = 0;
+  Sequence swing = Sequence::Create();
+  swing.Then(engine::TweenTo<float>(nullptr, [&] { return a; }, [&](const float& v) { a = v; }, 4.f, 0.5f)
+                 .Curve(Ease::Linear))
+      .CallAt(0, [&] { ++forth; });
+  swing.Repeat(3, LoopMode::PingPong);
+  Step(6, 0.25);  // 1.5 s: forth, back, forth
+  EXPECT_FLOAT_EQ(a, 4);
+  EXPECT_EQ(forth, 2);
+  EXPECT_FALSE(swing.Alive());
+}
+
 TEST_F(TweenTest, KillWithOrWithoutCompletion) {
   struct Case {
     bool complete;
