@@ -59,7 +59,7 @@ bool AnimationPlayer::Play() {
   return Play(defaultClip_);
 }
 
-bool AnimationPlayer::CrossFade(std::string_view name, float seconds) {
+bool AnimationPlayer::FadeTo(std::string_view name, float seconds) {
   if (!(seconds > 0)) return Play(name);
   auto clip = Find(name);
   if (!clip) return Play(name);  // logs
@@ -135,7 +135,7 @@ void AnimationPlayer::Update() {
     next.push_back(p);
   }
   playing_ = std::move(next);
-  // Events last: they may play, stop or cross-fade.
+  // Events last: they may play, stop or fade.
   for (const auto& x : passed) {
     if (!detail::FireClipEvents(gameObject(), *x.clip, x.from, x.to)) return;
     if (IsDestroyed()) return;

@@ -1,6 +1,6 @@
 #pragma once
 // The simple clip player stand-in: named clips, one playing at a time (two
-// while a cross-fade runs), each keeping time and firing its events on the
+// while a fade runs), each keeping time and firing its events on the
 // object. It advances in its own Update with the scaled frame time (unscaled
 // when told). Clips come from a clip resource (layout field "clips": a
 // resource path) or AddClip. Layout fields: "clips", "defaultClip",
@@ -28,7 +28,7 @@ class AnimationPlayer : public Behaviour {
   bool Play();
   // Fades the clip in over `seconds` while the others fade out; they stop
   // when the fade ends.
-  bool CrossFade(std::string_view name, float seconds);
+  bool FadeTo(std::string_view name, float seconds);
   void Stop();
   void Stop(std::string_view name);
   bool IsPlaying() const;

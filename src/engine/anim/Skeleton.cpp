@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 struct DataCache {
-  std::map<std::string, std::weak_ptr<const SkeletonData>, std::less<>> byPath;
+  std::map<std::string, std::weak_ptr<const SkeletonModel>, std::less<>> byPath;
   bool hooked = false;
 };
 
@@ -39,17 +39,17 @@ constexpr int kMaxLoopsPerUpdate = 64;
 
 }  // namespace
 
-std::shared_ptr<const SkeletonData> SkeletonData::Parse(const nlohmann::json& json, std::string_view where) {
-  auto fail = [&](const std::string& why) -> std::shared_ptr<const SkeletonData> {
+std::shared_ptr<const SkeletonModel> SkeletonModel::Parse(const nlohmann::json& json, std::string_view where) {
+  auto fail = [&](const std::string& why) -> std::shared_ptr<const SkeletonModel> {
     Debug::LogError("skeleton data \"" + std::string(where) + "\": " + why);
     return nullptr;
   };
   if (!json.is_object()) return fail("not an object");
-  auto d = std::make_shared<SkeletonData>();
+  auto d = std::make_shared<SkeletonModel>();
   d->name = json.value("name", std::string(where));
-  if (auto mix = json.find("defaultMix"); mix != json.end()) {
-    if (!FiniteNonNegative(*mix)) return fail("bad \"defaultMix\"");
-    d->defaultMix = mix->get<float>();
+  if (auto mix = json.find("defaultFade"); mix != json.end()) {
+    if (!FiniteNonNegative(*mix)) return fail("bad \"defaultFade\"");
+    d->defaultFade = mix->get<float>();
   }
   const auto animations = json.find("animations");
   if (animations == json.end() || !animations->is_array()) return fail("no \"animations\" list");
@@ -102,7 +102,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const nlohmann::json& js
   return d;
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
+std::shared_ptr<const SkeletonModel> SkeletonModel::Load(std::string_view path) {
   auto& cache = Cache().byPath;
   if (auto it = cache.find(path); it != cache.end())
     if (auto live = it->second.lock()) return live;
@@ -116,13 +116,13 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
   return d;
 }
 
-const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view name) const {
+const SkeletonModel::Animation* SkeletonModel::FindAnimation(std::string_view name) const {
   for (const auto& a : animations)
     if (a.name == name) return &a;
   return nullptr;
 }
 
-const SkeletonData::Skin* SkeletonData::FindSkin(std::string_view name) const {
+const SkeletonModel::Skin* SkeletonModel::FindSkin(std::string_view name) const {
   for (const auto& s : skins)
     if (s.name == name) return &s;
   return nullptr;
@@ -130,9 +130,9 @@ const SkeletonData::Skin* SkeletonData::FindSkin(std::string_view name) const {
 
 // ---- skeleton ----
 
-Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) { SetSlotsToSetupPose(); }
+Skeleton::Skeleton(std::shared_ptr<const SkeletonModel> data) : data_(std::move(data)) { ResetToSetUpPose(); }
 
-bool Skeleton::SetSkin(std::string_view name) {
+bool Skeleton::ChooseSkin(std::string_view name) {
   if (!data_->FindSkin(name)) {
     Debug::LogError("skeleton \"" + data_->name + "\": no skin \"" + std::string(name) + "\"");
     return false;
@@ -141,9 +141,9 @@ bool Skeleton::SetSkin(std::string_view name) {
   return true;
 }
 
-void Skeleton::SetSlotsToSetupPose() {
+void Skeleton::ResetToSetUpPose() {
   slots_.clear();
-  const SkeletonData::Skin* skin = skin_.empty() ? nullptr : data_->FindSkin(skin_);
+  const SkeletonModel::Skin* skin = skin_.empty() ? nullptr : data_->FindSkin(skin_);
   for (const auto& slot : data_->slots) {
     std::string attachment = slot.attachment;
     if (skin)
@@ -152,32 +152,32 @@ void Skeleton::SetSlotsToSetupPose() {
   }
 }
 
-const std::string* Skeleton::Attachment(std::string_view slot) const {
+const std::string* Skeleton::Showing(std::string_view slot) const {
   auto it = slots_.find(slot);
   return it == slots_.end() ? nullptr : &it->second;
 }
 
 // ---- animation state ----
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
+TrackPlayer::TrackPlayer(std::shared_ptr<const SkeletonModel> data) : data_(std::move(data)) {}
 
-std::shared_ptr<TrackEntry>& AnimationState::Slot(int track) {
+std::shared_ptr<TrackRun>& TrackPlayer::Slot(int track) {
   track = std::clamp(track, 0, 63);
   if (static_cast<size_t>(track) >= tracks_.size()) tracks_.resize(track + 1);
   return tracks_[track];
 }
 
-std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const SkeletonData::Animation* animation, bool loop) {
-  auto e = std::make_shared<TrackEntry>();
+std::shared_ptr<TrackRun> TrackPlayer::NewEntry(int track, const SkeletonModel::Animation* animation, bool loop) {
+  auto e = std::make_shared<TrackRun>();
   e->animation_ = animation;
   e->data_ = data_;
   e->track_ = std::clamp(track, 0, 63);
   e->loop_ = loop;
-  e->mixDuration_ = data_->defaultMix;
+  e->mixDuration_ = data_->defaultFade;
   return e;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+std::shared_ptr<TrackRun> TrackPlayer::Start(int track, std::string_view name, bool loop) {
   const auto* animation = data_->FindAnimation(name);
   if (!animation) {
     Debug::LogError("skeleton \"" + data_->name + "\": no animation \"" + std::string(name) + "\"");
@@ -185,21 +185,21 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
   }
   auto entry = NewEntry(track, animation, loop);
   auto& slot = Slot(track);
-  if (slot && !slot->IsEmpty()) entry->mixingFrom_ = slot;
+  if (slot && !slot->IsNothing()) entry->mixingFrom_ = slot;
   if (slot) slot->next_ = nullptr, slot->mixingFrom_ = nullptr;
   slot = entry;
   return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+std::shared_ptr<TrackRun> TrackPlayer::Queue(int track, std::string_view name, bool loop, float delay) {
   auto& slot = Slot(track);
-  if (!slot) return SetAnimation(track, name, loop);
+  if (!slot) return Start(track, name, loop);
   const auto* animation = data_->FindAnimation(name);
   if (!animation) {
     Debug::LogError("skeleton \"" + data_->name + "\": no animation \"" + std::string(name) + "\"");
     return nullptr;
   }
-  TrackEntry* last = slot.get();
+  TrackRun* last = slot.get();
   while (last->next_) last = last->next_.get();
   auto entry = NewEntry(track, animation, loop);
   entry->delay_ = delay > 0 ? delay : std::max(0.f, last->Duration() + delay);
@@ -207,43 +207,43 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
   return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetEmptyAnimation(int track, float mixDuration) {
+std::shared_ptr<TrackRun> TrackPlayer::FadeOut(int track, float mixDuration) {
   auto entry = NewEntry(track, nullptr, false);
   entry->mixDuration_ = mixDuration > 0 ? mixDuration : 0;
   auto& slot = Slot(track);
-  if (slot && !slot->IsEmpty() && entry->mixDuration_ > 0) entry->mixingFrom_ = slot;
+  if (slot && !slot->IsNothing() && entry->mixDuration_ > 0) entry->mixingFrom_ = slot;
   slot = entry;
   return entry;
 }
 
-void AnimationState::ClearTrack(int track) {
+void TrackPlayer::StopTrack(int track) {
   if (track >= 0 && static_cast<size_t>(track) < tracks_.size()) tracks_[track] = nullptr;
 }
 
-void AnimationState::ClearTracks() { tracks_.clear(); }
+void TrackPlayer::StopAll() { tracks_.clear(); }
 
-std::shared_ptr<TrackEntry> AnimationState::Current(int track) const {
+std::shared_ptr<TrackRun> TrackPlayer::OnTrack(int track) const {
   if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
   return tracks_[track];
 }
 
-int AnimationState::AddCompleteListener(CompleteListener listener) {
+int TrackPlayer::WhenComplete(CompleteHandler listener) {
   completeListeners_.emplace_back(nextListener_, std::move(listener));
   return nextListener_++;
 }
 
-int AnimationState::AddEventListener(EventListener listener) {
+int TrackPlayer::WhenEvent(EventHandler listener) {
   eventListeners_.emplace_back(nextListener_, std::move(listener));
   return nextListener_++;
 }
 
-void AnimationState::RemoveListener(int id) {
+void TrackPlayer::Forget(int id) {
   std::erase_if(completeListeners_, [id](const auto& l) { return l.first == id; });
   std::erase_if(eventListeners_, [id](const auto& l) { return l.first == id; });
 }
 
-void AnimationState::Notify(const std::shared_ptr<TrackEntry>& entry, float from, float to) {
-  if (entry->IsEmpty()) return;
+void TrackPlayer::Notify(const std::shared_ptr<TrackRun>& entry, float from, float to) {
+  if (entry->IsNothing()) return;
   const float duration = entry->Duration();
   const auto events = eventListeners_;
   const auto completes = completeListeners_;
@@ -272,7 +272,7 @@ void AnimationState::Notify(const std::shared_ptr<TrackEntry>& entry, float from
   }
 }
 
-void AnimationState::Update(float seconds) {
+void TrackPlayer::Advance(float seconds) {
   const float dt = seconds * timeScale_;
   // Entries are held here, so listeners may replace or clear tracks meanwhile.
   const auto tracks = tracks_;
@@ -288,7 +288,7 @@ void AnimationState::Update(float seconds) {
     const float to = std::max(0.f, from + step);
     entry->trackTime_ = to;
     // A zero-length non-looping animation completes on its first update.
-    if (from == 0 && to == 0 && !entry->IsEmpty() && entry->Duration() == 0 && step >= 0 && !entry->loop_)
+    if (from == 0 && to == 0 && !entry->IsNothing() && entry->Duration() == 0 && step >= 0 && !entry->loop_)
       Notify(entry, -1, 0);
     else
       Notify(entry, from == 0 ? -1e-9f : from, to);
@@ -305,68 +305,68 @@ void AnimationState::Update(float seconds) {
   }
 }
 
-void AnimationState::Apply(Skeleton& skeleton) const {
+void TrackPlayer::ApplyTo(Skeleton& skeleton) const {
   skeleton.pose_.clear();
   for (const auto& entry : tracks_)
-    if (entry && !entry->IsEmpty()) {
+    if (entry && !entry->IsNothing()) {
       float t = entry->trackTime_;
       const float d = entry->Duration();
       if (d > 0) t = entry->loop_ ? std::fmod(t, d) : std::min(t, d);
-      skeleton.pose_.push_back({entry->track_, entry->AnimationName(), t});
+      skeleton.pose_.push_back({entry->track_, entry->Name(), t});
     }
 }
 
 // ---- the component ----
 
-void SkeletonAnimation::SetData(std::shared_ptr<const SkeletonData> data) {
+void SkeletonFigure::SetData(std::shared_ptr<const SkeletonModel> data) {
   data_ = std::move(data);
   skeleton_.reset();
   state_.reset();
 }
 
-bool SkeletonAnimation::LoadData(std::string_view path) {
-  auto d = SkeletonData::Load(path);
+bool SkeletonFigure::LoadData(std::string_view path) {
+  auto d = SkeletonModel::Load(path);
   if (!d) return false;
   SetData(std::move(d));
   return true;
 }
 
-bool SkeletonAnimation::Initialize() {
+bool SkeletonFigure::Rebuild() {
   if (!data_) return false;
   skeleton_ = std::make_unique<Skeleton>(data_);
-  state_ = std::make_unique<AnimationState>(data_);
-  if (!initialSkin.empty() && data_->FindSkin(initialSkin)) skeleton_->SetSkin(initialSkin);
-  skeleton_->SetSlotsToSetupPose();
-  if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
-  state_->Apply(*skeleton_);
+  state_ = std::make_unique<TrackPlayer>(data_);
+  if (!skin.empty() && data_->FindSkin(skin)) skeleton_->ChooseSkin(skin);
+  skeleton_->ResetToSetUpPose();
+  if (!firstAnimation.empty()) state_->Start(0, firstAnimation, firstLoops);
+  state_->ApplyTo(*skeleton_);
   return true;
 }
 
-void SkeletonAnimation::AdvanceNow(float seconds) {
+void SkeletonFigure::AdvanceNow(float seconds) {
   if (!state_ || IsDestroyed()) return;
   auto keep = shared_from_this();  // a listener may destroy this object
-  state_->Update(seconds);
+  state_->Advance(seconds);
   if (IsDestroyed() || !state_ || !skeleton_) return;
-  state_->Apply(*skeleton_);
+  state_->ApplyTo(*skeleton_);
 }
 
-void SkeletonAnimation::Awake() {
-  if (data_ && !state_) Initialize();
+void SkeletonFigure::Awake() {
+  if (data_ && !state_) Rebuild();
 }
 
-void SkeletonAnimation::Update() {
-  AdvanceNow((unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * timeScale);
+void SkeletonFigure::Update() {
+  AdvanceNow((unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * speed);
 }
 
-void SkeletonAnimation::Deserialize(const nlohmann::json& fields) {
-  if (auto s = fields.find("initialSkin"); s != fields.end() && s->is_string()) initialSkin = s->get<std::string>();
-  if (auto a = fields.find("animation"); a != fields.end() && a->is_string()) startingAnimation = a->get<std::string>();
-  if (auto l = fields.find("loop"); l != fields.end() && l->is_boolean()) startingLoop = l->get<bool>();
-  if (auto t = fields.find("timeScale"); t != fields.end() && t->is_number()) timeScale = t->get<float>();
+void SkeletonFigure::Deserialize(const nlohmann::json& fields) {
+  if (auto s = fields.find("skin"); s != fields.end() && s->is_string()) skin = s->get<std::string>();
+  if (auto a = fields.find("animation"); a != fields.end() && a->is_string()) firstAnimation = a->get<std::string>();
+  if (auto l = fields.find("loop"); l != fields.end() && l->is_boolean()) firstLoops = l->get<bool>();
+  if (auto t = fields.find("speed"); t != fields.end() && t->is_number()) speed = t->get<float>();
   if (auto u = fields.find("unscaledTime"); u != fields.end() && u->is_boolean()) unscaledTime = u->get<bool>();
-  if (auto d = fields.find("skeletonData"); d != fields.end() && d->is_string()) LoadData(d->get<std::string>());
+  if (auto d = fields.find("skeleton"); d != fields.end() && d->is_string()) LoadData(d->get<std::string>());
 }
 
-ENGINE_REGISTER_COMPONENT(SkeletonAnimation);
+ENGINE_REGISTER_COMPONENT(SkeletonFigure);
 
 }  // namespace engine

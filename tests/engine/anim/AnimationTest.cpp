@@ -168,17 +168,17 @@ TEST_F(AnimationTest, ControllersAndSkeletonsLoadFromResourcesThroughALayout) {
   engine::Resources::SetBuiltInRoot(root);
   auto* go = engine::Layout::Build(json::parse(R"({"name": "Cell", "components": [
       { "type": "Animator", "controller": "Anim/Cell" },
-      { "type": "SkeletonAnimation", "skeletonData": "Anim/Chef", "initialSkin": "Normal",
+      { "type": "SkeletonFigure", "skeleton": "Anim/Chef", "skin": "Normal",
         "animation": "idle", "loop": true } ]})"));
   ASSERT_NE(go, nullptr);
   auto* animator = go->GetComponent<engine::Animator>();
   ASSERT_NE(animator->Controller(), nullptr);
   EXPECT_EQ(animator->ClipLength("Exit"), 0.25f);
-  auto* skeleton = go->GetComponent<engine::SkeletonAnimation>();
-  ASSERT_NE(skeleton->State(), nullptr);
-  EXPECT_EQ(skeleton->GetSkeleton()->SkinName(), "Normal");
-  EXPECT_EQ(skeleton->State()->Current(0)->AnimationName(), "idle");
-  EXPECT_EQ(skeleton->GetSkeleton()->Data().name, "RM_Chef_SkeletonData");
+  auto* skeleton = go->GetComponent<engine::SkeletonFigure>();
+  ASSERT_NE(skeleton->Tracks(), nullptr);
+  EXPECT_EQ(skeleton->Rig()->SkinInUse(), "Normal");
+  EXPECT_EQ(skeleton->Tracks()->OnTrack(0)->Name(), "idle");
+  EXPECT_EQ(skeleton->Rig()->Data().name, "RM_Chef_SkeletonData");
 }
 
 // ---- the clip player ----
@@ -206,7 +206,7 @@ TEST_F(AnimationTest, ClipPlayerPlaysStopsAndCrossFades) {
 
   p->Play("Loop");
   Step(1, 0.125);
-  EXPECT_TRUE(p->CrossFade("Moreguest_boost", 0.25f));
+  EXPECT_TRUE(p->FadeTo("Moreguest_boost", 0.25f));
   Step(1, 0.125);
   EXPECT_NEAR(p->Weight("Loop"), 0.5, 1e-5);
   EXPECT_NEAR(p->Weight("Moreguest_boost"), 0.5, 1e-5);
@@ -227,9 +227,9 @@ TEST_F(AnimationTest, ClipPlayerPlaysStopsAndCrossFades) {
 
 // ---- skeletons ----
 
-std::shared_ptr<const engine::SkeletonData> ChefData() {
-  return engine::SkeletonData::Parse(json::parse(R"({
-    "name": "RM_Chef_SkeletonData", "defaultMix": 0.2,
+std::shared_ptr<const engine::SkeletonModel> ChefData() {
+  return engine::SkeletonModel::Parse(json::parse(R"({
+    "name": "RM_Chef_SkeletonData", "defaultFade": 0.2,
     "animations": [ { "name": "idle", "duration": 0.5 },
                     { "name": "happy", "duration": 0.75, "events": [ { "time": 0.25, "name": "change" } ] } ],
     "skins": [ "default", { "name": "Christmas", "attachments": { "hat": "hat_xmas" } } ],
@@ -241,88 +241,88 @@ class SkeletonTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    figure = engine::GameObject::Create("Avatar")->AddComponent<engine::SkeletonAnimation>();
+    figure = engine::GameObject::Create("Avatar")->AddComponent<engine::SkeletonFigure>();
     figure->SetData(ChefData());
-    ASSERT_TRUE(figure->Initialize());
-    figure->State()->AddCompleteListener([this](const engine::TrackEntry& e) {
-      completed.push_back(std::to_string(engine::Time::FrameCount()) + " " + e.AnimationName());
+    ASSERT_TRUE(figure->Rebuild());
+    figure->Tracks()->WhenComplete([this](const engine::TrackRun& e) {
+      completed.push_back(std::to_string(engine::Time::FrameCount()) + " " + e.Name());
     });
   }
-  engine::SkeletonAnimation* figure = nullptr;
+  engine::SkeletonFigure* figure = nullptr;
   std::vector<std::string> completed;
 };
 
 TEST_F(SkeletonTest, CompletionNoticesCarryTheAnimationName) {
-  auto* state = figure->State();
-  auto entry = state->SetAnimation(1, "happy", false);
+  auto* state = figure->Tracks();
+  auto entry = state->Start(1, "happy", false);
   ASSERT_NE(entry, nullptr);
-  entry->SetMixDuration(0);
+  entry->SetFadeIn(0);
   std::vector<std::string> events;
-  state->AddEventListener([&](const engine::TrackEntry& e, const std::string& name) {
-    events.push_back(e.AnimationName() + ":" + name);
+  state->WhenEvent([&](const engine::TrackRun& e, const std::string& name) {
+    events.push_back(e.Name() + ":" + name);
   });
   Step(3, 0.25);  // 0.75 s: exactly the end
   EXPECT_EQ(events, (std::vector<std::string>{"happy:change"}));
   EXPECT_EQ(completed, (std::vector<std::string>{"3 happy"}));
   Step(4, 0.25);
   EXPECT_EQ(completed.size(), 1u);  // once for an animation that does not loop
-  EXPECT_TRUE(entry->IsComplete());
+  EXPECT_TRUE(entry->ReachedEnd());
 
   // A looping one completes at the end of every loop.
   completed.clear();
-  state->SetAnimation(1, "idle", true);
+  state->Start(1, "idle", true);
   Step(5, 0.25);
   EXPECT_EQ(completed, (std::vector<std::string>{"9 idle", "11 idle"}));
-  EXPECT_EQ(figure->GetSkeleton()->Pose().back().animation, "idle");
+  EXPECT_EQ(figure->Rig()->Pose().back().animation, "idle");
 }
 
 TEST_F(SkeletonTest, TimeScaleMixesQueuesAndClears) {
-  auto* state = figure->State();
-  auto first = state->SetAnimation(0, "idle", true);
-  auto second = state->SetAnimation(0, "happy", false);
-  EXPECT_FLOAT_EQ(second->MixDuration(), 0.2f);
-  EXPECT_EQ(second->MixingFrom(), first);
+  auto* state = figure->Tracks();
+  auto first = state->Start(0, "idle", true);
+  auto second = state->Start(0, "happy", false);
+  EXPECT_FLOAT_EQ(second->FadeInSeconds(), 0.2f);
+  EXPECT_EQ(second->FadingOut(), first);
   Step(1, 0.25);
-  EXPECT_EQ(second->MixingFrom(), nullptr);  // the mix is over
+  EXPECT_EQ(second->FadingOut(), nullptr);  // the mix is over
 
-  state->SetTimeScale(0);  // paused
-  const float before = second->TrackTime();
+  state->SetSpeed(0);  // paused
+  const float before = second->Seconds();
   Step(4, 0.25);
-  EXPECT_FLOAT_EQ(second->TrackTime(), before);
-  state->SetTimeScale(1);
+  EXPECT_FLOAT_EQ(second->Seconds(), before);
+  state->SetSpeed(1);
 
-  auto queued = state->AddAnimation(0, "idle", false, 0);  // after happy ends
+  auto queued = state->Queue(0, "idle", false, 0);  // after happy ends
   Step(2, 0.25);
-  EXPECT_EQ(state->Current(0), queued);
+  EXPECT_EQ(state->OnTrack(0), queued);
   EXPECT_EQ(completed.front(), "7 happy");
-  EXPECT_EQ(state->AddAnimation(0, "nope", false, 0), nullptr);
-  EXPECT_EQ(state->SetAnimation(0, "nope", true), nullptr);
+  EXPECT_EQ(state->Queue(0, "nope", false, 0), nullptr);
+  EXPECT_EQ(state->Start(0, "nope", true), nullptr);
 
-  state->SetEmptyAnimation(0, 0);
-  EXPECT_TRUE(state->Current(0)->IsEmpty());
-  state->ClearTracks();
-  EXPECT_EQ(state->Current(0), nullptr);
+  state->FadeOut(0, 0);
+  EXPECT_TRUE(state->OnTrack(0)->IsNothing());
+  state->StopAll();
+  EXPECT_EQ(state->OnTrack(0), nullptr);
 }
 
 TEST_F(SkeletonTest, SkinsByNameAndTheSetUpPose) {
-  engine::Skeleton* s = figure->GetSkeleton();
-  EXPECT_EQ(*s->Attachment("hat"), "hat_normal");
-  EXPECT_TRUE(s->SetSkin("Christmas"));
-  EXPECT_EQ(*s->Attachment("hat"), "hat_normal");  // until the slots are reset
-  s->SetSlotsToSetupPose();
-  EXPECT_EQ(*s->Attachment("hat"), "hat_xmas");
-  EXPECT_EQ(*s->Attachment("body"), "body");
-  EXPECT_FALSE(s->SetSkin("Valentine"));
-  EXPECT_EQ(s->SkinName(), "Christmas");
-  EXPECT_EQ(s->Attachment("tail"), nullptr);
+  engine::Skeleton* s = figure->Rig();
+  EXPECT_EQ(*s->Showing("hat"), "hat_normal");
+  EXPECT_TRUE(s->ChooseSkin("Christmas"));
+  EXPECT_EQ(*s->Showing("hat"), "hat_normal");  // until the slots are reset
+  s->ResetToSetUpPose();
+  EXPECT_EQ(*s->Showing("hat"), "hat_xmas");
+  EXPECT_EQ(*s->Showing("body"), "body");
+  EXPECT_FALSE(s->ChooseSkin("Valentine"));
+  EXPECT_EQ(s->SkinInUse(), "Christmas");
+  EXPECT_EQ(s->Showing("tail"), nullptr);
 }
 
 TEST_F(SkeletonTest, DestroyingTheFigureInsideItsCompletionNoticeIsSafe) {
   engine::Ref<engine::GameObject> avatar = figure->gameObject();
-  figure->State()->AddCompleteListener([&](const engine::TrackEntry&) {
+  figure->Tracks()->WhenComplete([&](const engine::TrackRun&) {
     if (auto* go = avatar.Get()) engine::DestroyImmediate(go);
   });
-  figure->State()->SetAnimation(0, "idle", true);
+  figure->Tracks()->Start(0, "idle", true);
   Step(4, 0.25);
   EXPECT_FALSE(avatar);
   EXPECT_EQ(completed.size(), 1u);
