@@ -238,30 +238,30 @@ const float* Animator::Find(std::string_view name) const {
   return &it->second;
 }
 
-void Animator::SetTrigger(std::string_view name) {
+void Animator::Trigger(std::string_view name) {
   if (float* v = Find(name)) *v = 1;
 }
-void Animator::ResetTrigger(std::string_view name) {
+void Animator::ClearTrigger(std::string_view name) {
   if (float* v = Find(name)) *v = 0;
 }
 void Animator::SetBool(std::string_view name, bool value) {
   if (float* v = Find(name)) *v = value ? 1.f : 0.f;
 }
-bool Animator::GetBool(std::string_view name) const {
+bool Animator::Bool(std::string_view name) const {
   const float* v = Find(name);
   return v && *v != 0;
 }
-void Animator::SetInteger(std::string_view name, int value) {
+void Animator::SetInt(std::string_view name, int value) {
   if (float* v = Find(name)) *v = static_cast<float>(value);
 }
-int Animator::GetInteger(std::string_view name) const {
+int Animator::Int(std::string_view name) const {
   const float* v = Find(name);
   return v ? static_cast<int>(std::lround(*v)) : 0;
 }
 void Animator::SetFloat(std::string_view name, float value) {
   if (float* v = Find(name)) *v = value;
 }
-float Animator::GetFloat(std::string_view name) const {
+float Animator::Float(std::string_view name) const {
   const float* v = Find(name);
   return v ? *v : 0.f;
 }

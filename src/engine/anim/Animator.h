@@ -91,14 +91,14 @@ class Animator : public Behaviour {
   bool Play(int32_t stateHash, std::optional<float> normalizedTime = std::nullopt);
 
   // Parameters; unknown names are logged once and ignored (reads answer 0).
-  void SetTrigger(std::string_view name);
-  void ResetTrigger(std::string_view name);
+  void Trigger(std::string_view name);
+  void ClearTrigger(std::string_view name);
   void SetBool(std::string_view name, bool value);
-  bool GetBool(std::string_view name) const;
-  void SetInteger(std::string_view name, int value);
-  int GetInteger(std::string_view name) const;
+  bool Bool(std::string_view name) const;
+  void SetInt(std::string_view name, int value);
+  int Int(std::string_view name) const;
   void SetFloat(std::string_view name, float value);
-  float GetFloat(std::string_view name) const;
+  float Float(std::string_view name) const;
 
   float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }

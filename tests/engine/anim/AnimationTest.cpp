@@ -91,7 +91,7 @@ TEST_F(AnimationTest, AnimatorStateEventsFireAtTheirTimes) {
 
   // A trigger moves to the key clip (speed 2: 0.25 s of clip per 0.125 s frame).
   log->seen.clear();
-  a->SetTrigger("collect");
+  a->Trigger("collect");
   Step(1, 0.125);
   EXPECT_EQ(a->CurrentState(), "Key_collect");
   EXPECT_EQ(log->seen, (std::vector<std::string>{"9 OnNumber:7"}));  // its event at 0 on entry
@@ -100,7 +100,7 @@ TEST_F(AnimationTest, AnimatorStateEventsFireAtTheirTimes) {
   Step(1, 0.125);  // the whole clip: the event at 0.375 passed, then the exit-time transition
   EXPECT_EQ(log->seen.back(), "11 OnText:landed");
   EXPECT_EQ(a->CurrentState(), "Exit");
-  EXPECT_FALSE(a->GetBool("collect"));  // the trigger was used up
+  EXPECT_FALSE(a->Bool("collect"));  // the trigger was used up
 }
 
 TEST_F(AnimationTest, AnimatorParametersPlayFromATimeSpeedAndManualAdvance) {
@@ -111,10 +111,10 @@ TEST_F(AnimationTest, AnimatorParametersPlayFromATimeSpeedAndManualAdvance) {
   a->SetBool("open", true);
   a->Advance(0.1f);
   EXPECT_EQ(a->CurrentState(), "Idle");  // level 1 is not above 2
-  a->SetInteger("level", 3);
+  a->SetInt("level", 3);
   a->Advance(0.1f);
   EXPECT_EQ(a->CurrentState(), "Exit");
-  EXPECT_EQ(a->GetInteger("level"), 3);
+  EXPECT_EQ(a->Int("level"), 3);
 
   EXPECT_TRUE(a->Play("Key_collect", 0.5f));
   EXPECT_NEAR(a->NormalizedTime(), 0.5, 1e-5);
@@ -131,7 +131,7 @@ TEST_F(AnimationTest, AnimatorParametersPlayFromATimeSpeedAndManualAdvance) {
   EXPECT_EQ(a->ClipLength("Key_collect"), 0.5f);
   EXPECT_FALSE(a->ClipLength("Nope").has_value());
   EXPECT_FLOAT_EQ(a->CurrentLength(), 1.0f);
-  EXPECT_EQ(a->GetFloat("missing"), 0.f);  // logged, not fatal
+  EXPECT_EQ(a->Float("missing"), 0.f);  // logged, not fatal
 }
 
 TEST_F(AnimationTest, AnimatorWhoseObjectIsDestroyedByItsEventStops) {
