@@ -5,14 +5,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"

@@ -1,15 +1,26 @@
 // Tween timing, loops, sequences and kill rules, driven by the frame step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "support/engine/WorldTest.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "support/engine/WorldTest.h"
 
 namespace {
 
