@@ -1,0 +1,213 @@
+#pragma once
+// The skeletal animation stand-in. Skeleton data (a JSON resource) names the
+// animations with their durations and events, the skins with the attachments
+// they put on slots, and the slots' set-up attachments:
+//
+//   { "name": "RM_Chef_SkeletonData", "defaultFade": 0.2,
+//     "animations": [ { "name": "idle", "duration": 1.2,
+//                       "events": [ { "time": 0.6, "name": "change" } ] } ],
+//     "skins": [ "default", { "name": "Christmas", "attachments": { "hat": "hat_xmas" } } ],
+//     "slots": [ { "name": "hat", "attachment": "hat_normal" } ] }
+//
+// A TrackPlayer plays animations on numbered tracks, keeps their time, fades
+// a new animation in over the one it replaces, and tells its handlers when an
+// animation completes (at the end of every loop for a looping one) and when
+// an animation's events pass. There is no drawing: the pose applied to a
+// Skeleton is which animation each track plays and where.
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+struct SkeletonModel {
+  struct Event {
+    float time = 0;
+    std::string name;
+  };
+  struct Animation {
+    std::string name;
+    float duration = 0;
+    std::vector<Event> events;  // sorted by time
+  };
+  struct Skin {
+    std::string name;
+    std::map<std::string, std::string> attachments;  // slot -> attachment
+  };
+  struct Slot {
+    std::string name;
+    std::string attachment;  // set-up attachment ("" for none)
+  };
+
+  std::string name;
+  float defaultFade = 0;
+  std::vector<Animation> animations;
+  std::vector<Skin> skins;
+  std::vector<Slot> slots;
+
+  // Nothing (and a logged error) when malformed.
+  static std::shared_ptr<const SkeletonModel> Parse(const nlohmann::json& json, std::string_view where);
+  // A data resource, cached while in use.
+  static std::shared_ptr<const SkeletonModel> Load(std::string_view path);
+
+  const Animation* FindAnimation(std::string_view name) const;
+  const Skin* FindSkin(std::string_view name) const;
+};
+
+class Skeleton {
+ public:
+  explicit Skeleton(std::shared_ptr<const SkeletonModel> data);
+  const SkeletonModel& Data() const { return *data_; }
+
+  // Chooses the skin by name; false (and a logged error) when the data has
+  // no such skin. The slots change with the next ResetToSetUpPose.
+  bool ChooseSkin(std::string_view name);
+  const std::string& SkinInUse() const { return skin_; }
+  // Every slot shows its set-up attachment, or the skin's one for that slot.
+  void ResetToSetUpPose();
+  // The attachment a slot shows now; nullptr for an unknown slot.
+  const std::string* Showing(std::string_view slot) const;
+
+  // The pose last applied: per track, the animation and its time.
+  struct PoseTrack {
+    int track = 0;
+    std::string animation;
+    float seconds = 0;
+  };
+  const std::vector<PoseTrack>& Pose() const { return pose_; }
+
+ private:
+  friend class TrackPlayer;
+  std::shared_ptr<const SkeletonModel> data_;
+  std::string skin_;
+  std::map<std::string, std::string, std::less<>> slots_;
+  std::vector<PoseTrack> pose_;
+};
+
+// One run of an animation started on a track.
+class TrackRun {
+ public:
+  const std::string& Name() const { return animation_ ? animation_->name : empty_; }
+  int Track() const { return track_; }
+  bool Loop() const { return loop_; }
+  // Seconds over which this entry fades in over the one it replaced.
+  float FadeInSeconds() const { return mixDuration_; }
+  void SetFadeIn(float seconds) { mixDuration_ = seconds > 0 ? seconds : 0; }
+  float Seconds() const { return trackTime_; }
+  void SetSeconds(float seconds) { trackTime_ = seconds > 0 ? seconds : 0; }
+  float Speed() const { return timeScale_; }
+  void SetSpeed(float scale) { timeScale_ = scale; }
+  float Duration() const { return animation_ ? animation_->duration : 0.f; }
+  // Reached the end at least once.
+  bool ReachedEnd() const { return trackTime_ >= Duration(); }
+  // The entry still fading out under this one, if any.
+  std::shared_ptr<TrackRun> FadingOut() const { return mixingFrom_; }
+  bool IsNothing() const { return animation_ == nullptr; }
+
+ private:
+  friend class TrackPlayer;
+  const SkeletonModel::Animation* animation_ = nullptr;  // null: the empty animation
+  std::shared_ptr<const SkeletonModel> data_;            // keeps animation_ valid
+  int track_ = 0;
+  bool loop_ = false;
+  float mixDuration_ = 0;
+  float mixTime_ = 0;
+  float trackTime_ = 0;
+  float timeScale_ = 1;
+  float delay_ = 0;  // for a queued entry: track time of the current one at which it starts
+  std::shared_ptr<TrackRun> mixingFrom_;
+  std::shared_ptr<TrackRun> next_;
+  inline static const std::string empty_;
+};
+
+class TrackPlayer {
+ public:
+  explicit TrackPlayer(std::shared_ptr<const SkeletonModel> data);
+
+  // Starts the animation on the track now, replacing what plays there (which
+  // then fades out over the new run's fade-in, by default the model's
+  // "defaultFade").
+  // Nothing (and a logged error) for an unknown name.
+  std::shared_ptr<TrackRun> Start(int track, std::string_view name, bool loop);
+  // Queues the animation after the track's current one: it starts `delay`
+  // seconds into the current entry, or, for delay <= 0, at the current
+  // entry's end plus `delay`. With nothing playing it starts at once.
+  std::shared_ptr<TrackRun> Queue(int track, std::string_view name, bool loop, float delay);
+  // Fades the track to nothing over `seconds`.
+  std::shared_ptr<TrackRun> FadeOut(int track, float seconds);
+  void StopTrack(int track);
+  void StopAll();
+  std::shared_ptr<TrackRun> OnTrack(int track) const;
+
+  float Speed() const { return timeScale_; }
+  void SetSpeed(float scale) { timeScale_ = scale; }
+
+  // Moves every track by `seconds` times the time scales, firing completion
+  // and event notices on the way.
+  void Advance(float seconds);
+  // Writes the tracks' animations and times to the skeleton's pose.
+  void ApplyTo(Skeleton& skeleton) const;
+
+  using CompleteHandler = std::function<void(const TrackRun&)>;
+  using EventHandler = std::function<void(const TrackRun&, const std::string& eventName)>;
+  int WhenComplete(CompleteHandler listener);
+  int WhenEvent(EventHandler listener);
+  void Forget(int id);
+
+ private:
+  std::shared_ptr<TrackRun> NewEntry(int track, const SkeletonModel::Animation* animation, bool loop);
+  std::shared_ptr<TrackRun>& Slot(int track);
+  void Notify(const std::shared_ptr<TrackRun>& entry, float from, float to);
+
+  std::shared_ptr<const SkeletonModel> data_;
+  std::vector<std::shared_ptr<TrackRun>> tracks_;
+  float timeScale_ = 1;
+  int nextListener_ = 1;
+  std::vector<std::pair<int, CompleteHandler>> completeListeners_;
+  std::vector<std::pair<int, EventHandler>> eventListeners_;
+};
+
+// The skeleton figure component: a skeleton and its track player, set up from
+// layout fields "skeleton" (a resource path), "skin", "animation" and "loop"
+// (the first animation, on track 0), "speed" and "unscaledTime". It advances in its own Update with the scaled
+// frame time (unscaled when told) and applies the state to the skeleton.
+class SkeletonFigure : public Behaviour {
+ public:
+  void SetData(std::shared_ptr<const SkeletonModel> data);
+  bool LoadData(std::string_view path);
+  // Builds the skeleton and state afresh: the initial skin on the set-up pose
+  // and the starting animation on track 0. False without data.
+  bool Rebuild();
+
+  Skeleton* Rig() { return skeleton_.get(); }
+  TrackPlayer* Tracks() { return state_.get(); }
+  const std::shared_ptr<const SkeletonModel>& Data() const { return data_; }
+
+  std::string skin = "default";
+  std::string firstAnimation;
+  bool firstLoops = false;
+  float speed = 1;
+  bool unscaledTime = false;
+
+  // Moves the state by `seconds` now and applies it (0: just show the pose).
+  void AdvanceNow(float seconds);
+
+  void Deserialize(const nlohmann::json& fields) override;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  std::shared_ptr<const SkeletonModel> data_;
+  std::unique_ptr<Skeleton> skeleton_;
+  std::unique_ptr<TrackPlayer> state_;
+};
+
+}  // namespace engine
