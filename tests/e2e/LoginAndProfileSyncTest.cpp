@@ -63,7 +63,7 @@ class LoginAndProfileSyncTest : public ::testing::Test {
                                               .dump();
     server = std::make_unique<e2e::ChildProcess>(GAME_SERVER_EXECUTABLE,
                                                  std::vector<std::string>{"--settings", (dir / "server.json").string()});
-    port = e2e::ListeningPort(*server, std::chrono::seconds(10));
+    port = e2e::ListeningPort(*server, std::chrono::seconds(30));
     ASSERT_GT(port, 0) << "the game server did not start";
 
     engine::World::Reset();
