@@ -17,6 +17,7 @@
 #include "protocol/EnumText.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/EventManager.h"
+#include "sdk/SystemInfomation.h"
 #include "sdk/Utils.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
@@ -267,7 +268,9 @@ void AccountManager::UpdateStorageAfterLogin(const SLogin& reply) {
   for (auto [field, value] : overwrite)
     if (!value->empty()) *field = *value;
   if (common->InstalledAt() == 0) common->InstalledAt = reply.timestamp();
-  // adid from the device information's advertising id goes here once a synchronous source exists.
+  if (common->Adid().empty()) {
+    if (const std::string& adid = SystemInfomation::GetADID(); !adid.empty()) common->Adid = adid;
+  }
   if (reply.has_region()) {
     const std::pair<Storage::StringField*, const std::string*> fill[] = {
         {&common->Country, &reply.region().country_code()},

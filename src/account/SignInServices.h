@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "app/Seam.h"
+
 namespace CorvaneKit::Account {
 
 // The result code with which a service reports that the player cancelled.
@@ -57,13 +59,18 @@ class SignInServices {
  public:
   static void SetFacebook(std::shared_ptr<FacebookSignIn> service) { FacebookSlot() = std::move(service); }
   static void SetApple(std::shared_ptr<AppleSignIn> service) { AppleSlot() = std::move(service); }
+  // Until a service registers, its first use warns once and it answers "not signed in".
   static FacebookSignIn& Facebook() {
     static FacebookSignIn fallback;
-    return FacebookSlot() ? *FacebookSlot() : fallback;
+    if (FacebookSlot()) return *FacebookSlot();
+    app::WarnSeamUnfilled("SignInServices.SetFacebook", "Facebook answers not signed in");
+    return fallback;
   }
   static AppleSignIn& Apple() {
     static AppleSignIn fallback;
-    return AppleSlot() ? *AppleSlot() : fallback;
+    if (AppleSlot()) return *AppleSlot();
+    app::WarnSeamUnfilled("SignInServices.SetApple", "Apple answers not signed in");
+    return fallback;
   }
 
  private:

@@ -14,6 +14,8 @@
 #include <utility>
 
 #include "account/AccountManager.h"
+#include "analytics/GameTrackingTable.h"
+#include "app/Seam.h"
 #include "engine/Routine.h"
 #include "engine/Threads.h"
 #include "engine/World.h"
@@ -54,7 +56,9 @@ bool IsTargetPlayer() {
     std::lock_guard guard(Sources().lock);
     source = Sources().sources.isTargetPlayer;
   }
-  return source ? source() : false;
+  if (source) return source();
+  app::WarnSeamUnfilled("BIManager.SetCommonBlockSources (isTargetPlayer)", "no player is a test target");
+  return false;
 }
 std::string GetGroups() {
   std::function<std::string()> source;
@@ -62,7 +66,9 @@ std::string GetGroups() {
     std::lock_guard guard(Sources().lock);
     source = Sources().sources.getGroups;
   }
-  return source ? source() : std::string();
+  if (source) return source();
+  app::WarnSeamUnfilled("BIManager.SetCommonBlockSources (getGroups)", "no test groups are reported");
+  return std::string();
 }
 std::map<std::string, std::string> StatusInfo() {
   std::function<std::map<std::string, std::string>()> source;
@@ -70,7 +76,9 @@ std::map<std::string, std::string> StatusInfo() {
     std::lock_guard guard(Sources().lock);
     source = Sources().sources.statusInfo;
   }
-  return source ? source() : std::map<std::string, std::string>();
+  if (source) return source();
+  app::WarnSeamUnfilled("BIManager.SetCommonBlockSources (statusInfo)", "no user groups are reported");
+  return std::map<std::string, std::string>();
 }
 
 // The full type name of an exception's dynamic type ("std::runtime_error");
@@ -179,6 +187,7 @@ void BIManager::Start() {
     std::lock_guard guard(syslock);
     delete instance.exchange(nullptr);
   });
+  RegisterGameTrackingTable(*this);
   StartupRestore();
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/BIManager.h"
+#include "app/Seam.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "protocol/EnumText.h"
@@ -69,8 +70,12 @@ void BIManager::SetOutsideTracker(std::shared_ptr<IOutsideTracker> tracker) {
 
 std::shared_ptr<IOutsideTracker> BIManager::OutsideTracker() {
   static const auto fallback = std::make_shared<RecordingOutsideTracker>();
-  std::lock_guard guard(Tracker().lock);
-  return Tracker().tracker ? Tracker().tracker : fallback;
+  {
+    std::lock_guard guard(Tracker().lock);
+    if (Tracker().tracker) return Tracker().tracker;
+  }
+  app::WarnSeamUnfilled("BIManager.SetOutsideTracker", "outside tracking calls are only recorded");
+  return fallback;
 }
 
 // ---- Sessions ----
@@ -125,13 +130,11 @@ void BIManager::SessionState::Init() {
   Tick();
 }
 
-// Pending envelopes of the last run are queued again and its session goes on
-// (or is reported when it ended meanwhile).
-void BIManager::StartupRestore() {
-  LoadFromLocal();
-  sessionState.Load();
-  sessionState.Tick();
-}
+// Pending envelopes of the last run are queued again, so a closed app loses
+// no events. The session clock is not restored: it starts at zero, and the
+// run's first tick (30 s of game time in) reports a session from 0 to 0 and
+// opens the run's session, as the analytics backend expects.
+void BIManager::StartupRestore() { LoadFromLocal(); }
 
 // ---- Local backup ----
 

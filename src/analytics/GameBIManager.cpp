@@ -3,6 +3,8 @@
 #include <mutex>
 #include <utility>
 
+#include "app/Seam.h"
+
 namespace {
 
 struct HookSlot {
@@ -30,4 +32,5 @@ void GameBIManager::EnterLevel(int levelId, bool isRetry) {
     hook = Hook().hook;
   }
   if (hook) hook(levelId);
+  else app::WarnSeamUnfilled("GameBIManager.SetLevelEntryHook", "the level core's entry step does not run");
 }

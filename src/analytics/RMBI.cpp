@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "analytics/BIManager.h"
+#include "app/Seam.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -35,7 +36,9 @@ RMBI::Balances ReadBalances() {
     std::lock_guard guard(Balance().lock);
     source = Balance().source;
   }
-  return source ? source() : RMBI::Balances{};
+  if (source) return source();
+  app::WarnSeamUnfilled("RMBI.SetBalanceSource", "currency and card counts are reported as 0");
+  return RMBI::Balances{};
 }
 
 bool SaveReady() { return StorageManager::HasInstance() && StorageManager::Instance()->Inited(); }

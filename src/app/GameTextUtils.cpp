@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "app/Seam.h"
+
 namespace Corvane {
 
 namespace {
@@ -25,7 +27,10 @@ void GameTextUtils::SetLocalization(Localization localization) { Localizer() = s
 
 void GameTextUtils::PickupLocale(const std::string& locale) {
   localTipsDict.clear();
-  if (!Localizer().GetLocalizedString) return;
+  if (!Localizer().GetLocalizedString) {
+    app::WarnSeamUnfilled("GameTextUtils.SetLocalization (GetLocalizedString)", "no localized tips");
+    return;
+  }
   std::vector<std::string> texts;
   for (const std::string& key : tips) texts.push_back(Localizer().GetLocalizedString(key, locale));
   localTipsDict[locale] = std::move(texts);
@@ -35,7 +40,10 @@ std::string GameTextUtils::GetRandomTip() {
   // A generator of its own, so the gameplay draws stay untouched.
   std::mt19937 generator{std::random_device{}()};
   const size_t index = std::uniform_int_distribution<size_t>(0, tips.size() - 1)(generator);
-  if (!Localizer().GetCurrentLocale) return {};
+  if (!Localizer().GetCurrentLocale) {
+    app::WarnSeamUnfilled("GameTextUtils.SetLocalization (GetCurrentLocale)", "no tip is shown");
+    return {};
+  }
   const std::string locale = Localizer().GetCurrentLocale();
   if (!localTipsDict.count(locale)) PickupLocale(locale);
   auto it = localTipsDict.find(locale);

@@ -8,6 +8,8 @@
 
 #include <utility>
 
+#include "app/Seam.h"
+
 using engine::Debug;
 using engine::GameObject;
 
@@ -57,6 +59,7 @@ GameObject* ObjectPoolManager::FindOrLoadTemplate(const std::string& path) {
 
 GameObject* ObjectPoolManager::LoadTemplate(const std::string& path) {
   if (Loader().LoadResource) return Loader().LoadResource(path);
+  app::WarnSeamUnfilled("ObjectPoolManager.SetResourceLoader", "templates load as engine layouts");
   if (auto cached = loadedTemplates.find(path); cached != loadedTemplates.end() && cached->second)
     return cached->second.Get();
   auto layout = engine::Resources::LoadJson(path);

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/Seam.h"
+
 ENGINE_REGISTER_COMPONENT(SceneFsm);
 
 namespace {
@@ -32,6 +34,9 @@ void SceneFsm::Awake() {
   for (SceneType type : kRegistrationOrder) {
     const StateFactory& factory = Factories()[static_cast<size_t>(type)];
     std::unique_ptr<State> state = factory ? factory() : nullptr;
+    if (!factory)
+      app::WarnSeamUnfilled("SceneFsm.SetStateFactory(" + std::to_string(static_cast<int>(type)) + ")",
+                            "that scene state does nothing");
     mStateDictionary.emplace_back(type, state ? std::move(state) : std::make_unique<State>());
   }
 }

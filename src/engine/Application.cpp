@@ -54,7 +54,7 @@ struct Facts {
   int sleepTimeout = Screen::kSystemSetting;
   float dpi = 440;
 
-  std::string model, name, os, processor, uniqueId;
+  std::string model, name, os, processor, uniqueId, advertisingId;
   int memory = 0, frequency = 0, processors = 1;
 
   Facts() { ReadMachine(); }
@@ -120,6 +120,7 @@ void Application::ResetForTests() {
   f.orientation = ScreenOrientation::Portrait;
   f.sleepTimeout = Screen::kSystemSetting;
   f.dpi = 440;
+  f.advertisingId.clear();
   f.ReadMachine();
   // A fresh data folder per reset, so no test sees another's files.
   std::error_code ec;
@@ -161,5 +162,7 @@ int SystemInfo::ProcessorCount() { return F().processors; }
 void SystemInfo::SetProcessorCount(int n) { F().processors = n; }
 const std::string& SystemInfo::DeviceUniqueIdentifier() { return F().uniqueId; }
 void SystemInfo::SetDeviceUniqueIdentifier(std::string id) { F().uniqueId = std::move(id); }
+const std::string& SystemInfo::AdvertisingIdentifier() { return F().advertisingId; }
+void SystemInfo::SetAdvertisingIdentifier(std::string id) { F().advertisingId = std::move(id); }
 
 }  // namespace engine

@@ -74,6 +74,9 @@ class SystemInfo {
   static void SetProcessorCount(int count);
   static const std::string& DeviceUniqueIdentifier();
   static void SetDeviceUniqueIdentifier(std::string id);
+  // The advertising identifier; empty when the platform has none (a desktop has none).
+  static const std::string& AdvertisingIdentifier();
+  static void SetAdvertisingIdentifier(std::string id);
 };
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 #include <set>
 #include <span>
 
+#include <google/protobuf/descriptor.h>
+
+#include "app/settings/ConfigurationController.h"
 #include "engine/Log.h"
 
 namespace CorvaneKit::Network::API {
@@ -99,16 +102,17 @@ constexpr Row kPersonasRows[] = {
 
 struct Extension {
   std::string_view className;
+  const char* schemaFile;  // whose first descriptor build adds the rows
   std::span<const Row> rows;
 };
 
 // In the order the build knows them; LoadAll runs them in this order.
 constexpr std::array<Extension, 5> kExtensions{{
-    {"AbtestAPIConfig", kAbtestRows},
-    {"LeaderboardAPIConfig", kLeaderboardRows},
-    {"NotificationAPIConfig", kNotificationRows},
-    {"PersonasAPIConfig", kPersonasRows},
-    {"Rm9APIConfig", {}},
+    {"AbtestAPIConfig", "abtest_api.proto", kAbtestRows},
+    {"LeaderboardAPIConfig", "leaderboard_api.proto", kLeaderboardRows},
+    {"NotificationAPIConfig", "notification_api.proto", kNotificationRows},
+    {"PersonasAPIConfig", "personas_api.proto", kPersonasRows},
+    {"Rm9APIConfig", "rm9_bi.proto", {}},
 }};
 
 struct State {
@@ -140,10 +144,22 @@ void AddTable(std::string_view tableName, std::span<const Row> rows) {
   }
 }
 
+// A schema file's registration: once its descriptor has been built (for
+// whatever reason: a message asked for it, the message registry, a table's
+// Load), its rows belong to the table. Only the table reads them, so adding
+// them at the next read is the same as at the moment of the build.
+void AddRowsOfBuiltSchemaFiles() {
+  const google::protobuf::DescriptorPool* pool = google::protobuf::DescriptorPool::generated_pool();
+  for (const Extension& ext : kExtensions)
+    if (!TheState().loadedTables.contains(ext.className) && pool->InternalIsFileLoaded(ext.schemaFile))
+      AddTable(ext.className, ext.rows);
+}
+
 }  // namespace
 
 const APIConfig::EntryMap& APIConfig::APIEntries() {
-  if (!TheState().built) LoadAll();
+  if (!TheState().built) LoadAll(ConfigurationController::Instance().APIConfigClassName());
+  AddRowsOfBuiltSchemaFiles();
   return TheState().entries;
 }
 
@@ -164,7 +180,11 @@ void APIConfig::LoadAll(std::string_view apiConfigClassName) {
 
 void APIConfig::LoadExtension(std::string_view className) {
   for (const Extension& ext : kExtensions)
-    if (ext.className == className) AddTable(ext.className, ext.rows);
+    if (ext.className == className) {
+      // Building the file's descriptor is what registers its rows.
+      google::protobuf::DescriptorPool::generated_pool()->FindFileByName(ext.schemaFile);
+      AddTable(ext.className, ext.rows);
+    }
 }
 
 void AbtestAPIConfig::Load() { LoadExtension("AbtestAPIConfig"); }

@@ -24,8 +24,10 @@ class APIConfig {
  public:
   using EntryMap = std::map<std::string, APIEntry, std::less<>>;
 
-  // The table; built with every extension table on first use if LoadAll has
-  // not run yet.
+  // The table. Unless LoadAll ran first, the first use builds it with the
+  // settings' endpoint-table class (ConfigurationController's
+  // APIConfigClassName). Besides, the rows of a schema file whose descriptor
+  // has been built (for any reason) are in the table from then on.
   static const EntryMap& APIEntries();
   // The entry for a request class name (exact, case-sensitive), or null when
   // the request has no endpoint.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/Seam.h"
 #include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -365,6 +366,21 @@ void APIManager::Update() {
   }
 }
 
+std::size_t APIManager::TransfersRunning() const {
+  std::size_t running = 0;
+  for (const auto& weak : inFlight)
+    if (auto transfer = weak.lock(); transfer && transfer->IsPending()) ++running;
+  return running;
+}
+
+std::size_t APIManager::ResultsUndelivered() const {
+  // A request routine holds its transfer until it has queued the result.
+  std::size_t finished = 0;
+  for (const auto& weak : inFlight)
+    if (auto transfer = weak.lock(); transfer && !transfer->IsPending()) ++finished;
+  return finished + respCallbakQueue.size() + errorCallbackQueue.size() + notificationCallbackQueue.size();
+}
+
 void APIManager::RunInMainThread(std::function<void()> action) { StartRoutine(RunThenWaitFrame(std::move(action))); }
 
 void APIManager::CloseWebsockets() {
@@ -397,6 +413,7 @@ void APIManager::HeartBeatWithCallback(std::function<void(bool)> onFinish) {
         DebugUtil::LogWarning("heart beat errno = {0} errmsg = {1}", static_cast<int>(code), text);
       });
   if (Tracker()) Tracker()("heart_beat", "{}");
+  else app::WarnSeamUnfilled("APIManager.SetAttributionTracker", "the heartbeat's attribution event goes nowhere");
 }
 
 }  // namespace CorvaneKit::Network::API

@@ -15,6 +15,7 @@
 //
 // The manager also keeps server time (from reply headers and the heartbeat
 // sent every 60 s of frame time) and steps the push sockets.
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <exception>
@@ -92,6 +93,12 @@ class APIManager : public Manager<APIManager> {
   std::int64_t GetServerTimeOffset() const { return serverTime.serverTimeOffset; }
   std::uint64_t GetLastSyncServerTime() const { return serverTime.lastSyncServerTime; }
   std::uint64_t GetLastSyncLocalTime() const { return serverTime.lastSyncLocalTime; }
+
+  // For code that drives frames by hand (tests, tools): HTTP transfers still
+  // running, and results not yet handed to their callback (finished transfers
+  // and queued items), which the next frames deliver.
+  std::size_t TransfersRunning() const;
+  std::size_t ResultsUndelivered() const;
 
   void HeartBeat();
   void HeartBeatWithCallback(std::function<void(bool)> onFinish);

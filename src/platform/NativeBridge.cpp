@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "app/Seam.h"
 #include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -225,8 +226,12 @@ std::string ForwardText(const std::string& method) {
 
 void RefreshAccessToken(std::function<void()> answered) {
   auto& refresher = RawState().refresher;
-  if (refresher) refresher(std::move(answered));
-  else answered();
+  if (refresher) {
+    refresher(std::move(answered));
+    return;
+  }
+  app::WarnSeamUnfilled("CorvaneNativeBridge.SetAccessTokenRefresher", "the social SDK's token is not refreshed");
+  answered();
 }
 
 }  // namespace

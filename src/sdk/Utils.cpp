@@ -18,6 +18,7 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/Application.h"
 
 namespace CorvaneKit {
 namespace {
@@ -585,8 +586,11 @@ std::string Utils::WWWLoadText(const std::string& fileName) {
 }
 
 void Utils::GetADIDByPlatformAsync(ADIDCallback callback) {
-  // This platform has no advertising identifier.
-  if (callback) callback("", false, "no advertising id on this platform");
+  if (!callback) return;
+  // The platform answers at once; a desktop has no advertising identifier.
+  const std::string& id = engine::SystemInfo::AdvertisingIdentifier();
+  if (id.empty()) callback("", false, "no advertising id on this platform");
+  else callback(id, true, "");
 }
 
 void Utils::AmendBuildingRotation(engine::Transform* building) {

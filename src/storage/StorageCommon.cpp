@@ -6,6 +6,8 @@
 #include <charconv>
 #include <string>
 
+#include "analytics/BIManager.h"
+#include "app/Seam.h"
 #include "engine/Application.h"
 #include "sdk/EventManager.h"
 #include "storage/StorageManager.h"
@@ -17,6 +19,7 @@ std::shared_ptr<AttributionSource>& Source() {
   static std::shared_ptr<AttributionSource> source = std::make_shared<AttributionSource>();
   return source;
 }
+bool gAttributionConnected = false;
 
 // Device facts come from the SDK's device helper and the native bridge, the
 // same source the transport and analytics read.
@@ -37,10 +40,15 @@ void FillWhenEmpty(StringField& field, const std::optional<std::string>& value) 
 }  // namespace
 
 void AttributionSource::Set(std::shared_ptr<AttributionSource> source) {
+  gAttributionConnected = source != nullptr;
   Source() = source ? std::move(source) : std::make_shared<AttributionSource>();
 }
 
-AttributionSource& AttributionSource::Current() { return *Source(); }
+AttributionSource& AttributionSource::Current() {
+  if (!gAttributionConnected)
+    app::WarnSeamUnfilled("AttributionSource.Set", "no attribution ids, install attribution or push token");
+  return *Source();
+}
 
 void StorageManager::UpdateStorageCommon() {
   StorageCommon& common = GetStorage<StorageCommon>();
@@ -73,8 +81,8 @@ void StorageManager::UpdateStorageCommon() {
   if (!common.NaviveVersion().empty() && common.NaviveVersion() != version) {
     std::string old = common.NaviveVersion();
     EventManager::Instance().Trigger<NativeVersionChanged>()->Data(old, version).Trigger();
-    // The analytics event NATIVE_VERSION_CHANGED (old, new) is sent here once
-    // the analytics manager exists.
+    BIManager::Instance().SendCommonGameEvent(
+        Network::API::Protocol::BiEventCommon::COMMON_GAME_EVENT_TYPE_NATIVE_VERSION_CHANGED, {old, version});
   }
   common.NaviveVersion = version;
 }

@@ -23,12 +23,14 @@
 #include "protocol/Protocol.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/EventManager.h"
+#include "sdk/SystemInfomation.h"
 #include "sdk/Utils.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LoopbackApiServer.h"
+#include "support/game/SettleRequests.h"
 
 using namespace CorvaneKit;
 using namespace CorvaneKit::Account;
@@ -110,14 +112,9 @@ class AccountLoginTest : public testsupport::WorldTest {
   static AccountManager& M() { return *AccountManager::Instance(); }
   static StorageCommon& Common() { return StorageManager::Instance()->GetStorage<StorageCommon>(); }
 
+  // Frames wait while a request is on the wire, so the machine's speed adds no game time.
   static bool StepUntil(const std::function<bool()>& done, double frame = 1.0 / 60) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Step(1, frame);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::StepUntilDone(done, frame);
   }
   std::shared_ptr<Outcome> StartLogin() {
     auto outcome = std::make_shared<Outcome>();
@@ -153,19 +150,17 @@ class AccountLoginTest : public testsupport::WorldTest {
   }
   // Waits (without frames) for the worker and the server.
   static bool WaitFor(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
   }
-  // Steps `seconds` of game time in half-second frames, giving the worker time.
+  // Steps `seconds` of game time in half-second frames, each settled: the
+  // requests it sends are answered before game time moves on.
   static void StepSeconds(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 2); ++i) {
-      Step(1, 0.5);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(testsupport::StepSettled(static_cast<int>(seconds * 2), 0.5)) << "a request is still on the wire";
   }
 
   std::unique_ptr<testsupport::LoopbackApiServer> server;
@@ -442,6 +437,16 @@ TEST_F(AccountLoginTest, LoginReplyFillsTheCommonRecord) {
   EXPECT_EQ(c.TimeZone(), "Europe/Paris");
   EXPECT_EQ(c.InstalledAt(), 1'600'000'000'000u);
   EXPECT_EQ(c.AppleAccountId(), "apple-1");
+  EXPECT_EQ(c.Adid(), "") << "the device has no advertising id";
+
+  // The advertising id the device information holds fills an empty one, once.
+  engine::SystemInfo::SetAdvertisingIdentifier("ad-42");
+  CorvaneKit::SystemInfomation::BeforeFirstScene();
+  M().UpdateStorageAfterLogin(reply);
+  EXPECT_EQ(c.Adid(), "ad-42");
+  c.Adid = "ad-saved";
+  M().UpdateStorageAfterLogin(reply);
+  EXPECT_EQ(c.Adid(), "ad-saved") << "written only while empty";
 
   P::SLogin other = LoginReply("t", "r", 6);
   other.set_timestamp(1);

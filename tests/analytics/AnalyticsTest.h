@@ -1,8 +1,8 @@
 #pragma once
 // Fixture for analytics tests: a fresh world marked as the main thread, a
-// recording outside tracker, a current session (so that starting the manager
-// reports none), the save records on demand, and a reader of the pending queue
-// through the manager's own backup.
+// recording outside tracker, a session under way on request, the save records
+// on demand, and a reader of the pending queue through the manager's own
+// backup.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,15 +52,18 @@ class AnalyticsTest : public testsupport::WorldTest {
     WorldTest::TearDown();
   }
 
-  // A fresh world whose stored session is current, so starting the manager reports none.
+  // A fresh world, as a new run of the game.
   static void Restart() {
     engine::World::Reset();
     engine::MainThreadDispatcher::MarkMainThread();
-    const std::uint64_t now = CorvaneKit::DeviceHelper::CurrentTimeMillis();
-    BIManager::SessionState current{now, now};
-    engine::Preferences::SetString(BIManager::SESSION_STATE_KEY, current.ToJson());
   }
   static BIManager& Bi() { return BIManager::Instance(); }
+  // A session under way, so that the run's first tick (which would report a
+  // session from 0 to 0) reports nothing in tests about other things.
+  static void SessionUnderWay() {
+    const std::uint64_t now = CorvaneKit::DeviceHelper::CurrentTimeMillis();
+    Bi().GetSessionState() = {now, now};
+  }
   static void InitSave() {
     StorageManager::Instance()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
   }

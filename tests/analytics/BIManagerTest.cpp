@@ -71,6 +71,8 @@ TEST_F(BIManagerTest, EnqueueFromOtherThreadsWhileFramesRunLosesNothing) {
 
 // ---- Local backup ----
 
+// The backup as specified, and restoring it at start (a mend: the specified
+// manager writes the backup but never reads it back, losing the events).
 TEST_F(BIManagerTest, BackupIsWrittenAfterMoreThanTwoSecondsAndRestoredByTheNextRun) {
   Bi();
   Step(1, 0.5);  // the manager's timers run from its first frame: 0.5 s
@@ -184,7 +186,7 @@ TEST_F(BIManagerTest, SessionTickReportsEndedSessionsAndSavesItsState) {
 TEST_F(BIManagerTest, ManagerTicksTheSessionEveryThirtySecondsOfGameTime) {
   BIManager::SessionState& state = Bi().GetSessionState();
   Step(1, 0.5);
-  const std::uint64_t marked = state.lastTickTime - 1000;  // a mark that the next tick replaces
+  const std::uint64_t marked = CorvaneKit::DeviceHelper::CurrentTimeMillis() - 1000;  // the next tick replaces it
   state = {marked, marked};
   Step(58, 0.5);  // 29.5 s since the manager's first frame
   EXPECT_EQ(state.lastTickTime, marked);
@@ -199,16 +201,25 @@ TEST_F(BIManagerTest, ManagerTicksTheSessionEveryThirtySecondsOfGameTime) {
   engine::Time::SetTimeScale(1);
 }
 
-TEST_F(BIManagerTest, StartReportsTheSessionOfTheLastRunWhenItEndedMeanwhile) {
+// The session clock as specified: nothing of the last run's session is read
+// at start; the run's first tick reports a session from 0 to 0 and opens the
+// run's session at that moment.
+TEST_F(BIManagerTest, TheFirstTickOfARunReportsASessionFromZeroToZero) {
   const std::uint64_t now = CorvaneKit::DeviceHelper::CurrentTimeMillis();
   const BIManager::SessionState lastRun{now - 3'600'000, now - 31 * 60'000};
   engine::Preferences::SetString("session_state", lastRun.ToJson());
+  EXPECT_EQ(Bi().QueuedEventCount(), 0u) << "starting reports nothing";
+  EXPECT_EQ(Bi().GetSessionState().ToJson(), BIManager::SessionState{}.ToJson());
+  Step(59, 0.5);
+  EXPECT_EQ(Bi().QueuedEventCount(), 0u);
+  Step(1, 0.5);  // 30 s of game time
   const std::vector<BiEvent> pending = Pending();
   ASSERT_EQ(pending.size(), 1u);
   const auto event = Payload<BiEventCommon>(pending[0]).session_event();
-  EXPECT_EQ(event.session_start_time(), lastRun.sessionStartTime);
-  EXPECT_EQ(event.session_end_time(), lastRun.lastTickTime);
+  EXPECT_EQ(event.session_start_time(), 0u);
+  EXPECT_EQ(event.session_end_time(), 0u);
   EXPECT_GE(Bi().GetSessionState().sessionStartTime, now);
+  EXPECT_EQ(Bi().GetSessionState().lastTickTime, Bi().GetSessionState().sessionStartTime);
 }
 
 // ---- Error events ----

@@ -16,6 +16,7 @@
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "support/game/SettleRequests.h"
 
 namespace analyticstest {
 namespace {
@@ -26,6 +27,8 @@ using CorvaneKit::Network::API::APIManager;
 using testsupport::ApiCall;
 using testsupport::ApiReply;
 using testsupport::LoopbackApiServer;
+using testsupport::SettleRequests;
+using testsupport::StepSettled;
 
 class BIManagerUploadTest : public AnalyticsTest {
  protected:
@@ -41,28 +44,16 @@ class BIManagerUploadTest : public AnalyticsTest {
     });
     InitSave();
     APIManager::Instance();
-    Bi();
+    SessionUnderWay();
   }
   void TearDown() override {
     AnalyticsTest::TearDown();
     server.reset();
   }
 
-  static bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
-  }
-  // Frames without game time, long enough for replies in flight to be delivered.
-  static void Settle() {
-    for (int i = 0; i < 40; ++i) {
-      Step(1, 0);
-      std::this_thread::sleep_for(1ms);
-    }
-  }
+  // Frames of game time, each settled: its uploads' results arrive before game time moves on.
+  static void Play(int frames, double seconds = 1.0) { ASSERT_TRUE(StepSettled(frames, seconds)); }
+  static void Settle() { ASSERT_TRUE(SettleRequests()) << "a request is still on the wire"; }
   // The uploaded batches, in arrival order.
   std::vector<CSendEvents> Batches() const {
     std::vector<CSendEvents> batches;
@@ -84,10 +75,10 @@ TEST_F(BIManagerUploadTest, ThreeHundredEventsLeaveAs128And128And44MoreThan16Sec
   for (int i = 0; i < 300; ++i) Bi().SendEvent("Seq", std::to_string(i));
   const std::vector<std::pair<int, std::size_t>> schedule = {{16, 300}, {1, 172}, {16, 172}, {1, 44}, {16, 44}, {1, 0}};
   for (auto [frames, left] : schedule) {
-    Step(frames, 1.0);
+    Play(frames);
     EXPECT_EQ(Bi().QueuedEventCount(), left) << "after frame " << engine::Time::FrameCount();
   }
-  ASSERT_TRUE(WaitFor([&] { return *uploads >= 3; }, 5s));
+  ASSERT_EQ(*uploads, 3);
   std::vector<CSendEvents> batches = Batches();
   ASSERT_EQ(batches.size(), 3u);
   std::sort(batches.begin(), batches.end(), [](const CSendEvents& a, const CSendEvents& b) {
@@ -124,8 +115,8 @@ TEST_F(BIManagerUploadTest, CommonBlockDescribesTheUploadMomentAndCarriesNoToken
   Bi().SendCommonGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_LOGIN_SUCCESS);
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_LAUNCH_APP);
   Account().Name = "Chef Later";  // set after the events were raised, before the batch
-  Step(17, 1.0);
-  ASSERT_TRUE(WaitFor([&] { return *uploads >= 1; }, 5s));
+  Play(17);
+  ASSERT_EQ(*uploads, 1);
 
   const ApiCall call = [&] {
     for (const ApiCall& c : server->Calls())
@@ -165,44 +156,29 @@ TEST_F(BIManagerUploadTest, CommonBlockDescribesTheUploadMomentAndCarriesNoToken
 TEST_F(BIManagerUploadTest, FailedUploadIsRetriedAfter2_4_8_16_32SecondsThenDropped) {
   *failing = true;
   for (int i = 0; i < 5; ++i) Bi().SendEvent("Seq", std::to_string(i));
-  // Each frame's game time and device-clock span; an attempt's `sent_at` tells
-  // the frame that sent it, however late the server saw it.
-  struct Frame {
-    double gameTime;
-    std::uint64_t from, to;
-  };
-  std::vector<Frame> frames;
+  // Each frame is settled before game time moves on, so an attempt's error
+  // reaches the manager in the frame that sent it, however slow the machine.
+  std::vector<double> attempts;
   int seen = 0;
   while (seen < 6 && engine::Time::GameTime() < 120) {
-    const std::uint64_t from = CorvaneKit::DeviceHelper::CurrentTimeMillis();
-    Step(1, 1.0);
-    frames.push_back({engine::Time::GameTime(), from, CorvaneKit::DeviceHelper::CurrentTimeMillis()});
-    if (WaitFor([&] { return *uploads > seen; }, 15ms)) {
+    Play(1);
+    if (*uploads > seen) {
+      ASSERT_EQ(*uploads, seen + 1) << "one attempt per frame";
       seen = *uploads;
-      ASSERT_TRUE(server->WaitForReplies(server->CallCount()));
-      Settle();  // the error reaches the manager before game time moves on
+      attempts.push_back(engine::Time::GameTime());
     }
   }
   const std::vector<CSendEvents> batches = Batches();
   ASSERT_EQ(batches.size(), 6u);
-  std::vector<double> attempts;
-  for (const CSendEvents& batch : batches) {
-    auto frame = std::find_if(frames.begin(), frames.end(),
-                              [&](const Frame& f) { return f.from <= batch.sent_at() && batch.sent_at() <= f.to; });
-    ASSERT_NE(frame, frames.end());
-    attempts.push_back(frame->gameTime);
-    EXPECT_EQ(batch.bi_events_size(), 5);
-  }
+  for (const CSendEvents& batch : batches) EXPECT_EQ(batch.bi_events_size(), 5);
   EXPECT_EQ(attempts[0], 17.0);  // the first frame more than 16 s after the start
   for (int retry = 1; retry <= 5; ++retry) {
     const double wait = attempts[retry] - attempts[retry - 1];
-    // The wait starts when the error arrives: in the sending frame, or the
-    // next one when the server answered late.
+    // The wait starts in the sending frame and ends in the first frame past it.
     EXPECT_GE(wait, std::ldexp(1.0, retry)) << "retry " << retry;
     EXPECT_LE(wait, std::ldexp(1.0, retry) + 1.0) << "retry " << retry;
   }
-  Step(140, 1.0);  // well past a 64 s wait
-  std::this_thread::sleep_for(100ms);
+  Play(140);  // well past a 64 s wait
   EXPECT_EQ(*uploads, 6) << "dropped after the fifth retry";
   EXPECT_EQ(Bi().QueuedEventCount(), 0u) << "a dropped batch is not queued again";
 }
@@ -210,22 +186,16 @@ TEST_F(BIManagerUploadTest, FailedUploadIsRetriedAfter2_4_8_16_32SecondsThenDrop
 TEST_F(BIManagerUploadTest, OfflineBatchWaitsWithoutUsingUpRetries) {
   *failing = true;
   Bi().SendEvent("Seq", std::string_view("only"));
-  Step(17, 1.0);
-  ASSERT_TRUE(WaitFor([&] { return *uploads == 1; }, 5s));
-  ASSERT_TRUE(server->WaitForReplies(server->CallCount()));
-  Settle();
+  Play(17);
+  ASSERT_EQ(*uploads, 1);
   *failing = false;
   engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-  Step(1, 1.0);  // the transport reads reachability once a second
-  Step(200, 1.0);  // far longer than all retries together
-  std::this_thread::sleep_for(50ms);
+  Play(1);    // the transport reads reachability once a second
+  Play(200);  // far longer than all retries together
   EXPECT_EQ(*uploads, 1);
 
   engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  for (int i = 0; i < 20 && *uploads < 2; ++i) {
-    Step(1, 1.0);
-    WaitFor([&] { return *uploads >= 2; }, 5ms);
-  }
+  for (int i = 0; i < 20 && *uploads < 2; ++i) Play(1);
   ASSERT_EQ(*uploads, 2);
   const std::vector<CSendEvents> batches = Batches();
   ASSERT_EQ(batches.size(), 2u);
@@ -236,7 +206,6 @@ TEST_F(BIManagerUploadTest, OfflineBatchWaitsWithoutUsingUpRetries) {
 TEST_F(BIManagerUploadTest, NetworkCallbackExceptionsBecomeErrorEvents) {
   APIManager::Instance()->Send<CGetConfig, SGetConfig>(
       CGetConfig{}, [](const SGetConfig&) { throw std::runtime_error("handler broke"); }, {});
-  ASSERT_TRUE(server->WaitForReplies(1));
   Settle();
   const std::vector<BiEvent> pending = Pending();
   ASSERT_EQ(pending.size(), 1u);

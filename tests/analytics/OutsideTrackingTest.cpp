@@ -11,16 +11,30 @@ using Service = OutsideTrackCall::Service;
 class OutsideTrackingTest : public AnalyticsTest {};
 
 TEST_F(OutsideTrackingTest, TableKeysIgnoreUnderscoresAndCase) {
-  ASSERT_TRUE(Bi().AddThirdPartyTrackingConfig("heart_beat", {"heart_beat", true, true, false, "hb0001"}));
-  EXPECT_FALSE(Bi().AddThirdPartyTrackingConfig("HeartBeat", {"HeartBeat", false, false, false, ""}));
-  for (const char* name : {"heart_beat", "HeartBeat", "HEARTBEAT", "heartbeat"}) {
+  ASSERT_TRUE(Bi().AddThirdPartyTrackingConfig("ad_watch_3", {"ad_watch_3", true, true, false, "aw0001"}));
+  EXPECT_FALSE(Bi().AddThirdPartyTrackingConfig("AdWatch3", {"AdWatch3", false, false, false, ""}));
+  for (const char* name : {"ad_watch_3", "AdWatch3", "ADWATCH3", "adwatch3"}) {
     const auto row = Bi().GetThirdPartyTrackingConfig(name);
     ASSERT_TRUE(row) << name;
-    EXPECT_EQ(row->adjustEventToken, "hb0001") << "the first row stays";
+    EXPECT_EQ(row->adjustEventToken, "aw0001") << "the first row stays";
   }
-  ASSERT_TRUE(Bi().AddThirdPartyTrackingConfig("GAME_EVENT_FTE_TAP_TIER2_11_2", {}));
-  EXPECT_TRUE(Bi().GetThirdPartyTrackingConfig("GameEventFteTapTier2112"));
-  EXPECT_FALSE(Bi().GetThirdPartyTrackingConfig("social_login"));
+  EXPECT_FALSE(Bi().GetThirdPartyTrackingConfig("ad_watch_5"));
+}
+
+// The game files its table once, as the manager starts, before any game event.
+TEST_F(OutsideTrackingTest, TheGamesThirtyRowsAreInPlaceWhenTheManagerStarts) {
+  const char* names[] = {"GAME_EVENT_FTE_CARD_PACK_HIGHLIGHT_BUY", "GameEventFteTapUseCake", "GAME_EVENT_FTE_TAP_TIER2_11_2",
+                         "GameEventCompleteTutorial161", "GAME_EVENT_FTE_COMPLETE_LEVEL_40_1", "heart_beat", "HeartBeat",
+                         "HEARTBEAT", "social_login", "purchase", "marketing_purchase_probability_most_likely"};
+  for (const char* name : names) {
+    const auto row = Bi().GetThirdPartyTrackingConfig(name);
+    ASSERT_TRUE(row) << name;
+    EXPECT_TRUE(row->enableAdjust && row->enableFirebase && !row->enableFacebook) << name;
+    EXPECT_EQ(row->adjustEventToken.size(), 6u) << name;
+  }
+  EXPECT_EQ(Bi().GetThirdPartyTrackingConfig("heart_beat")->eventName, "heart_beat");
+  EXPECT_FALSE(Bi().GetThirdPartyTrackingConfig("GAME_EVENT_MUSIC_SET")) << "not in the table";
+  EXPECT_FALSE(Bi().AddThirdPartyTrackingConfig("HeartBeat", {})) << "filed once";
 }
 
 TEST_F(OutsideTrackingTest, EachServiceNeedsItsFlagAndItsPlugIn) {
@@ -41,11 +55,11 @@ TEST_F(OutsideTrackingTest, EachServiceNeedsItsFlagAndItsPlugIn) {
   };
   for (const Case& c : cases) {
     Restart();
-    Bi().AddThirdPartyTrackingConfig("purchase", c.row);
+    Bi().AddThirdPartyTrackingConfig("offer_milestone", c.row);
     tracker->hasFirebase = c.firebase;
     tracker->hasAdjust = c.adjust;
     tracker->facebookReady = c.facebook;
-    Bi().onThirdPartyTracking("purchase");
+    Bi().onThirdPartyTracking("offer_milestone");
     Bi().onThirdPartyTracking("no_row");
     std::vector<Service> reached;
     for (const OutsideTrackCall& call : tracker->Take()) reached.push_back(call.service);
@@ -54,8 +68,8 @@ TEST_F(OutsideTrackingTest, EachServiceNeedsItsFlagAndItsPlugIn) {
 }
 
 TEST_F(OutsideTrackingTest, ParametersTravelAsTheyAreAndAsJsonText) {
-  Bi().AddThirdPartyTrackingConfig("purchase", {"purchase", true, true, true, "tok123"});
-  Bi().ThirdPartyTrack("purchase", TrackParameters{{"value", 10.0}, {"currency", std::string("USD")}});
+  Bi().AddThirdPartyTrackingConfig("offer_milestone", {"offer_milestone", true, true, true, "tok123"});
+  Bi().ThirdPartyTrack("offer_milestone", TrackParameters{{"value", 10.0}, {"currency", std::string("USD")}});
   const std::vector<OutsideTrackCall> calls = tracker->Take();
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_EQ(std::get<double>(calls[0].parameters->at("value")), 10.0);
@@ -64,7 +78,7 @@ TEST_F(OutsideTrackingTest, ParametersTravelAsTheyAreAndAsJsonText) {
   ASSERT_TRUE(calls[2].parameters);
   EXPECT_EQ(calls[2].parameters->size(), 2u);
 
-  Bi().ThirdPartyTrack("purchase", std::nullopt);
+  Bi().ThirdPartyTrack("offer_milestone", std::nullopt);
   const std::vector<OutsideTrackCall> bare = tracker->Take();
   ASSERT_EQ(bare.size(), 3u);
   EXPECT_FALSE(bare[2].valueToSum) << "an app event by name only";

@@ -124,9 +124,7 @@ TEST_F(RMBITest, EmptyTextsStayUnsetAndItemChangesCarryTheirArguments) {
 }
 
 TEST_F(RMBITest, GameEventTypesWithARowReachTheOutsideServices) {
-  InitSave();
-  Bi().AddThirdPartyTrackingConfig("GAME_EVENT_FTE_TAP_USE_CAKE",
-                                   {"GAME_EVENT_FTE_TAP_USE_CAKE", true, true, false, "a1b2c3"});
+  InitSave();  // the game's table has a row for GAME_EVENT_FTE_TAP_USE_CAKE
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_FTE_TAP_USE_CAKE);
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_MUSIC_SET);  // no row
   BiEventRM9::ItemChange change;

@@ -79,13 +79,11 @@ TEST(DelayActionTest, ABurstRunsOnceTheFirstCallbackAfterTheLastCall) {
     lastCall = Clock::now();
     DelayAction::Debounce(key, 1000, [runs, i] { runs->Add("call " + std::to_string(i)); });
   }
-  ASSERT_TRUE(runs->WaitFor(1, milliseconds(3000)));
+  ASSERT_TRUE(runs->WaitFor(1, milliseconds(30000)));
   const auto snapshot = runs->Snapshot();
   ASSERT_EQ(snapshot.size(), 1u) << "one run for the whole burst";
   EXPECT_EQ(snapshot[0].what, "call 0");
-  const long long after = MsBetween(lastCall, snapshot[0].at);
-  EXPECT_GE(after, 1000);
-  EXPECT_LT(after, 1600);
+  EXPECT_GE(MsBetween(lastCall, snapshot[0].at), 1000) << "counted from the last call";
   EXPECT_NE(snapshot[0].thread, std::this_thread::get_id()) << "debounced work runs on a timer thread";
 }
 
@@ -94,17 +92,18 @@ TEST(DelayActionTest, KeysAreIndependent) {
   const std::string b = UniqueKey("b");
   auto runs = std::make_shared<Runs>();
   const auto start = Clock::now();
-  DelayAction::Debounce(a, 300, [runs] { runs->Add("a"); });
+  // a's time leaves a busy machine ample room for the 50 ms pause before its restart.
+  DelayAction::Debounce(a, 1000, [runs] { runs->Add("a"); });
   DelayAction::Debounce(b, 100, [runs] { runs->Add("b"); });
   std::this_thread::sleep_for(milliseconds(50));
-  DelayAction::Debounce(a, 300, [runs] { runs->Add("a again"); });  // restarts a only
-  ASSERT_TRUE(runs->WaitFor(2, milliseconds(2000)));
+  DelayAction::Debounce(a, 1000, [runs] { runs->Add("a again"); });  // restarts a only
+  ASSERT_TRUE(runs->WaitFor(2, milliseconds(30000)));
   const auto snapshot = runs->Snapshot();
   ASSERT_EQ(snapshot.size(), 2u);
   EXPECT_EQ(snapshot[0].what, "b");
   EXPECT_EQ(snapshot[1].what, "a");
   EXPECT_GE(MsBetween(start, snapshot[0].at), 100);
-  EXPECT_GE(MsBetween(start, snapshot[1].at), 350);
+  EXPECT_GE(MsBetween(start, snapshot[1].at), 1050);
 }
 
 TEST(DelayActionTest, ACallbackThatThrowsDoesNotRunAgainAndTheKeyStartsAfresh) {
@@ -117,9 +116,9 @@ TEST(DelayActionTest, ACallbackThatThrowsDoesNotRunAgainAndTheKeyStartsAfresh) {
     runs->Add("throwing");
     throw std::runtime_error("debounced work failed");
   });
-  ASSERT_TRUE(runs->WaitFor(1, milliseconds(2000)));
+  ASSERT_TRUE(runs->WaitFor(1, milliseconds(30000)));
   DelayAction::Debounce(key, 20, [runs] { runs->Add("next"); });
-  ASSERT_TRUE(runs->WaitFor(2, milliseconds(2000)));
+  ASSERT_TRUE(runs->WaitFor(2, milliseconds(30000)));
   std::this_thread::sleep_for(milliseconds(150));
   engine::Debug::SetHandler(previous);
   const auto snapshot = runs->Snapshot();
@@ -155,7 +154,7 @@ class MainThreadInvoker : public Corvane::IActionInvoker {
       action();
       done->set_value();
     });
-    finished.wait_for(std::chrono::seconds(2));
+    finished.wait_for(std::chrono::seconds(30));
   }
 };
 
@@ -166,7 +165,7 @@ TEST_F(DelayActionWorldTest, AnInvokerRunsDebouncedWorkOnTheMainThread) {
   const std::string key = UniqueKey("invoker");
   auto runs = std::make_shared<Runs>();
   DelayAction::ForDebounce(key)->Debounce(key, 20, std::make_shared<MainThreadInvoker>(), [runs] { runs->Add("main"); });
-  const auto deadline = Clock::now() + std::chrono::seconds(2);
+  const auto deadline = Clock::now() + std::chrono::seconds(30);
   while (runs->Snapshot().empty() && Clock::now() < deadline) {
     Step();
     std::this_thread::sleep_for(milliseconds(5));

@@ -38,6 +38,7 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "storage/StorageProfileEvents.h"
+#include "support/game/SettleRequests.h"
 #include "tools/GameServerClient.h"
 #include "ChildProcess.h"
 
@@ -65,7 +66,7 @@ class LoginAndProfileSyncTest : public ::testing::Test {
                                               .dump();
     server = std::make_unique<e2e::ChildProcess>(GAME_SERVER_EXECUTABLE,
                                                  std::vector<std::string>{"--settings", (dir / "server.json").string()});
-    port = e2e::ListeningPort(*server, std::chrono::seconds(10));
+    port = e2e::ListeningPort(*server, std::chrono::seconds(30));
     ASSERT_GT(port, 0) << "the game server did not start";
 
     engine::World::Reset();
@@ -101,17 +102,14 @@ class LoginAndProfileSyncTest : public ::testing::Test {
   static StorageCook& Cook() { return Manager()->GetStorage<StorageCook>(); }
   static StorageCommon& Common() { return Manager()->GetStorage<StorageCommon>(); }
 
-  // Steps frames of `frame` seconds, sleeping a little for the worker, until
-  // `done`; false after `gameSeconds` of game time or 5 s of real time.
+  // Steps frames of `frame` seconds until `done`; false after `gameSeconds` of
+  // game time or 30 s of real time. Frames wait while a request is on the
+  // wire, so the machine's speed adds no game time.
   static bool StepUntil(const std::function<bool()>& done, double frame = 1.0 / 60, double gameSeconds = 1e9) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     const double start = engine::Time::GameTime();
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end || engine::Time::GameTime() - start > gameSeconds) return false;
-      engine::World::Step(frame);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::StepUntilDone([&] { return done() || engine::Time::GameTime() - start > gameSeconds; },
+                                      frame) &&
+           done();
   }
 
   void LogIn() {

@@ -25,7 +25,7 @@ class MainJobTest : public ::testing::Test {
     server = std::make_unique<e2e::ChildProcess>(
         GAME_SERVER_EXECUTABLE,
         std::vector<std::string>{"--settings", GAME_SERVER_SETTINGS, "--port", "0", "--db", (dir / "server.sqlite").string()});
-    port = e2e::ListeningPort(*server, std::chrono::seconds(10));
+    port = e2e::ListeningPort(*server, std::chrono::seconds(30));
     ASSERT_GT(port, 0) << "the game server did not start";
     std::ofstream(dir / "override.json") << "{ \"API_Server_URL_Beta\": \"http://127.0.0.1:" << port << "\" }\n";
   }
@@ -42,7 +42,7 @@ class MainJobTest : public ::testing::Test {
     EXPECT_TRUE(game.Started());
     std::string output;
     while (auto line = game.ReadLine(std::chrono::seconds(30))) output += *line + "\n";
-    EXPECT_EQ(game.Wait(std::chrono::seconds(10)), 0) << output;
+    EXPECT_EQ(game.Wait(std::chrono::seconds(30)), 0) << output;
     return output;
   }
 
@@ -52,14 +52,16 @@ class MainJobTest : public ::testing::Test {
 };
 
 TEST_F(MainJobTest, GameLogsInCreatesItsProfileAndReportsTheSync) {
-  std::string first = RunGame("2");
+  // The game runs for a span of real time; the spans leave a busy machine ample
+  // room for a login and a sync that take well under a second when idle.
+  std::string first = RunGame("10");
   EXPECT_NE(first.find("account logged in"), std::string::npos) << first;
   EXPECT_NE(first.find("login and profile sync done"), std::string::npos) << first;
   EXPECT_NE(first.find("server profile holds version"), std::string::npos) << first;
   EXPECT_NE(first.find("; logged in; save version"), std::string::npos) << first;
 
   // The same installation again: the stored token logs in, nothing is lost.
-  std::string second = RunGame("1");
+  std::string second = RunGame("6");
   EXPECT_NE(second.find("account logged in"), std::string::npos) << second;
   EXPECT_EQ(second.find("login failed"), std::string::npos) << second;
 }

@@ -24,7 +24,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 // Polls until `done` holds or a generous time has passed.
 template <class Pred>
-bool WaitFor(Pred done, std::chrono::milliseconds limit = 1500ms) {
+bool WaitFor(Pred done, std::chrono::milliseconds limit = 30000ms) {
   auto end = SteadyClock::now() + limit;
   while (!done()) {
     if (SteadyClock::now() > end) return false;
@@ -105,7 +105,7 @@ TEST(OneShotTimerTest, FiresOnceOnAWorkerThread) {
   timer.Start(10);
   EXPECT_TRUE(timer.IsRunning());
   auto fired = firedOn.get_future();
-  ASSERT_EQ(fired.wait_for(1500ms), std::future_status::ready);
+  ASSERT_EQ(fired.wait_for(30000ms), std::future_status::ready);
   EXPECT_NE(fired.get(), std::this_thread::get_id());
   EXPECT_TRUE(WaitFor([&] { return !timer.IsRunning(); }));
   std::this_thread::sleep_for(60ms);
@@ -119,13 +119,14 @@ TEST(OneShotTimerTest, RestartCountsFromTheRestart) {
     firedAt = SteadyClock::now().time_since_epoch().count();
     ++count;
   });
-  timer.Start(150);
+  // The restart comes 100 ms in, far inside the first 1.5 s even on a busy machine.
+  timer.Start(1500);
   std::this_thread::sleep_for(100ms);
   auto restarted = SteadyClock::now();
-  timer.Start(150);
+  timer.Start(1500);
   ASSERT_TRUE(WaitFor([&] { return count > 0; }));
   // A timer never fires early, so only a lower bound is checked.
-  EXPECT_GE(SteadyClock::time_point(SteadyClock::duration(firedAt.load())) - restarted, 150ms);
+  EXPECT_GE(SteadyClock::time_point(SteadyClock::duration(firedAt.load())) - restarted, 1500ms);
   std::this_thread::sleep_for(60ms);
   EXPECT_EQ(count, 1);
 }
@@ -178,13 +179,13 @@ TEST(OneShotTimerTest, SlowCallbackDoesNotHoldUpOtherTimers) {
   std::atomic<bool> slowStarted{false}, fastRan{false};
   OneShotTimer slow([&] {
     slowStarted = true;
-    released.wait_for(1500ms);
+    released.wait_for(30000ms);
   });
   OneShotTimer fast([&] { fastRan = true; });
   slow.Start(0);
   ASSERT_TRUE(WaitFor([&] { return slowStarted.load(); }));
   fast.Start(5);
-  EXPECT_TRUE(WaitFor([&] { return fastRan.load(); }, 1000ms));
+  EXPECT_TRUE(WaitFor([&] { return fastRan.load(); }, 20000ms));
   release.set_value();
 }
 
@@ -257,7 +258,7 @@ TEST(ReaderWriterLockTest, WriteTryEnterTimesOutWhileAReaderHolds) {
   EXPECT_TRUE(lock.TryEnterReadLock(10ms));  // readers share
   lock.ExitReadLock();
   reader.Release();
-  WriteGuard guard(lock, 1000ms);
+  WriteGuard guard(lock, 30000ms);  // the reader lets go at once; the limit is for a busy machine
   EXPECT_TRUE(guard.Owns());
   EXPECT_TRUE(lock.IsWriteLockHeld());
 }

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "leaderboard_api.pb.h"
+
 using namespace CorvaneKit::Network::API;
 
 namespace {
@@ -165,5 +167,26 @@ TEST(APIConfigDeathTest, OtherExtensionArrivesWhenItsLoadRunsLater) {
     if (!APIConfig::Find("CGetPersonas") || APIConfig::Find("CListLeaderboard")) return std::string("before");
     LeaderboardAPIConfig::Load();
     return Expect(APIConfig::Find("CListLeaderboard") && APIConfig::APIEntries().size() == kBaseRows + 2 + 7, "after");
+  });
+}
+
+TEST(APIConfigDeathTest, TheSettingsNameTheTableAndABuiltSchemaFileAddsItsRows) {
+  ExpectInFreshProcess([] {
+    // The settings name one table (the deployment's file overrides the built-in one).
+    const std::string path = testing::TempDir() + "api_config_class_settings.json";
+    if (std::FILE* f = std::fopen(path.c_str(), "w")) {
+      std::fputs("{\"API_Config_Class_Name\": \"PersonasAPIConfig\"}", f);
+      std::fclose(f);
+    }
+    ::setenv("GAME_SECRETS", path.c_str(), 1);
+    if (!APIConfig::Find("CGetPersonas")) return std::string("the named table is missing");
+    if (APIConfig::Find("CListLeaderboard") || APIConfig::Find("CGetABTestConfig"))
+      return std::string("a table the settings did not name is there");
+    if (APIConfig::APIEntries().size() != kBaseRows + 2) return std::string("more than base and personas rows");
+    // Building the leaderboard schema file's descriptor, for any reason, adds its rows.
+    CorvaneKit::Network::API::Protocol::CListLeaderboard::descriptor();
+    return Expect(APIConfig::Find("CListLeaderboard") && !APIConfig::Find("CGetABTestConfig") &&
+                      APIConfig::APIEntries().size() == kBaseRows + 2 + 7,
+                  "the built schema file's rows did not arrive");
   });
 }

@@ -228,7 +228,7 @@ TEST_F(APIManagerTest, RepliesThatArriveTogetherAreServedInConsecutiveFrames) {
   auto failing = SendAs<CGetConfig, SGetConfig>(CGetConfig{});
   // Let all three exchanges finish on the worker before any frame looks at them.
   ASSERT_TRUE(server->WaitForReplies(3));
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(WaitForTransfers());
   Step();  // the routines find all three finished and queue them
   EXPECT_EQ(a->Calls() + b->Calls() + failing->Calls(), 0);
   Step();
@@ -258,7 +258,7 @@ TEST_F(APIManagerTest, CallbackExceptionsAreReportedAndTheOtherQueuesGoOn) {
   Api()->Send<CGetConfig, SGetConfig>(
       CGetConfig{}, {}, [&](ErrorCode, const std::string&, const SGetConfig*) { ++errorsServed; });
   ASSERT_TRUE(server->WaitForReplies(3));
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(WaitForTransfers());
   Step(2);
   EXPECT_EQ(errorsServed, 1);  // served in the frame whose reply callback threw
   ASSERT_EQ(reports.size(), 1u);

@@ -109,7 +109,7 @@ TEST(APITransportTest, EveryTransferOutcomeGetsItsCode) {
       server.WaitForCalls(server.CallCount() + 1);
       transfer->Abort();
     }
-    EXPECT_TRUE(transfer->WaitFor(5s));
+    EXPECT_TRUE(transfer->WaitFor(30s));
     return ReadOutcome(*transfer, AsBytes(kSecret), "CLogin", {});
   };
 

@@ -17,6 +17,7 @@
 #include "support/engine/WorldTest.h"
 #include "support/game/LoopbackApiServer.h"
 #include "engine/Time.h"
+#include "support/game/SettleRequests.h"
 
 namespace nettest {
 
@@ -83,12 +84,17 @@ class ApiTest : public testsupport::WorldTest {
     AccountManager::Instance()->AdoptTokens(reply);
   }
 
-  // Steps frames (with short sleeps for the worker) until `done`; false after 5 s.
-  static bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
+  // Steps frames until `done`; false after 30 s. While a transfer is on the
+  // wire it waits without stepping, so a slow machine adds no frames.
+  static bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+    return testsupport::StepUntilDone(done, 1.0 / 60, limit);
+  }
+
+  // Waits, without stepping a frame, until no transfer is on the wire; false after 30 s.
+  static bool WaitForTransfers() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Api()->TransfersRunning() > 0) {
       if (std::chrono::steady_clock::now() > end) return false;
-      Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;

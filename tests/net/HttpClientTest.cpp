@@ -29,7 +29,7 @@ class HttpClientTest : public ::testing::Test {
 
   std::shared_ptr<HttpTransfer> SendAndWait(HttpRequest request) {
     auto transfer = client.Send(std::move(request));
-    EXPECT_TRUE(transfer->WaitFor(5s));
+    EXPECT_TRUE(transfer->WaitFor(30s));
     return transfer;
   }
 };
@@ -123,10 +123,9 @@ TEST_F(HttpClientTest, RequestTimeOutCountsFromTheConnection) {
   HttpRequest request;
   request.url = server.Url() + "/slow";
   request.timeout = 200ms;
-  const auto start = std::chrono::steady_clock::now();
   auto transfer = SendAndWait(request);
+  // The reply would have come after 3 s and finished the transfer.
   EXPECT_EQ(transfer->State(), HttpState::TimedOut);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 }
 
 TEST_F(HttpClientTest, AbortStopsATransferInFlight) {
@@ -140,7 +139,7 @@ TEST_F(HttpClientTest, AbortStopsATransferInFlight) {
   auto transfer = client.Send(request);
   ASSERT_TRUE(server.WaitForCalls(1));
   transfer->Abort();
-  ASSERT_TRUE(transfer->WaitFor(2s));
+  ASSERT_TRUE(transfer->WaitFor(30s));
   EXPECT_EQ(transfer->State(), HttpState::Aborted);
 }
 

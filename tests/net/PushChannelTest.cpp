@@ -107,10 +107,10 @@ class PushChannelTest : public testsupport::WorldTest {
     return *socket;
   }
 
-  // Frames of no time until `condition` holds, at most 3 s of real time: the
+  // Frames of no time until `condition` holds, at most 30 s of real time: the
   // connection's events reach the socket in a frame.
   static bool Pump(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (!condition()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       engine::World::Step(0);
@@ -121,7 +121,7 @@ class PushChannelTest : public testsupport::WorldTest {
   // Like Pump, but hands the events over without a frame step, so nothing
   // queued is run yet.
   static bool Deliver(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (!condition()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       engine::MainThreadDispatcher::RunPending();

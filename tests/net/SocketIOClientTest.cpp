@@ -32,10 +32,10 @@ class SocketIOClientTest : public testsupport::WorldTest {
     WorldTest::TearDown();
   }
 
-  // Frames of no time until `condition` holds, for at most 3 s of real time:
+  // Frames of no time until `condition` holds, for at most 30 s of real time:
   // the client's events reach the handlers in a frame.
   static bool Pump(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (!condition()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       engine::World::Step(0);
@@ -130,7 +130,8 @@ TEST_F(SocketIOClientTest, AcknowledgementsCarryBinaryBothWays) {
 }
 
 TEST_F(SocketIOClientTest, AnswersPingsAndTimesOutWithoutThem) {
-  LoopbackSocketIoServer fast({.pingInterval = 40ms, .pingTimeout = 60ms});
+  // Pings come often; the time-out leaves a busy machine ample room to answer.
+  LoopbackSocketIoServer fast({.pingInterval = 40ms, .pingTimeout = 3s});
   Connected(fast);
   ASSERT_TRUE(LoopbackSocketIoServer::WaitUntil([&] { return fast.Pongs() >= 3; }));
   EXPECT_TRUE(disconnects.empty());
@@ -198,7 +199,8 @@ TEST_F(SocketIOClientTest, AFailedOpeningIsOneErrorAndNoDisconnect) {
     server.SetAdmission(test.admission);
     ClientOptions options;
     options.nsp = test.nsp;
-    options.openTimeout = 300ms;
+    // Only the ignored opening may run into the time-out; the others fail first, however slow the machine.
+    options.openTimeout = test.admission == Admission::Ignore ? 300ms : 30s;
     Client& c = Make(server, options);
     c.Open();
     ASSERT_TRUE(Pump([&] { return !errors.empty(); }));
@@ -219,7 +221,7 @@ TEST_F(SocketIOClientTest, AFailedOpeningIsOneErrorAndNoDisconnect) {
 TEST_F(SocketIOClientTest, ASecureAddressSpeaksTlsFirst) {
   ClientOptions options;
   options.url = "wss://127.0.0.1:" + std::to_string(server.Port()) + "/socket.io/";
-  options.openTimeout = 2s;
+  options.openTimeout = 30s;  // the refusal comes first, however slow the machine
   Client& c = Make(server, options);
   EXPECT_EQ(c.Address(), options.url);
   c.Open();

@@ -59,7 +59,7 @@ class AsyncTaskWorkerTest : public testsupport::WorldTest {
   std::shared_ptr<RecordingTask> Task(std::string name) { return std::make_shared<RecordingTask>(std::move(name), journal); }
   // Steps frames until `done`, sleeping a little so the worker gets its passes.
   template <class Pred>
-  static bool StepUntil(Pred done, std::chrono::milliseconds limit = 1500ms) {
+  static bool StepUntil(Pred done, std::chrono::milliseconds limit = 30000ms) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
@@ -68,7 +68,7 @@ class AsyncTaskWorkerTest : public testsupport::WorldTest {
     }
     return true;
   }
-  static bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 1500ms) {
+  static bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 30000ms) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;

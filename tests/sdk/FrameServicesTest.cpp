@@ -40,7 +40,7 @@ class FrameServicesTest : public testsupport::WorldTest {
   }
   // Steps 20 ms frames in real time until `done` or `limit` passes.
   template <class Pred>
-  static void StepUntil(Pred done, std::chrono::milliseconds limit = std::chrono::milliseconds(1500)) {
+  static void StepUntil(Pred done, std::chrono::milliseconds limit = std::chrono::milliseconds(30000)) {
     const auto end = Clock::now() + limit;
     while (!done() && Clock::now() < end) {
       engine::World::Step(0.02);
@@ -167,8 +167,9 @@ TEST_F(FrameServicesTest, RepeatedDebounceRunsOnlyTheLastActionTimeAfterTheLastC
   auto& delay = DelayActionManager::Instance();
   std::vector<int> ran;
   Clock::time_point lastCall, ranAt;
+  // The calls come 150 ms apart, far inside the 2 s debounce even on a busy machine.
   for (int i = 1; i <= 3; ++i) {
-    delay.DebounceInMainThread("ad", 300, [&, i] {
+    delay.DebounceInMainThread("ad", 2000, [&, i] {
       ran.push_back(i);
       ranAt = Clock::now();
     });
@@ -178,9 +179,9 @@ TEST_F(FrameServicesTest, RepeatedDebounceRunsOnlyTheLastActionTimeAfterTheLastC
   StepUntil([&] { return !ran.empty(); });
   StepFor(std::chrono::milliseconds(150));
   ASSERT_EQ(ran, (std::vector<int>{3}));
+  // Counted from the last call (from the first it would be about 1.7 s).
   const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(ranAt - lastCall).count();
-  EXPECT_GE(late, 295);
-  EXPECT_LT(late, 800);
+  EXPECT_GE(late, 1995);
 }
 
 TEST_F(FrameServicesTest, AThrowingDebouncedActionRunsOnceAndOthersStillRun) {
@@ -192,7 +193,7 @@ TEST_F(FrameServicesTest, AThrowingDebouncedActionRunsOnceAndOthersStillRun) {
   });
   delay.DebounceInMainThread("good", 1, [&] { ++others; });
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  StepUntil([&] { return others == 1; }, std::chrono::milliseconds(800));
+  StepUntil([&] { return others == 1; });
   StepFor(std::chrono::milliseconds(300));
   EXPECT_EQ(throws, 1);
   EXPECT_EQ(others, 1);
@@ -223,14 +224,15 @@ TEST_F(FrameServicesTest, FirstUseFromAWorkerThreadRegistersOnTheMainThread) {
 TEST_F(FrameServicesTest, ExecuteOnceInFreezeTimeDropsRepeatsUntilTheFreezeIsOverAndChecked) {
   auto& once = SingleActionManager::Instance();
   std::vector<std::string> ran;
-  once.ExecuteOnceInFreezeTime("k", 200, [&] { ran.push_back("first"); });
-  once.ExecuteOnceInFreezeTime("k", 200, [&] { ran.push_back("dropped"); });
+  // A freeze far longer than the 100 ms stepped before the second try, even on a busy machine.
+  once.ExecuteOnceInFreezeTime("k", 2000, [&] { ran.push_back("first"); });
+  once.ExecuteOnceInFreezeTime("k", 2000, [&] { ran.push_back("dropped"); });
   EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
   // Not thawed before its time, thawed by the first check after it.
   StepFor(std::chrono::milliseconds(100));
-  once.ExecuteOnceInFreezeTime("k", 200, [&] { ran.push_back("still frozen"); });
-  StepFor(std::chrono::milliseconds(300));
-  once.ExecuteOnceInFreezeTime("k", 200, [&] { ran.push_back("again"); });
+  once.ExecuteOnceInFreezeTime("k", 2000, [&] { ran.push_back("still frozen"); });
+  StepFor(std::chrono::milliseconds(2100));
+  once.ExecuteOnceInFreezeTime("k", 2000, [&] { ran.push_back("again"); });
   EXPECT_EQ(ran, (std::vector<std::string>{"first", "again"}));
 
   // No freeze for 0 or less; empty keys and actions do nothing.

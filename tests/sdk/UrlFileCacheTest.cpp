@@ -74,7 +74,7 @@ class UrlFileCacheTest : public testsupport::WorldTest {
   static HttpDiskCache& Disk() { return *Io()->DiskCache(); }
 
   // Steps frames until `done` holds, for at most `limit` of real time.
-  static bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
+  static bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
@@ -232,9 +232,10 @@ TEST_F(UrlFileCacheTest, FailuresReachEveryCallerAndLeaveNothingCached) {
       {"time-out", "/slow.png", LoopbackFileServer::File{.body = picture, .delay = 2500ms}, false, 0, {}},
       {"no server", "/x.png", std::nullopt, true, 0, {}},
   };
-  Io()->timeout = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Only the slow answer may run into a time-out; the others finish first, however busy the machine.
+    Io()->timeout = c.file && c.file->delay > 0ms ? 1 : 30;
     if (c.file) server.Put(c.path, *c.file);
     const std::string url =
         c.unreachable ? "http://127.0.0.1:" + std::to_string(closedPort) + c.path : server.Url(c.path);

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "analytics/BIManager.h"
 #include "engine/Application.h"
+#include "engine/Preferences.h"
 #include "engine/World.h"
+#include "sdk/Ciphers.h"
 #include "sdk/EventManager.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -185,6 +188,22 @@ TEST_F(StorageCommonTest, AppUpdateRaisesNativeVersionChangedOnce) {
   NextRefresh();
   EXPECT_EQ(raised, (std::vector<std::pair<std::string, std::string>>{{"10400", "10502"}}));
   EXPECT_EQ(Common().NaviveVersion(), "10502");
+
+  // And the analytics event NATIVE_VERSION_CHANGED once, with both texts.
+  using namespace CorvaneKit::Network::API::Protocol;
+  CorvaneKit::BIManager::Instance().LocalBackupImmediately();
+  auto bytes = CorvaneKit::Base64::Decode(engine::Preferences::GetString(CorvaneKit::BIManager::LOCAL_BI_LOG_KEY));
+  CSendEvents queued;
+  ASSERT_TRUE(bytes && queued.ParseFromArray(bytes->data(), static_cast<int>(bytes->size())));
+  std::vector<std::vector<std::string>> sent;
+  for (const BiEvent& e : queued.bi_events()) {
+    BiEventCommon common;
+    if (e.payload_type() == "BiEventCommon" && common.ParseFromString(e.payload()) &&
+        common.common_game_event().common_game_event_type() ==
+            BiEventCommon::COMMON_GAME_EVENT_TYPE_NATIVE_VERSION_CHANGED)
+      sent.emplace_back(common.common_game_event().params().begin(), common.common_game_event().params().end());
+  }
+  EXPECT_EQ(sent, (std::vector<std::vector<std::string>>{{"10400", "10502"}}));
 }
 
 TEST_F(StorageCommonTest, AttributionPlugInFillsEmptyFieldsOnly) {

@@ -25,6 +25,7 @@
 #include "storage/StorageProfileEvents.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LoopbackApiServer.h"
+#include "support/game/SettleRequests.h"
 
 using namespace CorvaneKit;
 using namespace CorvaneKit::Storage;
@@ -118,15 +119,8 @@ class StorageProfileSyncTest : public testsupport::WorldTest {
     M()->SetRemoteVersionSYN(syn);
   }
 
-  static bool StepUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Step(1, 1.0 / 60);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+  // Frames wait while a request is on the wire, so the machine's speed adds no game time.
+  static bool StepUntil(const std::function<bool()>& done) { return testsupport::StepUntilDone(done); }
   // Steps until no profile request is in flight and its answers are taken.
   static void Settle() {
     ASSERT_TRUE(StepUntil([] { return !M()->SyncLock(); })) << "a profile request never ended";

@@ -134,7 +134,7 @@ TEST_F(GameServerCommandLine, ListensOnAnEphemeralPortAndStopsOnSignals) {
   for (int signal : {SIGTERM, SIGINT}) {
     const std::string db = (dir / ("db" + std::to_string(signal))).string();
     Process server({"--settings", kExampleSettings, "--port", "0", "--db", db});
-    const std::string line = server.ReadLine(std::chrono::seconds(10));
+    const std::string line = server.ReadLine(std::chrono::seconds(30));
     ASSERT_EQ(line.rfind("listening on 127.0.0.1:", 0), 0u) << line;
     const int port = std::stoi(line.substr(line.find(':') + 1));
     ASSERT_GT(port, 0);
@@ -145,7 +145,7 @@ TEST_F(GameServerCommandLine, ListensOnAnEphemeralPortAndStopsOnSignals) {
     EXPECT_TRUE(std::filesystem::exists(db)) << "--db chooses the database";
 
     kill(server.pid, signal);
-    EXPECT_EQ(server.Wait(std::chrono::seconds(10)), 0) << "signal " << signal;
+    EXPECT_EQ(server.Wait(std::chrono::seconds(30)), 0) << "signal " << signal;
   }
 }
 
@@ -155,7 +155,7 @@ TEST_F(GameServerCommandLine, RefusesBadArguments) {
            {}, {"--port", "0"}, {"--settings"}, {"--settings", missing}, {"--settings", kExampleSettings, "--port", "x"},
            {"--settings", kExampleSettings, "--port", "65536"}, {"--settings", kExampleSettings, "--verbose", "1"}}) {
     Process server(args);
-    EXPECT_EQ(server.Wait(std::chrono::seconds(10)), 2) << ::testing::PrintToString(args);
+    EXPECT_EQ(server.Wait(std::chrono::seconds(30)), 2) << ::testing::PrintToString(args);
   }
 }
 

@@ -38,7 +38,7 @@ T KillDuringLoop(const std::function<void()>& setup, const std::function<T()>& s
   pid_t pid = ForkChild([&] {
     close(fds[0]);
     setup();
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);  // in case nobody kills us
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // in case nobody kills us
     while (std::chrono::steady_clock::now() < end) {
       T value = step();
       if (write(fds[1], &value, sizeof value) != sizeof value) _exit(3);

@@ -98,9 +98,9 @@ class LoopbackApiServer {
   std::vector<ApiCall> Calls() const;
   std::size_t CallCount() const;
   // Waits until at least `count` requests have arrived.
-  bool WaitForCalls(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+  bool WaitForCalls(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
   // Waits until at least `count` replies have been written out in full.
-  bool WaitForReplies(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+  bool WaitForReplies(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
 
   struct Impl;
 

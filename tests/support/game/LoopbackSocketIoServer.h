@@ -92,7 +92,7 @@ class LoopbackSocketIoServer {
 
   // Polls `condition` every millisecond in real time, up to `limit`.
   static bool WaitUntil(const std::function<bool()>& condition,
-                        std::chrono::milliseconds limit = std::chrono::milliseconds(3000));
+                        std::chrono::milliseconds limit = std::chrono::milliseconds(30000));
 
   // Actions on the newest joined session; each returns at once.
   void Emit(std::string_view name, Json args, std::string nsp = "/");
