@@ -62,28 +62,33 @@ const PointerEventData* EventSystem::Pointer(int id) const {
 void EventSystem::Update() {
   // Copy: a handler may inject more input (it arrives next frame) or disable us.
   std::vector<PointerSample> samples = Input::PointerSamples();
+  // A handler may destroy this system's object: keep the memory until we return.
+  auto keep = shared_from_this();
   Ref<EventSystem> self(this);
   for (const PointerSample& s : samples) {
     if (!self || !IsActiveAndEnabled()) return;
+    // Handlers may switch this system off (which clears the pointers), so
+    // each event works on a copy that is stored back while still wanted.
     if (s.phase == TouchPhase::Began) {
-      PointerEventData& e = pointers_[s.id];
-      e = PointerEventData{};
+      PointerEventData e;
       e.pointerId = s.id;
       e.position = e.pressPosition = s.position;
       e.pressTime = Time::UnscaledTime();
       Press(e);
+      if (self && IsActiveAndEnabled()) pointers_[s.id] = e;
     } else {
       auto it = pointers_.find(s.id);
       if (it == pointers_.end()) continue;
-      PointerEventData& e = it->second;
+      PointerEventData e = it->second;
       e.delta = s.position - e.position;
       e.position = s.position;
       if (s.phase == TouchPhase::Moved) {
         Move(e);
+        if (self && IsActiveAndEnabled())
+          if (auto again = pointers_.find(s.id); again != pointers_.end()) again->second = e;
       } else {
-        PointerEventData done = e;
         pointers_.erase(it);
-        Release(done);
+        Release(e);
       }
     }
   }
@@ -102,12 +107,14 @@ void EventSystem::Update() {
   }
 }
 
-void EventSystem::UpdateEnter(PointerEventData& e, GameObject* over) {
+void EventSystem::UpdateEnter(PointerEventData& e, GameObject* overNow) {
+  Ref<GameObject> over(overNow);
   GameObject* old = e.pointerEnter.Get();
-  if (old == over) return;
+  if (old == overNow) return;
   e.pointerEnter = over;
   if (old) SendUpwards<PointerExitHandler>(old, [&](PointerExitHandler& h) { h.OnPointerExit(e); });
-  if (over) SendUpwards<PointerEnterHandler>(over, [&](PointerEnterHandler& h) { h.OnPointerEnter(e); });
+  if (GameObject* o = over.Get())
+    SendUpwards<PointerEnterHandler>(o, [&](PointerEnterHandler& h) { h.OnPointerEnter(e); });
 }
 
 void EventSystem::Press(PointerEventData& e) {
@@ -118,22 +125,27 @@ void EventSystem::Press(PointerEventData& e) {
     targets.emplace_back(h.gameObject);
     if (!PassesThrough(h.gameObject)) break;
   }
-  GameObject* top = targets.empty() ? nullptr : targets.front().Get();
-  UpdateEnter(e, top);
+  // Handlers may destroy anything: hold handles, not pointers, across calls.
+  Ref<GameObject> top = targets.empty() ? nullptr : targets.front();
+  UpdateEnter(e, top.Get());
   e.rawPointerPress = top;
   e.eligibleForClick = true;
-  GameObject* taker = nullptr;
+  Ref<GameObject> taker;
   for (std::size_t i = 0; i < targets.size(); ++i) {
     GameObject* hit = targets[i].Get();
     if (!hit) continue;
-    GameObject* t = SendUpwards<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
-    if (!t) t = FindUpwards<PointerClickHandler>(targets[i].Get());
+    Ref<GameObject> t = SendUpwards<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
+    if (!t && targets[i]) t = FindUpwards<PointerClickHandler>(targets[i].Get());
     if (i == 0) taker = t;
   }
   e.pointerPress = taker;
-  e.pointerDrag = top ? FindUpwards<DragHandler>(top) : nullptr;
-  if (!e.pointerDrag && top) e.pointerDrag = FindUpwards<BeginDragHandler>(top);
+  e.pointerDrag = nullptr;
+  if (GameObject* t = top.Get()) {
+    e.pointerDrag = FindUpwards<DragHandler>(t);
+    if (!e.pointerDrag) e.pointerDrag = FindUpwards<BeginDragHandler>(t);
+  }
   // Extra receivers of a passed-on touch are remembered for the click.
+  if (IsDestroyed()) return;
   passOn_[e.pointerId].clear();
   for (std::size_t i = 1; i < targets.size(); ++i)
     if (GameObject* hit = targets[i].Get()) passOn_[e.pointerId].emplace_back(FindUpwards<PointerClickHandler>(hit));
@@ -153,25 +165,26 @@ void EventSystem::Move(PointerEventData& e) {
 
 void EventSystem::Release(PointerEventData& e) {
   std::vector<RaycastHit> hits = RaycastAll(e.position);
-  GameObject* over = hits.empty() ? nullptr : hits.front().gameObject;
+  Ref<GameObject> over = hits.empty() ? nullptr : hits.front().gameObject;
+  Ref<EventSystem> self(this);
+  auto extra = std::move(passOn_[e.pointerId]);
+  passOn_.erase(e.pointerId);
   if (GameObject* raw = e.rawPointerPress.Get())
     SendUpwards<PointerUpHandler>(raw, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
-  GameObject* clickUnder = over ? FindUpwards<PointerClickHandler>(over) : nullptr;
-  if (e.eligibleForClick && e.pointerPress && clickUnder == e.pointerPress.Get()) {
+  Ref<GameObject> clickUnder = over ? FindUpwards<PointerClickHandler>(over.Get()) : nullptr;
+  if (e.eligibleForClick && e.pointerPress && clickUnder && clickUnder == e.pointerPress) {
     ++e.clickCount;
-    SendUpwards<PointerClickHandler>(clickUnder, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
+    SendUpwards<PointerClickHandler>(clickUnder.Get(), [&](PointerClickHandler& h) { h.OnPointerClick(e); });
   }
   if (e.eligibleForClick) {
-    auto extra = std::move(passOn_[e.pointerId]);
     for (Ref<GameObject>& r : extra)
-      if (GameObject* go = r.Get(); go && go != clickUnder)
+      if (GameObject* go = r.Get(); go && !(clickUnder == go))
         SendUpwards<PointerClickHandler>(go, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
   }
-  passOn_.erase(e.pointerId);
   if (e.dragging && e.pointerDrag)
     SendUpwards<EndDragHandler>(e.pointerDrag.Get(), [&](EndDragHandler& h) { h.OnEndDrag(e); });
   e.dragging = false;
-  UpdateEnter(e, nullptr);
+  if (self) UpdateEnter(e, nullptr);
 }
 
 void EventSystem::OnEnable() { pointers_.clear(); }

@@ -61,11 +61,11 @@ class EventSystem : public Behaviour {
 class TouchPassThrough : public Behaviour {};
 
 // Finds, from `start` upwards, the first object with an enabled component of
-// kind H and calls `call` on each such component; returns that object or null.
-// Components are kept alive during the calls, so a handler may destroy its
-// own object.
+// kind H and calls `call` on each such component; returns that object (null
+// when none, or once a handler destroyed it). Components are kept alive
+// during the calls, so a handler may destroy its own object.
 template <class H, class F>
-GameObject* SendUpwards(GameObject* start, F&& call);
+Ref<GameObject> SendUpwards(GameObject* start, F&& call);
 
 }  // namespace engine
 
@@ -73,7 +73,7 @@ GameObject* SendUpwards(GameObject* start, F&& call);
 
 namespace engine {
 template <class H, class F>
-GameObject* SendUpwards(GameObject* start, F&& call) {
+Ref<GameObject> SendUpwards(GameObject* start, F&& call) {
   for (GameObject* go = start; go; go = go->Parent()) {
     std::vector<std::shared_ptr<Component>> targets;
     for (const auto& c : go->Components()) {
@@ -84,9 +84,10 @@ GameObject* SendUpwards(GameObject* start, F&& call) {
     }
     if (targets.empty()) continue;
     std::shared_ptr<Object> keepObject = go->shared_from_this();
+    Ref<GameObject> found(go);
     for (auto& t : targets)
       if (!t->IsDestroyed()) call(*dynamic_cast<H*>(t.get()));
-    return go;
+    return found;
   }
   return nullptr;
 }

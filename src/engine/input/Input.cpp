@@ -13,13 +13,18 @@ namespace {
 struct KeyEvent {
   KeyCode key;
   bool down;
+  int64_t frame;  // when injected
+};
+struct PendingPointer {
+  PointerSample sample;
+  int64_t frame;
 };
 
 struct State {
   int64_t appliedFrame = -1;
   // Pending, for the next frame.
   std::vector<KeyEvent> pendingKeys;
-  std::vector<PointerSample> pendingPointers;
+  std::vector<PendingPointer> pendingPointers;
   std::string pendingText;
   // This frame.
   std::set<KeyCode> held, downNow, upNow;
@@ -32,10 +37,15 @@ struct State {
 
 State& St() {
   static State s;
-  static const bool hooked [[maybe_unused]] = [] {
-    World::AddResetHook([] { Input::Reset(); });
-    return true;
-  }();
+  // Reset hooks run once; arm a new one after each reset.
+  static bool armed = false;
+  if (!armed) {
+    armed = true;
+    World::AddResetHook([] {
+      armed = false;
+      Input::Reset();
+    });
+  }
   return s;
 }
 
@@ -47,10 +57,13 @@ State& Sync() {
   s.appliedFrame = frame;
   s.downNow.clear();
   s.upNow.clear();
+  // Input injected before the last frame (when nobody read input in it) still
+  // changes what is held, but is not news in this frame.
   for (const KeyEvent& e : s.pendingKeys) {
+    bool fresh = e.frame == frame - 1;
     if (e.down) {
-      if (s.held.insert(e.key).second) s.downNow.insert(e.key);
-    } else if (s.held.erase(e.key)) {
+      if (s.held.insert(e.key).second && fresh) s.downNow.insert(e.key);
+    } else if (s.held.erase(e.key) && fresh) {
       s.upNow.insert(e.key);
     }
   }
@@ -67,9 +80,14 @@ State& Sync() {
       ++it;
     }
   }
-  s.samples = std::move(s.pendingPointers);
+  s.samples.clear();
+  std::vector<PointerSample> all;
+  for (const PendingPointer& p : s.pendingPointers) {
+    all.push_back(p.sample);
+    if (p.frame == frame - 1) s.samples.push_back(p.sample);
+  }
   s.pendingPointers.clear();
-  for (const PointerSample& p : s.samples) {
+  for (const PointerSample& p : all) {
     Touch& t = s.touches[p.id];
     t.fingerId = p.id;
     if (p.phase == TouchPhase::Began) {
@@ -137,11 +155,19 @@ bool Input::GetMouseButtonUp(int button) {
 
 const std::vector<PointerSample>& Input::PointerSamples() { return Sync().samples; }
 
-void Input::InjectKey(KeyCode key, bool down) { St().pendingKeys.push_back({key, down}); }
-void Input::InjectText(std::string_view utf8) { St().pendingText.append(utf8); }
-void Input::InjectPointerDown(int id, Vector2 p) { St().pendingPointers.push_back({id, TouchPhase::Began, p}); }
-void Input::InjectPointerMove(int id, Vector2 p) { St().pendingPointers.push_back({id, TouchPhase::Moved, p}); }
-void Input::InjectPointerUp(int id, Vector2 p) { St().pendingPointers.push_back({id, TouchPhase::Ended, p}); }
+// Injection first brings the current frame up to date, so what is injected
+// now always waits for the next frame.
+void Input::InjectKey(KeyCode key, bool down) { Sync().pendingKeys.push_back({key, down, Time::FrameCount()}); }
+void Input::InjectText(std::string_view utf8) { Sync().pendingText.append(utf8); }
+void Input::InjectPointerDown(int id, Vector2 p) {
+  Sync().pendingPointers.push_back({{id, TouchPhase::Began, p}, Time::FrameCount()});
+}
+void Input::InjectPointerMove(int id, Vector2 p) {
+  Sync().pendingPointers.push_back({{id, TouchPhase::Moved, p}, Time::FrameCount()});
+}
+void Input::InjectPointerUp(int id, Vector2 p) {
+  Sync().pendingPointers.push_back({{id, TouchPhase::Ended, p}, Time::FrameCount()});
+}
 void Input::InjectTap(Vector2 p, int id) {
   InjectPointerDown(id, p);
   InjectPointerUp(id, p);

@@ -73,10 +73,15 @@ struct State {
 
 State& St() {
   static State s;
-  static const bool hooked [[maybe_unused]] = [] {
-    World::AddResetHook([] { Renderer::Reset(); });
-    return true;
-  }();
+  // Reset hooks run once; arm a new one after each reset.
+  static bool armed = false;
+  if (!armed) {
+    armed = true;
+    World::AddResetHook([] {
+      armed = false;
+      Renderer::Reset();
+    });
+  }
   return s;
 }
 
@@ -405,6 +410,7 @@ bool Renderer::Rasterize(const DrawList& list, int width, int height, PixelImage
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
   SDL_RenderClear(s.renderer);
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& cmd : list.Commands()) {
     if (cmd.clip) {
       SDL_Rect clip = ToPixelsInner(*cmd.clip, height);

@@ -16,10 +16,15 @@ std::atomic<uint64_t> gNextTextureId{1};
 
 std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>>& AtlasCache() {
   static std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>> cache;
-  static const bool hooked [[maybe_unused]] = [] {
-    World::AddResetHook([] { AtlasCache().clear(); });
-    return true;
-  }();
+  // Reset hooks run once; arm a new one after each reset.
+  static bool armed = false;
+  if (!armed) {
+    armed = true;
+    World::AddResetHook([] {
+      armed = false;
+      AtlasCache().clear();
+    });
+  }
   return cache;
 }
 

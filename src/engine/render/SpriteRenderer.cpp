@@ -14,10 +14,15 @@ ENGINE_REGISTER_COMPONENT(SpriteRenderer);
 namespace {
 std::vector<std::string>& LayerNames() {
   static std::vector<std::string> names{"Default"};
-  static const bool hooked [[maybe_unused]] = [] {
-    World::AddResetHook([] { SortingLayers::Reset(); });
-    return true;
-  }();
+  // Reset hooks run once; arm a new one after each reset.
+  static bool armed = false;
+  if (!armed) {
+    armed = true;
+    World::AddResetHook([] {
+      armed = false;
+      SortingLayers::Reset();
+    });
+  }
   return names;
 }
 }  // namespace
