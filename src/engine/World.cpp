@@ -27,6 +27,7 @@ struct WorldState {
   std::vector<std::function<void()>> endOfFrame;
   std::vector<std::function<void()>> resetHooks;
   std::vector<std::function<void()>> lowMemory;
+  std::vector<void (*)()> afterUpdateSteps;  // kept across Reset
   bool inFrame = false;
 };
 
@@ -223,6 +224,7 @@ void World::Step(double seconds) {
       }
     }
   }
+  for (size_t i = 0; i < w.afterUpdateSteps.size(); ++i) Guarded(w.afterUpdateSteps[i], "frame step");
   RoutineScheduler::RunFramePhase();
   {
     auto& list = w.updateList;
@@ -295,6 +297,11 @@ void World::Reset() {
 }
 
 void World::AddResetHook(std::function<void()> hook) { W().resetHooks.push_back(std::move(hook)); }
+
+void World::AddAfterUpdateStep(void (*step)()) {
+  auto& steps = W().afterUpdateSteps;
+  if (step && std::find(steps.begin(), steps.end(), step) == steps.end()) steps.push_back(step);
+}
 
 void World::AtEndOfFrame(std::function<void()> work) { W().endOfFrame.push_back(std::move(work)); }
 bool World::InFrame() { return W().inFrame; }

@@ -29,6 +29,11 @@ class World {
   static void Reset();
   static void AddResetHook(std::function<void()> hook);
 
+  // An engine layer that advances with the frame (the tweens): `step` runs in
+  // every Step right after the Update pass, in the order added. Added once per
+  // process; additions survive Reset.
+  static void AddAfterUpdateStep(void (*step)());
+
   // Work run once at the end of the current frame (after end-of-frame routines).
   static void AtEndOfFrame(std::function<void()> work);
   static bool InFrame();

@@ -1,0 +1,369 @@
+#include "engine/anim/Skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+
+struct DataCache {
+  std::map<std::string, std::weak_ptr<const SkeletonData>, std::less<>> byPath;
+  bool hooked = false;
+};
+
+DataCache& Cache() {
+  static DataCache c;
+  if (!c.hooked) {
+    c.hooked = true;
+    World::AddResetHook([] {
+      Cache().byPath.clear();
+      Cache().hooked = false;
+    });
+  }
+  return c;
+}
+
+bool FiniteNonNegative(const nlohmann::json& j) {
+  return j.is_number() && std::isfinite(j.get<double>()) && j.get<double>() >= 0;
+}
+
+constexpr int kMaxLoopsPerUpdate = 64;
+
+}  // namespace
+
+std::shared_ptr<const SkeletonData> SkeletonData::Parse(const nlohmann::json& json, std::string_view where) {
+  auto fail = [&](const std::string& why) -> std::shared_ptr<const SkeletonData> {
+    Debug::LogError("skeleton data \"" + std::string(where) + "\": " + why);
+    return nullptr;
+  };
+  if (!json.is_object()) return fail("not an object");
+  auto d = std::make_shared<SkeletonData>();
+  d->name = json.value("name", std::string(where));
+  if (auto mix = json.find("defaultMix"); mix != json.end()) {
+    if (!FiniteNonNegative(*mix)) return fail("bad \"defaultMix\"");
+    d->defaultMix = mix->get<float>();
+  }
+  const auto animations = json.find("animations");
+  if (animations == json.end() || !animations->is_array()) return fail("no \"animations\" list");
+  for (const auto& a : *animations) {
+    if (!a.is_object() || !a.contains("name") || !a["name"].is_string()) return fail("an animation has no name");
+    Animation anim;
+    anim.name = a["name"].get<std::string>();
+    if (!a.contains("duration") || !FiniteNonNegative(a["duration"]))
+      return fail("animation \"" + anim.name + "\" has no valid duration");
+    anim.duration = a["duration"].get<float>();
+    if (auto events = a.find("events"); events != a.end()) {
+      if (!events->is_array()) return fail("animation \"" + anim.name + "\": \"events\" is not a list");
+      for (const auto& e : *events) {
+        if (!e.is_object() || !e.contains("time") || !FiniteNonNegative(e["time"]) || !e.contains("name") ||
+            !e["name"].is_string())
+          return fail("animation \"" + anim.name + "\": an event needs a time and a name");
+        anim.events.push_back({std::min(e["time"].get<float>(), anim.duration), e["name"].get<std::string>()});
+      }
+      std::stable_sort(anim.events.begin(), anim.events.end(),
+                       [](const Event& x, const Event& y) { return x.time < y.time; });
+    }
+    d->animations.push_back(std::move(anim));
+  }
+  if (auto skins = json.find("skins"); skins != json.end()) {
+    if (!skins->is_array()) return fail("\"skins\" is not a list");
+    for (const auto& s : *skins) {
+      Skin skin;
+      if (s.is_string()) {
+        skin.name = s.get<std::string>();
+      } else if (s.is_object() && s.contains("name") && s["name"].is_string()) {
+        skin.name = s["name"].get<std::string>();
+        if (auto at = s.find("attachments"); at != s.end()) {
+          if (!at->is_object()) return fail("skin \"" + skin.name + "\": \"attachments\" is not an object");
+          for (auto it = at->begin(); it != at->end(); ++it)
+            if (it.value().is_string()) skin.attachments[it.key()] = it.value().get<std::string>();
+        }
+      } else {
+        return fail("a skin has no name");
+      }
+      d->skins.push_back(std::move(skin));
+    }
+  }
+  if (auto slots = json.find("slots"); slots != json.end()) {
+    if (!slots->is_array()) return fail("\"slots\" is not a list");
+    for (const auto& s : *slots) {
+      if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) return fail("a slot has no name");
+      d->slots.push_back({s["name"].get<std::string>(), s.value("attachment", std::string())});
+    }
+  }
+  return d;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
+  auto& cache = Cache().byPath;
+  if (auto it = cache.find(path); it != cache.end())
+    if (auto live = it->second.lock()) return live;
+  const auto json = Resources::LoadJson(path);
+  if (!json) {
+    Debug::LogWarning("skeleton data: nothing at \"" + std::string(path) + "\"");
+    return nullptr;
+  }
+  auto d = Parse(*json, path);
+  if (d) cache[std::string(path)] = d;
+  return d;
+}
+
+const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view name) const {
+  for (const auto& a : animations)
+    if (a.name == name) return &a;
+  return nullptr;
+}
+
+const SkeletonData::Skin* SkeletonData::FindSkin(std::string_view name) const {
+  for (const auto& s : skins)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+// ---- skeleton ----
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) { SetSlotsToSetupPose(); }
+
+bool Skeleton::SetSkin(std::string_view name) {
+  if (!data_->FindSkin(name)) {
+    Debug::LogError("skeleton \"" + data_->name + "\": no skin \"" + std::string(name) + "\"");
+    return false;
+  }
+  skin_ = std::string(name);
+  return true;
+}
+
+void Skeleton::SetSlotsToSetupPose() {
+  slots_.clear();
+  const SkeletonData::Skin* skin = skin_.empty() ? nullptr : data_->FindSkin(skin_);
+  for (const auto& slot : data_->slots) {
+    std::string attachment = slot.attachment;
+    if (skin)
+      if (auto it = skin->attachments.find(slot.name); it != skin->attachments.end()) attachment = it->second;
+    slots_[slot.name] = attachment;
+  }
+}
+
+const std::string* Skeleton::Attachment(std::string_view slot) const {
+  auto it = slots_.find(slot);
+  return it == slots_.end() ? nullptr : &it->second;
+}
+
+// ---- animation state ----
+
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
+
+std::shared_ptr<TrackEntry>& AnimationState::Slot(int track) {
+  track = std::clamp(track, 0, 63);
+  if (static_cast<size_t>(track) >= tracks_.size()) tracks_.resize(track + 1);
+  return tracks_[track];
+}
+
+std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const SkeletonData::Animation* animation, bool loop) {
+  auto e = std::make_shared<TrackEntry>();
+  e->animation_ = animation;
+  e->data_ = data_;
+  e->track_ = std::clamp(track, 0, 63);
+  e->loop_ = loop;
+  e->mixDuration_ = data_->defaultMix;
+  return e;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+  const auto* animation = data_->FindAnimation(name);
+  if (!animation) {
+    Debug::LogError("skeleton \"" + data_->name + "\": no animation \"" + std::string(name) + "\"");
+    return nullptr;
+  }
+  auto entry = NewEntry(track, animation, loop);
+  auto& slot = Slot(track);
+  if (slot && !slot->IsEmpty()) entry->mixingFrom_ = slot;
+  if (slot) slot->next_ = nullptr, slot->mixingFrom_ = nullptr;
+  slot = entry;
+  return entry;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+  auto& slot = Slot(track);
+  if (!slot) return SetAnimation(track, name, loop);
+  const auto* animation = data_->FindAnimation(name);
+  if (!animation) {
+    Debug::LogError("skeleton \"" + data_->name + "\": no animation \"" + std::string(name) + "\"");
+    return nullptr;
+  }
+  TrackEntry* last = slot.get();
+  while (last->next_) last = last->next_.get();
+  auto entry = NewEntry(track, animation, loop);
+  entry->delay_ = delay > 0 ? delay : std::max(0.f, last->Duration() + delay);
+  last->next_ = entry;
+  return entry;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetEmptyAnimation(int track, float mixDuration) {
+  auto entry = NewEntry(track, nullptr, false);
+  entry->mixDuration_ = mixDuration > 0 ? mixDuration : 0;
+  auto& slot = Slot(track);
+  if (slot && !slot->IsEmpty() && entry->mixDuration_ > 0) entry->mixingFrom_ = slot;
+  slot = entry;
+  return entry;
+}
+
+void AnimationState::ClearTrack(int track) {
+  if (track >= 0 && static_cast<size_t>(track) < tracks_.size()) tracks_[track] = nullptr;
+}
+
+void AnimationState::ClearTracks() { tracks_.clear(); }
+
+std::shared_ptr<TrackEntry> AnimationState::Current(int track) const {
+  if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
+  return tracks_[track];
+}
+
+int AnimationState::AddCompleteListener(CompleteListener listener) {
+  completeListeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+int AnimationState::AddEventListener(EventListener listener) {
+  eventListeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void AnimationState::RemoveListener(int id) {
+  std::erase_if(completeListeners_, [id](const auto& l) { return l.first == id; });
+  std::erase_if(eventListeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void AnimationState::Notify(const std::shared_ptr<TrackEntry>& entry, float from, float to) {
+  if (entry->IsEmpty()) return;
+  const float duration = entry->Duration();
+  const auto events = eventListeners_;
+  const auto completes = completeListeners_;
+  auto guarded = [](auto&& f) {
+    try {
+      f();
+    } catch (const std::exception& ex) {
+      Debug::LogException(ex, "skeleton animation listener");
+    }
+  };
+  // Events and completions in time order, cycle by cycle.
+  const bool loops = entry->loop_ && duration > 0;
+  const long firstCycle = loops ? std::max(0L, static_cast<long>(std::floor(from / duration))) : 0;
+  const long lastCycle = loops ? static_cast<long>(std::floor(to / duration)) : 0;
+  for (long c = std::max(firstCycle, lastCycle - kMaxLoopsPerUpdate); c <= lastCycle; ++c) {
+    const double base = static_cast<double>(c) * duration;
+    for (const auto& e : entry->animation_->events) {
+      const double at = base + e.time;
+      if (at > from && at <= to)
+        for (const auto& l : events) guarded([&] { l.second(*entry, e.name); });
+    }
+    const double end = base + duration;
+    const bool completes_here = loops ? (end > from && end <= to) : (c == 0 && from < duration && to >= duration);
+    if (completes_here)
+      for (const auto& l : completes) guarded([&] { l.second(*entry); });
+  }
+}
+
+void AnimationState::Update(float seconds) {
+  const float dt = seconds * timeScale_;
+  // Entries are held here, so listeners may replace or clear tracks meanwhile.
+  const auto tracks = tracks_;
+  for (const auto& entry : tracks) {
+    if (!entry) continue;
+    const float step = dt * entry->timeScale_;
+    if (entry->mixingFrom_) {
+      entry->mixingFrom_->trackTime_ += step;
+      entry->mixTime_ += std::fabs(step);
+      if (entry->mixTime_ >= entry->mixDuration_) entry->mixingFrom_ = nullptr;
+    }
+    const float from = entry->trackTime_;
+    const float to = std::max(0.f, from + step);
+    entry->trackTime_ = to;
+    // A zero-length non-looping animation completes on its first update.
+    if (from == 0 && to == 0 && !entry->IsEmpty() && entry->Duration() == 0 && step >= 0 && !entry->loop_)
+      Notify(entry, -1, 0);
+    else
+      Notify(entry, from == 0 ? -1e-9f : from, to);
+    // A queued entry takes over when its start comes.
+    if (auto next = entry->next_; next && to >= next->delay_) {
+      auto& slot = Slot(entry->track_);
+      if (slot == entry) {
+        next->mixingFrom_ = entry;
+        entry->next_ = nullptr;
+        next->trackTime_ = to - next->delay_;
+        slot = next;
+      }
+    }
+  }
+}
+
+void AnimationState::Apply(Skeleton& skeleton) const {
+  skeleton.pose_.clear();
+  for (const auto& entry : tracks_)
+    if (entry && !entry->IsEmpty()) {
+      float t = entry->trackTime_;
+      const float d = entry->Duration();
+      if (d > 0) t = entry->loop_ ? std::fmod(t, d) : std::min(t, d);
+      skeleton.pose_.push_back({entry->track_, entry->AnimationName(), t});
+    }
+}
+
+// ---- the component ----
+
+void SkeletonAnimation::SetData(std::shared_ptr<const SkeletonData> data) {
+  data_ = std::move(data);
+  skeleton_.reset();
+  state_.reset();
+}
+
+bool SkeletonAnimation::LoadData(std::string_view path) {
+  auto d = SkeletonData::Load(path);
+  if (!d) return false;
+  SetData(std::move(d));
+  return true;
+}
+
+bool SkeletonAnimation::Initialize() {
+  if (!data_) return false;
+  skeleton_ = std::make_unique<Skeleton>(data_);
+  state_ = std::make_unique<AnimationState>(data_);
+  if (!initialSkin.empty() && data_->FindSkin(initialSkin)) skeleton_->SetSkin(initialSkin);
+  skeleton_->SetSlotsToSetupPose();
+  if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
+  state_->Apply(*skeleton_);
+  return true;
+}
+
+void SkeletonAnimation::AdvanceNow(float seconds) {
+  if (!state_ || IsDestroyed()) return;
+  auto keep = shared_from_this();  // a listener may destroy this object
+  state_->Update(seconds);
+  if (IsDestroyed() || !state_ || !skeleton_) return;
+  state_->Apply(*skeleton_);
+}
+
+void SkeletonAnimation::Awake() {
+  if (data_ && !state_) Initialize();
+}
+
+void SkeletonAnimation::Update() { AdvanceNow(Time::DeltaTime() * timeScale); }
+
+void SkeletonAnimation::Deserialize(const nlohmann::json& fields) {
+  if (auto s = fields.find("initialSkin"); s != fields.end() && s->is_string()) initialSkin = s->get<std::string>();
+  if (auto a = fields.find("animation"); a != fields.end() && a->is_string()) startingAnimation = a->get<std::string>();
+  if (auto l = fields.find("loop"); l != fields.end() && l->is_boolean()) startingLoop = l->get<bool>();
+  if (auto t = fields.find("timeScale"); t != fields.end() && t->is_number()) timeScale = t->get<float>();
+  if (auto d = fields.find("skeletonData"); d != fields.end() && d->is_string()) LoadData(d->get<std::string>());
+}
+
+ENGINE_REGISTER_COMPONENT(SkeletonAnimation);
+
+}  // namespace engine

@@ -1,0 +1,635 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace detail {
+
+struct SequenceItem {
+  std::shared_ptr<TweenCore> tween;  // null for a call
+  std::function<void()> call;
+  double start = 0;
+};
+
+struct TweenCore {
+  // What moves: a channel, the items of a sequence, or nothing (a timed call).
+  std::unique_ptr<TweenChannel> channel;
+  std::function<void()> action;  // a timed call's work, run as it completes
+  bool isSequence = false;
+  std::vector<SequenceItem> items;
+  double lastPlacedStart = 0;
+  double placedEnd = 0;
+  TweenCore* parent = nullptr;  // the sequence that drives this tween
+
+  Ease ease = kDefaultEase;
+  double duration = 0;  // one cycle (a speed before a speed-based tween starts)
+  double delay = 0;
+  int cycles = 1;  // -1: forever
+  LoopMode mode = LoopMode::Restart;
+  bool unscaled = false;
+  bool speedBased = false;
+  std::string id;
+  bool bound = false;
+  Ref<Object> target;
+  std::function<void()> onDone, onCycle, onFrame, onKilled;
+
+  bool started = false;
+  bool completed = false;
+  bool paused = false;
+  bool killed = false;
+  bool moving = false;  // inside its own frame step, completion or kill
+  bool killRequested = false;
+  bool completeRequested = false;
+  bool targetLost = false;
+  double delayLeft = 0;
+  double elapsed = 0;
+  int cyclesDone = 0;
+  double sequencePrev = -1;  // sequence time last reached in this cycle; -1: before its start
+  int64_t createdFrame = 0;
+  bool createdInFrame = false;
+};
+
+namespace {
+
+struct Runner {
+  std::vector<std::shared_ptr<TweenCore>> active;
+  bool stepRegistered = false;
+  bool resetHooked = false;
+  bool warnedNested = false;
+};
+
+Runner& R() {
+  static Runner runner;
+  if (!runner.stepRegistered) {
+    runner.stepRegistered = true;
+    World::AddAfterUpdateStep(&Tweens::Advance);
+  }
+  if (!runner.resetHooked) {
+    runner.resetHooked = true;
+    World::AddResetHook([] {
+      Runner& r = R();
+      for (auto& c : r.active) c->killed = true;
+      r.active.clear();
+      r.resetHooked = false;
+    });
+  }
+  return runner;
+}
+
+constexpr double kForever = std::numeric_limits<double>::infinity();
+constexpr int kMaxCyclesPerStep = 1000;
+
+double Total(const TweenCore& c) {
+  if (c.duration <= 0) return 0;
+  return c.cycles < 0 ? kForever : c.cycles * c.duration;
+}
+
+TweenCore* Root(TweenCore* c) {
+  while (c->parent) c = c->parent;
+  return c;
+}
+
+bool TargetsAlive(const TweenCore& c) {
+  if (c.bound && !c.target.Get()) return false;
+  for (const auto& item : c.items)
+    if (item.tween && !TargetsAlive(*item.tween)) return false;
+  return true;
+}
+
+// Whether the tree `c` belongs to may go on moving and calling back.
+bool MayGoOn(TweenCore* c) {
+  if (!c->parent && !c->bound && c->items.empty())  // the common case: nothing to look up
+    return !c->killed && !c->targetLost && !(c->killRequested && !c->completeRequested);
+  TweenCore* root = Root(c);
+  if (root->killed || root->targetLost) return false;
+  if (root->killRequested && !root->completeRequested) return false;
+  if (!TargetsAlive(*root)) {
+    root->targetLost = true;
+    return false;
+  }
+  return true;
+}
+
+// Runs a callback; false when the tween must stop afterwards.
+bool Fire(const std::function<void()>& callback, TweenCore* c) {
+  if (!callback) return true;  // nothing ran, so nothing changed
+  auto copy = callback;  // the callback may replace itself
+  try {
+    copy();
+  } catch (const std::exception& ex) {
+    Debug::LogException(ex, "tween callback");
+  } catch (...) {
+    Debug::LogError("unknown exception in a tween callback");
+  }
+  return MayGoOn(c);
+}
+
+void Start(TweenCore* c) {
+  if (c->started) return;
+  c->started = true;
+  if (c->isSequence) {
+    std::stable_sort(c->items.begin(), c->items.end(),
+                     [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
+    c->duration = c->placedEnd;
+    return;
+  }
+  if (!c->channel) return;
+  try {
+    c->channel->Begin();
+  } catch (const std::exception& ex) {
+    Debug::LogException(ex, "tween start");
+  }
+  if (c->speedBased) {
+    const double speed = c->duration;
+    const double distance = c->channel->Distance();
+    c->duration = distance >= 0 && speed > 0 ? distance / speed : (distance < 0 ? speed : 0);
+  }
+}
+
+bool Seek(TweenCore* c, double t);
+
+bool SequenceSeek(TweenCore* c, double s) {
+  s = std::clamp(s, 0.0, std::max(c->duration, 0.0));
+  const double prev = c->sequencePrev;
+  if (s >= prev) {
+    for (size_t i = 0; i < c->items.size(); ++i) {
+      SequenceItem& item = c->items[i];
+      if (!item.tween) {
+        if (prev < item.start && item.start <= s && !Fire(item.call, c)) return false;
+        continue;
+      }
+      TweenCore* child = item.tween.get();
+      const double local = s - item.start;
+      if (local < 0) continue;
+      const double childTotal = Total(*child);
+      const double at = std::min(local, childTotal);
+      if (child->started && child->elapsed == at && (child->completed || at < childTotal)) continue;
+      if (!Seek(child, at)) return false;
+    }
+  } else {
+    for (size_t i = c->items.size(); i-- > 0;) {
+      SequenceItem& item = c->items[i];
+      if (!item.tween || !item.tween->started) continue;
+      TweenCore* child = item.tween.get();
+      const double at = std::clamp(s - item.start, 0.0, Total(*child));
+      if (child->elapsed != at && !Seek(child, at)) return false;
+    }
+  }
+  c->sequencePrev = s;
+  return true;
+}
+
+// Writes the state at `progress` (0..1) of cycle `cycle`.
+bool ApplyAt(TweenCore* c, int cycle, double progress) {
+  double p = progress;
+  if (c->mode == LoopMode::PingPong && (cycle % 2) == 1) p = 1 - p;
+  const float eased = EaseValue(c->ease, static_cast<float>(p));
+  if (c->channel) {
+    // A tween on its own was checked just before (by its step or the last
+    // write); one inside a sequence may follow a call that destroyed its target.
+    if (c->parent && !MayGoOn(c)) return false;
+    try {
+      c->channel->Apply(eased, c->mode == LoopMode::Incremental ? cycle : 0);
+    } catch (const std::exception& ex) {
+      Debug::LogException(ex, "tween setter");
+    }
+    return MayGoOn(c);
+  }
+  if (c->isSequence) return SequenceSeek(c, eased * c->duration);
+  return true;
+}
+
+int CycleOf(const TweenCore& c, double t) { return c.duration > 0 ? static_cast<int>(std::floor(t / c.duration)) : 0; }
+
+bool Complete(TweenCore* c) {
+  c->completed = true;
+  if (c->action && !Fire(c->action, c)) return false;
+  return Fire(c->onDone, c);
+}
+
+// Moves `c` to time `t` (0 .. its total), firing what it crosses on the way
+// forward. False when the tween must stop.
+bool Seek(TweenCore* c, double t) {
+  if (!c->started) {
+    if (!MayGoOn(c)) return false;
+    Start(c);
+    if (!MayGoOn(c)) return false;
+  }
+  const double d = c->duration;
+  if (d <= 0) {
+    if (c->completed) return true;
+    if (!ApplyAt(c, 0, 1.0)) return false;
+    c->elapsed = 0;
+    c->cyclesDone = 1;
+    if (!Fire(c->onCycle, c) || !Fire(c->onFrame, c)) return false;
+    return Complete(c);
+  }
+  const double total = Total(*c);
+  t = std::clamp(t, 0.0, total);
+  if (t < c->elapsed) {  // a rewind inside a sequence: no callbacks but the frame's
+    const int cycle = CycleOf(*c, t);
+    if (!ApplyAt(c, cycle, (t - cycle * d) / d)) return false;
+    c->elapsed = t;
+    c->completed = false;
+    return Fire(c->onFrame, c);
+  }
+  int from = CycleOf(*c, c->elapsed);
+  const int to = t >= total ? c->cycles : CycleOf(*c, t);
+  if (to - from > kMaxCyclesPerStep) from = to - kMaxCyclesPerStep;  // an endless tween far behind
+  for (int k = from; k < to; ++k) {
+    if (!ApplyAt(c, k, 1.0)) return false;
+    c->elapsed = (k + 1) * d;
+    c->cyclesDone = k + 1;
+    if (!Fire(c->onCycle, c)) return false;
+    const bool another = c->cycles < 0 || k + 1 < c->cycles;
+    if (another && c->isSequence && c->mode != LoopMode::PingPong) {
+      if (!SequenceSeek(c, 0)) return false;  // rewinds every item, last first
+      c->sequencePrev = -1;
+    }
+  }
+  // Landing exactly on a cycle's end shows that end; the next cycle starts
+  // with the next step.
+  if (t < total && !(to > from && t == to * d)) {
+    const int cycle = CycleOf(*c, t);
+    if (!ApplyAt(c, cycle, (t - cycle * d) / d)) return false;
+  }
+  c->elapsed = t;
+  if (!Fire(c->onFrame, c)) return false;
+  if (t >= total && !c->completed) return Complete(c);
+  return true;
+}
+
+void Remove(TweenCore* c) {
+  if (c->killed) return;
+  c->killed = true;
+  if (!c->targetLost && c->onKilled) {
+    auto copy = c->onKilled;
+    try {
+      copy();
+    } catch (const std::exception& ex) {
+      Debug::LogException(ex, "tween kill callback");
+    }
+  }
+}
+
+// Jumps to the end (an endless tween to the end of its current cycle).
+void CompleteNow(TweenCore* c) {
+  c->moving = true;
+  c->delayLeft = 0;
+  if (MayGoOn(c)) {
+    if (!c->started) Start(c);
+    if (c->cycles < 0) c->cycles = CycleOf(*c, c->elapsed) + 1;
+    if (!c->completed) Seek(c, Total(*c));
+  }
+  c->moving = false;
+}
+
+// Ends a top-level tween's frame step: carries out kills asked for meanwhile.
+void Settle(TweenCore* c) {
+  c->moving = false;
+  if (c->targetLost) {
+    c->killed = true;
+    return;
+  }
+  if (c->killRequested && c->completeRequested && !c->completed) CompleteNow(c);
+  if (c->targetLost) {
+    c->killed = true;
+    return;
+  }
+  if (c->completed || c->killRequested) Remove(c);
+}
+
+void StepTop(TweenCore* c, double dt) {
+  if (c->killed || c->paused) return;
+  if (!MayGoOn(c)) {
+    c->killed = true;
+    return;
+  }
+  c->moving = true;
+  if (c->delayLeft > 0) {
+    c->delayLeft -= dt;
+    if (c->delayLeft > 0) {
+      c->moving = false;
+      return;
+    }
+    dt = -c->delayLeft;
+    c->delayLeft = 0;
+  }
+  Seek(c, c->elapsed + dt);
+  Settle(c);
+}
+
+TweenCore* Editable(const std::weak_ptr<TweenCore>& weak) {
+  auto c = weak.lock();
+  return c && !c->killed ? c.get() : nullptr;
+}
+
+std::shared_ptr<TweenCore> NewCore() {
+  auto c = std::make_shared<TweenCore>();
+  c->createdFrame = Time::FrameCount();
+  c->createdInFrame = World::InFrame();
+  R().active.push_back(c);
+  return c;
+}
+
+bool IsTopLevel(const TweenCore& c) { return !c.killed && !c.parent; }
+
+template <class Match, class Act>
+int ForEachTop(Match match, Act act) {
+  auto snapshot = R().active;  // acts may add or kill tweens
+  int n = 0;
+  for (auto& c : snapshot)
+    if (IsTopLevel(*c) && match(*c)) {
+      act(c);
+      ++n;
+    }
+  return n;
+}
+
+void KillCore(const std::shared_ptr<TweenCore>& keep, bool complete) {
+  TweenCore* c = keep.get();
+  if (c->killed) return;
+  if (c->parent) {
+    if (!R().warnedNested) {
+      R().warnedNested = true;
+      Debug::LogWarning("a tween inside a sequence is controlled through its sequence");
+    }
+    return;
+  }
+  if (c->moving) {  // inside its own step: carried out when the step ends
+    c->killRequested = true;
+    c->completeRequested = c->completeRequested || complete;
+    return;
+  }
+  if (!MayGoOn(c)) {
+    c->killed = true;
+    return;
+  }
+  if (complete && !c->completed) CompleteNow(c);
+  if (c->targetLost) {
+    c->killed = true;
+    return;
+  }
+  Remove(c);
+}
+
+}  // namespace
+
+Tween MakeTween(Object* target, std::unique_ptr<TweenChannel> channel, float seconds) {
+  auto c = NewCore();
+  c->channel = std::move(channel);
+  c->duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+  if (target) {
+    c->bound = true;
+    c->target = Ref<Object>(target);
+  }
+  return Tween(c);
+}
+
+}  // namespace detail
+
+using detail::TweenCore;
+
+Tween::Tween(std::shared_ptr<detail::TweenCore> core) : core_(core) {}
+
+Tween& Tween::Curve(Ease ease) {
+  if (auto* c = detail::Editable(core_)) c->ease = ease;
+  return *this;
+}
+Tween& Tween::After(float seconds) {
+  if (auto* c = detail::Editable(core_); c && !c->started && !c->parent) {
+    c->delay = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+    c->delayLeft = c->delay;
+  }
+  return *this;
+}
+Tween& Tween::Repeat(int cycles, LoopMode mode) {
+  if (auto* c = detail::Editable(core_); c && !c->parent) {
+    c->cycles = cycles < 0 ? -1 : std::max(cycles, 1);
+    c->mode = mode;
+  }
+  return *this;
+}
+Tween& Tween::RealTime(bool unscaled) {
+  if (auto* c = detail::Editable(core_)) c->unscaled = unscaled;
+  return *this;
+}
+Tween& Tween::BySpeed() {
+  if (auto* c = detail::Editable(core_); c && !c->started && !c->isSequence && !c->parent) c->speedBased = true;
+  return *this;
+}
+Tween& Tween::Tag(std::string id) {
+  if (auto* c = detail::Editable(core_)) c->id = std::move(id);
+  return *this;
+}
+Tween& Tween::BindTo(Object* target) {
+  if (auto* c = detail::Editable(core_)) {
+    c->bound = target != nullptr;
+    c->target = Ref<Object>(target);
+  }
+  return *this;
+}
+Tween& Tween::WhenDone(std::function<void()> callback) {
+  if (auto* c = detail::Editable(core_)) c->onDone = std::move(callback);
+  return *this;
+}
+Tween& Tween::EachCycle(std::function<void()> callback) {
+  if (auto* c = detail::Editable(core_)) c->onCycle = std::move(callback);
+  return *this;
+}
+Tween& Tween::EachFrame(std::function<void()> callback) {
+  if (auto* c = detail::Editable(core_)) c->onFrame = std::move(callback);
+  return *this;
+}
+Tween& Tween::WhenKilled(std::function<void()> callback) {
+  if (auto* c = detail::Editable(core_)) c->onKilled = std::move(callback);
+  return *this;
+}
+
+void Tween::Pause() {
+  if (auto* c = detail::Editable(core_)) c->paused = true;
+}
+void Tween::Resume() {
+  if (auto* c = detail::Editable(core_)) c->paused = false;
+}
+void Tween::Kill(bool complete) {
+  if (auto c = core_.lock()) detail::KillCore(c, complete);
+}
+
+bool Tween::Alive() const {
+  auto c = core_.lock();
+  return c && !c->killed && !detail::Root(c.get())->killed;
+}
+bool Tween::Playing() const {
+  auto c = core_.lock();
+  return Alive() && !c->paused && !detail::Root(c.get())->paused;
+}
+float Tween::Elapsed() const {
+  auto c = core_.lock();
+  return c ? static_cast<float>(c->elapsed) : 0.f;
+}
+float Tween::CycleSeconds() const {
+  auto c = core_.lock();
+  if (!c || (c->speedBased && !c->started)) return 0;
+  return static_cast<float>(c->isSequence && !c->started ? c->placedEnd : c->duration);
+}
+int Tween::CompletedCycles() const {
+  auto c = core_.lock();
+  return c ? c->cyclesDone : 0;
+}
+
+// ---- sequences ----
+
+Sequence Sequence::Create() {
+  auto c = detail::NewCore();
+  c->isSequence = true;
+  c->ease = Ease::Linear;
+  Sequence s;
+  static_cast<Tween&>(s) = Tween(c);
+  return s;
+}
+
+namespace {
+// Checks that `tween` can be placed in `seq`; returns its core.
+TweenCore* Placeable(TweenCore* seq, const Tween& tween) {
+  auto child = tween.Core();
+  if (!seq || seq->started) {
+    Debug::LogWarning("a sequence can only be composed before it starts");
+    return nullptr;
+  }
+  if (!child || child->killed || child->started || child->parent || child.get() == seq) {
+    Debug::LogWarning("a tween placed in a sequence must be new and not placed elsewhere");
+    return nullptr;
+  }
+  if (child->cycles < 0) {
+    Debug::LogWarning("an endless tween inside a sequence runs one cycle");
+    child->cycles = 1;
+  }
+  if (child->speedBased) {
+    Debug::LogWarning("a speed-based tween inside a sequence takes its speed as seconds");
+    child->speedBased = false;
+  }
+  return child.get();
+}
+
+void Place(TweenCore* seq, const Tween& tween, double start) {
+  TweenCore* child = Placeable(seq, tween);
+  if (!child) return;
+  start += child->delay;
+  child->delay = child->delayLeft = 0;
+  child->parent = seq;
+  seq->items.push_back({tween.Core(), {}, start});
+  seq->lastPlacedStart = start;
+  seq->placedEnd = std::max(seq->placedEnd, start + detail::Total(*child));
+}
+}  // namespace
+
+Sequence& Sequence::Then(Tween tween) {
+  if (auto c = Core()) Place(c.get(), tween, c->placedEnd);
+  return *this;
+}
+Sequence& Sequence::With(Tween tween) {
+  if (auto c = Core()) Place(c.get(), tween, c->lastPlacedStart);
+  return *this;
+}
+Sequence& Sequence::At(float seconds, Tween tween) {
+  if (auto c = Core()) Place(c.get(), tween, std::max(0.f, seconds));
+  return *this;
+}
+Sequence& Sequence::Wait(float seconds) {
+  if (auto c = Core(); c && !c->started && seconds > 0) c->placedEnd += seconds;
+  return *this;
+}
+Sequence& Sequence::ThenCall(std::function<void()> callback) {
+  if (auto c = Core()) CallAt(static_cast<float>(c->placedEnd), std::move(callback));
+  return *this;
+}
+Sequence& Sequence::CallAt(float seconds, std::function<void()> callback) {
+  auto c = Core();
+  if (!c || c->started) {
+    Debug::LogWarning("a sequence can only be composed before it starts");
+    return *this;
+  }
+  const double at = std::max(0.f, seconds);
+  c->items.push_back({nullptr, std::move(callback), at});
+  c->placedEnd = std::max(c->placedEnd, at);
+  return *this;
+}
+
+Tween CallAfter(float seconds, std::function<void()> callback, bool unscaled) {
+  auto c = detail::NewCore();
+  c->duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+  c->action = std::move(callback);
+  c->unscaled = unscaled;
+  return Tween(c);
+}
+
+// ---- the group ----
+
+int Tweens::KillFor(const Object* target, bool complete) {
+  if (!target) return 0;
+  return detail::ForEachTop([&](const TweenCore& c) { return c.bound && c.target.Get() == target; },
+                            [&](const std::shared_ptr<TweenCore>& c) { detail::KillCore(c, complete); });
+}
+int Tweens::KillById(std::string_view id, bool complete) {
+  return detail::ForEachTop([&](const TweenCore& c) { return c.id == id; },
+                            [&](const std::shared_ptr<TweenCore>& c) { detail::KillCore(c, complete); });
+}
+int Tweens::KillAll(bool complete) {
+  return detail::ForEachTop([](const TweenCore&) { return true; },
+                            [&](const std::shared_ptr<TweenCore>& c) { detail::KillCore(c, complete); });
+}
+int Tweens::PauseFor(const Object* target) {
+  if (!target) return 0;
+  return detail::ForEachTop([&](const TweenCore& c) { return c.bound && c.target.Get() == target; },
+                            [](const std::shared_ptr<TweenCore>& c) { c->paused = true; });
+}
+int Tweens::ResumeFor(const Object* target) {
+  if (!target) return 0;
+  return detail::ForEachTop([&](const TweenCore& c) { return c.bound && c.target.Get() == target; },
+                            [](const std::shared_ptr<TweenCore>& c) { c->paused = false; });
+}
+int Tweens::PauseById(std::string_view id) {
+  return detail::ForEachTop([&](const TweenCore& c) { return c.id == id; },
+                            [](const std::shared_ptr<TweenCore>& c) { c->paused = true; });
+}
+int Tweens::ResumeById(std::string_view id) {
+  return detail::ForEachTop([&](const TweenCore& c) { return c.id == id; },
+                            [](const std::shared_ptr<TweenCore>& c) { c->paused = false; });
+}
+bool Tweens::AnyFor(const Object* target) {
+  if (!target) return false;
+  for (auto& c : detail::R().active)
+    if (detail::IsTopLevel(*c) && c->bound && c->target.Get() == target) return true;
+  return false;
+}
+int Tweens::ActiveCount() {
+  int n = 0;
+  for (auto& c : detail::R().active) n += detail::IsTopLevel(*c) && detail::TargetsAlive(*c);
+  return n;
+}
+
+void Tweens::Advance() {
+  auto& active = detail::R().active;
+  const int64_t frame = Time::FrameCount();
+  const double scaled = Time::DeltaTime();
+  const double unscaled = Time::UnscaledDeltaTime();
+  const size_t n = active.size();
+  for (size_t i = 0; i < n && i < active.size(); ++i) {
+    std::shared_ptr<TweenCore> c = active[i];  // callbacks may grow the list
+    if (!detail::IsTopLevel(*c)) continue;
+    if (c->createdInFrame && c->createdFrame == frame) continue;  // moves from the next frame on
+    detail::StepTop(c.get(), c->unscaled ? unscaled : scaled);
+  }
+  std::erase_if(active, [](const std::shared_ptr<TweenCore>& c) { return !detail::IsTopLevel(*c); });
+}
+
+}  // namespace engine

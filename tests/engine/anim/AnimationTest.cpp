@@ -1,0 +1,324 @@
+// Animation stand-ins: animator states, parameters and events; the clip
+// player; skeletal tracks, skins and completion notices. All driven by the
+// frame step.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/Resources.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
+#include "support/engine/WorldTest.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Receives the animation events of its object.
+struct EventLog : engine::Behaviour {
+  std::vector<std::string> seen;
+  bool destroyOnEvent = false;
+  void OnKey() { Note("OnKey"); }
+  void OnText(std::string_view s) { Note("OnText:" + std::string(s)); }
+  void OnNumber(int n) { Note("OnNumber:" + std::to_string(n)); }
+  void Note(std::string s) {
+    seen.push_back(std::to_string(engine::Time::FrameCount()) + " " + s);
+    if (destroyOnEvent) engine::DestroyImmediate(gameObject());
+  }
+};
+
+const bool kRegistered = [] {
+  engine::AnimationEvents::Register<EventLog>("OnKey", &EventLog::OnKey);
+  engine::AnimationEvents::Register<EventLog>("OnText", &EventLog::OnText);
+  engine::AnimationEvents::Register<EventLog>("OnNumber", &EventLog::OnNumber);
+  return true;
+}();
+
+const json kController = json::parse(R"({
+  "clips": [
+    { "name": "Idle", "length": 1.0, "loop": true,
+      "events": [ { "time": 0.5, "function": "OnKey" } ] },
+    { "name": "Key_collect", "length": 0.5,
+      "events": [ { "time": 0, "function": "OnNumber", "int": 7 },
+                  { "time": 0.375, "function": "OnText", "string": "landed" } ] },
+    { "name": "Exit", "length": 0.25 }
+  ],
+  "parameters": [ { "name": "collect", "type": "trigger" },
+                  { "name": "open", "type": "bool" },
+                  { "name": "level", "type": "int", "default": 1 } ],
+  "defaultState": "Idle",
+  "states": [
+    { "name": "Idle",
+      "transitions": [ { "to": "Key_collect", "conditions": [ { "parameter": "collect", "mode": "if" } ] },
+                       { "to": "Exit", "conditions": [ { "parameter": "open", "mode": "if" },
+                                                       { "parameter": "level", "mode": "greater", "threshold": 2 } ] } ] },
+    { "name": "Key_collect", "speed": 2,
+      "transitions": [ { "to": "Exit", "exitTime": 1.0 } ] },
+    { "name": "Exit" }
+  ]
+})");
+
+class AnimationTest : public testsupport::WorldTest {
+ protected:
+  engine::Animator* MakeAnimator() {
+    auto* go = engine::GameObject::Create("Figure");
+    log = go->AddComponent<EventLog>();
+    auto* a = go->AddComponent<engine::Animator>();
+    a->SetController(engine::AnimatorController::Parse(kController, "test"));
+    return a;
+  }
+  EventLog* log = nullptr;
+};
+
+TEST_F(AnimationTest, AnimatorStateEventsFireAtTheirTimes) {
+  engine::Animator* a = MakeAnimator();
+  Step(1, 0.25);  // frame 1: Start only... and the first Update
+  EXPECT_EQ(a->CurrentState(), "Idle");
+  Step(3, 0.25);  // 1.0 s into Idle: its event at 0.5 fired in frame 2's successor
+  EXPECT_EQ(log->seen, (std::vector<std::string>{"2 OnKey"}));
+  Step(4, 0.25);  // looping: again one clip length later
+  EXPECT_EQ(log->seen, (std::vector<std::string>{"2 OnKey", "6 OnKey"}));
+  EXPECT_NEAR(a->NormalizedTime(), 2.0, 1e-5);
+
+  // A trigger moves to the key clip (speed 2: 0.25 s of clip per 0.125 s frame).
+  log->seen.clear();
+  a->SetTrigger("collect");
+  Step(1, 0.125);
+  EXPECT_EQ(a->CurrentState(), "Key_collect");
+  EXPECT_EQ(log->seen, (std::vector<std::string>{"9 OnNumber:7"}));  // its event at 0 on entry
+  Step(1, 0.125);
+  EXPECT_NEAR(a->NormalizedTime(), 0.5, 1e-5);
+  Step(1, 0.125);  // the whole clip: the event at 0.375 passed, then the exit-time transition
+  EXPECT_EQ(log->seen.back(), "11 OnText:landed");
+  EXPECT_EQ(a->CurrentState(), "Exit");
+  EXPECT_FALSE(a->GetBool("collect"));  // the trigger was used up
+}
+
+TEST_F(AnimationTest, AnimatorParametersPlayFromATimeSpeedAndManualAdvance) {
+  engine::Animator* a = MakeAnimator();
+  a->SetEnabled(false);  // driven by hand only
+  a->Advance(0.1f);
+  EXPECT_EQ(a->CurrentState(), "Idle");
+  a->SetBool("open", true);
+  a->Advance(0.1f);
+  EXPECT_EQ(a->CurrentState(), "Idle");  // level 1 is not above 2
+  a->SetInteger("level", 3);
+  a->Advance(0.1f);
+  EXPECT_EQ(a->CurrentState(), "Exit");
+  EXPECT_EQ(a->GetInteger("level"), 3);
+
+  EXPECT_TRUE(a->Play("Key_collect", 0.5f));
+  EXPECT_NEAR(a->NormalizedTime(), 0.5, 1e-5);
+  a->SetSpeed(0.5f);  // times the state's own 2
+  a->Advance(0.125f);
+  EXPECT_NEAR(a->NormalizedTime(), 0.75, 1e-5);
+  EXPECT_TRUE(a->Play("Key_collect"));  // already playing: goes on where it is
+  EXPECT_NEAR(a->NormalizedTime(), 0.75, 1e-5);
+  EXPECT_TRUE(a->Play(engine::Animator::StateHash("Idle")));
+  EXPECT_TRUE(a->IsInState("Idle"));
+  EXPECT_NEAR(a->NormalizedTime(), 0, 1e-5);
+
+  EXPECT_FALSE(a->Play("Nope"));
+  EXPECT_EQ(a->ClipLength("Key_collect"), 0.5f);
+  EXPECT_FALSE(a->ClipLength("Nope").has_value());
+  EXPECT_FLOAT_EQ(a->CurrentLength(), 1.0f);
+  EXPECT_EQ(a->GetFloat("missing"), 0.f);  // logged, not fatal
+}
+
+TEST_F(AnimationTest, AnimatorWhoseObjectIsDestroyedByItsEventStops) {
+  engine::Animator* a = MakeAnimator();
+  log->destroyOnEvent = true;
+  engine::Ref<engine::GameObject> figure = a->gameObject();
+  a->Play("Key_collect");
+  Step(3, 0.125);  // the event at 0 destroys the object inside the animator's Update
+  EXPECT_FALSE(figure);
+}
+
+TEST_F(AnimationTest, MalformedControllersAndClipsAreRefusedWithAReason) {
+  auto capture = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(capture);
+  const char* bad[] = {
+      R"([])",
+      R"({"states": [ { "name": "A", "transitions": [ { "to": "B", "exitTime": 1 } ] } ]})",
+      R"({"clips": [ { "name": "A", "length": -1 } ], "states": [ { "name": "A" } ]})",
+      R"({"clips": [ { "name": "A", "length": 1, "events": [ { "time": 0.5 } ] } ], "states": []})",
+      R"({"parameters": [ { "name": "p", "type": "vector" } ], "states": []})",
+  };
+  for (const char* text : bad) EXPECT_EQ(engine::AnimatorController::Parse(json::parse(text), "bad"), nullptr) << text;
+  engine::Debug::SetHandler(nullptr);
+  EXPECT_TRUE(capture->Contains("unknown state \"B\""));
+  EXPECT_TRUE(capture->Contains("no valid length"));
+}
+
+TEST_F(AnimationTest, ControllersAndSkeletonsLoadFromResourcesThroughALayout) {
+  const auto root = engine::Application::PersistentDataPath() / "res";
+  std::filesystem::create_directories(root / "Anim");
+  std::ofstream(root / "Anim" / "Cell.json") << kController.dump();
+  std::ofstream(root / "Anim" / "Chef.json") << R"({"name": "RM_Chef_SkeletonData",
+      "animations": [ { "name": "idle", "duration": 0.5 } ], "skins": ["default", "Normal"]})";
+  engine::Resources::SetBuiltInRoot(root);
+  auto* go = engine::Layout::Build(json::parse(R"({"name": "Cell", "components": [
+      { "type": "Animator", "controller": "Anim/Cell" },
+      { "type": "SkeletonAnimation", "skeletonData": "Anim/Chef", "initialSkin": "Normal",
+        "animation": "idle", "loop": true } ]})"));
+  ASSERT_NE(go, nullptr);
+  auto* animator = go->GetComponent<engine::Animator>();
+  ASSERT_NE(animator->Controller(), nullptr);
+  EXPECT_EQ(animator->ClipLength("Exit"), 0.25f);
+  auto* skeleton = go->GetComponent<engine::SkeletonAnimation>();
+  ASSERT_NE(skeleton->State(), nullptr);
+  EXPECT_EQ(skeleton->GetSkeleton()->SkinName(), "Normal");
+  EXPECT_EQ(skeleton->State()->Current(0)->AnimationName(), "idle");
+  EXPECT_EQ(skeleton->GetSkeleton()->Data().name, "RM_Chef_SkeletonData");
+}
+
+// ---- the clip player ----
+
+TEST_F(AnimationTest, ClipPlayerPlaysStopsAndCrossFades) {
+  auto* go = engine::GameObject::Create("Boost");
+  auto* events = go->AddComponent<EventLog>();
+  auto* p = go->AddComponent<engine::AnimationPlayer>();
+  auto clips = engine::AnimationClips::Parse(json::parse(R"([
+      { "name": "Moreguest_boost", "length": 0.5, "events": [ { "time": 0.25, "function": "OnKey" } ] },
+      { "name": "Loop", "length": 1, "loop": true } ])"), "test");
+  ASSERT_TRUE(clips);
+  for (auto& c : *clips) p->AddClip(c);
+  EXPECT_FALSE(p->Play("Missing"));
+  EXPECT_TRUE(p->Play("Moreguest_boost"));
+  EXPECT_TRUE(p->IsPlaying("Moreguest_boost"));
+  Step(1, 0.125);
+  EXPECT_TRUE(events->seen.empty());
+  Step(1, 0.125);  // 0.25 s in
+  EXPECT_EQ(events->seen, (std::vector<std::string>{"2 OnKey"}));
+  Step(1, 0.125);
+  EXPECT_TRUE(p->IsPlaying());
+  Step(1, 0.125);
+  EXPECT_FALSE(p->IsPlaying());  // a one-shot clip stops at its end
+
+  p->Play("Loop");
+  Step(1, 0.125);
+  EXPECT_TRUE(p->CrossFade("Moreguest_boost", 0.25f));
+  Step(1, 0.125);
+  EXPECT_NEAR(p->Weight("Loop"), 0.5, 1e-5);
+  EXPECT_NEAR(p->Weight("Moreguest_boost"), 0.5, 1e-5);
+  Step(1, 0.125);
+  EXPECT_FALSE(p->IsPlaying("Loop"));
+  EXPECT_FLOAT_EQ(p->Weight("Moreguest_boost"), 1);
+  p->Stop();
+  EXPECT_FALSE(p->IsPlaying());
+  EXPECT_EQ(p->ClipLength("Loop"), 1.f);
+}
+
+// ---- skeletons ----
+
+std::shared_ptr<const engine::SkeletonData> ChefData() {
+  return engine::SkeletonData::Parse(json::parse(R"({
+    "name": "RM_Chef_SkeletonData", "defaultMix": 0.2,
+    "animations": [ { "name": "idle", "duration": 0.5 },
+                    { "name": "happy", "duration": 0.75, "events": [ { "time": 0.25, "name": "change" } ] } ],
+    "skins": [ "default", { "name": "Christmas", "attachments": { "hat": "hat_xmas" } } ],
+    "slots": [ { "name": "hat", "attachment": "hat_normal" }, { "name": "body", "attachment": "body" } ]
+  })"), "chef");
+}
+
+class SkeletonTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    figure = engine::GameObject::Create("Avatar")->AddComponent<engine::SkeletonAnimation>();
+    figure->SetData(ChefData());
+    ASSERT_TRUE(figure->Initialize());
+    figure->State()->AddCompleteListener([this](const engine::TrackEntry& e) {
+      completed.push_back(std::to_string(engine::Time::FrameCount()) + " " + e.AnimationName());
+    });
+  }
+  engine::SkeletonAnimation* figure = nullptr;
+  std::vector<std::string> completed;
+};
+
+TEST_F(SkeletonTest, CompletionNoticesCarryTheAnimationName) {
+  auto* state = figure->State();
+  auto entry = state->SetAnimation(1, "happy", false);
+  ASSERT_NE(entry, nullptr);
+  entry->SetMixDuration(0);
+  std::vector<std::string> events;
+  state->AddEventListener([&](const engine::TrackEntry& e, const std::string& name) {
+    events.push_back(e.AnimationName() + ":" + name);
+  });
+  Step(3, 0.25);  // 0.75 s: exactly the end
+  EXPECT_EQ(events, (std::vector<std::string>{"happy:change"}));
+  EXPECT_EQ(completed, (std::vector<std::string>{"3 happy"}));
+  Step(4, 0.25);
+  EXPECT_EQ(completed.size(), 1u);  // once for an animation that does not loop
+  EXPECT_TRUE(entry->IsComplete());
+
+  // A looping one completes at the end of every loop.
+  completed.clear();
+  state->SetAnimation(1, "idle", true);
+  Step(5, 0.25);
+  EXPECT_EQ(completed, (std::vector<std::string>{"9 idle", "11 idle"}));
+  EXPECT_EQ(figure->GetSkeleton()->Pose().back().animation, "idle");
+}
+
+TEST_F(SkeletonTest, TimeScaleMixesQueuesAndClears) {
+  auto* state = figure->State();
+  auto first = state->SetAnimation(0, "idle", true);
+  auto second = state->SetAnimation(0, "happy", false);
+  EXPECT_FLOAT_EQ(second->MixDuration(), 0.2f);
+  EXPECT_EQ(second->MixingFrom(), first);
+  Step(1, 0.25);
+  EXPECT_EQ(second->MixingFrom(), nullptr);  // the mix is over
+
+  state->SetTimeScale(0);  // paused
+  const float before = second->TrackTime();
+  Step(4, 0.25);
+  EXPECT_FLOAT_EQ(second->TrackTime(), before);
+  state->SetTimeScale(1);
+
+  auto queued = state->AddAnimation(0, "idle", false, 0);  // after happy ends
+  Step(2, 0.25);
+  EXPECT_EQ(state->Current(0), queued);
+  EXPECT_EQ(completed.front(), "7 happy");
+  EXPECT_EQ(state->AddAnimation(0, "nope", false, 0), nullptr);
+  EXPECT_EQ(state->SetAnimation(0, "nope", true), nullptr);
+
+  state->SetEmptyAnimation(0, 0);
+  EXPECT_TRUE(state->Current(0)->IsEmpty());
+  state->ClearTracks();
+  EXPECT_EQ(state->Current(0), nullptr);
+}
+
+TEST_F(SkeletonTest, SkinsByNameAndTheSetUpPose) {
+  engine::Skeleton* s = figure->GetSkeleton();
+  EXPECT_EQ(*s->Attachment("hat"), "hat_normal");
+  EXPECT_TRUE(s->SetSkin("Christmas"));
+  EXPECT_EQ(*s->Attachment("hat"), "hat_normal");  // until the slots are reset
+  s->SetSlotsToSetupPose();
+  EXPECT_EQ(*s->Attachment("hat"), "hat_xmas");
+  EXPECT_EQ(*s->Attachment("body"), "body");
+  EXPECT_FALSE(s->SetSkin("Valentine"));
+  EXPECT_EQ(s->SkinName(), "Christmas");
+  EXPECT_EQ(s->Attachment("tail"), nullptr);
+}
+
+TEST_F(SkeletonTest, DestroyingTheFigureInsideItsCompletionNoticeIsSafe) {
+  engine::Ref<engine::GameObject> avatar = figure->gameObject();
+  figure->State()->AddCompleteListener([&](const engine::TrackEntry&) {
+    if (auto* go = avatar.Get()) engine::DestroyImmediate(go);
+  });
+  figure->State()->SetAnimation(0, "idle", true);
+  Step(4, 0.25);
+  EXPECT_FALSE(avatar);
+  EXPECT_EQ(completed.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,451 @@
+// Tween timing, loops, sequences and kill rules, driven by the frame step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/engine/WorldTest.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+
+namespace {
+
+using engine::Ease;
+using engine::LoopMode;
+using engine::Sequence;
+using engine::Tween;
+using engine::Tweens;
+
+constexpr double kFrame = 0.125;  // exact in binary, so frame sums are exact
+
+class TweenTest : public testsupport::WorldTest {
+ protected:
+  // A tween of `value` from its current value to `goal`.
+  Tween Value(float goal, float seconds, engine::Object* target = nullptr) {
+    return engine::TweenTo<float>(target, [this] { return value; }, [this](const float& v) { value = v; }, goal,
+                                  seconds);
+  }
+  static void Frames(int n) { Step(n, kFrame); }
+  float value = 0;
+};
+
+TEST_F(TweenTest, EveryEaseFollowsItsCurveFrameByFrame) {
+  const Ease eases[] = {Ease::Linear,    Ease::InSine,    Ease::OutSine,   Ease::InOutSine, Ease::InQuad,
+                        Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,   Ease::OutCubic,  Ease::InOutCubic,
+                        Ease::InQuart,   Ease::OutQuart,  Ease::InOutQuart, Ease::InQuint,  Ease::OutQuint,
+                        Ease::InOutQuint, Ease::InExpo,   Ease::OutExpo,   Ease::InOutExpo, Ease::InCirc,
+                        Ease::OutCirc,   Ease::InOutCirc, Ease::InBack,    Ease::OutBack,   Ease::InOutBack,
+                        Ease::InElastic, Ease::OutElastic, Ease::InOutElastic, Ease::InBounce, Ease::OutBounce,
+                        Ease::InOutBounce};
+  for (Ease ease : eases) {
+    SCOPED_TRACE(static_cast<int>(ease));
+    EXPECT_EQ(engine::EaseValue(ease, 0), 0.f);
+    EXPECT_EQ(engine::EaseValue(ease, 1), 1.f);
+    value = 0;
+    Value(10, 1).Curve(ease);
+    for (int k = 1; k <= 8; ++k) {
+      Frames(1);
+      EXPECT_NEAR(value, 10 * engine::EaseValue(ease, k * 0.125f), 1e-4) << "frame " << k;
+    }
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+  }
+  // Spot values that pin the curves down.
+  EXPECT_NEAR(engine::EaseValue(Ease::InQuad, 0.5f), 0.25f, 1e-6);
+  EXPECT_NEAR(engine::EaseValue(Ease::OutCubic, 0.5f), 0.875f, 1e-6);
+  EXPECT_NEAR(engine::EaseValue(Ease::InOutQuad, 0.25f), 0.125f, 1e-6);
+  EXPECT_NEAR(engine::EaseValue(Ease::OutBounce, 0.5f), 0.765625f, 1e-6);
+  EXPECT_LT(engine::EaseValue(Ease::InBack, 0.2f), 0.f);
+  EXPECT_GT(engine::EaseValue(Ease::OutBack, 0.8f), 1.f);
+  EXPECT_EQ(engine::kDefaultEase, Ease::OutQuad);
+}
+
+struct Spawner : engine::Behaviour {
+  std::function<void()> onUpdate;
+  void Update() override {
+    if (onUpdate) onUpdate();
+    onUpdate = nullptr;
+  }
+};
+
+TEST_F(TweenTest, ATweenStartsMovingInTheFrameAfterItWasMade) {
+  Value(8, 1).Curve(Ease::Linear);
+  Frames(1);
+  EXPECT_FLOAT_EQ(value, 1);  // made between frames: moves in the next step
+
+  auto* spawner = engine::GameObject::Create("S")->AddComponent<Spawner>();
+  float other = 0;
+  spawner->onUpdate = [&] {
+    engine::TweenFromTo<float>(nullptr, 0.f, 8.f, 1.f, [&](const float& v) { other = v; }).Curve(Ease::Linear);
+  };
+  Frames(1);  // Start and Update of the new behaviour: the tween is made in this frame
+  EXPECT_FLOAT_EQ(other, 0);
+  Frames(1);
+  EXPECT_FLOAT_EQ(other, 1);
+}
+
+TEST_F(TweenTest, DelayCountsFirstAndItsLeftoverTimeMoves) {
+  int done = 0;
+  Value(10, 1).Curve(Ease::Linear).After(0.3f).WhenDone([&] { ++done; });
+  Frames(2);
+  EXPECT_FLOAT_EQ(value, 0);
+  Frames(1);  // 0.375: 0.075 past the delay
+  EXPECT_NEAR(value, 0.75, 1e-5);
+  Frames(6);  // 1.125 s
+  EXPECT_NEAR(value, 8.25, 1e-5);
+  Frames(2);
+  EXPECT_FLOAT_EQ(value, 10);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(TweenTest, LoopModesRepeatAsTheySay) {
+  struct Case {
+    LoopMode mode;
+    std::vector<float> perFrame;  // value after each 0.25 s frame of a 0.5 s tween 0 -> 4
+  };
+  const Case cases[] = {
+      {LoopMode::Restart, {2, 4, 2, 4, 2, 4, 4}},
+      {LoopMode::PingPong, {2, 4, 2, 0, 2, 4, 4}},
+      {LoopMode::Incremental, {2, 4, 6, 8, 10, 12, 12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    value = 0;
+    int cyclesSeen = 0, done = 0;
+    Tween t = Value(4, 0.5f).Curve(Ease::Linear).Repeat(3, c.mode).EachCycle([&] { ++cyclesSeen; }).WhenDone([&] {
+      ++done;
+    });
+    for (size_t k = 0; k < c.perFrame.size(); ++k) {
+      Step(1, 0.25);
+      EXPECT_FLOAT_EQ(value, c.perFrame[k]) << "frame " << k;
+    }
+    EXPECT_EQ(cyclesSeen, 3);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(t.Alive());
+  }
+}
+
+TEST_F(TweenTest, AnEndlessLoopKilledWithCompletionEndsItsCycle) {
+  int done = 0;
+  Tween t = Value(4, 1).Curve(Ease::Linear).Repeat(-1, LoopMode::Restart).WhenDone([&] { ++done; });
+  Step(5, 0.25);  // 1.25 s: a quarter into cycle 2
+  EXPECT_FLOAT_EQ(value, 1);
+  EXPECT_EQ(t.CompletedCycles(), 1);
+  t.Kill(true);
+  EXPECT_FLOAT_EQ(value, 4);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(t.Alive());
+}
+
+TEST_F(TweenTest, SequencePlacesTweensAndCallsOnOneTimeline) {
+  // Like a window's opening: scale 0 -> 1.1, then -> 1, with a second value
+  // running alongside the first and calls in between.
+  float a = 0, b = 0;
+  std::vector<std::string> log;
+  auto tweenA = [&](float goal, float s) {
+    return engine::TweenTo<float>(nullptr, [&] { return a; }, [&](const float& v) { a = v; }, goal, s)
+        .Curve(Ease::Linear);
+  };
+  auto tweenB = engine::TweenTo<float>(nullptr, [&] { return b; }, [&](const float& v) { b = v; }, 5.f, 0.5f)
+                    .Curve(Ease::Linear);
+  Sequence seq = Sequence::Create();
+  seq.Then(tweenA(1.1f, 0.25f))
+      .With(tweenB)
+      .ThenCall([&] { log.push_back("after b"); })
+      .Then(tweenA(1.f, 0.125f))
+      .Wait(0.125f)
+      .ThenCall([&] { log.push_back("end"); })
+      .CallAt(0.0625f, [&] { log.push_back("early"); });
+  seq.WhenDone([&] { log.push_back("done"); });
+  EXPECT_FLOAT_EQ(seq.CycleSeconds(), 0.75f);
+
+  Step(1, 0.0625);
+  EXPECT_NEAR(a, 1.1 * 0.25, 1e-5);
+  EXPECT_NEAR(b, 0.625, 1e-5);
+  EXPECT_EQ(log, (std::vector<std::string>{"early"}));
+  Step(3, 0.0625);  // 0.25: the first tween at its end
+  EXPECT_NEAR(a, 1.1, 1e-5);
+  Step(5, 0.0625);  // 0.5625: b done, the second a-tween (placed after b) half way
+  EXPECT_NEAR(b, 5, 1e-5);
+  EXPECT_NEAR(a, 1.05, 1e-5);
+  EXPECT_EQ(log, (std::vector<std::string>{"early", "after b"}));
+  Step(3, 0.0625);  // 0.75
+  EXPECT_NEAR(a, 1, 1e-5);
+  EXPECT_EQ(log, (std::vector<std::string>{"early", "after b", "end", "done"}));
+  EXPECT_FALSE(seq.Alive());
+}
+
+TEST_F(TweenTest, InsertAtAndRestartingSequenceRewindsItsTweens) {
+  float a = 0;
+  int calls = 0;
+  Sequence seq = Sequence::Create();
+  seq.At(0.5f, engine::TweenTo<float>(nullptr, [&] { return a; }, [&](const float& v) { a = v; }, 10.f, 0.5f)
+                   .Curve(Ease::Linear))
+      .CallAt(0, [&] { ++calls; });
+  seq.Repeat(2, LoopMode::Restart);
+  Step(1, 0.25);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FLOAT_EQ(a, 0);
+  Step(2, 0.25);  // 0.75: halfway through the inserted tween
+  EXPECT_FLOAT_EQ(a, 5);
+  Step(2, 0.25);  // 1.25: second cycle rewound the tween to its start
+  EXPECT_FLOAT_EQ(a, 0);
+  EXPECT_EQ(calls, 2);
+  Step(3, 0.25);
+  EXPECT_FLOAT_EQ(a, 10);
+  EXPECT_FALSE(seq.Alive());
+}
+
+TEST_F(TweenTest, KillWithOrWithoutCompletion) {
+  struct Case {
+    bool complete;
+    float value;
+    int done;
+  };
+  for (const Case c : {Case{false, 2.5f, 0}, Case{true, 10.f, 1}}) {
+    value = 0;
+    int done = 0, killed = 0;
+    Tween t = Value(10, 1).Curve(Ease::Linear).WhenDone([&] { ++done; }).WhenKilled([&] { ++killed; });
+    Step(2, 0.125);
+    t.Kill(c.complete);
+    t.Kill(c.complete);  // a second kill changes nothing
+    Step(4, 0.125);
+    EXPECT_FLOAT_EQ(value, c.value);
+    EXPECT_EQ(done, c.done);
+    EXPECT_EQ(killed, 1);
+    EXPECT_FALSE(t.Alive());
+  }
+}
+
+TEST_F(TweenTest, KillWithCompletionFromInsideItsOwnCallbacksCompletesOnce) {
+  int done = 0, killed = 0;
+  Tween t;
+  t = Value(10, 1).Curve(Ease::Linear).EachFrame([&] { t.Kill(true); }).WhenDone([&] {
+    ++done;
+    t.Kill(true);
+  }).WhenKilled([&] { ++killed; });
+  Frames(1);
+  EXPECT_FLOAT_EQ(value, 10);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(killed, 1);
+  Frames(3);
+  EXPECT_EQ(done, 1);
+
+  // A delayed call killed with completion runs its work once.
+  int ran = 0;
+  Tween call = engine::CallAfter(5, [&] { ++ran; });
+  call.Finish();
+  Frames(50);
+  EXPECT_EQ(ran, 1);
+}
+
+TEST_F(TweenTest, PauseResumeAndGroupControlByTargetAndId) {
+  auto* go = engine::GameObject::Create("Target");
+  float other = 0;
+  Value(10, 1, go).Curve(Ease::Linear);
+  engine::TweenFromTo<float>(nullptr, 0.f, 10.f, 1.f, [&](const float& v) { other = v; })
+      .Curve(Ease::Linear)
+      .Tag("pulse");
+  Frames(1);
+  EXPECT_TRUE(Tweens::AnyFor(go));
+  EXPECT_EQ(Tweens::PauseFor(go), 1);
+  EXPECT_EQ(Tweens::PauseById("pulse"), 1);
+  Frames(2);
+  EXPECT_FLOAT_EQ(value, 1.25);
+  EXPECT_FLOAT_EQ(other, 1.25);
+  Tweens::ResumeFor(go);
+  Tweens::ResumeById("pulse");
+  Frames(1);
+  EXPECT_FLOAT_EQ(value, 2.5);
+  EXPECT_EQ(Tweens::KillById("pulse", true), 1);
+  EXPECT_FLOAT_EQ(other, 10);
+  EXPECT_EQ(Tweens::KillFor(go), 1);
+  EXPECT_FALSE(Tweens::AnyFor(go));
+  Value(3, 1);
+  Value(4, 1);
+  EXPECT_EQ(Tweens::KillAll(true), 2);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, SpeedBasedAndUnscaledTime) {
+  Value(100, 50).Curve(Ease::Linear).BySpeed();  // 100 units at 50 per second: 2 s
+  Step(4, 0.25);
+  EXPECT_FLOAT_EQ(value, 50);
+  Step(4, 0.25);
+  EXPECT_FLOAT_EQ(value, 100);
+
+  float scaled = 0, real = 0;
+  engine::TweenFromTo<float>(nullptr, 0.f, 1.f, 1.f, [&](const float& v) { scaled = v; }).Curve(Ease::Linear);
+  engine::TweenFromTo<float>(nullptr, 0.f, 1.f, 1.f, [&](const float& v) { real = v; })
+      .Curve(Ease::Linear)
+      .RealTime();
+  engine::Time::SetTimeScale(0);
+  Step(2, 0.25);
+  EXPECT_FLOAT_EQ(scaled, 0);
+  EXPECT_FLOAT_EQ(real, 0.5);
+  int fired = 0;
+  engine::CallAfter(0.5f, [&] { ++fired; }, true);
+  Step(1, 0.25);
+  EXPECT_EQ(fired, 0);
+  Step(1, 0.25);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(TweenTest, ACallbackThatThrowsIsLoggedAndTheTweenGoesOn) {
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
+  int after = 0;
+  engine::CallAfter(0.1f, [] { throw std::runtime_error("boom"); });
+  Tween t = Value(1, 0.25f).EachFrame([] { throw std::runtime_error("frame"); }).WhenDone([&] { ++after; });
+  Step(2, 0.125);
+  engine::Debug::SetHandler(nullptr);
+  EXPECT_TRUE(log->Contains("boom"));
+  EXPECT_TRUE(log->Contains("frame"));
+  EXPECT_EQ(after, 1);
+}
+
+struct Rgba {
+  float r = 0, g = 0, b = 0, a = 1;
+};
+
+TEST_F(TweenTest, IntegersRoundAndColoursMixPerChannel) {
+  std::vector<int> shown;
+  engine::TweenFromTo<int>(nullptr, 12, 16, 1.f, [&](const int& n) { shown.push_back(n); }).Curve(Ease::Linear);
+  Step(8, 0.125);
+  EXPECT_EQ(shown, (std::vector<int>{13, 13, 14, 14, 15, 15, 16, 16}));
+
+  Rgba colour{1, 0, 0, 1};
+  engine::TweenTo<Rgba>(nullptr, [&] { return colour; }, [&](const Rgba& c) { colour = c; }, Rgba{0, 1, 0, 0}, 1.f)
+      .Curve(Ease::Linear);
+  Step(2, 0.25);
+  EXPECT_FLOAT_EQ(colour.r, 0.5f);
+  EXPECT_FLOAT_EQ(colour.g, 0.5f);
+  EXPECT_FLOAT_EQ(colour.a, 0.5f);
+}
+
+// ---- lifetime ----
+
+TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedStopsWithoutCallingIntoIt) {
+  auto* go = engine::GameObject::Create("Target");
+  engine::Transform* t = go->transform();
+  int calls = 0;
+  engine::MoveTo(t, {10, 0, 0}, 1).EachFrame([&] { ++calls; }).WhenDone([&] { ++calls; }).WhenKilled([&] {
+    ++calls;
+  });
+  Frames(1);
+  EXPECT_EQ(calls, 1);
+  engine::DestroyImmediate(go);  // the transform's memory is gone now
+  Frames(10);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, DestroyingTheTargetInsideACallbackNeverTouchesFreedMemory) {
+  // A sequence that scales an object, destroys it from a call, and would
+  // scale it again afterwards.
+  auto* go = engine::GameObject::Create("Window");
+  engine::Transform* t = go->transform();
+  int after = 0;
+  Sequence seq = Sequence::Create();
+  seq.Then(engine::ScaleTo(t, 2, 0.25f))
+      .ThenCall([go] { engine::DestroyImmediate(go); })
+      .Then(engine::ScaleTo(t, 1, 0.25f))
+      .ThenCall([&] { ++after; });
+  seq.WhenDone([&] { ++after; });
+  Frames(8);
+  EXPECT_EQ(after, 0);
+  EXPECT_FALSE(seq.Alive());
+
+  // The same from a tween's own frame callback, with Destroy at the end of the frame.
+  auto* go2 = engine::GameObject::Create("Icon");
+  engine::Transform* t2 = go2->transform();
+  int frames = 0;
+  engine::MoveTo(t2, {5, 5, 0}, 1).EachFrame([&] {
+    ++frames;
+    engine::Destroy(go2);
+  });
+  Frames(4);
+  EXPECT_EQ(frames, 1);
+}
+
+// ---- transform tweens ----
+
+TEST_F(TweenTest, TransformMovesRotatesAndScalesInWorldOrLocalSpace) {
+  auto* parent = engine::GameObject::Create("Parent");
+  parent->transform()->SetPosition({100, 0, 0});
+  auto* child = engine::GameObject::Create("Child", parent);
+  engine::Transform* t = child->transform();
+  engine::MoveTo(t, {110, 20, 0}, 1).Curve(Ease::Linear);
+  Step(2, 0.5);
+  EXPECT_TRUE(engine::Approximately(t->Position(), {110, 20, 0}));
+  EXPECT_TRUE(engine::Approximately(t->LocalPosition(), {10, 20, 0}));
+
+  engine::MoveXTo(t, 300, 4, engine::Space::Local).Curve(Ease::Linear);  // the walk of a figure
+  Step(1, 1);
+  EXPECT_NEAR(t->LocalPosition().x, 82.5, 1e-3);
+  EXPECT_NEAR(t->LocalPosition().y, 20, 1e-4);
+  Tweens::KillFor(t);
+
+  engine::RotateTo(t, {0, 0, 90}, 1, engine::Space::Local).Curve(Ease::Linear);
+  engine::ScaleTo(t, 3, 1).Curve(Ease::Linear);
+  Step(1, 0.5);
+  EXPECT_NEAR(t->LocalEulerAngles().z, 45, 1e-3);
+  EXPECT_TRUE(engine::Approximately(t->LocalScale(), {2, 2, 2}));
+  Step(1, 0.5);
+  EXPECT_NEAR(t->LocalEulerAngles().z, 90, 1e-3);
+
+  engine::RotateTo(t, {0, 0, 810}, 1, engine::Space::Local, true).Curve(Ease::Linear);  // spins, not the short way
+  Step(1, 0.5);
+  EXPECT_NEAR(t->LocalEulerAngles().z, 90, 1e-2);  // 450 degrees
+}
+
+TEST_F(TweenTest, PathsMoveAtAnEvenSpeedThroughTheirPoints) {
+  auto* go = engine::GameObject::Create("Flyer");
+  engine::Transform* t = go->transform();
+  // Two straight legs of 10 and 30 units: a quarter of the time ends the first leg.
+  engine::MoveAlongPath(t, {{10, 0, 0}, {10, 30, 0}}, 1, engine::PathShape::Straight).Curve(Ease::Linear);
+  Step(1, 0.25);
+  EXPECT_TRUE(engine::Approximately(t->Position(), {10, 0, 0}, 1e-3f));
+  Step(1, 0.25);
+  EXPECT_TRUE(engine::Approximately(t->Position(), {10, 10, 0}, 1e-3f));
+  Step(2, 0.25);
+  EXPECT_TRUE(engine::Approximately(t->Position(), {10, 30, 0}));
+
+  // A smooth path passes through its inner point.
+  t->SetPosition({0, 0, 0});
+  std::vector<engine::Vector3> seen;
+  engine::MoveAlongPath(t, {{5, 5, 0}, {10, 0, 0}}, 1, engine::PathShape::Smooth)
+      .Curve(Ease::Linear)
+      .EachFrame([&] { seen.push_back(t->Position()); });
+  Step(100, 0.01);
+  ASSERT_EQ(seen.size(), 100u);
+  float closest = 1e9f;
+  for (auto& p : seen) closest = std::min(closest, engine::Vector3::Distance(p, {5, 5, 0}));
+  EXPECT_LT(closest, 0.3f);
+  EXPECT_TRUE(engine::Approximately(seen.back(), {10, 0, 0}));
+}
+
+TEST_F(TweenTest, ShakesAndPunchesEndWhereTheyStarted) {
+  auto* go = engine::GameObject::Create("Button");
+  engine::Transform* t = go->transform();
+  float widest = 0;
+  engine::Shake(t, engine::TransformPart::Scale, 2, {0.1f, 0.1f, 0.1f}, 5, 90, true).EachFrame([&] {
+    widest = std::max(widest, std::fabs(t->LocalScale().x - 1));
+  });
+  Step(30, 0.1);
+  EXPECT_TRUE(engine::Approximately(t->LocalScale(), {1, 1, 1}));
+  EXPECT_GT(widest, 0.f);
+  EXPECT_LE(widest, 0.1f + 1e-5f);
+
+  engine::Punch(t, engine::TransformPart::LocalPosition, {0, 10, 0}, 1, 4, 0.5f);
+  Step(1, 0.2);  // the first of five pieces: at the kick
+  EXPECT_NEAR(t->LocalPosition().y, 10, 1e-3);
+  Step(1, 0.2);  // the swing back reaches past the start by half
+  EXPECT_NEAR(t->LocalPosition().y, -3.75, 1e-3);
+  Step(3, 0.2);
+  EXPECT_NEAR(t->LocalPosition().y, 0, 1e-4);
+}
+
+}  // namespace
