@@ -2,10 +2,13 @@
 // entry and the particle stand-in.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ParticleSystem.h"
@@ -234,6 +237,50 @@ TEST_F(UiLayout, AParticleEffectStopsAfterItsDurationUnlessItLoops) {
   EXPECT_TRUE(p->IsPlaying());
   p->Stop();
   EXPECT_FALSE(c->IsPlaying()) << "stopping stops the children too";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+using namespace uitest;
+
+TEST_F(UiLayout, LayoutsLinkControlsToTheirParts) {
+  auto layout = nlohmann::json::parse(R"({
+    "name": "Scroll", "rect": {"sizeDelta": [100, 100]},
+    "components": [ {"type": "Image"},
+                    {"type": "ScrollRect", "content": "Content", "horizontal": false, "verticalScrollbar": "Bar"} ],
+    "children": [
+      { "name": "Content", "rect": {"anchorMin": [0,1], "anchorMax": [1,1], "pivot": [0.5,1], "sizeDelta": [0,400]} },
+      { "name": "Bar", "rect": {"sizeDelta": [10, 100]},
+        "components": [ {"type": "Scrollbar", "direction": 2, "handleRect": "Handle"} ],
+        "children": [ { "name": "Handle", "rect": {} } ] },
+      { "name": "Ok", "rect": {"sizeDelta": [10, 10]},
+        "components": [ {"type": "Image"}, {"type": "Button", "targetGraphic": "Nowhere"} ] } ]
+  })");
+  auto handler = std::make_shared<testsupport::CapturingLogHandler>();
+  Debug::SetHandler(handler);
+  GameObject* root = Layout::Build(layout, canvas->gameObject());
+  Debug::SetHandler(nullptr);
+  ASSERT_NE(root, nullptr);
+  auto* scroll = root->GetComponent<ScrollRect>();
+  EXPECT_EQ(scroll->content.Get(), root->Find("Content")->rectTransform());
+  auto* bar = root->Find("Bar")->GetComponent<Scrollbar>();
+  EXPECT_EQ(scroll->verticalScrollbar.Get(), bar);
+  EXPECT_EQ(bar->handleRect.Get(), root->Find("Bar/Handle")->rectTransform());
+  // A link that finds nothing is a warning; the button falls back to its own graphic.
+  EXPECT_TRUE(handler->Contains("nothing at 'Nowhere'"));
+  auto* ok = root->Find("Ok")->GetComponent<Button>();
+  EXPECT_EQ(ok->targetGraphic.Get(), root->Find("Ok")->GetComponent<Image>());
+  // The bar follows the scroll position.
+  scroll->SetVerticalNormalizedPosition(0.25f);
+  EXPECT_FLOAT_EQ(bar->Value(), 0.25f);
+  EXPECT_FLOAT_EQ(bar->Size(), 0.25f);
+  // Moving the bar moves the content.
+  bar->SetValue(1);
+  EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4);
+  EXPECT_NEAR(root->Find("Content")->rectTransform()->anchoredPosition.y, 0, 1e-3);
 }
 
 }  // namespace

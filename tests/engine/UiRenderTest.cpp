@@ -8,8 +8,11 @@
 
 #include "UiTestSupport.h"
 #include "engine/Layout.h"
+#include "engine/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Mask.h"
 
 namespace {
@@ -198,6 +201,167 @@ TEST_F(UiRender, RichTextSplitsIntoStyledRuns) {
   EXPECT_GT(one.x, 20);
   EXPECT_FLOAT_EQ(two.x, one.x);
   EXPECT_NEAR(two.y, 2 * one.y, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+using namespace uitest;
+
+TEST_F(UiRender, AtlasesLoadFromResourcesWithTheirPicture) {
+  // A picture made by drawing: left half red, right half blue.
+  std::filesystem::path root = Application::PersistentDataPath() / "res";
+  std::filesystem::create_directories(root / "Atlases");
+  Canvas* canvas = MakeCanvas("Canvas");
+  MakeImage("L", canvas->gameObject(), {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Color{1, 0, 0});
+  MakeImage("R", canvas->gameObject(), {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Color{0, 0, 1});
+  ASSERT_TRUE(Screen::CaptureToFile(root / "Atlases" / "Pic.png"));
+  DestroyImmediate(canvas->gameObject());
+  std::ofstream(root / "Atlases" / "Common.json")
+      << R"({"image": "Atlases/Pic.png", "sprites": [{"name": "blue", "size": [100, 100], "rect": [100, 0, 100, 100]},
+             {"name": "bad", "size": "big"}, {"size": [1, 1]}]})";
+  std::filesystem::path previousRoot = Resources::BuiltInRoot();
+  Resources::SetBuiltInRoot(root);
+  auto atlas = SpriteAtlas::Load("Atlases/Common");
+  EXPECT_EQ(atlas->Names(), (std::vector<std::string>{"bad", "blue"})) << "a sprite without a name is skipped";
+  EXPECT_EQ(atlas.get(), SpriteAtlas::Load("Atlases/Common").get()) << "cached";
+
+  Canvas* again = MakeCanvas("Again");
+  Image* img = MakeImage("I", again->gameObject(), Stretch(), Color{1, 1, 1});
+  EXPECT_TRUE(img->SetSprite("Atlases/Common", "blue"));
+  PixelImage frame;
+  ASSERT_TRUE(Screen::CaptureFrame(frame));
+  EXPECT_EQ(PixelAt(frame, 20, 50), (Color32{0, 0, 255, 255}));
+  // A missing atlas is an empty one with an error, and its sprites placeholders.
+  EXPECT_FALSE(img->SetSprite("Atlases/Nowhere", "x"));
+  EXPECT_TRUE(img->sprite()->placeholder);
+  Resources::SetBuiltInRoot(previousRoot);
+}
+
+TEST_F(UiRender, CapturesWriteJpegByExtension) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  MakeImage("Back", canvas->gameObject(), Stretch(), Color{0, 1, 0});
+  auto jpg = Application::PersistentDataPath() / "shot.JPG";
+  ASSERT_TRUE(Screen::CaptureToFile(jpg));
+  std::ifstream in(jpg, std::ios::binary);
+  unsigned char head[2] = {0, 0};
+  in.read(reinterpret_cast<char*>(head), 2);
+  EXPECT_EQ(head[0], 0xFF);
+  EXPECT_EQ(head[1], 0xD8);
+  EXPECT_FALSE(Screen::CaptureToFile(Application::PersistentDataPath() / "no" / "such" / "dir.png"));
+}
+
+TEST_F(UiRender, SpriteRenderersDrawByLayerThenOrderBeneathTheUi) {
+  SortingLayers::Define({"Back", "Default", "Front"});
+  GameObject* cam = GameObject::Create("Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<Camera>()->orthographicSize = 0.5f;  // 100 pixels show one unit
+  auto makeSprite = [](const char* name, Color c, const char* layer, int order) {
+    auto* r = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+    r->sprite = Sprite::FromTexture(std::make_shared<Texture>(PixelImage{1, 1, {255, 255, 255, 255}}), name);
+    r->sprite->pixelsPerUnit = 1;  // one unit wide
+    r->color = c;
+    r->sortingLayerName = layer;
+    r->sortingOrder = order;
+    return r;
+  };
+  makeSprite("front", Color{0, 1, 0}, "Front", -5);
+  makeSprite("back", Color{1, 0, 0}, "Back", 99);
+  makeSprite("middle", Color{0, 0, 1}, "Default", 0);
+  PixelImage img;
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(PixelAt(img, 100, 50), (Color32{0, 255, 0, 255}));
+  // A UI canvas draws over the level.
+  Canvas* canvas = MakeCanvas("Canvas");
+  MakeImage("Hud", canvas->gameObject(), Centered({0, 0}, {10, 10}), Color{1, 1, 0});
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(PixelAt(img, 100, 50), (Color32{255, 255, 0, 255}));
+}
+
+TEST_F(UiRender, ACameraCanvasMapsThroughItsCamera) {
+  GameObject* camGo = GameObject::Create("UiCamera");
+  Camera* cam = camGo->AddComponent<Camera>();
+  cam->orthographicSize = 5;
+  camGo->transform()->SetPosition({3, 4, -10});
+  Canvas* canvas = MakeCanvas("Canvas");
+  canvas->renderMode = CanvasRenderMode::Camera;
+  canvas->worldCamera = cam;
+  canvas->FitToScreen();
+  Image* box = MakeImage("Box", canvas->gameObject(), {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 10}}, Color{1, 0, 0});
+  // The top-right corner of the canvas is the top-right of the screen.
+  auto local = ScreenToLocalPoint(box->rectTransform(), {200, 100});
+  ASSERT_TRUE(local.has_value());
+  EXPECT_NEAR(local->x, 0, 1e-2);
+  EXPECT_NEAR(local->y, 0, 1e-2);
+  Vector2 corner = LocalToScreenPoint(box->rectTransform(), {-20, -10});
+  EXPECT_NEAR(corner.x, 180, 1e-2);
+  EXPECT_NEAR(corner.y, 90, 1e-2);
+  PixelImage img;
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(PixelAt(img, 190, 95), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(TopHit({190, 95}), box->gameObject());
+}
+
+TEST_F(UiRender, SlicedImagesKeepTheirBorders) {
+  // A 3x3 picture: a black frame around a white centre, with one-pixel borders.
+  PixelImage pic{3, 3, {}};
+  for (int i = 0; i < 9; ++i) {
+    uint8_t v = i == 4 ? 255 : 0;
+    pic.rgba.insert(pic.rgba.end(), {v, v, v, 255});
+  }
+  auto sprite = Sprite::FromTexture(std::make_shared<Texture>(pic), "frame");
+  std::fill(std::begin(sprite->border), std::end(sprite->border), 1.f);
+  Canvas* canvas = MakeCanvas("Canvas");
+  Image* img = MakeImage("Panel", canvas->gameObject(), {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {60, 60}}, Color{1, 1, 1});
+  img->SetSprite(sprite);
+  img->type = ImageType::Sliced;
+  PixelImage frame;
+  ASSERT_TRUE(Screen::CaptureFrame(frame));
+  EXPECT_EQ(PixelAt(frame, 30, 30).r, 255) << "the centre stretches";
+  EXPECT_EQ(PixelAt(frame, 0, 30).r, 0) << "the border stays one pixel";
+  EXPECT_EQ(PixelAt(frame, 2, 30).r, 255);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+using namespace uitest;
+
+TEST_F(UiRender, RadialFillsSweepFromTheirOrigin) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  Image* dial = MakeImage("Dial", canvas->gameObject(), Centered({0, 0}, {80, 80}), Color{1, 1, 1});
+  dial->type = ImageType::Filled;
+  dial->fillMethod = FillMethod::Radial360;
+  dial->fillOrigin = 0;  // bottom
+  dial->SetFillAmount(0.5f);
+  PixelImage img;
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  // Clockwise from the bottom, half a turn covers the left half.
+  EXPECT_EQ(PixelAt(img, 70, 50).r, 255);
+  EXPECT_EQ(PixelAt(img, 130, 50).r, 0);
+  dial->fillClockwise = false;
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(PixelAt(img, 70, 50).r, 0);
+  EXPECT_EQ(PixelAt(img, 130, 50).r, 255);
+  dial->SetFillAmount(0);
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(PixelAt(img, 130, 50).r, 0);
+}
+
+TEST_F(UiRender, WrappingTextsBreakAtWordsToFitTheirWidth) {
+  Text* t = MakeRect("T", nullptr, Centered({0, 0}, {60, 20}))->AddComponent<Text>();
+  t->fontSize = 14;
+  t->SetText("one two three four");
+  Vector2 single = t->PreferredSize();
+  t->wrap = true;
+  Vector2 wrapped = t->PreferredSize();
+  EXPECT_GT(single.x, 60);
+  EXPECT_LE(wrapped.x, 60);
+  EXPECT_GE(wrapped.y, 2 * single.y);
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ class DrawList {
   std::vector<DrawCommand> commands_;
 };
 
-// Measures text as the renderer would draw it (pixels at the runs' sizes).
-Vector2 MeasureText(const std::vector<TextRun>& runs);
+// Measures text as the renderer would draw it (pixels at the runs' sizes),
+// wrapped at `maxWidth` when it is above 0.
+Vector2 MeasureText(const std::vector<TextRun>& runs, float maxWidth = 0);
 
 }  // namespace engine

@@ -131,7 +131,16 @@ struct Line {
   float width = 0, height = 0;
 };
 
-std::vector<Line> LayOut(const std::vector<TextRun>& runs) {
+void AddSegment(Line& line, const TextRun& run, std::string_view piece) {
+  Vector2 size = MeasureSegment(run, piece);
+  line.segments.push_back({&run, std::string(piece), size});
+  line.width += size.x;
+  line.height = std::max(line.height, size.y);
+}
+
+// Lines of styled segments. With `maxWidth` > 0 a line breaks before a word
+// that would pass it (a single word longer than the width stays whole).
+std::vector<Line> LayOut(const std::vector<TextRun>& runs, float maxWidth = 0) {
   std::vector<Line> lines(1);
   float baseSize = runs.empty() ? 14 : runs.front().size;
   for (const TextRun& run : runs) {
@@ -139,11 +148,21 @@ std::vector<Line> LayOut(const std::vector<TextRun>& runs) {
     while (true) {
       std::size_t nl = rest.find('\n');
       std::string_view piece = rest.substr(0, nl);
-      if (!piece.empty()) {
-        Vector2 size = MeasureSegment(run, piece);
-        lines.back().segments.push_back({&run, std::string(piece), size});
-        lines.back().width += size.x;
-        lines.back().height = std::max(lines.back().height, size.y);
+      if (maxWidth <= 0) {
+        if (!piece.empty()) AddSegment(lines.back(), run, piece);
+      } else {
+        // Word by word, each word keeping the spaces after it.
+        std::size_t start = 0;
+        while (start < piece.size()) {
+          std::size_t end = piece.find(' ', start);
+          end = end == std::string_view::npos ? piece.size() : piece.find_first_not_of(' ', end);
+          if (end == std::string_view::npos) end = piece.size();
+          std::string_view word = piece.substr(start, end - start);
+          Vector2 size = MeasureSegment(run, word);
+          if (lines.back().width > 0 && lines.back().width + size.x > maxWidth + 0.5f) lines.emplace_back();
+          AddSegment(lines.back(), run, word);
+          start = end;
+        }
       }
       if (nl == std::string_view::npos) break;
       lines.emplace_back();
@@ -239,7 +258,7 @@ void DrawMesh(const DrawCommand& cmd, int height) {
 
 void DrawText(const DrawCommand& cmd, int height) {
   State& s = St();
-  std::vector<Line> lines = LayOut(cmd.runs);
+  std::vector<Line> lines = LayOut(cmd.runs, cmd.wrap ? cmd.rect.width : 0);
   float total = 0;
   for (const Line& l : lines) total += l.height;
   int a = static_cast<int>(cmd.alignment);
@@ -365,9 +384,9 @@ DrawCommand& DrawList::AddQuad(const std::array<Vector2, 4>& c, const Rect& uv, 
   return cmd;
 }
 
-Vector2 MeasureText(const std::vector<TextRun>& runs) {
+Vector2 MeasureText(const std::vector<TextRun>& runs, float maxWidth) {
   float w = 0, h = 0;
-  for (const Line& l : LayOut(runs)) {
+  for (const Line& l : LayOut(runs, maxWidth)) {
     w = std::max(w, l.width);
     h += l.height;
   }

@@ -305,7 +305,11 @@ std::vector<TextRun> Text::Runs() const {
   return ParseRichText(text_, base);
 }
 
-Vector2 Text::PreferredSize() const { return MeasureText(Runs()); }
+Vector2 Text::PreferredSize() const {
+  // A wrapping text's height depends on its width.
+  RectTransform* rt = rectTransform();
+  return MeasureText(Runs(), wrap && rt ? rt->Size().x : 0);
+}
 
 void Text::Describe(DrawList& out, const DrawContext& context) const {
   RectTransform* rt = rectTransform();

@@ -127,13 +127,14 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool richText = true;
   bool bold = false;
-  bool wrap = false;
+  bool wrap = false;  // break lines at words to fit the rectangle's width
 
   const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
   // The runs the text draws as, in layout units (before the canvas scale).
   std::vector<TextRun> Runs() const;
-  // The size the text needs (font metrics), in layout units.
+  // The size the text needs (font metrics), in layout units; with `wrap`, at
+  // the rectangle's current width.
   Vector2 PreferredSize() const;
   float PreferredWidth() const { return PreferredSize().x; }
   float PreferredHeight() const { return PreferredSize().y; }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiJson.h"
@@ -120,6 +121,8 @@ void InputField::OnDisable() {
 
 void InputField::Deserialize(const nlohmann::json& f) {
   Selectable::Deserialize(f);
+  links_.Read(f, "textComponent", [this](GameObject* go) { textComponent = go->GetComponent<Text>(); Refresh(); });
+  links_.Read(f, "placeholder", [this](GameObject* go) { placeholder = go->GetComponent<Graphic>(); Refresh(); });
   uijson::ReadEnum(f, "contentType", contentType, 5);
   uijson::Read(f, "characterLimit", characterLimit);
   std::string t;

@@ -84,8 +84,20 @@ void ScrollRect::MoveContentTo(Vector2 anchored) {
 
 void ScrollRect::Notify() {
   Vector2 n = NormalizedPosition();
-  if (Scrollbar* h = horizontalScrollbar.Get()) h->SetValueWithoutNotify(n.x);
-  if (Scrollbar* v = verticalScrollbar.Get()) v->SetValueWithoutNotify(n.y);
+  Bounds view = ViewBounds(), c = ContentBounds();
+  // A bar's handle shows how much of the content the view holds.
+  auto share = [&](int axis) {
+    float content = Axis(c.max, axis) - Axis(c.min, axis);
+    return content > 0 ? (Axis(view.max, axis) - Axis(view.min, axis)) / content : 1.f;
+  };
+  if (Scrollbar* h = horizontalScrollbar.Get()) {
+    h->SetSize(share(0));
+    h->SetValueWithoutNotify(n.x);
+  }
+  if (Scrollbar* v = verticalScrollbar.Get()) {
+    v->SetSize(share(1));
+    v->SetValueWithoutNotify(n.y);
+  }
   auto keep = shared_from_this();
   onValueChanged.Invoke(n);
 }
@@ -163,6 +175,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
 void ScrollRect::LateUpdate() {
+  LinkBars();
   RectTransform* c = content.Get();
   if (!c) return;
   float dt = Time::UnscaledDeltaTime();
@@ -203,7 +216,35 @@ void ScrollRect::OnDisable() {
   velocity_ = {};
 }
 
+void ScrollRect::Awake() {
+  links_.Resolve(gameObject());
+  LinkBars();
+}
+
+void ScrollRect::LinkBars() {
+  Ref<ScrollRect> self(this);
+  auto relink = [&self](Ref<Scrollbar>& linked, int& id, Scrollbar* now, bool vertical) {
+    if (linked.Get() == now) return;
+    if (Scrollbar* old = linked.Get()) old->onValueChanged.Remove(id);
+    linked = now;
+    id = 0;
+    if (!now) return;
+    id = now->onValueChanged.Add([self, vertical](float v) {
+      if (ScrollRect* s = self.Get()) {
+        if (vertical) s->SetVerticalNormalizedPosition(v);
+        else s->SetHorizontalNormalizedPosition(v);
+      }
+    });
+  };
+  relink(linkedH_, linkH_, horizontalScrollbar.Get(), false);
+  relink(linkedV_, linkV_, verticalScrollbar.Get(), true);
+}
+
 void ScrollRect::Deserialize(const nlohmann::json& f) {
+  links_.Read(f, "content", [this](GameObject* go) { content = go->rectTransform(); });
+  links_.Read(f, "viewport", [this](GameObject* go) { viewport = go->rectTransform(); });
+  links_.Read(f, "horizontalScrollbar", [this](GameObject* go) { horizontalScrollbar = go->GetComponent<Scrollbar>(); });
+  links_.Read(f, "verticalScrollbar", [this](GameObject* go) { verticalScrollbar = go->GetComponent<Scrollbar>(); });
   uijson::Read(f, "horizontal", horizontal);
   uijson::Read(f, "vertical", vertical);
   uijson::ReadEnum(f, "movementType", movementType, 3);
@@ -280,6 +321,7 @@ void Scrollbar::OnDrag(PointerEventData& e) {
 
 void Scrollbar::Deserialize(const nlohmann::json& f) {
   Selectable::Deserialize(f);
+  links_.Read(f, "handleRect", [this](GameObject* go) { handleRect = go->rectTransform(); UpdateVisuals(); });
   uijson::ReadEnum(f, "direction", direction, 4);
   uijson::Read(f, "numberOfSteps", numberOfSteps);
   float v = value_, s = size_;

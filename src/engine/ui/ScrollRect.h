@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/ui/LayoutLinks.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ class ScrollRect : public Behaviour, public BeginDragHandler, public DragHandler
   float elasticity = 0.1f;       // seconds to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept after one second
+  // Bars follow the content; dragging a bar moves the content.
   Ref<Scrollbar> horizontalScrollbar;
   Ref<Scrollbar> verticalScrollbar;
   Listeners<Vector2> onValueChanged;
@@ -46,11 +48,17 @@ class ScrollRect : public Behaviour, public BeginDragHandler, public DragHandler
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+  void Awake() override;
   void LateUpdate() override;
   void OnDisable() override;
   void Deserialize(const nlohmann::json& fields) override;
 
  private:
+  void LinkBars();
+  LayoutLinks links_;
+  // The bars whose dragging moves the content (listener ids on them).
+  Ref<Scrollbar> linkedH_, linkedV_;
+  int linkH_ = 0, linkV_ = 0;
   struct Bounds {
     Vector2 min, max;
   };

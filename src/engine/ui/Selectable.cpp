@@ -42,7 +42,13 @@ void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; }
 void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; }
 void Selectable::OnDisable() { pressed_ = hovered_ = false; }
 
+void Selectable::Awake() {
+  links_.Resolve(gameObject());
+  if (!targetGraphic) targetGraphic = gameObject()->GetComponent<Graphic>();
+}
+
 void Selectable::Deserialize(const nlohmann::json& f) {
+  links_.Read(f, "targetGraphic", [this](GameObject* go) { targetGraphic = go->GetComponent<Graphic>(); });
   uijson::Read(f, "interactable", interactable);
   uijson::Read(f, "normalColor", normalColor);
   uijson::Read(f, "pressedColor", pressedColor);
@@ -101,6 +107,8 @@ void Toggle::OnDestroy() {
 
 void Toggle::Deserialize(const nlohmann::json& f) {
   Selectable::Deserialize(f);
+  links_.Read(f, "graphic", [this](GameObject* go) { graphic = go->GetComponent<Graphic>(); });
+  links_.Read(f, "group", [this](GameObject* go) { SetGroup(go->GetComponent<ToggleGroup>()); });
   uijson::Read(f, "isOn", isOn_);
 }
 
@@ -225,6 +233,8 @@ void Slider::OnDrag(PointerEventData& e) {
 
 void Slider::Deserialize(const nlohmann::json& f) {
   Selectable::Deserialize(f);
+  links_.Read(f, "fillRect", [this](GameObject* go) { fillRect = go->rectTransform(); UpdateVisuals(); });
+  links_.Read(f, "handleRect", [this](GameObject* go) { handleRect = go->rectTransform(); UpdateVisuals(); });
   uijson::Read(f, "minValue", min_);
   uijson::Read(f, "maxValue", max_);
   uijson::Read(f, "wholeNumbers", wholeNumbers);

@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/LayoutLinks.h"
 
 namespace engine {
 
@@ -61,10 +62,13 @@ class Selectable : public Behaviour, public PointerDownHandler, public PointerUp
   void OnPointerUp(PointerEventData& e) override;
   void OnPointerEnter(PointerEventData& e) override;
   void OnPointerExit(PointerEventData& e) override;
+  // Resolves layout links; the target graphic defaults to one on this object.
+  void Awake() override;
   void OnDisable() override;
   void Deserialize(const nlohmann::json& fields) override;
 
  protected:
+  LayoutLinks links_;
   bool pressed_ = false;
   bool hovered_ = false;
 };
