@@ -29,6 +29,9 @@
 namespace engine {
 namespace {
 
+// The largest picture side decoded or drawn (8192^2 RGBA is 256 MB).
+constexpr int kMaxPictureSide = 8192;
+
 struct CachedTexture {
   std::weak_ptr<Texture> source;
   SDL_Texture* plain = nullptr;
@@ -419,7 +422,7 @@ void Renderer::BuildDrawList(DrawList& out, const GameObject* only) {
 }
 
 bool Renderer::Rasterize(const DrawList& list, int width, int height, PixelImage& out) {
-  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
     Debug::LogError("cannot draw a frame of " + std::to_string(width) + "x" + std::to_string(height));
     return false;
   }
@@ -483,6 +486,13 @@ bool DecodeImage(const void* bytes, std::size_t size, PixelImage& out) {
   if (!rw) return false;
   SDL_Surface* loaded = IMG_Load_RW(rw, 1);
   if (!loaded) return false;
+  // Outside pictures may claim any size: refuse what no screen needs.
+  if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > kMaxPictureSide || loaded->h > kMaxPictureSide) {
+    Debug::LogWarning("picture of " + std::to_string(loaded->w) + "x" + std::to_string(loaded->h) +
+                      " pixels is too large to use");
+    SDL_FreeSurface(loaded);
+    return false;
+  }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) return false;
