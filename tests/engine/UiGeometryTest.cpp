@@ -13,8 +13,8 @@ class UiGeometry : public UiTest {};
 
 struct AnchorCase {
   const char* name;
-  RectSpec parent;  // under the 400x300 canvas
-  RectSpec child;   // under the parent
+  RectPlacement parent;  // under the 400x300 canvas
+  RectPlacement child;   // under the parent
   Vector2 min, max; // expected screen corners of the child
 };
 

@@ -15,7 +15,7 @@ namespace uitest {
 
 using namespace engine;
 
-struct RectSpec {
+struct RectPlacement {
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
   Vector2 pivot{0.5f, 0.5f};
@@ -23,22 +23,22 @@ struct RectSpec {
   Vector2 size{100, 100};
 };
 
-inline GameObject* MakeRect(const std::string& name, GameObject* parent, const RectSpec& spec) {
+inline GameObject* MakeRect(const std::string& name, GameObject* parent, const RectPlacement& place) {
   GameObject* go = GameObject::Create(name, parent, true);
   RectTransform* rt = go->rectTransform();
-  rt->anchorMin = spec.anchorMin;
-  rt->anchorMax = spec.anchorMax;
-  rt->pivot = spec.pivot;
-  rt->anchoredPosition = spec.position;
-  rt->sizeDelta = spec.size;
+  rt->anchorMin = place.anchorMin;
+  rt->anchorMax = place.anchorMax;
+  rt->pivot = place.pivot;
+  rt->anchoredPosition = place.position;
+  rt->sizeDelta = place.size;
   return go;
 }
 
-inline RectSpec Stretch(Vector2 inset = {0, 0}) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset.x, -2 * inset.y}}; }
-inline RectSpec Centered(Vector2 position, Vector2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
+inline RectPlacement Stretch(Vector2 inset = {0, 0}) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset.x, -2 * inset.y}}; }
+inline RectPlacement Centered(Vector2 position, Vector2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
 
-inline Image* MakeImage(const std::string& name, GameObject* parent, const RectSpec& spec, Color color) {
-  Image* img = MakeRect(name, parent, spec)->AddComponent<Image>();
+inline Image* MakeImage(const std::string& name, GameObject* parent, const RectPlacement& place, Color color) {
+  Image* img = MakeRect(name, parent, place)->AddComponent<Image>();
   img->color = color;
   return img;
 }
