@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,10 @@
 #include "engine/Threads.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/render/Window.h"
 #include "net/APIManager.h"
 #include "sdk/EventManager.h"
+#include "sdk/SystemInfomation.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -44,6 +47,9 @@ void PrintHelp() {
       "  --resources DIR   folder of the built-in resources\n"
       "  --data DIR        folder for the player's saved data\n"
       "  --offline         do not log in to the game server\n"
+      "  --snapshot PATH   write the last frame as a PNG picture at exit\n"
+      "  --window          show the frames in a window; the mouse is the finger,\n"
+      "                    Escape the back button\n"
       "  --help            show this text\n"
       "The game server is the one the settings name (GAME_SECRETS may point at a\n"
       "file that overrides them).\n",
@@ -101,6 +107,8 @@ class BootMonitor : public engine::Behaviour {
 int main(int argc, char** argv) {
   double seconds = -1;
   bool offline = false;
+  bool window = false;
+  std::string snapshot;
   std::string scene = kFirstScene;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -130,6 +138,10 @@ int main(int argc, char** argv) {
       engine::Application::SetPersistentDataPath(value());
     } else if (arg == "--offline") {
       offline = true;
+    } else if (arg == "--snapshot") {
+      snapshot = value();
+    } else if (arg == "--window") {
+      window = true;
     } else {
       std::fprintf(stderr, "game: unknown option %s (see --help)\n", arg.c_str());
       return 2;
@@ -178,6 +190,7 @@ int main(int argc, char** argv) {
   engine::DontDestroyOnLoad(monitor);
   monitor->AddComponent<BootMonitor>();
 
+  CorvaneKit::SystemInfomation::BeforeFirstScene();
   if (!engine::SceneManager::LoadScene(scene)) {
     std::fprintf(stderr, "game: scene '%s' not found under %s\n", scene.c_str(),
                  engine::Resources::BuiltInRoot().c_str());
@@ -189,7 +202,24 @@ int main(int argc, char** argv) {
       BootMonitor::Print(ok ? "login and profile sync done" : "login failed; retrying every 30 s while online");
     });
 
-  std::int64_t frames = engine::World::RunRealtime(seconds);
+  if (window && !engine::GameWindow::Open("Restaurant")) {
+    std::fprintf(stderr, "game: no display for --window; running headless\n");
+    window = false;
+  }
+  // Headless, nothing is drawn unless a snapshot is asked for at the end.
+  std::function<bool()> eachFrame;
+  if (window)
+    eachFrame = [] {
+      engine::GameWindow::PumpEvents();
+      engine::GameWindow::Present();
+      return false;
+    };
+  std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);
+  engine::GameWindow::Close();
+  if (!snapshot.empty()) {
+    if (engine::Screen::CaptureToFile(snapshot)) BootMonitor::Print("snapshot written to %s", snapshot.c_str());
+    else std::fprintf(stderr, "game: cannot write the snapshot %s\n", snapshot.c_str());
+  }
   engine::World::SendApplicationQuit();
   StorageManager::Instance()->Release();
   engine::Preferences::Close();

@@ -10,7 +10,7 @@
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "sdk/Device.h"

@@ -1,0 +1,292 @@
+// Pointer events reaching controls: clicks, drags, long presses, multi-touch,
+// a switched-off event system, keys, and objects destroyed inside callbacks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "engine/ui/Selectable.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace {
+
+using namespace engine;
+using namespace uitest;
+
+// Records the pointer events that reach its object.
+class Recorder : public Behaviour, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler,
+                 public BeginDragHandler, public DragHandler, public EndDragHandler, public LongPressHandler {
+ public:
+  std::vector<std::string> events;
+  void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
+  void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
+  void OnPointerClick(PointerEventData&) override { events.push_back("click"); }
+  void OnBeginDrag(PointerEventData&) override { events.push_back("begin"); }
+  void OnDrag(PointerEventData&) override { events.push_back("drag"); }
+  void OnEndDrag(PointerEventData&) override { events.push_back("end"); }
+  void OnLongPress(PointerEventData&) override { events.push_back("long"); }
+};
+
+class UiInput : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    canvas = MakeCanvas("Canvas");
+  }
+  Button* MakeButton(const std::string& name, Vector2 position, int* clicks) {
+    Image* img = MakeImage(name, canvas->gameObject(), Centered(position, {80, 40}), Color{1, 1, 1});
+    Button* b = img->gameObject()->AddComponent<Button>();
+    b->targetGraphic = img;
+    b->onClick.Add([clicks] { ++*clicks; });
+    return b;
+  }
+  Canvas* canvas = nullptr;
+};
+
+TEST_F(UiInput, AClickReachesTheButtonUnderThePointerOnly) {
+  int left = 0, right = 0;
+  MakeButton("Left", {-100, 0}, &left);
+  MakeButton("Right", {100, 0}, &right);
+  Step();
+  Tap({300, 150});
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(right, 1);
+  Tap({100, 150});
+  EXPECT_EQ(left, 1);
+  Tap({200, 150});  // between them
+  EXPECT_EQ(left + right, 2);
+}
+
+TEST_F(UiInput, PressingOnOneButtonAndReleasingOnAnotherClicksNeither) {
+  int left = 0, right = 0;
+  MakeButton("Left", {-100, 0}, &left);
+  MakeButton("Right", {100, 0}, &right);
+  Step();
+  EventSystem::Current()->dragThreshold = 1e6f;  // a long move that is not a drag
+  Input::InjectPointerDown(0, {100, 150});
+  Step();
+  Input::InjectPointerMove(0, {300, 150});
+  Input::InjectPointerUp(0, {300, 150});
+  Step();
+  EXPECT_EQ(left + right, 0);
+}
+
+TEST_F(UiInput, ButtonsThatAreNotInteractableIgnoreClicks) {
+  int clicks = 0;
+  Button* b = MakeButton("B", {0, 0}, &clicks);
+  Step();
+  b->interactable = false;
+  Tap({200, 150});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(b->CurrentState(), Selectable::State::Disabled);
+  b->interactable = true;
+  auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
+  group->interactable = false;
+  Tap({200, 150});
+  EXPECT_EQ(clicks, 0);
+  group->interactable = true;
+  Tap({200, 150});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiInput, PressedStateFollowsThePointer) {
+  int clicks = 0;
+  Button* b = MakeButton("B", {0, 0}, &clicks);
+  Step();
+  Input::InjectPointerDown(0, {200, 150});
+  Step();
+  EXPECT_TRUE(b->IsPressed());
+  EXPECT_EQ(b->CurrentTint(), b->pressedColor);
+  Input::InjectPointerUp(0, {200, 150});
+  Step();
+  EXPECT_FALSE(b->IsPressed());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiInput, ASwitchedOffEventSystemDeliversNothing) {
+  int clicks = 0;
+  MakeButton("B", {0, 0}, &clicks);
+  Step();
+  EventSystem* es = EventSystem::Current();
+  es->SetEnabled(false);
+  Tap({200, 150});
+  EXPECT_EQ(clicks, 0);
+  // A press that began before the switch-off does not click after it either.
+  es->SetEnabled(true);
+  Input::InjectPointerDown(0, {200, 150});
+  Step();
+  es->SetEnabled(false);
+  Input::InjectPointerUp(0, {200, 150});
+  Step();
+  es->SetEnabled(true);
+  Step();
+  EXPECT_EQ(clicks, 0);
+  Tap({200, 150});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiInput, DestroyingTheButtonInsideItsClickIsSafe) {
+  int clicks = 0;
+  Button* b = MakeButton("B", {0, 0}, &clicks);
+  GameObject* go = b->gameObject();
+  bool secondRan = false;
+  b->onClick.Add([go] { DestroyImmediate(go); });
+  b->onClick.Add([&secondRan] { secondRan = true; });
+  Ref<GameObject> handle(go);
+  Step();
+  Tap({200, 150});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(secondRan);
+  EXPECT_FALSE(handle);
+  Tap({200, 150});  // nothing left to hit
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiInput, DestroyingTheCanvasFromAPointerDownIsSafe) {
+  Image* img = MakeImage("R", canvas->gameObject(), Stretch(), Color{1, 1, 1});
+  struct Killer : Behaviour, PointerDownHandler {
+    void OnPointerDown(PointerEventData&) override { DestroyImmediate(gameObject()->Root()); }
+  };
+  img->gameObject()->AddComponent<Killer>();
+  img->gameObject()->AddComponent<Recorder>();
+  Step();
+  Tap({200, 150});
+  EXPECT_EQ(FindObjectOfType<Canvas>(), nullptr);
+}
+
+TEST_F(UiInput, DragsBeginAfterTheThresholdAndCancelTheClick) {
+  Image* img = MakeImage("R", canvas->gameObject(), Stretch(), Color{1, 1, 1});
+  auto* rec = img->gameObject()->AddComponent<Recorder>();
+  Step();
+  Input::InjectPointerDown(0, {100, 100});
+  Step();
+  Input::InjectPointerMove(0, {105, 100});  // under the threshold
+  Step();
+  Input::InjectPointerMove(0, {130, 100});
+  Step();
+  Input::InjectPointerMove(0, {160, 100});
+  Input::InjectPointerUp(0, {160, 100});
+  Step();
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"down", "begin", "drag", "drag", "up", "end"}));
+}
+
+TEST_F(UiInput, HoldingStillIsALongPressOnce) {
+  Image* img = MakeImage("R", canvas->gameObject(), Stretch(), Color{1, 1, 1});
+  auto* rec = img->gameObject()->AddComponent<Recorder>();
+  Step();
+  Input::InjectPointerDown(0, {100, 100});
+  Step(20, 1.0 / 60);  // a third of a second
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"down"}));
+  Step(20, 1.0 / 60);
+  Input::InjectPointerUp(0, {100, 100});
+  Step();
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"down", "long", "up", "click"}));
+}
+
+TEST_F(UiInput, WithMultiTouchOffOnlyTheFirstFingerCounts) {
+  int left = 0, right = 0;
+  MakeButton("Left", {-100, 0}, &left);
+  MakeButton("Right", {100, 0}, &right);
+  Step();
+  Input::SetMultiTouchEnabled(false);
+  Input::InjectPointerDown(0, {100, 150});
+  Input::InjectPointerDown(1, {300, 150});
+  Step();
+  EXPECT_EQ(Input::TouchCount(), 1);
+  Input::InjectPointerUp(0, {100, 150});
+  Input::InjectPointerUp(1, {300, 150});
+  Step();
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(right, 0);
+  Input::SetMultiTouchEnabled(true);
+  Input::InjectPointerDown(0, {100, 150});
+  Input::InjectPointerDown(1, {300, 150});
+  Step();
+  EXPECT_EQ(Input::TouchCount(), 2);
+  Input::InjectPointerUp(0, {100, 150});
+  Input::InjectPointerUp(1, {300, 150});
+  Step();
+  EXPECT_EQ(left, 2);
+  EXPECT_EQ(right, 1);
+}
+
+TEST_F(UiInput, APassThroughObjectHandsTheTouchToWhatLiesBelow) {
+  int clicks = 0;
+  MakeButton("B", {0, 0}, &clicks);
+  Canvas* top = MakeCanvas("Top", 5);
+  Image* veil = MakeImage("Veil", top->gameObject(), Stretch(), Color{0, 0, 0, 0.2f});
+  auto* rec = veil->gameObject()->AddComponent<Recorder>();
+  Step();
+  Tap({200, 150});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(rec->events.back(), "click");
+  veil->gameObject()->AddComponent<TouchPassThrough>();
+  Tap({200, 150});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(rec->events.back(), "click");
+}
+
+TEST_F(UiInput, KeysAreDownForOneFrameAndHeldUntilReleased) {
+  Input::InjectKey(kBackKey, true);
+  EXPECT_FALSE(Input::GetKey(kBackKey)) << "injected input waits for the next frame";
+  Step();
+  EXPECT_TRUE(Input::BackKeyDown());
+  EXPECT_TRUE(Input::AnyKeyDown());
+  Step();
+  EXPECT_FALSE(Input::BackKeyDown());
+  EXPECT_TRUE(Input::GetKey(kBackKey));
+  EXPECT_TRUE(Input::AnyKey());
+  Input::InjectKey(kBackKey, false);
+  Step();
+  EXPECT_TRUE(Input::GetKeyUp(kBackKey));
+  EXPECT_FALSE(Input::AnyKey());
+}
+
+TEST_F(UiInput, TogglesInAGroupTurnEachOtherOff) {
+  auto* group = canvas->gameObject()->AddComponent<ToggleGroup>();
+  std::vector<Toggle*> toggles;
+  std::vector<bool> seen;
+  for (int i = 0; i < 3; ++i) {
+    Image* img = MakeImage("T" + std::to_string(i), canvas->gameObject(), Centered({-120.f + 120.f * i, 0}, {80, 40}),
+                           Color{1, 1, 1});
+    Toggle* t = img->gameObject()->AddComponent<Toggle>();
+    t->SetIsOnWithoutNotify(i == 0);
+    t->SetGroup(group);
+    toggles.push_back(t);
+  }
+  toggles[2]->onValueChanged.Add([&seen](bool on) { seen.push_back(on); });
+  Step();
+  Tap({320, 150});
+  EXPECT_FALSE(toggles[0]->IsOn());
+  EXPECT_TRUE(toggles[2]->IsOn());
+  EXPECT_EQ(seen, std::vector<bool>{true});
+  Tap({320, 150});  // the only one on cannot switch off
+  EXPECT_TRUE(toggles[2]->IsOn());
+  group->allowSwitchOff = true;
+  Tap({320, 150});
+  EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+TEST_F(UiInput, ASliderFollowsThePointer) {
+  Image* track = MakeImage("Track", canvas->gameObject(), Centered({0, 0}, {200, 20}), Color{1, 1, 1});
+  Slider* s = track->gameObject()->AddComponent<Slider>();
+  GameObject* fill = MakeRect("Fill", track->gameObject(), Stretch());
+  s->fillRect = fill->rectTransform();
+  s->SetRange(0, 10);
+  s->wholeNumbers = true;
+  std::vector<float> values;
+  s->onValueChanged.Add([&values](float v) { values.push_back(v); });
+  Step();
+  Tap({150, 150});  // a quarter along
+  EXPECT_FLOAT_EQ(s->Value(), 3);  // 2.5 rounds to a whole number
+  EXPECT_NEAR(fill->rectTransform()->anchorMax.x, 0.3f, 1e-5);
+  s->SetValue(42);
+  EXPECT_FLOAT_EQ(s->Value(), 10);
+  EXPECT_EQ(values, (std::vector<float>{3, 10}));
+}
+
+}  // namespace

@@ -1,0 +1,371 @@
+// Drawing a small layout off-screen to PNG and reading its pixels back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "UiTestSupport.h"
+#include "engine/Layout.h"
+#include "engine/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Mask.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+
+namespace {
+
+using namespace engine;
+using namespace uitest;
+
+class UiRender : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Screen::SetResolution(200, 100);
+    out = Application::PersistentDataPath() / "frame.png";
+  }
+  // The pixel at screen point (x, y), y up from the bottom.
+  static Color32 PixelAt(const PixelImage& img, int x, int y) {
+    const uint8_t* p = img.At(x, img.height - 1 - y);
+    return {p[0], p[1], p[2], p[3]};
+  }
+  static PixelImage ReadPng(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto tex = Texture::FromBytes(bytes, path.string());
+    EXPECT_FALSE(tex->IsPlaceholder()) << "the written PNG decodes";
+    return tex->Pixels();
+  }
+  std::filesystem::path out;
+};
+
+// Background blue; a red box at the centre; a text at the top left; on the
+// right a 40x40 mask holding an 80x80 green child.
+const char* kLayout = R"({
+  "name": "Screen", "rect": {},
+  "components": [ {"type": "Canvas"}, {"type": "GraphicRaycaster"} ],
+  "children": [
+    { "name": "Back", "rect": {"anchorMin": [0,0], "anchorMax": [1,1], "sizeDelta": [0,0]},
+      "components": [ {"type": "Image", "color": "#0000ff"} ] },
+    { "name": "Box", "rect": {"sizeDelta": [40,40]},
+      "components": [ {"type": "Image", "color": "#ff0000"} ] },
+    { "name": "Label", "rect": {"anchorMin": [0,1], "anchorMax": [0,1], "pivot": [0,1],
+                                "anchoredPosition": [4,-4], "sizeDelta": [60,24]},
+      "components": [ {"type": "Text", "text": "Hi <b>all</b>", "fontSize": 18, "color": "#ffffff"} ] },
+    { "name": "Window", "rect": {"anchoredPosition": [70,0], "sizeDelta": [40,40]},
+      "components": [ {"type": "Image", "color": "#202020"}, {"type": "Mask", "showMaskGraphic": false} ],
+      "children": [
+        { "name": "Inside", "rect": {"sizeDelta": [80,80]},
+          "components": [ {"type": "Image", "color": "#00ff00"} ] } ] } ]
+})";
+
+TEST_F(UiRender, ALayoutDrawsToPngWithColoursTextAndMasks) {
+  GameObject* screen = Layout::Build(nlohmann::json::parse(kLayout));
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(Screen::CaptureToFile(out));
+  PixelImage img = ReadPng(out);
+  ASSERT_EQ(img.width, 200);
+  ASSERT_EQ(img.height, 100);
+  // The box's centre has its colour; the background shows around it.
+  EXPECT_EQ(PixelAt(img, 100, 50), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(img, 100, 10), (Color32{0, 0, 255, 255}));
+  // Inside the mask the green child shows; the part outside is not drawn and
+  // the mask's own graphic is hidden.
+  EXPECT_EQ(PixelAt(img, 170, 50), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(PixelAt(img, 170, 80), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(PixelAt(img, 140, 50), (Color32{0, 0, 255, 255}));
+  // The text's rectangle holds some light pixels (glyphs).
+  int light = 0;
+  for (int y = 72; y < 96; ++y)
+    for (int x = 4; x < 64; ++x)
+      if (PixelAt(img, x, y).r > 128) ++light;
+  EXPECT_GT(light, 20);
+  // Capturing one object's subtree draws just that.
+  ASSERT_TRUE(Screen::CaptureToFile(out, screen->Find("Box")));
+  PixelImage only = ReadPng(out);
+  EXPECT_EQ(PixelAt(only, 100, 50), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(only, 100, 10), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(UiRender, GroupsFadeGreyMaterialsGreyAndFillsCut) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  MakeImage("Back", canvas->gameObject(), Stretch(), Color{0, 0, 0});
+  GameObject* faded = MakeRect("Faded", canvas->gameObject(), {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {50, 50}});
+  faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  MakeImage("White", faded, Stretch(), Color{1, 1, 1});
+  Image* locked = MakeImage("Locked", canvas->gameObject(), {{0, 0}, {0, 0}, {0, 0}, {60, 0}, {40, 40}}, Color{1, 0, 0});
+  locked->material = "UI/Grey";
+  Image* bar = MakeImage("Bar", canvas->gameObject(), {{0, 0}, {0, 0}, {0, 0}, {110, 0}, {80, 20}}, Color{0, 1, 0});
+  bar->type = ImageType::Filled;
+  bar->fillMethod = FillMethod::Horizontal;
+  bar->SetFillAmount(0.25f);
+  PixelImage img;
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  Color32 half = PixelAt(img, 25, 25);
+  EXPECT_NEAR(half.r, 128, 2);
+  Color32 grey = PixelAt(img, 80, 20);
+  EXPECT_EQ(grey.r, grey.g);
+  EXPECT_EQ(grey.g, grey.b);
+  EXPECT_GT(grey.r, 50);
+  EXPECT_EQ(PixelAt(img, 115, 10), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(PixelAt(img, 140, 10), (Color32{0, 0, 0, 255})) << "past a quarter the bar is empty";
+}
+
+TEST_F(UiRender, AnInvertedMaskDarkensAllButItsHole) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  MakeImage("Back", canvas->gameObject(), Stretch(), Color{1, 1, 1});
+  Image* target = MakeImage("Target", canvas->gameObject(), Centered({0, 0}, {40, 40}), Color{1, 1, 1});
+  Canvas* guide = MakeCanvas("Guide", 10);
+  Image* cover = MakeImage("Cover", guide->gameObject(), Stretch(), Color{0, 0, 0, 1});
+  auto* hole = cover->gameObject()->AddComponent<InvertedMask>();
+  hole->target = target->rectTransform();
+  hole->softness = 8;
+  PixelImage img;
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(PixelAt(img, 100, 50), (Color32{255, 255, 255, 255}));  // in the hole
+  EXPECT_EQ(PixelAt(img, 10, 10), (Color32{0, 0, 0, 255}));        // far from it
+  Color32 edge = PixelAt(img, 124, 50);                              // in the soft edge
+  EXPECT_GT(edge.r, 0);
+  EXPECT_LT(edge.r, 255);
+}
+
+TEST_F(UiRender, SpritesComeFromAtlasesAndMissingOnesShowAPlaceholder) {
+  // A 4x2 picture: left half red, right half green, as the atlas's image.
+  PixelImage pic;
+  pic.width = 4;
+  pic.height = 2;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) {
+      uint8_t px[4] = {static_cast<uint8_t>(x < 2 ? 255 : 0), static_cast<uint8_t>(x < 2 ? 0 : 255), 0, 255};
+      pic.rgba.insert(pic.rgba.end(), px, px + 4);
+    }
+  auto atlas = SpriteAtlas::FromJson(nlohmann::json::parse(R"({"sprites": [
+      {"name": "green", "size": [2, 2], "rect": [2, 0, 2, 2]},
+      {"name": "flat", "size": [30, 10]} ]})"), "Test");
+  auto green = atlas->Get("green");
+  EXPECT_EQ(green->texture, nullptr) << "no picture named: the sprite is flat";
+  green->texture = std::make_shared<Texture>(pic);
+  green->region = {2, 0, 2, 2};
+  testsupport::CapturingLogHandler* log = nullptr;
+  auto handler = std::make_shared<testsupport::CapturingLogHandler>();
+  log = handler.get();
+  Debug::SetHandler(handler);
+  auto missing = atlas->Get("nope");
+  EXPECT_TRUE(missing->placeholder);
+  EXPECT_TRUE(log->Contains("sprite 'nope' not found"));
+  Debug::SetHandler(nullptr);
+
+  Canvas* canvas = MakeCanvas("Canvas");
+  Image* a = MakeImage("A", canvas->gameObject(), {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {40, 40}}, Color{1, 1, 1});
+  a->SetSprite(green);
+  Image* b = MakeImage("B", canvas->gameObject(), {{0, 0}, {0, 0}, {0, 0}, {50, 0}, {40, 40}}, Color{1, 1, 1});
+  b->SetSprite(missing);
+  Image* c = MakeImage("C", canvas->gameObject(), {{0, 0}, {0, 0}, {0, 0}, {100, 0}, {40, 40}}, Color{0, 0, 1});
+  c->SetSprite(atlas->Get("flat"));
+  c->SetNativeSize();
+  EXPECT_EQ(c->rectTransform()->Size(), (Vector2{30, 10}));
+  PixelImage img;
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(PixelAt(img, 20, 20), (Color32{0, 255, 0, 255}));
+  Color32 checker = PixelAt(img, 52, 38);  // the checker's top-left square
+  EXPECT_EQ(checker.r, 255);
+  EXPECT_EQ(checker.b, 255);  // magenta
+  EXPECT_EQ(PixelAt(img, 101, 1), (Color32{0, 0, 255, 255}));
+
+  // Bytes that are no picture decode to the placeholder.
+  std::vector<uint8_t> junk{1, 2, 3, 4, 5};
+  EXPECT_TRUE(Texture::FromBytes(junk, "junk")->IsPlaceholder());
+}
+
+TEST_F(UiRender, RichTextSplitsIntoStyledRuns) {
+  TextRun base{"", Color{1, 1, 1}, 20, false};
+  auto runs = ParseRichText("a<color=#ff0000>b<size=30><b>c</b></size></color><i>d", base);
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[0].text, "a");
+  EXPECT_EQ(runs[1].color, (Color{1, 0, 0}));
+  EXPECT_EQ(runs[2].text, "c");
+  EXPECT_TRUE(runs[2].bold);
+  EXPECT_FLOAT_EQ(runs[2].size, 30);
+  EXPECT_EQ(runs[3].text, "<i>d") << "an unknown tag stays as written";
+  EXPECT_EQ(ParseRichText("<color=nonsense>x", base)[0].text, "<color=nonsense>x");
+  // Measured text grows with its content and lines.
+  Text* t = GameObject::Create("T", nullptr, true)->AddComponent<Text>();
+  t->fontSize = 20;
+  t->SetText("Hello");
+  Vector2 one = t->PreferredSize();
+  t->SetText("Hello\nHello");
+  Vector2 two = t->PreferredSize();
+  EXPECT_GT(one.x, 20);
+  EXPECT_FLOAT_EQ(two.x, one.x);
+  EXPECT_NEAR(two.y, 2 * one.y, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+using namespace uitest;
+
+TEST_F(UiRender, AtlasesLoadFromResourcesWithTheirPicture) {
+  // A picture made by drawing: left half red, right half blue.
+  std::filesystem::path root = Application::PersistentDataPath() / "res";
+  std::filesystem::create_directories(root / "Atlases");
+  Canvas* canvas = MakeCanvas("Canvas");
+  MakeImage("L", canvas->gameObject(), {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Color{1, 0, 0});
+  MakeImage("R", canvas->gameObject(), {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Color{0, 0, 1});
+  ASSERT_TRUE(Screen::CaptureToFile(root / "Atlases" / "Pic.png"));
+  DestroyImmediate(canvas->gameObject());
+  std::ofstream(root / "Atlases" / "Common.json")
+      << R"({"image": "Atlases/Pic.png", "sprites": [{"name": "blue", "size": [100, 100], "rect": [100, 0, 100, 100]},
+             {"name": "bad", "size": "big"}, {"size": [1, 1]}]})";
+  std::filesystem::path previousRoot = Resources::BuiltInRoot();
+  Resources::SetBuiltInRoot(root);
+  auto atlas = SpriteAtlas::Load("Atlases/Common");
+  EXPECT_EQ(atlas->Names(), (std::vector<std::string>{"bad", "blue"})) << "a sprite without a name is skipped";
+  EXPECT_EQ(atlas.get(), SpriteAtlas::Load("Atlases/Common").get()) << "cached";
+
+  Canvas* again = MakeCanvas("Again");
+  Image* img = MakeImage("I", again->gameObject(), Stretch(), Color{1, 1, 1});
+  EXPECT_TRUE(img->SetSprite("Atlases/Common", "blue"));
+  PixelImage frame;
+  ASSERT_TRUE(Screen::CaptureFrame(frame));
+  EXPECT_EQ(PixelAt(frame, 20, 50), (Color32{0, 0, 255, 255}));
+  // A missing atlas is an empty one with an error, and its sprites placeholders.
+  EXPECT_FALSE(img->SetSprite("Atlases/Nowhere", "x"));
+  EXPECT_TRUE(img->sprite()->placeholder);
+  Resources::SetBuiltInRoot(previousRoot);
+}
+
+TEST_F(UiRender, CapturesWriteJpegByExtension) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  MakeImage("Back", canvas->gameObject(), Stretch(), Color{0, 1, 0});
+  auto jpg = Application::PersistentDataPath() / "shot.JPG";
+  ASSERT_TRUE(Screen::CaptureToFile(jpg));
+  std::ifstream in(jpg, std::ios::binary);
+  unsigned char head[2] = {0, 0};
+  in.read(reinterpret_cast<char*>(head), 2);
+  EXPECT_EQ(head[0], 0xFF);
+  EXPECT_EQ(head[1], 0xD8);
+  EXPECT_FALSE(Screen::CaptureToFile(Application::PersistentDataPath() / "no" / "such" / "dir.png"));
+}
+
+TEST_F(UiRender, SpriteRenderersDrawByLayerThenOrderBeneathTheUi) {
+  SortingLayers::Define({"Back", "Default", "Front"});
+  GameObject* cam = GameObject::Create("Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<Camera>()->orthographicSize = 0.5f;  // 100 pixels show one unit
+  auto makeSprite = [](const char* name, Color c, const char* layer, int order) {
+    auto* r = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+    r->sprite = Sprite::FromTexture(std::make_shared<Texture>(PixelImage{1, 1, {255, 255, 255, 255}}), name);
+    r->sprite->pixelsPerUnit = 1;  // one unit wide
+    r->color = c;
+    r->sortingLayerName = layer;
+    r->sortingOrder = order;
+    return r;
+  };
+  makeSprite("front", Color{0, 1, 0}, "Front", -5);
+  makeSprite("back", Color{1, 0, 0}, "Back", 99);
+  makeSprite("middle", Color{0, 0, 1}, "Default", 0);
+  PixelImage img;
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(PixelAt(img, 100, 50), (Color32{0, 255, 0, 255}));
+  // A UI canvas draws over the level.
+  Canvas* canvas = MakeCanvas("Canvas");
+  MakeImage("Hud", canvas->gameObject(), Centered({0, 0}, {10, 10}), Color{1, 1, 0});
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(PixelAt(img, 100, 50), (Color32{255, 255, 0, 255}));
+}
+
+TEST_F(UiRender, ACameraCanvasMapsThroughItsCamera) {
+  GameObject* camGo = GameObject::Create("UiCamera");
+  Camera* cam = camGo->AddComponent<Camera>();
+  cam->orthographicSize = 5;
+  camGo->transform()->SetPosition({3, 4, -10});
+  Canvas* canvas = MakeCanvas("Canvas");
+  canvas->renderMode = CanvasRenderMode::Camera;
+  canvas->worldCamera = cam;
+  canvas->FitToScreen();
+  Image* box = MakeImage("Box", canvas->gameObject(), {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 10}}, Color{1, 0, 0});
+  // The top-right corner of the canvas is the top-right of the screen.
+  auto local = ScreenToLocalPoint(box->rectTransform(), {200, 100});
+  ASSERT_TRUE(local.has_value());
+  EXPECT_NEAR(local->x, 0, 1e-2);
+  EXPECT_NEAR(local->y, 0, 1e-2);
+  Vector2 corner = LocalToScreenPoint(box->rectTransform(), {-20, -10});
+  EXPECT_NEAR(corner.x, 180, 1e-2);
+  EXPECT_NEAR(corner.y, 90, 1e-2);
+  PixelImage img;
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(PixelAt(img, 190, 95), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(TopHit({190, 95}), box->gameObject());
+}
+
+TEST_F(UiRender, SlicedImagesKeepTheirBorders) {
+  // A 3x3 picture: a black frame around a white centre, with one-pixel borders.
+  PixelImage pic{3, 3, {}};
+  for (int i = 0; i < 9; ++i) {
+    uint8_t v = i == 4 ? 255 : 0;
+    pic.rgba.insert(pic.rgba.end(), {v, v, v, 255});
+  }
+  auto sprite = Sprite::FromTexture(std::make_shared<Texture>(pic), "frame");
+  std::fill(std::begin(sprite->border), std::end(sprite->border), 1.f);
+  Canvas* canvas = MakeCanvas("Canvas");
+  Image* img = MakeImage("Panel", canvas->gameObject(), {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {60, 60}}, Color{1, 1, 1});
+  img->SetSprite(sprite);
+  img->type = ImageType::Sliced;
+  PixelImage frame;
+  ASSERT_TRUE(Screen::CaptureFrame(frame));
+  EXPECT_EQ(PixelAt(frame, 30, 30).r, 255) << "the centre stretches";
+  EXPECT_EQ(PixelAt(frame, 0, 30).r, 0) << "the border stays one pixel";
+  EXPECT_EQ(PixelAt(frame, 2, 30).r, 255);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+using namespace uitest;
+
+TEST_F(UiRender, RadialFillsSweepFromTheirOrigin) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  Image* dial = MakeImage("Dial", canvas->gameObject(), Centered({0, 0}, {80, 80}), Color{1, 1, 1});
+  dial->type = ImageType::Filled;
+  dial->fillMethod = FillMethod::Radial360;
+  dial->fillOrigin = 0;  // bottom
+  dial->SetFillAmount(0.5f);
+  PixelImage img;
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  // Clockwise from the bottom, half a turn covers the left half.
+  EXPECT_EQ(PixelAt(img, 70, 50).r, 255);
+  EXPECT_EQ(PixelAt(img, 130, 50).r, 0);
+  dial->fillClockwise = false;
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(PixelAt(img, 70, 50).r, 0);
+  EXPECT_EQ(PixelAt(img, 130, 50).r, 255);
+  dial->SetFillAmount(0);
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(PixelAt(img, 130, 50).r, 0);
+}
+
+TEST_F(UiRender, WrappingTextsBreakAtWordsToFitTheirWidth) {
+  Text* t = MakeRect("T", nullptr, Centered({0, 0}, {60, 20}))->AddComponent<Text>();
+  t->fontSize = 14;
+  t->SetText("one two three four");
+  Vector2 single = t->PreferredSize();
+  t->wrap = true;
+  Vector2 wrapped = t->PreferredSize();
+  EXPECT_GT(single.x, 60);
+  EXPECT_LE(wrapped.x, 60);
+  EXPECT_GE(wrapped.y, 2 * single.y);
+}
+
+}  // namespace
