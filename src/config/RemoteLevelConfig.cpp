@@ -1,0 +1,189 @@
+#include "config/RemoteLevelConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <variant>
+
+#include "app/Singleton.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace Corvane::ConfigHub::level {
+namespace {
+
+using Json = nlohmann::json;
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+const Json* Member(const Json& object, std::string_view name) {
+  for (auto it = object.begin(); it != object.end(); ++it)
+    if (SameName(it.key(), name)) return &it.value();
+  return nullptr;
+}
+
+// One column of a record: its JSON name and the member it fills.
+template <class R>
+struct Column {
+  const char* name;
+  std::variant<std::int32_t R::*, std::string R::*, std::vector<std::int32_t> R::*> member;
+};
+
+const Column<MapConfig> kMapConfigColumns[] = {
+    {"Id", &MapConfig::Id},
+    {"UserGroup", &MapConfig::UserGroup},
+    {"MapLevelConfigMapIDs", &MapConfig::MapLevelConfigMapIDs},
+    {"MapLevelConfigMapLevelIndexs", &MapConfig::MapLevelConfigMapLevelIndexs},
+};
+const Column<Rules> kRulesColumns[] = {
+    {"GroupName", &Rules::GroupName}, {"GroupId", &Rules::GroupId},   {"DataKey", &Rules::DataKey},
+    {"Operator", &Rules::Operator},   {"DataType", &Rules::DataType}, {"DataValue", &Rules::DataValue},
+    {"Desc", &Rules::Desc},
+};
+
+// Reads a list of records; nulls and absent members keep defaults, unknown
+// members are ignored, a value of the wrong kind throws.
+template <class R, std::size_t N>
+std::vector<R> ReadList(const Json& list, const Column<R> (&columns)[N]) {
+  if (!list.is_array()) throw std::invalid_argument("not a list");
+  std::vector<R> rows;
+  for (const Json& object : list) {
+    if (object.is_null()) continue;
+    if (!object.is_object()) throw std::invalid_argument("a row is not a record");
+    R row;
+    for (const auto& column : columns) {
+      const Json* value = Member(object, column.name);
+      if (!value || value->is_null()) continue;
+      std::visit(
+          [&](auto member) {
+            using T = std::remove_reference_t<decltype(row.*member)>;
+            row.*member = value->get<T>();
+          },
+          column.member);
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::string LocalText() {
+  auto text = engine::Resources::LoadText(levelConfigManager::kLocalFile);
+  return text ? *text : std::string();
+}
+
+}  // namespace
+
+levelConfigManager& levelConfigManager::Instance() { return Singleton<levelConfigManager>::Instance(); }
+
+bool levelConfigManager::CheckTable(std::string_view text) {
+  Json doc = Json::parse(text, nullptr, false);
+  return doc.is_object() && Member(doc, "mapconfig");
+}
+
+bool levelConfigManager::TryParseJsonData(std::string_view text) {
+  if (text.empty()) return false;
+  try {
+    Json doc = Json::parse(text);
+    if (!doc.is_object()) return false;
+    const Json* list = Member(doc, "mapconfig");
+    if (!list) return false;
+    mapConfigList = ReadList(*list, kMapConfigColumns);
+    return true;
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("Error when parse json:") + e.what());
+    return false;
+  }
+}
+
+std::optional<std::vector<Rules>> levelConfigManager::ReadRules(std::string_view text) {
+  Json doc = Json::parse(text);
+  const Json* list = doc.is_object() ? Member(doc, "rules") : nullptr;
+  if (!list) throw std::invalid_argument("no rules");
+  return ReadList(*list, kRulesColumns);
+}
+
+MetaData levelConfigManager::GetRMSpecialDataDefault(std::string_view text) {
+  try {
+    auto rules = ReadRules(text);
+    if (!rules || rules->empty()) throw std::invalid_argument("the rules are empty");
+    std::stable_sort(rules->begin(), rules->end(), [](const Rules& a, const Rules& b) { return a.GroupId < b.GroupId; });
+    _localRules = std::move(*rules);
+    return {VersionMinIOS(), VersionMinAndroid(), _localRules.front().GroupId};
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("Error when GetRMSpecialDataDefault:") + e.what());
+    return {VersionMinIOS(), VersionMinAndroid(), 0};
+  }
+}
+
+MetaData levelConfigManager::GetMetaDataDefault() {
+  if (!_localRules.empty()) return {VersionMinIOS(), VersionMinAndroid(), _localRules.front().GroupId};
+  const std::string text = LocalText();
+  if (text.empty()) {
+    engine::Debug::LogError("Load Configs/UserGroup/level error!");
+    return {VersionMinIOS(), VersionMinAndroid(), 0};
+  }
+  return GetRMSpecialDataDefault(text);
+}
+
+bool levelConfigManager::HasGroup(std::int32_t groupId) {
+  if (!rulesList || rulesList->empty()) {
+    const std::string text = LocalText();
+    if (text.empty()) {
+      engine::Debug::LogError("Load Configs/UserGroup/level error!");
+      return false;
+    }
+    try {
+      rulesList = ReadRules(text);
+    } catch (const std::exception& e) {
+      engine::Debug::LogError(std::string("Error when parse json:") + e.what());
+      return false;
+    }
+  }
+  return std::any_of(rulesList->begin(), rulesList->end(), [&](const Rules& r) { return r.GroupId == groupId; });
+}
+
+void levelConfigManager::InitConfig(const std::optional<MetaData>& metaData, const std::string& jsonData) {
+  // Parsed into a copy first, so a failed load keeps the records in use.
+  auto previous = mapConfigList;
+  if (metaData && TryParseJsonData(jsonData)) {
+    IsRemote = true;
+    Meta = metaData;
+  } else {
+    const std::string text = LocalText();
+    if (!TryParseJsonData(text)) {
+      mapConfigList = std::move(previous);
+      engine::Debug::LogError("Load Configs/UserGroup/level error!");
+      return;
+    }
+    IsRemote = false;
+    auto pinned = GetMetaDataCached();
+    Meta = pinned ? *pinned : GetRMSpecialDataDefault(text);
+  }
+  IsLoaded = true;
+  ConfigHubUtil::L("InitConfig:" + ModuleText());
+}
+
+const std::optional<std::vector<MapConfig>>& levelConfigManager::GetConfig(CacheOperate cacheOp,
+                                                                           std::int64_t cacheDuration) {
+  if (!IsLoaded) ConfigHubManager::Instance()->LoadConfig(Guid());
+  processCache(cacheOp, cacheDuration);
+  return mapConfigList;
+}
+
+std::optional<std::int32_t> levelConfigManager::LevelGroupIndexFor(std::int32_t mapId) const {
+  if (!mapConfigList || mapConfigList->empty()) return std::nullopt;
+  const MapConfig& first = mapConfigList->front();
+  auto it = std::find(first.MapLevelConfigMapIDs.begin(), first.MapLevelConfigMapIDs.end(), mapId);
+  if (it == first.MapLevelConfigMapIDs.end()) return std::nullopt;
+  const auto position = static_cast<std::size_t>(it - first.MapLevelConfigMapIDs.begin());
+  if (position >= first.MapLevelConfigMapLevelIndexs.size()) return std::nullopt;
+  return first.MapLevelConfigMapLevelIndexs[position];
+}
+
+}  // namespace Corvane::ConfigHub::level

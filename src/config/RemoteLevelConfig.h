@@ -1,0 +1,67 @@
+#pragma once
+// The level module of the config hub ("config_level"): per user group, which
+// level-group variant each map uses. Its data is a JSON object whose
+// "mapconfig" lists MapConfig records; the local file "Configs/UserGroup/level"
+// also lists the groups' "rules". Member names match without regard to case.
+//
+// GetConfig with UseCache pins the group of the data in use the first time;
+// with UpdateCache it moves the pin to the group the server last named and
+// reloads. Main thread only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/ConfigHubManager.h"
+
+namespace Corvane::ConfigHub::level {
+
+struct MapConfig {
+  std::int32_t Id = 0;
+  std::int32_t UserGroup = 0;
+  std::vector<std::int32_t> MapLevelConfigMapIDs;
+  // Paired by position with MapLevelConfigMapIDs: the level-group index of that map.
+  std::vector<std::int32_t> MapLevelConfigMapLevelIndexs;
+};
+
+struct Rules {
+  std::string GroupName;
+  std::int32_t GroupId = 0;
+  std::string DataKey, Operator, DataType, DataValue, Desc;
+};
+
+class levelConfigManager : public ConfigManagerBase {
+ public:
+  static constexpr const char* kLocalFile = "Configs/UserGroup/level";
+
+  static levelConfigManager& Instance();
+
+  std::string Guid() const override { return "config_level"; }
+  std::int32_t VersionMinIOS() const override { return 87; }
+  std::int32_t VersionMinAndroid() const override { return 81; }
+  std::vector<std::string> SubModules() const override { return {"MapConfig"}; }
+  // Whether a parsed text is a JSON object with "mapconfig".
+  static bool CheckTable(std::string_view text);
+  bool HasGroup(std::int32_t groupId) override;
+  void InitConfig(const std::optional<MetaData>& metaData, const std::string& jsonData) override;
+  MetaData GetMetaDataDefault() override;
+
+  // The records in use after the pin operation; none before any load succeeded.
+  const std::optional<std::vector<MapConfig>>& GetConfig(CacheOperate cacheOp, std::int64_t cacheDuration);
+
+  const std::optional<std::vector<MapConfig>>& MapConfigList() const { return mapConfigList; }
+  // The first record's level-group index for a map, when the record lists it.
+  std::optional<std::int32_t> LevelGroupIndexFor(std::int32_t mapId) const;
+
+ private:
+  bool TryParseJsonData(std::string_view text);
+  MetaData GetRMSpecialDataDefault(std::string_view text);
+  std::optional<std::vector<Rules>> ReadRules(std::string_view text);
+
+  std::optional<std::vector<MapConfig>> mapConfigList;
+  std::optional<std::vector<Rules>> rulesList;
+  std::vector<Rules> _localRules;
+};
+
+}  // namespace Corvane::ConfigHub::level
