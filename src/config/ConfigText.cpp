@@ -1,0 +1,40 @@
+#include "config/ConfigText.h"
+
+#include "config/ChangeableConfig.h"
+#include "engine/Resources.h"
+#include "sdk/DebugUtil.h"
+
+namespace Corvane::Config {
+
+std::optional<std::string> LoadConfigResource(std::string_view path) {
+  std::optional<std::string> text = engine::Resources::LoadText(path);
+  if (!text || text->empty()) return std::nullopt;
+  return text;
+}
+
+std::optional<Json> ParseConfigText(const std::string& key, const std::string& localText, std::string_view source) {
+  std::optional<std::string> text;
+  if (!key.empty()) text = CorvaneKit::Asset::ChangeableConfig::Instance().AddChangeableConfig(key, localText);
+  if (!text) text = localText;
+  if (*text != localText) {
+    Json remote = Json::parse(*text, nullptr, false);
+    if (remote.is_object()) return remote;
+    ConfigIssues::Report(key, "remote override is not a JSON object; the local text is used");
+  }
+  Json local = Json::parse(localText, nullptr, false);
+  if (local.is_object()) return local;
+  ConfigIssues::Report(std::string(source), "text is not a JSON object; the tables keep their previous contents");
+  return std::nullopt;
+}
+
+std::optional<Json> LoadConfigFile(std::string_view path, const std::string& key, std::string_view errorMessage) {
+  std::optional<std::string> text = LoadConfigResource(path);
+  if (!text) {
+    CorvaneKit::DebugUtil::LogError(errorMessage);
+    ConfigIssues::Report(std::string(path), std::string(errorMessage));
+    return std::nullopt;
+  }
+  return ParseConfigText(key, *text, path);
+}
+
+}  // namespace Corvane::Config
