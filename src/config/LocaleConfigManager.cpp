@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "config/ChangeableConfig.h"
 #include "config/LocalizationManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -15,35 +16,12 @@ namespace {
 constexpr const char* kMainPath = "Configs/LocaleConfig/locale_";
 constexpr const char* kLoadingPath = "Export/Configs/LocaleConfig/locale_loading_";
 
-// The remote override of a language table's text (one key for both tables).
-std::string GateText(const std::string& key, const std::string& text) {
-  static bool warned = false;
-  if (!warned) {
-    warned = true;
-    engine::Debug::LogWarning("[locale] no remote override gate yet; \"" + key + "\" uses the local text");
-  }
-  return text;
-}
-
 // The event strings of a language (the first source of every lookup).
 const std::string* EventString(std::string_view, std::string_view) {
   static bool warned = false;
   if (!warned) {
     warned = true;
     engine::Debug::LogWarning("[locale] no event string store yet; lookups start at the main table");
-  }
-  return nullptr;
-}
-
-// A case-insensitive member of a record object.
-const nlohmann::json* Member(const nlohmann::json& record, std::string_view name) {
-  for (auto it = record.begin(); it != record.end(); ++it) {
-    const std::string& key = it.key();
-    if (key.size() != name.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < key.size() && same; ++i)
-      same = std::tolower(static_cast<unsigned char>(key[i])) == std::tolower(static_cast<unsigned char>(name[i]));
-    if (same) return &it.value();
   }
   return nullptr;
 }
@@ -81,37 +59,13 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }  // namespace
 
 std::optional<std::vector<LocaleItemConfig>> LocaleConfigManager::ParseTable(std::string_view text,
-                                                                              std::string& error) {
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+                                                                              std::string_view source) {
+  Json doc = Json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
-    error = "not JSON";
+    ConfigIssues::Report(std::string(source), "not valid JSON");
     return std::nullopt;
   }
-  if (!doc.is_array()) {
-    error = "not a list of records";
-    return std::nullopt;
-  }
-  std::vector<LocaleItemConfig> rows;
-  rows.reserve(doc.size());
-  for (const auto& record : doc) {
-    if (record.is_null()) continue;
-    if (!record.is_object()) {
-      error = "a row is not a record";
-      return std::nullopt;
-    }
-    LocaleItemConfig row;
-    for (auto [name, field] : {std::pair{"Key", &row.Key}, std::pair{"Value", &row.Value}}) {
-      const nlohmann::json* value = Member(record, name);
-      if (!value || value->is_null()) continue;
-      if (!value->is_string()) {
-        error = std::string("a row's ") + name + " is not text";
-        return std::nullopt;
-      }
-      *field = value->get<std::string>();
-    }
-    rows.push_back(std::move(row));
-  }
-  return rows;
+  return ReadRecords<LocaleItemConfig>(&doc, source, true);
 }
 
 std::optional<LocaleTable> LocaleConfigManager::LoadTable(const std::string& path, const std::string& code,
@@ -119,27 +73,22 @@ std::optional<LocaleTable> LocaleConfigManager::LoadTable(const std::string& pat
   auto text = engine::Resources::LoadText(path);
   if (!text) return std::nullopt;
   const std::string key = "locale_" + code;
-  std::string gated = GateText(key, *text);
-  std::string error;
-  auto rows = ParseTable(gated, error);
-  if (!rows && gated != *text) {
+  const std::string gated = CorvaneKit::Asset::ChangeableConfig::Instance().AddChangeableConfig(key, *text).value_or(*text);
+  std::optional<std::vector<LocaleItemConfig>> rows;
+  if (gated != *text) {
+    rows = ParseTable(gated, key);
     // A broken remote text: keep the shipped one.
-    engine::Debug::LogError("[locale] the remote text of \"" + key + "\" is unreadable (" + error +
-                            "); the local table is used");
-    rows = ParseTable(*text, error);
+    if (!rows) engine::Debug::LogError("[locale] the remote text of \"" + key + "\" is unreadable; the local table is used");
   }
-  if (!rows) {
-    engine::Debug::LogError("[locale] \"" + path + "\" is unreadable (" + error + ")");
-    return std::nullopt;
-  }
-  if (rows->empty()) return std::nullopt;
+  if (!rows) rows = ParseTable(*text, path);
+  if (!rows || rows->empty()) return std::nullopt;
   LocaleTable table;
   for (auto& row : *rows) {
-    if (row.Key.empty()) {
+    if (row.Key().empty()) {
       if (logEmptyKeys) engine::Debug::LogError("[locale] a row of \"" + path + "\" has no key; skipped");
       continue;
     }
-    table.insert_or_assign(std::move(row.Key), std::move(row.Value));
+    table.insert_or_assign(row.Key(), row.Value());
   }
   return table;
 }

@@ -20,13 +20,15 @@
 #include <vector>
 
 #include "app/Singleton.h"
+#include "config/ConfigRecord.h"
 
 namespace Corvane::Config {
 
-// One row of a language table.
-struct LocaleItemConfig {
-  std::string Key;
-  std::string Value;
+// One row of a language table (member names match without regard to case).
+class LocaleItemConfig : public ConfigRecord<LocaleItemConfig> {
+ public:
+  Column<std::string> Key{this, "Key"};
+  Column<std::string> Value{this, "Value"};
 };
 
 using LocaleTable = std::map<std::string, std::string, std::less<>>;
@@ -47,9 +49,9 @@ class LocaleConfigManager : public Manager<LocaleConfigManager> {
   // Called when the loading scene starts; only the first call loads.
   void LoadBakLocale();
 
-  // Reads a language table text: the records in order; no value (with the
-  // reason in `error`) for a text that is not a JSON array of objects.
-  static std::optional<std::vector<LocaleItemConfig>> ParseTable(std::string_view text, std::string& error);
+  // Reads a language table text: the records in order; no value for a text
+  // that is not a JSON array (reported under `source`).
+  static std::optional<std::vector<LocaleItemConfig>> ParseTable(std::string_view text, std::string_view source);
 
   // Number of texts in the main tables now in memory (for the boot's status line).
   std::size_t LoadedTextCount() const;

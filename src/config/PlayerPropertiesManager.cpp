@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "account/AccountManager.h"
+#include "config/ChangeableConfig.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
@@ -13,6 +14,7 @@
 #include "others.pb.h"
 #include "personas_api.pb.h"
 #include "personas_common.pb.h"
+#include "platform/RemoteConfig.h"
 #include "sdk/Ciphers.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/Utils.h"
@@ -37,22 +39,6 @@ StorageCommon* CommonRecord() {
   }
 }
 
-PlayerPropertiesManager::RemoteFlags& Flags() {
-  static PlayerPropertiesManager::RemoteFlags flags;
-  return flags;
-}
-
-// The remote configuration service's state: ready, a fetch, a boolean value.
-bool RemoteReady() {
-  if (Flags()) return true;
-  static bool warned = false;
-  if (!warned) {
-    warned = true;
-    engine::Debug::LogWarning("[persona] no remote configuration yet; the purchase group comes from the save");
-  }
-  return false;
-}
-
 const char* NetworkName(DeviceHelper::NetworkStatus status) {
   switch (status) {
     case DeviceHelper::NetworkStatus::NoNetwork: return "NoNetwork";
@@ -75,8 +61,6 @@ std::string Squeezed(std::string_view text) {
 
 PlayerPropertiesManager::PlayerPropertiesManager() : personas(std::make_unique<P::Personas>()) {}
 PlayerPropertiesManager::~PlayerPropertiesManager() = default;
-
-void PlayerPropertiesManager::SetRemoteFlags(RemoteFlags flags) { Flags() = std::move(flags); }
 
 bool PlayerPropertiesManager::PlayerPurchaseTypeMarketingOverride() const {
   StorageCommon* common = CommonRecord();
@@ -125,7 +109,7 @@ void PlayerPropertiesManager::Sync(std::function<void(bool)> callback) {
     return;
   }
   syncLock = true;
-  if (RemoteReady()) Flags()("");  // an empty key asks for a fetch
+  Asset::ChangeableConfig::Instance().FetchDataAsync(false);
   auto shared = std::make_shared<std::function<void(bool)>>(std::move(callback));
   APIManager::Instance()->Send<P::CGetPersonas, P::SGetPersonas>(
       P::CGetPersonas(),
@@ -205,13 +189,14 @@ void PlayerPropertiesManager::FetchPlayerPurchaseType() {
       return;
     }
   }
-  if (!RemoteReady()) return;
-  Flags()("");
-  if (Flags()("purchase_probability_most_likely"))
+  if (!FirebaseState::Initialized) return;
+  // The values as they stand; the fetch's results count from the next call.
+  Asset::ChangeableConfig::Instance().FetchDataAsync(false);
+  if (RemoteConfig::GetBool("purchase_probability_most_likely"))
     m_PlayerType = PlayerPurchaseType::HIGH_POSSIBILITY_TO_PAY;
-  else if (Flags()("purchase_probability_middle"))
+  else if (RemoteConfig::GetBool("purchase_probability_middle"))
     m_PlayerType = PlayerPurchaseType::LOW_POSSIBILITY_TO_PAY;
-  else if (Flags()("purchase_probability_least_likely"))
+  else if (RemoteConfig::GetBool("purchase_probability_least_likely"))
     m_PlayerType = PlayerPurchaseType::NO_POSSIBILITY_TO_PAY;
 }
 

@@ -55,11 +55,6 @@ class PlayerPropertiesManager : public Manager<PlayerPropertiesManager> {
   // Whether `b`, lower-cased and without white space, is part of `a` treated alike.
   static bool fuzzyContains(std::string_view a, std::string_view b);
 
-  // The remote configuration's boolean values; until the remote-configuration
-  // layer is wired, none (and one warning).
-  using RemoteFlags = std::function<bool(const std::string& key)>;
-  static void SetRemoteFlags(RemoteFlags flags);
-
  protected:
   void Update() override;
 

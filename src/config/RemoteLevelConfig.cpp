@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
-#include <variant>
 
 #include "app/Singleton.h"
 #include "engine/Log.h"
@@ -28,48 +27,12 @@ const Json* Member(const Json& object, std::string_view name) {
   return nullptr;
 }
 
-// One column of a record: its JSON name and the member it fills.
+// A list member of a file, read ignoring case; throws when it is no list.
 template <class R>
-struct Column {
-  const char* name;
-  std::variant<std::int32_t R::*, std::string R::*, std::vector<std::int32_t> R::*> member;
-};
-
-const Column<MapConfig> kMapConfigColumns[] = {
-    {"Id", &MapConfig::Id},
-    {"UserGroup", &MapConfig::UserGroup},
-    {"MapLevelConfigMapIDs", &MapConfig::MapLevelConfigMapIDs},
-    {"MapLevelConfigMapLevelIndexs", &MapConfig::MapLevelConfigMapLevelIndexs},
-};
-const Column<Rules> kRulesColumns[] = {
-    {"GroupName", &Rules::GroupName}, {"GroupId", &Rules::GroupId},   {"DataKey", &Rules::DataKey},
-    {"Operator", &Rules::Operator},   {"DataType", &Rules::DataType}, {"DataValue", &Rules::DataValue},
-    {"Desc", &Rules::Desc},
-};
-
-// Reads a list of records; nulls and absent members keep defaults, unknown
-// members are ignored, a value of the wrong kind throws.
-template <class R, std::size_t N>
-std::vector<R> ReadList(const Json& list, const Column<R> (&columns)[N]) {
-  if (!list.is_array()) throw std::invalid_argument("not a list");
-  std::vector<R> rows;
-  for (const Json& object : list) {
-    if (object.is_null()) continue;
-    if (!object.is_object()) throw std::invalid_argument("a row is not a record");
-    R row;
-    for (const auto& column : columns) {
-      const Json* value = Member(object, column.name);
-      if (!value || value->is_null()) continue;
-      std::visit(
-          [&](auto member) {
-            using T = std::remove_reference_t<decltype(row.*member)>;
-            row.*member = value->get<T>();
-          },
-          column.member);
-    }
-    rows.push_back(std::move(row));
-  }
-  return rows;
+std::vector<R> ReadList(const Json& list, std::string_view name) {
+  auto rows = Config::ReadRecords<R>(&list, name, true);
+  if (!rows) throw std::invalid_argument(std::string(name) + " is not a list");
+  return std::move(*rows);
 }
 
 std::string LocalText() {
@@ -93,7 +56,7 @@ bool levelConfigManager::TryParseJsonData(std::string_view text) {
     if (!doc.is_object()) return false;
     const Json* list = Member(doc, "mapconfig");
     if (!list) return false;
-    mapConfigList = ReadList(*list, kMapConfigColumns);
+    mapConfigList = ReadList<MapConfig>(*list, "mapconfig");
     return true;
   } catch (const std::exception& e) {
     engine::Debug::LogError(std::string("Error when parse json:") + e.what());
@@ -105,16 +68,16 @@ std::optional<std::vector<Rules>> levelConfigManager::ReadRules(std::string_view
   Json doc = Json::parse(text);
   const Json* list = doc.is_object() ? Member(doc, "rules") : nullptr;
   if (!list) throw std::invalid_argument("no rules");
-  return ReadList(*list, kRulesColumns);
+  return ReadList<Rules>(*list, "rules");
 }
 
 MetaData levelConfigManager::GetRMSpecialDataDefault(std::string_view text) {
   try {
     auto rules = ReadRules(text);
     if (!rules || rules->empty()) throw std::invalid_argument("the rules are empty");
-    std::stable_sort(rules->begin(), rules->end(), [](const Rules& a, const Rules& b) { return a.GroupId < b.GroupId; });
+    std::stable_sort(rules->begin(), rules->end(), [](const Rules& a, const Rules& b) { return a.GroupId() < b.GroupId(); });
     _localRules = std::move(*rules);
-    return {VersionMinIOS(), VersionMinAndroid(), _localRules.front().GroupId};
+    return {VersionMinIOS(), VersionMinAndroid(), _localRules.front().GroupId()};
   } catch (const std::exception& e) {
     engine::Debug::LogError(std::string("Error when GetRMSpecialDataDefault:") + e.what());
     return {VersionMinIOS(), VersionMinAndroid(), 0};
@@ -122,7 +85,7 @@ MetaData levelConfigManager::GetRMSpecialDataDefault(std::string_view text) {
 }
 
 MetaData levelConfigManager::GetMetaDataDefault() {
-  if (!_localRules.empty()) return {VersionMinIOS(), VersionMinAndroid(), _localRules.front().GroupId};
+  if (!_localRules.empty()) return {VersionMinIOS(), VersionMinAndroid(), _localRules.front().GroupId()};
   const std::string text = LocalText();
   if (text.empty()) {
     engine::Debug::LogError("Load Configs/UserGroup/level error!");
@@ -145,7 +108,7 @@ bool levelConfigManager::HasGroup(std::int32_t groupId) {
       return false;
     }
   }
-  return std::any_of(rulesList->begin(), rulesList->end(), [&](const Rules& r) { return r.GroupId == groupId; });
+  return std::any_of(rulesList->begin(), rulesList->end(), [&](const Rules& r) { return r.GroupId() == groupId; });
 }
 
 void levelConfigManager::InitConfig(const std::optional<MetaData>& metaData, const std::string& jsonData) {
@@ -179,11 +142,13 @@ const std::optional<std::vector<MapConfig>>& levelConfigManager::GetConfig(Cache
 std::optional<std::int32_t> levelConfigManager::LevelGroupIndexFor(std::int32_t mapId) const {
   if (!mapConfigList || mapConfigList->empty()) return std::nullopt;
   const MapConfig& first = mapConfigList->front();
-  auto it = std::find(first.MapLevelConfigMapIDs.begin(), first.MapLevelConfigMapIDs.end(), mapId);
-  if (it == first.MapLevelConfigMapIDs.end()) return std::nullopt;
-  const auto position = static_cast<std::size_t>(it - first.MapLevelConfigMapIDs.begin());
-  if (position >= first.MapLevelConfigMapLevelIndexs.size()) return std::nullopt;
-  return first.MapLevelConfigMapLevelIndexs[position];
+  const auto& ids = first.MapLevelConfigMapIDs();
+  const auto& indexes = first.MapLevelConfigMapLevelIndexs();
+  auto it = std::find(ids.begin(), ids.end(), mapId);
+  if (it == ids.end()) return std::nullopt;
+  const auto position = static_cast<std::size_t>(it - ids.begin());
+  if (position >= indexes.size()) return std::nullopt;
+  return indexes[position];
 }
 
 }  // namespace Corvane::ConfigHub::level

@@ -14,21 +14,28 @@
 #include <vector>
 
 #include "config/ConfigHubManager.h"
+#include "config/ConfigRecord.h"
 
 namespace Corvane::ConfigHub::level {
 
-struct MapConfig {
-  std::int32_t Id = 0;
-  std::int32_t UserGroup = 0;
-  std::vector<std::int32_t> MapLevelConfigMapIDs;
+class MapConfig : public Config::ConfigRecord<MapConfig> {
+ public:
+  Config::Column<std::int32_t> Id{this, "Id"};
+  Config::Column<std::int32_t> UserGroup{this, "UserGroup"};
+  Config::Column<std::vector<std::int32_t>> MapLevelConfigMapIDs{this, "MapLevelConfigMapIDs"};
   // Paired by position with MapLevelConfigMapIDs: the level-group index of that map.
-  std::vector<std::int32_t> MapLevelConfigMapLevelIndexs;
+  Config::Column<std::vector<std::int32_t>> MapLevelConfigMapLevelIndexs{this, "MapLevelConfigMapLevelIndexs"};
 };
 
-struct Rules {
-  std::string GroupName;
-  std::int32_t GroupId = 0;
-  std::string DataKey, Operator, DataType, DataValue, Desc;
+class Rules : public Config::ConfigRecord<Rules> {
+ public:
+  Config::Column<std::string> GroupName{this, "GroupName"};
+  Config::Column<std::int32_t> GroupId{this, "GroupId"};
+  Config::Column<std::string> DataKey{this, "DataKey"};
+  Config::Column<std::string> Operator{this, "Operator"};
+  Config::Column<std::string> DataType{this, "DataType"};
+  Config::Column<std::string> DataValue{this, "DataValue"};
+  Config::Column<std::string> Desc{this, "Desc"};
 };
 
 class levelConfigManager : public ConfigManagerBase {
