@@ -213,4 +213,53 @@ std::optional<std::vector<R>> ReadTable(const Json& file, std::string_view name,
   return ReadRecords<R>(Member(file, name), name, ignoreCase);
 }
 
+// Loaded tables share their rows: lookups and later readers hold the same
+// records, and a reload makes new ones without touching those handed out.
+template <class T>
+using Rows = std::vector<std::shared_ptr<T>>;
+// A table as a loader keeps it: nothing when the file has no such table.
+template <class T>
+using Table = std::optional<Rows<T>>;
+
+template <class R>
+Table<R> ReadSharedTable(const Json& file, std::string_view name, bool ignoreCase = false) {
+  const Json* table = Member(file, name);
+  if (!table || table->is_null()) return std::nullopt;
+  if (!table->is_array()) {
+    ConfigIssues::Report(std::string(name), "table is not an array");
+    return std::nullopt;
+  }
+  Rows<R> rows;
+  rows.reserve(table->size());
+  for (const Json& row : *table) {
+    if (!row.is_object()) {
+      ConfigIssues::Report(std::string(name), "row is not an object");
+      continue;
+    }
+    auto record = std::make_shared<R>();
+    record->FromJson(row, name, ignoreCase);
+    rows.push_back(std::move(record));
+  }
+  return rows;
+}
+
+// A deep copy of a table: new records with the same values.
+template <class R>
+Table<R> CloneTable(const Table<R>& table) {
+  if (!table) return std::nullopt;
+  Rows<R> rows;
+  rows.reserve(table->size());
+  for (const auto& row : *table) rows.push_back(row ? std::make_shared<R>(*row) : nullptr);
+  return rows;
+}
+
+// The first row whose key equals the value, or nullptr.
+template <class R, class Key, class V>
+std::shared_ptr<R> FindFirst(const Table<R>& table, Key key, const V& value) {
+  if (!table) return nullptr;
+  for (const auto& row : *table)
+    if (row && ((*row).*key)() == value) return row;
+  return nullptr;
+}
+
 }  // namespace Corvane::Config

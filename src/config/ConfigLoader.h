@@ -1,0 +1,44 @@
+#pragma once
+// The configuration step of the loading sequence.
+//
+// The first run of a process loads, in this order: the hot-patch list, the
+// game-wide files, the config hub's modules, the world file, the NPC file,
+// the map sets of every world (clearing, with the current world's other half
+// marked), the window conflict rules with the main locale tables, and the
+// gallery's achievement table. Every later run loads the map sets again
+// without clearing. Each run ends by asking for a remote fetch.
+//
+// Steps that belong to other parts of the game (hot patches, the config hub,
+// the locale tables) are hooks; an unset hook logs one warning when its turn
+// comes. A file that is missing or malformed is reported and skipped: the
+// step always ends, and the game goes on with what loaded.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Corvane {
+
+class ConfigLoader {
+ public:
+  struct Hooks {
+    std::function<void()> hotPatchList;  // the hot-patch list, first in a first run
+    std::function<void()> configHub;     // the config hub's ad and level modules and the hub
+    std::function<void()> localeTables;  // the main locale tables, after the conflict rules
+    // Texts loaded by the locale step, for the boot line.
+    std::function<std::size_t()> textCount;
+  };
+  static Hooks& GetHooks();
+
+  // One configuration step; the first call of a process is the first run.
+  static void Load(int currentWorldId);
+  static bool HasLoadedOnce();
+
+  // How many configuration tables are loaded right now (lists present in the
+  // managers, map sets included), and how many texts the locale step gave
+  // (nothing while the locale step is not hooked).
+  static std::size_t LoadedTableCount();
+  static std::optional<std::size_t> LoadedTextCount();
+};
+
+}  // namespace Corvane

@@ -1,0 +1,52 @@
+#include "config/ConflictDialogManager.h"
+
+#include <algorithm>
+
+#include "config/ConfigText.h"
+
+namespace Corvane {
+
+using namespace Config;
+
+const std::vector<std::string>& ConflictDialogManager::AlwaysFriends() {
+  static const std::vector<std::string> windows{"Common/Pause",           "Common/Exit",
+                                                "Common/BigMagicPuddingStore", "Common/Moreguest",
+                                                "Common/LevelFailedUI",   "Common/ChooseProgress"};
+  return windows;
+}
+
+void ConflictDialogManager::InitConfigs() {
+  std::optional<Json> file = LoadConfigFile(kPath, "conflict", "Load conflict config error!");
+  if (!file) return;
+  OrderConfigs = ReadSharedTable<OrderConfig>(*file, "order");
+}
+
+std::shared_ptr<OrderConfig> ConflictDialogManager::FirstRow(const std::string& windowName) const {
+  return FindFirst(OrderConfigs, &OrderConfig::DialogName, windowName);
+}
+
+int ConflictDialogManager::GetWindowOrder(const std::string& windowName) const {
+  auto row = FirstRow(windowName);
+  return row ? row->OrderId() : -1;
+}
+
+std::vector<std::string> ConflictDialogManager::GetFrinends(const std::string& windowName) const {
+  std::vector<std::string> friends = AlwaysFriends();
+  if (auto row = FirstRow(windowName)) friends.insert(friends.end(), row->Friends().begin(), row->Friends().end());
+  return friends;
+}
+
+bool ConflictDialogManager::CheckConflict(const std::string& windowName,
+                                          const std::map<std::string, bool>& memoryWindows) const {
+  const int rank = GetWindowOrder(windowName);
+  if (rank < 1) return false;
+  for (const auto& [path, open] : memoryWindows) {
+    if (open && rank < GetWindowOrder(path)) {
+      auto friends = GetFrinends(path);
+      return std::find(friends.begin(), friends.end(), windowName) == friends.end();
+    }
+  }
+  return false;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,324 @@
+#include "config/MapConfig.h"
+
+#include <algorithm>
+
+#include "config/ConfigText.h"
+#include "config/WorldConfig.h"
+#include "sdk/DebugUtil.h"
+
+namespace Corvane {
+
+using namespace Config;
+using CorvaneKit::DebugUtil;
+
+namespace {
+
+constexpr const char* kFoodGroup = "foodgroup";  // MapNameConst.C_FoodGroup
+
+std::string MapKey(int mapId, const char* suffix) { return "map" + std::to_string(mapId) + suffix; }
+
+template <class R>
+std::map<int, std::shared_ptr<R>> IndexLastWins(const Table<R>& table, Column<int> R::*key) {
+  std::map<int, std::shared_ptr<R>> index;
+  if (table)
+    for (const auto& row : *table) index[((*row).*key)()] = row;
+  return index;
+}
+
+}  // namespace
+
+std::string MapConfigSet::MinimumDemandPath(int mapId) {
+  return "Configs/Map" + std::to_string(mapId) + "Config/minimumdemandconfigs";
+}
+std::string MapConfigSet::OtherPath(int mapId) { return "Configs/Map" + std::to_string(mapId) + "Config/otherconfigs"; }
+std::string MapConfigSet::FullPath(int mapId) { return "Configs/Map" + std::to_string(mapId) + "Config/mapconfigs"; }
+
+void MapConfigSet::ReadLevels(const Json& file) {
+  CopyConfigs = ReadSharedTable<CopyConfig>(file, "level");
+  CopyConfigDic = IndexLastWins(CopyConfigs, &CopyConfig::LevelId);
+}
+
+void MapConfigSet::ReadUnlockRegions(const Json& file) {
+  auto rows = ReadSharedTable<UnlockRegionConfig>(file, "regionunlock");
+  UnlockRegionConfigDic = IndexLastWins(rows, &UnlockRegionConfig::Id);
+}
+
+void MapConfigSet::InitMinimumDemandConfigs(int mapId) {
+  mapId_ = mapId;
+  std::optional<std::string> text = LoadConfigResource(MinimumDemandPath(mapId));
+  if (!text) {
+    DebugUtil::LogError("MapConfigSet Load Minimum demand {0} configs error!", mapId);
+    ConfigIssues::Report(MinimumDemandPath(mapId), "MapConfigSet Load Minimum demand configs error!");
+    return;
+  }
+  std::optional<Json> file = ParseConfigText(MapKey(mapId, "minimumdemandconfigs"), *text, MinimumDemandPath(mapId));
+  if (!file) return;
+  ReadLevels(*file);
+
+  MapConfigManager* manager = MapConfigManager::Instance();
+  auto group = manager->MapLevelGroupConfigNamesDic.find(mapId);
+  if (group != manager->MapLevelGroupConfigNamesDic.end()) {
+    // Alternative level tables come from the local other file, never a remote text.
+    std::optional<std::string> otherText = LoadConfigResource(OtherPath(mapId));
+    std::optional<Json> other;
+    if (otherText) other = ParseConfigText("", *otherText, OtherPath(mapId));
+    if (other) {
+      std::vector<Rows<CopyConfig>> tables;
+      for (const std::string& name : group->second->level()) {
+        auto rows = ReadSharedTable<CopyConfig>(*other, name);
+        tables.push_back(rows ? std::move(*rows) : Rows<CopyConfig>{});
+      }
+      manager->MapLevelGroupConfigDic[mapId] = std::move(tables);
+    } else {
+      ConfigIssues::Report(OtherPath(mapId), "map has a level-group row but no other-configs file");
+    }
+  }
+
+  FoodConfigs = ReadSharedTable<FoodConfig>(*file, "food");
+  PlateRegionConfigs = ReadSharedTable<PlateRegionConfig>(*file, "trayareaconfigs");
+  FoodRegionConfigs = ReadSharedTable<FoodRegionConfig>(*file, "dishareaconfigs");
+  ReadUnlockRegions(*file);
+  UpgradeConfigs = ReadSharedTable<UpgradeConfig>(*file, "upgrade");
+  ParseCookRegionConfigs(ReadSharedTable<CookRegionConfig>(*file, "cookareaconfigs"));
+}
+
+void MapConfigSet::InitOtherConfigs(int mapId, bool deserializeObject) {
+  mapId_ = mapId;
+  if (!deserializeObject) return;
+  std::optional<std::string> text = LoadConfigResource(OtherPath(mapId));
+  if (!text) {
+    DebugUtil::LogError("MapConfigSet InitOtherConfigs {0} error!", mapId);
+    return;
+  }
+  std::optional<Json> file = ParseConfigText(MapKey(mapId, "otherconfigs"), *text, OtherPath(mapId));
+  if (!file) return;
+  _decorationConfigs = ReadSharedTable<DecorationConfig>(*file, "decorationbindconfigs");
+  _foodGroupConfigs = ReadSharedTable<FoodGroupConfig>(*file, kFoodGroup);
+  _timelineConfigs = ReadSharedTable<TimelineConfig>(*file, "timeline");
+  _formulaConfigs = ReadSharedTable<FormulaConfig>(*file, "formula");
+  DebugUtil::LogError("MapConfigSet InitOtherConfigs {0} success!", mapId);
+}
+
+void MapConfigSet::InitConfigs(int mapId, const std::string& configPath) {
+  const std::string path = configPath.empty() ? FullPath(mapId) : configPath;
+  std::optional<std::string> text = LoadConfigResource(path);
+  if (!text) return;
+  std::optional<Json> file = ParseConfigText(MapKey(mapId, "configs"), *text, path);
+  if (!file) return;
+  ReadLevels(*file);
+  FoodConfigs = ReadSharedTable<FoodConfig>(*file, "food");
+  _foodGroupConfigs = ReadSharedTable<FoodGroupConfig>(*file, kFoodGroup);
+  _decorationConfigs = ReadSharedTable<DecorationConfig>(*file, "decorationbindconfigs");
+  _timelineConfigs = ReadSharedTable<TimelineConfig>(*file, "timeline");
+  PlateRegionConfigs = ReadSharedTable<PlateRegionConfig>(*file, "trayareaconfigs");
+  FoodRegionConfigs = ReadSharedTable<FoodRegionConfig>(*file, "dishareaconfigs");
+  ReadUnlockRegions(*file);
+  _formulaConfigs = ReadSharedTable<FormulaConfig>(*file, "formula");
+  UpgradeConfigs = ReadSharedTable<UpgradeConfig>(*file, "upgrade");
+  ParseCookRegionConfigs(ReadSharedTable<CookRegionConfig>(*file, "cookareaconfigs"));
+  UpgradeExpectationConfigs.emplace();
+  if (const Json* table = Member(*file, "upgradeexpectation"); table && table->is_array()) {
+    for (const Json& row : *table) {
+      UpgradeExpectationConfig record;
+      if (!record.FromJson(row)) ConfigIssues::Report("upgradeexpectation", "row has a value that is not a number");
+      UpgradeExpectationConfigs->push_back(std::move(record));
+    }
+  }
+}
+
+void MapConfigSet::ParseCookRegionConfigs(Table<CookRegionConfig> rows) {
+  if (!rows) {
+    CookRegionConfigs = std::nullopt;
+    return;
+  }
+  Rows<CookRegionConfig> merged;
+  for (auto& row : *rows) {
+    auto kept = std::find_if(merged.begin(), merged.end(),
+                             [&](const auto& entry) { return entry->AreaId() == row->AreaId(); });
+    if (kept != merged.end()) {
+      CookRegionConfig& entry = **kept;
+      entry.IsCombinedFoodCook = true;
+      entry.SupplyMaterialList.push_back(row->SupplyMaterial());
+      entry.PhaseFormulaId1_List.push_back(row->PhaseFormulaId1());
+      entry.PhaseFormulaId2_List.push_back(row->PhaseFormulaId2());
+      entry.PhaseFormulaId3_List.push_back(row->PhaseFormulaId3());
+      continue;
+    }
+    row->SupplyMaterialList = {row->SupplyMaterial()};
+    row->PhaseFormulaId1_List = {row->PhaseFormulaId1()};
+    row->PhaseFormulaId2_List = {row->PhaseFormulaId2()};
+    row->PhaseFormulaId3_List = {row->PhaseFormulaId3()};
+    merged.push_back(row);
+  }
+  for (auto& entry : merged) {
+    entry->IngredientsList.clear();
+    auto add = [&](int id) {
+      if (std::find(entry->IngredientsList.begin(), entry->IngredientsList.end(), id) == entry->IngredientsList.end())
+        entry->IngredientsList.push_back(id);
+    };
+    for (int material : entry->SupplyMaterialList) {
+      auto food = GetFoodConfigByFoodId(material);
+      if (!food) continue;
+      if (!food->Ingredients().empty())
+        for (int id : food->Ingredients()) add(id);
+      else
+        add(food->Id());
+    }
+  }
+  CookRegionConfigs = std::move(merged);
+}
+
+void MapConfigSet::EnsureOther(bool missing) {
+  if (missing) InitOtherConfigs(mapId_, true);
+}
+
+const Table<FormulaConfig>& MapConfigSet::FormulaConfigs() {
+  EnsureOther(!_formulaConfigs);
+  return _formulaConfigs;
+}
+const Table<DecorationConfig>& MapConfigSet::DecorationConfigs() {
+  EnsureOther(!_decorationConfigs);
+  return _decorationConfigs;
+}
+const Table<TimelineConfig>& MapConfigSet::TimelineConfigs() {
+  EnsureOther(!_timelineConfigs);
+  return _timelineConfigs;
+}
+const Table<FoodGroupConfig>& MapConfigSet::FoodGroupConfigs() {
+  EnsureOther(!_foodGroupConfigs);
+  return _foodGroupConfigs;
+}
+
+std::shared_ptr<FoodConfig> MapConfigSet::GetFoodConfigByFoodId(int foodId) const {
+  return FindFirst(FoodConfigs, &FoodConfig::Id, foodId);
+}
+std::shared_ptr<CopyConfig> MapConfigSet::GetCopyConfig(int levelId) const {
+  return FindFirst(CopyConfigs, &CopyConfig::LevelId, levelId);
+}
+Rows<CookRegionConfig> MapConfigSet::GetAreaConfigs(int areaId) const {
+  Rows<CookRegionConfig> out;
+  if (CookRegionConfigs)
+    for (const auto& row : *CookRegionConfigs)
+      if (row->AreaId() == areaId) out.push_back(row);
+  return out;
+}
+std::shared_ptr<TimelineConfig> MapConfigSet::GetTimeLineConfigByLvId(int lvId) {
+  return FindFirst(TimelineConfigs(), &TimelineConfig::LevelId, lvId);
+}
+std::shared_ptr<UnlockRegionConfig> MapConfigSet::GetUnlockRegionConfigByAreaId(int areaId) const {
+  auto it = UnlockRegionConfigDic.find(areaId);
+  return it == UnlockRegionConfigDic.end() ? nullptr : it->second;
+}
+std::shared_ptr<FormulaConfig> MapConfigSet::GetFormulaConfigById(int id) {
+  return FindFirst(FormulaConfigs(), &FormulaConfig::Id, id);
+}
+Rows<FoodConfig> MapConfigSet::GetChildrenFoodConfigs() const {
+  Rows<FoodConfig> out;
+  if (FoodConfigs)
+    for (const auto& row : *FoodConfigs)
+      if (!row->FoodHungPoint().empty()) out.push_back(row);
+  return out;
+}
+Rows<FoodConfig> MapConfigSet::GetParentFoodConfigsByChildId(int foodId) const {
+  Rows<FoodConfig> out;
+  if (FoodConfigs)
+    for (const auto& row : *FoodConfigs) {
+      const auto& ingredients = row->Ingredients();
+      if (std::find(ingredients.begin(), ingredients.end(), foodId) != ingredients.end()) out.push_back(row);
+    }
+  return out;
+}
+Rows<UpgradeConfig> MapConfigSet::GetUpgradeConfigs(int id) const {
+  Rows<UpgradeConfig> out;
+  if (UpgradeConfigs)
+    for (const auto& row : *UpgradeConfigs)
+      if (row->Id() == id) out.push_back(row);
+  return out;
+}
+
+MapConfigSet MapConfigSet::DeepCopy() const {
+  MapConfigSet copy;
+  copy.mapId_ = mapId_;
+  // Levels: the dictionary points into the copied list (last row of an id).
+  copy.CopyConfigs = CloneTable(CopyConfigs);
+  copy.CopyConfigDic = IndexLastWins(copy.CopyConfigs, &CopyConfig::LevelId);
+  copy.FoodConfigs = CloneTable(FoodConfigs);
+  copy.PlateRegionConfigs = CloneTable(PlateRegionConfigs);
+  copy.FoodRegionConfigs = CloneTable(FoodRegionConfigs);
+  copy.CookRegionConfigs = CloneTable(CookRegionConfigs);
+  for (const auto& [id, row] : UnlockRegionConfigDic) copy.UnlockRegionConfigDic[id] = std::make_shared<UnlockRegionConfig>(*row);
+  copy.UpgradeConfigs = CloneTable(UpgradeConfigs);
+  copy.UpgradeExpectationConfigs = UpgradeExpectationConfigs;
+  copy._formulaConfigs = CloneTable(_formulaConfigs);
+  copy._decorationConfigs = CloneTable(_decorationConfigs);
+  copy._timelineConfigs = CloneTable(_timelineConfigs);
+  copy._foodGroupConfigs = CloneTable(_foodGroupConfigs);
+  return copy;
+}
+
+void MapConfigManager::LoadLevelGroups() {
+  std::optional<std::string> text = LoadConfigResource(kLevelGroupPath);
+  if (!text) {
+    DebugUtil::LogError(" Load levelgroupconfig configs error!");
+    return;  // tried again by the next load
+  }
+  std::optional<Json> file = ParseConfigText("", *text, kLevelGroupPath);
+  if (!file) return;
+  auto rows = ReadSharedTable<MapLevelGroupConfig>(*file, "maplevelgroupconfig");
+  MapLevelGroupConfigNamesDic = IndexLastWins(rows, &MapLevelGroupConfig::MapId);
+  loadedMapLevelGroup = true;
+}
+
+void MapConfigManager::InitConfigs(int worldId, bool clearAll) {
+  if (clearAll) {
+    _MapConfigSets.clear();
+    _MapConfigDict.clear();
+  }
+  if (!loadedMapLevelGroup) LoadLevelGroups();
+  const auto& worlds = WorldConfigManager::Instance()->WorldConfigs;
+  if (!worlds) return;
+  for (const auto& world : *worlds) {
+    int n = 0;
+    const bool requested = world->WorldId() == worldId;
+    for (const auto& map : world->MapConfigs) {
+      const int mapId = map->MapId();
+      if (auto it = _MapConfigDict.find(mapId); it != _MapConfigDict.end()) {
+        if (requested && !it->second->IsOtherConfigInited()) it->second->InitOtherConfigs(mapId, false);
+        continue;
+      }
+      auto set = std::make_shared<MapConfigSet>();
+      set->InitMinimumDemandConfigs(mapId);
+      if (requested) set->InitOtherConfigs(mapId, false);
+      // A map whose file or level table is missing numbers nothing.
+      if (set->CopyConfigs)
+        for (const auto& level : *set->CopyConfigs) {
+          const int round = n / 3 + 1;
+          level->SetIdx(round, round);
+          ++n;
+        }
+      _MapConfigSets.push_back(set);
+      _MapConfigDict[mapId] = set;
+    }
+  }
+}
+
+std::shared_ptr<MapConfigSet> MapConfigManager::GetMapConfigSet(int mapId) const {
+  auto it = _MapConfigDict.find(mapId);
+  return it == _MapConfigDict.end() ? nullptr : it->second;
+}
+
+void NPCConfigManager::InitConfigs() {
+  std::optional<Json> file = LoadConfigFile(kPath, "npc", "Load npc config error!");
+  if (!file) return;
+  for (auto it = file->begin(); it != file->end(); ++it) {
+    auto rows = ReadRecords<ActionConfig>(&*it, it.key());
+    if (!rows) {
+      DebugUtil::LogError("NPCConfigManager.InitConfigs {0} {1}", it.key(), "not a list of actions");
+      ConfigIssues::Report("npc", "avatar \"" + it.key() + "\" is not a list of actions");
+      continue;
+    }
+    _NPCActionConfigsMap[it.key()] = std::move(*rows);
+  }
+}
+
+}  // namespace Corvane
