@@ -7,6 +7,7 @@
 
 #include "config/ChangeableConfig.h"
 #include "config/LocalizationManager.h"
+#include "config/ReplaceLocalConfigManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -17,13 +18,12 @@ constexpr const char* kMainPath = "Configs/LocaleConfig/locale_";
 constexpr const char* kLoadingPath = "Export/Configs/LocaleConfig/locale_loading_";
 
 // The event strings of a language (the first source of every lookup).
-const std::string* EventString(std::string_view, std::string_view) {
-  static bool warned = false;
-  if (!warned) {
-    warned = true;
-    engine::Debug::LogWarning("[locale] no event string store yet; lookups start at the main table");
-  }
-  return nullptr;
+const std::string* EventString(std::string_view code, std::string_view key) {
+  const auto& store = ReplaceLocalConfigManager::Instance().GetLocaleConfigs();
+  auto language = store.find(std::string(code));
+  if (language == store.end()) return nullptr;
+  auto text = language->second.find(std::string(key));
+  return text == language->second.end() ? nullptr : &text->second;
 }
 
 // A "%{name}" placeholder as the pattern %{(.+?)} finds it: at least one

@@ -10,6 +10,7 @@
 #include "ConfigTestSupport.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
+#include "config/ReplaceLocalConfigManager.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "storage/StorageCommon.h"
@@ -153,6 +154,13 @@ TEST_F(LocalizationTest, SourcesBeforeAndAfterConfigurationLoading) {
   EXPECT_EQ(L().GetLocalizedString("BOTH"), "main");
   EXPECT_EQ(L().GetLocalizedString("LOADING_ONLY"), "loading only");
   EXPECT_EQ(Tables().LoadedTextCount(), 2u);
+  // Event strings come first, in every phase.
+  Corvane::Config::AddedI18nConfig row;
+  row.Key = "BOTH";
+  row.En = "event";
+  Corvane::ReplaceLocalConfigManager::Instance().AddedI18nConfigs({row});
+  EXPECT_EQ(L().GetLocalizedString("BOTH"), "event");
+  EXPECT_EQ(L().GetLocalizedString("BOTH", "fr"), "BOTH") << "only the columns a row fills";
   // Another language loads at its first lookup, and keeps its own texts.
   WriteMain("de", {{"BOTH", "Haupt"}});
   EXPECT_EQ(L().GetLocalizedString("BOTH", "de"), "Haupt");
