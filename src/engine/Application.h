@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class GameObject;
+struct PixelImage;
+
 enum class RuntimePlatform { LinuxPlayer = 13, Android = 11, IPhonePlayer = 8, WindowsPlayer = 2, OSXPlayer = 1 };
 // 0: no network, 1: carrier data network, 2: local area network.
 enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
@@ -54,6 +57,12 @@ class Screen {
   static void SetSleepTimeout(int timeout);
   static float Dpi();
   static void SetDpi(float dpi);
+
+  // Draws the current frame off-screen now (sprite renderers and the UI; with
+  // `only`, just that object's subtree) at the screen's size.
+  static bool CaptureFrame(PixelImage& out, const GameObject* only = nullptr);
+  // The same, written as PNG, or JPEG when the path ends in ".jpg" or ".jpeg".
+  static bool CaptureToFile(const std::filesystem::path& path, const GameObject* only = nullptr);
 };
 
 class SystemInfo {

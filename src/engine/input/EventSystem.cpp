@@ -1,0 +1,190 @@
+#include "engine/input/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UiJson.h"
+#include "engine/ui/UiMath.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(EventSystem);
+ENGINE_REGISTER_COMPONENT(TouchPassThrough);
+
+namespace {
+float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+bool PassesThrough(GameObject* go) {
+  for (GameObject* o = go; o; o = o->Parent())
+    for (TouchPassThrough* t : o->GetComponents<TouchPassThrough>())
+      if (t->IsActiveAndEnabled()) return true;
+  return false;
+}
+}  // namespace
+
+EventSystem* EventSystem::Current() {
+  for (GameObject* root : GameObject::Roots())
+    for (EventSystem* e : root->GetComponentsInChildren<EventSystem>(false))
+      if (e->Enabled()) return e;
+  return nullptr;
+}
+
+std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 screen) {
+  std::vector<UiEntry> entries = UiTree::Collect();
+  std::vector<RaycastHit> hits;
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    const UiEntry& e = *it;
+    if (!e.raycastable || !e.blocksRaycasts || !e.graphic->raycastTarget) continue;
+    if (e.clip && !rects::Contains(*e.clip, screen)) continue;
+    if (!e.graphic->HitsScreenPoint(screen)) continue;
+    if (e.hole) {
+      auto hole = e.hole->HoleScreenRect();
+      if (hole && rects::Contains(*hole, screen)) continue;  // the hole lets the touch through
+    }
+    hits.push_back({e.graphic->gameObject(), e.graphic, e.canvas});
+  }
+  return hits;
+}
+
+bool EventSystem::IsPointerOverUi(Vector2 screen) { return !RaycastAll(screen).empty(); }
+
+const PointerEventData* EventSystem::Pointer(int id) const {
+  auto it = pointers_.find(id);
+  return it == pointers_.end() ? nullptr : &it->second;
+}
+
+void EventSystem::Update() {
+  // Copy: a handler may inject more input (it arrives next frame) or disable us.
+  std::vector<PointerSample> samples = Input::PointerSamples();
+  Ref<EventSystem> self(this);
+  for (const PointerSample& s : samples) {
+    if (!self || !IsActiveAndEnabled()) return;
+    if (s.phase == TouchPhase::Began) {
+      PointerEventData& e = pointers_[s.id];
+      e = PointerEventData{};
+      e.pointerId = s.id;
+      e.position = e.pressPosition = s.position;
+      e.pressTime = Time::UnscaledTime();
+      Press(e);
+    } else {
+      auto it = pointers_.find(s.id);
+      if (it == pointers_.end()) continue;
+      PointerEventData& e = it->second;
+      e.delta = s.position - e.position;
+      e.position = s.position;
+      if (s.phase == TouchPhase::Moved) {
+        Move(e);
+      } else {
+        PointerEventData done = e;
+        pointers_.erase(it);
+        Release(done);
+      }
+    }
+  }
+  if (!self || !IsActiveAndEnabled()) return;
+  // Long presses: held still long enough.
+  std::vector<int> due;
+  for (auto& [id, e] : pointers_)
+    if (!e.longPressed && !e.dragging && Time::UnscaledTime() - e.pressTime >= longPressSeconds) due.push_back(id);
+  for (int id : due) {
+    auto it = pointers_.find(id);
+    if (it == pointers_.end()) continue;
+    it->second.longPressed = true;
+    PointerEventData copy = it->second;
+    SendUpwards<LongPressHandler>(copy.rawPointerPress.Get(), [&](LongPressHandler& h) { h.OnLongPress(copy); });
+    if (!self) return;
+  }
+}
+
+void EventSystem::UpdateEnter(PointerEventData& e, GameObject* over) {
+  GameObject* old = e.pointerEnter.Get();
+  if (old == over) return;
+  e.pointerEnter = over;
+  if (old) SendUpwards<PointerExitHandler>(old, [&](PointerExitHandler& h) { h.OnPointerExit(e); });
+  if (over) SendUpwards<PointerEnterHandler>(over, [&](PointerEnterHandler& h) { h.OnPointerEnter(e); });
+}
+
+void EventSystem::Press(PointerEventData& e) {
+  std::vector<RaycastHit> hits = RaycastAll(e.position);
+  // The top hit, and those below it while a hit passes the touch on.
+  std::vector<Ref<GameObject>> targets;
+  for (const RaycastHit& h : hits) {
+    targets.emplace_back(h.gameObject);
+    if (!PassesThrough(h.gameObject)) break;
+  }
+  GameObject* top = targets.empty() ? nullptr : targets.front().Get();
+  UpdateEnter(e, top);
+  e.rawPointerPress = top;
+  e.eligibleForClick = true;
+  GameObject* taker = nullptr;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    GameObject* hit = targets[i].Get();
+    if (!hit) continue;
+    GameObject* t = SendUpwards<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
+    if (!t) t = FindUpwards<PointerClickHandler>(targets[i].Get());
+    if (i == 0) taker = t;
+  }
+  e.pointerPress = taker;
+  e.pointerDrag = top ? FindUpwards<DragHandler>(top) : nullptr;
+  if (!e.pointerDrag && top) e.pointerDrag = FindUpwards<BeginDragHandler>(top);
+  // Extra receivers of a passed-on touch are remembered for the click.
+  passOn_[e.pointerId].clear();
+  for (std::size_t i = 1; i < targets.size(); ++i)
+    if (GameObject* hit = targets[i].Get()) passOn_[e.pointerId].emplace_back(FindUpwards<PointerClickHandler>(hit));
+}
+
+void EventSystem::Move(PointerEventData& e) {
+  std::vector<RaycastHit> hits = RaycastAll(e.position);
+  UpdateEnter(e, hits.empty() ? nullptr : hits.front().gameObject);
+  if (!e.dragging && e.pointerDrag && Distance(e.position, e.pressPosition) >= dragThreshold) {
+    e.dragging = true;
+    e.eligibleForClick = false;
+    SendUpwards<BeginDragHandler>(e.pointerDrag.Get(), [&](BeginDragHandler& h) { h.OnBeginDrag(e); });
+  }
+  if (e.dragging && e.pointerDrag)
+    SendUpwards<DragHandler>(e.pointerDrag.Get(), [&](DragHandler& h) { h.OnDrag(e); });
+}
+
+void EventSystem::Release(PointerEventData& e) {
+  std::vector<RaycastHit> hits = RaycastAll(e.position);
+  GameObject* over = hits.empty() ? nullptr : hits.front().gameObject;
+  if (GameObject* raw = e.rawPointerPress.Get())
+    SendUpwards<PointerUpHandler>(raw, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
+  GameObject* clickUnder = over ? FindUpwards<PointerClickHandler>(over) : nullptr;
+  if (e.eligibleForClick && e.pointerPress && clickUnder == e.pointerPress.Get()) {
+    ++e.clickCount;
+    SendUpwards<PointerClickHandler>(clickUnder, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
+  }
+  if (e.eligibleForClick) {
+    auto extra = std::move(passOn_[e.pointerId]);
+    for (Ref<GameObject>& r : extra)
+      if (GameObject* go = r.Get(); go && go != clickUnder)
+        SendUpwards<PointerClickHandler>(go, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
+  }
+  passOn_.erase(e.pointerId);
+  if (e.dragging && e.pointerDrag)
+    SendUpwards<EndDragHandler>(e.pointerDrag.Get(), [&](EndDragHandler& h) { h.OnEndDrag(e); });
+  e.dragging = false;
+  UpdateEnter(e, nullptr);
+}
+
+void EventSystem::OnEnable() { pointers_.clear(); }
+// Presses in progress are dropped, not finished: a switched-off system delivers nothing.
+void EventSystem::OnDisable() {
+  pointers_.clear();
+  passOn_.clear();
+}
+void EventSystem::OnDestroy() { OnDisable(); }
+
+void EventSystem::Deserialize(const nlohmann::json& f) {
+  uijson::Read(f, "dragThreshold", dragThreshold);
+  uijson::Read(f, "longPressSeconds", longPressSeconds);
+}
+
+}  // namespace engine

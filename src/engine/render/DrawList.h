@@ -1,0 +1,77 @@
+#pragma once
+// What one frame draws: a finished, ordered list of commands in screen pixels
+// (origin bottom-left, y up). Components describe themselves into it; the
+// renderer alone turns it into pixels, so nothing else touches SDL.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Transform.h"
+#include "engine/ui/Color.h"
+
+namespace engine {
+
+class Texture;
+
+// A piece of text in one style (rich-text tags split a text into runs).
+struct TextRun {
+  std::string text;  // UTF-8; '\n' breaks the line
+  Color color;
+  float size = 14;   // pixels
+  bool bold = false;
+};
+
+enum class TextAnchor {
+  UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+};
+
+struct DrawVertex {
+  Vector2 position;  // screen pixels
+  Vector2 uv;        // 0..1 across the texture, from its top-left
+};
+
+struct DrawCommand {
+  enum class Kind { Mesh, Text, Hole };
+  Kind kind = Kind::Mesh;
+  std::optional<Rect> clip;  // screen rectangle the command may not leave
+  Color color;               // tint (alpha already includes groups)
+  bool grey = false;
+
+  // Mesh: triangles; a null texture fills with the colour.
+  std::vector<DrawVertex> vertices;
+  std::vector<int> indices;
+  std::shared_ptr<Texture> texture;
+
+  // Text: runs laid out in `rect` (screen, axis-aligned).
+  Rect rect{};
+  std::vector<TextRun> runs;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = false;
+
+  // Hole: `rect` filled with the colour except `hole`, with a soft edge of
+  // `softness` pixels around it.
+  Rect hole{};
+  float softness = 0;
+};
+
+class DrawList {
+ public:
+  std::vector<DrawCommand>& Commands() { return commands_; }
+  const std::vector<DrawCommand>& Commands() const { return commands_; }
+  void Clear() { commands_.clear(); }
+
+  // A quad with corners bottom-left, top-left, top-right, bottom-right and the
+  // texture area `uv` (0..1 from the texture's top-left).
+  DrawCommand& AddQuad(const std::array<Vector2, 4>& corners, const Rect& uv, std::shared_ptr<Texture> texture,
+                       Color color);
+
+ private:
+  std::vector<DrawCommand> commands_;
+};
+
+// Measures text as the renderer would draw it (pixels at the runs' sizes).
+Vector2 MeasureText(const std::vector<TextRun>& runs);
+
+}  // namespace engine

@@ -1,0 +1,489 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlSupport.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UiTree.h"
+
+#ifndef GAME_DEFAULT_FONT
+#define GAME_DEFAULT_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
+
+namespace engine {
+namespace {
+
+struct CachedTexture {
+  std::weak_ptr<Texture> source;
+  SDL_Texture* plain = nullptr;
+  SDL_Texture* grey = nullptr;
+};
+
+struct TextKey {
+  std::string text;
+  int size;
+  bool bold;
+  auto operator<=>(const TextKey&) const = default;
+};
+
+struct State {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::map<uint64_t, CachedTexture> textures;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts;
+  std::map<TextKey, SDL_Texture*> texts;  // white glyphs, tinted when drawn
+  bool ttfReady = false;
+  bool fontMissingLogged = false;
+
+  void DropTextures() {
+    for (auto& [id, t] : textures) {
+      if (t.plain) SDL_DestroyTexture(t.plain);
+      if (t.grey) SDL_DestroyTexture(t.grey);
+    }
+    textures.clear();
+    for (auto& [k, t] : texts) SDL_DestroyTexture(t);
+    texts.clear();
+  }
+  void DropAll() {
+    DropTextures();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    renderer = nullptr;
+    surface = nullptr;
+    for (auto& [k, f] : fonts) TTF_CloseFont(f);
+    fonts.clear();
+  }
+};
+
+State& St() {
+  static State s;
+  static const bool hooked [[maybe_unused]] = [] {
+    World::AddResetHook([] { Renderer::Reset(); });
+    return true;
+  }();
+  return s;
+}
+
+TTF_Font* Font(int size, bool bold) {
+  State& s = St();
+  size = std::clamp(size, 1, 512);
+  if (!s.ttfReady) {
+    if (TTF_Init() != 0) {
+      if (!s.fontMissingLogged) Debug::LogError(std::string("text drawing unavailable: ") + TTF_GetError());
+      s.fontMissingLogged = true;
+      return nullptr;
+    }
+    s.ttfReady = true;
+  }
+  auto key = std::make_pair(size, bold);
+  if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(GAME_DEFAULT_FONT, size);
+  if (!f) {
+    if (!s.fontMissingLogged)
+      Debug::LogWarning(std::string("font ") + GAME_DEFAULT_FONT + " cannot be opened; texts are measured roughly");
+    s.fontMissingLogged = true;
+    return nullptr;
+  }
+  if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  s.fonts.emplace(key, f);
+  return f;
+}
+
+int FontPixels(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+
+Vector2 MeasureSegment(const TextRun& run, std::string_view text) {
+  TTF_Font* f = Font(FontPixels(run.size), run.bold);
+  std::string s(text);
+  if (!f) return {0.55f * run.size * static_cast<float>(s.size()), run.size * 1.2f};
+  int w = 0, h = 0;
+  if (!s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(TTF_FontLineSkip(f))};
+}
+
+struct Segment {
+  const TextRun* run;
+  std::string text;
+  Vector2 size;
+};
+struct Line {
+  std::vector<Segment> segments;
+  float width = 0, height = 0;
+};
+
+std::vector<Line> LayOut(const std::vector<TextRun>& runs) {
+  std::vector<Line> lines(1);
+  float baseSize = runs.empty() ? 14 : runs.front().size;
+  for (const TextRun& run : runs) {
+    std::string_view rest = run.text;
+    while (true) {
+      std::size_t nl = rest.find('\n');
+      std::string_view piece = rest.substr(0, nl);
+      if (!piece.empty()) {
+        Vector2 size = MeasureSegment(run, piece);
+        lines.back().segments.push_back({&run, std::string(piece), size});
+        lines.back().width += size.x;
+        lines.back().height = std::max(lines.back().height, size.y);
+      }
+      if (nl == std::string_view::npos) break;
+      lines.emplace_back();
+      rest.remove_prefix(nl + 1);
+    }
+  }
+  for (Line& l : lines)
+    if (l.height == 0) l.height = MeasureSegment({"", {}, baseSize, false}, "").y;
+  return lines;
+}
+
+SDL_Texture* Upload(const PixelImage& px, bool grey) {
+  State& s = St();
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, px.width, px.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surf) return nullptr;
+  SDL_LockSurface(surf);
+  for (int y = 0; y < px.height; ++y) {
+    auto* row = static_cast<uint8_t*>(surf->pixels) + static_cast<std::size_t>(y) * surf->pitch;
+    for (int x = 0; x < px.width; ++x) {
+      const uint8_t* p = px.At(x, y);
+      uint8_t* q = row + x * 4;
+      if (grey) {
+        auto l = static_cast<uint8_t>(std::lround(0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]));
+        q[0] = q[1] = q[2] = l;
+      } else {
+        q[0] = p[0], q[1] = p[1], q[2] = p[2];
+      }
+      q[3] = p[3];
+    }
+  }
+  SDL_UnlockSurface(surf);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(s.renderer, surf);
+  SDL_FreeSurface(surf);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+SDL_Texture* TextureFor(const std::shared_ptr<Texture>& tex, bool grey) {
+  State& s = St();
+  CachedTexture& c = s.textures[tex->Id()];
+  if (c.source.expired()) {
+    if (c.plain) SDL_DestroyTexture(c.plain);
+    if (c.grey) SDL_DestroyTexture(c.grey);
+    c = CachedTexture{tex, nullptr, nullptr};
+  }
+  SDL_Texture*& slot = grey ? c.grey : c.plain;
+  if (!slot) slot = Upload(tex->Pixels(), grey);
+  return slot;
+}
+
+SDL_Texture* TextTexture(const TextRun& run, const std::string& text) {
+  State& s = St();
+  TextKey key{text, FontPixels(run.size), run.bold};
+  if (auto it = s.texts.find(key); it != s.texts.end()) return it->second;
+  TTF_Font* f = Font(key.size, key.bold);
+  if (!f) return nullptr;
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!glyphs) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(s.renderer, glyphs);
+  SDL_FreeSurface(glyphs);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (s.texts.size() > 1024) {
+    for (auto& [k, old] : s.texts) SDL_DestroyTexture(old);
+    s.texts.clear();
+  }
+  s.texts.emplace(std::move(key), t);
+  return t;
+}
+
+uint8_t To8(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+SDL_Color ToSdl(Color c) { return {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}; }
+
+// Screen rectangle (y up) to SDL pixels (y down).
+SDL_Rect ToPixelsInner(const Rect& r, int height) {
+  int x0 = static_cast<int>(std::lround(r.xMin())), x1 = static_cast<int>(std::lround(r.xMax()));
+  int top = static_cast<int>(std::lround(height - r.yMax())), bottom = static_cast<int>(std::lround(height - r.yMin()));
+  return {x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+}
+
+void DrawMesh(const DrawCommand& cmd, int height) {
+  State& s = St();
+  SDL_Texture* tex = cmd.texture ? TextureFor(cmd.texture, cmd.grey) : nullptr;
+  Color tint = cmd.grey ? cmd.color.Grey() : cmd.color;
+  SDL_Color col = ToSdl(tint);
+  std::vector<SDL_Vertex> verts;
+  verts.reserve(cmd.vertices.size());
+  for (const DrawVertex& v : cmd.vertices)
+    verts.push_back({{v.position.x, static_cast<float>(height) - v.position.y}, col, {v.uv.x, v.uv.y}});
+  SDL_RenderGeometry(s.renderer, tex, verts.data(), static_cast<int>(verts.size()), cmd.indices.data(),
+                     static_cast<int>(cmd.indices.size()));
+}
+
+void DrawText(const DrawCommand& cmd, int height) {
+  State& s = St();
+  std::vector<Line> lines = LayOut(cmd.runs);
+  float total = 0;
+  for (const Line& l : lines) total += l.height;
+  int a = static_cast<int>(cmd.alignment);
+  int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+  const Rect& r = cmd.rect;
+  float top = row == 0 ? r.yMax() : row == 1 ? r.yMax() - (r.height - total) / 2 : r.yMin() + total;
+  float y = height - top;  // pixels from the top
+  for (const Line& l : lines) {
+    float x = column == 0 ? r.xMin() : column == 1 ? r.xMin() + (r.width - l.width) / 2 : r.xMax() - l.width;
+    for (const Segment& seg : l.segments) {
+      SDL_Texture* t = TextTexture(*seg.run, seg.text);
+      if (t) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        Color c = cmd.grey ? seg.run->color.Grey() : seg.run->color;
+        SDL_SetTextureColorMod(t, To8(c.r), To8(c.g), To8(c.b));
+        SDL_SetTextureAlphaMod(t, To8(c.a));
+        SDL_FRect dst{x, y + (l.height - static_cast<float>(h)), static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyF(s.renderer, t, nullptr, &dst);
+      }
+      x += seg.size.x;
+    }
+    y += l.height;
+  }
+}
+
+void FillRectClipped(const Rect& r, int height) {
+  SDL_Rect p = ToPixelsInner(r, height);
+  if (p.w > 0 && p.h > 0) SDL_RenderFillRect(St().renderer, &p);
+}
+
+void DrawHole(const DrawCommand& cmd, int height) {
+  State& s = St();
+  Color c = cmd.grey ? cmd.color.Grey() : cmd.color;
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+  const Rect& o = cmd.rect;
+  auto band = [&](const Rect& inner, float alpha) {
+    // The ring between `inner` and the outer cover.
+    SDL_SetRenderDrawColor(s.renderer, To8(c.r), To8(c.g), To8(c.b), To8(c.a * alpha));
+    FillRectClipped({o.xMin(), inner.yMax(), o.width, o.yMax() - inner.yMax()}, height);
+    FillRectClipped({o.xMin(), o.yMin(), o.width, inner.yMin() - o.yMin()}, height);
+    FillRectClipped({o.xMin(), inner.yMin(), inner.xMin() - o.xMin(), inner.height}, height);
+    FillRectClipped({inner.xMax(), inner.yMin(), o.xMax() - inner.xMax(), inner.height}, height);
+  };
+  int soft = std::clamp(static_cast<int>(std::lround(cmd.softness)), 0, 256);
+  Rect h = cmd.hole;
+  auto grow = [&](float d) { return Rect{h.x - d, h.y - d, h.width + 2 * d, h.height + 2 * d}; };
+  band(grow(static_cast<float>(soft)), 1);
+  for (int k = soft - 1; k >= 0; --k) {
+    // One-pixel ring at distance k from the hole.
+    Rect inner = grow(static_cast<float>(k)), outer = grow(static_cast<float>(k + 1));
+    SDL_SetRenderDrawColor(s.renderer, To8(c.r), To8(c.g), To8(c.b),
+                           To8(c.a * (static_cast<float>(k) + 0.5f) / static_cast<float>(soft)));
+    FillRectClipped({outer.xMin(), inner.yMax(), outer.width, 1}, height);
+    FillRectClipped({outer.xMin(), outer.yMin(), outer.width, 1}, height);
+    FillRectClipped({outer.xMin(), inner.yMin(), 1, inner.height}, height);
+    FillRectClipped({inner.xMax(), inner.yMin(), 1, inner.height}, height);
+  }
+}
+
+bool EnsureTarget(int width, int height) {
+  State& s = St();
+  if (s.surface && s.surface->w == width && s.surface->h == height) return true;
+  s.DropTextures();  // textures belong to the renderer
+  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.surface) SDL_FreeSurface(s.surface);
+  s.renderer = nullptr;
+  s.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s.surface) {
+    Debug::LogError(std::string("cannot make a drawing surface: ") + SDL_GetError());
+    return false;
+  }
+  s.renderer = SDL_CreateSoftwareRenderer(s.surface);
+  if (!s.renderer) {
+    Debug::LogError(std::string("cannot make the software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(s.surface);
+    s.surface = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void DescribeSprites(DrawList& out, const GameObject* only) {
+  Camera* cam = Camera::Main();
+  if (!cam) return;
+  std::vector<SpriteRenderer*> all;
+  for (GameObject* root : GameObject::Roots())
+    for (SpriteRenderer* r : root->GetComponentsInChildren<SpriteRenderer>(false))
+      if (r->Enabled() && r->sprite && (!only || r->gameObject() == only || r->gameObject()->IsChildOf(only)))
+        all.push_back(r);
+  std::stable_sort(all.begin(), all.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+    int la = SortingLayers::IndexOf(a->sortingLayerName), lb = SortingLayers::IndexOf(b->sortingLayerName);
+    return std::tie(la, a->sortingOrder) < std::tie(lb, b->sortingOrder);
+  });
+  for (SpriteRenderer* r : all) {
+    const Sprite& sp = *r->sprite;
+    float w = sp.size.x / sp.pixelsPerUnit, h = sp.size.y / sp.pixelsPerUnit;
+    const Transform* t = r->transform();
+    auto at = [&](float x, float y) { return cam->WorldToScreenPoint(t->TransformPoint({x, y, 0})); };
+    std::array<Vector2, 4> corners{at(-w / 2, -h / 2), at(-w / 2, h / 2), at(w / 2, h / 2), at(w / 2, -h / 2)};
+    Rect uv{0, 0, 1, 1};
+    if (sp.texture && sp.region.width > 0 && sp.region.height > 0) {
+      float tw = static_cast<float>(sp.texture->Width()), th = static_cast<float>(sp.texture->Height());
+      uv = {sp.region.x / tw, sp.region.y / th, sp.region.width / tw, sp.region.height / th};
+    }
+    if (r->flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+    if (r->flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    out.AddQuad(corners, uv, sp.texture, r->color);
+  }
+}
+
+}  // namespace
+
+DrawCommand& DrawList::AddQuad(const std::array<Vector2, 4>& c, const Rect& uv, std::shared_ptr<Texture> texture,
+                               Color color) {
+  DrawCommand& cmd = commands_.emplace_back();
+  cmd.kind = DrawCommand::Kind::Mesh;
+  cmd.color = color;
+  cmd.texture = std::move(texture);
+  float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+  cmd.vertices = {{c[0], {u0, v1}}, {c[1], {u0, v0}}, {c[2], {u1, v0}}, {c[3], {u1, v1}}};
+  cmd.indices = {0, 1, 2, 0, 2, 3};
+  return cmd;
+}
+
+Vector2 MeasureText(const std::vector<TextRun>& runs) {
+  float w = 0, h = 0;
+  for (const Line& l : LayOut(runs)) {
+    w = std::max(w, l.width);
+    h += l.height;
+  }
+  return {w, h};
+}
+
+void Renderer::BuildDrawList(DrawList& out, const GameObject* only) {
+  DescribeSprites(out, only);
+  for (const UiEntry& e : UiTree::Collect(only)) {
+    if (!e.visible || e.alpha <= 0) continue;
+    DrawContext context{e.canvas, e.alpha, e.clip};
+    if (e.hole) {
+      auto hole = e.hole->HoleScreenRect();
+      if (hole) {
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Hole;
+        cmd.rect = ScreenBounds(e.graphic->rectTransform());
+        cmd.hole = *hole;
+        cmd.softness = e.hole->softness;
+        cmd.color = e.graphic->color;
+        cmd.color.a *= e.alpha;
+        cmd.grey = e.graphic->IsGrey();
+        cmd.clip = e.clip;
+        out.Commands().push_back(std::move(cmd));
+        continue;
+      }
+    }
+    e.graphic->Describe(out, context);
+  }
+}
+
+bool Renderer::Rasterize(const DrawList& list, int width, int height, PixelImage& out) {
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+    Debug::LogError("cannot draw a frame of " + std::to_string(width) + "x" + std::to_string(height));
+    return false;
+  }
+  if (!EnsureTarget(width, height)) return false;
+  State& s = St();
+  SDL_RenderSetClipRect(s.renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  for (const DrawCommand& cmd : list.Commands()) {
+    if (cmd.clip) {
+      SDL_Rect clip = ToPixelsInner(*cmd.clip, height);
+      if (clip.w <= 0 || clip.h <= 0) continue;  // wholly masked
+      SDL_RenderSetClipRect(s.renderer, &clip);
+    } else {
+      SDL_RenderSetClipRect(s.renderer, nullptr);
+    }
+    switch (cmd.kind) {
+      case DrawCommand::Kind::Mesh: DrawMesh(cmd, height); break;
+      case DrawCommand::Kind::Text: DrawText(cmd, height); break;
+      case DrawCommand::Kind::Hole: DrawHole(cmd, height); break;
+    }
+  }
+  SDL_RenderFlush(s.renderer);
+  out.width = width;
+  out.height = height;
+  out.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  SDL_LockSurface(s.surface);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(&out.rgba[static_cast<std::size_t>(y) * width * 4],
+                static_cast<uint8_t*>(s.surface->pixels) + static_cast<std::size_t>(y) * s.surface->pitch,
+                static_cast<std::size_t>(width) * 4);
+  SDL_UnlockSurface(s.surface);
+  return true;
+}
+
+bool Renderer::DrawFrame(PixelImage& out, const GameObject* only) {
+  DrawList list;
+  BuildDrawList(list, only);
+  return Rasterize(list, Screen::Width(), Screen::Height(), out);
+}
+
+void Renderer::Reset() { St().DropAll(); }
+
+bool Screen::CaptureFrame(PixelImage& out, const GameObject* only) { return Renderer::DrawFrame(out, only); }
+
+bool Screen::CaptureToFile(const std::filesystem::path& path, const GameObject* only) {
+  PixelImage image;
+  if (!Renderer::DrawFrame(image, only)) return false;
+  std::string ext = path.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  return sdl::EncodeImage(image, path, ext == ".jpg" || ext == ".jpeg");
+}
+
+namespace sdl {
+
+bool DecodeImage(const void* bytes, std::size_t size, PixelImage& out) {
+  if (size == 0 || size > (1u << 30)) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+  if (!rw) return false;
+  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  if (!loaded) return false;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return false;
+  out.width = rgba->w;
+  out.height = rgba->h;
+  out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(&out.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
+                static_cast<uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                static_cast<std::size_t>(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+bool EncodeImage(const PixelImage& image, const std::filesystem::path& path, bool jpeg) {
+  if (image.Empty()) return false;
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
+                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surf) return false;
+  int rc = jpeg ? IMG_SaveJPG(surf, path.c_str(), 90) : IMG_SavePNG(surf, path.c_str());
+  SDL_FreeSurface(surf);
+  if (rc != 0) Debug::LogError("cannot write " + path.string() + ": " + IMG_GetError());
+  return rc == 0;
+}
+
+}  // namespace sdl
+}  // namespace engine

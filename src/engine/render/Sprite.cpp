@@ -1,0 +1,184 @@
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+#include <atomic>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/render/SdlSupport.h"
+
+namespace engine {
+namespace {
+
+std::atomic<uint64_t> gNextTextureId{1};
+
+std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>>& AtlasCache() {
+  static std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>> cache;
+  static const bool hooked [[maybe_unused]] = [] {
+    World::AddResetHook([] { AtlasCache().clear(); });
+    return true;
+  }();
+  return cache;
+}
+
+bool ReadFloats(const nlohmann::json& j, float* out, std::size_t n) {
+  if (!j.is_array() || j.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!j[i].is_number()) return false;
+    out[i] = j[i].get<float>();
+  }
+  return true;
+}
+
+}  // namespace
+
+Texture::Texture(PixelImage pixels, std::string name)
+    : pixels_(std::move(pixels)), name_(std::move(name)), id_(gNextTextureId++) {
+  if (pixels_.rgba.size() != static_cast<std::size_t>(pixels_.width) * pixels_.height * 4 || pixels_.Empty()) {
+    pixels_ = Placeholder()->Pixels();
+    placeholder_ = true;
+  }
+}
+
+std::shared_ptr<Texture> Texture::Placeholder() {
+  PixelImage img;
+  img.width = img.height = 8;
+  img.rgba.resize(8 * 8 * 4);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      uint8_t* p = &img.rgba[(y * 8 + x) * 4];
+      bool magenta = ((x / 4) + (y / 4)) % 2 == 0;
+      p[0] = magenta ? 255 : 0;
+      p[1] = 0;
+      p[2] = magenta ? 255 : 0;
+      p[3] = 255;
+    }
+  auto t = std::make_shared<Texture>(std::move(img), "placeholder");
+  t->placeholder_ = true;
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::FromBytes(std::span<const uint8_t> bytes, std::string name) {
+  PixelImage img;
+  if (!bytes.empty() && sdl::DecodeImage(bytes.data(), bytes.size(), img)) {
+    return std::make_shared<Texture>(std::move(img), std::move(name));
+  }
+  Debug::LogWarning("picture '" + name + "' does not decode; drawing a placeholder");
+  auto t = Placeholder();
+  t->name_ = std::move(name);
+  return t;
+}
+
+std::shared_ptr<Sprite> Sprite::Flat(std::string name, Vector2 size) {
+  auto s = std::make_shared<Sprite>();
+  s->name = std::move(name);
+  s->size = size;
+  return s;
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, std::string name) {
+  auto s = std::make_shared<Sprite>();
+  s->name = name.empty() && texture ? texture->Name() : std::move(name);
+  if (texture) {
+    s->size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    s->region = {0, 0, s->size.x, s->size.y};
+  }
+  s->texture = std::move(texture);
+  return s;
+}
+
+std::shared_ptr<Sprite> Sprite::Missing(std::string name) {
+  auto s = FromTexture(Texture::Placeholder(), std::move(name));
+  s->size = {64, 64};
+  s->placeholder = true;
+  return s;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& d, std::string path) {
+  auto atlas = std::make_shared<SpriteAtlas>();
+  atlas->path_ = std::move(path);
+  if (!d.is_object() || !d.contains("sprites") || !d["sprites"].is_array()) {
+    Debug::LogError("atlas '" + atlas->path_ + "' has no sprite list");
+    return atlas;
+  }
+  std::shared_ptr<Texture> texture;
+  if (d.contains("image")) {
+    std::string image = d["image"].is_string() ? d["image"].get<std::string>() : std::string();
+    auto bytes = image.empty() ? std::nullopt : Resources::LoadText(image);
+    if (!bytes) {
+      Debug::LogWarning("atlas '" + atlas->path_ + "': picture '" + image + "' not found; drawing placeholders");
+      texture = Texture::Placeholder();
+    } else {
+      texture = Texture::FromBytes({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, image);
+    }
+  }
+  for (const auto& entry : d["sprites"]) {
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
+      Debug::LogWarning("atlas '" + atlas->path_ + "': skipping a sprite without a name");
+      continue;
+    }
+    auto s = std::make_shared<Sprite>();
+    s->name = entry["name"].get<std::string>();
+    float size[2] = {100, 100};
+    if (entry.contains("size") && !ReadFloats(entry["size"], size, 2))
+      Debug::LogWarning("atlas '" + atlas->path_ + "': sprite '" + s->name + "' has a malformed size");
+    s->size = {std::max(0.f, size[0]), std::max(0.f, size[1])};
+    float rect[4];
+    if (texture && entry.contains("rect") && ReadFloats(entry["rect"], rect, 4)) {
+      s->texture = texture;
+      // Keep the region inside the picture.
+      float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+      float x = std::clamp(rect[0], 0.f, tw), y = std::clamp(rect[1], 0.f, th);
+      s->region = {x, y, std::clamp(rect[2], 0.f, tw - x), std::clamp(rect[3], 0.f, th - y)};
+      if (texture->IsPlaceholder()) s->region = {0, 0, tw, th};
+    }
+    if (entry.contains("border")) ReadFloats(entry["border"], s->border, 4);
+    if (entry.contains("pixelsPerUnit") && entry["pixelsPerUnit"].is_number() &&
+        entry["pixelsPerUnit"].get<float>() > 0)
+      s->pixelsPerUnit = entry["pixelsPerUnit"].get<float>();
+    atlas->sprites_[s->name] = std::move(s);
+  }
+  return atlas;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
+  auto& cache = AtlasCache();
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  std::shared_ptr<SpriteAtlas> atlas;
+  if (auto json = Resources::LoadJson(path)) {
+    atlas = FromJson(*json, std::string(path));
+  } else {
+    Debug::LogError("atlas '" + std::string(path) + "' not found");
+    atlas = std::make_shared<SpriteAtlas>();
+    atlas->path_ = std::string(path);
+  }
+  cache.emplace(std::string(path), atlas);
+  return atlas;
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::Find(std::string_view atlasPath, std::string_view spriteName) {
+  return Load(atlasPath)->Get(spriteName);
+}
+
+void SpriteAtlas::ClearCache() { AtlasCache().clear(); }
+
+std::shared_ptr<Sprite> SpriteAtlas::TryGet(std::string_view name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::Get(std::string_view name) const {
+  if (auto s = TryGet(name)) return s;
+  Debug::LogWarning("sprite '" + std::string(name) + "' not found in atlas '" + path_ + "'");
+  return Sprite::Missing(std::string(name));
+}
+
+std::vector<std::string> SpriteAtlas::Names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, s] : sprites_) out.push_back(name);
+  return out;
+}
+
+}  // namespace engine

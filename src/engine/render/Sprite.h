@@ -1,0 +1,100 @@
+#pragma once
+// Pictures the UI draws: textures (decoded pixels), sprites (a named region of
+// a texture, or just a name and a size when there is no picture) and atlases
+// (a resource that lists its sprites). A sprite that is not found is a logged
+// warning and a visible placeholder, never a crash.
+//
+// Atlas resource form (JSON, e.g. "Atlases/Common"):
+//   { "image": "Atlases/Common.png",              (optional picture)
+//     "sprites": [ { "name": "btn_ok", "size": [120, 48],
+//                    "rect": [0, 0, 120, 48],      (region in the picture, pixels from its top-left; optional)
+//                    "border": [8, 8, 8, 8] } ] }  (left, bottom, right, top, for sliced drawing; optional)
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+// Decoded RGBA pixels, rows from the top.
+struct PixelImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+  bool Empty() const { return width <= 0 || height <= 0; }
+  const uint8_t* At(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
+};
+
+class Texture {
+ public:
+  explicit Texture(PixelImage pixels, std::string name = {});
+  // Decodes PNG/JPEG bytes (downloaded pictures). Bytes that do not decode give
+  // a placeholder texture (a logged warning), never nothing.
+  static std::shared_ptr<Texture> FromBytes(std::span<const uint8_t> bytes, std::string name = {});
+  // The magenta-and-black checker drawn for what is missing or broken.
+  static std::shared_ptr<Texture> Placeholder();
+
+  int Width() const { return pixels_.width; }
+  int Height() const { return pixels_.height; }
+  const PixelImage& Pixels() const { return pixels_; }
+  const std::string& Name() const { return name_; }
+  bool IsPlaceholder() const { return placeholder_; }
+  uint64_t Id() const { return id_; }
+
+ private:
+  PixelImage pixels_;
+  std::string name_;
+  bool placeholder_ = false;
+  uint64_t id_;
+};
+
+struct Sprite {
+  std::string name;
+  Vector2 size{100, 100};              // pixels
+  std::shared_ptr<Texture> texture;    // null: drawn as a flat rectangle
+  Rect region{};                       // pixels in the texture, from its top-left
+  float border[4] = {0, 0, 0, 0};      // left, bottom, right, top
+  float pixelsPerUnit = 100;
+  bool placeholder = false;            // stands in for a sprite that was not found
+
+  bool HasBorder() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
+  // A named sprite without a picture.
+  static std::shared_ptr<Sprite> Flat(std::string name, Vector2 size);
+  // A sprite covering a whole texture.
+  static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, std::string name = {});
+  // The visible stand-in for a missing sprite (keeps the asked name).
+  static std::shared_ptr<Sprite> Missing(std::string name);
+};
+
+class SpriteAtlas {
+ public:
+  // Loads (and caches) the atlas resource at `path`; an atlas that is missing
+  // or malformed is empty, with a logged error.
+  static std::shared_ptr<SpriteAtlas> Load(std::string_view path);
+  // Builds an atlas from its JSON description (`path` names it in messages).
+  static std::shared_ptr<SpriteAtlas> FromJson(const nlohmann::json& description, std::string path);
+  // "atlas/sprite" or "atlas:sprite": the sprite from that atlas resource.
+  static std::shared_ptr<Sprite> Find(std::string_view atlasPath, std::string_view spriteName);
+  static void ClearCache();
+
+  const std::string& Path() const { return path_; }
+  // Null when the atlas has no such sprite.
+  std::shared_ptr<Sprite> TryGet(std::string_view name) const;
+  // Always a sprite: the placeholder (and a warning) when not found.
+  std::shared_ptr<Sprite> Get(std::string_view name) const;
+  std::vector<std::string> Names() const;
+  std::size_t Count() const { return sprites_.size(); }
+
+ private:
+  std::string path_;
+  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
+};
+
+}  // namespace engine

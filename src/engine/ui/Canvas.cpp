@@ -1,0 +1,152 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiJson.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Canvas);
+ENGINE_REGISTER_COMPONENT(CanvasScaler);
+ENGINE_REGISTER_COMPONENT(CanvasGroup);
+ENGINE_REGISTER_COMPONENT(GraphicRaycaster);
+
+namespace {
+Canvas* ParentCanvas(const Canvas* c) {
+  GameObject* p = c->gameObject()->Parent();
+  return p ? p->GetComponentInParent<Canvas>() : nullptr;
+}
+}  // namespace
+
+bool Canvas::IsRootCanvas() const { return ParentCanvas(this) == nullptr; }
+
+Canvas* Canvas::SortingRoot() {
+  Canvas* c = this;
+  while (!c->overrideSorting) {
+    Canvas* parent = ParentCanvas(c);
+    if (!parent) break;
+    c = parent;
+  }
+  return c;
+}
+
+Canvas* Canvas::RootCanvas() {
+  Canvas* c = this;
+  while (Canvas* parent = ParentCanvas(c)) c = parent;
+  return c;
+}
+
+float Canvas::ScaleFactor() const {
+  if (!IsRootCanvas() || renderMode == CanvasRenderMode::World) return 1;
+  if (auto* scaler = gameObject()->GetComponent<CanvasScaler>()) return scaler->ComputeScale();
+  return 1;
+}
+
+Camera* Canvas::EffectiveCamera() {
+  Canvas* root = RootCanvas();
+  if (root->renderMode == CanvasRenderMode::Overlay) return nullptr;
+  return root->worldCamera.Get();
+}
+
+Vector2 Canvas::WorldToScreen(Vector3 world) {
+  if (Camera* cam = EffectiveCamera()) return cam->WorldToScreenPoint(world);
+  return {world.x, world.y};
+}
+
+Vector3 Canvas::ScreenToWorld(Vector2 screen) {
+  if (Camera* cam = EffectiveCamera()) return cam->ScreenToWorldPoint(screen);
+  return {screen.x, screen.y, 0};
+}
+
+void Canvas::FitToScreen() {
+  if (!gameObject() || renderMode == CanvasRenderMode::World || !IsRootCanvas()) return;
+  RectTransform* rt = gameObject()->rectTransform();
+  if (!rt) return;
+  float scale = std::max(1e-4f, ScaleFactor());
+  float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+  rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+  rt->pivot = {0.5f, 0.5f};
+  rt->sizeDelta = {w / scale, h / scale};
+  Camera* cam = renderMode == CanvasRenderMode::Camera ? worldCamera.Get() : nullptr;
+  if (cam) {
+    // Span the camera's view, in front of it.
+    float unitsPerPixel = 1.f / cam->PixelsPerUnit();
+    Vector3 c = cam->transform()->Position();
+    rt->SetLocalScale({scale * unitsPerPixel, scale * unitsPerPixel, scale * unitsPerPixel});
+    rt->SetPosition({c.x, c.y, c.z + planeDistance});
+  } else {
+    rt->SetLocalScale({scale, scale, scale});
+    rt->SetPosition({w / 2, h / 2, 0});
+  }
+}
+
+void Canvas::Deserialize(const nlohmann::json& f) {
+  uijson::ReadEnum(f, "renderMode", renderMode, 3);
+  uijson::Read(f, "sortingOrder", sortingOrder);
+  uijson::Read(f, "overrideSorting", overrideSorting);
+  uijson::Read(f, "planeDistance", planeDistance);
+}
+
+float CanvasScaler::ComputeScale() const {
+  if (mode == Mode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  float w = static_cast<float>(Screen::Width()) / referenceResolution.x;
+  float h = static_cast<float>(Screen::Height()) / referenceResolution.y;
+  if (w <= 0 || h <= 0) return 1;
+  float t = std::clamp(match, 0.f, 1.f);
+  return std::pow(2.f, (1 - t) * std::log2(w) + t * std::log2(h));
+}
+
+void CanvasScaler::Deserialize(const nlohmann::json& f) {
+  uijson::ReadEnum(f, "mode", mode, 2);
+  uijson::Read(f, "referenceResolution", referenceResolution);
+  uijson::Read(f, "match", match);
+  uijson::Read(f, "scaleFactor", scaleFactor);
+}
+
+namespace {
+template <class F>
+void ForEachGroup(const GameObject* go, F&& visit) {
+  for (const GameObject* o = go; o; o = o->Parent()) {
+    bool stop = false;
+    for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+      if (!g->Enabled()) continue;
+      if (!visit(*g)) return;
+      if (g->ignoreParentGroups) stop = true;
+    }
+    if (stop) return;
+  }
+}
+}  // namespace
+
+float CanvasGroup::AlphaOf(const GameObject* go) {
+  float a = 1;
+  ForEachGroup(go, [&](CanvasGroup& g) { a *= g.alpha; return true; });
+  return a;
+}
+
+bool CanvasGroup::InteractableAt(const GameObject* go) {
+  bool on = true;
+  ForEachGroup(go, [&](CanvasGroup& g) { on = on && g.interactable; return on; });
+  return on;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const GameObject* go) {
+  bool on = true;
+  ForEachGroup(go, [&](CanvasGroup& g) { on = on && g.blocksRaycasts; return on; });
+  return on;
+}
+
+void CanvasGroup::Deserialize(const nlohmann::json& f) {
+  uijson::Read(f, "alpha", alpha);
+  uijson::Read(f, "interactable", interactable);
+  uijson::Read(f, "blocksRaycasts", blocksRaycasts);
+  uijson::Read(f, "ignoreParentGroups", ignoreParentGroups);
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// Canvases root the UI tree. A root canvas sizes its rectangle to the screen
+// (divided by its scale factor) so that its children lay out against the
+// screen; nested canvases with override sorting draw and take touches in
+// their own sorting order, others belong to their parent canvas. A canvas
+// group fades and blocks a whole subtree.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+class Camera;
+
+enum class CanvasRenderMode { Overlay = 0, Camera = 1, World = 2 };
+
+class Canvas : public Behaviour {
+ public:
+  CanvasRenderMode renderMode = CanvasRenderMode::Overlay;
+  int sortingOrder = 0;
+  bool overrideSorting = false;  // nested canvases only
+  Ref<Camera> worldCamera;       // Camera and World modes
+  float planeDistance = 100;
+
+  bool IsRootCanvas() const;
+  // The canvas whose sorting order this one draws in (itself when root or overriding).
+  Canvas* SortingRoot();
+  Canvas* RootCanvas();
+  // The scale factor from a scaler on a root canvas, else 1.
+  float ScaleFactor() const;
+  // The camera that maps this canvas to the screen (null for overlay).
+  Camera* EffectiveCamera();
+  // Screen pixels (origin bottom-left) to and from this canvas's world space.
+  Vector2 WorldToScreen(Vector3 world);
+  Vector3 ScreenToWorld(Vector2 screen);
+
+  // Fits a root canvas to the screen now (also done every frame).
+  void FitToScreen();
+
+  void Awake() override { FitToScreen(); }
+  void OnEnable() override { FitToScreen(); }
+  void LateUpdate() override { FitToScreen(); }
+  void Deserialize(const nlohmann::json& fields) override;
+};
+
+// Scales a root canvas so that a layout made for `referenceResolution` fits:
+// with `match` 0 the width decides, with 1 the height, between them a blend in
+// log space.
+class CanvasScaler : public Behaviour {
+ public:
+  enum class Mode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+  Mode mode = Mode::ScaleWithScreenSize;
+  Vector2 referenceResolution{1080, 1920};
+  float match = 0;
+  float scaleFactor = 1;  // ConstantPixelSize
+
+  float ComputeScale() const;
+  void Deserialize(const nlohmann::json& fields) override;
+};
+
+// Alpha, interactivity and touch blocking for a subtree. Alpha multiplies
+// down the tree; a group with alpha 0 that blocks raycasts still blocks.
+class CanvasGroup : public Behaviour {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool ignoreParentGroups = false;
+
+  // Combined over this object's groups and its ancestors'.
+  static float AlphaOf(const GameObject* go);
+  static bool InteractableAt(const GameObject* go);
+  static bool BlocksRaycastsAt(const GameObject* go);
+
+  void Deserialize(const nlohmann::json& fields) override;
+};
+
+// Lets the pointer hit the graphics of its canvas (and of nested canvases
+// without a raycaster of their own). A canvas without one takes no touches.
+class GraphicRaycaster : public Behaviour {
+ public:
+  // Graphics seen from behind (turned over) are not hit when set.
+  bool ignoreReversedGraphics = true;
+};
+
+}  // namespace engine

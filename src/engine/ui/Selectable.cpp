@@ -1,0 +1,238 @@
+#include "engine/ui/Selectable.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiJson.h"
+#include "engine/ui/UiMath.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Button);
+ENGINE_REGISTER_COMPONENT(Toggle);
+ENGINE_REGISTER_COMPONENT(ToggleGroup);
+ENGINE_REGISTER_COMPONENT(Slider);
+
+bool Selectable::IsInteractable() const {
+  return interactable && gameObject() && CanvasGroup::InteractableAt(gameObject());
+}
+
+Selectable::State Selectable::CurrentState() const {
+  if (!IsInteractable()) return State::Disabled;
+  if (pressed_) return State::Pressed;
+  if (hovered_) return State::Highlighted;
+  return State::Normal;
+}
+
+Color Selectable::CurrentTint() const {
+  switch (CurrentState()) {
+    case State::Disabled: return disabledColor;
+    case State::Pressed: return pressedColor;
+    default: return normalColor;
+  }
+}
+
+void Selectable::OnPointerDown(PointerEventData&) { pressed_ = IsInteractable(); }
+void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
+void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; }
+void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; }
+void Selectable::OnDisable() { pressed_ = hovered_ = false; }
+
+void Selectable::Deserialize(const nlohmann::json& f) {
+  uijson::Read(f, "interactable", interactable);
+  uijson::Read(f, "normalColor", normalColor);
+  uijson::Read(f, "pressedColor", pressedColor);
+  uijson::Read(f, "disabledColor", disabledColor);
+}
+
+// ---- Button ----
+
+void Button::Press() {
+  if (!IsActiveAndEnabled() || !IsInteractable()) return;
+  // Keep the component's memory while listeners run; one may destroy it.
+  auto keep = shared_from_this();
+  onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+// ---- Toggle ----
+
+void Toggle::Set(bool on, bool notify) {
+  if (on == isOn_) return;
+  if (!on && group_ && !group_->CanTurnOff(this)) return;
+  isOn_ = on;
+  if (on && group_) group_->NotifyToggleOn(this);
+  if (Graphic* g = graphic.Get()) g->SetEnabled(isOn_);
+  if (notify) {
+    auto keep = shared_from_this();
+    onValueChanged.Invoke(on);
+  }
+}
+
+void Toggle::SetIsOn(bool on) { Set(on, true); }
+void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+ToggleGroup* Toggle::Group() const { return group_.Get(); }
+
+void Toggle::SetGroup(ToggleGroup* group) {
+  if (group_) group_->Unregister(this);
+  group_ = group;
+  if (group) {
+    group->Register(this);
+    if (isOn_) group->NotifyToggleOn(this);
+  }
+}
+
+void Toggle::OnPointerClick(PointerEventData&) {
+  if (IsActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
+}
+
+void Toggle::OnEnable() {
+  if (Graphic* g = graphic.Get()) g->SetEnabled(isOn_);
+}
+
+void Toggle::OnDestroy() {
+  if (group_) group_->Unregister(this);
+}
+
+void Toggle::Deserialize(const nlohmann::json& f) {
+  Selectable::Deserialize(f);
+  uijson::Read(f, "isOn", isOn_);
+}
+
+bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+
+std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
+  std::vector<Toggle*> out;
+  for (const auto& r : toggles_)
+    if (Toggle* t = r.Get(); t && t->IsOn()) out.push_back(t);
+  return out;
+}
+
+void ToggleGroup::SetAllTogglesOff() {
+  bool keep = allowSwitchOff;
+  allowSwitchOff = true;
+  for (Toggle* t : ActiveToggles()) t->SetIsOn(false);
+  allowSwitchOff = keep;
+}
+
+void ToggleGroup::Register(Toggle* t) {
+  if (std::find(toggles_.begin(), toggles_.end(), t) == toggles_.end()) toggles_.emplace_back(t);
+}
+
+void ToggleGroup::Unregister(Toggle* t) {
+  std::erase_if(toggles_, [t](const Ref<Toggle>& r) { return !r || r.Get() == t; });
+}
+
+void ToggleGroup::NotifyToggleOn(Toggle* on) {
+  for (Toggle* t : ActiveToggles())
+    if (t != on) {
+      bool keep = allowSwitchOff;
+      allowSwitchOff = true;
+      t->SetIsOn(false);
+      allowSwitchOff = keep;
+    }
+}
+
+bool ToggleGroup::CanTurnOff(const Toggle* t) const {
+  if (allowSwitchOff) return true;
+  for (Toggle* other : ActiveToggles())
+    if (other != t) return true;
+  return false;
+}
+
+void ToggleGroup::Deserialize(const nlohmann::json& f) { uijson::Read(f, "allowSwitchOff", allowSwitchOff); }
+
+// ---- Slider ----
+
+void Slider::SetRange(float min, float max) {
+  if (!(max >= min)) std::swap(min, max);
+  min_ = min;
+  max_ = max;
+  Set(value_, false);
+}
+
+void Slider::Set(float v, bool notify) {
+  if (!std::isfinite(v)) return;
+  v = Clamp(v, min_, max_);
+  if (wholeNumbers) v = std::round(v);
+  bool changed = v != value_;
+  value_ = v;
+  UpdateVisuals();
+  if (changed && notify) {
+    auto keep = shared_from_this();
+    onValueChanged.Invoke(v);
+  }
+}
+
+void Slider::SetValue(float v) { Set(v, true); }
+void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+float Slider::NormalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0; }
+void Slider::SetNormalizedValue(float n) { SetValue(Lerp(min_, max_, Clamp01(n))); }
+
+void Slider::UpdateVisuals() {
+  float n = NormalizedValue();
+  bool horizontal = direction == SlideDirection::LeftToRight || direction == SlideDirection::RightToLeft;
+  bool reversed = direction == SlideDirection::RightToLeft || direction == SlideDirection::TopToBottom;
+  int axis = horizontal ? 0 : 1;
+  auto set = [&](Vector2& v, float value) { (axis == 0 ? v.x : v.y) = value; };
+  if (RectTransform* fill = fillRect.Get()) {
+    Vector2 mn = fill->anchorMin, mx = fill->anchorMax;
+    if (reversed) set(mn, 1 - n), set(mx, 1);
+    else set(mn, 0), set(mx, n);
+    fill->anchorMin = mn;
+    fill->anchorMax = mx;
+  }
+  if (RectTransform* handle = handleRect.Get()) {
+    Vector2 mn = handle->anchorMin, mx = handle->anchorMax;
+    float at = reversed ? 1 - n : n;
+    set(mn, at), set(mx, at);
+    handle->anchorMin = mn;
+    handle->anchorMax = mx;
+  }
+}
+
+void Slider::FromPointer(Vector2 screen) {
+  RectTransform* rt = gameObject()->rectTransform();
+  if (!rt) return;
+  std::optional<Vector2> local = ScreenToLocalPoint(rt, screen);
+  if (!local) return;
+  Vector2 n = rects::PointToNormalized(rt->GetRect(), *local);
+  float t = 0;
+  switch (direction) {
+    case SlideDirection::LeftToRight: t = n.x; break;
+    case SlideDirection::RightToLeft: t = 1 - n.x; break;
+    case SlideDirection::BottomToTop: t = n.y; break;
+    case SlideDirection::TopToBottom: t = 1 - n.y; break;
+  }
+  SetNormalizedValue(t);
+}
+
+void Slider::OnPointerDown(PointerEventData& e) {
+  Selectable::OnPointerDown(e);
+  if (IsInteractable()) FromPointer(e.position);
+}
+void Slider::OnBeginDrag(PointerEventData& e) {
+  if (IsInteractable()) FromPointer(e.position);
+}
+void Slider::OnDrag(PointerEventData& e) {
+  if (IsInteractable()) FromPointer(e.position);
+}
+
+void Slider::Deserialize(const nlohmann::json& f) {
+  Selectable::Deserialize(f);
+  uijson::Read(f, "minValue", min_);
+  uijson::Read(f, "maxValue", max_);
+  uijson::Read(f, "wholeNumbers", wholeNumbers);
+  uijson::ReadEnum(f, "direction", direction, 4);
+  float v = value_;
+  uijson::Read(f, "value", v);
+  SetRange(min_, max_);
+  SetValueWithoutNotify(v);
+}
+
+}  // namespace engine
