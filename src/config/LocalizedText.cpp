@@ -6,6 +6,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Graphic.h"
 
 namespace Corvane {
 
@@ -43,12 +44,14 @@ void LocalizeText::Deserialize(const nlohmann::json& fields) {
 }
 
 void LocalizeText::Awake() {
-  if (LocalizedTextField* field = FindField()) m_cachedText = field->GetText();
+  if (FindField()) m_cachedText = GetText();
 }
 
-LocalizedTextField* LocalizeText::FindField() {
-  if (!m_TmpText) m_TmpText = gameObject()->GetComponent<LocalizedTextField>();
-  return m_TmpText.Get();
+bool LocalizeText::FindField() {
+  if (m_TmpText || m_uiText) return true;
+  m_TmpText = gameObject()->GetComponent<LocalizedTextField>();
+  if (!m_TmpText) m_uiText = gameObject()->GetComponent<engine::Text>();
+  return m_TmpText || m_uiText;
 }
 
 void LocalizeText::LogComponentError(const std::string& what) const {
@@ -67,8 +70,9 @@ void LocalizeText::SetText() {
 }
 
 void LocalizeText::SetText(const std::string& text) {
-  if (LocalizedTextField* field = FindField()) {
-    field->SetText(text);
+  if (FindField()) {
+    if (m_TmpText) m_TmpText->SetText(text);
+    else m_uiText->SetText(text);
     SetFont();
     CurrLocalize = LocalizationManager::Instance().GetCurrentLocale();
   } else {
@@ -78,16 +82,18 @@ void LocalizeText::SetText(const std::string& text) {
 }
 
 std::string LocalizeText::GetText() {
-  if (LocalizedTextField* field = FindField()) return field->GetText();
+  if (FindField()) return m_TmpText ? m_TmpText->GetText() : m_uiText->text();
   LogComponentError("no text field");
   return {};
 }
 
 void LocalizeText::SetColor(const Color& colour) {
-  if (LocalizedTextField* field = FindField())
-    field->SetColor(colour);
-  else
+  if (!FindField())
     LogComponentError("no text field");
+  else if (m_TmpText)
+    m_TmpText->SetColor(colour);
+  else
+    m_uiText->color = engine::Color(colour.r, colour.g, colour.b, colour.a);
 }
 
 void LocalizeText::SetFont() {
@@ -96,18 +102,18 @@ void LocalizeText::SetFont() {
 }
 
 void LocalizeText::LocalizeFont() {
-  LocalizedTextField* field = FindField();
-  if (!field) return;
-  if (auto font = LocalizationManager::Instance().GetLocaleFont()) field->SetFont(*font);
+  if (!FindField()) return;
+  auto font = LocalizationManager::Instance().GetLocaleFont();
+  if (font && m_TmpText) m_TmpText->SetFont(*font);
 }
 
 void LocalizeText::LocalizeMaterial() {
   if (m_Matrial.empty() || m_Matrial == "Material") return;
-  LocalizedTextField* field = FindField();
-  if (!field) return;
-  if (auto material = LocalizationManager::Instance().GetLocaleMaterial(m_Matrial))
-    field->SetFontMaterial(*material);
-  else
+  if (!FindField()) return;
+  if (auto material = LocalizationManager::Instance().GetLocaleMaterial(m_Matrial)) {
+    if (m_TmpText) m_TmpText->SetFontMaterial(*material);
+    else m_uiText->material = *material;
+  } else
     engine::Debug::LogError(gameObject()->Name() + "  ######  " + m_Matrial);
 }
 

@@ -7,13 +7,19 @@
 // language change the next time it is enabled or started; code may also set
 // an already localized text through it, so the font follows the language.
 //
-// The text field is whatever component on the same object implements
-// LocalizedTextField (the UI's text component). Main thread only.
+// The text field is the UI text (engine::Text) on the same object, or any
+// component there that implements LocalizedTextField. The UI text draws in the
+// one packaged font, so a language's font changes nothing on it; its material
+// takes the language's font material. Main thread only.
 #include <optional>
 #include <string>
 
 #include "app/EColor.h"
 #include "engine/Component.h"
+
+namespace engine {
+class Text;
+}
 
 namespace Corvane {
 
@@ -60,6 +66,7 @@ class LocalizeText : public AbstractLocalize {
   std::string GetText();
   const std::string& cachedText() const { return m_cachedText; }
   LocalizedTextField* Text() { return m_TmpText.Get(); }
+  engine::Text* UiText() { return m_uiText.Get(); }
   void SetColor(const Color& colour);
   void SetEffectColor(const Color&) {}
 
@@ -69,12 +76,14 @@ class LocalizeText : public AbstractLocalize {
   void LocalizeMaterial();
 
  private:
-  LocalizedTextField* FindField();
+  // Finds the field again while none is known; false when the object has none.
+  bool FindField();
   void LogComponentError(const std::string& what) const;
 
   // Empty or "Material": the field keeps its material; empty: its font too.
   std::string m_Matrial;
   engine::Ref<LocalizedTextField> m_TmpText;
+  engine::Ref<engine::Text> m_uiText;
   std::string m_cachedText;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/ui/Graphic.h"
 #include "support/engine/WorldTest.h"
 
 namespace {
@@ -125,6 +126,21 @@ TEST_F(LocalizedTextTest, NoSuffixKeepsFontAndMaterialAndMissingPiecesAreReporte
   EXPECT_EQ(bare->cachedText(), "kept anyway");
   EXPECT_EQ(bare->GetText(), "");
   (void)missing;
+}
+
+TEST_F(LocalizedTextTest, DrivesTheUiTextOfItsObject) {
+  engine::GameObject* go = engine::GameObject::Create("Title", nullptr, true);
+  go->SetActive(false);
+  auto* label = go->AddComponent<engine::Text>();
+  label->SetText("laid out");
+  auto* text = go->AddComponent<LocalizeText>();
+  text->Deserialize({{"term", "TITLE"}, {"material", "Outline"}});
+  go->SetActive(true);
+  EXPECT_EQ(label->text(), "Kitchen");
+  EXPECT_EQ(label->material, "Export/Fonts/En/LocaleFont_En SDF Outline");
+  text->SetColor(Color(1, 0, 0));
+  EXPECT_EQ(label->color, engine::Color(1, 0, 0));
+  EXPECT_EQ(text->GetText(), "Kitchen");
 }
 
 }  // namespace
