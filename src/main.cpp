@@ -10,6 +10,7 @@
 #include "account/AccountManager.h"
 #include "analytics/BIManager.h"
 #include "app/settings/ConfigurationController.h"
+#include "config/ConfigLoader.h"
 #include "engine/Engine.h"
 #include "net/APIManager.h"
 #include "sdk/EventManager.h"
@@ -139,6 +140,17 @@ int main(int argc, char** argv) {
                                     std::make_shared<CorvaneKit::Storage::StorageCook>()});
   CorvaneKit::BIManager::Instance();
   CorvaneKit::Network::API::APIManager::Instance();
+  // All configuration tables, for the world the player was last in (the
+  // first world for a new player). A missing or broken file is reported and
+  // skipped; the game starts with what loaded.
+  {
+    const int lastWorld = StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>().LastWorldId();
+    Corvane::ConfigLoader::Load(lastWorld > 0 ? lastWorld : 1);
+    // The text count comes from the locale step once it is installed.
+    const auto texts = Corvane::ConfigLoader::LoadedTextCount();
+    BootMonitor::Print("configuration: %zu tables loaded, %s", Corvane::ConfigLoader::LoadedTableCount(),
+                       texts ? (std::to_string(*texts) + " texts").c_str() : "no locale texts yet");
+  }
   AccountManager::Instance()->Init();
   // A server copy that differs from what this device expects: a player who has
   // never won a level takes the server's progress; otherwise the choice is the
@@ -176,9 +188,9 @@ int main(int argc, char** argv) {
 
   double elapsed = engine::Time::RealtimeSinceStartup();
   StorageManager* storage = StorageManager::Instance();
-  std::printf("game: scene %s, %lld frames in %.2f s (%.1f fps); %s; save version %llu, server holds %llu\n",
+  std::printf("game: scene %s, %lld frames in %.2f s (%.1f fps); %zu config tables; %s; save version %llu, server holds %llu\n",
               engine::SceneManager::ActiveSceneName().c_str(), static_cast<long long>(frames), elapsed,
-              elapsed > 0 ? static_cast<double>(frames) / elapsed : 0.0,
+              elapsed > 0 ? static_cast<double>(frames) / elapsed : 0.0, Corvane::ConfigLoader::LoadedTableCount(),
               StatusText(AccountManager::Instance()->GetLoginStatus()),
               static_cast<unsigned long long>(storage->LocalVersion()),
               static_cast<unsigned long long>(storage->RemoteVersionACK()));

@@ -12,29 +12,37 @@ std::optional<std::string> LoadConfigResource(std::string_view path) {
   return text;
 }
 
-std::optional<Json> ParseConfigText(const std::string& key, const std::string& localText, std::string_view source) {
+namespace {
+bool HasShape(const Json& j, JsonShape shape) { return shape == JsonShape::Object ? j.is_object() : j.is_array(); }
+const char* ShapeName(JsonShape shape) { return shape == JsonShape::Object ? "a JSON object" : "a JSON array"; }
+}  // namespace
+
+std::optional<Json> ParseConfigText(const std::string& key, const std::string& localText, std::string_view source,
+                                    JsonShape shape) {
   std::optional<std::string> text;
   if (!key.empty()) text = CorvaneKit::Asset::ChangeableConfig::Instance().AddChangeableConfig(key, localText);
   if (!text) text = localText;
   if (*text != localText) {
     Json remote = Json::parse(*text, nullptr, false);
-    if (remote.is_object()) return remote;
-    ConfigIssues::Report(key, "remote override is not a JSON object; the local text is used");
+    if (HasShape(remote, shape)) return remote;
+    ConfigIssues::Report(key, std::string("remote override is not ") + ShapeName(shape) + "; the local text is used");
   }
   Json local = Json::parse(localText, nullptr, false);
-  if (local.is_object()) return local;
-  ConfigIssues::Report(std::string(source), "text is not a JSON object; the tables keep their previous contents");
+  if (HasShape(local, shape)) return local;
+  ConfigIssues::Report(std::string(source),
+                       std::string("text is not ") + ShapeName(shape) + "; the tables keep their previous contents");
   return std::nullopt;
 }
 
-std::optional<Json> LoadConfigFile(std::string_view path, const std::string& key, std::string_view errorMessage) {
+std::optional<Json> LoadConfigFile(std::string_view path, const std::string& key, std::string_view errorMessage,
+                                   JsonShape shape) {
   std::optional<std::string> text = LoadConfigResource(path);
   if (!text) {
     CorvaneKit::DebugUtil::LogError(errorMessage);
     ConfigIssues::Report(std::string(path), std::string(errorMessage));
     return std::nullopt;
   }
-  return ParseConfigText(key, *text, path);
+  return ParseConfigText(key, *text, path, shape);
 }
 
 }  // namespace Corvane::Config

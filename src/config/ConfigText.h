@@ -18,10 +18,16 @@ namespace Corvane::Config {
 // The text of a resource; nothing when it is missing or empty.
 std::optional<std::string> LoadConfigResource(std::string_view path);
 
+// What a file's text must parse to: one object of named tables, or a bare
+// array of records (the locale tables).
+enum class JsonShape { Object, Array };
+
 // Override and parse. An empty key skips the override.
-std::optional<Json> ParseConfigText(const std::string& key, const std::string& localText, std::string_view source);
+std::optional<Json> ParseConfigText(const std::string& key, const std::string& localText, std::string_view source,
+                                    JsonShape shape = JsonShape::Object);
 
 // Both steps; `errorMessage` is logged when the resource is missing or empty.
-std::optional<Json> LoadConfigFile(std::string_view path, const std::string& key, std::string_view errorMessage);
+std::optional<Json> LoadConfigFile(std::string_view path, const std::string& key, std::string_view errorMessage,
+                                   JsonShape shape = JsonShape::Object);
 
 }  // namespace Corvane::Config

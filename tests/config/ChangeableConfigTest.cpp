@@ -205,6 +205,14 @@ TEST_F(ConfigTest, MalformedRemoteOverrideIsReportedAndTheLocalTextIsParsed) {
   ASSERT_EQ(issues.size(), 1u);
   EXPECT_EQ(issues[0].source, "game");
 
+  // Bare arrays for the tables that are one (the locale tables).
+  UseRemoteValues({{"locale_en", R"({"not": "an array"})"}});
+  auto locale = Corvane::Config::ParseConfigText("locale_en", R"([{"Key": "k"}])", "Configs/LocaleConfig/locale_en",
+                                                 Corvane::Config::JsonShape::Array);
+  ASSERT_TRUE(locale);
+  EXPECT_TRUE(locale->is_array());
+  EXPECT_EQ(Corvane::Config::ConfigIssues::Take().size(), 1u);
+
   EXPECT_FALSE(Corvane::Config::ParseConfigText("world", "[1,2", "Configs/WorldConfig/world"));
   issues = Corvane::Config::ConfigIssues::Take();
   ASSERT_EQ(issues.size(), 1u);
