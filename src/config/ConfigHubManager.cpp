@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "remote_config.pb.h"
+#include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/EventManager.h"
 #include "sdk/Utils.h"
@@ -78,7 +79,8 @@ std::optional<CacheModule> CacheModule::FromJson(std::string_view text) {
 
 // ---- ConfigHubUtil ----
 
-void ConfigHubUtil::L(std::string_view text) { engine::Debug::Log("ConfigHub -> " + std::string(text)); }
+// Progress lines go to the SDK's log facade (silent in this build); errors to the engine's log.
+void ConfigHubUtil::L(std::string_view text) { CorvaneKit::DebugUtil::Log("ConfigHub -> " + std::string(text)); }
 void ConfigHubUtil::E(std::string_view text) { engine::Debug::LogError("ConfigHub -> " + std::string(text)); }
 
 std::string ConfigHubUtil::DebugString(std::string_view text) {
