@@ -1,5 +1,7 @@
 #include "config/ConfigHubHooks.h"
 
+#include "analytics/BIManager.h"
+#include "config/ChangeableConfig.h"
 #include "config/ConfigHubManager.h"
 #include "config/ConfigLoader.h"
 #include "config/LocaleConfigManager.h"
@@ -18,6 +20,12 @@ void InstallConfigLoaderHooks() {
   };
   hooks.localeTables = [] { Config::LocaleConfigManager::Instance()->InitConfigs(); };
   hooks.textCount = [] { return Config::LocaleConfigManager::Instance()->LoadedTextCount(); };
+  // The analytics common block: the AB-test group and the hub's user groups.
+  CorvaneKit::BIManager::SetCommonBlockSources({
+      [] { return CorvaneKit::Asset::ChangeableConfig::Instance().IsTargetPlayer(); },
+      [] { return CorvaneKit::Asset::ChangeableConfig::Instance().GetGroups(); },
+      [] { return ConfigHubManager::Instance()->GetStatusInfo(); },
+  });
 }
 
 }  // namespace Corvane::ConfigHub

@@ -9,6 +9,7 @@
 #include "config/UserGroupConfigManager.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/World.h"
 #include "remote_config.pb.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
@@ -93,7 +94,14 @@ std::int64_t ConfigHubUtil::NowMs() {
   return static_cast<std::int64_t>(CorvaneKit::DeviceHelper::CurrentTimeMillis());
 }
 
-void ConfigHubUtil::SetClock(std::function<std::int64_t()> clock) { Clock() = std::move(clock); }
+void ConfigHubUtil::SetClock(std::function<std::int64_t()> clock) {
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    engine::World::AddResetHook([] { Clock() = {}; });
+  }
+  Clock() = std::move(clock);
+}
 
 // ---- ConfigHubManager ----
 

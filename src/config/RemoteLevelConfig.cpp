@@ -9,6 +9,8 @@
 #include "app/Singleton.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "config/MapConfig.h"
+#include "config/MapTables.h"
 
 namespace Corvane::ConfigHub::level {
 namespace {
@@ -149,6 +151,26 @@ std::optional<std::int32_t> levelConfigManager::LevelGroupIndexFor(std::int32_t 
   const auto position = static_cast<std::size_t>(it - ids.begin());
   if (position >= indexes.size()) return std::nullopt;
   return indexes[position];
+}
+
+std::shared_ptr<Config::CopyConfig> CheckUserGroupConfig(const std::shared_ptr<Config::CopyConfig>& row) {
+  if (!row) return row;
+  const auto& list = levelConfigManager::Instance().GetConfig(CacheOperate::UseCache, -1);
+  if (!list || list->empty()) return row;
+  const int mapId = row->RestaurantId();
+  if (mapId == 0) return row;
+  const auto index = levelConfigManager::Instance().LevelGroupIndexFor(mapId);
+  if (!index) return row;
+  const auto& groups = MapConfigManager::Instance()->MapLevelGroupConfigDic;
+  auto table = groups.find(mapId);
+  if (table == groups.end() || *index < 0 || static_cast<std::size_t>(*index) >= table->second.size()) return row;
+  for (const auto& candidate : table->second[static_cast<std::size_t>(*index)]) {
+    if (!candidate || candidate->LevelId() != row->LevelId()) continue;
+    auto swapped = std::make_shared<Config::CopyConfig>(*candidate);
+    swapped->SetIdx(row->Idx(), row->GlobalIdx());
+    return swapped;
+  }
+  return row;
 }
 
 }  // namespace Corvane::ConfigHub::level

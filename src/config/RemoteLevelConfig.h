@@ -8,6 +8,7 @@
 // with UpdateCache it moves the pin to the group the server last named and
 // reloads. Main thread only.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@
 
 #include "config/ConfigHubManager.h"
 #include "config/ConfigRecord.h"
+
+namespace Corvane::Config {
+class CopyConfig;
+}
 
 namespace Corvane::ConfigHub::level {
 
@@ -70,5 +75,11 @@ class levelConfigManager : public ConfigManagerBase {
   std::optional<std::vector<Rules>> rulesList;
   std::vector<Rules> _localRules;
 };
+
+// The level row to show or play for `row`: the row of the same level in the
+// level group that the level module gives the row's map, carrying the index
+// and global index of the row it replaces; `row` itself in every other case.
+// Applies the UseCache pin (first use pins the group).
+std::shared_ptr<Config::CopyConfig> CheckUserGroupConfig(const std::shared_ptr<Config::CopyConfig>& row);
 
 }  // namespace Corvane::ConfigHub::level

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "config/ConfigHubManager.h"
+#include "config/MapConfig.h"
+#include "config/MapTables.h"
 #include "config/RemoteLevelConfig.h"
 #include "engine/Preferences.h"
 #include "remote_config.pb.h"
@@ -263,6 +265,32 @@ TEST_F(ConfigHubTest, LevelModuleFallsBackToItsLocalFile) {
   level.GetConfig(CacheOperate::UpdateCache, -1);
   EXPECT_TRUE(level.IsRemote);
   EXPECT_EQ(level.LevelGroupIndexFor(1), 2) << "a map listed twice uses its first position";
+
+  // The level-row swap: the same level of the variant group, in the replaced row's place.
+  auto row = [](int levelId, const char* lvName) {
+    auto r = std::make_shared<Corvane::Config::CopyConfig>();
+    r->LevelId = levelId;
+    r->MapId = "1";
+    r->LvName = lvName;
+    return r;
+  };
+  auto& groups = Corvane::MapConfigManager::Instance()->MapLevelGroupConfigDic;
+  groups[1] = {{row(1011, "base")}, {}, {row(1011, "variant"), row(1012, "variant 2")}};
+  auto shown = row(1011, "shown");
+  shown->SetIdx(4, 7);
+  auto swapped = level::CheckUserGroupConfig(shown);
+  EXPECT_EQ(swapped->LvName(), "variant");
+  EXPECT_EQ(swapped->Idx(), 4);
+  EXPECT_EQ(swapped->GlobalIdx(), 7);
+  EXPECT_EQ(groups[1][2][0]->Idx(), 0) << "the group's own row is left as it was";
+  auto other = row(1099, "no such level in the group");
+  EXPECT_EQ(level::CheckUserGroupConfig(other), other);
+  auto noNumber = row(1011, "map id is no number");
+  noNumber->MapId = "one";
+  EXPECT_EQ(level::CheckUserGroupConfig(noNumber), noNumber);
+  groups[1].resize(2);
+  EXPECT_EQ(level::CheckUserGroupConfig(shown), shown) << "an index out of range keeps the row";
+
   level.InitConfig(MetaData{81, 81, 1}, "{ broken");
   EXPECT_FALSE(level.IsRemote);
   level.Release();
