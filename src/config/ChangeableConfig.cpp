@@ -207,7 +207,8 @@ void ChangeableConfig::FillTaichiConfigs(const std::string& text) {
 ChangeableConfig::TaichiAC25Config ChangeableConfig::GetTaichiAC25Config() {
   std::string country;
   try {
-    if (Storage::StorageManager::Instance())
+    // Read only when the save exists: this may run off the main thread.
+    if (Storage::StorageManager::HasInstance())
       country = Storage::StorageManager::Instance()->GetStorage<Storage::StorageCommon>().Country();
   } catch (const std::exception&) {
     country.clear();  // no save record yet

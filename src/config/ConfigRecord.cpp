@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 #include "engine/Log.h"
 
@@ -53,43 +54,23 @@ std::size_t ConfigIssues::Count() {
 namespace detail {
 
 void RecordSchema::Register(const char* key, std::ptrdiff_t offset, ReadFn read) {
-  if (sealed_.load(std::memory_order_acquire)) return;
-  std::lock_guard guard(lock_);
-  if (sealed_) return;
-  if (!slots_.empty() && offset <= slots_.back().offset) {
-    Seal();  // a second record is being built: the first one registered every column
-    return;
-  }
   slots_.push_back({key, offset, read});
 }
 
 void RecordSchema::Seal() {
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     exact_.emplace(slots_[i].key, i);
-    folded_.emplace(Fold(slots_[i].key), i);  // first column wins among case twins
+    folded_.emplace(Fold(slots_[i].key), i);  // the first column wins among case twins
   }
-  sealed_.store(true, std::memory_order_release);
 }
 
-const ColumnSlot* RecordSchema::Find(std::string_view name, bool ignoreCase) {
-  if (!sealed_.load(std::memory_order_acquire)) {
-    std::lock_guard guard(lock_);
-    if (!sealed_) Seal();
-  }
+const ColumnSlot* RecordSchema::Find(std::string_view name, bool ignoreCase) const {
   if (!ignoreCase) {
-    auto it = exact_.find(std::string(name));
+    auto it = exact_.find(name);
     return it == exact_.end() ? nullptr : &slots_[it->second];
   }
   auto it = folded_.find(Fold(name));
   return it == folded_.end() ? nullptr : &slots_[it->second];
-}
-
-const std::vector<ColumnSlot>& RecordSchema::Slots() {
-  if (!sealed_.load(std::memory_order_acquire)) {
-    std::lock_guard guard(lock_);
-    if (!sealed_) Seal();
-  }
-  return slots_;
 }
 
 namespace {

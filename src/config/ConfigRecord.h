@@ -9,8 +9,8 @@
 //   };
 //
 // The member is the record's property: `row.Id()`, `row.Id.Get()` or `row.Id = 5`.
-// The column registers its JSON key and reader with the record class's schema
-// (once, by its offset in the record), so a column holds only its value and a
+// The record class's schema (JSON key, offset and reader of each column) is
+// built once from a probe record, so a column holds only its value and a
 // record copies as plain data: a copy is a deep copy, nested records and
 // lists included.
 //
@@ -19,11 +19,10 @@
 // exactly (or ignoring case for tables that say so). A value of the wrong type
 // keeps the default and is reported as a `ConfigIssue` naming the table and
 // column; a table that is not an array of objects is reported and gives no list.
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -61,22 +60,38 @@ struct ColumnSlot {
   ReadFn read;
 };
 
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 class RecordSchema {
  public:
-  // Called by each column of each new record; only the first record's
-  // columns (constructed at rising offsets) are kept.
   void Register(const char* key, std::ptrdiff_t offset, ReadFn read);
-  const ColumnSlot* Find(std::string_view name, bool ignoreCase);
-  const std::vector<ColumnSlot>& Slots();
+  // Builds the name indexes once every column is registered.
+  void Seal();
+  const ColumnSlot* Find(std::string_view name, bool ignoreCase) const;
+  const std::vector<ColumnSlot>& Slots() const { return slots_; }
 
  private:
-  void Seal();
-  std::mutex lock_;
-  std::atomic<bool> sealed_{false};
   std::vector<ColumnSlot> slots_;
-  std::unordered_map<std::string, std::size_t> exact_;
-  std::unordered_map<std::string, std::size_t> folded_;
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> exact_;
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> folded_;
 };
+
+// The schema being built on this thread, and for which record class: only
+// that class's columns register (nested records build their own).
+struct SchemaBuild {
+  const void* type = nullptr;
+  RecordSchema* schema = nullptr;
+};
+inline thread_local SchemaBuild tSchemaBuild;
+
+template <class R>
+const void* TypeTag() {
+  static const char tag = 0;
+  return &tag;
+}
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -106,19 +121,32 @@ bool ReadValue(const Json& j, T& out, std::string_view table);
 template <class R>
 class ConfigRecord : public detail::RecordTag {
  public:
-  static detail::RecordSchema& Schema() {
-    static detail::RecordSchema schema;
+  // Built once, thread-safely, from a probe record whose columns register
+  // their keys and offsets; every record of the class shares it.
+  static const detail::RecordSchema& Schema() {
+    static const detail::RecordSchema schema = BuildSchema();
     return schema;
   }
   // Fills the record from a JSON object; `table` names it in reports.
   void FromJson(const Json& object, std::string_view table = {}, bool ignoreCase = false) {
-    detail::RecordSchema& schema = Schema();
+    const detail::RecordSchema& schema = Schema();
     char* base = reinterpret_cast<char*>(static_cast<R*>(this));
     for (auto it = object.begin(); it != object.end(); ++it) {
       if (it->is_null()) continue;
       const detail::ColumnSlot* slot = schema.Find(it.key(), ignoreCase);
       if (slot) slot->read(base + slot->offset, *it, slot->key, table);
     }
+  }
+
+ private:
+  static detail::RecordSchema BuildSchema() {
+    detail::RecordSchema schema;
+    const detail::SchemaBuild saved = detail::tSchemaBuild;
+    detail::tSchemaBuild = {detail::TypeTag<R>(), &schema};
+    { R probe; }
+    detail::tSchemaBuild = saved;
+    schema.Seal();
+    return schema;
   }
 };
 
@@ -127,9 +155,10 @@ class Column {
  public:
   template <class R>
   Column(ConfigRecord<R>* owner, const char* key, T initial = T{}) : value_(std::move(initial)) {
+    detail::SchemaBuild& build = detail::tSchemaBuild;
+    if (build.type != detail::TypeTag<R>()) return;  // an ordinary record: the schema exists
     R* record = static_cast<R*>(owner);
-    std::ptrdiff_t offset = reinterpret_cast<char*>(this) - reinterpret_cast<char*>(record);
-    ConfigRecord<R>::Schema().Register(key, offset, &ReadInto);
+    build.schema->Register(key, reinterpret_cast<char*>(this) - reinterpret_cast<char*>(record), &ReadInto);
   }
 
   const T& Get() const { return value_; }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "config/ConfigText.h"
+#include "sdk/DebugUtil.h"
 
 namespace Corvane::Config {
 
@@ -78,6 +79,29 @@ std::shared_ptr<WorldMapConfig> WorldConfigManager::GetWorldMapConfig(int mapId)
     if (it != world->MapConfigMap.end()) return it->second;
   }
   return nullptr;
+}
+
+void GameEditorConfigSet::InitConfigs(int mapId) {
+  const std::string path = "Configs/MapEditor/map" + std::to_string(mapId);
+  std::optional<std::string> text = LoadConfigResource(path);
+  if (!text) {
+    CorvaneKit::DebugUtil::LogError("Load map config error!");
+    return;
+  }
+  std::optional<Json> file = ParseConfigText("", *text, path);
+  if (!file) return;
+  Decorations = ReadSharedTable<Decoration>(*file, "decorationList");
+  CustomerEntrances = ReadSharedTable<MapCoord>(*file, "customerEntrances");
+  TakeoutAreas = ReadSharedTable<MapCoord>(*file, "takeoutAreas");
+  SupplyAreas = ReadSharedTable<SupplyArea>(*file, "supplyAreas");
+}
+
+void GameEditorConfigManager::InitConfigs() {
+  for (int mapId = 1; mapId <= 4; ++mapId) {
+    auto set = std::make_shared<GameEditorConfigSet>();
+    set->InitConfigs(mapId);
+    _GameEditorConfigSets.push_back(std::move(set));
+  }
 }
 
 }  // namespace Corvane

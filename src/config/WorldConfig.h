@@ -148,4 +148,25 @@ class WorldConfigManager : public Manager<WorldConfigManager> {
   std::map<int, std::shared_ptr<Config::WorldConfig>> WorldConfigMap;
 };
 
+// The map editor's layout of one map, from "Configs/MapEditor/map" + id.
+class GameEditorConfigSet {
+ public:
+  void InitConfigs(int mapId);  // `MapId` is not set by the load
+  int MapId = 0;
+  Config::Table<Config::Decoration> Decorations;
+  Config::Table<Config::SupplyArea> SupplyAreas;
+  Config::Table<Config::MapCoord> TakeoutAreas;
+  Config::Table<Config::MapCoord> CustomerEntrances;
+};
+
+// Loads the editor layouts of maps 1 to 4; no loading step of the game uses it.
+class GameEditorConfigManager : public Manager<GameEditorConfigManager> {
+ public:
+  void InitConfigs();
+  const std::vector<std::shared_ptr<GameEditorConfigSet>>& GameEditorConfigSets() const { return _GameEditorConfigSets; }
+
+ private:
+  std::vector<std::shared_ptr<GameEditorConfigSet>> _GameEditorConfigSets;
+};
+
 }  // namespace Corvane

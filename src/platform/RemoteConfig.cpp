@@ -24,13 +24,39 @@ struct Service {
   bool hasFetched = false;   // a successful fetch has values
   bool unactivated = false;  // the fetched set differs from the active one
   RemoteFetchInfo info;
-  std::vector<std::thread> workers;
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> finished;
+  };
+  std::vector<Worker> workers;
   bool resetHooked = false;
   bool warnedNoBackend = false;
 };
 
+// Joins the workers whose fetch is over (called under the lock).
+void ReapFinished(Service& s) {
+  for (auto it = s.workers.begin(); it != s.workers.end();) {
+    if (it->finished->load()) {
+      it->thread.join();
+      it = s.workers.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+struct ServiceHolder {
+  Service service;
+  // A fetch still running at exit finishes before the process ends.
+  ~ServiceHolder() {
+    for (auto& w : service.workers)
+      if (w.thread.joinable()) w.thread.join();
+  }
+};
+
 Service& S() {
-  static Service service;
+  static ServiceHolder holder;
+  Service& service = holder.service;
   if (!service.resetHooked) {
     service.resetHooked = true;
     engine::World::AddResetHook([] { RemoteConfig::Reset(); });
@@ -119,7 +145,8 @@ std::shared_ptr<RemoteFetchTask> RemoteConfig::FetchAsync(int64_t cacheAgeSecond
     engine::MainThreadDispatcher::Post([finish] { finish(std::nullopt); });
     return task;
   }
-  std::thread worker([backend, finish]() mutable {
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  std::thread worker([backend, finish, finished]() mutable {
     RemoteFetchReply reply;
     if (backend) {
       try {
@@ -133,9 +160,11 @@ std::shared_ptr<RemoteFetchTask> RemoteConfig::FetchAsync(int64_t cacheAgeSecond
                                0, {}};
     }
     engine::MainThreadDispatcher::Post([finish, reply = std::move(reply)] { finish(reply); });
+    *finished = true;
   });
   std::lock_guard guard(s.lock);
-  s.workers.push_back(std::move(worker));
+  ReapFinished(s);
+  s.workers.push_back({std::move(worker), std::move(finished)});
   return task;
 }
 
@@ -172,13 +201,13 @@ RemoteFetchInfo RemoteConfig::Info() {
 
 void RemoteConfig::JoinWorkers() {
   Service& s = S();
-  std::vector<std::thread> workers;
+  std::vector<Service::Worker> workers;
   {
     std::lock_guard guard(s.lock);
     workers.swap(s.workers);
   }
   for (auto& w : workers)
-    if (w.joinable()) w.join();
+    if (w.thread.joinable()) w.thread.join();
 }
 
 void RemoteConfig::Reset() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "config/ConfigRecord.h"
 
 namespace configtest {
@@ -97,6 +99,29 @@ TEST(ConfigRecordTest, CopiesAreDeep) {
   copy.FromJson(Json::parse(R"({"Name": "copy"})"));
   EXPECT_EQ(copy.Name(), "copy");
   EXPECT_EQ((*rows)[0].Name(), "");
+}
+
+class FirstUsedOnManyThreads : public ConfigRecord<FirstUsedOnManyThreads> {
+ public:
+  Column<int> A{this, "A"};
+  Column<int> B{this, "B"};
+  Column<std::string> C{this, "C"};
+  Column<std::vector<Inner>> D{this, "D"};
+};
+
+TEST(ConfigRecordTest, RecordsFirstBuiltOnSeveralThreadsAtOnceReadEveryColumn) {
+  const Json row = Json::parse(R"({"A": 1, "B": 2, "C": "c", "D": [{"x": 3}]})");
+  std::vector<std::thread> threads;
+  std::vector<int> ok(8, 0);
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([&, t] {
+      FirstUsedOnManyThreads record;
+      record.FromJson(row);
+      ok[t] = record.A() == 1 && record.B() == 2 && record.C() == "c" && record.D().size() == 1 &&
+              record.D()[0].X() == 3.f;
+    });
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(ok, std::vector<int>(8, 1));
 }
 
 }  // namespace

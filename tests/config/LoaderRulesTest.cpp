@@ -211,6 +211,32 @@ TEST_F(LoaderRulesTest, FullMapFileReadsPricesByFoodIdAndAlternativeLevelTables)
   EXPECT_EQ(tables[1][0]->TimeOut(), 20);
 }
 
+TEST_F(LoaderRulesTest, WorldIdsOutsideOneToNFindNothingInsteadOfFailing) {
+  Write("Configs/WorldConfig/world", R"({"worlds": [{"WorldId": 0}, {"WorldId": 1}],
+    "world1": [{"MapId": 1}], "world2": [{"MapId": 2}]})");
+  auto* worlds = WorldConfigManager::Instance();
+  worlds->InitConfigs();
+  EXPECT_EQ(worlds->GetWorldMapConfig(2)->MapId(), 2);
+  EXPECT_EQ(worlds->GetWorldMapConfig(1), nullptr) << "world 0 lies outside the ids searched";
+  MapConfigManager::Instance()->InitConfigs(0, true);
+  EXPECT_EQ(MapConfigManager::Instance()->MapConfigSets().size(), 2u);
+}
+
+TEST_F(LoaderRulesTest, EditorLayoutsReadTheirNestedRecords) {
+  Write("Configs/MapEditor/map1", R"({"supplyAreas": [{"AreaId": 3, "AnchorTile": {"CoordX": 1, "CoordY": 2},
+    "ResponseRegions": [{"x": 0, "y": 0, "x1": 4, "y1": 4}]}], "customerEntrances": [{"CoordX": 5}]})");
+  GameEditorConfigManager::Instance()->InitConfigs();
+  const auto& sets = GameEditorConfigManager::Instance()->GameEditorConfigSets();
+  ASSERT_EQ(sets.size(), 4u);
+  ASSERT_TRUE(sets[0]->SupplyAreas);
+  const auto& area = *sets[0]->SupplyAreas->front();
+  EXPECT_FLOAT_EQ(area.AnchorTile().CoordY(), 2);
+  EXPECT_TRUE(area.ResponseRegions()[0].Contains(2, 2));
+  EXPECT_FLOAT_EQ(sets[0]->CustomerEntrances->front()->CoordX(), 5);
+  EXPECT_FALSE(sets[0]->Decorations);
+  EXPECT_FALSE(sets[1]->SupplyAreas) << "no file for map 2";
+}
+
 TEST_F(LoaderRulesTest, NpcFileSkipsBrokenAvatars) {
   Write("Configs/NPCConfig/npc", R"({"Girl": [{"AnimationId": "idle", "Loop": true}], "Broken": 5, "Boy": []})");
   NPCConfigManager::Instance()->InitConfigs();
