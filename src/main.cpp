@@ -15,6 +15,7 @@
 #include "config/ConfigHubHooks.h"
 #include "config/ConfigHubManager.h"
 #include "config/ConfigLoader.h"
+#include "config/GameConfig.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "config/PlayerPropertiesManager.h"
@@ -181,6 +182,14 @@ int main(int argc, char** argv) {
     BootMonitor::Print("configuration: %zu tables loaded, %s", Corvane::ConfigLoader::LoadedTableCount(),
                        texts ? (std::to_string(*texts) + " texts").c_str() : "no locale texts yet");
   }
+  // A new installation's starting balances, once per installation (the
+  // login screen's first-start step).
+  if (StorageManager::Instance()->RunOnce([] {
+        const auto now = static_cast<int64_t>(CorvaneKit::Network::API::APIManager::Instance()->GetServerTime());
+        StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>().GrantFirstStart(
+            Corvane::GameConfigManager::Instance()->FirstStartValues(now));
+      }))
+    BootMonitor::Print("first start: the starting coins, diamonds, energy and boosts are granted");
   AccountManager::Instance()->Init();
   // After every login: the config hub asks for the player's groups, and the
   // persona is synced and uploaded.
