@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include <google/protobuf/message.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include "FuzzSupport.h"
 #include "account.pb.h"
@@ -40,6 +41,9 @@ constexpr const char* kRequests[] = {"CLogin",     "CGetProfile", "CCreateProfil
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzsupport::Quiet();
+  // The protobuf library logs every malformed text field; nobody reads that here.
+  static auto* const protobufLog = google::protobuf::SetLogHandler(nullptr);
+  (void)protobufLog;
   Loopback::Settings settings;
   settings.apiSecret = "fuzz-api-secret";
   settings.databasePath = ":memory:";

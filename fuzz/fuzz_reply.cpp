@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include <google/protobuf/message.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include "FuzzSupport.h"
 #include "net/APITransport.h"
@@ -45,6 +46,9 @@ CorvaneKit::Network::HttpHeaders HeaderLines(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzsupport::Quiet();
+  // The protobuf library logs every malformed text field; nobody reads that here.
+  static auto* const protobufLog = google::protobuf::SetLogHandler(nullptr);
+  (void)protobufLog;
   if (size < 1) return 0;
   const std::uint8_t flags = data[0];
   std::string_view rest = fuzzsupport::Text(data + 1, size - 1);

@@ -27,6 +27,13 @@ build() {
   cmake --build "$BUILD" -j "${FUZZ_BUILD_JOBS:-2}" --target "$@"
 }
 
+# The targets' data folders (engine world resets, the URL cache) go to a
+# scratch folder in memory when there is one: the store's syncs on a real disk
+# slow the save target tenfold.
+SCRATCH="$(mktemp -d /dev/shm/game-fuzz.XXXXXX 2>/dev/null || mktemp -d)"
+trap 'rm -rf "$SCRATCH"' EXIT
+export TMPDIR="$SCRATCH"
+
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
@@ -74,7 +81,7 @@ fi
 target="$1"
 seconds="${2:?usage: scripts/fuzz.sh <target> <seconds> [libFuzzer options...]}"
 shift 2
-if ! targets | grep -qx "$target"; then
+if [ ! -f "$ROOT/fuzz/$target.cpp" ] || [[ "$target" != fuzz_* ]]; then
   echo "unknown target: $target (scripts/fuzz.sh lists them)" >&2
   exit 2
 fi
