@@ -52,8 +52,9 @@ run() {
 
 # Runs every input of a target's seed corpus once.
 replay() {
-  local target="$1"
-  "$BUILD/fuzz/$target" -runs=0 -timeout=10 -rss_limit_mb=2048 "$SEEDS/$target"
+  local target="$1" artifacts="$BUILD/artifacts/$target"
+  mkdir -p "$artifacts"
+  "$BUILD/fuzz/$target" -runs=0 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$artifacts/" "$SEEDS/$target"
 }
 
 if [ $# -eq 0 ]; then
