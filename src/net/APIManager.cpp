@@ -256,7 +256,8 @@ engine::Routine APIManager::RequestRoutine(std::shared_ptr<RequestState> state) 
   inFlight.push_back(state->transfer);
   co_await engine::WaitUntil{[t = state->transfer.get()] { return !t->IsPending(); }};
 
-  ReplyOutcome outcome = ReadOutcome(*state->transfer, secret, state->ReqName, state->isReplyType);
+  ReplyOutcome outcome = ReadOutcome(*state->transfer, secret, state->ReqName, state->isReplyType,
+                                     ConfigurationController::Instance().APIReplyMaxInflatedBytes());
   state->transfer.reset();
   Deliver(*state, std::move(outcome));
 }
@@ -266,6 +267,7 @@ HttpRequest APIManager::BuildHttpRequest(const APIEntry& entry, const Message& r
   http.method = "POST";  // whatever the row's logical method, which travels in "x-method"
   http.url = host + entry.uri;
   http.timeout = std::chrono::seconds(timeout);
+  http.maxBodyBytes = ConfigurationController::Instance().APIReplyMaxBytes();
   http.headers = {
       {"x-type", "protobuf"},
       {"content-type", "application/octet-stream"},

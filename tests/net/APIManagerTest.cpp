@@ -7,6 +7,7 @@
 
 #include <google/protobuf/util/message_differencer.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -414,6 +415,51 @@ TEST_F(APIManagerTest, UnreadableRepliesEndInTheErrorCallback) {
   Settle(good);
   EXPECT_EQ(good->replies, 1);
   EXPECT_EQ(good->reply->player_id(), 5u);
+}
+
+TEST_F(APIManagerTest, RepliesBeyondTheSettingsLimitsFailWithAClearError) {
+  // Small limits in the settings the manager reads on first use.
+  const auto file = engine::Resources::DownloadedRoot() / "Settings" / "ConfigurationController.json";
+  nlohmann::json settings = nlohmann::json::parse(std::ifstream(file));
+  settings["API_Reply_Max_Bytes"] = 4096;
+  settings["API_Reply_Max_Inflated_Bytes"] = 65536;
+  std::ofstream(file) << settings.dump();
+  engine::Resources::UnloadUnusedAssets();
+
+  auto login = [](std::size_t tokenLength) {
+    SLogin reply;
+    reply.set_token(std::string(tokenLength, 't'));
+    return reply;
+  };
+  struct Case {
+    const char* what;
+    SLogin body;
+    bool compress;
+    std::string error;  // empty: the reply reads
+  } cases[] = {
+      {"plain body beyond the limit", login(8000), false, "reply body larger than 4096 bytes"},
+      {"small body that inflates beyond the limit", login(1 << 20), true, "inflates to more than 65536 bytes"},
+      {"plain body within the limit", login(4000), false, ""},
+      {"compressed body within both limits", login(60000), true, ""},
+  };
+  for (const Case& c : cases) {
+    server->On("CLogin", [&](const ApiCall&) {
+      ApiReply reply = ApiReply::With(c.body);
+      reply.compress = c.compress;
+      return reply;
+    });
+    auto result = SendAs<CLogin, SLogin>(CLogin{});
+    Settle(result);
+    if (c.error.empty()) {
+      ASSERT_EQ(result->replies, 1) << c.what << ": " << result->text;
+      EXPECT_EQ(result->reply->token(), c.body.token()) << c.what;
+    } else {
+      ASSERT_EQ(result->errors, 1) << c.what;
+      EXPECT_EQ(result->code, UNKNOWN_ERROR) << c.what;
+      EXPECT_NE(result->text.find(c.error), std::string::npos) << c.what << ": " << result->text;
+      EXPECT_FALSE(result->errorReply) << c.what;
+    }
+  }
 }
 
 TEST_F(APIManagerTest, GeneralReplyTypeSkipsThePairingAndStillParsesTheReply) {
