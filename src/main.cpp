@@ -12,6 +12,7 @@
 #include "app/settings/ConfigurationController.h"
 #include "engine/Engine.h"
 #include "net/APIManager.h"
+#include "net/Offline.h"
 #include "sdk/EventManager.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
@@ -34,7 +35,7 @@ void PrintHelp() {
       "  --scene NAME      first scene to load (default: %s)\n"
       "  --resources DIR   folder of the built-in resources\n"
       "  --data DIR        folder for the player's saved data\n"
-      "  --offline         do not log in to the game server\n"
+      "  --offline         no network traffic at all: no login, sync, upload or push\n"
       "  --help            show this text\n"
       "The game server is the one the settings name (GAME_SECRETS may point at a\n"
       "file that overrides them).\n",
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (offline) CorvaneKit::Network::SetOffline(true);
   std::error_code ec;
   std::filesystem::create_directories(engine::Application::PersistentDataPath(), ec);
   engine::MainThreadDispatcher::MarkMainThread();

@@ -9,6 +9,7 @@
 #include "net/APIConfig.h"
 #include "net/AccountLink.h"
 #include "net/Gzip.h"
+#include "net/Offline.h"
 #include "others.pb.h"
 #include "platform/NativeBridge.h"
 #include "protocol/EnumText.h"
@@ -319,7 +320,8 @@ void APIManager::Deliver(RequestState& state, ReplyOutcome outcome) {
 }
 
 void APIManager::ReadReachability() {
-  const engine::NetworkReachability reachability = engine::Application::InternetReachability();
+  const engine::NetworkReachability reachability =
+      IsOffline() ? engine::NetworkReachability::NotReachable : engine::Application::InternetReachability();
   m_NetworkStatus = static_cast<int>(reachability);
   m_hasNetwork = reachability != engine::NetworkReachability::NotReachable;
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <thread>
 
+#include "net/Offline.h"
+
 namespace CorvaneKit::Network {
 namespace {
 
@@ -307,6 +309,10 @@ HttpClient::~HttpClient() {
 
 std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
   auto transfer = std::make_shared<HttpTransfer>();
+  if (IsOffline()) {
+    transfer->Finish(HttpState::Error, "offline: no network traffic");
+    return transfer;
+  }
   auto active = std::make_unique<ActiveTransfer>();
   active->transfer = transfer;
   active->request = std::move(request);

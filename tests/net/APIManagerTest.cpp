@@ -13,6 +13,8 @@
 
 #include "engine/Engine.h"
 #include "net/ApiTest.h"
+#include "net/HttpClient.h"
+#include "net/Offline.h"
 #include "platform/NativeBridge.h"
 #include "sdk/DeviceHelper.h"
 #include "storage/StorageCommon.h"
@@ -174,6 +176,28 @@ TEST_F(APIManagerTest, OfflineAndLoggedOutRequestsFailThroughTheQueueWithoutSend
   EXPECT_EQ(offline->code, NETWORK_ERROR);
   EXPECT_EQ(offline->text, "no network");
   EXPECT_EQ(server->CallCount(), 0u);
+}
+
+TEST_F(APIManagerTest, OfflineSwitchStopsEveryTransferEvenWhenLoggedIn) {
+  LogIn("token");
+  CorvaneKit::Network::SetOffline(true);
+  Step(61);  // the reachability is read once a second
+  EXPECT_FALSE(Api()->HasNetwork());
+  auto request = SendAs<CLogin, SLogin>(CLogin{});
+  Settle(request);
+  EXPECT_EQ(request->code, NETWORK_ERROR);
+
+  // Below the manager as well: a transfer of the HTTP client fails at once.
+  CorvaneKit::Network::HttpRequest plain;
+  plain.url = server->Url() + "/anything";
+  auto transfer = CorvaneKit::Network::HttpClient::Shared().Send(plain);
+  EXPECT_EQ(transfer->State(), CorvaneKit::Network::HttpState::Error);
+  EXPECT_EQ(transfer->Error(), "offline: no network traffic");
+  EXPECT_EQ(server->CallCount(), 0u);
+
+  // A world reset turns the switch off.
+  engine::World::Reset();
+  EXPECT_FALSE(CorvaneKit::Network::IsOffline());
 }
 
 TEST_F(APIManagerTest, RequestWaitsForTheRenewedLoginAndCarriesItsToken) {

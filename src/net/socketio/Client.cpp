@@ -19,6 +19,7 @@
 
 #include "engine/Log.h"
 #include "engine/Threads.h"
+#include "net/Offline.h"
 
 namespace CorvaneKit::Network::SocketIO {
 namespace {
@@ -151,6 +152,10 @@ struct Client::Core {
   void Start() {
     if (!endpoint) {
       Notify([](Front& side) { side.Ended("bad server address"); });
+      return;
+    }
+    if (IsOffline()) {
+      Notify([](Front& side) { side.Ended("offline: no network traffic"); });
       return;
     }
     if (endpoint->secure) {
