@@ -148,10 +148,18 @@ Entry BeginWait(uint32_t index, int kind) {
   return Entry{index, ++slot.generation};
 }
 
+// Out of line: the next-frame wait below is taken inside the routine phase
+// nearly always, and stays a handful of stores there.
+[[gnu::noinline]] int64_t FrameOutsidePhase() { return Time::FrameCount(); }
+
 void WaitNextFrame(uint32_t index) {
   Scheduler& s = S();
-  const Entry e = BeginWait(index, kNextFrame);
-  s.nextFrameNewest = s.slots[index].waitFrame;
+  Slot& slot = s.slots[index];
+  const int64_t frame = s.inPhase ? s.phaseFrame : FrameOutsidePhase();
+  slot.waitKind = kNextFrame;
+  slot.waitFrame = frame;
+  const Entry e{index, ++slot.generation};
+  s.nextFrameNewest = frame;
   s.nextFrame.push_back(e);
 }
 
