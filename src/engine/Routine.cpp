@@ -18,7 +18,7 @@ enum Kind { kNone, kNextFrame, kEndOfFrame, kSeconds, kRealSeconds, kUntil, kAsy
 // generation, so an entry left behind by a stopped or resumed routine is told
 // apart without touching anything else.
 struct Slot {
-  std::coroutine_handle<> handle;  // null while the record is free
+  Routine::Handle handle;  // null while the record is free
   RoutineState* state = nullptr;   // kept alive by the coroutine's promise
   uint64_t generation = 0;
   int64_t waitFrame = 0;
@@ -102,7 +102,7 @@ void Finish(uint32_t index) {
   RoutineState& state = *slot.state;
   // Destroying the frame drops its reference; this one keeps the state until the end.
   std::shared_ptr<RoutineState> keep = state.shared_from_this();
-  std::coroutine_handle<> handle = slot.handle;
+  Routine::Handle handle = slot.handle;
   slot = Slot{{}, nullptr, slot.generation + 1, 0, kDone, false, false};
   s.freeSlots.push_back(index);
   state.finished = true;
@@ -121,33 +121,6 @@ void Finish(uint32_t index) {
       Resume(waiter->slot);
 }
 
-void Resume(uint32_t index) {
-  Scheduler& s = S();
-  Slot* slot = &s.slots[index];
-  if (!slot->handle) return;
-  slot->waitKind = kNone;
-  ++slot->generation;
-  slot->running = true;
-  const std::coroutine_handle<> handle = slot->handle;
-  handle.resume();
-  slot = &s.slots[index];  // the step may have started routines and grown the table
-  slot->running = false;
-  if (handle.done() || slot->stopRequested) Finish(index);
-}
-
-void ResumeEntry(const Entry& e) {
-  if (Current(e)) Resume(e.slot);
-}
-
-// Marks the routine as waiting and makes its entry.
-Entry BeginWait(uint32_t index, int kind) {
-  Scheduler& s = S();
-  Slot& slot = s.slots[index];
-  slot.waitKind = kind;
-  slot.waitFrame = s.inPhase ? s.phaseFrame : Time::FrameCount();
-  return Entry{index, ++slot.generation};
-}
-
 // Out of line: the next-frame wait below is taken inside the routine phase
 // nearly always, and stays a handful of stores there.
 [[gnu::noinline]] int64_t FrameOutsidePhase() { return Time::FrameCount(); }
@@ -161,6 +134,41 @@ void WaitNextFrame(uint32_t index) {
   const Entry e{index, ++slot.generation};
   s.nextFrameNewest = frame;
   s.nextFrame.push_back(e);
+}
+
+[[gnu::always_inline]] inline void ResumeInline(uint32_t index) {
+  Scheduler& s = S();
+  Slot* slot = &s.slots[index];
+  if (!slot->handle) return;
+  slot->waitKind = kNone;
+  ++slot->generation;
+  slot->running = true;
+  const Routine::Handle handle = slot->handle;
+  handle.resume();
+  slot = &s.slots[index];  // the step may have started routines and grown the table
+  slot->running = false;
+  if (handle.done() || slot->stopRequested) [[unlikely]] return Finish(index);
+  Routine::promise_type& promise = handle.promise();
+  if (promise.nextFrameAsked) {
+    promise.nextFrameAsked = false;
+    WaitNextFrame(index);
+  }
+}
+
+void Resume(uint32_t index) { ResumeInline(index); }
+
+// The phases' loop: the resume is inlined there.
+void ResumeEntry(const Entry& e) {
+  if (Current(e)) ResumeInline(e.slot);
+}
+
+// Marks the routine as waiting and makes its entry.
+Entry BeginWait(uint32_t index, int kind) {
+  Scheduler& s = S();
+  Slot& slot = s.slots[index];
+  slot.waitKind = kind;
+  slot.waitFrame = s.inPhase ? s.phaseFrame : Time::FrameCount();
+  return Entry{index, ++slot.generation};
 }
 
 void Register(uint32_t index, Routine::WaitAwaiter& w) {
@@ -261,12 +269,6 @@ bool Routine::WaitAwaiter::await_ready() const noexcept {
     case kRoutine: return !other || other->finished;
     default: return false;
   }
-}
-
-void Routine::NextFrameAwaiter::await_suspend(Handle h) {
-  promise_type& promise = h.promise();
-  if (!promise.state) throw std::logic_error("routine awaited before it was started");
-  WaitNextFrame(promise.slot);
 }
 
 void Routine::WaitAwaiter::await_suspend(Handle h) {

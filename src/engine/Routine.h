@@ -62,16 +62,18 @@ class Routine {
     void await_suspend(Handle h);
     void await_resume() const noexcept {}
   };
-  // The next-frame wait, the one routines take most often, kept light.
+  // The next-frame wait, the one routines take most often, kept light: it only
+  // marks the promise, and the scheduler files the wait once the step returns.
   struct NextFrameAwaiter {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Handle h);
+    void await_suspend(Handle h) const noexcept { h.promise().nextFrameAsked = true; }
     void await_resume() const noexcept {}
   };
 
   struct promise_type {
     std::shared_ptr<RoutineState> state;
     uint32_t slot = 0;  // the scheduler's record of this routine while it lives
+    bool nextFrameAsked = false;
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
