@@ -41,7 +41,8 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 run() {
   local target="$1" seconds="$2"
   shift 2
-  local work="$BUILD/corpus/$target" artifacts="$BUILD/artifacts/$target"
+  local work="$BUILD/corpus/$target"
+  local artifacts="$BUILD/artifacts/$target"
   mkdir -p "$work" "$artifacts"
   local jobs="${FUZZ_JOBS:-1}"
   local parallel=()
@@ -52,7 +53,8 @@ run() {
 
 # Runs every input of a target's seed corpus once.
 replay() {
-  local target="$1" artifacts="$BUILD/artifacts/$target"
+  local target="$1"
+  local artifacts="$BUILD/artifacts/$target"
   mkdir -p "$artifacts"
   "$BUILD/fuzz/$target" -runs=0 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$artifacts/" "$SEEDS/$target"
 }

@@ -30,6 +30,7 @@
 #include "engine/World.h"
 #include "engine/render/Window.h"
 #include "net/APIManager.h"
+#include "net/Offline.h"
 #include "sdk/EventManager.h"
 #include "sdk/SystemInfomation.h"
 #include "storage/StorageCommon.h"
@@ -53,7 +54,7 @@ void PrintHelp() {
       "  --scene NAME      first scene to load (default: %s)\n"
       "  --resources DIR   folder of the built-in resources\n"
       "  --data DIR        folder for the player's saved data\n"
-      "  --offline         do not log in to the game server\n"
+      "  --offline         no network traffic at all: no login, sync, upload or push\n"
       "  --snapshot PATH   write the last frame as a PNG picture at exit\n"
       "  --window          show the frames in a window; the mouse is the finger,\n"
       "                    Escape the back button\n"
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (offline) CorvaneKit::Network::SetOffline(true);
   std::error_code ec;
   std::filesystem::create_directories(engine::Application::PersistentDataPath(), ec);
   engine::MainThreadDispatcher::MarkMainThread();
