@@ -133,6 +133,7 @@ class StorageDictionary : public StorageMember {
 
   bool WriteJson(Json& out, bool writeNulls) const override {
     out = Json::object();
+    detail::ReserveMembers(out, entries_.size());
     for (auto& [k, v] : entries_) detail::AppendMember(out, detail::KeyToName(k), detail::ValueToJson(v, writeNulls));
     return true;
   }
@@ -142,8 +143,12 @@ class StorageDictionary : public StorageMember {
       K k;
       V v{};
       if (it.value().is_null()) continue;
-      if (!detail::NameToKey(it.key(), k) || !detail::ValueFromJson(it.value(), v)) {
+      if (!detail::NameToKey(it.key(), k)) {
         detail::LogMismatch(Key(), it.value());
+        continue;
+      }
+      if (!detail::ValueFromJson(it.value(), v)) {
+        detail::LogUnread<V>(Key(), it.value());
         continue;
       }
       auto found = index_.find(k);
@@ -275,6 +280,7 @@ class StorageList : public StorageMember {
 
   bool WriteJson(Json& out, bool writeNulls) const override {
     out = Json::array();
+    out.get_ref<Json::array_t&>().reserve(items_.size());
     for (const auto& item : items_) out.push_back(detail::ValueToJson<T>(item, writeNulls));
     return true;
   }
@@ -285,7 +291,7 @@ class StorageList : public StorageMember {
     for (const auto& element : value) {
       T item{};
       if (detail::ValueFromJson(element, item)) items_.push_back(std::move(item));
-      else detail::LogMismatch(Key(), element);
+      else detail::LogUnread<T>(Key(), element);
     }
   }
   void Reset() override { Clear(); }
