@@ -367,8 +367,13 @@ struct Access {
     auto it = s.values.find(key);
     return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
   }
+  // Setting the value a key already holds leaves nothing to write.
   void Set(const std::string& key, Value value) {
-    s.values[key] = std::move(value);
+    auto [it, added] = s.values.try_emplace(key, std::move(value));
+    if (!added) {
+      if (it->second == value) return;
+      it->second = std::move(value);
+    }
     s.dirty.insert(key);
   }
 };

@@ -41,8 +41,9 @@ class Preferences {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 
-  // Writes the changes since the last Save. False (and logged) when the store
-  // cannot be written; the changes then stay pending for the next Save.
+  // Writes the changes since the last Save (setting the value a key holds is
+  // none). False (and logged) when the store cannot be written; the changes
+  // then stay pending for the next Save.
   static bool Save();
 
   // False while the store is open read-only or kept in memory only, so that

@@ -306,6 +306,8 @@ TEST_F(PreferencesUnwritableTest, AStoreThatCannotBeWrittenIsReadAndTakenOnceItC
     EXPECT_EQ(Preferences::GetString("name"), "cook");
     EXPECT_FALSE(Preferences::CanSave());
     EXPECT_NE(Preferences::SaveProblem().find("cannot be written"), std::string::npos) << Preferences::SaveProblem();
+    Preferences::SetInt("level", 12);
+    EXPECT_TRUE(Preferences::Save()) << "the value it holds is no change, so there is nothing to write";
     Preferences::SetInt("level", 13);
     Preferences::DeleteKey("name");
     EXPECT_FALSE(Preferences::Save());
