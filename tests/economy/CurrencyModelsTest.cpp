@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "EconomyTest.h"
+#include "economy/currency/AnalyticsBalances.h"
 #include "economy/currency/CoinModel.h"
 #include "economy/currency/DebrisModel.h"
 #include "economy/currency/DiamondModel.h"
@@ -250,6 +251,16 @@ TEST_F(CurrencyModelsTest, EveryChangeMarksTheSaveAndAsksForAnImmediateLocalSave
     EXPECT_GT(manager->LocalVersion(), before);
     EXPECT_TRUE(manager->SyncForce());
   }
+}
+
+TEST_F(CurrencyModelsTest, TheAnalyticsSnapshotReadsTheBalances) {
+  SetDiamonds(40, 0);
+  CoinModel::Instance()->SetCoin(70, false);
+  DebrisModel::Instance()->SetValue(Type::Blue, 9);
+  const RMBI::Balances balances = Corvane::Economy::CurrencyBalances();
+  EXPECT_EQ(balances.diamond, 40u);
+  EXPECT_EQ(balances.coin, 70u);
+  EXPECT_EQ(balances.blueDebris, 9u);
 }
 
 }  // namespace
