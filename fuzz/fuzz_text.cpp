@@ -61,9 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::int64_t seconds = Number(text);
       (void)TimeSpanExtensions::GetTimeStringByHourMinSec(seconds);
       (void)TimeSpanExtensions::GetTimeStringBy_DHMS(seconds);
-      // Seconds near the smallest value overflow there still (a known fault,
-      // see fuzz/pending/); kept out until that is mended.
-      if (seconds > std::numeric_limits<std::int64_t>::min() / 2) (void)TimeSpanExtensions::GetDateTimeString(seconds);
+      (void)TimeSpanExtensions::GetDateTimeString(seconds);
       break;
     }
     case 4: (void)Utils::StringToPlayerId(text); break;

@@ -11,6 +11,7 @@
 #include "account/AccountEvents.h"
 #include "account/AccountManager.h"
 #include "analytics/BIManager.h"
+#include "analytics/RMBI.h"
 #include "app/settings/ConfigurationController.h"
 #include "config/ConfigHubHooks.h"
 #include "config/ConfigHubManager.h"
@@ -19,6 +20,8 @@
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "config/PlayerPropertiesManager.h"
+#include "economy/currency/AnalyticsBalances.h"
+#include "economy/currency/EnergyModel.h"
 #include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -167,7 +170,10 @@ int main(int argc, char** argv) {
   // The save first: everything after it reads the records.
   StorageManager::Instance()->Init({std::make_shared<CorvaneKit::Storage::StorageCommon>(),
                                     std::make_shared<CorvaneKit::Storage::StorageCook>()});
+  if (!StorageManager::Instance()->ProgressCanBeSaved())
+    BootMonitor::Print("progress cannot be saved: %s", StorageManager::Instance()->ProgressNotSavedReason().c_str());
   CorvaneKit::BIManager::Instance();
+  RMBI::SetBalanceSource(Corvane::Economy::CurrencyBalances);
   CorvaneKit::Network::API::APIManager::Instance();
   // The player's language, and the loading screen's texts in it.
   Corvane::LocalizationManager::Instance().MatchLanguage();
@@ -192,6 +198,8 @@ int main(int argc, char** argv) {
             Corvane::GameConfigManager::Instance()->FirstStartValues(now));
       }))
     BootMonitor::Print("first start: the starting coins, diamonds, energy and boosts are granted");
+  // Energy refills by server time from the first frame on.
+  Corvane::EnergyModel::Instance();
   AccountManager::Instance()->Init();
   // After every login: the config hub asks for the player's groups, and the
   // persona is synced and uploaded.
