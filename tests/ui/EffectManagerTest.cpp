@@ -51,11 +51,6 @@ class EffectManagerTest : public testsupport::WorldTest {
     });
     fx = EffectManager::Instance();
   }
-  void TearDown() override {
-    EffectManager::SetEffectRootSource({});
-    EffectManager::SetLobbyTargetsSource({});
-    WorldTest::TearDown();
-  }
 
   engine::Transform* Place(const char* name, Vector2 at) {
     GameObject* go = GameObject::Create(name, uiRoot, true);
@@ -326,6 +321,17 @@ TEST_F(EffectManagerTest, SortedItemFlightsPutTheLayersOrderBack) {
   EXPECT_EQ(canvas->sortingOrder, 300);
   Clear();
   EXPECT_EQ(canvas->sortingOrder, 7);
+}
+
+TEST_F(EffectManagerTest, AWorldResetForgetsTheSources) {
+  engine::World::Reset();
+  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  Corvane::GameConfigManager::Instance()->InitConfigs();
+  EffectManager* fresh = EffectManager::Instance();
+  EXPECT_EQ(fresh->EffectRoot(), nullptr);  // unfilled: a warning, no stale object
+  bool ran = false;
+  fresh->FlyReward(2, 10, {0, 0}, 0.1f, [&ran] { ran = true; });
+  EXPECT_GT(SecondsUntil(ran), 0.0f);
 }
 
 TEST_F(EffectManagerTest, EventCurrencyFlightsRaiseTheirEventWithTheCount) {

@@ -17,6 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "ui/effects/EffectFly.h"
@@ -46,6 +47,20 @@ std::function<std::string(int)>& EventAtlasSource() {
   return source;
 }
 
+// The sources point into the world's objects: a world reset (tests) forgets
+// them. Reset hooks run once, so the hook is registered again after each reset.
+void ForgetSourcesOnReset() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  engine::World::AddResetHook([] {
+    RootSource() = nullptr;
+    LobbySource() = nullptr;
+    EventAtlasSource() = nullptr;
+    registered = false;
+  });
+}
+
 Vector2 Pos2(const engine::Transform* t) {
   engine::Vector3 p = t->Position();
   return {p.x, p.y};
@@ -66,12 +81,15 @@ std::shared_ptr<engine::Sprite> FindSprite(const std::string& atlas, const std::
 }  // namespace
 
 void EffectManager::SetEffectRootSource(std::function<engine::GameObject*()> source) {
+  ForgetSourcesOnReset();
   RootSource() = std::move(source);
 }
 void EffectManager::SetLobbyTargetsSource(std::function<std::optional<LobbyFlyTargets>()> source) {
+  ForgetSourcesOnReset();
   LobbySource() = std::move(source);
 }
 void EffectManager::SetEventAtlasSource(std::function<std::string(int)> source) {
+  ForgetSourcesOnReset();
   EventAtlasSource() = std::move(source);
 }
 

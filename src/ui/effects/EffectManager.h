@@ -10,7 +10,8 @@
 // The UI root and the lobby window are reached through two sources set by
 // their owners (SetEffectRootSource, SetLobbyTargetsSource). Without a lobby
 // window nothing flies to it, but the end action still runs after the flight
-// time, so a counter waiting on it is never left behind.
+// time, so a counter waiting on it is never left behind. A world reset
+// forgets the sources.
 #include <functional>
 #include <map>
 #include <memory>
