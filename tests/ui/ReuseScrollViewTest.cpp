@@ -7,6 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/Math.h"
+#include "engine/World.h"
 #include "support/engine/WorldTest.h"
 #include "ui/effects/RectTransformExtensions.h"
 #include "ui/effects/ReuseItemBase.h"

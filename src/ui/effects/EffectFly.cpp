@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Graphic.h"
+#include "engine/Math.h"
 #include "ui/effects/EffectManager.h"
 
 namespace ui {

@@ -20,6 +20,8 @@
 #include "engine/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
 #include "ui/effects/EffectFly.h"
 
 namespace ui {

@@ -1,6 +1,7 @@
 #include "ui/effects/RectTransformExtensions.h"
 
 #include "engine/Transform.h"
+#include "engine/Math.h"
 
 namespace ui {
 

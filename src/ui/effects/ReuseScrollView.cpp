@@ -10,6 +10,8 @@
 #include "engine/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiJson.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
 #include "ui/effects/ReuseItemBase.h"
 
 namespace ui {
