@@ -3,6 +3,7 @@
 // bound children (path, component type, field) and finds them under the
 // layout root. A path the layout lacks is logged with the layout's name.
 #include <functional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace Corvane {
 
 class CodeGenView {
  public:
+  CodeGenView() = default;
+  // Declarations hold the addresses of the fields: a view is never copied.
+  CodeGenView(const CodeGenView&) = delete;
+  CodeGenView& operator=(const CodeGenView&) = delete;
   virtual ~CodeGenView() = default;
 
   engine::Ref<engine::GameObject> gameObject;
