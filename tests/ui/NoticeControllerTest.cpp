@@ -1,0 +1,152 @@
+// The confirm notice and the two small tips.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/engine/WorldTest.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/CommonTipsController.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+
+using Corvane::UIManager;
+using Corvane::UIRoot;
+
+class NoticeControllerTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Screen::SetResolution(1080, 1920);
+    UIRoot::SetTextLocalizer([](const std::string& key) { return "[" + key + "]"; });
+  }
+  void TearDown() override {
+    UIRoot::SetTextLocalizer(nullptr);
+    NoticeController::SetWindowTweens(nullptr, nullptr);
+    WorldTest::TearDown();
+  }
+  static bool NoticeOpen() { return UIManager::Instance()->IsWindowOpen(NoticeController::kPath); }
+};
+
+TEST_F(NoticeControllerTest, DefaultLabelsAndButtonsFollowTheRecord) {
+  NoticeUIData data;
+  data.DescString = "Quit the level?";
+  data.HasCancelButton = true;
+  auto* notice = NoticeController::OpenCommonConfirmWindow(data);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->view.OKButtonText->text(), "[&key.UI_button_ok]");
+  EXPECT_EQ(notice->view.CancelButtonText->text(), "[&key.UI_button_no]");
+  EXPECT_EQ(notice->view.DescText->text(), "Quit the level?");
+  EXPECT_TRUE(notice->view.CancelButton->gameObject()->ActiveSelf());
+  EXPECT_TRUE(notice->view.CloseButton->gameObject()->ActiveSelf());
+
+  NoticeUIData plain;
+  plain.OKButtonText = "Go";
+  plain.HasCloseButton = false;
+  plain.IsHighSortingOrder = true;
+  notice->SetData(plain);
+  EXPECT_EQ(notice->view.OKButtonText->text(), "Go");
+  EXPECT_FALSE(notice->view.CancelButton->gameObject()->ActiveSelf());
+  EXPECT_FALSE(notice->view.CloseButton->gameObject()->ActiveSelf());
+  EXPECT_EQ(notice->gameObject()->GetComponent<engine::Canvas>()->sortingOrder, 9999);
+}
+
+TEST_F(NoticeControllerTest, EachButtonRunsItsCallbackOnceThenTheWindowGoes) {
+  struct Case {
+    const char* button;
+    int ok, cancel;
+  } cases[] = {{"ok", 1, 0}, {"cancel", 0, 1}, {"close", 0, 0}};
+  for (const Case& c : cases) {
+    int ok = 0, cancel = 0;
+    NoticeUIData data;
+    data.HasCancelButton = true;
+    data.OKCallback = [&] { ++ok; };
+    data.CancelCallback = [&] { ++cancel; };
+    auto* notice = NoticeController::OpenCommonConfirmWindow(data);
+    engine::Button* button = std::string(c.button) == "ok"       ? notice->view.OKButton.Get()
+                             : std::string(c.button) == "cancel" ? notice->view.CancelButton.Get()
+                                                                 : notice->view.CloseButton.Get();
+    button->onClick.Invoke();
+    button->onClick.Invoke();  // a second tap in the same frame answers nothing
+    EXPECT_EQ(ok, c.ok) << c.button;
+    EXPECT_EQ(cancel, c.cancel) << c.button;
+    EXPECT_FALSE(NoticeOpen()) << c.button << ": NoTweenClose false, no tween connected: closes at once";
+    EXPECT_EQ(UIManager::Instance()->GetUIWindow<NoticeController>(NoticeController::kPath), nullptr);
+    Step();
+  }
+}
+
+TEST_F(NoticeControllerTest, CloseTweenEndsTheWindowAndTheBackLockLastsUntilDestroyed) {
+  std::function<void()> finishTween;
+  NoticeController::SetWindowTweens([](engine::GameObject*) {},
+                                    [&](engine::GameObject*, std::function<void()> done) { finishTween = done; });
+  NoticeUIData data;
+  data.IsLockSystemBack = true;
+  auto* notice = NoticeController::OpenCommonConfirmWindow(data);
+  EXPECT_TRUE(NoticeController::IsLockSystemBack);
+  notice->view.OKButton->onClick.Invoke();
+  EXPECT_TRUE(NoticeOpen()) << "waits for the close tween";
+  ASSERT_TRUE(finishTween);
+  finishTween();
+  EXPECT_FALSE(NoticeOpen());
+  EXPECT_TRUE(NoticeController::IsLockSystemBack);
+  Step();
+  EXPECT_FALSE(NoticeController::IsLockSystemBack) << "cleared with the window's object";
+}
+
+TEST_F(NoticeControllerTest, ContentTipClosesOnClicksOutsideItsContentOnly) {
+  engine::GameObject* anchor = engine::GameObject::Create("Anchor", nullptr, false);
+  anchor->transform()->SetPosition({540, 960, 0});
+  auto* tip = CommonContentTipController::Open(anchor->transform());
+  ASSERT_NE(tip, nullptr);
+  Step();
+  EXPECT_EQ(tip->_view.TextTextMesh->text(), "[&key.UI_levelrush_help1]");
+  auto* content = dynamic_cast<engine::RectTransform*>(tip->_content.Get());
+  const engine::Rect r = content->GetRect();
+  const engine::Vector2 lo = engine::LocalToScreenPoint(content, {r.xMin(), r.yMin()});
+  const engine::Vector2 hi = engine::LocalToScreenPoint(content, {r.xMax(), r.yMax()});
+  struct Case {
+    engine::Vector2 at;
+    bool staysOpen;
+  } cases[] = {{lo, true}, {{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2}, true}, {{hi.x, lo.y}, false}};
+  for (const Case& c : cases) {
+    tip = CommonContentTipController::Open(anchor->transform());
+    engine::PointerEventData e;
+    e.position = c.at;
+    tip->OnPointerClick(e);
+    EXPECT_EQ(UIManager::Instance()->IsWindowOpen("Common/CommonContentTip"), c.staysOpen) << c.at.x << "," << c.at.y;
+    Step();
+  }
+}
+
+TEST_F(NoticeControllerTest, UnlockTipShowsKeysAndPriceAndBuyRunsTheCallback) {
+  int bought = 0;
+  auto* tip = CommonUnlockTipsController::Open("&key.T", "&key.D", 120, [&] { ++bought; });
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->_view.TitleTextTextMesh->text(), "[&key.T]");
+  EXPECT_EQ(tip->_view.DescribeTextTextMesh->text(), "[&key.D]");
+  EXPECT_EQ(tip->_view.PriceTextTextMesh->text(), "120");
+  tip->_view.BuyButtonButton->onClick.Invoke();
+  EXPECT_EQ(bought, 1);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("Common/CommonUnlockTips"));
+}
+
+TEST_F(NoticeControllerTest, NoticeRendersItsTextsAndButtons) {
+  NoticeUIData data;
+  data.DescString = "Are you sure?";
+  data.HasCancelButton = true;
+  NoticeController::OpenCommonConfirmWindow(data);
+  Step(2);
+  const auto file = engine::Application::PersistentDataPath() / "notice.png";
+  ASSERT_TRUE(engine::Screen::CaptureToFile(file));
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
