@@ -1,6 +1,5 @@
 #include "ui/NoticeController.h"
 
-#include "app/Seam.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -9,22 +8,9 @@
 #include "engine/ui/Selectable.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/WindowTweens.h"
 
 ENGINE_REGISTER_COMPONENT(NoticeController);
-
-namespace {
-
-struct Tweens {
-  NoticeController::OpenTween open;
-  NoticeController::CloseTween close;
-};
-
-Tweens& WindowTweens() {
-  static Tweens tweens;
-  return tweens;
-}
-
-}  // namespace
 
 NoticeController::Bindings::Bindings() {
   Bind("notice", notice);
@@ -38,10 +24,6 @@ NoticeController::Bindings::Bindings() {
 
 bool NoticeController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
-}
-
-void NoticeController::SetWindowTweens(OpenTween open, CloseTween close) {
-  WindowTweens() = {std::move(open), std::move(close)};
 }
 
 NoticeController* NoticeController::OpenCommonConfirmWindow(NoticeUIData data) {
@@ -60,11 +42,7 @@ void NoticeController::PrivateAwake() {
 
 void NoticeController::OnOpenWindow(const Args&) {
   closing_ = false;
-  if (WindowTweens().open) {
-    if (view.notice) WindowTweens().open(view.notice.Get());
-  } else {
-    app::WarnSeamUnfilled("NoticeController::SetWindowTweens", "the notice opens and closes without tweens");
-  }
+  Corvane::WindowTweens::Open(view.notice.Get());
 }
 
 void NoticeController::SetData(NoticeUIData data) {
@@ -97,12 +75,12 @@ void NoticeController::Finish(const std::function<void()>& callback) {
 
 void NoticeController::Close() {
   closing_ = true;
-  if (Data.NoTweenClose || !WindowTweens().close || !view.notice) {
+  if (Data.NoTweenClose) {
     CloseWindowWithinUIMgr(true, false);
     return;
   }
   engine::Ref<NoticeController> self = this;
-  WindowTweens().close(view.notice.Get(), [self] {
+  Corvane::WindowTweens::Close(view.notice.Get(), [self] {
     if (auto* window = self.Get()) window->CloseWindowWithinUIMgr(true, false);
   });
 }

@@ -49,12 +49,6 @@ class NoticeController : public Corvane::UIWindow {
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
-  // The open and close tweens of the panel "notice". Until they are set the
-  // panel shows at once and closes at once (one warning).
-  using CloseTween = std::function<void(engine::GameObject*, std::function<void()>)>;
-  using OpenTween = std::function<void(engine::GameObject*)>;
-  static void SetWindowTweens(OpenTween open, CloseTween close);
-
   // Opens the window (PopupTip, no arguments) and shows `data`.
   static NoticeController* OpenCommonConfirmWindow(NoticeUIData data);
 

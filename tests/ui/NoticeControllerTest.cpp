@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/engine/WorldTest.h"
@@ -13,13 +14,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "config/MapConfig.h"
+#include "config/WorldConfig.h"
 #include "ui/CommonTipsController.h"
+#include "ui/Notice3Controller.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/WindowTweens.h"
 
 using Corvane::UIManager;
 using Corvane::UIRoot;
+using Corvane::UIWindow;
 
 class NoticeControllerTest : public testsupport::WorldTest {
  protected:
@@ -31,7 +37,7 @@ class NoticeControllerTest : public testsupport::WorldTest {
   }
   void TearDown() override {
     UIRoot::SetTextLocalizer(nullptr);
-    NoticeController::SetWindowTweens(nullptr, nullptr);
+    Corvane::WindowTweens::Set(nullptr, nullptr);
     WorldTest::TearDown();
   }
   static bool NoticeOpen() { return UIManager::Instance()->IsWindowOpen(NoticeController::kPath); }
@@ -87,7 +93,7 @@ TEST_F(NoticeControllerTest, EachButtonRunsItsCallbackOnceThenTheWindowGoes) {
 
 TEST_F(NoticeControllerTest, CloseTweenEndsTheWindowAndTheBackLockLastsUntilDestroyed) {
   std::function<void()> finishTween;
-  NoticeController::SetWindowTweens([](engine::GameObject*) {},
+  Corvane::WindowTweens::Set([](engine::GameObject*) {},
                                     [&](engine::GameObject*, std::function<void()> done) { finishTween = done; });
   NoticeUIData data;
   data.IsLockSystemBack = true;
@@ -149,4 +155,36 @@ TEST_F(NoticeControllerTest, NoticeRendersItsTextsAndButtons) {
   const auto file = engine::Application::PersistentDataPath() / "notice.png";
   ASSERT_TRUE(engine::Screen::CaptureToFile(file));
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+TEST_F(NoticeControllerTest, LockedBoostNoticeNamesTheLevelFromItsWorldsSet) {
+  const auto root = engine::Application::PersistentDataPath() / "cfg";
+  auto write = [&](const std::string& path, const std::string& text) {
+    const auto file = root / (path + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  };
+  write("Configs/WorldConfig/world", R"({"worlds": [{"WorldId": 1}], "world1": [{"MapId": 3}]})");
+  write("Configs/Map3Config/minimumdemandconfigs", R"({"level": [{"LevelId": 3011}, {"LevelId": 3012}]})");
+  engine::Resources::SetDownloadedRoot(root);
+  Corvane::WorldConfigManager::Instance()->InitConfigs();
+  Corvane::MapConfigManager::Instance()->InitConfigs(1, true);
+  auto record = Corvane::MapConfigManager::Instance()->MapConfigDict().at(3)->GetCopyConfig(3012);
+  ASSERT_TRUE(record);
+
+  auto* notice = UIManager::Instance()->OpenWindow(Notice3Controller::kPath, Corvane::UIWindowType::PopupTip, {3012});
+  auto* notice3 = dynamic_cast<Notice3Controller*>(notice);
+  ASSERT_NE(notice3, nullptr);
+  EXPECT_EQ(notice3->view.LevelText->text(), "[&key.UI_common_text_LevelLabel] " + record->DisplayID());
+  notice3->CloseWindowWithinUIMgr(true, false);
+
+  // Without an argument, or for a level no set knows, the laid-out text stays.
+  for (const UIWindow::Args& args : {UIWindow::Args{}, UIWindow::Args{9001}}) {
+    notice3 = dynamic_cast<Notice3Controller*>(
+        UIManager::Instance()->OpenWindow(Notice3Controller::kPath, Corvane::UIWindowType::PopupTip, args));
+    EXPECT_EQ(notice3->view.LevelText->text(), "[&key.UI_common_text_LevelLabel]");
+    notice3->view.ButtonButton->onClick.Invoke();
+    EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Notice3Controller::kPath));
+    Step();
+  }
 }

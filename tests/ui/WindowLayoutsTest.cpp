@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "ui/CodeGenView.h"
 #include "ui/CommonTipsController.h"
+#include "ui/Notice3Controller.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
@@ -37,6 +38,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
   static const std::map<std::string, std::vector<MakeView>> table{
       {"Common/Waiting", {Make<WaitingController::Bindings>()}},
       {"Common/Notice", {Make<NoticeController::Bindings>()}},
+      {"Common/Notice3", {Make<Notice3Controller::Bindings>()}},
       {"Common/CommonContentTip", {Make<Corvane::CommonContentTipView>()}},
       {"Common/CommonUnlockTips", {Make<Corvane::CommonUnlockTipsView>()}},
   };
