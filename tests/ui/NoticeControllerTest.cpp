@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "config/MapConfig.h"
 #include "config/WorldConfig.h"
+#include "ui/CommonTextNoticeController.h"
 #include "ui/CommonTipsController.h"
 #include "ui/Notice3Controller.h"
 #include "ui/NoticeController.h"
@@ -187,4 +188,18 @@ TEST_F(NoticeControllerTest, LockedBoostNoticeNamesTheLevelFromItsWorldsSet) {
     EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Notice3Controller::kPath));
     Step();
   }
+}
+
+TEST_F(NoticeControllerTest, ASecondToastReplacesTheTextAndOneWindowClosesAtTheEnd) {
+  auto* first = CommonTextNoticeController::Open("one");
+  ASSERT_NE(first, nullptr);
+  Step(60, 1.0 / 60);  // 1 s of its 2 s animation
+  auto* second = CommonTextNoticeController::Open("two");
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(second->_text->text(), "two");
+  Step(60 + 30, 1.0 / 60);  // 1.5 s: the first animation would have ended, the restarted one not
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(CommonTextNoticeController::kPath));
+  Step(40, 1.0 / 60);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(CommonTextNoticeController::kPath));
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<CommonTextNoticeController>(CommonTextNoticeController::kPath), nullptr);
 }

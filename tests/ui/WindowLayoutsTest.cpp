@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "ui/CodeGenView.h"
 #include "ui/CommonTipsController.h"
+#include "ui/CommonTextNoticeController.h"
 #include "ui/Notice3Controller.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
@@ -39,6 +40,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/Waiting", {Make<WaitingController::Bindings>()}},
       {"Common/Notice", {Make<NoticeController::Bindings>()}},
       {"Common/Notice3", {Make<Notice3Controller::Bindings>()}},
+      {"Common/CommonTextNotice", {Make<CommonTextNoticeController::Bindings>()}},
       {"Common/CommonContentTip", {Make<Corvane::CommonContentTipView>()}},
       {"Common/CommonUnlockTips", {Make<Corvane::CommonUnlockTipsView>()}},
   };
