@@ -11,6 +11,15 @@
 ENGINE_REGISTER_COMPONENT(CommonContentTipController);
 ENGINE_REGISTER_COMPONENT(CommonUnlockTipsController);
 
+CommonContentTipController::Lookups::Lookups() {
+  Bind("Root", Root);
+  Bind("Root/ContentGroup", ContentGroup);
+}
+
+bool CommonContentTipController::Lookups::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 CommonContentTipController* CommonContentTipController::Open(engine::Transform* node) {
   auto* tip = Corvane::UIManager::Instance()->OpenWindow<CommonContentTipController>(
       Corvane::CommonContentTipView::AssetPath4UIWindow, Corvane::UIWindowType::PopupTip);
@@ -24,8 +33,9 @@ CommonContentTipController* CommonContentTipController::Open(engine::Transform* 
 
 void CommonContentTipController::PrivateAwake() {
   _view.FindChildren(gameObject()->transform(), true);
-  if (auto* root = gameObject()->Find("Root")) _root = root->transform();
-  if (auto* content = gameObject()->Find("Root/ContentGroup")) _content = content->transform();
+  _lookups.FindChildren(gameObject()->transform(), false);
+  _root = _lookups.Root;
+  _content = _lookups.ContentGroup;
   // The tip always shows this text.
   if (_view.TextTextMesh) _view.TextTextMesh->SetText(Corvane::UIRoot::LocalizePlainText("&key.UI_levelrush_help1"));
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/input/PointerEvents.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 #include "ui/views/CommonContentTipView.h"
 #include "ui/views/CommonUnlockTipsView.h"
@@ -18,7 +19,17 @@ class Transform;
 
 class CommonContentTipController : public Corvane::UIWindow, public engine::PointerClickHandler {
  public:
+  // The children the controller finds beside its view.
+  class Lookups : public Corvane::CodeGenView {
+   public:
+    engine::Ref<engine::Transform> Root;
+    engine::Ref<engine::Transform> ContentGroup;
+    Lookups();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
   Corvane::CommonContentTipView _view;
+  Lookups _lookups;
   engine::Ref<engine::Transform> _root;
   engine::Ref<engine::Transform> _content;
 

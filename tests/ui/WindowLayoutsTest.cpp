@@ -41,7 +41,8 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/Notice", {Make<NoticeController::Bindings>()}},
       {"Common/Notice3", {Make<Notice3Controller::Bindings>()}},
       {"Common/CommonTextNotice", {Make<CommonTextNoticeController::Bindings>()}},
-      {"Common/CommonContentTip", {Make<Corvane::CommonContentTipView>()}},
+      {"Common/CommonContentTip",
+       {Make<Corvane::CommonContentTipView>(), Make<CommonContentTipController::Lookups>()}},
       {"Common/CommonUnlockTips", {Make<Corvane::CommonUnlockTipsView>()}},
   };
   return table;
