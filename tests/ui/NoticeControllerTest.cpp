@@ -19,6 +19,8 @@
 #include "ui/CommonTextNoticeController.h"
 #include "ui/CommonTipsController.h"
 #include "ui/Notice3Controller.h"
+#include "ui/Notice4Controller.h"
+#include "engine/render/Sprite.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -39,6 +41,8 @@ class NoticeControllerTest : public testsupport::WorldTest {
   void TearDown() override {
     UIRoot::SetTextLocalizer(nullptr);
     Corvane::WindowTweens::Set(nullptr, nullptr);
+    Notice4Controller::SetCakeIconSource(nullptr);
+    Notice4Controller::SetFlySprite(nullptr);
     WorldTest::TearDown();
   }
   static bool NoticeOpen() { return UIManager::Instance()->IsWindowOpen(NoticeController::kPath); }
@@ -202,4 +206,33 @@ TEST_F(NoticeControllerTest, ASecondToastReplacesTheTextAndOneWindowClosesAtTheE
   Step(40, 1.0 / 60);
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(CommonTextNoticeController::kPath));
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<CommonTextNoticeController>(CommonTextNoticeController::kPath), nullptr);
+}
+
+TEST_F(NoticeControllerTest, ItemNoticeFliesOnlyTheSmallFoodBoostAndClosesBeforeItsCallback) {
+  engine::GameObject* cake = engine::GameObject::Create("Cake", nullptr, true);
+  int flights = 0;
+  Notice4Controller::SetCakeIconSource([&] { return cake->transform(); });
+  Notice4Controller::SetFlySprite([&](std::shared_ptr<engine::Sprite>, engine::Transform*, engine::Transform* to,
+                                      float seconds, float scale) {
+    ++flights;
+    EXPECT_EQ(to, cake->transform());
+    EXPECT_FLOAT_EQ(seconds, 1.2f);
+    EXPECT_FLOAT_EQ(scale, 0.8f);
+  });
+  for (const int item : {Notice4Controller::kSmallFoodItemId, 2}) {
+    auto* notice = UIManager::Instance()->OpenWindow<Notice4Controller>(Notice4Controller::kPath,
+                                                                        Corvane::UIWindowType::PopupTip);
+    ASSERT_NE(notice, nullptr);
+    bool closedFirst = false;
+    notice->SetData(engine::Sprite::Flat("icon_cake", {64, 48}), 3, "Cakes",
+                    [&] { closedFirst = !UIManager::Instance()->IsWindowOpen(Notice4Controller::kPath); }, item);
+    notice->SetData(nullptr, 5, "Cakes");  // keeps the callback and the icon
+    EXPECT_EQ(notice->view.NumText->text(), "X5");
+    EXPECT_FALSE(notice->view.CloseButton->gameObject()->ActiveSelf());
+    notice->ItemID = item;
+    notice->view.OKButton->onClick.Invoke();
+    EXPECT_TRUE(closedFirst);
+    Step();
+  }
+  EXPECT_EQ(flights, 1);
 }

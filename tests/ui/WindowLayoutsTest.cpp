@@ -18,6 +18,7 @@
 #include "ui/CommonTipsController.h"
 #include "ui/CommonTextNoticeController.h"
 #include "ui/Notice3Controller.h"
+#include "ui/Notice4Controller.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
@@ -40,6 +41,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/Waiting", {Make<WaitingController::Bindings>()}},
       {"Common/Notice", {Make<NoticeController::Bindings>()}},
       {"Common/Notice3", {Make<Notice3Controller::Bindings>()}},
+      {"Common/Notice4", {Make<Notice4Controller::Bindings>()}},
       {"Common/CommonTextNotice", {Make<CommonTextNoticeController::Bindings>()}},
       {"Common/CommonContentTip",
        {Make<Corvane::CommonContentTipView>(), Make<CommonContentTipController::Lookups>()}},
