@@ -15,6 +15,8 @@
 #include "engine/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "app/AudioManager.h"
+#include "sdk/AudioManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -262,4 +264,23 @@ TEST_F(UIManagerTest, ClearAllWindowsEmptiesTheCacheAndStaleEntriesAreOnlyPopped
   Mgr().CloseWindow("Common/Tip", true);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"Destroy:Common/Tip"})) << "stale entries are never reloaded";
   EXPECT_TRUE(StackNames().empty());
+}
+
+TEST_F(UIManagerTest, CloseSoundPlaysOnlyForAnOpenWindow) {
+  for (const char* sound : {"sfx_panel_in", "sfx_panel_out"}) {
+    const auto file = root / "Audios" / "Sound" / (std::string(sound) + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"length": 0.5})";
+  }
+  using Sdk = CorvaneKit::Audio::AudioManager;
+  auto out = Corvane::AudioManager::LoadAudio(Corvane::AudioManager::AudioType::SOUND, "sfx_panel_out");
+  ASSERT_TRUE(out);
+  Open("Common/A", UIWindowType::PopupTip);
+  Mgr().CloseWindow("Common/A", false);
+  EXPECT_TRUE(Sdk::GetSoundAudio(out)) << "closing an open window plays the close sound";
+  Sdk::StopAllSounds();
+  Step();
+  ASSERT_FALSE(Sdk::GetSoundAudio(out));
+  Mgr().CloseWindow("Common/A", true);
+  EXPECT_FALSE(Sdk::GetSoundAudio(out)) << "already hidden: no close sound";
 }
