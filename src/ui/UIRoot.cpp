@@ -1,0 +1,147 @@
+#include "ui/UIRoot.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/Seam.h"
+#include "engine/Application.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+
+namespace Corvane {
+
+namespace {
+
+std::function<std::string(const std::string&)>& Localizer() {
+  static std::function<std::string(const std::string&)> localizer;
+  return localizer;
+}
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+// Longer side over shorter side at most 1.605, in single precision.
+bool IsLE_16_10() {
+  const float w = static_cast<float>(engine::Screen::Width());
+  const float h = static_cast<float>(engine::Screen::Height());
+  const float lo = std::min(w, h);
+  if (lo <= 0) return false;
+  return std::max(w, h) / lo <= 1.605f;
+}
+
+}  // namespace
+
+void UIRoot::SetTextLocalizer(std::function<std::string(const std::string&)> localizer) {
+  Localizer() = std::move(localizer);
+}
+
+std::string UIRoot::LocalizePlainText(const std::string& text) {
+  if (!Localizer()) {
+    app::WarnSeamUnfilled("UIRoot::SetTextLocalizer", "window texts stay as written");
+    return text;
+  }
+  return Localizer()(Trim(text));
+}
+
+void UIRoot::ReleaseLayout(const std::string& resourcePath) {
+  (void)resourcePath;
+  // Layout descriptions are read per open and not held by a bundle cache yet.
+  app::WarnSeamUnfilled("ResourcesManager::ReleaseRes", "window layouts are not released one by one");
+}
+
+void UIRoot::InitImmediately() { EnsureHierarchy(); }
+
+void UIRoot::EnsureHierarchy() {
+  if (mRoot) return;
+  engine::GameObject* canvasGo = engine::GameObject::Create("UIRootCanvas", gameObject(), true);
+  auto* canvas = canvasGo->AddComponent<engine::Canvas>();
+  canvasGo->AddComponent<engine::CanvasScaler>();
+  canvasGo->AddComponent<engine::GraphicRaycaster>();
+  canvasGo->AddComponent<engine::CanvasGroup>();
+  mRootCanvas = canvas;
+  mRoot = canvasGo;
+  engine::GameObject* loading = engine::GameObject::Create("UILoading", canvasGo, true);
+  loading->SetActive(false);
+  mUILoading = loading;
+  engine::GameObject* shield = engine::GameObject::Create("Shield", canvasGo, true);
+  shield->SetActive(false);
+  Shield = shield;
+}
+
+std::optional<nlohmann::json> UIRoot::LoadPrefab(const std::string& windowName) {
+  std::vector<std::string> tries;
+  if (IsLE_16_10()) {
+    tries.push_back("UI/" + windowName + "_IPAD");
+    tries.push_back("Export/UI/" + windowName + "_IPAD");
+  }
+  tries.push_back("UI/" + windowName);
+  tries.push_back("Export/UI/" + windowName);
+  for (const std::string& path : tries) {
+    if (!engine::Resources::Exists(path)) continue;
+    auto json = engine::Resources::LoadJson(path);
+    if (!json) continue;
+    mWindowsRes[windowName] = path;
+    return json;
+  }
+  return std::nullopt;
+}
+
+UIWindow* UIRoot::CreateWindow(const std::string& windowName, [[maybe_unused]] UIWindowType type,
+                               [[maybe_unused]] UIWindowLayer layer) {
+  const auto slash = windowName.find_last_of('/');
+  const std::string className =
+      (slash == std::string::npos ? windowName : windowName.substr(slash + 1)) + "Controller";
+  return CreateWith(windowName, [&className](engine::GameObject* go) -> UIWindow* {
+    return dynamic_cast<UIWindow*>(engine::ComponentRegistry::AddTo(go, className));
+  });
+}
+
+UIWindow* UIRoot::CreateWith(const std::string& windowName,
+                             const std::function<UIWindow*(engine::GameObject*)>& attach) {
+  EnsureHierarchy();
+  auto layout = LoadPrefab(windowName);
+  if (!layout) return nullptr;
+  engine::GameObject* instance = engine::Layout::Build(*layout, mRoot.Get());
+  if (!instance) return nullptr;
+  UIWindow* window = attach(instance);
+  if (!window) {
+    // Nothing can drive the instance: it is removed rather than left under the root.
+    engine::Destroy(instance);
+    return nullptr;
+  }
+  window->SetUpWindow();
+  SetCanvasOrder(instance);
+  return window;
+}
+
+void UIRoot::SetCanvasOrder(engine::GameObject* obj) {
+  if (!obj) return;
+  for (engine::Canvas* canvas : obj->GetComponentsInChildren<engine::Canvas>(true)) {
+    canvas->sortingOrder += mCanvasOrder;
+  }
+  mCanvasOrder += 10;
+}
+
+void UIRoot::EnableTouch(bool b) {
+  EnsureHierarchy();
+  if (!mRoot) return;
+  auto* group = mRoot->GetOrAddComponent<engine::CanvasGroup>();
+  group->interactable = b;
+  group->blocksRaycasts = b;
+}
+
+std::optional<std::string> UIRoot::GetWindowPath(const std::string& winName) const {
+  auto it = mWindowsRes.find(winName);
+  if (it == mWindowsRes.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,81 @@
+#pragma once
+// The persistent UI root: owns the canvas hierarchy, builds window instances
+// from layout resources ("UI/<path>", then the built-in "Export/UI/<path>",
+// each with an "_IPAD" variant tried first on screens of at most 16:10), and
+// keeps the sorting-order counter that puts each new window above the last.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "app/Singleton.h"
+#include "engine/Object.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class GameObject;
+}  // namespace engine
+
+namespace Corvane {
+
+class UIRoot : public Manager<UIRoot> {
+ public:
+  engine::Ref<engine::Canvas> mRootCanvas;
+  engine::Ref<engine::GameObject> mRoot;
+  engine::Ref<engine::Camera> mUICamera;
+  engine::Ref<engine::GameObject> mUILoading;
+  engine::Ref<engine::GameObject> Shield;
+  std::map<std::string, std::string> mWindowsRes;
+  int mCanvasOrder = 10;
+
+  int CanvasOrder() const { return mCanvasOrder; }
+  void CanvasOrder(int order) { mCanvasOrder = order; }
+
+  // Plain form: attaches the controller registered as "<last path part>Controller".
+  UIWindow* CreateWindow(const std::string& windowName, UIWindowType type,
+                         UIWindowLayer layer = UIWindowLayer::Normal);
+  template <class T>
+  T* CreateWindow(const std::string& windowName, [[maybe_unused]] UIWindowType type,
+                  [[maybe_unused]] UIWindowLayer layer = UIWindowLayer::Normal) {
+    return dynamic_cast<T*>(CreateWith(windowName, [](engine::GameObject* go) -> UIWindow* {
+      return AttachTyped<T>(go);
+    }));
+  }
+
+  // The layout description, or nothing. Records where it came from.
+  std::optional<nlohmann::json> LoadPrefab(const std::string& windowName);
+  // Adds the counter to every canvas of the instance (inactive ones too), then
+  // raises the counter by 10.
+  void SetCanvasOrder(engine::GameObject* obj);
+  // Switches all touches on or off (interactable and raycast blocking of the root).
+  void EnableTouch(bool b);
+  std::optional<std::string> GetWindowPath(const std::string& winName) const;
+  void ClearWindowsPath() { mWindowsRes.clear(); }
+
+  // The text lookup used on plain texts of new windows. Until one is set the
+  // texts stay as written (one warning).
+  static void SetTextLocalizer(std::function<std::string(const std::string&)> localizer);
+  static std::string LocalizePlainText(const std::string& text);
+  // Releases a window's layout resource when it is destroyed.
+  static void ReleaseLayout(const std::string& resourcePath);
+
+ protected:
+  void InitImmediately() override;
+
+ private:
+  template <class T>
+  static UIWindow* AttachTyped(engine::GameObject* go);
+  UIWindow* CreateWith(const std::string& windowName, const std::function<UIWindow*(engine::GameObject*)>& attach);
+  void EnsureHierarchy();
+};
+
+template <class T>
+UIWindow* UIRoot::AttachTyped(engine::GameObject* go) {
+  return go->AddComponent<T>();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,120 @@
+// Every window layout under resources/UI opens headless with its controller,
+// and holds every path its bindings look up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "support/engine/WorldTest.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "ui/CodeGenView.h"
+#include "ui/CommonTipsController.h"
+#include "ui/CommonTextNoticeController.h"
+#include "ui/Notice3Controller.h"
+#include "ui/Notice4Controller.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "ui/WaitingController.h"
+#include "ui/views/CommonContentTipView.h"
+#include "ui/views/CommonUnlockTipsView.h"
+
+namespace {
+
+using Corvane::CodeGenView;
+using MakeView = std::function<std::unique_ptr<CodeGenView>()>;
+
+template <class V>
+MakeView Make() {
+  return [] { return std::make_unique<V>(); };
+}
+
+// Window path → every binding its controller uses.
+const std::map<std::string, std::vector<MakeView>>& Bindings() {
+  static const std::map<std::string, std::vector<MakeView>> table{
+      {"Common/Waiting", {Make<WaitingController::Bindings>()}},
+      {"Common/Notice", {Make<NoticeController::Bindings>()}},
+      {"Common/Notice3", {Make<Notice3Controller::Bindings>()}},
+      {"Common/Notice4", {Make<Notice4Controller::Bindings>()}},
+      {"Common/CommonTextNotice", {Make<CommonTextNoticeController::Bindings>()}},
+      {"Common/CommonContentTip",
+       {Make<Corvane::CommonContentTipView>(), Make<CommonContentTipController::Lookups>()}},
+      {"Common/CommonUnlockTips", {Make<Corvane::CommonUnlockTipsView>()}},
+  };
+  return table;
+}
+
+std::vector<std::string> WindowLayouts() {
+  std::vector<std::string> paths;
+  const auto root = std::filesystem::path(GAME_RESOURCES_DIR) / "UI";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".json") continue;
+    auto rel = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+    if (rel.ends_with("_IPAD")) rel.resize(rel.size() - 5);
+    paths.push_back(rel);
+  }
+  return paths;
+}
+
+}  // namespace
+
+class WindowLayoutsTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  }
+};
+
+TEST_F(WindowLayoutsTest, EveryLayoutHoldsEveryPathItsBindingsLookUp) {
+  const auto layouts = WindowLayouts();
+  ASSERT_FALSE(layouts.empty());
+  for (const std::string& path : layouts) {
+    for (const bool tablet : {false, true}) {
+      engine::Screen::SetResolution(tablet ? 1024 : 1080, tablet ? 768 : 2340);
+      auto it = Bindings().find(path);
+      ASSERT_NE(it, Bindings().end()) << "layout UI/" << path << " has no binding declared in this test";
+      // The controller, found by name, opens it headless.
+      auto* window = Corvane::UIManager::Instance()->OpenWindow(path, Corvane::UIWindowType::PopupTip);
+      ASSERT_NE(window, nullptr) << "layout UI/" << path << " does not open with its controller";
+      for (const auto& make : it->second) {
+        auto view = make();
+        view->FindChildren(window->gameObject()->transform(), false);
+        for (const std::string& missing : view->MissingPaths())
+          ADD_FAILURE() << "layout " << *engine::Resources::Locate("UI/" + path) << " (as "
+                        << Corvane::UIRoot::Instance()->GetWindowPath(path).value_or("?") << ") lacks \"" << missing
+                        << "\"";
+      }
+      Corvane::UIManager::Instance()->CloseWindow(path, true);
+      Step();
+    }
+  }
+}
+
+TEST_F(WindowLayoutsTest, AMissingChildIsNamedAndTheRestStillBinds) {
+  engine::GameObject* root = engine::GameObject::Create("Broken", nullptr, true);
+  engine::GameObject* notice = engine::GameObject::Create("notice", root, true);
+  engine::GameObject::Create("Title", notice, true);
+  NoticeController::Bindings view;
+  EXPECT_FALSE(view.FindChildren(root->transform()));
+  EXPECT_TRUE(view.notice);
+  EXPECT_EQ(view.MissingPaths().front(), "notice/Title/close");
+  EXPECT_EQ(view.MissingPaths().size(), view.BoundPaths().size() - 1);
+}
+
+TEST_F(WindowLayoutsTest, BindingAWindowViewMovesItsRootToZeroANestedOneStays) {
+  engine::GameObject* root = engine::GameObject::Create("Tip", nullptr, false);
+  root->transform()->SetLocalPosition({5, 6, 7});
+  WaitingController::Bindings nested;
+  nested.FindChildren(root->transform(), false);
+  EXPECT_EQ(root->transform()->LocalPosition().x, 5);
+  nested.FindChildren(root->transform(), true);
+  EXPECT_EQ(root->transform()->LocalPosition().x, 0);
+  EXPECT_EQ(root->transform()->LocalPosition().z, 0);
+}
