@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds (sanitizers on, warnings as errors) and runs every test.
+# Sets up, builds (sanitizers on, warnings as errors) and runs every test, then
+# replays every fuzz corpus and fuzzes each target for a few seconds
+# (FUZZ_SECONDS, default 5) in a second build of the libraries (build/fuzz).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$ROOT/scripts/setup.sh"
@@ -8,3 +10,4 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$ROOT/build/test"
 ctest --output-on-failure -j "$(nproc)" "$@"
+FUZZ_BUILD_JOBS="${FUZZ_BUILD_JOBS:-$(nproc)}" bash "$ROOT/scripts/fuzz.sh" --ci "${FUZZ_SECONDS:-5}"
