@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../engine/UiTestSupport.h"
+#include "config/LocalizedText.h"
 #include "engine/ui/Graphic.h"
 #include "ui/widgets/UITweenNumber.h"
 
@@ -126,6 +127,20 @@ TEST_F(UITweenNumberTest, DestroyingTheLabelStopsTheCountQuietly) {
   Destroy(label->gameObject());
   Step(40, 0.05);
   EXPECT_EQ(done, 0);
+}
+
+TEST_F(UITweenNumberTest, ALocalizedTextShowsTheNumberAsGivenAndCountsFromWhatItLastReceived) {
+  auto* local = label->gameObject()->AddComponent<Corvane::LocalizeText>();
+  Step();
+  local->SetText("4/9");
+  UITweenNumber* n = UITweenNumber::Create(local, 9, 0.2f);
+  ASSERT_NE(n, nullptr);
+  n->SetFormatter("{0}/9");
+  Step(1);
+  EXPECT_EQ(label->text(), "4/9");
+  Step(10, 0.05);
+  EXPECT_EQ(label->text(), "9/9");
+  EXPECT_EQ(local->cachedText(), "9/9");
 }
 
 }  // namespace

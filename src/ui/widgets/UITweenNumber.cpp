@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "config/LocalizedText.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -43,27 +44,55 @@ bool FormatOneArgument(const std::string& format, const std::string& arg, std::s
 
 UITweenNumber* UITweenNumber::Create(engine::RectTransform* target, int to, float duration, bool autoPlay,
                                      Callback onComplete) {
-  return Create(target, nullptr, 0, to, duration, true, autoPlay, std::move(onComplete));
+  return Create(target, nullptr, nullptr, nullptr, 0, to, duration, true, autoPlay, std::move(onComplete));
 }
 UITweenNumber* UITweenNumber::Create(engine::Text* text, int to, float duration, bool autoPlay, Callback onComplete) {
-  return Create(nullptr, text, 0, to, duration, true, autoPlay, std::move(onComplete));
+  return Create(nullptr, text, nullptr, nullptr, 0, to, duration, true, autoPlay, std::move(onComplete));
+}
+UITweenNumber* UITweenNumber::Create(Corvane::LocalizeText* localText, int to, float duration, bool autoPlay,
+                                     Callback onComplete) {
+  return Create(nullptr, nullptr, localText, nullptr, 0, to, duration, true, autoPlay, std::move(onComplete));
+}
+UITweenNumber* UITweenNumber::Create(Corvane::LocalizedTextField* textMesh, int to, float duration, bool autoPlay,
+                                     Callback onComplete) {
+  return Create(nullptr, nullptr, nullptr, textMesh, 0, to, duration, true, autoPlay, std::move(onComplete));
 }
 UITweenNumber* UITweenNumber::Create(engine::RectTransform* target, int from, int to, float duration, bool autoPlay,
                                      Callback onComplete) {
-  return Create(target, nullptr, from, to, duration, false, autoPlay, std::move(onComplete));
+  return Create(target, nullptr, nullptr, nullptr, from, to, duration, false, autoPlay, std::move(onComplete));
 }
 UITweenNumber* UITweenNumber::Create(engine::Text* text, int from, int to, float duration, bool autoPlay,
                                      Callback onComplete) {
-  return Create(nullptr, text, from, to, duration, false, autoPlay, std::move(onComplete));
+  return Create(nullptr, text, nullptr, nullptr, from, to, duration, false, autoPlay, std::move(onComplete));
+}
+UITweenNumber* UITweenNumber::Create(Corvane::LocalizeText* localText, int from, int to, float duration,
+                                     bool autoPlay, Callback onComplete) {
+  return Create(nullptr, nullptr, localText, nullptr, from, to, duration, false, autoPlay, std::move(onComplete));
+}
+UITweenNumber* UITweenNumber::Create(Corvane::LocalizedTextField* textMesh, int from, int to, float duration,
+                                     bool autoPlay, Callback onComplete) {
+  return Create(nullptr, nullptr, nullptr, textMesh, from, to, duration, false, autoPlay, std::move(onComplete));
 }
 
-UITweenNumber* UITweenNumber::Create(engine::RectTransform* target, engine::Text* text, int from, int to,
-                                     float duration, bool currentAsFrom, bool autoPlay, Callback onComplete) {
-  engine::GameObject* go = target ? target->gameObject() : text ? text->gameObject() : nullptr;
+UITweenNumber* UITweenNumber::Create(engine::RectTransform* target, engine::Text* text,
+                                     Corvane::LocalizeText* localText, Corvane::LocalizedTextField* textMesh,
+                                     int from, int to, float duration, bool currentAsFrom, bool autoPlay,
+                                     Callback onComplete) {
+  engine::GameObject* go = target      ? target->gameObject()
+                           : text      ? text->gameObject()
+                           : localText ? localText->gameObject()
+                           : textMesh  ? textMesh->gameObject()
+                                       : nullptr;
   if (!go) return nullptr;
   UITweenNumber* counter = go->GetComponent<UITweenNumber>();
   if (!counter) counter = go->AddComponent<UITweenNumber>();
-  if (text) counter->m_text = text;
+  if (text) {
+    counter->m_text = text;
+  } else if (localText) {
+    counter->m_localText = localText;
+  } else if (textMesh) {
+    counter->m_textMesh = textMesh;
+  }
   if (!counter->Initialize()) {
     engine::Destroy(counter);
     return nullptr;
@@ -81,8 +110,15 @@ UITweenNumber* UITweenNumber::Create(engine::RectTransform* target, engine::Text
 bool UITweenNumber::Initialize() {
   if (!m_rc) m_rc = gameObject()->rectTransform();
   if (m_initialized) return true;
-  if (!m_text) m_text = gameObject()->GetComponent<engine::Text>();
-  if (!m_text) {
+  if (!m_text && !m_localText && !m_textMesh) {
+    if (auto* t = gameObject()->GetComponent<engine::Text>())
+      m_text = t;
+    else if (auto* l = gameObject()->GetComponent<Corvane::LocalizeText>())
+      m_localText = l;
+    else if (auto* f = gameObject()->GetComponent<Corvane::LocalizedTextField>())
+      m_textMesh = f;
+  }
+  if (!m_text && !m_localText && !m_textMesh) {
     engine::Debug::LogError("UITweenNumber: no text component found on " + gameObject()->Name());
     return false;
   }
@@ -145,18 +181,27 @@ void UITweenNumber::Complete(bool callback) {
 
 void UITweenNumber::Show(int n) {
   m_now = n;
-  engine::Text* label = m_text.Get();
-  if (!label) return;
   std::string plain = std::to_string(n);
   std::string shown;
   if (m_format.empty() || !FormatOneArgument(m_format, plain, shown)) shown = plain;
-  label->SetText(std::move(shown));
+  if (engine::Text* label = m_text.Get())
+    label->SetText(std::move(shown));
+  else if (Corvane::LocalizeText* local = m_localText.Get())
+    local->SetText(shown);
+  else if (Corvane::LocalizedTextField* field = m_textMesh.Get())
+    field->SetText(shown);
 }
 
 int UITweenNumber::ShownNumber() const {
-  const engine::Text* label = m_text.Get();
-  if (!label) return 0;
-  std::string s = label->text();
+  std::string s;
+  if (const engine::Text* label = m_text.Get())
+    s = label->text();
+  else if (const Corvane::LocalizeText* local = m_localText.Get())
+    s = local->cachedText();
+  else if (const Corvane::LocalizedTextField* field = m_textMesh.Get())
+    s = field->GetText();
+  else
+    return 0;
   s = s.substr(0, s.find('/'));
   std::size_t b = s.find_first_not_of(" \t\r\n");
   std::size_t e = s.find_last_not_of(" \t\r\n");

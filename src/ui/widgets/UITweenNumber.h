@@ -14,6 +14,10 @@ namespace engine {
 class RectTransform;
 class Text;
 }  // namespace engine
+namespace Corvane {
+class LocalizeText;
+class LocalizedTextField;
+}  // namespace Corvane
 
 class UITweenNumber : public engine::Behaviour {
  public:
@@ -26,19 +30,31 @@ class UITweenNumber : public engine::Behaviour {
   bool currentAsFrom = false;
   Callback onComplete;
 
+  // The label is a plain text, a localized text component (shown as given,
+  // not looked up) or a rich text field; with a rectangle, the first of
+  // these found on its object.
   // From the number the label shows now.
   static UITweenNumber* Create(engine::RectTransform* target, int to, float duration = 0.3f, bool autoPlay = true,
                                Callback onComplete = {});
   static UITweenNumber* Create(engine::Text* text, int to, float duration = 0.3f, bool autoPlay = true,
                                Callback onComplete = {});
+  static UITweenNumber* Create(Corvane::LocalizeText* localText, int to, float duration = 0.3f, bool autoPlay = true,
+                               Callback onComplete = {});
+  static UITweenNumber* Create(Corvane::LocalizedTextField* textMesh, int to, float duration = 0.3f,
+                               bool autoPlay = true, Callback onComplete = {});
   // From `from`.
   static UITweenNumber* Create(engine::RectTransform* target, int from, int to, float duration = 0.3f,
                                bool autoPlay = true, Callback onComplete = {});
   static UITweenNumber* Create(engine::Text* text, int from, int to, float duration = 0.3f, bool autoPlay = true,
                                Callback onComplete = {});
-  // The general form: the target is `target`, else the label's object. Null
-  // when there is no object or no label (logged).
-  static UITweenNumber* Create(engine::RectTransform* target, engine::Text* text, int from, int to, float duration,
+  static UITweenNumber* Create(Corvane::LocalizeText* localText, int from, int to, float duration = 0.3f,
+                               bool autoPlay = true, Callback onComplete = {});
+  static UITweenNumber* Create(Corvane::LocalizedTextField* textMesh, int from, int to, float duration = 0.3f,
+                               bool autoPlay = true, Callback onComplete = {});
+  // The general form: the target is `target`, else the object of the first
+  // label given. Null when there is no object or no label (logged).
+  static UITweenNumber* Create(engine::RectTransform* target, engine::Text* text, Corvane::LocalizeText* localText,
+                               Corvane::LocalizedTextField* textMesh, int from, int to, float duration,
                                bool currentAsFrom, bool autoPlay, Callback onComplete);
 
   // "{0}" stands for the number; an unusable format shows the plain number.
@@ -62,6 +78,8 @@ class UITweenNumber : public engine::Behaviour {
   int m_now = 0;
   std::string m_format;
   engine::Ref<engine::Text> m_text;
+  engine::Ref<Corvane::LocalizedTextField> m_textMesh;
+  engine::Ref<Corvane::LocalizeText> m_localText;
   engine::Tween m_tween;
   engine::Ref<engine::RectTransform> m_rc;
   bool m_started = false;
