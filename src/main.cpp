@@ -40,6 +40,8 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "storage/StorageProfileEvents.h"
+#include "ui/UIRoot.h"
+#include "ui/UIServices.h"
 
 namespace {
 
@@ -225,6 +227,10 @@ int main(int argc, char** argv) {
   engine::DontDestroyOnLoad(monitor);
   monitor->AddComponent<BootMonitor>();
 
+  // The persistent UI root that every window opens under, and the services
+  // windows reach through hooks.
+  Corvane::UIRoot::Instance();
+  Corvane::ConnectUiServices();
   CorvaneKit::SystemInfomation::BeforeFirstScene();
   if (!engine::SceneManager::LoadScene(scene)) {
     std::fprintf(stderr, "game: scene '%s' not found under %s\n", scene.c_str(),

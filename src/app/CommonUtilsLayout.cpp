@@ -6,6 +6,9 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
 #include "ui/widgets/ScrollViewScrollToTarget.h"
 
 namespace CommonUtils {

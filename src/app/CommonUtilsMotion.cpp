@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/Routine.h"
 #include "ui/widgets/UITweenNumber.h"
 
 namespace CommonUtils {

@@ -8,6 +8,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
 
 namespace ExtendMethods {
 

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/Transform.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/Component.h"
+#include "engine/Transform.h"
 #include "support/engine/WorldTest.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
+#include "engine/Object.h"
 #include "support/engine/WorldTest.h"
 
 namespace {

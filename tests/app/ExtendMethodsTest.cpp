@@ -8,6 +8,7 @@
 #include "app/AtlasUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
+#include "engine/GameObject.h"
 #include "support/engine/WorldTest.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "config/LocalizedText.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/GameObject.h"
 #include "ui/widgets/LabelWidgets.h"
 
 namespace {

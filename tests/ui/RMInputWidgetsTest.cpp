@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/Transform.h"
+#include "engine/Application.h"
 #include "ui/widgets/HideWithTouchOutside.h"
 #include "ui/widgets/RMEmptyButton.h"
 #include "ui/widgets/RMScrollView.h"

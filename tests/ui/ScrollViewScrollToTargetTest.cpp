@@ -5,6 +5,9 @@
 
 #include "../engine/UiTestSupport.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
 #include "ui/widgets/ScrollViewScrollToTarget.h"
 
 namespace {

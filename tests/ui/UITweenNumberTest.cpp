@@ -9,6 +9,9 @@
 #include "../engine/UiTestSupport.h"
 #include "config/LocalizedText.h"
 #include "engine/ui/Graphic.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
 #include "ui/widgets/UITweenNumber.h"
 
 namespace {

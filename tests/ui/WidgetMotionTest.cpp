@@ -6,6 +6,7 @@
 #include "../engine/UiTestSupport.h"
 #include "engine/Random.h"
 #include "engine/ui/Selectable.h"
+#include "engine/GameObject.h"
 #include "ui/widgets/FlyTransformEffect.h"
 #include "ui/widgets/SliderAnimations.h"
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,9 @@ std::vector<std::string> WindowLayouts() {
     if (entry.path().extension() != ".json") continue;
     auto rel = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
     if (rel.ends_with("_IPAD")) rel.resize(rel.size() - 5);
+    // The fly effects' icon templates are copied under the effect layer, not opened as windows.
+    static const std::set<std::string> kIconTemplates{"Common/SpriteFly", "Effect/DiamondRotation", "Effect/FlyProp"};
+    if (kIconTemplates.contains(rel)) continue;
     paths.push_back(rel);
   }
   return paths;

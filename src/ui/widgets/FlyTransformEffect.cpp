@@ -10,6 +10,8 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
 
 ENGINE_REGISTER_COMPONENT(FlyTransformEffect);
 

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/Math.h"
 
 bool IsTouchOutsideRect(const engine::RectTransform* rect, engine::Vector2 screen) {
   std::optional<engine::Vector2> p = engine::ScreenToLocalPoint(rect, screen);

@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/Object.h"
 
 ENGINE_REGISTER_COMPONENT(SliderZero);
 ENGINE_REGISTER_COMPONENT(BMFontScale);

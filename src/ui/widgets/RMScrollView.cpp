@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/input/EventSystem.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
 #include "ui/widgets/RMEmptyButton.h"
 
 ENGINE_REGISTER_COMPONENT(RMScrollView);

@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/Object.h"
 
 ENGINE_REGISTER_COMPONENT(RedPointController);
 

@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiMath.h"
+#include "engine/Math.h"
 
 ENGINE_REGISTER_COMPONENT(ScrollViewScrollToTarget);
 ENGINE_REGISTER_COMPONENT(ScrollViewScrollToTargetPosition);

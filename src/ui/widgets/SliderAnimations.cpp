@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/Selectable.h"
+#include "engine/Object.h"
 
 ENGINE_REGISTER_COMPONENT(UIProgressSliderAnimation);
 ENGINE_REGISTER_COMPONENT(SliderProgressAnimation);

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/Object.h"
 
 ENGINE_REGISTER_COMPONENT(UITweenNumber);
 
