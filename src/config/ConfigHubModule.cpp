@@ -12,14 +12,6 @@ using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageConfigHub;
 using CorvaneKit::Storage::StorageManager;
 
-StorageCommon* CommonRecord() {
-  if (!StorageManager::HasInstance() || !StorageManager::Instance()->Inited()) return nullptr;
-  try {
-    return &StorageManager::Instance()->GetStorage<StorageCommon>();
-  } catch (const std::out_of_range&) {
-    return nullptr;
-  }
-}
 
 }  // namespace
 
@@ -36,7 +28,7 @@ void ConfigManagerBase::Release() {
 }
 
 StorageConfigHub* ConfigManagerBase::getCache(bool log) {
-  StorageCommon* common = CommonRecord();
+  StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
   if (!common) return nullptr;
   std::shared_ptr<StorageConfigHub> entry;
   if (!common->ConfigHub.TryGetValue(Guid(), entry) || !entry) return nullptr;
@@ -77,7 +69,7 @@ bool ConfigManagerBase::IsGroupIdChanged(bool log) {
 }
 
 void ConfigManagerBase::pin(const MetaData& meta, std::int64_t cacheDuration) {
-  StorageCommon* common = CommonRecord();
+  StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
   if (!common) {
     ConfigHubUtil::E("no save record; the group of " + Guid() + " is not pinned");
     return;
@@ -115,7 +107,7 @@ void ConfigManagerBase::processCache(CacheOperate op, std::int64_t cacheDuration
 }
 
 std::string ConfigManagerBase::clearCache(std::string_view reason) {
-  StorageCommon* common = CommonRecord();
+  StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
   if (!common || !common->ConfigHub.ContainsKey(Guid())) return "the cacheL2 of " + Guid() + " is not exist";
   common->ConfigHub.Remove(Guid());
   std::string line = "remove cacheL2:[" + Guid() + "] - " + std::string(reason);
@@ -148,7 +140,7 @@ std::string ConfigManagerBase::ModuleText() {
 }
 
 std::string ConfigManagerBase::CacheL2Text() {
-  StorageCommon* common = CommonRecord();
+  StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
   if (!common || !common->ConfigHub.ContainsKey(Guid())) return "cache:[null]";
   return "cache:" + ModuleText();
 }

@@ -62,14 +62,6 @@ std::string ReplaceGalleryActivityString(std::string text, std::string_view) {
   return text;
 }
 
-StorageCommon* CommonRecord() {
-  if (!StorageManager::HasInstance() || !StorageManager::Instance()->Inited()) return nullptr;
-  try {
-    return &StorageManager::Instance()->GetStorage<StorageCommon>();
-  } catch (const std::out_of_range&) {
-    return nullptr;
-  }
-}
 
 }  // namespace
 
@@ -95,7 +87,7 @@ std::string LocalizationManager::DeviceLanguageCode(std::string_view systemLangu
 }
 
 void LocalizationManager::MatchLanguage() {
-  StorageCommon* common = CommonRecord();
+  StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
   if (common && !common->Locale().empty() && IsSupported(common->Locale())) {
     SetCurrentLocale(common->Locale());
     return;

@@ -30,14 +30,6 @@ using CorvaneKit::Network::API::ErrorCode;
 using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageManager;
 
-StorageCommon* CommonRecord() {
-  if (!StorageManager::HasInstance() || !StorageManager::Instance()->Inited()) return nullptr;
-  try {
-    return &StorageManager::Instance()->GetStorage<StorageCommon>();
-  } catch (const std::out_of_range&) {
-    return nullptr;
-  }
-}
 
 const char* NetworkName(DeviceHelper::NetworkStatus status) {
   switch (status) {
@@ -63,7 +55,7 @@ PlayerPropertiesManager::PlayerPropertiesManager() : personas(std::make_unique<P
 PlayerPropertiesManager::~PlayerPropertiesManager() = default;
 
 bool PlayerPropertiesManager::PlayerPurchaseTypeMarketingOverride() const {
-  StorageCommon* common = CommonRecord();
+  StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
   return common && common->AdsUserGroupMarketingOverride();
 }
 
@@ -135,7 +127,7 @@ void PlayerPropertiesManager::Sync(std::function<void(bool)> callback) {
 }
 
 void PlayerPropertiesManager::Upload() {
-  StorageCommon* common = CommonRecord();
+  StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
   if (!common) return;
   P::CUpdatePersonas request;
   try {
@@ -177,7 +169,7 @@ void PlayerPropertiesManager::ManualUpload() {
 }
 
 void PlayerPropertiesManager::FetchPlayerPurchaseType() {
-  if (StorageCommon* common = CommonRecord()) {
+  if (StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>()) {
     if (m_PlayerType == PlayerPurchaseType::UNKNOWN)
       m_PlayerType = static_cast<PlayerPurchaseType>(common->AdsPredictUserGroup());
     if (common->RevenueUSDCents() != 0) {
@@ -205,7 +197,7 @@ bool PlayerPropertiesManager::fuzzyContains(std::string_view a, std::string_view
 }
 
 void PlayerPropertiesManager::FetchMarketingOverrides(std::function<void(std::int32_t)> callback) {
-  StorageCommon* common = CommonRecord();
+  StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
   const std::string campaign = common ? common->Marketing->Campaign() : std::string();
   if (campaign.empty()) {
     if (callback) callback(static_cast<std::int32_t>(PlayerPurchaseType::UNKNOWN));
@@ -247,7 +239,7 @@ void PlayerPropertiesManager::FetchMarketingOverrides(std::function<void(std::in
 void PlayerPropertiesManager::OverrideStep(std::int32_t group) {
   if (group < 1 || m_PlayerType == PlayerPurchaseType::PAID) return;
   m_PlayerType = static_cast<PlayerPurchaseType>(group);
-  if (StorageCommon* common = CommonRecord()) {
+  if (StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>()) {
     common->AdsPredictUserGroup = group;
     common->AdsUserGroupMarketingOverride = true;
   }

@@ -18,14 +18,6 @@ using CorvaneKit::Network::API::APIManager;
 using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageManager;
 
-StorageCommon* CommonRecord() {
-  if (!StorageManager::HasInstance() || !StorageManager::Instance()->Inited()) return nullptr;
-  try {
-    return &StorageManager::Instance()->GetStorage<StorageCommon>();
-  } catch (const std::out_of_range&) {
-    return nullptr;
-  }
-}
 
 void Send(const P::CGetSegmentationConfig& request, UserGroupConfigManager::Callback callback, bool listForm) {
   auto shared = std::make_shared<UserGroupConfigManager::Callback>(std::move(callback));
@@ -33,7 +25,7 @@ void Send(const P::CGetSegmentationConfig& request, UserGroupConfigManager::Call
       request,
       [shared, listForm](const P::SGetSegmentationConfig& reply) {
         if (*shared) (*shared)(true, &reply);
-        StorageCommon* common = CommonRecord();
+        StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
         if (listForm && common) common->CampaignTypeCode = reply.campaign_type_code();
         for (const auto& [module, group] : reply.group_id_data()) {
           if (common) common->RemoteGroupIdDatas.Set(module, group);

@@ -74,6 +74,19 @@ class StorageManager : public Manager<StorageManager> {
     return *record;
   }
 
+  // The record of class T once the save is loaded; nothing before that (or
+  // when no such record is registered), so callers that may run early need no
+  // exception handling.
+  template <class T>
+  static T* LoadedStorage() {
+    if (!HasInstance() || !Instance()->Inited()) return nullptr;
+    try {
+      return &Instance()->GetStorage<T>();
+    } catch (const std::out_of_range&) {
+      return nullptr;
+    }
+  }
+
   // The save map in its server form (compact, absent texts written as null).
   std::string ToJson() const;
   // Fills the registered records in place from a save-map text, reporting no
