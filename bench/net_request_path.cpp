@@ -1,14 +1,20 @@
 // The CPU side of one API request and its reply, without the network: a
 // profile upload serialised, compressed and enciphered, and a profile reply
-// deciphered, decompressed and parsed, for a 10 KB and a 300 KB save.
+// deciphered, decompressed and parsed, for a 10 KB and a 300 KB save; and the
+// RC4 stage beside its floor, a bare RC4 loop over the same bytes.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "net/APITransport.h"
 #include "net/Gzip.h"
+#include "RatioReporter.h"
 #include "profile.pb.h"
+#include "sdk/Ciphers.h"
 
 namespace {
 
@@ -71,10 +77,52 @@ void BM_GzipStage(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(plain.size()));
 }
 
+Bytes RandomBytes(std::size_t size) {
+  std::mt19937 random(11);
+  Bytes bytes(size);
+  for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+  return bytes;
+}
+
+void BM_RC4Stage(benchmark::State& state) {
+  const Bytes data = RandomBytes(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(RC4::Encrypt(AsBytes(kSecret), data));
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+// The floor: the textbook cipher written out in one function, output sized once.
+Bytes BareRC4(ByteView key, ByteView data) {
+  std::array<std::uint8_t, 256> s;
+  for (int k = 0; k < 256; ++k) s[k] = static_cast<std::uint8_t>(k);
+  for (std::size_t i = 0, j = 0; i < 256; ++i) {
+    j = (j + key[i % key.size()] + s[i]) & 0xFF;
+    std::swap(s[i], s[j]);
+  }
+  Bytes out(data.size());
+  std::size_t i = 0, j = 0;
+  for (std::size_t n = 0; n < data.size(); ++n) {
+    i = (i + 1) & 0xFF;
+    j = (j + s[i]) & 0xFF;
+    std::swap(s[i], s[j]);
+    out[n] = static_cast<std::uint8_t>(data[n] ^ s[(s[i] + s[j]) & 0xFF]);
+  }
+  return out;
+}
+
+void BM_BareRC4(benchmark::State& state) {
+  const Bytes data = RandomBytes(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(BareRC4(AsBytes(kSecret), data));
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_RC4Stage)->Arg(63 * 1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareRC4)->Arg(63 * 1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeRequest)->Arg(10 * 1024)->Arg(300 * 1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeReply)->Arg(10 * 1024)->Arg(300 * 1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GzipStage)->Arg(10 * 1024)->Arg(300 * 1024)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return benchutil::RunWithRatios(argc, argv, {{"BM_RC4Stage/64512", "BM_BareRC4/64512"}});
+}

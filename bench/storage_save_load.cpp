@@ -1,13 +1,22 @@
 // Local save and load of a long-played save: the save map (a few hundred KB of
 // JSON) serialised, enciphered and committed to the preferences store, and read
-// back into the records. The JSON-only halves show what the cipher and the
-// store add.
+// back into the records. Each figure runs beside its floor, the same work done
+// with the bare libraries (nlohmann dumping or parsing the same document, the
+// same cipher, one SQLite transaction), and the pair is reported as a ratio.
+// The JSON-only halves show what the cipher and the store add.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/settings/ConfigurationController.h"
+#include "engine/Application.h"
+#include "engine/Preferences.h"
 #include "engine/World.h"
+#include "sdk/Ciphers.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -69,33 +78,125 @@ void SetSaveMapBytes(benchmark::State& state, StorageManager* manager) {
   state.counters["save_map_bytes"] = static_cast<double>(manager->ToJson().size());
 }
 
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Each iteration times the project's path and its floor back to back, so that
+// both see the same machine load; the manual time is the project's, and the
+// counters give the floor and the ratio.
+void ReportPair(benchmark::State& state, double project, double floor) {
+  state.counters["floor_ms"] = benchmark::Counter(floor * 1e3 / static_cast<double>(state.iterations()));
+  state.counters["ratio"] = benchmark::Counter(floor > 0 ? project / floor : 0);
+}
+
+// The bare write: the same document, dumped by nlohmann, enciphered by the same
+// cipher and committed with its three version entries in one SQLite
+// transaction to a WAL store with full syncs beside the preferences file.
+class FloorStore {
+ public:
+  FloorStore() {
+    path_ = engine::Application::PersistentDataPath() / "floor.sqlite";
+    std::filesystem::remove(path_);
+    std::filesystem::remove(path_.string() + "-wal");
+    std::filesystem::remove(path_.string() + "-shm");
+    sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, 2, ?2)", -1, &upsert_,
+                       nullptr);
+  }
+  ~FloorStore() {
+    sqlite3_finalize(upsert_);
+    sqlite3_close_v2(db_);
+  }
+  bool Write(const nlohmann::ordered_json& doc, uint64_t version, const CorvaneKit::Util::RijndaelManager& cipher) {
+    std::string entries[4] = {doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                              std::to_string(version), "0", "0"};
+    static const char* keys[4] = {"StorageData", "StorageVersion", "RemoteStorageVersion", "RemoteVersionLocal"};
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (int i = 0; ok && i < 4; ++i) {
+      auto bytes = cipher.EncryptStringToBytes(entries[i]);
+      if (!bytes) return false;
+      std::string text = CorvaneKit::Base64::Encode(*bytes);
+      sqlite3_reset(upsert_);
+      sqlite3_bind_text(upsert_, 1, keys[i], -1, SQLITE_STATIC);
+      sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      ok = sqlite3_step(upsert_) == SQLITE_DONE;
+    }
+    return sqlite3_exec(db_, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+  }
+
+ private:
+  std::filesystem::path path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+};
+
+CorvaneKit::Util::RijndaelManager BenchCipher() {
+  const ConfigurationController& settings = ConfigurationController::Instance();
+  return CorvaneKit::Util::RijndaelManager(settings.RijndaelKey(), settings.RijndaelIV());
+}
+
 void BM_SaveToLocal(benchmark::State& state) {
   StorageManager* manager = SetUpSave();
   auto& cook = manager->GetStorage<StorageCook>();
+  FloorStore floorStore;
+  const auto cipher = BenchCipher();
+  nlohmann::ordered_json doc = nlohmann::ordered_json::parse(manager->ToJson());
+  double project = 0, floor = 0;
   for (auto _ : state) {
     cook.MaxLevel = cook.MaxLevel() + 1;
+    auto t0 = Clock::now();
     if (!manager->SaveToLocal()) state.SkipWithError("save failed");
+    auto t1 = Clock::now();
+    doc["StorageCook"]["maxLevel"] = cook.MaxLevel();
+    if (!floorStore.Write(doc, manager->LocalVersion(), cipher)) state.SkipWithError("floor write failed");
+    auto t2 = Clock::now();
+    project += Seconds(t1 - t0);
+    floor += Seconds(t2 - t1);
+    state.SetIterationTime(Seconds(t1 - t0));
   }
+  ReportPair(state, project, floor);
   SetSaveMapBytes(state, manager);
   engine::World::Reset();
 }
-BENCHMARK(BM_SaveToLocal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveToLocal)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Reading the stored save back into the registered records (Release, which
-// saves, is left out of the timing).
+// saves, is left out of the timing). The floor deciphers the same stored entry
+// and parses it with nlohmann into its plain (unordered) type.
 void BM_LoadFromLocal(benchmark::State& state) {
   StorageManager* manager = SetUpSave();
+  const auto cipher = BenchCipher();
+  double project = 0, floor = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     manager->Release();
-    state.ResumeTiming();
+    std::string stored = engine::Preferences::GetString(StorageManager::storageKey);
+    auto t0 = Clock::now();
     manager->Reload();
+    auto t1 = Clock::now();
+    auto bytes = CorvaneKit::Base64::Decode(stored);
+    bool read = false;
+    if (bytes) {
+      if (auto text = cipher.DecryptStringFromBytes(*bytes)) {
+        benchmark::DoNotOptimize(nlohmann::json::parse(*text));
+        read = true;
+      }
+    }
+    if (!read) state.SkipWithError("floor decipher failed");
+    auto t2 = Clock::now();
+    project += Seconds(t1 - t0);
+    floor += Seconds(t2 - t1);
+    state.SetIterationTime(Seconds(t1 - t0));
   }
   if (manager->GetStorage<StorageCook>().MaxLevel() != 2400) state.SkipWithError("load lost data");
+  ReportPair(state, project, floor);
   SetSaveMapBytes(state, manager);
   engine::World::Reset();
 }
-BENCHMARK(BM_LoadFromLocal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFromLocal)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SaveMapToJson(benchmark::State& state) {
   StorageManager* manager = SetUpSave();

@@ -8,10 +8,20 @@
 #include <memory>
 #include <string>
 
+#include "account/AccountEvents.h"
 #include "account/AccountManager.h"
 #include "analytics/BIManager.h"
+#include "analytics/RMBI.h"
 #include "app/settings/ConfigurationController.h"
+#include "config/ConfigHubHooks.h"
+#include "config/ConfigHubManager.h"
 #include "config/ConfigLoader.h"
+#include "config/GameConfig.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "config/PlayerPropertiesManager.h"
+#include "economy/currency/AnalyticsBalances.h"
+#include "economy/currency/EnergyModel.h"
 #include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -23,6 +33,7 @@
 #include "engine/World.h"
 #include "engine/render/Window.h"
 #include "net/APIManager.h"
+#include "net/Offline.h"
 #include "sdk/EventManager.h"
 #include "sdk/SystemInfomation.h"
 #include "storage/StorageCommon.h"
@@ -46,7 +57,7 @@ void PrintHelp() {
       "  --scene NAME      first scene to load (default: %s)\n"
       "  --resources DIR   folder of the built-in resources\n"
       "  --data DIR        folder for the player's saved data\n"
-      "  --offline         do not log in to the game server\n"
+      "  --offline         no network traffic at all: no login, sync, upload or push\n"
       "  --snapshot PATH   write the last frame as a PNG picture at exit\n"
       "  --window          show the frames in a window; the mouse is the finger,\n"
       "                    Escape the back button\n"
@@ -148,6 +159,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (offline) CorvaneKit::Network::SetOffline(true);
   std::error_code ec;
   std::filesystem::create_directories(engine::Application::PersistentDataPath(), ec);
   engine::MainThreadDispatcher::MarkMainThread();
@@ -158,20 +170,43 @@ int main(int argc, char** argv) {
   // The save first: everything after it reads the records.
   StorageManager::Instance()->Init({std::make_shared<CorvaneKit::Storage::StorageCommon>(),
                                     std::make_shared<CorvaneKit::Storage::StorageCook>()});
+  if (!StorageManager::Instance()->ProgressCanBeSaved())
+    BootMonitor::Print("progress cannot be saved: %s", StorageManager::Instance()->ProgressNotSavedReason().c_str());
   CorvaneKit::BIManager::Instance();
+  RMBI::SetBalanceSource(Corvane::Economy::CurrencyBalances);
   CorvaneKit::Network::API::APIManager::Instance();
+  // The player's language, and the loading screen's texts in it.
+  Corvane::LocalizationManager::Instance().MatchLanguage();
+  Corvane::Config::LocaleConfigManager::Instance()->LoadBakLocale();
+  BootMonitor::Print("language %s", Corvane::LocalizationManager::Instance().GetCurrentLocale().c_str());
+  Corvane::ConfigHub::InstallConfigLoaderHooks();
   // All configuration tables, for the world the player was last in (the
   // first world for a new player). A missing or broken file is reported and
   // skipped; the game starts with what loaded.
   {
     const int lastWorld = StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>().LastWorldId();
     Corvane::ConfigLoader::Load(lastWorld > 0 ? lastWorld : 1);
-    // The text count comes from the locale step once it is installed.
     const auto texts = Corvane::ConfigLoader::LoadedTextCount();
     BootMonitor::Print("configuration: %zu tables loaded, %s", Corvane::ConfigLoader::LoadedTableCount(),
                        texts ? (std::to_string(*texts) + " texts").c_str() : "no locale texts yet");
   }
+  // A new installation's starting balances, once per installation (the
+  // login screen's first-start step).
+  if (StorageManager::Instance()->RunOnce([] {
+        const auto now = static_cast<int64_t>(CorvaneKit::Network::API::APIManager::Instance()->GetServerTime());
+        StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>().GrantFirstStart(
+            Corvane::GameConfigManager::Instance()->FirstStartValues(now));
+      }))
+    BootMonitor::Print("first start: the starting coins, diamonds, energy and boosts are granted");
+  // Energy refills by server time from the first frame on.
+  Corvane::EnergyModel::Instance();
   AccountManager::Instance()->Init();
+  // After every login: the config hub asks for the player's groups, and the
+  // persona is synced and uploaded.
+  auto loginListener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::LoginEvent>([](CorvaneKit::LoginEvent&) {
+    Corvane::ConfigHub::ConfigHubManager::Instance()->OnLoginSuccess();
+    CorvaneKit::Network::PlayerProperties::PlayerPropertiesManager::Instance()->Init();
+  });
   // A server copy that differs from what this device expects: a player who has
   // never won a level takes the server's progress; otherwise the choice is the
   // player's, and with no window to ask, this device's save stays as it is and

@@ -1,6 +1,5 @@
 #include "app/ExtensionsText.h"
 
-#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
@@ -64,13 +63,40 @@ std::string TimeSpanExtensions::GetTimeStringBy_DHMS(int64_t sec) {
                 static_cast<long long>(sec % 60));
 }
 
+// The proleptic Gregorian date of a day count from 1970-01-01, in 64-bit
+// arithmetic so that every int64 number of seconds has its date (the standard
+// calendar types hold years up to 32767 only).
+namespace {
+
+struct CivilDate {
+  int64_t year;
+  unsigned month, day;
+};
+
+CivilDate CivilFromDays(int64_t days) {
+  const int64_t z = days + 719468;  // days since 0000-03-01
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;                                 // [0, 146096]
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);          // [0, 365]
+  const int64_t mp = (5 * doy + 2) / 153;                               // March is 0
+  const auto day = static_cast<unsigned>(doy - (153 * mp + 2) / 5 + 1);
+  const auto month = static_cast<unsigned>(mp < 10 ? mp + 3 : mp - 9);
+  return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+}  // namespace
+
 std::string TimeSpanExtensions::GetDateTimeString(int64_t sec) {
-  using namespace std::chrono;
-  const sys_seconds instant{seconds{sec}};
-  const sys_days day = floor<days>(instant);
-  const year_month_day date{day};
-  const hh_mm_ss<seconds> time{instant - day};
-  return Format("%d/%u/%u %02lld:%02lld:%02lld", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                static_cast<unsigned>(date.day()), static_cast<long long>(time.hours().count()),
-                static_cast<long long>(time.minutes().count()), static_cast<long long>(time.seconds().count()));
+  // Floor division without overflow: the remainder moves into [0, 86400).
+  int64_t days = sec / 86400;
+  int64_t inDay = sec % 86400;
+  if (inDay < 0) {
+    inDay += 86400;
+    --days;
+  }
+  const CivilDate date = CivilFromDays(days);
+  return Format("%lld/%u/%u %02lld:%02lld:%02lld", static_cast<long long>(date.year), date.month, date.day,
+                static_cast<long long>(inDay / 3600), static_cast<long long>(inDay / 60 % 60),
+                static_cast<long long>(inDay % 60));
 }

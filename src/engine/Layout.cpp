@@ -1,5 +1,10 @@
 #include "engine/Layout.h"
 
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -7,9 +12,24 @@
 namespace engine {
 namespace {
 
+// The "layer" number (0 when absent); a number outside int's range is a
+// malformed description rather than a conversion with undefined behaviour.
+int LayerOf(const nlohmann::json& node) {
+  auto it = node.find("layer");
+  if (it == node.end()) return 0;
+  const bool inRange = it->is_number_unsigned()  ? it->get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                       : it->is_number_integer() ? it->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                       it->get<std::int64_t>() <= std::numeric_limits<int>::max()
+                       : it->is_number_float()   ? it->get<double>() > std::numeric_limits<int>::min() - 1.0 &&
+                                                     it->get<double>() < std::numeric_limits<int>::max() + 1.0
+                                                 : true;  // not a number: get<int> below reports the type
+  if (!inRange) throw std::out_of_range("layer " + it->dump() + " is out of range");
+  return it->get<int>();
+}
+
 void BuildInto(const nlohmann::json& node, GameObject* go) {
   go->SetTag(node.value("tag", std::string("Untagged")));
-  go->SetLayer(node.value("layer", 0));
+  go->SetLayer(LayerOf(node));
   if (auto it = node.find("rect"); it != node.end() && it->is_object()) go->transform()->Deserialize(*it);
   if (auto it = node.find("transform"); it != node.end() && it->is_object()) go->transform()->Deserialize(*it);
   if (auto it = node.find("components"); it != node.end() && it->is_array()) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -29,6 +30,14 @@ struct Store {
   std::map<std::string, Value> values;
   std::set<std::string> dirty;  // keys set or deleted since the last Save
   bool clearAll = false;        // DeleteAll since the last Save
+  // False while the file is open read-only or not at all. The values then
+  // started from `baseline` (what the file held, or nothing), and each Save
+  // first tries to open the file for writing again.
+  bool writable = false;
+  std::map<std::string, Value> baseline;
+  std::string problem;       // why saving is not possible; empty when writable
+  std::string loggedRetry;   // the last retry failure logged, so it is logged once
+  int failWritableOpens = 0;  // test seam: read-write opens fail with this code
 
   ~Store() {
     if (db) sqlite3_close_v2(db);
@@ -103,11 +112,44 @@ bool ReadRow(sqlite3_stmt* stmt, std::string& key, Value& value) {
   }
 }
 
+bool MoveAside(const fs::path& file);
+
+// A file: URI for `file`, for the read-only opens.
+std::string FileUri(const fs::path& file, const char* query) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + "?" + query;
+}
+
+// How a store is opened: for writing, or read-only (through the shared-memory
+// index of its write-ahead log, or as an immutable file when even that cannot
+// be set up, as in a read-only folder).
+enum class OpenMode { Writable, ReadOnly, Immutable };
+
 // Opens the file, checks it and loads every row. Returns an SQLite result code;
-// on failure `db` is closed and `error` says why.
-int OpenAndLoad(const fs::path& file, sqlite3*& db, std::map<std::string, Value>& values, std::string& error) {
+// on failure `db` is closed and `error` says why. A writable open that SQLite
+// could only grant read-only fails with SQLITE_READONLY.
+int OpenAndLoad(const fs::path& file, OpenMode mode, int injectedFailure, sqlite3*& db,
+                std::map<std::string, Value>& values, std::string& error) {
   values.clear();
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db = nullptr;
+  if (mode == OpenMode::Writable && injectedFailure != 0) {
+    error = sqlite3_errstr(injectedFailure);
+    return injectedFailure;
+  }
+  int rc = mode == OpenMode::Writable
+               ? sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+               : sqlite3_open_v2(FileUri(file, mode == OpenMode::ReadOnly ? "mode=ro" : "immutable=1").c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   auto fail = [&](int code) {
     error = DbError(db, code);
     sqlite3_close_v2(db);
@@ -117,10 +159,18 @@ int OpenAndLoad(const fs::path& file, sqlite3*& db, std::map<std::string, Value>
   };
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_busy_timeout(db, 1000);
-  // WAL with full syncs: a commit is durable once Save returns, and a killed
-  // process leaves either the old or the new state.
-  if ((rc = Exec(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
-  if ((rc = Exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc);
+  if (mode == OpenMode::Writable) {
+    if (sqlite3_db_readonly(db, "main") == 1) {
+      error = "the file can only be read";
+      sqlite3_close_v2(db);
+      db = nullptr;
+      return SQLITE_READONLY;
+    }
+    // WAL with full syncs: a commit is durable once Save returns, and a killed
+    // process leaves either the old or the new state.
+    if ((rc = Exec(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
+    if ((rc = Exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc);
+  }
   {
     Statement check(db, "PRAGMA quick_check");
     if ((rc = check.PrepareResult()) != SQLITE_OK) return fail(rc);
@@ -133,8 +183,17 @@ int OpenAndLoad(const fs::path& file, sqlite3*& db, std::map<std::string, Value>
       return SQLITE_CORRUPT;
     }
   }
-  rc = Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
-  if (rc != SQLITE_OK) return fail(rc);
+  if (mode == OpenMode::Writable) {
+    rc = Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+    if (rc != SQLITE_OK) return fail(rc);
+  } else {
+    // A file without the table (never written, or made empty) holds no values.
+    Statement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    if ((rc = table.PrepareResult()) != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(*table);
+    if (rc == SQLITE_DONE) return SQLITE_OK;
+    if (rc != SQLITE_ROW) return fail(rc);
+  }
   Statement select(db, "SELECT key, type, value FROM prefs");
   if ((rc = select.PrepareResult()) != SQLITE_OK) return fail(rc);
   int skipped = 0;
@@ -147,6 +206,19 @@ int OpenAndLoad(const fs::path& file, sqlite3*& db, std::map<std::string, Value>
   if (rc != SQLITE_DONE) return fail(rc);
   if (skipped) Debug::LogWarning("preferences: skipped " + std::to_string(skipped) + " unreadable rows in " + file.string());
   return SQLITE_OK;
+}
+
+// Opens the file for writing; a damaged file is moved aside first.
+int OpenWritable(const fs::path& file, int injectedFailure, sqlite3*& db, std::map<std::string, Value>& values,
+                 std::string& error) {
+  std::error_code ec;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  int rc = OpenAndLoad(file, OpenMode::Writable, injectedFailure, db, values, error);
+  if (rc != SQLITE_OK && IsCorruption(rc)) {
+    Debug::LogError("preferences: " + file.string() + " is damaged (" + error + ")");
+    if (MoveAside(file)) rc = OpenAndLoad(file, OpenMode::Writable, injectedFailure, db, values, error);
+  }
+  return rc;
 }
 
 // Moves a damaged store and its write-ahead log aside, so that they can still
@@ -171,26 +243,67 @@ void OpenLocked(Store& s, const fs::path& file) {
   s.values.clear();
   s.dirty.clear();
   s.clearAll = false;
+  s.baseline.clear();
+  s.loggedRetry.clear();
   s.open = true;
   std::error_code ec;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  const bool existed = fs::exists(file, ec);
   std::string error;
-  int rc = OpenAndLoad(file, s.db, s.values, error);
-  if (rc != SQLITE_OK && IsCorruption(rc)) {
-    Debug::LogError("preferences: " + file.string() + " is damaged (" + error + ")");
-    if (MoveAside(file)) rc = OpenAndLoad(file, s.db, s.values, error);
+  int rc = OpenWritable(file, s.failWritableOpens, s.db, s.values, error);
+  s.writable = rc == SQLITE_OK;
+  if (s.writable) {
+    s.problem.clear();
+    return;
   }
-  if (rc != SQLITE_OK) {
-    Debug::LogError("preferences: cannot open " + file.string() + " (" + error + "); values are kept in memory only");
+  // The file cannot be written (a read-only folder or file, a full disk): play
+  // goes on from what it holds, and saving waits until it can be written.
+  s.problem = "the store " + file.string() + " cannot be written (" + error + ")";
+  if (existed) {
+    std::string readError;
+    rc = OpenAndLoad(file, OpenMode::ReadOnly, 0, s.db, s.values, readError);
+    if (rc != SQLITE_OK && !IsCorruption(rc)) rc = OpenAndLoad(file, OpenMode::Immutable, 0, s.db, s.values, readError);
+    if (rc == SQLITE_OK) {
+      Debug::LogError("preferences: " + s.problem + "; its values were read and changes are kept in memory until it can");
+    } else {
+      Debug::LogError("preferences: " + s.problem + " nor read (" + readError + "); values are kept in memory only");
+      s.problem += "; it cannot be read either (" + readError + ")";
+    }
+  } else {
+    Debug::LogError("preferences: " + s.problem + "; values are kept in memory until it can");
   }
+  s.baseline = s.values;
+}
+
+// Tries again to open a store that could not be written. The file is taken
+// only while it holds what the values in memory started from; otherwise
+// writing the changes would replace what this process never read.
+bool RetryWritableLocked(Store& s) {
+  sqlite3* db = nullptr;
+  std::map<std::string, Value> onDisk;
+  std::string error;
+  int rc = OpenWritable(s.file, s.failWritableOpens, db, onDisk, error);
+  std::string failure;
+  if (rc != SQLITE_OK) failure = "still cannot be written (" + error + ")";
+  else if (onDisk != s.baseline) failure = "holds values this process did not read; it is left as it is";
+  if (!failure.empty()) {
+    if (db) sqlite3_close_v2(db);
+    if (failure != s.loggedRetry) Debug::LogError("preferences: " + s.file.string() + " " + failure + "; changes stay pending");
+    s.loggedRetry = failure;
+    return false;
+  }
+  if (s.db) sqlite3_close_v2(s.db);
+  s.db = db;
+  s.writable = true;
+  s.baseline.clear();
+  s.problem.clear();
+  s.loggedRetry.clear();
+  Debug::Log("preferences: " + s.file.string() + " can be written again");
+  return true;
 }
 
 bool SaveLocked(Store& s) {
   if (!s.clearAll && s.dirty.empty()) return true;
-  if (!s.db) {
-    Debug::LogError("preferences: no store open, changes not saved");
-    return false;
-  }
+  if (!s.writable && !RetryWritableLocked(s)) return false;
   int rc = Exec(s.db, "BEGIN IMMEDIATE");
   if (rc == SQLITE_OK && s.clearAll) rc = Exec(s.db, "DELETE FROM prefs");
   if (rc == SQLITE_OK) {
@@ -234,9 +347,12 @@ void CloseLocked(Store& s, bool save) {
   if (s.db) sqlite3_close_v2(s.db);
   s.db = nullptr;
   s.open = false;
+  s.writable = false;
   s.values.clear();
   s.dirty.clear();
   s.clearAll = false;
+  s.baseline.clear();
+  s.problem.clear();
 }
 
 // Locks the facade and opens the default store on first use.
@@ -251,8 +367,13 @@ struct Access {
     auto it = s.values.find(key);
     return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
   }
+  // Setting the value a key already holds leaves nothing to write.
   void Set(const std::string& key, Value value) {
-    s.values[key] = std::move(value);
+    auto [it, added] = s.values.try_emplace(key, std::move(value));
+    if (!added) {
+      if (it->second == value) return;
+      it->second = std::move(value);
+    }
     s.dirty.insert(key);
   }
 };
@@ -276,6 +397,22 @@ bool Preferences::IsOpen() {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   return s.open;
+}
+
+bool Preferences::CanSave() {
+  Access a;
+  return a.s.writable;
+}
+
+std::string Preferences::SaveProblem() {
+  Access a;
+  return a.s.problem;
+}
+
+void Preferences::FailWritableOpensForTests(OpenFault fault) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  s.failWritableOpens = fault == OpenFault::ReadOnly ? SQLITE_READONLY : fault == OpenFault::DiskFull ? SQLITE_FULL : 0;
 }
 
 fs::path Preferences::DefaultPath() {

@@ -17,12 +17,15 @@ class Preferences {
  public:
   // Opens (or creates) the store and loads every value into memory. An open
   // store is closed first, after saving. A corrupt file is moved aside to
-  // "<file>.corrupt" and the preferences start empty.
+  // "<file>.corrupt" and the preferences start empty. A file that cannot be
+  // written (a read-only folder, a full disk) is read all the same: play goes
+  // on from its values, CanSave() is false, and each Save tries again to open
+  // it for writing.
   static void Open(const std::filesystem::path& file);
   // Saves, then closes. Does nothing when closed.
   static void Close();
   // True between Open (or a lazy open) and Close; also when the file could not
-  // be opened and values are kept in memory only (then Save returns false).
+  // be opened and values are kept in memory only (then CanSave is false).
   static bool IsOpen();
   // $GAME_DATA_DIR/preferences.sqlite, else
   // $HOME/.local/share/restaurant_game/preferences.sqlite.
@@ -38,9 +41,23 @@ class Preferences {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 
-  // Writes the changes since the last Save. False (and logged) when the store
-  // cannot be written; the changes then stay pending for the next Save.
+  // Writes the changes since the last Save (setting the value a key holds is
+  // none). False (and logged) when the store cannot be written; the changes
+  // then stay pending for the next Save.
   static bool Save();
+
+  // False while the store is open read-only or kept in memory only, so that
+  // changes cannot reach the disk (the game says that progress is not saved).
+  // A Save that manages to open the file for writing makes it true again; the
+  // file is taken only if it still holds what the values were read from.
+  static bool CanSave();
+  // Why saving is not possible; empty when it is.
+  static std::string SaveProblem();
+
+  // Makes every following open for writing fail as a read-only folder or a
+  // full disk would, until called with None. Read-only opens still work.
+  enum class OpenFault { None, ReadOnly, DiskFull };
+  static void FailWritableOpensForTests(OpenFault fault);
 
   // Closes without saving, deletes `file` and opens a fresh store there.
   static void ResetForTests(const std::filesystem::path& file);

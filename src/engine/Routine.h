@@ -9,8 +9,11 @@
 //     while (true) { lamp->Toggle(); co_await engine::WaitForSeconds{0.5}; }
 //   }
 #include <coroutine>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/AsyncOperation.h"
 
@@ -59,16 +62,25 @@ class Routine {
     void await_suspend(Handle h);
     void await_resume() const noexcept {}
   };
+  // The next-frame wait, the one routines take most often, kept light: it only
+  // marks the promise, and the scheduler files the wait once the step returns.
+  struct NextFrameAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Handle h) const noexcept { h.promise().nextFrameAsked = true; }
+    void await_resume() const noexcept {}
+  };
 
   struct promise_type {
     std::shared_ptr<RoutineState> state;
+    uint32_t slot = 0;  // the scheduler's record of this routine while it lives
+    bool nextFrameAsked = false;
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
 
-    WaitAwaiter await_transform(NextFrame);
+    NextFrameAwaiter await_transform(NextFrame) { return {}; }
     WaitAwaiter await_transform(EndOfFrame);
     WaitAwaiter await_transform(WaitForSeconds w);
     WaitAwaiter await_transform(WaitForSecondsRealtime w);
@@ -91,18 +103,26 @@ class Routine {
   Handle handle_;
 };
 
-struct RoutineState {
-  std::coroutine_handle<> handle;
+// A routine as its handles and its host see it. The scheduler keeps what it
+// reads on every resume (the coroutine, the wait's generation and kind) in a
+// compact record of its own, so resuming never touches this object.
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
   Behaviour* host = nullptr;
-  int waitKind = 0;
-  uint64_t waitGeneration = 0;
-  int64_t waitFrame = 0;
-  std::function<bool()> condition;
-  std::shared_ptr<AsyncOperation> op;
-  bool running = false;
-  bool finished = false;  // completed or stopped
-  bool stopRequested = false;
-  std::vector<std::weak_ptr<RoutineState>> waiters;
+  std::size_t hostSlot = 0;  // index in the host's routine list while listed there
+  uint32_t slot = 0;         // the scheduler's record while not finished
+  bool finished = false;     // completed or stopped
+  // What only some waits need, made on first use: the condition or operation
+  // waited for, and the routines that wait for this one.
+  struct Waits {
+    std::function<bool()> condition;
+    std::shared_ptr<AsyncOperation> op;
+    std::vector<std::weak_ptr<RoutineState>> waiters;
+  };
+  std::unique_ptr<Waits> waits;
+  Waits& W() {
+    if (!waits) waits = std::make_unique<Waits>();
+    return *waits;
+  }
 };
 
 // Frame-loop side of routines (used by World and Behaviour).

@@ -13,6 +13,7 @@
 #include "net/APIConfig.h"
 #include "net/AccountLink.h"
 #include "net/Gzip.h"
+#include "net/Offline.h"
 #include "others.pb.h"
 #include "platform/NativeBridge.h"
 #include "protocol/EnumText.h"
@@ -260,7 +261,8 @@ engine::Routine APIManager::RequestRoutine(std::shared_ptr<RequestState> state) 
   inFlight.push_back(state->transfer);
   co_await engine::WaitUntil{[t = state->transfer.get()] { return !t->IsPending(); }};
 
-  ReplyOutcome outcome = ReadOutcome(*state->transfer, secret, state->ReqName, state->isReplyType);
+  ReplyOutcome outcome = ReadOutcome(*state->transfer, secret, state->ReqName, state->isReplyType,
+                                     ConfigurationController::Instance().APIReplyMaxInflatedBytes());
   state->transfer.reset();
   Deliver(*state, std::move(outcome));
 }
@@ -270,6 +272,7 @@ HttpRequest APIManager::BuildHttpRequest(const APIEntry& entry, const Message& r
   http.method = "POST";  // whatever the row's logical method, which travels in "x-method"
   http.url = host + entry.uri;
   http.timeout = std::chrono::seconds(timeout);
+  http.maxBodyBytes = ConfigurationController::Instance().APIReplyMaxBytes();
   http.headers = {
       {"x-type", "protobuf"},
       {"content-type", "application/octet-stream"},
@@ -321,7 +324,8 @@ void APIManager::Deliver(RequestState& state, ReplyOutcome outcome) {
 }
 
 void APIManager::ReadReachability() {
-  const engine::NetworkReachability reachability = engine::Application::InternetReachability();
+  const engine::NetworkReachability reachability =
+      IsOffline() ? engine::NetworkReachability::NotReachable : engine::Application::InternetReachability();
   m_NetworkStatus = static_cast<int>(reachability);
   m_hasNetwork = reachability != engine::NetworkReachability::NotReachable;
 }

@@ -59,10 +59,11 @@ EncodedBody EncodeRequestBody(const Message& request, bool allowGzip, ByteView s
   return body;
 }
 
-std::unique_ptr<Message> DecodeReplyBody(ByteView body, bool gzipped, ByteView secret, std::string_view replyName) {
+std::unique_ptr<Message> DecodeReplyBody(ByteView body, bool gzipped, ByteView secret, std::string_view replyName,
+                                         std::size_t maxInflatedBytes) {
   Bytes plain;
   if (!body.empty()) plain = RC4OrThrow(false, secret, body);
-  if (!plain.empty() && gzipped) plain = Gunzip(plain);
+  if (!plain.empty() && gzipped) plain = Gunzip(plain, maxInflatedBytes);
   std::string why;
   auto message = Protocol::Parse(replyName, CorvaneKit::ToString(plain), &why);
   if (!message) throw ReplyReadError(why);
@@ -110,7 +111,7 @@ std::string ExceptionText(const std::exception_ptr& error) {
 }
 
 ReplyOutcome ReadOutcome(const HttpTransfer& transfer, ByteView secret, std::string_view requestName,
-                         const std::function<bool(const Message&)>& isReplyType) {
+                         const std::function<bool(const Message&)>& isReplyType, std::size_t maxInflatedBytes) {
   switch (transfer.State()) {
     case HttpState::Finished: break;
     case HttpState::Error: {
@@ -130,7 +131,8 @@ ReplyOutcome ReadOutcome(const HttpTransfer& transfer, ByteView secret, std::str
   ReplyOutcome outcome;
   try {
     std::shared_ptr<const Message> reply = DecodeReplyBody(
-        response->body, HasHeader(response->headers, "x-gzip"), secret, Protocol::ReplyNameFor(requestName));
+        response->body, HasHeader(response->headers, "x-gzip"), secret, Protocol::ReplyNameFor(requestName),
+        maxInflatedBytes);
     if (isReplyType && !isReplyType(*reply))
       throw ReplyReadError("reply " + reply->GetTypeName() + " is not of the requested reply type");
     outcome.serverTimes = ParseServerTimes(response->headers);

@@ -3,6 +3,7 @@
 // transforms (serialise, gzip above 1024 bytes where the endpoint allows it,
 // RC4 under the API secret) and the reading of a finished exchange into one
 // result for the caller. No state; the API manager drives it.
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -47,8 +48,10 @@ EncodedBody EncodeRequestBody(const Message& request, bool allowGzip, ByteView s
 
 // Deciphers a reply body, gunzips it when `gzipped` (and not empty) and parses
 // it as the message named `replyName`; empty bytes give a default reply.
-// Throws on any failure (ReplyReadError, GzipError).
-std::unique_ptr<Message> DecodeReplyBody(ByteView body, bool gzipped, ByteView secret, std::string_view replyName);
+// Throws on any failure (ReplyReadError, GzipError), also for a body that
+// inflates to more than `maxInflatedBytes` (0: no limit).
+std::unique_ptr<Message> DecodeReplyBody(ByteView body, bool gzipped, ByteView secret, std::string_view replyName,
+                                         std::size_t maxInflatedBytes = 0);
 
 // "x-errno": the first value as a 32-bit signed number; 1 when missing or not a number.
 std::int32_t ParseErrorNumber(const HttpHeaders& headers);
@@ -83,6 +86,6 @@ struct ReplyOutcome {
 // `isReplyType` tells whether a parsed reply is of the caller's reply class.
 // Token reactions and server-time syncs are left to the caller.
 ReplyOutcome ReadOutcome(const HttpTransfer& transfer, ByteView secret, std::string_view requestName,
-                         const std::function<bool(const Message&)>& isReplyType);
+                         const std::function<bool(const Message&)>& isReplyType, std::size_t maxInflatedBytes = 0);
 
 }  // namespace CorvaneKit::Network::API

@@ -37,7 +37,7 @@ Bytes Gzip(ByteView data) {
   return out;
 }
 
-Bytes Gunzip(ByteView data) {
+Bytes Gunzip(ByteView data, std::size_t maxBytes) {
   if (data.size() > UINT_MAX) throw GzipError("gzip: input too large");
   z_stream stream{};
   int rc = inflateInit2(&stream, kGzipWindowBits);
@@ -57,6 +57,8 @@ Bytes Gunzip(ByteView data) {
     stream.avail_out = static_cast<uInt>(kChunk);
     rc = inflate(&stream, Z_NO_FLUSH);
     out.resize(before + (kChunk - stream.avail_out));
+    if (maxBytes != 0 && out.size() > maxBytes)
+      fail("gzip: the data inflates to more than " + std::to_string(maxBytes) + " bytes");
     if (rc == Z_STREAM_END) {
       if (stream.avail_in == 0) break;
       inflateReset(&stream);

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <thread>
 
+#include "net/Offline.h"
+
 namespace CorvaneKit::Network {
 namespace {
 
@@ -97,6 +99,7 @@ struct ActiveTransfer {
   bool connected = false;
   Clock::time_point connectedAt;
   bool stoppedByReader = false;
+  bool bodyTooLarge = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   ~ActiveTransfer() {
@@ -114,6 +117,11 @@ struct ActiveTransfer {
         return 0;  // makes curl end the transfer with a write error
       }
     } else {
+      const std::size_t limit = active->request.maxBodyBytes;
+      if (limit != 0 && length > limit - active->response.body.size()) {
+        active->bodyTooLarge = true;
+        return 0;
+      }
       active->response.body.insert(active->response.body.end(), bytes, bytes + length);
     }
     return length;
@@ -159,6 +167,9 @@ struct ActiveTransfer {
     curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &ActiveTransfer::OnConnected);
     curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    // A body announced longer than the limit is refused before it arrives.
+    if (request.maxBodyBytes != 0 && !request.onData)
+      curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
 
     for (const HttpHeader& header : request.headers)
       headerList = curl_slist_append(headerList, (header.name + ": " + header.value).c_str());
@@ -194,6 +205,9 @@ struct ActiveTransfer {
       curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
       transfer->response = std::move(response);
       transfer->Finish(HttpState::Finished, {});
+    } else if (bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+      transfer->Finish(HttpState::Error,
+                       "reply body larger than " + std::to_string(request.maxBodyBytes) + " bytes; transfer stopped");
     } else if (stoppedByReader || code == CURLE_ABORTED_BY_CALLBACK) {
       transfer->Finish(HttpState::Aborted, "transfer stopped by its reader");
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
@@ -295,6 +309,10 @@ HttpClient::~HttpClient() {
 
 std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
   auto transfer = std::make_shared<HttpTransfer>();
+  if (IsOffline()) {
+    transfer->Finish(HttpState::Error, "offline: no network traffic");
+    return transfer;
+  }
   auto active = std::make_unique<ActiveTransfer>();
   active->transfer = transfer;
   active->request = std::move(request);

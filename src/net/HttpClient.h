@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +53,9 @@ struct HttpRequest {
   // Streaming: the body arrives here in pieces, on the worker thread, and is
   // not kept in the response. Returning false aborts the transfer.
   std::function<bool(std::span<const std::uint8_t>)> onData;
+  // The most body bytes kept in the response (not streamed); a longer body
+  // ends the transfer in Error with a text that says so. 0: no limit.
+  std::size_t maxBodyBytes = 0;
 };
 
 struct HttpResponse {

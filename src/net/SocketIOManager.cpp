@@ -300,7 +300,8 @@ void SocketIOManager::OnAck(const std::shared_ptr<SocketRequest>& state, const S
     }
     const Bytes body = ack.attachments.empty() ? Bytes{} : ack.attachments[0];
     std::shared_ptr<const Message> reply =
-        DecodeReplyBody(body, gzipped, state->secret, Protocol::ReplyNameFor(state->ReqName));
+        DecodeReplyBody(body, gzipped, state->secret, Protocol::ReplyNameFor(state->ReqName),
+                        ConfigurationController::Instance().APIReplyMaxInflatedBytes());
     if (state->isReplyType && !state->isReplyType(*reply)) throw ReplyReadError("reply is not of the expected class");
     const std::int32_t number = AckErrorNumber(args);
     std::string text;

@@ -171,29 +171,26 @@ std::optional<Bytes> RandomBytes(std::size_t count) {
 
 // ---- RC4 ----
 
-void RC4::Swap(std::vector<std::uint8_t>& s, int i, int j) { std::swap(s[i], s[j]); }
-
-std::vector<std::uint8_t> RC4::EncryptInitalize(ByteView key) {
-  std::vector<std::uint8_t> s(256);
-  for (int k = 0; k < 256; ++k) s[k] = static_cast<std::uint8_t>(k);
-  for (int i = 0, j = 0; i < 256; ++i) {
-    j = (j + key[static_cast<std::size_t>(i) % key.size()] + s[i]) & 0xFF;
+RC4::State RC4::EncryptInitalize(ByteView key) {
+  State s;
+  for (std::size_t k = 0; k < s.size(); ++k) s[k] = static_cast<std::uint8_t>(k);
+  for (std::size_t i = 0, j = 0; i < s.size(); ++i) {
+    j = (j + key[i % key.size()] + s[i]) & 0xFF;
     Swap(s, i, j);
   }
   return s;
 }
 
 Bytes RC4::EncryptOutput(ByteView key, ByteView data) {
-  std::vector<std::uint8_t> s = EncryptInitalize(key);
-  Bytes out;
-  out.reserve(data.size());
-  int i = 0;
-  int j = 0;
-  for (std::uint8_t b : data) {
+  State s = EncryptInitalize(key);
+  Bytes out(data.size());
+  std::size_t i = 0;
+  std::size_t j = 0;
+  for (std::size_t n = 0; n < data.size(); ++n) {
     i = (i + 1) & 0xFF;
     j = (j + s[i]) & 0xFF;
     Swap(s, i, j);
-    out.push_back(static_cast<std::uint8_t>(b ^ s[(s[i] + s[j]) & 0xFF]));
+    out[n] = static_cast<std::uint8_t>(data[n] ^ s[(s[i] + s[j]) & 0xFF]);
   }
   return out;
 }

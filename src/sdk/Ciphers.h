@@ -4,6 +4,7 @@
 // Base64, MD5 and SHA-1. Keys, vectors and the API secret come from the
 // deployment's settings and are always passed in; nothing here stores or logs
 // them or any plaintext.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -77,11 +78,17 @@ class RC4 {
   static CipherResult<std::u16string> Decrypt(const std::u16string& key, std::string_view base64Data);
 
  private:
+  using State = std::array<std::uint8_t, 256>;
   // Key schedule: the permutation S after mixing in the key (key not empty).
-  static std::vector<std::uint8_t> EncryptInitalize(ByteView key);
+  static State EncryptInitalize(ByteView key);
   // The output bytes for data under key (key not empty).
   static Bytes EncryptOutput(ByteView key, ByteView data);
-  static void Swap(std::vector<std::uint8_t>& s, int i, int j);
+  // Inline: it runs once per byte.
+  static void Swap(State& s, std::size_t i, std::size_t j) {
+    const std::uint8_t t = s[i];
+    s[i] = s[j];
+    s[j] = t;
+  }
 };
 
 namespace Util {

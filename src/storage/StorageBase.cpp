@@ -22,6 +22,7 @@ void StorageBase::Clear() {
 
 Json StorageBase::ToJson(bool writeNulls) const {
   Json out = Json::object();
+  detail::ReserveMembers(out, members_.size());
   for (const StorageMember* m : members_) {
     Json value;
     // Member keys of a record are unique, so they are appended without a look-up.
@@ -33,9 +34,14 @@ Json StorageBase::ToJson(bool writeNulls) const {
 
 void StorageBase::FromJson(const Json& object) {
   if (!object.is_object()) return;
+  // A save written by this code holds the members in declaration order, so the
+  // next member in the text is tried before the (linear) search by name.
+  auto next = object.begin();
   for (StorageMember* m : members_) {
-    auto it = object.find(m->Key());
-    if (it == object.end() || it->is_null()) continue;
+    auto it = next != object.end() && next.key() == m->Key() ? next : object.find(m->Key());
+    if (it == object.end()) continue;
+    next = std::next(it);
+    if (it->is_null()) continue;
     m->ReadJson(*it);
   }
 }
@@ -94,12 +100,15 @@ static bool ReadInteger(const Json& j, T& out) {
     out = static_cast<T>(v);
     return true;
   }
-  // A whole number written as a float (1.0) is accepted.
+  // A whole number written as a float (1.0) is accepted. The bounds are powers
+  // of two and exact as doubles: T's maximum is not (2^63 - 1 rounds up to
+  // 2^63), so the upper bound is exclusive.
   if (j.is_number_float()) {
     double d = j.get<double>();
-    if (std::trunc(d) != d || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-        d > static_cast<double>(std::numeric_limits<T>::max()))
-      return false;
+    constexpr int kBits = std::numeric_limits<T>::digits;  // value bits, without the sign
+    const double upper = std::ldexp(1.0, kBits);
+    const double lower = std::is_signed_v<T> ? -upper : 0.0;
+    if (!(d >= lower && d < upper) || std::trunc(d) != d) return false;  // NaN fails the first test
     out = static_cast<T>(d);
     return true;
   }
@@ -115,9 +124,17 @@ bool ReadNumber(const Json& j, double& out) {
   out = j.get<double>();
   return true;
 }
+// Values beyond the largest float that still round to it (the shortest form of
+// FLT_MAX, 3.4028235e38, is one of them) read as that float; larger ones would
+// round to infinity and are refused.
 bool ReadNumber(const Json& j, float& out) {
   double d = 0;
   if (!ReadNumber(j, d)) return false;
+  constexpr double kMax = std::numeric_limits<float>::max();
+  // Halfway between FLT_MAX and 2^128: the first value that rounds to infinity.
+  const double overflow = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+  if (std::fabs(d) >= overflow) return false;
+  if (std::fabs(d) > kMax) d = std::copysign(kMax, d);
   out = static_cast<float>(d);
   return true;
 }
@@ -130,6 +147,11 @@ bool ReadNumber(const Json& j, bool& out) {
 void LogMismatch(const char* key, const Json& value) {
   StorageWarning(std::string("[storage] ignored a value of the wrong type for '") + key + "': " +
                         std::string(value.type_name()));
+}
+
+void LogRefusedNumber(const char* key, const char* typeName) {
+  engine::Debug::LogWarning(std::string("[storage] a number for '") + key + "' is beyond the range of " + typeName +
+                            " or not a whole number; it was not read and the value in place is kept");
 }
 
 void WarnDeleting() {

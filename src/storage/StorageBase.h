@@ -90,11 +90,18 @@ class StorageBase {
 
 namespace detail {
 
+// The ordered object's members: a vector of pairs with a const name, which a
+// growing vector copies (subtree and all) instead of moving. Writers reserve
+// the count they know before appending.
+inline std::vector<Json::object_t::value_type>& ObjectMembers(Json& object) {
+  return static_cast<std::vector<Json::object_t::value_type>&>(object.get_ref<Json::object_t&>());
+}
+inline void ReserveMembers(Json& object, size_t count) { ObjectMembers(object).reserve(count); }
+
 // Appends a member whose name the caller knows to be new, without the linear
 // look-up of the ordered object's operator[].
 inline void AppendMember(Json& object, std::string name, Json value) {
-  auto& members = object.get_ref<Json::object_t&>();
-  static_cast<std::vector<Json::object_t::value_type>&>(members).emplace_back(std::move(name), std::move(value));
+  ObjectMembers(object).emplace_back(std::move(name), std::move(value));
 }
 
 template <class T>
@@ -123,6 +130,29 @@ bool ReadNumber(const Json& j, float& out);
 bool ReadNumber(const Json& j, double& out);
 bool ReadNumber(const Json& j, bool& out);
 void LogMismatch(const char* key, const Json& value);
+// Logs a number refused because it is beyond the range of `typeName` (or not
+// whole for an integer type); what it would have replaced is kept.
+void LogRefusedNumber(const char* key, const char* typeName);
+
+template <class T>
+constexpr const char* NumberTypeName() {
+  if constexpr (std::is_same_v<T, int32_t>) return "int32";
+  else if constexpr (std::is_same_v<T, uint32_t>) return "uint32";
+  else if constexpr (std::is_same_v<T, int64_t>) return "int64";
+  else if constexpr (std::is_same_v<T, uint64_t>) return "uint64";
+  else if constexpr (std::is_same_v<T, float>) return "float";
+  else if constexpr (std::is_same_v<T, double>) return "double";
+  else return nullptr;
+}
+
+// Logs why a value was not read into a T.
+template <class T>
+void LogUnread(const char* key, const Json& value) {
+  if constexpr (NumberTypeName<T>() != nullptr) {
+    if (value.is_number()) return LogRefusedNumber(key, NumberTypeName<T>());
+  }
+  LogMismatch(key, value);
+}
 
 template <class T>
 Json ValueToJson(const T& v, bool writeNulls = true) {
@@ -176,7 +206,7 @@ class Field : public StorageMember {
     return true;
   }
   void ReadJson(const Json& value) override {
-    if (!detail::ReadNumber(value, value_)) detail::LogMismatch(Key(), value);
+    if (!detail::ReadNumber(value, value_)) detail::LogUnread<T>(Key(), value);
   }
   void Reset() override { Set(T{}); }
 

@@ -9,6 +9,7 @@
 // Record values are held by shared_ptr: records are objects with identity, and
 // storing a different object with equal fields is a change.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -63,18 +64,18 @@ class StorageDictionary : public StorageMember {
 
   // Reads; they report nothing.
   int Count() const { return static_cast<int>(entries_.size()); }
-  bool ContainsKey(const K& key) const { return index_.count(key) > 0; }
+  bool ContainsKey(const K& key) const { return Find(key) != kNone; }
   bool TryGetValue(const K& key, V& out) const {
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    out = entries_[it->second].second;
+    size_t pos = Find(key);
+    if (pos == kNone) return false;
+    out = entries_[pos].second;
     return true;
   }
   // The indexer get: std::out_of_range for a missing key.
   const V& operator[](const K& key) const {
-    auto it = index_.find(key);
-    if (it == index_.end()) throw std::out_of_range("key not found in storage dictionary: " + detail::KeyToName(key));
-    return entries_[it->second].second;
+    size_t pos = Find(key);
+    if (pos == kNone) throw std::out_of_range("key not found in storage dictionary: " + detail::KeyToName(key));
+    return entries_[pos].second;
   }
   std::vector<K> Keys() const {
     std::vector<K> keys;
@@ -93,10 +94,10 @@ class StorageDictionary : public StorageMember {
 
   // The indexer set: adds or replaces; an equal value changes nothing.
   void Set(const K& key, V value) {
-    auto it = index_.find(key);
-    if (it != index_.end()) {
-      if (detail::SameValue(entries_[it->second].second, value)) return;
-      entries_[it->second].second = std::move(value);
+    size_t pos = Find(key);
+    if (pos != kNone) {
+      if (detail::SameValue(entries_[pos].second, value)) return;
+      entries_[pos].second = std::move(value);
     } else {
       Insert(key, std::move(value));
     }
@@ -113,18 +114,16 @@ class StorageDictionary : public StorageMember {
   bool Remove(const K& key) {
     detail::WarnDeleting();
     Report();
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    size_t pos = it->second;
-    index_.erase(it);
+    size_t pos = Find(key);
+    if (pos == kNone) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-    for (size_t i = pos; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+    Reindex();
     return true;
   }
   void Clear() {
     detail::WarnDeleting();
     entries_.clear();
-    index_.clear();
+    slots_.clear();
     Report();
   }
 
@@ -133,35 +132,76 @@ class StorageDictionary : public StorageMember {
 
   bool WriteJson(Json& out, bool writeNulls) const override {
     out = Json::object();
+    detail::ReserveMembers(out, entries_.size());
     for (auto& [k, v] : entries_) detail::AppendMember(out, detail::KeyToName(k), detail::ValueToJson(v, writeNulls));
     return true;
   }
   void ReadJson(const Json& value) override {
     if (!value.is_object()) return detail::LogMismatch(Key(), value);
+    entries_.reserve(entries_.size() + value.size());
+    Grow(entries_.size() + value.size());
     for (auto it = value.begin(); it != value.end(); ++it) {
       K k;
       V v{};
       if (it.value().is_null()) continue;
-      if (!detail::NameToKey(it.key(), k) || !detail::ValueFromJson(it.value(), v)) {
+      if (!detail::NameToKey(it.key(), k)) {
         detail::LogMismatch(Key(), it.value());
         continue;
       }
-      auto found = index_.find(k);
-      if (found != index_.end()) entries_[found->second].second = std::move(v);
-      else Insert(k, std::move(v));
+      if (!detail::ValueFromJson(it.value(), v)) {
+        detail::LogUnread<V>(Key(), it.value());
+        continue;
+      }
+      size_t found = Find(k);
+      if (found == kNone) Insert(std::move(k), std::move(v));
+      else entries_[found].second = std::move(v);
     }
   }
   void Reset() override { Clear(); }
 
  private:
-  void Insert(const K& key, V value) {
-    index_[key] = entries_.size();
-    entries_.emplace_back(key, std::move(value));
+  // The index: an open-addressing table of positions in `entries_`, kept at
+  // most half full, so that a look-up or an insertion allocates nothing per
+  // entry and copies no key.
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  static constexpr uint32_t kEmptySlot = UINT32_MAX;
+
+  size_t Find(const K& key) const {
+    if (slots_.empty()) return kNone;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = std::hash<K>{}(key) & mask;; i = (i + 1) & mask) {
+      uint32_t pos = slots_[i];
+      if (pos == kEmptySlot) return kNone;
+      if (entries_[pos].first == key) return pos;
+    }
+  }
+  void Place(size_t pos) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = std::hash<K>{}(entries_[pos].first) & mask;
+    while (slots_[i] != kEmptySlot) i = (i + 1) & mask;
+    slots_[i] = static_cast<uint32_t>(pos);
+  }
+  void Reindex() {
+    std::fill(slots_.begin(), slots_.end(), kEmptySlot);
+    for (size_t pos = 0; pos < entries_.size(); ++pos) Place(pos);
+  }
+  // Makes room for `count` entries.
+  void Grow(size_t count) {
+    if (count * 2 <= slots_.size()) return;
+    size_t size = 16;
+    while (size < count * 2) size *= 2;
+    slots_.assign(size, kEmptySlot);
+    for (size_t pos = 0; pos < entries_.size(); ++pos) Place(pos);
+  }
+  void Insert(K key, V value) {
+    Grow(entries_.size() + 1);
+    entries_.emplace_back(std::move(key), std::move(value));
+    Place(entries_.size() - 1);
   }
   void Report() { ReportStorageChange(syncForce_, syncForceRemote_); }
 
   std::vector<Entry> entries_;
-  std::unordered_map<K, size_t> index_;
+  std::vector<uint32_t> slots_;
   bool syncForce_;
   bool syncForceRemote_;
 };
@@ -275,6 +315,7 @@ class StorageList : public StorageMember {
 
   bool WriteJson(Json& out, bool writeNulls) const override {
     out = Json::array();
+    out.get_ref<Json::array_t&>().reserve(items_.size());
     for (const auto& item : items_) out.push_back(detail::ValueToJson<T>(item, writeNulls));
     return true;
   }
@@ -285,7 +326,7 @@ class StorageList : public StorageMember {
     for (const auto& element : value) {
       T item{};
       if (detail::ValueFromJson(element, item)) items_.push_back(std::move(item));
-      else detail::LogMismatch(Key(), element);
+      else detail::LogUnread<T>(Key(), element);
     }
   }
   void Reset() override { Clear(); }

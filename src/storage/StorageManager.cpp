@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "sdk/Ciphers.h"
 #include "sdk/DebugUtil.h"
+#include "storage/JsonReader.h"
 #include "storage/StorageCommon.h"
 
 namespace CorvaneKit::Storage {
@@ -162,7 +163,9 @@ StorageBase* StorageManager::FindByName(const std::string& name) const {
 
 std::string StorageManager::SaveMapText(bool writeNulls) const {
   Json map = Json::object();
-  for (auto& [name, record] : storageMap) map[name] = record->ToJson(writeNulls);
+  detail::ReserveMembers(map, storageMap.size());
+  // Registered names are unique.
+  for (auto& [name, record] : storageMap) detail::AppendMember(map, name, record->ToJson(writeNulls));
   // Text that is not UTF-8 must not stop a save; such bytes become U+FFFD.
   return map.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -174,8 +177,8 @@ namespace {
 // objects (or null). False, with the reason, for anything else.
 bool ParseSaveMap(const std::string& text, const std::vector<std::pair<std::string, std::shared_ptr<StorageBase>>>& map,
                   Json& doc, std::string& problem) {
-  doc = Json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
+  std::string parseError;
+  if (!ParseJson(text, doc, parseError)) {
     problem = "not JSON";
     return false;
   }
@@ -314,7 +317,13 @@ void StorageManager::ReadFromLocal() {
     wrote = true;
   }
   if (wrote) Preferences::Save();
+  if (!Preferences::CanSave())
+    engine::Debug::LogError("[storage] progress cannot be saved (" + Preferences::SaveProblem() +
+                            "); play goes on from the stored save and saving is tried again with each save");
 }
+
+bool StorageManager::ProgressCanBeSaved() const { return Preferences::CanSave(); }
+std::string StorageManager::ProgressNotSavedReason() const { return Preferences::SaveProblem(); }
 
 void StorageManager::AssignRemoteVersion(bool syn, uint64_t value, bool commit) {
   (syn ? _remoteVersionSYN : _remoteVersionACK) = value;

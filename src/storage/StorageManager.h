@@ -126,6 +126,14 @@ class StorageManager : public Manager<StorageManager> {
   // with the records as they are; the next save replaces the unreadable entry.
   void SettleUnreadableStoredSave();
 
+  // False while the store cannot be written (a read-only data folder, a full
+  // disk, a store that could not be opened): play goes on from the stored
+  // save, progress is not saved, and the game can say so. Each timed save
+  // tries the store again, so saving resumes once the disk has room.
+  bool ProgressCanBeSaved() const;
+  // Why progress cannot be saved; empty when it can.
+  std::string ProgressNotSavedReason() const;
+
   uint64_t LocalVersion() const { return _localVersion; }
   void SetLocalVersion(uint64_t v) { _localVersion = v; }
   uint64_t RemoteVersionACK() const { return _remoteVersionACK; }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <list>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "support/engine/WorldTest.h"
@@ -236,9 +238,25 @@ TEST(TimeSpanExtensionsTest, DurationAndDateTexts) {
   EXPECT_EQ(TimeSpanExtensions::GetTimeStringByHourMinSec(360000), "100:00:00");
   EXPECT_EQ(TimeSpanExtensions::GetTimeStringBy_DHMS(90061), "1D:01:01:01");
   EXPECT_EQ(TimeSpanExtensions::GetTimeStringBy_DHMS(-1), "0D:00:00:00");
-  EXPECT_EQ(TimeSpanExtensions::GetDateTimeString(0), "1970/1/1 00:00:00");
-  EXPECT_EQ(TimeSpanExtensions::GetDateTimeString(1700000000), "2023/11/14 22:13:20");
-  EXPECT_EQ(TimeSpanExtensions::GetDateTimeString(-1), "1969/12/31 23:59:59");
+}
+
+TEST(TimeSpanExtensionsTest, DateTextHoldsForEverySecondCount) {
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, "1970/1/1 00:00:00"},
+      {1700000000, "2023/11/14 22:13:20"},
+      {-1, "1969/12/31 23:59:59"},
+      {-86400, "1969/12/31 00:00:00"},
+      {-86401, "1969/12/30 23:59:59"},
+      {951782400, "2000/2/29 00:00:00"},  // leap day of a century divisible by 400
+      {-62135596800, "1/1/1 00:00:00"},
+      {253402300799, "9999/12/31 23:59:59"},
+      {kMax, "292277026596/12/4 15:30:07"},
+      {kMin, "-292277022657/1/27 08:29:52"},
+      {kMin + 1, "-292277022657/1/27 08:29:53"},
+  };
+  for (const auto& [sec, text] : cases) EXPECT_EQ(TimeSpanExtensions::GetDateTimeString(sec), text) << sec;
 }
 
 // ---- collections ----

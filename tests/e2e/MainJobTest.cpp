@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
+#include "support/game/LoopbackApiServer.h"
 
 namespace {
 
@@ -36,9 +38,11 @@ class MainJobTest : public ::testing::Test {
   }
 
   // Runs the game for `seconds` and returns everything it printed.
-  std::string RunGame(const char* seconds) {
-    e2e::ChildProcess game(GAME_EXECUTABLE, {"--seconds", seconds, "--data", (dir / "data").string()},
-                           {"GAME_SECRETS=" + (dir / "override.json").string()});
+  std::string RunGame(const char* seconds, std::vector<std::string> extra = {},
+                      const std::string& overrideFile = "override.json") {
+    std::vector<std::string> args{"--seconds", seconds, "--data", (dir / "data").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    e2e::ChildProcess game(GAME_EXECUTABLE, args, {"GAME_SECRETS=" + (dir / overrideFile).string()});
     EXPECT_TRUE(game.Started());
     std::string output;
     while (auto line = game.ReadLine(std::chrono::seconds(30))) output += *line + "\n";
@@ -64,6 +68,20 @@ TEST_F(MainJobTest, GameLogsInCreatesItsProfileAndReportsTheSync) {
   std::string second = RunGame("6");
   EXPECT_NE(second.find("account logged in"), std::string::npos) << second;
   EXPECT_EQ(second.find("login failed"), std::string::npos) << second;
+}
+
+TEST_F(MainJobTest, OfflineGameWithAStoredTokenSendsNothing) {
+  std::string first = RunGame("2");
+  ASSERT_NE(first.find("login and profile sync done"), std::string::npos) << first;
+
+  // The same installation, offline, pointed at a server that records every
+  // request, with the push sockets switched on: logged in by its stored token,
+  // the game would open them at the first reconnect, 8 seconds in.
+  testsupport::LoopbackApiServer watcher("unused");
+  std::ofstream(dir / "watched.json") << "{ \"API_Server_URL_Beta\": \"" << watcher.Url()
+                                      << "\", \"Socket_IO_Enabled\": true, \"Server_Notification_Enabled\": true }\n";
+  std::string offline = RunGame("10", {"--offline"}, "watched.json");
+  EXPECT_EQ(watcher.CallCount(), 0u) << offline;
 }
 
 }  // namespace

@@ -277,5 +277,95 @@ TEST_F(PreferencesTest, KilledWhileSavingKeepsTheLastCompletedSave) {
   }
 }
 
+// A store that cannot be written at start: a read-only folder or a full disk.
+class PreferencesUnwritableTest : public PreferencesTest {
+ protected:
+  void TearDown() override {
+    Preferences::FailWritableOpensForTests(Preferences::OpenFault::None);
+    PreferencesTest::TearDown();
+  }
+  void OpenWith(Preferences::OpenFault fault) {
+    Preferences::Close();
+    Preferences::FailWritableOpensForTests(fault);
+    Preferences::Open(file_);
+  }
+};
+
+TEST_F(PreferencesUnwritableTest, AStoreThatCannotBeWrittenIsReadAndTakenOnceItCanBe) {
+  for (auto fault : {Preferences::OpenFault::ReadOnly, Preferences::OpenFault::DiskFull}) {
+    SCOPED_TRACE(fault == Preferences::OpenFault::ReadOnly ? "read-only" : "disk full");
+    Preferences::ResetForTests(file_);
+    Preferences::SetInt("level", 12);
+    Preferences::SetString("name", "cook");
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_TRUE(Preferences::CanSave());
+    EXPECT_EQ(Preferences::SaveProblem(), "");
+
+    OpenWith(fault);
+    EXPECT_EQ(Preferences::GetInt("level"), 12) << "the values were read";
+    EXPECT_EQ(Preferences::GetString("name"), "cook");
+    EXPECT_FALSE(Preferences::CanSave());
+    EXPECT_NE(Preferences::SaveProblem().find("cannot be written"), std::string::npos) << Preferences::SaveProblem();
+    Preferences::SetInt("level", 12);
+    EXPECT_TRUE(Preferences::Save()) << "the value it holds is no change, so there is nothing to write";
+    Preferences::SetInt("level", 13);
+    Preferences::DeleteKey("name");
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_FALSE(Preferences::Save()) << "still failing, still pending";
+    EXPECT_EQ(Preferences::GetInt("level"), 13);
+
+    // The folder is writable (or the disk has room) again.
+    Preferences::FailWritableOpensForTests(Preferences::OpenFault::None);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_TRUE(Preferences::CanSave());
+    EXPECT_EQ(Preferences::SaveProblem(), "");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 13);
+    EXPECT_FALSE(Preferences::HasKey("name"));
+  }
+}
+
+TEST_F(PreferencesUnwritableTest, AFreshStoreOnAFullDiskKeepsValuesInMemoryUntilItCanBeCreated) {
+  Preferences::Close();
+  std::error_code ec;
+  fs::remove(file_, ec);
+  OpenWith(Preferences::OpenFault::DiskFull);
+  EXPECT_FALSE(Preferences::CanSave());
+  Preferences::SetString("token", "t1");
+  EXPECT_FALSE(Preferences::Save());
+  Preferences::FailWritableOpensForTests(Preferences::OpenFault::None);
+  EXPECT_TRUE(Preferences::Save());
+  Restart();
+  EXPECT_EQ(Preferences::GetString("token"), "t1");
+}
+
+TEST_F(PreferencesUnwritableTest, AStoreChangedBehindAReadOnlyOpenIsNotOverwritten) {
+  Preferences::SetInt("level", 1);
+  ASSERT_TRUE(Preferences::Save());
+  OpenWith(Preferences::OpenFault::ReadOnly);
+  ASSERT_EQ(Preferences::GetInt("level"), 1);
+
+  // Another process writes the file meanwhile.
+  pid_t pid = ForkChild([&] {
+    Preferences::FailWritableOpensForTests(Preferences::OpenFault::None);
+    Preferences::Open(file_);
+    Preferences::SetInt("level", 40);
+    if (!Preferences::Save()) _exit(2);
+    _exit(0);
+  });
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  Preferences::SetInt("level", 2);
+  Preferences::FailWritableOpensForTests(Preferences::OpenFault::None);
+  EXPECT_FALSE(Preferences::Save()) << "what this process never read would be replaced";
+  EXPECT_FALSE(Preferences::CanSave());
+  Preferences::Close();
+  Preferences::Open(file_);
+  EXPECT_EQ(Preferences::GetInt("level"), 40);
+}
+
 }  // namespace
 }  // namespace engine

@@ -204,6 +204,61 @@ TEST_F(RoutineTest, StopRoutineAndStopAllAndSelfStop) {
   EXPECT_EQ(c, 1);
 }
 
+TEST_F(RoutineTest, ManyRoutinesStopInAnyOrderAndTheHostListStaysSmall) {
+  Host* h = MakeHost();
+  constexpr int kCount = 200;
+  std::vector<int> steps(kCount, 0);
+  std::vector<RoutineHandle> handles;
+  auto loop = [](int* n) -> Routine { while (true) { ++*n; co_await NextFrame{}; } };
+  for (int i = 0; i < kCount; ++i) handles.push_back(h->StartRoutine(loop(&steps[i])));
+  // Stop the odd ones from the back, then every fourth from the front.
+  for (int i = kCount - 1; i >= 0; --i)
+    if (i % 2 == 1) h->StopRoutine(handles[i]);
+  for (int i = 0; i < kCount; i += 4) h->StopRoutine(handles[i]);
+  Step(2);
+  for (int i = 0; i < kCount; ++i) {
+    const bool running = i % 2 == 0 && i % 4 != 0;
+    EXPECT_EQ(handles[i].IsRunning(), running) << i;
+    EXPECT_EQ(steps[i], running ? 3 : 1) << i;
+  }
+  h->StopAllRoutines();
+  Step(1);
+  for (auto& handle : handles) EXPECT_FALSE(handle.IsRunning());
+
+  // Churn: one long-lived routine and many short ones; finished ones do not pile up.
+  int longLived = 0;
+  RoutineHandle keeper = h->StartRoutine(loop(&longLived));
+  for (int i = 0; i < 1000; ++i) {
+    int n = 0;
+    h->StopRoutine(h->StartRoutine(loop(&n)));
+    EXPECT_EQ(n, 1);
+  }
+  EXPECT_LE(h->RoutineStates().size(), 4u);
+  Step(1);
+  EXPECT_EQ(longLived, 2);
+  EXPECT_TRUE(keeper.IsRunning());
+}
+
+TEST_F(RoutineTest, HostDestroyedInsideItsRoutineEndsItSafely) {
+  Host* h = MakeHost();
+  int steps = 0;
+  auto selfDestroy = [](Host* host, int* n) -> Routine {
+    ++*n;
+    DestroyImmediate(host->gameObject());
+    co_await NextFrame{};
+    ++*n;
+  };
+  int otherSteps = 0;
+  auto loop = [](int* n) -> Routine { while (true) { ++*n; co_await NextFrame{}; } };
+  RoutineHandle other = h->StartRoutine(loop(&otherSteps));
+  RoutineHandle handle = h->StartRoutine(selfDestroy(h, &steps));
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_FALSE(other.IsRunning());
+  Step(2);
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(otherSteps, 1);
+}
+
 TEST_F(RoutineTest, InactiveHostRefusesToStart) {
   Host* h = MakeHost();
   h->gameObject()->SetActive(false);

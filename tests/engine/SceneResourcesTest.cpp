@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
+#include <string>
 
 #include "support/engine/WorldTest.h"
 #include "engine/Application.h"
@@ -114,6 +116,38 @@ TEST_F(SceneResourcesTest, MalformedLayoutsFailCleanly) {
   Debug::SetHandler(nullptr);
   EXPECT_TRUE(GameObject::Roots().empty());
   EXPECT_TRUE(handler->Contains("not valid JSON"));
+}
+
+TEST_F(SceneResourcesTest, ALayerBeyondIntIsMalformedAndAnInRangeOneIsKept) {
+  struct Case {
+    const char* layer;
+    bool builds;
+    int expected;
+  };
+  const Case cases[] = {
+      {"5", true, 5},
+      {"5.0", true, 5},
+      {"-2147483648", true, std::numeric_limits<int>::min()},
+      {"2147483647", true, std::numeric_limits<int>::max()},
+      {"2147483648", false, 0},
+      {"-2147483649", false, 0},
+      {"18446744073709551615", false, 0},
+      {"6.1e25", false, 0},
+      {"-1e300", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layer);
+    // A file per case: loaded layouts are cached by path.
+    const std::string path = "UI/Layered" + std::to_string(&c - cases);
+    Write(root / (path + ".json"), std::string(R"({"name":"L","children":[{"name":"C","layer":)") + c.layer + "}]}");
+    GameObject* go = Resources::InstantiateLayout(path);
+    EXPECT_EQ(go != nullptr, c.builds);
+    if (go) {
+      EXPECT_EQ(go->transform()->GetChild(0)->gameObject()->Layer(), c.expected);
+      DestroyImmediate(go);
+    }
+  }
+  EXPECT_TRUE(GameObject::Roots().empty());
 }
 
 TEST_F(SceneResourcesTest, RootsSearchOrderExtensionsAndPathSafety) {

@@ -7,6 +7,7 @@
 
 #include <google/protobuf/util/message_differencer.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -14,7 +15,10 @@
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/Resources.h"
 #include "net/ApiTest.h"
+#include "net/HttpClient.h"
+#include "net/Offline.h"
 #include "platform/NativeBridge.h"
 #include "sdk/DeviceHelper.h"
 #include "storage/StorageCommon.h"
@@ -176,6 +180,28 @@ TEST_F(APIManagerTest, OfflineAndLoggedOutRequestsFailThroughTheQueueWithoutSend
   EXPECT_EQ(offline->code, NETWORK_ERROR);
   EXPECT_EQ(offline->text, "no network");
   EXPECT_EQ(server->CallCount(), 0u);
+}
+
+TEST_F(APIManagerTest, OfflineSwitchStopsEveryTransferEvenWhenLoggedIn) {
+  LogIn("token");
+  CorvaneKit::Network::SetOffline(true);
+  Step(61);  // the reachability is read once a second
+  EXPECT_FALSE(Api()->HasNetwork());
+  auto request = SendAs<CLogin, SLogin>(CLogin{});
+  Settle(request);
+  EXPECT_EQ(request->code, NETWORK_ERROR);
+
+  // Below the manager as well: a transfer of the HTTP client fails at once.
+  CorvaneKit::Network::HttpRequest plain;
+  plain.url = server->Url() + "/anything";
+  auto transfer = CorvaneKit::Network::HttpClient::Shared().Send(plain);
+  EXPECT_EQ(transfer->State(), CorvaneKit::Network::HttpState::Error);
+  EXPECT_EQ(transfer->Error(), "offline: no network traffic");
+  EXPECT_EQ(server->CallCount(), 0u);
+
+  // A world reset turns the switch off.
+  engine::World::Reset();
+  EXPECT_FALSE(CorvaneKit::Network::IsOffline());
 }
 
 TEST_F(APIManagerTest, RequestWaitsForTheRenewedLoginAndCarriesItsToken) {
@@ -417,6 +443,51 @@ TEST_F(APIManagerTest, UnreadableRepliesEndInTheErrorCallback) {
   Settle(good);
   EXPECT_EQ(good->replies, 1);
   EXPECT_EQ(good->reply->player_id(), 5u);
+}
+
+TEST_F(APIManagerTest, RepliesBeyondTheSettingsLimitsFailWithAClearError) {
+  // Small limits in the settings the manager reads on first use.
+  const auto file = engine::Resources::DownloadedRoot() / "Settings" / "ConfigurationController.json";
+  nlohmann::json settings = nlohmann::json::parse(std::ifstream(file));
+  settings["API_Reply_Max_Bytes"] = 4096;
+  settings["API_Reply_Max_Inflated_Bytes"] = 65536;
+  std::ofstream(file) << settings.dump();
+  engine::Resources::UnloadUnusedAssets();
+
+  auto login = [](std::size_t tokenLength) {
+    SLogin reply;
+    reply.set_token(std::string(tokenLength, 't'));
+    return reply;
+  };
+  struct Case {
+    const char* what;
+    SLogin body;
+    bool compress;
+    std::string error;  // empty: the reply reads
+  } cases[] = {
+      {"plain body beyond the limit", login(8000), false, "reply body larger than 4096 bytes"},
+      {"small body that inflates beyond the limit", login(1 << 20), true, "inflates to more than 65536 bytes"},
+      {"plain body within the limit", login(4000), false, ""},
+      {"compressed body within both limits", login(60000), true, ""},
+  };
+  for (const Case& c : cases) {
+    server->On("CLogin", [&](const ApiCall&) {
+      ApiReply reply = ApiReply::With(c.body);
+      reply.compress = c.compress;
+      return reply;
+    });
+    auto result = SendAs<CLogin, SLogin>(CLogin{});
+    Settle(result);
+    if (c.error.empty()) {
+      ASSERT_EQ(result->replies, 1) << c.what << ": " << result->text;
+      EXPECT_EQ(result->reply->token(), c.body.token()) << c.what;
+    } else {
+      ASSERT_EQ(result->errors, 1) << c.what;
+      EXPECT_EQ(result->code, UNKNOWN_ERROR) << c.what;
+      EXPECT_NE(result->text.find(c.error), std::string::npos) << c.what << ": " << result->text;
+      EXPECT_FALSE(result->errorReply) << c.what;
+    }
+  }
 }
 
 TEST_F(APIManagerTest, GeneralReplyTypeSkipsThePairingAndStillParsesTheReply) {

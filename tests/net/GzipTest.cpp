@@ -50,4 +50,21 @@ TEST(GzipTest, InvalidStreamsRaiseAnError) {
     EXPECT_THROW(Gunzip(bad), GzipError);
 }
 
+TEST(GzipTest, InflatingBeyondTheLimitStopsWithAnError) {
+  const Bytes plain(1 << 20, 'z');  // 1 MiB of one byte: a few KB compressed
+  const Bytes packed = Gzip(plain);
+  EXPECT_EQ(Gunzip(packed, plain.size()), plain);
+  EXPECT_EQ(Gunzip(packed, 0), plain);  // no limit
+  for (std::size_t limit : {std::size_t{1}, std::size_t{64 * 1024}, plain.size() - 1}) {
+    try {
+      Gunzip(packed, limit);
+      ADD_FAILURE() << "inflated past " << limit;
+    } catch (const GzipError& error) {
+      EXPECT_NE(std::string(error.what()).find("inflates to more than " + std::to_string(limit) + " bytes"),
+                std::string::npos)
+          << error.what();
+    }
+  }
+}
+
 }  // namespace

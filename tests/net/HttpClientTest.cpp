@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <numeric>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -172,6 +174,56 @@ TEST_F(HttpClientTest, FailuresAreToldApart) {
   HttpRequest cut;
   cut.url = server.Url() + "/cut";
   EXPECT_EQ(SendAndWait(cut)->State(), HttpState::Error);
+}
+
+TEST_F(HttpClientTest, BodyBeyondTheLimitFailsTheTransfer) {
+  constexpr std::size_t kLimit = 1000;
+  // Chunked framing: the length is not announced, so the limit must hold while the body arrives.
+  auto chunked = [](std::size_t chunks, std::size_t each) {
+    std::string text;
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx\r\n", each);
+    for (std::size_t i = 0; i < chunks; ++i) text += size + std::string(each, 'c') + "\r\n";
+    text += "0\r\n\r\n";
+    return testsupport::Bytes(text.begin(), text.end());
+  };
+  struct Case {
+    const char* what;
+    ApiReply reply;
+    bool fits;
+  } cases[] = {
+      {"exactly the limit", ApiReply::Raw(200, testsupport::Bytes(kLimit, 1)), true},
+      {"one byte more, announced", ApiReply::Raw(200, testsupport::Bytes(kLimit + 1, 1)), false},
+      {"far more, announced", ApiReply::Raw(200, testsupport::Bytes(50 * kLimit, 1)), false},
+      {"more in chunks", ApiReply::Raw(200, chunked(3, 600), {{"Transfer-Encoding", "chunked"}}), false},
+      {"less in chunks", ApiReply::Raw(200, chunked(3, 300), {{"Transfer-Encoding", "chunked"}}), true},
+  };
+  for (const Case& c : cases) {
+    server.OnPath("/big", [&](const ApiCall&) { return c.reply; });
+    HttpRequest request;
+    request.url = server.Url() + "/big";
+    request.maxBodyBytes = kLimit;
+    auto transfer = SendAndWait(request);
+    if (c.fits) {
+      EXPECT_EQ(transfer->State(), HttpState::Finished) << c.what << ": " << transfer->Error();
+    } else {
+      EXPECT_EQ(transfer->State(), HttpState::Error) << c.what;
+      EXPECT_NE(transfer->Error().find("reply body larger than 1000 bytes"), std::string::npos)
+          << c.what << ": " << transfer->Error();
+    }
+  }
+  // A streamed body is not kept, so the limit does not apply to it.
+  server.OnPath("/big", [](const ApiCall&) { return ApiReply::Raw(200, testsupport::Bytes(5 * kLimit, 1)); });
+  HttpRequest streamed;
+  streamed.url = server.Url() + "/big";
+  streamed.maxBodyBytes = kLimit;
+  std::size_t seen = 0;
+  streamed.onData = [&](std::span<const std::uint8_t> piece) {
+    seen += piece.size();
+    return true;
+  };
+  EXPECT_EQ(SendAndWait(streamed)->State(), HttpState::Finished);
+  EXPECT_EQ(seen, 5 * kLimit);
 }
 
 TEST_F(HttpClientTest, ConnectionTimeOutIsNotARequestTimeOut) {

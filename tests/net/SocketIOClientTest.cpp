@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "net/Offline.h"
 #include "net/socketio/Client.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LoopbackSocketIoServer.h"
@@ -90,6 +91,16 @@ TEST_F(SocketIOClientTest, JoinsTheNamespaceWithItsQueryInOrder) {
   EXPECT_EQ(shakes[0].query, expected);
   EXPECT_EQ(server.Joins(), 1);
   EXPECT_EQ(c.Address(), "ws://127.0.0.1:" + std::to_string(server.Port()) + "/socket.io/");
+}
+
+TEST_F(SocketIOClientTest, OfflineOpeningFailsWithoutAConnection) {
+  CorvaneKit::Network::SetOffline(true);
+  Client& c = Make(server);
+  c.Open();
+  ASSERT_TRUE(Pump([&] { return !errors.empty(); }));
+  EXPECT_EQ(errors, std::vector<std::string>{"offline: no network traffic"});
+  EXPECT_FALSE(c.IsOpen());
+  EXPECT_TRUE(server.Handshakes().empty());
 }
 
 TEST_F(SocketIOClientTest, EventsWithAttachmentsReachTheirHandlerInAFrame) {

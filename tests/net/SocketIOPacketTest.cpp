@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,30 @@ TEST(SocketIOPacketTest, ReadsTheEngineOpenPacket) {
   EXPECT_EQ(info->maxPayload, 1000);
   for (const char* bad : {"", "[]", R"({"pingInterval":1})", R"({"sid":""})", R"({"sid":"s","pingInterval":-5})",
                           R"({"sid":"s","pingTimeout":"x"})"})
+    EXPECT_FALSE(ParseOpen(bad)) << bad;
+}
+
+TEST(SocketIOPacketTest, ClampsHugePingValuesOfTheOpenPacket) {
+  struct Case {
+    std::string given;  // JSON number text
+    std::int64_t read;
+  };
+  const Case cases[] = {
+      {"1", 1},
+      {"3600000", kMaxPingMillis},
+      {"3600001", kMaxPingMillis},
+      {"9223372036854775807", kMaxPingMillis},   // INT64_MAX
+      {"9223372036854775808", kMaxPingMillis},   // beyond int64, read as unsigned
+      {"18446744073709551615", kMaxPingMillis},  // UINT64_MAX
+  };
+  for (const Case& c : cases) {
+    auto info = ParseOpen(R"({"sid":"s","pingInterval":)" + c.given + R"(,"pingTimeout":)" + c.given + "}");
+    ASSERT_TRUE(info) << c.given;
+    EXPECT_EQ(info->pingInterval, c.read) << c.given;
+    EXPECT_EQ(info->pingTimeout, c.read) << c.given;
+  }
+  for (const char* bad : {R"({"sid":"s","pingInterval":0})", R"({"sid":"s","pingTimeout":-9223372036854775808})",
+                          R"({"sid":"s","pingInterval":1e300})"})
     EXPECT_FALSE(ParseOpen(bad)) << bad;
 }
 

@@ -220,4 +220,28 @@ TEST_F(StorageRecordTest, ClearResetsThroughSettersAndKeepsNestedObjects) {
   EXPECT_EQ(&s.Leaf.Get(), leaf);
 }
 
+TEST_F(StorageRecordTest, DictionaryFindsEveryKeyThroughGrowthRemovalAndReading) {
+  StorageDictionary<int, int> d;
+  for (int k = 0; k < 300; ++k) d.Add(k * 7 - 500, k);
+  for (int k = 0; k < 300; k += 3) EXPECT_TRUE(d.Remove(k * 7 - 500));
+  EXPECT_EQ(d.Count(), 200);
+  for (int k = 0; k < 300; ++k) {
+    int v = -1;
+    EXPECT_EQ(d.TryGetValue(k * 7 - 500, v), k % 3 != 0) << k;
+    if (k % 3 != 0) {
+      EXPECT_EQ(v, k);
+    }
+  }
+  EXPECT_FALSE(d.ContainsKey(3));
+  EXPECT_EQ(d.Keys().front(), 1 * 7 - 500) << "insertion order survives removal";
+
+  // Names that read as the same key: the later value takes the first place.
+  StorageSample s;
+  s.Levels.Set(9, 1);
+  s.Levels.ReadJson(Json::parse(R"({"5": 1, "05": 2, "9": 3, "+5": 4})"));
+  EXPECT_EQ(s.Levels.Keys(), (std::vector<int>{9, 5}));
+  EXPECT_EQ(s.Levels[5], 4);
+  EXPECT_EQ(s.Levels[9], 3);
+}
+
 }  // namespace

@@ -211,7 +211,9 @@ TEST_F(GameServerTest, LargeBodiesTravelGzippedBothWays) {
   for (std::size_t size : {std::size_t{1024}, std::size_t{1025}}) {
     P::SGetProfile expected;
     expected.mutable_profile()->set_version(version + 1);
-    while (expected.ByteSizeLong() < size) expected.mutable_profile()->mutable_json()->push_back('j');
+    std::string pad;
+    auto fill = [&] { expected.mutable_profile()->set_json(R"({"b":")" + pad + R"("})"); };
+    for (fill(); expected.ByteSizeLong() < size; fill()) pad.push_back('j');
     ASSERT_EQ(expected.ByteSizeLong(), size);
     ASSERT_EQ(UpdateProfile(token, expected.profile(), version).code, 0);
     Reply got = GetProfile(token, ++version);
@@ -264,10 +266,10 @@ TEST_F(GameServerTest, RequestsThatNeedALoginAreRefusedWithoutALiveToken) {
 
 TEST_F(GameServerTest, BadInputIsRefusedAndLeavesTheDataIntact) {
   const std::string token = Login("device-a").token();
-  ASSERT_EQ(CreateProfile(token, MakeProfile("kept", 1)).code, 0);
+  ASSERT_EQ(CreateProfile(token, MakeProfile(R"({"v":"kept"})", 1)).code, 0);
 
   P::CUpdateProfile update;
-  *update.mutable_profile() = MakeProfile("overwritten", 2);
+  *update.mutable_profile() = MakeProfile(R"({"v":"overwritten"})", 2);
   update.set_old_version(1);
   const std::string plain = update.SerializeAsString();
   const std::string gzipped = CorvaneKit::ToString(CorvaneKit::Network::API::Gzip(AsBytes(plain)));
@@ -309,7 +311,7 @@ TEST_F(GameServerTest, BadInputIsRefusedAndLeavesTheDataIntact) {
 
   Reply kept = GetProfile(token, 1);
   ASSERT_EQ(kept.code, 0);
-  EXPECT_EQ(kept.As<P::SGetProfile>().profile().json(), "kept");
+  EXPECT_EQ(kept.As<P::SGetProfile>().profile().json(), R"({"v":"kept"})");
   // The same update, well formed, still goes through.
   EXPECT_EQ(client->Post("/api/profile", putGzip, Rc4(kSecret, gzipped)).code, 0);
 }
@@ -367,7 +369,7 @@ TEST_F(GameServerTest, EveryReplyCarriesServerTimeAndErrno) {
 
 TEST_F(GameServerTest, DataSurvivesARestartOnTheSameDatabase) {
   const P::SLogin login = Login("device-a");
-  ASSERT_EQ(CreateProfile(login.token(), MakeProfile("saved", 7)).code, 0);
+  ASSERT_EQ(CreateProfile(login.token(), MakeProfile(R"({"v":"saved"})", 7)).code, 0);
   P::CSendEvents events;
   events.add_bi_events()->set_payload("before restart");
   ASSERT_EQ(client->Send(events).code, 0);
@@ -376,7 +378,7 @@ TEST_F(GameServerTest, DataSurvivesARestartOnTheSameDatabase) {
   EXPECT_EQ(HeartBeat(login.token()).code, 0) << "sessions persist";
   Reply profile = GetProfile(login.token(), 7);
   ASSERT_EQ(profile.code, 0);
-  EXPECT_EQ(profile.As<P::SGetProfile>().profile().json(), "saved");
+  EXPECT_EQ(profile.As<P::SGetProfile>().profile().json(), R"({"v":"saved"})");
   EXPECT_EQ(Login("device-a").player_id(), login.player_id());
   ASSERT_EQ(client->Send(events).code, 0);
   const auto stored = server->Data().Events();

@@ -3,6 +3,8 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 #include "protocol/Protocol.h"
@@ -48,6 +50,12 @@ std::string NewToken() {
   return Hash::ToHex(*bytes);
 }
 
+// The save map is a JSON object; any other text would break every device
+// that takes the server copy.
+bool IsSaveMap(const std::string& json) {
+  return nlohmann::json::parse(json, nullptr, false).is_object();
+}
+
 void Fill(P::Profile& target, const Store::Profile& source) {
   target.set_json(source.json);
   target.set_version(source.version);
@@ -62,6 +70,11 @@ const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers 
     {"CUpdateProfile", &Handlers::UpdateProfile},
     {"CHeartBeat", &Handlers::HeartBeat},
     {"CSendEvents", &Handlers::SendEvents},
+    {"CGetSegmentationConfig", &Handlers::GetSegmentationConfig},
+    {"CGetPersonas", &Handlers::GetPersonas},
+    {"CUpdatePersonas", &Handlers::UpdatePersonas},
+    {"CGetConfig", &Handlers::GetConfig},
+    {"CGetTestGroups", &Handlers::GetTestGroups},
 };
 
 Handlers::Handlers(Store& store, const Settings& settings) : store(store), settings(settings) {}
@@ -131,6 +144,7 @@ Handlers::Outcome Handlers::GetProfile(const Message& message, std::uint64_t pla
 Handlers::Outcome Handlers::CreateProfile(const Message& message, std::uint64_t playerId, std::int64_t now) {
   const auto& request = As<P::CCreateProfile>(message);
   if (!request.has_profile()) return Fail(P::PARAMETER_ERROR, "profile missing");
+  if (!IsSaveMap(request.profile().json())) return Fail(P::PARAMETER_ERROR, "profile is not a JSON object");
   if (!store.CreateProfile(playerId, {request.profile().json(), request.profile().version()}, now))
     return Fail(P::PROFILE_EXISTS_ERROR, "profile exists");
   return Ok(std::make_unique<P::SCreateProfile>());
@@ -139,6 +153,7 @@ Handlers::Outcome Handlers::CreateProfile(const Message& message, std::uint64_t 
 Handlers::Outcome Handlers::UpdateProfile(const Message& message, std::uint64_t playerId, std::int64_t now) {
   const auto& request = As<P::CUpdateProfile>(message);
   if (!request.has_profile()) return Fail(P::PARAMETER_ERROR, "profile missing");
+  if (!IsSaveMap(request.profile().json())) return Fail(P::PARAMETER_ERROR, "profile is not a JSON object");
   Store::Profile current;
   const auto result = store.UpdateProfile(playerId, request.old_version(),
                                           {request.profile().json(), request.profile().version()}, now, current);
@@ -163,6 +178,71 @@ Handlers::Outcome Handlers::SendEvents(const Message& message, std::uint64_t, st
   for (const auto& event : request.bi_events()) events.emplace_back(event.payload_type(), event.SerializeAsString());
   store.AddEventBatch(request.sent_at(), now, events);
   return Ok(std::make_unique<P::SSendEvents>());
+}
+
+Handlers::Outcome Handlers::GetSegmentationConfig(const Message& message, std::uint64_t playerId, std::int64_t) {
+  const auto& request = As<P::CGetSegmentationConfig>(message);
+  auto reply = std::make_unique<P::SGetSegmentationConfig>();
+  for (const std::string& module : request.config_key()) {
+    std::optional<std::uint32_t> group;
+    if (auto asked = request.config_group_id().find(module); asked != request.config_group_id().end())
+      group = asked->second;
+    else
+      group = store.GroupFor(playerId, module);
+    if (!group) continue;
+    auto config = store.FindSegmentConfig(module, *group);
+    if (!config) continue;
+    (*reply->mutable_config_data())[module] = config->json;
+    (*reply->mutable_group_id_data())[module] = config->group;
+    auto& version = (*reply->mutable_version_code())[module];
+    version.set_android_version(config->androidVersion);
+    version.set_ios_version(config->iosVersion);
+  }
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::GetPersonas(const Message&, std::uint64_t playerId, std::int64_t) {
+  auto reply = std::make_unique<P::SGetPersonas>();
+  P::Personas& persona = *reply->mutable_personas();
+  if (auto wire = store.GetPersona(playerId); wire && !persona.ParseFromString(*wire))
+    return Fail(P::UNKNOWN_ERROR, "stored persona unreadable");
+  persona.set_player_id(playerId);
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::UpdatePersonas(const Message& message, std::uint64_t playerId, std::int64_t) {
+  const auto& request = As<P::CUpdatePersonas>(message);
+  if (!request.has_personas()) return Fail(P::PARAMETER_ERROR, "personas missing");
+  P::Personas persona;
+  if (auto wire = store.GetPersona(playerId); wire && !persona.ParseFromString(*wire))
+    return Fail(P::UNKNOWN_ERROR, "stored persona unreadable");
+  // The client's fields over the kept ones; the player is the one logged in,
+  // whatever id the upload names.
+  persona.MergeFrom(request.personas());
+  persona.set_player_id(playerId);
+  store.PutPersona(playerId, persona.SerializeAsString());
+  auto reply = std::make_unique<P::SUpdatePersonas>();
+  *reply->mutable_personas() = std::move(persona);
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::GetConfig(const Message& message, std::uint64_t, std::int64_t) {
+  const auto& request = As<P::CGetConfig>(message);
+  auto reply = std::make_unique<P::SGetConfig>();
+  if (auto json = store.ClientConfig(request.route())) reply->mutable_config()->set_json(*json);
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::GetTestGroups(const Message& message, std::uint64_t playerId, std::int64_t) {
+  const auto& request = As<P::CGetTestGroups>(message);
+  auto reply = std::make_unique<P::SGetTestGroups>();
+  auto group = store.TestGroup(playerId);
+  if (!group && !request.group_id().empty()) {
+    store.SetTestGroup(playerId, request.group_id());
+    group = request.group_id();
+  }
+  if (group) reply->add_group_ids(*group);
+  return Ok(std::move(reply));
 }
 
 }  // namespace Loopback

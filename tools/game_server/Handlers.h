@@ -1,6 +1,8 @@
 #pragma once
 // The server's answers to decoded requests: login by device id or refresh
-// token, the save profile with its versions, heartbeat and analytics batches.
+// token, the save profile with its versions (a profile whose text is not a
+// JSON object is refused), heartbeat and analytics batches, segmented
+// configuration, personas, client configuration texts and AB-test groups.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -48,6 +50,11 @@ class Handlers {
   Outcome UpdateProfile(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   Outcome HeartBeat(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   Outcome SendEvents(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome GetSegmentationConfig(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome GetPersonas(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome UpdatePersonas(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome GetConfig(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome GetTestGroups(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
 
   Store& store;
   const Settings& settings;

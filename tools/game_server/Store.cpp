@@ -5,7 +5,7 @@
 namespace Loopback {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS accounts (
@@ -33,6 +33,27 @@ CREATE TABLE IF NOT EXISTS events (
   payload_type TEXT NOT NULL,
   envelope BLOB NOT NULL,
   PRIMARY KEY (batch_id, position));
+CREATE TABLE IF NOT EXISTS segment_configs (
+  module TEXT NOT NULL,
+  group_id INTEGER NOT NULL,
+  android_version INTEGER NOT NULL,
+  ios_version INTEGER NOT NULL,
+  json TEXT NOT NULL,
+  PRIMARY KEY (module, group_id));
+CREATE TABLE IF NOT EXISTS player_groups (
+  player_id INTEGER NOT NULL REFERENCES accounts(player_id),
+  module TEXT NOT NULL,
+  group_id INTEGER NOT NULL,
+  PRIMARY KEY (player_id, module));
+CREATE TABLE IF NOT EXISTS personas (
+  player_id INTEGER PRIMARY KEY REFERENCES accounts(player_id),
+  wire BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS client_configs (
+  route TEXT PRIMARY KEY,
+  json TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS test_groups (
+  player_id INTEGER PRIMARY KEY REFERENCES accounts(player_id),
+  group_id TEXT NOT NULL);
 )sql";
 
 // Unsigned 64-bit values (versions, time stamps) keep their bits in SQLite's
@@ -266,6 +287,103 @@ std::int64_t Store::AddEventBatch(std::uint64_t sentAt, std::int64_t now,
   }
   tx.Commit();
   return batch;
+}
+
+void Store::PutSegmentConfig(const SegmentConfig& config) {
+  std::lock_guard guard(lock);
+  Statement(db,
+            "INSERT OR REPLACE INTO segment_configs (module, group_id, android_version, ios_version, json) "
+            "VALUES (?1, ?2, ?3, ?4, ?5)")
+      .Bind(1, config.module)
+      .Bind(2, static_cast<sqlite3_int64>(config.group))
+      .Bind(3, static_cast<sqlite3_int64>(config.androidVersion))
+      .Bind(4, static_cast<sqlite3_int64>(config.iosVersion))
+      .Bind(5, config.json)
+      .Step();
+}
+
+std::optional<Store::SegmentConfig> Store::FindSegmentConfig(std::string_view module, std::uint32_t group) {
+  std::lock_guard guard(lock);
+  Statement find(db,
+                 "SELECT android_version, ios_version, json FROM segment_configs WHERE module = ?1 AND group_id = ?2");
+  find.Bind(1, module).Bind(2, static_cast<sqlite3_int64>(group));
+  if (!find.Step()) return std::nullopt;
+  return SegmentConfig{std::string(module), group, static_cast<std::uint32_t>(find.Int(0)),
+                       static_cast<std::uint32_t>(find.Int(1)), find.Text(2)};
+}
+
+std::optional<std::uint32_t> Store::GroupFor(std::uint64_t playerId, std::string_view module) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement assigned(db, "SELECT group_id FROM player_groups WHERE player_id = ?1 AND module = ?2");
+  assigned.Bind(1, ToSql(playerId)).Bind(2, module);
+  if (assigned.Step()) return static_cast<std::uint32_t>(assigned.Int(0));
+  // A player new to the module gets its lowest group that has data.
+  Statement lowest(db, "SELECT group_id FROM segment_configs WHERE module = ?1 ORDER BY group_id LIMIT 1");
+  lowest.Bind(1, module);
+  if (!lowest.Step()) return std::nullopt;
+  const auto group = static_cast<std::uint32_t>(lowest.Int(0));
+  Statement(db, "INSERT INTO player_groups (player_id, module, group_id) VALUES (?1, ?2, ?3)")
+      .Bind(1, ToSql(playerId))
+      .Bind(2, module)
+      .Bind(3, static_cast<sqlite3_int64>(group))
+      .Step();
+  tx.Commit();
+  return group;
+}
+
+void Store::AssignGroup(std::uint64_t playerId, std::string_view module, std::uint32_t group) {
+  std::lock_guard guard(lock);
+  Statement(db, "INSERT OR REPLACE INTO player_groups (player_id, module, group_id) VALUES (?1, ?2, ?3)")
+      .Bind(1, ToSql(playerId))
+      .Bind(2, module)
+      .Bind(3, static_cast<sqlite3_int64>(group))
+      .Step();
+}
+
+std::optional<std::string> Store::GetPersona(std::uint64_t playerId) {
+  std::lock_guard guard(lock);
+  Statement find(db, "SELECT wire FROM personas WHERE player_id = ?1");
+  find.Bind(1, ToSql(playerId));
+  if (!find.Step()) return std::nullopt;
+  return find.Text(0);
+}
+
+void Store::PutPersona(std::uint64_t playerId, std::string_view wire) {
+  std::lock_guard guard(lock);
+  Statement(db, "INSERT OR REPLACE INTO personas (player_id, wire) VALUES (?1, ?2)")
+      .Bind(1, ToSql(playerId))
+      .BindBlob(2, wire)
+      .Step();
+}
+
+std::optional<std::string> Store::ClientConfig(std::string_view route) {
+  std::lock_guard guard(lock);
+  Statement find(db, "SELECT json FROM client_configs WHERE route = ?1");
+  find.Bind(1, route);
+  if (!find.Step()) return std::nullopt;
+  return find.Text(0);
+}
+
+void Store::PutClientConfig(std::string_view route, std::string_view json) {
+  std::lock_guard guard(lock);
+  Statement(db, "INSERT OR REPLACE INTO client_configs (route, json) VALUES (?1, ?2)").Bind(1, route).Bind(2, json).Step();
+}
+
+std::optional<std::string> Store::TestGroup(std::uint64_t playerId) {
+  std::lock_guard guard(lock);
+  Statement find(db, "SELECT group_id FROM test_groups WHERE player_id = ?1");
+  find.Bind(1, ToSql(playerId));
+  if (!find.Step()) return std::nullopt;
+  return find.Text(0);
+}
+
+void Store::SetTestGroup(std::uint64_t playerId, std::string_view group) {
+  std::lock_guard guard(lock);
+  Statement(db, "INSERT OR REPLACE INTO test_groups (player_id, group_id) VALUES (?1, ?2)")
+      .Bind(1, ToSql(playerId))
+      .Bind(2, group)
+      .Step();
 }
 
 std::vector<Store::Event> Store::Events() {

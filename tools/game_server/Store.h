@@ -1,6 +1,8 @@
 #pragma once
 // The server's data in one SQLite file: accounts by device id, login sessions,
-// one save profile per account and every analytics event received. Thread-safe
+// one save profile per account, every analytics event received, segmented
+// configuration with each player's groups, personas, client configuration
+// texts and AB-test groups. Thread-safe
 // (one connection behind a lock); every change runs in a transaction, so a
 // failed one leaves the data as it was. Tokens are kept only as digests.
 #include <cstdint>
@@ -41,6 +43,13 @@ class Store {
     std::string envelope;        // the whole event envelope as received, wire bytes
   };
   enum class UpdateResult { Updated, NotExists, Conflict };
+  // One user group's data of a configuration module.
+  struct SegmentConfig {
+    std::string module;
+    std::uint32_t group = 0;
+    std::uint32_t androidVersion = 0, iosVersion = 0;
+    std::string json;
+  };
 
   // Opens or creates the database; null with the reason in `error` on failure.
   static std::unique_ptr<Store> Open(const std::string& path, std::string& error);
@@ -73,6 +82,27 @@ class Store {
                              const std::vector<std::pair<std::string, std::string>>& events);
   // Every stored event, oldest batch first, each batch in its order.
   std::vector<Event> Events();
+
+  // Segmented configuration: each module's data per group, and the group of
+  // each player per module.
+  void PutSegmentConfig(const SegmentConfig& config);
+  std::optional<SegmentConfig> FindSegmentConfig(std::string_view module, std::uint32_t group);
+  // The player's group of a module; a player without one gets (and keeps) the
+  // module's lowest group that has data; none when the module has no data.
+  std::optional<std::uint32_t> GroupFor(std::uint64_t playerId, std::string_view module);
+  void AssignGroup(std::uint64_t playerId, std::string_view module, std::uint32_t group);
+
+  // The player's persona, as protocol-buffer wire bytes.
+  std::optional<std::string> GetPersona(std::uint64_t playerId);
+  void PutPersona(std::uint64_t playerId, std::string_view wire);
+
+  // Client configuration texts by route ("campaigns_group").
+  std::optional<std::string> ClientConfig(std::string_view route);
+  void PutClientConfig(std::string_view route, std::string_view json);
+
+  // The AB-test group of a player.
+  std::optional<std::string> TestGroup(std::uint64_t playerId);
+  void SetTestGroup(std::uint64_t playerId, std::string_view group);
 
  private:
   explicit Store(sqlite3* db);

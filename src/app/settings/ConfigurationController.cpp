@@ -31,6 +31,8 @@ const Field kFields[] = {
     {"API_Server_URL_Beta", &C::API_Server_URL_Beta},
     {"API_Server_Secret_Beta", &C::API_Server_Secret_Beta},
     {"API_Server_Timeout_Beta", &C::API_Server_Timeout_Beta},
+    {"API_Reply_Max_Bytes", &C::API_Reply_Max_Bytes},
+    {"API_Reply_Max_Inflated_Bytes", &C::API_Reply_Max_Inflated_Bytes},
     {"Socket_IO_Enabled", &C::Socket_IO_Enabled},
     {"Server_Notification_Enabled", &C::Server_Notification_Enabled},
     {"Res_Server_URL_Release", &C::Res_Server_URL_Release},
@@ -172,6 +174,15 @@ const std::string& ConfigurationController::APIServerSecret() const {
 }
 std::int32_t ConfigurationController::APIServerTimeout() const {
   return IsRelease() ? API_Server_Timeout_Release : API_Server_Timeout_Beta;
+}
+
+std::size_t ConfigurationController::APIReplyMaxBytes() const {
+  return static_cast<std::size_t>(API_Reply_Max_Bytes > 0 ? API_Reply_Max_Bytes : kDefaultReplyMaxBytes);
+}
+
+std::size_t ConfigurationController::APIReplyMaxInflatedBytes() const {
+  return static_cast<std::size_t>(API_Reply_Max_Inflated_Bytes > 0 ? API_Reply_Max_Inflated_Bytes
+                                                                   : kDefaultReplyMaxInflatedBytes);
 }
 const std::string& ConfigurationController::ResServerURL() const {
   return IsRelease() ? Res_Server_URL_Release : Res_Server_URL_Beta;

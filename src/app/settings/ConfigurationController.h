@@ -6,6 +6,7 @@
 // with the field names below), then from the JSON file named by the
 // environment variable GAME_SECRETS when set, each overriding the defaults
 // field by field. Secrets are never logged.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,10 @@ class ConfigurationController {
   const std::string& ChatAppId() const;
   bool BuildAppBundle() const;
   const std::string& APIConfigClassName() const { return API_Config_Class_Name; }
+  // Limits on one API reply: the body as received, and the body once
+  // inflated when it comes compressed. A value below 1 counts as the default.
+  std::size_t APIReplyMaxBytes() const;
+  std::size_t APIReplyMaxInflatedBytes() const;
   bool SocketIOEnabled() const { return Socket_IO_Enabled; }
   bool ServerNotificationEnabled() const { return Server_Notification_Enabled; }
 
@@ -57,6 +62,10 @@ class ConfigurationController {
   std::string API_Server_URL_Beta;
   std::string API_Server_Secret_Beta;
   std::int32_t API_Server_Timeout_Beta = 15;
+  static constexpr std::int32_t kDefaultReplyMaxBytes = 16 << 20;
+  static constexpr std::int32_t kDefaultReplyMaxInflatedBytes = 64 << 20;
+  std::int32_t API_Reply_Max_Bytes = kDefaultReplyMaxBytes;
+  std::int32_t API_Reply_Max_Inflated_Bytes = kDefaultReplyMaxInflatedBytes;
   bool Socket_IO_Enabled = false;
   bool Server_Notification_Enabled = false;
   std::string Res_Server_URL_Release;

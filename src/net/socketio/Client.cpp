@@ -1,34 +1,15 @@
 #include "net/socketio/Client.h"
 
-#include <openssl/ssl.h>
-
-#include <deque>
 #include <map>
-#include <mutex>
 #include <optional>
-#include <thread>
-
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/post.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 
 #include "engine/Log.h"
 #include "engine/Threads.h"
+#include "net/Offline.h"
+#include "net/socketio/WebSocket.h"
 
 namespace CorvaneKit::Network::SocketIO {
 namespace {
-
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-using tcp = asio::ip::tcp;
-using PlainWs = websocket::stream<beast::tcp_stream>;
-using SecureWs = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
 struct Frame {
   bool binary = false;
@@ -98,42 +79,22 @@ struct Client::Front {
   }
 };
 
-// Worker side: the connection, run by its own thread. Every member below the
-// outbox is touched by the worker thread only (after Start).
-struct Client::Core {
+// Worker side: Engine.IO and Socket.IO over the connection, run by the
+// connection's worker thread. Every member below `socket` is touched by that
+// thread only (after Start).
+struct Client::Core : WebSocket::Listener {
   Core(ClientOptions opts, std::optional<Endpoint> ep, std::weak_ptr<Front> frontSide)
       : options(std::move(opts)), endpoint(std::move(ep)), front(std::move(frontSide)) {}
-  ~Core() { Stop(); }
+  ~Core() override { socket.reset(); }
 
   ClientOptions options;
   std::optional<Endpoint> endpoint;
   std::weak_ptr<Front> front;
+  std::unique_ptr<WebSocket> socket;
 
-  asio::io_context ioc;
-  asio::ssl::context tls{asio::ssl::context::tls_client};
-  tcp::resolver resolver{ioc};
-  asio::steady_timer openTimer{ioc};
-  asio::steady_timer pingTimer{ioc};
-  asio::steady_timer closeTimer{ioc};
-  std::optional<PlainWs> plain;
-  std::optional<SecureWs> secure;
-  std::thread thread;
-
-  std::mutex outLock;
-  std::deque<Frame> outbox;
-
-  beast::flat_buffer buffer;
   Decoder decoder;
-  std::optional<Frame> writingFrame;
   std::chrono::milliseconds pingWindow{45'000};
-  bool wsOpen = false, gotOpen = false, joined = false, ended = false;
-  bool closing = false, closeStarted = false;
-
-  template <class F>
-  void WithWs(F&& f) {
-    if (secure) f(*secure);
-    else if (plain) f(*plain);
-  }
+  bool gotOpen = false, joined = false, ended = false, closing = false;
 
   // Hands work to the main thread; it is dropped once the client is gone.
   template <class F>
@@ -153,119 +114,53 @@ struct Client::Core {
       Notify([](Front& side) { side.Ended("bad server address"); });
       return;
     }
-    if (endpoint->secure) {
-      boost::system::error_code ec;
-      tls.set_default_verify_paths(ec);
-      if (ec) Warn("no default certificate store: " + ec.message());
-      tls.set_verify_mode(asio::ssl::verify_peer);
-      secure.emplace(ioc, tls);
-    } else {
-      plain.emplace(ioc);
+    if (IsOffline()) {
+      Notify([](Front& side) { side.Ended("offline: no network traffic"); });
+      return;
     }
-    asio::post(ioc, [this] { Begin(); });
-    thread = std::thread([this] {
-      try {
-        ioc.run();
-      } catch (const std::exception& error) {
-        End(std::string("client failure: ") + error.what());
-      }
-    });
-  }
-
-  void Stop() {
-    ioc.stop();
-    if (thread.joinable()) thread.join();
-  }
-
-  void Post(std::vector<Frame> frames) {
-    {
-      std::lock_guard guard(outLock);
-      for (Frame& frame : frames) outbox.push_back(std::move(frame));
-    }
-    asio::post(ioc, [this] { Kick(); });
-  }
-
-  void RequestClose() {
-    asio::post(ioc, [this] { BeginClose(); });
-  }
-
-  // ---- Worker thread ----
-
-  void Begin() {
-    openTimer.expires_after(options.openTimeout);
-    openTimer.async_wait([this](const boost::system::error_code& ec) {
-      if (!ec && !joined) End("timed out opening");
-    });
-    resolver.async_resolve(endpoint->host, endpoint->port,
-                           [this](const boost::system::error_code& ec, tcp::resolver::results_type results) {
-                             if (ended) return;
-                             if (ec) return End("cannot resolve the server: " + ec.message());
-                             WithWs([&](auto& ws) {
-                               beast::get_lowest_layer(ws).async_connect(
-                                   results, [this](const boost::system::error_code& error, const tcp::endpoint&) {
-                                     OnTcp(error);
-                                   });
-                             });
-                           });
-  }
-
-  void OnTcp(const boost::system::error_code& ec) {
-    if (ended) return;
-    if (ec) return End("cannot connect: " + ec.message());
-    if (!secure) return Upgrade();
-    auto& tlsStream = secure->next_layer();
-    if (!SSL_set_tlsext_host_name(tlsStream.native_handle(), endpoint->host.c_str()))
-      return End("TLS set-up failed");
-    tlsStream.set_verify_callback(asio::ssl::host_name_verification(endpoint->host));
-    tlsStream.async_handshake(asio::ssl::stream_base::client, [this](const boost::system::error_code& error) {
-      if (ended) return;
-      if (error) return End("TLS handshake failed: " + error.message());
-      Upgrade();
-    });
-  }
-
-  void Upgrade() {
     const bool v6 = endpoint->host.find(':') != std::string::npos;
     std::string hostHeader = v6 ? "[" + endpoint->host + "]" : endpoint->host;
     if (endpoint->port != (endpoint->secure ? "443" : "80")) hostHeader += ":" + endpoint->port;
     QueryParams query{{"EIO", "4"}, {"transport", "websocket"}};
     query.insert(query.end(), options.query.begin(), options.query.end());
-    const std::string target = RequestTarget(*endpoint, BuildQuery(query));
-    WithWs([&](auto& ws) {
-      beast::get_lowest_layer(ws).expires_never();
-      auto timeouts = websocket::stream_base::timeout::suggested(beast::role_type::client);
-      timeouts.handshake_timeout = options.openTimeout;
-      timeouts.idle_timeout = websocket::stream_base::none();
-      timeouts.keep_alive_pings = false;
-      ws.set_option(timeouts);
-      ws.read_message_max(options.maxMessageBytes);
-      ws.async_handshake(hostHeader, target, [this](const boost::system::error_code& ec) {
-        if (ended) return;
-        if (ec) return End("WebSocket handshake failed: " + ec.message());
-        wsOpen = true;
-        Read();
-        Kick();
-      });
+    WebSocketOptions ws{*endpoint, std::move(hostHeader), RequestTarget(*endpoint, BuildQuery(query)),
+                        options.openTimeout, options.maxMessageBytes};
+    socket = std::make_unique<WebSocket>(std::move(ws), *this);
+    socket->Post([this] { socket->Arm(WebSocket::Timer::Open, options.openTimeout); });
+    socket->Start();
+  }
+
+  void Post(std::vector<Frame> frames) {
+    if (!socket) return;
+    socket->Post([this, frames = std::move(frames)]() mutable {
+      for (Frame& frame : frames) socket->Send(frame.binary, std::move(frame.data));
     });
   }
 
-  void Read() {
-    WithWs([&](auto& ws) {
-      ws.async_read(buffer, [this](const boost::system::error_code& ec, std::size_t) { OnRead(ec); });
-    });
+  void RequestClose() {
+    if (socket) socket->Post([this] { BeginClose(); });
   }
 
-  void OnRead(const boost::system::error_code& ec) {
-    if (ended) return;
-    if (ec) return End(ec == websocket::error::closed ? "transport close" : "transport error: " + ec.message());
-    bool text = true;
-    WithWs([&](auto& ws) { text = ws.got_text(); });
-    std::string data = beast::buffers_to_string(buffer.data());
-    buffer.consume(buffer.size());
-    if (text) OnText(data);
-    else OnBinary(data);
-    if (!ended) Read();
+  // ---- Worker thread ----
+
+  void OnUpgraded() override {}
+
+  void OnMessage(bool binary, std::string data) override {
+    if (binary) OnBinary(data);
+    else OnText(data);
   }
+
+  void OnTimer(WebSocket::Timer timer) override {
+    switch (timer) {
+      case WebSocket::Timer::Open:
+        if (!joined) End("timed out opening");
+        return;
+      case WebSocket::Timer::Ping: return End("ping timeout");
+      case WebSocket::Timer::Close: return End("io client disconnect");
+    }
+  }
+
+  void OnWarning(std::string what) override { Warn(std::move(what)); }
 
   void OnText(std::string_view data) {
     if (data.empty()) return Warn("empty Engine.IO packet dropped");
@@ -277,14 +172,14 @@ struct Client::Core {
         gotOpen = true;
         pingWindow = std::chrono::milliseconds(info->pingInterval + info->pingTimeout);
         ArmPing();
-        Queue({false, "40" + NamespacePrefix(options.nsp)});
+        socket->Send(false, "40" + NamespacePrefix(options.nsp));
         return;
       }
       case EngineType::Close:
         return End("transport close");
       case EngineType::Ping:
         ArmPing();
-        return Queue({false, "3" + std::string(data.substr(1))});
+        return socket->Send(false, "3" + std::string(data.substr(1)));
       case EngineType::Message:
         if (!gotOpen) return Warn("message before the open packet dropped");
         return OnPacket(decoder.Text(data.substr(1)));
@@ -310,7 +205,7 @@ struct Client::Core {
       case PacketType::Connect:
         if (joined) return;
         joined = true;
-        openTimer.cancel();
+        socket->Cancel(WebSocket::Timer::Open);
         return Notify([](Front& side) { side.Connected(); });
       case PacketType::ConnectError:
         return End("connect error: " + ConnectErrorText(packet.data));
@@ -330,78 +225,23 @@ struct Client::Core {
     }
   }
 
-  void ArmPing() {
-    pingTimer.expires_after(pingWindow);
-    pingTimer.async_wait([this](const boost::system::error_code& ec) {
-      if (!ec && !ended) End("ping timeout");
-    });
-  }
-
-  void Queue(Frame frame) {
-    {
-      std::lock_guard guard(outLock);
-      outbox.push_back(std::move(frame));
-    }
-    Kick();
-  }
-
-  void Kick() {
-    if (ended || !wsOpen || writingFrame) return;
-    {
-      std::lock_guard guard(outLock);
-      if (!outbox.empty()) {
-        writingFrame = std::move(outbox.front());
-        outbox.pop_front();
-      }
-    }
-    if (!writingFrame) {
-      if (closing && !closeStarted) StartCloseHandshake();
-      return;
-    }
-    WithWs([&](auto& ws) {
-      ws.binary(writingFrame->binary);
-      ws.async_write(asio::buffer(writingFrame->data), [this](const boost::system::error_code& ec, std::size_t) {
-        writingFrame.reset();
-        if (ended) return;
-        if (ec) return End("transport error: " + ec.message());
-        Kick();
-      });
-    });
-  }
+  void ArmPing() { socket->Arm(WebSocket::Timer::Ping, pingWindow); }
 
   void BeginClose() {
     if (ended || closing) return;
     closing = true;
-    if (!wsOpen) return End("io client disconnect");
-    closeTimer.expires_after(options.closeTimeout);
-    closeTimer.async_wait([this](const boost::system::error_code& ec) {
-      if (!ec) End("io client disconnect");
-    });
-    if (joined) Queue({false, "41" + NamespacePrefix(options.nsp)});
-    else Kick();
+    if (!socket->Upgraded()) return End("io client disconnect");
+    socket->Arm(WebSocket::Timer::Close, options.closeTimeout);
+    if (joined) socket->Send(false, "41" + NamespacePrefix(options.nsp));
+    socket->CloseWhenSent();
   }
 
-  void StartCloseHandshake() {
-    closeStarted = true;
-    WithWs([&](auto& ws) {
-      ws.async_close(websocket::close_code::normal,
-                     [this](const boost::system::error_code&) { End("io client disconnect"); });
-    });
-  }
+  void End(std::string reason) { socket->End(std::move(reason)); }
 
-  // Ends the connection once: every timer and socket operation stops, and the
-  // main thread hears why.
-  void End(std::string reason) {
+  // The connection is over, for whatever reason: the main thread hears why.
+  void OnEnd(std::string reason) override {
     if (ended) return;
     ended = true;
-    openTimer.cancel();
-    pingTimer.cancel();
-    closeTimer.cancel();
-    resolver.cancel();
-    WithWs([](auto& ws) {
-      boost::system::error_code ignored;
-      beast::get_lowest_layer(ws).socket().close(ignored);
-    });
     Notify([reason = std::move(reason)](Front& side) { side.Ended(reason); });
   }
 };

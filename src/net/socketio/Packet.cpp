@@ -1,6 +1,8 @@
 #include "net/socketio/Packet.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace CorvaneKit::Network::SocketIO {
 namespace {
@@ -214,15 +216,23 @@ std::optional<OpenInfo> ParseOpen(std::string_view json) {
   auto sid = value.find("sid");
   if (sid == value.end() || !sid->is_string() || sid->get<std::string>().empty()) return std::nullopt;
   info.sid = sid->get<std::string>();
-  auto number = [&](const char* key, std::int64_t& out) {
+  // A positive integer; one beyond `max` (also beyond int64) reads as `max`.
+  auto number = [&](const char* key, std::int64_t& out, std::int64_t max) {
     auto it = value.find(key);
     if (it == value.end()) return true;
+    if (it->is_number_unsigned()) {
+      const auto given = it->get<std::uint64_t>();
+      if (given == 0) return false;
+      out = given > static_cast<std::uint64_t>(max) ? max : static_cast<std::int64_t>(given);
+      return true;
+    }
     if (!it->is_number_integer() || it->get<std::int64_t>() <= 0) return false;
-    out = it->get<std::int64_t>();
+    out = std::min(it->get<std::int64_t>(), max);
     return true;
   };
-  if (!number("pingInterval", info.pingInterval) || !number("pingTimeout", info.pingTimeout) ||
-      !number("maxPayload", info.maxPayload))
+  constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
+  if (!number("pingInterval", info.pingInterval, kMaxPingMillis) ||
+      !number("pingTimeout", info.pingTimeout, kMaxPingMillis) || !number("maxPayload", info.maxPayload, kNoLimit))
     return std::nullopt;
   return info;
 }

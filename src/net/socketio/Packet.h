@@ -99,7 +99,10 @@ std::optional<Packet> ParseText(std::string_view text, std::size_t& attachments,
 std::string EventName(const Json& data);
 Json EventArgs(const Json& data);
 
-// The Engine.IO open packet's content.
+// The Engine.IO open packet's content. The ping values are clamped to
+// [1, kMaxPingMillis] each, so that their sum and the timer set from it stay
+// in range whatever the server sends.
+constexpr std::int64_t kMaxPingMillis = 3'600'000;
 struct OpenInfo {
   std::string sid;
   std::int64_t pingInterval = 25'000;  // milliseconds

@@ -1,0 +1,273 @@
+#include "config/PlayerPropertiesManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <stdexcept>
+
+#include "account/AccountManager.h"
+#include "config/ChangeableConfig.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "net/APIManager.h"
+#include "others.pb.h"
+#include "personas_api.pb.h"
+#include "personas_common.pb.h"
+#include "platform/RemoteConfig.h"
+#include "sdk/Ciphers.h"
+#include "sdk/DeviceHelper.h"
+#include "sdk/Utils.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageManager.h"
+
+namespace CorvaneKit::Network::PlayerProperties {
+namespace {
+
+namespace P = CorvaneKit::Network::API::Protocol;
+using CorvaneKit::Network::API::APIManager;
+using CorvaneKit::Network::API::ErrorCode;
+using CorvaneKit::Storage::StorageCommon;
+using CorvaneKit::Storage::StorageManager;
+
+StorageCommon* CommonRecord() {
+  if (!StorageManager::HasInstance() || !StorageManager::Instance()->Inited()) return nullptr;
+  try {
+    return &StorageManager::Instance()->GetStorage<StorageCommon>();
+  } catch (const std::out_of_range&) {
+    return nullptr;
+  }
+}
+
+const char* NetworkName(DeviceHelper::NetworkStatus status) {
+  switch (status) {
+    case DeviceHelper::NetworkStatus::NoNetwork: return "NoNetwork";
+    case DeviceHelper::NetworkStatus::Cellular: return "Cellular";
+    case DeviceHelper::NetworkStatus::Wifi: return "Wifi";
+    case DeviceHelper::NetworkStatus::Unknown: break;
+  }
+  return "Unknown";
+}
+
+std::string Squeezed(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (!std::isspace(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace
+
+PlayerPropertiesManager::PlayerPropertiesManager() : personas(std::make_unique<P::Personas>()) {}
+PlayerPropertiesManager::~PlayerPropertiesManager() = default;
+
+bool PlayerPropertiesManager::PlayerPurchaseTypeMarketingOverride() const {
+  StorageCommon* common = CommonRecord();
+  return common && common->AdsUserGroupMarketingOverride();
+}
+
+void PlayerPropertiesManager::Init(std::function<void(bool)> callback) {
+  Load();
+  Sync(std::move(callback));
+  Upload();
+  FetchPlayerPurchaseType();
+}
+
+void PlayerPropertiesManager::Load() {
+  if (!engine::Preferences::HasKey(PLAYER_PROPERTIES_KEY)) return;
+  auto text = Utils::ReadFromLocal(PLAYER_PROPERTIES_KEY, {});
+  std::string encoded;
+  bool migrate = false;
+  if (text) {
+    encoded = *text;
+  } else {
+    // A value from a build that kept it in the clear: read it once, store it enciphered.
+    encoded = engine::Preferences::GetString(PLAYER_PROPERTIES_KEY);
+    migrate = true;
+  }
+  auto bytes = Base64::Decode(encoded);
+  P::Personas stored;
+  if (!bytes || !stored.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) {
+    engine::Debug::LogWarning("[persona] the stored persona is unreadable; dropped");
+    engine::Preferences::DeleteKey(PLAYER_PROPERTIES_KEY);
+    engine::Preferences::Save();
+    return;
+  }
+  *personas = std::move(stored);
+  if (migrate) Save();
+}
+
+void PlayerPropertiesManager::Save() {
+  const std::string wire = personas->SerializeAsString();
+  if (Utils::SaveToLocal(PLAYER_PROPERTIES_KEY, Base64::Encode(AsBytes(wire)))) engine::Preferences::Save();
+}
+
+void PlayerPropertiesManager::Sync(std::function<void(bool)> callback) {
+  if (syncLock) {
+    if (callback) callback(false);
+    return;
+  }
+  syncLock = true;
+  Asset::ChangeableConfig::Instance().FetchDataAsync(false);
+  auto shared = std::make_shared<std::function<void(bool)>>(std::move(callback));
+  APIManager::Instance()->Send<P::CGetPersonas, P::SGetPersonas>(
+      P::CGetPersonas(),
+      [this, shared](const P::SGetPersonas& reply) {
+        if (!reply.has_personas()) {
+          // Nothing to keep: the cached persona stays.
+          engine::Debug::LogWarning("[persona] the server sent no persona; the cached one stays");
+          syncLock = false;
+          if (*shared) (*shared)(false);
+          return;
+        }
+        *personas = reply.personas();
+        Save();
+        syncLock = false;
+        isInitialized = true;
+        if (*shared) (*shared)(true);
+      },
+      [this, shared](ErrorCode, const std::string& message, const P::SGetPersonas*) {
+        engine::Debug::LogError("[persona] sync failed: " + message);
+        syncLock = false;
+        if (*shared) (*shared)(false);
+      });
+}
+
+void PlayerPropertiesManager::Upload() {
+  StorageCommon* common = CommonRecord();
+  if (!common) return;
+  P::CUpdatePersonas request;
+  try {
+    P::Personas& p = *request.mutable_personas();
+    p.set_player_id(common->PlayerId());
+    p.set_player_type(Account::AccountManager::Instance()->HasBindFacebook() ? 1 : 0);
+    p.set_platform("android");
+    p.set_installed_at(common->InstalledAt());
+    p.set_device_memory(std::to_string(DeviceHelper::GetTotalMemory()));
+    p.set_device_model(DeviceHelper::GetDeviceModel());
+    p.set_device_type(DeviceHelper::GetDeviceType());
+    p.set_device_os_version(DeviceHelper::GetOSVersion());
+    p.set_device_language(DeviceHelper::GetLanguage());
+    p.set_network_type(NetworkName(DeviceHelper::GetNetworkStatus()));
+    auto setIf = [](const std::string& value, auto setter) {
+      if (!value.empty()) setter(value);
+    };
+    setIf(common->NaviveVersion(), [&](const std::string& v) { p.set_client_version(v); });
+    setIf(common->Country(), [&](const std::string& v) { p.set_country(v); });
+    setIf(common->ResVersion(), [&](const std::string& v) { p.set_res_version(v); });
+    setIf(common->DeviceId(), [&](const std::string& v) { p.set_device_id(v); });
+    setIf(common->Email(), [&](const std::string& v) { p.set_email(v); });
+    setIf(common->FacebookEmail(), [&](const std::string& v) { p.set_facebook_email(v); });
+    setIf(common->FacebookName(), [&](const std::string& v) { p.set_facebook_name(v); });
+    setIf(common->FacebookId(), [&](const std::string& v) { p.set_facebook_id(v); });
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("[persona] the upload cannot be built: ") + e.what());
+    return;
+  }
+  APIManager::Instance()->Send<P::CUpdatePersonas, P::SUpdatePersonas>(
+      request, {}, [](ErrorCode, const std::string& message, const P::SUpdatePersonas*) {
+        engine::Debug::LogError("[persona] upload failed: " + message);
+      });
+}
+
+void PlayerPropertiesManager::ManualUpload() {
+  uploadTimer = 0;
+  Upload();
+}
+
+void PlayerPropertiesManager::FetchPlayerPurchaseType() {
+  if (StorageCommon* common = CommonRecord()) {
+    if (m_PlayerType == PlayerPurchaseType::UNKNOWN)
+      m_PlayerType = static_cast<PlayerPurchaseType>(common->AdsPredictUserGroup());
+    if (common->RevenueUSDCents() != 0) {
+      m_PlayerType = PlayerPurchaseType::PAID;
+      return;
+    }
+    if (common->AdsUserGroupMarketingOverride() && common->AdsPredictUserGroup() > 0) {
+      m_PlayerType = static_cast<PlayerPurchaseType>(common->AdsPredictUserGroup());
+      return;
+    }
+  }
+  if (!FirebaseState::Initialized) return;
+  // The values as they stand; the fetch's results count from the next call.
+  Asset::ChangeableConfig::Instance().FetchDataAsync(false);
+  if (RemoteConfig::GetBool("purchase_probability_most_likely"))
+    m_PlayerType = PlayerPurchaseType::HIGH_POSSIBILITY_TO_PAY;
+  else if (RemoteConfig::GetBool("purchase_probability_middle"))
+    m_PlayerType = PlayerPurchaseType::LOW_POSSIBILITY_TO_PAY;
+  else if (RemoteConfig::GetBool("purchase_probability_least_likely"))
+    m_PlayerType = PlayerPurchaseType::NO_POSSIBILITY_TO_PAY;
+}
+
+bool PlayerPropertiesManager::fuzzyContains(std::string_view a, std::string_view b) {
+  return Squeezed(a).find(Squeezed(b)) != std::string::npos;
+}
+
+void PlayerPropertiesManager::FetchMarketingOverrides(std::function<void(std::int32_t)> callback) {
+  StorageCommon* common = CommonRecord();
+  const std::string campaign = common ? common->Marketing->Campaign() : std::string();
+  if (campaign.empty()) {
+    if (callback) callback(static_cast<std::int32_t>(PlayerPurchaseType::UNKNOWN));
+    return;
+  }
+  auto shared = std::make_shared<std::function<void(std::int32_t)>>(std::move(callback));
+  auto answer = [shared](std::int32_t group) {
+    if (*shared) (*shared)(group);
+  };
+  P::CGetConfig request;
+  request.set_route("campaigns_group");
+  APIManager::Instance()->Send<P::CGetConfig, P::SGetConfig>(
+      request,
+      [campaign, answer](const P::SGetConfig& reply) {
+        const std::string& text = reply.config().json();
+        if (text.empty()) return answer(0);
+        nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
+        if (!table.is_object()) {
+          engine::Debug::LogError("[persona] the campaign table is not a JSON object; no override");
+          return answer(0);
+        }
+        for (auto it = table.begin(); it != table.end(); ++it) {
+          if (!fuzzyContains(campaign, it.key())) continue;
+          if (!it->is_number_integer()) {
+            engine::Debug::LogError("[persona] the campaign table's \"" + it.key() + "\" is no whole number; no override");
+            return answer(0);
+          }
+          const auto value = it->get<std::int64_t>();
+          if (value >= 1 && value <= INT32_MAX) return answer(static_cast<std::int32_t>(value));
+        }
+        answer(0);
+      },
+      [answer](ErrorCode, const std::string& message, const P::SGetConfig*) {
+        engine::Debug::LogError("[persona] campaign table request failed: " + message);
+        answer(0);
+      });
+}
+
+void PlayerPropertiesManager::OverrideStep(std::int32_t group) {
+  if (group < 1 || m_PlayerType == PlayerPurchaseType::PAID) return;
+  m_PlayerType = static_cast<PlayerPurchaseType>(group);
+  if (StorageCommon* common = CommonRecord()) {
+    common->AdsPredictUserGroup = group;
+    common->AdsUserGroupMarketingOverride = true;
+  }
+}
+
+void PlayerPropertiesManager::Update() {
+  const float dt = engine::Time::DeltaTime();
+  syncTimer += dt;
+  uploadTimer += dt;
+  if (syncTimer >= SYNC_INTERVAL) {
+    syncTimer = 0;
+    Sync();
+    FetchPlayerPurchaseType();
+    if (m_PlayerType != PlayerPurchaseType::PAID)
+      FetchMarketingOverrides([this](std::int32_t group) { OverrideStep(group); });
+  }
+  if (uploadTimer >= UPLOAD_INTERVAL) {
+    uploadTimer = 0;
+    Upload();
+  }
+}
+
+}  // namespace CorvaneKit::Network::PlayerProperties

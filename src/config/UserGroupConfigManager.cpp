@@ -1,0 +1,74 @@
+#include "config/UserGroupConfigManager.h"
+
+#include <stdexcept>
+
+#include "analytics/BIManager.h"
+#include "engine/Log.h"
+#include "net/APIManager.h"
+#include "remote_config.pb.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageManager.h"
+
+namespace Corvane::ConfigHub {
+namespace {
+
+namespace P = CorvaneKit::Network::API::Protocol;
+using CorvaneKit::BIManager;
+using CorvaneKit::Network::API::APIManager;
+using CorvaneKit::Storage::StorageCommon;
+using CorvaneKit::Storage::StorageManager;
+
+StorageCommon* CommonRecord() {
+  if (!StorageManager::HasInstance() || !StorageManager::Instance()->Inited()) return nullptr;
+  try {
+    return &StorageManager::Instance()->GetStorage<StorageCommon>();
+  } catch (const std::out_of_range&) {
+    return nullptr;
+  }
+}
+
+void Send(const P::CGetSegmentationConfig& request, UserGroupConfigManager::Callback callback, bool listForm) {
+  auto shared = std::make_shared<UserGroupConfigManager::Callback>(std::move(callback));
+  APIManager::Instance()->Send<P::CGetSegmentationConfig, P::SGetSegmentationConfig>(
+      request,
+      [shared, listForm](const P::SGetSegmentationConfig& reply) {
+        if (*shared) (*shared)(true, &reply);
+        StorageCommon* common = CommonRecord();
+        if (listForm && common) common->CampaignTypeCode = reply.campaign_type_code();
+        for (const auto& [module, group] : reply.group_id_data()) {
+          if (common) common->RemoteGroupIdDatas.Set(module, group);
+          BIManager::Instance().SendCommonGameEvent(
+              P::BiEventCommon::COMMON_GAME_EVENT_TYPE_USER_GROUP_CONFIG_SUCCESS, {module, std::to_string(group)});
+        }
+      },
+      [shared](CorvaneKit::Network::API::ErrorCode, const std::string& message, const P::SGetSegmentationConfig*) {
+        BIManager::Instance().SendCommonGameEvent(P::BiEventCommon::COMMON_GAME_EVENT_TYPE_USER_GROUP_CONFIG_FAILURE,
+                                                  {message});
+        engine::Debug::LogError("### SGetSegmentationConfig response Error ###" + message);
+        if (*shared) (*shared)(false, nullptr);
+      });
+}
+
+}  // namespace
+
+void UserGroupConfigManager::Request(const std::vector<std::string>& configNames, Callback callback,
+                                     bool onlyGroupConfig) {
+  P::CGetSegmentationConfig request;
+  for (const std::string& name : configNames) request.add_config_key(name);
+  request.set_only_group_config(onlyGroupConfig);
+  Send(request, std::move(callback), true);
+}
+
+void UserGroupConfigManager::Request(const std::vector<std::pair<std::string, std::uint32_t>>& configs,
+                                     Callback callback, bool onlyGroupConfig) {
+  if (configs.empty()) return;
+  P::CGetSegmentationConfig request;
+  for (const auto& [module, group] : configs) {
+    request.add_config_key(module);
+    (*request.mutable_config_group_id())[module] = group;
+  }
+  request.set_only_group_config(onlyGroupConfig);
+  Send(request, std::move(callback), false);
+}
+
+}  // namespace Corvane::ConfigHub

@@ -1,0 +1,34 @@
+#pragma once
+// Sends the segmentation-config request for the config hub: the server names
+// a user group per configuration module and sends that group's data. Every
+// group named is recorded in the save (StorageCommon.remoteGroupIdDatas) and
+// reported to analytics; a failure is reported too and answers false.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Singleton.h"
+
+namespace CorvaneKit::Network::API::Protocol {
+class SGetSegmentationConfig;
+}
+
+namespace Corvane::ConfigHub {
+
+class UserGroupConfigManager : public Manager<UserGroupConfigManager> {
+ public:
+  // success, and the reply on success (nullptr on failure).
+  using Callback = std::function<void(bool, const CorvaneKit::Network::API::Protocol::SGetSegmentationConfig*)>;
+
+  // The named modules, groups left to the server; the reply's campaign type
+  // code is stored too.
+  void Request(const std::vector<std::string>& configNames, Callback callback, bool onlyGroupConfig);
+  // The given modules in the given groups, in order; nothing is sent, and the
+  // callback never runs, for an empty list.
+  static void Request(const std::vector<std::pair<std::string, std::uint32_t>>& configs, Callback callback,
+                      bool onlyGroupConfig);
+};
+
+}  // namespace Corvane::ConfigHub

@@ -1,0 +1,31 @@
+#pragma once
+// Kinds shared by the currency, energy and boost models: how an amount was
+// obtained, the gallery fragment colours, and a sprite named by atlas path.
+#include <cstdint>
+#include <string>
+
+namespace Corvane {
+
+// How an amount was obtained. Spends take the free part first.
+enum class GetWay : int32_t { Free = 0, Exchanged = 1, Paid = 2 };
+
+// A sprite as the UI loads it: the atlas path and the sprite's name.
+struct SpriteRef {
+  std::string atlasPath;
+  std::string spriteName;
+  bool operator==(const SpriteRef&) const = default;
+};
+
+}  // namespace Corvane
+
+namespace Corvane::Config::Gallery {
+// Fragment colours; only Blue and Red have a balance in the save.
+enum class GalleryDebrisType : int32_t {
+  Blue = 1,
+  Red = 2,
+  Yellow = 3,
+  ThanksgivingMaple = 1024,
+  XmasSnow = 1025,
+  XmasBell = 1026,
+};
+}  // namespace Corvane::Config::Gallery

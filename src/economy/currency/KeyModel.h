@@ -1,0 +1,21 @@
+#pragma once
+// Keys that unlock restaurants and worlds: `fragmentCount` held and
+// `totalFragmentCount` ever received (never lowered). Counts stay within
+// 0..INT32_MAX: a spend past the count fails, a grant past the top is clamped
+// (logged). Main thread only.
+#include "analytics/RMBI.h"
+#include "app/Singleton.h"
+
+namespace Corvane {
+
+class KeyModel : public Manager<KeyModel> {
+ public:
+  static int PlayerKeys();
+  static int PlayerKeysRecord();
+  // False for num < 1; raises AddKeyEvent and sends the item change.
+  bool AddKey(int num, RMBI::ItemChangeReasonArgs args);
+  // False, changing nothing, for costNum < 1 or too few keys; no bus event.
+  bool CostKey(int costNum, RMBI::ItemChangeReasonArgs args);
+};
+
+}  // namespace Corvane

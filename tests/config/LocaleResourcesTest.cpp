@@ -1,0 +1,57 @@
+// The shipped English texts against the shipped configuration data.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "support/engine/WorldTest.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Text keys in configuration rows are upper-case words joined by "_" to a
+// lower-case rest ("BOOST_supercook_name"); level names are not texts.
+void CollectKeys(const Json& value, std::set<std::string>& keys) {
+  static const std::regex key("^[A-Z][A-Z0-9]*_[A-Za-z0-9_]+$");
+  if (value.is_object() || value.is_array()) {
+    for (const auto& item : value) CollectKeys(item, keys);
+  } else if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    if (std::regex_match(text, key) && !text.starts_with("Level_")) keys.insert(text);
+  }
+}
+
+class LocaleResourcesTest : public testsupport::WorldTest {};
+
+TEST_F(LocaleResourcesTest, EveryTextKeyOfTheSampleDataHasAnEnglishText) {
+  const std::filesystem::path configs = std::filesystem::path(GAME_RESOURCES_DIR) / "Configs";
+  std::set<std::string> keys;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(configs)) {
+    if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "LocaleConfig") continue;
+    std::ifstream in(entry.path());
+    Json doc = Json::parse(in, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << entry.path();
+    CollectKeys(doc, keys);
+  }
+  ASSERT_FALSE(keys.empty());
+  Corvane::Config::LocaleConfigManager::Instance()->InitConfigs();
+  auto& l = Corvane::LocalizationManager::Instance();
+  for (const std::string& k : keys) {
+    const std::string text = l.GetLocalizedString(k);
+    EXPECT_NE(text, k) << "no English text for " << k;
+    EXPECT_FALSE(text.empty()) << k;
+  }
+  EXPECT_EQ(l.GetLocalizedString("&key.NOTIFY_come_back_1"), "Your restaurant misses you, Chef!");
+  Corvane::Config::LocaleConfigManager::Instance()->LoadBakLocale();
+  EXPECT_EQ(l.GetLocalizedString("LOADING_loading"), "Loading the kitchen...");
+}
+
+}  // namespace
