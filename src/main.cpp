@@ -43,6 +43,7 @@
 #include "ui/CommonGetRewardController.h"
 #include "ui/NoticeController.h"
 #include "ui/UIRoot.h"
+#include "ui/UIServices.h"
 
 namespace {
 
@@ -251,17 +252,16 @@ int main(int argc, char** argv) {
   engine::DontDestroyOnLoad(monitor);
   monitor->AddComponent<BootMonitor>();
 
+  // The persistent UI root that every window opens under, and the services
+  // windows reach through hooks.
+  Corvane::UIRoot::Instance();
+  Corvane::ConnectUiServices();
   CorvaneKit::SystemInfomation::BeforeFirstScene();
   if (!engine::SceneManager::LoadScene(scene)) {
     std::fprintf(stderr, "game: scene '%s' not found under %s\n", scene.c_str(),
                  engine::Resources::BuiltInRoot().c_str());
     return 1;
   }
-  // The persistent UI root; window texts go through the player's language.
-  Corvane::UIRoot::SetTextLocalizer([](const std::string& text) {
-    return text.starts_with("&key.") ? Corvane::LocalizationManager::Instance().GetLocalizedString(text) : text;
-  });
-  Corvane::UIRoot::Instance();
   if (!show.empty()) ShowSampleWindow(show);
   BootMonitor::Print("game server %s", ConfigurationController::Instance().APIServerURL().c_str());
   if (!offline)

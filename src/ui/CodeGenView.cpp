@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/GameObject.h"
 
 namespace Corvane {
 

@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AudioManager.h"
+#include "app/CommonUtilsTweenWork.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -27,11 +27,6 @@ namespace {
 CommonGetRewardController* OpenNew() {
   return Corvane::UIManager::Instance()->OpenWindow<CommonGetRewardController>(CommonGetRewardController::kPath,
                                                                               Corvane::UIWindowType::PopupTip);
-}
-
-engine::Routine ClaimLater(engine::Ref<CommonGetRewardController> window) {
-  co_await engine::WaitForSecondsRealtime{CommonGetRewardController::kAutoClaimDelay};
-  if (auto* w = window.Get()) w->OnCloseClick();
 }
 
 void DestroyChildren(engine::Transform* parent) {
@@ -140,7 +135,12 @@ void CommonGetRewardController::ResetUi() {
     else row->Init(record, count);
     mRewardItems.emplace_back(row);
   }
-  if (AutoClaim) StartRoutine(ClaimLater(this));
+  if (AutoClaim) {
+    engine::Ref<CommonGetRewardController> self = this;
+    CommonUtils::DelayedCall(kAutoClaimDelay, [self] {
+      if (auto* window = self.Get()) window->OnCloseClick();
+    }, true);
+  }
 }
 
 void CommonGetRewardController::SetRewardData(const std::map<int, int>& rewards,

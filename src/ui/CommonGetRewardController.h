@@ -34,7 +34,7 @@ class CommonGetRewardController : public Corvane::UIWindow {
  public:
   static constexpr const char* kPath = "Common/CommonGetReward";
   static constexpr const char* kSound = "sfx_purchase_success";
-  static constexpr double kAutoClaimDelay = 1.0;  // seconds of unscaled time
+  static constexpr float kAutoClaimDelay = 1.0f;  // seconds of unscaled time
 
   using RewardDic = std::map<int, int>;  // reward id → count
   using DestPosDic = std::map<Corvane::Config::RewardType, engine::Vector2>;

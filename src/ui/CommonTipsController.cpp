@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/Math.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 

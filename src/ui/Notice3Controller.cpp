@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/Object.h"
 #include "ui/UIRoot.h"
 #include "ui/WindowTweens.h"
 

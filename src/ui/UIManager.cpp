@@ -7,6 +7,7 @@
 #include "config/ConflictDialogManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 
 namespace Corvane {
 

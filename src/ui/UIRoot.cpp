@@ -11,6 +11,9 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Transform.h"
 
 namespace Corvane {
 
@@ -59,9 +62,10 @@ void UIRoot::ReleaseLayout(const std::string& resourcePath) {
 
 void UIRoot::InitImmediately() { EnsureHierarchy(); }
 
+
 void UIRoot::EnsureHierarchy() {
   if (mRoot) return;
-  engine::GameObject* canvasGo = engine::GameObject::Create("UIRootCanvas", gameObject(), true);
+  engine::GameObject* canvasGo = engine::GameObject::Create("Canvas", gameObject(), true);
   auto* canvas = canvasGo->AddComponent<engine::Canvas>();
   canvasGo->AddComponent<engine::CanvasScaler>();
   canvasGo->AddComponent<engine::GraphicRaycaster>();
@@ -74,6 +78,13 @@ void UIRoot::EnsureHierarchy() {
   engine::GameObject* shield = engine::GameObject::Create("Shield", canvasGo, true);
   shield->SetActive(false);
   Shield = shield;
+  // The layers reward icons and level effects fly in, above every window.
+  for (const char* name : {"UIEffect", "UIEffect1"}) {
+    engine::GameObject* layer = engine::GameObject::Create(name, canvasGo, true);
+    auto* layerCanvas = layer->AddComponent<engine::Canvas>();
+    layerCanvas->overrideSorting = true;
+    layerCanvas->sortingOrder = kEffectSortingOrder;
+  }
 }
 
 std::optional<nlohmann::json> UIRoot::LoadPrefab(const std::string& windowName) {

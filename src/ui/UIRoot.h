@@ -64,6 +64,8 @@ class UIRoot : public Manager<UIRoot> {
   static void ReleaseLayout(const std::string& resourcePath);
 
  protected:
+  // Effects sort above every window (each window adds 10 to the counter).
+  static constexpr int kEffectSortingOrder = 30000;
   void InitImmediately() override;
 
  private:

@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/Math.h"
 #include "ui/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(WaitingController);

@@ -1,6 +1,7 @@
 #include "ui/WindowTweens.h"
 
 #include "app/Seam.h"
+#include "engine/GameObject.h"
 
 namespace Corvane {
 

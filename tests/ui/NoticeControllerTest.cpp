@@ -21,6 +21,7 @@
 #include "ui/Notice3Controller.h"
 #include "ui/Notice4Controller.h"
 #include "engine/render/Sprite.h"
+#include "engine/Math.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"

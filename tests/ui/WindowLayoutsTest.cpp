@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "ui/CodeGenView.h"
+#include "ui/CommonGetRewardController.h"
 #include "ui/CommonTipsController.h"
 #include "ui/CommonTextNoticeController.h"
 #include "ui/Notice3Controller.h"
@@ -46,6 +48,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/CommonContentTip",
        {Make<Corvane::CommonContentTipView>(), Make<CommonContentTipController::Lookups>()}},
       {"Common/CommonUnlockTips", {Make<Corvane::CommonUnlockTipsView>()}},
+      {"Common/CommonGetReward", {Make<CommonGetRewardController::Bindings>()}},
   };
   return table;
 }
@@ -57,6 +60,12 @@ std::vector<std::string> WindowLayouts() {
     if (entry.path().extension() != ".json") continue;
     auto rel = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
     if (rel.ends_with("_IPAD")) rel.resize(rel.size() - 5);
+    // The fly effects' icon templates are copied under the effect layer, not opened as windows.
+    static const std::set<std::string> kIconTemplates{"Common/SpriteFly", "Effect/DiamondRotation", "Effect/FlyProp"};
+    if (kIconTemplates.contains(rel)) continue;
+    // Row templates are copied under their window (their bindings are checked with it).
+    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem"};
+    if (kRowTemplates.contains(rel)) continue;
     paths.push_back(rel);
   }
   return paths;

@@ -1,0 +1,104 @@
+#pragma once
+// Extension operations on UI and animation objects: activate only what
+// exists, set a localized label's text from code so that it stops
+// re-localizing itself, play an animator state and hear when it finished,
+// and find a typed component at a child path. Absent objects do nothing and
+// give false or null.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "sdk/DebugUtil.h"
+
+namespace engine {
+class Animator;
+class Component;
+class Text;
+}  // namespace engine
+
+namespace ExtendMethods {
+
+void SafeActive(engine::Component* component, bool active);
+void SafeActive(engine::GameObject* o, bool active);
+
+// Shows the key's text; the label's term is cleared so the text stays.
+void SetString(Corvane::LocalizeText* lt, std::string_view key);
+template <class... Args>
+void SetString(Corvane::LocalizeText* lt, std::string_view key, const Args&... args) {
+  if (!lt || lt->IsDestroyed()) return;
+  lt->SetTerm("");
+  if (key.empty()) return lt->SetText(std::string());
+  const std::vector<CorvaneKit::FormatArg> list{CorvaneKit::FormatArg::From(args)...};
+  lt->SetText(Corvane::LocalizationManager::Instance().GetLocalizedStringWithFormats(key, list));
+}
+
+// "{0}"-style placeholders filled from `args`; without arguments the format
+// shows unchanged.
+template <class... Args>
+std::string FormatText(std::string_view format, const Args&... args) {
+  if constexpr (sizeof...(Args) == 0) {
+    return std::string(format);
+  } else {
+    const std::vector<CorvaneKit::FormatArg> list{CorvaneKit::FormatArg::From(args)...};
+    return CorvaneKit::FormatComposite(format, list);
+  }
+}
+template <class... Args>
+void SetFormat(Corvane::LocalizeText* t, std::string_view format, const Args&... args) {
+  if (!t || t->IsDestroyed()) return;
+  t->SetTerm("");
+  t->SetText(format.empty() ? std::string() : FormatText(format, args...));
+}
+void SetFormatText(engine::Text* t, const std::string& text);
+template <class... Args>
+void SetFormat(engine::Text* t, std::string_view format, const Args&... args) {
+  SetFormatText(t, format.empty() ? std::string() : FormatText(format, args...));
+}
+
+// Plays a state (by name or hash) from `normalized` and runs `onComplete`
+// when it has played to its end, unless another state replaced it.
+using AnimatorDone = std::function<void(engine::Animator*)>;
+bool Play(engine::Animator* animator, int32_t state, int32_t layer, float normalized, AnimatorDone onComplete);
+bool Play(engine::Animator* animator, int32_t state, AnimatorDone onComplete = {});
+bool Play(engine::Animator* animator, std::string_view state, AnimatorDone onComplete = {});
+bool Play(engine::Animator* animator, std::string_view state, int32_t layer, float normalized, AnimatorDone onComplete);
+
+// The T at the child `path` of the start object, or null.
+template <class T>
+T* GetComponent(engine::Transform* transform, std::string_view path) {
+  if (!transform) return nullptr;
+  engine::GameObject* child = transform->gameObject()->Find(path);
+  return child ? child->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* GetComponent(engine::GameObject* o, std::string_view path) {
+  return o ? GetComponent<T>(o->transform(), path) : nullptr;
+}
+// The same, adding a T when the child has none; an empty path is the start object.
+template <class T>
+T* GetComponentDefault(engine::Transform* transform, std::string_view path = {}) {
+  if (!transform) return nullptr;
+  engine::GameObject* child = path.empty() ? transform->gameObject() : transform->gameObject()->Find(path);
+  if (!child) return nullptr;
+  if (T* existing = child->GetComponent<T>()) return existing;
+  return child->AddComponent<T>();
+}
+template <class T>
+T* GetComponentDefault(engine::GameObject* o, std::string_view path = {}) {
+  return o ? GetComponentDefault<T>(o->transform(), path) : nullptr;
+}
+
+}  // namespace ExtendMethods
+
+// The names of the asset bundle groups.
+namespace AssetBundleEnum {
+enum class GroupEnum { Common = 0, Config = 1, Map = 2, World = 3, GalleryPuzzle = 4, GalleryActivity = 5,
+                       GalleryGame = 6, ShareRes = 7 };
+// "CommonRes", "ConfigRes", ...; empty for a value outside the list.
+std::string GroupName(GroupEnum group);
+}  // namespace AssetBundleEnum

@@ -1,0 +1,46 @@
+#pragma once
+// Small label helpers of the layouts. `SliderZero` resets a loading bar and
+// its text whenever its object is hidden. `BMFontScale` localizes its label's
+// key when it starts and, for the next 3 seconds, fits the font size between
+// `min_size` and `max_size` to the label's rectangle; later changes are not
+// fitted again.
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class RectTransform;
+class Slider;
+class Text;
+}  // namespace engine
+namespace Corvane {
+class LocalizeText;
+}
+
+class SliderZero : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Slider> m_Slider;
+  engine::Ref<Corvane::LocalizeText> m_Text;
+
+  void OnDisable() override;
+};
+
+class BMFontScale : public engine::Behaviour {
+ public:
+  int min_size = 10;
+  int max_size = 40;
+  bool needUpdate = true;
+  int fontOriginSize = 0;
+
+  void OnEnable() override;
+  void Start() override;
+  // The engine has no fixed-rate step: the fit runs once per frame.
+  void Update() override;
+  void Deserialize(const nlohmann::json& fields) override;
+
+  // One fitting pass (what each step does while `needUpdate`).
+  void Fit();
+
+ private:
+  engine::Ref<engine::Text> mText;
+  engine::Ref<engine::RectTransform> mRectTr;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// Components that drive skeleton figures inside UI layouts.
+// `SkeletonAnimationCall` answers the layout animations' text commands
+// "index|name|loop|track" by switching one of its figures to the named
+// animation at once. `SkeletonAnimationChange` plays the animation whose index
+// its layout sets and switches whenever the index changes. `ChefAvatar`
+// dresses chef figures in the Christmas skin while that event runs.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class SkeletonFigure;
+class Transform;
+class TrackRun;
+}  // namespace engine
+
+class SkeletonAnimationCall : public engine::Behaviour {
+ public:
+  std::vector<engine::Ref<engine::SkeletonFigure>> m_skeletonGraphics;
+
+  // A malformed command (not four parts, a number or flag that does not
+  // parse) is logged and does nothing.
+  void CheckAnimationChange(std::string_view actionStr);
+};
+
+class SkeletonAnimationChange : public engine::Behaviour {
+ public:
+  engine::Ref<engine::SkeletonFigure> m_skeletonGraphic;
+  int AnimationIndex_Int = 0;
+  bool AnimationLoop_Bool = false;
+  int lastAnimationIndex_Int = -1;
+  std::string PlayName;
+  std::shared_ptr<engine::TrackRun> currentTrackEntry;
+
+  void CheckAnimationChange(bool forcePlay = false);
+
+  void OnEnable() override;
+  void Update() override;
+  void Deserialize(const nlohmann::json& fields) override;
+};
+
+class ChefAvatar : public engine::Behaviour {
+ public:
+  // Whether the Christmas event is open; filled by the event's model.
+  static std::function<bool()>& ChristmasOpen();
+
+  // Adds a ChefAvatar to every chef figure under `tsf`, inactive ones too.
+  static void Init(engine::Transform* tsf);
+  void ApplySkin();
+
+  void Start() override { ApplySkin(); }
+};

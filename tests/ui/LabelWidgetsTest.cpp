@@ -1,0 +1,88 @@
+// The loading-bar reset and the label font fit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../engine/UiTestSupport.h"
+#include "config/LocalizedText.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/GameObject.h"
+#include "ui/widgets/LabelWidgets.h"
+
+namespace {
+
+using namespace engine;
+using namespace uitest;
+
+class LabelWidgetsTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    canvas = MakeCanvas("Canvas");
+  }
+  Text* MakeLabel(Vector2 size, const std::string& text, float fontSize) {
+    Text* t = MakeRect("Label", canvas->gameObject(), Centered({0, 0}, size))->AddComponent<Text>();
+    t->SetText(text);
+    t->fontSize = fontSize;
+    t->wrap = true;
+    return t;
+  }
+  Canvas* canvas = nullptr;
+};
+
+TEST_F(LabelWidgetsTest, HidingTheLoadingBarResetsItsValueAndText) {
+  GameObject* bar = MakeRect("Bar", canvas->gameObject(), Centered({0, 0}, {200, 20}));
+  Slider* slider = bar->AddComponent<Slider>();
+  Text* label = MakeLabel({200, 20}, "57.3%", 14);
+  auto* local = label->gameObject()->AddComponent<Corvane::LocalizeText>();
+  auto* zero = bar->AddComponent<SliderZero>();
+  zero->m_Slider = slider;
+  zero->m_Text = local;
+  Step();
+  slider->SetValue(0.7f);
+  bar->SetActive(false);
+  EXPECT_EQ(slider->Value(), 0);
+  // No table holds the key here, so the lookup gives the key itself.
+  EXPECT_EQ(label->text(), "UI_loading_progress_text");
+}
+
+TEST_F(LabelWidgetsTest, TheFontFitsBetweenItsLimitsWhateverTheText) {
+  struct Case {
+    std::string text;
+    Vector2 size;
+  } cases[] = {
+      {"OK", {300, 200}},  // room to spare: grows to the largest size
+      {"A somewhat longer label that has to wrap over several lines", {120, 60}},
+      {std::string(400, 'W') + " " + std::string(400, 'W'), {40, 10}},  // never fits
+  };
+  for (const Case& c : cases) {
+    Text* label = MakeLabel(c.size, c.text, 60);
+    auto* fit = label->gameObject()->AddComponent<BMFontScale>();
+    Step(2);
+    EXPECT_LE(label->fontSize, 40) << c.text;
+    EXPECT_GE(label->fontSize, 10) << c.text;
+    if (label->fontSize > 10) {
+      EXPECT_LE(label->PreferredHeight(), c.size.y) << c.text;
+    }
+    EXPECT_TRUE(fit->needUpdate);
+  }
+  Text* roomy = MakeLabel({300, 200}, "OK", 60);
+  roomy->gameObject()->AddComponent<BMFontScale>();
+  Step(2);
+  EXPECT_EQ(roomy->fontSize, 40);
+}
+
+TEST_F(LabelWidgetsTest, FittingStopsThreeSecondsAfterTheStart) {
+  Text* label = MakeLabel({300, 200}, "OK", 30);
+  auto* fit = label->gameObject()->AddComponent<BMFontScale>();
+  Step(2, 1.0);
+  EXPECT_TRUE(fit->needUpdate);
+  Step(3, 1.0);
+  EXPECT_FALSE(fit->needUpdate);
+  label->fontSize = 12;
+  Step(2);
+  EXPECT_EQ(label->fontSize, 12);  // later changes stay as they are
+}
+
+}  // namespace

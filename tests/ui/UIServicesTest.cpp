@@ -1,0 +1,86 @@
+// The boot's connection of the window services: localized window texts, the
+// effect layer above every window, and guarded clicks through the UI root.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/CommonUtilsUiRoot.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Canvas.h"
+#include "support/engine/WorldTest.h"
+#include "ui/UIRoot.h"
+#include "ui/UIServices.h"
+
+namespace {
+
+using Corvane::UIRoot;
+
+class UIServicesTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    Corvane::ConnectUiServices();
+  }
+  void TearDown() override {
+    UIRoot::SetTextLocalizer(nullptr);
+    WorldTest::TearDown();
+  }
+};
+
+TEST_F(UIServicesTest, WindowTextsAreLookedUpOnlyWhenTheyAreTerms) {
+  // No table loaded: a term shows its key, plain text stays as written.
+  EXPECT_EQ(UIRoot::LocalizePlainText("  &key.UI_button_ok "), "UI_button_ok");
+  EXPECT_EQ(UIRoot::LocalizePlainText("Play"), "Play");
+}
+
+TEST_F(UIServicesTest, TheEffectLayersSortAboveEveryWindow) {
+  engine::GameObject* root = UIRoot::Instance()->gameObject();
+  for (const char* path : {"Canvas/UIEffect", "Canvas/UIEffect1"}) {
+    engine::GameObject* layer = root->Find(path);
+    ASSERT_NE(layer, nullptr) << path;
+    auto* canvas = layer->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr) << path;
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_GT(canvas->sortingOrder, UIRoot::Instance()->CanvasOrder() + 10 * 1000) << path;
+  }
+}
+
+TEST_F(UIServicesTest, AGuardedClickRaisesTheRootsShieldUntilTheNextFrame) {
+  engine::GameObject* go = engine::GameObject::Create("Button");
+  auto* button = go->AddComponent<engine::Button>();
+  int runs = 0;
+  bool shieldUpDuringAction = false;
+  CommonUtils::AddClickListener(button, [&] {
+    ++runs;
+    shieldUpDuringAction = UIRoot::Instance()->Shield.Get()->ActiveSelf();
+  });
+  // The click comes in a frame's update, as the event system delivers it.
+  struct Clicker : engine::Behaviour {
+    engine::Button* button = nullptr;
+    int* runs = nullptr;
+    int runsAtClick = -1;
+    void Update() override {
+      if (runsAtClick >= 0) return;
+      button->onClick.Invoke();
+      runsAtClick = *runs;
+    }
+  };
+  auto* clicker = go->AddComponent<Clicker>();
+  clicker->button = button;
+  clicker->runs = &runs;
+  engine::World::Step(1.0 / 60);
+  EXPECT_EQ(clicker->runsAtClick, 0) << "the action waits for the end of the click's frame";
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(shieldUpDuringAction);
+  engine::World::Step(1.0 / 60);
+  engine::World::Step(1.0 / 60);
+  EXPECT_FALSE(UIRoot::Instance()->Shield.Get()->ActiveSelf());
+  EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
