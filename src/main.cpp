@@ -31,6 +31,7 @@
 #include "engine/Threads.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "net/APIManager.h"
 #include "net/Offline.h"
@@ -127,7 +128,7 @@ void ShowSampleWindow(const std::string& name) {
     data.HasCancelButton = true;
     opened = NoticeController::OpenCommonConfirmWindow(std::move(data)) != nullptr;
   } else if (name == "reward") {
-    opened = CommonGetRewardController::Open({{1, 20}, {2, 500}, {4, 7200}}) != nullptr;
+    opened = CommonGetRewardController::Open({{1, 20}, {2, 500}, {3, 5}}) != nullptr;
   }
   if (opened) BootMonitor::Print("showing the %s window", name.c_str());
   else std::fprintf(stderr, "game: cannot open the %s window\n", name.c_str());
@@ -286,6 +287,8 @@ int main(int argc, char** argv) {
   if (!snapshot.empty()) {
     if (engine::Screen::CaptureToFile(snapshot)) BootMonitor::Print("snapshot written to %s", snapshot.c_str());
     else std::fprintf(stderr, "game: cannot write the snapshot %s\n", snapshot.c_str());
+    // The fonts the snapshot opened are closed before exit.
+    engine::Renderer::Reset();
   }
   engine::World::SendApplicationQuit();
   StorageManager::Instance()->Release();

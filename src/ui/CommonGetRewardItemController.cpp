@@ -13,6 +13,7 @@
 #include <string>
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "ui/effects/EffectManager.h"
 
@@ -50,7 +51,11 @@ void CommonGetRewardItemController::Init(std::shared_ptr<const RewardsConfig> re
 
 void CommonGetRewardItemController::Fill() {
   if (_view.Text) _view.Text->SetText(RewardsConfig::ParseRewardNumText(_config.get(), _num));
-  if (_view.Image && _config) _view.Image->SetSprite(_config->MaxAtlasPath.Get(), _config->MaxImage.Get());
+  if (_view.Image && _config && !_view.Image->SetSprite(_config->MaxAtlasPath.Get(), _config->MaxImage.Get())) {
+    // No picture: a rectangle labelled with the icon's name.
+    const engine::RectTransform* rect = _view.Image->rectTransform();
+    _view.Image->SetSprite(engine::Sprite::Flat(_config->MaxImage.Get(), rect ? rect->Size() : engine::Vector2{100, 100}));
+  }
 }
 
 void CommonGetRewardItemController::OnDestroy() {
