@@ -1,5 +1,11 @@
 #include "ui/CommonGetRewardController.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "app/AudioManager.h"
@@ -55,6 +61,47 @@ CommonGetRewardController* CommonGetRewardController::Open(const RewardDic& rewa
   auto* window = OpenNew();
   if (window) window->SetData(rewards, std::move(callback));
   return window;
+}
+
+CommonGetRewardController::RewardDic CommonGetRewardController::ParseRewardText(std::string_view rewardConfig) {
+  RewardDic rewards;
+  const auto& table = Corvane::GameConfigManager::Instance()->GetAllRewardsConfig();
+  auto split = [](std::string_view text, char by) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t at = text.find(by); at != std::string::npos; at = text.find(by, start)) {
+      parts.push_back(text.substr(start, at - start));
+      start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+  };
+  auto number = [](std::string_view text) -> std::optional<int> {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+  };
+  for (std::string_view entry : split(rewardConfig, '#')) {
+    const auto fields = split(entry, ',');
+    if (fields.size() != 2 && fields.size() != 3) continue;
+    const auto id = number(fields[0]);
+    if (!id || !table.contains(*id)) continue;
+    auto count = number(fields[1]);
+    if (fields.size() == 3) {
+      const auto cap = number(fields[2]);
+      if (count && cap) count = std::min(*count, *cap);
+      else count.reset();
+    }
+    if (!count) continue;
+    rewards[*id] = *count;
+  }
+  return rewards;
+}
+
+CommonGetRewardController* CommonGetRewardController::Open(std::string_view rewardConfig, Action callback) {
+  return Open(ParseRewardText(rewardConfig), std::move(callback));
 }
 
 CommonGetRewardController* CommonGetRewardController::Open(const RewardDic& rewards, const DestPosDic& destPosDic,

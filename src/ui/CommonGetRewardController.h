@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -50,6 +51,10 @@ class CommonGetRewardController : public Corvane::UIWindow {
   };
 
   static CommonGetRewardController* Open(const RewardDic& rewards, Action callback = {});
+  // A reward text "id,count#id,count" (or "id,count,cap": the smaller of the
+  // two); entries of unknown ids or of another shape are skipped.
+  static CommonGetRewardController* Open(std::string_view rewardConfig, Action callback = {});
+  static RewardDic ParseRewardText(std::string_view rewardConfig);
   static CommonGetRewardController* Open(const RewardDic& rewards, const DestPosDic& destPosDic,
                                          Action callback = {});
   // Over `bottomCanvas`: the window's canvas sorts 10 above it.

@@ -176,3 +176,21 @@ TEST_F(CommonGetRewardControllerTest, TheEffectWindowPutsEveryCanvasOnTheEffectL
   root->AddComponent<FlyMainController>();
   for (auto* c : root->GetComponentsInChildren<engine::Canvas>(true)) EXPECT_EQ(c->sortingOrder, 8000);
 }
+
+TEST_F(CommonGetRewardControllerTest, ARewardTextGivesRewardIdsAndSkipsWhatItCannotRead) {
+  struct Case {
+    std::string text;
+    CommonGetRewardController::RewardDic expected;
+  };
+  const std::vector<Case> cases{
+      {"1,20#2,500", {{1, 20}, {2, 500}}},
+      {"2,500,300", {{2, 300}}},        // the cap is the smaller
+      {"999,5#1,3", {{1, 3}}},          // unknown id
+      {"1#2,x#3,1,2,3##11,2", {{11, 2}}},  // wrong shapes and numbers
+      {"2,10#2,40", {{2, 40}}},         // the later entry wins
+  };
+  for (const Case& c : cases) EXPECT_EQ(CommonGetRewardController::ParseRewardText(c.text), c.expected) << c.text;
+  auto* window = CommonGetRewardController::Open(std::string_view("11,1#12,2"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->mRewardItems.size(), 2u);
+}
