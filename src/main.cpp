@@ -31,6 +31,7 @@
 #include "engine/Threads.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "net/APIManager.h"
 #include "net/Offline.h"
@@ -40,6 +41,8 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "storage/StorageProfileEvents.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/NoticeController.h"
 #include "ui/UIRoot.h"
 #include "ui/UIServices.h"
 
@@ -61,6 +64,7 @@ void PrintHelp() {
       "  --data DIR        folder for the player's saved data\n"
       "  --offline         no network traffic at all: no login, sync, upload or push\n"
       "  --snapshot PATH   write the last frame as a PNG picture at exit\n"
+      "  --show NAME       open a shared window with sample contents after boot (notice, reward)\n"
       "  --window          show the frames in a window; the mouse is the finger,\n"
       "                    Escape the back button\n"
       "  --help            show this text\n"
@@ -115,6 +119,21 @@ class BootMonitor : public engine::Behaviour {
   uint64_t lastAck_ = 0;
 };
 
+// Test tool: one shared window with sample contents.
+void ShowSampleWindow(const std::string& name) {
+  bool opened = false;
+  if (name == "notice") {
+    NoticeUIData data;
+    data.DescString = "Leave the kitchen and lose this level's progress?";
+    data.HasCancelButton = true;
+    opened = NoticeController::OpenCommonConfirmWindow(std::move(data)) != nullptr;
+  } else if (name == "reward") {
+    opened = CommonGetRewardController::Open({{1, 20}, {2, 500}, {3, 5}}) != nullptr;
+  }
+  if (opened) BootMonitor::Print("showing the %s window", name.c_str());
+  else std::fprintf(stderr, "game: cannot open the %s window\n", name.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +141,7 @@ int main(int argc, char** argv) {
   bool offline = false;
   bool window = false;
   std::string snapshot;
+  std::string show;
   std::string scene = kFirstScene;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -153,6 +173,12 @@ int main(int argc, char** argv) {
       offline = true;
     } else if (arg == "--snapshot") {
       snapshot = value();
+    } else if (arg == "--show") {
+      show = value();
+      if (show != "notice" && show != "reward") {
+        std::fprintf(stderr, "game: --show takes notice or reward\n");
+        return 2;
+      }
     } else if (arg == "--window") {
       window = true;
     } else {
@@ -237,6 +263,7 @@ int main(int argc, char** argv) {
                  engine::Resources::BuiltInRoot().c_str());
     return 1;
   }
+  if (!show.empty()) ShowSampleWindow(show);
   BootMonitor::Print("game server %s", ConfigurationController::Instance().APIServerURL().c_str());
   if (!offline)
     AccountManager::Instance()->Login([](bool ok) {
@@ -260,6 +287,8 @@ int main(int argc, char** argv) {
   if (!snapshot.empty()) {
     if (engine::Screen::CaptureToFile(snapshot)) BootMonitor::Print("snapshot written to %s", snapshot.c_str());
     else std::fprintf(stderr, "game: cannot write the snapshot %s\n", snapshot.c_str());
+    // The fonts the snapshot opened are closed before exit.
+    engine::Renderer::Reset();
   }
   engine::World::SendApplicationQuit();
   StorageManager::Instance()->Release();

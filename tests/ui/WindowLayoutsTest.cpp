@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "ui/CodeGenView.h"
+#include "ui/CommonGetRewardController.h"
 #include "ui/CommonTipsController.h"
 #include "ui/CommonTextNoticeController.h"
 #include "ui/Notice3Controller.h"
@@ -47,6 +48,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/CommonContentTip",
        {Make<Corvane::CommonContentTipView>(), Make<CommonContentTipController::Lookups>()}},
       {"Common/CommonUnlockTips", {Make<Corvane::CommonUnlockTipsView>()}},
+      {"Common/CommonGetReward", {Make<CommonGetRewardController::Bindings>()}},
   };
   return table;
 }
@@ -61,6 +63,9 @@ std::vector<std::string> WindowLayouts() {
     // The fly effects' icon templates are copied under the effect layer, not opened as windows.
     static const std::set<std::string> kIconTemplates{"Common/SpriteFly", "Effect/DiamondRotation", "Effect/FlyProp"};
     if (kIconTemplates.contains(rel)) continue;
+    // Row templates are copied under their window (their bindings are checked with it).
+    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem"};
+    if (kRowTemplates.contains(rel)) continue;
     paths.push_back(rel);
   }
   return paths;

@@ -1,0 +1,25 @@
+#pragma once
+// Binding of the reward row layout "UI/Common/CommonGetRewardItem".
+#include "engine/Object.h"
+#include "ui/CodeGenView.h"
+
+namespace engine {
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class CommonGetRewardItemView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4Component = "UI/Common/CommonGetRewardItem";
+
+  engine::Ref<engine::Image> Image;  // "Image": the reward icon
+  engine::Ref<engine::Text> Text;    // "Text": the count text
+
+  CommonGetRewardItemView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+}  // namespace Corvane
