@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -50,6 +51,29 @@ TEST_F(LocaleResourcesTest, EveryTextKeyOfTheSampleDataHasAnEnglishText) {
     EXPECT_FALSE(text.empty()) << k;
   }
   EXPECT_EQ(l.GetLocalizedString("&key.NOTIFY_come_back_1"), "Your restaurant misses you, Chef!");
+}
+
+// Every "&key." term a window layout or the code names has a main-table text.
+TEST_F(LocaleResourcesTest, EveryTermOfTheWindowLayoutsAndTheCodeHasAnEnglishText) {
+  static const std::regex term("&key\\.([A-Za-z0-9_]+)");
+  std::set<std::string> keys;
+  const std::filesystem::path root(GAME_RESOURCES_DIR);
+  for (const auto& folder : {root / "UI", root / ".." / "src"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      const auto ext = entry.path().extension();
+      if (ext != ".json" && ext != ".cpp" && ext != ".h") continue;
+      std::ifstream in(entry.path());
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (std::sregex_iterator it(text.begin(), text.end(), term), end; it != end; ++it) keys.insert((*it)[1]);
+    }
+  }
+  // The loading tips are named by number in the code.
+  for (int i = 1; i <= 12; ++i) keys.insert("UI_tips_text" + std::to_string(i));
+  keys.erase("UI_tips_text");
+  ASSERT_FALSE(keys.empty());
+  Corvane::Config::LocaleConfigManager::Instance()->InitConfigs();
+  auto& l = Corvane::LocalizationManager::Instance();
+  for (const std::string& k : keys) EXPECT_NE(l.GetLocalizedString(k), k) << "no English text for " << k;
   Corvane::Config::LocaleConfigManager::Instance()->LoadBakLocale();
   EXPECT_EQ(l.GetLocalizedString("LOADING_loading"), "Loading the kitchen...");
 }

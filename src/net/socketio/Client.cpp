@@ -85,7 +85,12 @@ struct Client::Front {
 struct Client::Core : WebSocket::Listener {
   Core(ClientOptions opts, std::optional<Endpoint> ep, std::weak_ptr<Front> frontSide)
       : options(std::move(opts)), endpoint(std::move(ep)), front(std::move(frontSide)) {}
-  ~Core() override { socket.reset(); }
+  ~Core() override {
+    // Work still running on the worker reads `socket`; a plain reset would
+    // clear it before the worker stops.
+    if (socket) socket->Stop();
+    socket.reset();
+  }
 
   ClientOptions options;
   std::optional<Endpoint> endpoint;

@@ -198,6 +198,8 @@ WebSocket::WebSocket(WebSocketOptions options, Listener& listener)
 
 WebSocket::~WebSocket() { impl->Stop(); }
 
+void WebSocket::Stop() { impl->Stop(); }
+
 void WebSocket::Start() { impl->Start(); }
 
 void WebSocket::Post(std::function<void()> work) {

@@ -47,6 +47,9 @@ class WebSocket {
   WebSocket(WebSocketOptions options, Listener& listener);
   // Stops the worker at once; the listener hears nothing after this.
   ~WebSocket();
+  // The same stop, keeping the object: an owner whose worker-side code reads
+  // its pointer to this socket stops the worker first, then lets the pointer go.
+  void Stop();
   WebSocket(const WebSocket&) = delete;
   WebSocket& operator=(const WebSocket&) = delete;
 
