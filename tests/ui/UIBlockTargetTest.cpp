@@ -69,10 +69,10 @@ TEST_F(UIBlockTargetTest, ThePressGoesThroughElsewhereAndDismissesTheTip) {
 
 TEST_F(UIBlockTargetTest, APressOnTheTipStaysAtTheLayerUntilTheBlockClickSaysSo) {
   Ref<UIBlockTarget> block = Block();
-  EXPECT_EQ(TopHit(kCentre), block->gameObject()) << "no ray-cast answer: the layer takes presses on the tip";
+  EXPECT_EQ(TopHit(kCentre), tipButton->gameObject()) << "outside a press, rays over the tip go through";
   Tap(kCentre);
   Step();
-  EXPECT_EQ(tipClicks, 0);
+  EXPECT_EQ(tipClicks, 0) << "no ray-cast answer: the layer takes presses on the tip";
   EXPECT_TRUE(Alive(block));
   EXPECT_EQ(dismissals, 0);
   Destroy(block->gameObject());
