@@ -1,6 +1,7 @@
 #include "app/CommonUtilsMotion.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -214,7 +215,7 @@ void AotuFlyDiamonds(engine::Transform* startTransform, uint32_t diamondNum, eng
   if (!endTransform || !startTransform) return;
   engine::Vector3 from = startTransform->Position();
   engine::Vector3 to = endTransform->Position();
-  fx->FlyDiamonds({from.x, from.y}, {to.x, to.y}, time, static_cast<int>(diamondNum),
+  fx->FlyDiamonds({from.x, from.y}, {to.x, to.y}, time, static_cast<int>(std::min<uint32_t>(diamondNum, INT32_MAX)),
                   [callback = std::move(callback)] {
                     int current = Corvane::DiamondModel::Instance()->DiamondNumber();
                     EventDispatcher::Instance()->DispatchEvent(
