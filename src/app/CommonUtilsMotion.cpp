@@ -1,7 +1,9 @@
 #include "app/CommonUtilsMotion.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/LocalizedText.h"
 #include "engine/GameObject.h"
@@ -16,6 +18,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/Routine.h"
+#include "economy/currency/DiamondModel.h"
+#include "ui/NoticeController.h"
+#include "ui/effects/EffectManager.h"
 #include "ui/widgets/UITweenNumber.h"
 
 namespace CommonUtils {
@@ -202,5 +207,23 @@ void PauseSkeletonAnim(engine::Transform* ts, bool bPause) {
   if (!figure || !figure->Tracks()) return;
   figure->Tracks()->SetSpeed(bPause ? 0.f : 1.f);
 }
+
+void AotuFlyDiamonds(engine::Transform* startTransform, uint32_t diamondNum, engine::Transform* endTransform,
+                     std::function<void()> callback, float time) {
+  ui::EffectManager* fx = ui::EffectManager::Instance();
+  if (!endTransform) endTransform = fx->LobbyDiamondIcon();
+  if (!endTransform || !startTransform) return;
+  engine::Vector3 from = startTransform->Position();
+  engine::Vector3 to = endTransform->Position();
+  fx->FlyDiamonds({from.x, from.y}, {to.x, to.y}, time, static_cast<int>(std::min<uint32_t>(diamondNum, INT32_MAX)),
+                  [callback = std::move(callback)] {
+                    int current = Corvane::DiamondModel::Instance()->DiamondNumber();
+                    EventDispatcher::Instance()->DispatchEvent(
+                        std::make_shared<DiamondChangeEvent>(current, 1));
+                    if (callback) callback();
+                  });
+}
+
+void OpenCommonConfirmWindow(NoticeUIData data) { NoticeController::OpenCommonConfirmWindow(std::move(data)); }
 
 }  // namespace CommonUtils

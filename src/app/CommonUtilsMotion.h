@@ -23,6 +23,7 @@ namespace Corvane {
 class LocalizeText;
 }
 class NumberAnimationEvent;
+struct NoticeUIData;
 
 namespace CommonUtils {
 
@@ -62,5 +63,15 @@ engine::Routine PlayAnimation(engine::Animator* animator, std::string playAnimNa
 // Restarts the object's skeleton figure on its starting animation at `time` s.
 void ResetSkeletonAnim(engine::Transform* ts, float time);
 void PauseSkeletonAnim(engine::Transform* ts, bool bPause);
+
+// Flies `diamondNum` diamond icons from `startTransform` to `endTransform`
+// (the lobby top bar's diamond icon when none) in `time` s; then announces
+// the current diamond count and runs `callback`. Without a target and a top
+// bar nothing happens. Only shows the diamonds: they were granted before.
+void AotuFlyDiamonds(engine::Transform* startTransform, uint32_t diamondNum, engine::Transform* endTransform = nullptr,
+                     std::function<void()> callback = {}, float time = 1.2f);
+
+// Opens the common confirm pop-up "Common/Notice" filled from `data`.
+void OpenCommonConfirmWindow(NoticeUIData data);
 
 }  // namespace CommonUtils

@@ -7,7 +7,9 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/UiJson.h"
 #include "engine/ui/UiMath.h"
 #include "engine/ui/UiTree.h"
@@ -19,6 +21,17 @@ ENGINE_REGISTER_COMPONENT(TouchPassThrough);
 
 namespace {
 float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Every enabled ray-cast filter on the graphic's object must accept the point.
+bool FiltersAccept(const UiEntry& e, Vector2 screen) {
+  GameObject* go = e.graphic->gameObject();
+  for (RaycastFilter* f : go->GetComponents<RaycastFilter>()) {
+    auto* b = dynamic_cast<Behaviour*>(f);
+    if (b && !b->IsActiveAndEnabled()) continue;
+    if (!f->IsRaycastLocationValid(screen, e.canvas ? e.canvas->EffectiveCamera() : nullptr)) return false;
+  }
+  return true;
+}
 
 bool PassesThrough(GameObject* go) {
   for (GameObject* o = go; o; o = o->Parent())
@@ -47,6 +60,7 @@ std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 screen) {
       auto hole = e.hole->HoleScreenRect();
       if (hole && rects::Contains(*hole, screen)) continue;  // the hole lets the touch through
     }
+    if (!FiltersAccept(e, screen)) continue;
     hits.push_back({e.graphic->gameObject(), e.graphic, e.canvas});
   }
   return hits;

@@ -132,6 +132,11 @@ std::optional<LobbyFlyTargets> EffectManager::Lobby() const {
   return LobbySource()();
 }
 
+engine::Transform* EffectManager::LobbyDiamondIcon() const {
+  auto lobby = Lobby();
+  return lobby && lobby->hasTopBar ? lobby->DiamondIcon.Get() : nullptr;
+}
+
 engine::GameObject* EffectManager::Spawn(const char* templatePath) {
   engine::GameObject* go = engine::Resources::InstantiateLayout(templatePath, EffectRoot());
   if (!go) engine::Debug::LogError(std::string("EffectManager: no fly icon template ") + templatePath);

@@ -81,6 +81,8 @@ class EffectManager : public Manager<EffectManager> {
   // The event models' atlas paths for their currency icons.
   static void SetEventAtlasSource(std::function<std::string(int buttonType)> source);
 
+  // The lobby top bar's diamond icon; null while there is no lobby top bar.
+  engine::Transform* LobbyDiamondIcon() const;
   static engine::Vector2 Bezier(float t, engine::Vector2 a, engine::Vector2 b, engine::Vector2 c);
 
   void FlyReward(int rewardId, int rewardNum, engine::Vector2 srcPos, float time, Action action = {});

@@ -1,0 +1,5 @@
+#include "ui/ClaimController.h"
+
+#include "engine/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(ClaimController);
