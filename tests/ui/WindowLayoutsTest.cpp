@@ -25,7 +25,15 @@
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
 #include "ui/views/CommonContentTipView.h"
+#include "ui/views/BGeffectView.h"
+#include "ui/views/CommonHandGuideView.h"
 #include "ui/views/CommonUnlockTipsView.h"
+#include "ui/views/FlyBoxView.h"
+#include "ui/views/FlyTrailView.h"
+#include "ui/views/PropTipView.h"
+#include "ui/views/Protective_cover_TXView.h"
+#include "ui/views/TipBoxArrowUpperView.h"
+#include "ui/views/TipRewardWhiteView.h"
 
 namespace {
 
@@ -49,6 +57,22 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Make<Corvane::CommonContentTipView>(), Make<CommonContentTipController::Lookups>()}},
       {"Common/CommonUnlockTips", {Make<Corvane::CommonUnlockTipsView>()}},
       {"Common/CommonGetReward", {Make<CommonGetRewardController::Bindings>()}},
+  };
+  return table;
+}
+
+// Layouts loaded directly as objects (nested parts, fly objects, tips without
+// a controller yet) → their binding.
+const std::map<std::string, MakeView>& ComponentBindings() {
+  static const std::map<std::string, MakeView> table{
+      {"Effect/BGeffect", Make<Corvane::BGeffectView>()},
+      {"Common/CommonHandGuide", Make<Corvane::CommonHandGuideView>()},
+      {"GallerySameConnection/FlyBox", Make<Corvane::FlyBoxView>()},
+      {"GalleryGoldCoinGame/FlyTrail", Make<Corvane::FlyTrailView>()},
+      {"Common/PropTip", Make<Corvane::PropTipView>()},
+      {"RogueLike/Protective_cover_TX", Make<Corvane::Protective_cover_TXView>()},
+      {"Common/TipBoxArrowUpper", Make<Corvane::TipBoxArrowUpperView>()},
+      {"Common/TipRewardWhite", Make<Corvane::TipRewardWhiteView>()},
   };
   return table;
 }
@@ -87,6 +111,21 @@ TEST_F(WindowLayoutsTest, EveryLayoutHoldsEveryPathItsBindingsLookUp) {
   for (const std::string& path : layouts) {
     for (const bool tablet : {false, true}) {
       engine::Screen::SetResolution(tablet ? 1024 : 1080, tablet ? 768 : 2340);
+      if (auto component = ComponentBindings().find(path); component != ComponentBindings().end()) {
+        engine::GameObject* object = engine::Resources::InstantiateLayout("UI/" + path);
+        ASSERT_NE(object, nullptr) << "layout UI/" << path << " does not load";
+        auto view = component->second();
+        view->FindChildren(object->transform());
+        for (const std::string& missing : view->MissingPaths())
+          ADD_FAILURE() << "layout UI/" << path << " lacks \"" << missing << "\"";
+        if (auto* tip = dynamic_cast<Corvane::PropTipView*>(view.get())) {
+          for (const std::string& missing : tip->MissingCellPaths())
+            ADD_FAILURE() << "layout UI/" << path << " lacks \"" << missing << "\"";
+        }
+        engine::Destroy(object);
+        Step();
+        continue;
+      }
       auto it = Bindings().find(path);
       ASSERT_NE(it, Bindings().end()) << "layout UI/" << path << " has no binding declared in this test";
       // The controller, found by name, opens it headless.

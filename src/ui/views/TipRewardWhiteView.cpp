@@ -1,0 +1,20 @@
+#include "ui/views/TipRewardWhiteView.h"
+
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace Corvane {
+
+TipRewardWhiteView::TipRewardWhiteView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("TipPrompt", TipPromptTransform);
+}
+
+bool TipRewardWhiteView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+}  // namespace Corvane

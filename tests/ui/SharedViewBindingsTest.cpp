@@ -1,0 +1,124 @@
+// Bindings of the shared part layouts: nested cells, computed paths, and
+// a look at the tip layouts drawn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/engine/WorldTest.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "ui/views/PropTipView.h"
+#include "ui/views/Protective_cover_TXView.h"
+#include "ui/views/TipBoxArrowUpperView.h"
+
+using Corvane::PropTipIconImageGroupView;
+using Corvane::PropTipView;
+
+class SharedViewBindingsTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Screen::SetResolution(1080, 1920);
+  }
+  void TearDown() override {
+    Corvane::Protective_cover_TXView::SetUiFolderSource(nullptr);
+    WorldTest::TearDown();
+  }
+};
+
+TEST_F(SharedViewBindingsTest, PropTipBindsFourCellsEachWithItsOwnChildrenWithoutMovingThem) {
+  engine::GameObject* tip = engine::Resources::InstantiateLayout(PropTipView::AssetPath4Component);
+  ASSERT_NE(tip, nullptr);
+  tip->transform()->SetLocalPosition({40, 50, 0});
+  engine::Transform* cell3 = tip->Find("Image/RewardIconGroup/**IconImageGroup3")->transform();
+  const float cellX = cell3->LocalPosition().x;
+  ASSERT_NE(cellX, 0);
+
+  PropTipView view;
+  ASSERT_TRUE(view.FindChildren(tip->transform()));
+  EXPECT_EQ(tip->transform()->LocalPosition().x, 0);
+  EXPECT_EQ(cell3->LocalPosition().x, cellX);
+  EXPECT_EQ(view.xxIconImageGroup3View.transform.Get(), cell3);
+  EXPECT_TRUE(view.MissingCellPaths().empty());
+
+  const PropTipIconImageGroupView* cells[] = {&view.xxIconImageGroup1View, &view.xxIconImageGroup2View,
+                                              &view.xxIconImageGroup3View, &view.xxIconImageGroup4View};
+  for (int i = 0; i < 4; ++i) {
+    const PropTipIconImageGroupView& cell = *cells[i];
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(cell.gameObject->Name(), "**IconImageGroup" + std::to_string(i + 1));
+    // Each cell's children are its own, not the first cell's.
+    EXPECT_EQ(cell.IconImageImage->transform()->Parent(), cell.transform.Get());
+    EXPECT_EQ(cell.TitleTextTransform->Parent(), cell.LockTextGroupTransform.Get());
+    EXPECT_EQ(cell.LockLevelTextTransform->Parent(), cell.LockTextGroupTransform.Get());
+    EXPECT_TRUE(cell.TtileTextTextMesh && cell.QuantityTextTextMesh && cell.TitleTextTextMesh &&
+                cell.LockLevelTextTextMesh && cell.LockTextGroupRectTransform);
+  }
+  EXPECT_NE(cells[0]->QuantityTextTextMesh.Get(), cells[1]->QuantityTextTextMesh.Get());
+}
+
+TEST_F(SharedViewBindingsTest, ACellMissingAChildIsNamedUnderItsCellAndTheOthersStillBind) {
+  engine::GameObject* tip = engine::Resources::InstantiateLayout(PropTipView::AssetPath4Component);
+  ASSERT_NE(tip, nullptr);
+  engine::DestroyImmediate(tip->Find("Image/RewardIconGroup/**IconImageGroup2/__QuantityText"));
+  engine::DestroyImmediate(tip->Find("Image/RewardIconGroup/**IconImageGroup4"));
+
+  PropTipView view;
+  EXPECT_FALSE(view.FindChildren(tip->transform()));
+  EXPECT_EQ(view.MissingPaths(), std::vector<std::string>{"Image/RewardIconGroup/**IconImageGroup4"});
+  // One entry per declaration on the missing child (transform, rectangle, text).
+  EXPECT_EQ(view.MissingCellPaths(),
+            std::vector<std::string>(3, "Image/RewardIconGroup/**IconImageGroup2/__QuantityText"));
+  EXPECT_TRUE(view.xxIconImageGroup2View.IconImageImage);
+  EXPECT_FALSE(view.xxIconImageGroup2View.QuantityTextTextMesh);
+  EXPECT_TRUE(view.xxIconImageGroup3View.QuantityTextTextMesh);
+  EXPECT_FALSE(view.xxIconImageGroup4View.RectTransform);
+}
+
+TEST_F(SharedViewBindingsTest, ProtectiveCoverPathsFollowTheEventsFolder) {
+  Corvane::Protective_cover_TXView::SetUiFolderSource([] { return std::string("RogueLike"); });
+  EXPECT_EQ(Corvane::Protective_cover_TXView::AssetPath4UIWindow(), "RogueLike/Protective_cover_TX");
+  EXPECT_EQ(Corvane::Protective_cover_TXView::AssetPath4Component(), "UI/RogueLike/Protective_cover_TX");
+  Corvane::Protective_cover_TXView::SetUiFolderSource([] { return std::string("RogueLike2"); });
+  EXPECT_EQ(Corvane::Protective_cover_TXView::AssetPath4Component(), "UI/RogueLike2/Protective_cover_TX");
+
+  Corvane::Protective_cover_TXView::SetUiFolderSource([] { return std::string("RogueLike"); });
+  engine::GameObject* cover =
+      engine::Resources::InstantiateLayout(Corvane::Protective_cover_TXView::AssetPath4Component());
+  ASSERT_NE(cover, nullptr);
+  Corvane::Protective_cover_TXView view;
+  EXPECT_TRUE(view.FindChildren(cover->transform()));
+  EXPECT_TRUE(view.Image && view.Animator);
+}
+
+TEST_F(SharedViewBindingsTest, TipLayoutsRenderTheirPanelsAndCells) {
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas", nullptr, true);
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* tip = engine::Resources::InstantiateLayout(PropTipView::AssetPath4Component, canvas);
+  ASSERT_NE(tip, nullptr);
+  PropTipView view;
+  ASSERT_TRUE(view.FindChildren(tip->transform()));
+  view.TtileTextTextMesh->SetText("Boosters");
+  view.xxIconImageGroup2View.LockTextGroupTransform->gameObject()->SetActive(true);
+  view.xxIconImageGroup2View.TitleTextTextMesh->SetText("Locked");
+  view.xxIconImageGroup2View.LockLevelTextTextMesh->SetText("Level 12");
+
+  engine::GameObject* arrow =
+      engine::Resources::InstantiateLayout(Corvane::TipBoxArrowUpperView::AssetPath4Component, canvas);
+  ASSERT_NE(arrow, nullptr);
+  Corvane::TipBoxArrowUpperView arrowView;
+  ASSERT_TRUE(arrowView.FindChildren(arrow->transform(), false));
+  arrow->transform()->SetLocalPosition({0, -500, 0});
+  arrowView.InputTransform->gameObject()->GetComponent<engine::Text>()->SetText("Tap to use");
+  Step(2);
+  const auto file = engine::Application::PersistentDataPath() / "prop_tip.png";
+  ASSERT_TRUE(engine::Screen::CaptureToFile(file));
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
