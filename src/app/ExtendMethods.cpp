@@ -5,11 +5,15 @@
 #include "app/AtlasUtils.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Routine.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "ui/UIRoot.h"
 
 namespace ExtendMethods {
 
@@ -71,7 +75,50 @@ bool Play(engine::Animator* animator, std::string_view state, int32_t layer, flo
   return Play(animator, engine::Animator::StateHash(state), layer, normalized, std::move(onComplete));
 }
 
+namespace {
+
+// Waits on the persistent UI root until the player is gone or has stopped.
+engine::Routine WaitForAnimation(engine::Ref<engine::AnimationPlayer> ref, std::function<void()> onComplete) {
+  // Checked from the next frame on (a plain frame wait: the compiler mishandles
+  // a waited-on condition that holds a reference).
+  do co_await engine::NextFrame{};
+  while (ref.Get() && ref.Get()->IsPlaying());
+  engine::AnimationPlayer* a = ref.Get();
+  if (!a) co_return;
+  a->Stop();
+  const bool wasEnabled = a->Enabled();
+  a->SetEnabled(false);
+  a = ref.Get();  // disabling may have run code that destroyed it
+  if (wasEnabled && a && a->DefaultClip() && a->gameObject()->ActiveSelf() && onComplete) onComplete();
+}
+
+}  // namespace
+
+bool Play(engine::AnimationPlayer* animation, std::function<void()> onComplete) {
+  if (!animation || animation->IsDestroyed() || !animation->DefaultClip()) return false;
+  engine::Ref<engine::AnimationPlayer> ref(animation);
+  if (!animation->gameObject()->ActiveSelf()) animation->gameObject()->SetActive(true);
+  if (!ref) return false;  // its activation destroyed it
+  animation->SetEnabled(true);
+  animation->Stop();
+  const auto clip = animation->DefaultClip();
+  animation->Play();
+  if (onComplete && clip->length <= 0) {
+    onComplete();
+    onComplete = nullptr;
+  }
+  if (Corvane::UIRoot* root = Corvane::UIRoot::Instance())
+    root->StartRoutine(WaitForAnimation(ref, std::move(onComplete)));
+  return true;
+}
+
 }  // namespace ExtendMethods
+
+void AnimatorStateBehaviour::OnStateEnter(engine::Animator* /*animator*/, const engine::AnimatorStateInfo& info) {
+  if (onEnterState) onEnterState(info);
+}
+
+ENGINE_REGISTER_COMPONENT(AnimatorStateBehaviour);
 
 namespace AssetBundleEnum {
 std::string GroupName(GroupEnum group) {

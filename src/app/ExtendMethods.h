@@ -15,7 +15,10 @@
 #include "engine/Transform.h"
 #include "sdk/DebugUtil.h"
 
+#include "engine/anim/Animator.h"
+
 namespace engine {
+class AnimationPlayer;
 class Animator;
 class Component;
 class Text;
@@ -68,6 +71,12 @@ bool Play(engine::Animator* animator, int32_t state, AnimatorDone onComplete = {
 bool Play(engine::Animator* animator, std::string_view state, AnimatorDone onComplete = {});
 bool Play(engine::Animator* animator, std::string_view state, int32_t layer, float normalized, AnimatorDone onComplete);
 
+// Plays the player's default clip from its start; when it has stopped, the
+// player is stopped and disabled and `onComplete` runs, unless the player was
+// disabled, lost its clip or its object was switched off meanwhile. False
+// (and no completion) without a player or a default clip.
+bool Play(engine::AnimationPlayer* animation, std::function<void()> onComplete);
+
 // The T at the child `path` of the start object, or null.
 template <class T>
 T* GetComponent(engine::Transform* transform, std::string_view path) {
@@ -94,6 +103,16 @@ T* GetComponentDefault(engine::GameObject* o, std::string_view path = {}) {
 }
 
 }  // namespace ExtendMethods
+
+// Attached beside an animator (layout field "state" picks the state; empty
+// hears every state): runs `onEnterState` with the state's information each
+// time the animator enters it.
+class AnimatorStateBehaviour : public engine::StateBehaviour {
+ public:
+  std::function<void(const engine::AnimatorStateInfo&)> onEnterState;
+
+  void OnStateEnter(engine::Animator* animator, const engine::AnimatorStateInfo& info) override;
+};
 
 // The names of the asset bundle groups.
 namespace AssetBundleEnum {

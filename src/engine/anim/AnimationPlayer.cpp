@@ -42,6 +42,10 @@ std::optional<float> AnimationPlayer::ClipLength(std::string_view name) const {
   return std::nullopt;
 }
 
+std::shared_ptr<const AnimationClip> AnimationPlayer::DefaultClip() const {
+  return defaultClip_.empty() ? nullptr : Find(defaultClip_);
+}
+
 bool AnimationPlayer::Play(std::string_view name) {
   auto clip = Find(name);
   if (!clip) {

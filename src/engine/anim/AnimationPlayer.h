@@ -21,6 +21,10 @@ class AnimationPlayer : public Behaviour {
   bool LoadClips(std::string_view path);
   bool HasClip(std::string_view name) const;
   std::optional<float> ClipLength(std::string_view name) const;
+  // The clip Play() and playAutomatically start; null when none is named or
+  // the named one is not among the clips.
+  std::shared_ptr<const AnimationClip> DefaultClip() const;
+  void SetDefaultClip(std::string name) { defaultClip_ = std::move(name); }
 
   // Starts the clip from its beginning and stops every other; false (logged)
   // for an unknown clip. Without a name, the default clip.

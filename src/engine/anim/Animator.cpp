@@ -187,10 +187,53 @@ bool Animator::LoadController(std::string_view path) {
 }
 
 void Animator::Enter(const AnimatorController::State* state, float normalizedTime) {
+  const AnimatorController::State* left = state_;
+  const float leftAt = NormalizedTime();
   state_ = state;
   const float length = state->clip ? state->clip->length : 0.f;
   stateSeconds_ = std::max(0.f, normalizedTime) * length;
   fromStart_ = true;
+  if (left) TellBehaviours(left, leftAt, false);
+  if (IsDestroyed() || state_ != state) return;  // a listener destroyed us or played another state
+  TellBehaviours(state, NormalizedTime(), true);
+}
+
+void Animator::TellBehaviours(const AnimatorController::State* state, float normalizedTime, bool entered) {
+  GameObject* go = gameObject();
+  if (!go) return;
+  // Collected first: a listener may add or remove components.
+  std::vector<Ref<StateBehaviour>> listeners;
+  for (StateBehaviour* b : go->GetComponents<StateBehaviour>())
+    if (b->Watches(state->name)) listeners.emplace_back(b);
+  if (listeners.empty()) return;
+  auto keep = shared_from_this();
+  AnimatorStateInfo info;
+  info.shortNameHash = info.fullPathHash = state->hash;
+  info.length = state->clip ? state->clip->length : 0.f;
+  info.loop = state->clip && state->clip->loop;
+  info.normalizedTime = normalizedTime;
+  for (const auto& ref : listeners) {
+    StateBehaviour* b = ref.Get();
+    if (!b) continue;
+    if (entered) b->OnStateEnter(this, info);
+    else b->OnStateExit(this, info);
+    if (IsDestroyed()) return;
+    if (entered && state_ != state) return;  // already left: the others hear only that
+  }
+}
+
+AnimatorStateInfo Animator::CurrentStateInfo() const {
+  AnimatorStateInfo info;
+  if (!state_) return info;
+  info.shortNameHash = info.fullPathHash = state_->hash;
+  info.length = CurrentLength();
+  info.normalizedTime = NormalizedTime();
+  info.loop = state_->clip && state_->clip->loop;
+  return info;
+}
+
+void StateBehaviour::Deserialize(const nlohmann::json& fields) {
+  if (auto s = fields.find("state"); s != fields.end() && s->is_string()) state_ = s->get<std::string>();
 }
 
 bool Animator::Play(std::string_view state, std::optional<float> normalizedTime) {
@@ -292,6 +335,7 @@ void Animator::Advance(float seconds) {
     const auto* first = controller_->FindState(controller_->defaultState);
     if (!first) return;
     Enter(first, 0);
+    if (IsDestroyed() || !state_) return;
   }
   const double from = stateSeconds_;
   const double fireFrom = fromStart_ ? (from > 0 ? std::nextafter(from, 0.0) : -1.0) : from;
@@ -315,6 +359,7 @@ void Animator::Advance(float seconds) {
       for (const auto& p : controller_->parameters)
         if (p.name == c.parameter && p.type == AnimatorController::ParameterType::Trigger) values_[p.name] = 0;
     Enter(controller_->FindState(taken->to), 0);
+    if (IsDestroyed()) return;
     fromStart_ = false;  // its events at 0 fire now
     if (state_->clip && !detail::FireClipEvents(gameObject(), *state_->clip, -1, 0)) return;
     if (IsDestroyed()) return;
@@ -349,5 +394,6 @@ void Animator::Deserialize(const nlohmann::json& fields) {
 }
 
 ENGINE_REGISTER_COMPONENT(Animator);
+ENGINE_REGISTER_COMPONENT(StateBehaviour);
 
 }  // namespace engine

@@ -20,15 +20,21 @@
 // "if", "ifNot", "greater", "less", "equals", "notEqual" (with "threshold").
 // Transitions switch at once (no blending). The animator advances in its own
 // Update with the frame time (scaled unless told otherwise), or by Advance.
+//
+// State behaviours (StateBehaviour components on the animator's object) are
+// told when a state is exited and entered: by Play, by a transition and by
+// the first step entering the default state.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/anim/AnimationClip.h"
 
 namespace engine {
@@ -72,6 +78,34 @@ struct AnimatorController {
   const State* FindState(std::string_view name) const;
   const State* FindState(int32_t hash) const;
   std::shared_ptr<const AnimationClip> FindClip(std::string_view name) const;
+};
+
+// What an animator reports of a state as it enters or leaves it.
+struct AnimatorStateInfo {
+  int32_t shortNameHash = 0;  // Animator::StateHash of the state's name
+  int32_t fullPathHash = 0;   // the same: the engine's controllers have one layer and no sub-machines
+  float length = 0;           // seconds of the state's clip
+  float normalizedTime = 0;
+  bool loop = false;
+};
+
+class Animator;
+
+// A component on an animator's object that hears one state (layout field
+// "state": its name) or, without a name, every state being entered and left.
+class StateBehaviour : public Component {
+ public:
+  const std::string& StateName() const { return state_; }
+  void SetStateName(std::string name) { state_ = std::move(name); }
+  bool Watches(std::string_view state) const { return state_.empty() || state_ == state; }
+
+  virtual void OnStateEnter(Animator* /*animator*/, const AnimatorStateInfo& /*info*/) {}
+  virtual void OnStateExit(Animator* /*animator*/, const AnimatorStateInfo& /*info*/) {}
+
+  void Deserialize(const nlohmann::json& fields) override;
+
+ private:
+  std::string state_;
 };
 
 class Animator : public Behaviour {
@@ -119,6 +153,11 @@ class Animator : public Behaviour {
   // The length of the controller's clip of that name; nothing when it has none.
   std::optional<float> ClipLength(std::string_view clipName) const;
   bool HasState(std::string_view name) const;
+  // The current state as the state behaviours hear it.
+  AnimatorStateInfo CurrentStateInfo() const;
+  // The first state behaviour of type T on the animator's object, or null.
+  template <class T>
+  T* GetBehaviour() const;
 
   void Deserialize(const nlohmann::json& fields) override;
 
@@ -127,6 +166,7 @@ class Animator : public Behaviour {
 
  private:
   void Enter(const AnimatorController::State* state, float normalizedTime);
+  void TellBehaviours(const AnimatorController::State* state, float normalizedTime, bool entered);
   bool ConditionsHold(const AnimatorController::Transition& t) const;
   float* Find(std::string_view name, bool quietly = false);
   const float* Find(std::string_view name) const;
@@ -140,5 +180,11 @@ class Animator : public Behaviour {
   float speed_ = 1;
   bool unscaled_ = false;
 };
+
+template <class T>
+T* Animator::GetBehaviour() const {
+  static_assert(std::is_base_of_v<StateBehaviour, T>);
+  return gameObject() ? gameObject()->GetComponent<T>() : nullptr;
+}
 
 }  // namespace engine
