@@ -34,8 +34,7 @@ engine::Routine UIRenderVisible::CheckRoutine() {
   while (openAABB && firstChild) {
     // Without a collider there is no area to test: the child stays as it is.
     if (box) {
-      const bool seen = !Corvane::UIRoot::HasInstance() ||
-                        engine::TestPlanesAABB(Corvane::UIRoot::Instance()->CameraPlanes(), box->bounds());
+      const bool seen = engine::TestPlanesAABB(Corvane::UIRoot::Instance()->CameraPlanes(), box->bounds());
       if (firstChild->ActiveSelf() != seen) firstChild->SetActive(seen);
     }
     co_await engine::NextFrame{};
