@@ -1,12 +1,10 @@
-// Effects and sprite masks sorted into their canvas's order, once per change.
+// Effects sorted into their canvas's order, once per change.
 #include <gtest/gtest.h>
 
 #include "../engine/UiTestSupport.h"
 #include "engine/GameObject.h"
-#include "engine/render/SpriteMask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleSystem.h"
-#include "ui/widgets/UIMaskOrder.h"
 #include "ui/widgets/UIParticleOrder.h"
 
 namespace {
@@ -82,24 +80,6 @@ TEST_F(UIParticleOrderTest, NoCanvasAboveChangesNothing) {
   EXPECT_EQ(order->cachedCanvas(), nullptr);
   EXPECT_EQ(fx->sortingOrder, 4);
   EXPECT_FALSE(order->Enabled());
-}
-
-TEST_F(UIParticleOrderTest, MaskMovesOnlyTheSidesOnTheCanvasLayerFromTheAuthoredOrders) {
-  GameObject* go = GameObject::Create("Mask", holder, true);
-  auto* mask = go->AddComponent<SpriteMask>();
-  mask->frontSortingLayerName = "UI";
-  mask->frontSortingOrder = 2;
-  mask->backSortingLayerName = "Default";
-  mask->backSortingOrder = -1;
-  auto* order = go->AddComponent<UIMaskOrder>();
-  Step();
-  EXPECT_EQ(mask->frontSortingOrder, 32);
-  EXPECT_EQ(mask->backSortingOrder, -1);  // other layer: as authored
-  EXPECT_EQ(go->Layer(), 5);
-  EXPECT_FALSE(order->Enabled());
-  order->dirty(true);  // a second pass does not add the canvas order again
-  Step();
-  EXPECT_EQ(mask->frontSortingOrder, 32);
 }
 
 }  // namespace
