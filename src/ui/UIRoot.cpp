@@ -8,6 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -60,7 +62,36 @@ void UIRoot::ReleaseLayout(const std::string& resourcePath) {
   app::WarnSeamUnfilled("ResourcesManager::ReleaseRes", "window layouts are not released one by one");
 }
 
-void UIRoot::InitImmediately() { EnsureHierarchy(); }
+void UIRoot::InitImmediately() {
+  EnsureHierarchy();
+  TakeCameraPlanes();
+}
+
+void UIRoot::Awake() { TakeCameraPlanes(); }
+
+void UIRoot::TakeCameraPlanes() {
+  mCameraPlanes.clear();
+  if (!mUICamera) return;
+  const engine::FrustumPlanes planes = mUICamera->CalculateFrustumPlanes();
+  mCameraPlanes.assign(planes.begin(), planes.end());
+}
+
+void UIRoot::Start() {
+  engine::SpriteAtlas::SetMissingAtlasHandler(&UIRoot::LoadRequestedAtlas);
+  atlasHandlerSet_ = true;
+}
+
+void UIRoot::OnDestroy() {
+  if (atlasHandlerSet_) engine::SpriteAtlas::SetMissingAtlasHandler({});
+  atlasHandlerSet_ = false;
+}
+
+std::shared_ptr<engine::SpriteAtlas> UIRoot::LoadRequestedAtlas(std::string_view name) {
+  const std::string n(name);
+  engine::Debug::Log("开始加载[" + n + "]图集");
+  // The atlas resources sit in a folder of their own name.
+  return engine::SpriteAtlas::Load(n + "/" + n);
+}
 
 
 void UIRoot::EnsureHierarchy() {

@@ -5,19 +5,24 @@
 // keeps the sorting-order counter that puts each new window above the last.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/Singleton.h"
 #include "engine/Object.h"
+#include "engine/render/Camera.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
 class Camera;
 class Canvas;
 class GameObject;
+class SpriteAtlas;
 }  // namespace engine
 
 namespace Corvane {
@@ -31,6 +36,11 @@ class UIRoot : public Manager<UIRoot> {
   engine::Ref<engine::GameObject> Shield;
   std::map<std::string, std::string> mWindowsRes;
   int mCanvasOrder = 10;
+  // The UI camera's frustum planes, taken when the root is created (none
+  // without a camera: then every box counts as seen).
+  std::vector<engine::Plane> mCameraPlanes;
+
+  const std::vector<engine::Plane>& CameraPlanes() const { return mCameraPlanes; }
 
   int CanvasOrder() const { return mCanvasOrder; }
   void CanvasOrder(int order) { mCanvasOrder = order; }
@@ -67,12 +77,19 @@ class UIRoot : public Manager<UIRoot> {
   // Effects sort above every window (each window adds 10 to the counter).
   static constexpr int kEffectSortingOrder = 30000;
   void InitImmediately() override;
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  // The answer to an engine request for atlas `name`: "<name>/<name>".
+  static std::shared_ptr<engine::SpriteAtlas> LoadRequestedAtlas(std::string_view name);
 
  private:
   template <class T>
   static UIWindow* AttachTyped(engine::GameObject* go);
   UIWindow* CreateWith(const std::string& windowName, const std::function<UIWindow*(engine::GameObject*)>& attach);
   void EnsureHierarchy();
+  void TakeCameraPlanes();
+  bool atlasHandlerSet_ = false;
 };
 
 template <class T>

@@ -38,10 +38,38 @@ Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
   return {(screen.x - Screen::Width() / 2.f) / ppu + c.x, (screen.y - Screen::Height() / 2.f) / ppu + c.y, 0};
 }
 
+FrustumPlanes Camera::CalculateFrustumPlanes() const {
+  const Vector3 c = transform()->Position();
+  const float halfH = std::max(1e-4f, orthographicSize);
+  const float aspect = Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / Screen::Height() : 1.f;
+  const float halfW = halfH * aspect;
+  return {{
+      {{1, 0, 0}, -(c.x - halfW)},
+      {{-1, 0, 0}, c.x + halfW},
+      {{0, 1, 0}, -(c.y - halfH)},
+      {{0, -1, 0}, c.y + halfH},
+      {{0, 0, 1}, -(c.z + nearClipPlane)},
+      {{0, 0, -1}, c.z + farClipPlane},
+  }};
+}
+
+bool TestPlanesAABB(std::span<const Plane> planes, const Bounds& b) {
+  for (const Plane& p : planes) {
+    // The box corner farthest along the plane's normal.
+    const float x = b.center.x + (p.normal.x >= 0 ? b.extents.x : -b.extents.x);
+    const float y = b.center.y + (p.normal.y >= 0 ? b.extents.y : -b.extents.y);
+    const float z = b.center.z + (p.normal.z >= 0 ? b.extents.z : -b.extents.z);
+    if (p.normal.x * x + p.normal.y * y + p.normal.z * z + p.distance < 0) return false;
+  }
+  return true;
+}
+
 void Camera::Deserialize(const nlohmann::json& f) {
   if (f.contains("orthographicSize") && f["orthographicSize"].is_number())
     orthographicSize = f["orthographicSize"].get<float>();
   if (f.contains("depth") && f["depth"].is_number()) depth = f["depth"].get<float>();
+  if (f.contains("nearClipPlane") && f["nearClipPlane"].is_number()) nearClipPlane = f["nearClipPlane"].get<float>();
+  if (f.contains("farClipPlane") && f["farClipPlane"].is_number()) farClipPlane = f["farClipPlane"].get<float>();
 }
 
 }  // namespace engine

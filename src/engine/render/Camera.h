@@ -2,16 +2,43 @@
 // An orthographic camera: what part of the world the screen shows. Sprite
 // renderers and camera-space canvases are seen through one; overlay canvases
 // need none. Screen points are pixels from the bottom-left corner, y up.
+#include <array>
+#include <span>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
 namespace engine {
+
+// A plane: points p with Dot(normal, p) + distance >= 0 lie on its inner side.
+struct Plane {
+  Vector3 normal{0, 0, 1};
+  float distance = 0;
+};
+
+// An axis-aligned box in world space.
+struct Bounds {
+  Vector3 center{0, 0, 0};
+  Vector3 extents{0, 0, 0};  // half the size
+  Vector3 Min() const { return {center.x - extents.x, center.y - extents.y, center.z - extents.z}; }
+  Vector3 Max() const { return {center.x + extents.x, center.y + extents.y, center.z + extents.z}; }
+};
+
+// Left, right, bottom, top, near, far; normals point into the view.
+using FrustumPlanes = std::array<Plane, 6>;
+
+// True when the box is at least partly on the inner side of every plane
+// (always, for no planes).
+bool TestPlanesAABB(std::span<const Plane> planes, const Bounds& bounds);
 
 class Camera : public Behaviour {
  public:
   // Half the height of the view, in world units.
   float orthographicSize = 5;
   float depth = 0;
+  // The view's depth range, in world units along +z from the camera.
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
 
   // The camera tagged "MainCamera", else the first active one; null without any.
   static Camera* Main();
@@ -20,6 +47,9 @@ class Camera : public Behaviour {
   Vector3 ScreenToWorldPoint(Vector2 screen) const;
   // Screen pixels per world unit.
   float PixelsPerUnit() const;
+  // The planes bounding what the camera sees now (screen aspect, own position;
+  // the camera looks along +z unrotated).
+  FrustumPlanes CalculateFrustumPlanes() const;
 
   void Deserialize(const nlohmann::json& fields) override;
 };

@@ -148,11 +148,34 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& d, std:
   return atlas;
 }
 
+namespace {
+SpriteAtlas::MissingAtlasHandler& MissingHandler() {
+  static SpriteAtlas::MissingAtlasHandler handler;
+  return handler;
+}
+bool g_inMissingHandler = false;
+}  // namespace
+
+void SpriteAtlas::SetMissingAtlasHandler(MissingAtlasHandler handler) { MissingHandler() = std::move(handler); }
+bool SpriteAtlas::HasMissingAtlasHandler() { return static_cast<bool>(MissingHandler()); }
+
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
   auto& cache = AtlasCache();
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::shared_ptr<SpriteAtlas> atlas;
-  if (auto json = Resources::LoadJson(path)) {
+  auto json = Resources::LoadJson(path);
+  if (!json && MissingHandler() && !g_inMissingHandler) {
+    g_inMissingHandler = true;
+    // Copied: the handler may unregister itself while it runs.
+    const MissingAtlasHandler handler = MissingHandler();
+    atlas = handler(path);
+    g_inMissingHandler = false;
+    if (atlas) {
+      AtlasCache().emplace(std::string(path), atlas);
+      return atlas;
+    }
+  }
+  if (json) {
     atlas = FromJson(*json, std::string(path));
   } else {
     Debug::LogError("atlas '" + std::string(path) + "' not found");

@@ -10,6 +10,7 @@
 //                    "rect": [0, 0, 120, 48],      (region in the picture, pixels from its top-left; optional)
 //                    "border": [8, 8, 8, 8] } ] }  (left, bottom, right, top, for sliced drawing; optional)
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -83,6 +84,12 @@ class SpriteAtlas {
   // "atlas/sprite" or "atlas:sprite": the sprite from that atlas resource.
   static std::shared_ptr<Sprite> Find(std::string_view atlasPath, std::string_view spriteName);
   static void ClearCache();
+  // Asked for an atlas whose resource is not there (before the error and the
+  // empty atlas); a null answer keeps that fallback. While the handler runs,
+  // its own loads are not handed back to it. An empty function unregisters.
+  using MissingAtlasHandler = std::function<std::shared_ptr<SpriteAtlas>(std::string_view path)>;
+  static void SetMissingAtlasHandler(MissingAtlasHandler handler);
+  static bool HasMissingAtlasHandler();
 
   const std::string& Path() const { return path_; }
   // Null when the atlas has no such sprite.

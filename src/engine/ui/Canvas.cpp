@@ -88,6 +88,7 @@ void Canvas::FitToScreen() {
 void Canvas::Deserialize(const nlohmann::json& f) {
   uijson::ReadEnum(f, "renderMode", renderMode, 3);
   uijson::Read(f, "sortingOrder", sortingOrder);
+  uijson::Read(f, "sortingLayerName", sortingLayerName);
   uijson::Read(f, "overrideSorting", overrideSorting);
   uijson::Read(f, "planeDistance", planeDistance);
 }

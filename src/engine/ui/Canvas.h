@@ -21,6 +21,7 @@ class Canvas : public Behaviour {
  public:
   CanvasRenderMode renderMode = CanvasRenderMode::Overlay;
   int sortingOrder = 0;
+  std::string sortingLayerName = "Default";
   bool overrideSorting = false;  // nested canvases only
   Ref<Camera> worldCamera;       // Camera and World modes
   float planeDistance = 100;

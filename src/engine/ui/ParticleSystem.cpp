@@ -67,6 +67,9 @@ void ParticleSystem::Deserialize(const nlohmann::json& f) {
   uijson::Read(f, "loop", loop);
   uijson::Read(f, "playOnAwake", playOnAwake);
   uijson::Read(f, "simulationSpeed", simulationSpeed);
+  uijson::Read(f, "sortingLayerName", sortingLayerName);
+  uijson::Read(f, "sortingOrder", sortingOrder);
+  uijson::ReadEnum(f, "maskInteraction", maskInteraction, 3);
 }
 
 }  // namespace engine

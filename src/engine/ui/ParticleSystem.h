@@ -2,7 +2,10 @@
 // A stand-in for a particle effect: it draws nothing but keeps an effect's
 // time, so game code can play, stop and ask whether it is still playing. A
 // non-looping effect stops by itself after its duration (scaled time).
+#include <string>
+
 #include "engine/Component.h"
+#include "engine/render/SpriteMask.h"
 
 namespace engine {
 
@@ -12,6 +15,10 @@ class ParticleSystem : public Behaviour {
   bool loop = false;
   bool playOnAwake = true;
   float simulationSpeed = 1;
+  // Where the effect's renderer sorts, and how sprite masks clip it.
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
   // With `withChildren`, particle systems below this object follow.
   void Play(bool withChildren = true);
