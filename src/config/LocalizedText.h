@@ -17,6 +17,7 @@
 #include "app/EColor.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 class Text;

@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/Math.h"
 #include "support/engine/WorldTest.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/CloseWithTouchOutside.h"

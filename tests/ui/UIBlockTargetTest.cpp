@@ -5,6 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
 #include "ui/UIRoot.h"
 #include "ui/widgets/UIBlockTarget.h"
 

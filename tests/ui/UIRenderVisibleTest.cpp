@@ -13,6 +13,7 @@
 #include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/Log.h"
 #include "support/engine/WorldTest.h"
 #include "ui/UIRoot.h"
 #include "ui/widgets/UIRenderVisible.h"

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/Object.h"
 
 namespace Corvane {
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/CloseWithTouchOutside.h"
 
 #include "ui/widgets/HideWithTouchOutside.h"
+#include "engine/Transform.h"
 
 void CloseWithTouchOutside::OnPointerDown(engine::PointerEventData& e) {
   engine::RectTransform* r = GetTouchCheckRect();

@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
 #include "ui/UIRoot.h"
 
 ENGINE_REGISTER_COMPONENT(UIBlockTarget);

@@ -8,6 +8,7 @@
 #include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiJson.h"
+#include "engine/Routine.h"
 #include "ui/UIRoot.h"
 
 ENGINE_REGISTER_COMPONENT(UIRenderVisible);
