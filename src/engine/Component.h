@@ -71,6 +71,8 @@ class Behaviour : public Component {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // The object, or one of its ancestors, moved to another parent.
+  virtual void OnTransformParentChanged() {}
   // Application notices, sent to every active and enabled behaviour.
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}

@@ -154,6 +154,11 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     transform_->SetLocalPosition(local.Translation());
   }
   RefreshActiveInHierarchy();
+  // Every behaviour of the moved subtree hears it; one may destroy others.
+  std::vector<Ref<Behaviour>> listeners;
+  for (Behaviour* b : GetComponentsInChildren<Behaviour>(true)) listeners.emplace_back(b);
+  for (Ref<Behaviour>& b : listeners)
+    if (Behaviour* live = b.Get()) live->OnTransformParentChanged();
 }
 
 GameObject* GameObject::GetChild(int index) const {

@@ -58,6 +58,17 @@ TEST_F(UIParticleOrderTest, SortsAboveTheCanvasThenIdlesUntilAChange) {
   EXPECT_EQ(own->sortingOrder, 35);
 }
 
+TEST_F(UIParticleOrderTest, MovingUnderAnotherCanvasSortsAboveThatOne) {
+  ParticleSystem* own = Effect("Fx", holder);
+  own->gameObject()->AddComponent<UIParticleOrder>();
+  Step();
+  EXPECT_EQ(own->sortingOrder, 31);
+  Canvas* other = MakeCanvas("Other", 200);
+  own->gameObject()->SetParent(other->gameObject(), false);  // heard by the sorter: it looks again
+  Step();
+  EXPECT_EQ(own->sortingOrder, 201);
+}
+
 TEST_F(UIParticleOrderTest, OnlyLayerKeepsMaskingAndWithoutChildrenLeavesThemAlone) {
   ParticleSystem* own = Effect("Fx", holder);
   ParticleSystem* child = Effect("Sparks", own->gameObject());

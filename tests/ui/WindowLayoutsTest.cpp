@@ -84,8 +84,9 @@ std::vector<std::string> WindowLayouts() {
     if (entry.path().extension() != ".json") continue;
     auto rel = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
     if (rel.ends_with("_IPAD")) rel.resize(rel.size() - 5);
-    // The fly effects' icon templates are copied under the effect layer, not opened as windows.
-    static const std::set<std::string> kIconTemplates{"Common/SpriteFly", "Effect/DiamondRotation", "Effect/FlyProp"};
+    // Effect templates (fly icons, the trail) are copied, not opened as windows.
+    static const std::set<std::string> kIconTemplates{"Common/SpriteFly", "Effect/DiamondRotation", "Effect/FlyProp",
+                                                       "Effect/vfx_Trail_001"};
     if (kIconTemplates.contains(rel)) continue;
     // Row templates are copied under their window (their bindings are checked with it).
     static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem"};

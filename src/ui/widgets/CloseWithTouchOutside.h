@@ -16,6 +16,7 @@ class CloseWithTouchOutside : public Corvane::UIWindow, public engine::PointerDo
   // The rectangle that counts as inside; none: presses are ignored.
   virtual engine::RectTransform* GetTouchCheckRect() = 0;
 
-  using Corvane::UIWindow::CloseWindow;
+  // Closes through the manager (destroyed, the queue not continued). It hides
+  // the base's CloseWindow(destroy, continue), which stays reachable qualified.
   void CloseWindow();
 };

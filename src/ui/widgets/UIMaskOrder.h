@@ -17,8 +17,8 @@ class UIMaskOrder : public engine::Behaviour {
   // Also enables (dirty) or disables (clean) the component.
   void dirty(bool value);
   engine::Canvas* cachedCanvas();
-  // Call after re-parenting: the canvas is looked up again.
-  void OnTransformParentChanged();
+  // Heard after re-parenting: the canvas is looked up again.
+  void OnTransformParentChanged() override;
 
   void Awake() override;
   void OnEnable() override;

@@ -33,8 +33,8 @@ class UIParticleOrder : public engine::Behaviour {
   // Also enables (dirty) or disables (clean) the component.
   void dirty(bool value);
   engine::Canvas* cachedCanvas();
-  // Call after re-parenting: the canvas is looked up again.
-  void OnTransformParentChanged();
+  // Heard after re-parenting: the canvas is looked up again.
+  void OnTransformParentChanged() override;
 
   void Awake() override;
   void OnEnable() override;
