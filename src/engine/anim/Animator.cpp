@@ -7,29 +7,13 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/anim/ResourceCache.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
 namespace engine {
 namespace {
-
-struct ControllerCache {
-  std::map<std::string, std::weak_ptr<const AnimatorController>, std::less<>> byPath;
-  bool hooked = false;
-};
-
-ControllerCache& Cache() {
-  static ControllerCache c;
-  if (!c.hooked) {
-    c.hooked = true;
-    World::AddResetHook([] {
-      Cache().byPath.clear();
-      Cache().hooked = false;
-    });
-  }
-  return c;
-}
 
 const std::string kNoState;
 constexpr int kMaxTransitionsPerStep = 8;  // a cycle of instant transitions cannot hang a frame
@@ -137,17 +121,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const nlohma
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view path) {
-  auto& cache = Cache().byPath;
-  if (auto it = cache.find(path); it != cache.end())
-    if (auto live = it->second.lock()) return live;
-  const auto json = Resources::LoadJson(path);
-  if (!json) {
-    Debug::LogWarning("animator controller: nothing at \"" + std::string(path) + "\"");
-    return nullptr;
-  }
-  auto c = Parse(*json, path);
-  if (c) cache[std::string(path)] = c;
-  return c;
+  return anim_detail::LoadShared<AnimatorController>(path, "animator controller", &AnimatorController::Parse);
 }
 
 const AnimatorController::State* AnimatorController::FindState(std::string_view name) const {

@@ -7,29 +7,13 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/anim/ResourceCache.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
 namespace engine {
 namespace {
-
-struct DataCache {
-  std::map<std::string, std::weak_ptr<const SkeletonModel>, std::less<>> byPath;
-  bool hooked = false;
-};
-
-DataCache& Cache() {
-  static DataCache c;
-  if (!c.hooked) {
-    c.hooked = true;
-    World::AddResetHook([] {
-      Cache().byPath.clear();
-      Cache().hooked = false;
-    });
-  }
-  return c;
-}
 
 bool FiniteNonNegative(const nlohmann::json& j) {
   return j.is_number() && std::isfinite(j.get<double>()) && j.get<double>() >= 0;
@@ -103,17 +87,7 @@ std::shared_ptr<const SkeletonModel> SkeletonModel::Parse(const nlohmann::json& 
 }
 
 std::shared_ptr<const SkeletonModel> SkeletonModel::Load(std::string_view path) {
-  auto& cache = Cache().byPath;
-  if (auto it = cache.find(path); it != cache.end())
-    if (auto live = it->second.lock()) return live;
-  const auto json = Resources::LoadJson(path);
-  if (!json) {
-    Debug::LogWarning("skeleton data: nothing at \"" + std::string(path) + "\"");
-    return nullptr;
-  }
-  auto d = Parse(*json, path);
-  if (d) cache[std::string(path)] = d;
-  return d;
+  return anim_detail::LoadShared<SkeletonModel>(path, "skeleton data", &SkeletonModel::Parse);
 }
 
 const SkeletonModel::Animation* SkeletonModel::FindAnimation(std::string_view name) const {

@@ -308,16 +308,6 @@ void Scrollbar::FromPointer(Vector2 screen) {
   SetValue(room > 0 ? (t - size_ / 2) / room : 0);
 }
 
-void Scrollbar::OnPointerDown(PointerEventData& e) {
-  Selectable::OnPointerDown(e);
-  if (IsInteractable()) FromPointer(e.position);
-}
-void Scrollbar::OnBeginDrag(PointerEventData& e) {
-  if (IsInteractable()) FromPointer(e.position);
-}
-void Scrollbar::OnDrag(PointerEventData& e) {
-  if (IsInteractable()) FromPointer(e.position);
-}
 
 void Scrollbar::Deserialize(const nlohmann::json& f) {
   Selectable::Deserialize(f);

@@ -76,7 +76,7 @@ class ScrollRect : public Behaviour, public BeginDragHandler, public DragHandler
   bool havePrev_ = false;
 };
 
-class Scrollbar : public Selectable, public BeginDragHandler, public DragHandler {
+class Scrollbar : public PointerValueControl {
  public:
   enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
   Ref<RectTransform> handleRect;
@@ -90,14 +90,13 @@ class Scrollbar : public Selectable, public BeginDragHandler, public DragHandler
   float Size() const { return size_; }
   void SetSize(float s);
 
-  void OnPointerDown(PointerEventData& e) override;
-  void OnBeginDrag(PointerEventData& e) override;
-  void OnDrag(PointerEventData& e) override;
   void Deserialize(const nlohmann::json& fields) override;
+
+ protected:
+  void FromPointer(Vector2 screen) override;
 
  private:
   void Set(float v, bool notify);
-  void FromPointer(Vector2 screen);
   void UpdateVisuals();
   float value_ = 0, size_ = 0.2f;
 };

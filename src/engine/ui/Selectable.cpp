@@ -220,14 +220,14 @@ void Slider::FromPointer(Vector2 screen) {
   SetNormalizedValue(t);
 }
 
-void Slider::OnPointerDown(PointerEventData& e) {
+void PointerValueControl::OnPointerDown(PointerEventData& e) {
   Selectable::OnPointerDown(e);
   if (IsInteractable()) FromPointer(e.position);
 }
-void Slider::OnBeginDrag(PointerEventData& e) {
+void PointerValueControl::OnBeginDrag(PointerEventData& e) {
   if (IsInteractable()) FromPointer(e.position);
 }
-void Slider::OnDrag(PointerEventData& e) {
+void PointerValueControl::OnDrag(PointerEventData& e) {
   if (IsInteractable()) FromPointer(e.position);
 }
 

@@ -123,9 +123,21 @@ class ToggleGroup : public Behaviour {
   std::vector<Ref<Toggle>> toggles_;
 };
 
+// A control whose value follows the pointer from the press on (sliders, scrollbars).
+class PointerValueControl : public Selectable, public DragHandler, public BeginDragHandler {
+ public:
+  void OnPointerDown(PointerEventData& e) override;
+  void OnBeginDrag(PointerEventData& e) override;
+  void OnDrag(PointerEventData& e) override;
+
+ protected:
+  // Sets the value from a screen point (only while interactable).
+  virtual void FromPointer(Vector2 screen) = 0;
+};
+
 enum class SlideDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
-class Slider : public Selectable, public DragHandler, public BeginDragHandler {
+class Slider : public PointerValueControl {
  public:
   Listeners<float> onValueChanged;
   Ref<RectTransform> fillRect;
@@ -142,14 +154,13 @@ class Slider : public Selectable, public DragHandler, public BeginDragHandler {
   float NormalizedValue() const;
   void SetNormalizedValue(float n);
 
-  void OnPointerDown(PointerEventData& e) override;
-  void OnBeginDrag(PointerEventData& e) override;
-  void OnDrag(PointerEventData& e) override;
   void Deserialize(const nlohmann::json& fields) override;
+
+ protected:
+  void FromPointer(Vector2 screen) override;
 
  private:
   void Set(float v, bool notify);
-  void FromPointer(Vector2 screen);
   void UpdateVisuals();
   float min_ = 0, max_ = 1, value_ = 0;
 };
