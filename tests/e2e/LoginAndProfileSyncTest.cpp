@@ -38,6 +38,7 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "storage/StorageProfileEvents.h"
+#include "support/game/ClientSettings.h"
 #include "support/game/SettleRequests.h"
 #include "tools/GameServerClient.h"
 #include "ChildProcess.h"
@@ -84,19 +85,7 @@ class LoginAndProfileSyncTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
 
-  // The client's settings with the server's address and secret, as a downloaded resource.
-  void PointClientAtServer() {
-    auto settings = engine::Resources::LoadJson(ConfigurationController::ConfigurationControllerPath);
-    ASSERT_TRUE(settings);
-    (*settings)["version"] = "DEBUG";
-    (*settings)["API_Server_URL_Beta"] = "http://127.0.0.1:" + std::to_string(port);
-    (*settings)["API_Server_Secret_Beta"] = kSecret;
-    (*settings)["API_Server_Timeout_Beta"] = 5;
-    const auto root = engine::Application::PersistentDataPath() / "downloaded";
-    std::filesystem::create_directories(root / "Settings");
-    std::ofstream(root / "Settings" / "ConfigurationController.json") << settings->dump(2);
-    engine::Resources::SetDownloadedRoot(root);
-  }
+  void PointClientAtServer() { testsupport::PointClientAtServer(port, kSecret); }
 
   static StorageManager* Manager() { return StorageManager::Instance(); }
   static StorageCook& Cook() { return Manager()->GetStorage<StorageCook>(); }

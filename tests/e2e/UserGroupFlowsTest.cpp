@@ -30,6 +30,7 @@
 #include "personas_common.pb.h"
 #include "sdk/EventManager.h"
 #include "storage/StorageCommon.h"
+#include "support/game/ClientSettings.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 
@@ -85,18 +86,7 @@ class UserGroupFlowsTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
 
-  void PointClientAtServer() {
-    auto settings = engine::Resources::LoadJson(ConfigurationController::ConfigurationControllerPath);
-    ASSERT_TRUE(settings);
-    (*settings)["version"] = "DEBUG";
-    (*settings)["API_Server_URL_Beta"] = "http://127.0.0.1:" + std::to_string(port);
-    (*settings)["API_Server_Secret_Beta"] = kSecret;
-    (*settings)["API_Server_Timeout_Beta"] = 5;
-    const auto root = engine::Application::PersistentDataPath() / "downloaded";
-    std::filesystem::create_directories(root / "Settings");
-    std::ofstream(root / "Settings" / "ConfigurationController.json") << settings->dump(2);
-    engine::Resources::SetDownloadedRoot(root);
-  }
+  void PointClientAtServer() { testsupport::PointClientAtServer(port, kSecret); }
 
   // Steps frames until `done`; false after 10 s of real time.
   static bool StepUntil(const std::function<bool()>& done, double frame = 1.0 / 60) {
