@@ -46,9 +46,9 @@ void GameEventDispatcher::Deliver(std::string_view eventKey, std::type_index sig
       if (l.signature != signature) throw std::bad_cast();
       l.call(values);
     } catch (const std::exception& e) {
-      DebugUtil::LogError("[level] listener of {0} failed: {1}", std::string(eventKey), std::string(e.what()));
+      CorvaneKit::DebugUtil::LogError("[level] listener of {0} failed: {1}", std::string(eventKey), std::string(e.what()));
     } catch (...) {
-      DebugUtil::LogError("[level] listener of {0} failed", std::string(eventKey));
+      CorvaneKit::DebugUtil::LogError("[level] listener of {0} failed", std::string(eventKey));
     }
   }
 }
