@@ -9,6 +9,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,14 +33,17 @@ struct SeenRequest {
 class ServedFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::Reset();
-    base = engine::Application::PersistentDataPath() / "test_files";
-    served = base / "served";
+    // The server first: starting it may read the client's settings, which
+    // the world reset below then drops, so they are read again pointed at it.
+    char pattern[] = "/tmp/asset_server_test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    serverDir = pattern;
+    served = serverDir / "served";
     fs::create_directories(served / "android");
     Loopback::GameServer::Options options;
     options.settings.port = 0;
     options.settings.apiSecret = "test-only-secret";
-    options.settings.databasePath = (base / "server.sqlite").string();
+    options.settings.databasePath = (serverDir / "server.sqlite").string();
     options.files.root = served.string();
     options.files.onRequest = [this](const std::string& m, const std::string& f, const std::string& r) {
       std::lock_guard guard(lock);
@@ -56,23 +62,31 @@ class ServedFolderTest : public ::testing::Test {
     ASSERT_TRUE(server) << error;
     port = server->Start();
     ASSERT_GT(port, 0);
+    engine::World::Reset();
+    base = engine::Application::PersistentDataPath() / "test_files";
+    fs::create_directories(base);
     PointResourcesAt("http://127.0.0.1:" + std::to_string(port) + "/res/");
   }
   void TearDown() override {
     server.reset();
     engine::World::Reset();
+    std::error_code ec;
+    fs::remove_all(serverDir, ec);
   }
 
   // The client's resource server address (the shipped settings otherwise).
   void PointResourcesAt(const std::string& url) {
-    auto settings = engine::Resources::LoadJson(ConfigurationController::ConfigurationControllerPath);
-    ASSERT_TRUE(settings);
+    // Read straight from the file: a cached copy would hide the one written below.
+    std::ifstream in(engine::Resources::BuiltInRoot() / "Settings" / "ConfigurationController.json");
+    auto settings = std::make_optional(nlohmann::json::parse(in, nullptr, false));
+    ASSERT_FALSE(settings->is_discarded());
     (*settings)["version"] = "DEBUG";
     (*settings)["Res_Server_URL_Beta"] = url;
     const fs::path root = engine::Application::PersistentDataPath() / "downloaded";
     fs::create_directories(root / "Settings");
     std::ofstream(root / "Settings" / "ConfigurationController.json") << settings->dump(2);
     engine::Resources::SetDownloadedRoot(root);
+    engine::Resources::UnloadUnusedAssets();
   }
   // The built-in version file, as a downloaded resource (searched first).
   void SetBuiltInVersionFile(const std::string& text) {
@@ -112,7 +126,7 @@ class ServedFolderTest : public ::testing::Test {
     cutOnce = {file, bytes};
   }
 
-  fs::path base, served;
+  fs::path serverDir, base, served;
   std::unique_ptr<Loopback::GameServer> server;
   int port = -1;
   std::mutex lock;

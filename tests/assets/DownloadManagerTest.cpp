@@ -8,6 +8,8 @@
 #include "assets/AssetUtils.h"
 #include "assets/DownloadFileEvent.h"
 #include "assets/FilePathTools.h"
+#include "assets/VersionInfo.h"
+#include "assets/VersionManager.h"
 #include "sdk/EventManager.h"
 #include "assets/AssetFixture.h"
 
@@ -49,7 +51,7 @@ TEST_F(DownloadManagerTest, ACutTransferResumesWithARangeToTheLastByte) {
 
   EXPECT_EQ(info->result, DownloadResult::Success);
   EXPECT_EQ(completions, 1);
-  EXPECT_EQ(Saved("big.ab"), body);
+  EXPECT_TRUE(Saved("big.ab") == body) << info->url;
   EXPECT_FALSE(fs::exists(info->tempPath));
   EXPECT_EQ(info->retry, 2);  // one retry spent on the cut
   const auto gets = [&] {
@@ -70,7 +72,7 @@ TEST_F(DownloadManagerTest, APartialFileOfAnOlderBundleFailsTheMd5AndIsFetchedAg
   ASSERT_TRUE(StepUntil([&] { return info->isFinished; }));
 
   EXPECT_EQ(info->result, DownloadResult::Success);
-  EXPECT_EQ(Saved("old.ab"), body);
+  EXPECT_TRUE(Saved("old.ab") == body) << info->url;
   EXPECT_EQ(info->retry, 2);
   std::vector<std::string> ranges;
   for (const auto& r : Seen("android/files/old.ab"))
@@ -160,8 +162,15 @@ TEST_F(DownloadManagerTest, NamesThatLeaveTheDownloadFolderOrPlainHttpHostsAreRe
   ASSERT_TRUE(StepUntil([&] { return odd->isFinished; }));
   EXPECT_EQ(odd->result, DownloadResult::Failed);
 
-  PointResourcesAt("http://files.example.invalid/");
-  auto remote = DownloadManager::Instance()->DownloadInSeconds("files", "x.ab", "m", nullptr, nullptr);
+  // A library bundle whose library lives on a plain-HTTP host.
+  std::string error;
+  VersionManager::Instance()->SetRemoteVersion(std::make_shared<VersionInfo>(*VersionInfo::Parse(
+      R"({"Version":"v","ResGroups":{"G":{"AssetBundles":{"lib.ab":{"FromOutside":true,)"
+      R"("AssetBundleNameOutside":"L","AssetBundlePathOutside":"lib.ab"}}}},)"
+      R"("ResPublicLibraryCommits":[{"CustomName":"L","Res_Server_URL_Beta":"http://files.example.invalid",)"
+      R"("Commit":"c1"}]})", error)));
+  auto remote = DownloadManager::Instance()->DownloadInSeconds("lib.ab", "m", nullptr);
+  EXPECT_EQ(remote->url, "http://files.example.invalid/android/c1/v10000_0_1/lib.ab");
   ASSERT_TRUE(StepUntil([&] { return remote->isFinished; }));
   EXPECT_EQ(remote->result, DownloadResult::Failed);
   std::lock_guard guard(lock);
