@@ -53,6 +53,7 @@ TEST_F(VersionManagerTest, AChangedBundleIsFoundDownloadedAndRecorded) {
   SetBuiltInVersionFile(Publish("1_0_0"));
   VersionManager* vm = VersionManager::Instance();
   // The device holds the first version's bundles.
+  fs::create_directories(FilePathTools::persistentRootPath_Platform());
   fs::copy(served / "android" / "1_0_0", FilePathTools::persistentRootPath_Platform(),
            fs::copy_options::recursive);
   vm->SaveInitialVersionFileToDownloadPath();

@@ -29,8 +29,20 @@ void AddFileRoute(httplib::Server& http, FileRouteOptions options) {
     const std::uint64_t size = fs::file_size(path, ec);
     std::optional<std::uint64_t> cut;
     if (req.method == "GET" && opts->cutAfter) cut = opts->cutAfter(file);
-    auto sent = std::make_shared<std::uint64_t>(0);
     res.set_header("Accept-Ranges", "bytes");
+    for (const auto& [first, last] : req.ranges) {
+      // A range that starts at or past the end cannot be served.
+      if (first >= 0 && static_cast<std::uint64_t>(first) >= size) {
+        res.status = 416;
+        res.set_header("Content-Range", "bytes */" + std::to_string(size));
+        return;
+      }
+    }
+    if (size == 0) {
+      res.set_content("", "application/octet-stream");
+      return;
+    }
+    auto sent = std::make_shared<std::uint64_t>(0);
     res.set_content_provider(
         static_cast<std::size_t>(size), "application/octet-stream",
         [path, cut, sent](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
