@@ -65,6 +65,7 @@ struct BreakPointDownloader::Stream {
   fs::path path;
   FileAppender appender;
   std::atomic<std::int64_t> written{0};
+  std::atomic<bool> cancelled{false};  // stops writing at once, whatever the transfer does
   std::mutex lock;
   std::error_code writeError;  // under lock
   bool writeFailed = false;    // under lock
@@ -93,6 +94,7 @@ void BreakPointDownloader::StartDownload() {
   request.onData = [s](std::span<const std::uint8_t> bytes) {
     // Handed on in fragments of at most 10240 bytes, each appended at once.
     for (std::size_t at = 0; at < bytes.size(); at += kFragmentBytes) {
+      if (s->cancelled.load()) return false;
       auto piece = bytes.subspan(at, std::min(kFragmentBytes, bytes.size() - at));
       if (std::error_code ec = s->appender(s->path, piece)) {
         std::lock_guard guard(s->lock);
@@ -110,6 +112,7 @@ void BreakPointDownloader::StartDownload() {
 
 void BreakPointDownloader::CancelDownload(bool retry) {
   DebugUtil::Log("Cancelling download: {0}", m_DownloadInfo->fileName);
+  if (stream) stream->cancelled.store(true);
   if (m_HttpRequest) m_HttpRequest->Abort();
   if (retry)
     DownloadManager::Instance()->RetryDownload(m_DownloadInfo);
@@ -154,7 +157,10 @@ void BreakPointDownloader::OnReply() {
     CancelDownload(true);
     return;
   }
-  const Network::HttpResponse* reply = m_HttpRequest->Response();
+  // An aborted request counts as one without a reply, even when its last
+  // bytes arrived before the abort took effect.
+  const Network::HttpResponse* reply =
+      info.result == DownloadResult::ForceAbort ? nullptr : m_HttpRequest->Response();
   if (!reply) {
     DebugUtil::LogError("Response null. Server unreachable? Try again later. {0}", info.fileName);
     if (info.result != DownloadResult::ForceAbort) info.result = DownloadResult::ServerUnreachable;

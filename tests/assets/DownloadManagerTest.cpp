@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "assets/AssetUtils.h"
 #include "assets/DownloadFileEvent.h"
@@ -206,6 +210,52 @@ TEST_F(DownloadManagerTest, AbortingAllDropsTheQueueAndReportsForceAbortOnlyForG
   for (int i = 0; i < 50; ++i) engine::World::Step(1.0 / 60);
   // Every started job was still waiting for its HEAD reply: none reports.
   EXPECT_EQ(completions, 0);
+}
+
+TEST_F(DownloadManagerTest, AJobAbortedInItsGetReportsForceAbortOnceItsRequestEnds) {
+  // The writer holds the first fragment until the abort, so the GET is surely on the wire.
+  auto entered = std::make_shared<std::atomic<bool>>(false);
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  DownloadManager::Instance()->SetFileAppender([entered, release](const fs::path&, std::span<const std::uint8_t>) {
+    entered->store(true);
+    while (!release->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::error_code();
+  });
+  const std::string body = Pattern(200'000, 'h');
+  auto info = Fetch("held.ab", body, Md5Of(body));
+  ASSERT_TRUE(StepUntil([&] { return entered->load(); }));
+  DownloadManager::Instance()->AbortAllDownloadTask();
+  EXPECT_EQ(DownloadManager::Instance()->downloadThreads(), 0);
+  release->store(true);
+  ASSERT_TRUE(StepUntil([&] { return completions > 0; }));
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(lastResult, DownloadResult::ForceAbort);
+  EXPECT_TRUE(info->isFinished);
+  EXPECT_FALSE(fs::exists(info->savePath));
+}
+
+TEST_F(DownloadManagerTest, TheFileRouteServesOnlyInsideItsFolderAndRefusesRangesPastTheEnd) {
+  WriteBytes(served / "android" / "r.ab", "0123456789");
+  WriteBytes(serverDir / "secret.txt", "secret");
+  httplib::Client client("127.0.0.1", port);
+  auto head = client.Head("/res/android/r.ab");
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->status, 200);
+  EXPECT_EQ(head->get_header_value("Content-Length"), "10");
+  auto part = client.Get("/res/android/r.ab", {{"Range", "bytes=3-9"}});
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->status, 206);
+  EXPECT_EQ(part->body, "3456789");
+  auto past = client.Get("/res/android/r.ab", {{"Range", "bytes=10-19"}});
+  ASSERT_TRUE(past);
+  EXPECT_EQ(past->status, 416);
+  for (const char* path : {"/res/../secret.txt", "/res/%2e%2e/secret.txt", "/res/android/%2e%2e/../secret.txt",
+                           "/res//etc/passwd"}) {
+    auto r = client.Get(path);
+    ASSERT_TRUE(r) << path;
+    EXPECT_NE(r->body, "secret") << path;
+    EXPECT_NE(r->status, 200) << path;
+  }
 }
 
 TEST_F(DownloadManagerTest, CopyingNoBundlesCompletesAtOnce) {
