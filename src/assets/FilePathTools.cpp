@@ -4,6 +4,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/Seam.h"
 #include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -25,6 +26,25 @@ std::string FilePathTools::packedAssetsPath_Platform() {
 std::string FilePathTools::packedAssetsPath_Platform_ForUrlLoad() { return packedAssetsPath_Platform(); }
 std::string FilePathTools::AssetBundleDownloadPath() {
   return ConfigurationController::Instance().ResServerURL() + targetName;
+}
+
+namespace {
+std::function<bool()>& UseAssetBundleSource() {
+  static std::function<bool()> source;
+  return source;
+}
+}  // namespace
+
+void FilePathTools::SetUseAssetBundleSource(std::function<bool()> source) {
+  UseAssetBundleSource() = std::move(source);
+}
+std::string FilePathTools::AssetBundleLoadPath() {
+  bool useBundles = true;
+  if (UseAssetBundleSource())
+    useBundles = UseAssetBundleSource()();
+  else
+    app::WarnSeamUnfilled("FilePathTools::SetUseAssetBundleSource", "bundles are used");
+  return useBundles ? persistentRootPath_Platform_ForUrlLoad() : engine::Resources::BuiltInRoot().generic_string();
 }
 
 std::string FilePathTools::GetBundleLoadPath(std::string_view relativePath) {

@@ -6,6 +6,7 @@
 // persistent data folder and built-in resource root each time they are asked
 // for, so a test that moves those folders gets the new places.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@ class FilePathTools {
   static std::string packedAssetsPath_Platform_ForUrlLoad();
   // The resource server's platform folder: ResServerURL + "android", no trailing "/".
   static std::string AssetBundleDownloadPath();
+  // Where assets load from: the download folder as an address while the asset
+  // settings use bundles, else the engine's data folder.
+  static std::string AssetBundleLoadPath();
+  // The asset settings' "use bundles" switch (the asset settings fill it).
+  static void SetUseAssetBundleSource(std::function<bool()> source);
 
   static std::string GetBundleLoadPath(std::string_view relativePath);
   static bool IsFileExists(std::string_view path);

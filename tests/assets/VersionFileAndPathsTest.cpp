@@ -8,6 +8,7 @@
 #include "assets/SafeNames.h"
 #include "assets/VersionInfo.h"
 #include "engine/Application.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 
 namespace {
@@ -63,6 +64,38 @@ TEST(FilePaths, ListingsLeaveOutMetaFilesAndMatchNamesIgnoringCase) {
   EXPECT_EQ(matched.size(), 3u);  // Alpha.txt, alpha.txt.meta, sub/ALPHA2.txt; not betaAlpha.txt
   for (const auto& m : matched) EXPECT_EQ(m.find("betaAlpha"), std::string::npos);
   EXPECT_TRUE(FilePathTools::GetFiles((root / "none").string(), ".*", SearchOption::TopDirectoryOnly).empty());
+}
+
+TEST(FilePaths, FolderCopiesOverwriteAndDeletionReportsItsOutcome) {
+  engine::World::Reset();
+  namespace fs = std::filesystem;
+  const fs::path root = engine::Application::PersistentDataPath() / "copy";
+  fs::create_directories(root / "src" / "deep");
+  std::ofstream(root / "src" / "a.txt") << "new";
+  std::ofstream(root / "src" / "deep" / "b.txt") << "b";
+  fs::create_directories(root / "dst");
+  std::ofstream(root / "dst" / "a.txt") << "old";
+  FilePathTools::Copy((root / "src").string(), (root / "dst").string());
+  std::ifstream a(root / "dst" / "a.txt");
+  std::string text;
+  a >> text;
+  EXPECT_EQ(text, "new");
+  EXPECT_TRUE(fs::exists(root / "dst" / "deep" / "b.txt"));
+  FilePathTools::CopyFile((root / "src" / "a.txt").string(), (root / "made" / "x" / "a.txt").string());
+  EXPECT_TRUE(fs::exists(root / "made" / "x" / "a.txt"));
+  EXPECT_TRUE(FilePathTools::DeleteDirectory((root / "dst").string(), true));
+  EXPECT_FALSE(fs::exists(root / "dst"));
+  EXPECT_FALSE(FilePathTools::DeleteDirectory((root / "dst").string(), true));
+  EXPECT_FALSE(FilePathTools::DeleteDirectory((root / "src").string(), false));  // not empty
+}
+
+TEST(FilePaths, LoadPathFollowsTheUseOfBundles) {
+  engine::World::Reset();
+  FilePathTools::SetUseAssetBundleSource([] { return false; });
+  EXPECT_EQ(FilePathTools::AssetBundleLoadPath(), engine::Resources::BuiltInRoot().generic_string());
+  FilePathTools::SetUseAssetBundleSource([] { return true; });
+  EXPECT_EQ(FilePathTools::AssetBundleLoadPath(), "file:///" + FilePathTools::persistentRootPath_Platform());
+  FilePathTools::SetUseAssetBundleSource(nullptr);
 }
 
 constexpr const char* kTwoGroups = R"({"Version":"1_2_3","ResGroups":{

@@ -159,6 +159,26 @@ TEST_F(VersionManagerTest, UpdateListRulesOfWholeGroupsAndSingleBundles) {
   EXPECT_TRUE(local->GetVersionItemInfo("N")->UpdateWholeGroup);
 }
 
+TEST_F(VersionManagerTest, ProtectWithMergeAddsOnlyWhatTheBuiltInFileLacks) {
+  SetBuiltInVersionFile(Publish("1_0_0"));
+  VersionManager* vm = VersionManager::Instance();
+  std::string error;
+  auto downloaded = std::make_shared<VersionInfo>(*VersionInfo::Parse(
+      R"({"ResGroups":{"UI":{"AssetBundles":{"ui/main.ab":{"HashString":"other"},"ui/extra.ab":{"Md5":"e"}}},)"
+      R"("Event":{"AssetBundles":{"event/a.ab":{"Md5":"a"}}}}})", error));
+  const std::string builtInHash = vm->GetLocalVersion()->GetAssetBundleHash("UI", "ui/main.ab");
+  vm->StartProtectAndMergeDownloadedVersions(downloaded);
+  EXPECT_TRUE(vm->ProtectMode);
+  for (const auto& record : {vm->GetLocalVersion(), vm->GetRemoteVersion()}) {
+    EXPECT_EQ(record->GetAssetBundleHash("UI", "ui/main.ab"), builtInHash);
+    EXPECT_EQ(record->GetAssetBundleMd5("UI", "ui/extra.ab"), "e");
+    EXPECT_EQ(record->GetAssetBundleMd5("Event", "event/a.ab"), "a");
+  }
+  auto saved = vm->LoadVersionFileInDownloadPath();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->GetAssetBundleMd5("Event", "event/a.ab"), "a");
+}
+
 TEST_F(VersionManagerTest, ProtectModeKeepsTheServerOutUntilADayOfGameTimePassed) {
   SetBuiltInVersionFile(Publish("1_0_0"));
   VersionManager* vm = VersionManager::Instance();
