@@ -103,7 +103,13 @@ void UIRoot::EnsureHierarchy() {
   canvasGo->AddComponent<engine::CanvasGroup>();
   mRootCanvas = canvas;
   mRoot = canvasGo;
-  engine::GameObject* loading = engine::GameObject::Create("UILoading", canvasGo, true);
+  // The loading cover with its progress bar and art, from its layout when the
+  // resources have it.
+  engine::GameObject* loading = engine::Resources::Exists("UIRoot/UILoading")
+                                    ? engine::Resources::InstantiateLayout("UIRoot/UILoading", canvasGo)
+                                    : nullptr;
+  if (loading) loading->SetName("UILoading");
+  else loading = engine::GameObject::Create("UILoading", canvasGo, true);
   loading->SetActive(false);
   mUILoading = loading;
   engine::GameObject* shield = engine::GameObject::Create("Shield", canvasGo, true);
