@@ -211,7 +211,7 @@ engine::Routine LoadingController::PatchVersionAfterOverLayInstall() {
 
 void LoadingController::AppVersionCheck() {
   Step("app version check");
-  if (VersionManager::Instance()->OfflineMode) {
+  if (VersionManager::Instance()->OfflineMode()) {
     OnVersionCheckOver(0);
     return;
   }
@@ -262,7 +262,7 @@ engine::Routine LoadingController::CheckNextSceneResourceVersion() {
     LoadingController* c = self.Get();
     if (!c) return;
     VersionManager* vm = VersionManager::Instance();
-    if (!Online() || vm->OfflineMode) {
+    if (!Online() || vm->OfflineMode()) {
       if (!c->CanOfflineEnterNextScene()) c->TipNetworkError();
       else check->VersionFileLoaded = true;
       return;
