@@ -3,3 +3,5 @@
 // CommonUtils::Shuffle(list), CommonUtils::DelayWork(2, action).
 #include "app/CommonUtilsCollections.h"
 #include "app/CommonUtilsDeferred.h"
+#include "app/CommonUtilsLevels.h"
+#include "app/CommonUtilsTime.h"
