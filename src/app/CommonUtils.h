@@ -5,3 +5,4 @@
 #include "app/CommonUtilsDeferred.h"
 #include "app/CommonUtilsLevels.h"
 #include "app/CommonUtilsTime.h"
+#include "app/CommonUtilsUpgrade.h"
