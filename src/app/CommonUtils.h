@@ -6,3 +6,4 @@
 #include "app/CommonUtilsLevels.h"
 #include "app/CommonUtilsTime.h"
 #include "app/CommonUtilsUpgrade.h"
+#include "app/CommonUtilsRewards.h"
