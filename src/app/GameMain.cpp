@@ -11,6 +11,7 @@
 #include "app/GameMainServices.h"
 #include "app/SceneFsm.h"
 #include "app/Seam.h"
+#include "app/scenes/SceneStates.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -63,6 +64,8 @@ const std::vector<std::string>& GameMain::StartupSteps() { return Steps(); }
 
 void GameMain::Awake() {
   GameMainServices& services = GameMainServices::Instance();
+  // The scene states, before SceneFsm (later on the same object) wakes.
+  RegisterSceneStates();
   // The game logs through its own facade.
   engine::Debug::SetEnabled(false);
   Step("logger off");
@@ -111,7 +114,7 @@ engine::Routine GameMain::SendLaunchAnalytics() {
   co_await engine::EndOfFrame{};
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_LAUNCH_APP);
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_NOTIFICATION_STATUS, {}, {}, {},
-                      CorvaneNativeBridge::IsUserNotificationEnabled() ? "True" : "False");
+                      CorvaneKit::CorvaneNativeBridge::IsUserNotificationEnabled() ? "True" : "False");
 }
 
 engine::Routine GameMain::WatchOrientation() {
@@ -144,7 +147,7 @@ void GameMain::OnApplicationPause(bool paused) {
 }
 
 void GameMain::OnApplicationQuit() {
-  CorvaneNativeBridge::ResumeAllSound();
+  CorvaneKit::CorvaneNativeBridge::ResumeAllSound();
   engine::World::RemoveLowMemoryHandler(lowMemoryHandler_);
   lowMemoryHandler_ = -1;
   Call(GameMainServices::Instance().PushLocalNotifications, "PushLocalNotifications");

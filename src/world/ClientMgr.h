@@ -25,7 +25,7 @@ class ClientMgr : public Manager<ClientMgr> {
   bool FacebookDescIsOpen = false;
   int LastEnterLevelId = 0;
   // The parameters of the last world entry.
-  EnterWorldParm EnterWorldParm;
+  ::EnterWorldParm EnterWorldParm;
   // The lobby controller while the world map is shown (the world map's).
   engine::Behaviour* WorldController = nullptr;
 

@@ -78,7 +78,7 @@ engine::Routine SceneFsmLoading::LoadScene(ObjectArray objs) {
 }
 
 void SceneFsmLoading::Exit() {
-  DownloadManager::Instance()->AbortAllDownloadTask();
+  CorvaneKit::Asset::DownloadManager::Instance()->AbortAllDownloadTask();
   _hideLoading = UIRoot::Instance()->StartRoutine(
       CommonUtils::DelayWork(0.1f, [] { UIManager::Instance()->HideLoading(); }));
 }
@@ -108,7 +108,7 @@ void SceneFsmWorld::Update(float) {
 void SceneFsmWorld::Exit() {
   engine::Tweens::KillAll(true);
   CoverAndClear();
-  DownloadManager::Instance()->AbortAllDownloadTask();
+  CorvaneKit::Asset::DownloadManager::Instance()->AbortAllDownloadTask();
   ClientMgr::Instance()->ExitWorld();
   ResourcesManager::UnloadSpriteAtlasImmediate("World" + std::to_string(ClientMgr::Instance()->CurrWorldId) +
                                                "FgAtlas/World" + std::to_string(ClientMgr::Instance()->CurrWorldId) +
@@ -167,7 +167,7 @@ void SceneFsmActivity::Enter(const ObjectArray& objs) {
 void SceneFsmActivity::Exit() {
   engine::Tweens::KillAll(true);
   CoverAndClear();
-  DownloadManager::Instance()->AbortAllDownloadTask();
+  CorvaneKit::Asset::DownloadManager::Instance()->AbortAllDownloadTask();
 }
 
 void RegisterSceneStates() {

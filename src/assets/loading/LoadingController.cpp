@@ -30,6 +30,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/ui/Selectable.h"
 #include "level/EnterGameParm.h"
 #include "sdk/DebugUtil.h"
@@ -86,7 +87,20 @@ const std::map<SceneType, std::string>& LoadingController::SceneNames() {
   return names;
 }
 
-void LoadingController::Step(std::string name) { steps_.push_back(std::move(name)); }
+namespace {
+std::vector<std::string>& Steps() {
+  static std::vector<std::string> steps;
+  static const bool resets [[maybe_unused]] = [] {
+    engine::World::AddResetHook([] { Steps().clear(); });
+    return true;
+  }();
+  return steps;
+}
+}  // namespace
+
+const std::vector<std::string>& LoadingController::RunSteps() { return Steps(); }
+
+void LoadingController::Step(std::string name) { Steps().push_back(std::move(name)); }
 
 void LoadingController::SetThroughParm(const ObjectArray& obj) {
   parms = obj;
@@ -95,6 +109,7 @@ void LoadingController::SetThroughParm(const ObjectArray& obj) {
 }
 
 void LoadingController::OnEnable() {
+  Steps().clear();
   displayProgress = 0;
   toProgress = 0;
   EventDispatcher* bus = EventDispatcher::Instance();
@@ -116,13 +131,13 @@ void LoadingController::Start() {
   Corvane::AudioManager::StopAllMusic();
   if (engine::GameObject* go = Corvane::UIRoot::Instance()->gameObject()->Find("Canvas/UILoading/Slider")) {
     slider = go->GetComponent<engine::Slider>();
-    if (engine::GameObject* t = go->Find("progressinfo")) loadingText = t->GetComponent<LocalizeText>();
-    if (engine::GameObject* t = go->Find("loadingtips")) loadingTips = t->GetComponent<LocalizeText>();
+    if (engine::GameObject* t = go->Find("progressinfo")) loadingText = t->GetComponent<Corvane::LocalizeText>();
+    if (engine::GameObject* t = go->Find("loadingtips")) loadingTips = t->GetComponent<Corvane::LocalizeText>();
   }
   if (slider) slider->SetValue(0);
   if (!Online()) VersionManager::Instance()->StartOfflineMode();
   Corvane::Config::LocaleConfigManager::Instance()->LoadBakLocale();
-  if (loadingTips) loadingTips->SetText(GameTextUtils::GetRandomTip());
+  if (loadingTips) loadingTips->SetText(Corvane::GameTextUtils::GetRandomTip());
   ClickedBackButton = false;
   CorvaneKit::Device::Instance()->AddBackButtonCallback(
       CorvaneKit::BackButtonCallback::Bind(this, &LoadingController::BackButtonCallback));
@@ -143,7 +158,7 @@ void LoadingController::Update() {
   const double now = engine::Time::UnscaledTime();
   if (lastUpdate == 0) SetLoadingPrecentage(0);
   if (lastUpdate == 0 || now - lastUpdate > 5) {
-    if (loadingTips) loadingTips->SetText(GameTextUtils::GetRandomTip());
+    if (loadingTips) loadingTips->SetText(Corvane::GameTextUtils::GetRandomTip());
     lastUpdate = now > 0 ? now : 1e-6;
   }
   if (displayProgress >= toProgress) return;
@@ -161,7 +176,7 @@ void LoadingController::SetLoadingPrecentage(float num) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", static_cast<double>(num));
   loadingText->SetText(
-      Corvane::LocalizationManager::Instance().GetLocalizedStringWithFormats("&key.UI_loading_progress_text", text));
+      Corvane::LocalizationManager::Instance().GetLocalizedStringWithFormat("&key.UI_loading_progress_text", std::string(text)));
 }
 
 void LoadingController::RaiseSpeedUp(float timeScale) {
@@ -244,7 +259,7 @@ void LoadingController::OnVersionCheckOver(int result) {
 // ---- step 4: resources ----
 
 int LoadingController::GameMapId(bool offline) const {
-  const auto* parm = Record<EnterGameParm>(parms);
+  const auto* parm = Record<Corvane::EnterGameParm>(parms);
   if (!parm) return -1;
   if (!offline && parm->ResMapId >= 1) return parm->ResMapId;
   return CommonUtils::GetMapIdByLevelId(parm->LevelID);
@@ -337,7 +352,7 @@ engine::Routine LoadingController::CheckNextSceneResourceVersion() {
 
 bool LoadingController::CanOfflineEnterNextScene() const {
   auto has = [](const std::string& bundle) {
-    return FilePathTools::IsFileExists(FilePathTools::AssetBundleDownloadPath() + bundle);
+    return CorvaneKit::Asset::FilePathTools::IsFileExists(CorvaneKit::Asset::FilePathTools::AssetBundleDownloadPath() + bundle);
   };
   switch (mNextSceneType) {
     case SceneType::World: {
@@ -529,7 +544,7 @@ void LoadingController::OfflineBackToWorld() {
     case SceneType::UpgradeShop:
     case SceneType::Game: {
       int world = ClientMgr::Instance()->CurrWorldId;
-      if (world != 1 && !FilePathTools::IsFileExists(FilePathTools::AssetBundleDownloadPath() +
+      if (world != 1 && !CorvaneKit::Asset::FilePathTools::IsFileExists(CorvaneKit::Asset::FilePathTools::AssetBundleDownloadPath() +
                                                      Format("ui/world{0}.ab", world)))
         world = 1;
       EnterWorldParm parm;

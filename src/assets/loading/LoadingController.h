@@ -20,7 +20,9 @@
 #include "engine/Routine.h"
 
 class BaseEvent;
+namespace Corvane {
 class LocalizeText;
+}
 
 namespace engine {
 class AsyncOperation;
@@ -80,8 +82,9 @@ class LoadingController : public engine::Behaviour {
   float ToProgress() const { return toProgress; }
   bool ClickedBackButton = false;
 
-  // The steps the sequence went through, by name (status line and tests).
-  const std::vector<std::string>& Steps() const { return steps_; }
+  // The steps the latest sequence went through, by name (status line and
+  // tests); kept after the loading scene is gone.
+  static const std::vector<std::string>& RunSteps();
 
  protected:
   void OnEnable() override;
@@ -103,8 +106,8 @@ class LoadingController : public engine::Behaviour {
   float displayProgress = 0;
   float toProgress = 0;
   engine::Ref<engine::Slider> slider;
-  engine::Ref<LocalizeText> loadingText;
-  engine::Ref<LocalizeText> loadingTips;
+  engine::Ref<Corvane::LocalizeText> loadingText;
+  engine::Ref<Corvane::LocalizeText> loadingTips;
   double lastUpdate = 0;
 
   // The resource check's working state.
@@ -117,5 +120,4 @@ class LoadingController : public engine::Behaviour {
     std::vector<std::shared_ptr<CorvaneKit::Asset::DownloadInfo>> tasks;
   };
   std::shared_ptr<ResourceCheck> check_;
-  std::vector<std::string> steps_;
 };
