@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/Resources.h"
+#include "engine/input/EventSystem.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/Component.h"
@@ -112,6 +113,9 @@ void UIRoot::EnsureHierarchy() {
   else loading = engine::GameObject::Create("UILoading", canvasGo, true);
   loading->SetActive(false);
   mUILoading = loading;
+  // Pointer input reaches the windows through the root's event system.
+  if (!engine::EventSystem::Current())
+    engine::GameObject::Create("EventSystem", gameObject(), true)->AddComponent<engine::EventSystem>();
   engine::GameObject* shield = engine::GameObject::Create("Shield", canvasGo, true);
   shield->SetActive(false);
   Shield = shield;
