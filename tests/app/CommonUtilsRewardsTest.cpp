@@ -11,7 +11,11 @@
 #include "economy/currency/EnergyModel.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "ui/UIManager.h"
+#include "ui/UIWindow.h"
 #include "engine/ui/Graphic.h"
 
 namespace commonutilstest {
@@ -184,19 +188,38 @@ TEST_F(CommonUtilsRewardsTest, RewardListsZipAndSplitIntoDisplayLines) {
       << "positions without an amount are left out";
 }
 
-TEST_F(CommonUtilsRewardsTest, TheTipShowsTheKnownRewardsByIndexAndRefusesUnevenLists) {
-  std::vector<RewardDic> shown;
-  OpenTipReward(std::vector<int32_t>{1, 5}, std::vector<int32_t>{10, 2}, nullptr);
-  EXPECT_TRUE(log->Contains("CommonUtils::SetTipRewardWindow"));
-  SetTipRewardWindow([&](const RewardDic& rewards, engine::Transform*, float scale) {
+// Stands in for the tip's controller: records what it was asked to show.
+class RecordingTip : public Corvane::UIWindow, public RewardTipWindow {
+ public:
+  void PrivateAwake() override {}
+  void ShowTipMsg(const RewardDic& rewards, engine::Transform* node, float scale) override {
     shown.push_back(rewards);
-    EXPECT_EQ(scale, 0.5f);
-  });
-  OpenTipReward(std::vector<int32_t>{1, 404, 5}, std::vector<int32_t>{10, 7, 2}, nullptr, 0.5f);
-  OpenTipReward(std::vector<int32_t>{1, 5}, std::vector<int32_t>{10}, nullptr, 0.5f);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], (RewardDic{{0, 10}, {4, 2}}));
+    nodes.push_back(node);
+    scales.push_back(scale);
+  }
+  std::vector<RewardDic> shown;
+  std::vector<engine::Transform*> nodes;
+  std::vector<float> scales;
+};
+
+TEST_F(CommonUtilsRewardsTest, TheTipOpensThroughTheWindowManagerWithTheKnownRewardsByIndex) {
+  if (!engine::ComponentRegistry::Has("TipRewardController"))
+    engine::ComponentRegistry::Register<RecordingTip>("TipRewardController");
+  OpenTipReward(std::vector<int32_t>{1, 5}, std::vector<int32_t>{10, 2}, nullptr);
+  EXPECT_TRUE(log->Contains("Create ui fail: Common/TipReward")) << "no layout yet";
+
+  Write("UI/Common/TipReward", R"({"name": "TipReward", "components": [{"type": "Canvas"}]})");
+  auto* node = engine::GameObject::Create("Anchor")->transform();
+  OpenTipReward(std::vector<int32_t>{1, 404, 5}, std::vector<int32_t>{10, 7, 2}, node, 0.5f);
+  OpenTipReward(std::vector<int32_t>{1, 5}, std::vector<int32_t>{10}, node, 0.5f);
   EXPECT_TRUE(log->Contains("奖励ID和数量不对应"));
+  auto* tip = Corvane::UIManager::Instance()->GetUIWindow<RecordingTip>("Common/TipReward");
+  if (!tip) GTEST_SKIP() << "the game's own tip controller is registered under that name";
+  EXPECT_EQ(tip->m_WindowType, Corvane::UIWindowType::PopupTip);
+  ASSERT_EQ(tip->shown.size(), 1u);
+  EXPECT_EQ(tip->shown[0], (RewardDic{{0, 10}, {4, 2}})) << "unknown ids are left out";
+  EXPECT_EQ(tip->nodes[0], node);
+  EXPECT_EQ(tip->scales[0], 0.5f);
 }
 
 TEST_F(CommonUtilsRewardsTest, IconAndAmountTextsAndTheMissingIconReport) {
