@@ -11,6 +11,9 @@
 #include "app/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "support/engine/WorldTest.h"
 
 namespace {
@@ -136,6 +139,19 @@ TEST(CommonUtilsTimeText, IntegerTextsParseOrGiveZero) {
   EXPECT_FALSE(GetStartAndEndValue("[9]", start, end));
   EXPECT_FALSE(GetStartAndEndValue("", start, end));
   EXPECT_EQ(ConnectString("{0}-{1:D2}", "a", 5), "a-05");
+}
+
+class LocaleTextTest : public testsupport::WorldTest {};
+
+TEST_F(LocaleTextTest, TheLabelShowsTheLocalizedFormattedText) {
+  auto* go = engine::GameObject::Create("Label");
+  auto* label = go->AddComponent<engine::Text>();
+  auto* text = go->AddComponent<Corvane::LocalizeText>();
+  Step();
+  SetLocaleText(text, "UI_common_time_d", 3, "x");
+  const std::vector<CorvaneKit::FormatArg> args{CorvaneKit::FormatArg::From(3), CorvaneKit::FormatArg::From("x")};
+  EXPECT_EQ(label->text(), Corvane::LocalizationManager::Instance().GetLocalizedStringWithFormats("UI_common_time_d", args));
+  SetLocaleText(nullptr, "UI_common_time_d");  // nothing to show it in
 }
 
 TEST(CommonUtilsTimeText, EmailAddressesFollowThePattern) {
