@@ -56,9 +56,7 @@ std::shared_ptr<StorageCookLevelResult> Result(const StorageCookUpgradeData& rec
 }
 
 std::shared_ptr<Corvane::MapConfigSet> LoadedMap(int32_t mapId) {
-  for (const auto& set : Corvane::MapConfigManager::Instance()->MapConfigSets())
-    if (set && set->MapId() == mapId) return set;
-  return nullptr;
+  return Corvane::MapConfigManager::Instance()->GetMapConfigSet(mapId);
 }
 
 int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }

@@ -7,6 +7,8 @@
 // the tables and the save afresh; lookups that find nothing give 0 for round
 // and world ids, -1 for levels, nothing for rows and false for tests, and a
 // table or save that does not hold what a lookup needs is logged, never fatal.
+// The highest level won and the highest unlocked round are read from the
+// save's "maxLevel" and "maxUnlockRoundId", which the world progress keeps.
 // Main thread only.
 #include <cstdint>
 #include <map>

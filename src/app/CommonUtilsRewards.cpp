@@ -20,6 +20,8 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
+#include "ui/UIManager.h"
+#include "ui/UIWindow.h"
 
 namespace CommonUtils {
 
@@ -30,11 +32,12 @@ using Corvane::Config::RewardsConfig;
 using Corvane::Config::RewardType;
 using BiEventRM9 = RMBI::BiEventRM9;
 
+constexpr const char* kTipRewardPath = "Common/TipReward";
+
 struct Owners {
   std::function<void(int32_t, uint32_t, bool)> activityToken;
   std::function<void(uint32_t)> galleryDebris;
   std::function<bool(int32_t, RMBI::ItemChangeReasonArgs, GetWay)> rogueLikeEnergy;
-  std::function<void(const RewardDic&, engine::Transform*, float)> tipWindow;
   std::function<std::string()> halloweenAtlas;
   bool hooked = false;
 };
@@ -42,10 +45,8 @@ Owners& O() {
   static Owners owners;
   if (!owners.hooked) {
     owners.hooked = true;
-    engine::World::AddResetHook([] {
-      O() = Owners{};
-      O().hooked = true;
-    });
+    // A world reset (tests) forgets the owners; hooks run once, so the next use hooks again.
+    engine::World::AddResetHook([] { O() = Owners{}; });
   }
   return owners;
 }
@@ -152,9 +153,6 @@ void SetActivityTokenOwner(std::function<void(int32_t, uint32_t, bool)> owner) {
 void SetGalleryDebrisOwner(std::function<void(uint32_t)> owner) { O().galleryDebris = std::move(owner); }
 void SetRogueLikeEnergyOwner(std::function<bool(int32_t, RMBI::ItemChangeReasonArgs, GetWay)> owner) {
   O().rogueLikeEnergy = std::move(owner);
-}
-void SetTipRewardWindow(std::function<void(const RewardDic&, engine::Transform*, float)> window) {
-  O().tipWindow = std::move(window);
 }
 void SetHalloween2020AtlasSource(std::function<std::string()> source) { O().halloweenAtlas = std::move(source); }
 
@@ -279,12 +277,15 @@ void OpenTipReward(std::span<const int32_t> rewardIs, std::span<const int32_t> r
     const int32_t index = IndexOfId(rewardIs[i]);
     if (index != -1) rewards[index] = rewardNums[i];  // a repeated id keeps its last amount
   }
-  Owners& owners = O();
-  if (!owners.tipWindow) {
-    app::WarnSeamUnfilled("CommonUtils::SetTipRewardWindow", "no reward tip is shown");
+  // The window manager logs a window it cannot create.
+  Corvane::UIWindow* window = Corvane::UIManager::Instance()->OpenWindow(kTipRewardPath, Corvane::UIWindowType::PopupTip);
+  if (!window) return;
+  auto* tip = dynamic_cast<RewardTipWindow*>(window);
+  if (!tip) {
+    app::WarnSeamUnfilled("the reward tip's RewardTipWindow", "the reward tip opens without its rewards");
     return;
   }
-  owners.tipWindow(rewards, t, scale);
+  tip->ShowTipMsg(rewards, t, scale);
 }
 
 void SetRewardIconAndCount(engine::Image* iconNode, Corvane::LocalizeText* countNode, const std::string& prefix,

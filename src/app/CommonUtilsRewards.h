@@ -9,10 +9,12 @@
 // a kind without an owner is logged and reported as no purchase success.
 // Time rewards (seconds) are granted in milliseconds in 64 bits.
 //
-// Event tokens, gallery-event cards, rogue-like energy, the reward tip window
-// and the Halloween 2020 atlas belong to features that install their owner
-// here; until one is installed its first use logs a warning and the reward or
-// window is left out. Main thread only.
+// Event tokens, gallery-event cards, rogue-like energy and the Halloween 2020
+// atlas belong to features that install their owner here; until one is
+// installed its first use logs a warning and the reward is left out. The
+// reward tip opens "Common/TipReward" through the window manager; its
+// controller shows the rewards by implementing `RewardTipWindow`.
+// Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +39,14 @@ namespace CommonUtils {
 // Reward id or index (as each operation says) -> amount.
 using RewardDic = std::map<int32_t, int32_t>;
 
+// What the reward tip's controller (TipRewardController) offers: it shows one
+// cell per reward (by index) at the node, scaled; an empty dictionary closes it.
+class RewardTipWindow {
+ public:
+  virtual ~RewardTipWindow() = default;
+  virtual void ShowTipMsg(const RewardDic& rewards, engine::Transform* node, float scale) = 0;
+};
+
 // ---- owners installed by other features ----
 
 // ActivityUtils.AddToken: the running event's handler of the reward id.
@@ -45,8 +55,6 @@ void SetActivityTokenOwner(std::function<void(int32_t rewardId, uint32_t count, 
 void SetGalleryDebrisOwner(std::function<void(uint32_t count)> owner);
 // RogueLikeActivityModel.AddEnergy; false when nothing was added.
 void SetRogueLikeEnergyOwner(std::function<bool(int32_t count, RMBI::ItemChangeReasonArgs args, Corvane::GetWay way)> owner);
-// Opens "Common/TipReward" as a pop-up tip and shows the rewards (by index) at the node.
-void SetTipRewardWindow(std::function<void(const RewardDic& rewards, engine::Transform* node, float scale)> window);
 // Halloween2020ActivityModel.atlasPath.
 void SetHalloween2020AtlasSource(std::function<std::string()> source);
 

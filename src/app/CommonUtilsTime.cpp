@@ -5,6 +5,7 @@
 #include <ctime>
 #include <limits>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "app/ExtensionsNumberStyles.h"
 #include "config/GameConfig.h"
@@ -213,16 +214,18 @@ std::vector<int32_t> GenerateRandom(int32_t count, int32_t min, int32_t max) {
     throw std::out_of_range(ConnectString("Range {0} to {1} ({2} values), or count {3} is illegal", min, max, range,
                                           count));
   }
-  std::vector<int32_t> picked;
+  std::vector<int32_t> picked;  // in the order added
+  std::unordered_set<int32_t> seen;
   picked.reserve(static_cast<size_t>(count));
-  auto has = [&](int32_t v) { return std::find(picked.begin(), picked.end(), v) != picked.end(); };
   // 100-ns ticks of the local clock since 0001-01-01.
   constexpr int64_t kTicksTo1970 = 621'355'968'000'000'000;
   for (int64_t i = static_cast<int64_t>(max) - count; i < max; ++i) {
     const int64_t ticks = CorvaneKit::DateTime::LocalNow().ticks * 10 + kTicksTo1970;
     engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(ticks & 0xFFFFFFFF)));
     const int32_t r = engine::Random::Range(min, static_cast<int32_t>(i + 1));
-    picked.push_back(has(r) ? static_cast<int32_t>(i) : r);
+    const int32_t value = seen.insert(r).second ? r : static_cast<int32_t>(i);
+    if (value != r) seen.insert(value);
+    picked.push_back(value);
   }
   return picked;
 }

@@ -65,13 +65,13 @@ int32_t MaxLevel() {
 
 struct StoreState {
   StoreProductSource source;
-  bool warned = false;
   bool hooked = false;
 };
 StoreState& Store() {
   static StoreState state;
   if (!state.hooked) {
     state.hooked = true;
+    // A world reset (tests) forgets the source; hooks run once, so the next use hooks again.
     engine::World::AddResetHook([] { Store() = StoreState{}; });
   }
   return state;
@@ -79,11 +79,8 @@ StoreState& Store() {
 const StoreProductSource* Source() {
   StoreState& s = Store();
   if (s.source.localizedPrice || s.source.hasOwnedProduct) return &s.source;
-  if (!s.warned) {
-    s.warned = true;
-    app::WarnSeamUnfilled("CommonUtils::SetStoreProductSource",
-                          "prices show the configured dollar price and no product counts as owned");
-  }
+  app::WarnSeamUnfilled("CommonUtils::SetStoreProductSource",
+                        "prices show the configured dollar price and no product counts as owned");
   return nullptr;
 }
 
