@@ -237,7 +237,11 @@ std::shared_ptr<Config::CopyConfig> LevelCollection::GetLevelConfig(Corvane::Map
   EventLayerUnfilled(ActivityType, "ActivityUtils.GetLevelConfig");
   auto row = set.GetCopyConfig(LevelId);
   if (!row) return nullptr;
-  return ConfigHub::level::CheckUserGroupConfig(row);
+  // A row of the player's level group is shared by the config hub: the level
+  // plays on its own copy, like every other row it takes.
+  auto chosen = ConfigHub::level::CheckUserGroupConfig(row);
+  if (chosen && chosen != row) return std::make_shared<Config::CopyConfig>(*chosen);
+  return chosen;
 }
 
 std::shared_ptr<Config::TimelineConfig> LevelCollection::GetTimelineConfig(Corvane::MapConfigSet& set) {
@@ -251,8 +255,10 @@ void LevelCollection::GenerateManualConfig() {
       static_cast<int>(ActivityType) == 24 || ActivityType == EActivityType::OPS_EVENT_TYPE_EASTER) {
     if (StorageCook* save = Save()) {
       MaxLevelId = save->MaxLevel();
-      app::WarnSeamUnfilled("ClientMgr.CurrLevelId", "the current level is the saved highest level");
-      CurrentUnlockLevelId = save->MaxLevel();
+      // The world progress is not built: the player has reached at least the
+      // level being played and the saved highest level.
+      app::WarnSeamUnfilled("ClientMgr.CurrLevelId", "the current level is the highest of the saved and played levels");
+      CurrentUnlockLevelId = std::max(save->MaxLevel(), LevelId);
     }
   }
   FoodLevels.clear();
