@@ -32,6 +32,7 @@ class CookComponent;
 class FoodComponent;
 class PlateComponent;
 class AnimComponent;
+class ILevelGuide;
 
 class DeskController : public engine::Behaviour {
  public:
@@ -126,6 +127,9 @@ class DeskController : public engine::Behaviour {
 
   // The clock of the double-tap window; tests step it with the frame time.
   static std::function<Clock::time_point()> Now;
+  // The level tutorial and idle hint, set by the level driver; while unset the
+  // desk warns once and plays as if no tutorial ran.
+  static ILevelGuide* LevelGuide;
 
  private:
   void InitResponseAreas();
