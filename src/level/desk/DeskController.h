@@ -10,7 +10,6 @@
 // Touch areas are layout nodes with a BoxCollider2D; a tap is a screen point
 // read from the engine's pointer input (players, tests and the robot inject
 // the same way) and turned into a world point through the UI camera.
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,7 +35,6 @@ class ILevelGuide;
 
 class DeskController : public engine::Behaviour {
  public:
-  using Clock = std::chrono::steady_clock;
   using PlateCallback = std::function<void(PlateComponent*)>;
   using FoodCallback = std::function<void(FoodComponent*)>;
   using CookCallback = std::function<void(CookComponent*)>;
@@ -113,9 +111,11 @@ class DeskController : public engine::Behaviour {
   std::vector<engine::Transform*> ResponseAreas;
   engine::Transform* ResponseRoot = nullptr;
   std::map<std::string, BaseComponent*> ResponseMap;
-  // The last tap that may start a double tap (steady clock: a double tap is a
-  // short interval, immune to wall-clock changes); empty area when none.
-  Clock::time_point LastClickTime{};
+  // The last tap that may start a double tap, on the engine's unscaled clock
+  // (seconds; the frame step moves it, wall-clock changes do not); kNoClick
+  // and an empty area when there is none.
+  static constexpr double kNoClick = -1e30;
+  double LastClickTime = kNoClick;
   std::string LastClickArea;
   bool AllowClickDesk = true;
   bool AllowDoubleClickDesk = true;
@@ -125,8 +125,6 @@ class DeskController : public engine::Behaviour {
   int FlyFoodLaunched = 0;
   int FlyFoodLanded = 0;
 
-  // The clock of the double-tap window; tests step it with the frame time.
-  static std::function<Clock::time_point()> Now;
   // The level tutorial and idle hint, set by the level driver; while unset the
   // desk warns once and plays as if no tutorial ran.
   static ILevelGuide* LevelGuide;
