@@ -138,7 +138,9 @@ orders = {"order_bun": "#F9A825FF", "order_patty": "#6D4C41FF", "order_burger": 
           "order_lettuce": "#7CB342FF", "order_lettuceburger": "#9CCC65FF", "order_sausage": "#D84315FF",
           "order_hotdog": "#E64A19FF", "order_hotdogbun": "#FFB74DFF"}
 for n, c in orders.items():
-    json.dump(node(n, size=[96, 96], color=c, sprite=n, children=food_levels(n, [96, 96], c)), open(R + '/UI/Map1/%s.json' % n, 'w'))
+    json.dump(node(n, size=[96, 96], color=c, sprite=n, children=food_levels(n, [96, 96], c) + [
+        node("Checked", pos=[30, -30], size=[40, 40], color="#43A047FF", sprite="checked", active=False)]),
+        open(R + '/UI/Map1/%s.json' % n, 'w'))
 json.dump(node("AnimatorPrewarmPoolMap1", size=[10, 10], children=[node("Grill", size=[10, 10]), node("ColaMachine", size=[10, 10])]),
           open(R + '/UI/Map1/AnimatorPrewarmPoolMap1.json', 'w'))
 
@@ -155,6 +157,18 @@ for n, (c, s, canvas) in fx.items():
     comps = [{"type": "Canvas"}] if canvas else []
     json.dump(node(n, size=s, color=c, sprite=n.lower(), comps=comps), open(R + '/UI/Effect/%s.json' % n, 'w'))
 json.dump(node("AnimatorPrewarmPoolCommon", size=[10, 10]), open(R + '/UI/Effect/AnimatorPrewarmPoolCommon.json', 'w'))
+
+# The order bubble put above every seat.
+bars = [node(b, pos=[0, 0], size=[300, 24], color=c, sprite="order_" + b.lower(),
+             comps=[], active=(b == "GreenBar")) for b, c in (("GreenBar", "#66BB6AFF"), ("YellowBar", "#FFCA28FF"), ("RedBar", "#EF5350FF"))]
+frame = node("OrderFrame", pos=[0, 220], size=[320, 170], color="#FFFFFFE0", sprite="order_bubble", children=[
+    node("FoodFrame", pos=[0, 15], size=[300, 100]),
+    node("ProgressBar", pos=[0, -60], size=[300, 24], color="#00000040", sprite="order_bar_bg",
+         children=[node("light", size=[320, 40], color="#FFF59DFF", sprite="order_light", active=False)] + bars),
+    node("praise", pos=[140, 70], size=[50, 50], color="#EC407AFF", sprite="praise", active=False),
+    node("smile", pos=[-140, 70], size=[50, 50], color="#FFEE58FF", sprite="smile", active=False),
+    node("FoodLinkNode", pos=[0, 15], size=[60, 20], color="#8D6E63FF", sprite="food_link", active=False)])
+json.dump(frame, open(R + '/UI/Common/OrderFrame.json', 'w'), indent=1)
 
 # The level HUD, a plain placeholder the HUD fills later.
 hud = node("GameUI", stretch=True, children=[
