@@ -385,7 +385,8 @@ TEST_F(GameItemPoolTest, AMissingOrderPictureIsLoggedAndTheOthersAreMade) {
 void WriteLayout(const std::filesystem::path& root, const std::string& path, const std::string& name) {
   const auto file = root / (path + ".json");
   std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file) << R"({"name": ")" + name + R"(", "rect": {"sizeDelta": [50, 50]}, "components": [{"type": "Canvas"}]})";
+  std::ofstream(file) << R"({"name": ")" + name +
+                             R"(", "rect": {"sizeDelta": [50, 50]}, "components": [{"type": "Canvas"}]})";
 }
 
 TEST_F(GameItemPoolTest, EventLevelsGetTheirOwnKindsAndOtherLevelsNone) {
