@@ -21,26 +21,13 @@
 #include "app/Singleton.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/store/PurchaseExtra.h"
+#include "level/core/LevelEnums.h"  // BoostTypeEnum
 
 namespace Corvane::Config {
 class BoostConfig;
 }
 
 namespace Corvane {
-
-// The level's boost kinds.
-enum class BoostTypeEnum : int32_t {
-  E_None = 0,
-  E_SupperCook = 1,
-  E_DoubleProfit = 2,
-  E_InstantCook = 3,
-  E_AddCustomer = 4,
-  E_AddTime = 5,
-  E_SmallFood = 6,
-  E_BigFood = 7,
-  E_Resurgence = 8,
-  E_AddComboTime = 9,
-};
 
 class StoreUIModel : public Manager<StoreUIModel> {
  public:

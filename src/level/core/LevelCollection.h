@@ -5,6 +5,7 @@
 // level's boosts, its score keeper and timers, and the references through which
 // every in-level part reaches the others. The level driver makes one per level
 // and one per bonus sub-level; a retry resets it in place.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ class ActivitySpriteConfig;
 
 using EActivityType = CorvaneKit::Storage::EActivityType;
 
+// The event type's enumerator name ("OPS_EVENT_TYPE_HALLOWEEN2020"); "NONE" for 0.
+std::string ActivityTypeName(EActivityType type);
+
 class LevelCollection {
  public:
   enum class SubLevelState : int { None = 0, Win = 1, Fail = 2 };
@@ -59,6 +63,19 @@ class LevelCollection {
   int GetCurrentActivityCount(EActivityType type) const;
   void AddCurrentActivityCount(EActivityType type, int count);
   void DebugProduceSuperCustomer();
+
+  // A level in the super-customer range of its event (not itself a sub-level).
+  bool IsSuperCustomerComeOutLevel() const;
+
+  // Map of a level id (level id / 1000); the round holding a level (0: none);
+  // the world of a round (0: none).
+  static int MapIdOfLevel(int levelId);
+  static int RoundIdOfLevel(int levelId);
+  static int WorldIdOfRound(int roundId);
+
+  // What ends super cooking on the desk when a timed no-burn buff runs out
+  // (the desk fills it with DeskController::BoostBuffEnd).
+  static void SetDeskBuffEndHook(std::function<void(DeskController*)> hook);
 
   float RunningTime() const { return _runningTime; }
   int AutomaticGetSmallFoodPatientThreshold() const { return m_AutomaticGetSmallFoodPatientThreshold; }
@@ -120,6 +137,11 @@ class LevelCollection {
   void PrepareActivity();
   void InitLevelInfoWithUnlimitedBoosts();
   void InitBoostBuffCallBack();
+  void InitWorld();
+  void DrawSuperCustomer();
+  void RebuildWinStreakBoosts();
+  bool IsFree(BoostTypeEnum boost) const;
+  static std::function<void(DeskController*)>& DeskBuffEndHook();
 
   float _runningTime = 0;
   bool _switchScene = false;

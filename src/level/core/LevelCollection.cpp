@@ -1,0 +1,402 @@
+#include "level/core/LevelCollection.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "app/Seam.h"
+#include "analytics/GameBIManager.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/MapConfig.h"
+#include "config/MapTables.h"
+#include "config/RemoteLevelConfig.h"
+#include "config/WorldConfig.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/Random.h"
+#include "level/boost/BoostBuffModel.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelResult.h"
+#include "level/core/LevelSeams.h"
+#include "level/core/ActivitySpriteConfig.h"
+#include "sdk/DebugUtil.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+
+namespace Corvane {
+
+using CorvaneKit::DebugUtil;
+using CorvaneKit::Storage::StorageCook;
+using CorvaneKit::Storage::StorageManager;
+
+namespace {
+
+constexpr EActivityType kNormalLevel = static_cast<EActivityType>(0);
+
+bool IsEventLevel(EActivityType type) { return type != kNormalLevel; }
+
+// The event layer is not built: an event level takes the normal-level path
+// (warned once per hook).
+void EventLayerUnfilled(EActivityType type, std::string_view hook) {
+  if (IsEventLevel(type)) app::WarnSeamUnfilled(hook, "an event level takes the normal-level path");
+}
+
+StorageCook* Save() { return StorageManager::LoadedStorage<StorageCook>(); }
+
+}  // namespace
+
+// The event type's enumerator name (the key of the level's event counts).
+std::string ActivityTypeName(EActivityType type) {
+  using T = EActivityType;
+  switch (type) {
+    case T::OPS_EVENT_TYPE_NO_DIE_CHALLENGE: return "OPS_EVENT_TYPE_NO_DIE_CHALLENGE";
+    case T::OPS_EVENT_TYPE_ENDLESS: return "OPS_EVENT_TYPE_ENDLESS";
+    case T::OPS_EVENT_TYPE_PIGGY_BANK: return "OPS_EVENT_TYPE_PIGGY_BANK";
+    case T::OPS_EVENT_TYPE_WIN_STREAK: return "OPS_EVENT_TYPE_WIN_STREAK";
+    case T::OPS_EVENT_TYPE_COLLECTION_RANK: return "OPS_EVENT_TYPE_COLLECTION_RANK";
+    case T::OPS_EVENT_TYPE_HALLOWEEN_CANDY: return "OPS_EVENT_TYPE_HALLOWEEN_CANDY";
+    case T::OPS_EVENT_TYPE_NEW_PIGGY_BANK: return "OPS_EVENT_TYPE_NEW_PIGGY_BANK";
+    case T::OPS_EVENT_TYPE_PIGGY_BANK_2022: return "OPS_EVENT_TYPE_PIGGY_BANK_2022";
+    case T::OPS_EVENT_TYPE_COMBO_MASTER: return "OPS_EVENT_TYPE_COMBO_MASTER";
+    case T::OPS_EVENT_TYPE_THANKS_GIVING: return "OPS_EVENT_TYPE_THANKS_GIVING";
+    case T::OPS_EVENT_TYPE_SPRING: return "OPS_EVENT_TYPE_SPRING";
+    case T::OPS_EVENT_TYPE_VALENTINE: return "OPS_EVENT_TYPE_VALENTINE";
+    case T::OPS_EVENT_TYPE_SPRINGPICNIC: return "OPS_EVENT_TYPE_SPRINGPICNIC";
+    case T::OPS_EVENT_TYPE_XMAS: return "OPS_EVENT_TYPE_XMAS";
+    case T::OPS_EVENT_TYPE_EASTER: return "OPS_EVENT_TYPE_EASTER";
+    case T::OPS_EVENT_TYPE_MYSTERY_BOX: return "OPS_EVENT_TYPE_MYSTERY_BOX";
+    case T::OPS_EVENT_TYPE_BEACH_PARTY: return "OPS_EVENT_TYPE_BEACH_PARTY";
+    case T::OPS_EVENT_TYPE_CHILDRENS_DAY: return "OPS_EVENT_TYPE_CHILDRENS_DAY";
+    case T::OPS_EVENT_TYPE_MONTH_CARD: return "OPS_EVENT_TYPE_MONTH_CARD";
+    case T::OPS_EVENT_TYPE_PIGGY_RAID: return "OPS_EVENT_TYPE_PIGGY_RAID";
+    case T::OPS_EVENT_TYPE_CIRCUS_FESTIVAL: return "OPS_EVENT_TYPE_CIRCUS_FESTIVAL";
+    case T::OPS_EVENT_TYPE_WESTERN: return "OPS_EVENT_TYPE_WESTERN";
+    case T::OPS_EVENT_TYPE_WEIGH_ANCHOR: return "OPS_EVENT_TYPE_WEIGH_ANCHOR";
+    case T::OPS_EVENT_TYPE_HALLOWEEN2020: return "OPS_EVENT_TYPE_HALLOWEEN2020";
+    case T::OPS_EVENT_TYPE_CHRISTMAS2020: return "OPS_EVENT_TYPE_CHRISTMAS2020";
+    case T::OPS_EVENT_TYPE_ROGUELIKE: return "OPS_EVENT_TYPE_ROGUELIKE";
+    case T::OPS_EVENT_TYPE_VALENTINES2021: return "OPS_EVENT_TYPE_VALENTINES2021";
+    case T::OPS_EVENT_TYPE_DESSERT_RUSH: return "OPS_EVENT_TYPE_DESSERT_RUSH";
+    case T::OPS_EVENT_TYPE_HAMBURGER_RUSH: return "OPS_EVENT_TYPE_HAMBURGER_RUSH";
+    case T::OPS_EVENT_TYPE_COLOR_RUSH: return "OPS_EVENT_TYPE_COLOR_RUSH";
+    case T::OPS_EVENT_TYPE_FOOD_FESTIVAL: return "OPS_EVENT_TYPE_FOOD_FESTIVAL";
+    case T::OPS_EVENT_TYPE_FIVE_OFFERS: return "OPS_EVENT_TYPE_FIVE_OFFERS";
+    case T::OPS_EVENT_TYPE_LIMIT_OFFERS: return "OPS_EVENT_TYPE_LIMIT_OFFERS";
+    case T::OPS_EVENT_TYPE_FIVE_OFFERS_2022: return "OPS_EVENT_TYPE_FIVE_OFFERS_2022";
+    case T::OPS_EVENT_TYPE_WEEKLY_DIAMOND: return "OPS_EVENT_TYPE_WEEKLY_DIAMOND";
+    case T::OPS_EVENT_TYPE_EXPRESSCOMPETE2021: return "OPS_EVENT_TYPE_EXPRESSCOMPETE2021";
+    case T::OPS_EVENT_TYPE_HALLOWEEN2021: return "OPS_EVENT_TYPE_HALLOWEEN2021";
+    case T::OPS_EVENT_TYPE_UPGRADEPACKAGE: return "OPS_EVENT_TYPE_UPGRADEPACKAGE";
+    case T::OPS_EVENT_TYPE_ENDLESSTREASURE: return "OPS_EVENT_TYPE_ENDLESSTREASURE";
+    case T::OPS_EVENT_TYPE_COMMON_BATTLEPASS: return "OPS_EVENT_TYPE_COMMON_BATTLEPASS";
+  }
+  if (type == kNormalLevel) return "NONE";
+  return std::to_string(static_cast<int>(type));
+}
+
+int LevelCollection::MapIdOfLevel(int levelId) { return levelId / 1000; }
+
+int LevelCollection::RoundIdOfLevel(int levelId) {
+  const auto& rounds = GameConfigManager::Instance()->RoundConfigs;
+  if (!rounds) return 0;
+  for (const auto& row : *rounds) {
+    auto range = row->LevelRange();
+    if (range && range->first <= levelId && levelId <= range->second) return row->Id();
+  }
+  return 0;
+}
+
+int LevelCollection::WorldIdOfRound(int roundId) {
+  const auto& rounds = GameConfigManager::Instance()->RoundConfigs;
+  if (!rounds) return 0;
+  for (const auto& row : *rounds)
+    if (row->Id() == roundId) return row->WorldId();
+  return 0;
+}
+
+LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts, std::vector<BoostTypeEnum> freeBoosts,
+                                 int activityLvId, EActivityType type, bool subLevel) {
+  // 1. Identity of the play.
+  m_AutomaticGetSmallFoodPatientThreshold = 50;
+  WinStreakBoosts.clear();
+  LevelId = levelId;
+  BoostIds = std::move(boosts);
+  FreeBoostIds = std::move(freeBoosts);
+  ActivityLevelId = activityLvId;
+  ActivityType = type;
+  ComboBreakTimes = 0;
+  SubLevel = subLevel;
+
+  // 2. The map and a private copy of its set.
+  EventLayerUnfilled(type, "ActivityUtils.InitMapIdAndMapConfig");
+  MapId = MapIdOfLevel(LevelId);
+  if (auto shared = MapConfigManager::Instance()->GetMapConfigSet(MapId)) {
+    MapConfigSet = shared->DeepCopy();
+  } else {
+    // Mended: a level whose map has no loaded set plays on an empty set.
+    DebugUtil::LogError("[level] no configuration set for map {0} of level {1}; the level has no rows", MapId,
+                        LevelId);
+  }
+
+  // 3. The event's level and super-customer rows (not built: none).
+  EventLayerUnfilled(type, "ActivityUtils.GetActivityLevelConfig");
+  DrawSuperCustomer();
+
+  // 4, 5. The level row and its timeline.
+  CopyConfig = GetLevelConfig(MapConfigSet);
+  TimelineConfig = GetTimelineConfig(MapConfigSet);
+  if (!CopyConfig) DebugUtil::LogError("[level] level {0} has no row in map {1}", LevelId, MapId);
+
+  // 6. The patience percent under which the small food comes by itself.
+  if (CopyConfig) {
+    const auto& rows = GameConfigManager::Instance()->AutoCandyConfigs;
+    m_AutomaticGetSmallFoodPatientThreshold =
+        AutoCandyConfig::ThresholdFor(rows ? *rows : Config::Rows<AutoCandyConfig>{}, LevelId,
+                                      CopyConfig->LevelPassType(), CopyConfig->TimeOut());
+  }
+  if (LevelId == 1101) m_AutomaticGetSmallFoodPatientThreshold = 65;
+
+  // 7. Boosts active from the win-streak and mystery-box events.
+  RebuildWinStreakBoosts();
+
+  // 8. The score keeper.
+  LevelResult = std::make_unique<Corvane::LevelResult>(this);
+
+  // 9. Private copies of the game-wide customer and combo rows; shared boost rows.
+  auto* game = GameConfigManager::Instance();
+  if (game->CustomerTypeConfigs)
+    for (const auto& row : *game->CustomerTypeConfigs)
+      CustomerTypeConfigs.push_back(std::make_shared<Config::CustomerTypeConfig>(*row));
+  if (game->ComboConfigs)
+    for (const auto& row : *game->ComboConfigs) ComboConfigs.push_back(std::make_shared<Config::ComboConfig>(*row));
+  if (game->BoostConfigs) BoostConfigs = *game->BoostConfigs;
+
+  // 10. The world and the world's row of this map.
+  EventLayerUnfilled(type, "ActivityUtils.InitWorldIdAndWorldConfig");
+  InitWorld();
+
+  // 11. Level 1101's one free small food per save.
+  if (LevelId == 1101) {
+    if (StorageCook* save = Save(); save && !save->FreeSmallCakeUsed()) {
+      save->FreeSmallCakeUsed = true;
+      FreeSmallCake = true;
+    }
+  }
+
+  // 12, 13.
+  EventLayerUnfilled(type, "ActivityUtils.InitActivityReward");
+  GenerateManualConfig();
+  PrepareActivity();
+  InitLevelInfoWithUnlimitedBoosts();
+  InitBoostBuffCallBack();
+}
+
+LevelCollection::~LevelCollection() = default;
+
+std::function<void(DeskController*)>& LevelCollection::DeskBuffEndHook() {
+  static std::function<void(DeskController*)> hook;
+  return hook;
+}
+
+void LevelCollection::SetDeskBuffEndHook(std::function<void(DeskController*)> hook) { DeskBuffEndHook() = std::move(hook); }
+
+void LevelCollection::InitWorld() {
+  WorldId = WorldIdOfRound(RoundIdOfLevel(LevelId));
+  auto* worlds = WorldConfigManager::Instance();
+  // Mended: world 0 (no round holds the level) or one past the table.
+  if (WorldId >= 1 && worlds->WorldConfigs && WorldId <= static_cast<int>(worlds->WorldConfigs->size()))
+    WorldConfig = (*worlds->WorldConfigs)[WorldId - 1];
+  if (!WorldConfig) {
+    DebugUtil::LogError("[level] level {0} has no world row (world {1}); it plays without world rows", LevelId,
+                        WorldId);
+    return;
+  }
+  for (const auto& map : WorldConfig->MapConfigs)
+    if (map && map->MapId() == MapId) {
+      WorldMapConfig = map;
+      break;
+    }
+  if (!WorldMapConfig)
+    DebugUtil::LogError("[level] world {0} has no row for map {1}", WorldId, MapId);
+}
+
+void LevelCollection::DrawSuperCustomer() {
+  // The super-customer row comes from the event layer; a level without one
+  // never switches to a sub-level.
+  if (ActivitySpriteConfig) ShouldProduceSuperCustomer = engine::Random::Range(0, 100) < ActivitySpriteConfig->Chance();
+}
+
+void LevelCollection::RebuildWinStreakBoosts() {
+  WinStreakBoosts.clear();
+  // The win-streak and mystery-box events are not built: no boosts from them.
+  app::WarnSeamUnfilled("WinStreakActivityModel.GetActivedBuffs", "no win-streak or mystery-box boosts");
+}
+
+std::shared_ptr<Config::CopyConfig> LevelCollection::GetLevelConfig(Corvane::MapConfigSet& set) {
+  EventLayerUnfilled(ActivityType, "ActivityUtils.GetLevelConfig");
+  auto row = set.GetCopyConfig(LevelId);
+  if (!row) return nullptr;
+  return ConfigHub::level::CheckUserGroupConfig(row);
+}
+
+std::shared_ptr<Config::TimelineConfig> LevelCollection::GetTimelineConfig(Corvane::MapConfigSet& set) {
+  EventLayerUnfilled(ActivityType, "ActivityUtils.GetTimelineConfig");
+  return set.GetTimeLineConfigByLvId(LevelId);
+}
+
+void LevelCollection::GenerateManualConfig() {
+  if (ActivityType == kNormalLevel || ActivityType == EActivityType::OPS_EVENT_TYPE_NO_DIE_CHALLENGE ||
+      ActivityType == EActivityType::OPS_EVENT_TYPE_COLLECTION_RANK ||
+      static_cast<int>(ActivityType) == 24 || ActivityType == EActivityType::OPS_EVENT_TYPE_EASTER) {
+    if (StorageCook* save = Save()) {
+      MaxLevelId = save->MaxLevel();
+      app::WarnSeamUnfilled("ClientMgr.CurrLevelId", "the current level is the saved highest level");
+      CurrentUnlockLevelId = save->MaxLevel();
+    }
+  }
+  FoodLevels.clear();
+  AreaLevels.clear();
+  if (!MapConfigSet.UpgradeConfigs) return;
+  const auto& rows = *MapConfigSet.UpgradeConfigs;
+  // Three consecutive rows per upgrade (its levels 0, 1, 2); the first names the ids.
+  const size_t groups = rows.size() / 3;
+  for (size_t i = 0; i < groups; ++i) {
+    const auto& row = rows[3 * i];
+    if (!row) continue;
+    const int level = GetUpgradeLevel(row->Id());
+    for (int food : row->FoodIds()) FoodLevels[food] = level;
+    for (int area : row->AreaIds()) AreaLevels[area] = level;
+  }
+}
+
+int LevelCollection::GetUpgradeLevel(int upgradeId) const {
+  EventLayerUnfilled(ActivityType, "ActivityUtils.GetUpgradeLevel");
+  StorageCook* save = Save();
+  if (!save) return 0;
+  std::shared_ptr<CorvaneKit::Storage::StorageCookUpgradeData> data;
+  if (!save->UpgradeData->MapUpgradeData.TryGetValue(std::to_string(MapId), data) || !data) return 0;
+  int level = 0;
+  if (!data->UpgradeLevels.TryGetValue(std::to_string(upgradeId), level)) return 0;
+  return level;
+}
+
+void LevelCollection::PrepareActivity() {
+  IsCollectionActivity.clear();
+  ShapeShiftingCustomers.clear();
+  EventLayerUnfilled(ActivityType, "ActivityUtils.PrepareActivity");
+  app::WarnSeamUnfilled("LevelRushModel", "the level-rush event does not count the play");
+  LevelRushActived = false;
+}
+
+void LevelCollection::InitLevelInfoWithUnlimitedBoosts() {
+  auto& info = GameBIManager::Instance()->LevelInfo;
+  auto* store = StoreUIModel::Instance();
+  auto unlimited = [&](BoostTypeEnum boost, int id) {
+    return IsFree(boost) && store->GetUnlimitedBoost(id) > 0;
+  };
+  if (unlimited(BoostTypeEnum::E_InstantCook, 13)) info.set_boost_instanct_cook_infinite(1);
+  if (unlimited(BoostTypeEnum::E_DoubleProfit, 12)) info.set_boost_double_coins_infinite(1);
+  if (unlimited(BoostTypeEnum::E_SupperCook, 11)) info.set_boost_no_burn_infinite(1);
+  if (unlimited(BoostTypeEnum::E_AddComboTime, 14)) info.set_boost_combo_twister_infinite(1);
+}
+
+void LevelCollection::InitBoostBuffCallBack() {
+  auto* buffs = BoostBuffModel::Instance();
+  if (BoostBuff* buff = buffs->GetBuff(BoostTypeEnum::E_SupperCook)) {
+    buff->finishCallBack = [this] {
+      if (!DeskCtr) return;
+      if (DeskBuffEndHook()) DeskBuffEndHook()(DeskCtr);
+      else app::WarnSeamUnfilled("LevelCollection::SetDeskBuffEndHook", "the desk keeps its no-burn state");
+    };
+  }
+  if (BoostBuff* buff = buffs->GetBuff(BoostTypeEnum::E_AddComboTime)) {
+    buff->finishCallBack = [this] {
+      if (GameUICtr) GameUICtr->BoostBuffEnd();
+    };
+  }
+}
+
+bool LevelCollection::IsFree(BoostTypeEnum boost) const {
+  return std::find(FreeBoostIds.begin(), FreeBoostIds.end(), boost) != FreeBoostIds.end();
+}
+
+bool LevelCollection::IsHaveFreeBoost(BoostTypeEnum boost) const {
+  const int id = static_cast<int>(boost);
+  return std::find(WinStreakBoosts.begin(), WinStreakBoosts.end(), id) != WinStreakBoosts.end() || IsFree(boost);
+}
+
+bool LevelCollection::IsUseActivityTimeline() const {
+  switch (static_cast<int>(ActivityType)) {
+    case 4: case 10: case 24: case 25: case 34: case 35: return true;
+    default: return false;
+  }
+}
+
+std::shared_ptr<Config::ComboConfig> LevelCollection::GetComboConfig(int comboCount) const {
+  for (const auto& row : ComboConfigs)
+    if (row && row->Id() == comboCount) return row;
+  auto last = GetLastComboConfig();
+  if (last && comboCount > last->ComboCount()) return last;
+  return nullptr;
+}
+
+std::shared_ptr<Config::ComboConfig> LevelCollection::GetLastComboConfig() const {
+  return ComboConfigs.empty() ? nullptr : ComboConfigs.back();
+}
+
+int LevelCollection::GetCurrentActivityCount(EActivityType type) const {
+  if (!LevelResult) return 0;
+  auto it = LevelResult->CurrentActivityCount.find(ActivityTypeName(type));
+  return it == LevelResult->CurrentActivityCount.end() ? 0 : it->second;
+}
+
+void LevelCollection::AddCurrentActivityCount(EActivityType type, int count) {
+  if (!LevelResult) return;
+  LevelResult->CurrentActivityCount[ActivityTypeName(type)] += count;
+}
+
+bool LevelCollection::IsSuperCustomerComeOutLevel() const {
+  const int type = static_cast<int>(ActivityType);
+  return (type == 34 || type == 47) && LevelId >= 97000 && LevelId <= 97999 && !SubLevel;
+}
+
+void LevelCollection::Tick(float dt) {
+  _runningTime += dt;
+  // The rogue-like buff manager is not built; BuffMgr stays null.
+  BoostBuffModel::Instance()->Tick(dt);
+  if (GameUICtr) GameUICtr->UpdateBoostBuff(dt);
+
+  if (!IsSuperCustomerComeOutLevel() || _switchScene || !ShouldProduceSuperCustomer || !ActivitySpriteConfig) return;
+  const int spawnValue = ActivitySpriteConfig->SpawnValue();
+  bool fire = false;
+  if (ActivitySpriteConfig->SpawnType() == 0) fire = CustomerMgr && CustomerMgr->CreatedCustomerCount() > spawnValue;
+  else if (ActivitySpriteConfig->SpawnType() == 1) fire = _runningTime > static_cast<float>(spawnValue);
+  if (!fire) return;
+  _switchScene = true;
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameSwitchScene, ActivityType);
+}
+
+void LevelCollection::DebugProduceSuperCustomer() {
+  _switchScene = true;
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameSwitchScene, ActivityType);
+}
+
+void LevelCollection::ResetByGame(std::vector<BoostTypeEnum> boosts, std::vector<BoostTypeEnum> freeBoosts) {
+  BoostIds = std::move(boosts);
+  FreeBoostIds = std::move(freeBoosts);
+  FreeSmallCake = false;
+  _runningTime = 0;
+  _switchScene = false;
+  SubLevelContinueLifeCost = 0;
+  SubLevelContinueLifeTimes = 0;
+  SubLevelResult = SubLevelState::None;
+  DrawSuperCustomer();
+  RebuildWinStreakBoosts();
+  LevelResult = std::make_unique<Corvane::LevelResult>(this);
+  EventLayerUnfilled(ActivityType, "ActivityUtils.InitActivityReward");
+  PrepareActivity();
+  InitLevelInfoWithUnlimitedBoosts();
+}
+
+}  // namespace Corvane

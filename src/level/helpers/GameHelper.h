@@ -1,0 +1,45 @@
+#pragma once
+// Small questions the level parts and windows ask: whether a desk area is
+// open and at which level, the level-node switches of upgrade visuals, the
+// coin reward of a combo, which boost a failed level may offer, the saved
+// entry count of a level, and using a held boost. No state of its own.
+#include <string>
+
+#include "level/core/LevelEnums.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Corvane {
+
+class LevelCollection;
+
+class GameHelper {
+ public:
+  // -1 when the area is locked in this level; else its AreaLevels entry, 0 when absent.
+  static int GetAreaLevel(const LevelCollection& level, int areaId, bool appearanceOnly = false);
+  // The area's opening rule (regionunlock) holds at `areaLevel`; no rule: open.
+  static bool CheckRegionUnlockByAreaId(const LevelCollection& level, int areaId, int areaLevel);
+
+  // Children "Level0".."Level2": active exactly when `show` and n == level.
+  // Returns the child of `level`, else the last "Level"+n found, else null.
+  static engine::GameObject* GetCurrentLevelNodeByUpgradeLevel(engine::GameObject* node, int level, bool show);
+  // Every child whose name contains "Level" is active exactly when `show` and
+  // its name is "Level" + level + postfix.
+  static void RefreshByUpgradeLevel(engine::GameObject* node, int level, bool show, const std::string& postfix = "");
+  // The same with "Level" + foodLevel + postfix + "_" + linkedLevel.
+  static void RefreshLinkFoodUpgradeLevel(engine::GameObject* node, int foodLevel, int linkedLevel, bool show,
+                                          const std::string& postfix = "");
+
+  // The combo row's Score times the world-map row's ComboMultiplier; 0 without a row.
+  static int GetComboReward(const LevelCollection& level, int comboCount);
+  static bool CheckIsBoostUnlock(const LevelCollection& level, BoostTypeEnum type);
+  static bool CheckIfCanUseBoostWhenFailed(const LevelCollection& level);
+  // Saved entries of the level (0 when none).
+  static int GetLevelEnterTime(int levelId);
+  // Held boost: raises "UseBoost" on the level bus and returns true.
+  static bool UseBoost(BoostTypeEnum type);
+};
+
+}  // namespace Corvane
