@@ -33,8 +33,6 @@ class ILevelGuideDriver {
   virtual void ResetSpecialGuide(int levelId) = 0;
   // The tutorial trigger LevelStart with the level id.
   virtual void OnLevelStart(int levelId) = 0;
-  // The tutorial trigger LevelSuccess with the level id (global bus).
-  virtual void OnLevelSuccess(int levelId) = 0;
   virtual void OnGuideEnded() = 0;
   virtual void ClearLevelCollection() = 0;
   // The idle hint.
@@ -59,7 +57,7 @@ class ILevelEndWindows {
 struct LevelDriverServices {
   // A new customer manager for each level collection.
   std::function<std::unique_ptr<ICustomerManager>()> makeCustomerManager;
-  // The level's HUD (the item pool's, when the pool makes one); not owned.
+  // The level's HUD when the item pool made none; not owned.
   std::function<IGameUIController*()> gameUIController;
   // A new robot for each level collection.
   std::function<std::unique_ptr<IRobotController>()> makeRobot;
