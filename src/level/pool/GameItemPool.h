@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "app/Singleton.h"
 #include "engine/Object.h"
 #include "level/pool/GamePrefabEnum.h"
@@ -43,7 +45,9 @@ class GameItemPool : public Manager<GameItemPool> {
   using CloneList = PoolCloneList;
   using KindCloneMap = std::map<GamePrefabEnum, CloneList>;
   using NameCloneMap = PoolNameCloneMap;
-  using TemplateMap = std::map<GamePrefabEnum, NodeRef>;
+  // A loaded template: the layout description copies are built from.
+  using Template = std::shared_ptr<const nlohmann::json>;
+  using TemplateMap = std::map<GamePrefabEnum, Template>;
   // A kind's grow operation: (count, sub-scene).
   using GrowOperation = std::function<void(int, bool)>;
   // Adds a pooled copy's component when the template lacks it.
@@ -93,7 +97,9 @@ class GameItemPool : public Manager<GameItemPool> {
   void ClearLevelCollect();
   // A template through the resource cache; the path is kept for release.
   // Null (reported to analytics) when it cannot be loaded.
-  Node* LoadResource(const std::string& path);
+  Template LoadResource(const std::string& path);
+  // Drops the cached template of a path (copies and held templates stay).
+  void ReleaseRes(const std::string& path);
 
   // ---- grow operations (count, sub-scene) ----
   void PreloadSmallFood(int count, bool subScene);
@@ -177,11 +183,13 @@ class GameItemPool : public Manager<GameItemPool> {
   void RegisterGrow(GamePrefabEnum kind, void (GameItemPool::*op)(int, bool));
   void PreloadKind(GamePrefabEnum kind, int count, bool subScene, bool coinRoot, int sortingOrder,
                    bool addFlyEffect);
-  Node* LoadTemplate(const std::string& path);
-  void ReleaseRes(const std::string& path);
+  // The cached template of a path, loaded on first use; null when missing.
+  Template LoadTemplate(const std::string& path);
+  // A copy of the template under `root` (or at the scene root), named after
+  // the layout with "(Clone)" appended.
+  static Node* MakeCopy(const Template& tpl, Node* root);
   void DestroyClones(NameCloneMap& map);
   void HideChildren(Node* root);
-  void HideLater(Node* node);
   void ShowAndHideLater(Node* node);
   void UnloadAnimators(Node* node);
   void DestroyNode(NodeRef& node);
@@ -195,9 +203,10 @@ class GameItemPool : public Manager<GameItemPool> {
   NodeRef subSceneDeskObject_;
   NodeRef subSceneGameUIObject_;
   NodeRef levelLoadingObject_;
-  // Loaded templates by path, built under an inactive holder so they never wake.
-  std::map<std::string, NodeRef> templates_;
-  NodeRef templateHolder_;
+  // The resource cache of templates, by path.
+  std::map<std::string, Template> templates_;
+  // The path each kind's template came from, for its release.
+  std::map<GamePrefabEnum, std::string> objPaths_;
 };
 
 }  // namespace Corvane
