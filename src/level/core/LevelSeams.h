@@ -80,6 +80,12 @@ class ILevelGuide {
   // The part the idle hint points at; clearing forgets it and hides the hand.
   virtual BaseComponent* IdleGuideComponent() = 0;
   virtual void ResetIdleGuideComponent() = 0;
+  // While a guide runs whose group lists the area, a food may join a dish there
+  // only when it is an ingredient of the food the group names for that area.
+  virtual bool CheckIfCanAddChildFood(int /*areaId*/, int /*childFoodId*/) {
+    app::WarnSeamUnfilled("ILevelGuide::CheckIfCanAddChildFood", "every food may join a dish");
+    return true;
+  }
 };
 
 class IGameUIController {

@@ -145,6 +145,8 @@ class CookComponent : public BaseComponent {
   void PulseStripMask(bool doScale);
   void RefreshUI();
   void RaiseGuideTrigger(int type, int param);
+  // Set while this device passes a tap on to its triggered devices.
+  bool inTriggeredTap_ = false;
 };
 
 }  // namespace Corvane

@@ -130,6 +130,9 @@ class DeskController : public engine::Behaviour {
   static ILevelGuide* LevelGuide;
 
  private:
+  void OnDestroy() override;
+  // A hidden flying copy of the food from the level's pool, placed at `worldPosition`; null when the pool has none.
+  engine::GameObject* GenerateFlyFoodNode(int foodId, engine::Vector3 worldPosition);
   void InitResponseAreas();
   void InitFood();
   void InitPlate();

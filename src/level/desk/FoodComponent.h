@@ -85,7 +85,6 @@ class FoodComponent : public BaseComponent {
 
  private:
   int SupplyFoodId() const;
-  void OnFlightLanded(engine::GameObject* copy);
 };
 
 }  // namespace Corvane

@@ -10,6 +10,8 @@
 // is hidden and inert for the whole level.
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "level/desk/BaseComponent.h"
@@ -96,7 +98,13 @@ class PlateComponent : public BaseComponent {
 
  private:
   engine::Transform* ScaleNode() const;
-  void OnFlightLanded(engine::GameObject* copy);
+  bool IsChildFood(int childFoodId) const;
+  // The first single-ingredient dish of the food, in table order.
+  std::shared_ptr<Config::FoodConfig> StartingDish(int childFoodId) const;
+  // "_" + level for each food of the row's BindExtraFoodIds.
+  std::string LevelPostfix(const Config::FoodConfig& food) const;
+
+  std::set<int> missingFormulaWarned_;
 };
 
 }  // namespace Corvane
