@@ -1,0 +1,181 @@
+#include "level/helpers/GameHelper.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "config/GameTables.h"
+#include "config/MapConfig.h"
+#include "config/MapTables.h"
+#include "config/WorldConfig.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/GameObject.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "level/helpers/FoodHelper.h"
+#include "sdk/DebugUtil.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+
+namespace Corvane {
+
+using CorvaneKit::DebugUtil;
+using CorvaneKit::Storage::StorageCook;
+using CorvaneKit::Storage::StorageManager;
+
+namespace {
+
+constexpr int kMaxUpgradeLevel = GameCommonConst::C_MaxUpgradeLevel;
+
+// The cook-area and food-area conditions of an area: false while it supplies nothing unlocked.
+bool AreaSuppliesUnlockedFood(const LevelCollection& level, int areaId) {
+  const auto& set = level.MapConfigSet;
+  if (set.CookRegionConfigs)
+    for (const auto& row : *set.CookRegionConfigs) {
+      if (!row || row->AreaId() != areaId) continue;
+      const auto& foods = row->IngredientsList;
+      return std::any_of(foods.begin(), foods.end(), [&](int food) { return FoodHelper::CheckFoodUnlock(level, food); });
+    }
+  if (set.FoodRegionConfigs)
+    for (const auto& row : *set.FoodRegionConfigs) {
+      if (!row || row->AreaId() != areaId) continue;
+      return FoodHelper::CheckFoodUnlock(level, row->SupplyMaterial());
+    }
+  return true;
+}
+
+std::shared_ptr<Config::BoostConfig> BoostRow(const LevelCollection& level, BoostTypeEnum type) {
+  for (const auto& row : level.BoostConfigs)
+    if (row && row->Id() == static_cast<int>(type)) return row;
+  return nullptr;
+}
+
+}  // namespace
+
+bool GameHelper::CheckRegionUnlockByAreaId(const LevelCollection& level, int areaId, int areaLevel) {
+  auto rule = level.MapConfigSet.GetUnlockRegionConfigByAreaId(areaId);
+  if (!rule) return true;
+  if (areaLevel < rule->Level() || level.MaxLevelId < rule->LevelId()) return false;
+  const auto& range = rule->LevelRange();
+  if (range.empty()) return true;
+  // A one-entry range reads as a single level.
+  const int first = range.front();
+  const int last = range.size() >= 2 ? range[1] : range.front();
+  return first <= level.LevelId && level.LevelId <= last;
+}
+
+int GameHelper::GetAreaLevel(const LevelCollection& level, int areaId, bool appearanceOnly) {
+  if (!AreaSuppliesUnlockedFood(level, areaId)) return -1;
+  auto it = level.AreaLevels.find(areaId);
+  const int areaLevel = it == level.AreaLevels.end() ? 0 : it->second;
+  if (!CheckRegionUnlockByAreaId(level, areaId, areaLevel)) return -1;
+  if (!appearanceOnly) return areaLevel;
+
+  // The highest unlock level reached among the areas that share the area's upgrade row.
+  auto registered = MapConfigManager::Instance()->GetMapConfigSet(level.MapId);
+  if (!registered || !registered->UpgradeConfigs) return areaLevel;
+  for (const auto& row : *registered->UpgradeConfigs) {
+    if (!row) continue;
+    const auto& areas = row->AreaIds();
+    if (std::find(areas.begin(), areas.end(), areaId) == areas.end()) continue;
+    int result = areaLevel;
+    for (int k : areas) {
+      auto own = level.MapConfigSet.GetUnlockRegionConfigByAreaId(k);
+      auto shared = registered->GetUnlockRegionConfigByAreaId(k);
+      if (own && shared && own->Level() <= areaLevel) result = std::max(result, shared->Level());
+    }
+    return result;
+  }
+  return areaLevel;
+}
+
+engine::GameObject* GameHelper::GetCurrentLevelNodeByUpgradeLevel(engine::GameObject* node, int level, bool show) {
+  if (!node) return nullptr;
+  engine::GameObject* found = nullptr;
+  engine::GameObject* last = nullptr;
+  for (int n = 0; n <= kMaxUpgradeLevel; ++n) {
+    engine::GameObject* child = node->Find("Level" + std::to_string(n));
+    if (!child) continue;
+    child->SetActive(show && n == level);
+    last = child;
+    if (n == level) found = child;
+  }
+  return found ? found : last;
+}
+
+void GameHelper::RefreshByUpgradeLevel(engine::GameObject* node, int level, bool show, const std::string& postfix) {
+  if (!node) return;
+  const std::string wanted = "Level" + std::to_string(level) + postfix;
+  for (int i = 0; i < node->ChildCount(); ++i) {
+    engine::GameObject* child = node->GetChild(i);
+    if (!child || child->Name().find("Level") == std::string::npos) continue;
+    child->SetActive(show && child->Name() == wanted);
+  }
+}
+
+void GameHelper::RefreshLinkFoodUpgradeLevel(engine::GameObject* node, int foodLevel, int linkedLevel, bool show,
+                                             const std::string& postfix) {
+  if (!node) return;
+  const std::string wanted = "Level" + std::to_string(foodLevel) + postfix + "_" + std::to_string(linkedLevel);
+  for (int i = 0; i < node->ChildCount(); ++i) {
+    engine::GameObject* child = node->GetChild(i);
+    if (!child || child->Name().find("Level") == std::string::npos) continue;
+    child->SetActive(show && child->Name() == wanted);
+  }
+}
+
+int GameHelper::GetComboReward(const LevelCollection& level, int comboCount) {
+  auto row = level.GetComboConfig(comboCount);
+  if (!row) return 0;
+  if (!level.WorldMapConfig) {
+    // Mended: a level without its world-map row pays no combo coins.
+    DebugUtil::LogError("[level] level {0} has no world-map row; combo {1} pays nothing", level.LevelId, comboCount);
+    return 0;
+  }
+  return row->Score() * level.WorldMapConfig->ComboMultiplier();
+}
+
+bool GameHelper::CheckIsBoostUnlock(const LevelCollection& level, BoostTypeEnum type) {
+  if (level.BoostConfigs.empty()) return false;
+  auto row = BoostRow(level, type);
+  if (!row) return false;
+  const int activity = static_cast<int>(level.ActivityType);
+  int reached = 0;
+  if (activity == 0 || activity == 13 || activity == 24) {
+    reached = level.CurrentUnlockLevelId;
+  } else if (auto* save = StorageManager::LoadedStorage<StorageCook>()) {
+    reached = save->MaxLevel();
+  }
+  if (reached >= row->UnlockLevel()) return true;
+  return row->IsBought();
+}
+
+bool GameHelper::CheckIfCanUseBoostWhenFailed(const LevelCollection& level) {
+  if (!level.CopyConfig) return false;
+  const bool triggered = level.LevelResult && level.LevelResult->TriggeredFailedType != GameFailedTypeEnum::E_None;
+  if (triggered) {
+    if (level.CopyConfig->LevelFailType() < 1) return false;
+    return CheckIsBoostUnlock(level, BoostTypeEnum::E_Resurgence);
+  }
+  if (level.CopyConfig->TimeOut() < 1) return CheckIsBoostUnlock(level, BoostTypeEnum::E_AddCustomer);
+  return CheckIsBoostUnlock(level, BoostTypeEnum::E_AddTime);
+}
+
+int GameHelper::GetLevelEnterTime(int levelId) {
+  auto* save = StorageManager::LoadedStorage<StorageCook>();
+  if (!save) return 0;
+  std::shared_ptr<CorvaneKit::Storage::StorageCookUpgradeData> data;
+  if (!save->UpgradeData->MapUpgradeData.TryGetValue(std::to_string(levelId / 1000), data) || !data) return 0;
+  int count = 0;
+  return data->LevelEnterTime.TryGetValue(std::to_string(levelId), count) ? count : 0;
+}
+
+bool GameHelper::UseBoost(BoostTypeEnum type) {
+  if (StoreUIModel::Instance()->BoostCount(static_cast<int>(type)) < 1) return false;
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_UseBoost, type);
+  return true;
+}
+
+}  // namespace Corvane
