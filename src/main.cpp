@@ -328,6 +328,14 @@ int main(int argc, char** argv) {
       return false;
     };
   std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);
+  if (level > 0) {
+    auto* game = SceneFsm::mInstance ? dynamic_cast<Corvane::SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))
+                                     : nullptr;
+    if (game && game->IsInit())
+      BootMonitor::Print("level %d ran for %.2f s of level time", level, static_cast<double>(game->SceneTotalElapseTime()));
+    else
+      BootMonitor::Print("level %d did not start", level);
+  }
   engine::GameWindow::Close();
   if (!snapshot.empty()) {
     if (engine::Screen::CaptureToFile(snapshot)) BootMonitor::Print("snapshot written to %s", snapshot.c_str());

@@ -2,6 +2,7 @@
 // build: the per-frame order on the scaled frame time, pause, the serving and
 // combo events, the boosts (applied only when the store's take succeeds),
 // the level-end rules with their energy, the retry, and a clean exit.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,9 +33,9 @@ class SceneFsmGameTest : public LevelDriverTest {
     customer->log = &log;
     return customer;
   }
-  // Makes the add-time and add-customer boosts unlocked for the first level.
+  // Unlocks the second-chance boosts (add customers, add time, resurrection) from the start.
   static void UnlockSecondChanceBoosts() {
-    for (int id : {4, 5, 8}) GameConfigManager::Instance()->BoostConfigDic.at(id)->UnlockLevel = 1011;
+    for (int id : {4, 5, 8}) GameConfigManager::Instance()->BoostConfigDic.at(id)->UnlockLevel = 0;
   }
   void Win() {
     Level()->LevelResult->CurrentScore = Level()->LevelResult->NeedScore;
@@ -309,12 +310,33 @@ TEST_F(SceneFsmGameTest, ARetryResetsThePartsAndSpendsEnergyAgain) {
   Lose();
   Take();
   Bus()->Dispatch(GameEventConst::C_GameReset, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{});
-  EXPECT_THAT(Take(), ElementsAre("customers.ResetByGame", "hud.ResetByGame"));
+  EXPECT_THAT(Take(), ElementsAre("customers.Pause", "hud.Pause", "idle.ResetTime", "customers.ResetByGame",
+                                  "hud.ResetByGame"));
   EXPECT_FLOAT_EQ(state->SceneTotalElapseTime(), 0.0f);
   EXPECT_FLOAT_EQ(Level()->RunningTime(), 0.0f);
   EXPECT_TRUE(state->IsPause);  // until the level-goal window resumes it
   EXPECT_EQ(Energy(), 1);
   EXPECT_EQ(Cook().LevelFailTimes.Get(), 2);
+}
+
+TEST_F(SceneFsmGameTest, ARetryTakesItsChosenBoostsAgainOnlyWhenHeld) {
+  HoldBoost(BoostTypeEnum::E_SupperCook, 1);
+  EnterGameParm p;
+  p.LevelID = 1011;
+  p.BoostIds = {BoostTypeEnum::E_SupperCook};
+  state = std::make_unique<SceneFsmGame>();
+  state->Enter({SceneType::Game, p});
+  Step();
+  ASSERT_TRUE(state->IsInit());
+  EXPECT_TRUE(Level()->LevelResult->UseSuperCookBoost);
+  EXPECT_EQ(StoreUIModel::Instance()->BoostCount(1), 0);
+  const std::vector<BoostTypeEnum> chosen = {BoostTypeEnum::E_SupperCook};
+  Bus()->Dispatch(GameEventConst::C_GameReset, chosen, std::vector<BoostTypeEnum>{});
+  EXPECT_FALSE(Level()->LevelResult->UseSuperCookBoost);
+  HoldBoost(BoostTypeEnum::E_SupperCook, 1);
+  Bus()->Dispatch(GameEventConst::C_GameReset, chosen, std::vector<BoostTypeEnum>{});
+  EXPECT_TRUE(Level()->LevelResult->UseSuperCookBoost);
+  EXPECT_EQ(StoreUIModel::Instance()->BoostCount(1), 0);
 }
 
 TEST_F(SceneFsmGameTest, ARogueLikeRetrySpendsNoNormalEnergy) {
