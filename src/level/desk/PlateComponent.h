@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/Tween.h"
 #include "level/desk/BaseComponent.h"
 
 namespace engine {
@@ -58,7 +59,8 @@ class PlateComponent : public BaseComponent {
   void RefreshPlateFood();
   void RefreshDependOn();
   void RefreshStaticSprites(engine::Transform* node);
-  // The elastic bounce of the food layer ("Scale"); null: nothing.
+  // The elastic bounce of the food layer ("Scale"); null: nothing. A bounce
+  // started within 10 ms of the last one grows uniformly instead.
   void DoElastic(engine::Transform* node);
 
   // The dish on the plate (null when empty or when its row is missing).
@@ -105,6 +107,8 @@ class PlateComponent : public BaseComponent {
   std::string LevelPostfix(const Config::FoodConfig& food) const;
 
   std::set<int> missingFormulaWarned_;
+  // The running bounce; a new one replaces it.
+  engine::Sequence bounce_;
 };
 
 }  // namespace Corvane
