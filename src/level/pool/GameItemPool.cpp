@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelSeams.h"
@@ -77,17 +78,13 @@ std::string MapFolder(int mapId) { return "UI/Map" + std::to_string(mapId) + "/"
 
 }  // namespace
 
-void GameItemPool::SetEventHooks(PoolEventHooks hooks) { Hooks() = std::move(hooks); }
+void GameItemPool::SetEventHooks(PoolEventHooks hooks) {
+  Hooks() = std::move(hooks);
+  // A world reset (tests) forgets them.
+  engine::World::AddResetHook([] { Hooks() = {}; });
+}
 const PoolEventHooks& GameItemPool::EventHooks() { return Hooks(); }
 
-void GameItemPool::InitImmediately() {
-  // A world reset (tests) starts the next pool without hooks.
-  static bool resetHooked = false;
-  if (!resetHooked) {
-    resetHooked = true;
-    engine::World::AddResetHook([] { Hooks() = {}; });
-  }
-}
 
 // ---- resources ----
 

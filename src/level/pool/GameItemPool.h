@@ -174,9 +174,6 @@ class GameItemPool : public Manager<GameItemPool> {
   // The warm-up hide delay in seconds.
   static constexpr float kPrewarmHideDelay = 0.2f;
 
- protected:
-  void InitImmediately() override;
-
  private:
   bool ServingSubLevel() const;
   KindCloneMap& ServedCloneMap();
