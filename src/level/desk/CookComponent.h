@@ -126,7 +126,7 @@ class CookComponent : public BaseComponent {
   engine::Transform* BindScaleNode = nullptr;
   // Keep-input-order slots: 0 empty, else the food put in. Empty for other kinds.
   std::vector<int> InputOrderList;
-  // The device's views; null until set up (or when the view unit is absent).
+  // The device's views; made by the first Init.
   std::unique_ptr<CookComponentView> View;
 
  private:

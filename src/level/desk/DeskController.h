@@ -133,6 +133,9 @@ class DeskController : public engine::Behaviour {
   void OnDestroy() override;
   // A hidden flying copy of the food from the level's pool, placed at `worldPosition`; null when the pool has none.
   engine::GameObject* GenerateFlyFoodNode(int foodId, engine::Vector3 worldPosition);
+  // An area is open for the decorations: a device with some unlocked
+  // ingredient, a spot whose food is unlocked, else the area's opening rule.
+  bool CheckAreaUnlockForDecoration(int areaId) const;
   void InitResponseAreas();
   void InitFood();
   void InitPlate();
