@@ -12,6 +12,7 @@ namespace Corvane {
 class LevelCollection;
 class ICustomerManager;
 class IGameUIController;
+class ILevelGuide;
 
 // The auto-play robot of one level collection.
 class IRobotController {
@@ -63,6 +64,8 @@ struct LevelDriverServices {
   std::function<std::unique_ptr<IRobotController>()> makeRobot;
   // Not owned; must outlive the level.
   ILevelGuideDriver* guide = nullptr;
+  // The tutorial's answers to the desk, handed to the desk for the level.
+  ILevelGuide* deskGuide = nullptr;
   ILevelEndWindows* endWindows = nullptr;
 };
 

@@ -207,6 +207,7 @@ void SceneFsmGame::BuildLevelParts(LevelCollection* level, DeskController* desk,
   comboManager_->Init(level);
 
   level->DeskCtr = desk;
+  DeskController::LevelGuide = Services().deskGuide;
   if (desk) desk->Init(level);
   else engine::Debug::LogError("SceneFsmGame: the level has no desk (map layout missing)");
   level->GameUICtr = hud;
@@ -750,6 +751,7 @@ void SceneFsmGame::Exit() {
   reverseComboManager_.reset();
   pool->ReleaseGameRes();
   if (ILevelGuideDriver* guide = Services().guide) guide->ClearLevelCollection();
+  DeskController::LevelGuide = nullptr;
   engine::Resources::UnloadUnusedAssets();
   isInit = false;
   IsPause = false;

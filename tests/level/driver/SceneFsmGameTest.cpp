@@ -346,6 +346,35 @@ TEST_F(SceneFsmGameTest, ARogueLikeRetrySpendsNoNormalEnergy) {
   EXPECT_EQ(Energy(), 3);
 }
 
+TEST_F(SceneFsmGameTest, ASubLevelRunsInPlaceOfTheMainLevelAndHandsBackItsResult) {
+  EnterLevel(1011);
+  Frames(60 * 10);
+  LevelCollection* main = Level();
+  const float mainElapsed = state->SceneTotalElapseTime();
+  Take();
+  state->SwitchScene(EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020);
+  LevelCollection* sub = Level();
+  ASSERT_NE(sub, main);
+  EXPECT_TRUE(sub->SubLevel);
+  EXPECT_TRUE(sub->IsHaveFreeBoost(BoostTypeEnum::E_SupperCook));
+  EXPECT_FLOAT_EQ(state->SceneTotalElapseTime(), 0.0f);
+  EXPECT_THAT(Take(), testing::Contains("customers.ForceProduceCustomer 1"));
+  Frames(60 * 4 + 30);
+  EXPECT_NEAR(main->RunningTime(), 10.0f, 1e-3);  // the main level stands still
+  sub->LevelResult->CurrentScore = sub->LevelResult->NeedScore;
+  sub->SubLevelContinueLifeTimes = 2;
+  Bus()->Dispatch(GameEventConst::C_GameEnd);
+  ASSERT_EQ(Level(), main);
+  EXPECT_EQ(main->SubLevelResult, LevelCollection::SubLevelState::Win);
+  EXPECT_EQ(main->SubLevelTimeLeft, 85);  // 90 - 4.5, rounded down
+  EXPECT_EQ(main->SubLevelContinueLifeTimes, 2);
+  EXPECT_FLOAT_EQ(state->SceneTotalElapseTime(), mainElapsed);
+  EXPECT_THAT(Take(), testing::Contains("customers.SetCustomerPatientToMax"));
+  EXPECT_FALSE(state->IsPause);
+  Frames(1);
+  EXPECT_GT(main->RunningTime(), 10.01f);
+}
+
 TEST_F(SceneFsmGameTest, TheLevelGoalWindowHandsTheLevelToTheTutorial) {
   EnterLevel(1011);
   state->ActionAfterGameTargetShow();
