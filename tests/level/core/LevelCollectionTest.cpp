@@ -188,6 +188,33 @@ TEST_F(LevelCollectionTest, TheTickCountsTimeAndRunsTheBoostBuffs) {
   EXPECT_FALSE(buffs->HasBoostBuff(BoostTypeEnum::E_AddComboTime));
 }
 
+TEST_F(LevelCollectionTest, ABuffEndingAfterItsCollectionIsGoneDoesNothing) {
+  RecordingHud hud;
+  auto* buffs = BoostBuffModel::Instance();
+  buffs->CreateBoostBuff(static_cast<int>(BoostTypeEnum::E_AddComboTime), 1.0f);
+  buffs->CreateBoostBuff(static_cast<int>(BoostTypeEnum::E_SupperCook), 1.0f);
+  buffs->BuffsBeginning();
+  int deskEnds = 0;
+  LevelCollection::SetDeskBuffEndHook([&](DeskController*) { ++deskEnds; });
+  {
+    auto sub = std::make_unique<LevelCollection>(1011, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 0,
+                                                 static_cast<Corvane::EActivityType>(0), true);
+    sub->GameUICtr = &hud;
+    sub->DeskCtr = reinterpret_cast<DeskController*>(&hud);  // only handed to the hook
+  }
+  buffs->Tick(2);
+  EXPECT_FALSE(buffs->HasAnyBoostBuff());
+  EXPECT_EQ(hud.buffEnds, 0);
+  EXPECT_EQ(deskEnds, 0);
+
+  buffs->CreateBoostBuff(static_cast<int>(BoostTypeEnum::E_SupperCook), 0.0f);
+  auto level = Level(1011);
+  level->DeskCtr = reinterpret_cast<DeskController*>(&hud);
+  buffs->Tick(0);
+  EXPECT_EQ(deskEnds, 1) << "a live collection ends super cooking through the desk";
+  LevelCollection::SetDeskBuffEndHook(nullptr);
+}
+
 TEST_F(LevelCollectionTest, TheSubLevelTriggerFiresOncePerPlay) {
   SwitchListener listener;
   auto* bus = GameEventDispatcher::Instance();
