@@ -301,18 +301,20 @@ void LevelCollection::InitLevelInfoWithUnlimitedBoosts() {
   if (unlimited(BoostTypeEnum::E_AddComboTime, 14)) info.set_boost_combo_twister_infinite(1);
 }
 
+// The buffs outlive the collection (a sub-level's collection is dropped while
+// its buffs run on): a callback of a collection that is gone does nothing.
 void LevelCollection::InitBoostBuffCallBack() {
   auto* buffs = BoostBuffModel::Instance();
   if (BoostBuff* buff = buffs->GetBuff(BoostTypeEnum::E_SupperCook)) {
-    buff->finishCallBack = [this] {
-      if (!DeskCtr) return;
+    buff->finishCallBack = [this, alive = std::weak_ptr<int>(lifeToken_)] {
+      if (alive.expired() || !DeskCtr) return;
       if (DeskBuffEndHook()) DeskBuffEndHook()(DeskCtr);
       else app::WarnSeamUnfilled("LevelCollection::SetDeskBuffEndHook", "the desk keeps its no-burn state");
     };
   }
   if (BoostBuff* buff = buffs->GetBuff(BoostTypeEnum::E_AddComboTime)) {
-    buff->finishCallBack = [this] {
-      if (GameUICtr) GameUICtr->BoostBuffEnd();
+    buff->finishCallBack = [this, alive = std::weak_ptr<int>(lifeToken_)] {
+      if (!alive.expired() && GameUICtr) GameUICtr->BoostBuffEnd();
     };
   }
 }
