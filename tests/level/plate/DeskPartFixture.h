@@ -66,9 +66,9 @@ inline constexpr int kLockedPlateArea = 203;
 inline const char* kMapJson = R"({
  "level": [{"LevelId": 1001, "LevelFailType": 0, "TimeOut": 90}],
  "food": [
-  {"Id": 1, "Type": "a", "FoodHungPoint": "bun", "OrderPrefab": "burger"},
-  {"Id": 2, "Type": "a", "FoodHungPoint": "patty", "OrderPrefab": "burger"},
-  {"Id": 3, "Type": "a", "FoodHungPoint": "cheese", "OrderPrefab": "burger", "MutexFoodId": [5]},
+  {"Id": 1, "Type": "c", "FoodHungPoint": "bun", "OrderPrefab": "burger"},
+  {"Id": 2, "Type": "c", "FoodHungPoint": "patty", "OrderPrefab": "burger"},
+  {"Id": 3, "Type": "c", "FoodHungPoint": "cheese", "OrderPrefab": "burger", "MutexFoodId": [5]},
   {"Id": 4, "Type": "c", "FoodHungPoint": "lettuce", "OrderPrefab": "burger"},
   {"Id": 5, "Type": "a", "FoodHungPoint": "ketchup", "OrderPrefab": "burger", "MutexHungPoint": "noketchup"},
   {"Id": 6, "Type": "a", "OrderPrefab": "burger"},
@@ -116,9 +116,14 @@ inline const char* kMapJson = R"({
   {"Id": 5, "AreaId": 105, "SupplyMaterial": 50, "Limit": -1, "HungNode": "Salad"},
   {"Id": 6, "AreaId": 106, "SupplyMaterial": 60, "Limit": 3, "HungNode": "Pickle"},
   {"Id": 7, "AreaId": 107, "SupplyMaterial": 70, "Limit": -1, "HungNode": "Locked"},
-  {"Id": 8, "AreaId": 108, "SupplyMaterial": 999, "Limit": -1, "HungNode": "Ghost"}
+  {"Id": 8, "AreaId": 108, "SupplyMaterial": 999, "Limit": -1, "HungNode": "Ghost"},
+  {"Id": 9, "AreaId": 109, "SupplyMaterial": 1, "Limit": -1, "HungNode": "BunBox"},
+  {"Id": 10, "AreaId": 110, "SupplyMaterial": 2, "Limit": -1, "HungNode": "PattyBox"},
+  {"Id": 11, "AreaId": 111, "SupplyMaterial": 3, "Limit": -1, "HungNode": "CheeseBox"}
  ],
- "regionunlock": [{"Id": 203, "Level": 0, "LevelId": 9999}]
+ "regionunlock": [{"Id": 203, "Level": 0, "LevelId": 9999}],
+ "decorationbindconfigs": [],
+ "timeline": []
 })";
 
 inline engine::GameObject* Node(const std::string& name, engine::GameObject* parent, bool active = true) {
