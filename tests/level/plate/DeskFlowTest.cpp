@@ -138,8 +138,8 @@ TEST_F(DeskFlowTest, EndlessSpotsBuildADishInPriorityOrderAndThePlateServesIt) {
   EXPECT_EQ(plate->CurrentFoodId, kBunDish);
   EXPECT_TRUE(bun->IsStocked()) << "an endless spot never empties";
   ASSERT_FALSE(guide.idle.empty());
-  EXPECT_EQ(guide.idle.back(), std::make_tuple(static_cast<Corvane::BaseComponent*>(bun),
-                                               static_cast<Corvane::BaseComponent*>(plate), 1))
+  EXPECT_EQ(guide.idle.back(),
+            std::make_tuple(static_cast<Corvane::BaseComponent*>(bun), static_cast<Corvane::BaseComponent*>(plate), 1))
       << "the idle hint moves from the spot to the plate that took its food";
   Step(30);
   Tap(kCheeseAt);

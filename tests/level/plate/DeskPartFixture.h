@@ -8,16 +8,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/AudioManager.h"
 #include "app/GameEvents.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -27,7 +28,6 @@
 #include "level/desk/BaseComponent.h"
 #include "level/desk/DeskController.h"
 #include "sdk/AudioManager.h"
-#include "app/AudioManager.h"
 #include "support/engine/WorldTest.h"
 
 namespace plate_test {
@@ -49,13 +49,13 @@ enum Food : int {
   kSauceDish = 16,
   kOnionFirst = 17,
   kOnionSecond = 18,
-  kBunOnion = 19,  // names a formula that has no row
-  kFries = 20,      // made by a formula: production food
-  kDrink = 30,      // servable order food
-  kRawPatty = 40,   // processed by a device, made by none
-  kSaladLeaf = 50,  // salad child
-  kPickle = 60,     // mergeable, but its spot is limited: no kind
-  kLockedFood = 70, // unlocked only at a later level
+  kBunOnion = 19,    // names a formula that has no row
+  kFries = 20,       // made by a formula: production food
+  kDrink = 30,       // servable order food
+  kRawPatty = 40,    // processed by a device, made by none
+  kSaladLeaf = 50,   // salad child
+  kPickle = 60,      // mergeable, but its spot is limited: no kind
+  kLockedFood = 70,  // unlocked only at a later level
 };
 
 inline constexpr int kLevelId = 1001;
@@ -222,18 +222,15 @@ class DeskPartTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    root_ = std::filesystem::temp_directory_path() /
-            ("plate_test_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
+    root_ = engine::Application::PersistentDataPath() / "plate_fixture";
     Write("Test/burger_map.json", kMapJson);
     for (const char* sound : {"sfx_tap_food", "sfx_dish", "sfx_fries", "sfx_drink"})
       Write(std::string("Audios/Sound/") + sound + ".json", R"({"length": 5})");
     engine::Resources::SetBuiltInRoot(root_);
 
     level = std::make_unique<Corvane::LevelCollection>(kLevelId, std::vector<Corvane::BoostTypeEnum>{},
-                                                        std::vector<Corvane::BoostTypeEnum>{}, 0,
-                                                        Corvane::EActivityType{}, false);
+                                                       std::vector<Corvane::BoostTypeEnum>{}, 0,
+                                                       Corvane::EActivityType{}, false);
     level->MapConfigSet = Corvane::MapConfigSet{};
     level->MapConfigSet.InitConfigs(1, "Test/burger_map");
     level->LevelId = kLevelId;
@@ -251,8 +248,8 @@ class DeskPartTest : public testsupport::WorldTest {
     Corvane::DeskController::LevelGuide = nullptr;
     engine::Debug::SetHandler(nullptr);
     level.reset();
-    WorldTest::TearDown();
     std::filesystem::remove_all(root_);
+    WorldTest::TearDown();
   }
 
   void Write(const std::string& path, const std::string& text) {
