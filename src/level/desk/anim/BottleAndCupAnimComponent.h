@@ -89,7 +89,7 @@ class BottleAndCupAnimComponent : public AnimComponent {
   void Resume() override;
 
   engine::Vector3 DefaultPos{};
-  std::deque<std::unique_ptr<BottleAndCupClipData>> ClipList;
+  std::deque<std::shared_ptr<BottleAndCupClipData>> ClipList;
 
   // Moves the figure (the visits' steps call these).
   void MoveTo(engine::Vector3 worldPos);

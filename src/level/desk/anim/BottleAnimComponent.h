@@ -2,6 +2,7 @@
 // A bottle that pours into each running device in turn, spending on each an
 // equal share of the longest remaining cooking time.
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "level/desk/anim/AnimComponent.h"
 
 namespace Corvane {
@@ -23,14 +24,17 @@ class BottleAnimComponent : public AnimComponent {
   float CurrentGapAnimTime = 0;
 
  protected:
-  // Index of the chosen device, or -1 (then the component has reset).
-  virtual void StartNextVisit();
+  // Chooses the next device and goes there; resets when none is left.
+  void StartNextVisit();
   // Moves the figure to the device for a visit.
   virtual void MoveToDevice(CookComponent* cook);
   // The move clip now, the work clip 0.2 s later.
   virtual void PlayVisitClips();
   // Resting place and idle clip.
   virtual void BackToRest();
+
+  // The work clip due 0.2 s into a visit.
+  engine::RoutineHandle pendingWork_;
 };
 
 }  // namespace Corvane

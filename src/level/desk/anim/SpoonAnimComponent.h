@@ -41,13 +41,28 @@ class SpoonAnimComponent : public AnimComponent {
   std::map<std::string, std::string> AnimNameMap;
 
  private:
+  // Where the visit routine waits; it goes on from the frame step.
+  enum class VisitStep { None, AfterReady, FlyNextFrame, AfterFly, AfterDrop, AfterWork };
+
   void SetUpClips();
+  // Visits device `index`; resets for -1.
   void StartVisit(int index);
-  void Reshare();
-  void EnterStep(SpoonAnimState state);
+  // The visit routine toward `target` from `from` with these times.
+  void RunVisit(engine::Vector3 target, SpoonAnimState from, float flyTime, float workTime);
+  void Wait(VisitStep step);
+  void AdvanceVisit();
+  void EnterFly();
+  void EnterDrop();
+  void EnterWork();
+  void EnterLift();
   void PlayStep(const std::string& step);
   void SwitchSound(int state);
   CookComponent* CurrentCook() const;
+
+  VisitStep visitStep_ = VisitStep::None;
+  bool waitFresh_ = false;
+  float visitFlyTime_ = 0;
+  float visitWorkTime_ = 0;
 };
 
 }  // namespace Corvane

@@ -101,6 +101,7 @@ class CookComponentView {
   engine::Ref<Node> AnimNodeTS;
 
  private:
+  void ClearNodes();
   void GreenDisplay(float phaseTime);
   void CountdownDisplay(float fraction);
   void AddIngredientsDisplay();
