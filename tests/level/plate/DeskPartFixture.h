@@ -54,6 +54,7 @@ enum Food : int {
   kDrink = 30,       // servable order food
   kRawPatty = 40,    // processed by a device, made by none
   kSaladLeaf = 50,   // salad child
+  kTomato = 51,      // the salad's second part
   kPickle = 60,      // mergeable, but its spot is limited: no kind
   kLockedFood = 70,  // unlocked only at a later level
 };
@@ -87,6 +88,8 @@ inline const char* kMapJson = R"({
   {"Id": 30, "Type": "f", "Servable": 1, "Audio": "sfx_drink"},
   {"Id": 40, "Type": "b"},
   {"Id": 50, "Type": "ab"},
+  {"Id": 51, "Type": "ab"},
+  {"Id": 52, "Type": "f", "Servable": 1},
   {"Id": 60, "Type": "c", "FoodHungPoint": "pickle"},
   {"Id": 70, "Type": "c", "UnlockLevel": 5000}
  ],
@@ -100,7 +103,9 @@ inline const char* kMapJson = R"({
   {"Id": 17, "OutPut": 17, "Ingredients": [7], "Priority": [1]},
   {"Id": 18, "OutPut": 18, "Ingredients": [7], "Priority": [1]},
   {"Id": 21, "OutPut": 21, "Ingredients": [20], "Priority": [1]},
-  {"Id": 90, "OutPut": 20, "Ingredients": [40], "Priority": [1]}
+  {"Id": 90, "OutPut": 20, "Ingredients": [40], "Priority": [1]},
+  {"Id": 91, "OutPut": 20},
+  {"Id": 92, "OutPut": 52, "Ingredients": [50, 51]}
  ],
  "trayareaconfigs": [
   {"Id": 1, "AreaId": 201, "SupplyMaterials": [11, 16, 18, 21], "HungNode": "Plate1", "StaticSpritesBindArea": 202},
@@ -122,6 +127,12 @@ inline const char* kMapJson = R"({
   {"Id": 11, "AreaId": 111, "SupplyMaterial": 3, "Limit": -1, "HungNode": "CheeseBox"}
  ],
  "regionunlock": [{"Id": 203, "Level": 0, "LevelId": 9999}],
+ "cookareaconfigs": [
+  {"Id": 1, "AreaId": 301, "SupplyMaterial": 20, "AutoStart": 1, "AutoGatherCount": 1, "HungNode": "Fryer",
+   "PhaseFormulaId1": 91, "PhaseTime1": [2, 2, 2]},
+  {"Id": 2, "AreaId": 302, "SupplyMaterial": 52, "HungNode": "SaladBowl", "PhaseFormulaId1": 92,
+   "PhaseTime1": [3, 3, 3], "MachineType": 7}
+ ],
  "decorationbindconfigs": [],
  "timeline": []
 })";
