@@ -12,6 +12,7 @@
 #include "account/AccountManager.h"
 #include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
+#include "app/SceneFsm.h"
 #include "app/settings/ConfigurationController.h"
 #include "config/ConfigHubHooks.h"
 #include "config/ConfigHubManager.h"
@@ -33,6 +34,9 @@
 #include "engine/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "level/EnterGameParm.h"
+#include "level/SceneFsmGame.h"
+#include "level/pool/GameItemPool.h"
 #include "net/APIManager.h"
 #include "net/Offline.h"
 #include "sdk/EventManager.h"
@@ -59,7 +63,9 @@ void PrintHelp() {
       "usage: game [options]\n"
       "  --seconds N       run the frame loop for N seconds of real time, then quit\n"
       "                    (default: until the game quits)\n"
-      "  --scene NAME      first scene to load (default: %s)\n"
+      "  --scene NAME      first scene to load (default: %s); \"game\" plays the\n"
+      "                    first level of the sample map\n"
+      "  --level ID        play the level ID of the sample map\n"
       "  --resources DIR   folder of the built-in resources\n"
       "  --data DIR        folder for the player's saved data\n"
       "  --offline         no network traffic at all: no login, sync, upload or push\n"
@@ -134,6 +140,30 @@ void ShowSampleWindow(const std::string& name) {
   else std::fprintf(stderr, "game: cannot open the %s window\n", name.c_str());
 }
 
+// Test tool: plays one level. The scene state machine lives on a persistent
+// object that ticks it every frame, and enters the Game state with the level.
+class LevelRunner : public engine::Behaviour {
+ public:
+  void Update() override {
+    if (SceneFsm::mInstance) SceneFsm::mInstance->UpdateCurrFSM(engine::Time::DeltaTime());
+  }
+};
+
+void StartLevel(int levelId) {
+  Corvane::SceneFsmGame::Register();
+  engine::GameObject* go = engine::GameObject::Create("LevelRunner");
+  engine::DontDestroyOnLoad(go);
+  SceneFsm* fsm = go->AddComponent<SceneFsm>();
+  go->AddComponent<LevelRunner>();
+  // What the loading scene prepares before a level.
+  Corvane::GameItemPool::Instance()->TryInit();
+  Corvane::GameItemPool::Instance()->PrewarmAnimatorGame(levelId / 1000);
+  Corvane::EnterGameParm parm;
+  parm.LevelID = levelId;
+  fsm->ChangeScene(SceneType::Game, {SceneType::Game, parm});
+  BootMonitor::Print("playing level %d", levelId);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,6 +173,7 @@ int main(int argc, char** argv) {
   std::string snapshot;
   std::string show;
   std::string scene = kFirstScene;
+  int level = 0;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* {
@@ -165,6 +196,15 @@ int main(int argc, char** argv) {
       }
     } else if (arg == "--scene") {
       scene = value();
+    } else if (arg == "--level") {
+      char* end = nullptr;
+      const char* text = value();
+      const long id = std::strtol(text, &end, 10);
+      if (end == text || *end != '\0' || id < 1 || id > 1'000'000) {
+        std::fprintf(stderr, "game: --level needs a level id\n");
+        return 2;
+      }
+      level = static_cast<int>(id);
     } else if (arg == "--resources") {
       engine::Resources::SetBuiltInRoot(value());
     } else if (arg == "--data") {
@@ -258,12 +298,17 @@ int main(int argc, char** argv) {
   Corvane::UIRoot::Instance();
   Corvane::ConnectUiServices();
   CorvaneKit::SystemInfomation::BeforeFirstScene();
+  if (scene == "game") {
+    scene = kFirstScene;
+    if (level == 0) level = 1011;
+  }
   if (!engine::SceneManager::LoadScene(scene)) {
     std::fprintf(stderr, "game: scene '%s' not found under %s\n", scene.c_str(),
                  engine::Resources::BuiltInRoot().c_str());
     return 1;
   }
   if (!show.empty()) ShowSampleWindow(show);
+  if (level > 0) StartLevel(level);
   BootMonitor::Print("game server %s", ConfigurationController::Instance().APIServerURL().c_str());
   if (!offline)
     AccountManager::Instance()->Login([](bool ok) {
@@ -283,6 +328,14 @@ int main(int argc, char** argv) {
       return false;
     };
   std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);
+  if (level > 0) {
+    auto* game = SceneFsm::mInstance ? dynamic_cast<Corvane::SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))
+                                     : nullptr;
+    if (game && game->IsInit())
+      BootMonitor::Print("level %d ran for %.2f s of level time", level, static_cast<double>(game->SceneTotalElapseTime()));
+    else
+      BootMonitor::Print("level %d did not start", level);
+  }
   engine::GameWindow::Close();
   if (!snapshot.empty()) {
     if (engine::Screen::CaptureToFile(snapshot)) BootMonitor::Print("snapshot written to %s", snapshot.c_str());

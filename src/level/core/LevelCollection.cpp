@@ -237,7 +237,11 @@ std::shared_ptr<Config::CopyConfig> LevelCollection::GetLevelConfig(Corvane::Map
   EventLayerUnfilled(ActivityType, "ActivityUtils.GetLevelConfig");
   auto row = set.GetCopyConfig(LevelId);
   if (!row) return nullptr;
-  return ConfigHub::level::CheckUserGroupConfig(row);
+  // A row of the player's level group is shared by the config hub: the level
+  // plays on its own copy, like every other row it takes.
+  auto chosen = ConfigHub::level::CheckUserGroupConfig(row);
+  if (chosen && chosen != row) return std::make_shared<Config::CopyConfig>(*chosen);
+  return chosen;
 }
 
 std::shared_ptr<Config::TimelineConfig> LevelCollection::GetTimelineConfig(Corvane::MapConfigSet& set) {
@@ -251,8 +255,10 @@ void LevelCollection::GenerateManualConfig() {
       static_cast<int>(ActivityType) == 24 || ActivityType == EActivityType::OPS_EVENT_TYPE_EASTER) {
     if (StorageCook* save = Save()) {
       MaxLevelId = save->MaxLevel();
-      app::WarnSeamUnfilled("ClientMgr.CurrLevelId", "the current level is the saved highest level");
-      CurrentUnlockLevelId = save->MaxLevel();
+      // The world progress is not built: the player has reached at least the
+      // level being played and the saved highest level.
+      app::WarnSeamUnfilled("ClientMgr.CurrLevelId", "the current level is the highest of the saved and played levels");
+      CurrentUnlockLevelId = std::max(save->MaxLevel(), LevelId);
     }
   }
   FoodLevels.clear();
@@ -301,18 +307,20 @@ void LevelCollection::InitLevelInfoWithUnlimitedBoosts() {
   if (unlimited(BoostTypeEnum::E_AddComboTime, 14)) info.set_boost_combo_twister_infinite(1);
 }
 
+// The buffs outlive the collection (a sub-level's collection is dropped while
+// its buffs run on): a callback of a collection that is gone does nothing.
 void LevelCollection::InitBoostBuffCallBack() {
   auto* buffs = BoostBuffModel::Instance();
   if (BoostBuff* buff = buffs->GetBuff(BoostTypeEnum::E_SupperCook)) {
-    buff->finishCallBack = [this] {
-      if (!DeskCtr) return;
+    buff->finishCallBack = [this, alive = std::weak_ptr<int>(lifeToken_)] {
+      if (alive.expired() || !DeskCtr) return;
       if (DeskBuffEndHook()) DeskBuffEndHook()(DeskCtr);
       else app::WarnSeamUnfilled("LevelCollection::SetDeskBuffEndHook", "the desk keeps its no-burn state");
     };
   }
   if (BoostBuff* buff = buffs->GetBuff(BoostTypeEnum::E_AddComboTime)) {
-    buff->finishCallBack = [this] {
-      if (GameUICtr) GameUICtr->BoostBuffEnd();
+    buff->finishCallBack = [this, alive = std::weak_ptr<int>(lifeToken_)] {
+      if (!alive.expired() && GameUICtr) GameUICtr->BoostBuffEnd();
     };
   }
 }

@@ -146,6 +146,8 @@ class LevelCollection {
   float _runningTime = 0;
   bool _switchScene = false;
   int m_AutomaticGetSmallFoodPatientThreshold = 50;
+  // Expires with the collection; the boost-buff callbacks check it.
+  std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
 };
 
 }  // namespace Corvane

@@ -107,6 +107,8 @@ class IGameUIController {
   virtual void BoostBuffEnd() = 0;
   virtual void DoBoostAnim() = 0;
   virtual bool IsGameEnd() const = 0;
+  // A second chance was taken: the level is no longer at its end.
+  virtual void ClearGameEnd() { app::WarnSeamUnfilled("IGameUIController::ClearGameEnd", "the HUD keeps its end flag"); }
 };
 
 }  // namespace Corvane

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelSeams.h"
@@ -77,17 +78,13 @@ std::string MapFolder(int mapId) { return "UI/Map" + std::to_string(mapId) + "/"
 
 }  // namespace
 
-void GameItemPool::SetEventHooks(PoolEventHooks hooks) { Hooks() = std::move(hooks); }
+void GameItemPool::SetEventHooks(PoolEventHooks hooks) {
+  Hooks() = std::move(hooks);
+  // A world reset (tests) forgets them.
+  engine::World::AddResetHook([] { Hooks() = {}; });
+}
 const PoolEventHooks& GameItemPool::EventHooks() { return Hooks(); }
 
-void GameItemPool::InitImmediately() {
-  // A world reset (tests) starts the next pool without hooks.
-  static bool resetHooked = false;
-  if (!resetHooked) {
-    resetHooked = true;
-    engine::World::AddResetHook([] { Hooks() = {}; });
-  }
-}
 
 // ---- resources ----
 
@@ -346,50 +343,70 @@ void GameItemPool::TryInitActivity(GamePrefabEnum kind, Corvane::LevelCollection
 
 // ---- grow operations ----
 
-void GameItemPool::PreloadKind(GamePrefabEnum kind, int count, bool subScene, bool coinRoot, int sortingOrder,
-                               bool addFlyEffect) {
-  KindCloneMap* map = subScene ? &SubSceneCloneMap : &CloneMap;
-  Node* root = subScene ? (coinRoot ? SubSceneFlyCoinRoot.Get() : SubSceneMainEffectRoot.Get())
-                        : (coinRoot ? FlyCoinRoot.Get() : MainEffectRoot.Get());
-  Preload(map, kind, count, root, false, subScene && sortingOrder == kComboSortingOrder, sortingOrder,
-          addFlyEffect ? ComponentAdder(&AddFlyEffect) : ComponentAdder());
+namespace {
+
+// How copies of a kind are made: under the coin layer or the effect layer,
+// their own canvas at a sorting order (or left alone), and with the curve
+// flight component.
+struct KindSpec {
+  bool coinRoot = false;
+  int sortingOrder = kUnchangedSortingOrder;
+  bool flyEffect = false;
+};
+
+KindSpec SpecOf(GamePrefabEnum kind) {
+  using K = GamePrefabEnum;
+  switch (kind) {
+    case K::SmallFood: case K::FlyDish: case K::FlyPraise: case K::FlySmile:
+      return {false, kUnchangedSortingOrder, true};
+    case K::FlyCoin:
+      return {true, kUnchangedSortingOrder, true};
+    case K::Pay: case K::DoublePay:
+      return {true, kUnchangedSortingOrder, false};
+    case K::Combo1: case K::Combo2: case K::Combo3: case K::Combo4: case K::Combo5: case K::Happy:
+    case K::SpecialCombo1: case K::SpecialCombo2: case K::SpecialCombo3: case K::SpecialCombo4:
+    case K::SpecialCombo5: case K::LinkFood:
+      return {false, kComboSortingOrder, false};
+    case K::BigFood: case K::InstantCook:
+      return {};
+  }
+  return {};
 }
 
-void GameItemPool::PreloadSmallFood(int c, bool s) { PreloadKind(GamePrefabEnum::SmallFood, c, s, false, -1, true); }
-void GameItemPool::PreloadBigFood(int c, bool s) { PreloadKind(GamePrefabEnum::BigFood, c, s, false, -1, false); }
-void GameItemPool::PreloadCombo1(int c, bool s) { PreloadKind(GamePrefabEnum::Combo1, c, s, false, 8, false); }
-void GameItemPool::PreloadCombo2(int c, bool s) { PreloadKind(GamePrefabEnum::Combo2, c, s, false, 8, false); }
-void GameItemPool::PreloadCombo3(int c, bool s) { PreloadKind(GamePrefabEnum::Combo3, c, s, false, 8, false); }
-void GameItemPool::PreloadCombo4(int c, bool s) { PreloadKind(GamePrefabEnum::Combo4, c, s, false, 8, false); }
-void GameItemPool::PreloadCombo5(int c, bool s) { PreloadKind(GamePrefabEnum::Combo5, c, s, false, 8, false); }
-void GameItemPool::PreloadPay(int c, bool s) { PreloadKind(GamePrefabEnum::Pay, c, s, true, -1, false); }
-void GameItemPool::PreloadHappy(int c, bool s) { PreloadKind(GamePrefabEnum::Happy, c, s, false, 8, false); }
-void GameItemPool::PreloadFlyCoin(int c, bool s) { PreloadKind(GamePrefabEnum::FlyCoin, c, s, true, -1, true); }
-void GameItemPool::PreloadInstantCook(int c, bool s) {
-  PreloadKind(GamePrefabEnum::InstantCook, c, s, false, kUnchangedSortingOrder, false);
+}  // namespace
+
+void GameItemPool::PreloadKind(GamePrefabEnum kind, int count, bool subScene) {
+  const KindSpec spec = SpecOf(kind);
+  KindCloneMap* map = subScene ? &SubSceneCloneMap : &CloneMap;
+  Node* root = subScene ? (spec.coinRoot ? SubSceneFlyCoinRoot.Get() : SubSceneMainEffectRoot.Get())
+                        : (spec.coinRoot ? FlyCoinRoot.Get() : MainEffectRoot.Get());
+  // A sub-level build takes the event's own template of the kinds drawn at order 8.
+  const bool subTemplate = subScene && spec.sortingOrder == kComboSortingOrder;
+  Preload(map, kind, count, root, false, subTemplate, spec.sortingOrder,
+          spec.flyEffect ? ComponentAdder(&AddFlyEffect) : ComponentAdder());
 }
-void GameItemPool::PreloadFlyDish(int c, bool s) { PreloadKind(GamePrefabEnum::FlyDish, c, s, false, -1, true); }
-void GameItemPool::PreloadFlyPraise(int c, bool s) { PreloadKind(GamePrefabEnum::FlyPraise, c, s, false, -1, true); }
-void GameItemPool::PreloadFlySmile(int c, bool s) { PreloadKind(GamePrefabEnum::FlySmile, c, s, false, -1, true); }
-void GameItemPool::PreloadPayDoublePay(int c, bool s) {
-  PreloadKind(GamePrefabEnum::DoublePay, c, s, true, kUnchangedSortingOrder, false);
-}
-void GameItemPool::PreloadSpecialCombo1(int c, bool s) {
-  PreloadKind(GamePrefabEnum::SpecialCombo1, c, s, false, 8, false);
-}
-void GameItemPool::PreloadSpecialCombo2(int c, bool s) {
-  PreloadKind(GamePrefabEnum::SpecialCombo2, c, s, false, 8, false);
-}
-void GameItemPool::PreloadSpecialCombo3(int c, bool s) {
-  PreloadKind(GamePrefabEnum::SpecialCombo3, c, s, false, 8, false);
-}
-void GameItemPool::PreloadSpecialCombo4(int c, bool s) {
-  PreloadKind(GamePrefabEnum::SpecialCombo4, c, s, false, 8, false);
-}
-void GameItemPool::PreloadSpecialCombo5(int c, bool s) {
-  PreloadKind(GamePrefabEnum::SpecialCombo5, c, s, false, 8, false);
-}
-void GameItemPool::PreloadLinkFood(int c, bool s) { PreloadKind(GamePrefabEnum::LinkFood, c, s, false, 8, false); }
+
+void GameItemPool::PreloadSmallFood(int c, bool s) { PreloadKind(GamePrefabEnum::SmallFood, c, s); }
+void GameItemPool::PreloadBigFood(int c, bool s) { PreloadKind(GamePrefabEnum::BigFood, c, s); }
+void GameItemPool::PreloadCombo1(int c, bool s) { PreloadKind(GamePrefabEnum::Combo1, c, s); }
+void GameItemPool::PreloadCombo2(int c, bool s) { PreloadKind(GamePrefabEnum::Combo2, c, s); }
+void GameItemPool::PreloadCombo3(int c, bool s) { PreloadKind(GamePrefabEnum::Combo3, c, s); }
+void GameItemPool::PreloadCombo4(int c, bool s) { PreloadKind(GamePrefabEnum::Combo4, c, s); }
+void GameItemPool::PreloadCombo5(int c, bool s) { PreloadKind(GamePrefabEnum::Combo5, c, s); }
+void GameItemPool::PreloadPay(int c, bool s) { PreloadKind(GamePrefabEnum::Pay, c, s); }
+void GameItemPool::PreloadHappy(int c, bool s) { PreloadKind(GamePrefabEnum::Happy, c, s); }
+void GameItemPool::PreloadFlyCoin(int c, bool s) { PreloadKind(GamePrefabEnum::FlyCoin, c, s); }
+void GameItemPool::PreloadInstantCook(int c, bool s) { PreloadKind(GamePrefabEnum::InstantCook, c, s); }
+void GameItemPool::PreloadFlyDish(int c, bool s) { PreloadKind(GamePrefabEnum::FlyDish, c, s); }
+void GameItemPool::PreloadFlyPraise(int c, bool s) { PreloadKind(GamePrefabEnum::FlyPraise, c, s); }
+void GameItemPool::PreloadFlySmile(int c, bool s) { PreloadKind(GamePrefabEnum::FlySmile, c, s); }
+void GameItemPool::PreloadPayDoublePay(int c, bool s) { PreloadKind(GamePrefabEnum::DoublePay, c, s); }
+void GameItemPool::PreloadSpecialCombo1(int c, bool s) { PreloadKind(GamePrefabEnum::SpecialCombo1, c, s); }
+void GameItemPool::PreloadSpecialCombo2(int c, bool s) { PreloadKind(GamePrefabEnum::SpecialCombo2, c, s); }
+void GameItemPool::PreloadSpecialCombo3(int c, bool s) { PreloadKind(GamePrefabEnum::SpecialCombo3, c, s); }
+void GameItemPool::PreloadSpecialCombo4(int c, bool s) { PreloadKind(GamePrefabEnum::SpecialCombo4, c, s); }
+void GameItemPool::PreloadSpecialCombo5(int c, bool s) { PreloadKind(GamePrefabEnum::SpecialCombo5, c, s); }
+void GameItemPool::PreloadLinkFood(int c, bool s) { PreloadKind(GamePrefabEnum::LinkFood, c, s); }
 
 // ---- copy makers ----
 

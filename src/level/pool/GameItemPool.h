@@ -174,15 +174,12 @@ class GameItemPool : public Manager<GameItemPool> {
   // The warm-up hide delay in seconds.
   static constexpr float kPrewarmHideDelay = 0.2f;
 
- protected:
-  void InitImmediately() override;
-
  private:
   bool ServingSubLevel() const;
   KindCloneMap& ServedCloneMap();
   void RegisterGrow(GamePrefabEnum kind, void (GameItemPool::*op)(int, bool));
-  void PreloadKind(GamePrefabEnum kind, int count, bool subScene, bool coinRoot, int sortingOrder,
-                   bool addFlyEffect);
+  // The grow operation shared by every kind.
+  void PreloadKind(GamePrefabEnum kind, int count, bool subScene);
   // The cached template of a path, loaded on first use; null when missing.
   Template LoadTemplate(const std::string& path);
   // A copy of the template under `root` (or at the scene root), named after
