@@ -40,6 +40,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "level/EnterGameParm.h"
 #include "net/APIManager.h"
 #include "net/Offline.h"
 #include "sdk/EventManager.h"
@@ -67,7 +68,9 @@ void PrintHelp() {
       "usage: game [options]\n"
       "  --seconds N       run the frame loop for N seconds of real time, then quit\n"
       "                    (default: until the game quits)\n"
-      "  --scene NAME      first scene to load (default: %s)\n"
+      "  --scene NAME      first scene to load (default: %s); \"game\" plays the\n"
+      "                    first level of the sample map\n"
+      "  --level ID        boot, then play the level ID of the sample map from the login screen\n"
       "  --resources DIR   folder of the built-in resources\n"
       "  --data DIR        folder for the player's saved data\n"
       "  --offline         no network traffic at all: no login, sync, upload or push\n"
@@ -101,6 +104,8 @@ class BootMonitor : public engine::Behaviour {
   // Test tools run once the login screen shows.
   std::string show;
   bool play = false;
+  // A level to enter from the login screen (0: none).
+  int level = 0;
 
   void Update() override {
     ReportScene();
@@ -151,8 +156,18 @@ class BootMonitor : public engine::Behaviour {
   void OnLoginScreen() {
     if (!show.empty()) ShowSampleWindow(show);
     show.clear();
-    if (play) StartRoutine(TapPlay());
+    if (level > 0) EnterLevel(level);
+    else if (play) StartRoutine(TapPlay());
     play = false;
+    level = 0;
+  }
+
+  // Test tool: into a level through the loading scene, as the level-play button does.
+  static void EnterLevel(int levelId) {
+    Corvane::EnterGameParm parm;
+    parm.LevelID = levelId;
+    Print("playing level %d", levelId);
+    SceneFsm::mInstance->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
   }
 
   // Waits for the cover to go, then taps the Play button at its screen place.
@@ -211,6 +226,7 @@ int main(int argc, char** argv) {
   std::string snapshot;
   std::string show;
   std::string scene = kFirstScene;
+  int level = 0;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* {
@@ -233,6 +249,15 @@ int main(int argc, char** argv) {
       }
     } else if (arg == "--scene") {
       scene = value();
+    } else if (arg == "--level") {
+      char* end = nullptr;
+      const char* text = value();
+      const long id = std::strtol(text, &end, 10);
+      if (end == text || *end != '\0' || id < 1 || id > 1'000'000) {
+        std::fprintf(stderr, "game: --level needs a level id\n");
+        return 2;
+      }
+      level = static_cast<int>(id);
     } else if (arg == "--resources") {
       engine::Resources::SetBuiltInRoot(value());
     } else if (arg == "--data") {
@@ -292,11 +317,17 @@ int main(int argc, char** argv) {
           BootMonitor::Print("profile conflict: the server holds other progress; waiting for the player's choice");
         }
       });
+  // "game" boots as usual and goes from the login screen into the first level.
+  if (scene == "game") {
+    scene = kFirstScene;
+    if (level == 0) level = 1011;
+  }
   engine::GameObject* monitorObject = engine::GameObject::Create("BootMonitor");
   engine::DontDestroyOnLoad(monitorObject);
   BootMonitor* monitor = monitorObject->AddComponent<BootMonitor>();
   monitor->show = show;
   monitor->play = play;
+  monitor->level = level;
 
   // The UI root that every window opens under, and the services windows
   // reach through hooks; the entry object makes it persistent.
@@ -322,6 +353,14 @@ int main(int argc, char** argv) {
       return false;
     };
   std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);
+  if (level > 0) {
+    auto* game = SceneFsm::mInstance ? dynamic_cast<Corvane::SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))
+                                     : nullptr;
+    if (game && game->IsInit())
+      BootMonitor::Print("level %d ran for %.2f s of level time", level, static_cast<double>(game->SceneTotalElapseTime()));
+    else
+      BootMonitor::Print("level %d did not start", level);
+  }
   engine::GameWindow::Close();
   if (!snapshot.empty()) {
     if (engine::Screen::CaptureToFile(snapshot)) BootMonitor::Print("snapshot written to %s", snapshot.c_str());

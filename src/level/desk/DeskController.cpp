@@ -1,0 +1,674 @@
+#include "level/desk/DeskController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "analytics/GameBIManager.h"
+#include "app/AudioManager.h"
+#include "app/CommonUtilsMotion.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "app/Seam.h"
+#include "app/Singleton.h"
+#include "config/MapTables.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "level/boost/BoostBuffModel.h"
+#include "level/core/GameConsts.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "level/core/LevelSeams.h"
+#include "level/desk/CookComponent.h"
+#include "level/desk/FoodComponent.h"
+#include "level/desk/PlateComponent.h"
+#include "level/desk/anim/AnimComponent.h"
+#include "level/helpers/FoodHelper.h"
+#include "level/helpers/GameHelper.h"
+#include "level/pool/GameItemPool.h"
+#include "sdk/DebugUtil.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "ui/UIRoot.h"
+
+namespace Corvane {
+
+// Mended faults and bad data are written to the engine's log (the SDK's
+// facade is silent in this build).
+struct DeskLog {
+  template <class... A>
+  static void Error(std::string_view format, const A&... args) {
+    if constexpr (sizeof...(A) == 0) {
+      engine::Debug::LogError(format);
+    } else {
+      const CorvaneKit::FormatArg list[] = {CorvaneKit::FormatArg::From(args)...};
+      engine::Debug::LogError(CorvaneKit::FormatComposite(format, list));
+    }
+  }
+};
+using CorvaneKit::Storage::StorageCook;
+using CorvaneKit::Storage::StorageManager;
+
+ILevelGuide* DeskController::LevelGuide = nullptr;
+
+namespace {
+
+constexpr int kTouchArea = 45;
+constexpr int kProvideFood = 49;
+constexpr float kServeFlightSeconds = 0.25f;
+constexpr float kThrowSeconds = 0.4f;
+constexpr float kResetByBoostStep = 0.05f;
+
+ILevelGuide* Guide() {
+  if (!DeskController::LevelGuide)
+    app::WarnSeamUnfilled("DeskController::LevelGuide", "the desk plays as if no tutorial ran");
+  return DeskController::LevelGuide;
+}
+
+int LevelFailType(const LevelCollection* collection) {
+  return collection && collection->CopyConfig ? collection->CopyConfig->LevelFailType() : 0;
+}
+
+// A screen point (pixels) in world space, through the UI camera when there is one.
+engine::Vector2 ScreenToWorld(engine::Vector2 screen) {
+  engine::Camera* camera = nullptr;
+  if (UIRoot::HasInstance()) camera = UIRoot::Instance()->mUICamera.Get();
+  if (!camera) camera = engine::Camera::Main();
+  if (!camera) return screen;  // an overlay canvas: world space is screen space
+  engine::Vector3 world = camera->ScreenToWorldPoint(screen);
+  return {world.x, world.y};
+}
+
+}  // namespace
+
+DeskController::DeskController() = default;
+DeskController::~DeskController() = default;
+
+engine::Transform* DeskController::FindNode(const std::string& path) const {
+  return path.empty() ? nullptr : transform()->Find(path);
+}
+
+// ---- binding ----
+
+void DeskController::Init(Corvane::LevelCollection* levelCollection) {
+  if (!levelCollection) {
+    DeskLog::Error("[desk] Init without a level");
+    return;
+  }
+  LevelCollection = levelCollection;
+  AllowClickDesk = true;
+  AllowDoubleClickDesk = true;
+  IsPause = false;
+  FlyFoodLaunched = 0;
+  FlyFoodLanded = 0;
+  ResetClickMemory();
+
+  NPCsNode = FindNode("NPC");
+  DustbinTS = FindNode("Dustbin");
+  FlyFoodRoot = FindNode("FlyFoodRoot");
+  FlyCoinRoot = FindNode("FlyCoinRoot");
+  ResponseMap.clear();
+  AnimComponents.clear();
+  CookComponents.clear();
+  FoodComponents.clear();
+  PlateComponents.clear();
+
+  // The order matters: parts bind their touch areas while they set up, and a
+  // device asks about spots, plates and its animation during its own set-up.
+  InitResponseAreas();
+  InitFood();
+  InitPlate();
+  InitAnim();
+  InitCook();
+  InitDecoration();
+  inited_ = true;
+}
+
+void DeskController::InitResponseAreas() {
+  ResponseAreas.clear();
+  ResponseRoot = FindNode("ResponseArea");
+  if (!ResponseRoot) {
+    DeskLog::Error("[desk] the desk has no \"ResponseArea\" node; it takes no taps");
+    return;
+  }
+  for (int i = 0; i < ResponseRoot->ChildCount(); ++i) {
+    engine::Transform* child = ResponseRoot->GetChild(i);
+    if (child->ChildCount() == 0) {
+      // Areas moved out of a group come round again here; list each once.
+      if (std::find(ResponseAreas.begin(), ResponseAreas.end(), child) == ResponseAreas.end())
+        ResponseAreas.push_back(child);
+      continue;
+    }
+    while (child->ChildCount() > 0) {
+      engine::Transform* area = child->GetChild(0);
+      area->SetParent(ResponseRoot, true);
+      ResponseAreas.push_back(area);
+    }
+  }
+  ResponseRoot->gameObject()->SetActive(false);
+}
+
+void DeskController::InitFood() {
+  const auto& rows = LevelCollection->MapConfigSet.FoodRegionConfigs;
+  if (!rows) return;
+  for (const auto& row : *rows) {
+    if (!row) continue;
+    engine::Transform* node = FindNode(row->HungNode());
+    if (!node) continue;
+    auto* food = node->gameObject()->AddComponent<FoodComponent>();
+    food->Init(row, LevelCollection);
+    FoodComponents.push_back(food);
+  }
+}
+
+void DeskController::InitPlate() {
+  const auto& rows = LevelCollection->MapConfigSet.PlateRegionConfigs;
+  if (!rows) return;
+  for (const auto& row : *rows) {
+    if (!row) continue;
+    engine::Transform* node = FindNode(row->HungNode());
+    if (!node) continue;
+    auto* plate = node->gameObject()->AddComponent<PlateComponent>();
+    plate->Init(row, LevelCollection);
+    PlateComponents.push_back(plate);
+  }
+}
+
+void DeskController::InitAnim() {
+  const auto& rows = LevelCollection->MapConfigSet.CookRegionConfigs;
+  if (!rows) return;
+  for (const auto& row : *rows) {
+    if (!row) continue;
+    const std::string& name = row->AnimNode();
+    if (name.empty()) continue;
+    bool exists = std::any_of(AnimComponents.begin(), AnimComponents.end(),
+                              [&](AnimComponent* a) { return a && a->AnimNodeName == name; });
+    if (exists) continue;
+    engine::Transform* node = FindNode(name);
+    if (!node) continue;
+    // The kind by AnimType (any other type: the static one); it keeps the node name.
+    if (AnimComponent* anim = AnimComponent::Create(node->gameObject(), row->AnimType(), name))
+      AnimComponents.push_back(anim);
+  }
+}
+
+void DeskController::InitCook() {
+  const auto& rows = LevelCollection->MapConfigSet.CookRegionConfigs;
+  if (!rows) return;
+  for (const auto& row : *rows) {
+    if (!row) continue;
+    engine::Transform* node = FindNode(row->HungNode());
+    if (!node) continue;
+    auto* cook = node->gameObject()->AddComponent<CookComponent>();
+    CookComponents.push_back(cook);
+    cook->Init(row, LevelCollection, false);
+  }
+  for (CookComponent* cook : CookComponents) {
+    if (!cook->CookRegionConfig) continue;
+    cook->TriggerCookComponents.clear();
+    for (CookComponent* other : CookComponents)
+      if (other->CookRegionConfig && other->CookRegionConfig->TriggerCooker() == cook->CookRegionConfig->AreaId())
+        cook->TriggerCookComponents.push_back(other);
+  }
+}
+
+void DeskController::InitDecoration() {
+  if (!LevelCollection) return;
+  const auto& rows = LevelCollection->MapConfigSet.DecorationConfigs();
+  if (!rows) return;
+  const bool superCook = (LevelCollection->LevelResult && LevelCollection->LevelResult->UseSuperCookBoost) ||
+                         Manager<BoostBuffModel>::Instance()->HasBoostBuff(BoostTypeEnum::E_SupperCook);
+  for (const auto& row : *rows) {
+    if (!row) continue;
+    bool open = false;
+    switch (row->OpenType()) {
+      case 0: open = true; break;
+      case 1: open = LevelCollection->CurrentUnlockLevelId >= row->OpenValue(); break;
+      case 2: open = LevelCollection->LevelId >= row->OpenValue(); break;
+      case 3: open = LevelCollection->LevelId < row->OpenValue(); break;
+      default: open = false; break;
+    }
+    const std::pair<int, int> binds[2] = {{row->UnlockBindType1(), row->UnlockBindValue1()},
+                                          {row->UnlockBindType2(), row->UnlockBindValue2()}};
+    for (const auto& [type, value] : binds) {
+      switch (type) {
+        case 1: open = open && FoodHelper::CheckFoodUnlock(*LevelCollection, value); break;
+        case 2: open = open && !FoodHelper::CheckFoodUnlock(*LevelCollection, value); break;
+        case 3: open = open && CheckAreaUnlockForDecoration(value); break;
+        case 4: open = open && !CheckAreaUnlockForDecoration(value); break;
+        default: break;
+      }
+    }
+    if (row->UltraBindType() == 1) open = open && superCook;
+    if (row->UltraBindType() == 2) open = open && !superCook;
+
+    const std::string& paths = row->HungNode();
+    engine::Transform* node = FindNode(paths.substr(0, paths.find(',')));
+    if (!node) continue;
+    node->gameObject()->SetActive(open);
+
+    int n = 0;
+    switch (row->UpgradeBindType()) {
+      case 1: n = FoodHelper::GetFoodLevel(*LevelCollection, row->UpgradeBindValue()); break;
+      case 2: n = GameHelper::GetAreaLevel(*LevelCollection, row->UpgradeBindValue(), false); break;
+      case 3: n = std::min(GameCommonConst::C_MaxUpgradeLevel, row->UpgradeBindValue()); break;
+      default: continue;
+    }
+    for (int k = 0; k <= GameCommonConst::C_MaxUpgradeLevel; ++k)
+      if (engine::Transform* level = node->Find("Level" + std::to_string(k))) level->gameObject()->SetActive(k == n);
+  }
+}
+
+bool DeskController::CheckAreaUnlockForDecoration(int areaId) const {
+  const auto& cooks = LevelCollection->MapConfigSet.CookRegionConfigs;
+  if (cooks)
+    for (const auto& row : *cooks)
+      if (row && row->AreaId() == areaId)
+        return std::any_of(row->IngredientsList.begin(), row->IngredientsList.end(),
+                           [&](int food) { return FoodHelper::CheckFoodUnlock(*LevelCollection, food); });
+  const auto& foods = LevelCollection->MapConfigSet.FoodRegionConfigs;
+  if (foods)
+    for (const auto& row : *foods)
+      if (row && row->AreaId() == areaId) return FoodHelper::CheckFoodUnlock(*LevelCollection, row->SupplyMaterial());
+  auto level = LevelCollection->AreaLevels.find(areaId);
+  return GameHelper::CheckRegionUnlockByAreaId(*LevelCollection, areaId,
+                                               level == LevelCollection->AreaLevels.end() ? 0 : level->second);
+}
+
+// ---- the frame, pause and resets ----
+
+void DeskController::Tick(float dt) {
+  if (IsPause) return;
+  for (CookComponent* cook : CookComponents) cook->Tick(dt);
+  for (AnimComponent* anim : AnimComponents) anim->Tick(dt);
+  CheckClickEvent({0, 0}, false);
+}
+
+void DeskController::Pause() {
+  IsPause = true;
+  for (CookComponent* cook : CookComponents) cook->Pause();
+}
+
+void DeskController::Resume() {
+  IsPause = false;
+  for (CookComponent* cook : CookComponents) cook->Resume();
+}
+
+void DeskController::ResetByGame() {
+  if (!LevelCollection) return;
+  AllowClickDesk = true;
+  AllowDoubleClickDesk = true;
+  ResetClickMemory();
+  for (FoodComponent* food : FoodComponents) food->Reset();
+  for (PlateComponent* plate : PlateComponents) plate->Reset();
+  for (AnimComponent* anim : AnimComponents) {
+    anim->Cooks.clear();
+    anim->Reset();
+  }
+  for (CookComponent* cook : CookComponents) cook->Init(cook->CookRegionConfig, LevelCollection, true);
+  InitDecoration();
+}
+
+void DeskController::ResetBurntCookComponentByBoost() {
+  int failType = LevelFailType(LevelCollection);
+  if (failType != static_cast<int>(FailedType::Scorch) && failType != static_cast<int>(FailedType::All)) return;
+  for (size_t i = 0; i < CookComponents.size(); ++i)
+    CookComponents[i]->ResetByBoost(static_cast<float>(i) * kResetByBoostStep);
+}
+
+void DeskController::SwitchToSuperCookHalfway() {
+  for (CookComponent* cook : CookComponents) cook->SwitchToSuperCookHalfway();
+  InitDecoration();
+}
+
+void DeskController::SwitchToInstantCookHalfway() {
+  for (AnimComponent* anim : AnimComponents) anim->Reset();
+}
+
+void DeskController::BoostBuffEnd() {
+  for (CookComponent* cook : CookComponents) cook->SwitchToSuperCookHalfway();
+  InitDecoration();
+}
+
+void DeskController::ResetSound() {
+  if (!inited_) return;
+  for (CookComponent* cook : CookComponents) cook->ResetSound(false);
+}
+
+void DeskController::OnDestroy() { ResetSound(); }
+
+BaseComponent* DeskController::GetAreaById(int areaId) {
+  for (CookComponent* cook : CookComponents)
+    if (cook->CookRegionConfig && cook->CookRegionConfig->AreaId() == areaId) return cook;
+  for (FoodComponent* food : FoodComponents)
+    if (food->BaseAreaId == areaId) return food;
+  for (PlateComponent* plate : PlateComponents)
+    if (plate->BaseAreaId == areaId) return plate;
+  return nullptr;
+}
+
+// ---- taps ----
+
+void DeskController::ResetClickMemory() {
+  LastClickTime = kNoClick;
+  LastClickArea.clear();
+}
+
+bool DeskController::TutorialBlocksArea(int areaId) const {
+  ILevelGuide* guide = Guide();
+  return guide && guide->IsAreaIdInBlackList(areaId);
+}
+
+bool DeskController::TutorialAllowsFood(int areaId, int foodId) const {
+  ILevelGuide* guide = Guide();
+  return !guide || guide->CheckIfCanProvideFood(areaId, foodId);
+}
+
+bool DeskController::TripleClickOn() const {
+  StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
+  return cook && cook->TripleClick();
+}
+
+void DeskController::PostTouchArea(BaseComponent* part) {
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<GuideGameEvent>(static_cast<GGEventTypeEnum>(kTouchArea), part->BaseAreaId));
+}
+
+void DeskController::BindResponseArea(const std::string& areaName, BaseComponent* part, int level) {
+  if (level < 0 || !part) return;
+  auto named = [&](const std::string& name) -> engine::Transform* {
+    for (engine::Transform* area : ResponseAreas)
+      if (area->gameObject()->Name() == name) return area;
+    return nullptr;
+  };
+  std::string name = areaName + "Level" + std::to_string(level);
+  if (!named(name)) name = areaName;
+  if (!named(name)) return;
+  auto [at, added] = ResponseMap.emplace(name, part);
+  if (!added && at->second != part)
+    DeskLog::Error("[desk] the touch area {0} is bound twice; the first part keeps it", name);
+}
+
+void DeskController::CheckClickEvent(engine::Vector2 position, bool force) {
+  if (!AllowClickDesk && !force) return;
+  std::vector<engine::Vector2> points;
+  if (position.x * position.x + position.y * position.y < 1e-10f) {
+    for (const engine::PointerSample& sample : engine::Input::PointerSamples())
+      if (sample.phase == engine::TouchPhase::Began) points.push_back(ScreenToWorld(sample.position));
+  } else {
+    points.push_back(position);
+  }
+  for (engine::Vector2 point : points) DoCheckLickEvent(point);
+}
+
+void DeskController::DoCheckLickEvent(engine::Vector2 point) {
+  struct Hit {
+    engine::Transform* area;
+    float distance;
+  };
+  std::vector<Hit> hits;
+  for (engine::Transform* area : ResponseAreas) {
+    auto* box = area->gameObject()->GetComponent<engine::BoxCollider2D>();
+    if (!box) continue;
+    engine::Bounds b = box->bounds();
+    engine::Vector3 lo = b.Min(), hi = b.Max();
+    if (point.x < lo.x || point.x >= hi.x || point.y < lo.y || point.y >= hi.y) continue;
+    engine::Vector3 at = area->Position();
+    float dx = point.x - at.x, dy = point.y - at.y, dz = at.z;
+    hits.push_back({area, std::sqrt(dx * dx + dy * dy + dz * dz)});
+  }
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
+
+  // Usable hits: bound to a part that the running tutorial does not block.
+  std::vector<std::pair<const std::string*, BaseComponent*>> usable;
+  for (const Hit& hit : hits) {
+    auto found = ResponseMap.find(hit.area->gameObject()->Name());
+    if (found == ResponseMap.end() || !found->second) continue;
+    if (TutorialBlocksArea(found->second->BaseAreaId)) continue;
+    usable.emplace_back(&found->first, found->second);
+  }
+  if (usable.empty()) return;
+
+  for (auto& [name, part] : usable) {
+    if (!part->Precheck_OnBtnClick()) continue;
+    ResetClickMemory();
+    if (ILevelGuide* guide = Guide()) guide->ResetIdleTime();
+    part->OnBtnClick(true);
+    PostTouchArea(part);
+    return;
+  }
+
+  const double now = engine::Time::UnscaledTime();
+  if (AllowDoubleClickDesk && now - LastClickTime <= GameCommonConst::C_ClickDeltaTimeDuration) {
+    for (auto& [name, part] : usable) {
+      if (*name != LastClickArea || !part->Precheck_OnDoubleClick()) continue;
+      part->ClickNumber += 1;
+      if (part->ClickNumber == (TripleClickOn() ? 3 : 2)) {
+        part->OnDoubleClick(true);
+        ResetClickMemory();
+        part->ClickNumber = 0;
+        PostTouchArea(part);
+      }
+      CommonUtils::DoScale(part->transform(), std::to_string(part->BaseAreaId), true);
+      return;
+    }
+  }
+
+  auto& [name, part] = usable.front();
+  std::string areaName = *name;
+  part->OnBtnClick(true);
+  PostTouchArea(part);
+  LastClickTime = now;
+  LastClickArea = areaName;
+}
+
+// ---- food flow ----
+
+bool DeskController::AddChildFoodToPlate(int foodId, const PlateCallback& callback) {
+  for (PlateComponent* plate : PlateComponents) {
+    if (!plate->AddChildFood(foodId, false, nullptr)) continue;
+    if (callback) callback(plate);
+    return true;
+  }
+  return false;
+}
+
+bool DeskController::Precheck_AddChildFoodToPlate(int foodId, const PlateCallback& callback) {
+  for (PlateComponent* plate : PlateComponents) {
+    if (!plate->AddChildFood(foodId, true, nullptr)) continue;
+    if (callback) callback(plate);
+    return true;
+  }
+  return false;
+}
+
+bool DeskController::AddProductionFoodToPlate(CookComponent* device, int foodId, int count,
+                                              const PlateCallback& callback) {
+  int taken = 0;
+  for (PlateComponent* plate : PlateComponents) {
+    if (taken >= count) break;
+    if (!plate->AddChildFood(foodId, false, device)) continue;
+    if (++taken == 1 && callback) callback(plate);
+  }
+  return taken > 0;
+}
+
+bool DeskController::AddProductionFoodToPlateOneByOne(CookComponent* device, int foodId, int areaId) {
+  for (PlateComponent* plate : PlateComponents) {
+    if (!plate->IsSameArea(areaId)) continue;
+    plate->AddChildFood(foodId, false, device);
+    return true;
+  }
+  return false;
+}
+
+bool DeskController::Precheck_AddChildFoodToPlateOneByOne(int areaId) {
+  return std::any_of(PlateComponents.begin(), PlateComponents.end(),
+                     [&](PlateComponent* p) { return p->IsSameArea(areaId) && p->CurrentFoodId == 0; });
+}
+
+bool DeskController::AddAndShowLimitFood(CookComponent* device, int foodId, int count, const FoodCallback& callback) {
+  int taken = 0;
+  for (FoodComponent* spot : FoodComponents) {
+    if (taken >= count) break;
+    if (!spot->ShowLimitFood(foodId, device)) continue;
+    if (++taken == 1 && callback) callback(spot);
+  }
+  return taken > 0;
+}
+
+bool DeskController::IsLackLimitFood(int foodId, const FoodCallback& callback) {
+  for (FoodComponent* spot : FoodComponents) {
+    if (!spot->IsLackLimitFood(foodId)) continue;
+    if (callback) callback(spot);
+    return true;
+  }
+  return false;
+}
+
+bool DeskController::CheckIfHasLimitFoodArea(int foodId) {
+  return std::any_of(FoodComponents.begin(), FoodComponents.end(),
+                     [&](FoodComponent* s) { return s->CheckIsLimitFood(foodId); });
+}
+
+bool DeskController::AddAndShowRawFood(int foodId, const CookCallback& callback) {
+  for (CookComponent* cook : CookComponents) {
+    if (!cook->StartProcessRawFoodWork(foodId, false)) continue;
+    if (callback) callback(cook);
+    return true;
+  }
+  return false;
+}
+
+bool DeskController::Precheck_AddAndShowRawFood(int foodId) {
+  return std::any_of(CookComponents.begin(), CookComponents.end(),
+                     [&](CookComponent* c) { return c->StartProcessRawFoodWork(foodId, true); });
+}
+
+bool DeskController::AddKeepInputOrderFood(int foodId) {
+  return std::any_of(CookComponents.begin(), CookComponents.end(),
+                     [&](CookComponent* c) { return c->AddKeepInputOrderFood(foodId, false); });
+}
+
+bool DeskController::CheckIfHasPlateArea(int foodId) {
+  return std::any_of(PlateComponents.begin(), PlateComponents.end(),
+                     [&](PlateComponent* p) { return p->IfCanProcessByCook(foodId); });
+}
+
+// ---- serving ----
+
+bool DeskController::Precheck_ProvideFoodToCustomer(int foodId, BaseComponent* part) {
+  if (!part || !LevelCollection) return false;
+  if (!TutorialAllowsFood(part->BaseAreaId, foodId)) return false;
+  ICustomerManager* customers = LevelCollection->CustomerMgr;
+  if (!customers) {
+    app::WarnSeamUnfilled("LevelCollection::CustomerMgr", "no customer takes served food");
+    return false;
+  }
+  return customers->GetMatchOrderByFoodId(foodId).customer != nullptr;
+}
+
+bool DeskController::ProvideFoodToCustomer(int foodId, BaseComponent* part) {
+  if (!part || !LevelCollection) return false;
+  const bool allowed = TutorialAllowsFood(part->BaseAreaId, foodId);
+  ICustomerManager* customers = LevelCollection->CustomerMgr;
+  if (!customers) {
+    app::WarnSeamUnfilled("LevelCollection::CustomerMgr", "no customer takes served food");
+    return false;
+  }
+  FoodOrderMatch match = customers->GetMatchOrderByFoodId(foodId);
+  if (!match.customer || !allowed) return false;
+  customers->ReserveOrderSlot(match);
+
+  engine::GameObject* copy = GenerateFlyFoodNode(foodId, transform()->Position());
+  if (copy) {
+    copy->SetActive(true);
+    copy->transform()->SetPosition(part->GetFlyTransform() ? part->GetFlyTransform()->Position()
+                                                           : part->transform()->Position());
+  }
+  part->Reset();
+  ++FlyFoodLaunched;
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<GuideGameEvent>(static_cast<GGEventTypeEnum>(kProvideFood), foodId));
+
+  // The flight is bound to the desk, so a copy taken away mid-flight (or a
+  // missing copy) still delivers the food and counts the landing.
+  engine::Vector3 from = copy ? copy->transform()->Position() : engine::Vector3{};
+  engine::Vector3 to = match.slotNode ? match.slotNode->Position() : from;
+  engine::Ref<engine::GameObject> copyRef(copy);
+  engine::TweenFromTo<float>(gameObject(), 0.f, 1.f, kServeFlightSeconds,
+                             [copyRef, from, to](const float& p) {
+                               if (engine::GameObject* c = copyRef.Get())
+                                 c->transform()->SetPosition(from + (to - from) * p);
+                             })
+      .WhenDone([this, copyRef, match, foodId] {
+        if (engine::GameObject* c = copyRef.Get()) c->SetActive(false);
+        if (LevelCollection && LevelCollection->CustomerMgr) LevelCollection->CustomerMgr->ProvideFoodToMatch(match, foodId);
+        ++FlyFoodLanded;
+      });
+
+  if (ILevelGuide* guide = Guide())
+    if (guide->IdleGuideComponent() == part) guide->ResetIdleGuideComponent();
+  return true;
+}
+
+engine::GameObject* DeskController::GenerateFlyFoodNode(int foodId, engine::Vector3 worldPosition) {
+  auto food = LevelCollection ? LevelCollection->MapConfigSet.GetFoodConfigByFoodId(foodId) : nullptr;
+  if (!food) {
+    DeskLog::Error("[desk] no food row {0} for a flying copy", foodId);
+    return nullptr;
+  }
+  engine::GameObject* copy = Manager<GameItemPool>::Instance()->GetFlyFoodClone(food->OrderPrefab());
+  if (!copy) {
+    DeskLog::Error("[desk] the pool has no flying copy \"{0}\" for food {1}", food->OrderPrefab(), foodId);
+    return nullptr;
+  }
+  copy->transform()->SetPosition(worldPosition);
+  return copy;
+}
+
+// ---- throwing ----
+
+void DeskController::ThrowFood(engine::Transform* node, int foodId, std::function<void()> callback) {
+  auto& info = Manager<GameBIManager>::Instance()->LevelInfo;
+  info.set_food_throw(info.food_throw() + 1);
+  AudioManager::PlaySound("sfx_trash");
+  if (!DustbinTS) {
+    DeskLog::Error("[desk] the desk has no \"Dustbin\" node; the thrown food just goes");
+    if (callback) callback();
+    return;
+  }
+  engine::GameObject* copy = nullptr;
+  if (node) {
+    copy = engine::Instantiate(node->gameObject(), DustbinTS->gameObject());
+  } else {
+    copy = GenerateFlyFoodNode(foodId, DustbinTS->Position());
+    if (copy) {
+      copy->transform()->SetPosition(DustbinTS->Position());
+      copy->transform()->SetLocalScale({1, 1, 1});
+    }
+  }
+  if (!copy) {
+    if (callback) callback();
+    return;
+  }
+  const float scale = LevelCollection && LevelCollection->MapId == 4 ? 0.4f : 0.6f;
+  copy->transform()->SetLocalScale({scale, scale, scale});
+  copy->SetActive(true);
+  engine::GameObject* held = copy;
+  engine::ScaleTo(copy->transform(), 0.2f, kThrowSeconds).WhenDone([held, callback = std::move(callback)] {
+    held->SetActive(false);
+    held->transform()->SetLocalScale({1, 1, 1});
+    if (callback) callback();
+  });
+}
+
+}  // namespace Corvane

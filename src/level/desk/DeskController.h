@@ -1,0 +1,153 @@
+#pragma once
+// The level's desk: the component on the root node of the level's map layout.
+// It creates the cooking devices, food spots, plates and work animations of
+// the level on the nodes their rows name, ticks the devices and animations
+// every frame, routes the player's taps to them through the touch areas under
+// "ResponseArea", and moves food between its parts and the customers. Every
+// search walks a component list from the start, in configuration order; the
+// first part that agrees wins. Main thread only.
+//
+// Touch areas are layout nodes with a BoxCollider2D; a tap is a screen point
+// read from the engine's pointer input (players, tests and the robot inject
+// the same way) and turned into a world point through the UI camera.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "level/desk/BaseComponent.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class LevelCollection;
+class CookComponent;
+class FoodComponent;
+class PlateComponent;
+class AnimComponent;
+class ILevelGuide;
+
+class DeskController : public engine::Behaviour {
+ public:
+  using PlateCallback = std::function<void(PlateComponent*)>;
+  using FoodCallback = std::function<void(FoodComponent*)>;
+  using CookCallback = std::function<void(CookComponent*)>;
+
+  DeskController();
+  ~DeskController() override;
+
+  // Binds the desk to the level: node roots, touch areas, food spots, plates,
+  // work animations, devices (in this order), then the decorations.
+  void Init(Corvane::LevelCollection* levelCollection);
+  // Unless paused: every device, then every work animation, then the taps.
+  void Tick(float dt);
+  void Pause();
+  void Resume();
+  // The in-place restart of the level.
+  void ResetByGame();
+  // Shows or hides every decoration by unlock, boost and upgrade state.
+  void InitDecoration();
+
+  // Collects this frame's taps (a zero position reads the pointer input) and
+  // handles each; `force` handles a given position even while taps are off.
+  void CheckClickEvent(engine::Vector2 position, bool force);
+  // Handles one tap at a world point.
+  void DoCheckLickEvent(engine::Vector2 point);
+  // Registers `part` for the touch area `areaName` + "Level" + level, else
+  // `areaName`; nothing when level < 0 or no such area exists.
+  void BindResponseArea(const std::string& areaName, BaseComponent* part, int level);
+  void SetAllowClickDesk(bool allow) { AllowClickDesk = allow; }
+  void SetAllowDoubleClickDesk(bool allow) { AllowDoubleClickDesk = allow; }
+
+  // Food flow between the desk's parts.
+  bool AddChildFoodToPlate(int foodId, const PlateCallback& callback);
+  bool Precheck_AddChildFoodToPlate(int foodId, const PlateCallback& callback = {});
+  bool AddProductionFoodToPlate(CookComponent* device, int foodId, int count, const PlateCallback& callback = {});
+  bool AddProductionFoodToPlateOneByOne(CookComponent* device, int foodId, int areaId);
+  bool Precheck_AddChildFoodToPlateOneByOne(int areaId);
+  bool AddAndShowLimitFood(CookComponent* device, int foodId, int count, const FoodCallback& callback = {});
+  bool IsLackLimitFood(int foodId, const FoodCallback& callback = {});
+  bool CheckIfHasLimitFoodArea(int foodId);
+  bool AddAndShowRawFood(int foodId, const CookCallback& callback = {});
+  bool Precheck_AddAndShowRawFood(int foodId);
+  bool AddKeepInputOrderFood(int foodId);
+  bool CheckIfHasPlateArea(int foodId);
+  // Some served food is still on its way to a customer.
+  bool IfHasFoodFlying() const { return FlyFoodLaunched != FlyFoodLanded; }
+
+  // Serving: the least patient waiting customer whose order needs the food
+  // gets it when the flying copy lands; the part is emptied at once.
+  bool ProvideFoodToCustomer(int foodId, BaseComponent* part);
+  bool Precheck_ProvideFoodToCustomer(int foodId, BaseComponent* part);
+
+  // Throws a food into the dustbin: a copy of `node`, or a pooled flying copy
+  // of the food when no node is given, shrinks away; `callback` runs at the end.
+  void ThrowFood(engine::Transform* node, int foodId, std::function<void()> callback = {});
+
+  // Level-wide resets.
+  void ResetBurntCookComponentByBoost();
+  void SwitchToSuperCookHalfway();
+  void SwitchToInstantCookHalfway();
+  void BoostBuffEnd();
+  void ResetSound();
+
+  // The part of an area (devices, then food spots, then plates); null when none.
+  BaseComponent* GetAreaById(int areaId);
+
+  engine::Transform* NPCsNode = nullptr;
+  Corvane::LevelCollection* LevelCollection = nullptr;
+  std::vector<AnimComponent*> AnimComponents;
+  std::vector<CookComponent*> CookComponents;
+  std::vector<FoodComponent*> FoodComponents;
+  std::vector<PlateComponent*> PlateComponents;
+  bool IsPause = false;
+  engine::Transform* DustbinTS = nullptr;
+  std::vector<engine::Transform*> ResponseAreas;
+  engine::Transform* ResponseRoot = nullptr;
+  std::map<std::string, BaseComponent*> ResponseMap;
+  // The last tap that may start a double tap, on the engine's unscaled clock
+  // (seconds; the frame step moves it, wall-clock changes do not); kNoClick
+  // and an empty area when there is none.
+  static constexpr double kNoClick = -1e30;
+  double LastClickTime = kNoClick;
+  std::string LastClickArea;
+  bool AllowClickDesk = true;
+  bool AllowDoubleClickDesk = true;
+  engine::Transform* FlyFoodRoot = nullptr;
+  engine::Transform* FlyCoinRoot = nullptr;
+  // Foods launched toward customers and foods landed.
+  int FlyFoodLaunched = 0;
+  int FlyFoodLanded = 0;
+
+  // The level tutorial and idle hint, set by the level driver; while unset the
+  // desk warns once and plays as if no tutorial ran.
+  static ILevelGuide* LevelGuide;
+
+ private:
+  void OnDestroy() override;
+  // A hidden flying copy of the food from the level's pool, placed at `worldPosition`; null when the pool has none.
+  engine::GameObject* GenerateFlyFoodNode(int foodId, engine::Vector3 worldPosition);
+  // An area is open for the decorations: a device with some unlocked
+  // ingredient, a spot whose food is unlocked, else the area's opening rule.
+  bool CheckAreaUnlockForDecoration(int areaId) const;
+  void InitResponseAreas();
+  void InitFood();
+  void InitPlate();
+  void InitAnim();
+  void InitCook();
+  void ResetClickMemory();
+  engine::Transform* FindNode(const std::string& path) const;
+  void PostTouchArea(BaseComponent* part);
+  bool TutorialBlocksArea(int areaId) const;
+  bool TutorialAllowsFood(int areaId, int foodId) const;
+  bool TripleClickOn() const;
+  bool inited_ = false;
+};
+
+}  // namespace Corvane

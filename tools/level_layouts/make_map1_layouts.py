@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Writes map 1's level layouts into resources/: the desk "UI/Map1/map1" (devices,
+food spots, plates, seats, tap areas, decorations and the flying roots, named as
+the map's configuration rows name them), its order pictures and warm-up object,
+the level effects "UI/Effect/...", the customer figures "Character/..." and the
+placeholder level HUD "UI/Common/GameUI". Pictures are flat coloured rectangles
+labelled with their sprite names. Run it again after changing a layout here.
+"""
+import json, os
+R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'resources')
+
+def node(name, pos=None, size=None, color=None, sprite=None, children=None, active=None, comps=None, stretch=False, raycast=False):
+    n = {"name": name}
+    rect = {}
+    if stretch:
+        rect = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    else:
+        if pos is not None: rect["anchoredPosition"] = pos
+        rect["sizeDelta"] = size if size is not None else [0, 0]
+    n["rect"] = rect
+    if active is False: n["active"] = False
+    c = list(comps or [])
+    if color:
+        img = {"type": "Image", "color": color, "raycastTarget": raycast}
+        if sprite: img["sprite"] = sprite
+        c.insert(0, img)
+    if c: n["components"] = c
+    if children: n["children"] = children
+    return n
+
+def levels(prefix, size, colors, inner=lambda lv: [], pos=None):
+    return [node("Level%d" % lv, pos=pos or [0, 0], size=size, color=colors[lv], sprite="%s_lv%d" % (prefix, lv),
+                 children=inner(lv), active=(lv == 0)) for lv in range(3)]
+
+def food_levels(prefix, size, color):
+    return [node("Level%d" % lv, size=size, color=color, sprite="%s_lv%d" % (prefix, lv), active=(lv == 0)) for lv in range(3)]
+
+def ring():
+    bars = []
+    for name, col in (("GreenBar", "#4CAF50FF"), ("YellowBar", "#FFC107FF"), ("RedBar", "#E53935FF")):
+        bar = {"name": "bar", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+               "components": [{"type": "Image", "color": col, "sprite": "ring_" + name.lower(), "raycastTarget": False,
+                               "fillAmount": 0}]}
+        bars.append(node(name, size=[90, 90], children=[bar], active=False))
+    bars.append(node("fireEffect", size=[60, 60], active=False))
+    return node("CookProgress", pos=[110, 90], size=[90, 90], children=bars, active=False)
+
+def cook_level(prefix, size, body, foodcol, foodsprite, phases, anchor=None):
+    def inner(lv):
+        ch = [
+            node("Idle", size=size, children=[node("food", size=[size[0] * 0.5, size[1] * 0.35], children=food_levels(foodsprite + "_idle", [size[0] * 0.5, size[1] * 0.35], foodcol), active=False)]),
+        ]
+        ph = []
+        for p in range(phases):
+            pf = food_levels("%s_phase%d" % (foodsprite, p), [size[0] * 0.5, size[1] * 0.35], foodcol)
+            ph.append(node("Phase%d" % p, size=size, active=False, children=[
+                node("food", size=[size[0] * 0.5, size[1] * 0.35], children=pf),
+                node("food1", size=[size[0] * 0.5, size[1] * 0.35], active=False),
+                node("foodmask", size=[size[0] * 0.5, size[1] * 0.35], active=False)]))
+        ch.append(node("Work", size=size, active=False, children=ph))
+        ch.append(node("Overcooked", size=size, active=False, children=[
+            node("food", size=[size[0] * 0.5, size[1] * 0.35], color="#3E2723FF", sprite="burnt_food", active=False),
+            node("food2", size=[size[0] * 0.5, size[1] * 0.35], color="#212121FF", sprite="burnt_food2", active=False)]))
+        ch.append(node("TurnOver", pos=[0, size[1] * 0.6], size=[80, 60], color="#FFEB3BFF", sprite="turn_over", active=False))
+        ch.append(node("AddIngredients", pos=[0, size[1] * 0.6], size=[80, 60], color="#80DEEAFF", sprite="add_ingredients", active=False))
+        ch.append(ring())
+        ch.append(node("AnchorNode", pos=anchor or [0, 0], size=[10, 10]))
+        ch.append(node("AnimNode", size=[10, 10]))
+        return ch
+    return inner
+
+desk_children = []
+desk_children.append(node("Bg", stretch=True, color="#F6E7C8FF", sprite="map1_wall"))
+desk_children.append(node("Floor", pos=[0, 465], size=[1080, 730], color="#E8CFA0FF", sprite="map1_floor"))
+seats = [node("Seat%d" % (i + 1), pos=[-390 + 260 * i, 420], size=[200, 280], color="#D7B48A80", sprite="seat%d" % (i + 1)) for i in range(4)]
+npc = node("NPC", stretch=True, children=seats + [
+    node("SeatMiddle", pos=[0, 420], size=[220, 300]),
+    node("Entrance1", pos=[-470, 420], size=[120, 300]),
+    node("Entrance2", pos=[470, 420], size=[120, 300])])
+desk_children.append(npc)
+desk_children.append(node("Counter", pos=[0, -430], size=[1080, 1060], color="#8D5A34FF", sprite="map1_counter"))
+desk_children.append(node("Deco", stretch=True, children=[
+    node("Sign", pos=[0, 720], size=[520, 120], color="#C62828FF", sprite="map1_sign_burger"),
+    node("Plant", pos=[-470, 640], size=[100, 200], color="#388E3CFF", sprite="map1_plant", active=False),
+    node("Lamp", pos=[470, 640], size=[80, 160], color="#FFD54FFF", sprite="map1_lamp", active=False),
+    node("GrillHood", pos=[-280, -40], size=[380, 70], children=levels("grill_hood", [380, 70], ["#9E9E9EFF", "#B0BEC5FF", "#CFD8DCFF"]))]))
+
+def cook_device(name, pos, size, colors, foodcol, foodsprite, phases):
+    sets = []
+    for vs, cols in (("Normal", colors), ("Ultra", ["#1565C0FF", "#1976D2FF", "#1E88E5FF"])):
+        sets.append(node(vs, size=size, active=(vs == "Normal"),
+                         children=levels(name.lower() + ("_ultra" if vs == "Ultra" else ""), size, cols,
+                                         cook_level(name.lower(), size, None, foodcol, foodsprite, phases, anchor=[0, 20]))))
+    return node(name, pos=pos, size=size, children=sets)
+
+grill = cook_device("Grill", [-280, -230], [380, 260], ["#5D4037FF", "#6D4C41FF", "#795548FF"], "#A1887FFF", "patty", 2)
+cola = cook_device("ColaMachine", [290, -210], [260, 320], ["#B71C1CFF", "#C62828FF", "#D32F2FFF"], "#4E342EFF", "cola", 1)
+mask = lambda n, pos, size: node(n + "Mask", pos=pos, size=size, children=[node(vs, size=size, children=[node("Level%d" % l, size=size, children=[node("foodmask", size=[size[0] * 0.5, size[1] * 0.35], active=False)]) for l in range(3)]) for vs in ("Normal", "Ultra")])
+desk_children.append(node("Cook", stretch=True, children=[grill, cola, mask("Grill", [-280, -230], [380, 260]), mask("ColaMachine", [290, -210], [260, 320])]))
+
+hang = [("Bun", "#F9A825FF"), ("Patty", "#6D4C41FF"), ("Lettuce", "#7CB342FF"), ("Sausage", "#D84315FF"), ("HotdogBun", "#FFB74DFF")]
+def plate(name, pos):
+    def inner(lv):
+        return [node("Scale", size=[240, 160], children=[
+                    node(h, pos=[0, -30 + 18 * i], size=[180 - 10 * i, 40], active=False,
+                         children=food_levels("plate_" + h.lower(), [180 - 10 * i, 40], c))
+                    for i, (h, c) in enumerate(hang)]),
+                node("AnchorNode", size=[10, 10])]
+    return node(name, pos=pos, size=[260, 170], children=levels("plate", [260, 170], ["#ECEFF1FF", "#E3F2FDFF", "#FFF8E1FF"], inner))
+plates = [plate("Plate%d" % (i + 1), [-330 + 330 * i, -560]) for i in range(3)]
+desk_children.append(node("Plate", stretch=True, children=plates))
+
+def spot(name, pos, col):
+    def inner(lv):
+        return [node("food", size=[150, 80], children=food_levels(name.lower(), [150, 80], col)),
+                node("AnchorNode", size=[10, 10])]
+    return node(name, pos=pos, size=[220, 150], children=levels(name.lower() + "_spot", [220, 150], ["#A1887FFF", "#8D6E63FF", "#795548FF"], inner))
+spots = [spot("Bun", [-330, -800], "#F9A825FF"), spot("Lettuce", [-60, -800], "#7CB342FF"), spot("HotdogBun", [210, -800], "#FFB74DFF")]
+desk_children.append(node("Dish", stretch=True, children=spots))
+desk_children.append(node("Dustbin", pos=[450, -800], size=[120, 150], color="#455A64FF", sprite="dustbin"))
+
+areas = []
+for name, pos, size in (("Grill", [-280, -230], [380, 260]), ("ColaMachine", [290, -210], [260, 320]),
+                        ("Plate1", [-330, -560], [260, 170]), ("Plate2", [0, -560], [260, 170]), ("Plate3", [330, -560], [260, 170]),
+                        ("Bun", [-330, -800], [220, 150]), ("Lettuce", [-60, -800], [220, 150]), ("HotdogBun", [210, -800], [220, 150])):
+    areas.append(node(name, pos=pos, size=size, comps=[{"type": "BoxCollider2D", "size": size}]))
+desk_children.append(node("ResponseArea", stretch=True, children=areas))
+desk_children.append(node("EffectLandingPosition", pos=[0, 700], size=[10, 10]))
+desk_children.append(node("FlyFoodRoot", stretch=True))
+desk_children.append(node("FlyCoinRoot", stretch=True))
+
+desk = node("map1", stretch=True, children=desk_children)
+os.makedirs(R + '/UI/Map1', exist_ok=True)
+json.dump(desk, open(R + '/UI/Map1/map1.json', 'w'), separators=(',', ':'))
+
+# Order pictures and flying copies of foods.
+orders = {"order_bun": "#F9A825FF", "order_patty": "#6D4C41FF", "order_burger": "#FB8C00FF", "order_cola": "#B71C1CFF",
+          "order_lettuce": "#7CB342FF", "order_lettuceburger": "#9CCC65FF", "order_sausage": "#D84315FF",
+          "order_hotdog": "#E64A19FF", "order_hotdogbun": "#FFB74DFF"}
+for n, c in orders.items():
+    json.dump(node(n, size=[96, 96], color=c, sprite=n, children=food_levels(n, [96, 96], c) + [
+        node("Checked", pos=[30, -30], size=[40, 40], color="#43A047FF", sprite="checked", active=False)]),
+        open(R + '/UI/Map1/%s.json' % n, 'w'))
+json.dump(node("AnimatorPrewarmPoolMap1", size=[10, 10], children=[node("Grill", size=[10, 10]), node("ColaMachine", size=[10, 10])]),
+          open(R + '/UI/Map1/AnimatorPrewarmPoolMap1.json', 'w'))
+
+# Effects.
+os.makedirs(R + '/UI/Effect', exist_ok=True)
+fx = {"SmallFood": ("#FFCC80FF", [90, 90], False), "Bigfood": ("#FFB74DFF", [160, 160], False),
+      "Combo1_effect": ("#FFF176FF", [220, 90], True), "Combo2_effect": ("#FFEE58FF", [220, 90], True),
+      "Combo3_effect": ("#FFEB3BFF", [240, 100], True), "Combo4_effect": ("#FDD835FF", [260, 110], True),
+      "Combo5_effect": ("#FBC02DFF", [280, 120], True), "CharacterHappy_effect": ("#F48FB1FF", [120, 120], True),
+      "InstantCook": ("#4FC3F7FF", [200, 200], False), "FlyDish": ("#FFFFFFFF", [100, 100], False),
+      "FlyPraise": ("#AB47BCFF", [260, 90], False), "PayEffect": ("#FFD700FF", [120, 80], False),
+      "FlyCoinEffect": ("#FFC400FF", [64, 64], False)}
+for n, (c, s, canvas) in fx.items():
+    comps = [{"type": "Canvas"}] if canvas else []
+    json.dump(node(n, size=s, color=c, sprite=n.lower(), comps=comps), open(R + '/UI/Effect/%s.json' % n, 'w'))
+json.dump(node("AnimatorPrewarmPoolCommon", size=[10, 10]), open(R + '/UI/Effect/AnimatorPrewarmPoolCommon.json', 'w'))
+
+# The order bubble put above every seat.
+bars = [node(b, pos=[0, 0], size=[300, 24], color=c, sprite="order_" + b.lower(),
+             comps=[], active=(b == "GreenBar")) for b, c in (("GreenBar", "#66BB6AFF"), ("YellowBar", "#FFCA28FF"), ("RedBar", "#EF5350FF"))]
+frame = node("OrderFrame", pos=[0, 220], size=[320, 170], color="#FFFFFFE0", sprite="order_bubble", children=[
+    node("FoodFrame", pos=[0, 15], size=[300, 100]),
+    node("ProgressBar", pos=[0, -60], size=[300, 24], color="#00000040", sprite="order_bar_bg",
+         children=[node("light", size=[320, 40], color="#FFF59DFF", sprite="order_light", active=False)] + bars),
+    node("praise", pos=[140, 70], size=[50, 50], color="#EC407AFF", sprite="praise", active=False),
+    node("smile", pos=[-140, 70], size=[50, 50], color="#FFEE58FF", sprite="smile", active=False),
+    node("FoodLinkNode", pos=[0, 15], size=[60, 20], color="#8D6E63FF", sprite="food_link", active=False)])
+json.dump(frame, open(R + '/UI/Common/OrderFrame.json', 'w'), indent=1)
+
+# The level HUD, a plain placeholder the HUD fills later.
+hud = node("GameUI", stretch=True, children=[
+    node("Top", pos=[0, 890], size=[1080, 140], color="#3E2723C0", sprite="hud_top", children=[
+        node("Coin", pos=[-360, 0], size=[260, 90], color="#FFD54FFF", sprite="hud_coin"),
+        node("Time", pos=[0, 0], size=[260, 90], color="#FFFFFFFF", sprite="hud_time"),
+        node("Pause", pos=[440, 0], size=[100, 100], color="#8D6E63FF", sprite="hud_pause")])])
+json.dump(hud, open(R + '/UI/Common/GameUI.json', 'w'), indent=1)
+
+# Customer figures and their skeleton.
+os.makedirs(R + '/Character', exist_ok=True)
+skel = {"name": "customer", "defaultFade": 0.1,
+        "animations": [{"name": a, "duration": d} for a, d in (("stand", 1.0), ("walk", 0.8), ("happy", 1.0), ("angry", 1.0), ("upset", 1.0), ("walk_happy", 0.8), ("walk_angry", 0.8))],
+        "skins": ["default", {"name": "Normal", "attachments": {"body": "body_normal"}}],
+        "slots": [{"name": "body", "attachment": "body"}]}
+json.dump(skel, open(R + '/Character/customer_skeleton.json', 'w'), indent=1)
+cols = ["#EF9A9AFF", "#90CAF9FF", "#A5D6A7FF", "#FFE082FF", "#CE93D8FF", "#80CBC4FF", "#FFAB91FF", "#B0BEC5FF", "#F8BBD0FF"]
+names = ["japanwomen", "footballguy", "richcousin", "sportboy", "richlittlebrother", "gentleman", "redhairgirl", "oldprofessor", "oldfatwomen"]
+for n, c in zip(names, cols):
+    json.dump(node(n, size=[180, 260], color=c, sprite="avatar_" + n,
+                   comps=[{"type": "SkeletonFigure", "skeleton": "Character/customer_skeleton", "skin": "Normal", "animation": "stand", "loop": True}]),
+              open(R + '/Character/%s.json' % n, 'w'))
