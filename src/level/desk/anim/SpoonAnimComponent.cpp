@@ -24,8 +24,7 @@ void SpoonAnimComponent::TryInit(CookComponent* cook, Corvane::LevelCollection* 
   DefaultPos = transform()->Position();
   LevelCollection = levelCollection;
   Level = level;
-  engine::GameObject* levelNode = ChooseViewSet();
-  Animator = levelNode ? levelNode->GetComponent<engine::Animator>() : gameObject()->GetComponent<engine::Animator>();
+  SetUpFigure(true);
   SetUpClips();
   IsInit = true;
 }
