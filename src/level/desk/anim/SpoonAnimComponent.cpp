@@ -106,6 +106,8 @@ void SpoonAnimComponent::StartVisit(int index) {
     Reset();
     return;
   }
+  // A visit cut short while stirring would leave the pot it leaves sounding.
+  SwitchSound(kSoundStop);
   PlayedIndexList.push_back(index);
   currnetAnimIndex = index;
   SpoonAnimState from = SpoonAnimState::Fly;
