@@ -12,6 +12,7 @@
 #include "app/Singleton.h"
 #include "config/MapTables.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "level/boost/BoostBuffModel.h"
 #include "level/core/GameConsts.h"
@@ -26,16 +27,15 @@
 #include "level/desk/anim/SpoonAnimComponent.h"
 #include "level/desk/view/CookComponentView.h"
 #include "level/helpers/GameHelper.h"
-#include "engine/Log.h"
 #include "sdk/DebugUtil.h"
 
 namespace Corvane {
 
 // Mended faults and bad data are written to the engine's log (the SDK's
 // facade is silent in this build).
-struct DebugUtil {
+struct DeskLog {
   template <class... A>
-  static void LogError(std::string_view format, const A&... args) {
+  static void Error(std::string_view format, const A&... args) {
     if constexpr (sizeof...(A) == 0) {
       engine::Debug::LogError(format);
     } else {
@@ -166,7 +166,7 @@ void CookComponent::Init(std::shared_ptr<Config::CookRegionConfig> cookConfig, C
                          bool isRetryGame) {
   IsUnlock = true;
   if (!cookConfig || !collection) {
-    DebugUtil::LogError("[desk] cooking device {0} set up without its row or level", Name());
+    DeskLog::Error("[desk] cooking device {0} set up without its row or level", Name());
     IsUnlock = false;
     return;
   }
@@ -186,7 +186,7 @@ void CookComponent::Init(std::shared_ptr<Config::CookRegionConfig> cookConfig, C
   gameObject()->SetActive(true);
   if (!View->InitView(gameObject())) {
     // A device without its "Normal" view set cannot show itself: it stays inert.
-    DebugUtil::LogError("[desk] the device node {0} has no \"Normal\" view set; area {1} is inert", Name(), BaseAreaId);
+    DeskLog::Error("[desk] the device node {0} has no \"Normal\" view set; area {1} is inert", Name(), BaseAreaId);
     IsUnlock = false;
     return;
   }
@@ -215,7 +215,7 @@ void CookComponent::Init(std::shared_ptr<Config::CookRegionConfig> cookConfig, C
   if (machineType >= 1 && machineType <= 8)
     CookType = static_cast<CookComponentTypeEnum>(machineType);
   else if (machineType != 0)
-    DebugUtil::LogError("[desk] area {0} names the unknown machine type {1}; kept the derived kind", BaseAreaId,
+    DeskLog::Error("[desk] area {0} names the unknown machine type {1}; kept the derived kind", BaseAreaId,
                         machineType);
 
   View->InitIdlePreNode();
@@ -257,7 +257,7 @@ void CookComponent::SwitchSupplyMaterial(int foodId) {
   if (at == supplies.end()) return;
   auto food = LevelCollection->MapConfigSet.GetFoodConfigByFoodId(foodId);
   if (!food) {
-    DebugUtil::LogError("[desk] area {0} supplies the food {1}, which has no food row", BaseAreaId, foodId);
+    DeskLog::Error("[desk] area {0} supplies the food {1}, which has no food row", BaseAreaId, foodId);
     return;
   }
   CurrentFoodConfig = food;
@@ -284,7 +284,7 @@ void CookComponent::SwitchSupplyMaterial(int foodId) {
       const std::vector<float>& phaseTimes = *timeLists[phase];
       if (id >= 1 && (!formula || Level >= static_cast<int>(phaseTimes.size()))) {
         // A missing formula row or time entry: the phase is dropped rather than read out of range.
-        DebugUtil::LogError("[desk] area {0}: phase {1} of food {2} lacks its formula {3} or its time at level {4}",
+        DeskLog::Error("[desk] area {0}: phase {1} of food {2} lacks its formula {3} or its time at level {4}",
                             BaseAreaId, phase, foodId, id, Level);
         id = 0;
       }
@@ -542,11 +542,9 @@ bool CookComponent::OnBtnClick(bool doScale) {
   PulseStripMask(doScale);
   if (!IsUnlock || !CookRegionConfig) return false;
   DeskController* desk = LevelCollection->DeskCtr;
-  ILevelGuide* guide = nullptr;
   auto hint = [this](BaseComponent* next) {
     if (ILevelGuide* g = Guide()) g->CheckIdleGuide(this, next, static_cast<int>(ComponentTypeEnum::E_Cook));
   };
-  (void)guide;
 
   if (IsIdle()) {
     switch (CookType) {

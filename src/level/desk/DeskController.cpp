@@ -14,6 +14,7 @@
 #include "app/Singleton.h"
 #include "config/MapTables.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
@@ -33,7 +34,6 @@
 #include "level/helpers/FoodHelper.h"
 #include "level/helpers/GameHelper.h"
 #include "level/pool/GameItemPool.h"
-#include "engine/Log.h"
 #include "sdk/DebugUtil.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -43,9 +43,9 @@ namespace Corvane {
 
 // Mended faults and bad data are written to the engine's log (the SDK's
 // facade is silent in this build).
-struct DebugUtil {
+struct DeskLog {
   template <class... A>
-  static void LogError(std::string_view format, const A&... args) {
+  static void Error(std::string_view format, const A&... args) {
     if constexpr (sizeof...(A) == 0) {
       engine::Debug::LogError(format);
     } else {
@@ -100,7 +100,7 @@ engine::Transform* DeskController::FindNode(const std::string& path) const {
 
 void DeskController::Init(Corvane::LevelCollection* levelCollection) {
   if (!levelCollection) {
-    DebugUtil::LogError("[desk] Init without a level");
+    DeskLog::Error("[desk] Init without a level");
     return;
   }
   LevelCollection = levelCollection;
@@ -136,7 +136,7 @@ void DeskController::InitResponseAreas() {
   ResponseAreas.clear();
   ResponseRoot = FindNode("ResponseArea");
   if (!ResponseRoot) {
-    DebugUtil::LogError("[desk] the desk has no \"ResponseArea\" node; it takes no taps");
+    DeskLog::Error("[desk] the desk has no \"ResponseArea\" node; it takes no taps");
     return;
   }
   for (int i = 0; i < ResponseRoot->ChildCount(); ++i) {
@@ -394,7 +394,7 @@ void DeskController::BindResponseArea(const std::string& areaName, BaseComponent
   if (!named(name)) return;
   auto [at, added] = ResponseMap.emplace(name, part);
   if (!added && at->second != part)
-    DebugUtil::LogError("[desk] the touch area {0} is bound twice; the first part keeps it", name);
+    DeskLog::Error("[desk] the touch area {0} is bound twice; the first part keeps it", name);
 }
 
 void DeskController::CheckClickEvent(engine::Vector2 position, bool force) {
@@ -623,12 +623,12 @@ bool DeskController::ProvideFoodToCustomer(int foodId, BaseComponent* part) {
 engine::GameObject* DeskController::GenerateFlyFoodNode(int foodId, engine::Vector3 worldPosition) {
   auto food = LevelCollection ? LevelCollection->MapConfigSet.GetFoodConfigByFoodId(foodId) : nullptr;
   if (!food) {
-    DebugUtil::LogError("[desk] no food row {0} for a flying copy", foodId);
+    DeskLog::Error("[desk] no food row {0} for a flying copy", foodId);
     return nullptr;
   }
   engine::GameObject* copy = Manager<GameItemPool>::Instance()->GetFlyFoodClone(food->OrderPrefab());
   if (!copy) {
-    DebugUtil::LogError("[desk] the pool has no flying copy \"{0}\" for food {1}", food->OrderPrefab(), foodId);
+    DeskLog::Error("[desk] the pool has no flying copy \"{0}\" for food {1}", food->OrderPrefab(), foodId);
     return nullptr;
   }
   copy->transform()->SetPosition(worldPosition);
@@ -642,7 +642,7 @@ void DeskController::ThrowFood(engine::Transform* node, int foodId, std::functio
   info.set_food_throw(info.food_throw() + 1);
   AudioManager::PlaySound("sfx_trash");
   if (!DustbinTS) {
-    DebugUtil::LogError("[desk] the desk has no \"Dustbin\" node; the thrown food just goes");
+    DeskLog::Error("[desk] the desk has no \"Dustbin\" node; the thrown food just goes");
     if (callback) callback();
     return;
   }

@@ -123,13 +123,9 @@ void FoodComponent::RefreshStaticSprites(engine::Transform* node) {
                                       FoodRegionConfig->StaticSpritesBindArea());
 }
 
-bool FoodComponent::IsLackLimitFood(int foodId) const {
-  return CheckIsLimitFood(foodId) && !IsStocked() && !IsFlying;
-}
+bool FoodComponent::IsLackLimitFood(int foodId) const { return CheckIsLimitFood(foodId) && !IsStocked() && !IsFlying; }
 
-bool FoodComponent::CheckIsLimitFood(int foodId) const {
-  return IsLimitSpot() && IsUnlock && SupplyFoodId() == foodId;
-}
+bool FoodComponent::CheckIsLimitFood(int foodId) const { return IsLimitSpot() && IsUnlock && SupplyFoodId() == foodId; }
 
 bool FoodComponent::ShowLimitFood(int foodId, BaseComponent* cookComponent) {
   if (!IsLackLimitFood(foodId)) return false;
@@ -195,11 +191,11 @@ bool FoodComponent::OnBtnClick(bool doScale) {
       DeskPartNodes::GuideCheckIdle(this, nullptr, kFoodKind);
       return true;
     case FoodComponentTypeEnum::E_ChildFood:
-      return desk->AddChildFoodToPlate(foodId,
-                                       [this](PlateComponent* plate) { DeskPartNodes::GuideCheckIdle(this, plate, kFoodKind); });
+      return desk->AddChildFoodToPlate(
+          foodId, [this](PlateComponent* plate) { DeskPartNodes::GuideCheckIdle(this, plate, kFoodKind); });
     case FoodComponentTypeEnum::E_RawFood:
-      return desk->AddAndShowRawFood(foodId,
-                                     [this](CookComponent* cook) { DeskPartNodes::GuideCheckIdle(this, cook, kFoodKind); });
+      return desk->AddAndShowRawFood(
+          foodId, [this](CookComponent* cook) { DeskPartNodes::GuideCheckIdle(this, cook, kFoodKind); });
     case FoodComponentTypeEnum::E_ProductionFood:
       if (!IsStocked()) return false;
       return desk->AddChildFoodToPlate(foodId, [this](PlateComponent* plate) {

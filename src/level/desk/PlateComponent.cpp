@@ -182,8 +182,8 @@ bool PlateComponent::AddChildFood(int childFoodId, bool onlyPrecheck, BaseCompon
 
   auto dish = CurrentFoodConfig();
   if (!dish) {
-    engine::Debug::LogWarning("PlateComponent.AddChildFood: the dish " + std::to_string(CurrentFoodId) +
-                              " on area " + std::to_string(BaseAreaId) + " has no food row; it takes nothing");
+    engine::Debug::LogWarning("PlateComponent.AddChildFood: the dish " + std::to_string(CurrentFoodId) + " on area " +
+                              std::to_string(BaseAreaId) + " has no food row; it takes nothing");
     return false;
   }
   if (!FoodHelper::CheckIfCanMerge(*dish)) return false;
@@ -193,16 +193,15 @@ bool PlateComponent::AddChildFood(int childFoodId, bool onlyPrecheck, BaseCompon
 
   for (const auto& parent : LevelCollection->MapConfigSet.GetParentFoodConfigsByChildId(childFoodId)) {
     if (!DeskPartNodes::GuideAllowsChildFood(BaseAreaId, childFoodId)) continue;
-    const bool holdsAll = std::all_of(present.begin(), present.end(),
-                                      [&parent](int id) { return Contains(parent->Ingredients(), id); });
+    const bool holdsAll =
+        std::all_of(present.begin(), present.end(), [&parent](int id) { return Contains(parent->Ingredients(), id); });
     if (!holdsAll) continue;
     auto formula = LevelCollection->MapConfigSet.GetFormulaConfigById(parent->FormulaId());
     if (!formula) {
       // Without its formula there are no priorities to check the food against.
       if (missingFormulaWarned_.insert(parent->Id()).second)
         engine::Debug::LogWarning("PlateComponent: dish " + std::to_string(parent->Id()) + " names formula " +
-                                  std::to_string(parent->FormulaId()) +
-                                  ", which has no row; no plate forms it");
+                                  std::to_string(parent->FormulaId()) + ", which has no row; no plate forms it");
       continue;
     }
     if (!FoodHelper::CheckIfCanInsertChildFood(*formula, present, childFoodId)) continue;
@@ -227,13 +226,15 @@ bool PlateComponent::IsSameArea(int areaId) const { return PlateRegionConfig && 
 
 std::string PlateComponent::LevelPostfix(const Config::FoodConfig& food) const {
   std::string postfix;
-  for (int id : food.BindExtraFoodIds()) postfix += "_" + std::to_string(FoodHelper::GetFoodLevel(*LevelCollection, id));
+  for (int id : food.BindExtraFoodIds())
+    postfix += "_" + std::to_string(FoodHelper::GetFoodLevel(*LevelCollection, id));
   return postfix;
 }
 
 void PlateComponent::RefreshPlateFood() {
   if (!CurrentLevelObj || !LevelCollection) return;
-  const bool keepHungNodes = LevelCollection->WorldMapConfig && LevelCollection->WorldMapConfig->NoRefreshAllHungNodes();
+  const bool keepHungNodes =
+      LevelCollection->WorldMapConfig && LevelCollection->WorldMapConfig->NoRefreshAllHungNodes();
   CurrentLevelObj->SetActive(true);
 
   // 1. Reset the layer: decorations refreshed, hang points hidden.
@@ -318,8 +319,8 @@ void PlateComponent::RefreshPlateFood() {
       engine::GameObject* mutex = DeskPartNodes::Child(scale, food->MutexHungPoint());
       if (!mutex) continue;
       mutex->SetActive(true);
-      GameHelper::RefreshByUpgradeLevel(mutex, FoodHelper::GetFoodLevel(*LevelCollection, food->Id()),
-                                        true, LevelPostfix(*food));
+      GameHelper::RefreshByUpgradeLevel(mutex, FoodHelper::GetFoodLevel(*LevelCollection, food->Id()), true,
+                                        LevelPostfix(*food));
     }
 
     // 5. Ingredients that hide nodes while they are on the dish.
@@ -427,9 +428,8 @@ bool PlateComponent::OnBtnClick(bool doScale) {
   if (!desk || !dish) return false;
   if (PlateType == PlateComponentTypeEnum::E_CombinedRawFood_ToMachine) {
     if (!FoodHelper::CheckIfCanProcess(*dish)) return false;
-    if (!desk->AddAndShowRawFood(CurrentFoodId, [this](CookComponent* cook) {
-          DeskPartNodes::GuideCheckIdle(this, cook, kPlateKind);
-        }))
+    if (!desk->AddAndShowRawFood(
+            CurrentFoodId, [this](CookComponent* cook) { DeskPartNodes::GuideCheckIdle(this, cook, kPlateKind); }))
       return false;
     Reset();
     return true;
@@ -460,15 +460,14 @@ bool PlateComponent::OnDoubleClick(bool doScale) {
   dropped->DropAreaId = BaseAreaId;
   EventDispatcher::Instance()->DispatchEvent(dropped);
 
-  if (DeskController* desk = LevelCollection ? LevelCollection->DeskCtr : nullptr)
-    desk->ThrowFood(nullptr, dishId);
+  if (DeskController* desk = LevelCollection ? LevelCollection->DeskCtr : nullptr) desk->ThrowFood(nullptr, dishId);
   Reset();
 
   const auto& level = LevelCollection ? LevelCollection->CopyConfig : nullptr;
   const int failType = level ? level->LevelFailType() : 0;
-  if (failType == static_cast<int>(GameFailedTypeEnum::E_Drop) || failType == static_cast<int>(GameFailedTypeEnum::E_All)) {
-    if (LevelCollection->LevelResult)
-      LevelCollection->LevelResult->TriggeredFailedType = GameFailedTypeEnum::E_Drop;
+  if (failType == static_cast<int>(GameFailedTypeEnum::E_Drop) ||
+      failType == static_cast<int>(GameFailedTypeEnum::E_All)) {
+    if (LevelCollection->LevelResult) LevelCollection->LevelResult->TriggeredFailedType = GameFailedTypeEnum::E_Drop;
     DeskPartNodes::GuideLevelFailed(kLevelFailedByDrop, dishId, BaseAreaId);
   }
   return true;

@@ -32,9 +32,9 @@ class FoodConfig;
 class LevelCollection;
 
 enum class PlateComponentTypeEnum : int32_t {
-  E_Normal_ToOrder = 1,              // the dish goes to a customer
-  E_ProcessByCook_ToOrder = 2,       // a tray a cooking device fills; the dish goes to a customer
-  E_CombinedRawFood_ToMachine = 3,   // raw foods combine here; the result goes into a machine
+  E_Normal_ToOrder = 1,             // the dish goes to a customer
+  E_ProcessByCook_ToOrder = 2,      // a tray a cooking device fills; the dish goes to a customer
+  E_CombinedRawFood_ToMachine = 3,  // raw foods combine here; the result goes into a machine
 };
 
 class PlateComponent : public BaseComponent {

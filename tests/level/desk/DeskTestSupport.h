@@ -128,17 +128,20 @@ class DeskTest : public testsupport::WorldTest {
 
   // Writes the map file (tables by name) and makes the level on it.
   void MakeLevel(const std::string& tables, int failType = 0) {
-    auto file = root / "Configs" / "DeskTest" / "map.json";
-    std::filesystem::create_directories(file.parent_path());
     std::string text = "{" + tables;
     for (const char* table : {"decorationbindconfigs", "timeline", "level"})
       if (tables.find(std::string("\"") + table + "\"") == std::string::npos) text += std::string(", \"") + table + "\": []";
-    std::ofstream(file) << text << "}";
+    MakeLevelFromText(text + "}", failType);
+  }
+  void MakeLevelFromText(const std::string& text, int failType = 0) {
+    auto file = root / "Configs" / "DeskTest" / "map.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
     engine::Resources::Reset();
     engine::Resources::SetBuiltInRoot(root / "none");
     engine::Resources::SetDownloadedRoot(root);
     level = std::make_unique<LevelCollection>(1001, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 0,
-                                              EActivityType{}, false);
+                                              Corvane::EActivityType{}, false);
     level->MapConfigSet = MapConfigSet();
     level->MapConfigSet.InitConfigs(1, "Configs/DeskTest/map");
     level->CopyConfig = std::make_shared<Config::CopyConfig>();

@@ -15,6 +15,7 @@
 #include "engine/render/BoxCollider2D.h"
 #include "level/core/LevelResult.h"
 #include "level/customer/Customer.h"
+#include "level/desk/CookComponent.h"
 #include "level/desk/DeskController.h"
 #include "level/desk/FoodComponent.h"
 #include "level/desk/PlateComponent.h"
@@ -105,6 +106,14 @@ class DeskFlowTest : public DeskPartTest {
     Step(1, 0.02);
   }
 
+  // A device node: its view set "Normal" with "Level0" holding the output's "AnchorNode".
+  engine::GameObject* MakeDeviceNode(const std::string& name) {
+    engine::GameObject* device = Node(name, desk);
+    engine::GameObject* level0 = Node("Level0", Node("Normal", device));
+    Node("fries", Node("AnchorNode", level0));
+    return device;
+  }
+
   template <class T>
   T* Part(const std::string& name) {
     engine::GameObject* node = desk->Find(name);
@@ -138,8 +147,8 @@ TEST_F(DeskFlowTest, EndlessSpotsBuildADishInPriorityOrderAndThePlateServesIt) {
   EXPECT_EQ(plate->CurrentFoodId, kBunDish);
   EXPECT_TRUE(bun->IsStocked()) << "an endless spot never empties";
   ASSERT_FALSE(guide.idle.empty());
-  EXPECT_EQ(guide.idle.back(), std::make_tuple(static_cast<Corvane::BaseComponent*>(bun),
-                                               static_cast<Corvane::BaseComponent*>(plate), 1))
+  EXPECT_EQ(guide.idle.back(),
+            std::make_tuple(static_cast<Corvane::BaseComponent*>(bun), static_cast<Corvane::BaseComponent*>(plate), 1))
       << "the idle hint moves from the spot to the plate that took its food";
   Step(30);
   Tap(kCheeseAt);
@@ -185,6 +194,37 @@ TEST_F(DeskFlowTest, ARestockedItemGoesOntoAPlateAndLeavesItsSpotEmpty) {
   EXPECT_TRUE(deskCtr->IsLackLimitFood(kFries));
 }
 
+TEST_F(DeskFlowTest, AFryerRestocksItsLimitedSpotByAFlightWheneverTheSpotIsEmpty) {
+  Area(MakePlateNode("Plate1", desk), kPlateAt.x, kPlateAt.y);
+  Area(MakeSpotNode("Fries", desk), kFriesAt.x, kFriesAt.y);
+  Area(MakeDeviceNode("Fryer"), 800, 100);
+  StartDesk();
+  auto* fries = Part<FoodComponent>("Fries");
+  ASSERT_EQ(deskCtr->CookComponents.size(), 1u);
+  Corvane::CookComponent* fryer = deskCtr->CookComponents[0];
+  EXPECT_EQ(fryer->CookType, Corvane::CookComponentTypeEnum::E_NoInputMachine_FoodArea);
+  EXPECT_FALSE(fries->IsStocked());
+
+  StopSounds();
+  Step(125);  // the fryer's 2 s run, started by itself
+  ASSERT_TRUE(fries->IsFlying) << "the fries fly from the fryer to the spot";
+  EXPECT_FALSE(fries->IsStocked());
+  EXPECT_FALSE(Playing("sfx_fries"));
+  Step(16);
+  EXPECT_FALSE(fries->IsFlying);
+  EXPECT_TRUE(fries->IsStocked());
+  EXPECT_TRUE(Playing("sfx_fries"));
+
+  Step(180);
+  EXPECT_TRUE(fries->IsStocked()) << "a full spot lets the fryer wait";
+  EXPECT_FALSE(fries->IsFlying);
+  Tap(kFriesAt);
+  EXPECT_EQ(Part<PlateComponent>("Plate1")->CurrentFoodId, 21);
+  EXPECT_FALSE(fries->IsStocked());
+  Step(160);
+  EXPECT_TRUE(fries->IsStocked()) << "restocked after the next run";
+}
+
 TEST_F(DeskFlowTest, AnOrderFoodIsServedFromItsSpotWhichThenHidesUntilRestocked) {
   engine::GameObject* bar = Node("Bar", desk);
   Area(MakeSpotNode("Drink", bar), kDrinkAt.x, kDrinkAt.y);
@@ -223,15 +263,22 @@ TEST_F(DeskFlowTest, AQuickSecondTapThrowsAwayADishNobodyWants) {
   EXPECT_EQ(guide.failed[0], std::make_tuple(1, int(kBunDish), kPlateArea));
 }
 
-TEST_F(DeskFlowTest, ASaladPartIsRefusedByThePrecheckYetItsTapReachesTheDesk) {
+TEST_F(DeskFlowTest, ASaladPartIsRefusedByThePrecheckYetItsTapFeedsTheOrderedInputDevice) {
   Area(MakeSpotNode("Salad", desk), kSaladAt.x, kSaladAt.y);
+  Area(MakeDeviceNode("SaladBowl"), 800, 100);
   StartDesk();
   auto* salad = Part<FoodComponent>("Salad");
   ASSERT_NE(salad, nullptr);
+  ASSERT_EQ(deskCtr->CookComponents.size(), 1u);
+  Corvane::CookComponent* bowl = deskCtr->CookComponents[0];
   EXPECT_EQ(salad->FoodType, Corvane::FoodComponentTypeEnum::E_SaladChild);
   EXPECT_FALSE(salad->Precheck_OnBtnClick());
-  EXPECT_FALSE(salad->OnBtnClick(false)) << "no ordered-input device on this desk takes it";
-  EXPECT_EQ(salad->ClickNumber, 1);
+
+  Tap(kSaladAt);
+  EXPECT_EQ(bowl->InputOrderList, (std::vector<int>{kSaladLeaf, 0})) << "the refused tap still reaches the spot";
+  EXPECT_TRUE(salad->IsStocked());
+  Step(30);
+  EXPECT_FALSE(salad->OnBtnClick(false)) << "the leaf's slot is full";
 }
 
 }  // namespace

@@ -8,16 +8,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/AudioManager.h"
 #include "app/GameEvents.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -27,7 +28,6 @@
 #include "level/desk/BaseComponent.h"
 #include "level/desk/DeskController.h"
 #include "sdk/AudioManager.h"
-#include "app/AudioManager.h"
 #include "support/engine/WorldTest.h"
 
 namespace plate_test {
@@ -49,13 +49,14 @@ enum Food : int {
   kSauceDish = 16,
   kOnionFirst = 17,
   kOnionSecond = 18,
-  kBunOnion = 19,  // names a formula that has no row
-  kFries = 20,      // made by a formula: production food
-  kDrink = 30,      // servable order food
-  kRawPatty = 40,   // processed by a device, made by none
-  kSaladLeaf = 50,  // salad child
-  kPickle = 60,     // mergeable, but its spot is limited: no kind
-  kLockedFood = 70, // unlocked only at a later level
+  kBunOnion = 19,    // names a formula that has no row
+  kFries = 20,       // made by a formula: production food
+  kDrink = 30,       // servable order food
+  kRawPatty = 40,    // processed by a device, made by none
+  kSaladLeaf = 50,   // salad child
+  kTomato = 51,      // the salad's second part
+  kPickle = 60,      // mergeable, but its spot is limited: no kind
+  kLockedFood = 70,  // unlocked only at a later level
 };
 
 inline constexpr int kLevelId = 1001;
@@ -87,6 +88,8 @@ inline const char* kMapJson = R"({
   {"Id": 30, "Type": "f", "Servable": 1, "Audio": "sfx_drink"},
   {"Id": 40, "Type": "b"},
   {"Id": 50, "Type": "ab"},
+  {"Id": 51, "Type": "ab"},
+  {"Id": 52, "Type": "f", "Servable": 1},
   {"Id": 60, "Type": "c", "FoodHungPoint": "pickle"},
   {"Id": 70, "Type": "c", "UnlockLevel": 5000}
  ],
@@ -100,7 +103,9 @@ inline const char* kMapJson = R"({
   {"Id": 17, "OutPut": 17, "Ingredients": [7], "Priority": [1]},
   {"Id": 18, "OutPut": 18, "Ingredients": [7], "Priority": [1]},
   {"Id": 21, "OutPut": 21, "Ingredients": [20], "Priority": [1]},
-  {"Id": 90, "OutPut": 20, "Ingredients": [40], "Priority": [1]}
+  {"Id": 90, "OutPut": 20, "Ingredients": [40], "Priority": [1]},
+  {"Id": 91, "OutPut": 20},
+  {"Id": 92, "OutPut": 52, "Ingredients": [50, 51]}
  ],
  "trayareaconfigs": [
   {"Id": 1, "AreaId": 201, "SupplyMaterials": [11, 16, 18, 21], "HungNode": "Plate1", "StaticSpritesBindArea": 202},
@@ -122,6 +127,12 @@ inline const char* kMapJson = R"({
   {"Id": 11, "AreaId": 111, "SupplyMaterial": 3, "Limit": -1, "HungNode": "CheeseBox"}
  ],
  "regionunlock": [{"Id": 203, "Level": 0, "LevelId": 9999}],
+ "cookareaconfigs": [
+  {"Id": 1, "AreaId": 301, "SupplyMaterial": 20, "AutoStart": 1, "AutoGatherCount": 1, "HungNode": "Fryer",
+   "PhaseFormulaId1": 91, "PhaseTime1": [2, 2, 2]},
+  {"Id": 2, "AreaId": 302, "SupplyMaterial": 52, "HungNode": "SaladBowl", "PhaseFormulaId1": 92,
+   "PhaseTime1": [3, 3, 3], "MachineType": 7}
+ ],
  "decorationbindconfigs": [],
  "timeline": []
 })";
@@ -222,18 +233,15 @@ class DeskPartTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    root_ = std::filesystem::temp_directory_path() /
-            ("plate_test_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
+    root_ = engine::Application::PersistentDataPath() / "plate_fixture";
     Write("Test/burger_map.json", kMapJson);
     for (const char* sound : {"sfx_tap_food", "sfx_dish", "sfx_fries", "sfx_drink"})
       Write(std::string("Audios/Sound/") + sound + ".json", R"({"length": 5})");
     engine::Resources::SetBuiltInRoot(root_);
 
     level = std::make_unique<Corvane::LevelCollection>(kLevelId, std::vector<Corvane::BoostTypeEnum>{},
-                                                        std::vector<Corvane::BoostTypeEnum>{}, 0,
-                                                        Corvane::EActivityType{}, false);
+                                                       std::vector<Corvane::BoostTypeEnum>{}, 0,
+                                                       Corvane::EActivityType{}, false);
     level->MapConfigSet = Corvane::MapConfigSet{};
     level->MapConfigSet.InitConfigs(1, "Test/burger_map");
     level->LevelId = kLevelId;
@@ -251,8 +259,8 @@ class DeskPartTest : public testsupport::WorldTest {
     Corvane::DeskController::LevelGuide = nullptr;
     engine::Debug::SetHandler(nullptr);
     level.reset();
-    WorldTest::TearDown();
     std::filesystem::remove_all(root_);
+    WorldTest::TearDown();
   }
 
   void Write(const std::string& path, const std::string& text) {

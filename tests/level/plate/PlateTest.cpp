@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "DeskPartFixture.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "DeskPartFixture.h"
 #include "level/core/LevelEnums.h"
 #include "level/core/LevelResult.h"
 #include "level/desk/PlateComponent.h"

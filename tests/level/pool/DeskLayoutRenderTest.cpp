@@ -9,8 +9,12 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Color.h"
+#include "config/MapConfig.h"
+#include "level/core/LevelCollection.h"
+#include "level/desk/DeskController.h"
 #include "level/pool/GameItemPool.h"
 #include "support/engine/WorldTest.h"
 
@@ -86,6 +90,35 @@ TEST_F(DeskLayoutRender, TheDeskOfMapOneDrawsItsPiecesInPlace) {
 
   // The frame is kept for a look by eye.
   engine::Screen::CaptureToFile(engine::Application::PersistentDataPath() / "map1_desk.png");
+}
+
+TEST_F(DeskLayoutRender, ABoundDeskShowsOnlyThePartsTheLevelHasUnlocked) {
+  auto* pool = Corvane::GameItemPool::Instance();
+  pool->TryInit();
+  pool->PreloadGameScene(1, static_cast<EventType>(0));
+  Corvane::DeskController* desk = pool->GetDeskController();
+  ASSERT_NE(desk, nullptr);
+  // The first level of map 1: a grill, two plates and the bun spot; the cola
+  // machine, the third plate and the other spots open later.
+  Corvane::LevelCollection level(1011, {}, {}, 0, static_cast<EventType>(0), false);
+  level.MapId = 1;
+  level.MapConfigSet = Corvane::MapConfigSet();
+  level.MapConfigSet.InitMinimumDemandConfigs(1);
+  level.DeskCtr = desk;
+  desk->Init(&level);
+  pool->PreloadGame(&level);
+  EXPECT_EQ(pool->FlyFoodRoot.Get(), desk->FlyFoodRoot->gameObject());
+  Step(2);
+
+  engine::PixelImage img;
+  ASSERT_TRUE(engine::Screen::CaptureFrame(img));
+  ExpectNear(At(img, -430, -330), {0x5D, 0x40, 0x37}, "the grill");
+  ExpectNear(At(img, -430, -610), {0xEC, 0xEF, 0xF1}, "plate 1");
+  ExpectNear(At(img, -430, -850), {0xA1, 0x88, 0x7F}, "the bun spot");
+  ExpectNear(At(img, 190, -330), {0x8D, 0x5A, 0x34}, "no cola machine yet: the counter shows");
+  ExpectNear(At(img, 400, -610), {0x8D, 0x5A, 0x34}, "no third plate yet");
+  pool->ReleaseGameScene();
+  Step();
 }
 
 }  // namespace

@@ -205,6 +205,8 @@ void SpoonAnimComponent::AdvanceVisit() {
       break;
     case VisitStep::None: break;
   }
+  // A wait begun just now is first checked on the next frame.
+  waitFresh_ = false;
 }
 
 void SpoonAnimComponent::Tick(float dt) {

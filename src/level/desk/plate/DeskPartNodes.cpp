@@ -59,8 +59,8 @@ engine::GameObject* MakeFlyingCopy(engine::GameObject* from, engine::GameObject*
   return copy;
 }
 
-void FlyIn(engine::GameObject* copy, engine::Transform* parent, engine::Transform* fromNode,
-           engine::Transform* toNode, std::function<void(engine::GameObject*)> landed) {
+void FlyIn(engine::GameObject* copy, engine::Transform* parent, engine::Transform* fromNode, engine::Transform* toNode,
+           std::function<void(engine::GameObject*)> landed) {
   if (!copy) return;
   copy->SetParent(parent ? parent->gameObject() : nullptr, false);
   if (fromNode) copy->transform()->SetPosition(fromNode->Position());

@@ -39,8 +39,8 @@ engine::GameObject* MakeFlyingCopy(engine::GameObject* from, engine::GameObject*
 // Places the copy under `parent` at `fromNode`'s position, shows it and moves it
 // to `toNode`'s position in kFlyInSeconds; then `landed` runs with the copy
 // (which the callee hides and destroys).
-void FlyIn(engine::GameObject* copy, engine::Transform* parent, engine::Transform* fromNode,
-           engine::Transform* toNode, std::function<void(engine::GameObject*)> landed);
+void FlyIn(engine::GameObject* copy, engine::Transform* parent, engine::Transform* fromNode, engine::Transform* toNode,
+           std::function<void(engine::GameObject*)> landed);
 
 // The desk's level tutorial and idle hint (DeskController::LevelGuide). While
 // unset each call warns once and plays as if no tutorial ran.
