@@ -156,6 +156,8 @@ void DeskController::InitResponseAreas() {
   ResponseRoot->gameObject()->SetActive(false);
 }
 
+// A desk bound again (a sub-scene desk, each time its level switches to it)
+// reuses the parts already on its nodes rather than stacking new ones.
 void DeskController::InitFood() {
   const auto& rows = LevelCollection->MapConfigSet.FoodRegionConfigs;
   if (!rows) return;
@@ -163,7 +165,7 @@ void DeskController::InitFood() {
     if (!row) continue;
     engine::Transform* node = FindNode(row->HungNode());
     if (!node) continue;
-    auto* food = node->gameObject()->AddComponent<FoodComponent>();
+    auto* food = node->gameObject()->GetOrAddComponent<FoodComponent>();
     food->Init(row, LevelCollection);
     FoodComponents.push_back(food);
   }
@@ -176,7 +178,7 @@ void DeskController::InitPlate() {
     if (!row) continue;
     engine::Transform* node = FindNode(row->HungNode());
     if (!node) continue;
-    auto* plate = node->gameObject()->AddComponent<PlateComponent>();
+    auto* plate = node->gameObject()->GetOrAddComponent<PlateComponent>();
     plate->Init(row, LevelCollection);
     PlateComponents.push_back(plate);
   }
@@ -207,7 +209,7 @@ void DeskController::InitCook() {
     if (!row) continue;
     engine::Transform* node = FindNode(row->HungNode());
     if (!node) continue;
-    auto* cook = node->gameObject()->AddComponent<CookComponent>();
+    auto* cook = node->gameObject()->GetOrAddComponent<CookComponent>();
     CookComponents.push_back(cook);
     cook->Init(row, LevelCollection, false);
   }

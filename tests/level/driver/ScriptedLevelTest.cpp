@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ class ScriptedCustomers : public RecordingCustomers {
     return {customer, 0, customer->transform()};
   }
   void ReserveOrderSlot(const FoodOrderMatch& match) override { match.customer->OrderController->AssignSlot(match.slot); }
+  void Tick(float dt) override {
+    RecordingCustomers::Tick(dt);
+    if (onTick) onTick();
+  }
   void ProvideFoodToMatch(const FoodOrderMatch& match, int foodId) override {
     waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), match.customer), waiting_.end());
     GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_ProvideFood, foodId, match.customer);
@@ -59,6 +64,7 @@ class ScriptedCustomers : public RecordingCustomers {
     ++served;
   }
   int served = 0;
+  std::function<void()> onTick;
 
  private:
   std::vector<Customer*> waiting_;
@@ -209,6 +215,18 @@ TEST_F(ScriptedLevelTest, TheGrillCooksAndBurnsOnTime) {
     EXPECT_TRUE(Grill()->IsOverCooked);
     state->Exit();
   }
+}
+
+TEST_F(ScriptedLevelTest, TheDeskTicksBeforeTheCustomers) {
+  Play();
+  ASSERT_TRUE(FeedGrill());
+  Frames(3);
+  const float before = Grill()->timeTick;
+  float seenByCustomers = -1;
+  scripted->onTick = [&] { seenByCustomers = Grill()->timeTick; };
+  Frames(1);
+  EXPECT_GT(Grill()->timeTick, before);
+  EXPECT_FLOAT_EQ(seenByCustomers, Grill()->timeTick);
 }
 
 TEST_F(ScriptedLevelTest, APausedGrillDoesNotCook) {
