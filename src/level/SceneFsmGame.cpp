@@ -92,8 +92,21 @@ SceneFsmGame::~SceneFsmGame() {
 
 void SceneFsmGame::Register() {
   SceneFsm::SetStateFactory(SceneType::Game, [] { return std::make_unique<SceneFsmGame>(); });
-  // Every start of a level analytics record restarts the second-chance count.
-  GameBIManager::SetLevelEntryHook([](int) { GameStaticMemberManager::Instance()->SecondChanceBoostTime = 0; });
+  // Every start of a level analytics record (entry or retry) restarts the
+  // level's second-chance state and counts the entry in the save.
+  GameBIManager::SetLevelEntryHook([](int levelId) {
+    auto* statics = GameStaticMemberManager::Instance();
+    statics->SecondChanceBoostTime = 0;
+    statics->IsRetryUINow = false;
+    auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+    if (!cook) return;
+    auto data = cook->UpgradeData->MapData(levelId / 1000);
+    if (!data) return;
+    const std::string key = std::to_string(levelId);
+    int entries = 0;
+    data->LevelEnterTime.TryGetValue(key, entries);
+    data->LevelEnterTime.Set(key, entries + 1);
+  });
 }
 
 void SceneFsmGame::SetServices(LevelDriverServices services) { ServiceSlot() = std::move(services); }

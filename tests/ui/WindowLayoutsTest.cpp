@@ -91,6 +91,16 @@ std::vector<std::string> WindowLayouts() {
     // Row templates are copied under their window (their bindings are checked with it).
     static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem"};
     if (kRowTemplates.contains(rel)) continue;
+    // The level's layouts (desks and their pictures, level effects, the level
+    // HUD and the order bubble) are copied by the level's item pool and desk.
+    static const std::set<std::string> kLevelTemplates{
+        "Common/GameUI",       "Common/OrderFrame",    "Effect/SmallFood",
+        "Effect/Bigfood",      "Effect/Combo1_effect", "Effect/Combo2_effect",
+        "Effect/Combo3_effect", "Effect/Combo4_effect", "Effect/Combo5_effect",
+        "Effect/CharacterHappy_effect", "Effect/InstantCook", "Effect/FlyDish",
+        "Effect/FlyPraise",    "Effect/PayEffect",     "Effect/FlyCoinEffect",
+        "Effect/AnimatorPrewarmPoolCommon"};
+    if (kLevelTemplates.contains(rel) || rel.starts_with("Map")) continue;
     paths.push_back(rel);
   }
   return paths;

@@ -71,7 +71,7 @@ def cook_level(prefix, size, body, foodcol, foodsprite, phases, anchor=None):
 
 desk_children = []
 desk_children.append(node("Bg", stretch=True, color="#F6E7C8FF", sprite="map1_wall"))
-desk_children.append(node("Floor", pos=[0, 480], size=[1080, 700], color="#E8CFA0FF", sprite="map1_floor"))
+desk_children.append(node("Floor", pos=[0, 465], size=[1080, 730], color="#E8CFA0FF", sprite="map1_floor"))
 seats = [node("Seat%d" % (i + 1), pos=[-390 + 260 * i, 420], size=[200, 280], color="#D7B48A80", sprite="seat%d" % (i + 1)) for i in range(4)]
 npc = node("NPC", stretch=True, children=seats + [
     node("SeatMiddle", pos=[0, 420], size=[220, 300]),

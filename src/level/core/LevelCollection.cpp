@@ -117,7 +117,7 @@ int LevelCollection::WorldIdOfRound(int roundId) {
 
 LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts, std::vector<BoostTypeEnum> freeBoosts,
                                  int activityLvId, EActivityType type, bool subLevel) {
-  // 1. Identity of the play.
+  // Identity of the play.
   m_AutomaticGetSmallFoodPatientThreshold = 50;
   WinStreakBoosts.clear();
   LevelId = levelId;
@@ -128,27 +128,27 @@ LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts,
   ComboBreakTimes = 0;
   SubLevel = subLevel;
 
-  // 2. The map and a private copy of its set.
+  // The map and a private copy of its set.
   EventLayerUnfilled(type, "ActivityUtils.InitMapIdAndMapConfig");
   MapId = MapIdOfLevel(LevelId);
   if (auto shared = MapConfigManager::Instance()->GetMapConfigSet(MapId)) {
     MapConfigSet = shared->DeepCopy();
   } else {
-    // Mended: a level whose map has no loaded set plays on an empty set.
+    // A level whose map has no loaded set plays on an empty set (logged).
     DebugUtil::LogError("[level] no configuration set for map {0} of level {1}; the level has no rows", MapId,
                         LevelId);
   }
 
-  // 3. The event's level and super-customer rows (not built: none).
+  // The event's level and super-customer rows (not built: none).
   EventLayerUnfilled(type, "ActivityUtils.GetActivityLevelConfig");
   DrawSuperCustomer();
 
-  // 4, 5. The level row and its timeline.
+  // The level row and its timeline.
   CopyConfig = GetLevelConfig(MapConfigSet);
   TimelineConfig = GetTimelineConfig(MapConfigSet);
   if (!CopyConfig) DebugUtil::LogError("[level] level {0} has no row in map {1}", LevelId, MapId);
 
-  // 6. The patience percent under which the small food comes by itself.
+  // The patience percent under which the small food comes by itself.
   if (CopyConfig) {
     const auto& rows = GameConfigManager::Instance()->AutoCandyConfigs;
     m_AutomaticGetSmallFoodPatientThreshold =
@@ -157,13 +157,13 @@ LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts,
   }
   if (LevelId == 1101) m_AutomaticGetSmallFoodPatientThreshold = 65;
 
-  // 7. Boosts active from the win-streak and mystery-box events.
+  // Boosts active from the win-streak and mystery-box events.
   RebuildWinStreakBoosts();
 
-  // 8. The score keeper.
+  // The score keeper.
   LevelResult = std::make_unique<Corvane::LevelResult>(this);
 
-  // 9. Private copies of the game-wide customer and combo rows; shared boost rows.
+  // Private copies of the game-wide customer and combo rows; shared boost rows.
   auto* game = GameConfigManager::Instance();
   if (game->CustomerTypeConfigs)
     for (const auto& row : *game->CustomerTypeConfigs)
@@ -172,11 +172,11 @@ LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts,
     for (const auto& row : *game->ComboConfigs) ComboConfigs.push_back(std::make_shared<Config::ComboConfig>(*row));
   if (game->BoostConfigs) BoostConfigs = *game->BoostConfigs;
 
-  // 10. The world and the world's row of this map.
+  // The world and the world's row of this map.
   EventLayerUnfilled(type, "ActivityUtils.InitWorldIdAndWorldConfig");
   InitWorld();
 
-  // 11. Level 1101's one free small food per save.
+  // Level 1101's one free small food per save.
   if (LevelId == 1101) {
     if (StorageCook* save = Save(); save && !save->FreeSmallCakeUsed()) {
       save->FreeSmallCakeUsed = true;
@@ -184,7 +184,7 @@ LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts,
     }
   }
 
-  // 12, 13.
+  // The event reward, upgrade levels, event preparation, boost records and buff callbacks.
   EventLayerUnfilled(type, "ActivityUtils.InitActivityReward");
   GenerateManualConfig();
   PrepareActivity();
@@ -204,7 +204,7 @@ void LevelCollection::SetDeskBuffEndHook(std::function<void(DeskController*)> ho
 void LevelCollection::InitWorld() {
   WorldId = WorldIdOfRound(RoundIdOfLevel(LevelId));
   auto* worlds = WorldConfigManager::Instance();
-  // Mended: world 0 (no round holds the level) or one past the table.
+  // World 0 (no round holds the level) or one past the table: no world rows (logged).
   if (WorldId >= 1 && worlds->WorldConfigs && WorldId <= static_cast<int>(worlds->WorldConfigs->size()))
     WorldConfig = (*worlds->WorldConfigs)[WorldId - 1];
   if (!WorldConfig) {

@@ -130,7 +130,7 @@ int GameHelper::GetComboReward(const LevelCollection& level, int comboCount) {
   auto row = level.GetComboConfig(comboCount);
   if (!row) return 0;
   if (!level.WorldMapConfig) {
-    // Mended: a level without its world-map row pays no combo coins.
+    // A level without its world-map row pays no combo coins (logged).
     DebugUtil::LogError("[level] level {0} has no world-map row; combo {1} pays nothing", level.LevelId, comboCount);
     return 0;
   }

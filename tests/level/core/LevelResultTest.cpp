@@ -294,6 +294,24 @@ TEST_F(LevelResultTest, ChosenBoostsArePaidAndWorkOnlyWhenTheTakeSucceeds) {
   EXPECT_FALSE(level->LevelResult->UseSuperCookBoost);
 }
 
+TEST_F(LevelResultTest, AFreeBoostFromARunningUnlimitedBoostIsNotReportedAsUsed) {
+  StoreUIModel::Instance()->AddUnlimitedBoost(
+      StoreUIModel::UnlimitedBoostId(BoostTypeEnum::E_SupperCook), 3'600'000,
+      RMBI::ItemChangeReasonArgs(RMBI::BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL), false);
+  Give(BoostTypeEnum::E_DoubleProfit, 1);
+  auto level = Level(1011, {BoostTypeEnum::E_DoubleProfit}, {BoostTypeEnum::E_SupperCook});
+  const auto& info = GameBIManager::Instance()->LevelInfo;
+  EXPECT_EQ(info.boost_no_burn_infinite(), 1u);
+  EXPECT_EQ(info.boost_double_coins_infinite(), 0u) << "chosen, not given free";
+  ASSERT_TRUE(level->LevelResult->UseSuperCookBoost);
+  level->LevelResult->OnGameEnd();
+  level->LevelResult->SendEvent(true);
+  EXPECT_EQ(info.boost_no_burn(), 0u);
+  EXPECT_EQ(info.boost_double_coins(), 1u);
+  EXPECT_EQ(info.level_result(), "quit");
+  EXPECT_EQ(info.fail_reason(), "quit");
+}
+
 TEST_F(LevelResultTest, CookerExperienceGoesToThePickedUpgradesOfAWonLevel) {
   // Map 1 upgrades: 1 burger (food, rows at levels 0-2), 2 grill (area 11), ...
   auto& data = *Cook().UpgradeData->MapData(1);

@@ -10,6 +10,7 @@
 
 #include "DevViewTestSupport.h"
 #include "engine/anim/Skeleton.h"
+#include "level/pool/GameItemPool.h"
 
 namespace devviewtest {
 namespace {
@@ -289,6 +290,37 @@ TEST_F(CookComponentViewTest, TaggedPhaseSkeletonsPauseWithTheDeviceAndRestartWh
   ASSERT_TRUE(tagged->Tracks()->OnTrack(0));
   EXPECT_EQ(tagged->Tracks()->OnTrack(0)->Name(), "sizzle");
   EXPECT_FLOAT_EQ(tagged->Tracks()->OnTrack(0)->Seconds(), 0.f);
+}
+
+TEST_F(CookComponentViewTest, TheInstantBoostShowsTheEffectAtTheDeviceForHalfASecond) {
+  std::string row = kGrill;
+  row.insert(row.size() - 1, R"(, "ActionInstantCook": 1)");
+  Build({{"Grill", row}, {"Pan", kPan}});
+  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  GameItemPool* pool = GameItemPool::Instance();
+  pool->TryInit();
+  auto shownEffects = [pool] {
+    std::vector<engine::GameObject*> shown;
+    for (const auto& copy : pool->CloneMap[GamePrefabEnum::InstantCook])
+      if (copy && copy->ActiveSelf()) shown.push_back(copy.Get());
+    return shown;
+  };
+  ASSERT_FALSE(pool->CloneMap[GamePrefabEnum::InstantCook].empty());
+  ASSERT_TRUE(shownEffects().empty());
+
+  level->LevelResult->UseInstantBoost = true;
+  ASSERT_TRUE(Cook(1)->StartProcessRawFoodWork(101, false));  // the pan's row asks for no effect
+  Step(1, 0.1);
+  EXPECT_TRUE(shownEffects().empty());
+  ASSERT_TRUE(Cook(0)->StartProcessRawFoodWork(101, false));
+  Step(1, 0.1);
+  auto shown = shownEffects();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(engine::Approximately(shown[0]->transform()->Position(), Cook(0)->transform()->Position(), 1e-3f));
+  Run(0.3);
+  EXPECT_TRUE(shown[0]->ActiveSelf());
+  Run(0.4);
+  EXPECT_FALSE(shown[0]->ActiveSelf());
 }
 
 TEST_F(CookComponentViewTest, ADeviceWithOnlyItsNormalLevelNodeRunsItsWholeCycleWithoutViews) {

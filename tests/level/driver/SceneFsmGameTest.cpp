@@ -15,6 +15,7 @@
 #include "level/core/ComboManager.h"
 #include "level/core/GameConsts.h"
 #include "level/core/LevelResult.h"
+#include "level/helpers/GameHelper.h"
 #include "economy/store/StoreUIModel.h"
 #include "ui/UIManager.h"
 
@@ -290,9 +291,12 @@ TEST_F(SceneFsmGameTest, ALostLevelOffersMoreGuestsWhileTheCounterAllows) {
   GameStaticMemberManager::Instance()->SecondChanceBoostTime = GameCommonConst::C_MaxSecondChanceBoostTime;
   Lose();
   EXPECT_TRUE(Has(Take(), "windows.LevelFailed"));
-  // A new analytics record (entry or retry) restarts the count.
+  // A new analytics record (entry or retry) restarts the count and counts the entry.
+  GameStaticMemberManager::Instance()->IsRetryUINow = true;
   GameBIManager::Instance()->EnterLevel(1011, true);
   EXPECT_EQ(GameStaticMemberManager::Instance()->SecondChanceBoostTime, 0);
+  EXPECT_FALSE(GameStaticMemberManager::Instance()->IsRetryUINow);
+  EXPECT_EQ(GameHelper::GetLevelEnterTime(1011), 2);
   EXPECT_EQ(Energy(), 2);  // a loss gives nothing back
 }
 

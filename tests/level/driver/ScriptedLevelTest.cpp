@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "LevelDriverTest.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "level/core/ComboManager.h"
 #include "level/core/GameConsts.h"
@@ -24,11 +26,13 @@
 #include "level/desk/FoodComponent.h"
 #include "level/desk/PlateComponent.h"
 #include "level/pool/GameItemPool.h"
+#include "engine/Transform.h"
+#include "engine/render/BoxCollider2D.h"
 
 namespace leveldrivertest {
 namespace {
 
-constexpr int kBun = 101, kRawPatty = 102, kPatty = 103, kBurntPatty = 104, kBurger = 105;
+constexpr int kBun = 101, kRawPatty = 102, kPatty = 103, kBurntPatty = 104, kBurger = 105, kBunOnPlate = 199;
 constexpr int kGrillArea = 11, kPlateArea = 21, kPlate2Area = 22, kBunArea = 31;
 
 // Customers who each order one burger; whenever every waiting customer has a
@@ -49,6 +53,10 @@ class ScriptedCustomers : public RecordingCustomers {
     return {customer, 0, customer->transform()};
   }
   void ReserveOrderSlot(const FoodOrderMatch& match) override { match.customer->OrderController->AssignSlot(match.slot); }
+  void Tick(float dt) override {
+    RecordingCustomers::Tick(dt);
+    if (onTick) onTick();
+  }
   void ProvideFoodToMatch(const FoodOrderMatch& match, int foodId) override {
     waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), match.customer), waiting_.end());
     GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_ProvideFood, foodId, match.customer);
@@ -56,6 +64,7 @@ class ScriptedCustomers : public RecordingCustomers {
     ++served;
   }
   int served = 0;
+  std::function<void()> onTick;
 
  private:
   std::vector<Customer*> waiting_;
@@ -91,6 +100,29 @@ class ScriptedLevelTest : public LevelDriverTest {
     SceneFsmGame::SetServices(std::move(services));
     // What the loading scene prepares before a level.
     GameItemPool::Instance()->TryInit();
+    PatchSampleMap();
+  }
+
+  // Two gaps of the sample map's rows, filled in memory for the play: it has
+  // no raw-patty spot and its grill row waits for a start that no part gives,
+  // so the grill starts by itself once a raw patty is in and the script puts
+  // patties in as a raw-food spot's tap does; and its plates list the bun
+  // itself, which is no single-ingredient dish, so a "bun on a plate" dish is
+  // added and the bun plates start with it.
+  static void PatchSampleMap() {
+    auto set = MapConfigManager::Instance()->GetMapConfigSet(1);
+    ASSERT_TRUE(set && set->CookRegionConfigs && set->FoodConfigs && set->PlateRegionConfigs);
+    for (const auto& row : *set->CookRegionConfigs)
+      if (row->AreaId() == kGrillArea) row->AutoStart = 1;
+    auto dish = std::make_shared<Config::FoodConfig>();
+    dish->Id = kBunOnPlate;
+    dish->Name = std::string("BunOnPlate");
+    dish->Type = std::string("c");
+    dish->UnlockLevel = 1011;
+    dish->Ingredients = std::vector<int>{kBun};
+    set->FoodConfigs->push_back(dish);
+    for (const auto& row : *set->PlateRegionConfigs)
+      if (row->SupplyMaterials() == std::vector<int>{kBun}) row->SupplyMaterials = std::vector<int>{kBunOnPlate};
   }
 
   void Play(float speed = 1) {
@@ -108,7 +140,31 @@ class ScriptedLevelTest : public LevelDriverTest {
   PlateComponent* Plate() const { return dynamic_cast<PlateComponent*>(Desk()->GetAreaById(kPlateArea)); }
   PlateComponent* Plate2() const { return dynamic_cast<PlateComponent*>(Desk()->GetAreaById(kPlate2Area)); }
   FoodComponent* BunSpot() const { return dynamic_cast<FoodComponent*>(Desk()->GetAreaById(kBunArea)); }
-  int GrillFood() const { return Grill()->CurrentFoodConfig ? Grill()->CurrentFoodConfig->Id() : 0; }
+  // A raw-food spot's tap.
+  bool FeedGrill() const { return Desk()->AddAndShowRawFood(kRawPatty); }
+  // What the grill holds: its raw material while the first phase runs, then
+  // the output of the last phase it finished (0 when empty).
+  int GrillFood() const {
+    CookComponent* grill = Grill();
+    if (grill->PhaseIndex < 0) return 0;
+    if (grill->PhaseIndex == 0) return grill->CurrentFoodConfig ? grill->CurrentFoodConfig->Id() : 0;
+    const int done = grill->IsOverCooked ? 2 : grill->PhaseIndex;
+    const auto& formulas = grill->CurrentPhaseFormulaConfigs;
+    return done <= static_cast<int>(formulas.size()) && formulas[done - 1] ? formulas[done - 1]->OutPut() : 0;
+  }
+  // A player's tap in the middle of a touch area of the desk, routed by the desk.
+  void Tap(const std::string& area) {
+    for (engine::Transform* node : Desk()->ResponseAreas)
+      if (node->gameObject()->Name() == area) {
+        auto* box = node->gameObject()->GetComponent<engine::BoxCollider2D>();
+        ASSERT_NE(box, nullptr) << area;
+        const engine::Vector3 centre = box->bounds().center;
+        Desk()->DoCheckLickEvent({centre.x, centre.y});
+        RunLevelSeconds(0.5f);  // past the double-tap window
+        return;
+      }
+    FAIL() << "no touch area " << area;
+  }
 
   // Frame time in seconds of the level's clock at the current ratio.
   void RunLevelSeconds(float seconds) {
@@ -118,23 +174,22 @@ class ScriptedLevelTest : public LevelDriverTest {
 
   // Burgers on the first two plates: two buns, then a patty for each.
   void PrepareTwoBurgers() {
-    ASSERT_TRUE(BunSpot()->OnBtnClick(true));
-    ASSERT_TRUE(BunSpot()->OnBtnClick(true));
+    Tap("Bun");
+    Tap("Bun");
     for (int i = 0; i < 2; ++i) {
-      ASSERT_TRUE(Grill()->OnBtnClick(true));
+      ASSERT_TRUE(FeedGrill());
       RunLevelSeconds(5.1f);
       ASSERT_EQ(GrillFood(), kPatty);
-      ASSERT_TRUE(Grill()->OnBtnClick(true));
-      RunLevelSeconds(0.5f);
+      Tap("Grill");
     }
     ASSERT_EQ(Plate()->CurrentFoodId, kBurger);
     ASSERT_EQ(Plate2()->CurrentFoodId, kBurger);
   }
   // Serves the burger of `plate`; it lands within a second.
-  void Serve(PlateComponent* plate) {
+  void Serve(const std::string& plate) {
     const int before = scripted->served;
-    ASSERT_TRUE(plate->OnBtnClick(true));
-    RunLevelSeconds(1.0f);
+    Tap(plate);
+    RunLevelSeconds(0.5f);
     ASSERT_EQ(scripted->served, before + 1);
   }
 
@@ -146,7 +201,7 @@ TEST_F(ScriptedLevelTest, TheGrillCooksAndBurnsOnTime) {
   for (float speed : {1.0f, 2.0f}) {
     SCOPED_TRACE(speed);
     Play(speed);
-    ASSERT_TRUE(Grill()->OnBtnClick(true));
+    ASSERT_TRUE(FeedGrill());
     // Phase 1 of the grill row at level 0 lasts 5 s, phase 2 (burning) 6 s more.
     RunLevelSeconds(4.9f);
     EXPECT_EQ(GrillFood(), kRawPatty);
@@ -162,9 +217,21 @@ TEST_F(ScriptedLevelTest, TheGrillCooksAndBurnsOnTime) {
   }
 }
 
+TEST_F(ScriptedLevelTest, TheDeskTicksBeforeTheCustomers) {
+  Play();
+  ASSERT_TRUE(FeedGrill());
+  Frames(3);
+  const float before = Grill()->timeTick;
+  float seenByCustomers = -1;
+  scripted->onTick = [&] { seenByCustomers = Grill()->timeTick; };
+  Frames(1);
+  EXPECT_GT(Grill()->timeTick, before);
+  EXPECT_FLOAT_EQ(seenByCustomers, Grill()->timeTick);
+}
+
 TEST_F(ScriptedLevelTest, APausedGrillDoesNotCook) {
   Play();
-  ASSERT_TRUE(Grill()->OnBtnClick(true));
+  ASSERT_TRUE(FeedGrill());
   RunLevelSeconds(2);
   Bus()->Dispatch(GameEventConst::C_GamePause);
   RunLevelSeconds(10);
@@ -177,13 +244,15 @@ TEST_F(ScriptedLevelTest, APausedGrillDoesNotCook) {
 
 TEST_F(ScriptedLevelTest, ThePlateAssemblesABurger) {
   Play();
-  ASSERT_TRUE(BunSpot()->OnBtnClick(true));
-  RunLevelSeconds(0.5f);
-  EXPECT_EQ(Plate()->CurrentFoodId, kBun);
-  ASSERT_TRUE(Grill()->OnBtnClick(true));
-  RunLevelSeconds(5.1f);
-  ASSERT_TRUE(Grill()->OnBtnClick(true));
-  RunLevelSeconds(0.5f);
+  Tap("Bun");
+  EXPECT_EQ(Plate()->CurrentFoodId, kBunOnPlate);
+  // A patty must cook first: a raw one does not go onto a plate.
+  ASSERT_TRUE(FeedGrill());
+  Tap("Grill");
+  EXPECT_EQ(Plate()->CurrentFoodId, kBunOnPlate);
+  RunLevelSeconds(5);
+  ASSERT_EQ(GrillFood(), kPatty);
+  Tap("Grill");
   EXPECT_EQ(Plate()->CurrentFoodId, kBurger);
   EXPECT_TRUE(Grill()->IsIdle());
 }
@@ -196,11 +265,11 @@ TEST_F(ScriptedLevelTest, ServingRunsACombo_AndAWonLevelGivesItsEnergyBack) {
   while (Level()->LevelResult->CurrentScore < Level()->LevelResult->NeedScore && state->SceneTotalElapseTime() < 70) {
     PrepareTwoBurgers();
     if (HasFatalFailure()) return;
-    Serve(Plate());
+    Serve("Plate1");
     if (HasFatalFailure()) return;
     EXPECT_EQ(combo->CurrentComboCount(), 1);
     // The second serve comes within the countdown of the first.
-    Serve(Plate2());
+    Serve("Plate2");
     if (HasFatalFailure()) return;
     EXPECT_EQ(combo->CurrentComboCount(), 2);
     EXPECT_EQ(combo->MaxComboRecord(), 2);

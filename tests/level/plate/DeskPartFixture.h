@@ -57,6 +57,12 @@ enum Food : int {
   kTomato = 51,      // the salad's second part
   kPickle = 60,      // mergeable, but its spot is limited: no kind
   kLockedFood = 70,  // unlocked only at a later level
+  kSesameBun = 82,   // two hang points; hides the shadow once both show
+  kRings = 83,       // hides the top sesame half while on the dish
+  kShadow = 84,
+  kSesameDish = 85,
+  kSesameShadow = 86,
+  kSesameShadowRings = 87,
 };
 
 inline constexpr int kLevelId = 1001;
@@ -91,7 +97,14 @@ inline const char* kMapJson = R"({
   {"Id": 51, "Type": "ab"},
   {"Id": 52, "Type": "f", "Servable": 1},
   {"Id": 60, "Type": "c", "FoodHungPoint": "pickle"},
-  {"Id": 70, "Type": "c", "UnlockLevel": 5000}
+  {"Id": 70, "Type": "c", "UnlockLevel": 5000},
+  {"Id": 82, "Type": "c", "FoodHungPoint": "sesameTop,sesameBottom", "OrderPrefab": "burger",
+   "HideHungPoint": "bunShadow", "MatchLevelFoodId": 2, "BindExtraFoodIds": [3]},
+  {"Id": 83, "Type": "c", "FoodHungPoint": "rings", "OrderPrefab": "burger", "HideHungPoint": "sesameTop,ringsShadow"},
+  {"Id": 84, "Type": "c", "FoodHungPoint": "bunShadow", "OrderPrefab": "burger"},
+  {"Id": 85, "Type": "c", "Ingredients": [82], "FormulaId": 85, "OrderPrefab": "burger"},
+  {"Id": 86, "Type": "c", "Ingredients": [82, 84], "FormulaId": 86, "OrderPrefab": "burger"},
+  {"Id": 87, "Type": "c", "Ingredients": [82, 84, 83], "FormulaId": 87, "OrderPrefab": "burger"}
  ],
  "formula": [
   {"Id": 11, "OutPut": 11, "Ingredients": [1], "Priority": [3]},
@@ -105,10 +118,13 @@ inline const char* kMapJson = R"({
   {"Id": 21, "OutPut": 21, "Ingredients": [20], "Priority": [1]},
   {"Id": 90, "OutPut": 20, "Ingredients": [40], "Priority": [1]},
   {"Id": 91, "OutPut": 20},
+  {"Id": 85, "OutPut": 85, "Ingredients": [82], "Priority": [1]},
+  {"Id": 86, "OutPut": 86, "Ingredients": [82, 84], "Priority": [1, 1]},
+  {"Id": 87, "OutPut": 87, "Ingredients": [82, 84, 83], "Priority": [1, 1, 1]},
   {"Id": 92, "OutPut": 52, "Ingredients": [50, 51]}
  ],
  "trayareaconfigs": [
-  {"Id": 1, "AreaId": 201, "SupplyMaterials": [11, 16, 18, 21], "HungNode": "Plate1", "StaticSpritesBindArea": 202},
+  {"Id": 1, "AreaId": 201, "SupplyMaterials": [11, 16, 18, 21, 85], "HungNode": "Plate1", "StaticSpritesBindArea": 202},
   {"Id": 2, "AreaId": 202, "SupplyMaterials": [11, 21], "HungNode": "Tray1", "IsTrayDishFromCooker": true,
    "DependOnFoodNode": "cheeseSign", "DependOnFoodList": [3]},
   {"Id": 3, "AreaId": 203, "SupplyMaterials": [11], "HungNode": "Plate3"}
@@ -162,6 +178,10 @@ inline engine::GameObject* MakePlateNode(const std::string& name, engine::GameOb
     for (const char* point : {"bun", "patty", "cheese", "lettuce", "ketchup", "onion", "fries", "noketchup"})
       Variants(Node(point, scale));
     Node("cheeseSign", scale);
+    // Drawn on two hang points, at its level, the cheese's and the patty's.
+    for (const char* point : {"sesameTop", "sesameBottom"}) Variants(Node(point, scale), {"Level0_2_0", "Level1_2_0"});
+    Node("bunShadow", scale);
+    Node("rings", scale);
     Node("AnchorNode", level)->transform()->SetLocalPosition({0, 5, 0});
     Variants(Node("StaticSprites", level));
   }

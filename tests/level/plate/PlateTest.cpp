@@ -123,6 +123,33 @@ TEST_F(PlateTest, TheDishIsDrawnOnItsHangPointsAtTheFoodsLevels) {
   EXPECT_EQ(ShownChildren(Scale(plate)), (std::vector<std::string>{"layout", "noketchup"}));
 }
 
+TEST_F(PlateTest, HiddenHangPointsFollowTheDishsIngredientsAndTheirLinkedLevels) {
+  PlateComponent* plate = MakePlate();
+  auto shown = [&](std::initializer_list<const char*> names) {
+    std::vector<std::string> out;
+    for (const char* name : names)
+      if (HangPoint(plate, name)->ActiveSelf()) out.push_back(name);
+    return out;
+  };
+  ASSERT_EQ(Offer(plate, {kSesameBun}).back(), kSesameDish);
+  EXPECT_EQ(shown({"sesameTop", "sesameBottom", "bunShadow", "rings"}),
+            (std::vector<std::string>{"sesameTop", "sesameBottom"}));
+  EXPECT_EQ(ShownChildren(HangPoint(plate, "sesameTop")), (std::vector<std::string>{"Level0_2_0"}))
+      << "the variant names the food's level, its bound extra food's (cheese 2) and its linked food's (patty 0)";
+
+  Offer(plate, {kShadow});
+  ASSERT_EQ(plate->CurrentFoodId, kSesameShadow);
+  EXPECT_EQ(shown({"sesameTop", "sesameBottom", "bunShadow", "rings"}),
+            (std::vector<std::string>{"sesameTop", "sesameBottom"}))
+      << "both sesame halves show, so the shadow they cover is hidden";
+
+  Offer(plate, {kRings});
+  ASSERT_EQ(plate->CurrentFoodId, kSesameShadowRings);
+  EXPECT_EQ(shown({"sesameTop", "sesameBottom", "bunShadow", "rings"}),
+            (std::vector<std::string>{"sesameBottom", "bunShadow", "rings"}))
+      << "the rings hide the top half; with one half gone the shadow shows again";
+}
+
 TEST_F(PlateTest, KeepingHangNodesShowsTheSameNodesWithoutSwitchingShownOnesOff) {
   PlateComponent* normal = MakePlate(kPlateArea, "PlateA");
   Offer(normal, {kBun, kPatty});
