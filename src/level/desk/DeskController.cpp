@@ -41,6 +41,13 @@
 
 namespace Corvane {
 
+using CorvaneKit::Storage::StorageCook;
+using CorvaneKit::Storage::StorageManager;
+
+ILevelGuide* DeskController::LevelGuide = nullptr;
+
+namespace {
+
 // Mended faults and bad data are written to the engine's log (the SDK's
 // facade is silent in this build).
 struct DeskLog {
@@ -54,12 +61,6 @@ struct DeskLog {
     }
   }
 };
-using CorvaneKit::Storage::StorageCook;
-using CorvaneKit::Storage::StorageManager;
-
-ILevelGuide* DeskController::LevelGuide = nullptr;
-
-namespace {
 
 constexpr int kTouchArea = 45;
 constexpr int kProvideFood = 49;
