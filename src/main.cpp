@@ -41,6 +41,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "level/EnterGameParm.h"
+#include "level/SceneFsmGame.h"
 #include "net/APIManager.h"
 #include "net/Offline.h"
 #include "sdk/EventManager.h"

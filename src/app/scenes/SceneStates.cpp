@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/tween/Tween.h"
+#include "level/SceneFsmGame.h"
 #include "sdk/DebugUtil.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -176,4 +177,6 @@ void RegisterSceneStates() {
   SceneFsm::SetStateFactory(SceneType::World, [] { return std::make_unique<SceneFsmWorld>(); });
   SceneFsm::SetStateFactory(SceneType::UpgradeShop, [] { return std::make_unique<SceneFsmUpgradeShop>(); });
   SceneFsm::SetStateFactory(SceneType::Activity, [] { return std::make_unique<SceneFsmActivity>(); });
+  // The level's own state.
+  Corvane::SceneFsmGame::Register();
 }

@@ -52,5 +52,5 @@ class SceneFsmActivity : public FsmState<SceneFsm> {
   CorvaneKit::Storage::EActivityType ActivityType{};
 };
 
-// Registers the five states with SceneFsm (before the entry object wakes).
+// Registers the six states with SceneFsm (before the entry object wakes).
 void RegisterSceneStates();
