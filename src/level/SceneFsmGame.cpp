@@ -86,8 +86,10 @@ std::string LevelIdText(const LevelCollection* level) {
 SceneFsmGame::SceneFsmGame() = default;
 
 SceneFsmGame::~SceneFsmGame() {
-  // The bus outlives the state; listeners must go before it.
+  // The bus and the UI root outlive the state: its listeners and a set-up
+  // still waiting must go before it.
   RemoveListeners();
+  if (delayInit_.IsRunning() && UIRoot::HasInstance()) UIRoot::Instance()->StopRoutine(delayInit_);
 }
 
 void SceneFsmGame::Register() {
@@ -370,6 +372,8 @@ bool SceneFsmGame::TakeBoost(BoostTypeEnum type) {
   return LevelEconomy::UseBoost(static_cast<int>(type), LevelIdText(lvCollection.get()), rogueLike);
 }
 
+bool SceneFsmGame::HoldsBoost(BoostTypeEnum type) const { return LevelEconomy::BoostCount(static_cast<int>(type)) >= 1; }
+
 int SceneFsmGame::BoostDuration(BoostTypeEnum type) const { return LevelEconomy::BoostDuration(static_cast<int>(type)); }
 
 void SceneFsmGame::SubtractElapsed(float seconds) { sceneTotalElapseTime_ = std::max(0.0f, sceneTotalElapseTime_ - seconds); }
@@ -407,16 +411,17 @@ void SceneFsmGame::OnUseBoost(BoostTypeEnum boostType) {
       record.set_boost_more_time(record.boost_more_time() + 1);
       break;
     case BoostTypeEnum::E_SmallFood:
-      // The food boosts hand out first and take the boost after; a small food
-      // of the level's free cake costs nothing.
-      if (customers && customers->TryUseSmallFood()) {
+      // A food boost hands the food out first and is taken after; it is
+      // handed out only when one is held (or the level's free cake pays), so
+      // the take cannot fail after the effect.
+      if ((lvCollection->FreeSmallCake || HoldsBoost(boostType)) && customers && customers->TryUseSmallFood()) {
         if (!lvCollection->FreeSmallCake) TakeBoost(boostType);
         record.set_boost_candy_used(record.boost_candy_used() + 1);
       }
       if (hud) hud->RefreshFoodBoostUI();
       break;
     case BoostTypeEnum::E_BigFood:
-      if (customers && customers->UseBigFood()) {
+      if (HoldsBoost(boostType) && customers && customers->UseBigFood()) {
         TakeBoost(boostType);
         record.set_boost_cake_used(record.boost_cake_used() + 1);
       }

@@ -112,6 +112,7 @@ class SceneFsmGame : public FsmState<SceneFsm> {
   void SubtractElapsed(float seconds);
   void SpendLevelEnergy();
   bool TakeBoost(BoostTypeEnum type);
+  bool HoldsBoost(BoostTypeEnum type) const;
   int BoostDuration(BoostTypeEnum type) const;
 
   float sceneTotalElapseTime_ = 0;
