@@ -185,18 +185,21 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
   }
   LevelCollection* level = lvCollection.get();
   level->SceneFsmGame = this;
+  MakeCustomersAndCombo(level);
   level->HasUnUpgradeCookerFood = p.HasUnUpgradeCookerFood;
 
   GameItemPool* pool = GameItemPool::Instance();
   pool->PreloadGameScene(level->MapId, level->ActivityType);
   if (Is(level->ActivityType, EActivityType::OPS_EVENT_TYPE_ROGUELIKE)) EventLayerSeam("ActivityUtils.InitBuff");
+  BindDesk(level, pool->GetDeskController());
   IGameUIController* hud = pool->GetGameUIController();
   if (!hud && Services().gameUIController) hud = Services().gameUIController();
-  BuildLevelParts(level, pool->GetDeskController(), hud);
+  BindHud(level, hud);
   pool->PreloadGame(level);
   pool->PreloadSubScene(level->ActivityType);
   PlayMapMusic();
   UpdateMapBg();
+  MakeRobot(level);
 
   if (!Is(level->ActivityType, EActivityType::OPS_EVENT_TYPE_ROGUELIKE))
     LevelEconomy::CostPlayEnergy(1, LevelIdText(level));  // the play button checked the energy
@@ -210,9 +213,8 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
   isInit = true;
 }
 
-// Creates the customers, combo counter and robot of `level` and binds its
-// desk and HUD, in the order the parts expect.
-void SceneFsmGame::BuildLevelParts(LevelCollection* level, DeskController* desk, IGameUIController* hud) {
+// The per-level parts, made and bound in the order each caller needs.
+void SceneFsmGame::MakeCustomersAndCombo(LevelCollection* level) {
   if (Services().makeCustomerManager) customerManager_ = Services().makeCustomerManager();
   if (!customerManager_) app::WarnSeamUnfilled("LevelDriverServices.makeCustomerManager", "the level has no customers");
   level->CustomerMgr = customerManager_.get();
@@ -220,15 +222,23 @@ void SceneFsmGame::BuildLevelParts(LevelCollection* level, DeskController* desk,
   comboManager_ = std::make_unique<ComboManager>();
   level->ComboMgr = comboManager_.get();
   comboManager_->Init(level);
+}
 
+void SceneFsmGame::BindDesk(LevelCollection* level, DeskController* desk) {
   level->DeskCtr = desk;
   DeskController::LevelGuide = Services().deskGuide;
   if (desk) desk->Init(level);
   else engine::Debug::LogError("SceneFsmGame: the level has no desk (map layout missing)");
+}
+
+void SceneFsmGame::BindHud(LevelCollection* level, IGameUIController* hud) {
   level->GameUICtr = hud;
   if (hud) hud->Init(level);
   else app::WarnSeamUnfilled("GameItemPool.GameUIController", "the level has no HUD");
+}
 
+void SceneFsmGame::MakeRobot(LevelCollection* level) {
+  robotController.reset();
   if (Services().makeRobot) robotController = Services().makeRobot();
   if (robotController) robotController->Init(level);
   else app::WarnSeamUnfilled("LevelDriverServices.makeRobot", "the level has no auto-play robot");
@@ -624,13 +634,16 @@ void SceneFsmGame::SwitchScene(EActivityType activityType) {
   LevelCollection* sub = lvCollection.get();
   if (auto* desk = pool->SubSceneDeskObject()) desk->SetActive(true);
   if (auto* hud = pool->SubSceneGameUIObject()) hud->SetActive(true);
+  BindDesk(sub, pool->GetSubSceneDeskController());
   sub->SceneFsmGame = this;
-  BuildLevelParts(sub, pool->GetSubSceneDeskController(), pool->GetSubSceneGameUIController());
+  MakeCustomersAndCombo(sub);
+  BindHud(sub, pool->GetSubSceneGameUIController());
   UpdateMapBg();
   pool->SubScenePreloadGame(sub);
   if (sub->WorldMapConfig && !sub->WorldMapConfig->MapMusic().empty() &&
       !sub->WorldMapConfig->MapActivityMusic().empty())
     AudioManager::PlayMusic(sub->WorldMapConfig->MapMusic() + "/" + sub->WorldMapConfig->MapActivityMusic(), true);
+  MakeRobot(sub);
   if (ICustomerManager* customers = sub->CustomerMgr) customers->ForceProduceCustomer(1);
 }
 
@@ -682,9 +695,7 @@ void SceneFsmGame::RecoverScene() {
   pool->ExitFromSubScene(lvCollection.get());
   PlayMapMusic();
   reverseRobot_.reset();
-  robotController.reset();
-  if (Services().makeRobot) robotController = Services().makeRobot();
-  if (robotController) robotController->Init(lvCollection.get());
+  MakeRobot(lvCollection.get());
 }
 
 // ---- map look and sound ----------------------------------------------------------------

@@ -97,7 +97,10 @@ class SceneFsmGame : public FsmState<SceneFsm> {
   void TickParts(float d);
   void AddListeners();
   void RemoveListeners();
-  void BuildLevelParts(LevelCollection* level, DeskController* desk, IGameUIController* hud);
+  void MakeCustomersAndCombo(LevelCollection* level);
+  void BindDesk(LevelCollection* level, DeskController* desk);
+  void BindHud(LevelCollection* level, IGameUIController* hud);
+  void MakeRobot(LevelCollection* level);
   void CheckBoostBuffState(const EnterGameParm& p);
   void SendBiEvent(int levelId);
   void ParseWinStreakBI();

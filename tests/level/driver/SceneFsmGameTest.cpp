@@ -113,6 +113,8 @@ TEST_F(SceneFsmGameTest, NothingRunsBeforeTheDeferredSetUp) {
   EXPECT_EQ(Energy(), 3);
   Step();
   EXPECT_TRUE(state->IsInit());
+  // Customers first, the HUD once the desk is built, the robot last.
+  EXPECT_THAT(Take(), ElementsAre("customers.Init", "hud.Init", "robot.Init"));
   EXPECT_EQ(Energy(), 2);
   EXPECT_EQ(Cook().LevelFailTimes.Get(), 1);
 }
