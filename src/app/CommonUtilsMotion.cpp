@@ -29,8 +29,13 @@ namespace {
 
 constexpr const char* kDoScaleTag = "DoScale";
 
-std::map<std::string, engine::Vector3>& DoScaleMap() {
-  static std::map<std::string, engine::Vector3> map;
+// The resting scale of a pulse under way, and the node it belongs to.
+struct DoScaleRest {
+  engine::Ref<engine::Transform> node;
+  engine::Vector3 scale;
+};
+std::map<std::string, DoScaleRest>& DoScaleMap() {
+  static std::map<std::string, DoScaleRest> map;
   return map;
 }
 std::map<std::string, engine::Tween>& DoScaleTweenerMap() {
@@ -102,19 +107,25 @@ void DoScale(engine::Transform* transform, const std::string& doScaleKey, bool c
     objects.push_back(transform);
   for (engine::Transform* t : objects) {
     std::string key = DoScaleKeyOf(t, doScaleKey);
+    // Only a pulse of this node still under way (growing or shrinking back)
+    // restores its resting scale; the entry of a finished pulse, or of a
+    // destroyed node whose names a new node reuses, is stale.
+    bool running = false;
     if (auto it = DoScaleTweenerMap().find(key); it != DoScaleTweenerMap().end()) {
+      running = it->second.Alive();
       it->second.Kill(false);
       DoScaleTweenerMap().erase(it);
     }
     if (auto it = DoScaleMap().find(key); it != DoScaleMap().end()) {
-      t->SetLocalScale(it->second);
+      if (running && it->second.node.Get() == t) t->SetLocalScale(it->second.scale);
       DoScaleMap().erase(it);
     }
     engine::Vector3 s = t->LocalScale();
-    DoScaleMap()[key] = s;
     engine::Ref<engine::Transform> ref(t);
-    DoScaleTweenerMap()[key] = engine::ScaleTo(t, s * 1.1f, 0.08f).WhenDone([ref, s] {
-      if (engine::Transform* tr = ref.Get()) engine::ScaleTo(tr, s, 0.08f);
+    DoScaleMap()[key] = {ref, s};
+    DoScaleTweenerMap()[key] = engine::ScaleTo(t, s * 1.1f, 0.08f).WhenDone([ref, s, key] {
+      // The way back is part of the pulse: a new pulse stops it too.
+      if (engine::Transform* tr = ref.Get()) DoScaleTweenerMap()[key] = engine::ScaleTo(tr, s, 0.08f);
     });
   }
 }

@@ -9,6 +9,7 @@
 #include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "app/Seam.h"
 #include "app/Singleton.h"
 #include "config/MapTables.h"
 #include "engine/GameObject.h"
@@ -31,6 +32,8 @@
 
 namespace Corvane {
 
+namespace {
+
 // Mended faults and bad data are written to the engine's log (the SDK's
 // facade is silent in this build).
 struct DeskLog {
@@ -45,10 +48,7 @@ struct DeskLog {
   }
 };
 
-namespace {
-
 // Tutorial trigger types raised by a device.
-constexpr int kLevelFailed = 2;
 constexpr int kAreaWorkFinished = 21;
 constexpr int kAreaWorkStart = 22;
 constexpr int kFoodDone = 31;

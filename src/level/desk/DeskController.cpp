@@ -41,6 +41,13 @@
 
 namespace Corvane {
 
+using CorvaneKit::Storage::StorageCook;
+using CorvaneKit::Storage::StorageManager;
+
+ILevelGuide* DeskController::LevelGuide = nullptr;
+
+namespace {
+
 // Mended faults and bad data are written to the engine's log (the SDK's
 // facade is silent in this build).
 struct DeskLog {
@@ -54,12 +61,6 @@ struct DeskLog {
     }
   }
 };
-using CorvaneKit::Storage::StorageCook;
-using CorvaneKit::Storage::StorageManager;
-
-ILevelGuide* DeskController::LevelGuide = nullptr;
-
-namespace {
 
 constexpr int kTouchArea = 45;
 constexpr int kProvideFood = 49;
@@ -156,6 +157,8 @@ void DeskController::InitResponseAreas() {
   ResponseRoot->gameObject()->SetActive(false);
 }
 
+// A desk bound again (a sub-scene desk, each time its level switches to it)
+// reuses the parts already on its nodes rather than stacking new ones.
 void DeskController::InitFood() {
   const auto& rows = LevelCollection->MapConfigSet.FoodRegionConfigs;
   if (!rows) return;
@@ -163,7 +166,7 @@ void DeskController::InitFood() {
     if (!row) continue;
     engine::Transform* node = FindNode(row->HungNode());
     if (!node) continue;
-    auto* food = node->gameObject()->AddComponent<FoodComponent>();
+    auto* food = node->gameObject()->GetOrAddComponent<FoodComponent>();
     food->Init(row, LevelCollection);
     FoodComponents.push_back(food);
   }
@@ -176,7 +179,7 @@ void DeskController::InitPlate() {
     if (!row) continue;
     engine::Transform* node = FindNode(row->HungNode());
     if (!node) continue;
-    auto* plate = node->gameObject()->AddComponent<PlateComponent>();
+    auto* plate = node->gameObject()->GetOrAddComponent<PlateComponent>();
     plate->Init(row, LevelCollection);
     PlateComponents.push_back(plate);
   }
@@ -207,7 +210,7 @@ void DeskController::InitCook() {
     if (!row) continue;
     engine::Transform* node = FindNode(row->HungNode());
     if (!node) continue;
-    auto* cook = node->gameObject()->AddComponent<CookComponent>();
+    auto* cook = node->gameObject()->GetOrAddComponent<CookComponent>();
     CookComponents.push_back(cook);
     cook->Init(row, LevelCollection, false);
   }

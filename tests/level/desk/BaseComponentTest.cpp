@@ -103,6 +103,22 @@ TEST_F(BaseComponentTest, QuickTapsRestartFromTheRestingScaleNeverFromAnEnlarged
   EXPECT_FLOAT_EQ(TaggedScale(), 2.f);
 }
 
+TEST_F(BaseComponentTest, APulseCutShortByItsNodesEndLeavesNoRestingScaleForANewNodeOfTheSameNames) {
+  part->OnBtnClick(true);
+  Step(2, 0.02);
+  engine::GameObject* desk = part->gameObject()->transform()->Parent()->gameObject();
+  engine::DestroyImmediate(part->gameObject());
+  auto* node = engine::GameObject::Create("Grill", desk);
+  auto* picture = engine::GameObject::Create("Picture", node);
+  picture->SetTag("DoScale");
+  picture->transform()->SetLocalScale({3, 3, 3});
+  auto* again = node->AddComponent<PlainPart>();
+  again->BaseAreaId = 7;
+  again->OnBtnClick(true);
+  Step(15, 0.02);
+  EXPECT_FLOAT_EQ(picture->transform()->LocalScale().x, 3.f);
+}
+
 TEST_F(BaseComponentTest, AHiddenTaggedNodeDoesNotPulse) {
   tagged->SetActive(false);
   part->OnBtnClick(true);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DeskTestSupport.h"
+#include "analytics/GameBIManager.h"
 #include "engine/Log.h"
 
 namespace desktest {
@@ -99,6 +100,7 @@ TEST_F(CookComponentTest, AGrillCooksWaitsToBeTurnedAndBurnsOnTime) {
   EXPECT_TRUE(grill->IsOverCooked);
   EXPECT_EQ(level->LevelResult->TriggeredFailedType, GameFailedTypeEnum::E_Burnt);
   EXPECT_EQ(listener->ends, 1);  // no tutorial: the failure ends the level itself
+  EXPECT_EQ(GameBIManager::Instance()->LevelInfo.food_burn(), 1u);
 
   // A burnt food refuses taps; only a double tap takes it.
   EXPECT_FALSE(grill->Precheck_OnBtnClick());
@@ -204,6 +206,7 @@ TEST_F(CookComponentTest, ADoubleTapOnTheDeskThrowsABurntFoodAndWithThrowFailsTh
   EXPECT_EQ(level->LevelResult->TriggeredFailedType, GameFailedTypeEnum::E_Drop);
   ASSERT_EQ(guide.failures.size(), 1u);
   EXPECT_EQ(guide.failures[0], (std::array<int, 3>{1, 101, 10}));
+  EXPECT_EQ(GameBIManager::Instance()->LevelInfo.food_throw(), 1u);
   Run(1);  // the thrown copy's shrink runs out without trouble
 }
 
@@ -224,6 +227,24 @@ TEST_F(CookComponentTest, APanServesItsDoneFoodToACustomerThroughTheDesk) {
   EXPECT_FALSE(desk->IfHasFoodFlying());
   ASSERT_EQ(customers.landed.size(), 1u);
   EXPECT_EQ(customers.landed[0], (std::pair<int, int>{0, 102}));
+}
+
+TEST_F(CookComponentTest, ATutorialThatForbidsTheFoodOnTheAreaKeepsItOnThePan) {
+  RecordingGuide guide;
+  guide.allowServe = false;
+  DeskController::LevelGuide = &guide;
+  Build({{"Pan", kPan}});
+  CookComponent* pan = Cook(0);
+  desk->AddAndShowRawFood(101);
+  Run(2.2);
+  customers.Want({102});
+  EXPECT_FALSE(pan->Precheck_OnBtnClick());
+  EXPECT_FALSE(pan->OnBtnClick(false));
+  EXPECT_EQ(pan->PhaseIndex, 1);
+  EXPECT_FALSE(customers.reserved[0]);
+  guide.allowServe = true;
+  EXPECT_TRUE(pan->OnBtnClick(false));
+  EXPECT_TRUE(customers.reserved[0]);
 }
 
 TEST_F(CookComponentTest, ADoneFoodOfAServingPanMayBeThrownAndFailsALevelWithThrow) {

@@ -58,6 +58,18 @@ TEST_F(DeskControllerTest, SetUpFindsItsRootsAndLinksTriggeredDevices) {
   EXPECT_EQ(desk->ResponseMap.at("Grill"), Cook(0));
 }
 
+TEST_F(DeskControllerTest, BindingTheDeskAgainReusesThePartsOnItsNodes) {
+  Build();
+  desk->AddAndShowRawFood(101);
+  desk->Init(level.get());
+  ASSERT_EQ(desk->CookComponents.size(), 2u);
+  EXPECT_EQ(Cook(0)->gameObject()->GetComponents<CookComponent>().size(), 1u);
+  EXPECT_EQ(desk->ResponseMap.size(), 2u);
+  EXPECT_EQ(desk->ResponseAreas.size(), 2u);
+  Tap(100, 100);
+  EXPECT_EQ(desk->LastClickArea, "Grill");
+}
+
 TEST_F(DeskControllerTest, ATapOnADevicePassesToItsTriggeredDevicesWithoutLoopingOnItself) {
   Build();
   desk->AddAndShowRawFood(101);

@@ -218,6 +218,31 @@ TEST_F(WorkAnimationTest, ASpoonVisitRunningWhenTheOnlyOtherRunningDeviceStartsK
   EXPECT_TRUE(std::isfinite(spoon->CurrentLeftTime));
 }
 
+TEST_F(WorkAnimationTest, WhenTheSpoonMovesOnThePotItLeftIsSilentEvenIfTheVisitEndedWhileStirring) {
+  const std::string sound = R"(, "AudioWork": "sfx_stew")";
+  Build({{"PotA", Machine(3, 11, "PotA", 6, "Spoon", 2, sound)}, {"PotB", Machine(6, 15, "PotB", 6, "Spoon", 2, sound)}},
+        [&] {
+          // Clips shorter than a frame: the visit's steps lag behind its time.
+          auto* node = Ensure(deskGo, "Spoon/Normal/Level0");
+          AddAnimator(node, kFigureClips, 0.05f);
+          std::filesystem::create_directories(root / "Audios" / "Sound");
+          std::ofstream(root / "Audios" / "Sound" / "sfx_stew.json") << R"({"length": 2})";
+        });
+  auto* spoon = Anim<SpoonAnimComponent>();
+  ASSERT_NE(spoon, nullptr);
+  Cook(0)->StartWork();
+  Cook(1)->StartWork();
+  ASSERT_EQ(spoon->currnetAnimIndex, 0);
+  bool stirredA = false;
+  for (int frame = 0; frame < 60 && spoon->currnetAnimIndex == 0; ++frame) {
+    Step(1, 0.1);
+    stirredA = stirredA || Cook(0)->WorkSoundId != -1;
+  }
+  ASSERT_TRUE(stirredA);
+  ASSERT_EQ(spoon->currnetAnimIndex, 1);
+  EXPECT_EQ(Cook(0)->WorkSoundId, -1);
+}
+
 TEST_F(WorkAnimationTest, TheBottleAndCupSharesItsTimeByTheCupsRemainingTimesAndVisitsThemInTurn) {
   ClipRecorder* figure = nullptr;
   ClipRecorder* cupA = nullptr;

@@ -87,6 +87,20 @@ engine::GameObject* AnimComponent::ChooseViewSet() {
   return CookComponentView::ChooseViewSet(gameObject(), IsSuperCookActive(), Level);
 }
 
+void AnimComponent::SetUpFigure(bool animatorOnLevelNode) {
+  engine::GameObject* levelNode = ChooseViewSet();
+  if (!levelNode) {
+    engine::Debug::LogWarning("AnimComponent: work animation \"" + AnimNodeName +
+                              "\" has no \"Normal\" view set with a level node");
+  }
+  engine::GameObject* holder = animatorOnLevelNode && levelNode ? levelNode : gameObject();
+  Animator = holder->GetComponent<engine::Animator>();
+  if (!Animator) {
+    engine::Debug::LogWarning("AnimComponent: work animation \"" + AnimNodeName +
+                              "\" has no animator; it moves without clips");
+  }
+}
+
 bool AnimComponent::IsInstantCookActive() const { return CookComponentView::IsInstantCookActive(LevelCollection); }
 bool AnimComponent::IsSuperCookActive() const { return CookComponentView::IsSuperCookActive(LevelCollection); }
 

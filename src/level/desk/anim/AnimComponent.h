@@ -69,6 +69,9 @@ class AnimComponent : public BaseComponent {
   void PlayClip(const std::string& suffix, bool fromStart = true);
   // Shows the "Normal"/"Ultra" set by the no-burn boost and its "Level" + Level node.
   engine::GameObject* ChooseViewSet();
+  // Chooses the view set and finds the figure's animator on the component's
+  // node (or on the shown level node); what is missing is logged and skipped.
+  void SetUpFigure(bool animatorOnLevelNode);
   bool IsInstantCookActive() const;
   bool IsSuperCookActive() const;
   // The remaining work time of a listed device (0 for a missing one).

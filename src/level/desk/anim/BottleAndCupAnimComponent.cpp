@@ -108,8 +108,7 @@ void BottleAndCupAnimComponent::TryInit(CookComponent* cook, Corvane::LevelColle
   DefaultPos = transform()->Position();
   LevelCollection = levelCollection;
   Level = level;
-  ChooseViewSet();
-  Animator = gameObject()->GetComponent<engine::Animator>();
+  SetUpFigure(false);
   ClipList.clear();
   IsInit = true;
 }

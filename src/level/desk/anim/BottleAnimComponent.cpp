@@ -5,7 +5,6 @@
 #include "app/CommonUtilsDeferred.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/anim/Animator.h"
 
 namespace Corvane {
 
@@ -15,8 +14,7 @@ void BottleAnimComponent::TryInit(CookComponent* cook, Corvane::LevelCollection*
   DefaultPos = transform()->Position();
   LevelCollection = levelCollection;
   Level = level;
-  ChooseViewSet();
-  Animator = gameObject()->GetComponent<engine::Animator>();
+  SetUpFigure(false);
   IsInit = true;
 }
 

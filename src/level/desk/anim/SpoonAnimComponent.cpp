@@ -24,8 +24,7 @@ void SpoonAnimComponent::TryInit(CookComponent* cook, Corvane::LevelCollection* 
   DefaultPos = transform()->Position();
   LevelCollection = levelCollection;
   Level = level;
-  engine::GameObject* levelNode = ChooseViewSet();
-  Animator = levelNode ? levelNode->GetComponent<engine::Animator>() : gameObject()->GetComponent<engine::Animator>();
+  SetUpFigure(true);
   SetUpClips();
   IsInit = true;
 }
@@ -107,6 +106,8 @@ void SpoonAnimComponent::StartVisit(int index) {
     Reset();
     return;
   }
+  // A visit cut short while stirring would leave the pot it leaves sounding.
+  SwitchSound(kSoundStop);
   PlayedIndexList.push_back(index);
   currnetAnimIndex = index;
   SpoonAnimState from = SpoonAnimState::Fly;

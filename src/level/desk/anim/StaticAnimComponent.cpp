@@ -1,7 +1,6 @@
 #include "level/desk/anim/StaticAnimComponent.h"
 
 #include "engine/GameObject.h"
-#include "engine/anim/Animator.h"
 
 namespace Corvane {
 
@@ -11,8 +10,7 @@ void StaticAnimComponent::TryInit(CookComponent* cook, Corvane::LevelCollection*
   if (IsInit) return;
   LevelCollection = levelCollection;
   Level = level;
-  ChooseViewSet();
-  Animator = gameObject()->GetComponent<engine::Animator>();
+  SetUpFigure(false);
   IsInit = true;
 }
 
