@@ -297,10 +297,10 @@ void SceneFsmGame::Update(float deltaTime) {
 }
 
 void SceneFsmGame::TickParts(float d) {
-  LevelCollection* level = lvCollection.get();
-  level->Tick(d);
+  lvCollection->Tick(d);
   // A part may end or replace the level from inside its tick (a bus event);
   // the rest of the frame then ticks the level that is current.
+  if (!lvCollection) return;
   if (DeskController* desk = lvCollection->DeskCtr) desk->Tick(d);
   if (ICustomerManager* customers = lvCollection->CustomerMgr) customers->Tick(d);
   if (IGameUIController* hud = lvCollection->GameUICtr) hud->Tick(d);
