@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the game's main job: the loopback game server on a
-# free port of 127.0.0.1, and the game pointed at it. Extra arguments go to
-# `game` (default: --seconds 8).
+# free port of 127.0.0.1 serving the API and the built asset bundles, and the
+# game pointed at it, tapping Play on its login screen. Extra arguments go to
+# `game` (default: --seconds 12 --play).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$ROOT/scripts/setup.sh"
-bash "$ROOT/scripts/build.sh" release --target game game_server
-if [ $# -eq 0 ]; then set -- --seconds 8; fi
+bash "$ROOT/scripts/build.sh" release --target game game_server game_bundles
+if [ $# -eq 0 ]; then set -- --seconds 12 --play; fi
 for arg in "$@"; do
   if [ "$arg" = "--help" ] || [ "$arg" = "-h" ]; then exec "$ROOT/build/release/src/game" --help; fi
 done
@@ -16,6 +17,7 @@ mkdir -p "$PLAY"
 SERVER_LOG="$PLAY/game_server.log"
 "$ROOT/build/release/tools/game_server/game_server" \
   --settings "$ROOT/tools/game_server/settings.example.json" --port 0 --db "$PLAY/game_server.sqlite" \
+  --resources "$ROOT/build/release/bundles" \
   >"$SERVER_LOG" 2>&1 &
 SERVER_PID=$!
 trap 'kill "$SERVER_PID" 2>/dev/null || true; wait "$SERVER_PID" 2>/dev/null || true' EXIT
@@ -32,5 +34,6 @@ echo "play: game server listening on 127.0.0.1:$PORT (log: $SERVER_LOG)"
 
 # Point the game's development settings at this server.
 OVERRIDE="$PLAY/settings.override.json"
-printf '{ "API_Server_URL_Beta": "http://127.0.0.1:%s" }\n' "$PORT" >"$OVERRIDE"
+printf '{ "API_Server_URL_Beta": "http://127.0.0.1:%s", "Res_Server_URL_Beta": "http://127.0.0.1:%s/res/" }\n' \
+  "$PORT" "$PORT" >"$OVERRIDE"
 GAME_SECRETS="$OVERRIDE" "$ROOT/build/release/src/game" --data "$PLAY/data" "$@"

@@ -1,6 +1,7 @@
-// The game's executable: starts the engine headless, boots the parts of the
-// game that exist (settings, save, analytics, network, account), loads the
-// first scene, logs in and runs the frame loop in real time.
+// The game's executable: starts the engine headless, opens the preferences,
+// loads the first scene, whose entry object boots the game (save, language,
+// account, UI root) and enters the loading scene, and runs the frame loop in
+// real time. A status line shows each scene state and loading step.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,10 +11,12 @@
 
 #include "account/AccountEvents.h"
 #include "account/AccountManager.h"
+#include "account/LoginController.h"
 #include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
 #include "app/SceneFsm.h"
 #include "app/settings/ConfigurationController.h"
+#include "assets/loading/LoadingController.h"
 #include "config/ConfigHubHooks.h"
 #include "config/ConfigHubManager.h"
 #include "config/ConfigLoader.h"
@@ -32,11 +35,13 @@
 #include "engine/Threads.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Selectable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "level/EnterGameParm.h"
 #include "level/SceneFsmGame.h"
-#include "level/pool/GameItemPool.h"
 #include "net/APIManager.h"
 #include "net/Offline.h"
 #include "sdk/EventManager.h"
@@ -47,6 +52,7 @@
 #include "storage/StorageProfileEvents.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/NoticeController.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/UIServices.h"
 
@@ -65,12 +71,13 @@ void PrintHelp() {
       "                    (default: until the game quits)\n"
       "  --scene NAME      first scene to load (default: %s); \"game\" plays the\n"
       "                    first level of the sample map\n"
-      "  --level ID        play the level ID of the sample map\n"
+      "  --level ID        boot, then play the level ID of the sample map from the login screen\n"
       "  --resources DIR   folder of the built-in resources\n"
       "  --data DIR        folder for the player's saved data\n"
       "  --offline         no network traffic at all: no login, sync, upload or push\n"
       "  --snapshot PATH   write the last frame as a PNG picture at exit\n"
-      "  --show NAME       open a shared window with sample contents after boot (notice, reward)\n"
+      "  --show NAME       open a shared window with sample contents on the login screen (notice, reward)\n"
+      "  --play            tap Play on the login screen (as a player would)\n"
       "  --window          show the frames in a window; the mouse is the finger,\n"
       "                    Escape the back button\n"
       "  --help            show this text\n"
@@ -89,11 +96,20 @@ const char* StatusText(LoginStatus status) {
   return "?";
 }
 
+void ShowSampleWindow(const std::string& name);
+
 // Prints a line whenever the login state or the save's versions move, so a
 // player at the terminal sees the login and the profile sync happen.
 class BootMonitor : public engine::Behaviour {
  public:
+  // Test tools run once the login screen shows.
+  std::string show;
+  bool play = false;
+  // A level to enter from the login screen (0: none).
+  int level = 0;
+
   void Update() override {
+    ReportScene();
     AccountManager* account = AccountManager::Instance();
     StorageManager* storage = StorageManager::Instance();
     LoginStatus status = account->GetLoginStatus();
@@ -120,6 +136,67 @@ class BootMonitor : public engine::Behaviour {
   }
 
  private:
+  void ReportScene() {
+    SceneFsm* fsm = SceneFsm::mInstance.Get();
+    if (!fsm) return;
+    // Energy refills by server time from the first frame of the booted game on.
+    if (!energyStarted_) Corvane::EnergyModel::Instance();
+    energyStarted_ = true;
+    const auto& steps = LoadingController::RunSteps();
+    for (; reportedSteps_ < steps.size(); ++reportedSteps_) Print("loading: %s", steps[reportedSteps_].c_str());
+    if (steps.size() < reportedSteps_) reportedSteps_ = 0;  // a new loading run
+    const SceneType scene = fsm->GetCurrSceneType();
+    const std::string& active = engine::SceneManager::ActiveSceneName();
+    if (scene == lastScene_ && active == lastActive_) return;
+    lastScene_ = scene;
+    lastActive_ = active;
+    Print("scene state %s (%s)", SceneName(scene), active.c_str());
+    if (scene == SceneType::Login && active == "LoginScene") OnLoginScreen();
+  }
+
+  void OnLoginScreen() {
+    if (!show.empty()) ShowSampleWindow(show);
+    show.clear();
+    if (level > 0) EnterLevel(level);
+    else if (play) StartRoutine(TapPlay());
+    play = false;
+    level = 0;
+  }
+
+  // Test tool: into a level through the loading scene, as the level-play button does.
+  static void EnterLevel(int levelId) {
+    Corvane::EnterGameParm parm;
+    parm.LevelID = levelId;
+    Print("playing level %d", levelId);
+    SceneFsm::mInstance->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
+  }
+
+  // Waits for the cover to go, then taps the Play button at its screen place.
+  engine::Routine TapPlay() {
+    for (int i = 0; i < 600; ++i) {
+      auto* login = Corvane::UIManager::Instance()->GetUIWindow<LoginController>("Common/Login");
+      auto* cover = Corvane::UIRoot::Instance()->mUILoading.Get();
+      if (login && login->PlayButton() && !(cover && cover->ActiveSelf())) {
+        const engine::Rect r = engine::ScreenBounds(login->PlayButton()->gameObject()->rectTransform());
+        Print("tapping Play");
+        engine::Input::InjectTap({r.x + r.width / 2, r.y + r.height / 2});
+        co_return;
+      }
+      co_await engine::NextFrame{};
+    }
+    Print("no Play button to tap");
+  }
+
+  static const char* SceneName(SceneType type) {
+    static const char* const names[] = {"none", "Loading", "World", "UpgradeShop", "Game", "Login", "Activity"};
+    const auto i = static_cast<size_t>(type);
+    return i < std::size(names) ? names[i] : "?";
+  }
+
+  bool energyStarted_ = false;
+  SceneType lastScene_ = SceneType::Non;
+  std::string lastActive_;
+  size_t reportedSteps_ = 0;
   LoginStatus lastStatus_ = LoginStatus::LOGOUT;
   uint64_t lastSaved_ = 0;
   uint64_t lastAck_ = 0;
@@ -140,36 +217,13 @@ void ShowSampleWindow(const std::string& name) {
   else std::fprintf(stderr, "game: cannot open the %s window\n", name.c_str());
 }
 
-// Test tool: plays one level. The scene state machine lives on a persistent
-// object that ticks it every frame, and enters the Game state with the level.
-class LevelRunner : public engine::Behaviour {
- public:
-  void Update() override {
-    if (SceneFsm::mInstance) SceneFsm::mInstance->UpdateCurrFSM(engine::Time::DeltaTime());
-  }
-};
-
-void StartLevel(int levelId) {
-  Corvane::SceneFsmGame::Register();
-  engine::GameObject* go = engine::GameObject::Create("LevelRunner");
-  engine::DontDestroyOnLoad(go);
-  SceneFsm* fsm = go->AddComponent<SceneFsm>();
-  go->AddComponent<LevelRunner>();
-  // What the loading scene prepares before a level.
-  Corvane::GameItemPool::Instance()->TryInit();
-  Corvane::GameItemPool::Instance()->PrewarmAnimatorGame(levelId / 1000);
-  Corvane::EnterGameParm parm;
-  parm.LevelID = levelId;
-  fsm->ChangeScene(SceneType::Game, {SceneType::Game, parm});
-  BootMonitor::Print("playing level %d", levelId);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   double seconds = -1;
   bool offline = false;
   bool window = false;
+  bool play = false;
   std::string snapshot;
   std::string show;
   std::string scene = kFirstScene;
@@ -219,6 +273,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: --show takes notice or reward\n");
         return 2;
       }
+    } else if (arg == "--play") {
+      play = true;
     } else if (arg == "--window") {
       window = true;
     } else {
@@ -227,53 +283,26 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (offline) CorvaneKit::Network::SetOffline(true);
+  if (offline) {
+    CorvaneKit::Network::SetOffline(true);
+    // The device has no connection: the loading scene goes offline too.
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  }
   std::error_code ec;
   std::filesystem::create_directories(engine::Application::PersistentDataPath(), ec);
   engine::MainThreadDispatcher::MarkMainThread();
   engine::Preferences::Open(engine::Application::PersistentDataPath() / "preferences.sqlite");
-  engine::Time::SetTargetFrameRate(60);
-  engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
 
-  // The save first: everything after it reads the records.
-  StorageManager::Instance()->Init({std::make_shared<CorvaneKit::Storage::StorageCommon>(),
-                                    std::make_shared<CorvaneKit::Storage::StorageCook>()});
-  if (!StorageManager::Instance()->ProgressCanBeSaved())
-    BootMonitor::Print("progress cannot be saved: %s", StorageManager::Instance()->ProgressNotSavedReason().c_str());
   CorvaneKit::BIManager::Instance();
   RMBI::SetBalanceSource(Corvane::Economy::CurrencyBalances);
   CorvaneKit::Network::API::APIManager::Instance();
-  // The player's language, and the loading screen's texts in it.
-  Corvane::LocalizationManager::Instance().MatchLanguage();
-  Corvane::Config::LocaleConfigManager::Instance()->LoadBakLocale();
-  BootMonitor::Print("language %s", Corvane::LocalizationManager::Instance().GetCurrentLocale().c_str());
   Corvane::ConfigHub::InstallConfigLoaderHooks();
-  // All configuration tables, for the world the player was last in (the
-  // first world for a new player). A missing or broken file is reported and
-  // skipped; the game starts with what loaded.
-  {
-    const int lastWorld = StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>().LastWorldId();
-    Corvane::ConfigLoader::Load(lastWorld > 0 ? lastWorld : 1);
-    const auto texts = Corvane::ConfigLoader::LoadedTextCount();
-    BootMonitor::Print("configuration: %zu tables loaded, %s", Corvane::ConfigLoader::LoadedTableCount(),
-                       texts ? (std::to_string(*texts) + " texts").c_str() : "no locale texts yet");
-  }
-  // A new installation's starting balances, once per installation (the
-  // login screen's first-start step).
-  if (StorageManager::Instance()->RunOnce([] {
-        const auto now = static_cast<int64_t>(CorvaneKit::Network::API::APIManager::Instance()->GetServerTime());
-        StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>().GrantFirstStart(
-            Corvane::GameConfigManager::Instance()->FirstStartValues(now));
-      }))
-    BootMonitor::Print("first start: the starting coins, diamonds, energy and boosts are granted");
-  // Energy refills by server time from the first frame on.
-  Corvane::EnergyModel::Instance();
-  AccountManager::Instance()->Init();
   // After every login: the config hub asks for the player's groups, and the
   // persona is synced and uploaded.
   auto loginListener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::LoginEvent>([](CorvaneKit::LoginEvent&) {
     Corvane::ConfigHub::ConfigHubManager::Instance()->OnLoginSuccess();
     CorvaneKit::Network::PlayerProperties::PlayerPropertiesManager::Instance()->Init();
+    BootMonitor::Print("login and profile sync done");
   });
   // A server copy that differs from what this device expects: a player who has
   // never won a level takes the server's progress; otherwise the choice is the
@@ -289,32 +318,29 @@ int main(int argc, char** argv) {
           BootMonitor::Print("profile conflict: the server holds other progress; waiting for the player's choice");
         }
       });
-  engine::GameObject* monitor = engine::GameObject::Create("BootMonitor");
-  engine::DontDestroyOnLoad(monitor);
-  monitor->AddComponent<BootMonitor>();
-
-  // The persistent UI root that every window opens under, and the services
-  // windows reach through hooks.
-  Corvane::UIRoot::Instance();
-  Corvane::ConnectUiServices();
-  CorvaneKit::SystemInfomation::BeforeFirstScene();
+  // "game" boots as usual and goes from the login screen into the first level.
   if (scene == "game") {
     scene = kFirstScene;
     if (level == 0) level = 1011;
   }
+  engine::GameObject* monitorObject = engine::GameObject::Create("BootMonitor");
+  engine::DontDestroyOnLoad(monitorObject);
+  BootMonitor* monitor = monitorObject->AddComponent<BootMonitor>();
+  monitor->show = show;
+  monitor->play = play;
+  monitor->level = level;
+
+  // The UI root that every window opens under, and the services windows
+  // reach through hooks; the entry object makes it persistent.
+  Corvane::UIRoot::Instance();
+  Corvane::ConnectUiServices();
+  CorvaneKit::SystemInfomation::BeforeFirstScene();
   if (!engine::SceneManager::LoadScene(scene)) {
     std::fprintf(stderr, "game: scene '%s' not found under %s\n", scene.c_str(),
                  engine::Resources::BuiltInRoot().c_str());
     return 1;
   }
-  if (!show.empty()) ShowSampleWindow(show);
-  if (level > 0) StartLevel(level);
   BootMonitor::Print("game server %s", ConfigurationController::Instance().APIServerURL().c_str());
-  if (!offline)
-    AccountManager::Instance()->Login([](bool ok) {
-      BootMonitor::Print(ok ? "login and profile sync done" : "login failed; retrying every 30 s while online");
-    });
-
   if (window && !engine::GameWindow::Open("Restaurant")) {
     std::fprintf(stderr, "game: no display for --window; running headless\n");
     window = false;
@@ -355,5 +381,7 @@ int main(int argc, char** argv) {
               StatusText(AccountManager::Instance()->GetLoginStatus()),
               static_cast<unsigned long long>(storage->LocalVersion()),
               static_cast<unsigned long long>(storage->RemoteVersionACK()));
+  // Routines still waiting (timers, watchers) end with their objects.
+  engine::World::Reset();
   return 0;
 }

@@ -3,3 +3,7 @@
 // CommonUtils::Shuffle(list), CommonUtils::DelayWork(2, action).
 #include "app/CommonUtilsCollections.h"
 #include "app/CommonUtilsDeferred.h"
+#include "app/CommonUtilsLevels.h"
+#include "app/CommonUtilsTime.h"
+#include "app/CommonUtilsUpgrade.h"
+#include "app/CommonUtilsRewards.h"

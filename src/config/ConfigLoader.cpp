@@ -48,18 +48,29 @@ ConfigLoader::Hooks& ConfigLoader::GetHooks() { return S().hooks; }
 
 bool ConfigLoader::HasLoadedOnce() { return S().loadedOnce; }
 
-void ConfigLoader::Load(int currentWorldId) {
+void ConfigLoader::Load(int currentWorldId, const StepListener& onStep) {
   LoaderState& s = S();
+  auto done = [&onStep](StepName step) {
+    if (onStep) onStep(step);
+  };
   if (!s.loadedOnce) {
     RunHook(s.hooks.hotPatchList, s.warnedPatch, "hot-patch list");
+    done(StepName::HotPatches);
     GameConfigManager::Instance()->InitConfigs();
+    done(StepName::GameFiles);
     RunHook(s.hooks.configHub, s.warnedHub, "config hub");
+    done(StepName::ConfigHub);
     WorldConfigManager::Instance()->InitConfigs();
+    done(StepName::World);
     NPCConfigManager::Instance()->InitConfigs();
+    done(StepName::NPC);
     MapConfigManager::Instance()->InitConfigs(currentWorldId, true);
+    done(StepName::Maps);
     ConflictDialogManager::Instance()->InitConfigs();
     RunHook(s.hooks.localeTables, s.warnedLocale, "locale tables");
+    done(StepName::Conflict);
     AchievementConfigTable::Instance()->InitConfigs();
+    done(StepName::Gallery);
     s.loadedOnce = true;
   } else {
     MapConfigManager::Instance()->InitConfigs(currentWorldId, false);

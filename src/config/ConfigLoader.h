@@ -30,8 +30,13 @@ class ConfigLoader {
   };
   static Hooks& GetHooks();
 
+  // The groups of a first run, in their order, as they finish.
+  enum class StepName { HotPatches, GameFiles, ConfigHub, World, NPC, Maps, Conflict, Gallery };
+  using StepListener = std::function<void(StepName)>;
+
   // One configuration step; the first call of a process is the first run.
-  static void Load(int currentWorldId);
+  // `onStep` hears each group of a first run finish (the loading bar counts them).
+  static void Load(int currentWorldId, const StepListener& onStep = {});
   static bool HasLoadedOnce();
 
   // How many configuration tables are loaded right now (lists present in the

@@ -26,7 +26,8 @@ struct WorldState {
   std::vector<Ref<Object>> destroyQueue;
   std::vector<std::function<void()>> endOfFrame;
   std::vector<std::function<void()>> resetHooks;
-  std::vector<std::function<void()>> lowMemory;
+  std::vector<std::pair<int, std::function<void()>>> lowMemory;
+  int nextLowMemoryId = 0;
   std::vector<void (*)()> afterUpdateSteps;  // kept across Reset
   bool inFrame = false;
 };
@@ -317,9 +318,16 @@ void World::SendApplicationQuit() {
 }
 void World::SendLowMemory() {
   auto handlers = W().lowMemory;
-  for (auto& h : handlers) Guarded(h, "low memory");
+  for (auto& [id, h] : handlers) Guarded(h, "low memory");
 }
-void World::AddLowMemoryHandler(std::function<void()> handler) { W().lowMemory.push_back(std::move(handler)); }
+int World::AddLowMemoryHandler(std::function<void()> handler) {
+  const int id = ++W().nextLowMemoryId;
+  W().lowMemory.emplace_back(id, std::move(handler));
+  return id;
+}
+void World::RemoveLowMemoryHandler(int id) {
+  std::erase_if(W().lowMemory, [id](const auto& entry) { return entry.first == id; });
+}
 
 std::size_t World::LiveBehaviourCount() {
   size_t n = 0;

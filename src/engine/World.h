@@ -43,7 +43,9 @@ class World {
   static void SendApplicationPause(bool paused);
   static void SendApplicationQuit();
   static void SendLowMemory();
-  static void AddLowMemoryHandler(std::function<void()> handler);
+  // Returns an id for RemoveLowMemoryHandler.
+  static int AddLowMemoryHandler(std::function<void()> handler);
+  static void RemoveLowMemoryHandler(int id);
 
   static std::size_t LiveBehaviourCount();
 

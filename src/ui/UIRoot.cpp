@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/Resources.h"
+#include "engine/input/EventSystem.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/Component.h"
@@ -103,9 +104,18 @@ void UIRoot::EnsureHierarchy() {
   canvasGo->AddComponent<engine::CanvasGroup>();
   mRootCanvas = canvas;
   mRoot = canvasGo;
-  engine::GameObject* loading = engine::GameObject::Create("UILoading", canvasGo, true);
+  // The loading cover with its progress bar and art, from its layout when the
+  // resources have it.
+  engine::GameObject* loading = engine::Resources::Exists("UIRoot/UILoading")
+                                    ? engine::Resources::InstantiateLayout("UIRoot/UILoading", canvasGo)
+                                    : nullptr;
+  if (loading) loading->SetName("UILoading");
+  else loading = engine::GameObject::Create("UILoading", canvasGo, true);
   loading->SetActive(false);
   mUILoading = loading;
+  // Pointer input reaches the windows through the root's event system.
+  if (!engine::EventSystem::Current())
+    engine::GameObject::Create("EventSystem", gameObject(), true)->AddComponent<engine::EventSystem>();
   engine::GameObject* shield = engine::GameObject::Create("Shield", canvasGo, true);
   shield->SetActive(false);
   Shield = shield;

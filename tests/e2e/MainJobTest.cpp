@@ -26,10 +26,13 @@ class MainJobTest : public ::testing::Test {
     dir = pattern;
     server = std::make_unique<e2e::ChildProcess>(
         GAME_SERVER_EXECUTABLE,
-        std::vector<std::string>{"--settings", GAME_SERVER_SETTINGS, "--port", "0", "--db", (dir / "server.sqlite").string()});
+        std::vector<std::string>{"--settings", GAME_SERVER_SETTINGS, "--port", "0", "--db", (dir / "server.sqlite").string(),
+                                 "--resources", GAME_BUNDLES_DIR});
     port = e2e::ListeningPort(*server, std::chrono::seconds(30));
     ASSERT_GT(port, 0) << "the game server did not start";
-    std::ofstream(dir / "override.json") << "{ \"API_Server_URL_Beta\": \"http://127.0.0.1:" << port << "\" }\n";
+    // The same server answers the game's requests and serves its resources.
+    std::ofstream(dir / "override.json") << "{ \"API_Server_URL_Beta\": \"http://127.0.0.1:" << port
+                                         << "\", \"Res_Server_URL_Beta\": \"http://127.0.0.1:" << port << "/res/\" }\n";
   }
   void TearDown() override {
     server.reset();

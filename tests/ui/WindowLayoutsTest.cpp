@@ -48,6 +48,7 @@ MakeView Make() {
 // Window path → every binding its controller uses.
 const std::map<std::string, std::vector<MakeView>>& Bindings() {
   static const std::map<std::string, std::vector<MakeView>> table{
+      {"Common/Login", {}},
       {"Common/Waiting", {Make<WaitingController::Bindings>()}},
       {"Common/Notice", {Make<NoticeController::Bindings>()}},
       {"Common/Notice3", {Make<Notice3Controller::Bindings>()}},

@@ -43,6 +43,8 @@ struct GameServer::Impl {
     if (!options.clock) options.clock = SystemNowMs;
     http.set_payload_max_length(kMaxRequestBody);
     http.set_keep_alive_timeout(2);
+    if (options.files.root.empty()) options.files.root = options.settings.resourceRoot;
+    AddFileRoute(http, options.files);
     auto serve = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
     http.Post(".*", serve).Get(".*", serve).Put(".*", serve).Delete(".*", serve).Patch(".*", serve);
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "game_server/FileRoute.h"
 #include "game_server/Settings.h"
 #include "game_server/Store.h"
 
@@ -21,6 +22,7 @@ class GameServer {
     Settings settings;
     std::function<std::int64_t()> clock;        // server time in ms; the system clock when empty
     std::function<void(std::string_view)> log;  // one line per request (never a token or the secret)
+    FileRouteOptions files;  // its root defaults to the settings' resourceRoot
   };
 
   // Opens the database; null with the reason in `error` on failure.

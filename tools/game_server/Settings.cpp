@@ -39,6 +39,13 @@ std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& er
     }
     settings.port = port.get<int>();
   }
+  if (root.contains("resourceRoot")) {
+    if (!root["resourceRoot"].is_string()) {
+      error = "\"resourceRoot\" must be a folder path";
+      return std::nullopt;
+    }
+    settings.resourceRoot = root["resourceRoot"].get<std::string>();
+  }
   if (root.contains("database")) {
     if (!root["database"].is_string() || root["database"].get<std::string>().empty()) {
       error = "\"database\" must be a file path";

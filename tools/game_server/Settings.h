@@ -13,10 +13,11 @@ struct Settings {
   std::string apiSecret;                          // shared with the client; never logged
   std::int64_t tokenLifetimeMs = 24LL * 3600 * 1000;
   std::int64_t refreshTokenLifetimeMs = 30LL * 24 * 3600 * 1000;
+  std::string resourceRoot;                       // files served below "/res/"; empty: none
 };
 
 // Keys: "port", "database", "apiSecret", "tokenLifetimeSeconds",
-// "refreshTokenLifetimeSeconds"; all but "apiSecret" may be left out. No value
+// "refreshTokenLifetimeSeconds", "resourceRoot"; all but "apiSecret" may be left out. No value
 // with the reason in `error` for unreadable JSON, a wrong type or a value out
 // of range.
 std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& error);

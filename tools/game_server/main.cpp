@@ -15,7 +15,9 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: game_server --settings FILE [--port N] [--db FILE]\n";
+constexpr const char* kUsage =
+    "usage: game_server --settings FILE [--port N] [--db FILE] [--resources DIR]\n"
+    "  --resources DIR   serve the files of DIR below /res/ (asset bundles and their version file)\n";
 
 std::optional<int> ParsePort(const std::string& text) {
   if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
@@ -27,7 +29,7 @@ std::optional<int> ParsePort(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string settingsPath, dbPath;
+  std::string settingsPath, dbPath, resourcesPath;
   std::optional<int> port;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -35,7 +37,7 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    if (i + 1 >= argc || (arg != "--settings" && arg != "--port" && arg != "--db")) {
+    if (i + 1 >= argc || (arg != "--settings" && arg != "--port" && arg != "--db" && arg != "--resources")) {
       std::cerr << "game_server: unknown or incomplete argument " << arg << "\n" << kUsage;
       return 2;
     }
@@ -44,6 +46,8 @@ int main(int argc, char** argv) {
       settingsPath = value;
     } else if (arg == "--db") {
       dbPath = value;
+    } else if (arg == "--resources") {
+      resourcesPath = value;
     } else if (!(port = ParsePort(value))) {
       std::cerr << "game_server: --port takes a number from 0 to 65535\n";
       return 2;
@@ -62,6 +66,7 @@ int main(int argc, char** argv) {
   }
   if (port) settings->port = *port;
   if (!dbPath.empty()) settings->databasePath = dbPath;
+  if (!resourcesPath.empty()) settings->resourceRoot = resourcesPath;
 
   // Signals are taken by one waiting thread; every other thread inherits the
   // blocked mask, so none is interrupted by them.

@@ -159,6 +159,11 @@ bool g_inMissingHandler = false;
 void SpriteAtlas::SetMissingAtlasHandler(MissingAtlasHandler handler) { MissingHandler() = std::move(handler); }
 bool SpriteAtlas::HasMissingAtlasHandler() { return static_cast<bool>(MissingHandler()); }
 
+void SpriteAtlas::Unload(std::string_view path) {
+  auto& cache = AtlasCache();
+  if (auto it = cache.find(path); it != cache.end()) cache.erase(it);
+}
+
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
   auto& cache = AtlasCache();
   if (auto it = cache.find(path); it != cache.end()) return it->second;

@@ -84,6 +84,8 @@ class SpriteAtlas {
   // "atlas/sprite" or "atlas:sprite": the sprite from that atlas resource.
   static std::shared_ptr<Sprite> Find(std::string_view atlasPath, std::string_view spriteName);
   static void ClearCache();
+  // Drops the cached atlas of `path` (holders keep their copy).
+  static void Unload(std::string_view path);
   // Asked for an atlas whose resource is not there (before the error and the
   // empty atlas); a null answer keeps that fallback. While the handler runs,
   // its own loads are not handed back to it. An empty function unregisters.

@@ -22,6 +22,7 @@
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
 #include "level/desk/DeskController.h"
+#include "level/desk/DeskLog.h"
 #include "level/desk/FoodComponent.h"
 #include "level/desk/PlateComponent.h"
 #include "level/desk/anim/AnimComponent.h"
@@ -33,20 +34,6 @@
 namespace Corvane {
 
 namespace {
-
-// Mended faults and bad data are written to the engine's log (the SDK's
-// facade is silent in this build).
-struct DeskLog {
-  template <class... A>
-  static void Error(std::string_view format, const A&... args) {
-    if constexpr (sizeof...(A) == 0) {
-      engine::Debug::LogError(format);
-    } else {
-      const CorvaneKit::FormatArg list[] = {CorvaneKit::FormatArg::From(args)...};
-      engine::Debug::LogError(CorvaneKit::FormatComposite(format, list));
-    }
-  }
-};
 
 // Tutorial trigger types raised by a device.
 constexpr int kAreaWorkFinished = 21;
@@ -61,11 +48,7 @@ constexpr int kSoundStop = 2;
 constexpr int kSoundResume = 3;
 constexpr int kSoundPause = 4;
 
-ILevelGuide* Guide() {
-  if (!DeskController::LevelGuide)
-    app::WarnSeamUnfilled("DeskController::LevelGuide", "the desk plays as if no tutorial ran");
-  return DeskController::LevelGuide;
-}
+ILevelGuide* Guide() { return DeskGuide(); }
 
 void PostGuideEvent(const std::shared_ptr<GuideGameEvent>& evt) { EventDispatcher::Instance()->DispatchEvent(evt); }
 

@@ -1,4 +1,5 @@
 #include "level/desk/DeskController.h"
+#include "level/desk/DeskLog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,31 +49,13 @@ ILevelGuide* DeskController::LevelGuide = nullptr;
 
 namespace {
 
-// Mended faults and bad data are written to the engine's log (the SDK's
-// facade is silent in this build).
-struct DeskLog {
-  template <class... A>
-  static void Error(std::string_view format, const A&... args) {
-    if constexpr (sizeof...(A) == 0) {
-      engine::Debug::LogError(format);
-    } else {
-      const CorvaneKit::FormatArg list[] = {CorvaneKit::FormatArg::From(args)...};
-      engine::Debug::LogError(CorvaneKit::FormatComposite(format, list));
-    }
-  }
-};
-
 constexpr int kTouchArea = 45;
 constexpr int kProvideFood = 49;
 constexpr float kServeFlightSeconds = 0.25f;
 constexpr float kThrowSeconds = 0.4f;
 constexpr float kResetByBoostStep = 0.05f;
 
-ILevelGuide* Guide() {
-  if (!DeskController::LevelGuide)
-    app::WarnSeamUnfilled("DeskController::LevelGuide", "the desk plays as if no tutorial ran");
-  return DeskController::LevelGuide;
-}
+ILevelGuide* Guide() { return DeskGuide(); }
 
 int LevelFailType(const LevelCollection* collection) {
   return collection && collection->CopyConfig ? collection->CopyConfig->LevelFailType() : 0;

@@ -1,0 +1,110 @@
+#include "account/LoginController.h"
+
+#include "account/AccountManager.h"
+#include "analytics/GameBIManager.h"
+#include "analytics/RMBI.h"
+#include "app/CommonUtilsLevels.h"
+#include "app/EventDispatcher.h"
+#include "app/SceneFsm.h"
+#include "app/Seam.h"
+#include "config/GameConfig.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "level/EnterGameParm.h"
+#include "net/APIManager.h"
+#include "app/AudioManager.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "ui/WaitingController.h"
+#include "world/ClientMgr.h"
+
+ENGINE_REGISTER_COMPONENT(LoginController);
+
+namespace {
+using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+using CorvaneKit::Account::AccountManager;
+using CorvaneKit::Storage::StorageManager;
+
+engine::Button* ButtonUnder(engine::GameObject* root, const char* name) {
+  engine::GameObject* go = root->Find(name);
+  return go ? go->GetComponent<engine::Button>() : nullptr;
+}
+}  // namespace
+
+void LoginController::PrivateAwake() {
+  isPlayDefaultOpenAudio = false;
+  isPlayDefaultCloseAudio = false;
+  playButton_ = ButtonUnder(gameObject(), "PlayButton");
+  facebookButton_ = ButtonUnder(gameObject(), "FacebookButton");
+  appleLoginButton_ = ButtonUnder(gameObject(), "AppleButton");
+  if (playButton_) playButton_->onClick.Add([this] { OnClickPlayButton(); });
+  if (facebookButton_) facebookButton_->onClick.Add([this] { OnClickFacebookButton(); });
+  if (appleLoginButton_) appleLoginButton_->onClick.Add([this] { OnAppleLoginClick(); });
+  if (facebookButton_) facebookButton_->gameObject()->SetActive(true);
+  if (appleLoginButton_) appleLoginButton_->gameObject()->SetActive(false);
+  EventDispatcher::Instance()->AddEventListener("LOGIN_STATE_CHANGED", this, &LoginController::OnLoginStateChanged);
+}
+
+void LoginController::OnDestroy() {
+  EventDispatcher::Instance()->RemoveEventListener("LOGIN_STATE_CHANGED", this, &LoginController::OnLoginStateChanged);
+}
+
+void LoginController::OnOpenWindow(const Args&) {
+  BaseEvent none("LOGIN_STATE_CHANGED");
+  OnLoginStateChanged(none);
+}
+
+void LoginController::Start() {
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ENTER_LOGIN_SCREEN);
+  // The starting grants, once per installation.
+  StorageManager::Instance()->RunOnce([] {
+    const auto now = static_cast<int64_t>(CorvaneKit::Network::API::APIManager::Instance()->GetServerTime());
+    StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>().GrantFirstStart(
+        Corvane::GameConfigManager::Instance()->FirstStartValues(now));
+  });
+}
+
+void LoginController::OnLoginStateChanged(BaseEvent&) {
+  if (facebookButton_) facebookButton_->gameObject()->SetActive(!AccountManager::Instance()->HasBindFacebook());
+}
+
+void LoginController::ActionAfterLogin() {
+  app::WarnSeamUnfilled("LoginController.ActionAfterLogin", "the store test and the ad login time are not built");
+}
+
+void LoginController::ContinueIntoGame(bool lookAtFirstLevel) {
+  app::WarnSeamUnfilled("GameHelper.GetGameGuideState", "the first guide group counts as not finished");
+  if (lookAtFirstLevel && CommonUtils::IsPassedLevel(kFirstLevelId)) {
+    ClientMgr::Instance()->BeforeEnterWorld(EnterWorldParm{});
+    return;
+  }
+  GameBIManager::Instance()->EnterLevel(kFirstLevelId, false);
+  Corvane::EnterGameParm parm;
+  parm.LevelID = kFirstLevelId;
+  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
+}
+
+void LoginController::OnClickPlayButton() {
+  Corvane::WaitingManager::Instance()->OpenWindow(30, 0.5f);
+  Corvane::AudioManager::PlaySound("sfx_button_s");
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_LOGIN_TAP_PLAY);
+  AccountManager::Instance()->Login(
+      [](bool ok) {
+        if (ok) {
+          RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ENTER_GAME_LOADING_START);
+          ActionAfterLogin();
+        }
+        Corvane::WaitingManager::Instance()->CloseWindow();
+        ContinueIntoGame(true);
+      },
+      [] { Corvane::WaitingManager::Instance()->CloseWindow(); });
+}
+
+void LoginController::OnClickFacebookButton() {
+  app::WarnSeamUnfilled("AccountManager.BindFacebook", "Facebook sign-in is not built");
+}
+
+void LoginController::OnAppleLoginClick() {
+  app::WarnSeamUnfilled("AppleLoginController.Open", "Apple sign-in is not built");
+}

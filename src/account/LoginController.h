@@ -1,0 +1,39 @@
+#pragma once
+// The login screen "Common/Login": grants a new installation's starting
+// resources once, logs in when the player taps Play and then sends the
+// player into the lobby or, for a new player, into the first level. A failed
+// login does not block the game (the account keeps retrying by itself).
+#include "engine/Object.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Button;
+}
+
+class BaseEvent;
+
+class LoginController : public Corvane::UIWindow {
+ public:
+  static constexpr int kFirstLevelId = 1011;
+
+  void OnClickPlayButton();
+  void OnClickFacebookButton();
+  void OnAppleLoginClick();
+  void OnLoginStateChanged(BaseEvent& e);
+  // Into the lobby when the first guide group is finished or the first level
+  // is passed; otherwise into the first level.
+  static void ContinueIntoGame(bool lookAtFirstLevel);
+
+  engine::Button* PlayButton() const { return playButton_.Get(); }
+  engine::Button* FacebookButton() const { return facebookButton_.Get(); }
+
+ protected:
+  void PrivateAwake() override;
+  void Start() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnDestroy() override;
+
+ private:
+  static void ActionAfterLogin();
+  engine::Ref<engine::Button> playButton_, facebookButton_, appleLoginButton_;
+};

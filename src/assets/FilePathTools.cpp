@@ -1,0 +1,225 @@
+#include "assets/FilePathTools.h"
+
+#include <regex>
+#include <system_error>
+#include <thread>
+
+#include "app/Seam.h"
+#include "app/settings/ConfigurationController.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace CorvaneKit::Asset {
+namespace fs = std::filesystem;
+
+std::string FilePathTools::downLoadPath() {
+  return engine::Application::PersistentDataPath().generic_string() + "/DownLoad/";
+}
+std::string FilePathTools::persistentRootPath_Platform() { return downLoadPath() + targetName; }
+std::string FilePathTools::persistentRootPath_Platform_ForUrlLoad() {
+  return "file:///" + persistentRootPath_Platform();
+}
+std::string FilePathTools::packedAssetsPath_Platform() {
+  return engine::Resources::BuiltInRoot().generic_string() + "/" + targetName;
+}
+std::string FilePathTools::packedAssetsPath_Platform_ForUrlLoad() { return packedAssetsPath_Platform(); }
+std::string FilePathTools::AssetBundleDownloadPath() {
+  return ConfigurationController::Instance().ResServerURL() + targetName;
+}
+
+namespace {
+std::function<bool()>& UseAssetBundleSource() {
+  static std::function<bool()> source;
+  return source;
+}
+}  // namespace
+
+void FilePathTools::SetUseAssetBundleSource(std::function<bool()> source) {
+  UseAssetBundleSource() = std::move(source);
+}
+std::string FilePathTools::AssetBundleLoadPath() {
+  bool useBundles = true;
+  if (UseAssetBundleSource())
+    useBundles = UseAssetBundleSource()();
+  else
+    app::WarnSeamUnfilled("FilePathTools::SetUseAssetBundleSource", "bundles are used");
+  return useBundles ? persistentRootPath_Platform_ForUrlLoad() : engine::Resources::BuiltInRoot().generic_string();
+}
+
+std::string FilePathTools::GetBundleLoadPath(std::string_view relativePath) {
+  return persistentRootPath_Platform() + "/" + std::string(relativePath);
+}
+bool FilePathTools::IsFileExists(std::string_view path) {
+  std::error_code ec;
+  return fs::is_regular_file(GetBundleLoadPath(path), ec);
+}
+std::string FilePathTools::NormalizePath(std::string_view path) {
+  std::string out(path);
+  for (char& c : out)
+    if (c == '\\') c = '/';
+  return out;
+}
+std::string FilePathTools::NormalizeDirectory(std::string_view path) {
+  std::string out = NormalizePath(path);
+  if (!out.empty() && out.back() != '/') out += '/';
+  return out;
+}
+std::string FilePathTools::GetDirectoryName(std::string_view path) {
+  const auto at = path.rfind('/');
+  return at == std::string_view::npos ? std::string() : std::string(path.substr(0, at));
+}
+std::string FilePathTools::GetDirectoryPath(std::string_view path) {
+  const auto at = path.rfind('/');
+  return at == std::string_view::npos ? std::string() : std::string(path.substr(0, at + 1));
+}
+std::string FilePathTools::GetFileName(std::string_view path) {
+  const auto at = path.rfind('/');
+  return std::string(at == std::string_view::npos ? path : path.substr(at + 1));
+}
+std::string FilePathTools::GetFileExtension(std::string_view name) {
+  const auto at = name.rfind('.');
+  return at == std::string_view::npos ? std::string() : std::string(name.substr(at));
+}
+std::string FilePathTools::GetAssetEditorPath(std::string_view path) { return "Assets/Export/" + std::string(path); }
+std::string FilePathTools::GetRelativePath(std::string_view fullPath) {
+  return ReplaceFirst(NormalizePath(fullPath), engine::Resources::BuiltInRoot().generic_string(), "Assets");
+}
+std::string FilePathTools::ReplaceFirst(std::string_view str, std::string_view oldValue, std::string_view newValue) {
+  const auto at = oldValue.empty() ? std::string_view::npos : str.find(oldValue);
+  if (at == std::string_view::npos) return std::string(str);
+  std::string out(str.substr(0, at));
+  out += newValue;
+  out += str.substr(at + oldValue.size());
+  return out;
+}
+
+void FilePathTools::CreateFolder(const std::string& path) {
+  if (!fs::exists(path)) fs::create_directories(path);
+}
+void FilePathTools::CreateFolderByFilePath(const std::string& path) {
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty() && !fs::exists(parent)) fs::create_directories(parent);
+}
+void FilePathTools::CreateDirectory(const std::string& filePath) {
+  if (!filePath.empty()) CreateFolderByFilePath(filePath);
+}
+void FilePathTools::CopyFile(const std::string& fromFilePath, const std::string& toFilePath) {
+  CreateDirectory(toFilePath);
+  fs::copy_file(fromFilePath, toFilePath, fs::copy_options::overwrite_existing);
+}
+void FilePathTools::CopyDirectory(const std::string& sourceDirectory, const std::string& targetDirectory) {
+  for (const auto& entry : fs::directory_iterator(sourceDirectory)) {
+    const fs::path target = fs::path(targetDirectory) / entry.path().filename();
+    if (entry.is_directory()) {
+      if (!fs::exists(target)) fs::create_directories(target);
+      CopyDirectory(entry.path().string(), target.string());
+    } else {
+      fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+    }
+  }
+}
+void FilePathTools::Copy(const std::string& sourceDirectory, const std::string& targetDirectory) {
+  fs::create_directories(targetDirectory);
+  std::vector<fs::path> folders;
+  for (const auto& entry : fs::directory_iterator(sourceDirectory)) {
+    if (entry.is_directory())
+      folders.push_back(entry.path());
+    else
+      fs::copy_file(entry.path(), fs::path(targetDirectory) / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
+  }
+  for (const fs::path& folder : folders)
+    Copy(folder.string(), (fs::path(targetDirectory) / folder.filename()).string());
+}
+bool FilePathTools::DeleteDirectory(const std::string& path, bool recursive) {
+  std::error_code ec;
+  if (!fs::is_directory(path, ec)) return false;
+  if (recursive)
+    fs::remove_all(path, ec);
+  else
+    fs::remove(path, ec);
+  if (ec) {
+    engine::Debug::LogWarning("Delete directory failed : " + path + "\n" + ec.message());
+    return false;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  return true;
+}
+
+namespace {
+
+void CollectFiles(const fs::path& folder, std::vector<fs::path>& out) {
+  std::error_code ec;
+  std::vector<fs::path> files, folders;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_directory(ec))
+      folders.push_back(it->path());
+    else if (it->path().extension() != ".meta")
+      files.push_back(it->path());
+  }
+  for (const fs::path& sub : folders) CollectFiles(sub, out);
+  out.insert(out.end(), files.begin(), files.end());
+}
+
+template <class Iterator>
+std::vector<std::string> ListEntries(const std::string& path, bool directories, std::error_code& ec) {
+  std::vector<std::string> out;
+  for (Iterator it(path, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_directory() == directories) out.push_back(FilePathTools::NormalizePath(it->path().generic_string()));
+  return out;
+}
+
+std::vector<std::string> List(const std::string& path, bool directories, SearchOption option, const char* what) {
+  std::error_code ec;
+  std::vector<std::string> out = option == SearchOption::AllDirectories
+                                     ? ListEntries<fs::recursive_directory_iterator>(path, directories, ec)
+                                     : ListEntries<fs::directory_iterator>(path, directories, ec);
+  if (ec) {
+    engine::Debug::LogWarning(std::string(what) + path + "\n" + ec.message());
+    return {};
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<fs::path> FilePathTools::GetFiles(const std::string& path) {
+  std::vector<fs::path> out;
+  CollectFiles(path, out);
+  return out;
+}
+std::vector<std::string> FilePathTools::GetFiles(const std::string& path, const std::string& regexPattern,
+                                                 SearchOption searchOption) {
+  return SelectEntries(List(path, false, searchOption, "Get files failed from : "), regexPattern);
+}
+std::vector<std::string> FilePathTools::GetDirectories(const std::string& path, const std::string& regexPattern,
+                                                       SearchOption searchOption) {
+  return SelectEntries(List(path, true, searchOption, "Get directories failed from : "), regexPattern);
+}
+std::vector<std::string> FilePathTools::GetDirectoriesEx(const std::string& path,
+                                                         const std::string& regexPatternPath,
+                                                         SearchOption searchOption) {
+  return SelectEntriesEx(List(path, true, searchOption, "Get directories failed from : "), regexPatternPath);
+}
+std::vector<std::string> FilePathTools::SelectEntries(const std::vector<std::string>& entries,
+                                                      const std::string& selectPattern) {
+  const std::regex pattern(selectPattern, std::regex::icase);
+  std::vector<std::string> out;
+  for (const std::string& entry : entries) {
+    std::string trimmed = entry;
+    while (!trimmed.empty() && trimmed.back() == '/') trimmed.pop_back();
+    if (std::regex_search(GetFileName(trimmed), pattern)) out.push_back(entry);
+  }
+  return out;
+}
+std::vector<std::string> FilePathTools::SelectEntriesEx(const std::vector<std::string>& entries,
+                                                        const std::string& selectFullPattern) {
+  const std::regex pattern(selectFullPattern, std::regex::icase);
+  std::vector<std::string> out;
+  for (const std::string& entry : entries)
+    if (std::regex_search(NormalizePath(entry), pattern)) out.push_back(entry);
+  return out;
+}
+
+}  // namespace CorvaneKit::Asset

@@ -1,0 +1,74 @@
+#pragma once
+// Where resource files live: the download folder from which every bundle is
+// loaded ("<persistent>/DownLoad/android"), the folder of assets packed into
+// the app, the resource server's platform folder, and the small file and
+// folder helpers the asset code shares. Paths are derived from the engine's
+// persistent data folder and built-in resource root each time they are asked
+// for, so a test that moves those folders gets the new places.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace CorvaneKit::Asset {
+
+enum class SearchOption { TopDirectoryOnly, AllDirectories };
+
+class FilePathTools {
+ public:
+  static inline const std::string targetName = "android";
+
+  static std::string downLoadPath();                 // "<persistent>/DownLoad/"
+  static std::string persistentRootPath_Platform();  // the download folder
+  static std::string persistentRootPath_Platform_ForUrlLoad();  // "file:///" + the download folder
+  static std::string packedAssetsPath_Platform();    // "<packed>/android"
+  static std::string packedAssetsPath_Platform_ForUrlLoad();
+  // The resource server's platform folder: ResServerURL + "android", no trailing "/".
+  static std::string AssetBundleDownloadPath();
+  // Where assets load from: the download folder as an address while the asset
+  // settings use bundles, else the engine's data folder.
+  static std::string AssetBundleLoadPath();
+  // The asset settings' "use bundles" switch (the asset settings fill it).
+  static void SetUseAssetBundleSource(std::function<bool()> source);
+
+  static std::string GetBundleLoadPath(std::string_view relativePath);
+  static bool IsFileExists(std::string_view path);
+  static std::string NormalizePath(std::string_view path);
+  static std::string NormalizeDirectory(std::string_view path);
+  static std::string GetDirectoryName(std::string_view path);
+  static std::string GetDirectoryPath(std::string_view path);
+  static std::string GetFileName(std::string_view path);
+  static std::string GetFileExtension(std::string_view name);
+  static std::string GetAssetEditorPath(std::string_view path);
+  static std::string GetRelativePath(std::string_view fullPath);
+  // The first occurrence replaced; `str` unchanged when `oldValue` does not occur.
+  static std::string ReplaceFirst(std::string_view str, std::string_view oldValue, std::string_view newValue);
+
+  // These let the platform's errors (std::filesystem::filesystem_error) reach the caller.
+  static void CreateFolder(const std::string& path);
+  static void CreateFolderByFilePath(const std::string& path);
+  static void CreateDirectory(const std::string& filePath);
+  static void CopyFile(const std::string& fromFilePath, const std::string& toFilePath);
+  static void CopyDirectory(const std::string& sourceDirectory, const std::string& targetDirectory);
+  static void Copy(const std::string& sourceDirectory, const std::string& targetDirectory);
+  // True when the folder existed and is gone; waits 200 ms after deleting. A
+  // failure logs a warning and gives false.
+  static bool DeleteDirectory(const std::string& path, bool recursive);
+
+  // Every file of the tree, each subfolder's content before the folder's own
+  // files; ".meta" files left out. Empty for a missing folder.
+  static std::vector<std::filesystem::path> GetFiles(const std::string& path);
+  static std::vector<std::string> GetFiles(const std::string& path, const std::string& regexPattern,
+                                           SearchOption searchOption);
+  static std::vector<std::string> GetDirectories(const std::string& path, const std::string& regexPattern,
+                                                 SearchOption searchOption);
+  static std::vector<std::string> GetDirectoriesEx(const std::string& path, const std::string& regexPatternPath,
+                                                   SearchOption searchOption);
+  static std::vector<std::string> SelectEntries(const std::vector<std::string>& entries,
+                                                const std::string& selectPattern);
+  static std::vector<std::string> SelectEntriesEx(const std::vector<std::string>& entries,
+                                                  const std::string& selectFullPattern);
+};
+
+}  // namespace CorvaneKit::Asset

@@ -1,0 +1,105 @@
+#include "account/LoginController.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "app/CommonUtilsLevels.h"
+#include "app/GameMainServices.h"
+#include "app/SceneFsm.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Selectable.h"
+#include "level/EnterGameParm.h"
+#include "net/Offline.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "support/engine/WorldTest.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using CorvaneKit::Storage::StorageCook;
+using CorvaneKit::Storage::StorageManager;
+
+// Boots the real first scene without network to the login screen, then taps
+// Play the way a finger does.
+class LoginFlowTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    engine::Application::ResetForTests();
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    CorvaneKit::Network::SetOffline(true);
+    engine::Preferences::ResetForTests(engine::Application::PersistentDataPath() / "prefs.sqlite");
+    GameMainServices::Instance() = GameMainServices{};
+  }
+  void TearDown() override {
+    CorvaneKit::Network::SetOffline(false);
+    WorldTest::TearDown();
+  }
+
+  bool StepUntil(const std::function<bool()>& done, int limit = 3000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      Step(1);
+    }
+    return done();
+  }
+  static SceneType Scene() { return SceneFsm::mInstance ? SceneFsm::mInstance->GetCurrSceneType() : SceneType::Non; }
+  static bool Settled(SceneType type) {
+    return Scene() == type && engine::SceneManager::ActiveSceneName() != "LoadingScene";
+  }
+
+  LoginController* BootToLogin() {
+    EXPECT_TRUE(engine::SceneManager::LoadScene("Main"));
+    LoginController* login = nullptr;
+    StepUntil([&] {
+      login = Corvane::UIManager::Instance()->GetUIWindow<LoginController>("Common/Login");
+      return Settled(SceneType::Login) && login;
+    });
+    // The loading cover hides 0.1 s after the switch.
+    Step(12);
+    return login;
+  }
+
+  void TapPlay(LoginController* login) {
+    ASSERT_NE(login->PlayButton(), nullptr);
+    const engine::Rect r = engine::ScreenBounds(login->PlayButton()->gameObject()->rectTransform());
+    engine::Input::InjectTap({r.x + r.width / 2, r.y + r.height / 2});
+    Step(2);
+  }
+};
+
+TEST_F(LoginFlowTest, ANewPlayerGetsTheStartingGrantsOnceAndPlayLeadsIntoTheFirstLevel) {
+  LoginController* login = BootToLogin();
+  ASSERT_NE(login, nullptr);
+  StorageCook& cook = StorageManager::Instance()->GetStorage<StorageCook>();
+  const int energy = cook.Energy();
+  EXPECT_GT(energy, 0);
+  TapPlay(login);
+  ASSERT_TRUE(StepUntil([] { return Settled(SceneType::Game); }));
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "GameScene");
+  // A later visit to the login screen grants nothing more.
+  cook.Energy = 0;
+  SceneFsm::mInstance->ChangeScene(SceneType::Loading, {SceneType::Login});
+  ASSERT_TRUE(StepUntil([] { return Settled(SceneType::Login); }));
+  Step(2);
+  EXPECT_EQ(cook.Energy(), 0);
+}
+
+TEST_F(LoginFlowTest, APlayerWhoPassedTheFirstLevelGoesToTheLobby) {
+  LoginController* login = BootToLogin();
+  ASSERT_NE(login, nullptr);
+  StorageManager::Instance()->GetStorage<StorageCook>().MaxLevel = 1013;
+  CommonUtils::LevelPassed(LoginController::kFirstLevelId);
+  TapPlay(login);
+  ASSERT_TRUE(StepUntil([] { return Settled(SceneType::World); }));
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "WorldScene");
+}
+
+}  // namespace

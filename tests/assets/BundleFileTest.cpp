@@ -1,0 +1,102 @@
+// The bundle file layout and the bundles built from resources/ at build time.
+#include "assets/AssetBundleFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "assets/AssetUtils.h"
+#include "assets/VersionInfo.h"
+#include "bundle_tool/BundleBuilder.h"
+
+namespace {
+
+using namespace CorvaneKit::Asset;
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(BundleFile, EntriesComeBackAsBuilt) {
+  std::string error;
+  auto file = AssetBundleFile::Build({{"UI/a.json", Bytes("{}")}, {"UI/b.txt", Bytes("")}}, error);
+  ASSERT_TRUE(file) << error;
+  auto entries = AssetBundleFile::Read(*file, error);
+  ASSERT_TRUE(entries) << error;
+  ASSERT_EQ(entries->size(), 2u);
+  EXPECT_EQ((*entries)[0].name, "UI/a.json");
+  EXPECT_EQ((*entries)[0].bytes, Bytes("{}"));
+  EXPECT_TRUE((*entries)[1].bytes.empty());
+}
+
+TEST(BundleFile, DamagedOrHostileFilesAreRefused) {
+  std::string error;
+  EXPECT_FALSE(AssetBundleFile::Build({{"../x", Bytes("a")}}, error));
+  EXPECT_FALSE(AssetBundleFile::Build({{"a", Bytes("a")}, {"a", Bytes("b")}}, error));
+  auto file = *AssetBundleFile::Build({{"a/b.txt", Bytes("hello")}}, error);
+  // Every truncation is refused, never read past the end.
+  for (std::size_t n = 0; n < file.size(); ++n)
+    EXPECT_FALSE(AssetBundleFile::Read(std::span(file).first(n), error)) << n;
+  auto flipped = file;
+  flipped.back() ^= 1;
+  EXPECT_FALSE(AssetBundleFile::Read(flipped, error));
+  auto renamed = file;
+  renamed[14] = '.', renamed[15] = '.', renamed[16] = '/';  // "a/b.txt" -> "../.txt"
+  EXPECT_FALSE(AssetBundleFile::Read(renamed, error));
+  auto huge = file;
+  huge[14 + 7 + 8] = 0xff;  // the entry's size runs past the data
+  EXPECT_FALSE(AssetBundleFile::Read(huge, error));
+}
+
+TEST(BundleFile, TheBuildPacksResourcesAndListsThemWithTheirMd5s) {
+  const fs::path platform = fs::path(GAME_BUNDLES_DIR) / "android";
+  const std::string text = ReadText(platform / "Version.1.txt");
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n');
+  std::string error;
+  auto version = VersionInfo::Parse(text, error);
+  ASSERT_TRUE(version) << error;
+  ASSERT_TRUE(version->Version);
+  const auto settings = version->GetVersionItemInfo("Settings");
+  ASSERT_TRUE(settings);
+  const AssetBundleInfo* info = settings->AssetBundles.Find("settings.ab");
+  ASSERT_NE(info, nullptr);
+  const fs::path bundle = platform / *version->Version / "settings.ab";
+  EXPECT_EQ(AssetUtils::BuildFileMd5(bundle.string()), info->Md5.value_or(""));
+  const std::string bytes = ReadText(bundle);
+  auto entries = AssetBundleFile::Read(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), error);
+  ASSERT_TRUE(entries) << error;
+  bool found = false;
+  for (const auto& e : *entries) found |= e.name == "Settings/ConfigurationController.json";
+  EXPECT_TRUE(found);
+}
+
+TEST(BundleFile, AChangedResourceChangesOnlyItsBundlesHash) {
+  const fs::path dir = fs::temp_directory_path() / ("bundle_tool_test_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "res" / "UI" / "Main");
+  fs::create_directories(dir / "res" / "Configs");
+  std::ofstream(dir / "res" / "UI" / "Main" / "a.json") << "1";
+  std::ofstream(dir / "res" / "Configs" / "c.json") << "2";
+  auto build = [&](const char* out) {
+    BundleTool::Options o;
+    o.resourcesDir = (dir / "res").string();
+    o.outDir = (dir / out).string();
+    auto r = BundleTool::Build(o);
+    EXPECT_TRUE(r.ok) << r.error;
+    std::string error;
+    return *VersionInfo::Parse(ReadText(r.versionFilePath), error);
+  };
+  auto before = build("one");
+  std::ofstream(dir / "res" / "UI" / "Main" / "a.json") << "changed";
+  auto after = build("two");
+  EXPECT_NE(before.GetAssetBundleHash("UI", "ui/main.ab"), after.GetAssetBundleHash("UI", "ui/main.ab"));
+  EXPECT_EQ(before.GetAssetBundleHash("Configs", "configs.ab"), after.GetAssetBundleHash("Configs", "configs.ab"));
+  fs::remove_all(dir);
+}
+
+}  // namespace

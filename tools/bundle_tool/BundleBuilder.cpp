@@ -1,0 +1,137 @@
+#include "bundle_tool/BundleBuilder.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "assets/AssetBundleFile.h"
+#include "assets/AssetUtils.h"
+#include "assets/SafeNames.h"
+#include "assets/VersionInfo.h"
+#include "assets/VersionManager.h"
+
+namespace BundleTool {
+namespace fs = std::filesystem;
+using namespace CorvaneKit::Asset;
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+bool ReadFile(const fs::path& path, std::vector<std::uint8_t>& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool WriteFile(const fs::path& path, const void* data, std::size_t size) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+Result Build(const Options& options) {
+  Result result;
+  if (!IsBareName(options.version) || !IsBareName("Version." + options.versionCode + ".txt")) {
+    result.error = "the version name and code must be single names";
+    return result;
+  }
+  std::error_code ec;
+  if (!fs::is_directory(options.resourcesDir, ec)) {
+    result.error = "no resource folder " + options.resourcesDir;
+    return result;
+  }
+  // Folder (relative, "/") -> its files, both sorted so a build is repeatable.
+  std::map<std::string, std::vector<std::string>> folders;
+  for (auto it = fs::recursive_directory_iterator(options.resourcesDir, ec); !ec && it != fs::end(it);
+       it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    const std::string rel = fs::relative(it->path(), options.resourcesDir).generic_string();
+    const auto slash = rel.rfind('/');
+    if (slash == std::string::npos) continue;
+    if (!IsSafeRelativePath(rel)) {
+      result.error = "unsafe resource path " + rel;
+      return result;
+    }
+    folders[rel.substr(0, slash)].push_back(rel);
+  }
+  if (ec) {
+    result.error = "cannot list " + options.resourcesDir + ": " + ec.message();
+    return result;
+  }
+
+  VersionInfo version;
+  version.Version = options.version;
+  version.EngineVersion = options.engineVersion;
+  std::string allMd5s;
+  const fs::path platform = fs::path(options.outDir) / "android";
+  for (auto& [folder, files] : folders) {
+    std::sort(files.begin(), files.end());
+    std::vector<BundleEntry> entries;
+    for (const std::string& rel : files) {
+      BundleEntry entry{rel, {}};
+      if (!ReadFile(fs::path(options.resourcesDir) / rel, entry.bytes)) {
+        result.error = "cannot read " + rel;
+        return result;
+      }
+      entries.push_back(std::move(entry));
+    }
+    std::string error;
+    auto bytes = AssetBundleFile::Build(entries, error);
+    if (!bytes) {
+      result.error = error;
+      return result;
+    }
+    const std::string key = Lower(folder) + ".ab";
+    if (!WriteFile(platform / options.version / key, bytes->data(), bytes->size())) {
+      result.error = "cannot write bundle " + key;
+      return result;
+    }
+    AssetBundleInfo info;
+    info.AssetBundleName = key;
+    info.DependenciesBundleNames = std::vector<std::string>{};
+    info.Md5 = AssetUtils::Md5Hex(*bytes);
+    // The content hash: the md5 of the entries' names and bytes, independent of the layout.
+    std::string content;
+    for (const auto& e : entries) content += e.name + ":" + AssetUtils::Md5Hex(e.bytes) + ";";
+    info.HashString = AssetUtils::Md5Hex({reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
+    info.Crc = static_cast<std::uint32_t>(crc32(0L, bytes->data(), static_cast<uInt>(bytes->size())));
+    info.State = AssetState::NotExist;
+    allMd5s += *info.Md5;
+    const std::string group = folder.substr(0, folder.find('/'));
+    auto existing = version.GetVersionItemInfo(group);
+    if (!existing) {
+      existing = std::make_shared<VersionItemInfo>();
+      existing->Version = options.version;
+      version.Add(group, existing);
+    }
+    existing->Add(key, info);
+    result.bundleKeys.push_back(key);
+  }
+  version.UniqueID = options.uniqueId.empty()
+                         ? AssetUtils::Md5Hex({reinterpret_cast<const std::uint8_t*>(allMd5s.data()), allMd5s.size()})
+                         : options.uniqueId;
+  const std::string name = "Version." + options.versionCode + ".txt";
+  if (!VersionManager::CreateFile(platform.string(), name, version.ToJson())) {
+    result.error = "cannot write " + name;
+    return result;
+  }
+  result.versionFilePath = (platform / name).string();
+  result.ok = true;
+  return result;
+}
+
+}  // namespace BundleTool

@@ -1,0 +1,35 @@
+#pragma once
+// Builds the game's bundles from a resource folder and the version file that
+// lists them. Each folder that holds files becomes one bundle, keyed by its
+// path in lower case plus ".ab" ("UI/Common" -> "ui/common.ab"); the bundle's
+// entries keep their paths relative to the resource folder. A bundle belongs
+// to the group named by its top folder ("UI"). Files directly in the resource
+// folder belong to no bundle and are left out.
+//
+// Output below `outDir`:
+//   android/<version>/<bundle key>     the bundles (the server's layout)
+//   android/Version.<versionCode>.txt  the version file
+#include <string>
+#include <vector>
+
+namespace BundleTool {
+
+struct Options {
+  std::string resourcesDir;
+  std::string outDir;
+  std::string version = "1_0_0";   // one name: the server folder of the bundles
+  std::string versionCode = "1";
+  std::string engineVersion = "2020.3.34f1";
+  std::string uniqueId;           // empty: derived from the bundles' md5s
+};
+
+struct Result {
+  bool ok = false;
+  std::string error;
+  std::vector<std::string> bundleKeys;  // in the order written
+  std::string versionFilePath;
+};
+
+Result Build(const Options& options);
+
+}  // namespace BundleTool
