@@ -38,6 +38,8 @@ bool UseBoost(int boostId, const std::string& levelIdText, bool rogueLike) {
   return StoreUIModel::Instance()->UseBoost(boostId, 1, Args(reason, levelIdText), true);
 }
 
+int BoostCount(int boostId) { return StoreUIModel::Instance()->BoostCount(boostId); }
+
 int BoostDuration(int boostId) {
   const auto& rows = GameConfigManager::Instance()->BoostConfigDic;
   auto it = rows.find(boostId);

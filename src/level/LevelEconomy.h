@@ -13,6 +13,8 @@ bool IsEnergyUnlimited();
 // Takes one held boost for use in a level (reason PlayLevel, or the rogue-like
 // event's play-level reason); false when none is held.
 bool UseBoost(int boostId, const std::string& levelIdText, bool rogueLike);
+// Boosts of that id held (0 for an unknown id).
+int BoostCount(int boostId);
 // The Duration of the boost's row, 0 when the row is missing.
 int BoostDuration(int boostId);
 

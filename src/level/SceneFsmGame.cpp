@@ -86,8 +86,10 @@ std::string LevelIdText(const LevelCollection* level) {
 SceneFsmGame::SceneFsmGame() = default;
 
 SceneFsmGame::~SceneFsmGame() {
-  // The bus outlives the state; listeners must go before it.
+  // The bus and the UI root outlive the state: its listeners and a set-up
+  // still waiting must go before it.
   RemoveListeners();
+  if (delayInit_.IsRunning() && UIRoot::HasInstance()) UIRoot::Instance()->StopRoutine(delayInit_);
 }
 
 void SceneFsmGame::Register() {
@@ -183,18 +185,21 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
   }
   LevelCollection* level = lvCollection.get();
   level->SceneFsmGame = this;
+  MakeCustomersAndCombo(level);
   level->HasUnUpgradeCookerFood = p.HasUnUpgradeCookerFood;
 
   GameItemPool* pool = GameItemPool::Instance();
   pool->PreloadGameScene(level->MapId, level->ActivityType);
   if (Is(level->ActivityType, EActivityType::OPS_EVENT_TYPE_ROGUELIKE)) EventLayerSeam("ActivityUtils.InitBuff");
+  BindDesk(level, pool->GetDeskController());
   IGameUIController* hud = pool->GetGameUIController();
   if (!hud && Services().gameUIController) hud = Services().gameUIController();
-  BuildLevelParts(level, pool->GetDeskController(), hud);
+  BindHud(level, hud);
   pool->PreloadGame(level);
   pool->PreloadSubScene(level->ActivityType);
   PlayMapMusic();
   UpdateMapBg();
+  MakeRobot(level);
 
   if (!Is(level->ActivityType, EActivityType::OPS_EVENT_TYPE_ROGUELIKE))
     LevelEconomy::CostPlayEnergy(1, LevelIdText(level));  // the play button checked the energy
@@ -208,9 +213,8 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
   isInit = true;
 }
 
-// Creates the customers, combo counter and robot of `level` and binds its
-// desk and HUD, in the order the parts expect.
-void SceneFsmGame::BuildLevelParts(LevelCollection* level, DeskController* desk, IGameUIController* hud) {
+// The per-level parts, made and bound in the order each caller needs.
+void SceneFsmGame::MakeCustomersAndCombo(LevelCollection* level) {
   if (Services().makeCustomerManager) customerManager_ = Services().makeCustomerManager();
   if (!customerManager_) app::WarnSeamUnfilled("LevelDriverServices.makeCustomerManager", "the level has no customers");
   level->CustomerMgr = customerManager_.get();
@@ -218,15 +222,23 @@ void SceneFsmGame::BuildLevelParts(LevelCollection* level, DeskController* desk,
   comboManager_ = std::make_unique<ComboManager>();
   level->ComboMgr = comboManager_.get();
   comboManager_->Init(level);
+}
 
+void SceneFsmGame::BindDesk(LevelCollection* level, DeskController* desk) {
   level->DeskCtr = desk;
   DeskController::LevelGuide = Services().deskGuide;
   if (desk) desk->Init(level);
   else engine::Debug::LogError("SceneFsmGame: the level has no desk (map layout missing)");
+}
+
+void SceneFsmGame::BindHud(LevelCollection* level, IGameUIController* hud) {
   level->GameUICtr = hud;
   if (hud) hud->Init(level);
   else app::WarnSeamUnfilled("GameItemPool.GameUIController", "the level has no HUD");
+}
 
+void SceneFsmGame::MakeRobot(LevelCollection* level) {
+  robotController.reset();
   if (Services().makeRobot) robotController = Services().makeRobot();
   if (robotController) robotController->Init(level);
   else app::WarnSeamUnfilled("LevelDriverServices.makeRobot", "the level has no auto-play robot");
@@ -285,10 +297,10 @@ void SceneFsmGame::Update(float deltaTime) {
 }
 
 void SceneFsmGame::TickParts(float d) {
-  LevelCollection* level = lvCollection.get();
-  level->Tick(d);
+  lvCollection->Tick(d);
   // A part may end or replace the level from inside its tick (a bus event);
   // the rest of the frame then ticks the level that is current.
+  if (!lvCollection) return;
   if (DeskController* desk = lvCollection->DeskCtr) desk->Tick(d);
   if (ICustomerManager* customers = lvCollection->CustomerMgr) customers->Tick(d);
   if (IGameUIController* hud = lvCollection->GameUICtr) hud->Tick(d);
@@ -370,6 +382,8 @@ bool SceneFsmGame::TakeBoost(BoostTypeEnum type) {
   return LevelEconomy::UseBoost(static_cast<int>(type), LevelIdText(lvCollection.get()), rogueLike);
 }
 
+bool SceneFsmGame::HoldsBoost(BoostTypeEnum type) const { return LevelEconomy::BoostCount(static_cast<int>(type)) >= 1; }
+
 int SceneFsmGame::BoostDuration(BoostTypeEnum type) const { return LevelEconomy::BoostDuration(static_cast<int>(type)); }
 
 void SceneFsmGame::SubtractElapsed(float seconds) { sceneTotalElapseTime_ = std::max(0.0f, sceneTotalElapseTime_ - seconds); }
@@ -407,16 +421,17 @@ void SceneFsmGame::OnUseBoost(BoostTypeEnum boostType) {
       record.set_boost_more_time(record.boost_more_time() + 1);
       break;
     case BoostTypeEnum::E_SmallFood:
-      // The food boosts hand out first and take the boost after; a small food
-      // of the level's free cake costs nothing.
-      if (customers && customers->TryUseSmallFood()) {
+      // A food boost hands the food out first and is taken after; it is
+      // handed out only when one is held (or the level's free cake pays), so
+      // the take cannot fail after the effect.
+      if ((lvCollection->FreeSmallCake || HoldsBoost(boostType)) && customers && customers->TryUseSmallFood()) {
         if (!lvCollection->FreeSmallCake) TakeBoost(boostType);
         record.set_boost_candy_used(record.boost_candy_used() + 1);
       }
       if (hud) hud->RefreshFoodBoostUI();
       break;
     case BoostTypeEnum::E_BigFood:
-      if (customers && customers->UseBigFood()) {
+      if (HoldsBoost(boostType) && customers && customers->UseBigFood()) {
         TakeBoost(boostType);
         record.set_boost_cake_used(record.boost_cake_used() + 1);
       }
@@ -619,13 +634,16 @@ void SceneFsmGame::SwitchScene(EActivityType activityType) {
   LevelCollection* sub = lvCollection.get();
   if (auto* desk = pool->SubSceneDeskObject()) desk->SetActive(true);
   if (auto* hud = pool->SubSceneGameUIObject()) hud->SetActive(true);
+  BindDesk(sub, pool->GetSubSceneDeskController());
   sub->SceneFsmGame = this;
-  BuildLevelParts(sub, pool->GetSubSceneDeskController(), pool->GetSubSceneGameUIController());
+  MakeCustomersAndCombo(sub);
+  BindHud(sub, pool->GetSubSceneGameUIController());
   UpdateMapBg();
   pool->SubScenePreloadGame(sub);
   if (sub->WorldMapConfig && !sub->WorldMapConfig->MapMusic().empty() &&
       !sub->WorldMapConfig->MapActivityMusic().empty())
     AudioManager::PlayMusic(sub->WorldMapConfig->MapMusic() + "/" + sub->WorldMapConfig->MapActivityMusic(), true);
+  MakeRobot(sub);
   if (ICustomerManager* customers = sub->CustomerMgr) customers->ForceProduceCustomer(1);
 }
 
@@ -677,9 +695,7 @@ void SceneFsmGame::RecoverScene() {
   pool->ExitFromSubScene(lvCollection.get());
   PlayMapMusic();
   reverseRobot_.reset();
-  robotController.reset();
-  if (Services().makeRobot) robotController = Services().makeRobot();
-  if (robotController) robotController->Init(lvCollection.get());
+  MakeRobot(lvCollection.get());
 }
 
 // ---- map look and sound ----------------------------------------------------------------

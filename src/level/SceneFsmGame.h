@@ -97,7 +97,10 @@ class SceneFsmGame : public FsmState<SceneFsm> {
   void TickParts(float d);
   void AddListeners();
   void RemoveListeners();
-  void BuildLevelParts(LevelCollection* level, DeskController* desk, IGameUIController* hud);
+  void MakeCustomersAndCombo(LevelCollection* level);
+  void BindDesk(LevelCollection* level, DeskController* desk);
+  void BindHud(LevelCollection* level, IGameUIController* hud);
+  void MakeRobot(LevelCollection* level);
   void CheckBoostBuffState(const EnterGameParm& p);
   void SendBiEvent(int levelId);
   void ParseWinStreakBI();
@@ -112,6 +115,7 @@ class SceneFsmGame : public FsmState<SceneFsm> {
   void SubtractElapsed(float seconds);
   void SpendLevelEnergy();
   bool TakeBoost(BoostTypeEnum type);
+  bool HoldsBoost(BoostTypeEnum type) const;
   int BoostDuration(BoostTypeEnum type) const;
 
   float sceneTotalElapseTime_ = 0;

@@ -113,6 +113,8 @@ TEST_F(SceneFsmGameTest, NothingRunsBeforeTheDeferredSetUp) {
   EXPECT_EQ(Energy(), 3);
   Step();
   EXPECT_TRUE(state->IsInit());
+  // Customers first, the HUD once the desk is built, the robot last.
+  EXPECT_THAT(Take(), ElementsAre("customers.Init", "hud.Init", "robot.Init"));
   EXPECT_EQ(Energy(), 2);
   EXPECT_EQ(Cook().LevelFailTimes.Get(), 1);
 }
@@ -197,8 +199,15 @@ TEST_F(SceneFsmGameTest, VideoBoostsAreFreeAndSmaller) {
   EXPECT_EQ(GameBIManager::Instance()->LevelInfo.boost_more_time_ad(), 1u);
 }
 
-TEST_F(SceneFsmGameTest, FoodBoostsAreTakenOnlyWhenAFoodWasHandedOut) {
+TEST_F(SceneFsmGameTest, FoodBoostsNeedOneHeldAndAreTakenOnlyWhenAFoodWasHandedOut) {
   EnterLevel(1011);
+  // None held: no food is handed out.
+  HoldBoost(BoostTypeEnum::E_SmallFood, 0);
+  HoldBoost(BoostTypeEnum::E_BigFood, 0);
+  Bus()->Dispatch(GameEventConst::C_UseBoost, BoostTypeEnum::E_SmallFood);
+  Bus()->Dispatch(GameEventConst::C_UseBoost, BoostTypeEnum::E_BigFood);
+  EXPECT_THAT(Take(), ElementsAre("hud.RefreshFoodBoostUI", "hud.RefreshFoodBoostUI"));
+
   HoldBoost(BoostTypeEnum::E_SmallFood, 2);
   HoldBoost(BoostTypeEnum::E_BigFood, 2);
   customers->smallFoodOk = false;
@@ -215,10 +224,14 @@ TEST_F(SceneFsmGameTest, FoodBoostsAreTakenOnlyWhenAFoodWasHandedOut) {
   Bus()->Dispatch(GameEventConst::C_UseBoost, BoostTypeEnum::E_BigFood);
   EXPECT_EQ(StoreUIModel::Instance()->BoostCount(6), 1);
   EXPECT_EQ(StoreUIModel::Instance()->BoostCount(7), 1);
-  // The level's free cake costs nothing.
+  // The level's free cake costs nothing, even with none held.
   Level()->FreeSmallCake = true;
+  HoldBoost(BoostTypeEnum::E_SmallFood, 0);
+  Take();
   Bus()->Dispatch(GameEventConst::C_UseBoost, BoostTypeEnum::E_SmallFood);
-  EXPECT_EQ(StoreUIModel::Instance()->BoostCount(6), 1);
+  EXPECT_TRUE(Has(Take(), "customers.TryUseSmallFood"));
+  EXPECT_EQ(StoreUIModel::Instance()->BoostCount(6), 0);
+  EXPECT_EQ(GameBIManager::Instance()->LevelInfo.boost_candy_used(), 2u);
 }
 
 TEST_F(SceneFsmGameTest, AResurrectionRepairsWhatEndedTheLevel) {

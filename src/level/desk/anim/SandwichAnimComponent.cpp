@@ -33,8 +33,6 @@ void SandwichAnimComponent::PlayVisitClips() {
   pendingWork_ = StartRoutine(CommonUtils::DelayWork(0.2f, [this] { PlayClip("_drink_work", false); }));
 }
 
-void SandwichAnimComponent::Reset() { BottleAnimComponent::Reset(); }
-
 void SandwichAnimComponent::BackToRest() {
   StopRoutine(pendingWork_);
   if (OriParent) transform()->SetParent(OriParent.Get(), false);

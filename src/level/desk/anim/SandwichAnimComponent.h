@@ -9,7 +9,6 @@ namespace Corvane {
 class SandwichAnimComponent : public BottleAnimComponent {
  public:
   void TryInit(CookComponent* cook, Corvane::LevelCollection* levelCollection, int level) override;
-  void Reset() override;
 
   // The parent at set-up, where the press rests.
   engine::Ref<engine::Transform> OriParent;
