@@ -202,9 +202,8 @@ std::shared_ptr<AssetBundle> ResourcesManager::LoadBundle(const std::string& pat
   auto bundle = AssetBundleCache.GetAssetBundle(path);
   const AssetBundleInfo info = VersionManager::Instance()->GetAssetBundleInfo(path);
   if (!bundle) {
-    const std::string file = FilePathTools::GetBundleLoadPath(path);
-    if (!FilePathTools::IsFileExists(file)) return nullptr;
-    bundle = AssetBundle::LoadFromFile(file, path);
+    if (!FilePathTools::IsFileExists(path)) return nullptr;
+    bundle = AssetBundle::LoadFromFile(FilePathTools::GetBundleLoadPath(path), path);
     if (!bundle) return nullptr;
     bundles.push_back(path);
     AssetBundleInfo named = info;
@@ -430,9 +429,8 @@ void ResourcesManager::CheckQueue() {
 
 std::shared_ptr<AssetBundle> ResourcesManager::LoadSingleAudioBundle(const std::string& path) {
   if (auto it = _audioBundleDic.find(path); it != _audioBundleDic.end()) return it->second;
-  const std::string file = FilePathTools::GetBundleLoadPath(path);
-  if (!FilePathTools::IsFileExists(file)) return nullptr;
-  auto bundle = AssetBundle::LoadFromFile(file, path);
+  if (!FilePathTools::IsFileExists(path)) return nullptr;
+  auto bundle = AssetBundle::LoadFromFile(FilePathTools::GetBundleLoadPath(path), path);
   if (bundle) _audioBundleDic[path] = bundle;
   return bundle;
 }
@@ -576,7 +574,7 @@ std::string ResourcesManager::GetExistingSpriteAtlasPath(std::string_view atlasN
   if (!useSdAtlas) {
     // The HD path less its last part: the folder that names its bundle.
     const std::string bundle = Lower(GetDirectoryName(node->HdPath)) + ".ab";
-    if (FilePathTools::IsFileExists(FilePathTools::GetBundleLoadPath(bundle))) return node->HdPath;
+    if (FilePathTools::IsFileExists(bundle)) return node->HdPath;
   }
   return node->SdPath;
 }
