@@ -90,6 +90,8 @@ const BundleState* BundleGroup::GetBundleByPathOutside(std::string_view path) co
 AssetConfigController* AssetConfigController::Instance() {
   auto& slot = Slot();
   if (slot) return slot.get();
+  // Missing is an answer (null), not an error: asked again next time.
+  if (!engine::Resources::Exists(AssetConfigPath)) return nullptr;
   auto json = engine::Resources::LoadJson(AssetConfigPath);
   if (!json) return nullptr;
   auto loaded = std::make_unique<AssetConfigController>();

@@ -490,9 +490,16 @@ std::string JoinPath(const std::string& prefix, std::string_view name) {
 
 }  // namespace
 
+std::vector<std::string> ResourcesManager::AtlasKeys(std::string_view name) const {
+  std::vector<std::string> keys;
+  for (const std::string& prefix : atlasPrefixList) keys.push_back(JoinPath(prefix, name));
+  // Plain engine resources keep an atlas at its own path.
+  if (!BundleModeOn()) keys.emplace_back(name);
+  return keys;
+}
+
 std::shared_ptr<engine::SpriteAtlas> ResourcesManager::LoadSpriteAtlas(std::string_view name) {
-  for (const std::string& prefix : atlasPrefixList) {
-    const std::string key = JoinPath(prefix, name);
+  for (const std::string& key : AtlasKeys(name)) {
     for (const auto& [k, atlas] : loadedAtlasDict)
       if (k == key) return atlas;
     if (auto asset = LoadResource<AtlasAsset>(key); asset && asset->atlas) {
@@ -542,15 +549,13 @@ void ResourcesManager::LoadSpriteAtlasAsync(std::string_view name,
 }
 
 void ResourcesManager::UnloadSpriteAtlas(std::string_view name) {
-  for (const std::string& prefix : atlasPrefixList) {
-    const std::string key = JoinPath(prefix, name);
+  for (const std::string& key : AtlasKeys(name)) {
     std::erase_if(loadedAtlasDict, [&key](const auto& e) { return e.first == key; });
   }
 }
 
 void ResourcesManager::UnloadSpriteAtlasImmediate(std::string_view name) {
-  for (const std::string& prefix : atlasPrefixList) {
-    const std::string key = JoinPath(prefix, name);
+  for (const std::string& key : AtlasKeys(name)) {
     const auto before = loadedAtlasDict.size();
     std::erase_if(loadedAtlasDict, [&key](const auto& e) { return e.first == key; });
     if (loadedAtlasDict.size() != before) ReleaseAtlas(Lower(key), true);

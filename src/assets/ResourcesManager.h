@@ -180,6 +180,9 @@ class ResourcesManager : public Manager<ResourcesManager> {
   engine::Routine ReleaseBundlesLater(std::vector<std::string> bundles, double seconds);
   engine::Routine LoadFromAssetBundle(std::shared_ptr<AssetBundle> bundle, AssetType type, std::string key,
                                       std::string assetName, bool isAddCache, AssetCallback onFinished);
+  // Where an atlas path is looked for: each prefix joined with it, and with
+  // bundle mode off the path itself.
+  std::vector<std::string> AtlasKeys(std::string_view name) const;
   void CheckNewLoaders();
   void CheckQueue();
   void InitTypeSuffixArray();
