@@ -169,6 +169,8 @@ engine::Routine AssetCheck::InitVersion() {
     co_return;
   }
   remoteVersion = std::make_shared<VersionInfo>(std::move(*parsed));
+  // The downloads address bundles of the version manager's remote version.
+  VersionManager::Instance()->SetRemoteVersion(remoteVersion);
   Log("init version done");
 }
 

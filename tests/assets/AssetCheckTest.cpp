@@ -10,6 +10,7 @@
 #include "assets/AssetFixture.h"
 #include "assets/VersionInfo.h"
 #include "assets/VersionManager.h"
+#include "bundle_tool/BundleBuilder.h"
 #include "engine/GameObject.h"
 #include "sdk/EventManager.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using namespace CorvaneKit::Asset;
 using assettest::ServedFolderTest;
+namespace fs = std::filesystem;
 
 class AssetCheckTest : public ServedFolderTest {
  protected:
@@ -47,6 +49,44 @@ TEST_F(AssetCheckTest, ARemoteVersionFileWithoutBundlesEndsInTheFailureLine) {
   EXPECT_NE(log.find("<color=#880000FF>the remote version file lists no bundle</color>\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("download all asset done"), std::string::npos);
   EXPECT_TRUE(log.ends_with("<color=#880000FF>fail!!!</color>\n")) << log;
+}
+
+TEST_F(AssetCheckTest, EveryRemoteBundleIsDownloadedAndTriedAndAMissingComponentIsTwoRedLines) {
+  struct Case {
+    const char* componentType;
+    bool fails;
+  };
+  for (const Case c : {Case{"RectTransformNotRegistered", true}, Case{"Text", false}}) {
+    SCOPED_TRACE(c.componentType);
+    const fs::path res = base / "res";
+    fs::remove_all(res);
+    fs::remove_all(served / "android");
+    WriteBytes(res / "UI" / "Main" / "Window.json",
+               nlohmann::json{{"name", "Window"}, {"components", {{{"type", c.componentType}}}}}.dump());
+    WriteBytes(res / "Configs" / "Table" / "table.json", "[1,2]");
+    BundleTool::Options o;
+    o.resourcesDir = res.string();
+    o.outDir = served.string();
+    o.version = "1_0_0";
+    o.versionCode = "7";
+    auto built = BundleTool::Build(o);
+    ASSERT_TRUE(built.ok) << built.error;
+    AssetCheck* check = RunCheck();
+    const std::string& log = check->LogText();
+    EXPECT_NE(log.find("download all asset done\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("check all asset done\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("download progress：100.0%\n"), std::string::npos) << log;
+    const bool templateLine = log.find("Window exist null component in bundle ：ui/main.ab") != std::string::npos;
+    const bool instanceLine =
+        log.find("Window(Clone) instance exist null component in bundle ：ui/main.ab") != std::string::npos;
+    EXPECT_EQ(templateLine, c.fails) << log;
+    EXPECT_EQ(instanceLine, c.fails) << log;
+    EXPECT_TRUE(log.ends_with(c.fails ? "<color=#880000FF>fail!!!</color>\n" : "<color=#00FF00FF>success!!!</color>\n"))
+        << log;
+    engine::World::Reset();
+    PointResourcesAt("http://127.0.0.1:" + std::to_string(port) + "/res/");
+    VersionManager::SetVersionCodeSource([] { return std::string("7"); });
+  }
 }
 
 TEST_F(AssetCheckTest, AnUnreachableVersionFileIsOneRedLineAndTheEnd) {
