@@ -26,7 +26,7 @@ void QualityManager::MatchQuality() {
     }
   }
   engine::Time::SetTargetFrameRate(isSDTexture ? kLowPowerFrameRate : kFrameRate);
-  ResourcesManager::useSdAtlas = isSDTexture;
+  Asset::ResourcesManager::Instance()->UseSDAtlas(isSDTexture);
 }
 
 }  // namespace CorvaneKit::Quality

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Seam.h"
+#include "assets/LoadedAsset.h"
+#include "assets/ResourcesManager.h"
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -58,9 +60,7 @@ std::string UIRoot::LocalizePlainText(const std::string& text) {
 }
 
 void UIRoot::ReleaseLayout(const std::string& resourcePath) {
-  (void)resourcePath;
-  // Layout descriptions are read per open and not held by a bundle cache yet.
-  app::WarnSeamUnfilled("ResourcesManager::ReleaseRes", "window layouts are not released one by one");
+  CorvaneKit::Asset::ResourcesManager::Instance()->ReleaseRes(resourcePath);
 }
 
 void UIRoot::InitImmediately() {
@@ -91,7 +91,7 @@ std::shared_ptr<engine::SpriteAtlas> UIRoot::LoadRequestedAtlas(std::string_view
   const std::string n(name);
   engine::Debug::Log("开始加载[" + n + "]图集");
   // The atlas resources sit in a folder of their own name.
-  return engine::SpriteAtlas::Load(n + "/" + n);
+  return CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas(n + "/" + n);
 }
 
 
@@ -136,12 +136,12 @@ std::optional<nlohmann::json> UIRoot::LoadPrefab(const std::string& windowName) 
   }
   tries.push_back("UI/" + windowName);
   tries.push_back("Export/UI/" + windowName);
+  auto* resources = CorvaneKit::Asset::ResourcesManager::Instance();
   for (const std::string& path : tries) {
-    if (!engine::Resources::Exists(path)) continue;
-    auto json = engine::Resources::LoadJson(path);
-    if (!json) continue;
+    auto layout = resources->LoadResource<CorvaneKit::Asset::LayoutAsset>(path);
+    if (!layout) continue;
     mWindowsRes[windowName] = path;
-    return json;
+    return layout->description;
   }
   return std::nullopt;
 }

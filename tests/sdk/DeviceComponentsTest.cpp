@@ -95,7 +95,6 @@ TEST_F(DeviceComponentsTest, QualityFollowsProcessorSpeedThenMemoryOnAndroid) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mhz) + " MHz, " + std::to_string(c.megabytes) + " MB");
     engine::World::Reset();
-    ResourcesManager::useSdAtlas = false;
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     engine::SystemInfo::SetProcessorFrequency(c.mhz);
     engine::SystemInfo::SetSystemMemorySize(c.megabytes);
@@ -106,7 +105,7 @@ TEST_F(DeviceComponentsTest, QualityFollowsProcessorSpeedThenMemoryOnAndroid) {
     EXPECT_EQ(Quality::QualityManager::IsSDTexture(), low);
     EXPECT_EQ(Quality::QualityManager::IsLowPowerDevice(), low);
     EXPECT_EQ(engine::Time::TargetFrameRate(), low ? 30 : 60);
-    EXPECT_EQ(ResourcesManager::useSdAtlas, low);
+    EXPECT_EQ(CorvaneKit::Asset::ResourcesManager::Instance()->IsSdVariant(), low);
   }
   // Once low, always low within the process.
   engine::SystemInfo::SetProcessorFrequency(3000);
@@ -123,7 +122,7 @@ TEST_F(DeviceComponentsTest, QualityMakesNoTestOffAndroid) {
   Quality::QualityManager::MatchQuality();
   EXPECT_FALSE(Quality::QualityManager::IsSDTexture());
   EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
-  EXPECT_FALSE(ResourcesManager::useSdAtlas);
+  EXPECT_FALSE(CorvaneKit::Asset::ResourcesManager::Instance()->IsSdVariant());
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void SceneFsmLoading::Enter(const ObjectArray& objs) {
   // A cover hidden by the previous exit stays up.
   if (_hideLoading.IsRunning()) UIRoot::Instance()->StopRoutine(_hideLoading);
   _hideLoading = {};
-  ResourcesManager::UnLoadAllCache();
+  CorvaneKit::Asset::ResourcesManager::UnLoadAllCache();
   UIManager::Instance()->ShowLoading();
   if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->StartRoutine(LoadScene(objs));
 }
@@ -111,9 +111,9 @@ void SceneFsmWorld::Exit() {
   CoverAndClear();
   CorvaneKit::Asset::DownloadManager::Instance()->AbortAllDownloadTask();
   ClientMgr::Instance()->ExitWorld();
-  ResourcesManager::UnloadSpriteAtlasImmediate("World" + std::to_string(ClientMgr::Instance()->CurrWorldId) +
-                                               "FgAtlas/World" + std::to_string(ClientMgr::Instance()->CurrWorldId) +
-                                               "FgAtlas");
+  CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlasImmediate(
+      "World" + std::to_string(ClientMgr::Instance()->CurrWorldId) + "FgAtlas/World" +
+      std::to_string(ClientMgr::Instance()->CurrWorldId) + "FgAtlas");
   engine::Resources::UnloadUnusedAssets();
 }
 

@@ -457,25 +457,25 @@ engine::Routine LoadingController::PreloadResources(std::shared_ptr<engine::Asyn
   switch (mNextSceneType) {
     case SceneType::World: {
       const int n = ClientMgr::Instance()->NextWorldId;
-      ResourcesManager::LoadSpriteAtlas(Format("World{0}FgAtlas/World{0}FgAtlas", n));
-      ResourcesManager::LoadSpriteAtlas("WorldCommon/WorldCommon");
+      CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas(Format("World{0}FgAtlas/World{0}FgAtlas", n));
+      CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas("WorldCommon/WorldCommon");
       break;
     }
     case SceneType::UpgradeShop: {
       const auto* parm = Record<EnterUpgradeShopParm>(parms);
-      if (parm) ResourcesManager::LoadSpriteAtlas(Format("Map{0}Atlas/Map{0}Atlas", parm->MapId));
+      if (parm) CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas(Format("Map{0}Atlas/Map{0}Atlas", parm->MapId));
       break;
     }
     case SceneType::Game: {
       const int m = GameMapId(false);
-      ResourcesManager::LoadSpriteAtlas("UIGamePictureAtlas/UIGamePictureAtlas");
-      ResourcesManager::LoadSpriteAtlas(Format("Map{0}GameAtlas/Map{0}GameAtlas", m));
-      ResourcesManager::LoadSpriteAtlas("UILevelResult/UILevelResult");
+      CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas("UIGamePictureAtlas/UIGamePictureAtlas");
+      CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas(Format("Map{0}GameAtlas/Map{0}GameAtlas", m));
+      CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas("UILevelResult/UILevelResult");
       Unbuilt("GameItemPool.TryInit");
       break;
     }
     case SceneType::Login:
-      ResourcesManager::LoadSpriteAtlas("UICommon/UICommon");
+      CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas("UICommon/UICommon");
       break;
     default:
       break;

@@ -54,7 +54,7 @@ void UiLoadingController::ReloadFromData() {
     path = CurrLoadingPrefab;
     CurrLoadingPrefab.clear();
   }
-  engine::GameObject* art = ResourcesManager::InstantiateLayout(path, bgNode_->gameObject());
+  engine::GameObject* art = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, bgNode_->gameObject());
   if (!art) return;
   engine::GameObject* icon = art->Find("icon");
   _animator = icon ? icon->GetComponent<engine::Animator>() : nullptr;
@@ -80,7 +80,7 @@ void UiLoadingController::OnDisable() {
   m_Animator = nullptr;
   if (bgNode_) CommonUtils::DestroyAllChildren(bgNode_.Get());
   if (!mOldLoadingPrefab.empty()) {
-    ResourcesManager::ReleaseRes(mOldLoadingPrefab, false);
+    CorvaneKit::Asset::ResourcesManager::Instance()->ReleaseRes(mOldLoadingPrefab, false);
     mOldLoadingPrefab.clear();
   }
 }

@@ -1,0 +1,218 @@
+#include "assets/AssetBundle.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "assets/AssetBundleFile.h"
+#include "assets/AssetUtils.h"
+#include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
+#include "engine/render/Sprite.h"
+
+namespace CorvaneKit::Asset {
+
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::atomic<std::size_t>& OpenCounter() {
+  static std::atomic<std::size_t> count{0};
+  return count;
+}
+
+}  // namespace
+
+engine::GameObject* LayoutAsset::Instantiate(engine::GameObject* parent) const {
+  if (!IsAlive()) return nullptr;
+  engine::GameObject* go = engine::Layout::Build(description, parent);
+  if (go) go->SetName(go->Name() + "(Clone)");
+  return go;
+}
+
+void SpriteAsset::Destroy() {
+  UnloadTexture();
+  LoadedAsset::Destroy();
+}
+
+void SpriteAsset::UnloadTexture() {
+  if (sprite) sprite->texture.reset();
+}
+
+bool SpriteAsset::HasTexture() const { return sprite && sprite->texture; }
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::string name) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    engine::Debug::LogError("cannot read bundle file " + path);
+    return nullptr;
+  }
+  ++OpenCounter();
+  return LoadFromMemory(std::move(bytes), std::move(name));
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name) {
+  std::shared_ptr<AssetBundle> bundle(new AssetBundle());
+  bundle->name_ = std::move(name);
+  std::string error;
+  if (!bundle->Open(std::move(bytes), error)) {
+    engine::Debug::LogError("bundle " + bundle->name_ + " cannot be opened: " + error);
+    return nullptr;
+  }
+  return bundle;
+}
+
+std::size_t AssetBundle::FileOpenCount() { return OpenCounter(); }
+
+bool AssetBundle::Open(std::vector<std::uint8_t> bytes, std::string& error) {
+  auto manifest = AssetBundleFile::ReadManifest(bytes, error);
+  if (!manifest) return false;
+  bytes_ = std::move(bytes);
+  dataStart_ = manifest->dataStart;
+  for (const auto& m : manifest->entries) {
+    Entry e;
+    e.path = m.name;
+    const auto slash = m.name.rfind('/');
+    const std::string file = slash == std::string::npos ? m.name : m.name.substr(slash + 1);
+    const auto dot = file.rfind('.');
+    e.stemLower = Lower(dot == std::string::npos ? file : file.substr(0, dot));
+    e.extLower = dot == std::string::npos ? std::string() : Lower(file.substr(dot));
+    e.offset = m.offset;
+    e.size = m.size;
+    e.md5 = m.md5;
+    entries_.push_back(std::move(e));
+  }
+  open_ = true;
+  return true;
+}
+
+const std::vector<std::string>& AssetBundle::ExtensionsOf(AssetType type) {
+  // Layouts, atlases and animation controllers are JSON in this engine.
+  static const std::vector<std::vector<std::string>> table = {
+      {".png", ".jpg", ".tga"},               // sprite
+      {".png", ".jpg"},                       // texture
+      {".json", ".fbx"},                      // object template
+      {".mp3", ".wav"},                       // audio clip
+      {".mat"},                               // material
+      {".txt", ".json", ".xml", ".bytes"},    // text asset
+      {".json"},                              // sprite atlas
+      {".asset"},                             // font asset
+      {".json"},                              // animation controller
+      {".asset"},                             // skeleton data
+      {".asset"},                             // skeleton atlas
+      {""},                                   // any
+  };
+  return table[static_cast<std::size_t>(type)];
+}
+
+std::shared_ptr<LoadedAsset> AssetBundle::Decode(std::string assetName, std::string_view extension, AssetType type,
+                                                 std::span<const std::uint8_t> bytes) {
+  const std::string text(bytes.begin(), bytes.end());
+  const std::string ext = Lower(extension);
+  switch (type) {
+    case AssetType::TextAsset:
+      return std::make_shared<TextAsset>(std::move(assetName), text);
+    case AssetType::Template: {
+      auto json = nlohmann::json::parse(text, nullptr, false);
+      if (json.is_discarded() || !json.is_object()) {
+        engine::Debug::LogError("layout " + assetName + " is not a JSON object");
+        return nullptr;
+      }
+      return std::make_shared<LayoutAsset>(std::move(assetName), std::move(json));
+    }
+    case AssetType::SpriteAtlas: {
+      auto json = nlohmann::json::parse(text, nullptr, false);
+      if (json.is_discarded() || !json.is_object()) {
+        engine::Debug::LogError("atlas " + assetName + " is not a JSON object");
+        return nullptr;
+      }
+      auto atlas = engine::SpriteAtlas::FromJson(json, assetName);
+      if (!atlas) return nullptr;
+      return std::make_shared<AtlasAsset>(std::move(assetName), std::move(atlas));
+    }
+    case AssetType::Sprite:
+    case AssetType::Texture: {
+      auto texture = engine::Texture::FromBytes(bytes, assetName);
+      return std::make_shared<SpriteAsset>(assetName, engine::Sprite::FromTexture(std::move(texture), assetName));
+    }
+    case AssetType::Any:
+      // Decoded by what the file is.
+      if (ext == ".png" || ext == ".jpg" || ext == ".tga") return Decode(std::move(assetName), ext, AssetType::Sprite, bytes);
+      if (ext == ".txt" || ext == ".json" || ext == ".xml" || ext == ".bytes")
+        return Decode(std::move(assetName), ext, AssetType::TextAsset, bytes);
+      return std::make_shared<RawAsset>(std::move(assetName), AssetType::Any,
+                                        std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    default:
+      return std::make_shared<RawAsset>(std::move(assetName), type, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  }
+}
+
+std::shared_ptr<LoadedAsset> AssetBundle::LoadAsset(std::string_view assetName, AssetType type) {
+  if (!open_) return nullptr;
+  const std::string wanted = Lower(assetName);
+  for (const std::string& ext : ExtensionsOf(type)) {
+    for (const Entry& e : entries_) {
+      if (e.stemLower != wanted || (!ext.empty() && e.extLower != ext)) continue;
+      std::span<const std::uint8_t> data(bytes_.data() + dataStart_ + e.offset, e.size);
+      if (AssetUtils::Md5Hex(data) != e.md5) {
+        engine::Debug::LogError("bundle " + name_ + ": entry " + e.path + " does not match its md5");
+        return nullptr;
+      }
+      auto asset = Decode(e.path, e.extLower, type, data);
+      if (asset) taken_.push_back(asset);
+      return asset;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<std::pair<std::string, std::shared_ptr<LoadedAsset>>> AssetBundle::LoadAllAssets() {
+  std::vector<std::pair<std::string, std::shared_ptr<LoadedAsset>>> out;
+  if (!open_) return out;
+  for (const Entry& e : entries_) {
+    std::span<const std::uint8_t> data(bytes_.data() + dataStart_ + e.offset, e.size);
+    std::shared_ptr<LoadedAsset> asset;
+    if (AssetUtils::Md5Hex(data) == e.md5) {
+      // JSON entries that describe a layout (a "name" with "components" or
+      // "children") are templates; other entries decode by extension.
+      AssetType type = AssetType::Any;
+      if (e.extLower == ".json") {
+        auto json = nlohmann::json::parse(data.begin(), data.end(), nullptr, false);
+        if (json.is_object() && (json.contains("components") || json.contains("children")))
+          type = AssetType::Template;
+      }
+      asset = Decode(e.path, e.extLower, type, data);
+    }
+    if (asset) taken_.push_back(asset);
+    out.emplace_back(e.path, std::move(asset));
+  }
+  return out;
+}
+
+std::vector<std::string> AssetBundle::EntryNames() const {
+  std::vector<std::string> out;
+  for (const Entry& e : entries_) out.push_back(e.path);
+  return out;
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+  open_ = false;
+  bytes_.clear();
+  bytes_.shrink_to_fit();
+  entries_.clear();
+  if (unloadAllLoadedObjects)
+    for (auto& weak : taken_)
+      if (auto asset = weak.lock()) asset->Destroy();
+  taken_.clear();
+}
+
+}  // namespace CorvaneKit::Asset

@@ -1,0 +1,66 @@
+#pragma once
+// An open bundle file (the CVAB layout of AssetBundleFile.h): its manifest is
+// checked when it opens, and each asset is read, md5-checked and decoded when
+// it is asked for. An asset's name inside the bundle is its file name without
+// extension, compared without case; the asset kind picks the extensions that
+// may serve it (ExtensionsOf). Closing drops the file's bytes; assets already
+// taken stay usable unless the close unloads them too.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/LoadedAsset.h"
+
+namespace CorvaneKit::Asset {
+
+class AssetBundle {
+ public:
+  // Null when the file is missing or not a valid bundle (the reason logged).
+  static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path, std::string name);
+  static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name);
+
+  // The extensions that serve a kind, in the order they are tried ("" for Any:
+  // every extension).
+  static const std::vector<std::string>& ExtensionsOf(AssetType type);
+  // Decodes bytes as an asset of the kind; null (logged) when they do not decode.
+  static std::shared_ptr<LoadedAsset> Decode(std::string assetName, std::string_view extension, AssetType type,
+                                             std::span<const std::uint8_t> bytes);
+
+  const std::string& name() const { return name_; }
+  bool IsOpen() const { return open_; }
+  // The named asset of that kind; null when the bundle has none or is closed.
+  std::shared_ptr<LoadedAsset> LoadAsset(std::string_view assetName, AssetType type);
+  // Every entry decoded by its extension; entries that do not decode give null.
+  std::vector<std::pair<std::string, std::shared_ptr<LoadedAsset>>> LoadAllAssets();
+  std::vector<std::string> EntryNames() const;
+  // Closes the bundle; with `unloadAllLoadedObjects` the assets taken from it
+  // are destroyed too.
+  void Unload(bool unloadAllLoadedObjects);
+
+  // The number of bundles opened from files since start (tests watch it).
+  static std::size_t FileOpenCount();
+
+ private:
+  AssetBundle() = default;
+  bool Open(std::vector<std::uint8_t> bytes, std::string& error);
+
+  struct Entry {
+    std::string path;       // as stored
+    std::string stemLower;  // file name without extension, lower case
+    std::string extLower;   // with its dot, lower case
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+    std::string md5;
+  };
+  std::string name_;
+  bool open_ = false;
+  std::vector<std::uint8_t> bytes_;
+  std::uint64_t dataStart_ = 0;
+  std::vector<Entry> entries_;
+  std::vector<std::weak_ptr<LoadedAsset>> taken_;
+};
+
+}  // namespace CorvaneKit::Asset

@@ -1,0 +1,164 @@
+#include "assets/AssetConfigController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "assets/FilePathTools.h"
+#include "assets/VersionManager.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+
+namespace CorvaneKit::Asset {
+
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::unique_ptr<AssetConfigController>& Slot() {
+  static std::unique_ptr<AssetConfigController> slot;
+  static const bool hooked = [] {
+    // Tests start from fresh resources; the settings are read again.
+    engine::World::AddResetHook([] { Slot().reset(); });
+    return true;
+  }();
+  (void)hooked;
+  return slot;
+}
+
+template <class V>
+bool Take(const nlohmann::json& json, const char* key, V& out, std::string& error) {
+  auto it = json.find(key);
+  if (it == json.end() || it->is_null()) return true;
+  try {
+    out = it->get<V>();
+    return true;
+  } catch (const nlohmann::json::exception&) {
+    error = std::string("field ") + key + " has the wrong type";
+    return false;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> BundleGroup::GetInInitialPacketPaths(bool inside) const {
+  std::vector<std::string> out;
+  for (const auto& s : Paths)
+    if (s.InInitialPacket && s.FromOutside != inside) out.push_back(Lower(s.Path));
+  return out;
+}
+
+std::vector<std::string> BundleGroup::GetBundlePaths(bool inside) const {
+  std::vector<std::string> out;
+  for (const auto& s : Paths)
+    if (s.FromOutside != inside) out.push_back(s.Path);
+  return out;
+}
+
+bool BundleGroup::IsInInitialPacket(std::string_view path) const {
+  if (path.size() < 3) return false;
+  const std::string wanted(path.substr(0, path.size() - 3));
+  for (const auto& s : Paths)
+    if (Lower(s.Path) == wanted) return s.InInitialPacket;
+  return false;
+}
+
+std::vector<BundleState> BundleGroup::GetOutsideBundles() const {
+  std::vector<BundleState> out;
+  for (const auto& s : Paths)
+    if (s.FromOutside) out.push_back(s);
+  return out;
+}
+
+std::vector<BundleState> BundleGroup::GetInInitialPacketOutsideBundles() const {
+  std::vector<BundleState> out;
+  for (const auto& s : Paths)
+    if (s.FromOutside && s.InInitialPacket) out.push_back(s);
+  return out;
+}
+
+const BundleState* BundleGroup::GetBundleByPathOutside(std::string_view path) const {
+  for (const auto& s : Paths)
+    if (Lower(s.PathOutside) + ".ab" == path) return &s;
+  return nullptr;
+}
+
+AssetConfigController* AssetConfigController::Instance() {
+  auto& slot = Slot();
+  if (slot) return slot.get();
+  // Missing is an answer (null), not an error: asked again next time.
+  if (!engine::Resources::Exists(AssetConfigPath)) return nullptr;
+  auto json = engine::Resources::LoadJson(AssetConfigPath);
+  if (!json) return nullptr;
+  auto loaded = std::make_unique<AssetConfigController>();
+  std::string error;
+  if (!loaded->Apply(*json, error)) {
+    engine::Debug::LogError("AssetConfigController: " + error);
+    return nullptr;
+  }
+  slot = std::move(loaded);
+  return slot.get();
+}
+
+bool AssetConfigController::Apply(const nlohmann::json& json, std::string& error) {
+  if (!json.is_object()) {
+    error = "the settings are not a JSON object";
+    return false;
+  }
+  AssetConfigController next = *this;
+  bool ok = Take(json, "RootVersion", next.RootVersion, error) && Take(json, "IOSRootVersion", next.IOSRootVersion, error) &&
+            Take(json, "VersionCode", next.VersionCode, error) && Take(json, "IOSVersionCode", next.IOSVersionCode, error) &&
+            Take(json, "UseAssetBundle", next.UseAssetBundle, error) &&
+            Take(json, "CopyBundleToDownloadPath", next.CopyBundleToDownloadPath, error) &&
+            Take(json, "ResPubLibraryUseAssetBundle", next.ResPubLibraryUseAssetBundle, error) &&
+            Take(json, "ActivityResPaths", next.ActivityResPaths, error) &&
+            Take(json, "EnhancedEncryptionSecret", next.EnhancedEncryptionSecret, error);
+  if (!ok) return false;
+  if (auto groups = json.find("Groups"); groups != json.end() && !groups->is_null()) {
+    if (!groups->is_array()) {
+      error = "field Groups is not a list";
+      return false;
+    }
+    next.Groups.clear();
+    for (const auto& g : *groups) {
+      BundleGroup group;
+      if (!g.is_object() || !Take(g, "GroupName", group.GroupName, error) || !Take(g, "Version", group.Version, error) ||
+          !Take(g, "GroupIndex", group.GroupIndex, error) || !Take(g, "UpdateWholeAB", group.UpdateWholeAB, error)) {
+        if (error.empty()) error = "a group is not an object";
+        return false;
+      }
+      if (auto paths = g.find("Paths"); paths != g.end() && paths->is_array()) {
+        for (const auto& p : *paths) {
+          BundleState s;
+          if (!p.is_object() || !Take(p, "Path", s.Path, error) || !Take(p, "InInitialPacket", s.InInitialPacket, error) ||
+              !Take(p, "FromOutside", s.FromOutside, error) || !Take(p, "NameOutside", s.NameOutside, error) ||
+              !Take(p, "GroupOutside", s.GroupOutside, error) || !Take(p, "PathOutside", s.PathOutside, error)) {
+            if (error.empty()) error = "a bundle state is not an object";
+            return false;
+          }
+          group.Paths.push_back(std::move(s));
+        }
+      }
+      next.Groups.push_back(std::move(group));
+    }
+  }
+  *this = std::move(next);
+  return true;
+}
+
+void AssetConfigController::InstallSources() {
+  VersionManager::SetVersionCodeSource([] {
+    const AssetConfigController* settings = Instance();
+    return settings ? settings->VersionCode : std::string("1");
+  });
+  FilePathTools::SetUseAssetBundleSource([] {
+    const AssetConfigController* settings = Instance();
+    return settings && settings->UseAssetBundle;
+  });
+}
+
+}  // namespace CorvaneKit::Asset

@@ -1,0 +1,174 @@
+// The asset check screen and the asset settings it reads.
+#include "assets/AssetCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/AssetCheckEvents.h"
+#include "assets/AssetConfigController.h"
+#include "assets/AssetFixture.h"
+#include "assets/VersionInfo.h"
+#include "assets/VersionManager.h"
+#include "bundle_tool/BundleBuilder.h"
+#include "engine/GameObject.h"
+#include "sdk/EventManager.h"
+
+namespace {
+
+using namespace CorvaneKit::Asset;
+using assettest::ServedFolderTest;
+namespace fs = std::filesystem;
+
+class AssetCheckTest : public ServedFolderTest {
+ protected:
+  void SetUp() override {
+    ServedFolderTest::SetUp();
+    VersionManager::SetVersionCodeSource([] { return std::string("7"); });
+  }
+  void TearDown() override {
+    VersionManager::SetVersionCodeSource(nullptr);
+    ServedFolderTest::TearDown();
+  }
+  AssetCheck* RunCheck() {
+    engine::GameObject* go = engine::GameObject::Create("AssetCheck");
+    auto* check = go->AddComponent<AssetCheck>();
+    EXPECT_TRUE(StepUntil([check] { return check->Finished(); }));
+    return check;
+  }
+};
+
+TEST_F(AssetCheckTest, ARemoteVersionFileWithoutBundlesEndsInTheFailureLine) {
+  VersionInfo empty;
+  empty.Version = "1_0_0";
+  WriteBytes(served / "android" / "Version.7.txt", empty.ToJson());
+  AssetCheck* check = RunCheck();
+  const std::string& log = check->LogText();
+  EXPECT_NE(log.find("init version done\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("copy initpackage done\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("<color=#880000FF>the remote version file lists no bundle</color>\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("download all asset done"), std::string::npos);
+  EXPECT_TRUE(log.ends_with("<color=#880000FF>fail!!!</color>\n")) << log;
+}
+
+TEST_F(AssetCheckTest, EveryRemoteBundleIsDownloadedAndTriedAndAMissingComponentIsTwoRedLines) {
+  struct Case {
+    const char* componentType;
+    bool fails;
+  };
+  for (const Case c : {Case{"RectTransformNotRegistered", true}, Case{"Text", false}}) {
+    SCOPED_TRACE(c.componentType);
+    const fs::path res = base / "res";
+    fs::remove_all(res);
+    fs::remove_all(served / "android");
+    WriteBytes(res / "UI" / "Main" / "Window.json",
+               nlohmann::json{{"name", "Window"}, {"components", {{{"type", c.componentType}}}}}.dump());
+    WriteBytes(res / "Configs" / "Table" / "table.json", "[1,2]");
+    BundleTool::Options o;
+    o.resourcesDir = res.string();
+    o.outDir = served.string();
+    o.version = "1_0_0";
+    o.versionCode = "7";
+    auto built = BundleTool::Build(o);
+    ASSERT_TRUE(built.ok) << built.error;
+    AssetCheck* check = RunCheck();
+    const std::string& log = check->LogText();
+    EXPECT_NE(log.find("download all asset done\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("check all asset done\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("download progress：100.0%\n"), std::string::npos) << log;
+    const bool templateLine = log.find("Window exist null component in bundle ：ui/main.ab") != std::string::npos;
+    const bool instanceLine =
+        log.find("Window(Clone) instance exist null component in bundle ：ui/main.ab") != std::string::npos;
+    EXPECT_EQ(templateLine, c.fails) << log;
+    EXPECT_EQ(instanceLine, c.fails) << log;
+    EXPECT_TRUE(log.ends_with(c.fails ? "<color=#880000FF>fail!!!</color>\n" : "<color=#00FF00FF>success!!!</color>\n"))
+        << log;
+    engine::World::Reset();
+    PointResourcesAt("http://127.0.0.1:" + std::to_string(port) + "/res/");
+    VersionManager::SetVersionCodeSource([] { return std::string("7"); });
+  }
+}
+
+TEST_F(AssetCheckTest, AnUnreachableVersionFileIsOneRedLineAndTheEnd) {
+  AssetCheck* check = RunCheck();
+  const std::string& log = check->LogText();
+  EXPECT_NE(log.find("Unexpected response from server: "), std::string::npos) << log;
+  EXPECT_EQ(log.find("init version done"), std::string::npos);
+  EXPECT_TRUE(check->Failed());
+}
+
+TEST_F(AssetCheckTest, ProgressLinesReplaceEachOther) {
+  engine::GameObject* go = engine::GameObject::Create("Log");
+  auto* check = go->AddComponent<AssetCheck>();
+  // No frame runs, so the check itself never starts here.
+  check->Log("copy progress：0.0%");
+  check->Log("copy progress：50.0%", true);
+  check->Log("copy progress：100.0%", true);
+  check->Log("copy initpackage done");
+  check->Result();
+  EXPECT_EQ(check->LogText(),
+            "copy progress：0.0%\ncopy progress：100.0%\ncopy initpackage done\n<color=#00FF00FF>success!!!</color>\n");
+}
+
+TEST(EnterAssetCheckTest, TenTapsEachSideTwiceStartTheCheckAndAnOvershootNever) {
+  engine::World::Reset();
+  int dialogs = 0;
+  auto handler = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::ConfirmWindowEvent>(
+      [&dialogs](CorvaneKit::ConfirmWindowEvent& e) {
+        EXPECT_EQ(e.text, "Not supported on the current platform");
+        ++dialogs;
+      });
+  engine::GameObject* go = engine::GameObject::Create("Enter");
+  auto* enter = go->AddComponent<EnterAssetCheck>();
+  for (int i = 0; i < 10; ++i) enter->LeftOnClick();
+  for (int i = 0; i < 10; ++i) enter->RightOnClick();
+  EXPECT_EQ(enter->leftCnt, 0);
+  EXPECT_EQ(enter->rightCnt, 0);
+  EXPECT_FALSE(enter->Entered());
+  for (int i = 0; i < 10; ++i) enter->LeftOnClick();
+  for (int i = 0; i < 10; ++i) enter->RightOnClick();
+  EXPECT_TRUE(enter->Entered());
+  EXPECT_EQ(dialogs, 1);  // this build packs no check scene
+
+  auto* over = go->AddComponent<EnterAssetCheck>();
+  over->loopTime = 0;
+  for (int i = 0; i < 11; ++i) over->LeftOnClick();
+  for (int i = 0; i < 10; ++i) over->RightOnClick();
+  EXPECT_FALSE(over->Entered());
+  CorvaneKit::EventManager::Instance().Unsubscribe<CorvaneKit::ConfirmWindowEvent>(handler.get());
+  engine::World::Reset();
+}
+
+TEST(AssetConfigControllerTest, GroupsSelectInitialPackagePathsByOwner) {
+  AssetConfigController settings;
+  std::string error;
+  ASSERT_TRUE(settings.Apply(nlohmann::json::parse(R"({"VersionCode": "9", "Groups": [{"GroupName": "UI", "Paths": [
+      {"Path": "UI/Main", "InInitialPacket": true},
+      {"Path": "UI/Shop", "InInitialPacket": false},
+      {"Path": "Lib/Icons", "InInitialPacket": true, "FromOutside": true, "PathOutside": "Shared/Icons"}]}]})"),
+                             error))
+      << error;
+  EXPECT_EQ(settings.VersionCode, "9");
+  ASSERT_EQ(settings.Groups.size(), 1u);
+  const BundleGroup& g = settings.Groups[0];
+  EXPECT_EQ(g.GetInInitialPacketPaths(true), std::vector<std::string>{"ui/main"});
+  EXPECT_EQ(g.GetInInitialPacketPaths(false), std::vector<std::string>{"lib/icons"});
+  EXPECT_TRUE(g.IsInInitialPacket("ui/main.ab"));
+  EXPECT_FALSE(g.IsInInitialPacket("ui/shop.ab"));
+  EXPECT_FALSE(g.IsInInitialPacket("ui/none.ab"));
+  ASSERT_NE(g.GetBundleByPathOutside("shared/icons.ab"), nullptr);
+  EXPECT_EQ(g.GetBundleByPathOutside("shared/icons.ab")->Path, "Lib/Icons");
+
+  // Bundle mode whatever UseAssetBundle holds, unless bundles are copied locally.
+  settings.UseAssetBundle = false;
+  EXPECT_TRUE(settings.BundleMode());
+  settings.CopyBundleToDownloadPath = true;
+  EXPECT_FALSE(settings.BundleMode());
+  settings.UseAssetBundle = true;
+  EXPECT_TRUE(settings.BundleMode());
+  // A field of the wrong type changes nothing.
+  EXPECT_FALSE(settings.Apply(nlohmann::json::parse(R"({"VersionCode": 3})"), error));
+  EXPECT_EQ(settings.VersionCode, "9");
+}
+
+}  // namespace
