@@ -16,6 +16,7 @@
 #include "analytics/RMBI.h"
 #include "app/SceneFsm.h"
 #include "app/settings/ConfigurationController.h"
+#include "assets/AssetConfigController.h"
 #include "assets/loading/LoadingController.h"
 #include "config/ConfigHubHooks.h"
 #include "config/ConfigHubManager.h"
@@ -297,6 +298,8 @@ int main(int argc, char** argv) {
   RMBI::SetBalanceSource(Corvane::Economy::CurrencyBalances);
   CorvaneKit::Network::API::APIManager::Instance();
   Corvane::ConfigHub::InstallConfigLoaderHooks();
+  // The asset settings name the version file and the bundle switch.
+  CorvaneKit::Asset::AssetConfigController::InstallSources();
   // After every login: the config hub asks for the player's groups, and the
   // persona is synced and uploaded.
   auto loginListener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::LoginEvent>([](CorvaneKit::LoginEvent&) {
