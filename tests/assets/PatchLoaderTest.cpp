@@ -86,6 +86,26 @@ TEST_F(PatchLoaderTest, ASignedPatchChangesTheConfigurationTextThroughTheFirstCo
   EXPECT_EQ(ReadConfig("GameConfig"), "shipped");
 }
 
+// The signing tool's own output: its key pair and signed file load as they are.
+TEST_F(PatchLoaderTest, APatchMadeWithThePatchToolLoads) {
+  const fs::path tool = fs::path(GAME_SERVER_EXECUTABLE).parent_path().parent_path() / "patch_tool" / "patch_tool";
+  if (!fs::exists(tool)) GTEST_SKIP() << "patch_tool is not built";
+  Write("payload.json", ConfigTextPayload("GameConfig", "from the tool"));
+  const std::string t = tool.string(), r = root.string();
+  ASSERT_EQ(std::system((t + " genkey --public " + r + "/pub.txt --private " + r + "/priv.txt > /dev/null").c_str()), 0);
+  ASSERT_EQ(std::system((t + " sign --key " + r + "/priv.txt --in " + r + "/payload.json --out " + r +
+                         "/Patches/tool.patch > /dev/null").c_str()),
+            0);
+  std::ifstream pub(root / "pub.txt");
+  std::string key;
+  std::getline(pub, key);
+  SetPublicKey(key);
+  Write("Patches/patchlist", "tool.patch\n");
+  PatchLoader::Init();
+  EXPECT_EQ(PatchLoader::LoadedPatches(), std::vector<std::string>{"tool.patch"});
+  EXPECT_EQ(ReadConfig("GameConfig"), "from the tool");
+}
+
 TEST_F(PatchLoaderTest, PatchesThatDoNotVerifyAreRefusedAndTheOthersStillLoad) {
   WriteSigned("good.patch", ConfigTextPayload("Good", "patched"));
   // Tampered: a byte of the payload changed after signing.
