@@ -12,6 +12,7 @@
 #include "app/SceneFsm.h"
 #include "app/Seam.h"
 #include "app/scenes/SceneStates.h"
+#include "assets/AssetServices.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -66,6 +67,7 @@ void GameMain::Awake() {
   GameMainServices& services = GameMainServices::Instance();
   // The scene states, before SceneFsm (later on the same object) wakes.
   RegisterSceneStates();
+  CorvaneKit::Asset::InstallAssetServices();
   // The game logs through its own facade.
   engine::Debug::SetEnabled(false);
   Step("logger off");

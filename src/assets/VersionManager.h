@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Singleton.h"
@@ -22,7 +23,10 @@
 
 namespace CorvaneKit::Asset {
 
-enum class AppUpdateResult : int { Newest = 0 };
+// The app-version check's verdict: current (or the check failed), a newer
+// version exists, or this version is below the lowest supported one.
+enum class AppUpdateResult : int { Newest = 0, Suggested = 1, Force = 2 };
+std::string AppUpdateResultName(AppUpdateResult result);
 
 class VersionManager : public Manager<VersionManager> {
  public:
@@ -78,6 +82,38 @@ class VersionManager : public Manager<VersionManager> {
   std::shared_ptr<VersionInfo> LoadVersionFileInDownloadPath() const;
   bool IsNeedCopyFilesToDownloadPath() const;
 
+  // ---- Start-of-run duties: the app-version check, the repair of a
+  // download folder left by another build, the export of the packed bundles.
+  static inline const std::string patchLogFileName = "PatchLog.txt";
+  static inline const std::string CheckAppVersionWaitTimeKey = "CheckAppVersionWaitTime";
+  static inline const std::string InInitialPacketExportedKey = "InInitialPacketExported";
+  // `callback` runs exactly once: with the stored status when offline, within
+  // the day-long limit, or once the stored wait time has passed (0: the next
+  // frame); with the server's verdict when it answers first. A later reply
+  // still updates the stored status for the next run.
+  void CheckAppVersion(std::function<void(AppUpdateResult)> callback, float nextWaitTimeWhenForce);
+  // The same check, answering only with the server's verdict (or Newest on an error).
+  void CheckAppVersionSync(std::function<void(AppUpdateResult)> callback);
+  bool IsAppInReview() const { return false; }
+  int GetIOSVersionCodeOnline() const { return versionCodeOnline; }
+  bool IsFirstInstall() const;
+  bool IsNeedPatchVersionAfterOverLayInstall() const;
+  engine::Routine PatchVersionAfterOverLayInstall(std::function<void()> onCompleted);
+  // Copies the packed bundles into the download folder once per build (or
+  // always when forced). A copy error ends the export without recording it
+  // (it runs again at the next start); `onDone` runs at the end either way.
+  engine::Routine CheckInInitialPacketExport(bool forceExport, std::function<void()> onDone = {});
+  // "2020.3.34f1" gives 2020, 3, 34; outputs keep their values where nothing is parsed.
+  static void GetEngineVersion(const std::string& version, int& big, int& mid, int& min);
+  // The bundle names the export copies, in the asset settings' order (their
+  // in-initial-packet paths); unset, nothing is copied and a warning is logged once.
+  static void SetInitialPacketPathsSource(std::function<std::vector<std::string>()> source);
+  // The reply handler of the check: reads the "minSupportAppVer" entry against
+  // the app's own version code and gives the verdict and the next wait time.
+  // Throws std::invalid_argument when "force" is neither an object nor a text holding one.
+  static std::pair<AppUpdateResult, float> ReadMinSupportAppVer(const std::string& entryJson, int localVersionCode,
+                                                                 float nextWaitTimeWhenForce);
+
   void StartProtect();
   void StartProtectAndMergeDownloadedVersions(const std::shared_ptr<VersionInfo>& downloadedVersionFile);
   void EndProtect();
@@ -91,6 +127,9 @@ class VersionManager : public Manager<VersionManager> {
   std::shared_ptr<VersionInfo> ParseBuiltIn() const;
   engine::Routine ShouldQuiteOffline();
   bool offlineMode = false;
+  void SendAppVersionRequest(std::shared_ptr<std::function<void(AppUpdateResult)>> callback,
+                             float nextWaitTimeWhenForce, bool storeWaitTime);
+  engine::Routine CallAfterUnscaled(float seconds, std::function<void()> action);
 };
 
 }  // namespace CorvaneKit::Asset

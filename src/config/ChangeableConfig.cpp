@@ -79,13 +79,26 @@ bool ChangeableConfig::IsDebugBuild() {
 
 void ChangeableConfig::SetDebugBuildForTests(std::optional<bool> debug) { DebugOverride() = debug; }
 
-std::optional<std::string> ChangeableConfig::AddChangeableConfig(const std::string& key, const std::string& text) {
-  if (key.empty() || text.empty()) return std::nullopt;
+std::optional<std::string> ChangeableConfig::AddChangeableConfig(const std::string& key, const std::string& shipped) {
+  if (key.empty() || shipped.empty()) return std::nullopt;
+  auto patched = patchedTexts.find(key);
+  const std::string& text = patched != patchedTexts.end() ? patched->second : shipped;
   defaults[key] = text;
   if (!FirebaseState::Initialized) return text;
   std::string remote = RemoteConfig::GetString(key);
   if (remote.empty()) return text;
   return remote;
+}
+
+void ChangeableConfig::SetPatchedText(const std::string& key, std::optional<std::string> text) {
+  if (text) patchedTexts[key] = std::move(*text);
+  else patchedTexts.erase(key);
+}
+
+std::optional<std::string> ChangeableConfig::GetPatchedText(const std::string& key) const {
+  auto it = patchedTexts.find(key);
+  if (it == patchedTexts.end()) return std::nullopt;
+  return it->second;
 }
 
 std::optional<std::string> ChangeableConfig::GetRemoteStringValue(const std::string& key) {

@@ -48,6 +48,10 @@ class ChangeableConfig {
   // The text to parse; nothing when the key or the text is empty.
   std::optional<std::string> AddChangeableConfig(const std::string& key, const std::string& text);
   std::optional<std::string> GetRemoteStringValue(const std::string& key);
+  // A signed hot patch's replacement of a file's shipped text (nothing: the
+  // shipped text again). Read by every later `AddChangeableConfig` of the key.
+  void SetPatchedText(const std::string& key, std::optional<std::string> text);
+  std::optional<std::string> GetPatchedText(const std::string& key) const;
   // Nothing when the service is not ready.
   std::shared_ptr<RemoteFetchTask> FetchDataAsync(bool fetchImmediately);
 
@@ -80,6 +84,7 @@ class ChangeableConfig {
   std::string m_groupId;
   bool m_isTarget = false;
   std::map<std::string, std::string> defaults;
+  std::map<std::string, std::string> patchedTexts;
   std::map<std::string, std::map<std::string, TaichiAC25Config>> taichiAC25Configs;
   engine::ReaderWriterLock taichiConfigsLock;
   bool m_hasNewRemoteData = false;

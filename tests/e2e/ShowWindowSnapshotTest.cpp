@@ -33,7 +33,7 @@ class ShowWindowSnapshotTest : public ::testing::TestWithParam<std::string> {
 
 TEST_P(ShowWindowSnapshotTest, TheSnapshotShowsTheWindow) {
   const fs::path png = dir / "shot.png";
-  e2e::ChildProcess game(GAME_EXECUTABLE, {"--offline", "--seconds", "2", "--data", (dir / "data").string(), "--show",
+  e2e::ChildProcess game(GAME_EXECUTABLE, {"--offline", "--seconds", "7", "--data", (dir / "data").string(), "--show",
                                            GetParam(), "--snapshot", png.string()});
   ASSERT_TRUE(game.Started());
   std::string output;

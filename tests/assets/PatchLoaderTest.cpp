@@ -1,0 +1,187 @@
+// Signed hot patches: what the patch tool signs loads and changes its patch
+// points; anything that does not verify is refused and changes nothing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "assets/AssetServices.h"
+#include "assets/PatchLoader.h"
+#include "assets/PatchPoints.h"
+#include "assets/PatchSignature.h"
+#include "config/ChangeableConfig.h"
+#include "config/ConfigLoader.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using CorvaneKit::Asset::ChangeableConfig;
+using CorvaneKit::Asset::PatchLoader;
+using CorvaneKit::Asset::PatchPoints;
+using CorvaneKit::Asset::PatchSignature;
+
+std::string ConfigTextPayload(const std::string& key, const std::string& text) {
+  nlohmann::json change = {{"point", "config.text"}, {"key", key}, {"text", text}};
+  return nlohmann::json{{"changes", nlohmann::json::array({change})}}.dump();
+}
+
+class PatchLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::World::Reset();
+    char pattern[] = "/tmp/patch_loader_test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root = pattern;
+    fs::create_directories(root / "Patches");
+    fs::create_directories(root / "Settings");
+    engine::Resources::SetDownloadedRoot(root);
+    auto pair = PatchSignature::GenerateKeyPair();
+    ASSERT_TRUE(pair);
+    keys = *pair;
+    SetPublicKey(keys.publicKeyBase64);
+    CorvaneKit::Asset::InstallAssetServices();
+  }
+  void TearDown() override {
+    PatchLoader::Clear();
+    engine::World::Reset();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+
+  void Write(const fs::path& relative, const std::string& bytes) {
+    std::ofstream out(root / relative, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  void SetPublicKey(const std::string& key) {
+    Write("Settings/PatchSettings.json", nlohmann::json{{"Patch_Public_Key", key}}.dump());
+  }
+  void WriteSigned(const std::string& name, const std::string& payload) {
+    auto file = PatchSignature::Sign(payload, keys.privateKeyBase64);
+    ASSERT_TRUE(file);
+    Write("Patches/" + name, *file);
+  }
+  std::string ReadConfig(const std::string& key) {
+    return ChangeableConfig::Instance().AddChangeableConfig(key, "shipped").value_or("<none>");
+  }
+
+  fs::path root;
+  CorvaneKit::Asset::PatchKeyPair keys;
+};
+
+TEST_F(PatchLoaderTest, ASignedPatchChangesTheConfigurationTextThroughTheFirstConfigLoad) {
+  WriteSigned("GameConfig.patch", ConfigTextPayload("GameConfig", "patched"));
+  Write("Patches/patchlist", "GameConfig.patch\n");
+  // The first configuration load runs the patch step before any table.
+  ASSERT_TRUE(Corvane::ConfigLoader::GetHooks().hotPatchList);
+  Corvane::ConfigLoader::GetHooks().hotPatchList();
+  EXPECT_EQ(PatchLoader::LoadedPatches(), std::vector<std::string>{"GameConfig.patch"});
+  EXPECT_EQ(ReadConfig("GameConfig"), "patched");
+  EXPECT_EQ(ReadConfig("OtherConfig"), "shipped");
+  PatchLoader::Clear();
+  EXPECT_EQ(ReadConfig("GameConfig"), "shipped");
+}
+
+// The signing tool's own output: its key pair and signed file load as they are.
+TEST_F(PatchLoaderTest, APatchMadeWithThePatchToolLoads) {
+  const fs::path tool = fs::path(GAME_SERVER_EXECUTABLE).parent_path().parent_path() / "patch_tool" / "patch_tool";
+  if (!fs::exists(tool)) GTEST_SKIP() << "patch_tool is not built";
+  Write("payload.json", ConfigTextPayload("GameConfig", "from the tool"));
+  const std::string t = tool.string(), r = root.string();
+  ASSERT_EQ(std::system((t + " genkey --public " + r + "/pub.txt --private " + r + "/priv.txt > /dev/null").c_str()), 0);
+  ASSERT_EQ(std::system((t + " sign --key " + r + "/priv.txt --in " + r + "/payload.json --out " + r +
+                         "/Patches/tool.patch > /dev/null").c_str()),
+            0);
+  std::ifstream pub(root / "pub.txt");
+  std::string key;
+  std::getline(pub, key);
+  SetPublicKey(key);
+  Write("Patches/patchlist", "tool.patch\n");
+  PatchLoader::Init();
+  EXPECT_EQ(PatchLoader::LoadedPatches(), std::vector<std::string>{"tool.patch"});
+  EXPECT_EQ(ReadConfig("GameConfig"), "from the tool");
+}
+
+TEST_F(PatchLoaderTest, PatchesThatDoNotVerifyAreRefusedAndTheOthersStillLoad) {
+  WriteSigned("good.patch", ConfigTextPayload("Good", "patched"));
+  // Tampered: a byte of the payload changed after signing.
+  auto tampered = PatchSignature::Sign(ConfigTextPayload("Tampered", "patched"), keys.privateKeyBase64);
+  ASSERT_TRUE(tampered);
+  tampered->replace(tampered->find("patched", tampered->find('\n')), 7, "PATCHED");
+  Write("Patches/tampered.patch", *tampered);
+  // Signed by another key.
+  auto other = PatchSignature::GenerateKeyPair();
+  ASSERT_TRUE(other);
+  Write("Patches/wrongkey.patch", *PatchSignature::Sign(ConfigTextPayload("WrongKey", "patched"), other->privateKeyBase64));
+  // A signature of the right length that is not the payload's.
+  auto bad = PatchSignature::Parse(*PatchSignature::Sign(ConfigTextPayload("BadSig", "patched"), keys.privateKeyBase64));
+  bad->signatureBase64 = PatchSignature::Parse(*PatchSignature::Sign("{}", keys.privateKeyBase64))->signatureBase64;
+  Write("Patches/badsig.patch", PatchSignature::Format(*bad));
+  // No header at all: a bare payload.
+  Write("Patches/unsigned.patch", ConfigTextPayload("Unsigned", "patched"));
+  Write("Patches/patchlist", "tampered.patch\nwrongkey.patch\nbadsig.patch\nunsigned.patch\nmissing.patch\n"
+                             "../Settings/PatchSettings.json\ngood.patch\n");
+
+  PatchLoader::Init();
+  EXPECT_EQ(PatchLoader::LoadedPatches(), std::vector<std::string>{"good.patch"});
+  EXPECT_EQ(ReadConfig("Good"), "patched");
+  for (const char* key : {"Tampered", "WrongKey", "BadSig", "Unsigned"}) EXPECT_EQ(ReadConfig(key), "shipped") << key;
+}
+
+TEST_F(PatchLoaderTest, WithoutAValidKeyInTheSettingsNoPatchLoads) {
+  WriteSigned("good.patch", ConfigTextPayload("Good", "patched"));
+  Write("Patches/patchlist", "good.patch\n");
+  for (const std::string& key : {std::string(), std::string("bm90IGEga2V5"), keys.privateKeyBase64 + "AAAA"}) {
+    engine::World::Reset();
+    engine::Resources::SetDownloadedRoot(root);
+    SetPublicKey(key);
+    PatchLoader::Init();
+    EXPECT_TRUE(PatchLoader::LoadedPatches().empty()) << key;
+    EXPECT_EQ(ReadConfig("Good"), "shipped") << key;
+  }
+}
+
+TEST_F(PatchLoaderTest, APatchWithARefusedChangeUndoesItsOtherChanges) {
+  nlohmann::json changes = nlohmann::json::array(
+      {{{"point", "config.text"}, {"key", "First"}, {"text", "patched"}},
+       {{"point", "code.replace"}, {"method", "Anything"}},
+       {{"point", "config.text"}, {"key", "Third"}, {"text", "patched"}}});
+  WriteSigned("mixed.patch", nlohmann::json{{"changes", changes}}.dump());
+  WriteSigned("notjson.patch", "not json");
+  Write("Patches/patchlist", "mixed.patch\nnotjson.patch\n");
+  PatchLoader::Init();
+  EXPECT_TRUE(PatchLoader::LoadedPatches().empty());
+  EXPECT_EQ(ReadConfig("First"), "shipped");
+  EXPECT_EQ(ReadConfig("Third"), "shipped");
+}
+
+TEST_F(PatchLoaderTest, BlankLinesAndASecondInitLoadEachPatchOnce) {
+  int applied = 0, undone = 0;
+  PatchPoints::Register("test.counter", [&](const nlohmann::json&) -> std::optional<PatchPoints::Undo> {
+    ++applied;
+    return PatchPoints::Undo([&] { ++undone; });
+  });
+  WriteSigned("a.patch", R"({"changes":[{"point":"test.counter"}]})");
+  WriteSigned("b.patch", R"({"changes":[{"point":"test.counter"}]})");
+  Write("Patches/patchlist", "\n\na.patch\r\n\n\nb.patch\na.patch");
+  PatchLoader::Init();
+  PatchLoader::Init();
+  EXPECT_EQ((std::vector<std::string>{"a.patch", "b.patch"}), PatchLoader::LoadedPatches());
+  EXPECT_EQ(applied, 4);
+  EXPECT_EQ(undone, 2);
+  PatchPoints::Unregister("test.counter");
+}
+
+TEST_F(PatchLoaderTest, AnEmptyOrMissingListLoadsNothing) {
+  PatchLoader::Init();
+  EXPECT_TRUE(PatchLoader::LoadedPatches().empty());
+  Write("Patches/patchlist", "\n\n");
+  PatchLoader::Init();
+  EXPECT_TRUE(PatchLoader::LoadedPatches().empty());
+}
+
+}  // namespace
