@@ -12,6 +12,7 @@
 #include "app/SceneFsm.h"
 #include "app/Seam.h"
 #include "app/scenes/SceneStates.h"
+#include "sdk/SDKEventsHandler.h"
 #include "assets/AssetServices.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
@@ -96,6 +97,8 @@ void GameMain::Awake() {
   Step("notification callbacks");
   Call(services.InitMobileNotifications, "InitMobileNotifications");
   Step("notifications");
+  // The game's handler of the SDK's events lives with the entry object.
+  gameObject()->AddComponent<Corvane::SDKEventsHandler>();
 }
 
 void GameMain::Start() {

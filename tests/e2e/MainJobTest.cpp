@@ -43,7 +43,8 @@ class MainJobTest : public ::testing::Test {
   // Runs the game for `seconds` and returns everything it printed.
   std::string RunGame(const char* seconds, std::vector<std::string> extra = {},
                       const std::string& overrideFile = "override.json") {
-    std::vector<std::string> args{"--seconds", seconds, "--data", (dir / "data").string()};
+    // The player taps Play on the login screen, which logs in.
+    std::vector<std::string> args{"--seconds", seconds, "--data", (dir / "data").string(), "--play"};
     args.insert(args.end(), extra.begin(), extra.end());
     e2e::ChildProcess game(GAME_EXECUTABLE, args, {"GAME_SECRETS=" + (dir / overrideFile).string()});
     EXPECT_TRUE(game.Started());

@@ -20,6 +20,7 @@
 #include "assets/ResourcesManager.h"
 #include "assets/VersionManager.h"
 #include "config/ChangeableConfig.h"
+#include "platform/RemoteConfig.h"
 #include "config/ConfigLoader.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
@@ -216,9 +217,17 @@ engine::Routine LoadingController::PatchVersionAfterOverLayInstall() {
     while (!*done) co_await engine::NextFrame{};
   }
   toProgress = PATCH_VERSION_OVER;
-  CorvaneKit::Asset::ChangeableConfig::Instance().FetchDataAsync(true);
-  while (engine::Time::UnscaledTime() - started < 5 && !CorvaneKit::Asset::ChangeableConfig::Instance().HasNewRemoteData())
+  auto& remote = CorvaneKit::Asset::ChangeableConfig::Instance();
+  std::shared_ptr<CorvaneKit::RemoteFetchTask> fetch = remote.FetchDataAsync(true);
+  // Up to 5 s for the remote values to land. The wait also ends when there is
+  // nothing left to wait for: no connection, or the fetch has ended (its
+  // result reaches the main thread within a frame, so two more are given).
+  int framesSinceFetchEnded = 0;
+  while (engine::Time::UnscaledTime() - started < 5 && !remote.HasNewRemoteData() && Online() &&
+         framesSinceFetchEnded < 2) {
+    if (!fetch || fetch->IsDone()) ++framesSinceFetchEnded;
     co_await engine::NextFrame{};
+  }
   AppVersionCheck();
 }
 
