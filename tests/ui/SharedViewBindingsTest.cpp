@@ -13,6 +13,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "config/LocalizedText.h"
+#include "engine/Layout.h"
+#include "engine/ui/Selectable.h"
+#include "ui/views/DownloadStateView.h"
 #include "ui/views/PropTipView.h"
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
@@ -121,4 +125,28 @@ TEST_F(SharedViewBindingsTest, TipLayoutsRenderTheirPanelsAndCells) {
   const auto file = engine::Application::PersistentDataPath() / "prop_tip.png";
   ASSERT_TRUE(engine::Screen::CaptureToFile(file));
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+TEST_F(SharedViewBindingsTest, TheDownloadStateButtonBindsItsProgressPartsAndNamesWhatIsMissing) {
+  const char* layout = R"({"name": "DownloadState", "rect": {"sizeDelta": [200, 80]},
+    "components": [{"type": "Image"}, {"type": "Button"}],
+    "children": [
+      {"name": "__ImageProgress", "rect": {"sizeDelta": [160, 20]}, "components": [{"type": "Image"}]},
+      {"name": "__TextProgress", "rect": {"sizeDelta": [160, 40]}, "components": [{"type": "Text"}, {"type": "LocalizeText"}]},
+      {"name": "__Button", "rect": {"sizeDelta": [40, 40]}}]})";
+  engine::GameObject* button = engine::Layout::Build(nlohmann::json::parse(layout));
+  ASSERT_NE(button, nullptr);
+  button->transform()->SetLocalPosition({30, 0, 0});
+  Corvane::DownloadStateView view;
+  ASSERT_TRUE(view.FindChildren(button->transform()));
+  EXPECT_EQ(button->transform()->LocalPosition().x, 0);
+  EXPECT_NE(view.DownloadStateButton.Get(), nullptr);
+  EXPECT_NE(view.ImageProgressImage.Get(), nullptr);
+  EXPECT_NE(view.TextProgressTextMesh.Get(), nullptr);
+  EXPECT_EQ(view.ButtonRectTransform->gameObject()->Name(), "__Button");
+
+  engine::DestroyImmediate(button->Find("__Button"));
+  Corvane::DownloadStateView partial;
+  EXPECT_FALSE(partial.FindChildren(button->transform(), false));
+  EXPECT_EQ(partial.MissingPaths(), std::vector<std::string>{"__Button"});
 }
