@@ -12,8 +12,15 @@ namespace testsupport {
 
 class WorldTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::World::Reset(); }
-  void TearDown() override { engine::World::Reset(); }
+  // The boot switches the engine's logger off; every test starts with it on.
+  void SetUp() override {
+    engine::World::Reset();
+    engine::Debug::SetEnabled(true);
+  }
+  void TearDown() override {
+    engine::World::Reset();
+    engine::Debug::SetEnabled(true);
+  }
 
   // Runs `frames` frames of `seconds` each.
   static void Step(int frames = 1, double seconds = 1.0 / 60) {
