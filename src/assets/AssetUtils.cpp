@@ -1,3 +1,4 @@
+#include <sstream>
 #include "assets/AssetUtils.h"
 
 #include <openssl/evp.h>
@@ -53,6 +54,15 @@ std::string AssetUtils::Md5Hex(std::span<const std::uint8_t> bytes) {
 
 void AssetUtils::Empty(const std::string& directory) {
   for (const auto& entry : std::filesystem::directory_iterator(directory)) std::filesystem::remove_all(entry.path());
+}
+
+std::optional<std::string> AssetUtils::ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
 }
 
 }  // namespace CorvaneKit::Asset

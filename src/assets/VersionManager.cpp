@@ -1,5 +1,7 @@
 #include "assets/VersionManager.h"
 
+#include "assets/AssetUtils.h"
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -32,29 +34,6 @@ std::function<std::string()>& VersionCodeSource() {
 
 float GameTime() { return static_cast<float>(engine::Time::GameTime()); }
 
-std::string LocalFilePath() {
-  return FilePathTools::persistentRootPath_Platform() + "/" + VersionManager::versionFileName;
-}
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
-
-std::shared_ptr<VersionInfo> ParseText(const std::string& text, const std::string& what) {
-  std::string error;
-  auto parsed = VersionInfo::Parse(text, error);
-  if (!parsed) {
-    DebugUtil::LogError("unreadable version file " + what + ": " + error);
-    return nullptr;
-  }
-  return std::make_shared<VersionInfo>(std::move(*parsed));
-}
-
 bool SameHash(const AssetBundleInfo& a, const AssetBundleInfo& b, bool trim) {
   const std::string ha = a.HashString.value_or(""), hb = b.HashString.value_or("");
   return trim ? TrimText(ha) == TrimText(hb) : ha == hb;
@@ -73,6 +52,20 @@ std::string VersionManager::VersionCodeText() {
 }
 
 std::string VersionManager::RemoteVersionFileName() const { return "Version." + VersionCodeText() + ".txt"; }
+
+std::string VersionManager::LocalFilePath() {
+  return FilePathTools::persistentRootPath_Platform() + "/" + versionFileName;
+}
+
+std::shared_ptr<VersionInfo> VersionManager::ParseText(const std::string& text, const std::string& what) {
+  std::string error;
+  auto parsed = VersionInfo::Parse(text, error);
+  if (!parsed) {
+    DebugUtil::LogError("unreadable version file " + what + ": " + error);
+    return nullptr;
+  }
+  return std::make_shared<VersionInfo>(std::move(*parsed));
+}
 
 void VersionManager::InitImmediately() { localVersionFile = ParseBuiltIn(); }
 
@@ -109,7 +102,7 @@ engine::Routine VersionManager::LoadLocalVersionFile(std::function<void()> onCom
   std::error_code ec;
   std::shared_ptr<VersionInfo> loaded;
   if (fs::is_regular_file(path, ec)) {
-    if (auto text = ReadWholeFile(path))
+    if (auto text = AssetUtils::ReadText(path))
       loaded = ParseText(*text, path);
     else
       DebugUtil::LogError("cannot read " + path);
@@ -396,7 +389,7 @@ std::shared_ptr<VersionInfo> VersionManager::LoadVersionFileInDownloadPath() con
   DebugUtil::Log("LoadVersionFileInDownloadPath: " + path);
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return nullptr;
-  auto text = ReadWholeFile(path);
+  auto text = AssetUtils::ReadText(path);
   return text ? ParseText(*text, path) : nullptr;
 }
 

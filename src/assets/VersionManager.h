@@ -125,6 +125,10 @@ class VersionManager : public Manager<VersionManager> {
  private:
   // The built-in record (an empty one, logged, when the text is missing or unreadable).
   std::shared_ptr<VersionInfo> ParseBuiltIn() const;
+  // "<download folder>/Version.txt".
+  static std::string LocalFilePath();
+  // The record in `text`; null (logged, naming `what`) when it does not parse.
+  static std::shared_ptr<VersionInfo> ParseText(const std::string& text, const std::string& what);
   engine::Routine ShouldQuiteOffline();
   bool offlineMode = false;
   void SendAppVersionRequest(std::shared_ptr<std::function<void(AppUpdateResult)>> callback,

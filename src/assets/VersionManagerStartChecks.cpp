@@ -43,30 +43,10 @@ std::function<std::vector<std::string>()>& InitialPacketPathsSource() {
 float GameTime() { return static_cast<float>(engine::Time::GameTime()); }
 
 std::string DownloadFolder() { return FilePathTools::persistentRootPath_Platform(); }
-std::string LocalFile() { return DownloadFolder() + "/" + VersionManager::versionFileName; }
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
-
-std::shared_ptr<VersionInfo> ParseOrNull(const std::string& text, const std::string& what) {
-  std::string error;
-  auto parsed = VersionInfo::Parse(text, error);
-  if (!parsed) {
-    DebugUtil::LogError("unreadable version file " + what + ": " + error);
-    return nullptr;
-  }
-  return std::make_shared<VersionInfo>(std::move(*parsed));
 }
 
 // An integer from a number or its decimal text; 0 otherwise.
@@ -208,12 +188,12 @@ engine::Routine VersionManager::CallAfterUnscaled(float seconds, std::function<v
   action();
 }
 
-bool VersionManager::IsFirstInstall() const { return !FileExists(LocalFile()); }
+bool VersionManager::IsFirstInstall() const { return !FileExists(LocalFilePath()); }
 
 bool VersionManager::IsNeedPatchVersionAfterOverLayInstall() const {
-  if (!FileExists(LocalFile())) return true;
-  auto text = ReadFile(LocalFile());
-  auto local = text ? ParseOrNull(*text, LocalFile()) : nullptr;
+  if (!FileExists(LocalFilePath())) return true;
+  auto text = AssetUtils::ReadText(LocalFilePath());
+  auto local = text ? ParseText(*text, LocalFilePath()) : nullptr;
   auto builtIn = ParseBuiltIn();
   // An unreadable local file is another build's leftover.
   if (!local) return true;
@@ -253,13 +233,13 @@ engine::Routine VersionManager::PatchVersionAfterOverLayInstall(std::function<vo
   };
   const std::string folder = DownloadFolder();
   std::string text;
-  if (!FileExists(LocalFile())) {
+  if (!FileExists(LocalFilePath())) {
     DebugUtil::Log("PatchVersionAfterOverLayInstall SaveInitialVersionFileToDownloadPath");
     text = GetLocalVersionFileFromResources();
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   } else {
-    auto localText = ReadFile(LocalFile());
-    std::shared_ptr<VersionInfo> d = localText ? ParseOrNull(*localText, LocalFile()) : nullptr;
+    auto localText = AssetUtils::ReadText(LocalFilePath());
+    std::shared_ptr<VersionInfo> d = localText ? ParseText(*localText, LocalFilePath()) : nullptr;
     if (!d) d = std::make_shared<VersionInfo>();  // unreadable: treated as one without an id, emptied below
     std::shared_ptr<VersionInfo> b = ParseBuiltIn();
     int dBig = 0, dMid = 0, dMin = 0, bBig = 0, bMid = 0, bMin = 0;
