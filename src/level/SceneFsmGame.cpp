@@ -28,7 +28,7 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
-#include "level/customer/Customer.h"
+#include "level/customers/Customer.h"
 #include "level/desk/DeskController.h"
 #include "level/helpers/GameHelper.h"
 #include "level/pool/GameItemPool.h"

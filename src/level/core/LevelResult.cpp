@@ -19,7 +19,7 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/GameStaticMemberManager.h"
 #include "level/core/LevelCollection.h"
-#include "level/customer/Customer.h"
+#include "level/customers/Customer.h"
 #include "level/helpers/FoodHelper.h"
 #include "level/helpers/GameHelper.h"
 #include "sdk/DebugUtil.h"

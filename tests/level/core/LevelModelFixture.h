@@ -23,7 +23,7 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
-#include "level/customer/Customer.h"
+#include "level/customers/Customer.h"
 #include "platform/RemoteConfig.h"
 #include "sdk/DeviceHelper.h"
 #include "storage/StorageCommon.h"

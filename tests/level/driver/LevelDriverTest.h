@@ -33,7 +33,7 @@
 #include "level/core/GameStaticMemberManager.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelSeams.h"
-#include "level/customer/Customer.h"
+#include "level/customers/Customer.h"
 #include "protocol/Protocol.h"
 #include "sdk/DeviceHelper.h"
 #include "storage/StorageCommon.h"

@@ -14,7 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/BoxCollider2D.h"
 #include "level/core/LevelResult.h"
-#include "level/customer/Customer.h"
+#include "level/customers/Customer.h"
 #include "level/desk/CookComponent.h"
 #include "level/desk/DeskController.h"
 #include "level/desk/FoodComponent.h"

@@ -1,4 +1,4 @@
-#include "level/customer/SkeletonAnimationController.h"
+#include "level/customers/SkeletonAnimationController.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
