@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/GameTables.h"
-#include "level/boost/BoostBuffModel.h"
+#include "level/robot/BoostBuffModel.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"

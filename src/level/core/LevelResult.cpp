@@ -14,7 +14,7 @@
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
 #include "economy/store/StoreUIModel.h"
-#include "level/boost/BoostBuffModel.h"
+#include "level/robot/BoostBuffModel.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/GameStaticMemberManager.h"

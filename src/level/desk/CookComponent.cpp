@@ -15,7 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "level/boost/BoostBuffModel.h"
+#include "level/robot/BoostBuffModel.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"

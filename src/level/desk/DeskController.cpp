@@ -23,7 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "level/boost/BoostBuffModel.h"
+#include "level/robot/BoostBuffModel.h"
 #include "level/core/GameConsts.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"

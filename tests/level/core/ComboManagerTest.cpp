@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "LevelModelFixture.h"
-#include "level/boost/BoostBuffModel.h"
+#include "level/robot/BoostBuffModel.h"
 #include "level/core/ComboManager.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"

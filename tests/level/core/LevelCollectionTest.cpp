@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "LevelModelFixture.h"
-#include "level/boost/BoostBuffModel.h"
+#include "level/robot/BoostBuffModel.h"
 #include "level/core/ActivitySpriteConfig.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"

@@ -11,7 +11,7 @@
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "economy/store/StoreUIModel.h"
-#include "level/boost/BoostBuffModel.h"
+#include "level/robot/BoostBuffModel.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/GameStaticMemberManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "level/boost/BoostBuffModel.h"
+#include "level/robot/BoostBuffModel.h"
 #include "support/engine/WorldTest.h"
 
 namespace leveltest {

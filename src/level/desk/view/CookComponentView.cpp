@@ -12,7 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Graphic.h"
-#include "level/boost/BoostBuffModel.h"
+#include "level/robot/BoostBuffModel.h"
 #include "level/core/GameConsts.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"

@@ -1,4 +1,4 @@
-#include "level/boost/BoostBuffModel.h"
+#include "level/robot/BoostBuffModel.h"
 
 #include <utility>
 
