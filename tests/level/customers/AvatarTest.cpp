@@ -4,6 +4,8 @@
 // action or a second walk, and the hand-over of a pooled copy.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <memory>
 #include <set>
@@ -12,6 +14,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/Skeleton.h"
@@ -321,6 +325,29 @@ TEST_F(AvatarTest, WithoutACopyInThePoolTheFigureIsMissingAndCallbacksComeAtOnce
   avatar->TryFlipX();
   avatar->Hide();
   EXPECT_FLOAT_EQ(avatar->GetPosition(true).x, 0);
+}
+
+TEST(ShippedFigures, EveryFigureLayoutHasEachActionItsCustomerPlays) {
+  engine::World::Reset();
+  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  const std::vector<std::string> everyone{"stand", "angry", "upset", "walk", "walk_happy", "walk_angry"};
+  std::vector<std::pair<std::string, std::vector<std::string>>> figures;
+  for (const std::string& name : AvatarConfig::Names) figures.push_back({name, {"happy"}});
+  figures.push_back({"ghost", {"happy1", "happy2", "happy3"}});
+  for (const auto& [name, own] : figures) {
+    SCOPED_TRACE(name);
+    const auto layout = engine::Resources::LoadJson("Character/" + name);
+    ASSERT_TRUE(layout);
+    std::string skeleton;
+    for (const auto& component : layout->at("components"))
+      if (component.at("type") == "SkeletonFigure") skeleton = component.at("skeleton").get<std::string>();
+    const auto data = engine::SkeletonModel::Load(skeleton);
+    ASSERT_TRUE(data) << skeleton;
+    EXPECT_TRUE(data->FindSkin("Normal"));
+    for (const auto* list : {&everyone, &own})
+      for (const std::string& action : *list) EXPECT_TRUE(data->FindAnimation(action)) << action;
+  }
+  engine::World::Reset();
 }
 
 }  // namespace
