@@ -2,6 +2,7 @@
 // What the level core asks of the customers and of the level HUD. The level
 // driver owns one of each per level; a level built without them runs its desk
 // alone (the driver warns once).
+#include <string>
 #include <vector>
 
 #include "app/Seam.h"
@@ -59,6 +60,11 @@ class ICustomerManager {
   // The flying copy landed: the matched customer receives the food.
   virtual void ProvideFoodToMatch(const FoodOrderMatch& /*match*/, int /*foodId*/) {
     app::WarnSeamUnfilled("ICustomerManager::ProvideFoodToMatch", "the served food reaches nobody");
+  }
+  // Figure names of the customers on the floor, then of those walking out.
+  virtual std::vector<std::string> GetShowedAvatarNames() const {
+    app::WarnSeamUnfilled("ICustomerManager::GetShowedAvatarNames", "no figure counts as shown");
+    return {};
   }
 };
 

@@ -20,6 +20,9 @@ enum class PatienceStageEnum : int { E_None = 0, E_Angry = 1, E_Upset = 2, E_Nor
 
 class Customer : public engine::Behaviour {
  public:
+  enum class CustomerType : int { Normal = 0, SuperCustomer = 1 };
+
+  int CustomerIndex = 0;
   // Patience left divided by full patience, cached at each refresh; 1 at creation.
   float CurrentProcess = 1.0f;
   float PatientTime = 0;
