@@ -28,6 +28,7 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
+#include "level/customers/AvatarConfig.h"
 #include "level/customers/Customer.h"
 #include "level/desk/DeskController.h"
 #include "level/helpers/GameHelper.h"
@@ -100,14 +101,7 @@ void SceneFsmGame::Register() {
     auto* statics = GameStaticMemberManager::Instance();
     statics->SecondChanceBoostTime = 0;
     statics->IsRetryUINow = false;
-    auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
-    if (!cook) return;
-    auto data = cook->UpgradeData->MapData(levelId / 1000);
-    if (!data) return;
-    const std::string key = std::to_string(levelId);
-    int entries = 0;
-    data->LevelEnterTime.TryGetValue(key, entries);
-    data->LevelEnterTime.Set(key, entries + 1);
+    GameHelper::AddLevelEnterTime(levelId);
   });
 }
 
@@ -133,7 +127,7 @@ engine::Routine SceneFsmGame::DelayInit(ObjectArray objs) {
 
 void SceneFsmGame::Init(const ObjectArray& objs) {
   SetSpeedRatio(1);
-  app::WarnSeamUnfilled("AvatarConfig.ResetRandomNames", "customer names are not reshuffled");
+  AvatarConfig::ResetRandomNames();
   const EnterGameParm* found = objs.size() > 1 ? std::any_cast<EnterGameParm>(&objs[1]) : nullptr;
   if (!found) {
     engine::Debug::LogError("SceneFsmGame: the Game scene was entered without level arguments; no level starts");
@@ -572,7 +566,7 @@ void SceneFsmGame::OnGameReset(std::vector<BoostTypeEnum> boosts, std::vector<Bo
   UIManager* ui = UIManager::Instance();
   if (ui->IsWindowOpen(kLevelFailedWindow)) ui->CloseWindow(kLevelFailedWindow, false);
   Pause();
-  app::WarnSeamUnfilled("AvatarConfig.ResetRandomNames", "customer names are not reshuffled");
+  AvatarConfig::ResetRandomNames();
   app::WarnSeamUnfilled("ClientMgr.LastFightLevelId", "the last played level is not recorded");
   app::WarnSeamUnfilled("BattleStateModel.OnResetByGame", "the battle state is not reset");
   LevelCollection* level = lvCollection.get();
@@ -624,7 +618,7 @@ void SceneFsmGame::SwitchScene(EActivityType activityType) {
   reverseCustomerManager_ = std::move(customerManager_);
   reverseComboManager_ = std::move(comboManager_);
   reverseRobot_ = std::move(robotController);
-  app::WarnSeamUnfilled("AvatarConfig.ResetRandomNames", "customer names are not reshuffled");
+  AvatarConfig::ResetRandomNames();
   LevelCollection* main = _reverseLevelCollection.get();
   lvCollection = std::make_unique<LevelCollection>(
       main->LevelId, std::vector<BoostTypeEnum>{},

@@ -34,6 +34,7 @@
 #include "engine/World.h"
 #include "engine/ui/Selectable.h"
 #include "level/EnterGameParm.h"
+#include "level/customers/AvatarConfig.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/Device.h"
 #include "ui/NoticeController.h"
@@ -407,8 +408,11 @@ engine::Routine LoadingController::LoadConfig() {
           Unbuilt("IAPManager.Init");
           toProgress += 1;
           break;
-        case S::World:
         case S::NPC:
+          toProgress += 1;
+          Corvane::AvatarConfig::Init();
+          break;
+        case S::World:
         case S::Conflict:
         case S::Gallery:
           toProgress += 1;
