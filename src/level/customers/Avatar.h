@@ -6,15 +6,18 @@
 // buff's trail.
 //
 // Rules a caller must know:
-// - Every callback handed to an action runs exactly once, from the engine's
-//   frame step, also when the action is the one playing already, is missing
-//   from the figure, or is a walk asked for while the figure walks (that walk
-//   starts when the running one arrives).
+// - A callback handed to an action runs from the engine's frame step, also
+//   when the action is the one playing already or is missing from the figure
+//   (after the duration, at the end of the playing run, or in the next
+//   frame), and when a walk is asked for while the figure walks (that walk
+//   starts when the running one arrives). As with the driver, a later action
+//   that replaces an unfinished one may take its completion callback's place.
 // - The figure copy goes back to the pool when hidden: Hide drops the
 //   callbacks still pending on it, and a copy taken by a newer Avatar no
 //   longer obeys this one.
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -93,6 +96,8 @@ class Avatar {
   engine::Ref<Node> node;
   engine::Ref<CharacterAnimationController> mCharcterController;
   int ownerToken = 0;
+  // Expires with this Avatar; callbacks check it before touching it again.
+  std::shared_ptr<int> lifeToken = std::make_shared<int>(0);
   std::string currentActionName;
   Customer::CustomerType _customerType = Customer::CustomerType::Normal;
   // Walks asked for while the figure walked, in order.

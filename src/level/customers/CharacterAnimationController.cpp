@@ -95,6 +95,12 @@ bool CharacterAnimationController::IsPlaying(const std::string& animationName) c
   return trackEntry->Loop() || !trackEntry->ReachedEnd();
 }
 
+bool CharacterAnimationController::CallWhenComplete(const std::string& animationName, Callback callback) {
+  if (!IsPlaying(animationName)) return false;
+  currAction = std::move(callback);
+  return true;
+}
+
 void CharacterAnimationController::QueueDelayAction(float seconds, Callback callback) {
   _delayActions.emplace_back(seconds > 0 ? seconds : 0.f, std::move(callback));
 }
