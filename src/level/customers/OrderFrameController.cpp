@@ -41,8 +41,6 @@ constexpr float kLinkEffectSeconds = 0.8f;
 constexpr float kLinkStep = 80.0f;
 constexpr float kLinkTop = 40.0f;
 
-bool Alive(const GameObject* node) { return node != nullptr; }
-
 void SetVisible(GameObject* node, bool visible) {
   if (node) node->SetActive(visible);
 }
@@ -145,7 +143,7 @@ void OrderFrameController::PreloadOrderFood(LevelCollection* level) {
   GameObject* frame = FoodFrame.Get();
   if (!frame) return;
   for (const auto& child : std::vector<std::shared_ptr<GameObject>>(frame->Children()))
-    if (child) engine::Object::DestroyImmediate(child.get());
+    if (child) engine::DestroyImmediate(child.get());
   if (auto* pool = GameItemPool::Instance()) pool->PreloadOrderFood(level, frame);
 }
 
@@ -178,7 +176,7 @@ void OrderFrameController::Init(const Config::TimelineCustomerInfo& entry, Level
   SmileRatio = 0;
   if (GameObject* smile = SmileTS.Get()) {
     for (const auto& child : std::vector<std::shared_ptr<GameObject>>(smile->Children()))
-      if (child) engine::Object::DestroyImmediate(child.get());
+      if (child) engine::DestroyImmediate(child.get());
     smile->SetActive(false);
     if (level && static_cast<int>(level->ActivityType) == kCollectionRankActivity)
       app::WarnSeamUnfilled("CollectionRankActivityConfigManager::GetCollectionRankConfig",

@@ -56,7 +56,7 @@ class OrderFrameController : public engine::Behaviour {
   // map's order pictures (the level's item pool).
   virtual void PreloadOrderFood(LevelCollection* level);
   // Sets the bubble up for a new customer and leaves it hidden.
-  virtual void Init(const Config::TimelineCustomerInfo& entry, LevelCollection* level, Customer* customer);
+  virtual void Init(const Config::TimelineCustomerInfo& entry, LevelCollection* level, Corvane::Customer* customer);
   // Shows more slots (in the entry's order) while fewer than three show.
   virtual void RefreshOrderFrame();
 
