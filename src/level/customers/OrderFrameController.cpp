@@ -41,8 +41,6 @@ constexpr float kLinkEffectSeconds = 0.8f;
 constexpr float kLinkStep = 80.0f;
 constexpr float kLinkTop = 40.0f;
 
-bool Alive(const GameObject* node) { return node != nullptr; }
-
 void SetVisible(GameObject* node, bool visible) {
   if (node) node->SetActive(visible);
 }
@@ -145,7 +143,7 @@ void OrderFrameController::PreloadOrderFood(LevelCollection* level) {
   GameObject* frame = FoodFrame.Get();
   if (!frame) return;
   for (const auto& child : std::vector<std::shared_ptr<GameObject>>(frame->Children()))
-    if (child) engine::Object::DestroyImmediate(child.get());
+    if (child) engine::DestroyImmediate(child.get());
   if (auto* pool = GameItemPool::Instance()) pool->PreloadOrderFood(level, frame);
 }
 
@@ -178,7 +176,7 @@ void OrderFrameController::Init(const Config::TimelineCustomerInfo& entry, Level
   SmileRatio = 0;
   if (GameObject* smile = SmileTS.Get()) {
     for (const auto& child : std::vector<std::shared_ptr<GameObject>>(smile->Children()))
-      if (child) engine::Object::DestroyImmediate(child.get());
+      if (child) engine::DestroyImmediate(child.get());
     smile->SetActive(false);
     if (level && static_cast<int>(level->ActivityType) == kCollectionRankActivity)
       app::WarnSeamUnfilled("CollectionRankActivityConfigManager::GetCollectionRankConfig",
@@ -306,9 +304,10 @@ void OrderFrameController::CheckAndAddFoodToFreezed(int slot) {
   else if (slot == second) add(first);
 }
 
-GameObject* OrderFrameController::GetFoodNodeByIndex(int slot) const {
+engine::Transform* OrderFrameController::GetFoodNodeByIndex(int slot) const {
   if (slot < 0 || static_cast<size_t>(slot) >= FoodsMap.size()) return nullptr;
-  return FoodsMap[static_cast<size_t>(slot)].Item2.Get();
+  GameObject* node = FoodsMap[static_cast<size_t>(slot)].Item2.Get();
+  return node ? node->transform() : nullptr;
 }
 
 void OrderFrameController::ProvideFood(int foodId, int slot, bool extra) {
@@ -327,7 +326,7 @@ void OrderFrameController::ProvideFood(int foodId, int slot, bool extra) {
       ShowFoodChecked(node, foodId, link);
     }
     CheckedTSDelayTimeMap.emplace_back(NodeRef(node), kCheckedShowSeconds);
-    LastPrivideFoodTs = NodeRef(node);
+    LastPrivideFoodTs = node->transform();
   }
   s.Item3 = true;
 }

@@ -29,7 +29,7 @@ class SuperOrderFrameController : public OrderFrameController {
   static constexpr float kSuperCheckedShowSeconds = 0.1f;
 
   void PreloadOrderFood(LevelCollection* level) override;
-  void Init(const Config::TimelineCustomerInfo& entry, LevelCollection* level, Customer* customer) override;
+  void Init(const Config::TimelineCustomerInfo& entry, LevelCollection* level, Corvane::Customer* customer) override;
   void RefreshOrderFrame() override;
   void ShowFoodChecked(Node* node, int foodId, bool link) override;
   void ProvideFood(int foodId, int slot, bool extra) override;
