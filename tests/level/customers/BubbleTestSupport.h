@@ -131,10 +131,7 @@ class BubbleTest : public testsupport::WorldTest {
 
   static bool Shown(const GameObject* node) { return node && node->ActiveSelf(); }
   static bool Shown(const engine::Image* image) { return image && image->gameObject()->ActiveSelf(); }
-  static GameObject* Node(const OrderFrameController* bubble, int slot) {
-    engine::Transform* node = bubble->GetFoodNodeByIndex(slot);
-    return node ? node->gameObject() : nullptr;
-  }
+  static GameObject* Node(const OrderFrameController* bubble, int slot) { return bubble->GetFoodNodeByIndex(slot); }
   static bool Checked(const OrderFrameController* bubble, int slot) {
     GameObject* mark = Node(bubble, slot)->Find("Checked");
     return mark && mark->ActiveSelf();

@@ -80,7 +80,7 @@ class SuperCustomerTest : public BubbleTest {
     return n;
   }
   static const GameObject* RowOf(const SuperOrderFrameController* bubble, int slot) {
-    return bubble->GetFoodNodeByIndex(slot)->Parent()->gameObject();
+    return bubble->GetFoodNodeByIndex(slot)->transform()->Parent()->gameObject();
   }
 
   // Assigns and lands one dish the way the desk and the customer do.
@@ -227,7 +227,7 @@ TEST_F(SuperCustomerTest, TheComboPositionMovesOutwardsAndStaysPutAtTheMiddle) {
   SuperOrderFrameController* bubble = MakeSuperBubble();
   auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(2)));
   GameObject* icon = GameObject::Create("Icon");
-  bubble->LastPrivideFoodTs = icon->transform();
+  bubble->LastPrivideFoodTs = icon;
   struct Case {
     float x, expected;
   };
@@ -297,6 +297,7 @@ TEST_F(SuperCustomerTest, ACelebrationOrWalkThatNeverReportsBackStillEndsTheGhos
 TEST_F(SuperCustomerTest, AGhostServedInFullRaisesOneFinishAndLeaves) {
   SuperOrderFrameController* bubble = MakeSuperBubble();
   auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(13)));
+  ghost->Avatar = GhostFigure();
   bubble->Show();
   for (int k = 0; k < 13; ++k) {
     ASSERT_TRUE(SlotShown(bubble, k)) << k;  // every dish comes up in time
