@@ -422,7 +422,8 @@ void Customer::ProvideFood(int foodId, int slot, bool extra) {
     if (Avatar) {
       Avatar->StandWithEmotion(std::string(EmotionConst::C_Happy), celebrated);
     } else {
-      celebrated();  // no figure, no happy action to wait for
+      // Without a figure the celebration lasts as long as the happy action would.
+      CommonUtils::DelayedCall(GameCommonConst::C_CustomerHappyDuration, celebrated, false);
     }
   } else if (!assigned) {
     CheckAddPatientTime();
