@@ -2,10 +2,15 @@
 // What the level core asks of the customers and of the level HUD. The level
 // driver owns one of each per level; a level built without them runs its desk
 // alone (the driver warns once).
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Seam.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace engine {
 class Transform;
@@ -16,6 +21,43 @@ namespace Corvane {
 class LevelCollection;
 class Customer;
 class BaseComponent;
+
+// Expires when the customer is destroyed (Customer::LifeToken).
+std::weak_ptr<int> CustomerLifeToken(const Customer* customer);
+
+}  // namespace Corvane
+
+namespace engine {
+
+// Customers are plain objects owned by the customer manager; a Ref to one is a
+// weak handle all the same: it reads null once the customer is destroyed.
+template <>
+class Ref<Corvane::Customer> {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(Corvane::Customer* target)  // NOLINT: implicit by design, like a raw pointer
+      : raw_(target), token_(Corvane::CustomerLifeToken(target)) {}
+
+  Corvane::Customer* Get() const { return raw_ && !token_.expired() ? raw_ : nullptr; }
+  Corvane::Customer* operator->() const { return Get(); }
+  Corvane::Customer& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const Ref& o) const { return Get() == o.Get(); }
+  bool operator==(const Corvane::Customer* o) const { return Get() == o; }
+  void Reset() {
+    raw_ = nullptr;
+    token_.reset();
+  }
+
+ private:
+  Corvane::Customer* raw_ = nullptr;
+  std::weak_ptr<int> token_;
+};
+
+}  // namespace engine
+
+namespace Corvane {
 
 // A waiting customer's order slot that a served food will fill.
 struct FoodOrderMatch {
@@ -53,6 +95,51 @@ class ICustomerManager {
     app::WarnSeamUnfilled("ICustomerManager::GetMatchOrderByFoodId", "no customer takes served food");
     return {};
   }
+  // The most customers on the floor at once; back to 4.
+  virtual void SetCustomerMaxCount(int /*value*/) {
+    app::WarnSeamUnfilled("ICustomerManager::SetCustomerMaxCount", "the floor keeps its limit");
+  }
+  virtual void ReSetCustomerMaxCount() {
+    app::WarnSeamUnfilled("ICustomerManager::ReSetCustomerMaxCount", "the floor keeps its limit");
+  }
+  // Holds the queue; customers on the floor keep ticking.
+  virtual void PauseQueueTick() { app::WarnSeamUnfilled("ICustomerManager::PauseQueueTick", "the queue runs on"); }
+  virtual void ResumeQueueTick() { app::WarnSeamUnfilled("ICustomerManager::ResumeQueueTick", "the queue runs on"); }
+  // Holds the patience of every customer on the floor.
+  virtual void PauseCustomerTick() {
+    app::WarnSeamUnfilled("ICustomerManager::PauseCustomerTick", "patience keeps falling");
+  }
+  virtual void ResumeCustomerTick() {
+    app::WarnSeamUnfilled("ICustomerManager::ResumeCustomerTick", "patience keeps falling");
+  }
+  // Adds full patience to every customer on the floor and in the queue.
+  virtual void AddMaxPatience(float /*patience*/) {
+    app::WarnSeamUnfilled("ICustomerManager::AddMaxPatience", "patience is not raised");
+  }
+  // Puts every customer on the floor at the top edge of a patience stage.
+  virtual void SetCustomerPatience(int /*stage*/) {
+    app::WarnSeamUnfilled("ICustomerManager::SetCustomerPatience", "patience is not changed");
+  }
+  // Figure names of the customers on the floor, then of those walking out.
+  virtual std::vector<std::string> GetShowedAvatarNames() const {
+    app::WarnSeamUnfilled("ICustomerManager::GetShowedAvatarNames", "no figure counts as shown");
+    return {};
+  }
+  virtual int GetCustomerCountOnScreen() const {
+    app::WarnSeamUnfilled("ICustomerManager::GetCustomerCountOnScreen", "no customer counts as on screen");
+    return 0;
+  }
+  // Customers queued plus those on the floor (the HUD's customers left).
+  virtual int GetLeftCustomerCount() const {
+    app::WarnSeamUnfilled("ICustomerManager::GetLeftCustomerCount", "one customer counts as left");
+    return 1;
+  }
+  // The customers on the floor, in the order they left the queue.
+  virtual std::vector<Customer*> GetCustomersOnFloor() const {
+    app::WarnSeamUnfilled("ICustomerManager::GetCustomersOnFloor", "no customer is on the floor");
+    return {};
+  }
+
   // Reserves the matched slot while the food flies, so no other food is matched to it.
   virtual void ReserveOrderSlot(const FoodOrderMatch& /*match*/) {
     app::WarnSeamUnfilled("ICustomerManager::ReserveOrderSlot", "the slot is not reserved");
@@ -60,11 +147,6 @@ class ICustomerManager {
   // The flying copy landed: the matched customer receives the food.
   virtual void ProvideFoodToMatch(const FoodOrderMatch& /*match*/, int /*foodId*/) {
     app::WarnSeamUnfilled("ICustomerManager::ProvideFoodToMatch", "the served food reaches nobody");
-  }
-  // Figure names of the customers on the floor, then of those walking out.
-  virtual std::vector<std::string> GetShowedAvatarNames() const {
-    app::WarnSeamUnfilled("ICustomerManager::GetShowedAvatarNames", "no figure counts as shown");
-    return {};
   }
 };
 
@@ -92,6 +174,20 @@ class ILevelGuide {
     app::WarnSeamUnfilled("ILevelGuide::CheckIfCanAddChildFood", "every food may join a dish");
     return true;
   }
+  // The customer the idle hint points at (its order); null when none.
+  virtual Customer* IdleGuideOrderCustomer() {
+    app::WarnSeamUnfilled("ILevelGuide::IdleGuideOrderCustomer", "the idle hint points at no customer");
+    return nullptr;
+  }
+  // A customer ran out of patience in a level that a leaving customer fails:
+  // the LevelFailed trigger (parameter 3) with the leaving customer and the
+  // end action (hide its bubble, score the part served). Without a guide for
+  // this failure the end action runs at once and the level ends.
+  virtual void OnCustomerLeaveFailed(Customer* /*customer*/, const std::function<void()>& endAction) {
+    app::WarnSeamUnfilled("ILevelGuide::OnCustomerLeaveFailed", "the end action runs and the failure is handed on");
+    if (endAction) endAction();
+    OnLevelFailed(3, 0, 0);
+  }
 };
 
 class IGameUIController {
@@ -113,6 +209,20 @@ class IGameUIController {
   virtual void BoostBuffEnd() = 0;
   virtual void DoBoostAnim() = 0;
   virtual bool IsGameEnd() const = 0;
+  // A customer left the queue by the timed release (its index + 1); an empty
+  // hook that event HUDs fill.
+  virtual void ActionWhenCustomerWalkIn(int /*walkInCustomerCount*/) {}
+  // A small food flies from its button to `targetPos` (world); `landed` runs
+  // when it lands.
+  virtual void FlySmallFoodEffect(engine::Vector3 /*targetPos*/, std::function<void()> landed) {
+    app::WarnSeamUnfilled("IGameUIController::FlySmallFoodEffect", "the small food lands at once");
+    if (landed) landed();
+  }
+  // The big food animation; `done` runs when it ends.
+  virtual void FlyBigFoodEffect(std::function<void()> done) {
+    app::WarnSeamUnfilled("IGameUIController::FlyBigFoodEffect", "the big food animation ends at once");
+    if (done) done();
+  }
   // A second chance was taken: the level is no longer at its end.
   virtual void ClearGameEnd() { app::WarnSeamUnfilled("IGameUIController::ClearGameEnd", "the HUD keeps its end flag"); }
 };

@@ -13,11 +13,13 @@
 #include "app/GameEvents.h"
 #include "app/Seam.h"
 #include "app/Singleton.h"
+#include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/Layout.h"
 #include "engine/input/Input.h"
 #include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -32,6 +34,8 @@
 #include "level/desk/FoodComponent.h"
 #include "level/desk/PlateComponent.h"
 #include "level/desk/anim/AnimComponent.h"
+#include "level/customers/Customer.h"
+#include "level/customers/OrderFrameController.h"
 #include "level/helpers/FoodHelper.h"
 #include "level/helpers/GameHelper.h"
 #include "level/pool/GameItemPool.h"
@@ -87,16 +91,37 @@ void DeskController::Init(Corvane::LevelCollection* levelCollection) {
     DeskLog::Error("[desk] Init without a level");
     return;
   }
+  // Flights of an earlier binding end here unserved (their level is over),
+  // so the fresh counts start even.
+  for (Flight& flight : flights_) {
+    if (engine::GameObject* c = flight.copy.Get()) c->SetActive(false);
+    flight.id = 0;
+  }
+  for (Flight& flight : flights_)
+    if (flight.move.Alive()) flight.move.Kill(false);
+  flights_.clear();
   LevelCollection = levelCollection;
+  LevelCollection::SetDeskBuffEndHook([](DeskController* desk) { desk->BoostBuffEnd(); });
   AllowClickDesk = true;
   AllowDoubleClickDesk = true;
+  FixedCustomerPositionIndex = 0;
   IsPause = false;
+  Random.seed(std::random_device{}());
   FlyFoodLaunched = 0;
   FlyFoodLanded = 0;
   ResetClickMemory();
 
+  InitSeats();
+  Entrances.clear();
+  for (int i = 1; i <= GameCommonConst::C_EntranceCount; ++i)
+    if (engine::Transform* entrance = FindNode("NPC/Entrance" + std::to_string(i))) Entrances.push_back(entrance);
+  if (static_cast<int>(Entrances.size()) < GameCommonConst::C_EntranceCount)
+    DeskLog::Error("[desk] the desk lacks an \"NPC/Entrance\" node; customers walk from the one there is or stand");
+  AdjustEntrance();
+
   NPCsNode = FindNode("NPC");
   DustbinTS = FindNode("Dustbin");
+  EffectLandingPositionTS = FindNode("EffectLandingPosition");
   FlyFoodRoot = FindNode("FlyFoodRoot");
   FlyCoinRoot = FindNode("FlyCoinRoot");
   ResponseMap.clear();
@@ -114,6 +139,67 @@ void DeskController::Init(Corvane::LevelCollection* levelCollection) {
   InitCook();
   InitDecoration();
   inited_ = true;
+}
+
+void DeskController::InitSeats() {
+  SeatsMap.Clear();
+  SeatMiddle = nullptr;
+  GameItemPool::Template bubble = Manager<GameItemPool>::Instance()->LoadResource("UI/Common/OrderFrame");
+  std::string missing;
+  for (int i = 1; i <= GameCommonConst::C_SeatCount; ++i) {
+    engine::Transform* seat = FindNode("NPC/Seat" + std::to_string(i));
+    if (!seat) {
+      missing += (missing.empty() ? "" : ", ") + std::to_string(i);
+      continue;
+    }
+    SeatsMap.Add(seat->gameObject()->Name(), seat);
+    // A desk bound again keeps the bubble it made the first time.
+    if (seat->ChildCount() > 0 || !bubble) continue;
+    engine::GameObject* frame = engine::Layout::Build(*bubble, seat->gameObject());
+    if (!frame) continue;
+    frame->GetOrAddComponent<OrderFrameController>()->PreloadOrderFood(LevelCollection);
+    frame->SetActive(false);
+  }
+  if (!missing.empty()) DeskLog::Error("[desk] the desk lacks the seats \"NPC/Seat\" {0}; nobody sits there", missing);
+  // A level has a super customer when its schedule names one (the ghost's
+  // sub-level and the generated levels of the events).
+  const auto& timeline = LevelCollection->TimelineConfig;
+  const bool superCustomer =
+      timeline && std::any_of(timeline->Infos().begin(), timeline->Infos().end(),
+                              [](const Config::TimelineCustomerInfo& e) { return e.GameCustomerType() == 1; });
+  if (superCustomer) {
+    SeatMiddle = FindNode("NPC/SeatMiddle");
+    if (!SeatMiddle) DeskLog::Error("[desk] the desk has no \"NPC/SeatMiddle\" node; the super customer takes a seat");
+    // The event's own bubble comes with the super customer's event.
+    app::WarnSeamUnfilled("DeskController::SeatMiddle bubble", "the middle seat gets no event bubble");
+  }
+}
+
+void DeskController::AdjustEntrance() {
+  if (Entrances.size() < 2) return;
+  auto* desk = dynamic_cast<engine::RectTransform*>(transform());
+  auto* left = dynamic_cast<engine::RectTransform*>(Entrances[0]);
+  if (!desk || !left) return;
+  const float w = desk->Size().x;
+  const float e = left->Size().x;
+  engine::Vector3 p1 = Entrances[0]->LocalPosition(), p2 = Entrances[1]->LocalPosition();
+  const float inner = std::fabs(p1.x) + std::fabs(p2.x) - e;
+  // Entrances laid out edge to edge (or a desk of no width) keep the ratio 1.
+  ScreenScaleRatio = inner > 0 && w > 0 ? w / inner : 1.f;
+  Entrances[0]->SetLocalPosition({-(w + e) / 2, p1.y, p1.z});
+  Entrances[1]->SetLocalPosition({(w + e) / 2, p2.y, p2.z});
+}
+
+engine::Transform* DeskController::GetEmptySeat() { return SeatsMap.GetEmptySeat(Random, FixedCustomerPositionIndex); }
+
+int DeskController::GetEmptySeatCount() const { return SeatsMap.GetEmptySeatCount(FixedCustomerPositionIndex); }
+
+void DeskController::ResetSeatByName(const std::string& seatName) { SeatsMap.ResetSeatByName(seatName); }
+
+void DeskController::TopSeats() {
+  for (const DeskSeats::Seat& seat : SeatsMap.Seats())
+    if (seat.node) seat.node->SetAsLastSibling();
+  if (SeatMiddle) SeatMiddle->SetAsLastSibling();
 }
 
 void DeskController::InitResponseAreas() {
@@ -228,8 +314,8 @@ void DeskController::InitDecoration() {
       switch (type) {
         case 1: open = open && FoodHelper::CheckFoodUnlock(*LevelCollection, value); break;
         case 2: open = open && !FoodHelper::CheckFoodUnlock(*LevelCollection, value); break;
-        case 3: open = open && CheckAreaUnlockForDecoration(value); break;
-        case 4: open = open && !CheckAreaUnlockForDecoration(value); break;
+        case 3: open = open && GameHelper::CheckAreaUnlockForDecoration(*LevelCollection, value); break;
+        case 4: open = open && !GameHelper::CheckAreaUnlockForDecoration(*LevelCollection, value); break;
         default: break;
       }
     }
@@ -251,22 +337,6 @@ void DeskController::InitDecoration() {
     for (int k = 0; k <= GameCommonConst::C_MaxUpgradeLevel; ++k)
       if (engine::Transform* level = node->Find("Level" + std::to_string(k))) level->gameObject()->SetActive(k == n);
   }
-}
-
-bool DeskController::CheckAreaUnlockForDecoration(int areaId) const {
-  const auto& cooks = LevelCollection->MapConfigSet.CookRegionConfigs;
-  if (cooks)
-    for (const auto& row : *cooks)
-      if (row && row->AreaId() == areaId)
-        return std::any_of(row->IngredientsList.begin(), row->IngredientsList.end(),
-                           [&](int food) { return FoodHelper::CheckFoodUnlock(*LevelCollection, food); });
-  const auto& foods = LevelCollection->MapConfigSet.FoodRegionConfigs;
-  if (foods)
-    for (const auto& row : *foods)
-      if (row && row->AreaId() == areaId) return FoodHelper::CheckFoodUnlock(*LevelCollection, row->SupplyMaterial());
-  auto level = LevelCollection->AreaLevels.find(areaId);
-  return GameHelper::CheckRegionUnlockByAreaId(*LevelCollection, areaId,
-                                               level == LevelCollection->AreaLevels.end() ? 0 : level->second);
 }
 
 // ---- the frame, pause and resets ----
@@ -293,6 +363,8 @@ void DeskController::ResetByGame() {
   AllowClickDesk = true;
   AllowDoubleClickDesk = true;
   ResetClickMemory();
+  SeatsMap.FreeAll();
+  FixedCustomerPositionIndex = 0;
   for (FoodComponent* food : FoodComponents) food->Reset();
   for (PlateComponent* plate : PlateComponents) plate->Reset();
   for (AnimComponent* anim : AnimComponents) {
@@ -339,6 +411,13 @@ BaseComponent* DeskController::GetAreaById(int areaId) {
   for (PlateComponent* plate : PlateComponents)
     if (plate->BaseAreaId == areaId) return plate;
   return nullptr;
+}
+
+engine::Vector2 DeskController::GetAreaWorldPosById(int areaId) {
+  BaseComponent* part = GetAreaById(areaId);
+  if (!part) return {0, 0};
+  engine::Vector3 at = part->transform()->Position();
+  return {at.x, at.y};
 }
 
 // ---- taps ----
@@ -401,14 +480,35 @@ void DeskController::DoCheckLickEvent(engine::Vector2 point) {
     float distance;
   };
   std::vector<Hit> hits;
+  // The tap and the areas in the areas' own space: an area's rectangle (size
+  // and pivot) around its local position, left and bottom edges inside, right
+  // and top edges outside. An area without a rectangle uses its box collider.
+  engine::Vector3 local = ResponseRoot ? ResponseRoot->InverseTransformPoint({point.x, point.y, 0})
+                                       : engine::Vector3{point.x, point.y, 0};
   for (engine::Transform* area : ResponseAreas) {
-    auto* box = area->gameObject()->GetComponent<engine::BoxCollider2D>();
-    if (!box) continue;
-    engine::Bounds b = box->bounds();
-    engine::Vector3 lo = b.Min(), hi = b.Max();
-    if (point.x < lo.x || point.x >= hi.x || point.y < lo.y || point.y >= hi.y) continue;
-    engine::Vector3 at = area->Position();
-    float dx = point.x - at.x, dy = point.y - at.y, dz = at.z;
+    float left = 0, bottom = 0, width = 0, height = 0;
+    engine::Vector3 at = area->LocalPosition();
+    engine::Vector2 tap{local.x, local.y};
+    auto* rect = dynamic_cast<engine::RectTransform*>(area);
+    if (rect && rect->Size().x > 0 && rect->Size().y > 0) {
+      engine::Rect r = rect->GetRect();
+      left = at.x + r.x;
+      bottom = at.y + r.y;
+      width = r.width;
+      height = r.height;
+    } else if (auto* box = area->gameObject()->GetComponent<engine::BoxCollider2D>()) {
+      engine::Bounds b = box->bounds();
+      left = b.Min().x;
+      bottom = b.Min().y;
+      width = b.Max().x - left;
+      height = b.Max().y - bottom;
+      at = area->Position();
+      tap = point;
+    } else {
+      continue;
+    }
+    if (tap.x < left || tap.x >= left + width || tap.y < bottom || tap.y >= bottom + height) continue;
+    float dx = tap.x - at.x, dy = tap.y - at.y, dz = at.z;
     hits.push_back({area, std::sqrt(dx * dx + dy * dy + dz * dz)});
   }
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
@@ -574,7 +674,7 @@ bool DeskController::ProvideFoodToCustomer(int foodId, BaseComponent* part) {
   if (!match.customer || !allowed) return false;
   customers->ReserveOrderSlot(match);
 
-  engine::GameObject* copy = GenerateFlyFoodNode(foodId, transform()->Position());
+  engine::GameObject* copy = FoodHelper::GenerateFlyFoodNodeFromPool(*LevelCollection, foodId, transform()->Position());
   if (copy) {
     copy->SetActive(true);
     copy->transform()->SetPosition(part->GetFlyTransform() ? part->GetFlyTransform()->Position()
@@ -585,45 +685,186 @@ bool DeskController::ProvideFoodToCustomer(int foodId, BaseComponent* part) {
   EventDispatcher::Instance()->DispatchEvent(
       std::make_shared<GuideGameEvent>(static_cast<GGEventTypeEnum>(kProvideFood), foodId));
 
-  // The flight is bound to the desk, so a copy taken away mid-flight (or a
-  // missing copy) still delivers the food and counts the landing.
+  // The move is bound to the desk, not to the copy: a copy taken away
+  // mid-flight (or a missing copy) still delivers the food and lands.
+  Flight flight;
+  flight.id = ++nextFlightId_;
+  flight.foodId = foodId;
+  flight.copy = copy;
+  flight.match = match;
   engine::Vector3 from = copy ? copy->transform()->Position() : engine::Vector3{};
   engine::Vector3 to = match.slotNode ? match.slotNode->Position() : from;
   engine::Ref<engine::GameObject> copyRef(copy);
-  engine::TweenFromTo<float>(gameObject(), 0.f, 1.f, kServeFlightSeconds,
-                             [copyRef, from, to](const float& p) {
-                               if (engine::GameObject* c = copyRef.Get())
-                                 c->transform()->SetPosition(from + (to - from) * p);
-                             })
-      .WhenDone([this, copyRef, match, foodId] {
-        if (engine::GameObject* c = copyRef.Get()) c->SetActive(false);
-        if (LevelCollection && LevelCollection->CustomerMgr) LevelCollection->CustomerMgr->ProvideFoodToMatch(match, foodId);
-        ++FlyFoodLanded;
-      });
+  const int id = flight.id;
+  flight.move = engine::TweenFromTo<float>(gameObject(), 0.f, 1.f, kServeFlightSeconds,
+                                           [copyRef, from, to](const float& p) {
+                                             if (engine::GameObject* c = copyRef.Get())
+                                               c->transform()->SetPosition(from + (to - from) * p);
+                                           })
+                    .WhenDone([this, id] { LandFlight(id); });
+  flights_.push_back(std::move(flight));
 
   if (ILevelGuide* guide = Guide())
     if (guide->IdleGuideComponent() == part) guide->ResetIdleGuideComponent();
   return true;
 }
 
-engine::GameObject* DeskController::GenerateFlyFoodNode(int foodId, engine::Vector3 worldPosition) {
-  auto food = LevelCollection ? LevelCollection->MapConfigSet.GetFoodConfigByFoodId(foodId) : nullptr;
-  if (!food) {
-    DeskLog::Error("[desk] no food row {0} for a flying copy", foodId);
+void DeskController::LandFlight(int id) {
+  auto at = std::find_if(flights_.begin(), flights_.end(), [id](const Flight& f) { return f.id == id; });
+  if (at == flights_.end()) return;  // landed already
+  Flight flight = std::move(*at);
+  flights_.erase(at);
+  ++FlyFoodLanded;
+  if (flight.move.Alive()) flight.move.Kill(false);
+  if (engine::GameObject* c = flight.copy.Get()) c->SetActive(false);
+  // The customer manager hands the food only to a customer still there; one
+  // that stopped waiting ignores it itself.
+  if (LevelCollection && LevelCollection->CustomerMgr)
+    LevelCollection->CustomerMgr->ProvideFoodToMatch(flight.match, flight.foodId);
+}
+
+// A move stopped without running its end (its tween was dropped) would keep
+// the level from ending: such a flight lands now.
+void DeskController::LandLostFlights() {
+  std::vector<int> lost;
+  for (const Flight& f : flights_)
+    if (!f.move.Alive()) lost.push_back(f.id);
+  for (int id : lost) LandFlight(id);
+}
+
+bool DeskController::IfHasFoodFlying() {
+  LandLostFlights();
+  return FlyFoodLaunched != FlyFoodLanded;
+}
+
+// ---- the idle hint's search ----
+
+int DeskController::GetFoodSortOrderForIdleGuide(const Config::FoodConfig& food) {
+  return FoodHelper::CheckIsOrderFood(food) ? 99 : 98;
+}
+
+// Formula rows read as having "no ingredient list" when the list is empty:
+// the tables do not tell an absent list from an empty one.
+engine::Transform* DeskController::GetCanProduceFoodToCustomer(BaseComponent** guideComponent,
+                                                               Customer** orderCustomer) {
+  if (!LevelCollection) return nullptr;
+  MapConfigSet& set = LevelCollection->MapConfigSet;
+  const auto& formulas = set.FormulaConfigs();
+  auto formulaById = [&](int id) -> std::shared_ptr<Config::FormulaConfig> {
+    if (!formulas) return nullptr;
+    for (const auto& row : *formulas)
+      if (row && row->Id() == id) return row;
     return nullptr;
+  };
+  auto contains = [](const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); };
+
+  // Seats whose bubble shows and whose customer waits, least patient first.
+  // A bubble keeps its last customer after it left: only customers still on
+  // the floor are read.
+  const std::vector<Corvane::Customer*> onFloor =
+      LevelCollection->CustomerMgr ? LevelCollection->CustomerMgr->GetCustomersOnFloor() : std::vector<Corvane::Customer*>{};
+  std::vector<OrderFrameController*> waiting;
+  for (const DeskSeats::Seat& seat : SeatsMap.Seats()) {
+    if (!seat.occupied || !seat.node || seat.node->ChildCount() == 0) continue;
+    auto* bubble = seat.node->GetChild(0)->gameObject()->GetComponent<OrderFrameController>();
+    if (!bubble || !bubble->IsShow() || !bubble->Customer) continue;
+    if (std::find(onFloor.begin(), onFloor.end(), bubble->Customer) == onFloor.end()) continue;
+    if (bubble->Customer->State != CustomerStateEnum::E_WaitFinishing) continue;
+    waiting.push_back(bubble);
   }
-  engine::GameObject* copy = Manager<GameItemPool>::Instance()->GetFlyFoodClone(food->OrderPrefab());
-  if (!copy) {
-    DeskLog::Error("[desk] the pool has no flying copy \"{0}\" for food {1}", food->OrderPrefab(), foodId);
-    return nullptr;
+  std::stable_sort(waiting.begin(), waiting.end(), [](OrderFrameController* a, OrderFrameController* b) {
+    return a->Customer->CurrentProcess < b->Customer->CurrentProcess;
+  });
+
+  // A device's formula: phase 2 unless that row, its output row or a burnt
+  // output rules it out, then phase 1.
+  struct DeviceFormula {
+    std::shared_ptr<Config::FormulaConfig> formula;
+    bool phase2 = false;
+  };
+  auto deviceFormula = [&](CookComponent* device) -> DeviceFormula {
+    if (!device->CookRegionConfig) return {};
+    if (auto second = formulaById(device->CookRegionConfig->PhaseFormulaId2())) {
+      auto output = set.GetFoodConfigByFoodId(second->OutPut());
+      if (output && !FoodHelper::CheckIsFoodScorched(*output)) return {second, true};
+    }
+    return {formulaById(device->CookRegionConfig->PhaseFormulaId1()), false};
+  };
+
+  for (OrderFrameController* bubble : waiting) {
+    Corvane::Customer* customer = bubble->Customer;
+    std::vector<OrderFrameController::FoodConfigPtr> foods = bubble->GetCanProvideFoods();
+    foods.erase(std::remove(foods.begin(), foods.end(), nullptr), foods.end());
+    std::stable_sort(foods.begin(), foods.end(), [](const auto& a, const auto& b) {
+      return GetFoodSortOrderForIdleGuide(*a) < GetFoodSortOrderForIdleGuide(*b);
+    });
+    auto hit = [&](BaseComponent* part, bool named) -> engine::Transform* {
+      if (orderCustomer) *orderCustomer = customer;
+      if (named && guideComponent) *guideComponent = part;
+      return part->transform();
+    };
+
+    for (const auto& food : foods) {
+      const int foodId = food->Id();
+      if (FoodHelper::CheckIsOrderFood(*food)) {
+        for (CookComponent* device : CookComponents)
+          if (device->CurrentFoodConfig && device->CurrentFoodConfig->Id() == foodId && device->Precheck_OnBtnClick())
+            return hit(device, false);
+        continue;
+      }
+      for (PlateComponent* plate : PlateComponents)
+        if (plate->CurrentFoodId == foodId) return hit(plate, false);
+
+      auto formula = formulaById(food->FormulaId());
+      const bool hasList = formula && !formula->Ingredients().empty();
+
+      // A device whose output would go onto a plate.
+      for (CookComponent* device : CookComponents) {
+        if (!device->CurrentFoodConfig || !device->Precheck_OnBtnClick()) continue;
+        DeviceFormula cf = deviceFormula(device);
+        if (!cf.formula) continue;
+        const int output = cf.formula->OutPut();
+        const bool wanted = hasList ? contains(formula->Ingredients(), output) : output == foodId;
+        if (!wanted) continue;
+        if (std::any_of(PlateComponents.begin(), PlateComponents.end(),
+                        [&](PlateComponent* p) { return p->CanAddChildFood(output); }))
+          return hit(device, true);
+      }
+
+      // A device to tap, or a food spot that feeds it.
+      for (CookComponent* device : CookComponents) {
+        DeviceFormula cf = deviceFormula(device);
+        if (!cf.formula) continue;
+        const int output = cf.formula->OutPut();
+        const bool wanted = formula ? (!hasList || contains(formula->Ingredients(), output)) : output == foodId;
+        if (!wanted) continue;
+        const bool needsCurrent =
+            device->CurrentFoodConfig &&
+            (formula ? hasList && contains(formula->Ingredients(), device->CurrentFoodConfig->Id()) : output == foodId);
+        if (needsCurrent && device->Precheck_OnBtnClick()) return hit(device, true);
+        auto phase1 = cf.phase2 && device->CookRegionConfig ? formulaById(device->CookRegionConfig->PhaseFormulaId1())
+                                                            : nullptr;
+        for (FoodComponent* spot : FoodComponents) {
+          if (!spot->FoodConfig) continue;
+          const int spotFood = spot->FoodConfig->Id();
+          const bool feeds = contains(cf.formula->Ingredients(), spotFood) ||
+                             (phase1 && contains(phase1->Ingredients(), spotFood));
+          if (feeds && spot->Precheck_OnBtnClick()) return hit(spot, true);
+        }
+      }
+    }
   }
-  copy->transform()->SetPosition(worldPosition);
-  return copy;
+  return nullptr;
 }
 
 // ---- throwing ----
 
 void DeskController::ThrowFood(engine::Transform* node, int foodId, std::function<void()> callback) {
+  const int failType = LevelFailType(LevelCollection);
+  if (failType != static_cast<int>(GameFailedTypeEnum::E_Drop) && failType != static_cast<int>(GameFailedTypeEnum::E_All))
+    // The throw guide's group and the running guide action live with the
+    // in-level guide manager.
+    app::WarnSeamUnfilled("GameGuideManager::ThrowFoodGuideGroupId", "the throw guide's state is not recorded");
   auto& info = Manager<GameBIManager>::Instance()->LevelInfo;
   info.set_food_throw(info.food_throw() + 1);
   AudioManager::PlaySound("sfx_trash");
@@ -633,10 +874,15 @@ void DeskController::ThrowFood(engine::Transform* node, int foodId, std::functio
     return;
   }
   engine::GameObject* copy = nullptr;
+  // A copy made from a given node is the throw's own and is destroyed at the
+  // end; a pooled copy goes back to the pool hidden.
+  bool own = false;
   if (node) {
     copy = engine::Instantiate(node->gameObject(), DustbinTS->gameObject());
+    own = copy != nullptr;
   } else {
-    copy = GenerateFlyFoodNode(foodId, DustbinTS->Position());
+    copy = LevelCollection ? FoodHelper::GenerateFlyFoodNodeFromPool(*LevelCollection, foodId, DustbinTS->Position())
+                           : nullptr;
     if (copy) {
       copy->transform()->SetPosition(DustbinTS->Position());
       copy->transform()->SetLocalScale({1, 1, 1});
@@ -649,12 +895,20 @@ void DeskController::ThrowFood(engine::Transform* node, int foodId, std::functio
   const float scale = LevelCollection && LevelCollection->MapId == 4 ? 0.4f : 0.6f;
   copy->transform()->SetLocalScale({scale, scale, scale});
   copy->SetActive(true);
-  engine::GameObject* held = copy;
-  engine::ScaleTo(copy->transform(), 0.2f, kThrowSeconds).WhenDone([held, callback = std::move(callback)] {
-    held->SetActive(false);
-    held->transform()->SetLocalScale({1, 1, 1});
-    if (callback) callback();
-  });
+  // Bound to the desk, so the callback runs even when the copy goes first.
+  engine::Ref<engine::GameObject> held(copy);
+  engine::TweenFromTo<float>(gameObject(), scale, 0.2f, kThrowSeconds,
+                             [held](const float& s) {
+                               if (engine::GameObject* c = held.Get()) c->transform()->SetLocalScale({s, s, s});
+                             })
+      .WhenDone([held, own, callback = std::move(callback)] {
+        if (engine::GameObject* c = held.Get()) {
+          c->SetActive(false);
+          c->transform()->SetLocalScale({1, 1, 1});
+          if (own) engine::Destroy(c);
+        }
+        if (callback) callback();
+      });
 }
 
 }  // namespace Corvane
