@@ -83,8 +83,7 @@ GameObject* OrderFrameController::FindChild(const char* path) const {
   GameObject* found = gameObject()->Find(path);
   if (!found) {
     // A missing node is a layout fault; the bubble goes on without that part.
-    static std::set<std::string> reported;
-    if (reported.insert(path).second)
+    if (reportedMissing_.insert(path).second)
       Debug::LogWarning(std::string("[bubble] the order bubble has no \"") + path + "\"; that part is left out");
   }
   return found;
@@ -94,8 +93,7 @@ engine::Image* OrderFrameController::FindBar(GameObject* root, const char* path)
   GameObject* node = root ? root->Find(path) : nullptr;
   engine::Image* image = node ? node->GetComponent<engine::Image>() : nullptr;
   if (!image) {
-    static std::set<std::string> reported;
-    if (reported.insert(path).second)
+    if (reportedMissing_.insert(path).second)
       Debug::LogWarning(std::string("[bubble] no bar image at \"") + path + "\"; the bar is not drawn");
   }
   return image;

@@ -11,6 +11,7 @@
 // shown slot is hidden. Timing runs on the engine's frame time. Main thread.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,8 @@ class OrderFrameController : public engine::Behaviour {
  private:
   static FoodLinkMaker& LinkMaker();
   bool bareOrder_ = false;  // SetOrderFoods: slots without nodes
+  // Paths of missing nodes already logged (once per bubble).
+  mutable std::set<std::string> reportedMissing_;
 };
 
 }  // namespace Corvane
