@@ -30,6 +30,7 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/QuietCustomers.h"
 
 namespace leveltest {
 
@@ -61,22 +62,9 @@ class RecordingHud : public IGameUIController {
   int buffEnds = 0;
 };
 
-class RecordingCustomers : public ICustomerManager {
+class RecordingCustomers : public testsupport::QuietCustomers {
  public:
-  void Init(LevelCollection*) override {}
-  void Tick(float) override {}
-  void Pause() override {}
-  void Resume() override {}
-  void ResetByGame() override {}
-  void ClearAll() override {}
-  void AddMoreCustomer(int) override {}
-  void AddMoreTime(float) override {}
   int CreatedCustomerCount() const override { return created; }
-  void ForceProduceCustomer(int) override {}
-  void ResetPatienceByBoost() override {}
-  void SetCustomerPatientToMax() override {}
-  bool TryUseSmallFood() override { return false; }
-  bool UseBigFood() override { return false; }
 
   int created = 0;
 };

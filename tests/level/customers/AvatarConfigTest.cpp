@@ -22,6 +22,7 @@
 #include "level/customers/AvatarConfig.h"
 #include "support/engine/WorldTest.h"
 #include "FigureTestSupport.h"
+#include "support/game/QuietCustomers.h"
 
 namespace {
 
@@ -217,24 +218,10 @@ TEST_F(AvatarConfigTest, ContainmentGoesBothWaysAndAnEmptyEntryMatchesEverything
 }
 
 // The figures on the floor as the customer manager reports them.
-class FloorManager : public Corvane::ICustomerManager {
+class FloorManager : public testsupport::QuietCustomers {
  public:
   Names floor;
   std::vector<std::string> GetShowedAvatarNames() const override { return floor; }
-  void Init(Corvane::LevelCollection*) override {}
-  void Tick(float) override {}
-  void Pause() override {}
-  void Resume() override {}
-  void ResetByGame() override {}
-  void ClearAll() override {}
-  void AddMoreCustomer(int) override {}
-  void AddMoreTime(float) override {}
-  int CreatedCustomerCount() const override { return 0; }
-  void ForceProduceCustomer(int) override {}
-  void ResetPatienceByBoost() override {}
-  void SetCustomerPatientToMax() override {}
-  bool TryUseSmallFood() override { return false; }
-  bool UseBigFood() override { return false; }
 };
 
 TEST_F(AvatarConfigTest, TheLevelsChoiceReadsTheFloorFromTheCustomerManagerAndTheEventFromItsSource) {

@@ -14,6 +14,7 @@
 #include "level/customers/Avatar.h"
 #include "level/customers/SuperCustomer.h"
 #include "level/desk/DeskController.h"
+#include "support/game/QuietCustomers.h"
 
 namespace bubbletest {
 namespace {
@@ -22,22 +23,9 @@ constexpr double kTenth = 0.1;
 constexpr double kQuarter = 0.25;
 
 // Counts the manager ticks a customer asks for.
-class TickCountingCustomers : public ICustomerManager {
+class TickCountingCustomers : public testsupport::QuietCustomers {
  public:
-  void Init(LevelCollection*) override {}
   void Tick(float) override { ++ticks; }
-  void Pause() override {}
-  void Resume() override {}
-  void ResetByGame() override {}
-  void ClearAll() override {}
-  void AddMoreCustomer(int) override {}
-  void AddMoreTime(float) override {}
-  int CreatedCustomerCount() const override { return 0; }
-  void ForceProduceCustomer(int) override {}
-  void ResetPatienceByBoost() override {}
-  void SetCustomerPatientToMax() override {}
-  bool TryUseSmallFood() override { return false; }
-  bool UseBigFood() override { return false; }
   int ticks = 0;
 };
 

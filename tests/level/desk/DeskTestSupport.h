@@ -31,6 +31,7 @@
 #include "level/desk/CookComponent.h"
 #include "level/desk/DeskController.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/QuietCustomers.h"
 
 namespace desktest {
 
@@ -46,22 +47,8 @@ class DeskDriver : public engine::Behaviour {
 };
 
 // Customers: one waiting order per entry of `wanted`; records what lands.
-class RecordingCustomers : public ICustomerManager {
+class RecordingCustomers : public testsupport::QuietCustomers {
  public:
-  void Init(LevelCollection*) override {}
-  void Tick(float) override {}
-  void Pause() override {}
-  void Resume() override {}
-  void ResetByGame() override {}
-  void ClearAll() override {}
-  void AddMoreCustomer(int) override {}
-  void AddMoreTime(float) override {}
-  int CreatedCustomerCount() const override { return 0; }
-  void ForceProduceCustomer(int) override {}
-  void ResetPatienceByBoost() override {}
-  void SetCustomerPatientToMax() override {}
-  bool TryUseSmallFood() override { return false; }
-  bool UseBigFood() override { return false; }
 
   FoodOrderMatch GetMatchOrderByFoodId(int foodId) override {
     for (size_t i = 0; i < wanted.size(); ++i)

@@ -19,6 +19,7 @@
 #include "level/desk/DeskController.h"
 #include "level/desk/FoodComponent.h"
 #include "level/desk/PlateComponent.h"
+#include "support/game/QuietCustomers.h"
 
 namespace plate_test {
 namespace {
@@ -37,22 +38,9 @@ class DeskDriver : public engine::Behaviour {
 };
 
 // One waiting customer whose order is `wanted`; records the foods that land.
-class WaitingCustomer : public Corvane::ICustomerManager {
+class WaitingCustomer : public testsupport::QuietCustomers {
  public:
-  void Init(Corvane::LevelCollection*) override {}
-  void Tick(float) override {}
-  void Pause() override {}
-  void Resume() override {}
-  void ResetByGame() override {}
-  void ClearAll() override {}
-  void AddMoreCustomer(int) override {}
-  void AddMoreTime(float) override {}
   int CreatedCustomerCount() const override { return 1; }
-  void ForceProduceCustomer(int) override {}
-  void ResetPatienceByBoost() override {}
-  void SetCustomerPatientToMax() override {}
-  bool TryUseSmallFood() override { return false; }
-  bool UseBigFood() override { return false; }
   Corvane::FoodOrderMatch GetMatchOrderByFoodId(int foodId) override {
     for (size_t i = 0; i < wanted.size(); ++i)
       if (wanted[i] == foodId && !reserved[i]) return {customer, static_cast<int>(i), slot};
