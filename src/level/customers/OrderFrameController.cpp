@@ -145,6 +145,17 @@ void OrderFrameController::PreloadOrderFood(LevelCollection* level) {
   if (auto* pool = GameItemPool::Instance()) pool->PreloadOrderFood(level, frame);
 }
 
+void OrderFrameController::StartOrder() {
+  FoodsMap.clear();
+  CheckedTSDelayTimeMap.clear();
+  DelayedDeleteMap.clear();
+  if (auto* bi = GameBIManager::Instance()) {
+    auto& info = bi->LevelInfo;
+    info.set_customer_order(info.customer_order() + 1);
+    info.set_food_order(info.food_order() + static_cast<uint32_t>(TimelineInfo.Foods.Get().size()));
+  }
+}
+
 void OrderFrameController::Init(const Config::TimelineCustomerInfo& entry, LevelCollection* level,
                                 Corvane::Customer* customer) {
   Level = level;
@@ -181,15 +192,8 @@ void OrderFrameController::Init(const Config::TimelineCustomerInfo& entry, Level
                             "the collection-rank smile is not shown");
   }
 
-  FoodsMap.clear();
-  CheckedTSDelayTimeMap.clear();
-  DelayedDeleteMap.clear();
+  StartOrder();
   const std::vector<int>& foods = TimelineInfo.Foods.Get();
-  if (auto* bi = GameBIManager::Instance()) {
-    auto& info = bi->LevelInfo;
-    info.set_customer_order(info.customer_order() + 1);
-    info.set_food_order(info.food_order() + static_cast<uint32_t>(foods.size()));
-  }
 
   if (!FoodFrame.Get()) FoodFrame = FindChild("FoodFrame");
   GameObject* frame = FoodFrame.Get();

@@ -131,6 +131,9 @@ class OrderFrameController : public engine::Behaviour {
 
  protected:
   void Update() override;
+  // Forgets the last order's slots and timers and counts the new order for
+  // the level's analytics record.
+  void StartOrder();
 
   // Shared steps of the served mark: the pop, the grow-and-back, only
   // "Checked" shown, the sound and the food counter.

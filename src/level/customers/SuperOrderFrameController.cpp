@@ -66,15 +66,8 @@ void SuperOrderFrameController::Init(const Config::TimelineCustomerInfo& entry, 
   for (auto& element : _elements) SetVisible(element.PraiseTS.Get(), IsPraise);
   CurrentShowFoodCount = 0;
 
-  FoodsMap.clear();
-  CheckedTSDelayTimeMap.clear();
-  DelayedDeleteMap.clear();
+  StartOrder();
   const std::vector<int>& foods = TimelineInfo.Foods.Get();
-  if (auto* bi = GameBIManager::Instance()) {
-    auto& info = bi->LevelInfo;
-    info.set_customer_order(info.customer_order() + 1);
-    info.set_food_order(info.food_order() + static_cast<uint32_t>(foods.size()));
-  }
 
   if (!FoodFrame.Get()) FoodFrame = FindChild("OrderFrame0/FoodFrame");
   if (!FoodFrame1.Get()) FoodFrame1 = FindChild("OrderFrame1/FoodFrame");

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../plate/DeskPartFixture.h"
-#include "DeskTestSupport.h"
+#include "SeatedDeskTest.h"
 #include "config/MapConfig.h"
 #include "level/customers/Customer.h"
 #include "level/customers/CustomerManager.h"
@@ -21,46 +21,18 @@
 namespace desktest {
 namespace {
 
-class DeskIdleHintTest : public DeskTest {
+class DeskIdleHintTest : public SeatedDeskTest {
  protected:
   void SetUp() override {
-    DeskTest::SetUp();
-    auto bubble = root / "UI" / "Common" / "OrderFrame.json";
-    std::filesystem::create_directories(bubble.parent_path());
-    std::ofstream(bubble) << R"({"name": "OrderFrame", "children": [{"name": "FoodFrame"}]})";
-    auto* npc = deskGo->transform()->Find("NPC")->gameObject();
-    for (int i = 1; i <= 4; ++i) engine::GameObject::Create("Seat" + std::to_string(i), npc);
+    SeatedDeskTest::SetUp();
     plate_test::MakePlateNode("Plate1", deskGo)->transform()->SetPosition({400, 100, 0});
     AddArea("Plate1", 400, 100);
     MakeLevelFromText(plate_test::kMapJson);
     level->LevelId = plate_test::kLevelId;
     level->CopyConfig = level->MapConfigSet.GetCopyConfig(plate_test::kLevelId);
     level->AreaLevels = {{plate_test::kPlateArea, 0}};
-    level->CustomerMgr = &manager;
-    manager.LevelCollection = level.get();
-    StartDesk();
+    StartSeatedDesk();
   }
-  Customer* Seat(int seat, float patience, std::vector<int> foods) {
-    desk->SetFixedCustomerPositionIndex(seat);
-    engine::Transform* node = desk->GetEmptySeat();
-    desk->ReSetFixedCustomerPositionIndex();
-    auto* bubble = node->GetChild(0)->gameObject()->GetComponent<OrderFrameController>();
-    bubble->SetOrderFoods(foods);
-    for (size_t i = 0; i < foods.size(); ++i) bubble->FoodsMap[i].Item1 = level->MapConfigSet.GetFoodConfigByFoodId(foods[i]);
-    bubble->gameObject()->SetActive(true);
-    Config::TimelineCustomerInfo entry;
-    entry.Foods = foods;
-    auto customer = std::make_unique<Customer>(seat, level.get(), entry);
-    customer->State = CustomerStateEnum::E_WaitFinishing;
-    customer->MaxPatientTime = 100;
-    customer->PatientTime = 100 * patience;
-    customer->CurrentProcess = patience;
-    customer->OrderController = bubble;
-    bubble->Customer = customer.get();
-    manager.CustomerBornList.push_back(std::move(customer));
-    return manager.CustomerBornList.back().get();
-  }
-  CustomerManager manager;
 };
 
 TEST_F(DeskIdleHintTest, APlateHoldingTheWantedDishIsPointedAtAfterTheLessPatientOrderGaveNoHint) {

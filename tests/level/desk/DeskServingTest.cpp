@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "DeskTestSupport.h"
+#include "SeatedDeskTest.h"
 #include "analytics/GameBIManager.h"
 #include "app/Singleton.h"
 #include "config/MapConfig.h"
@@ -38,15 +38,10 @@ constexpr const char* kTables = R"("food": [
   {"Id": 3, "AreaId": 11, "SupplyMaterial": 201, "HungNode": "Cola", "PhaseFormulaId1": 11, "PhaseTime1": [2, 2, 2]}
 ])";
 
-class DeskServingTest : public DeskTest {
+class DeskServingTest : public SeatedDeskTest {
  protected:
   void SetUp() override {
-    DeskTest::SetUp();
-    auto bubble = root / "UI" / "Common" / "OrderFrame.json";
-    std::filesystem::create_directories(bubble.parent_path());
-    std::ofstream(bubble) << R"({"name": "OrderFrame", "children": [{"name": "FoodFrame"}]})";
-    auto* npc = deskGo->transform()->Find("NPC")->gameObject();
-    for (int i = 1; i <= 4; ++i) engine::GameObject::Create("Seat" + std::to_string(i), npc);
+    SeatedDeskTest::SetUp();
     AddPart("Pan", 100, 100);
     AddPart("Cola", 200, 100);
     MakeLevel(kTables);
@@ -58,30 +53,7 @@ class DeskServingTest : public DeskTest {
       copies.push_back(copy);
       pool.push_back(copy);
     }
-    level->CustomerMgr = &manager;
-    manager.LevelCollection = level.get();
-    StartDesk();
-  }
-  // A customer waiting at seat `seat` (1-based) with this patience ratio and order.
-  Customer* Seat(int seat, float patience, std::vector<int> foods) {
-    desk->SetFixedCustomerPositionIndex(seat);
-    engine::Transform* node = desk->GetEmptySeat();
-    desk->ReSetFixedCustomerPositionIndex();
-    auto* bubble = node->GetChild(0)->gameObject()->GetComponent<OrderFrameController>();
-    bubble->SetOrderFoods(foods);
-    for (size_t i = 0; i < foods.size(); ++i) bubble->FoodsMap[i].Item1 = level->MapConfigSet.GetFoodConfigByFoodId(foods[i]);
-    bubble->gameObject()->SetActive(true);
-    Config::TimelineCustomerInfo entry;
-    entry.Foods = foods;
-    auto customer = std::make_unique<Customer>(seat, level.get(), entry);
-    customer->State = CustomerStateEnum::E_WaitFinishing;
-    customer->MaxPatientTime = 100;
-    customer->PatientTime = 100 * patience;
-    customer->CurrentProcess = patience;
-    customer->OrderController = bubble;
-    bubble->Customer = customer.get();
-    manager.CustomerBornList.push_back(std::move(customer));
-    return manager.CustomerBornList.back().get();
+    StartSeatedDesk();
   }
   static bool Served(Customer* c, size_t slot) { return c->OrderController->FoodsMap.at(slot).Item3; }
   // The pan holds a done patty.
@@ -95,7 +67,6 @@ class DeskServingTest : public DeskTest {
     ASSERT_TRUE(desk->ProvideFoodToCustomer(102, Cook(0)));
     ASSERT_TRUE(desk->IfHasFoodFlying());
   }
-  CustomerManager manager;
   std::vector<engine::Ref<engine::GameObject>> copies;
 };
 
