@@ -134,6 +134,11 @@ class ILevelGuide {
     app::WarnSeamUnfilled("ILevelGuide::CheckIfCanAddChildFood", "every food may join a dish");
     return true;
   }
+  // The customer the idle hint points at (its order); null when none.
+  virtual Customer* IdleGuideOrderCustomer() {
+    app::WarnSeamUnfilled("ILevelGuide::IdleGuideOrderCustomer", "the idle hint points at no customer");
+    return nullptr;
+  }
   // A customer ran out of patience in a level that a leaving customer fails:
   // the LevelFailed trigger (parameter 3) with the leaving customer and the
   // end action (hide its bubble, score the part served). Without a guide for

@@ -116,6 +116,9 @@ class Customer {
   static std::string_view WaitingEmotion(PatienceStageEnum stage);
   static std::string_view LeavingEmotion(PatienceStageEnum stage, bool orderAssigned);
 
+  // Expires when the customer is destroyed (for callbacks that outlive it).
+  std::weak_ptr<int> LifeToken() const { return lifeToken_; }
+
   OrderFrameController* OrderController = nullptr;
   PatienceStageEnum PatienceStage = PatienceStageEnum::E_None;
   CustomerStateEnum State = CustomerStateEnum::E_None;

@@ -83,9 +83,13 @@ class CustomerManager : public ICustomerManager {
   std::unique_ptr<Customer> MakeCustomer(const Config::TimelineCustomerInfo& entry);
   void PostCustomerProduced();
   void AutomaticSmallFood();
+  // Empties the queue and both lists.
+  void Retire();
 
   int _createdCustomerCount = 0;
   bool ticking_ = false;
+  // Customers taken off the lists during a tick, destroyed when it ends.
+  std::vector<std::unique_ptr<Customer>> retired_;
   // Expires with the manager; the food boost callbacks check it.
   std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
 };

@@ -21,7 +21,7 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelSeams.h"
 #include "level/customers/AvatarConfig.h"
-#include "level/customers/SkeletonAnimationController.h"
+#include "level/customers/CharacterAnimationController.h"
 #include "level/desk/DeskController.h"
 #include "ui/UIRoot.h"
 #include "ui/widgets/FlyTransformEffect.h"
@@ -503,7 +503,7 @@ void GameItemPool::PreloadAvatarClone(const std::string& name, int count) {
       Debug::LogError(failure);
       return;
     }
-    auto* controller = copy->GetOrAddComponent<SkeletonAnimationController>();
+    auto* controller = copy->GetOrAddComponent<CharacterAnimationController>();
     const bool dressed = skin ? (controller->SetSkin(*skin) || controller->SetSkin("Normal"))
                               : (controller->SetSkin("Normal") || controller->SetSkin("default"));
     if (!dressed) {
@@ -521,7 +521,7 @@ void GameItemPool::PreloadActivityAvatarClone(const std::string& name, int count
   const bool sub = ServingSubLevel();
   Preload(folder, name, sub ? &SubSceneAvatarCloneMap : &AvatarCloneMap, count,
           sub ? SubSceneAvatarRoot.Get() : AvatarRoot.Get(), false,
-          [](GameObject* copy) { copy->GetOrAddComponent<SkeletonAnimationController>(); });
+          [](GameObject* copy) { copy->GetOrAddComponent<CharacterAnimationController>(); });
 }
 
 // ---- getters ----

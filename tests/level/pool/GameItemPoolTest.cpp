@@ -20,7 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "level/core/LevelCollection.h"
 #include "level/customers/AvatarConfig.h"
-#include "level/customers/SkeletonAnimationController.h"
+#include "level/customers/CharacterAnimationController.h"
 #include "level/desk/DeskController.h"
 #include "level/pool/GameItemPool.h"
 #include "support/engine/WorldTest.h"
