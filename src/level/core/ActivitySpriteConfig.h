@@ -12,6 +12,8 @@ class ActivitySpriteConfig : public Config::ConfigRecord<ActivitySpriteConfig> {
   Config::Column<int> Chance{this, "Chance"};
   Config::Column<int> SpawnType{this, "SpawnType"};
   Config::Column<int> SpawnValue{this, "SpawnValue"};
+  // Seconds of the super customer's patience.
+  Config::Column<int> Lifetime{this, "Lifetime"};
 };
 
 }  // namespace Corvane

@@ -20,6 +20,7 @@
 #include "level/core/GameStaticMemberManager.h"
 #include "level/core/LevelCollection.h"
 #include "level/customers/Customer.h"
+#include "level/customers/OrderFrameController.h"
 #include "level/helpers/FoodHelper.h"
 #include "level/helpers/GameHelper.h"
 #include "sdk/DebugUtil.h"

@@ -304,9 +304,10 @@ void OrderFrameController::CheckAndAddFoodToFreezed(int slot) {
   else if (slot == second) add(first);
 }
 
-GameObject* OrderFrameController::GetFoodNodeByIndex(int slot) const {
+engine::Transform* OrderFrameController::GetFoodNodeByIndex(int slot) const {
   if (slot < 0 || static_cast<size_t>(slot) >= FoodsMap.size()) return nullptr;
-  return FoodsMap[static_cast<size_t>(slot)].Item2.Get();
+  GameObject* node = FoodsMap[static_cast<size_t>(slot)].Item2.Get();
+  return node ? node->transform() : nullptr;
 }
 
 void OrderFrameController::ProvideFood(int foodId, int slot, bool extra) {
@@ -325,7 +326,7 @@ void OrderFrameController::ProvideFood(int foodId, int slot, bool extra) {
       ShowFoodChecked(node, foodId, link);
     }
     CheckedTSDelayTimeMap.emplace_back(NodeRef(node), kCheckedShowSeconds);
-    LastPrivideFoodTs = NodeRef(node);
+    LastPrivideFoodTs = node->transform();
   }
   s.Item3 = true;
 }

@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/Layout.h"
 #include "engine/input/Input.h"
 #include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -32,6 +33,8 @@
 #include "level/desk/FoodComponent.h"
 #include "level/desk/PlateComponent.h"
 #include "level/desk/anim/AnimComponent.h"
+#include "level/customers/Customer.h"
+#include "level/customers/OrderFrameController.h"
 #include "level/helpers/FoodHelper.h"
 #include "level/helpers/GameHelper.h"
 #include "level/pool/GameItemPool.h"
@@ -87,16 +90,41 @@ void DeskController::Init(Corvane::LevelCollection* levelCollection) {
     DeskLog::Error("[desk] Init without a level");
     return;
   }
+  // Flights of an earlier binding end here unserved (their level is over),
+  // so the fresh counts start even.
+  for (Flight& flight : flights_) {
+    if (engine::GameObject* c = flight.copy.Get()) c->SetActive(false);
+    flight.id = 0;
+  }
+  for (Flight& flight : flights_)
+    if (flight.move.Alive()) flight.move.Kill(false);
+  flights_.clear();
   LevelCollection = levelCollection;
+  LevelCollection::SetDeskBuffEndHook([](DeskController* desk) { desk->BoostBuffEnd(); });
   AllowClickDesk = true;
   AllowDoubleClickDesk = true;
+  FixedCustomerPositionIndex = 0;
   IsPause = false;
+  Random.seed(std::random_device{}());
   FlyFoodLaunched = 0;
   FlyFoodLanded = 0;
   ResetClickMemory();
 
+  InitSeats();
+  Entrances.clear();
+  for (int i = 1; i <= GameCommonConst::C_EntranceCount; ++i) {
+    engine::Transform* entrance = FindNode("NPC/Entrance" + std::to_string(i));
+    if (!entrance) {
+      DeskLog::Error("[desk] the desk has no \"NPC/Entrance{0}\" node; customers walk in from the seat", i);
+      continue;
+    }
+    Entrances.push_back(entrance);
+  }
+  AdjustEntrance();
+
   NPCsNode = FindNode("NPC");
   DustbinTS = FindNode("Dustbin");
+  EffectLandingPositionTS = FindNode("EffectLandingPosition");
   FlyFoodRoot = FindNode("FlyFoodRoot");
   FlyCoinRoot = FindNode("FlyCoinRoot");
   ResponseMap.clear();
@@ -114,6 +142,58 @@ void DeskController::Init(Corvane::LevelCollection* levelCollection) {
   InitCook();
   InitDecoration();
   inited_ = true;
+}
+
+void DeskController::InitSeats() {
+  SeatsMap.Clear();
+  SeatMiddle = nullptr;
+  GameItemPool::Template bubble = Manager<GameItemPool>::Instance()->LoadResource("UI/Common/OrderFrame");
+  for (int i = 1; i <= GameCommonConst::C_SeatCount; ++i) {
+    engine::Transform* seat = FindNode("NPC/Seat" + std::to_string(i));
+    if (!seat) {
+      DeskLog::Error("[desk] the desk has no \"NPC/Seat{0}\" node; one seat fewer", i);
+      continue;
+    }
+    SeatsMap.Add(seat->gameObject()->Name(), seat);
+    // A desk bound again keeps the bubble it made the first time.
+    if (seat->ChildCount() > 0 || !bubble) continue;
+    engine::GameObject* frame = engine::Layout::Build(*bubble, seat->gameObject());
+    if (!frame) continue;
+    frame->GetOrAddComponent<OrderFrameController>();  // PENDING-BUBBLE: PreloadOrderFood(level)
+    frame->SetActive(false);
+  }
+  if (LevelCollection->IsSuperCustomerComeOutLevel() || LevelCollection->ShouldProduceSuperCustomer) {
+    SeatMiddle = FindNode("NPC/SeatMiddle");
+    // The event's own bubble comes with the super customer's event.
+    app::WarnSeamUnfilled("DeskController::SeatMiddle bubble", "the middle seat gets no event bubble");
+  }
+}
+
+void DeskController::AdjustEntrance() {
+  if (Entrances.size() < 2) return;
+  auto* desk = dynamic_cast<engine::RectTransform*>(transform());
+  auto* left = dynamic_cast<engine::RectTransform*>(Entrances[0]);
+  if (!desk || !left) return;
+  const float w = desk->Size().x;
+  const float e = left->Size().x;
+  engine::Vector3 p1 = Entrances[0]->LocalPosition(), p2 = Entrances[1]->LocalPosition();
+  const float inner = std::fabs(p1.x) + std::fabs(p2.x) - e;
+  // Entrances laid out edge to edge (or a desk of no width) keep the ratio 1.
+  ScreenScaleRatio = inner > 0 && w > 0 ? w / inner : 1.f;
+  Entrances[0]->SetLocalPosition({-(w + e) / 2, p1.y, p1.z});
+  Entrances[1]->SetLocalPosition({(w + e) / 2, p2.y, p2.z});
+}
+
+engine::Transform* DeskController::GetEmptySeat() { return SeatsMap.GetEmptySeat(Random, FixedCustomerPositionIndex); }
+
+int DeskController::GetEmptySeatCount() const { return SeatsMap.GetEmptySeatCount(FixedCustomerPositionIndex); }
+
+void DeskController::ResetSeatByName(const std::string& seatName) { SeatsMap.ResetSeatByName(seatName); }
+
+void DeskController::TopSeats() {
+  for (const DeskSeats::Seat& seat : SeatsMap.Seats())
+    if (seat.node) seat.node->SetAsLastSibling();
+  if (SeatMiddle) SeatMiddle->SetAsLastSibling();
 }
 
 void DeskController::InitResponseAreas() {
@@ -293,6 +373,8 @@ void DeskController::ResetByGame() {
   AllowClickDesk = true;
   AllowDoubleClickDesk = true;
   ResetClickMemory();
+  SeatsMap.FreeAll();
+  FixedCustomerPositionIndex = 0;
   for (FoodComponent* food : FoodComponents) food->Reset();
   for (PlateComponent* plate : PlateComponents) plate->Reset();
   for (AnimComponent* anim : AnimComponents) {
@@ -339,6 +421,13 @@ BaseComponent* DeskController::GetAreaById(int areaId) {
   for (PlateComponent* plate : PlateComponents)
     if (plate->BaseAreaId == areaId) return plate;
   return nullptr;
+}
+
+engine::Vector2 DeskController::GetAreaWorldPosById(int areaId) {
+  BaseComponent* part = GetAreaById(areaId);
+  if (!part) return {0, 0};
+  engine::Vector3 at = part->transform()->Position();
+  return {at.x, at.y};
 }
 
 // ---- taps ----
@@ -401,14 +490,35 @@ void DeskController::DoCheckLickEvent(engine::Vector2 point) {
     float distance;
   };
   std::vector<Hit> hits;
+  // The tap and the areas in the areas' own space: an area's rectangle (size
+  // and pivot) around its local position, left and bottom edges inside, right
+  // and top edges outside. An area without a rectangle uses its box collider.
+  engine::Vector3 local = ResponseRoot ? ResponseRoot->InverseTransformPoint({point.x, point.y, 0})
+                                       : engine::Vector3{point.x, point.y, 0};
   for (engine::Transform* area : ResponseAreas) {
-    auto* box = area->gameObject()->GetComponent<engine::BoxCollider2D>();
-    if (!box) continue;
-    engine::Bounds b = box->bounds();
-    engine::Vector3 lo = b.Min(), hi = b.Max();
-    if (point.x < lo.x || point.x >= hi.x || point.y < lo.y || point.y >= hi.y) continue;
-    engine::Vector3 at = area->Position();
-    float dx = point.x - at.x, dy = point.y - at.y, dz = at.z;
+    float left = 0, bottom = 0, width = 0, height = 0;
+    engine::Vector3 at = area->LocalPosition();
+    engine::Vector2 tap{local.x, local.y};
+    auto* rect = dynamic_cast<engine::RectTransform*>(area);
+    if (rect && rect->Size().x > 0 && rect->Size().y > 0) {
+      engine::Rect r = rect->GetRect();
+      left = at.x + r.x;
+      bottom = at.y + r.y;
+      width = r.width;
+      height = r.height;
+    } else if (auto* box = area->gameObject()->GetComponent<engine::BoxCollider2D>()) {
+      engine::Bounds b = box->bounds();
+      left = b.Min().x;
+      bottom = b.Min().y;
+      width = b.Max().x - left;
+      height = b.Max().y - bottom;
+      at = area->Position();
+      tap = point;
+    } else {
+      continue;
+    }
+    if (tap.x < left || tap.x >= left + width || tap.y < bottom || tap.y >= bottom + height) continue;
+    float dx = tap.x - at.x, dy = tap.y - at.y, dz = at.z;
     hits.push_back({area, std::sqrt(dx * dx + dy * dy + dz * dz)});
   }
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
@@ -585,25 +695,59 @@ bool DeskController::ProvideFoodToCustomer(int foodId, BaseComponent* part) {
   EventDispatcher::Instance()->DispatchEvent(
       std::make_shared<GuideGameEvent>(static_cast<GGEventTypeEnum>(kProvideFood), foodId));
 
-  // The flight is bound to the desk, so a copy taken away mid-flight (or a
-  // missing copy) still delivers the food and counts the landing.
+  // The move is bound to the desk, not to the copy: a copy taken away
+  // mid-flight (or a missing copy) still delivers the food and lands.
+  Flight flight;
+  flight.id = ++nextFlightId_;
+  flight.customer = match.customer;
+  flight.slot = match.slot;
+  flight.foodId = foodId;
+  flight.copy = copy;
+  flight.match = match;
   engine::Vector3 from = copy ? copy->transform()->Position() : engine::Vector3{};
   engine::Vector3 to = match.slotNode ? match.slotNode->Position() : from;
   engine::Ref<engine::GameObject> copyRef(copy);
-  engine::TweenFromTo<float>(gameObject(), 0.f, 1.f, kServeFlightSeconds,
-                             [copyRef, from, to](const float& p) {
-                               if (engine::GameObject* c = copyRef.Get())
-                                 c->transform()->SetPosition(from + (to - from) * p);
-                             })
-      .WhenDone([this, copyRef, match, foodId] {
-        if (engine::GameObject* c = copyRef.Get()) c->SetActive(false);
-        if (LevelCollection && LevelCollection->CustomerMgr) LevelCollection->CustomerMgr->ProvideFoodToMatch(match, foodId);
-        ++FlyFoodLanded;
-      });
+  const int id = flight.id;
+  flight.move = engine::TweenFromTo<float>(gameObject(), 0.f, 1.f, kServeFlightSeconds,
+                                           [copyRef, from, to](const float& p) {
+                                             if (engine::GameObject* c = copyRef.Get())
+                                               c->transform()->SetPosition(from + (to - from) * p);
+                                           })
+                    .WhenDone([this, id] { LandFlight(id); });
+  flights_.push_back(std::move(flight));
 
   if (ILevelGuide* guide = Guide())
     if (guide->IdleGuideComponent() == part) guide->ResetIdleGuideComponent();
   return true;
+}
+
+void DeskController::LandFlight(int id) {
+  auto at = std::find_if(flights_.begin(), flights_.end(), [id](const Flight& f) { return f.id == id; });
+  if (at == flights_.end()) return;  // landed already
+  Flight flight = std::move(*at);
+  flights_.erase(at);
+  ++FlyFoodLanded;
+  if (flight.move.Alive()) flight.move.Kill(false);
+  if (engine::GameObject* c = flight.copy.Get()) c->SetActive(false);
+  // A customer gone meanwhile receives nothing; one that stopped waiting
+  // ignores the food itself.
+  if (!flight.customer.Get()) return;
+  if (LevelCollection && LevelCollection->CustomerMgr)
+    LevelCollection->CustomerMgr->ProvideFoodToMatch(flight.match, flight.foodId);
+}
+
+// A move stopped without running its end (its tween was dropped) would keep
+// the level from ending: such a flight lands now.
+void DeskController::LandLostFlights() {
+  std::vector<int> lost;
+  for (const Flight& f : flights_)
+    if (!f.move.Alive()) lost.push_back(f.id);
+  for (int id : lost) LandFlight(id);
+}
+
+bool DeskController::IfHasFoodFlying() {
+  LandLostFlights();
+  return FlyFoodLaunched != FlyFoodLanded;
 }
 
 engine::GameObject* DeskController::GenerateFlyFoodNode(int foodId, engine::Vector3 worldPosition) {
@@ -633,8 +777,12 @@ void DeskController::ThrowFood(engine::Transform* node, int foodId, std::functio
     return;
   }
   engine::GameObject* copy = nullptr;
+  // A copy made from a given node is the throw's own and is destroyed at the
+  // end; a pooled copy goes back to the pool hidden.
+  bool own = false;
   if (node) {
     copy = engine::Instantiate(node->gameObject(), DustbinTS->gameObject());
+    own = copy != nullptr;
   } else {
     copy = GenerateFlyFoodNode(foodId, DustbinTS->Position());
     if (copy) {
@@ -649,12 +797,20 @@ void DeskController::ThrowFood(engine::Transform* node, int foodId, std::functio
   const float scale = LevelCollection && LevelCollection->MapId == 4 ? 0.4f : 0.6f;
   copy->transform()->SetLocalScale({scale, scale, scale});
   copy->SetActive(true);
-  engine::GameObject* held = copy;
-  engine::ScaleTo(copy->transform(), 0.2f, kThrowSeconds).WhenDone([held, callback = std::move(callback)] {
-    held->SetActive(false);
-    held->transform()->SetLocalScale({1, 1, 1});
-    if (callback) callback();
-  });
+  // Bound to the desk, so the callback runs even when the copy goes first.
+  engine::Ref<engine::GameObject> held(copy);
+  engine::TweenFromTo<float>(gameObject(), scale, 0.2f, kThrowSeconds,
+                             [held](const float& s) {
+                               if (engine::GameObject* c = held.Get()) c->transform()->SetLocalScale({s, s, s});
+                             })
+      .WhenDone([held, own, callback = std::move(callback)] {
+        if (engine::GameObject* c = held.Get()) {
+          c->SetActive(false);
+          c->transform()->SetLocalScale({1, 1, 1});
+          if (own) engine::Destroy(c);
+        }
+        if (callback) callback();
+      });
 }
 
 }  // namespace Corvane

@@ -13,11 +13,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/tween/Tween.h"
 #include "level/desk/BaseComponent.h"
+#include "level/core/LevelSeams.h"
+#include "level/desk/DeskSeats.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +37,10 @@ class FoodComponent;
 class PlateComponent;
 class AnimComponent;
 class ILevelGuide;
+class Customer;
+namespace Config {
+class FoodConfig;
+}
 
 class DeskController : public engine::Behaviour {
  public:
@@ -53,6 +62,19 @@ class DeskController : public engine::Behaviour {
   void ResetByGame();
   // Shows or hides every decoration by unlock, boost and upgrade state.
   void InitDecoration();
+  // Places the entrances just outside the desk's left and right edges and
+  // computes ScreenScaleRatio from where the layout put them.
+  void AdjustEntrance();
+
+  // Seats. GetEmptySeat picks and occupies one (the draw rarely takes the last
+  // free seat, see DeskSeats); null when none fits.
+  engine::Transform* GetEmptySeat();
+  int GetEmptySeatCount() const;
+  void ResetSeatByName(const std::string& seatName);
+  // Draws every seat, then the middle seat, on top of their siblings.
+  void TopSeats();
+  void SetFixedCustomerPositionIndex(int index) { FixedCustomerPositionIndex = index; }
+  void ReSetFixedCustomerPositionIndex() { FixedCustomerPositionIndex = 0; }
 
   // Collects this frame's taps (a zero position reads the pointer input) and
   // handles each; `force` handles a given position even while taps are off.
@@ -79,12 +101,21 @@ class DeskController : public engine::Behaviour {
   bool AddKeepInputOrderFood(int foodId);
   bool CheckIfHasPlateArea(int foodId);
   // Some served food is still on its way to a customer.
-  bool IfHasFoodFlying() const { return FlyFoodLaunched != FlyFoodLanded; }
+  bool IfHasFoodFlying();
 
   // Serving: the least patient waiting customer whose order needs the food
   // gets it when the flying copy lands; the part is emptied at once.
   bool ProvideFoodToCustomer(int foodId, BaseComponent* part);
   bool Precheck_ProvideFoodToCustomer(int foodId, BaseComponent* part);
+
+  // The idle hint's search for the next useful tap: the node to point at, or
+  // null. On a hit `orderCustomer` gets the customer served and, when the
+  // search names a part to tap, `guideComponent` that part; on a miss both
+  // are left as they were.
+  engine::Transform* GetCanProduceFoodToCustomer(BaseComponent** guideComponent = nullptr,
+                                                 Customer** orderCustomer = nullptr);
+  // 99 for an order food, else 98 (lower keys are hinted first).
+  static int GetFoodSortOrderForIdleGuide(const Config::FoodConfig& food);
 
   // Throws a food into the dustbin: a copy of `node`, or a pooled flying copy
   // of the food when no node is given, shrinks away; `callback` runs at the end.
@@ -99,14 +130,24 @@ class DeskController : public engine::Behaviour {
 
   // The part of an area (devices, then food spots, then plates); null when none.
   BaseComponent* GetAreaById(int areaId);
+  // World x and y of that part's node; (0, 0) when none.
+  engine::Vector2 GetAreaWorldPosById(int areaId);
 
   engine::Transform* NPCsNode = nullptr;
+  // "NPC/Entrance1" (left) and "NPC/Entrance2" (right).
+  std::vector<engine::Transform*> Entrances;
+  // "NPC/Seat1" to "NPC/Seat4", each with its order bubble as child 0.
+  DeskSeats SeatsMap;
+  // "NPC/SeatMiddle", the super customer's seat; set only in levels with one.
+  engine::Transform* SeatMiddle = nullptr;
   Corvane::LevelCollection* LevelCollection = nullptr;
   std::vector<AnimComponent*> AnimComponents;
   std::vector<CookComponent*> CookComponents;
   std::vector<FoodComponent*> FoodComponents;
   std::vector<PlateComponent*> PlateComponents;
   bool IsPause = false;
+  // Seat choice only; seeded from the device at Init.
+  std::mt19937 Random{std::random_device{}()};
   engine::Transform* DustbinTS = nullptr;
   std::vector<engine::Transform*> ResponseAreas;
   engine::Transform* ResponseRoot = nullptr;
@@ -117,11 +158,20 @@ class DeskController : public engine::Behaviour {
   static constexpr double kNoClick = -1e30;
   double LastClickTime = kNoClick;
   std::string LastClickArea;
+  // The desk's width over the distance between the entrances' inner edges as
+  // laid out; customers scale their walking speed by it.
+  float ScreenScaleRatio = 1.f;
   bool AllowClickDesk = true;
+  // 0, or the 1-based seat the next customer must take (tutorials).
+  int FixedCustomerPositionIndex = 0;
   bool AllowDoubleClickDesk = true;
+  engine::Transform* EffectLandingPositionTS = nullptr;
   engine::Transform* FlyFoodRoot = nullptr;
   engine::Transform* FlyCoinRoot = nullptr;
-  // Foods launched toward customers and foods landed.
+  // Foods launched toward customers and foods landed. A flight lands exactly
+  // once: when its move ends, or at once when the move was stopped without
+  // ending (so a lost flight never keeps the level from ending); binding the
+  // desk again lands every flight still in the air before both restart at 0.
   int FlyFoodLaunched = 0;
   int FlyFoodLanded = 0;
 
@@ -147,6 +197,21 @@ class DeskController : public engine::Behaviour {
   bool TutorialBlocksArea(int areaId) const;
   bool TutorialAllowsFood(int areaId, int foodId) const;
   bool TripleClickOn() const;
+  void InitSeats();
+  // A served food on its way to its customer's order slot.
+  struct Flight {
+    int id = 0;
+    engine::Ref<Customer> customer;
+    int slot = -1;
+    int foodId = 0;
+    engine::Ref<engine::GameObject> copy;
+    engine::Tween move;
+    FoodOrderMatch match;
+  };
+  void LandFlight(int id);
+  void LandLostFlights();
+  std::vector<Flight> flights_;
+  int nextFlightId_ = 0;
   bool inited_ = false;
 };
 
