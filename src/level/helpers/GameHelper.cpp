@@ -1,6 +1,7 @@
 #include "level/helpers/GameHelper.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -15,13 +16,12 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/helpers/FoodHelper.h"
-#include "sdk/DebugUtil.h"
+#include "level/helpers/HelperLog.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 
 namespace Corvane {
 
-using CorvaneKit::DebugUtil;
 using CorvaneKit::Storage::StorageCook;
 using CorvaneKit::Storage::StorageManager;
 
@@ -29,21 +29,37 @@ namespace {
 
 constexpr int kMaxUpgradeLevel = GameCommonConst::C_MaxUpgradeLevel;
 
-// The cook-area and food-area conditions of an area: false while it supplies nothing unlocked.
+// The cook-area and then the food-area condition of an area: false while the
+// first cook row of the area has no unlocked ingredient, or the first food-spot
+// row of the area supplies a locked food.
 bool AreaSuppliesUnlockedFood(const LevelCollection& level, int areaId) {
   const auto& set = level.MapConfigSet;
   if (set.CookRegionConfigs)
     for (const auto& row : *set.CookRegionConfigs) {
       if (!row || row->AreaId() != areaId) continue;
       const auto& foods = row->IngredientsList;
-      return std::any_of(foods.begin(), foods.end(), [&](int food) { return FoodHelper::CheckFoodUnlock(level, food); });
+      if (std::none_of(foods.begin(), foods.end(), [&](int food) { return FoodHelper::CheckFoodUnlock(level, food); }))
+        return false;
+      break;
     }
   if (set.FoodRegionConfigs)
     for (const auto& row : *set.FoodRegionConfigs) {
       if (!row || row->AreaId() != areaId) continue;
-      return FoodHelper::CheckFoodUnlock(level, row->SupplyMaterial());
+      if (!FoodHelper::CheckFoodUnlock(level, row->SupplyMaterial())) return false;
+      break;
     }
   return true;
+}
+
+int SavedAreaLevel(const LevelCollection& level, int areaId) {
+  auto it = level.AreaLevels.find(areaId);
+  return it == level.AreaLevels.end() ? 0 : it->second;
+}
+
+StorageCook* Save(const char* operation) {
+  auto* save = StorageManager::LoadedStorage<StorageCook>();
+  if (!save) HelperLog::ErrorOnce(operation, std::string("[level] ") + operation + " before the save is loaded");
+  return save;
 }
 
 std::shared_ptr<Config::BoostConfig> BoostRow(const LevelCollection& level, BoostTypeEnum type) {
@@ -66,10 +82,14 @@ bool GameHelper::CheckRegionUnlockByAreaId(const LevelCollection& level, int are
   return first <= level.LevelId && level.LevelId <= last;
 }
 
+bool GameHelper::CheckAreaUnlockForDecoration(const LevelCollection& level, int areaId) {
+  return AreaSuppliesUnlockedFood(level, areaId) &&
+         CheckRegionUnlockByAreaId(level, areaId, SavedAreaLevel(level, areaId));
+}
+
 int GameHelper::GetAreaLevel(const LevelCollection& level, int areaId, bool appearanceOnly) {
   if (!AreaSuppliesUnlockedFood(level, areaId)) return -1;
-  auto it = level.AreaLevels.find(areaId);
-  const int areaLevel = it == level.AreaLevels.end() ? 0 : it->second;
+  const int areaLevel = SavedAreaLevel(level, areaId);
   if (!CheckRegionUnlockByAreaId(level, areaId, areaLevel)) return -1;
   if (!appearanceOnly) return areaLevel;
 
@@ -131,10 +151,33 @@ int GameHelper::GetComboReward(const LevelCollection& level, int comboCount) {
   if (!row) return 0;
   if (!level.WorldMapConfig) {
     // A level without its world-map row pays no combo coins (logged).
-    DebugUtil::LogError("[level] level {0} has no world-map row; combo {1} pays nothing", level.LevelId, comboCount);
+    HelperLog::ErrorOnce("combo-no-world-row", "[level] level {0} has no world-map row; combo {1} pays nothing",
+                         level.LevelId, comboCount);
     return 0;
   }
   return row->Score() * level.WorldMapConfig->ComboMultiplier();
+}
+
+int GameHelper::GetBoostCount(BoostTypeEnum type) {
+  return StoreUIModel::Instance()->BoostCount(static_cast<int>(type));
+}
+
+int GameHelper::GetBoostPriceInGame(const LevelCollection& level, BoostTypeEnum type) {
+  const int id = static_cast<int>(type);
+  auto row = BoostRow(level, type);
+  if (!row) {
+    HelperLog::ErrorOnce("boost-price-no-row:" + std::to_string(id),
+                         "[level] level {0} has no boost row {1}; it cannot be bought here", level.LevelId, id);
+    return -1;
+  }
+  int count = row->BuyCount();
+  if (count < 1) {
+    HelperLog::ErrorOnce("boost-price-count:" + std::to_string(id),
+                         "[level] boost row {0} sells {1} at a time; priced as one", id, count);
+    count = 1;
+  }
+  const int cost = row->CostDiamond();
+  return cost / count + (cost % count > 0 ? 1 : 0);
 }
 
 bool GameHelper::CheckIsBoostUnlock(const LevelCollection& level, BoostTypeEnum type) {
@@ -164,12 +207,32 @@ bool GameHelper::CheckIfCanUseBoostWhenFailed(const LevelCollection& level) {
 }
 
 int GameHelper::GetLevelEnterTime(int levelId) {
-  auto* save = StorageManager::LoadedStorage<StorageCook>();
+  auto* save = Save("GetLevelEnterTime");
   if (!save) return 0;
   std::shared_ptr<CorvaneKit::Storage::StorageCookUpgradeData> data;
   if (!save->UpgradeData->MapUpgradeData.TryGetValue(std::to_string(levelId / 1000), data) || !data) return 0;
   int count = 0;
   return data->LevelEnterTime.TryGetValue(std::to_string(levelId), count) ? count : 0;
+}
+
+void GameHelper::AddLevelEnterTime(int levelId) {
+  auto* save = Save("AddLevelEnterTime");
+  if (!save) return;
+  auto data = save->UpgradeData->MapData(levelId / 1000);
+  const std::string key = std::to_string(levelId);
+  int count = 0;
+  data->LevelEnterTime.TryGetValue(key, count);
+  // A saved count already at the top stays there.
+  data->LevelEnterTime.Set(key, count < std::numeric_limits<int>::max() ? std::max(count, 0) + 1 : count);
+}
+
+bool GameHelper::GetGameGuideState(int guideGroupId) {
+  auto* save = Save("GetGameGuideState");
+  return save && save->IsGameGuideFinished(std::to_string(guideGroupId));
+}
+
+void GameHelper::SaveGameGuide(int guideGroupId, bool done) {
+  if (auto* save = Save("SaveGameGuide")) save->GameGuideData.Set(std::to_string(guideGroupId), done);
 }
 
 bool GameHelper::UseBoost(BoostTypeEnum type) {

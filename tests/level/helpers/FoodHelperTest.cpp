@@ -2,10 +2,12 @@
 // priorities and exclusions, and in-level prices of composite foods.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "level/core/LevelModelFixture.h"
 #include "level/helpers/FoodHelper.h"
 
@@ -14,6 +16,31 @@ namespace {
 
 class FoodHelperTest : public LevelModelTest {
  protected:
+  void SetUp() override {
+    LevelModelTest::SetUp();
+    log = std::make_shared<testsupport::CapturingLogHandler>();
+    engine::Debug::SetHandler(log);
+  }
+  void TearDown() override {
+    engine::Debug::SetHandler(nullptr);
+    LevelModelTest::TearDown();
+  }
+  int LogCount(const std::string& text) const {
+    int n = 0;
+    for (const auto& entry : log->entries)
+      if (entry.second.find(text) != std::string::npos) ++n;
+    return n;
+  }
+  // A dish made by formula `formulaId` of `ingredients`, weighted by `weights`.
+  static void AddDish(MapConfigSet& set, int id, int formulaId, std::vector<int> ingredients,
+                      std::vector<int> weights) {
+    auto dish = AddFood(set, id, {});
+    dish->Ingredients = ingredients;
+    dish->FormulaId = formulaId;
+    AddFormula(set, formulaId, id, std::move(ingredients), std::move(weights));
+  }
+
+  std::shared_ptr<testsupport::CapturingLogHandler> log;
   static Config::FoodConfig Row(std::string type, int servable) {
     Config::FoodConfig row;
     row.Type = std::move(type);
@@ -149,6 +176,70 @@ TEST_F(FoodHelperTest, BrokenPriceRowsPriceZeroInsteadOfFailing) {
   cycle->FormulaId = 60;
   AddFormula(set, 60, 932, {932}, {1});
   EXPECT_EQ(FoodHelper::GetFoodPrice(*level, 932), 0) << "a food made of itself";
+}
+
+TEST_F(FoodHelperTest, UpgradeLevelsPickThePriceAndALevelPastTheListSellsAtTheLast) {
+  auto level = Level(1011);
+  auto& set = level->MapConfigSet;
+  AddFood(set, 940, {10, 15, 25});
+  AddFood(set, 941, {4, 6});
+  AddDish(set, 942, 70, {940, 941}, {2, 1});
+  struct Case {
+    int level940, level941, price;
+  } cases[] = {{0, 0, 24}, {1, 0, 34}, {2, 1, 56}, {7, 1, 56}};
+  for (const Case& c : cases) {
+    level->FoodLevels[940] = c.level940;
+    level->FoodLevels[941] = c.level941;
+    EXPECT_EQ(FoodHelper::GetFoodPrice(*level, 942), c.price) << c.level940 << "/" << c.level941;
+  }
+  EXPECT_EQ(LogCount("food 940 has 3 prices but is at level 7"), 1);
+
+  // Fewer weights than ingredients: the unweighted ones count once.
+  AddDish(set, 943, 71, {940, 941}, {3});
+  level->FoodLevels = {};
+  EXPECT_EQ(FoodHelper::GetFoodPrice(*level, 943), 30 + 4);
+  EXPECT_EQ(LogCount("formula 71 has 1 price weights for 2 ingredients"), 1);
+}
+
+TEST_F(FoodHelperTest, AFoodMadeOfItselfPricesTheRepeatedPartAtZeroAndLogsOnce) {
+  auto level = Level(1011);
+  auto& set = level->MapConfigSet;
+  AddFood(set, 972, {7});
+  // 970 is made of 971 and 972, and 971 of 970 and 972: 971 = 0 + 7, 970 = 7 + 7.
+  AddDish(set, 970, 80, {971, 972}, {});
+  AddDish(set, 971, 81, {970, 972}, {});
+  EXPECT_EQ(FoodHelper::GetFoodPrice(*level, 970), 14);
+  EXPECT_EQ(FoodHelper::GetFoodPrice(*level, 970), 14);
+  EXPECT_EQ(LogCount("food 970 is made of itself"), 1) << "logged once, not per order";
+
+  // A wide self-reference at every step ends at once instead of branching on.
+  AddDish(set, 975, 82, {975, 975, 975, 975, 975, 975, 975, 975, 972}, {});
+  EXPECT_EQ(FoodHelper::GetFoodPrice(*level, 975), 7);
+
+  // The same guard holds for a food priced by the formula that makes it.
+  auto byOutput = AddFood(set, 976, {});
+  byOutput->Ingredients = std::vector<int>{972};
+  AddFormula(set, 83, 976, {976, 972}, {});
+  EXPECT_EQ(FoodHelper::GetFoodPrice(*level, 976), 7);
+  std::map<int, int> levels{{972, 0}};
+  EXPECT_EQ(FoodHelper::GetFoodPrice(set, 970, levels), 14);
+}
+
+TEST_F(FoodHelperTest, ThePriceForGivenLevelsSkipsTheUnlockAndTakesTheFormulasFirstPart) {
+  auto level = Level(1011);
+  auto& set = level->MapConfigSet;
+  AddFood(set, 903, {5, 6, 7});
+  AddFood(set, 904, {7, 8, 9})->UnlockLevel = 5000;
+  auto byOutput = AddFood(set, 922, {});
+  byOutput->Ingredients = std::vector<int>{903};
+  AddFormula(set, 52, 922, {903, 903, 903}, {});
+  EXPECT_EQ(FoodHelper::GetFoodPrice(*level, 922), 15);
+  EXPECT_EQ(FoodHelper::GetFoodPrice(set, 922, {{903, 0}}), 5) << "the first part only";
+  EXPECT_EQ(FoodHelper::GetFoodPrice(set, 922, {{903, 2}}), 7);
+  EXPECT_EQ(FoodHelper::GetFoodPrice(set, 904, {{904, 1}}), 8) << "locked in the level, priced all the same";
+  EXPECT_EQ(FoodHelper::GetFoodPrice(set, 904, {{904, -1}}), 0);
+  EXPECT_EQ(FoodHelper::GetFoodPrice(set, 904, {}), 7) << "no level given: level 0";
+  EXPECT_EQ(LogCount("no level given for food 904"), 1);
 }
 
 }  // namespace

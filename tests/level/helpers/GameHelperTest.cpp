@@ -8,6 +8,7 @@
 
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelModelFixture.h"
@@ -159,6 +160,105 @@ TEST_F(GameHelperTest, UsingABoostRaisesItOnlyWhenOneIsHeld) {
   EXPECT_EQ(listener.used, (std::vector<BoostTypeEnum>{BoostTypeEnum::E_AddTime}));
   EXPECT_EQ(StoreUIModel::Instance()->BoostCount(5), 1) << "the level's handler spends it, not the helper";
   bus->RemoveListener(GameEventConst::C_UseBoost, &listener, &BoostListener::OnUseBoost);
+}
+
+TEST_F(GameHelperTest, ADecorationsAreaNeedsAnUnlockedSupplyAndItsOpeningRule) {
+  auto level = Level(1021);  // lettuce 107 unlocks at 1022, cola 106 at 1021
+  auto& set = level->MapConfigSet;
+  auto cook = [&](int area, std::vector<int> foods) {
+    auto row = std::make_shared<Config::CookRegionConfig>();
+    row->AreaId = area;
+    row->IngredientsList = std::move(foods);
+    set.CookRegionConfigs->insert(set.CookRegionConfigs->begin(), row);
+  };
+  auto spot = [&](int area, int food) {
+    auto row = std::make_shared<Config::FoodRegionConfig>();
+    row->AreaId = area;
+    row->SupplyMaterial = food;
+    set.FoodRegionConfigs->insert(set.FoodRegionConfigs->begin(), row);
+  };
+  ASSERT_TRUE(set.CookRegionConfigs && set.FoodRegionConfigs);
+  cook(90, {107, 106});
+  cook(91, {});
+  spot(92, 107);
+  cook(93, {106});
+  spot(93, 107);  // the cook row passes, the food-spot row of the same area does not
+  auto rule = std::make_shared<Config::UnlockRegionConfig>();
+  rule->Level = 1;
+  set.UnlockRegionConfigDic[94] = rule;  // area 94 opens at area level 1
+
+  struct Case {
+    int area;
+    bool open;
+  } cases[] = {{90, true}, {91, false}, {92, false}, {93, false}, {94, false}, {95, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(GameHelper::CheckAreaUnlockForDecoration(*level, c.area), c.open) << c.area;
+    EXPECT_EQ(GameHelper::GetAreaLevel(*level, c.area) >= 0, c.open) << c.area;
+  }
+  level->AreaLevels[94] = 1;
+  EXPECT_TRUE(GameHelper::CheckAreaUnlockForDecoration(*level, 94)) << "at its saved level";
+  EXPECT_EQ(GameHelper::GetAreaLevel(*level, 94), 1);
+}
+
+TEST_F(GameHelperTest, BoostsAreCountedAndPricedPerBoostInsideALevel) {
+  auto level = Level(1011);
+  auto row = [](int id, int cost, int count) {
+    auto r = std::make_shared<Config::BoostConfig>();
+    r->Id = id;
+    r->CostDiamond = cost;
+    r->BuyCount = count;
+    return r;
+  };
+  level->BoostConfigs = {row(1, 25, 2), row(2, 24, 2), row(3, 30, 0), row(5, 7, 1)};
+  struct Case {
+    int type, price;
+  } cases[] = {{1, 13}, {2, 12}, {3, 30}, {5, 7}, {8, -1}};
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
+  for (const Case& c : cases)
+    EXPECT_EQ(GameHelper::GetBoostPriceInGame(*level, static_cast<BoostTypeEnum>(c.type)), c.price) << c.type;
+  EXPECT_TRUE(log->Contains("boost row 3 sells 0 at a time"));
+  EXPECT_TRUE(log->Contains("has no boost row 8"));
+  engine::Debug::SetHandler(nullptr);
+
+  EXPECT_EQ(GameHelper::GetBoostCount(BoostTypeEnum::E_AddTime), 0);
+  StoreUIModel::Instance()->AddBoost(5, 3, GetWay::Free,
+                                     RMBI::ItemChangeReasonArgs(RMBI::BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL), false);
+  EXPECT_EQ(GameHelper::GetBoostCount(BoostTypeEnum::E_AddTime), 3);
+  EXPECT_EQ(GameHelper::GetBoostCount(BoostTypeEnum::E_AddCustomer), 0);
+}
+
+TEST_F(GameHelperTest, EnteringALevelCountsInItsMapsRecordCreatedOnFirstEntry) {
+  std::shared_ptr<CorvaneKit::Storage::StorageCookUpgradeData> record;
+  ASSERT_FALSE(Cook().UpgradeData->MapUpgradeData.TryGetValue("3", record));
+  GameHelper::AddLevelEnterTime(3012);
+  EXPECT_EQ(GameHelper::GetLevelEnterTime(3012), 1);
+  GameHelper::AddLevelEnterTime(3012);
+  GameHelper::AddLevelEnterTime(3013);
+  EXPECT_EQ(GameHelper::GetLevelEnterTime(3012), 2);
+  EXPECT_EQ(GameHelper::GetLevelEnterTime(3013), 1);
+  ASSERT_TRUE(Cook().UpgradeData->MapUpgradeData.TryGetValue("3", record));
+
+  // A record that holds other data keeps it.
+  SaveUpgrade(1, 2, 1);
+  GameHelper::AddLevelEnterTime(1021);
+  int upgrade = 0;
+  EXPECT_TRUE(Cook().UpgradeData->MapData(1)->UpgradeLevels.TryGetValue("2", upgrade));
+  EXPECT_EQ(upgrade, 1);
+  EXPECT_EQ(GameHelper::GetLevelEnterTime(1021), 1);
+}
+
+TEST_F(GameHelperTest, AGuideGroupWithoutASavedFlagIsRecordedAsNotDone) {
+  bool done = true;
+  EXPECT_FALSE(Cook().GameGuideData.TryGetValue("7001", done));
+  EXPECT_FALSE(GameHelper::GetGameGuideState(7001));
+  ASSERT_TRUE(Cook().GameGuideData.TryGetValue("7001", done));
+  EXPECT_FALSE(done);
+  GameHelper::SaveGameGuide(7001, true);
+  EXPECT_TRUE(GameHelper::GetGameGuideState(7001));
+  GameHelper::SaveGameGuide(7002, false);
+  EXPECT_TRUE(Cook().GameGuideData.TryGetValue("7002", done));
+  EXPECT_FALSE(done);
 }
 
 }  // namespace
