@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/AudioManager.h"
@@ -71,6 +72,55 @@ bool LevelHasBuff(const LevelCollection* level, std::string_view buff) {
   return false;
 }
 
+// The desk's seats and entrances, read through the names its seat set-up
+// gives them; a desk without them has no free seat (warned once).
+template <class D>
+int EmptySeatCount(D* desk) {
+  if constexpr (requires { desk->GetEmptySeatCount(); }) {
+    return desk->GetEmptySeatCount();
+  } else {
+    app::WarnSeamUnfilled("DeskController::GetEmptySeatCount", "the desk has no free seat");
+    return 0;
+  }
+}
+
+template <class N>
+engine::GameObject* AsObject(N* node) {
+  if constexpr (std::is_same_v<N, engine::GameObject>) return node;
+  else return node ? node->gameObject() : nullptr;
+}
+
+template <class D>
+engine::GameObject* TakeEmptySeat(D* desk) {
+  if constexpr (requires { desk->GetEmptySeat(); }) return AsObject(desk->GetEmptySeat());
+  else return nullptr;
+}
+
+template <class D>
+void FreeSeat(D* desk, const std::string& name) {
+  if constexpr (requires { desk->ResetSeatByName(name); }) desk->ResetSeatByName(name);
+}
+
+template <class D>
+void TopSeats(D* desk) {
+  if constexpr (requires { desk->TopSeats(); }) desk->TopSeats();
+}
+
+template <class D>
+float ScreenScaleRatio(D* desk) {
+  if constexpr (requires { desk->ScreenScaleRatio; }) return desk->ScreenScaleRatio;
+  else return 1.0f;
+}
+
+template <class D>
+engine::GameObject* Entrance(D* desk, size_t index) {
+  if constexpr (requires { desk->Entrances; }) {
+    return index < desk->Entrances.size() ? AsObject(desk->Entrances[index]) : nullptr;
+  } else {
+    return nullptr;
+  }
+}
+
 bool LeaveFailsLevel(const LevelCollection* level) {
   if (!level || !level->CopyConfig) return false;
   const int type = level->CopyConfig->LevelFailType();
@@ -123,7 +173,7 @@ void Customer::Tick(float dt) {
   switch (State) {
     case CustomerStateEnum::E_Enter: {
       DeskController* desk = LevelCollection ? LevelCollection->DeskCtr : nullptr;
-      if (!desk || desk->GetEmptySeatCount() < 1) return;
+      if (!desk || EmptySeatCount(desk) < 1) return;
       State = CustomerStateEnum::E_ReadyWalkIn;
       [[fallthrough]];
     }
@@ -202,7 +252,7 @@ void Customer::StartWalkOut() {
   if (Avatar) Avatar->TryFlipX();
   Bus()->Dispatch(RobotEventConst::C_CustomerLeave, static_cast<Customer*>(this));
   DeskController* desk = LevelCollection ? LevelCollection->DeskCtr : nullptr;
-  if (desk && SeatNode) desk->ResetSeatByName(SeatNode->gameObject()->Name());
+  if (desk && SeatNode) FreeSeat(desk, SeatNode->gameObject()->Name());
   IsBigFoodNow = false;
   SetBigFoodEffectVisible(false);
   State = CustomerStateEnum::E_WalkOuting;
@@ -339,34 +389,34 @@ void Customer::StartStand() {
 void Customer::InitAvatarAndOrder() {
   DeskController* desk = LevelCollection ? LevelCollection->DeskCtr : nullptr;
   if (!desk) return;
-  engine::Transform* seat = desk->GetEmptySeat();
-  SeatNode = seat;
+  engine::GameObject* seat = TakeEmptySeat(desk);
+  SeatNode = seat ? seat->transform() : nullptr;
   if (!seat) {
     engine::Debug::LogError("[customer] no free seat for customer " + std::to_string(CustomerIndex));
     return;
   }
-  const float walkSpeed =
-      (CustomerTypeConfig ? CustomerTypeConfig->CustomerWalkSpeed() : 0.0f) * desk->ScreenScaleRatio;
+  const float walkSpeed = (CustomerTypeConfig ? CustomerTypeConfig->CustomerWalkSpeed() : 0.0f) * ScreenScaleRatio(desk);
   const auto& map = LevelCollection->WorldMapConfig;
   const std::vector<std::string> blackList = SplitBlackList(map ? map->CustomerBlackList() : std::string());
   const std::string name = AvatarConfig::RandomGetName(blackList, LevelCollection, this);
   app::WarnSeamUnfilled("ActivityUtils::OnInitAvatarAndOrder", "no event sound for a guest figure");
 
-  engine::Transform* left = desk->Entrances.size() > 0 ? desk->Entrances[0] : nullptr;
-  engine::Transform* right = desk->Entrances.size() > 1 ? desk->Entrances[1] : left;
-  Avatar = std::make_unique<Corvane::Avatar>(seat, left, right, name, walkSpeed, GetCustomerType(), std::string());
-  desk->TopSeats();
+  engine::GameObject* left = Entrance(desk, 0);
+  engine::GameObject* right = Entrance(desk, 1);
+  Avatar = std::make_unique<Corvane::Avatar>(seat, left, right ? right : left, name, walkSpeed, GetCustomerType(),
+                                             std::string());
+  TopSeats(desk);
   Avatar->SetMoveEffectVisible(LevelHasBuff(LevelCollection, "AddSpeedOfCustomer"));
 
-  engine::Transform* bubble = seat->ChildCount() > 0 ? seat->GetChild(0) : nullptr;
-  OrderController = bubble ? bubble->gameObject()->GetComponent<OrderFrameController>() : nullptr;
+  engine::GameObject* bubble = seat->ChildCount() > 0 ? seat->GetChild(0) : nullptr;
+  OrderController = bubble ? bubble->GetComponent<OrderFrameController>() : nullptr;
   if (!OrderController) {
-    engine::Debug::LogError("[customer] seat " + seat->gameObject()->Name() + " has no order bubble");
+    engine::Debug::LogError("[customer] seat " + seat->Name() + " has no order bubble");
     return;
   }
   const bool flip = map && map->OrderFlipX();
   const float margin = map ? static_cast<float>(map->OrderMarginX()) : 0.0f;
-  bubble->SetLocalPosition({flip ? -margin : margin, 0, 0});
+  bubble->transform()->SetLocalPosition({flip ? -margin : margin, 0, 0});
   OrderController->Init(TimelineInfo, LevelCollection, this);
 }
 
@@ -410,7 +460,8 @@ void Customer::ProvideFood(int foodId, int slot, bool extra) {
     if (Avatar) {
       Avatar->StandWithEmotion(std::string(EmotionConst::C_Happy), celebrated);
     } else {
-      celebrated();
+      // Without a figure the celebration still lasts as long as the happy action.
+      CommonUtils::DelayedCall(GameCommonConst::C_CustomerHappyDuration, celebrated, false);
     }
   } else if (!assigned) {
     CheckAddPatientTime();
@@ -437,8 +488,8 @@ void Customer::CheckExtraProvideFood(int slot) {
 // ---- effects ----
 
 engine::Vector3 Customer::GetComboPosition() {
-  engine::Transform* slot = OrderController ? OrderController->LastPrivideFoodTs.Get() : nullptr;
-  if (slot) return slot->Position();
+  engine::GameObject* slot = OrderController ? OrderController->LastPrivideFoodTs.Get() : nullptr;
+  if (slot) return slot->transform()->Position();
   return GetPosition(false);
 }
 

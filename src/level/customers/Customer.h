@@ -16,6 +16,7 @@
 #include "config/MapTables.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "level/customers/OrderFrameController.h"
 #include "level/pool/GamePrefabEnum.h"
 
 namespace engine {
@@ -30,7 +31,6 @@ class CustomerTypeConfig;
 }  // namespace Config
 
 class LevelCollection;
-class OrderFrameController;
 class Avatar;
 
 enum class CustomerStateEnum : int {

@@ -10,6 +10,7 @@
 #include "app/Seam.h"
 #include "app/SmallFoodHelper.h"
 #include "config/MapTables.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "level/core/GameConsts.h"
@@ -20,10 +21,6 @@
 #include "level/customers/Customer.h"
 #include "level/customers/OrderFrameController.h"
 #include "level/LevelEconomy.h"
-#if __has_include("level/customers/SuperCustomer.h")
-#include "level/customers/SuperCustomer.h"
-#define CUSTOMER_MANAGER_HAS_SUPER_CUSTOMER 1
-#endif
 
 namespace Corvane {
 namespace {
@@ -62,12 +59,8 @@ std::unique_ptr<Customer> CustomerManager::MakeCustomer(const Config::TimelineCu
   const int index = CustomerCountTick++;
   std::unique_ptr<Customer> customer;
   if (entry.GameCustomerType() == 1) {
-#ifdef CUSTOMER_MANAGER_HAS_SUPER_CUSTOMER
-    customer = std::make_unique<SuperCustomer>(index, LevelCollection, entry);
-#else
     app::WarnSeamUnfilled("SuperCustomer", "a super customer's entry makes an ordinary customer");
     customer = std::make_unique<Customer>(index, LevelCollection, entry);
-#endif
   } else {
     customer = std::make_unique<Customer>(index, LevelCollection, entry);
   }
@@ -234,7 +227,8 @@ FoodOrderMatch CustomerManager::GetMatchOrderByFoodId(int foodId) {
     if (slot < 0 || c->State != CustomerStateEnum::E_WaitFinishing || !(c->CurrentProcess > 0)) continue;
     // Least patience left first; on a tie the first on the floor.
     if (best.customer && !(c->CurrentProcess < bestProcess)) continue;
-    best = {c.get(), slot, bubble->GetFoodNodeByIndex(slot)};
+    engine::GameObject* node = bubble->GetFoodNodeByIndex(slot);
+    best = {c.get(), slot, node ? node->transform() : nullptr};
     bestProcess = c->CurrentProcess;
   }
   return best;

@@ -120,11 +120,12 @@ class LevelModelTest : public testsupport::WorldTest {
   // A customer with an order; `served` slots (from the first) are assigned.
   Customer* MakeCustomer(LevelCollection& level, std::vector<int> foods, size_t served, float patience) {
     auto* go = engine::GameObject::Create("Customer");
-    auto* customer = go->AddComponent<Customer>();
+    madeCustomers_.push_back(std::make_unique<Customer>(0, nullptr, Config::TimelineCustomerInfo{}));
+    Customer* customer = madeCustomers_.back().get();
     customer->OrderController = go->AddComponent<OrderFrameController>();
     customer->OrderController->SetOrderFoods(std::move(foods));
     for (size_t i = 0; i < served; ++i) customer->OrderController->AssignSlot(static_cast<int>(i));
-    customer->Level = &level;
+    customer->LevelCollection = &level;
     customer->CustomerTypeConfig = level.CustomerTypeConfigs.empty() ? nullptr : level.CustomerTypeConfigs.front();
     customer->MaxPatientTime = 100;
     customer->PatientTime = patience * 100;
@@ -146,6 +147,8 @@ class LevelModelTest : public testsupport::WorldTest {
     set.FoodConfigs->insert(set.FoodConfigs->begin(), row);
     return row;
   }
+
+  std::vector<std::unique_ptr<Customer>> madeCustomers_;
 };
 
 }  // namespace leveltest

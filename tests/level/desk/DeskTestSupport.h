@@ -147,7 +147,7 @@ class DeskTest : public testsupport::WorldTest {
     level->CopyConfig = std::make_shared<Config::CopyConfig>();
     level->CopyConfig->LevelFailType = failType;
     level->CustomerMgr = &customers;
-    customers.customer = engine::GameObject::Create("Guest", scene)->AddComponent<Customer>();
+    customers.customer = guest.get();
     customers.slotNode = engine::GameObject::Create("Slot", scene)->transform();
     customers.slotNode->SetPosition({500, 500, 0});
   }
@@ -191,6 +191,7 @@ class DeskTest : public testsupport::WorldTest {
   DeskController* desk = nullptr;
   std::unique_ptr<LevelCollection> level;
   RecordingCustomers customers;
+  std::unique_ptr<Customer> guest = std::make_unique<Customer>(0, nullptr, Config::TimelineCustomerInfo{});
 };
 
 }  // namespace desktest

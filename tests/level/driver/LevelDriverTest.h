@@ -171,6 +171,7 @@ class RecordingWindows : public ILevelEndWindows {
 // A customer whose combo effects are logged.
 class RecordingCustomer : public Customer {
  public:
+  RecordingCustomer() : Customer(0, nullptr, Config::TimelineCustomerInfo{}) {}
   void AddComboEffect(int count) override { log->push_back("customer.AddComboEffect " + std::to_string(count)); }
   CallLog* log = nullptr;
 };

@@ -30,10 +30,11 @@ bool Has(const CallLog& log, const std::string& call) { return std::find(log.beg
 class SceneFsmGameTest : public LevelDriverTest {
  protected:
   RecordingCustomer* MakeCustomer() {
-    auto* customer = engine::GameObject::Create("Customer")->AddComponent<RecordingCustomer>();
-    customer->log = &log;
-    return customer;
+    made_.push_back(std::make_unique<RecordingCustomer>());
+    made_.back()->log = &log;
+    return made_.back().get();
   }
+  std::vector<std::unique_ptr<RecordingCustomer>> made_;
   // Unlocks the second-chance boosts (add customers, add time, resurrection) from the start.
   static void UnlockSecondChanceBoosts() {
     for (int id : {4, 5, 8}) GameConfigManager::Instance()->BoostConfigDic.at(id)->UnlockLevel = 0;

@@ -44,13 +44,14 @@ class ScriptedCustomers : public RecordingCustomers {
   FoodOrderMatch GetMatchOrderByFoodId(int foodId) override {
     if (foodId != kBurger) return {};
     for (Customer* customer : waiting_)
-      if (customer->OrderController->GetDoneFoods().empty()) return {customer, 0, customer->transform()};
+      if (customer->OrderController->GetDoneFoods().empty()) return {customer, 0, customer->OrderController->transform()};
     engine::GameObject* go = engine::GameObject::Create("Customer");
-    Customer* customer = go->AddComponent<Customer>();
+    made_.push_back(std::make_unique<Customer>(0, nullptr, Config::TimelineCustomerInfo{}));
+    Customer* customer = made_.back().get();
     customer->OrderController = go->AddComponent<OrderFrameController>();
     customer->OrderController->SetOrderFoods({kBurger});
     waiting_.push_back(customer);
-    return {customer, 0, customer->transform()};
+    return {customer, 0, go->transform()};
   }
   void ReserveOrderSlot(const FoodOrderMatch& match) override { match.customer->OrderController->AssignSlot(match.slot); }
   void Tick(float dt) override {
@@ -68,6 +69,7 @@ class ScriptedCustomers : public RecordingCustomers {
 
  private:
   std::vector<Customer*> waiting_;
+  std::vector<std::unique_ptr<Customer>> made_;
 };
 
 // Ends the level as the HUD does once the level's time is up.

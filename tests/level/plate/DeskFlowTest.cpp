@@ -78,7 +78,7 @@ class DeskFlowTest : public DeskPartTest {
     DeskPartTest::SetUp();
     areas = Node("ResponseArea", desk);
     for (const char* name : {"Dustbin", "FlyFoodRoot", "FlyCoinRoot", "NPC"}) Node(name, desk);
-    customers.customer = Node("Guest", desk->Parent())->AddComponent<Corvane::Customer>();
+    customers.customer = guest.get();
     customers.slot = Node("OrderSlot", desk->Parent())->transform();
     customers.slot->SetPosition({500, 900, 0});
     level->CustomerMgr = &customers;
@@ -123,6 +123,8 @@ class DeskFlowTest : public DeskPartTest {
   engine::GameObject* areas = nullptr;
   DeskController* deskCtr = nullptr;
   WaitingCustomer customers;
+  std::unique_ptr<Corvane::Customer> guest =
+      std::make_unique<Corvane::Customer>(0, nullptr, Corvane::Config::TimelineCustomerInfo{});
 };
 
 constexpr engine::Vector2 kPlateAt{100, 100}, kBunAt{200, 100}, kPattyAt{300, 100}, kCheeseAt{400, 100},
