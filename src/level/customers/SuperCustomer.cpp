@@ -28,6 +28,7 @@ SuperCustomer::SuperCustomer(int index, Corvane::LevelCollection* level, const C
     // Without the event's row the ghost keeps the patience of its index.
     Debug::LogWarning("[ghost] the level has no super-customer row; the ghost keeps the ordinary patience");
   }
+  StartWatch();
 }
 
 SuperCustomer::~SuperCustomer() { watch_.Kill(); }
@@ -57,6 +58,7 @@ void SuperCustomer::AddMoreTime(float time) {
   State = CustomerStateEnum::E_WaitFinishing;
   PatientTime += time;
   RefreshPatience();
+  StartWatch();
 }
 
 // ---- seat, figure and bubble ----
@@ -68,7 +70,6 @@ void SuperCustomer::InitAvatarAndOrder() {
   if (!seat) {
     Debug::LogError("[ghost] the desk has no middle seat; the ghost takes an ordinary seat");
     Customer::InitAvatarAndOrder();
-    StartWatch();
     return;
   }
   SeatNode = seat;
@@ -91,11 +92,9 @@ void SuperCustomer::InitAvatarAndOrder() {
   }
   if (!OrderController) {
     Debug::LogError("[ghost] the middle seat has no order bubble");
-    StartWatch();
     return;
   }
   OrderController->Init(TimelineInfo, LevelCollection, this);
-  StartWatch();
 }
 
 // ---- serving and combos ----
@@ -145,7 +144,6 @@ void SuperCustomer::EndComboHappy(bool refresh) {
 
 void SuperCustomer::StartWatch() {
   if (watch_.Alive()) return;
-  celebratingFor_ = walkingFor_ = 0;
   std::weak_ptr<int> alive = lifeToken_;
   watch_ = engine::CallAfter(kWatchPeriod, [this, alive] {
     if (alive.expired()) return;

@@ -287,14 +287,14 @@ bool FoodHelper::CheckIfCanInsertChildFood(const Config::FormulaConfig& formula,
   const auto at = static_cast<size_t>(ingredients.rend() - last - 1);
   if (priority.size() != ingredients.size())
     HelperLog::ErrorOnce(Key("priority-length", formula.Id()),
-                         "[level] formula {0} has {1} priorities for {2} ingredients; missing ones read as 0",
+                         "[level] formula {0} has {1} priorities for {2} ingredients; missing ones read as 0, "
+                         "extra ones are ignored",
                          formula.Id(), static_cast<int>(priority.size()), static_cast<int>(ingredients.size()));
   auto priorityAt = [&](size_t i) { return i < priority.size() ? priority[i] : 0; };
   const int p = priorityAt(at);
-  for (size_t i = 0; i < priority.size(); ++i) {
-    if (priority[i] <= p) continue;
-    if (i >= ingredients.size() || !Contains(children, ingredients[i])) return false;
-  }
+  const size_t paired = std::min(priority.size(), ingredients.size());
+  for (size_t i = 0; i < paired; ++i)
+    if (priority[i] > p && !Contains(children, ingredients[i])) return false;
   return true;
 }
 

@@ -117,6 +117,9 @@ TEST_F(FoodHelperTest, HigherPriorityIngredientsGoOnTheDishFirst) {
   formula.Priority = std::vector<int>{1};
   EXPECT_FALSE(FoodHelper::CheckIfCanInsertChildFood(formula, {}, 3));
   EXPECT_TRUE(FoodHelper::CheckIfCanInsertChildFood(formula, {1}, 3));
+  // Priorities past the ingredients stand for nothing and block nothing.
+  formula.Priority = std::vector<int>{1, 1, 1, 9};
+  EXPECT_TRUE(FoodHelper::CheckIfCanInsertChildFood(formula, {}, 2));
 }
 
 TEST_F(FoodHelperTest, ADishRefusesAChildThatOneOfItsIngredientsExcludes) {

@@ -1,0 +1,308 @@
+// The event ghost and its two-part bubble: six icons per part and the refill
+// as dishes are served, the one-dish order, the bars and praise of both
+// parts, the fixed patience that serving never raises, the combo's happy
+// action, the combo position, and a finish that always ends the sub-level.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "BubbleTestSupport.h"
+#include "config/GameTables.h"
+#include "level/core/ActivitySpriteConfig.h"
+#include "level/core/LevelSeams.h"
+#include "level/customers/Avatar.h"
+#include "level/customers/SuperCustomer.h"
+
+namespace bubbletest {
+namespace {
+
+constexpr double kTenth = 0.1;
+constexpr double kQuarter = 0.25;
+
+// Counts the manager ticks a customer asks for.
+class TickCountingCustomers : public ICustomerManager {
+ public:
+  void Init(LevelCollection*) override {}
+  void Tick(float) override { ++ticks; }
+  void Pause() override {}
+  void Resume() override {}
+  void ResetByGame() override {}
+  void ClearAll() override {}
+  void AddMoreCustomer(int) override {}
+  void AddMoreTime(float) override {}
+  int CreatedCustomerCount() const override { return 0; }
+  void ForceProduceCustomer(int) override {}
+  void ResetPatienceByBoost() override {}
+  void SetCustomerPatientToMax() override {}
+  bool TryUseSmallFood() override { return false; }
+  bool UseBigFood() override { return false; }
+  int ticks = 0;
+};
+
+class SuperCustomerTest : public BubbleTest {
+ protected:
+  void SetUp() override {
+    BubbleTest::SetUp();
+    auto sprite = std::make_shared<ActivitySpriteConfig>();
+    sprite->Lifetime = 60;
+    level->ActivitySpriteConfig = sprite;
+    auto type = std::make_shared<Config::CustomerTypeConfig>();
+    type->CutomerId = 1;
+    type->PatientSteps = std::vector<float>{0.2f, 0.5f, 0.8f};
+    type->DecPatienceSpeed = std::vector<float>{3, 4, 5};
+    type->ServingPatience = 10;
+    level->CustomerTypeConfigs = {type};
+    level->CustomerMgr = &manager;
+    recorder = GameObject::Create("Recorder")->AddComponent<LevelEventRecorder>();
+    recorder->Listen();
+  }
+  void TearDown() override {
+    level->CustomerMgr = nullptr;
+    BubbleTest::TearDown();
+  }
+
+  // n dishes cycling through map 1's four order foods.
+  static std::vector<int> Dishes(int n) {
+    const int foods[] = {kBurger, kCola, kLettuceBurger, kHotdog};
+    std::vector<int> out;
+    for (int i = 0; i < n; ++i) out.push_back(foods[i % 4]);
+    return out;
+  }
+
+  static int ShownUnserved(const SuperOrderFrameController* bubble, const GameObject* row) {
+    int n = 0;
+    for (const auto& slot : bubble->FoodsMap) {
+      const GameObject* node = slot.Item2.Get();
+      if (node && !slot.Item3 && node->ActiveSelf() && node->transform()->Parent() == row->transform()) ++n;
+    }
+    return n;
+  }
+  static const GameObject* RowOf(const SuperOrderFrameController* bubble, int slot) {
+    return bubble->GetFoodNodeByIndex(slot)->Parent()->gameObject();
+  }
+
+  // Assigns and lands one dish the way the desk and the customer do.
+  static void Serve(Customer& customer, int slot) {
+    customer.OrderController->CheckAndAddFoodToFreezed(slot);
+    customer.ProvideFood(customer.TimelineInfo.Foods()[static_cast<size_t>(slot)], slot, false);
+  }
+
+  static std::unique_ptr<Avatar> FigureWithoutCopy() {
+    return std::make_unique<Avatar>(nullptr, nullptr, nullptr, SuperCustomer::kAvatarName, 100.0f,
+                                    Customer::CustomerType::SuperCustomer, std::string());
+  }
+
+  TickCountingCustomers manager;
+  LevelEventRecorder* recorder = nullptr;
+};
+
+// ---- the two-part bubble ----
+
+TEST_F(SuperCustomerTest, TwentyDishesShowTwelveSixPerPartAndAFreedPlaceTakesTheNextDish) {
+  SuperOrderFrameController* bubble = MakeSuperBubble();
+  auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(20)));
+  GameObject* first = bubble->FoodFrame.Get();
+  GameObject* second = bubble->FoodFrame1.Get();
+  ASSERT_EQ(bubble->FoodsMap.size(), 20u);
+
+  EXPECT_EQ(bubble->CurrentShowFoodCount, 12);
+  for (int k = 0; k < 20; ++k) {
+    EXPECT_EQ(SlotShown(bubble, k), k < 12) << k;
+    // Dishes 7 to 10 of the first half move to the second part.
+    if (k < 12) {
+      EXPECT_EQ(RowOf(bubble, k), k < 6 ? first : second) << k;
+    }
+  }
+
+  bubble->Show();
+  ghost->OrderController->CheckAndAddFoodToFreezed(0);
+  ghost->ProvideFood(kBurger, 0, false);
+  // Dish 13 is of the second half, but only the first part has room.
+  EXPECT_TRUE(SlotShown(bubble, 12));
+  EXPECT_EQ(RowOf(bubble, 12), first);
+  EXPECT_TRUE(Checked(bubble, 0));  // still on show, but no longer counted
+  EXPECT_EQ(ShownUnserved(bubble, first), 6);
+
+  Serve(*ghost, 7);
+  EXPECT_EQ(RowOf(bubble, 13), second);
+  EXPECT_EQ(ShownUnserved(bubble, second), 6);
+  EXPECT_FALSE(SlotShown(bubble, 14));
+}
+
+TEST_F(SuperCustomerTest, AnOrderOfOneDishShowsOnlyTheSecondPart) {
+  SuperOrderFrameController* bubble = MakeSuperBubble();
+  auto ghost = Seat<SuperCustomer>(bubble, Entry({kCola}));
+  ASSERT_EQ(bubble->_elements.size(), 2u);
+  EXPECT_FALSE(Shown(bubble->_elements[0].Root.Get()));
+  EXPECT_TRUE(Shown(bubble->_elements[1].Root.Get()));
+  EXPECT_EQ(RowOf(bubble, 0), bubble->FoodFrame1.Get());
+}
+
+TEST_F(SuperCustomerTest, ServedIconsStayATenthOfASecondAndTheBubbleGoesWithTheLast) {
+  SuperOrderFrameController* bubble = MakeSuperBubble();
+  auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(2)));
+  bubble->Show();
+  Serve(*ghost, 0);
+  EXPECT_EQ(bubble->LastPrivideFoodTs.Get(), bubble->GetFoodNodeByIndex(0));
+  Step(3, kTenth);
+  EXPECT_FALSE(SlotShown(bubble, 0));
+  EXPECT_TRUE(bubble->IsShow());
+  Serve(*ghost, 1);
+  Step(3, kTenth);
+  EXPECT_FALSE(bubble->IsShow());
+}
+
+TEST_F(SuperCustomerTest, BothPartsShowTheBarAndOnlyTheFirstGoalOfHappyCustomersGivesPraise) {
+  for (bool firstGoal : {false, true}) {
+    if (firstGoal) level->CopyConfig->LevelPassType = static_cast<int>(GamePassTypeEnum::E_Happy);
+    else level->CopyConfig->SecondLevelPassType = static_cast<int>(GamePassTypeEnum::E_Happy);
+    SuperOrderFrameController* bubble = MakeSuperBubble();
+    auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(14)));
+    bubble->SetProgress(0.3f);
+    bubble->SetStage(PatienceStageEnum::E_Happy);
+    for (const CommonElement& part : bubble->_elements) {
+      EXPECT_FLOAT_EQ(part.GreenBar->FillAmount(), 0.3f);
+      EXPECT_EQ(Shown(part.PraiseTS.Get()), firstGoal);
+    }
+    bubble->SetStage(PatienceStageEnum::E_Angry);
+    bubble->SetStage(PatienceStageEnum::E_None);
+    for (const CommonElement& part : bubble->_elements) {
+      EXPECT_TRUE(Shown(part.RedBar));
+      EXPECT_FALSE(Shown(part.GreenBar));
+      EXPECT_FALSE(Shown(part.PraiseTS.Get()));
+    }
+  }
+}
+
+TEST_F(SuperCustomerTest, TheGhostsBubbleHasNoFlash) {
+  SuperOrderFrameController* bubble = MakeSuperBubble();
+  auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(3)));
+  bubble->Show();
+  int calls = 0;
+  bubble->SplashSmallFood([&] { ++calls; });
+  Step(15, kTenth);
+  EXPECT_EQ(calls, 0);
+}
+
+// ---- the ghost ----
+
+TEST_F(SuperCustomerTest, TheGhostsPatienceIsTheEventsLifetimeAndServingNeverRaisesIt) {
+  SuperOrderFrameController* bubble = MakeSuperBubble();
+  auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(4)));
+  EXPECT_EQ(ghost->GetCustomerType(), Customer::CustomerType::SuperCustomer);
+  EXPECT_FLOAT_EQ(ghost->MaxPatientTime, 60.0f);
+
+  ghost->PatientTime = 18;  // ratio 0.3: upset
+  EXPECT_EQ(ghost->GetCurrentPatienceStage(), PatienceStageEnum::E_Upset);
+  EXPECT_FLOAT_EQ(ghost->GetCurrentPatienceRatio(), 1.0f);
+  EXPECT_FLOAT_EQ(ghost->GetCurrentPatienceDecSpeed(), 1.0f);
+
+  bubble->Show();
+  Serve(*ghost, 0);
+  EXPECT_FLOAT_EQ(ghost->PatientTime, 18.0f);
+
+  // The more-guests offer: time added without a cap, back to waiting.
+  ghost->State = CustomerStateEnum::E_ReadyWalkOut;
+  ghost->AddMoreTime(50);
+  EXPECT_EQ(ghost->State, CustomerStateEnum::E_WaitFinishing);
+  EXPECT_FLOAT_EQ(ghost->PatientTime, 68.0f);
+}
+
+TEST_F(SuperCustomerTest, WithoutTheEventsRowTheGhostKeepsTheOrdinaryPatience) {
+  level->ActivitySpriteConfig = nullptr;
+  level->CopyConfig->OverlappedDefaultPatience = 40;
+  SuperCustomer ghost(-1, level.get(), Entry(Dishes(2)));
+  EXPECT_FLOAT_EQ(ghost.MaxPatientTime, 40.0f);
+  EXPECT_TRUE(log->Contains("no super-customer row"));
+}
+
+TEST_F(SuperCustomerTest, TheComboPositionMovesOutwardsAndStaysPutAtTheMiddle) {
+  SuperOrderFrameController* bubble = MakeSuperBubble();
+  auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(2)));
+  GameObject* icon = GameObject::Create("Icon");
+  bubble->LastPrivideFoodTs = icon->transform();
+  struct Case {
+    float x, expected;
+  };
+  for (const Case& c : {Case{4, 6}, Case{-2, -6}, Case{0, 0}, Case{16, 16.5f}}) {
+    icon->transform()->SetPosition({c.x, 7, 0});
+    const engine::Vector3 p = ghost->GetComboPosition();
+    EXPECT_FLOAT_EQ(p.x, c.expected) << c.x;
+    EXPECT_FLOAT_EQ(p.y, 7.0f);
+  }
+}
+
+TEST_F(SuperCustomerTest, CombosThreeSevenAndElevenPlayTheHappyActionOnce) {
+  SuperOrderFrameController* bubble = MakeSuperBubble();
+  auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(6)));
+  ghost->Avatar = FigureWithoutCopy();
+  for (int combo : {1, 2, 4, 5, 6, 8}) {
+    ghost->AddComboEffect(combo);
+    EXPECT_FALSE(ghost->IsComboHappyPlaying()) << combo;
+  }
+  for (int combo : {3, 7, 11}) {
+    ghost->AddComboEffect(combo);
+    EXPECT_TRUE(ghost->IsComboHappyPlaying()) << combo;
+    EXPECT_TRUE(ghost->CanNotRefreshEmotion);  // moods held meanwhile
+    Step(3, kTenth);
+    EXPECT_FALSE(ghost->IsComboHappyPlaying()) << combo;
+    EXPECT_FALSE(ghost->CanNotRefreshEmotion);
+  }
+}
+
+TEST_F(SuperCustomerTest, TheLastDishLandingDuringAComboActionStillFinishesTheOrder) {
+  SuperOrderFrameController* bubble = MakeSuperBubble();
+  auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(2)));
+  ghost->Avatar = FigureWithoutCopy();
+  bubble->Show();
+  Serve(*ghost, 0);
+  ghost->AddComboEffect(3);
+  ASSERT_TRUE(ghost->IsComboHappyPlaying());
+
+  Serve(*ghost, 1);
+  ASSERT_EQ(recorder->finished.size(), 1u);
+  EXPECT_EQ(recorder->finished[0], ghost.get());
+  // The celebration (2 s) ends the wait; the ghost then walks out.
+  Step(25, kTenth);
+  EXPECT_NE(ghost->State, CustomerStateEnum::E_WaitFinishing);
+}
+
+TEST_F(SuperCustomerTest, ACelebrationOrWalkThatNeverReportsBackStillEndsTheGhostsVisit) {
+  SuperOrderFrameController* bubble = MakeSuperBubble();
+  auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(2)));
+  // The finished order's celebration began and its end never comes.
+  ghost->CanNotRefreshEmotion = true;
+  Step(11, kQuarter);
+  EXPECT_EQ(ghost->State, CustomerStateEnum::E_WaitFinishing);
+  Step(3, kQuarter);
+  EXPECT_EQ(ghost->State, CustomerStateEnum::E_ReadyWalkOut);
+  EXPECT_FALSE(ghost->CanNotRefreshEmotion);
+  EXPECT_EQ(manager.ticks, 1);
+  EXPECT_TRUE(log->Contains("celebration never ended"));
+
+  // The walk out began and never arrives.
+  ghost->State = CustomerStateEnum::E_WalkOuting;
+  Step(7, kQuarter);
+  EXPECT_EQ(ghost->State, CustomerStateEnum::E_Exit);
+  EXPECT_TRUE(log->Contains("walk out never arrived"));
+}
+
+TEST_F(SuperCustomerTest, AGhostServedInFullRaisesOneFinishAndLeaves) {
+  SuperOrderFrameController* bubble = MakeSuperBubble();
+  auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(13)));
+  bubble->Show();
+  for (int k = 0; k < 13; ++k) {
+    ASSERT_TRUE(SlotShown(bubble, k)) << k;  // every dish comes up in time
+    Serve(*ghost, k);
+  }
+  EXPECT_EQ(recorder->served.size(), 13u);
+  EXPECT_EQ(recorder->finished.size(), 1u);
+  // No figure: the celebration ends at once.
+  EXPECT_EQ(ghost->State, CustomerStateEnum::E_ReadyWalkOut);
+  Step(3, kTenth);
+  EXPECT_FALSE(bubble->IsShow());
+}
+
+}  // namespace
+}  // namespace bubbletest
