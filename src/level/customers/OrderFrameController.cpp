@@ -304,10 +304,9 @@ void OrderFrameController::CheckAndAddFoodToFreezed(int slot) {
   else if (slot == second) add(first);
 }
 
-engine::Transform* OrderFrameController::GetFoodNodeByIndex(int slot) const {
+GameObject* OrderFrameController::GetFoodNodeByIndex(int slot) const {
   if (slot < 0 || static_cast<size_t>(slot) >= FoodsMap.size()) return nullptr;
-  GameObject* node = FoodsMap[static_cast<size_t>(slot)].Item2.Get();
-  return node ? node->transform() : nullptr;
+  return FoodsMap[static_cast<size_t>(slot)].Item2.Get();
 }
 
 void OrderFrameController::ProvideFood(int foodId, int slot, bool extra) {
@@ -326,7 +325,7 @@ void OrderFrameController::ProvideFood(int foodId, int slot, bool extra) {
       ShowFoodChecked(node, foodId, link);
     }
     CheckedTSDelayTimeMap.emplace_back(NodeRef(node), kCheckedShowSeconds);
-    LastPrivideFoodTs = node->transform();
+    LastPrivideFoodTs = NodeRef(node);
   }
   s.Item3 = true;
 }

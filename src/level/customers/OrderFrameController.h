@@ -72,7 +72,7 @@ class OrderFrameController : public engine::Behaviour {
   // Assigns the slot, and its linked partner when it is one of the pair.
   void CheckAndAddFoodToFreezed(int slot);
   // The slot's node, where the flying food lands.
-  engine::Transform* GetFoodNodeByIndex(int slot) const;
+  Node* GetFoodNodeByIndex(int slot) const;
   // Marks the slot served when it holds the food; `extra`: served as the
   // partner of a linked pair (its mark starts 0.1 s later).
   virtual void ProvideFood(int foodId, int slot, bool extra);
@@ -112,7 +112,7 @@ class OrderFrameController : public engine::Behaviour {
   engine::Image* RedBar = nullptr;
   NodeRef LightTS;
   NodeRef PraiseTS;
-  engine::Ref<engine::Transform> LastPrivideFoodTs;
+  NodeRef LastPrivideFoodTs;
   std::vector<int> FreezedOrderFoodIndexList;
   bool IsPraise = false;
   LevelCollection* Level = nullptr;

@@ -107,9 +107,9 @@ void SuperCustomer::ProvideFood(int foodId, int slot, bool extra) {
 }
 
 engine::Vector3 SuperCustomer::GetComboPosition() {
-  engine::Transform* icon = OrderController ? OrderController->LastPrivideFoodTs.Get() : nullptr;
+  engine::GameObject* icon = OrderController ? OrderController->LastPrivideFoodTs.Get() : nullptr;
   if (!icon) return Customer::GetComboPosition();
-  engine::Vector3 position = icon->Position();
+  engine::Vector3 position = icon->transform()->Position();
   // At x = 0 there is no outward direction (and no finite shift): x stays.
   if (position.x > 0) position.x += kComboShift / std::fabs(position.x);
   else if (position.x < 0) position.x -= kComboShift / std::fabs(position.x);

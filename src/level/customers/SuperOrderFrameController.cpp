@@ -172,7 +172,7 @@ void SuperOrderFrameController::ProvideFood(int foodId, int slot, bool /*extra*/
   GameObject* node = s.Item2.Get();
   if (!node) return;
   ShowFoodChecked(node, foodId, false);
-  LastPrivideFoodTs = node->transform();
+  LastPrivideFoodTs = NodeRef(node);
   CheckedTSDelayTimeMap.emplace_back(NodeRef(node), kSuperCheckedShowSeconds);
 }
 

@@ -132,11 +132,11 @@ class BubbleTest : public testsupport::WorldTest {
   static bool Shown(const GameObject* node) { return node && node->ActiveSelf(); }
   static bool Shown(const engine::Image* image) { return image && image->gameObject()->ActiveSelf(); }
   static bool Checked(const OrderFrameController* bubble, int slot) {
-    GameObject* mark = bubble->GetFoodNodeByIndex(slot)->gameObject()->Find("Checked");
+    GameObject* mark = bubble->GetFoodNodeByIndex(slot)->Find("Checked");
     return mark && mark->ActiveSelf();
   }
   static bool SlotShown(const OrderFrameController* bubble, int slot) {
-    return Shown(bubble->GetFoodNodeByIndex(slot)->gameObject());
+    return Shown(bubble->GetFoodNodeByIndex(slot));
   }
 
   std::shared_ptr<testsupport::CapturingLogHandler> log;

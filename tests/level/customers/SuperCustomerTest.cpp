@@ -79,7 +79,7 @@ class SuperCustomerTest : public BubbleTest {
     return n;
   }
   static const GameObject* RowOf(const SuperOrderFrameController* bubble, int slot) {
-    return bubble->GetFoodNodeByIndex(slot)->Parent()->gameObject();
+    return bubble->GetFoodNodeByIndex(slot)->transform()->Parent()->gameObject();
   }
 
   // Assigns and lands one dish the way the desk and the customer do.
@@ -221,7 +221,7 @@ TEST_F(SuperCustomerTest, TheComboPositionMovesOutwardsAndStaysPutAtTheMiddle) {
   SuperOrderFrameController* bubble = MakeSuperBubble();
   auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(2)));
   GameObject* icon = GameObject::Create("Icon");
-  bubble->LastPrivideFoodTs = icon->transform();
+  bubble->LastPrivideFoodTs = icon;
   struct Case {
     float x, expected;
   };
