@@ -70,7 +70,7 @@ TEST_F(RobotKitchenTest, OrdersCountWantedFoodsUntilServedOrGone) {
 
   // Leaving takes the unserved slots away; a second leave and a serve to an
   // untracked customer change nothing but the preparation limit.
-  customers.Leave(first);
+  Bus()->Dispatch(RobotEventConst::C_CustomerLeave, first);
   EXPECT_FALSE(robot->orders.count(0));
   EXPECT_EQ(robot->orderFoods[kBurger], 1);
   EXPECT_EQ(robot->orderFoods[kLettuceBurger], 0);
