@@ -4,6 +4,7 @@
 // real time. A status line shows each scene state and loading step. With
 // --autoplay it boots offline into one level, lets the level's robot play it
 // at a fixed frame step as fast as the processor allows and prints the result.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -239,6 +240,7 @@ Corvane::SceneFsmGame* GameState() {
 // level ends or the frame limit is reached; prints the result.
 int RunAutoplay(int level) {
   Corvane::RobotAutoplay autoplay;
+  const auto begin = std::chrono::steady_clock::now();
   std::int64_t frames = 0;
   while (frames < kAutoplayFrameLimit && !autoplay.Ended() && !engine::Application::QuitRequested()) {
     engine::World::Step(frames == 0 ? 0.0 : kAutoplayStep);
@@ -252,8 +254,8 @@ int RunAutoplay(int level) {
     std::printf("autoplay: level %d did not end within %lld frames\n", level, static_cast<long long>(frames));
     code = 1;
   }
-  std::printf("autoplay: %lld frames, %.2f s of real time\n", static_cast<long long>(frames),
-              engine::Time::RealtimeSinceStartup());
+  std::printf("autoplay: %lld frames in %.2f s of real time\n", static_cast<long long>(frames),
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
   std::fflush(stdout);
   engine::World::SendApplicationQuit();
   StorageManager::Instance()->Release();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app/LevelServices.h"
 #include "app/SceneFsm.h"
 #include "config/ConfigLoader.h"
+#include "config/MapTables.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/EconomyClock.h"
 #include "economy/currency/EnergyModel.h"
@@ -27,6 +29,8 @@
 #include "level/EnterGameParm.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/LevelCollection.h"
+#include "level/core/LevelEnums.h"
+#include "level/core/LevelResult.h"
 #include "level/pool/GameItemPool.h"
 #include "level/robot/RobotAutoplay.h"
 #include "protocol/Protocol.h"
@@ -100,15 +104,23 @@ TEST_P(AutoplayTest, TheRobotPlaysTheSampleLevelToItsEnd) {
   ASSERT_TRUE(autoplay->Ended()) << "level " << levelId << " did not end";
   const AutoplayResult& result = autoplay->Result();
   SCOPED_TRACE(result.Describe());
+  std::printf("%s\n", result.Describe().c_str());
   EXPECT_EQ(result.levelId, levelId);
   LevelCollection* level = state->CurrentLevelCollection();
   ASSERT_NE(level, nullptr);
-  // A timed level ends on the first frame past its time with nothing in flight.
+  // A timed level ends on the first frame past its time with nothing in flight,
+  // unless a failure of its fail type ended it before (a customer who ran out
+  // of patience where leaving fails the level).
   const int timeOut = level->CopyConfig->TimeOut();
-  EXPECT_GT(result.levelSeconds, static_cast<float>(timeOut - 1));
   EXPECT_LT(result.levelSeconds, static_cast<float>(timeOut + 5));
-  // Customers came and went while the robot played; the result is the level's own.
-  EXPECT_GT(result.served + result.lost, 0);
+  if (result.levelSeconds > static_cast<float>(timeOut - 1)) {
+    // Customers came and went while the robot played.
+    EXPECT_GT(result.served + result.lost, 0);
+  } else {
+    EXPECT_NE(level->LevelResult->TriggeredFailedType, GameFailedTypeEnum::E_None);
+    EXPECT_FALSE(result.won);
+  }
+  // The result is the level's own.
   EXPECT_EQ(result.won, level->LevelResult->IsSuccess);
   EXPECT_EQ(result.coins, level->LevelResult->RewardCoins);
   EXPECT_EQ(result.stars, result.won ? levelId % 10 : 0);
