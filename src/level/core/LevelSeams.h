@@ -2,12 +2,15 @@
 // What the level core asks of the customers and of the level HUD. The level
 // driver owns one of each per level; a level built without them runs its desk
 // alone (the driver warns once).
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Seam.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace engine {
 class Transform;
@@ -18,6 +21,43 @@ namespace Corvane {
 class LevelCollection;
 class Customer;
 class BaseComponent;
+
+// Expires when the customer is destroyed (Customer::LifeToken).
+std::weak_ptr<int> CustomerLifeToken(const Customer* customer);
+
+}  // namespace Corvane
+
+namespace engine {
+
+// Customers are plain objects owned by the customer manager; a Ref to one is a
+// weak handle all the same: it reads null once the customer is destroyed.
+template <>
+class Ref<Corvane::Customer> {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(Corvane::Customer* target)  // NOLINT: implicit by design, like a raw pointer
+      : raw_(target), token_(Corvane::CustomerLifeToken(target)) {}
+
+  Corvane::Customer* Get() const { return raw_ && !token_.expired() ? raw_ : nullptr; }
+  Corvane::Customer* operator->() const { return Get(); }
+  Corvane::Customer& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const Ref& o) const { return Get() == o.Get(); }
+  bool operator==(const Corvane::Customer* o) const { return Get() == o; }
+  void Reset() {
+    raw_ = nullptr;
+    token_.reset();
+  }
+
+ private:
+  Corvane::Customer* raw_ = nullptr;
+  std::weak_ptr<int> token_;
+};
+
+}  // namespace engine
+
+namespace Corvane {
 
 // A waiting customer's order slot that a served food will fill.
 struct FoodOrderMatch {

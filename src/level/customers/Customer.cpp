@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "app/AudioManager.h"
@@ -72,55 +71,6 @@ bool LevelHasBuff(const LevelCollection* level, std::string_view buff) {
   return false;
 }
 
-// The desk's seats and entrances, read through the names its seat set-up
-// gives them; a desk without them has no free seat (warned once).
-template <class D>
-int EmptySeatCount(D* desk) {
-  if constexpr (requires { desk->GetEmptySeatCount(); }) {
-    return desk->GetEmptySeatCount();
-  } else {
-    app::WarnSeamUnfilled("DeskController::GetEmptySeatCount", "the desk has no free seat");
-    return 0;
-  }
-}
-
-template <class N>
-engine::GameObject* AsObject(N* node) {
-  if constexpr (std::is_same_v<N, engine::GameObject>) return node;
-  else return node ? node->gameObject() : nullptr;
-}
-
-template <class D>
-engine::GameObject* TakeEmptySeat(D* desk) {
-  if constexpr (requires { desk->GetEmptySeat(); }) return AsObject(desk->GetEmptySeat());
-  else return nullptr;
-}
-
-template <class D>
-void FreeSeat(D* desk, const std::string& name) {
-  if constexpr (requires { desk->ResetSeatByName(name); }) desk->ResetSeatByName(name);
-}
-
-template <class D>
-void TopSeats(D* desk) {
-  if constexpr (requires { desk->TopSeats(); }) desk->TopSeats();
-}
-
-template <class D>
-float ScreenScaleRatio(D* desk) {
-  if constexpr (requires { desk->ScreenScaleRatio; }) return desk->ScreenScaleRatio;
-  else return 1.0f;
-}
-
-template <class D>
-engine::GameObject* Entrance(D* desk, size_t index) {
-  if constexpr (requires { desk->Entrances; }) {
-    return index < desk->Entrances.size() ? AsObject(desk->Entrances[index]) : nullptr;
-  } else {
-    return nullptr;
-  }
-}
-
 bool LeaveFailsLevel(const LevelCollection* level) {
   if (!level || !level->CopyConfig) return false;
   const int type = level->CopyConfig->LevelFailType();
@@ -128,6 +78,10 @@ bool LeaveFailsLevel(const LevelCollection* level) {
 }
 
 }  // namespace
+
+std::weak_ptr<int> CustomerLifeToken(const Customer* customer) {
+  return customer ? customer->LifeToken() : std::weak_ptr<int>();
+}
 
 int Customer::ComboEffectIndex(int count) { return ((count - 3) % 4 + 4) % 4; }
 
@@ -173,7 +127,7 @@ void Customer::Tick(float dt) {
   switch (State) {
     case CustomerStateEnum::E_Enter: {
       DeskController* desk = LevelCollection ? LevelCollection->DeskCtr : nullptr;
-      if (!desk || EmptySeatCount(desk) < 1) return;
+      if (!desk || desk->GetEmptySeatCount() < 1) return;
       State = CustomerStateEnum::E_ReadyWalkIn;
       [[fallthrough]];
     }
@@ -252,7 +206,7 @@ void Customer::StartWalkOut() {
   if (Avatar) Avatar->TryFlipX();
   Bus()->Dispatch(RobotEventConst::C_CustomerLeave, static_cast<Customer*>(this));
   DeskController* desk = LevelCollection ? LevelCollection->DeskCtr : nullptr;
-  if (desk && SeatNode) FreeSeat(desk, SeatNode->gameObject()->Name());
+  if (desk && SeatNode) desk->ResetSeatByName(SeatNode->gameObject()->Name());
   IsBigFoodNow = false;
   SetBigFoodEffectVisible(false);
   State = CustomerStateEnum::E_WalkOuting;
@@ -389,23 +343,27 @@ void Customer::StartStand() {
 void Customer::InitAvatarAndOrder() {
   DeskController* desk = LevelCollection ? LevelCollection->DeskCtr : nullptr;
   if (!desk) return;
-  engine::GameObject* seat = TakeEmptySeat(desk);
-  SeatNode = seat ? seat->transform() : nullptr;
+  engine::Transform* seatNode = desk->GetEmptySeat();
+  engine::GameObject* seat = seatNode ? seatNode->gameObject() : nullptr;
+  SeatNode = seatNode;
   if (!seat) {
     engine::Debug::LogError("[customer] no free seat for customer " + std::to_string(CustomerIndex));
     return;
   }
-  const float walkSpeed = (CustomerTypeConfig ? CustomerTypeConfig->CustomerWalkSpeed() : 0.0f) * ScreenScaleRatio(desk);
+  const float walkSpeed = (CustomerTypeConfig ? CustomerTypeConfig->CustomerWalkSpeed() : 0.0f) * desk->ScreenScaleRatio;
   const auto& map = LevelCollection->WorldMapConfig;
   const std::vector<std::string> blackList = SplitBlackList(map ? map->CustomerBlackList() : std::string());
   const std::string name = AvatarConfig::RandomGetName(blackList, LevelCollection, this);
   app::WarnSeamUnfilled("ActivityUtils::OnInitAvatarAndOrder", "no event sound for a guest figure");
 
-  engine::GameObject* left = Entrance(desk, 0);
-  engine::GameObject* right = Entrance(desk, 1);
+  auto entrance = [desk](size_t i) -> engine::GameObject* {
+    return i < desk->Entrances.size() && desk->Entrances[i] ? desk->Entrances[i]->gameObject() : nullptr;
+  };
+  engine::GameObject* left = entrance(0);
+  engine::GameObject* right = entrance(1);
   Avatar = std::make_unique<Corvane::Avatar>(seat, left, right ? right : left, name, walkSpeed, GetCustomerType(),
                                              std::string());
-  TopSeats(desk);
+  desk->TopSeats();
   Avatar->SetMoveEffectVisible(LevelHasBuff(LevelCollection, "AddSpeedOfCustomer"));
 
   engine::GameObject* bubble = seat->ChildCount() > 0 ? seat->GetChild(0) : nullptr;
@@ -488,8 +446,8 @@ void Customer::CheckExtraProvideFood(int slot) {
 // ---- effects ----
 
 engine::Vector3 Customer::GetComboPosition() {
-  engine::GameObject* slot = OrderController ? OrderController->LastPrivideFoodTs.Get() : nullptr;
-  if (slot) return slot->transform()->Position();
+  engine::Transform* slot = OrderController ? OrderController->LastPrivideFoodTs.Get() : nullptr;
+  if (slot) return slot->Position();
   return GetPosition(false);
 }
 

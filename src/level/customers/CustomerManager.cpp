@@ -20,6 +20,7 @@
 #include "level/customers/Avatar.h"
 #include "level/customers/Customer.h"
 #include "level/customers/OrderFrameController.h"
+#include "level/customers/SuperCustomer.h"
 #include "level/LevelEconomy.h"
 
 namespace Corvane {
@@ -59,8 +60,7 @@ std::unique_ptr<Customer> CustomerManager::MakeCustomer(const Config::TimelineCu
   const int index = CustomerCountTick++;
   std::unique_ptr<Customer> customer;
   if (entry.GameCustomerType() == 1) {
-    app::WarnSeamUnfilled("SuperCustomer", "a super customer's entry makes an ordinary customer");
-    customer = std::make_unique<Customer>(index, LevelCollection, entry);
+    customer = std::make_unique<SuperCustomer>(index, LevelCollection, entry);
   } else {
     customer = std::make_unique<Customer>(index, LevelCollection, entry);
   }
@@ -227,8 +227,7 @@ FoodOrderMatch CustomerManager::GetMatchOrderByFoodId(int foodId) {
     if (slot < 0 || c->State != CustomerStateEnum::E_WaitFinishing || !(c->CurrentProcess > 0)) continue;
     // Least patience left first; on a tie the first on the floor.
     if (best.customer && !(c->CurrentProcess < bestProcess)) continue;
-    engine::GameObject* node = bubble->GetFoodNodeByIndex(slot);
-    best = {c.get(), slot, node ? node->transform() : nullptr};
+    best = {c.get(), slot, bubble->GetFoodNodeByIndex(slot)};
     bestProcess = c->CurrentProcess;
   }
   return best;

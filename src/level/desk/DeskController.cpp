@@ -13,6 +13,7 @@
 #include "app/GameEvents.h"
 #include "app/Seam.h"
 #include "app/Singleton.h"
+#include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -159,7 +160,7 @@ void DeskController::InitSeats() {
     if (seat->ChildCount() > 0 || !bubble) continue;
     engine::GameObject* frame = engine::Layout::Build(*bubble, seat->gameObject());
     if (!frame) continue;
-    frame->GetOrAddComponent<OrderFrameController>();  // PENDING-BUBBLE: PreloadOrderFood(level)
+    frame->GetOrAddComponent<OrderFrameController>()->PreloadOrderFood(LevelCollection);
     frame->SetActive(false);
   }
   if (LevelCollection->IsSuperCustomerComeOutLevel() || LevelCollection->ShouldProduceSuperCustomer) {
@@ -308,8 +309,8 @@ void DeskController::InitDecoration() {
       switch (type) {
         case 1: open = open && FoodHelper::CheckFoodUnlock(*LevelCollection, value); break;
         case 2: open = open && !FoodHelper::CheckFoodUnlock(*LevelCollection, value); break;
-        case 3: open = open && CheckAreaUnlockForDecoration(value); break;
-        case 4: open = open && !CheckAreaUnlockForDecoration(value); break;
+        case 3: open = open && GameHelper::CheckAreaUnlockForDecoration(*LevelCollection, value); break;
+        case 4: open = open && !GameHelper::CheckAreaUnlockForDecoration(*LevelCollection, value); break;
         default: break;
       }
     }
@@ -331,22 +332,6 @@ void DeskController::InitDecoration() {
     for (int k = 0; k <= GameCommonConst::C_MaxUpgradeLevel; ++k)
       if (engine::Transform* level = node->Find("Level" + std::to_string(k))) level->gameObject()->SetActive(k == n);
   }
-}
-
-bool DeskController::CheckAreaUnlockForDecoration(int areaId) const {
-  const auto& cooks = LevelCollection->MapConfigSet.CookRegionConfigs;
-  if (cooks)
-    for (const auto& row : *cooks)
-      if (row && row->AreaId() == areaId)
-        return std::any_of(row->IngredientsList.begin(), row->IngredientsList.end(),
-                           [&](int food) { return FoodHelper::CheckFoodUnlock(*LevelCollection, food); });
-  const auto& foods = LevelCollection->MapConfigSet.FoodRegionConfigs;
-  if (foods)
-    for (const auto& row : *foods)
-      if (row && row->AreaId() == areaId) return FoodHelper::CheckFoodUnlock(*LevelCollection, row->SupplyMaterial());
-  auto level = LevelCollection->AreaLevels.find(areaId);
-  return GameHelper::CheckRegionUnlockByAreaId(*LevelCollection, areaId,
-                                               level == LevelCollection->AreaLevels.end() ? 0 : level->second);
 }
 
 // ---- the frame, pause and resets ----
@@ -684,7 +669,7 @@ bool DeskController::ProvideFoodToCustomer(int foodId, BaseComponent* part) {
   if (!match.customer || !allowed) return false;
   customers->ReserveOrderSlot(match);
 
-  engine::GameObject* copy = GenerateFlyFoodNode(foodId, transform()->Position());
+  engine::GameObject* copy = FoodHelper::GenerateFlyFoodNodeFromPool(*LevelCollection, foodId, transform()->Position());
   if (copy) {
     copy->SetActive(true);
     copy->transform()->SetPosition(part->GetFlyTransform() ? part->GetFlyTransform()->Position()
@@ -699,8 +684,6 @@ bool DeskController::ProvideFoodToCustomer(int foodId, BaseComponent* part) {
   // mid-flight (or a missing copy) still delivers the food and lands.
   Flight flight;
   flight.id = ++nextFlightId_;
-  flight.customer = match.customer;
-  flight.slot = match.slot;
   flight.foodId = foodId;
   flight.copy = copy;
   flight.match = match;
@@ -729,9 +712,8 @@ void DeskController::LandFlight(int id) {
   ++FlyFoodLanded;
   if (flight.move.Alive()) flight.move.Kill(false);
   if (engine::GameObject* c = flight.copy.Get()) c->SetActive(false);
-  // A customer gone meanwhile receives nothing; one that stopped waiting
-  // ignores the food itself.
-  if (!flight.customer.Get()) return;
+  // The customer manager hands the food only to a customer still there; one
+  // that stopped waiting ignores it itself.
   if (LevelCollection && LevelCollection->CustomerMgr)
     LevelCollection->CustomerMgr->ProvideFoodToMatch(flight.match, flight.foodId);
 }
@@ -750,24 +732,129 @@ bool DeskController::IfHasFoodFlying() {
   return FlyFoodLaunched != FlyFoodLanded;
 }
 
-engine::GameObject* DeskController::GenerateFlyFoodNode(int foodId, engine::Vector3 worldPosition) {
-  auto food = LevelCollection ? LevelCollection->MapConfigSet.GetFoodConfigByFoodId(foodId) : nullptr;
-  if (!food) {
-    DeskLog::Error("[desk] no food row {0} for a flying copy", foodId);
+// ---- the idle hint's search ----
+
+int DeskController::GetFoodSortOrderForIdleGuide(const Config::FoodConfig& food) {
+  return FoodHelper::CheckIsOrderFood(food) ? 99 : 98;
+}
+
+// Formula rows read as having "no ingredient list" when the list is empty:
+// the tables do not tell an absent list from an empty one.
+engine::Transform* DeskController::GetCanProduceFoodToCustomer(BaseComponent** guideComponent,
+                                                               Customer** orderCustomer) {
+  if (!LevelCollection) return nullptr;
+  MapConfigSet& set = LevelCollection->MapConfigSet;
+  const auto& formulas = set.FormulaConfigs();
+  auto formulaById = [&](int id) -> std::shared_ptr<Config::FormulaConfig> {
+    if (!formulas) return nullptr;
+    for (const auto& row : *formulas)
+      if (row && row->Id() == id) return row;
     return nullptr;
+  };
+  auto contains = [](const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); };
+
+  // Seats whose bubble shows and whose customer waits, least patient first.
+  std::vector<OrderFrameController*> waiting;
+  for (const DeskSeats::Seat& seat : SeatsMap.Seats()) {
+    if (!seat.occupied || !seat.node || seat.node->ChildCount() == 0) continue;
+    auto* bubble = seat.node->GetChild(0)->gameObject()->GetComponent<OrderFrameController>();
+    if (!bubble || !bubble->IsShow() || !bubble->Customer) continue;
+    if (bubble->Customer->State != CustomerStateEnum::E_WaitFinishing) continue;
+    waiting.push_back(bubble);
   }
-  engine::GameObject* copy = Manager<GameItemPool>::Instance()->GetFlyFoodClone(food->OrderPrefab());
-  if (!copy) {
-    DeskLog::Error("[desk] the pool has no flying copy \"{0}\" for food {1}", food->OrderPrefab(), foodId);
-    return nullptr;
+  std::stable_sort(waiting.begin(), waiting.end(), [](OrderFrameController* a, OrderFrameController* b) {
+    return a->Customer->CurrentProcess < b->Customer->CurrentProcess;
+  });
+
+  // A device's formula: phase 2 unless that row, its output row or a burnt
+  // output rules it out, then phase 1.
+  struct DeviceFormula {
+    std::shared_ptr<Config::FormulaConfig> formula;
+    bool phase2 = false;
+  };
+  auto deviceFormula = [&](CookComponent* device) -> DeviceFormula {
+    if (!device->CookRegionConfig) return {};
+    if (auto second = formulaById(device->CookRegionConfig->PhaseFormulaId2())) {
+      auto output = set.GetFoodConfigByFoodId(second->OutPut());
+      if (output && !FoodHelper::CheckIsFoodScorched(*output)) return {second, true};
+    }
+    return {formulaById(device->CookRegionConfig->PhaseFormulaId1()), false};
+  };
+
+  for (OrderFrameController* bubble : waiting) {
+    Corvane::Customer* customer = bubble->Customer;
+    std::vector<OrderFrameController::FoodConfigPtr> foods = bubble->GetCanProvideFoods();
+    foods.erase(std::remove(foods.begin(), foods.end(), nullptr), foods.end());
+    std::stable_sort(foods.begin(), foods.end(), [](const auto& a, const auto& b) {
+      return GetFoodSortOrderForIdleGuide(*a) < GetFoodSortOrderForIdleGuide(*b);
+    });
+    auto hit = [&](BaseComponent* part, bool named) -> engine::Transform* {
+      if (orderCustomer) *orderCustomer = customer;
+      if (named && guideComponent) *guideComponent = part;
+      return part->transform();
+    };
+
+    for (const auto& food : foods) {
+      const int foodId = food->Id();
+      if (FoodHelper::CheckIsOrderFood(*food)) {
+        for (CookComponent* device : CookComponents)
+          if (device->CurrentFoodConfig && device->CurrentFoodConfig->Id() == foodId && device->Precheck_OnBtnClick())
+            return hit(device, false);
+        continue;
+      }
+      for (PlateComponent* plate : PlateComponents)
+        if (plate->CurrentFoodId == foodId) return hit(plate, false);
+
+      auto formula = formulaById(food->FormulaId());
+      const bool hasList = formula && !formula->Ingredients().empty();
+
+      // A device whose output would go onto a plate.
+      for (CookComponent* device : CookComponents) {
+        if (!device->CurrentFoodConfig || !device->Precheck_OnBtnClick()) continue;
+        DeviceFormula cf = deviceFormula(device);
+        if (!cf.formula) continue;
+        const int output = cf.formula->OutPut();
+        const bool wanted = hasList ? contains(formula->Ingredients(), output) : output == foodId;
+        if (!wanted) continue;
+        if (std::any_of(PlateComponents.begin(), PlateComponents.end(),
+                        [&](PlateComponent* p) { return p->CanAddChildFood(output); }))
+          return hit(device, true);
+      }
+
+      // A device to tap, or a food spot that feeds it.
+      for (CookComponent* device : CookComponents) {
+        DeviceFormula cf = deviceFormula(device);
+        if (!cf.formula) continue;
+        const int output = cf.formula->OutPut();
+        const bool wanted = formula ? (!hasList || contains(formula->Ingredients(), output)) : output == foodId;
+        if (!wanted) continue;
+        const bool needsCurrent =
+            device->CurrentFoodConfig &&
+            (formula ? hasList && contains(formula->Ingredients(), device->CurrentFoodConfig->Id()) : output == foodId);
+        if (needsCurrent && device->Precheck_OnBtnClick()) return hit(device, true);
+        auto phase1 = cf.phase2 && device->CookRegionConfig ? formulaById(device->CookRegionConfig->PhaseFormulaId1())
+                                                            : nullptr;
+        for (FoodComponent* spot : FoodComponents) {
+          if (!spot->FoodConfig) continue;
+          const int spotFood = spot->FoodConfig->Id();
+          const bool feeds = contains(cf.formula->Ingredients(), spotFood) ||
+                             (phase1 && contains(phase1->Ingredients(), spotFood));
+          if (feeds && spot->Precheck_OnBtnClick()) return hit(spot, true);
+        }
+      }
+    }
   }
-  copy->transform()->SetPosition(worldPosition);
-  return copy;
+  return nullptr;
 }
 
 // ---- throwing ----
 
 void DeskController::ThrowFood(engine::Transform* node, int foodId, std::function<void()> callback) {
+  const int failType = LevelFailType(LevelCollection);
+  if (failType != static_cast<int>(GameFailedTypeEnum::E_Drop) && failType != static_cast<int>(GameFailedTypeEnum::E_All))
+    // The throw guide's group and the running guide action live with the
+    // in-level guide manager.
+    app::WarnSeamUnfilled("GameGuideManager::ThrowFoodGuideGroupId", "the throw guide's state is not recorded");
   auto& info = Manager<GameBIManager>::Instance()->LevelInfo;
   info.set_food_throw(info.food_throw() + 1);
   AudioManager::PlaySound("sfx_trash");
@@ -784,7 +871,8 @@ void DeskController::ThrowFood(engine::Transform* node, int foodId, std::functio
     copy = engine::Instantiate(node->gameObject(), DustbinTS->gameObject());
     own = copy != nullptr;
   } else {
-    copy = GenerateFlyFoodNode(foodId, DustbinTS->Position());
+    copy = LevelCollection ? FoodHelper::GenerateFlyFoodNodeFromPool(*LevelCollection, foodId, DustbinTS->Position())
+                           : nullptr;
     if (copy) {
       copy->transform()->SetPosition(DustbinTS->Position());
       copy->transform()->SetLocalScale({1, 1, 1});

@@ -181,11 +181,6 @@ class DeskController : public engine::Behaviour {
 
  private:
   void OnDestroy() override;
-  // A hidden flying copy of the food from the level's pool, placed at `worldPosition`; null when the pool has none.
-  engine::GameObject* GenerateFlyFoodNode(int foodId, engine::Vector3 worldPosition);
-  // An area is open for the decorations: a device with some unlocked
-  // ingredient, a spot whose food is unlocked, else the area's opening rule.
-  bool CheckAreaUnlockForDecoration(int areaId) const;
   void InitResponseAreas();
   void InitFood();
   void InitPlate();
@@ -201,8 +196,6 @@ class DeskController : public engine::Behaviour {
   // A served food on its way to its customer's order slot.
   struct Flight {
     int id = 0;
-    engine::Ref<Customer> customer;
-    int slot = -1;
     int foodId = 0;
     engine::Ref<engine::GameObject> copy;
     engine::Tween move;
