@@ -110,8 +110,9 @@ std::string AvatarConfig::RandomGetName(const std::vector<std::string>& blackLis
   }
   std::vector<std::string> onFloor;
   if (level && level->CustomerMgr) onFloor = level->CustomerMgr->GetShowedAvatarNames();
-  return ChooseName(blackList, eventType, onFloor, level ? &level->ShapeShiftingCustomers : nullptr,
-                    customer ? customer->CustomerIndex : -1);
+  // Only a customer has an index that can be marked as a guest.
+  return ChooseName(blackList, eventType, onFloor, level && customer ? &level->ShapeShiftingCustomers : nullptr,
+                    customer ? customer->CustomerIndex : 0);
 }
 
 std::string AvatarConfig::ChooseName(const std::vector<std::string>& blackList, const std::string& eventType,

@@ -97,7 +97,14 @@ bool CharacterAnimationController::IsPlaying(const std::string& animationName) c
 
 bool CharacterAnimationController::CallWhenComplete(const std::string& animationName, Callback callback) {
   if (!IsPlaying(animationName)) return false;
-  currAction = std::move(callback);
+  if (currAction && callback) {
+    currAction = [first = std::move(currAction), then = std::move(callback)] {
+      first();
+      then();
+    };
+  } else if (callback) {
+    currAction = std::move(callback);
+  }
   return true;
 }
 

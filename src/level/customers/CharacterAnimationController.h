@@ -60,8 +60,9 @@ class CharacterAnimationController : public engine::Behaviour {
   // The animation last started has that name and has not ended (a looping
   // one never ends): a completion notice for it is still to come.
   bool IsPlaying(const std::string& animationName) const;
-  // When IsPlaying(animationName): the callback becomes the completion
-  // callback of that run, and true; otherwise nothing changes, and false.
+  // When IsPlaying(animationName): the callback runs at the end of that run
+  // (after the completion callback it already has), and true; otherwise
+  // nothing changes, and false.
   bool CallWhenComplete(const std::string& animationName, Callback callback);
   // Runs the callback after `seconds` (0: in the next frame), like a timed Play.
   void QueueDelayAction(float seconds, Callback callback);

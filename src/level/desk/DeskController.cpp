@@ -113,14 +113,10 @@ void DeskController::Init(Corvane::LevelCollection* levelCollection) {
 
   InitSeats();
   Entrances.clear();
-  for (int i = 1; i <= GameCommonConst::C_EntranceCount; ++i) {
-    engine::Transform* entrance = FindNode("NPC/Entrance" + std::to_string(i));
-    if (!entrance) {
-      DeskLog::Error("[desk] the desk has no \"NPC/Entrance{0}\" node; customers walk in from the seat", i);
-      continue;
-    }
-    Entrances.push_back(entrance);
-  }
+  for (int i = 1; i <= GameCommonConst::C_EntranceCount; ++i)
+    if (engine::Transform* entrance = FindNode("NPC/Entrance" + std::to_string(i))) Entrances.push_back(entrance);
+  if (static_cast<int>(Entrances.size()) < GameCommonConst::C_EntranceCount)
+    DeskLog::Error("[desk] the desk lacks an \"NPC/Entrance\" node; customers walk from the one there is or stand");
   AdjustEntrance();
 
   NPCsNode = FindNode("NPC");
@@ -149,10 +145,11 @@ void DeskController::InitSeats() {
   SeatsMap.Clear();
   SeatMiddle = nullptr;
   GameItemPool::Template bubble = Manager<GameItemPool>::Instance()->LoadResource("UI/Common/OrderFrame");
+  std::string missing;
   for (int i = 1; i <= GameCommonConst::C_SeatCount; ++i) {
     engine::Transform* seat = FindNode("NPC/Seat" + std::to_string(i));
     if (!seat) {
-      DeskLog::Error("[desk] the desk has no \"NPC/Seat{0}\" node; one seat fewer", i);
+      missing += (missing.empty() ? "" : ", ") + std::to_string(i);
       continue;
     }
     SeatsMap.Add(seat->gameObject()->Name(), seat);
@@ -163,8 +160,16 @@ void DeskController::InitSeats() {
     frame->GetOrAddComponent<OrderFrameController>()->PreloadOrderFood(LevelCollection);
     frame->SetActive(false);
   }
-  if (LevelCollection->IsSuperCustomerComeOutLevel() || LevelCollection->ShouldProduceSuperCustomer) {
+  if (!missing.empty()) DeskLog::Error("[desk] the desk lacks the seats \"NPC/Seat\" {0}; nobody sits there", missing);
+  // A level has a super customer when its schedule names one (the ghost's
+  // sub-level and the generated levels of the events).
+  const auto& timeline = LevelCollection->TimelineConfig;
+  const bool superCustomer =
+      timeline && std::any_of(timeline->Infos().begin(), timeline->Infos().end(),
+                              [](const Config::TimelineCustomerInfo& e) { return e.GameCustomerType() == 1; });
+  if (superCustomer) {
     SeatMiddle = FindNode("NPC/SeatMiddle");
+    if (!SeatMiddle) DeskLog::Error("[desk] the desk has no \"NPC/SeatMiddle\" node; the super customer takes a seat");
     // The event's own bubble comes with the super customer's event.
     app::WarnSeamUnfilled("DeskController::SeatMiddle bubble", "the middle seat gets no event bubble");
   }
@@ -754,11 +759,16 @@ engine::Transform* DeskController::GetCanProduceFoodToCustomer(BaseComponent** g
   auto contains = [](const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); };
 
   // Seats whose bubble shows and whose customer waits, least patient first.
+  // A bubble keeps its last customer after it left: only customers still on
+  // the floor are read.
+  const std::vector<Corvane::Customer*> onFloor =
+      LevelCollection->CustomerMgr ? LevelCollection->CustomerMgr->GetCustomersOnFloor() : std::vector<Corvane::Customer*>{};
   std::vector<OrderFrameController*> waiting;
   for (const DeskSeats::Seat& seat : SeatsMap.Seats()) {
     if (!seat.occupied || !seat.node || seat.node->ChildCount() == 0) continue;
     auto* bubble = seat.node->GetChild(0)->gameObject()->GetComponent<OrderFrameController>();
     if (!bubble || !bubble->IsShow() || !bubble->Customer) continue;
+    if (std::find(onFloor.begin(), onFloor.end(), bubble->Customer) == onFloor.end()) continue;
     if (bubble->Customer->State != CustomerStateEnum::E_WaitFinishing) continue;
     waiting.push_back(bubble);
   }

@@ -207,7 +207,7 @@ bool GameHelper::CheckIfCanUseBoostWhenFailed(const LevelCollection& level) {
 }
 
 int GameHelper::GetLevelEnterTime(int levelId) {
-  auto* save = Save("GetLevelEnterTime");
+  auto* save = StorageManager::LoadedStorage<StorageCook>();
   if (!save) return 0;
   std::shared_ptr<CorvaneKit::Storage::StorageCookUpgradeData> data;
   if (!save->UpgradeData->MapUpgradeData.TryGetValue(std::to_string(levelId / 1000), data) || !data) return 0;

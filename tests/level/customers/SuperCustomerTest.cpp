@@ -88,7 +88,12 @@ class SuperCustomerTest : public BubbleTest {
     customer.ProvideFood(customer.TimelineInfo.Foods()[static_cast<size_t>(slot)], slot, false);
   }
 
-  static std::unique_ptr<Avatar> FigureWithoutCopy() {
+  // The ghost's figure: a pooled copy without the ghost's actions, so every
+  // action only calls back from the frame step.
+  static std::unique_ptr<Avatar> GhostFigure() {
+    GameObject* copy = GameObject::Create("ghost(Clone)");
+    copy->SetActive(false);
+    GameItemPool::Instance()->AvatarCloneMap[SuperCustomer::kAvatarName].push_back(copy);
     return std::make_unique<Avatar>(nullptr, nullptr, nullptr, SuperCustomer::kAvatarName, 100.0f,
                                     Customer::CustomerType::SuperCustomer, std::string());
   }
@@ -236,7 +241,7 @@ TEST_F(SuperCustomerTest, TheComboPositionMovesOutwardsAndStaysPutAtTheMiddle) {
 TEST_F(SuperCustomerTest, CombosThreeSevenAndElevenPlayTheHappyActionOnce) {
   SuperOrderFrameController* bubble = MakeSuperBubble();
   auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(6)));
-  ghost->Avatar = FigureWithoutCopy();
+  ghost->Avatar = GhostFigure();
   for (int combo : {1, 2, 4, 5, 6, 8}) {
     ghost->AddComboEffect(combo);
     EXPECT_FALSE(ghost->IsComboHappyPlaying()) << combo;
@@ -254,7 +259,7 @@ TEST_F(SuperCustomerTest, CombosThreeSevenAndElevenPlayTheHappyActionOnce) {
 TEST_F(SuperCustomerTest, TheLastDishLandingDuringAComboActionStillFinishesTheOrder) {
   SuperOrderFrameController* bubble = MakeSuperBubble();
   auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(2)));
-  ghost->Avatar = FigureWithoutCopy();
+  ghost->Avatar = GhostFigure();
   bubble->Show();
   Serve(*ghost, 0);
   ghost->AddComboEffect(3);
@@ -298,10 +303,13 @@ TEST_F(SuperCustomerTest, AGhostServedInFullRaisesOneFinishAndLeaves) {
   }
   EXPECT_EQ(recorder->served.size(), 13u);
   EXPECT_EQ(recorder->finished.size(), 1u);
-  // No figure: the celebration ends at once.
-  EXPECT_EQ(ghost->State, CustomerStateEnum::E_ReadyWalkOut);
   Step(3, kTenth);
   EXPECT_FALSE(bubble->IsShow());
+  // The celebration lasts the happy action's 2 seconds, then the ghost leaves.
+  EXPECT_EQ(ghost->State, CustomerStateEnum::E_WaitFinishing);
+  Step(20, kTenth);
+  EXPECT_EQ(ghost->State, CustomerStateEnum::E_ReadyWalkOut);
+  EXPECT_EQ(recorder->finished.size(), 1u);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(DeskControllerTest, DecorationsFollowOpeningUpgradeAndTheNoBurnBoost) {
 
 class ThrowFoodTest : public DeskControllerTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(ThrowFoodTest, AThrownCopyShrinksAtTheBinAndTheCallbackRunsAtTheEnd) {
+TEST_P(ThrowFoodTest, AThrownCopyShrinksAtTheBinAndIsGoneWhenTheCallbackRuns) {
   Build();
   level->MapId = GetParam();
   auto* food = engine::GameObject::Create("Burnt", deskGo);
@@ -145,16 +145,29 @@ TEST_P(ThrowFoodTest, AThrownCopyShrinksAtTheBinAndTheCallbackRunsAtTheEnd) {
   desk->ThrowFood(food->transform(), 0, [&] { ++done; });
   engine::Transform* bin = desk->DustbinTS;
   ASSERT_EQ(bin->ChildCount(), 1);
-  engine::Transform* copy = bin->GetChild(0);
-  EXPECT_FLOAT_EQ(copy->LocalScale().x, GetParam() == 4 ? 0.4f : 0.6f);
-  EXPECT_TRUE(copy->gameObject()->ActiveSelf());
+  engine::Ref<engine::GameObject> copy(bin->GetChild(0)->gameObject());
+  EXPECT_FLOAT_EQ(copy->transform()->LocalScale().x, GetParam() == 4 ? 0.4f : 0.6f);
+  EXPECT_TRUE(copy->ActiveSelf());
   Step(3, 0.1);
   EXPECT_EQ(done, 0);
+  EXPECT_LT(copy->transform()->LocalScale().x, GetParam() == 4 ? 0.4f : 0.6f);
   Step(2, 0.1);
   EXPECT_EQ(done, 1);
-  EXPECT_FALSE(copy->gameObject()->ActiveSelf());
-  EXPECT_FLOAT_EQ(copy->LocalScale().x, 1.f);
+  // The copy was the throw's own: it does not pile up under the bin.
+  EXPECT_EQ(copy.Get(), nullptr);
+  EXPECT_EQ(bin->ChildCount(), 0);
   EXPECT_TRUE(food->ActiveSelf());  // the original stays where it was
+}
+
+TEST_F(DeskControllerTest, ManyThrowsLeaveNoCopiesBehindAndACopyTakenAwayStillCallsBack) {
+  Build();
+  auto* food = engine::GameObject::Create("Burnt", deskGo);
+  int done = 0;
+  for (int i = 0; i < 5; ++i) desk->ThrowFood(food->transform(), 0, [&] { ++done; });
+  engine::DestroyImmediate(desk->DustbinTS->GetChild(0)->gameObject());
+  Step(6, 0.1);
+  EXPECT_EQ(done, 5);
+  EXPECT_EQ(desk->DustbinTS->ChildCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, ThrowFoodTest, ::testing::Values(1, 4));
