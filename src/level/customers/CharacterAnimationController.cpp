@@ -188,6 +188,13 @@ void CharacterAnimationController::ClearActions() {
   theTweener = {};
   trackEntry = nullptr;
   aniName.clear();
+  // The driver's track shows nothing until the next Play: the layout's own
+  // first animation on track 0 shows through.
+  engine::SkeletonFigure* figure = skeletonGraphic.Get();
+  if (figure && figure->Tracks() && figure->Tracks()->OnTrack(kTrack)) {
+    figure->Tracks()->StopTrack(kTrack);
+    figure->AdvanceNow(0);
+  }
 }
 
 int CharacterAnimationController::Claim() {

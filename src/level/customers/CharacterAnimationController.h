@@ -70,8 +70,8 @@ class CharacterAnimationController : public engine::Behaviour {
   const std::string& AniName() const { return aniName; }
 
   // Drops the completion callback, every timed callback and the walk (the
-  // node goes back to its place among its siblings), and forgets the
-  // animation last started.
+  // node goes back to its place among its siblings), and stops the animation
+  // last started.
   void ClearActions();
   // A new user of the copy: ClearActions, and a token that stays the owner's
   // until the next claim.

@@ -171,6 +171,7 @@ TEST_F(CharacterAnimationControllerTest, AClaimedCopyKeepsNoCallbackOrWalkOfItsE
   EXPECT_NE(token, first);
   EXPECT_EQ(driver->Owner(), token);
   EXPECT_EQ(driver->AniName(), "");
+  EXPECT_EQ(figure->GetComponent<engine::SkeletonFigure>()->Tracks()->OnTrack(1), nullptr) << "no stale animation";
   EXPECT_FALSE(driver->IsWalking());
   EXPECT_EQ(figure->transform()->GetSiblingIndex(), 1);
   const float x = figure->transform()->LocalPosition().x;
