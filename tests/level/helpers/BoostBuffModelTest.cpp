@@ -96,5 +96,25 @@ TEST_F(BoostBuffModelTest, ChosenBoostsAndClearsRemoveBuffsWithoutCallbacks) {
   EXPECT_TRUE(ended.empty());
 }
 
+TEST_F(BoostBuffModelTest, ACallbackMayChangeTheBuffsWhileTheyEnd) {
+  buffs().CreateBoostBuff(kSuperCook, 1);
+  buffs().CreateBoostBuff(kDouble, 1);
+  buffs().CreateBoostBuff(kCombo, 1);
+  // The first to end clears the rest and starts a fresh buff of its own type.
+  buffs().GetBuff(BoostTypeEnum::E_SupperCook)->finishCallBack = [this] {
+    ended.push_back("super");
+    buffs().ClearBuffs();
+    buffs().CreateBoostBuff(kSuperCook, 5);
+  };
+  OnEnd(BoostTypeEnum::E_DoubleProfit, "double");
+  OnEnd(BoostTypeEnum::E_AddComboTime, "combo");
+  buffs().BuffsBeginning();
+  buffs().Tick(1);
+  EXPECT_EQ(ended, (std::vector<std::string>{"super"})) << "cleared buffs end without their callbacks";
+  ASSERT_TRUE(buffs().HasBoostBuff(BoostTypeEnum::E_SupperCook));
+  EXPECT_FALSE(buffs().GetBuff(BoostTypeEnum::E_SupperCook)->isStart) << "a buff made in a callback waits for its start";
+  EXPECT_EQ(buffs().Buffs().size(), 1u);
+}
+
 }  // namespace
 }  // namespace leveltest
