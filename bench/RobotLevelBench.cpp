@@ -1,6 +1,7 @@
 // One whole sample level (1011, 90 s of level time at 60 frames a second)
 // played headless by the auto-play robot on the real customers, desk, HUD and
-// level driver, nothing drawn: processor time per level and per frame. The
+// level driver, nothing drawn: processor time per level (with its build) and
+// per frame (without it). The
 // floor is the same number of engine frames of an empty world, in the same
 // run. The set-up of each level (configuration, save, pool) is not timed.
 #include <benchmark/benchmark.h>
@@ -69,6 +70,7 @@ double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 
 void BM_RobotPlaysALevel(benchmark::State& state) {
   double cpu = 0;
+  double build = 0;
   int64_t frames = 0;
   int ended = 0;
   for (auto _ : state) {
@@ -82,6 +84,7 @@ void BM_RobotPlaysALevel(benchmark::State& state) {
     const double start = CpuSeconds();
     game->Enter({SceneType::Game, p});
     engine::World::Step(kFrame);
+    build += CpuSeconds() - start;
     for (int frame = 0; frame < 20 * 60 * 60 && !autoplay->Ended(); ++frame) {
       engine::World::Step(kFrame);
       game->Update(static_cast<float>(kFrame));
@@ -100,7 +103,8 @@ void BM_RobotPlaysALevel(benchmark::State& state) {
   }
   const double levels = static_cast<double>(state.iterations());
   state.counters["cpu_ms_per_level"] = cpu / levels * 1e3;
-  state.counters["cpu_us_per_frame"] = frames > 0 ? cpu / static_cast<double>(frames) * 1e6 : 0;
+  state.counters["cpu_ms_building"] = build / levels * 1e3;
+  state.counters["cpu_us_per_frame"] = frames > 0 ? (cpu - build) / static_cast<double>(frames) * 1e6 : 0;
   state.counters["frames_per_level"] = static_cast<double>(frames) / levels;
   state.counters["levels_ended"] = ended / levels;
 }
