@@ -1,9 +1,9 @@
 // One whole sample level (1011, 90 s of level time at 60 frames a second)
 // played headless by the auto-play robot on the real customers, desk, HUD and
 // level driver, nothing drawn: processor time per level (with its build) and
-// per frame (without it). The
-// floor is the same number of engine frames of an empty world, in the same
-// run. The set-up of each level (configuration, save, pool) is not timed.
+// per frame (without it). The floor is the same number of engine frames of an
+// empty world, in the same run. The set-up of each level (configuration, save,
+// pool) is not timed.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
