@@ -101,7 +101,10 @@ Customer::Customer(int index, Corvane::LevelCollection* level, const Config::Tim
       }
 }
 
-Customer::~Customer() = default;
+Customer::~Customer() {
+  if (OrderFrameController* bubble = bubble_.Get())
+    if (bubble->Customer == this) bubble->Customer = nullptr;
+}
 
 float Customer::PatienceOfIndex(const Config::CopyConfig& copy, int index) {
   const auto& patience = copy.PatientTime();
@@ -375,6 +378,7 @@ void Customer::InitAvatarAndOrder() {
   const bool flip = map && map->OrderFlipX();
   const float margin = map ? static_cast<float>(map->OrderMarginX()) : 0.0f;
   bubble->transform()->SetLocalPosition({flip ? -margin : margin, 0, 0});
+  bubble_ = OrderController;
   OrderController->Init(TimelineInfo, LevelCollection, this);
 }
 
@@ -418,8 +422,7 @@ void Customer::ProvideFood(int foodId, int slot, bool extra) {
     if (Avatar) {
       Avatar->StandWithEmotion(std::string(EmotionConst::C_Happy), celebrated);
     } else {
-      // Without a figure the celebration still lasts as long as the happy action.
-      CommonUtils::DelayedCall(GameCommonConst::C_CustomerHappyDuration, celebrated, false);
+      celebrated();  // no figure, no happy action to wait for
     }
   } else if (!assigned) {
     CheckAddPatientTime();
@@ -446,8 +449,8 @@ void Customer::CheckExtraProvideFood(int slot) {
 // ---- effects ----
 
 engine::Vector3 Customer::GetComboPosition() {
-  engine::Transform* slot = OrderController ? OrderController->LastPrivideFoodTs.Get() : nullptr;
-  if (slot) return slot->Position();
+  engine::GameObject* slot = OrderController ? OrderController->LastPrivideFoodTs.Get() : nullptr;
+  if (slot) return slot->transform()->Position();
   return GetPosition(false);
 }
 

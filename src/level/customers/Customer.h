@@ -144,6 +144,9 @@ class Customer {
   std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
 
  private:
+  // The seat's bubble while this customer set it up; it forgets the customer
+  // when the customer goes.
+  engine::Ref<OrderFrameController> bubble_;
   void RefreshEmotion();
   void RunOutOfPatience();
   void StartWalkOut();

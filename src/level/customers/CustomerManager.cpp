@@ -21,7 +21,7 @@
 #include "level/customers/Customer.h"
 #include "level/customers/OrderFrameController.h"
 #include "level/customers/SuperCustomer.h"
-#include "level/LevelEconomy.h"
+#include "level/helpers/GameHelper.h"
 
 namespace Corvane {
 namespace {
@@ -101,6 +101,8 @@ void CustomerManager::Tick(float dt) {
   // A celebration ending inside a tick asks for one more; this one covers it.
   if (InPauseAll || ticking_) return;
   ticking_ = true;
+  // Customers dropped before this frame; none of them is inside a call now.
+  retired_.clear();
 
   if (!PauseQueue) {
     if (CustomerWaitQueue.empty()) {
@@ -137,7 +139,9 @@ void CustomerManager::Tick(float dt) {
     // By index: a customer's tick may end the level, and a reset then empties the list.
     for (size_t i = 0; i < CustomerBornList.size(); ++i) CustomerBornList[i]->Tick(dt);
     for (size_t i = CustomerBornList.size(); i-- > 0;) {
-      if (CustomerBornList[i]->State != CustomerStateEnum::E_WalkOuting) continue;
+      // A customer whose walk ended at once (a figure without a copy) is at the exit already.
+      const CustomerStateEnum state = CustomerBornList[i]->State;
+      if (state != CustomerStateEnum::E_WalkOuting && state != CustomerStateEnum::E_Exit) continue;
       CustomerWasteList.push_back(std::move(CustomerBornList[i]));
       CustomerBornList.erase(CustomerBornList.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -145,11 +149,14 @@ void CustomerManager::Tick(float dt) {
   }
 
   for (size_t i = CustomerWasteList.size(); i-- > 0;)
-    if (CustomerWasteList[i]->State == CustomerStateEnum::E_Exit)
+    if (CustomerWasteList[i]->State == CustomerStateEnum::E_Exit) {
+      // Kept until the next frame: the drop may come from a call of that very
+      // customer (a finished order's celebration asks for a tick).
+      retired_.push_back(std::move(CustomerWasteList[i]));
       CustomerWasteList.erase(CustomerWasteList.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 
   ticking_ = false;
-  retired_.clear();
 }
 
 void CustomerManager::ForceProduceCustomer(int count) {
@@ -227,7 +234,8 @@ FoodOrderMatch CustomerManager::GetMatchOrderByFoodId(int foodId) {
     if (slot < 0 || c->State != CustomerStateEnum::E_WaitFinishing || !(c->CurrentProcess > 0)) continue;
     // Least patience left first; on a tie the first on the floor.
     if (best.customer && !(c->CurrentProcess < bestProcess)) continue;
-    best = {c.get(), slot, bubble->GetFoodNodeByIndex(slot)};
+    engine::GameObject* node = bubble->GetFoodNodeByIndex(slot);
+    best = {c.get(), slot, node ? node->transform() : nullptr};
     bestProcess = c->CurrentProcess;
   }
   return best;
@@ -319,7 +327,7 @@ bool CustomerManager::UseBigFood() {
 void CustomerManager::AutomaticSmallFood() {
   if (!LevelCollection || static_cast<int>(LevelCollection->ActivityType) == kRogueLikeActivity) return;
   if (!SmallFoodHelper::AutomaticGetSmallFoodSwitch || CustomerBornList.empty()) return;
-  if (LevelEconomy::BoostCount(static_cast<int>(BoostTypeEnum::E_SmallFood)) <= 0) return;
+  if (GameHelper::GetBoostCount(BoostTypeEnum::E_SmallFood) <= 0) return;
   const float threshold = static_cast<float>(LevelCollection->AutomaticGetSmallFoodPatientThreshold()) / 100.0f;
   for (auto& c : CustomerBornList) {
     if (c->GetCustomerType() != Customer::CustomerType::Normal || !c->Avatar || !Free(*c)) continue;
@@ -359,14 +367,13 @@ std::vector<Customer*> CustomerManager::GetWaitingCustomers() const {
 // ---- restart and leave ----
 
 void CustomerManager::Retire() {
-  // Customers are kept until the running tick is over, so it never walks a dead one.
+  // Customers are kept until the next frame, so no running call meets a dead one.
   for (auto* list : {&CustomerWasteList, &CustomerBornList})
     for (auto& c : *list) retired_.push_back(std::move(c));
   for (auto& c : CustomerWaitQueue) retired_.push_back(std::move(c));
   CustomerWasteList.clear();
   CustomerBornList.clear();
   CustomerWaitQueue.clear();
-  if (!ticking_) retired_.clear();
 }
 
 void CustomerManager::ResetByGame() {

@@ -88,7 +88,7 @@ class CustomerManager : public ICustomerManager {
 
   int _createdCustomerCount = 0;
   bool ticking_ = false;
-  // Customers taken off the lists during a tick, destroyed when it ends.
+  // Customers taken off the lists, destroyed at the start of the next tick.
   std::vector<std::unique_ptr<Customer>> retired_;
   // Expires with the manager; the food boost callbacks check it.
   std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);

@@ -183,8 +183,14 @@ TEST_F(CustomerManagerTest, AFoodGoesToTheLeastPatientCustomerThatCanTakeIt) {
   floor[0]->OrderController->gameObject()->SetActive(false);
   EXPECT_EQ(manager.GetMatchOrderByFoodId(7).customer, nullptr);
 
+  // Without a figure the celebration ends at once and its tick walks the
+  // customer out (the first one shows its hidden bubble again on that tick).
   manager.ProvideFoodToMatch(match, 7);
-  EXPECT_THAT(bus.Take(), ElementsAre("Robot_ProvideFood 7", "ProvideFood 7", "OrderFinish"));
+  EXPECT_THAT(bus.Take(), ElementsAre("Robot_ProvideFood 7", "ProvideFood 7", "OrderFinish", "Robot_CustomerOrder",
+                                      "Robot_CustomerLeave"));
+  EXPECT_EQ(manager.GetCustomerCountOnScreen(), 3);
+  manager.ProvideFoodToMatch(match, 7);  // dropped: reaches nobody
+  EXPECT_THAT(bus.Take(), IsEmpty());
 }
 
 TEST_F(CustomerManagerTest, EqualPatienceGoesToTheFirstOnTheFloor) {

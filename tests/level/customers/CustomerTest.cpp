@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "level/customers/Avatar.h"
 #include "level/customers/CustomerTestSupport.h"
 
 namespace Corvane::testing_customers {
@@ -197,6 +198,9 @@ TEST_F(CustomerTest, AFoodForACustomerNotWaitingAtItsSeatIsIgnored) {
 
 TEST_F(CustomerTest, TwoFoodsLandingWithinTheCelebrationFinishTheOrderOnce) {
   auto customer = Waiting({1, 2}, 0.75f);
+  // A figure without a pooled copy: its happy action still lasts 2 s.
+  customer->Avatar = std::make_unique<Avatar>(nullptr, nullptr, nullptr, "japanwomen", 100.0f,
+                                              Customer::CustomerType::Normal, std::string());
   customer->OrderController->AssignSlot(0);
   customer->OrderController->AssignSlot(1);
   customer->ProvideFood(1, 0, false);
