@@ -131,12 +131,13 @@ class BubbleTest : public testsupport::WorldTest {
 
   static bool Shown(const GameObject* node) { return node && node->ActiveSelf(); }
   static bool Shown(const engine::Image* image) { return image && image->gameObject()->ActiveSelf(); }
+  static GameObject* Node(const OrderFrameController* bubble, int slot) { return bubble->GetFoodNodeByIndex(slot); }
   static bool Checked(const OrderFrameController* bubble, int slot) {
-    GameObject* mark = bubble->GetFoodNodeByIndex(slot)->Find("Checked");
+    GameObject* mark = Node(bubble, slot)->Find("Checked");
     return mark && mark->ActiveSelf();
   }
   static bool SlotShown(const OrderFrameController* bubble, int slot) {
-    return Shown(bubble->GetFoodNodeByIndex(slot));
+    return Shown(Node(bubble, slot));
   }
 
   std::shared_ptr<testsupport::CapturingLogHandler> log;

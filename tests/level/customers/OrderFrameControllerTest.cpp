@@ -28,7 +28,7 @@ TEST_F(OrderFrameControllerTest, InitSetsUpOneSlotPerFoodAndLeavesTheBubbleHidde
   // Two burgers take two different copies of the same picture.
   EXPECT_NE(bubble->GetFoodNodeByIndex(0), bubble->GetFoodNodeByIndex(2));
   for (int slot = 0; slot < 3; ++slot) {
-    GameObject* node = bubble->GetFoodNodeByIndex(slot);
+    GameObject* node = Node(bubble, slot);
     EXPECT_TRUE(node->ActiveSelf()) << slot;
     for (const auto& child : node->Children()) EXPECT_EQ(child->ActiveSelf(), child->Name() != "Checked") << slot;
   }
@@ -70,7 +70,7 @@ TEST_F(OrderFrameControllerTest, TheFoodSearchTakesTheFirstShownUnservedUnassign
   bubble->CheckAndAddFoodToFreezed(1);
   EXPECT_EQ(bubble->GetFoodIndex(kBurger), -1);
   EXPECT_EQ(bubble->GetFoodIndex(kHotdog), -1);  // not in the order
-  bubble->GetFoodNodeByIndex(2)->SetActive(false);
+  Node(bubble, 2)->SetActive(false);
   EXPECT_EQ(bubble->GetFoodIndex(kCola), -1);  // hidden slots are skipped
 
   // The partner check ignores assignment but not the food, serving or showing.
@@ -114,7 +114,7 @@ TEST_F(OrderFrameControllerTest, AServedFoodShowsItsMarkFor08SecondsThenTheBubbl
   bubble->ProvideFood(kBurger, 0, false);
   EXPECT_TRUE(Checked(bubble, 0));
   EXPECT_EQ(bubble->LastPrivideFoodTs.Get(), bubble->GetFoodNodeByIndex(0));
-  for (const auto& child : bubble->GetFoodNodeByIndex(0)->Children())
+  for (const auto& child : Node(bubble, 0)->Children())
     EXPECT_EQ(child->ActiveSelf(), child->Name() == "Checked");
   EXPECT_EQ(bubble->GetCurrentShowFoodsCount(), 0);  // served slots do not count as shown
 

@@ -13,6 +13,7 @@
 #include "level/core/LevelSeams.h"
 #include "level/customers/Avatar.h"
 #include "level/customers/SuperCustomer.h"
+#include "level/desk/DeskController.h"
 
 namespace bubbletest {
 namespace {
@@ -296,6 +297,7 @@ TEST_F(SuperCustomerTest, ACelebrationOrWalkThatNeverReportsBackStillEndsTheGhos
 TEST_F(SuperCustomerTest, AGhostServedInFullRaisesOneFinishAndLeaves) {
   SuperOrderFrameController* bubble = MakeSuperBubble();
   auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(13)));
+  ghost->Avatar = GhostFigure();
   bubble->Show();
   for (int k = 0; k < 13; ++k) {
     ASSERT_TRUE(SlotShown(bubble, k)) << k;  // every dish comes up in time
@@ -310,6 +312,53 @@ TEST_F(SuperCustomerTest, AGhostServedInFullRaisesOneFinishAndLeaves) {
   Step(20, kTenth);
   EXPECT_EQ(ghost->State, CustomerStateEnum::E_ReadyWalkOut);
   EXPECT_EQ(recorder->finished.size(), 1u);
+}
+
+TEST_F(SuperCustomerTest, TheGhostSitsAtTheMiddleSeatWithItsOwnBubbleAndFigure) {
+  GameObject* npc = GameObject::Create("NPC", nullptr, true);
+  auto* desk = GameObject::Create("Desk", nullptr, true)->AddComponent<DeskController>();
+  SuperOrderFrameController* bubble = MakeSuperBubble();
+  GameObject* middle = bubble->transform()->Parent()->gameObject();
+  middle->transform()->SetParent(npc->transform(), false);
+  middle->transform()->SetLocalPosition({0, 300, 0});
+  GameObject* other = GameObject::Create("Seat1", npc, true);
+  for (float x : {-500.0f, 500.0f}) {
+    GameObject* entrance = GameObject::Create("Entrance", npc, true);
+    entrance->transform()->SetLocalPosition({x, 0, 0});
+    desk->Entrances.push_back(entrance->transform());
+  }
+  desk->SeatMiddle = middle->transform();
+  desk->ScreenScaleRatio = 2;
+  level->CustomerTypeConfigs[0]->CustomerWalkSpeed = 150;
+  level->DeskCtr = desk;
+  GameItemPool::Instance()->AvatarCloneMap[SuperCustomer::kAvatarName].push_back(GameObject::Create("ghost(Clone)"));
+  GameItemPool::Instance()->AvatarCloneMap[SuperCustomer::kAvatarName].back()->SetActive(false);
+
+  SuperCustomer ghost(0, level.get(), Entry(Dishes(8)));
+  ghost.InitAvatarAndOrder();
+  EXPECT_EQ(ghost.GetSeatNode(), middle->transform());
+  ASSERT_NE(ghost.Avatar, nullptr);
+  EXPECT_EQ(ghost.Avatar->AvatarName, "ghost");
+  EXPECT_FLOAT_EQ(ghost.Avatar->Speed, 300.0f);
+  EXPECT_FLOAT_EQ(ghost.Avatar->StandPos.y, 88.0f);
+  EXPECT_EQ(ghost.OrderController, bubble);
+  EXPECT_EQ(bubble->FoodsMap.size(), 8u);
+  // Drawn on top of the other seats; the bubble neither offset nor mirrored.
+  EXPECT_GT(middle->transform()->GetSiblingIndex(), other->transform()->GetSiblingIndex());
+  EXPECT_FLOAT_EQ(bubble->transform()->LocalPosition().x, 0.0f);
+  EXPECT_NEAR(bubble->transform()->LocalEulerAngles().y, 0.0f, 0.01f);
+  level->DeskCtr = nullptr;
+}
+
+TEST_F(SuperCustomerTest, WithoutAMiddleSeatTheGhostWaitsForAnOrdinarySeat) {
+  auto* desk = GameObject::Create("Desk", nullptr, true)->AddComponent<DeskController>();
+  level->DeskCtr = desk;
+  SuperCustomer ghost(0, level.get(), Entry(Dishes(4)));
+  ghost.State = CustomerStateEnum::E_ReadyWalkIn;
+  ghost.InitAvatarAndOrder();
+  EXPECT_TRUE(log->Contains("no middle seat"));
+  EXPECT_EQ(ghost.GetSeatNode(), nullptr);
+  level->DeskCtr = nullptr;
 }
 
 }  // namespace
