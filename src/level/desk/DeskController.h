@@ -7,9 +7,11 @@
 // search walks a component list from the start, in configuration order; the
 // first part that agrees wins. Main thread only.
 //
-// Touch areas are layout nodes with a BoxCollider2D; a tap is a screen point
-// read from the engine's pointer input (players, tests and the robot inject
-// the same way) and turned into a world point through the UI camera.
+// Touch areas are layout nodes under "ResponseArea" with a rectangle (or,
+// without one, a BoxCollider2D); a tap is a screen point read from the
+// engine's pointer input (players, tests and the robot inject the same way),
+// turned into a world point through the UI camera and then into the areas'
+// own space.
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,7 +81,8 @@ class DeskController : public engine::Behaviour {
   // Collects this frame's taps (a zero position reads the pointer input) and
   // handles each; `force` handles a given position even while taps are off.
   void CheckClickEvent(engine::Vector2 position, bool force);
-  // Handles one tap at a world point.
+  // Handles one tap at a world point (the guide's touch mask passes world
+  // points to CheckClickEvent too); areas are tested in "ResponseArea"'s space.
   void DoCheckLickEvent(engine::Vector2 point);
   // Registers `part` for the touch area `areaName` + "Level" + level, else
   // `areaName`; nothing when level < 0 or no such area exists.

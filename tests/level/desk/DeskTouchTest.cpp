@@ -114,6 +114,33 @@ TEST_F(DeskTouchTest, TapsOutsideEveryAreaOrOnUnboundAreasDoNothing) {
   EXPECT_EQ(part->taps, 1);
 }
 
+// A rectangle area (size and pivot around its position) with its pivot at
+// the bottom-left corner: [100, 140) x [200, 230).
+struct RectHitCase {
+  float x, y;
+  bool hit;
+};
+
+class DeskRectHitTest : public DeskTouchTest, public ::testing::WithParamInterface<RectHitCase> {};
+
+TEST_P(DeskRectHitTest, ARectangleAreaHasItsLeftAndBottomEdgesInsideAndItsRightAndTopEdgesOutside) {
+  auto* area = engine::GameObject::Create("Box", areas, true);
+  auto* rect = static_cast<engine::RectTransform*>(area->transform());
+  rect->sizeDelta = {40, 30};
+  rect->pivot = {0, 0};
+  rect->SetLocalPosition({100, 200, 0});
+  auto* part = engine::GameObject::Create("BoxNode", deskGo)->AddComponent<TapPart>();
+  StartDesk();
+  desk->BindResponseArea("Box", part, 0);
+  desk->CheckClickEvent({GetParam().x, GetParam().y}, true);
+  EXPECT_EQ(part->taps, GetParam().hit ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, DeskRectHitTest,
+                         ::testing::Values(RectHitCase{100, 200, true}, RectHitCase{139.9f, 229.9f, true},
+                                           RectHitCase{140, 210, false}, RectHitCase{120, 230, false},
+                                           RectHitCase{99.9f, 210, false}, RectHitCase{120, 199.9f, false}));
+
 struct MultiTapCase {
   bool triple;
   std::vector<double> times;
