@@ -1,7 +1,10 @@
 // The game's executable: starts the engine headless, opens the preferences,
 // loads the first scene, whose entry object boots the game (save, language,
 // account, UI root) and enters the loading scene, and runs the frame loop in
-// real time. A status line shows each scene state and loading step.
+// real time. A status line shows each scene state and loading step. With
+// --autoplay it boots offline into one level, lets the level's robot play it
+// at a fixed frame step as fast as the processor allows and prints the result.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +46,7 @@
 #include "engine/render/Window.h"
 #include "level/EnterGameParm.h"
 #include "level/SceneFsmGame.h"
+#include "level/robot/RobotAutoplay.h"
 #include "net/APIManager.h"
 #include "net/Offline.h"
 #include "sdk/EventManager.h"
@@ -64,6 +68,10 @@ using CorvaneKit::Account::LoginStatus;
 using CorvaneKit::Storage::StorageManager;
 
 constexpr const char* kFirstScene = "Main";
+// The autoplay's frame step and its limit: an hour of game time covers the
+// boot and the longest level many times over.
+constexpr double kAutoplayStep = 1.0 / 60;
+constexpr int kAutoplayFrameLimit = 60 * 60 * 60;
 
 void PrintHelp() {
   std::printf(
@@ -81,10 +89,15 @@ void PrintHelp() {
       "  --play            tap Play on the login screen (as a player would)\n"
       "  --window          show the frames in a window; the mouse is the finger,\n"
       "                    Escape the back button\n"
+      "  --autoplay        boot offline into the level of --level (default 1011), let\n"
+      "                    the auto-play robot play it headless at a fixed frame step,\n"
+      "                    print the result (coins, tips, stars, served and lost\n"
+      "                    customers) and exit: 0 when the level ended, 1 when it did\n"
+      "                    not end within %d frames\n"
       "  --help            show this text\n"
       "The game server is the one the settings name (GAME_SECRETS may point at a\n"
       "file that overrides them).\n",
-      kFirstScene);
+      kFirstScene, kAutoplayFrameLimit);
 }
 
 const char* StatusText(LoginStatus status) {
@@ -218,6 +231,39 @@ void ShowSampleWindow(const std::string& name) {
   else std::fprintf(stderr, "game: cannot open the %s window\n", name.c_str());
 }
 
+Corvane::SceneFsmGame* GameState() {
+  return SceneFsm::mInstance ? dynamic_cast<Corvane::SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))
+                             : nullptr;
+}
+
+// Steps frames at a fixed step, without sleeping or drawing, until the robot's
+// level ends or the frame limit is reached; prints the result.
+int RunAutoplay(int level) {
+  Corvane::RobotAutoplay autoplay;
+  const auto begin = std::chrono::steady_clock::now();
+  std::int64_t frames = 0;
+  while (frames < kAutoplayFrameLimit && !autoplay.Ended() && !engine::Application::QuitRequested()) {
+    engine::World::Step(frames == 0 ? 0.0 : kAutoplayStep);
+    ++frames;
+    autoplay.AfterFrame(GameState());
+  }
+  int code = 0;
+  if (autoplay.Ended()) {
+    std::printf("autoplay: %s\n", autoplay.Result().Describe().c_str());
+  } else {
+    std::printf("autoplay: level %d did not end within %lld frames\n", level, static_cast<long long>(frames));
+    code = 1;
+  }
+  std::printf("autoplay: %lld frames in %.2f s of real time\n", static_cast<long long>(frames),
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+  std::fflush(stdout);
+  engine::World::SendApplicationQuit();
+  StorageManager::Instance()->Release();
+  engine::Preferences::Close();
+  engine::World::Reset();
+  return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -225,6 +271,7 @@ int main(int argc, char** argv) {
   bool offline = false;
   bool window = false;
   bool play = false;
+  bool autoplay = false;
   std::string snapshot;
   std::string show;
   std::string scene = kFirstScene;
@@ -278,12 +325,19 @@ int main(int argc, char** argv) {
       play = true;
     } else if (arg == "--window") {
       window = true;
+    } else if (arg == "--autoplay") {
+      autoplay = true;
     } else {
       std::fprintf(stderr, "game: unknown option %s (see --help)\n", arg.c_str());
       return 2;
     }
   }
 
+  if (autoplay) {
+    offline = true;
+    window = false;
+    if (level == 0) level = 1011;
+  }
   if (offline) {
     CorvaneKit::Network::SetOffline(true);
     // The device has no connection: the loading scene goes offline too.
@@ -356,6 +410,7 @@ int main(int argc, char** argv) {
       engine::GameWindow::Present();
       return false;
     };
+  if (autoplay) return RunAutoplay(level);
   std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);
   if (level > 0) {
     auto* game = SceneFsm::mInstance ? dynamic_cast<Corvane::SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))

@@ -9,6 +9,7 @@
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/GameMainServices.h"
+#include "app/LevelServices.h"
 #include "app/SceneFsm.h"
 #include "app/Seam.h"
 #include "app/scenes/SceneStates.h"
@@ -68,6 +69,8 @@ void GameMain::Awake() {
   GameMainServices& services = GameMainServices::Instance();
   // The scene states, before SceneFsm (later on the same object) wakes.
   RegisterSceneStates();
+  // The level driver's customers, robot and HUD.
+  app::InstallLevelServices();
   CorvaneKit::Asset::InstallAssetServices();
   // The game logs through its own facade.
   engine::Debug::SetEnabled(false);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/Seam.h"
+
 namespace Corvane {
 
 class LevelCollection;
@@ -21,6 +23,11 @@ class IRobotController {
   virtual void Init(LevelCollection* levelCollection) = 0;
   virtual void Tick(float dt) = 0;
   virtual void Exit() = 0;
+  // The debug command's switch: a robot plays only while running.
+  virtual void SetRunning(bool /*running*/) {
+    app::WarnSeamUnfilled("IRobotController::SetRunning", "the robot cannot be switched on");
+  }
+  virtual bool IsRunning() const { return false; }
 };
 
 // The level tutorial and the idle hint as the driver drives them.

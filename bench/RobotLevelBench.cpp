@@ -1,0 +1,126 @@
+// One whole sample level (1011, 90 s of level time at 60 frames a second)
+// played headless by the auto-play robot on the real customers, desk, HUD and
+// level driver, nothing drawn: processor time per level (with its build) and
+// per frame (without it). The floor is the same number of engine frames of an
+// empty world, in the same run. The set-up of each level (configuration, save,
+// pool) is not timed.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <ctime>
+#include <memory>
+
+#include "RatioReporter.h"
+#include "analytics/BIManager.h"
+#include "analytics/RMBI.h"
+#include "app/LevelServices.h"
+#include "app/SceneFsm.h"
+#include "config/ConfigLoader.h"
+#include "economy/currency/CurrencyTypes.h"
+#include "economy/currency/EconomyClock.h"
+#include "economy/currency/EnergyModel.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "engine/Threads.h"
+#include "engine/World.h"
+#include "level/EnterGameParm.h"
+#include "level/SceneFsmGame.h"
+#include "level/pool/GameItemPool.h"
+#include "level/robot/RobotAutoplay.h"
+#include "protocol/Protocol.h"
+#include "sdk/DeviceHelper.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+
+namespace {
+
+using namespace Corvane;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kLevel = 1011;
+// 90 s of level time and the frames of the set-up and the end.
+constexpr int kFloorFrames = 5402;
+
+void PrepareWorld() {
+  engine::World::Reset();
+  engine::Debug::SetEnabled(false);
+  engine::MainThreadDispatcher::MarkMainThread();
+  const std::uint64_t now = CorvaneKit::DeviceHelper::CurrentTimeMillis();
+  engine::Preferences::SetString(CorvaneKit::BIManager::SESSION_STATE_KEY,
+                                 CorvaneKit::BIManager::SessionState{now, now}.ToJson());
+  engine::GameObject::Create("Analytics")->AddComponent<RMBI>();
+  CorvaneKit::BIManager::Instance();
+  CorvaneKit::Storage::StorageManager::Instance()->Init({std::make_shared<CorvaneKit::Storage::StorageCommon>(),
+                                                         std::make_shared<CorvaneKit::Storage::StorageCook>()});
+  Economy::SetClock([] { return int64_t{1'700'000'000'000}; });
+  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  ConfigLoader::Load(1);
+  SceneFsmGame::Register();
+  app::InstallLevelServices();
+  GameItemPool::Instance()->TryInit();
+  EnergyModel::Instance()->SetEnergy(
+      5, GetWay::Free,
+      RMBI::ItemChangeReasonArgs(CorvaneKit::Network::API::Protocol::BiEventRM9::ITEM_CHANGE_REASON_DEBUG));
+}
+
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+void BM_RobotPlaysALevel(benchmark::State& state) {
+  double cpu = 0;
+  double build = 0;
+  int64_t frames = 0;
+  int ended = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    PrepareWorld();
+    auto game = std::make_unique<SceneFsmGame>();
+    auto autoplay = std::make_unique<RobotAutoplay>();
+    EnterGameParm p;
+    p.LevelID = kLevel;
+    state.ResumeTiming();
+    const double start = CpuSeconds();
+    game->Enter({SceneType::Game, p});
+    engine::World::Step(kFrame);
+    build += CpuSeconds() - start;
+    for (int frame = 0; frame < 20 * 60 * 60 && !autoplay->Ended(); ++frame) {
+      engine::World::Step(kFrame);
+      game->Update(static_cast<float>(kFrame));
+      autoplay->AfterFrame(game.get());
+      ++frames;
+    }
+    cpu += CpuSeconds() - start;
+    state.PauseTiming();
+    ended += autoplay->Ended() ? 1 : 0;
+    autoplay.reset();
+    if (game->IsInit()) game->Exit();
+    game.reset();
+    SceneFsmGame::SetServices({});
+    engine::World::Reset();
+    state.ResumeTiming();
+  }
+  const double levels = static_cast<double>(state.iterations());
+  state.counters["cpu_ms_per_level"] = cpu / levels * 1e3;
+  state.counters["cpu_ms_building"] = build / levels * 1e3;
+  state.counters["cpu_us_per_frame"] = frames > 0 ? (cpu - build) / static_cast<double>(frames) * 1e6 : 0;
+  state.counters["frames_per_level"] = static_cast<double>(frames) / levels;
+  state.counters["levels_ended"] = ended / levels;
+}
+BENCHMARK(BM_RobotPlaysALevel)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor: as many engine frames of an empty world.
+void BM_EmptyWorldFrames(benchmark::State& state) {
+  engine::World::Reset();
+  for (auto _ : state)
+    for (int frame = 0; frame < kFloorFrames; ++frame) engine::World::Step(kFrame);
+  engine::World::Reset();
+}
+BENCHMARK(BM_EmptyWorldFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return benchutil::RunWithRatios(argc, argv, {{"BM_RobotPlaysALevel/iterations:5", "BM_EmptyWorldFrames"}});
+}

@@ -1,0 +1,73 @@
+#include "level/robot/RobotAutoplay.h"
+
+#include <cstdio>
+
+#include "level/LevelDriverSeams.h"
+#include "level/SceneFsmGame.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "level/customers/Customer.h"
+
+namespace Corvane {
+
+std::string AutoplayResult::Describe() const {
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "level %d %s: coins %d, tips %d, stars %d, served %d, lost %d (score %d of %d, %.1f s of level time)",
+                levelId, won ? "won" : "lost", coins, tips, stars, served, lost, score, needScore,
+                static_cast<double>(levelSeconds));
+  return line;
+}
+
+RobotAutoplay::RobotAutoplay() {
+  auto* bus = GameEventDispatcher::Instance();
+  bus->AddListener(GameEventConst::C_GameEnd, this, &RobotAutoplay::OnGameEnd);
+  bus->AddListener(GameEventConst::C_OrderFinish, this, &RobotAutoplay::OnOrderFinish);
+  bus->AddListener(RobotEventConst::C_CustomerLeave, this, &RobotAutoplay::OnCustomerLeave);
+}
+
+RobotAutoplay::~RobotAutoplay() {
+  auto* bus = GameEventDispatcher::Instance();
+  bus->RemoveListener(GameEventConst::C_GameEnd, this, &RobotAutoplay::OnGameEnd);
+  bus->RemoveListener(GameEventConst::C_OrderFinish, this, &RobotAutoplay::OnOrderFinish);
+  bus->RemoveListener(RobotEventConst::C_CustomerLeave, this, &RobotAutoplay::OnCustomerLeave);
+}
+
+void RobotAutoplay::OnGameEnd() { gameEndSeen_ = true; }
+
+void RobotAutoplay::OnOrderFinish(Customer* customer) {
+  if (!customer || !finished_.insert(customer->CustomerIndex).second) return;
+  ++served_;
+}
+
+void RobotAutoplay::OnCustomerLeave(Customer* customer) {
+  if (customer && !finished_.count(customer->CustomerIndex)) ++lost_;
+}
+
+void RobotAutoplay::AfterFrame(SceneFsmGame* state) {
+  if (ended_ || !state || !state->IsInit()) return;
+  LevelCollection* level = state->CurrentLevelCollection();
+  if (!level) return;
+  // The driver scores the level inside the same dispatch, after this listener.
+  if (gameEndSeen_) {
+    ended_ = true;
+    result_.levelId = level->LevelId;
+    result_.levelSeconds = state->SceneTotalElapseTime();
+    result_.served = served_;
+    result_.lost = lost_;
+    if (const LevelResult* scored = level->LevelResult.get()) {
+      result_.won = scored->IsSuccess;
+      result_.coins = scored->RewardCoins;
+      result_.tips = scored->TipCoin;
+      result_.score = scored->CurrentScore;
+      result_.needScore = scored->NeedScore;
+    }
+    result_.stars = result_.won ? level->LevelId % 10 : 0;
+    return;
+  }
+  if (IRobotController* robot = state->robotController.get(); robot && !robot->IsRunning()) robot->SetRunning(true);
+}
+
+}  // namespace Corvane

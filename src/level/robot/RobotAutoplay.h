@@ -1,0 +1,59 @@
+#pragma once
+// Plays a level with its robot until the level ends: after every frame it
+// switches the newest robot of the Game state on (a sub-level brings a new,
+// idle one), counts the customers served and lost from the level bus, and
+// once "GameEnd" was dispatched and scored by the driver it keeps the result.
+// Used by `game --autoplay`, the end-to-end tests and the benchmark. Main
+// thread only.
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace Corvane {
+
+class SceneFsmGame;
+class Customer;
+
+struct AutoplayResult {
+  int levelId = 0;
+  bool won = false;
+  int coins = 0;  // the level's coin reward
+  int tips = 0;
+  int stars = 0;  // the star a won level awards (its sub-level), 0 when lost
+  int score = 0;
+  int needScore = 0;
+  int served = 0;  // customers whose order was finished
+  int lost = 0;    // customers who left without a finished order
+  float levelSeconds = 0;
+
+  // One line: "level 1011 won: coins 84, tips 12, stars 1, served 7, lost 0 ...".
+  std::string Describe() const;
+};
+
+class RobotAutoplay {
+ public:
+  RobotAutoplay();
+  ~RobotAutoplay();
+  RobotAutoplay(const RobotAutoplay&) = delete;
+  RobotAutoplay& operator=(const RobotAutoplay&) = delete;
+
+  // Call after each frame with the Game state (null while there is none).
+  void AfterFrame(SceneFsmGame* state);
+  bool Ended() const { return ended_; }
+  const AutoplayResult& Result() const { return result_; }
+
+  // Level bus listeners.
+  void OnGameEnd();
+  void OnOrderFinish(Customer* customer);
+  void OnCustomerLeave(Customer* customer);
+
+ private:
+  bool gameEndSeen_ = false;
+  bool ended_ = false;
+  AutoplayResult result_;
+  std::set<int> finished_;
+  int served_ = 0;
+  int lost_ = 0;
+};
+
+}  // namespace Corvane
