@@ -238,12 +238,14 @@ void Customer::ResetIdleHintIfMine() {
 
 // ---- patience ----
 
-float Customer::GetCurrentPatienceRatio() const { return MaxPatientTime > 0 ? PatientTime / MaxPatientTime : 0.0f; }
+float Customer::TimeLeftRatio() const { return MaxPatientTime > 0 ? PatientTime / MaxPatientTime : 0.0f; }
+
+float Customer::GetCurrentPatienceRatio() const { return TimeLeftRatio(); }
 
 PatienceStageEnum Customer::GetCurrentPatienceStage() const {
   static const Config::CustomerTypeConfig kNoSteps;
   const Config::CustomerTypeConfig& type = CustomerTypeConfig ? *CustomerTypeConfig : kNoSteps;
-  switch (type.MoodAt(GetCurrentPatienceRatio())) {
+  switch (type.MoodAt(TimeLeftRatio())) {
     case Config::CustomerMood::Happy: return PatienceStageEnum::E_Happy;
     case Config::CustomerMood::Normal: return PatienceStageEnum::E_Normal;
     case Config::CustomerMood::Upset: return PatienceStageEnum::E_Upset;
@@ -295,7 +297,9 @@ void Customer::RefreshEmotion() {
 
 void Customer::RefreshPatience() {
   if (GetCurrentPatienceStage() != PatienceStage) RefreshEmotion();
-  const float ratio = GetCurrentPatienceRatio();
+  // The bar, the stage and the cached ratio follow the real time left, also
+  // for a customer whose GetCurrentPatienceRatio reads full.
+  const float ratio = TimeLeftRatio();
   if (OrderController) OrderController->SetProgress(ratio);
   CurrentProcess = ratio;
 }

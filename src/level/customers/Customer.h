@@ -87,6 +87,8 @@ class Customer {
   virtual engine::Vector3 GetComboPosition();
   virtual void AddComboEffect(int count);
   virtual float GetCurrentPatienceRatio() const;
+  // PatientTime / MaxPatientTime (0 without a full patience).
+  float TimeLeftRatio() const;
   // The stage of the current ratio against the type's three PatientSteps
   // (strict: a ratio equal to a step is the lower stage).
   virtual PatienceStageEnum GetCurrentPatienceStage() const;

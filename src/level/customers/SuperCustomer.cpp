@@ -39,19 +39,6 @@ float SuperCustomer::GetCurrentPatienceRatio() const { return 1.0f; }
 
 float SuperCustomer::GetCurrentPatienceDecSpeed() const { return 1.0f; }
 
-PatienceStageEnum SuperCustomer::GetCurrentPatienceStage() const {
-  static const Config::CustomerTypeConfig kNoSteps;
-  const Config::CustomerTypeConfig& type = CustomerTypeConfig ? *CustomerTypeConfig : kNoSteps;
-  const float ratio = MaxPatientTime > 0 ? PatientTime / MaxPatientTime : 0.0f;
-  switch (type.MoodAt(ratio)) {
-    case Config::CustomerMood::Happy: return PatienceStageEnum::E_Happy;
-    case Config::CustomerMood::Normal: return PatienceStageEnum::E_Normal;
-    case Config::CustomerMood::Upset: return PatienceStageEnum::E_Upset;
-    case Config::CustomerMood::Angry: break;
-  }
-  return PatienceStageEnum::E_Angry;
-}
-
 void SuperCustomer::CheckAddPatientTime() {}
 
 void SuperCustomer::AddMoreTime(float time) {

@@ -39,8 +39,6 @@ class SuperCustomer : public Customer {
   void AddComboEffect(int comboCount) override;
   // Always 1 (full patience for every reader of this operation).
   float GetCurrentPatienceRatio() const override;
-  // The stage of the real time left (PatientTime / MaxPatientTime).
-  PatienceStageEnum GetCurrentPatienceStage() const override;
   // Always 1: one second per second at every stage.
   float GetCurrentPatienceDecSpeed() const override;
 
