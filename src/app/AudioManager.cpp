@@ -1,7 +1,12 @@
 #include "app/AudioManager.h"
 
-#include "sdk/AudioManager.h"
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
 #include "engine/Audio.h"
+#include "engine/Resources.h"
+#include "sdk/AudioManager.h"
 
 namespace Corvane {
 
@@ -10,8 +15,20 @@ using Sdk = CorvaneKit::Audio::AudioManager;
 }
 
 engine::AudioClipPtr AudioManager::LoadAudio(AudioType type, const std::string& audioName) {
+  // Devices ask for their working sound every frame: found clips and missing
+  // ones are remembered until the resource roots change. Main thread only.
+  static std::unordered_map<std::string, engine::AudioClipPtr> clips;
+  static std::uint64_t generation = engine::Resources::CacheGeneration();
+  if (generation != engine::Resources::CacheGeneration()) {
+    clips.clear();
+    generation = engine::Resources::CacheGeneration();
+  }
   const char* folder = type == AudioType::SOUND ? "Sound" : "BGM";
-  return engine::AudioClip::Load("Audios/" + std::string(folder) + "/" + audioName);
+  std::string path = "Audios/" + std::string(folder) + "/" + audioName;
+  if (auto found = clips.find(path); found != clips.end()) return found->second;
+  auto clip = engine::AudioClip::Load(path);
+  clips.emplace(std::move(path), clip);
+  return clip;
 }
 
 void AudioManager::PlayMusic(const std::string& musicName, bool loop) {

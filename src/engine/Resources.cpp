@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -25,6 +26,7 @@ struct State {
   std::filesystem::path downloaded;
   Resources::SearchOrder order = Resources::SearchOrder::DownloadedFirst;
   std::map<std::string, std::string, std::less<>> texts;
+  std::uint64_t generation = 0;
 };
 
 State& St() {
@@ -32,15 +34,22 @@ State& St() {
   return s;
 }
 
+// Every change of roots or order, and every unload, starts a new generation
+// of cached lookups.
+void Forget(State& s) {
+  s.texts.clear();
+  ++s.generation;
+}
+
 const char* const kExtensions[] = {"", ".json", ".txt", ".bytes"};
 
 }  // namespace
 
-void Resources::SetBuiltInRoot(std::filesystem::path root) { St().builtIn = std::move(root); St().texts.clear(); }
+void Resources::SetBuiltInRoot(std::filesystem::path root) { St().builtIn = std::move(root); Forget(St()); }
 const std::filesystem::path& Resources::BuiltInRoot() { return St().builtIn; }
-void Resources::SetDownloadedRoot(std::filesystem::path root) { St().downloaded = std::move(root); St().texts.clear(); }
+void Resources::SetDownloadedRoot(std::filesystem::path root) { St().downloaded = std::move(root); Forget(St()); }
 const std::filesystem::path& Resources::DownloadedRoot() { return St().downloaded; }
-void Resources::SetSearchOrder(SearchOrder order) { St().order = order; St().texts.clear(); }
+void Resources::SetSearchOrder(SearchOrder order) { St().order = order; Forget(St()); }
 
 bool Resources::IsSafeRelativePath(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -103,7 +112,8 @@ GameObject* Resources::InstantiateLayout(std::string_view path, GameObject* pare
   return go;
 }
 
-void Resources::UnloadUnusedAssets() { St().texts.clear(); }
+void Resources::UnloadUnusedAssets() { Forget(St()); }
+std::uint64_t Resources::CacheGeneration() { return St().generation; }
 std::size_t Resources::CachedCount() { return St().texts.size(); }
 
 void Resources::Reset() {
@@ -111,7 +121,7 @@ void Resources::Reset() {
   s.builtIn = DefaultBuiltInRoot();
   s.downloaded.clear();
   s.order = SearchOrder::DownloadedFirst;
-  s.texts.clear();
+  Forget(s);
 }
 
 }  // namespace engine

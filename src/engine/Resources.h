@@ -3,6 +3,7 @@
 // roots: the resources built into the game and those downloaded later. The
 // downloaded root is searched first unless the order is changed. A path never
 // leaves its root.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -38,6 +39,9 @@ class Resources {
 
   // Drops cached texts and layouts.
   static void UnloadUnusedAssets();
+  // Changes whenever the roots, the search order or the cache change (and at
+  // an unload), so a cache of lookups built on top knows when to start over.
+  static std::uint64_t CacheGeneration();
   static std::size_t CachedCount();
   static void Reset();
 

@@ -115,14 +115,16 @@ def spot(name, pos, col):
         return [node("food", size=[150, 80], children=food_levels(name.lower(), [150, 80], col)),
                 node("AnchorNode", size=[10, 10])]
     return node(name, pos=pos, size=[220, 150], children=levels(name.lower() + "_spot", [220, 150], ["#A1887FFF", "#8D6E63FF", "#795548FF"], inner))
-spots = [spot("Bun", [-330, -800], "#F9A825FF"), spot("Lettuce", [-60, -800], "#7CB342FF"), spot("HotdogBun", [210, -800], "#FFB74DFF")]
+spots = [spot("Bun", [-330, -800], "#F9A825FF"), spot("Lettuce", [-60, -800], "#7CB342FF"), spot("HotdogBun", [210, -800], "#FFB74DFF"),
+         spot("RawPatty", [35, -230], "#A1887FFF"), spot("RawSausage", [35, -400], "#EF9A9AFF")]
 desk_children.append(node("Dish", stretch=True, children=spots))
 desk_children.append(node("Dustbin", pos=[450, -800], size=[120, 150], color="#455A64FF", sprite="dustbin"))
 
 areas = []
 for name, pos, size in (("Grill", [-280, -230], [380, 260]), ("ColaMachine", [290, -210], [260, 320]),
                         ("Plate1", [-330, -560], [260, 170]), ("Plate2", [0, -560], [260, 170]), ("Plate3", [330, -560], [260, 170]),
-                        ("Bun", [-330, -800], [220, 150]), ("Lettuce", [-60, -800], [220, 150]), ("HotdogBun", [210, -800], [220, 150])):
+                        ("Bun", [-330, -800], [220, 150]), ("Lettuce", [-60, -800], [220, 150]), ("HotdogBun", [210, -800], [220, 150]),
+                        ("RawPatty", [35, -230], [200, 150]), ("RawSausage", [35, -400], [200, 150])):
     areas.append(node(name, pos=pos, size=size, comps=[{"type": "BoxCollider2D", "size": size}]))
 desk_children.append(node("ResponseArea", stretch=True, children=areas))
 desk_children.append(node("EffectLandingPosition", pos=[0, 700], size=[10, 10]))
