@@ -25,14 +25,14 @@ RobotAutoplay::RobotAutoplay() {
   auto* bus = GameEventDispatcher::Instance();
   bus->AddListener(GameEventConst::C_GameEnd, this, &RobotAutoplay::OnGameEnd);
   bus->AddListener(GameEventConst::C_OrderFinish, this, &RobotAutoplay::OnOrderFinish);
-  bus->AddListener(RobotEventConst::C_CustomerLeave, this, &RobotAutoplay::OnCustomerLeave);
+  bus->AddListener(GameEventConst::C_OrderHalfDone, this, &RobotAutoplay::OnOrderHalfDone);
 }
 
 RobotAutoplay::~RobotAutoplay() {
   auto* bus = GameEventDispatcher::Instance();
   bus->RemoveListener(GameEventConst::C_GameEnd, this, &RobotAutoplay::OnGameEnd);
   bus->RemoveListener(GameEventConst::C_OrderFinish, this, &RobotAutoplay::OnOrderFinish);
-  bus->RemoveListener(RobotEventConst::C_CustomerLeave, this, &RobotAutoplay::OnCustomerLeave);
+  bus->RemoveListener(GameEventConst::C_OrderHalfDone, this, &RobotAutoplay::OnOrderHalfDone);
 }
 
 void RobotAutoplay::OnGameEnd() { gameEndSeen_ = true; }
@@ -42,7 +42,7 @@ void RobotAutoplay::OnOrderFinish(Customer* customer) {
   ++served_;
 }
 
-void RobotAutoplay::OnCustomerLeave(Customer* customer) {
+void RobotAutoplay::OnOrderHalfDone(Customer* customer) {
   if (customer && !finished_.count(customer->CustomerIndex)) ++lost_;
 }
 

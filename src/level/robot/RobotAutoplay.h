@@ -45,7 +45,8 @@ class RobotAutoplay {
   // Level bus listeners.
   void OnGameEnd();
   void OnOrderFinish(Customer* customer);
-  void OnCustomerLeave(Customer* customer);
+  // A customer ran out of patience: lost, unless its order had finished.
+  void OnOrderHalfDone(Customer* customer);
 
  private:
   bool gameEndSeen_ = false;
