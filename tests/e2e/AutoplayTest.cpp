@@ -39,6 +39,7 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/LevelBoot.h"
 
 namespace {
 
@@ -51,17 +52,7 @@ class AutoplayTest : public testsupport::WorldTest, public ::testing::WithParamI
 
   void SetUp() override {
     WorldTest::SetUp();
-    engine::MainThreadDispatcher::MarkMainThread();
-    const std::uint64_t now = CorvaneKit::DeviceHelper::CurrentTimeMillis();
-    engine::Preferences::SetString(CorvaneKit::BIManager::SESSION_STATE_KEY,
-                                   CorvaneKit::BIManager::SessionState{now, now}.ToJson());
-    engine::GameObject::Create("Analytics")->AddComponent<RMBI>();
-    CorvaneKit::BIManager::Instance();
-    StorageManager::Instance()->Init({std::make_shared<CorvaneKit::Storage::StorageCommon>(),
-                                      std::make_shared<CorvaneKit::Storage::StorageCook>()});
-    Economy::SetClock([] { return int64_t{1'700'000'000'000}; });
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
-    ConfigLoader::Load(1);
+    testsupport::BootLevelServices(1'700'000'000'000);
     SceneFsmGame::Register();
     app::InstallLevelServices();
     GameItemPool::Instance()->TryInit();

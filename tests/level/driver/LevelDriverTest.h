@@ -40,6 +40,7 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/LevelBoot.h"
 
 namespace leveldrivertest {
 
@@ -183,17 +184,7 @@ class LevelDriverTest : public testsupport::WorldTest {
 
   void SetUp() override {
     WorldTest::SetUp();
-    engine::MainThreadDispatcher::MarkMainThread();
-    const std::uint64_t now = CorvaneKit::DeviceHelper::CurrentTimeMillis();
-    engine::Preferences::SetString(CorvaneKit::BIManager::SESSION_STATE_KEY,
-                                   CorvaneKit::BIManager::SessionState{now, now}.ToJson());
-    engine::GameObject::Create("Analytics")->AddComponent<RMBI>();
-    CorvaneKit::BIManager::Instance();
-    StorageManager::Instance()->Init({std::make_shared<CorvaneKit::Storage::StorageCommon>(),
-                                      std::make_shared<StorageCook>()});
-    Economy::SetClock([] { return kNow; });
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
-    ConfigLoader::Load(1);
+    testsupport::BootLevelServices(kNow);
     SceneFsmGame::Register();
     LevelDriverServices services;
     services.makeCustomerManager = [this]() -> std::unique_ptr<ICustomerManager> {

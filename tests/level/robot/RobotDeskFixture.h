@@ -36,6 +36,7 @@
 #include "level/desk/PlateComponent.h"
 #include "level/robot/RobotController.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/QuietCustomers.h"
 
 namespace robottest {
 
@@ -92,22 +93,8 @@ inline const char* kKitchenJson = R"({
 // Customers on the floor, each with one order; a served food goes to the
 // least patient customer whose order still lacks it, and on landing the
 // customer raises "Robot_ProvideFood" as a real one does.
-class KitchenCustomers : public ICustomerManager {
+class KitchenCustomers : public testsupport::QuietCustomers {
  public:
-  void Init(LevelCollection*) override {}
-  void Tick(float) override {}
-  void Pause() override {}
-  void Resume() override {}
-  void ResetByGame() override {}
-  void ClearAll() override {}
-  void AddMoreCustomer(int) override {}
-  void AddMoreTime(float) override {}
-  int CreatedCustomerCount() const override { return 0; }
-  void ForceProduceCustomer(int) override {}
-  void ResetPatienceByBoost() override {}
-  void SetCustomerPatientToMax() override {}
-  bool TryUseSmallFood() override { return false; }
-  bool UseBigFood() override { return false; }
   std::vector<Customer*> GetCustomersOnFloor() const override {
     std::vector<Customer*> floor;
     for (const auto& seated : seated_) floor.push_back(seated.customer.get());
