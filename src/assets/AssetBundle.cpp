@@ -5,6 +5,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "assets/AssetText.h"
 #include "assets/AssetBundleFile.h"
 #include "assets/AssetUtils.h"
 #include "engine/GameObject.h"
@@ -15,13 +16,6 @@
 namespace CorvaneKit::Asset {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 std::atomic<std::size_t>& OpenCounter() {
   static std::atomic<std::size_t> count{0};
@@ -84,8 +78,8 @@ bool AssetBundle::Open(std::vector<std::uint8_t> bytes, std::string& error) {
     const auto slash = m.name.rfind('/');
     const std::string file = slash == std::string::npos ? m.name : m.name.substr(slash + 1);
     const auto dot = file.rfind('.');
-    e.stemLower = Lower(dot == std::string::npos ? file : file.substr(0, dot));
-    e.extLower = dot == std::string::npos ? std::string() : Lower(file.substr(dot));
+    e.stemLower = LowerAscii(dot == std::string::npos ? file : file.substr(0, dot));
+    e.extLower = dot == std::string::npos ? std::string() : LowerAscii(file.substr(dot));
     e.offset = m.offset;
     e.size = m.size;
     e.md5 = m.md5;
@@ -117,7 +111,7 @@ const std::vector<std::string>& AssetBundle::ExtensionsOf(AssetType type) {
 std::shared_ptr<LoadedAsset> AssetBundle::Decode(std::string assetName, std::string_view extension, AssetType type,
                                                  std::span<const std::uint8_t> bytes) {
   const std::string text(bytes.begin(), bytes.end());
-  const std::string ext = Lower(extension);
+  const std::string ext = LowerAscii(extension);
   switch (type) {
     case AssetType::TextAsset:
       return std::make_shared<TextAsset>(std::move(assetName), text);
@@ -158,7 +152,7 @@ std::shared_ptr<LoadedAsset> AssetBundle::Decode(std::string assetName, std::str
 
 std::shared_ptr<LoadedAsset> AssetBundle::LoadAsset(std::string_view assetName, AssetType type) {
   if (!open_) return nullptr;
-  const std::string wanted = Lower(assetName);
+  const std::string wanted = LowerAscii(assetName);
   for (const std::string& ext : ExtensionsOf(type)) {
     for (const Entry& e : entries_) {
       if (e.stemLower != wanted || (!ext.empty() && e.extLower != ext)) continue;

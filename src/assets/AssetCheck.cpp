@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 
+#include "assets/AssetText.h"
 #include "assets/AssetBundle.h"
 #include "assets/AssetCheckEvents.h"
 #include "assets/AssetConfigController.h"
@@ -34,12 +35,6 @@ ENGINE_REGISTER_COMPONENT(EnterAssetCheck);
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
 
 std::string Percent(double value) {
   char buf[32];
@@ -184,7 +179,7 @@ engine::Routine AssetCheck::CheckInitPackage() {
     for (const BundleGroup& group : settings->Groups)
       for (bool inside : {true, false})
         for (const std::string& path : group.GetInInitialPacketPaths(inside))
-          bundles.emplace_back(path + ".ab", localVersion->GetAssetBundleMd5(group.GroupName, Lower(path) + ".ab"));
+          bundles.emplace_back(path + ".ab", localVersion->GetAssetBundleMd5(group.GroupName, LowerAscii(path) + ".ab"));
   Log("copy progress：" + Percent(0) + "%");
   std::size_t copied = 0;
   std::vector<std::string> names;

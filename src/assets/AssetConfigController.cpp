@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/AssetText.h"
 #include "assets/FilePathTools.h"
 #include "assets/VersionManager.h"
 #include "engine/Log.h"
@@ -11,13 +12,6 @@
 namespace CorvaneKit::Asset {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 std::unique_ptr<AssetConfigController>& Slot() {
   static std::unique_ptr<AssetConfigController> slot;
@@ -48,7 +42,7 @@ bool Take(const nlohmann::json& json, const char* key, V& out, std::string& erro
 std::vector<std::string> BundleGroup::GetInInitialPacketPaths(bool inside) const {
   std::vector<std::string> out;
   for (const auto& s : Paths)
-    if (s.InInitialPacket && s.FromOutside != inside) out.push_back(Lower(s.Path));
+    if (s.InInitialPacket && s.FromOutside != inside) out.push_back(LowerAscii(s.Path));
   return out;
 }
 
@@ -63,7 +57,7 @@ bool BundleGroup::IsInInitialPacket(std::string_view path) const {
   if (path.size() < 3) return false;
   const std::string wanted(path.substr(0, path.size() - 3));
   for (const auto& s : Paths)
-    if (Lower(s.Path) == wanted) return s.InInitialPacket;
+    if (LowerAscii(s.Path) == wanted) return s.InInitialPacket;
   return false;
 }
 
@@ -83,7 +77,7 @@ std::vector<BundleState> BundleGroup::GetInInitialPacketOutsideBundles() const {
 
 const BundleState* BundleGroup::GetBundleByPathOutside(std::string_view path) const {
   for (const auto& s : Paths)
-    if (Lower(s.PathOutside) + ".ab" == path) return &s;
+    if (LowerAscii(s.PathOutside) + ".ab" == path) return &s;
   return nullptr;
 }
 

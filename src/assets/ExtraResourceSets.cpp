@@ -1,4 +1,5 @@
 #include "assets/ExtraResourceSets.h"
+#include "assets/AssetText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,13 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) { return Lower(a) == Lower(b); }
+bool SameIgnoringCase(std::string_view a, std::string_view b) { return LowerAscii(a) == LowerAscii(b); }
 
 bool IsReleaseBuild() { return ConfigurationController::Instance().version == VersionStatus::RELEASE; }
 
@@ -115,7 +110,7 @@ CookingGameFakeInfo::CookingGameFakeInfo(bool inInitialPacket, const std::string
 }
 
 std::string CookingGameFakeInfo::GetDownLoadUrl() const {
-  return CookingGameConfigController::AssetBundleDownloadPath() + "/" + Lower(DownloadABPath);
+  return CookingGameConfigController::AssetBundleDownloadPath() + "/" + LowerAscii(DownloadABPath);
 }
 
 std::string CookingGameFakeInfo::GetDownLoadUrlForInitial() const { return GetDownLoadUrl(); }
@@ -170,16 +165,16 @@ RoomResFakeInfo::RoomResFakeInfo(const BaseFolderInfo& baseInfo, const std::stri
   VersionCode = NestvaleConfigController::Instance().ResVersionCode;
   DownloadABPath = TargetPath = std::to_string(VersionCode) + "/" + baseInfo.Path + "/" + itemName + ".ab";
   LocalABPath = baseInfo.Path + "/" + itemName + ".ab";
-  const std::string item = Lower(itemName);
+  const std::string item = LowerAscii(itemName);
   if (item == "item") {
     DependenciesBundleNames = {"dummymaterial.ab"};
   } else if (item == "room") {
-    DependenciesBundleNames = {"dummymaterial.ab", Lower(baseInfo.Path + "/item.ab")};
+    DependenciesBundleNames = {"dummymaterial.ab", LowerAscii(baseInfo.Path + "/item.ab")};
   }
 }
 
 std::string RoomResFakeInfo::GetDownLoadUrl() const {
-  return NestvaleConfigController::AssetBundleDownloadPath() + "/" + Lower(DownloadABPath);
+  return NestvaleConfigController::AssetBundleDownloadPath() + "/" + LowerAscii(DownloadABPath);
 }
 
 std::string RoomResFakeInfo::GetDownLoadUrlForInitial() const { return GetDownLoadUrl(); }

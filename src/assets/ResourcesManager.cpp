@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app/settings/AtlasConfigController.h"
+#include "assets/AssetText.h"
 #include "assets/AssetBundle.h"
 #include "assets/AssetBundleAsyncLoader.h"
 #include "assets/AssetConfigController.h"
@@ -25,14 +26,7 @@ namespace CorvaneKit::Asset {
 
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-std::string Key(std::string_view path) { return Lower(FilePathTools::NormalizePath(path)); }
+std::string Key(std::string_view path) { return LowerAscii(FilePathTools::NormalizePath(path)); }
 
 std::string LastPart(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -125,7 +119,7 @@ std::shared_ptr<LoadedAsset> ResourcesManager::LoadResourceOfType(AssetType type
     std::shared_ptr<LoadedAsset> hit;
     if (TryGetCoValue(key, type, hit)) return hit;
     if (!alwaysCache) TryClearCache();
-    auto asset = LoadFromKey(type, key, addToCache, Lower(assetDeepPath));
+    auto asset = LoadFromKey(type, key, addToCache, LowerAscii(assetDeepPath));
     return asset && IsOfType(*asset, type) ? asset : nullptr;
   } catch (const std::exception& e) {
     DebugUtil::LogError(std::string("LoadResource ") + std::string(name) + ": " + e.what());
@@ -558,7 +552,7 @@ void ResourcesManager::UnloadSpriteAtlasImmediate(std::string_view name) {
   for (const std::string& key : AtlasKeys(name)) {
     const auto before = loadedAtlasDict.size();
     std::erase_if(loadedAtlasDict, [&key](const auto& e) { return e.first == key; });
-    if (loadedAtlasDict.size() != before) ReleaseAtlas(Lower(key), true);
+    if (loadedAtlasDict.size() != before) ReleaseAtlas(LowerAscii(key), true);
   }
 }
 
@@ -578,7 +572,7 @@ std::string ResourcesManager::GetExistingSpriteAtlasPath(std::string_view atlasN
   if (!BundleModeOn()) return node->HdPath;
   if (!useSdAtlas) {
     // The HD path less its last part: the folder that names its bundle.
-    const std::string bundle = Lower(GetDirectoryName(node->HdPath)) + ".ab";
+    const std::string bundle = LowerAscii(GetDirectoryName(node->HdPath)) + ".ab";
     if (FilePathTools::IsFileExists(bundle)) return node->HdPath;
   }
   return node->SdPath;
@@ -587,7 +581,7 @@ std::string ResourcesManager::GetExistingSpriteAtlasPath(std::string_view atlasN
 std::string ResourcesManager::GetNormalSpriteAtlasPath(std::string_view atlasName) const {
   const AtlasPathNode* node = AtlasConfigController::Instance().GetAtlasPath(atlasName);
   if (!node) return {};
-  return Lower(GetDirectoryName(useSdAtlas ? node->SdPath : node->HdPath)) + ".ab";
+  return LowerAscii(GetDirectoryName(useSdAtlas ? node->SdPath : node->HdPath)) + ".ab";
 }
 
 std::shared_ptr<engine::SpriteAtlas> ResourcesManager::LoadSpriteAtlasVariant(std::string_view atlasName, bool forceBundle) {
@@ -633,7 +627,7 @@ void ResourcesManager::UnloadSpriteAtlasImmediateVariant(std::string_view atlasN
   }
   const auto before = loadedAtlasDict.size();
   std::erase_if(loadedAtlasDict, [&path](const auto& e) { return e.first == path; });
-  if (loadedAtlasDict.size() != before) ReleaseAtlas(Lower(path), true);
+  if (loadedAtlasDict.size() != before) ReleaseAtlas(LowerAscii(path), true);
 }
 
 void ResourcesManager::UnloadSpriteAtlasImmediateExist(std::string_view atlasName) {
@@ -647,7 +641,7 @@ void ResourcesManager::UnloadSpriteAtlasImmediateExist(std::string_view atlasNam
   if (loadedAtlasDict.size() == before) return;
   std::string trimmed = path;
   while (!trimmed.empty() && (trimmed.back() == '.' || trimmed.back() == 'a' || trimmed.back() == 'b')) trimmed.pop_back();
-  ReleaseAtlas(Lower(trimmed), true);
+  ReleaseAtlas(LowerAscii(trimmed), true);
 }
 
 void ResourcesManager::UnloadSpriteAtlasByName(std::string_view atlas_name) {
