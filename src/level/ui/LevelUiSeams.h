@@ -1,0 +1,147 @@
+#pragma once
+// What the level's HUD and windows ask of services that later parts of the
+// game build: rewarded videos, the guides outside the level driver, the live
+// events around a level, and the store's windows and purchases. Each is a
+// narrow interface; LevelUiServices hands out the installed provider, or a
+// default that answers as a game without that service would (no video, no
+// guide, no running event, no store window) and logs one warning the first
+// time it is asked. Main thread only.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "economy/store/PurchaseExtra.h"
+#include "level/core/LevelEnums.h"  // BoostTypeEnum
+
+namespace engine {
+class GameObject;
+}
+
+namespace Corvane {
+
+class LevelCollection;
+
+// The rewarded-video positions the level windows use; the name of a value is
+// its placement.
+enum class RewardedVideoPositionEnum : int { E_GameBoost = 3, E_GameWin = 5, E_MoreChance = 13, E_LevelRetry = 17 };
+
+class ILevelAds {
+ public:
+  virtual ~ILevelAds() = default;
+  // Whether a rewarded video may be offered at the position.
+  virtual bool ShouldShowRV(RewardedVideoPositionEnum pos, bool withBI) = 0;
+  // Shows a video and keeps `done`, which later runs once with whether it was
+  // watched to the end; false (and `done` never runs) when none can be shown.
+  virtual bool TryShowRewardedVideo(RewardedVideoPositionEnum pos,
+                                    std::function<void(bool isFinished, std::string extraInfo)> done) = 0;
+  // The PlaceId of the position's reward configuration; none when absent.
+  virtual std::optional<std::string> GetAdRewardPlaceId(RewardedVideoPositionEnum pos) = 0;
+  // Set when the player leaves a level for the world map; the lobby's
+  // interstitial rule reads and clears it.
+  virtual void SetReturnChooseSceneState(bool value) = 0;
+  virtual bool ReturnChooseSceneState() const = 0;
+};
+
+// One world guide step to show.
+struct WorldGuideData {
+  int step = 0;
+  int subStep = 0;
+  engine::GameObject* target = nullptr;  // not owned
+  bool isSave = true;
+  bool canTouchAnywhere2FinishCurrentSubStep = false;
+  std::function<void()> callbackInside, callbackOutside, timeoutCallback;
+  bool hasCircle = false;
+  bool showArrow = true;
+  bool showMask = true;
+  bool forceGuide = true;
+  bool isTransparent = false;
+  int tutorialId = -1;
+  float radiusScale = 0.5f;
+  float npcScale = 1.0f;
+  float maxWaitTime = 30.0f;  // seconds
+};
+
+// The tutorials and guides as the HUD and the level windows use them.
+class ILevelUiGuides {
+ public:
+  virtual ~ILevelUiGuides() = default;
+  // The in-level guide.
+  virtual bool IsInLevelGuideRunning() = 0;
+  virtual void ResetInLevelGuide() = 0;
+  // The world guide.
+  virtual bool IsWorldGuideFinished(int step) = 0;
+  virtual bool TryShowWorldGuide(const WorldGuideData& data, bool ignoreFinished) = 0;
+  virtual void SetWorldGuideCurrentStep(int step) = 0;
+  // The upgrade guide of the failed and retry windows.
+  virtual bool CanStartFailedGuide() = 0;
+  virtual bool HasAnything2Upgrade() = 0;
+  // When both hold, points at `target` next frame with `onTap` as its tap
+  // action; `ended` runs once the guide is over (at once when none shows).
+  virtual void StartGuiderOnLevelFailedUI(engine::GameObject* target, std::function<void()> onTap,
+                                          std::function<void()> ended) = 0;
+  // The same on the retry window; when no guide shows it runs `checkWinStreak`.
+  virtual void StartGuiderOnLevelRetryUI(std::function<void()> checkWinStreak, engine::GameObject* target,
+                                         std::function<void()> onTap, int levelId) = 0;
+  // The idle hint of the level.
+  virtual void IdleGuideExit() = 0;
+};
+
+// The live events around a level, as far as the HUD and the level windows ask.
+class ILevelUiEvents {
+ public:
+  virtual ~ILevelUiEvents() = default;
+  // The streak events' boosts (win streak, mystery box): a boost they grant is
+  // "unlimited" for the level.
+  virtual bool WinStreakHasBuff(BoostTypeEnum type) = 0;
+  virtual bool MysteryBoxHasBuff(BoostTypeEnum type) = 0;
+  virtual std::vector<BoostTypeEnum> WinStreakActivedBuffs() = 0;
+  virtual std::vector<BoostTypeEnum> MysteryBoxActivedBuffs() = 0;
+  // The first applicable event warning before a quit or a fail ("quit" or
+  // "fail"): true when one opened; it then owns both callbacks.
+  virtual bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
+                               std::function<void()> closeWarningCallback, const std::string& failOrQuit) = 0;
+  // An event pause window took over the pause button.
+  virtual bool OnClickPause(LevelCollection* level) = 0;
+  // An event handles leaving the level (its own scene); true when it did.
+  virtual bool OnClickExit(LevelCollection* level) = 0;
+  // The level's result handed to the running events after a win.
+  virtual void SaveResult(LevelCollection* level) = 0;
+  // The events' pendants on a level window, under `activityGroup`, with
+  // sorting orders counting down from `sortingOrder`; `done` runs once they
+  // are all open (at once when no event runs).
+  virtual void OpenLevelWindowPendants(engine::GameObject* activityGroup, int levelId, bool isLevelComplete,
+                                       int sortingOrder, std::function<void()> done) = 0;
+};
+
+// The store's windows and purchases, as the level windows use them.
+class ILevelUiStore {
+ public:
+  virtual ~ILevelUiStore() = default;
+  enum class Tab : int { Boost = 1, Purchase = 2, Giftbag = 3 };
+  enum class Position : int { lobby = 1, level = 2 };
+  // Opens the store window (as a pop-up when `popup`, else Normal) on a tab.
+  virtual void OpenStore(Tab tab, bool popup, const BIIAPExtra& extra, Position position, int levelId,
+                         BoostTypeEnum boostType) = 0;
+  // Starts the platform purchase of a store item.
+  virtual void Purchase(int shopItemId, const BIIAPExtra& extra) = 0;
+  // The platform's localized price of a store item; none before the platform
+  // delivered its product information.
+  virtual std::optional<std::string> LocalizedPrice(int shopItemId) = 0;
+  virtual bool HasNetwork() = 0;
+};
+
+// Where the HUD and the windows find the providers. Set* keeps the pointer
+// (not owned; null restores the default); a world reset keeps the setting.
+struct LevelUiServices {
+  static ILevelAds& Ads();
+  static ILevelUiGuides& Guides();
+  static ILevelUiEvents& Events();
+  static ILevelUiStore& Store();
+  static void SetAds(ILevelAds* ads);
+  static void SetGuides(ILevelUiGuides* guides);
+  static void SetEvents(ILevelUiEvents* events);
+  static void SetStore(ILevelUiStore* store);
+};
+
+}  // namespace Corvane
