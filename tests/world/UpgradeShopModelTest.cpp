@@ -20,6 +20,7 @@
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
 #include "world/upgrade/UpgradeShopItemModel.h"
+#include "world/ClientMgr.h"
 #include "world/upgrade/UpgradeShopModel.h"
 
 namespace {
@@ -335,6 +336,22 @@ TEST_F(UpgradeShopModelTest, DiamondPriceIsUnpayableWithoutANeedAndNeverOverflow
   Save(2, 0, INT_MIN + 1);  // a damaged save
   EXPECT_EQ(UpgradeShopItemModel(ItemRows({.id = 2, .needs = {INT_MAX, 25, 0}}), kMap).GetUpgradeDiamondCount(),
             INT_MAX);
+}
+
+TEST_F(UpgradeShopModelTest, TheSampleMapsShopAndItsMapWideQuestions) {
+  auto shop = UpgradeShopModel::ForMap(kMap);
+  ASSERT_EQ(shop->ShopItemList.size(), 5u) << "15 rows";
+  ClientMgr::Instance()->SetMaxLevel(1011);
+  EXPECT_TRUE(UpgradeShopModel::HasNewItem(kMap));
+  for (const auto& item : shop->ShopItemList) {
+    if (item->UnlockLevelId <= 1011) item->SaveIntroduced();
+    Save(item->ID, 2);
+  }
+  EXPECT_FALSE(UpgradeShopModel::HasNewItem(kMap));
+  EXPECT_TRUE(UpgradeShopModel::IsAll3Star(kMap));
+  Save(shop->ShopItemList.back()->ID, 1);
+  EXPECT_FALSE(UpgradeShopModel::IsAll3Star(kMap));
+  EXPECT_TRUE(UpgradeShopModel::ForMap(99)->ShopItemList.empty()) << "a map that is not loaded";
 }
 
 TEST_F(UpgradeShopModelTest, MapWideQuestionsOutsideTheMaps) {
