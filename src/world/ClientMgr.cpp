@@ -29,6 +29,7 @@
 #include "world/RoundModel.h"
 #include "world/WorldModel.h"
 #include "world/WorldSeams.h"
+#include "world/upgrade/UpgradeShopModel.h"
 
 namespace {
 
@@ -249,9 +250,7 @@ void ClientMgr::ExitWorld() {
   WorldController = nullptr;
 }
 
-void ClientMgr::EneterUpgradeShop(int) {
-  app::WarnSeamUnfilled("ClientMgr.EneterUpgradeShop", "the upgrade shop model is not built");
-}
+void ClientMgr::EneterUpgradeShop(int mapid) { mUpgradeShopModel = Corvane::UpgradeShopModel::ForMap(mapid); }
 
 void ClientMgr::CheckDeleteAccount() {
   CorvaneKit::Network::API::APIManager::Instance()->Send<P::CCheckDeleteAccount, P::SCheckDeleteAccount>(

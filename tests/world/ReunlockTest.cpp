@@ -4,14 +4,14 @@
 #include <set>
 
 #include "engine/Random.h"
-#include "world/WorldProgressTest.h"
+#include "world/ProgressFixture.h"
 
 namespace worldtest {
 namespace {
 
 // Map 1 with `levels` levels in one open round; level n has the rows
 // 10n1 to 10n3.
-class ReunlockTest : public WorldProgressTest {
+class ReunlockTest : public ProgressFixture {
  protected:
   void Layout(int levels) {
     SetMapLevels(1, Levels(1, 1, levels));
