@@ -158,7 +158,10 @@ void ClientMgr::SendInviteFinished() {
       [](const P::SInviteFinished&) {
         if (StorageCook* saved = Cook()) saved->IsSentBeInvited = true;
       },
-      [](CorvaneKit::Network::API::ErrorCode, const std::string&, const P::SInviteFinished*) {});
+      [](CorvaneKit::Network::API::ErrorCode code, const std::string& message, const P::SInviteFinished*) {
+        engine::Debug::LogWarning("ClientMgr: the invite report failed (" + std::to_string(static_cast<int>(code)) +
+                                  " " + message + "); it is sent again after the next won level");
+      });
 }
 
 int ClientMgr::UnlockRoundByLevelId(int levelid, int keycount, bool checkNewRestaurant) {

@@ -46,6 +46,7 @@ class ProgressFixture : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    BeforeBoot();
     testsupport::BootLevelServices(0);
     // The invite report is done, so no test reaches the network.
     Cook().IsSentBeInvited = true;
@@ -55,6 +56,9 @@ class ProgressFixture : public testsupport::WorldTest {
     WorldServices::SetLobby(nullptr);
     WorldTest::TearDown();
   }
+
+  // What must be in place before the services start (e.g. the API settings).
+  virtual void BeforeBoot() {}
 
   static StorageCook& Cook() { return *StorageManager::LoadedStorage<StorageCook>(); }
   static ClientMgr& Mgr() { return *ClientMgr::Instance(); }
