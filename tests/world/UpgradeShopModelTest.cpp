@@ -40,7 +40,7 @@ using Rows = std::vector<std::shared_ptr<UpgradeConfig>>;
 constexpr int kMap = 1;
 constexpr int kOtherMap = 2;  // no level of it is won, so it has no saved record
 
-struct ItemSpec {
+struct ItemDef {
   int id;
   UpgradeConfigType type = UpgradeConfigType::Food;
   int unlockLevelId = 1011;
@@ -50,27 +50,27 @@ struct ItemSpec {
   std::vector<int> needs = {25, 25, 0};  // CookerExp of levels 0, 1, 2
 };
 
-Rows ItemRows(const ItemSpec& spec) {
+Rows ItemRows(const ItemDef& def) {
   Rows rows;
   for (int level = 0; level < 3; ++level) {
     auto row = std::make_shared<UpgradeConfig>();
-    row->Id = spec.id;
+    row->Id = def.id;
     row->Level = level;
-    row->Type = static_cast<int>(spec.type);
-    row->UnlockLevelId = spec.unlockLevelId;
-    row->RecommendLevel = spec.recommendLevel;
-    row->RecommendPriority = spec.recommendPriority;
-    row->ShowPriority = spec.showPriority;
-    row->CookerExp = spec.needs[static_cast<size_t>(level)];
+    row->Type = static_cast<int>(def.type);
+    row->UnlockLevelId = def.unlockLevelId;
+    row->RecommendLevel = def.recommendLevel;
+    row->RecommendPriority = def.recommendPriority;
+    row->ShowPriority = def.showPriority;
+    row->CookerExp = def.needs[static_cast<size_t>(level)];
     rows.push_back(row);
   }
   return rows;
 }
 
-Rows ShopRows(const std::vector<ItemSpec>& specs) {
+Rows ShopRows(const std::vector<ItemDef>& defs) {
   Rows rows;
-  for (const ItemSpec& spec : specs) {
-    Rows item = ItemRows(spec);
+  for (const ItemDef& def : defs) {
+    Rows item = ItemRows(def);
     rows.insert(rows.end(), item.begin(), item.end());
   }
   return rows;
