@@ -22,19 +22,25 @@ namespace Corvane {
 
 class LevelCollection;
 
-// The Xmas bell event's own ways out of a lost bell level. The event is not
-// built: the default warns once and does nothing.
-class IXmasBellLevelExits {
+// What the failed window asks of the live events that are not built yet: the
+// streak events' saved win counts, the express compete event, and the Xmas
+// bell event's own ways out of a lost bell level. The default warns once per
+// member and does nothing (no event runs).
+class ILevelFailedEvents {
  public:
-  virtual ~IXmasBellLevelExits() = default;
-  // The event's retry window over the lost level.
-  virtual void OpenRetry(LevelCollection* level) = 0;
+  virtual ~ILevelFailedEvents() = default;
+  // A lost level breaks every streak: the saved win count of the win streak,
+  // timed-buff win streak, mystery box and the three rush events goes to 0.
+  virtual void ResetSaveWinCounts() = 0;
+  virtual bool IsExpressCompeteRunning() = 0;
+  // The bell event's retry window over the lost level.
+  virtual void OpenXmasBellRetry(LevelCollection* level) = 0;
   // Back to the bell event's scene.
   virtual void EnterBellActivityScene(bool fromWin) = 0;
 
-  static IXmasBellLevelExits& Get();
+  static ILevelFailedEvents& Get();
   // Not owned; null restores the default.
-  static void Set(IXmasBellLevelExits* exits);
+  static void Set(ILevelFailedEvents* events);
 };
 
 class LevelFailedUIController : public UIWindow {
