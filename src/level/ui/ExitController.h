@@ -35,6 +35,9 @@ class ExitController : public UIWindow {
   Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
   engine::Ref<engine::GameObject> mAniNode;
   std::function<void()> mCloseWinCallback;
+
+ private:
+  bool leaving_ = false;
 };
 
 }  // namespace Corvane
