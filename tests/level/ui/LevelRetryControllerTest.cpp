@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/LocalizationManager.h"
 #include "economy/store/StoreUIModel.h"
 #include "level/core/GameStaticMemberManager.h"
 #include "level/core/LevelResult.h"
@@ -141,7 +142,9 @@ TEST_F(LevelRetryTest, AnUnlimitedBoostShowsTheNoticeAndIsNeverSelected) {
   EXPECT_TRUE(window->SelectBoost.empty());
   auto* notice = UIManager::Instance()->GetUIWindow<NoticeController>(NoticeController::kPath);
   ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->view.DescText->text(), "This boost is unlimited right now. No need to pick it!");
+  const std::string noNeed = LocalizationManager::Instance().GetLocalizedString("&key.UI_winstreak_tip_boost_noneed");
+  EXPECT_NE(noNeed, "UI_winstreak_tip_boost_noneed");
+  EXPECT_EQ(notice->view.DescText->text(), noNeed);
   EXPECT_FALSE(notice->view.CloseButton->gameObject()->ActiveSelf());
   EXPECT_FALSE(notice->view.CancelButton->gameObject()->ActiveSelf());
   // The buff's boost goes to the next play once, from the buff.
@@ -314,6 +317,8 @@ TEST_F(LevelRetryTest, WithoutAGuideThePendantsOpenAndCloseLeavesForTheMap) {
   ASSERT_NE(window, nullptr);
   Run(0.1f);
   EXPECT_EQ(ui.events.pendantLevels, (std::vector<int>{1011}));
+  Tap(window, "ROOT/BgImage/MainGroup/UsePropsGroup/GroupBg/HelpButton");
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/PropTip"));
   Tap(window, "ROOT/BgImage/TitleGroup/__CloseButton");
   Run(0.1f);
   ASSERT_EQ(WorldEntries().size(), 1u);
