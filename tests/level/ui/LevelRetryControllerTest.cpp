@@ -65,6 +65,7 @@ TEST_F(LevelRetryTest, AStar2LevelShowsTheWonStarsAndWhatTheThirdSubLevelGives) 
   ClientMgr::Instance()->DebugUnlockLevel(1013, 2);
   auto* window = OpenOver(1013);
   ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->_view.MissingPaths().empty());
   const std::string s = kStars;
   EXPECT_TRUE(Shown(window, s.substr(0, s.size() - 1)));
   EXPECT_FALSE(Shown(window, "ROOT/BgImage/MainGroup/InformationGroup/__LevelExtraGroup"));
