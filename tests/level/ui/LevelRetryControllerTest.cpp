@@ -332,3 +332,22 @@ TEST_F(LevelRetryTest, WithoutAGuideThePendantsOpenAndCloseLeavesForTheMap) {
 
 }  // namespace
 }  // namespace levelendtest
+
+namespace levelendtest {
+namespace {
+
+TEST_F(LevelRetryTest, ALevelOffTheCurrentMapShowsNoBoostsButCanStillBePlayedAgain) {
+  EnterLevel(1011);  // no world model built
+  GameStaticMemberManager::Instance()->IsRetryUINow = true;
+  auto* window = OpenRetry();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->LevelStartModel, nullptr);
+  Tap(window, Prop(1));
+  EXPECT_TRUE(window->GetActivedBoosts().empty());
+  Tap(window, kBottomPlay);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(LevelRetryController::kPath));
+  EXPECT_FALSE(GameStaticMemberManager::Instance()->IsRetryUINow);
+}
+
+}  // namespace
+}  // namespace levelendtest
