@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BaseEvent.h"
 #include "config/LocalizationManager.h"
 #include "economy/store/StoreUIModel.h"
 #include "level/core/GameStaticMemberManager.h"
@@ -124,9 +125,30 @@ TEST_F(LevelRetryTest, BoostTapsSelectInTapOrderBuyOrNameTheUnlockLevel) {
   EXPECT_EQ(opened.extra.data2, "1");
   EXPECT_EQ(window->GetActivedBoosts(), (Boosts{BoostTypeEnum::E_SupperCook}));
 
+  // A purchase redraws the boosts; the selected one keeps its look.
+  HoldBoost(BoostTypeEnum::E_DoubleProfit, 3);
+  CommonEvent<>::DispatchEvent("REFRESH_BOOST_STORE");
+  Step();
+  EXPECT_EQ(TextOf(window, Prop(2, "Number/Text")), "3");
+  EXPECT_TRUE(Shown(window, Prop(1, "checked")));
+  EXPECT_FALSE(Shown(window, Prop(1, "Number")));
+
   // Locked: the notice naming its unlock level.
   Tap(window, Prop(4));
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/Notice3"));
+}
+
+TEST_F(LevelRetryTest, AnEventDescriptionHidesTheWindowUntilItCloses) {
+  auto* window = OpenOver(1011);
+  ASSERT_NE(window, nullptr);
+  CommonEvent<>::DispatchEvent("WIN_STREAK_DES_UI_SHOW");
+  Step();
+  EXPECT_FALSE(window->ROOT->ActiveSelf());
+  EXPECT_FALSE(window->ActivityGroup->ActiveSelf());
+  CommonEvent<>::DispatchEvent("COMBO_MASTER_DES_UI_HIDE");
+  Step();
+  EXPECT_TRUE(window->ROOT->ActiveSelf());
+  EXPECT_TRUE(window->ActivityGroup->ActiveSelf());
 }
 
 TEST_F(LevelRetryTest, AnUnlimitedBoostShowsTheNoticeAndIsNeverSelected) {
