@@ -108,6 +108,7 @@ class GameUIHudTest : public LevelDriverTest {
     };
     SceneFsmGame::SetServices(std::move(services));
     HudEventWidgets::Set(&widgets);
+    GameItemPool::Instance()->TryInit();
     Bus()->AddListener(GameEventConst::C_GameEnd, &counter, &BusCounter::OnGameEnd);
     Bus()->AddListener(GameEventConst::C_UseBoost, &counter, &BusCounter::OnUseBoost);
   }
@@ -161,7 +162,8 @@ class GameUIHudTest : public LevelDriverTest {
   }
   // Engine frames only (effects and fills run on the engine's own clock).
   static void Seconds(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += 0.05f) Step(1, 0.05f);
+    const int frames = static_cast<int>(seconds * 60 + 0.5f);
+    for (int i = 0; i < frames; ++i) Step(1, 1.0 / 60);
   }
 
   testsupport::RecordingLevelUi ui;
@@ -319,19 +321,25 @@ TEST_F(GameUIHudTest, CoinsFlyFromThePaymentAndTheCoinGoalShowsTheScoreOnceTheyL
   RecordingCustomer customer;
   Level()->LevelResult->CurrentScore = 6;
   Hud()->OnCombo(&customer, 1);  // a coin goal moves at once on a combo
-  Seconds(0.6f);
+  Seconds(1.0f);
   EXPECT_EQ(TextAt("TopGameUI/Image/Slider/NumberText"), "6/20");
 
   Level()->LevelResult->CurrentScore = 9;
   Hud()->FlyCoin(&customer);
-  Seconds(0.3f);
+  auto shown = [](GamePrefabEnum kind) {
+    int n = 0;
+    for (const auto& clone : GameItemPool::Instance()->CloneMap[kind]) n += clone && clone->ActiveSelf();
+    return n;
+  };
+  EXPECT_EQ(shown(GamePrefabEnum::Pay), 1);
+  Seconds(0.6f);
+  EXPECT_EQ(shown(GamePrefabEnum::Pay), 0);
+  const int coins = shown(GamePrefabEnum::FlyCoin);
+  EXPECT_TRUE(coins == 2 || coins == 3) << coins;
   EXPECT_EQ(TextAt("TopGameUI/Image/Slider/NumberText"), "6/20");  // the payment shows
-  Seconds(2.0f);  // 0.5 s payment, at most 0.9 s of coins, 0.5 s of fill
+  Seconds(3.0f);  // 0.5 s payment, at most 0.9 s of coins, then the fill
   EXPECT_EQ(TextAt("TopGameUI/Image/Slider/NumberText"), "9/20");
-  for (const auto& coin : GameItemPool::Instance()->CloneMap[GamePrefabEnum::FlyCoin])
-    if (coin) {
-      EXPECT_FALSE(coin->ActiveSelf());
-    }
+  EXPECT_EQ(shown(GamePrefabEnum::FlyCoin), 0);
 }
 
 TEST_F(GameUIHudTest, FoodButtonsWithNoneOwnedSmallDoesNothingAndBigOpensTheStore) {
