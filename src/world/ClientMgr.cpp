@@ -106,7 +106,8 @@ void ClientMgr::EnterWorld(int worldId) {
     for (const auto& row : *worlds) {
       if (!row) continue;
       if (worldModels.contains(row->WorldId())) {
-        engine::Debug::LogError("ClientMgr: world " + std::to_string(row->WorldId()) + " is configured twice; the first row is kept");
+        engine::Debug::LogError("ClientMgr: world " + std::to_string(row->WorldId()) +
+                                " is configured twice; the first row is kept");
         continue;
       }
       worldModels[row->WorldId()] = std::make_shared<Corvane::WorldModel>(row);

@@ -33,7 +33,8 @@ WorldModel::WorldModel(std::shared_ptr<Config::WorldConfig> row) : StaticData(st
       keySum = ProgressRecords::AddKeys(keySum, round->KeysProduced());
     }
   } else {
-    engine::Debug::LogError("[world] the round table is not loaded; world " + std::to_string(worldId) + " has no rounds");
+    engine::Debug::LogError("[world] the round table is not loaded; world " + std::to_string(worldId) +
+                            " has no rounds");
   }
   for (size_t i = 0; i < Rounds.size(); ++i)
     Rounds[i]->Link(i > 0 ? Rounds[i - 1] : nullptr, i + 1 < Rounds.size() ? Rounds[i + 1] : nullptr);
@@ -44,8 +45,10 @@ WorldModel::WorldModel(std::shared_ptr<Config::WorldConfig> row) : StaticData(st
     Restaurants.push_back(restaurant);
     KeysProduced = ProgressRecords::AddKeys(KeysProduced, restaurant->KeysProduced);
   }
-  for (size_t i = 0; i < Restaurants.size(); ++i)
-    Restaurants[i]->Link(i > 0 ? Restaurants[i - 1] : nullptr, i + 1 < Restaurants.size() ? Restaurants[i + 1] : nullptr);
+  for (size_t i = 0; i < Restaurants.size(); ++i) {
+    const bool last = i + 1 == Restaurants.size();
+    Restaurants[i]->Link(i > 0 ? Restaurants[i - 1] : nullptr, last ? nullptr : Restaurants[i + 1]);
+  }
 }
 
 int WorldModel::WorldId() const { return StaticData ? StaticData->WorldId() : 0; }

@@ -54,6 +54,7 @@ class ProgressFixture : public testsupport::WorldTest {
   }
   void TearDown() override {
     WorldServices::SetLobby(nullptr);
+    WorldServices::SetEvents(nullptr);
     WorldTest::TearDown();
   }
 

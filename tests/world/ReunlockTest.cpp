@@ -134,5 +134,34 @@ TEST_F(ReunlockTest, TheRecommendationTriesEveryOpenRoundPassByPass) {
   EXPECT_EQ(world->GetRecommendedNextLevel(), 1023);
 }
 
+class OpenEvents : public IWorldEvents {
+ public:
+  bool IsExpressCompeteOpened() override { return open; }
+  bool open = true;
+};
+
+TEST_F(ReunlockTest, TheEventSuggestsTheNextNewLevelWhileItsRoundIsTheHighestOpen) {
+  OpenEvents events;
+  WorldServices::SetEvents(&events);
+  WinSubLevels(1011, 1);  // level 1 at one star; its next sub-level gives no key
+  Cook().MaxLevel = 1011;
+  struct Case {
+    bool open;
+    int maxRound;
+    int expected;
+  } cases[] = {
+      {true, 2, 1021},   // the next new level's round is open: play it
+      {true, 1, 1012},   // it lies behind keys: the level whose key is still to get
+      {false, 2, -1},    // no event
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    events.open = c.open;
+    Mgr().SetMaxRoundId(c.maxRound);
+    auto world = Enter();
+    EXPECT_EQ(world->TryGetExpressCompeteRecommendedNextLevel(), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace worldtest
