@@ -5,6 +5,7 @@
 // refresh, and leads to the quit window through the event warnings.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,11 +34,32 @@ namespace {
 
 using Boost = BoostTypeEnum;
 
+// The HUD as far as the pause window calls it: its quit warnings (one opens
+// when `warn`) and its boost icons.
+class WarningHud : public RecordingHud {
+ public:
+  using RecordingHud::RecordingHud;
+  struct Warning {
+    std::function<void()> stay, leave;
+    std::string failOrQuit;
+  };
+  bool TryWaringBeforeFailing(std::function<void()> stay, std::function<void()> leave,
+                              const std::string& failOrQuit) override {
+    asked.push_back({stay, leave, failOrQuit});
+    return warn;
+  }
+  void RefreshBoostIconVisible() override { ++iconRedraws; }
+  bool warn = false;
+  std::vector<Warning> asked;
+  int iconRedraws = 0;
+};
+
 class PauseControllerTest : public LevelDriverTest {
  protected:
   void SetUp() override {
     LevelDriverTest::SetUp();
     EnterLevel(1011);
+    Level()->GameUICtr = &warningHud;
     ClientMgr::Instance()->EnterWorld(1);  // the world model knows level 1011
     Level()->CurrentUnlockLevelId = 1040;   // all four start boosts unlocked
   }
@@ -57,6 +79,7 @@ class PauseControllerTest : public LevelDriverTest {
   void Settle() { Frames(10, 0.05f); }
 
   testsupport::RecordingLevelUi ui;
+  WarningHud warningHud{&log};
 };
 
 TEST_F(PauseControllerTest, ContinueTakesExactlyTheTickedBoostsAndResumesTheLevel) {
@@ -82,6 +105,7 @@ TEST_F(PauseControllerTest, ContinueTakesExactlyTheTickedBoostsAndResumesTheLeve
 
   pause->OnClickContinue();
   EXPECT_FALSE(state->IsPause);
+  EXPECT_EQ(warningHud.iconRedraws, 1);
   EXPECT_EQ(Owned(Boost::E_SupperCook), 2);
   EXPECT_EQ(Owned(Boost::E_DoubleProfit), 2);
   EXPECT_EQ(Owned(Boost::E_InstantCook), 0);
@@ -110,6 +134,7 @@ TEST_F(PauseControllerTest, ContinueTakesExactlyTheTickedBoostsAndResumesTheLeve
   pause->OnClickDoubleCoin();
   pause->OnClickContinue();
   EXPECT_EQ(Owned(Boost::E_DoubleProfit), 2);
+  EXPECT_EQ(warningHud.iconRedraws, 1) << "nothing taken, nothing redrawn";
   EXPECT_FALSE(state->IsPause);
 }
 
@@ -134,6 +159,21 @@ TEST_F(PauseControllerTest, UntickingTakesNothingAndAStoreRefreshDropsTheTicks) 
   EXPECT_EQ(Owned(Boost::E_InstantCook), 1);
   EXPECT_FALSE(Level()->LevelResult->UseSuperCookBoost);
   EXPECT_FALSE(Level()->LevelResult->UseInstantBoost);
+}
+
+TEST_F(PauseControllerTest, ATickedBoostTheInventoryNoLongerHoldsIsNotApplied) {
+  HoldBoost(Boost::E_SupperCook, 1);
+  HoldBoost(Boost::E_DoubleProfit, 1);
+  PauseController* pause = Pause();
+  ASSERT_NE(pause, nullptr);
+  pause->OnClickSuperCook();
+  pause->OnClickDoubleCoin();
+  HoldBoost(Boost::E_SupperCook, 0);  // spent elsewhere while the window was open
+  pause->OnClickContinue();
+  EXPECT_FALSE(Level()->LevelResult->UseSuperCookBoost);
+  EXPECT_TRUE(Level()->LevelResult->UseDoubleCoinBoost);
+  EXPECT_EQ(Owned(Boost::E_DoubleProfit), 0);
+  EXPECT_FALSE(state->IsPause);
 }
 
 TEST_F(PauseControllerTest, TheButtonsFollowTheStartModelAndWithoutOneEveryBoostIsLocked) {
@@ -208,14 +248,14 @@ TEST_F(PauseControllerTest, AStreakBoostShowsUnlimitedHidesEveryRecommendationAn
 TEST_F(PauseControllerTest, ExitOpensTheQuitWindowAfterAnyEventWarningAndOnlyOnPlainLevels) {
   PauseController* pause = Pause();
   ASSERT_NE(pause, nullptr);
-  // An event warning first: the quit window waits for its leave button.
-  ui.events.openWarning = true;
+  // A warning of the HUD first: the quit window waits for its leave button.
+  warningHud.warn = true;
   pause->OnClickExit();
-  ASSERT_EQ(ui.events.warnings.size(), 1u);
-  EXPECT_EQ(ui.events.warnings[0].failOrQuit, "quit");
-  EXPECT_FALSE(ui.events.warnings[0].stay);
+  ASSERT_EQ(warningHud.asked.size(), 1u);
+  EXPECT_EQ(warningHud.asked[0].failOrQuit, "quit");
+  EXPECT_FALSE(warningHud.asked[0].stay);
   EXPECT_FALSE(IsOpen(ExitController::kPath));
-  ui.events.warnings[0].leave();
+  warningHud.asked[0].leave();
   EXPECT_TRUE(IsOpen(ExitController::kPath));
   EXPECT_TRUE(IsOpen(PauseController::kPath));
   EXPECT_TRUE(state->IsPause);
@@ -227,11 +267,15 @@ TEST_F(PauseControllerTest, ExitOpensTheQuitWindowAfterAnyEventWarningAndOnlyOnP
   // On an event level with a pause of its own the button only sounds.
   UIManager::Instance()->CloseWindow(ExitController::kPath, true);
   Step();
-  ui.events.openWarning = false;
+  warningHud.warn = false;
+  pause->OnClickExit();
+  EXPECT_TRUE(IsOpen(ExitController::kPath)) << "no warning: at once";
+  UIManager::Instance()->CloseWindow(ExitController::kPath, true);
+  Step();
   Level()->ActivityType = static_cast<EActivityType>(36);
   pause->OnClickExit();
   EXPECT_FALSE(IsOpen(ExitController::kPath));
-  EXPECT_EQ(ui.events.warnings.size(), 1u);
+  EXPECT_EQ(warningHud.asked.size(), 2u);
 }
 
 TEST_F(PauseControllerTest, MusicAndSoundSwitchTheSavedSettingsAndTheirPictures) {
