@@ -114,6 +114,10 @@ class ClientMgr : public Manager<ClientMgr> {
   void ApplyResetSwitchConfig(const std::string& json);
 
  private:
+  void RecomputeCurrLevelId();
+  // The invite reward report, until the server accepted one.
+  void SendInviteFinished();
+
   std::shared_ptr<Corvane::WorldModel> mWorldModel;
   std::map<int, std::shared_ptr<Corvane::WorldModel>> worldModels;
   bool m_isLastLevelSuccess = false;
