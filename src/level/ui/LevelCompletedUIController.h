@@ -27,6 +27,7 @@ class Image;
 namespace Corvane {
 
 class LevelCollection;
+class LevelResult;
 class LocalizeText;
 
 // The combo master chest earned by the win; 0 when none.
@@ -75,6 +76,9 @@ class LevelCompletedUIController : public UIWindow {
 
   // The video's answer (what OnClickRewardVideo hands the ad service).
   void OnRewardVideoDone(bool isFinished);
+  // The coin text before the count-up: half the coins without the combo coins
+  // after a double-profit level, else all of them.
+  static int CoinTextOnOpen(const LevelResult& result);
 
   // Read by tests and the lobby.
   bool IsVideo = false;
@@ -127,7 +131,11 @@ class LevelCompletedUIController : public UIWindow {
   ComboMasterActivityChestConfig chestConfig_ = 0;
   bool stopEffect_ = true;
   bool resultSaved_ = false;
+  bool coinsDoubledByVideo_ = false;
+  // Raised by every Init; steps and video answers of an earlier win are dropped.
+  int initSerial_ = 0;
   bool listening_ = false;
+  float coverAlpha_ = 1;  // the dim cover's alpha in the layout
   // Dropped when the window goes, so a late hand-off finds no window.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
