@@ -42,7 +42,7 @@ TEST_F(LevelEndSnapshotTest, TheLevelSnapshotShowsTheHudOverTheDesk) {
   const auto colours = e2e::SnapshotColours(png);
   ASSERT_TRUE(colours.has_value());
   EXPECT_GT(*colours, 4u);  // desk, HUD panels, icons and texts
-  const auto panel = e2e::SnapshotColourShare(png, kCompletedPanel, 0);
+  const auto panel = e2e::SnapshotColourShare(png, kCompletedPanel);
   ASSERT_TRUE(panel.has_value());
   EXPECT_LT(*panel, 0.01);  // no completed window yet
 }
@@ -57,7 +57,7 @@ TEST_F(LevelEndSnapshotTest, AfterTheEndTheSnapshotShowsTheCompletedWindow) {
   ASSERT_TRUE(colours.has_value());
   EXPECT_GT(*colours, 4u);
   // The window's panel covers a good part of the screen.
-  const auto panel = e2e::SnapshotColourShare(png, kCompletedPanel, 0);
+  const auto panel = e2e::SnapshotColourShare(png, kCompletedPanel);
   ASSERT_TRUE(panel.has_value());
   EXPECT_GT(*panel, 0.05);
 }
