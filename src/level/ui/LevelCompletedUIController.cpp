@@ -228,6 +228,8 @@ void LevelCompletedUIController::Init(LevelCollection* levelCollection, ComboMas
     engine::Debug::LogError("LevelCompletedUIController: Init without a level result; the window stays empty");
     return;
   }
+  // A window kept from an earlier win drops what still runs of that win.
+  StopAllRoutines();
   levelCollection_ = levelCollection;
   chestConfig_ = chestConfig;
   resultSaved_ = false;
@@ -325,10 +327,7 @@ void LevelCompletedUIController::Init(LevelCollection* levelCollection, ComboMas
   const bool firstOfMap1 = levelCollection->MapId == 1 && levelId % 10 == 1;
   if (auto* b = closeBtn.Get()) b->gameObject()->SetActive(!firstOfMap1);
 
-  if (IGameUIController* hud = levelCollection->GameUICtr) {
-    hud->SetComboCount(0);
-    hud->SetComboProgressValue(0);
-  }
+  if (IGameUIController* hud = levelCollection->GameUICtr) hud->ResetComboUI();
   AudioManager::StopAllMusic();
   AudioManager::PlaySound("sfx_win");
 
