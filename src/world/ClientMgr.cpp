@@ -6,15 +6,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/RMBI.h"
 #include "app/CommonUtilsLevels.h"
 #include "app/SceneFsm.h"
 #include "app/Seam.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/MapTables.h"
+#include "config/WorldConfig.h"
+#include "economy/currency/KeyModel.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "net/APIManager.h"
 #include "protocol/Protocol.h"
 #include "sdk/DebugUtil.h"
+#include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "world/LevelModel.h"
+#include "world/ProgressRecords.h"
+#include "world/RestaurantModel.h"
+#include "world/RoundModel.h"
+#include "world/WorldModel.h"
+#include "world/WorldSeams.h"
 
 namespace {
 
@@ -64,8 +78,7 @@ void ClientMgr::Init() { ReadStorage(); }
 void ClientMgr::ReadStorage() {
   const int lastWorld = Cook() ? Cook()->LastWorldId() : 0;
   CurrWorldId = lastWorld < 2 ? 1 : lastWorld;
-  const int next = CommonUtils::GetNextOneStarLevel(MaxLevel());
-  CurrLevelId = next == -1 ? MaxLevel() : next;
+  RecomputeCurrLevelId();
 }
 
 void ClientMgr::BeforeEnterWorld(::EnterWorldParm parm) {
@@ -86,7 +99,149 @@ void ClientMgr::EnterWorld(int worldId) {
     Cook()->LastWorldId = worldId;
     StorageManager::Instance()->SaveToLocal();
   }
-  app::WarnSeamUnfilled("ClientMgr.EnterWorld world models", "the world map's models are not built");
+  worldModels.clear();
+  const auto& worlds = Corvane::WorldConfigManager::Instance()->WorldConfigs;
+  if (worlds) {
+    for (const auto& row : *worlds) {
+      if (!row) continue;
+      if (worldModels.contains(row->WorldId())) {
+        engine::Debug::LogError("ClientMgr: world " + std::to_string(row->WorldId()) + " is configured twice; the first row is kept");
+        continue;
+      }
+      worldModels[row->WorldId()] = std::make_shared<Corvane::WorldModel>(row);
+    }
+  }
+  mWorldModel = GetWorldModel(CurrWorldId);
+}
+
+std::shared_ptr<Corvane::WorldModel> ClientMgr::GetWorldModel(int worldId) const {
+  auto it = worldModels.find(worldId);
+  return it == worldModels.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Corvane::LevelModel> ClientMgr::GetLevelModel(int levelId) const {
+  return mWorldModel ? mWorldModel->GetLevelModel(levelId) : nullptr;
+}
+
+void ClientMgr::RecomputeCurrLevelId() {
+  const int next = CommonUtils::GetNextOneStarLevel(MaxLevel());
+  CurrLevelId = next == -1 ? MaxLevel() : next;
+}
+
+void ClientMgr::FinishLevel(int levelid, std::function<void()> callback) {
+  CommonUtils::LevelPassed(levelid);
+  SetMaxLevel(std::max(MaxLevel(), levelid));
+  SendInviteFinished();
+  if (CommonUtils::GetSubLevelFromLevelId(levelid) == 3) {
+    // The model still shows the level as it stood before this win.
+    if (mWorldModel) mWorldModel->GenerateReunlockLevel(levelid);
+  }
+  RecomputeCurrLevelId();
+  if (callback) {
+    callback();
+    return;
+  }
+  if (mWorldModel) mWorldModel->UpdateFromStorage();
+}
+
+void ClientMgr::SendInviteFinished() {
+  StorageCook* cook = Cook();
+  auto global = Corvane::GameConfigManager::Instance()->GlobalConfig;
+  if (!cook || cook->IsSentBeInvited() || !global || MaxLevel() < global->InviteRewardLevel()) return;
+  auto* common = StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>();
+  P::CInviteFinished request;
+  request.set_invite_code(common ? common->InviteCode.Get() : std::string());
+  // An error sends nothing more now; the next won level tries again.
+  CorvaneKit::Network::API::APIManager::Instance()->Send<P::CInviteFinished, P::SInviteFinished>(
+      request,
+      [](const P::SInviteFinished&) {
+        if (StorageCook* saved = Cook()) saved->IsSentBeInvited = true;
+      },
+      [](CorvaneKit::Network::API::ErrorCode, const std::string&, const P::SInviteFinished*) {});
+}
+
+int ClientMgr::UnlockRoundByLevelId(int levelid, int keycount, bool checkNewRestaurant) {
+  using Reason = RMBI::BiEventRM9;
+  const int roundId = CommonUtils::GetRoundIdByLevelId(levelid);
+  if (MaxRoundId() >= roundId || Corvane::KeyModel::PlayerKeys() < keycount) return -1;
+  if (keycount >= 1) {
+    RMBI::ItemChangeReasonArgs reason(Reason::ITEM_CHANGE_REASON_UNLOCK_ROUND);
+    reason.data1 = std::to_string(roundId);
+    reason.data2 = std::to_string(levelid);
+    Corvane::KeyModel::Instance()->CostKey(keycount, reason);
+  }
+  SetMaxRoundId(roundId);
+  const int result = checkNewRestaurant ? CheckNewRestaurant(roundId) : -1;
+  StorageManager::Instance()->SaveToLocal();
+  ReadStorage();
+  if (mWorldModel) mWorldModel->UpdateFromStorage();
+  Corvane::IWorldLobby& lobby = Corvane::WorldServices::Lobby();
+  if (lobby.NeedCheckActityRecommendedNextLevel()) lobby.GetAcitvityRecommendLevel();
+  RMBI::SendGameEvent(Reason::GAME_EVENT_UNLOCK_ROUND, std::to_string(roundId));
+  return result;
+}
+
+int ClientMgr::CheckNewRestaurant(int roundid) {
+  auto round = CommonUtils::GetRoundConfig(roundid);
+  if (!round) {
+    engine::Debug::LogError("ClientMgr: no round " + std::to_string(roundid) + " to open a restaurant");
+    return -1;
+  }
+  const int mapId = round->MapId();
+  Corvane::ProgressRecords::UnlockMap(mapId);
+  int firstRound = roundid;
+  if (const auto& rounds = Corvane::GameConfigManager::Instance()->RoundConfigs)
+    for (const auto& row : *rounds)
+      if (row && row->MapId() == mapId) firstRound = std::min(firstRound, row->Id());
+  if (firstRound != roundid) return -1;
+  Corvane::WorldServices::Lobby().RefreshRestaurantControllers();
+  return mapId;
+}
+
+bool ClientMgr::IsNextWorldUnlocked() const { return IsWorldUnlocked(CurrWorldId + 1); }
+
+bool ClientMgr::IsWorldUnlocked(int worldId) const {
+  auto world = Corvane::WorldConfigManager::Instance()->GetWorldConfig(worldId);
+  if (!world || world->MapConfigs.empty() || !world->MapConfigs.front()) return false;
+  return Corvane::ProgressRecords::IsMapUnlocked(world->MapConfigs.front()->MapId());
+}
+
+void ClientMgr::UnlockNewWorld(int nextWorldId) {
+  auto world = Corvane::WorldConfigManager::Instance()->GetWorldConfig(nextWorldId);
+  if (!world) {
+    engine::Debug::LogError("ClientMgr: world " + std::to_string(nextWorldId) + " is not configured; nothing unlocked");
+    return;
+  }
+  SetWorldIdMax(nextWorldId);
+  if (!world->MapConfigs.empty() && world->MapConfigs.front())
+    Corvane::ProgressRecords::UnlockMap(world->MapConfigs.front()->MapId());
+  // The first round is paid with every key still held, so the keys of the
+  // world left behind do not carry over.
+  const int firstLevel = CommonUtils::GetFirstLevelIdInRound(CommonUtils::GetFirstRoundIdInWorld(nextWorldId));
+  UnlockRoundByLevelId(firstLevel, Corvane::KeyModel::PlayerKeys(), false);
+  if (auto model = GetWorldModel(nextWorldId); model && !model->Restaurants.empty())
+    model->Restaurants.front()->SaveOpenAnimationPlayed(true);
+  StorageManager::Instance()->SaveToLocal();
+}
+
+void ClientMgr::DebugFinishLevel(int levelid) {
+  CommonUtils::LevelPassed(levelid);
+  SetMaxLevel(std::max(MaxLevel(), levelid));
+}
+
+void ClientMgr::DebugUnlockLevel(int debugLevelid, int starNum) {
+  const int maxRound = CommonUtils::DebugGetRoundIdByLevelId(debugLevelid);
+  SetMaxRoundId(maxRound);
+  if (const auto& rounds = Corvane::GameConfigManager::Instance()->RoundConfigs)
+    for (const auto& row : *rounds)
+      if (row && row->Id() <= maxRound) Corvane::ProgressRecords::UnlockMap(row->MapId());
+  if (mWorldModel)
+    for (const auto& level : mWorldModel->Levels)
+      for (const auto& row : level->SubLevels)
+        if (row->LevelId() < debugLevelid && CommonUtils::GetSubLevelFromLevelId(row->LevelId()) <= starNum)
+          DebugFinishLevel(row->LevelId());
+  RecomputeCurrLevelId();
+  if (mWorldModel) mWorldModel->UpdateFromStorage();
 }
 
 void ClientMgr::ExitWorld() {

@@ -2,9 +2,14 @@
 // The player's place in the worlds: the current world and the one being
 // entered, the current level, one-shot flags the level windows leave for the
 // lobby, and the server's switches. Its saved properties are views on the
-// progress record (StorageCook); it owns no record of its own. The world
-// models and the lobby controller come with the world map.
+// progress record (StorageCook); it owns no record of its own. It builds the
+// world models on entering the world map and keeps the current one in step
+// with the save: won levels, rounds opened with keys, new restaurants and
+// worlds.
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "app/Singleton.h"
 #include "app/scenes/SceneParms.h"
@@ -12,6 +17,10 @@
 namespace engine {
 class Behaviour;
 }
+namespace Corvane {
+class LevelModel;
+class WorldModel;
+}  // namespace Corvane
 
 class ClientMgr : public Manager<ClientMgr> {
  public:
@@ -52,10 +61,48 @@ class ClientMgr : public Manager<ClientMgr> {
 
   // Runs ReadStorage; the first step of every configuration load.
   void Init();
+  // CurrWorldId from the save; CurrLevelId = the next one-star level after
+  // MaxLevel, or MaxLevel when none.
   void ReadStorage();
+
+  // The current world's model; null before the first EnterWorld or when the
+  // current world is not configured.
+  std::shared_ptr<Corvane::WorldModel> WorldModel() const { return mWorldModel; }
+  // One model per configured world, by world id (rebuilt by EnterWorld).
+  const std::map<int, std::shared_ptr<Corvane::WorldModel>>& WorldModels() const { return worldModels; }
+  std::shared_ptr<Corvane::WorldModel> GetWorldModel(int worldId) const;
+  // The level of the current world one of whose rows has the id; null when none.
+  std::shared_ptr<Corvane::LevelModel> GetLevelModel(int levelId) const;
+
+  // Records a won level: its result, MaxLevel, the invite report, the
+  // re-unlock rule for a third sub-level and CurrLevelId. With a callback the
+  // callback runs (before this returns) and the world model is left as it
+  // was; without one the current world model is refreshed from the save.
+  void FinishLevel(int levelid, std::function<void()> callback = nullptr);
+  // Pays `keycount` keys to open the round of the level; the map id of a
+  // restaurant this opens (when asked to check), else -1. Refuses (-1,
+  // nothing spent) when the round is open already or the keys are too few.
+  int UnlockRoundByLevelId(int levelid, int keycount, bool checkNewRestaurant);
+  // Makes sure the round's map is unlocked; its map id when the round is the
+  // map's first round, else -1.
+  int CheckNewRestaurant(int roundid);
+  // The next world's first map is unlocked; false for an unknown world.
+  bool IsNextWorldUnlocked() const;
+  bool IsWorldUnlocked(int worldId) const;
+  // Opens a world: highest world, its first map and first round (paid with
+  // every key held), its first restaurant's opening marked played, saved.
+  void UnlockNewWorld(int nextWorldId);
+
+  // Debug panel shortcuts.
+  // Marks the level won and raises MaxLevel.
+  void DebugFinishLevel(int levelid);
+  // Opens every round up to the level's and wins every sub-level of the
+  // current world below it whose star is at most `starNum`.
+  void DebugUnlockLevel(int debugLevelid, int starNum);
   // Keeps `parm` and asks for the world scene through the loading scene.
   void BeforeEnterWorld(::EnterWorldParm parm);
-  // The World state's entry: the world becomes current and is saved.
+  // The World state's entry: the world becomes current and is saved, and the
+  // world models are built anew.
   void EnterWorld(int worldId);
   // The World state's exit: the lobby controller goes.
   void ExitWorld();
@@ -67,6 +114,12 @@ class ClientMgr : public Manager<ClientMgr> {
   void ApplyResetSwitchConfig(const std::string& json);
 
  private:
+  void RecomputeCurrLevelId();
+  // The invite reward report, until the server accepted one.
+  void SendInviteFinished();
+
+  std::shared_ptr<Corvane::WorldModel> mWorldModel;
+  std::map<int, std::shared_ptr<Corvane::WorldModel>> worldModels;
   bool m_isLastLevelSuccess = false;
   bool m_isDoubleCoin = false;
   bool m_isFinishLevelJustNow = false;

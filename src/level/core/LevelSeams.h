@@ -225,6 +225,24 @@ class IGameUIController {
   }
   // A second chance was taken: the level is no longer at its end.
   virtual void ClearGameEnd() { app::WarnSeamUnfilled("IGameUIController::ClearGameEnd", "the HUD keeps its end flag"); }
+  // The combo bars back to count 0 and an empty countdown.
+  virtual void ResetComboUI() { app::WarnSeamUnfilled("IGameUIController::ResetComboUI", "the combo bars stay"); }
+  // The icons of the boosts used in the level, after boosts were bought.
+  virtual void RefreshBoostIconVisible() {
+    app::WarnSeamUnfilled("IGameUIController::RefreshBoostIconVisible", "the boost icons stay");
+  }
+  // Removes the event widgets of the top pendant.
+  virtual void ClearTopPendant() { app::WarnSeamUnfilled("IGameUIController::ClearTopPendant", "the pendant stays"); }
+  // Before a quit ("quit") or a fail ("fail"): opens the first applicable
+  // event warning and returns true; the warning then owns both callbacks
+  // (stay: `actionOpenLastWindow`, which may be empty; leave:
+  // `closeWarningCallback`). False: no warning applies, the caller goes on.
+  virtual bool TryWaringBeforeFailing(std::function<void()> /*actionOpenLastWindow*/,
+                                      std::function<void()> /*closeWarningCallback*/,
+                                      const std::string& /*failOrQuit*/) {
+    app::WarnSeamUnfilled("IGameUIController::TryWaringBeforeFailing", "no warning is shown");
+    return false;
+  }
 };
 
 }  // namespace Corvane

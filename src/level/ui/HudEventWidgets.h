@@ -1,0 +1,116 @@
+#pragma once
+// What the level HUD asks of the live events that put widgets on it or warn
+// before a level is given up: the streak events (win streak, its timed-buff
+// edition, mystery box), the combo-master event, the collection-rank smiles,
+// the flip-card token counter, the top pendant's event widgets, an event's top
+// widget and the Halloween candy event. The events themselves are built
+// elsewhere; HudEventWidgets::Get() hands out the installed provider, or a
+// default that answers as a game with no running event (no widget, no
+// warning) and logs one warning the first time it is asked. Main thread only.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "level/core/ComboManager.h"
+#include "level/core/LevelEnums.h"
+#include "storage/StorageCookActivity.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Corvane {
+
+class Customer;
+class LevelCollection;
+
+// A component of an event widget the HUD placed (top pendant, flip-card
+// counter, top widget); the HUD finds it on the widget's object.
+class IHudActivityWidget {
+ public:
+  virtual ~IHudActivityWidget() = default;
+  // A customer's order ended: the widget flies its token.
+  virtual void FlyCandy(LevelCollection* /*level*/, Customer* /*customer*/) {}
+  // Per-frame work of an event's top widget.
+  virtual void Tick(float /*deltaTime*/) {}
+  // The express-compete widget of the top pendant.
+  virtual bool IsExpressCompete() const { return false; }
+};
+
+class IHudEventWidgets {
+ public:
+  using EActivityType = CorvaneKit::Storage::EActivityType;
+  enum class Streak : int { WinStreak = 0, MysteryBox = 1 };
+  enum class Warning : int {
+    WinStreakDisabled,   // "/WinStreakDisabledWarning"
+    WinStreakEnabled,    // "/WinStreakEnabledWarning"
+    WinStreakTimeBuff,   // "WinStreakTimeBuff/WinStreakConfirmExit"
+    MysteryBoxDisabled,  // "/MysteryBoxDisabledWarning"
+    MysteryBoxEnabled,   // "/MysteryBoxEnabledWarning"
+    ComboMaster,         // ComboMasterDiscontinueWarning
+    HalloweenCandy,      // "HalloweenCandy/HalloweenCandyDiscontinueWarning"
+  };
+
+  virtual ~IHudEventWidgets() = default;
+
+  // ---- the streak events ----
+  virtual bool IsStreakOpened(Streak streak) = 0;
+  // The event's activity id (analytics) and its layout folder ("WinStreak…").
+  virtual int StreakActivityId(Streak streak) = 0;
+  virtual std::string StreakResFolder(Streak streak) = 0;
+  // The timed win streak holds a buff; its count of levels won in a row (0 when closed).
+  virtual bool TimeBuffHasBuff() = 0;
+  virtual int TimeBuffWinCount() = 0;
+  // The level-start widget of a streak event granting `type` (E_SmallFood:
+  // the cake widget), made under `parent`, showing the boost going to `icon`;
+  // null when the event makes none.
+  virtual engine::GameObject* CreateStreakWidget(Streak streak, BoostTypeEnum type, LevelCollection* level,
+                                                 engine::GameObject* parent, engine::GameObject* icon) = 0;
+  // The timed win streak's widget, given the buff positions and icons.
+  virtual engine::GameObject* CreateTimeBuffWidget(engine::GameObject* parent,
+                                                   const std::vector<engine::GameObject*>& positions,
+                                                   const std::map<BoostTypeEnum, engine::GameObject*>& icons) = 0;
+
+  // ---- the combo-master event ----
+  // Open, the level one of its levels, and not all its chests opened.
+  virtual bool ComboMasterApplies(int levelId) = 0;
+  // The level's combo target met by the level's best combo.
+  virtual bool ComboMasterTargetMet(int levelId, int maxCombo) = 0;
+  virtual void ComboMasterOnEnterLevel(bool applies) = 0;
+  // The before-game display under `parent`; `done` runs once its animation ended.
+  virtual engine::GameObject* CreateComboMasterDisplay(engine::GameObject* parent, int levelId,
+                                                       std::function<void()> done) = 0;
+  // The in-level sign under `parent`; `onAddCombo` is set to its combo handler.
+  virtual engine::GameObject* CreateComboMasterSign(engine::GameObject* parent, int levelId,
+                                                    ComboManager::OnAddCombo* onAddCombo) = 0;
+
+  // ---- counters on the HUD ----
+  // The collection-rank event of the level collects smiles: the smile ratio
+  // from which a customer's smile flies; none when no such event applies.
+  virtual std::optional<float> CollectionSmileRatio(LevelCollection* level) = 0;
+  // The flip-card token counter under `parent`; null when that event does not apply.
+  virtual engine::GameObject* CreateThanksgivingCounter(LevelCollection* level, engine::GameObject* parent) = 0;
+  // A top-pendant widget of an event type (it checks the level's flag); null when none.
+  virtual engine::GameObject* CreateGameUI(LevelCollection* level, engine::GameObject* parent,
+                                           EActivityType type) = 0;
+  // An event's top widget, ticked by the HUD; null when none applies.
+  virtual engine::GameObject* CreateGameUITop(LevelCollection* level, engine::GameObject* parent) = 0;
+  // Per-level data of the events read at the level start (the Halloween 2021 score).
+  virtual void InitActivityData(LevelCollection* level) = 0;
+
+  // ---- warnings before a quit or a fail ----
+  virtual bool IsHalloweenCandyOpened() = 0;
+  // Opens the warning window; it then owns `stay` and `leave`. False when it cannot open.
+  virtual bool OpenWarning(Warning warning, std::function<void()> stay, std::function<void()> leave,
+                           LevelCollection* level, const std::string& failOrQuit) = 0;
+};
+
+struct HudEventWidgets {
+  static IHudEventWidgets& Get();
+  // Keeps the pointer (not owned); null restores the default.
+  static void Set(IHudEventWidgets* widgets);
+};
+
+}  // namespace Corvane

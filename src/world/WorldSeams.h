@@ -1,0 +1,51 @@
+#pragma once
+// What the world progress asks of parts of the world map that are built
+// later: the lobby controller (its restaurant nodes and the event's
+// recommended level), the restaurants' upgrade state and the express
+// compete event. Each is a narrow interface; WorldServices hands out the
+// installed provider, or a default that answers as a game without it (no
+// lobby shown, nothing new to introduce, no event open) and logs one warning
+// the first time it is asked. Main thread only.
+
+namespace Corvane {
+
+// The lobby controller while the world map is shown.
+class IWorldLobby {
+ public:
+  virtual ~IWorldLobby() = default;
+  // Each restaurant node of the map refreshes from its model.
+  virtual void RefreshRestaurantControllers() = 0;
+  // True while the express compete event wants its level marked on the map.
+  virtual bool NeedCheckActityRecommendedNextLevel() = 0;
+  // Recomputes the event's suggested level and marks the play button.
+  virtual void GetAcitvityRecommendLevel() = 0;
+};
+
+// The upgrade shop's view of a map, as the restaurant state reads it.
+class IRestaurantUpgrades {
+ public:
+  virtual ~IRestaurantUpgrades() = default;
+  // An upgrade of the map is unlocked and not yet introduced.
+  virtual bool HasNewItem(int mapId) = 0;
+  // Every upgrade item of the map stands at its top level.
+  virtual bool IsAll3Star(int mapId) = 0;
+};
+
+// The live events the level recommendation asks about.
+class IWorldEvents {
+ public:
+  virtual ~IWorldEvents() = default;
+  virtual bool IsExpressCompeteOpened() = 0;
+};
+
+// Set* keeps the pointer (not owned; null restores the default).
+struct WorldServices {
+  static IWorldLobby& Lobby();
+  static IRestaurantUpgrades& Upgrades();
+  static IWorldEvents& Events();
+  static void SetLobby(IWorldLobby* lobby);
+  static void SetUpgrades(IRestaurantUpgrades* upgrades);
+  static void SetEvents(IWorldEvents* events);
+};
+
+}  // namespace Corvane
