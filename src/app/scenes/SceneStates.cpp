@@ -19,6 +19,7 @@
 #include "sdk/DebugUtil.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "world/BattleStateModel.h"
 #include "world/ClientMgr.h"
 
 namespace {
@@ -111,6 +112,7 @@ void SceneFsmWorld::Exit() {
   CoverAndClear();
   CorvaneKit::Asset::DownloadManager::Instance()->AbortAllDownloadTask();
   ClientMgr::Instance()->ExitWorld();
+  Corvane::BattleStateModel::Instance()->ClearBattleState();
   CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlasImmediate(
       "World" + std::to_string(ClientMgr::Instance()->CurrWorldId) + "FgAtlas/World" +
       std::to_string(ClientMgr::Instance()->CurrWorldId) + "FgAtlas");

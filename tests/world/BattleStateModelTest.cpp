@@ -1,0 +1,70 @@
+// The battle state: only the first record after a level start or restart
+// counts, and the World state's exit clears it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "config/MapTables.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "support/engine/WorldTest.h"
+#include "support/game/LevelBoot.h"
+#include "world/BattleStateModel.h"
+
+namespace {
+
+using namespace Corvane;
+
+class BattleStateModelTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    testsupport::BootLevelServices(1'000'000);
+    level = std::make_unique<LevelCollection>(1013, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 0,
+                                              EActivityType{}, false);
+  }
+  BattleStateModel& model() { return *BattleStateModel::Instance(); }
+  std::unique_ptr<LevelCollection> level;
+};
+
+TEST_F(BattleStateModelTest, NothingIsRecordedWithoutALevelStart) {
+  model().SaveBattleState(*level, true);
+  EXPECT_FALSE(model().BattleStateData.IsBattleJustNow());
+}
+
+TEST_F(BattleStateModelTest, OnlyTheFirstRecordAfterAStartCounts) {
+  ASSERT_NE(level->CopyConfig, nullptr);
+  level->LevelResult->UseDoubleCoinBoost = true;
+  model().OnEnterGame();
+  model().SaveBattleState(*level, true);  // the completed window
+  model().SaveBattleState(*level, false);  // a failed window later in the same attempt
+  const BattleState& state = model().BattleStateData;
+  EXPECT_TRUE(state.IsBattleJustNow());
+  EXPECT_EQ(state.LevelId, level->CopyConfig->LevelId());
+  EXPECT_TRUE(state.IsSuccess);
+  EXPECT_TRUE(state.IsUseDoubleCoin);
+  EXPECT_FALSE(model().IsDataChange);
+}
+
+TEST_F(BattleStateModelTest, ARestartLetsTheNextRecordReplaceTheLast) {
+  model().OnEnterGame();
+  model().SaveBattleState(*level, true);
+  model().OnResetByGame();
+  model().SaveBattleState(*level, false);
+  EXPECT_FALSE(model().BattleStateData.IsSuccess);
+  EXPECT_FALSE(model().BattleStateData.IsUseDoubleCoin);
+  EXPECT_TRUE(model().BattleStateData.IsBattleJustNow());
+}
+
+TEST_F(BattleStateModelTest, ClearingLeavesNoLevelJustPlayed) {
+  model().OnEnterGame();
+  model().SaveBattleState(*level, true);
+  model().ClearBattleState();
+  EXPECT_FALSE(model().BattleStateData.IsBattleJustNow());
+  EXPECT_FALSE(model().BattleStateData.IsSuccess);
+  model().SaveBattleState(*level, true);
+  EXPECT_FALSE(model().BattleStateData.IsBattleJustNow()) << "the record of the attempt was already taken";
+}
+
+}  // namespace
