@@ -13,11 +13,14 @@
 
 #include "MoreguestTestSupport.h"
 #include "level/ui/GameUIController.h"
+#include "level/ui/LevelCompletedUIController.h"
+#include "level/ui/LevelFailedUIController.h"
 
 namespace moreguesttest {
 namespace {
 
 using Pos = RewardedVideoPositionEnum;
+bool Has(const CallLog& log, const std::string& call) { return std::find(log.begin(), log.end(), call) != log.end(); }
 constexpr float kDt = 0.25f;  // seconds per frame of the level's clock
 
 // Customers who are each served two seconds of level time after the one before.
@@ -184,6 +187,51 @@ TEST_F(LevelEndFlowTest, AResurgenceAfterABurntDishClearsTheFailAndTheLevelRunsO
   // The rest of the time runs (past 19 s at frame 77), then the HUD ends the level once more.
   EXPECT_EQ(RunUntilOffer(), 69);
   EXPECT_EQ(Offer()->BoostType, BoostTypeEnum::E_AddTime);
+}
+
+TEST_F(LevelEndFlowTest, AWarningOnClosingTheOfferHoldsBothWaysOn) {
+  Start(20);
+  ASSERT_GT(RunUntilOffer(), 0);
+  ui.events.openWarning = true;
+  Take();
+  Offer()->_view.closeButton->Press();
+  EXPECT_EQ(Offer(), nullptr);
+  ASSERT_EQ(ui.events.warnings.size(), 1u);
+  EXPECT_EQ(ui.events.warnings[0].failOrQuit, "fail");
+  EXPECT_FALSE(Has(log, "windows.LevelFailed"));
+  // Stay: the offer again, not counted again; the level still paused.
+  ui.events.warnings[0].stay();
+  ASSERT_NE(Offer(), nullptr);
+  EXPECT_EQ(Offer()->BoostType, BoostTypeEnum::E_AddTime);
+  EXPECT_EQ(Counter(), 1);
+  EXPECT_TRUE(state->IsPause);
+  Offer()->CloseWindowWithinUIMgr(true);
+  // Leave: on to the failed window.
+  ui.events.warnings[0].leave();
+  EXPECT_TRUE(Has(log, "windows.LevelFailed"));
+}
+
+// With the game's own level-end windows: giving up shows the failed window
+// with the lost level, a win the completed window.
+TEST_F(LevelEndFlowTest, TheGamesLevelEndWindowsReceiveTheLevel) {
+  LevelEndWindows windows;
+  LevelDriverServices services = SceneFsmGame::Services();
+  services.endWindows = &windows;
+  SceneFsmGame::SetServices(std::move(services));
+  Start(20);
+  ASSERT_GT(RunUntilOffer(), 0);
+  Offer()->_view.closeButton->Press();
+  auto* failed = UIManager::Instance()->GetUIWindow<LevelFailedUIController>(LevelFailedUIController::kPath);
+  ASSERT_NE(failed, nullptr);
+  EXPECT_TRUE(failed->mIsOpen);
+  EXPECT_EQ(failed->LevelCollection, Level());
+  failed->CloseWindowWithinUIMgr(true);
+
+  Level()->LevelResult->CurrentScore = Level()->LevelResult->NeedScore;
+  Bus()->Dispatch(GameEventConst::C_GameEnd);
+  auto* completed = LevelCompletedUIController::GetUI();
+  ASSERT_NE(completed, nullptr);
+  EXPECT_EQ(completed->Level(), Level());
 }
 
 }  // namespace

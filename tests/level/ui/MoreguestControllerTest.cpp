@@ -6,11 +6,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "MoreguestTestSupport.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/Resources.h"
 #include "level/ui/MoreguestBundleController.h"
 
 namespace moreguesttest {
@@ -254,31 +258,14 @@ TEST_F(MoreguestControllerTest, NoVideoReadyLeavesTheOfferAsItIs) {
   EXPECT_TRUE(state->IsPause);
 }
 
-TEST_F(MoreguestControllerTest, ClosingGoesThroughTheEventWarningToTheFailedWindow) {
-  // No warning: straight to the failed window.
+TEST_F(MoreguestControllerTest, ClosingGoesOnToTheFailedWindowUnlessAnEventTakesItOver) {
   MoreguestController* offer = LoseOnce();
   ASSERT_NE(offer, nullptr);
   Take();
   offer->_view.closeButton->Press();
   EXPECT_EQ(Offer(), nullptr);
   EXPECT_THAT(Take(), ElementsAre("windows.LevelFailed"));
-
-  // A warning opens: it holds both ways on.
-  ui.events.openWarning = true;
-  Lose();
-  ASSERT_NE(Offer(), nullptr);
-  Take();
-  Offer()->_view.closeButton->Press();
-  EXPECT_EQ(Offer(), nullptr);
-  EXPECT_TRUE(Take().empty());
-  ASSERT_EQ(ui.events.warnings.size(), 1u);
-  EXPECT_EQ(ui.events.warnings[0].failOrQuit, "fail");
-  ui.events.warnings[0].stay();
-  ASSERT_NE(Offer(), nullptr) << "stay reopens the offer";
-  EXPECT_EQ(Counter(), 2);
-  Offer()->CloseWindowWithinUIMgr(true);
-  ui.events.warnings[0].leave();
-  EXPECT_THAT(Take(), ElementsAre("windows.LevelFailed"));
+  EXPECT_TRUE(state->IsPause);
 
   // An event that takes the close over stops the walk.
   MoreguestController::SetEventHooks({[](LevelCollection*) { return true; }, nullptr});
@@ -286,8 +273,34 @@ TEST_F(MoreguestControllerTest, ClosingGoesThroughTheEventWarningToTheFailedWind
   ASSERT_NE(Offer(), nullptr);
   Take();
   Offer()->_view.closeButton->Press();
+  EXPECT_EQ(Offer(), nullptr);
   EXPECT_TRUE(Take().empty());
-  EXPECT_EQ(ui.events.warnings.size(), 1u);
+
+  // An event's own fail window replaces the level-failed window.
+  MoreguestController::SetEventHooks({nullptr, [](LevelCollection*) { return true; }});
+  Lose();
+  ASSERT_NE(Offer(), nullptr);
+  Take();
+  Offer()->_view.closeButton->Press();
+  EXPECT_TRUE(Take().empty());
+}
+
+// Without its layout the offer cannot open: the paused level goes on to the
+// failed window instead of waiting under no window.
+TEST_F(MoreguestControllerTest, AnOfferThatCannotOpenLeavesTheLevelToTheFailedWindow) {
+  GameBIManager::Instance()->EnterLevel(1011, false);
+  EnterLevel(1011);
+  const std::filesystem::path empty = std::filesystem::temp_directory_path() / ("moreguest-empty-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(empty);
+  engine::Resources::SetBuiltInRoot(empty.string());
+  Lose();
+  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  std::filesystem::remove_all(empty);
+  EXPECT_EQ(Offer(), nullptr);
+  const CallLog calls = Take();
+  EXPECT_TRUE(Has(calls, "windows.LevelFailed"));
+  EXPECT_FALSE(Has(calls, "windows.Moreguest"));
+  EXPECT_EQ(Counter(), 1);
 }
 
 }  // namespace
