@@ -207,7 +207,7 @@ void LevelFailedUIController::Init(Corvane::LevelCollection* levelCollection) {
   app::WarnSeamUnfilled("GameUIController.ResetComboUI", "the HUD's combo display is not reset");
   AudioManager::StopAllMusic();
   AudioManager::PlaySound("sfx_lose");
-  if (UIAnimator) StartRoutine(PlayAnimation(UIAnimator.Get(), "Failed_appear", "Exit", {}));
+  if (UIAnimator) StartRoutine(CommonUtils::PlayAnimation(UIAnimator.Get(), "Failed_appear", "Exit", {}));
 
   DoesRetryBtnShake = true;
   ILevelFailedEvents::Get().ResetSaveWinCounts();
@@ -239,9 +239,11 @@ void LevelFailedUIController::Init(Corvane::LevelCollection* levelCollection) {
 
 engine::Routine LevelFailedUIController::OnInit() {
   WaitingManager::Instance()->OpenWindow(2, 2);
+  waitingOpen_ = true;
   co_await engine::WaitForSeconds{1.4};
   co_await engine::EndOfFrame{};
   WaitingManager::Instance()->CloseWindow();
+  waitingOpen_ = false;
   if (IsXmasBell(LevelCollection)) co_return;
   // The guide may keep its end call past this window: it holds a share of the flag.
   auto ended = std::make_shared<bool>(false);
@@ -270,6 +272,13 @@ bool LevelFailedUIController::LeaveOnce() {
   // send the level's end events twice.
   if (left_ || !LevelCollection || !LevelCollection->LevelResult) return false;
   left_ = true;
+  // Leaving during the first wait: the waiting pop-up goes first, so that it
+  // does not stay above this window and bring it back when it closes.
+  if (onInit_.IsRunning()) StopRoutine(onInit_);
+  if (waitingOpen_) {
+    WaitingManager::Instance()->CloseWindow();
+    waitingOpen_ = false;
+  }
   LevelCollection->LevelResult->SendEvent(false);
   return true;
 }

@@ -82,6 +82,7 @@ class LevelFailedUIController : public UIWindow {
   bool LeaveOnce();
   void UpdateUpgradeMarks();
   bool left_ = false;
+  bool waitingOpen_ = false;
   engine::RoutineHandle onInit_;
 };
 

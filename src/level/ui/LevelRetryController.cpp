@@ -17,6 +17,7 @@
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
+#include "config/WorldConfig.h"
 #include "economy/currency/EnergyModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"

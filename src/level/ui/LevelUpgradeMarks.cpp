@@ -1,14 +1,20 @@
 #include "level/ui/LevelUpgradeMarks.h"
 
-#include "app/Seam.h"
-#include "world/ClientMgr.h"
+#include <memory>
+
+#include "config/MapTables.h"
+#include "world/upgrade/UpgradeShopItemModel.h"
+#include "world/upgrade/UpgradeShopModel.h"
 
 namespace Corvane {
 
 LevelUpgradeMark FindLevelUpgradeMark(int mapId, int levelId) {
-  (void)levelId;
-  ClientMgr::Instance()->EneterUpgradeShop(mapId);
-  app::WarnSeamUnfilled("UpgradeShopModel", "no upgrade mark is shown");
+  const std::shared_ptr<UpgradeShopModel> shop = UpgradeShopModel::ForMap(mapId);
+  for (const auto& item : shop->ShopItemList)
+    if (item && item->HasEnoughExp()) return LevelUpgradeMark::Notice;
+  if (shop->FindRecommendUpgradeConfigId(Config::UpgradeConfigType::Food, levelId) >= 0 ||
+      shop->FindRecommendUpgradeConfigId(Config::UpgradeConfigType::Cooker, levelId) >= 0)
+    return LevelUpgradeMark::RedPoint;
   return LevelUpgradeMark::None;
 }
 
