@@ -155,9 +155,18 @@ fx = {"SmallFood": ("#FFCC80FF", [90, 90], False), "Bigfood": ("#FFB74DFF", [160
       "InstantCook": ("#4FC3F7FF", [200, 200], False), "FlyDish": ("#FFFFFFFF", [100, 100], False),
       "FlyPraise": ("#AB47BCFF", [260, 90], False), "PayEffect": ("#FFD700FF", [120, 80], False),
       "FlyCoinEffect": ("#FFC400FF", [64, 64], False)}
+fx_anims = {"PayEffect": ("CharacterCoin", 0.5)}
 for n, (c, s, canvas) in fx.items():
     comps = [{"type": "Canvas"}] if canvas else []
-    json.dump(node(n, size=s, color=c, sprite=n.lower(), comps=comps), open(R + '/UI/Effect/%s.json' % n, 'w'))
+    if n in fx_anims:
+        st, ln = fx_anims[n]
+        comps.append({"type": "Animator", "controller": {"clips": [{"name": st, "length": ln}], "defaultState": st, "states": [{"name": st}]}})
+    children = None
+    if n == "Bigfood":
+        # The big food's animation plays on its child of the same name.
+        children = [node("Bigfood", size=s, comps=[{"type": "Animator", "controller": {
+            "clips": [{"name": "Bigfood", "length": 1.0}], "defaultState": "Bigfood", "states": [{"name": "Bigfood"}]}}])]
+    json.dump(node(n, size=s, color=c, sprite=n.lower(), comps=comps, children=children), open(R + '/UI/Effect/%s.json' % n, 'w'))
 json.dump(node("AnimatorPrewarmPoolCommon", size=[10, 10]), open(R + '/UI/Effect/AnimatorPrewarmPoolCommon.json', 'w'))
 
 # The order bubble put above every seat.
@@ -172,12 +181,112 @@ frame = node("OrderFrame", pos=[0, 220], size=[320, 170], color="#FFFFFFE0", spr
     node("FoodLinkNode", pos=[0, 15], size=[60, 20], color="#8D6E63FF", sprite="food_link", active=False)])
 json.dump(frame, open(R + '/UI/Common/OrderFrame.json', 'w'), indent=1)
 
-# The level HUD, a plain placeholder the HUD fills later.
+# The level HUD: the top bar (goal bars, time or customers left, fail type,
+# combo bars), the closing banner, the boost icons, the food buttons and the
+# pause, tip and debug buttons, laid out around the desk (seats and order
+# bubbles take y 280..725, the devices y -900..-100). Every node path the HUD
+# controller binds is here.
+def text(value, size, color="#FFFFFFFF", bold=True, align=4):
+    return {"type": "Text", "alignment": align, "text": value, "fontSize": size, "bold": bold, "color": color}
+
+def label(name, value, size, pos=None, box=None, color="#FFFFFFFF", stretch=False, active=None):
+    n = node(name, pos=pos, size=box, stretch=stretch, comps=[text(value, size, color)], active=active)
+    return n
+
+def anim(states):
+    return {"type": "Animator", "controller": {
+        "clips": [{"name": st, "length": ln, "loop": lp} for st, ln, lp in states],
+        "defaultState": states[0][0],
+        "states": [{"name": st} for st, _, _ in states]}}
+
+def bar(name, pos, size, fill, children, goal=True):
+    # A slider: a dark track, a fill area whose fill the value stretches, then the children on top.
+    return node(name, pos=pos, size=size, color="#00000080", sprite="hud_bar_bg",
+                comps=[{"type": "Slider", "fillRect": "Fill Area/Fill", "interactable": False, "value": 0}],
+                children=[node("Fill Area", stretch=True, children=[
+                    node("Fill", stretch=True, color=fill, sprite="hud_bar_fill")])] + children)
+
+def goal_bar(name, pos, size, fill):
+    return bar(name, pos, size, fill, [
+        node("target", pos=[-size[0] / 2 - 10, 0], size=[80, 80], color="#FFD54FFF", sprite="icon_goal_coin"),
+        label("NumberText", "0/0", 36, stretch=True)])
+
+combo_cols = ["#FFF176FF", "#FFD54FFF", "#FFB74DFF", "#FF8A65FF", "#E57373FF"]
+combo_bars = [bar("ComboSlider_%d" % n, [40, 0], [300, 28], combo_cols[n - 1], [
+    node("ComboTimeGroup", pos=[-190, 0], size=[80, 60], children=[
+        node("BgImage", size=[80, 60], color="#6D4C41FF", sprite="hud_combo_bg", children=[
+            label("ComboTimeText", "0", 34, stretch=True)])])]) for n in range(1, 6)]
+for b in combo_bars[1:]:
+    b["active"] = False
+
+limit = node("Limit", pos=[300, 0], size=[80, 80], color="#5D4037FF", sprite="hud_limit",
+             comps=[{"type": "Button"}], raycast=True, children=[
+    node("angry", size=[64, 64], color="#E53935FF", sprite="limit_angry", active=False),
+    node("scorch", size=[64, 64], color="#424242FF", sprite="limit_scorch", active=False),
+    node("throw", size=[64, 64], color="#1E88E5FF", sprite="limit_throw", active=False)])
+
+one_goal = goal_bar("Slider", [-200, 20], [380, 46], "#66BB6AFF")
+one_goal["children"].append(node("TargetButton", stretch=True, comps=[{"type": "Image", "color": "#00000000", "raycastTarget": True}, {"type": "Button"}]))
+two_goals = node("**SliderDoubleGroup", pos=[-200, 20], size=[380, 140], active=False, children=[
+    goal_bar("SliderOne", [0, 36], [380, 40], "#66BB6AFF"),
+    goal_bar("SliderTwo", [0, -36], [380, 40], "#42A5F5FF")])
+
+top_image = node("Image", pos=[-50, 840], size=[960, 220], color="#3E2723D8", sprite="hud_top", children=[
+    one_goal, two_goals,
+    node("Time", pos=[110, 20], size=[80, 80], color="#FFFFFFFF", sprite="hud_time", comps=[{"type": "Button"}], raycast=True),
+    node("Customer", pos=[110, 20], size=[80, 80], color="#FFCC80FF", sprite="hud_customer", active=False),
+    label("NumberText", "0", 60, pos=[200, 20], box=[120, 80]),
+    limit,
+    node("Combo", pos=[-40, -70], size=[520, 60], comps=[anim([("ComboIdle", 1.0, True), ("ComboBuff", 1.0, True)])],
+         children=combo_bars)])
+
+time_up = node("TimeUp", pos=[0, -600], size=[720, 150], color="#C62828E8", sprite="hud_timeup", active=False,
+               comps=[anim([("TimeUp_over", 0.6, False)])], children=[
+    label("barText", "&key.UI_cookingtask_time_up", 56, stretch=True)])
+
+top = node("TopGameUI", stretch=True, children=[
+    top_image, time_up,
+    node("Xmas", pos=[-380, 680], size=[200, 100]),
+    node("ComboMaster", pos=[380, 680], size=[200, 100], active=False),
+    node("CollectChallengePoint", pos=[0, 690], size=[200, 80], active=False),
+    node("Thanksgiving", pos=[-180, 690], size=[160, 80]),
+    node("HalloweenCandyPoint", pos=[180, 690], size=[160, 80])])
+
+buff_cols = ["#EF5350FF", "#FFCA28FF", "#29B6F6FF", "#AB47BCFF"]
+buffs = []
+for i in range(4):
+    x = -165 + 110 * i
+    buffs.append(node("Buff%d" % (i + 1), pos=[x, 0], size=[96, 96], color=buff_cols[i], sprite="boost_icon_%d" % (i + 1), active=False, children=[
+        node("BUffImage", size=[96, 96], children=[
+            node("UnlimitedState", pos=[30, -30], size=[40, 40], color="#FFFFFFFF", sprite="boost_unlimited", active=False)])]))
+for i in range(4):
+    x = -165 + 110 * i
+    buffs.append(node("ActivityBuffBuff%d" % (i + 1), pos=[x, -80], size=[96, 96], color=buff_cols[i], sprite="boost_icon_%d" % (i + 1), active=False, children=[
+        node("Scrollbar", pos=[0, -56], size=[90, 14], color="#00000080", sprite="hud_bar_bg",
+             comps=[{"type": "Scrollbar", "handleRect": "Handle", "interactable": False, "size": 1}],
+             children=[node("Handle", stretch=True, color="#FFFFFFFF", sprite="hud_bar_fill")])]))
+
+def cake(name, pos, col, sprite, icon):
+    children = [label("Text", "0", 40, pos=[40, -40], box=[70, 50]),
+                node("Bg", pos=[40, -40], size=[70, 50], color="#00000080", sprite="hud_count_bg")]
+    children.reverse()  # the count's background draws beneath the count
+    if icon:
+        children.append(node("IconImage", pos=[40, -40], size=[56, 56], color="#43A047FF", sprite="icon_free", active=False))
+    return node(name, pos=pos, size=[140, 140], color=col, sprite=sprite, comps=[{"type": "Button"}], raycast=True, children=children)
+
 hud = node("GameUI", stretch=True, children=[
-    node("Top", pos=[0, 890], size=[1080, 140], color="#3E2723C0", sprite="hud_top", children=[
-        node("Coin", pos=[-360, 0], size=[260, 90], color="#FFD54FFF", sprite="hud_coin"),
-        node("Time", pos=[0, 0], size=[260, 90], color="#FFFFFFFF", sprite="hud_time"),
-        node("Pause", pos=[440, 0], size=[100, 100], color="#8D6E63FF", sprite="hud_pause")])])
+    top,
+    node("Buff", pos=[0, 180], size=[460, 200], children=buffs),
+    node("ActivityBuffPosition", pos=[0, 100], size=[460, 100], children=[
+        node("Buff%d" % (i + 1), pos=[-165 + 110 * i, 0], size=[96, 96]) for i in range(4)]),
+    cake("CakeButton", [-450, 120], "#FFCC80FF", "hud_smallfood", True),
+    cake("CakeButton2", [450, 120], "#FFB74DFF", "hud_bigfood", False),
+    node("PauseButton", pos=[480, 840], size=[100, 100], color="#8D6E63FF", sprite="hud_pause", comps=[{"type": "Button"}], raycast=True,
+         children=[label("Label", "II", 48, stretch=True)]),
+    node("TargetTipsButton", pos=[-480, 700], size=[70, 70], color="#5D4037FF", sprite="hud_tips", comps=[{"type": "Button"}], raycast=True,
+         children=[label("Label", "?", 44, stretch=True)]),
+    node("DebugButton", pos=[480, 700], size=[90, 60], color="#607D8BFF", sprite="hud_debug", comps=[{"type": "Button"}], raycast=True, active=False,
+         children=[label("Label", "DBG", 28, stretch=True)])])
 json.dump(hud, open(R + '/UI/Common/GameUI.json', 'w'), indent=1)
 
 # Customer figures and their skeleton.

@@ -1,7 +1,8 @@
 #include "level/ui/LevelEndWindows.h"
 
-#include "app/Seam.h"
 #include "engine/Log.h"
+#include "level/ui/LevelCompletedUIController.h"
+#include "level/ui/LevelFailedUIController.h"
 #include "level/ui/MoreguestController.h"
 #include "ui/UIManager.h"
 
@@ -16,12 +17,18 @@ void LevelEndWindows::MoreguestInit(LevelCollection* levelCollection) {
   offer->Init(levelCollection);
 }
 
-void LevelEndWindows::LevelFailedInit(LevelCollection* /*levelCollection*/) {
-  app::WarnSeamUnfilled("LevelFailedUIController.Init", "the level-failed window is not filled");
+void LevelEndWindows::LevelFailedInit(LevelCollection* levelCollection) {
+  auto* failed = UIManager::Instance()->GetUIWindow<LevelFailedUIController>(LevelFailedUIController::kPath);
+  if (!failed) {
+    engine::Debug::LogError("LevelEndWindows: the level-failed window is not open; the lost level has no window");
+    return;
+  }
+  failed->Init(levelCollection);
 }
 
-void LevelEndWindows::LevelCompletedOpen(LevelCollection* /*levelCollection*/, int /*chest*/) {
-  app::WarnSeamUnfilled("LevelCompletedUIController.Open", "no level-completed window opens");
+void LevelEndWindows::LevelCompletedOpen(LevelCollection* levelCollection, int chest) {
+  if (!LevelCompletedUIController::Open(levelCollection, chest))
+    engine::Debug::LogError("LevelEndWindows: the level-completed window cannot be opened");
 }
 
 }  // namespace Corvane

@@ -30,6 +30,7 @@
 #include "level/core/GameStaticMemberManager.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "level/core/LevelSeams.h"
 #include "level/helpers/GameHelper.h"
 #include "level/ui/MoreguestBundleController.h"
 #include "level/ui/MoreguestBundleModel.h"
@@ -341,10 +342,13 @@ void MoreguestController::OnClickClose() {
   } else {
     app::WarnSeamUnfilled("ActivityUtils.OnClickCloseInMoreguest", "no event quit window opens");
   }
-  // An event warning may hold the player back: its stay action reopens the
-  // offer, its leave action goes on to the fail windows.
-  const bool warned = LevelUiServices::Events().TryEventWarning(
-      level, [level] { OpenOffer(level); }, [level] { GoOnToFail(level); }, "fail");
+  // A warning may hold the player back: its stay action reopens the offer,
+  // its leave action goes on to the fail windows.
+  auto stay = [level] { OpenOffer(level); };
+  auto leave = [level] { GoOnToFail(level); };
+  IGameUIController* hud = level ? level->GameUICtr : nullptr;
+  const bool warned = hud ? hud->TryWaringBeforeFailing(stay, leave, "fail")
+                          : LevelUiServices::Events().TryEventWarning(level, stay, leave, "fail");
   if (warned) return;
   GoOnToFail(level);
 }

@@ -1,0 +1,333 @@
+#include "level/ui/LevelFailedUIController.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "analytics/RMBI.h"
+#include "app/AudioManager.h"
+#include "app/CommonUtilsMotion.h"
+#include "app/SceneFsm.h"
+#include "app/Seam.h"
+#include "app/scenes/SceneParms.h"
+#include "config/LocalizationManager.h"
+#include "config/MapTables.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "level/core/GameStaticMemberManager.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "level/ui/LevelRetryController.h"
+#include "level/ui/LevelUiSeams.h"
+#include "level/ui/LevelUpgradeMarks.h"
+#include "ui/UIManager.h"
+#include "ui/WaitingController.h"
+#include "world/BattleStateModel.h"
+#include "world/ClientMgr.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelFailedUIController, LevelFailedUIController);
+
+namespace Corvane {
+
+namespace {
+
+constexpr int kXmasBellActivityType = 24;
+constexpr const char* kCommonAtlas = "UICommon/UICommon";
+// Seconds between two shakes of the retry button.
+constexpr double kShakePeriod = 2.0;
+
+class UnfilledFailedEvents final : public ILevelFailedEvents {
+ public:
+  void ResetSaveWinCounts() override {
+    app::WarnSeamUnfilled("ILevelFailedEvents.ResetSaveWinCounts", "no streak event keeps a win count");
+  }
+  bool IsExpressCompeteRunning() override {
+    app::WarnSeamUnfilled("ILevelFailedEvents.IsExpressCompeteRunning", "the express compete event is not running");
+    return false;
+  }
+  void OpenXmasBellRetry(LevelCollection*) override {
+    app::WarnSeamUnfilled("ILevelFailedEvents.OpenXmasBellRetry", "the bell event's retry window does not open");
+  }
+  void EnterBellActivityScene(bool) override {
+    app::WarnSeamUnfilled("ILevelFailedEvents.EnterBellActivityScene", "the bell event's scene is not entered");
+  }
+};
+
+ILevelFailedEvents*& FailedEventsSlot() {
+  static ILevelFailedEvents* slot = nullptr;
+  return slot;
+}
+
+bool IsXmasBell(const LevelCollection* level) {
+  return level && static_cast<int>(level->ActivityType) == kXmasBellActivityType;
+}
+
+template <class C>
+C* FindIn(engine::GameObject* root, const char* path) {
+  engine::GameObject* go = root ? root->Find(path) : nullptr;
+  if (!go) return nullptr;
+  if constexpr (std::is_same_v<C, engine::GameObject>) return go;
+  else return go->GetComponent<C>();
+}
+
+void SetActive(engine::GameObject* go, bool active) {
+  if (go) go->SetActive(active);
+}
+
+}  // namespace
+
+ILevelFailedEvents& ILevelFailedEvents::Get() {
+  static UnfilledFailedEvents unfilled;
+  ILevelFailedEvents* set = FailedEventsSlot();
+  return set ? *set : unfilled;
+}
+
+void ILevelFailedEvents::Set(ILevelFailedEvents* events) { FailedEventsSlot() = events; }
+
+const char* LevelFailedUIController::LevelTargetSprite(int passType) {
+  switch (passType) {
+    case 1:
+      return "levelstart_icon_goal_dish";
+    case 2:
+      return "levelstart_icon_goal_praise";
+    case 3:
+      return "levelstart_icon_goal_combocoins";
+    default:
+      return "icon_goal_coin";
+  }
+}
+
+void LevelFailedUIController::SetLevelTargetImage(engine::Image* target, int passType) {
+  if (!target) return;
+  // A sprite the atlas lacks keeps its name on a flat placeholder.
+  target->SetSprite(kCommonAtlas, LevelTargetSprite(passType));
+}
+
+void LevelFailedUIController::PrivateAwake() {
+  engine::GameObject* root = gameObject();
+  mAniNode = FindIn<engine::GameObject>(root, "LevelFailedUI");
+  TitleText = FindIn<engine::Text>(root, "LevelFailedUI/ui/Title");
+  if (auto* go = FindIn<engine::GameObject>(root, "LevelFailedUI/Button/RetryButton")) RetryButtonTS = go->transform();
+  UpgradeButton = FindIn<engine::Button>(root, "LevelFailedUI/Button/UpgradeButton");
+  if (!mAniNode || !TitleText || !RetryButtonTS || !UpgradeButton)
+    engine::Debug::LogError("LevelFailedUIController: the layout lacks a node it needs");
+
+  engine::Ref<LevelFailedUIController> self = this;
+  if (auto* close = FindIn<engine::Button>(root, "LevelFailedUI/ui/close"))
+    close->onClick.Add([self] {
+      if (auto* w = self.Get()) w->OnClickClose();
+    });
+  if (auto* retry = RetryButtonTS ? RetryButtonTS->gameObject()->GetComponent<engine::Button>() : nullptr)
+    retry->onClick.Add([self] {
+      if (auto* w = self.Get()) w->OnClickRetry();
+    });
+  if (UpgradeButton)
+    UpgradeButton->onClick.Add([self] {
+      if (auto* w = self.Get()) w->OnClickUpgrade();
+    });
+  LastUpdateTime = engine::Time::UnscaledTime();
+  LevelUiServices::Guides().IdleGuideExit();
+}
+
+void LevelFailedUIController::OnOpenWindow(const Args&) {
+  if (mAniNode) CommonUtils::TweenOpen(mAniNode->transform());
+}
+
+void LevelFailedUIController::OnCloseWindow(bool) {
+  DoesRetryBtnShake = false;
+  if (RetryButtonTS) engine::Tweens::PauseFor(RetryButtonTS.Get());
+}
+
+void LevelFailedUIController::OnReloadWindow() {}
+
+bool LevelFailedUIController::IsXmasBellLevel() const { return IsXmasBell(LevelCollection); }
+
+void LevelFailedUIController::Init(Corvane::LevelCollection* levelCollection) {
+  if (!levelCollection || !levelCollection->LevelResult || !levelCollection->CopyConfig) {
+    engine::Debug::LogError("LevelFailedUIController: Init without a lost level; the window stays empty");
+    return;
+  }
+  LevelCollection = levelCollection;
+  left_ = false;
+  UIAnimator = gameObject()->GetComponent<engine::Animator>();
+  const auto& row = *levelCollection->CopyConfig;
+  const LevelResult& result = *levelCollection->LevelResult;
+  const bool xmasBell = IsXmasBell(levelCollection);
+  engine::GameObject* root = gameObject();
+
+  // Title.
+  if (TitleText) {
+    const std::string label = LocalizationManager::Instance().GetLocalizedString("&key.UI_levelstart_level_empty");
+    TitleText->SetText(label + (xmasBell ? std::to_string(levelCollection->ActivityLevelId) : row.DisplayID()));
+  }
+
+  // Fail condition.
+  const int failType = row.LevelFailType();
+  auto* target2 = FindIn<engine::GameObject>(root, "LevelFailedUI/ui/MiddleBG/Target/Target2");
+  if (target2) {
+    target2->SetActive(failType != 0);
+    if (failType != 0) {
+      SetActive(target2->Find("Angry"), failType == 3);
+      SetActive(target2->Find("Scorch"), failType == 2);
+      SetActive(target2->Find("Throw"), failType == 1);
+      const bool triggered = result.TriggeredFailedType != GameFailedTypeEnum::E_None;
+      SetActive(target2->Find("Lose"), triggered);
+      SetActive(target2->Find("Checked"), !triggered);
+    }
+  }
+
+  // First goal.
+  SetLevelTargetImage(FindIn<engine::Image>(root, "LevelFailedUI/ui/MiddleBG/Target/Target1/Coin"),
+                      row.LevelPassType());
+  if (auto* text = FindIn<engine::Text>(root, "LevelFailedUI/ui/MiddleBG/Target/Target1/Text"))
+    text->SetText("<color=#9E4420>" + std::to_string(result.CurrentScore) + "</color><color=#9E4420>/" +
+                  std::to_string(result.NeedScore) + "</color>");
+
+  // Second goal.
+  if (auto* target3 = FindIn<engine::GameObject>(root, "LevelFailedUI/ui/MiddleBG/Target/Target3")) {
+    const int secondType = row.SecondLevelPassType();
+    target3->SetActive(secondType != -1);
+    if (secondType != -1) {
+      SetLevelTargetImage(FindIn<engine::Image>(target3, "Coin"), secondType);
+      if (auto* text = FindIn<engine::Text>(target3, "Text"))
+        text->SetText("<color=#C30000>" + std::to_string(result.SecondCurrentScore) + "</color><color=#347F0E>/" +
+                      std::to_string(row.SecondLevelPassValue()) + "</color>");
+    }
+  }
+
+  // Sound and animation.
+  app::WarnSeamUnfilled("GameUIController.ResetComboUI", "the HUD's combo display is not reset");
+  AudioManager::StopAllMusic();
+  AudioManager::PlaySound("sfx_lose");
+  if (UIAnimator) StartRoutine(CommonUtils::PlayAnimation(UIAnimator.Get(), "Failed_appear", "Exit", {}));
+
+  DoesRetryBtnShake = true;
+  ILevelFailedEvents::Get().ResetSaveWinCounts();
+
+  // Upgrade marks.
+  engine::GameObject* retryGo = RetryButtonTS ? RetryButtonTS->gameObject() : nullptr;
+  engine::GameObject* notice = FindIn<engine::GameObject>(retryGo, "__UpgradeNotice");
+  engine::GameObject* redPoint = FindIn<engine::GameObject>(retryGo, "__RedPoint");
+  SetActive(notice, false);
+  SetActive(redPoint, false);
+  if (xmasBell) {
+    if (UpgradeButton) UpgradeButton->gameObject()->SetActive(false);
+  } else {
+    const LevelUpgradeMark mark = FindLevelUpgradeMark(levelCollection->MapId, levelCollection->LevelId);
+    SetActive(notice, mark == LevelUpgradeMark::Notice);
+    SetActive(redPoint, mark == LevelUpgradeMark::RedPoint);
+  }
+
+  if (onInit_.IsRunning()) StopRoutine(onInit_);
+  onInit_ = StartRoutine(OnInit());
+
+  if (levelCollection->LevelId == 1101)
+    RMBI::SendGameEventOnlyOnce(RMBI::BiEventRM9::GAME_EVENT_LEVEL_1101_FLASE, "True");
+  ++levelCollection->LevelFailedTimes;
+  if (ILevelFailedEvents::Get().IsExpressCompeteRunning())
+    app::WarnSeamUnfilled("GameUIController.ClearTopPendant", "the HUD's top pendant stays");
+  BattleStateModel::Instance()->SaveBattleState(*levelCollection, false);
+}
+
+engine::Routine LevelFailedUIController::OnInit() {
+  WaitingManager::Instance()->OpenWindow(2, 2);
+  waitingOpen_ = true;
+  co_await engine::WaitForSeconds{1.4};
+  co_await engine::EndOfFrame{};
+  WaitingManager::Instance()->CloseWindow();
+  waitingOpen_ = false;
+  if (IsXmasBell(LevelCollection)) co_return;
+  // The guide may keep its end call past this window: it holds a share of the flag.
+  auto ended = std::make_shared<bool>(false);
+  bool* endedFlag = ended.get();
+  engine::Ref<LevelFailedUIController> self = this;
+  LevelUiServices::Guides().StartGuiderOnLevelFailedUI(
+      RetryButtonTS ? RetryButtonTS->gameObject() : nullptr,
+      [self] {
+        if (auto* w = self.Get()) w->OnClickRetry();
+      },
+      [ended] { *ended = true; });
+  if (!*endedFlag) co_await engine::WaitUntil{[endedFlag] { return *endedFlag; }};
+}
+
+void LevelFailedUIController::Update() {
+  if (!DoesRetryBtnShake || !RetryButtonTS) return;
+  const double now = engine::Time::UnscaledTime();
+  if (now - LastUpdateTime < kShakePeriod) return;
+  LastUpdateTime = now;
+  engine::Shake(RetryButtonTS.Get(), engine::TransformPart::Scale, 2.0f, engine::Vector3{0.1f, 0.1f, 0.1f}, 5, 90,
+                true);
+}
+
+bool LevelFailedUIController::LeaveOnce() {
+  // A way out taken after another (a guide tap over a closing window) would
+  // send the level's end events twice.
+  if (left_ || !LevelCollection || !LevelCollection->LevelResult) return false;
+  left_ = true;
+  // Leaving during the first wait: the waiting pop-up goes first, so that it
+  // does not stay above this window and bring it back when it closes.
+  if (onInit_.IsRunning()) StopRoutine(onInit_);
+  if (waitingOpen_) {
+    WaitingManager::Instance()->CloseWindow();
+    waitingOpen_ = false;
+  }
+  LevelCollection->LevelResult->SendEvent(false);
+  return true;
+}
+
+void LevelFailedUIController::OnClickRetry() {
+  if (!LeaveOnce()) return;
+  Corvane::LevelCollection* level = LevelCollection;
+  CloseWindowWithinUIMgr(false, false);
+  if (IsXmasBell(level)) {
+    ILevelFailedEvents::Get().OpenXmasBellRetry(level);
+    return;
+  }
+  GameStaticMemberManager::Instance()->IsRetryUINow = true;
+  auto* retry = UIManager::Instance()->OpenWindow<LevelRetryController>(LevelRetryController::kPath,
+                                                                          UIWindowType::Normal);
+  if (retry) retry->Init(level);
+  else engine::Debug::LogError("LevelFailedUIController: the retry window cannot be opened");
+}
+
+void LevelFailedUIController::OnClickClose() {
+  if (!LeaveOnce()) return;
+  Corvane::LevelCollection* level = LevelCollection;
+  LevelUiServices::Guides().ResetInLevelGuide();
+  LevelUiServices::Ads().SetReturnChooseSceneState(true);
+  CloseWindowWithinUIMgr(false, false);
+  if (IsXmasBell(level)) {
+    ILevelFailedEvents::Get().EnterBellActivityScene(false);
+    return;
+  }
+  ClientMgr* client = ClientMgr::Instance();
+  client->SetIsLastLevelSuccess(false);
+  client->SetIsFinishLevelJustNow(true);
+  client->BeforeEnterWorld(::EnterWorldParm{});
+}
+
+void LevelFailedUIController::OnClickUpgrade() {
+  if (!LeaveOnce()) return;
+  const int worldId = LevelCollection->WorldId;
+  LevelUiServices::Guides().ResetInLevelGuide();
+  CloseWindowWithinUIMgr(false, false);
+  ClientMgr* client = ClientMgr::Instance();
+  client->SetIsLastLevelSuccess(false);
+  client->SetIsFinishLevelJustNow(true);
+  LevelUiServices::Ads().SetReturnChooseSceneState(true);
+  ::EnterWorldParm parm;
+  parm.WorldId = worldId;
+  parm.RecommendLevel = false;
+  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::World, parm});
+  else engine::Debug::LogError("LevelFailedUIController: no scene state machine to enter the world");
+}
+
+}  // namespace Corvane

@@ -1,0 +1,89 @@
+#pragma once
+// The window "Common/LevelFailedUI", shown when a level is lost for good: the
+// goals with the score reached, the fail condition and whether it was hit,
+// upgrade marks on the retry button, and three ways on (retry in place,
+// upgrades of the level's world, back to the map). Its opener opens it by path
+// and then calls Init with the lost level. Each way out sends the level's end
+// events once and closes the window.
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class LevelCollection;
+
+// What the failed window asks of the live events that are not built yet: the
+// streak events' saved win counts, the express compete event, and the Xmas
+// bell event's own ways out of a lost bell level. The default warns once per
+// member and does nothing (no event runs).
+class ILevelFailedEvents {
+ public:
+  virtual ~ILevelFailedEvents() = default;
+  // A lost level breaks every streak: the saved win count of the win streak,
+  // timed-buff win streak, mystery box and the three rush events goes to 0.
+  virtual void ResetSaveWinCounts() = 0;
+  virtual bool IsExpressCompeteRunning() = 0;
+  // The bell event's retry window over the lost level.
+  virtual void OpenXmasBellRetry(LevelCollection* level) = 0;
+  // Back to the bell event's scene.
+  virtual void EnterBellActivityScene(bool fromWin) = 0;
+
+  static ILevelFailedEvents& Get();
+  // Not owned; null restores the default.
+  static void Set(ILevelFailedEvents* events);
+};
+
+class LevelFailedUIController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Common/LevelFailedUI";
+
+  engine::Ref<engine::GameObject> mAniNode;
+  engine::Ref<engine::Text> TitleText;
+  Corvane::LevelCollection* LevelCollection = nullptr;  // the lost level; not owned
+  engine::Ref<engine::Animator> UIAnimator;
+  engine::Ref<engine::Transform> RetryButtonTS;
+  // Unscaled engine seconds of the last shake of the retry button.
+  double LastUpdateTime = 0;
+  bool DoesRetryBtnShake = false;
+  engine::Ref<engine::Button> UpgradeButton;
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnCloseWindow(bool destroy = false) override;
+  void OnReloadWindow() override;
+  void Update() override;
+
+  void Init(Corvane::LevelCollection* levelCollection);
+  // The goal icon of a pass type on an image.
+  static void SetLevelTargetImage(engine::Image* target, int passType);
+  // The sprite name of a pass type's goal icon.
+  static const char* LevelTargetSprite(int passType);
+
+  engine::Routine OnInit();
+  void OnClickRetry();
+  void OnClickUpgrade();
+  void OnClickClose();
+
+  // Whether Init filled the window for an Xmas bell level.
+  bool IsXmasBellLevel() const;
+
+ private:
+  // Sends the level's end events and closes; false when a way out already ran.
+  bool LeaveOnce();
+  void UpdateUpgradeMarks();
+  bool left_ = false;
+  bool waitingOpen_ = false;
+  engine::RoutineHandle onInit_;
+};
+
+}  // namespace Corvane

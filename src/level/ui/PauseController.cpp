@@ -1,0 +1,471 @@
+#include "level/ui/PauseController.h"
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "analytics/RMBI.h"
+#include "app/AudioManager.h"
+#include "app/BaseEvent.h"
+#include "app/CommonUtilsMotion.h"
+#include "app/EventDispatcher.h"
+#include "app/Seam.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "config/MapTables.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "level/desk/DeskController.h"
+#include "level/helpers/GameHelper.h"
+#include "level/robot/BoostBuffModel.h"
+#include "level/ui/ExitController.h"
+#include "level/ui/LevelUiSeams.h"
+#include "lobby/SetModel.h"
+#include "ui/Notice3Controller.h"
+#include "ui/NoticeController.h"
+#include "ui/PropTipController.h"
+#include "ui/UIManager.h"
+#include "world/BoostModel.h"
+#include "world/ClientMgr.h"
+#include "world/LevelModel.h"
+#include "world/LevelStartModel.h"
+
+namespace Corvane {
+
+ENGINE_REGISTER_COMPONENT(PauseController);
+
+namespace {
+
+using BiEventRM9 = RMBI::BiEventRM9;
+constexpr const char* kRefreshBoostStore = "REFRESH_BOOST_STORE";
+constexpr const char* kRefreshPurchaseStore = "REFRESH_PURCHASE_STORE";
+
+template <class C>
+C* FindIn(engine::Transform* root, const std::string& path) {
+  engine::Transform* t = root ? root->Find(path) : nullptr;
+  return t ? t->gameObject()->GetComponent<C>() : nullptr;
+}
+
+engine::GameObject* FindObject(engine::Transform* root, const std::string& path) {
+  engine::Transform* t = root ? root->Find(path) : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
+
+void SetVisible(engine::Transform* node, const char* child, bool visible) {
+  engine::GameObject* go = FindObject(node, child);
+  if (go && go->ActiveSelf() != visible) go->SetActive(visible);
+}
+
+void SetVisible(engine::GameObject* go, bool visible) {
+  if (go && go->ActiveSelf() != visible) go->SetActive(visible);
+}
+
+// The text of a boost button's "number" node (on the node or under it).
+engine::Text* NumberText(engine::Transform* node) {
+  engine::GameObject* number = FindObject(node, "number");
+  if (!number) return nullptr;
+  if (auto* text = number->GetComponent<engine::Text>()) return text;
+  auto texts = number->GetComponentsInChildren<engine::Text>(true);
+  return texts.empty() ? nullptr : texts.front();
+}
+
+bool StreakGrants(BoostTypeEnum type) {
+  ILevelUiEvents& events = LevelUiServices::Events();
+  return events.WinStreakHasBuff(type) || events.MysteryBoxHasBuff(type);
+}
+
+// The HUD calls of this window. The HUD's own operations (TryWaringBeforeFailing,
+// RefreshBoostIconVisible) are reached here until its interface carries them.
+bool HudTryWaringBeforeFailing(LevelCollection* level, std::function<void()> actionOpenLastWindow,
+                               std::function<void()> closeWarningCallback, const std::string& failOrQuit) {
+  return LevelUiServices::Events().TryEventWarning(level, std::move(actionOpenLastWindow),
+                                                   std::move(closeWarningCallback), failOrQuit);
+}
+
+void HudRefreshBoostIconVisible(LevelCollection* /*level*/) {
+  app::WarnSeamUnfilled("GameUIController.RefreshBoostIconVisible",
+                        "the HUD's boost icons show the boosts taken in the pause window from the next redraw on");
+}
+
+}  // namespace
+
+PauseController::PauseController() = default;
+PauseController::~PauseController() = default;
+
+void PauseController::PrivateAwake() {
+  engine::Transform* root = transform();
+  TitleText = FindIn<engine::Text>(root, "Pause/Title/Title");
+  // The code sets the title: the layout's key is dropped.
+  if (TitleText) TitleText->SetText("");
+  mAniNode = FindObject(root, "Pause");
+  auto node = [&](const char* path) -> engine::Transform* { return root->Find(path); };
+  SuperCookTS = node("Pause/Boost/Boost1");
+  DoubleCoinTS = node("Pause/Boost/Boost2");
+  InstantCookTS = node("Pause/Boost/Boost3");
+  ComboTimeTS = node("Pause/Boost/Boost4");
+  _tipButton = FindIn<engine::Button>(root, "Pause/HelpButton");
+  CakeButton = FindObject(root, "Pause/UsePropGroup");
+  SetVisible(CakeButton.Get(), false);
+  const std::string set = "Pause/CookingSetGroup/ContentGroup/";
+  MusicButton = FindIn<engine::Button>(root, set + "MusicButton");
+  MusicOpenSp = FindObject(root, set + "MusicButton/sp1");
+  MusicCloseSp = FindObject(root, set + "MusicButton/sp2");
+  SoundButton = FindIn<engine::Button>(root, set + "SoundButton");
+  SoundOpenSp = FindObject(root, set + "SoundButton/sp1");
+  SoundCloseSp = FindObject(root, set + "SoundButton/sp2");
+  CookingDiscardButton = FindIn<engine::Button>(root, set + "CookingDiscardButton");
+  ClickNumberText = FindIn<engine::Text>(root, set + "CookingDiscardButton/__StepText");
+
+  engine::Ref<PauseController> self = this;
+  auto bind = [&](engine::Button* button, const std::string& path, void (PauseController::*handler)()) {
+    if (!button) {
+      engine::Debug::LogWarning("PauseController: the layout lacks the button " + path);
+      return;
+    }
+    button->onClick.Add([self, handler] {
+      if (auto* window = self.Get()) (window->*handler)();
+    });
+  };
+  auto buttonAt = [&](const std::string& path) { return FindIn<engine::Button>(root, path); };
+  bind(buttonAt("Pause/Button/ContinueButton"), "Pause/Button/ContinueButton", &PauseController::OnClickContinue);
+  bind(buttonAt("Pause/Button/ExitButton"), "Pause/Button/ExitButton", &PauseController::OnClickExit);
+  bind(buttonAt("Pause/Boost/Boost1"), "Pause/Boost/Boost1", &PauseController::OnClickSuperCook);
+  bind(buttonAt("Pause/Boost/Boost2"), "Pause/Boost/Boost2", &PauseController::OnClickDoubleCoin);
+  bind(buttonAt("Pause/Boost/Boost3"), "Pause/Boost/Boost3", &PauseController::OnClickInstantCook);
+  bind(buttonAt("Pause/Boost/Boost4"), "Pause/Boost/Boost4", &PauseController::OnClickComboTime);
+  bind(_tipButton.Get(), "Pause/HelpButton", &PauseController::OnTipClick);
+  bind(MusicButton.Get(), set + "MusicButton", &PauseController::OnClickMusicButton);
+  bind(SoundButton.Get(), set + "SoundButton", &PauseController::OnClickSoundButton);
+  bind(CookingDiscardButton.Get(), set + "CookingDiscardButton", &PauseController::OnClickSet);
+
+  EventDispatcher* bus = EventDispatcher::Instance();
+  bus->AddEventListener(kRefreshBoostStore, this, &PauseController::OnRefreshBoostStoreEvent);
+  bus->AddEventListener(kRefreshPurchaseStore, this, &PauseController::OnRefreshBoostStoreEvent);
+  listening_ = true;
+  RefreshMusicAndSound();
+}
+
+void PauseController::OnDestroy() {
+  if (!listening_ || !EventDispatcher::HasInstance()) return;
+  EventDispatcher* bus = EventDispatcher::Instance();
+  bus->RemoveEventListener(kRefreshBoostStore, this, &PauseController::OnRefreshBoostStoreEvent);
+  bus->RemoveEventListener(kRefreshPurchaseStore, this, &PauseController::OnRefreshBoostStoreEvent);
+  listening_ = false;
+}
+
+void PauseController::OnOpenWindow(const Args& /*objs*/) {
+  if (mAniNode) CommonUtils::TweenOpen(mAniNode->transform());
+}
+
+void PauseController::Update() {
+  if (ClickNumberText) {
+    const char* steps = SetModel::TripleClick() ? "3" : "2";
+    if (ClickNumberText->text() != steps) ClickNumberText->SetText(steps);
+  }
+}
+
+void PauseController::Init(Corvane::LevelCollection* level, bool /*isRefresh*/) {
+  LevelCollection = level;
+  LevelStartModel.reset();
+  if (!level) {
+    engine::Debug::LogError("PauseController: Init without a level");
+    return;
+  }
+  if (std::shared_ptr<LevelModel> model = ClientMgr::Instance()->GetLevelModel(level->LevelId))
+    LevelStartModel = std::make_unique<Corvane::LevelStartModel>(model);
+
+  if (TitleText) {
+    LocalizationManager& locale = LocalizationManager::Instance();
+    if (level->ActivityType == EActivityType::OPS_EVENT_TYPE_ENDLESS) {
+      TitleText->SetText(locale.GetLocalizedString("&key.UI_activity_title_tournament"));
+    } else {
+      std::string id = level->IsUseActivityTimeline() ? std::to_string(level->ActivityLevelId)
+                       : level->CopyConfig                ? level->CopyConfig->DisplayID()
+                                                          : std::string();
+      TitleText->SetText(locale.GetLocalizedString("&key.UI_levelstart_level_empty") + id);
+    }
+  }
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GamePause);
+  RefreshBoostButtons();
+}
+
+bool PauseController::IsUsed(BoostTypeEnum type) const {
+  const Corvane::LevelResult* result = LevelCollection ? LevelCollection->LevelResult.get() : nullptr;
+  if (!result) return false;
+  switch (type) {
+    case BoostTypeEnum::E_SupperCook:
+      return result->UseSuperCookBoost;
+    case BoostTypeEnum::E_DoubleProfit:
+      return result->UseDoubleCoinBoost;
+    case BoostTypeEnum::E_InstantCook:
+      return result->UseInstantBoost;
+    case BoostTypeEnum::E_AddComboTime:
+      return result->UseAddComboTimeBoost;
+    default:
+      return false;
+  }
+}
+
+bool PauseController::IsChosen(BoostTypeEnum type) const {
+  switch (type) {
+    case BoostTypeEnum::E_SupperCook:
+      return chooseSuperCook;
+    case BoostTypeEnum::E_DoubleProfit:
+      return chooseDoubleCoin;
+    case BoostTypeEnum::E_InstantCook:
+      return chooseInstantCook;
+    case BoostTypeEnum::E_AddComboTime:
+      return chooseAddComboTime;
+    default:
+      return false;
+  }
+}
+
+bool& PauseController::ChosenFlag(BoostTypeEnum type) {
+  switch (type) {
+    case BoostTypeEnum::E_SupperCook:
+      return chooseSuperCook;
+    case BoostTypeEnum::E_DoubleProfit:
+      return chooseDoubleCoin;
+    case BoostTypeEnum::E_InstantCook:
+      return chooseInstantCook;
+    default:
+      return chooseAddComboTime;
+  }
+}
+
+engine::Transform* PauseController::BoostNode(BoostTypeEnum type) const {
+  switch (type) {
+    case BoostTypeEnum::E_SupperCook:
+      return SuperCookTS.Get();
+    case BoostTypeEnum::E_DoubleProfit:
+      return DoubleCoinTS.Get();
+    case BoostTypeEnum::E_InstantCook:
+      return InstantCookTS.Get();
+    case BoostTypeEnum::E_AddComboTime:
+      return ComboTimeTS.Get();
+    default:
+      return nullptr;
+  }
+}
+
+bool PauseController::IsAvailable(BoostTypeEnum type) const {
+  return LevelStartModel && LevelCollection && (GameHelper::CheckIsBoostUnlock(*LevelCollection, type) || IsUsed(type));
+}
+
+int PauseController::DataLevelId() const {
+  if (!LevelCollection) return 0;
+  return static_cast<int>(LevelCollection->ActivityType) != 0 ? LevelCollection->ActivityLevelId
+                                                              : LevelCollection->LevelId;
+}
+
+void PauseController::OnRefreshBoostStoreEvent(BaseEvent& /*event*/) {
+  // A hidden window is redrawn by its next Init; its level may be gone by then.
+  if (!mIsOpen) return;
+  RefreshBoostButtons();
+}
+
+void PauseController::RefreshBoostButtons() {
+  if (!LevelCollection) return;
+  bool anyUnlimited = false;
+  for (BoostTypeEnum type : kBoosts) anyUnlimited = anyUnlimited || StreakGrants(type);
+  for (BoostTypeEnum type : kBoosts) {
+    ChosenFlag(type) = IsUsed(type);
+    InitBoostButton(type, BoostNode(type), anyUnlimited);
+  }
+}
+
+void PauseController::InitBoostButton(BoostTypeEnum type, engine::Transform* node, bool anyUnlimited) {
+  if (!node) return;
+  const bool used = IsUsed(type);
+  const bool available = IsAvailable(type);
+  if (available) {
+    SetVisible(node, "boostLock", false);
+    if (engine::Text* number = NumberText(node)) number->SetText(std::to_string(GameHelper::GetBoostCount(type)));
+    SetVisible(node, "number", !used);
+    SetVisible(node, "checked", used);
+    SetVisible(node, "recommend", BoostModel::IsRecommend(static_cast<int>(type), *LevelStartModel));
+  } else {
+    SetVisible(node, "boostLock", true);
+    SetVisible(node, "number", false);
+    SetVisible(node, "checked", false);
+    SetVisible(node, "recommend", false);
+  }
+  RefreshSprite(node, available, used);
+  const bool unlimited = StreakGrants(type);
+  SetVisible(node, "UnlimitedState", unlimited);
+  if (unlimited || anyUnlimited) SetVisible(node, "recommend", false);
+}
+
+void PauseController::RefreshSprite(engine::Transform* node, bool available, bool checked) {
+  if (!available) {
+    SetVisible(node, "mark", false);
+    SetVisible(node, "markChecked", false);
+    return;
+  }
+  SetVisible(node, "mark", !checked);
+  SetVisible(node, "markChecked", checked);
+}
+
+void PauseController::OnClickSuperCook() { OnClickBoost(BoostTypeEnum::E_SupperCook, SuperCookTS.Get()); }
+void PauseController::OnClickDoubleCoin() { OnClickBoost(BoostTypeEnum::E_DoubleProfit, DoubleCoinTS.Get()); }
+void PauseController::OnClickInstantCook() { OnClickBoost(BoostTypeEnum::E_InstantCook, InstantCookTS.Get()); }
+void PauseController::OnClickComboTime() { OnClickBoost(BoostTypeEnum::E_AddComboTime, ComboTimeTS.Get()); }
+
+void PauseController::OnClickBoost(BoostTypeEnum type, engine::Transform* node) {
+  if (!LevelCollection) return;
+  const bool used = IsUsed(type);
+  bool& chosen = ChosenFlag(type);
+  if (GameHelper::CheckIsBoostUnlock(*LevelCollection, type) || used) {
+    if (used) {
+      if (StreakGrants(type)) {
+        NoticeUIData data;
+        data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_winstreak_tip_boost_noneed");
+        data.HasCancelButton = false;
+        data.HasCloseButton = false;
+        CommonUtils::OpenCommonConfirmWindow(std::move(data));
+      }
+    } else if (GameHelper::GetBoostCount(type) < 1) {
+      BIIAPExtra extra;
+      extra.placement = BiEventRM9::PLACEMENT_LEVEL_PAUSE;
+      extra.data1 = std::to_string(LevelCollection->LevelId);
+      LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Boost, true, extra, ILevelUiStore::Position::level,
+                                         LevelCollection->LevelId, type);
+    } else {
+      chosen = !chosen;
+      SetVisible(node, "number", !chosen);
+      SetVisible(node, "checked", chosen);
+    }
+    if (node) {
+      SetVisible(node, "mark", !chosen);
+      SetVisible(node, "markChecked", chosen);
+    }
+    return;
+  }
+  int unlockLevel = 0;
+  for (const auto& row : LevelCollection->BoostConfigs) {
+    if (row && row->Id() == static_cast<int>(type)) {
+      unlockLevel = row->UnlockLevel();
+      break;
+    }
+  }
+  UIManager::Instance()->OpenWindow<Notice3Controller>(Notice3Controller::kPath, UIWindowType::PopupTip,
+                                                       {std::any(unlockLevel)});
+}
+
+void PauseController::OnClickContinue() {
+  Corvane::LevelCollection* level = LevelCollection;
+  if (!level) {
+    OnClickClose();
+    return;
+  }
+  std::vector<BoostTypeEnum> taken;
+  for (BoostTypeEnum type : kBoosts) {
+    if (!IsChosen(type) || IsUsed(type)) continue;
+    RMBI::ItemChangeReasonArgs reason(BiEventRM9::ITEM_CHANGE_REASON_PAUSE_LEVEL);
+    reason.data1 = std::to_string(DataLevelId());
+    // A boost the inventory could not give is not applied.
+    if (!StoreUIModel::Instance()->UseBoost(static_cast<int>(type), 1, reason, true)) {
+      engine::Debug::LogWarning("PauseController: boost " + std::to_string(static_cast<int>(type)) +
+                                " could not be taken from the inventory; it is not applied");
+      ChosenFlag(type) = false;
+      continue;
+    }
+    Corvane::LevelResult* result = level->LevelResult.get();
+    switch (type) {
+      case BoostTypeEnum::E_SupperCook:
+        if (result) result->UseSuperCookBoost = true;
+        if (level->DeskCtr) level->DeskCtr->SwitchToSuperCookHalfway();
+        break;
+      case BoostTypeEnum::E_DoubleProfit:
+        if (result) result->UseDoubleCoinBoost = true;
+        break;
+      case BoostTypeEnum::E_InstantCook:
+        if (result) result->UseInstantBoost = true;
+        if (level->DeskCtr) level->DeskCtr->SwitchToInstantCookHalfway();
+        break;
+      default:
+        if (result) result->UseAddComboTimeBoost = true;
+        break;
+    }
+    taken.push_back(type);
+  }
+  BoostBuffModel::Instance()->CheckSelectBoost(taken);
+  if (!taken.empty()) HudRefreshBoostIconVisible(level);
+  OnClickClose();
+}
+
+void PauseController::OnClickClose() {
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameResume);
+  engine::Ref<PauseController> self = this;
+  auto close = [self] {
+    if (auto* window = self.Get()) window->CloseWindowWithinUIMgr(false, false);
+  };
+  if (mAniNode) CommonUtils::TweenClose(mAniNode->transform(), close);
+  else close();
+}
+
+void PauseController::OnClickExit() {
+  AudioManager::PlaySound("sfx_button_s");
+  Corvane::LevelCollection* level = LevelCollection;
+  if (!level) return;
+  const int activity = static_cast<int>(level->ActivityType);
+  if (activity != 0 && activity != 1) return;  // NONE or the leaderboard event only
+  auto openExit = [level] {
+    if (auto* exit = UIManager::Instance()->OpenWindow<ExitController>(ExitController::kPath, UIWindowType::Normal))
+      exit->Init(level, {});
+  };
+  if (!HudTryWaringBeforeFailing(level, nullptr, openExit, "quit")) openExit();
+}
+
+void PauseController::RefreshMusicAndSound() {
+  auto draw = [](engine::Button* button, engine::GameObject* on, engine::GameObject* off, bool closed) {
+    engine::GameObject* shown = closed ? off : on;
+    if (button && shown) {
+      if (auto* image = shown->GetComponent<engine::Image>()) button->targetGraphic = image;
+    }
+    SetVisible(on, !closed);
+    SetVisible(off, closed);
+  };
+  draw(MusicButton.Get(), MusicOpenSp.Get(), MusicCloseSp.Get(), SetModel::MusicClose());
+  draw(SoundButton.Get(), SoundOpenSp.Get(), SoundCloseSp.Get(), SetModel::SoundClose());
+}
+
+void PauseController::OnClickMusicButton() {
+  AudioManager::PlaySound("sfx_button_s");
+  const bool closed = !SetModel::MusicClose();
+  SetModel::MusicClose(closed);
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_MUSIC_SET, "1", closed ? "0" : "1");
+  RefreshMusicAndSound();
+}
+
+void PauseController::OnClickSoundButton() {
+  const bool closed = !SetModel::SoundClose();
+  SetModel::SoundClose(closed);
+  RefreshMusicAndSound();
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_SOUND_SET, "1", closed ? "0" : "1");
+  // After the switch: turning sounds off is silent.
+  AudioManager::PlaySound("sfx_button_s");
+}
+
+void PauseController::OnClickSet() {
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_DISCARDMODE_POP, "1");
+  app::WarnSeamUnfilled("CookingDiscardSelectController.Open", "the discard mode window does not open");
+}
+
+void PauseController::OnTipClick() {
+  PropTipController* tip = PropTipController::Open();
+  if (tip && _tipButton) tip->Init(_tipButton->transform()->Position());
+}
+
+}  // namespace Corvane

@@ -1,0 +1,100 @@
+#pragma once
+// The pause window "Common/Pause" over a running level. While it is open the
+// level is paused ("GamePause" from Init, "GameResume" on continue). It
+// switches music and sounds, opens the discard setting and the boost help
+// tip, lets the player tick any of the four start boosts the level has not
+// used yet (taken from the inventory only on continue; a store refresh
+// redraws the buttons and drops the ticks), and leads to the quit window.
+// The window is kept after its first opening; every opening calls Init.
+// Main thread only.
+#include <array>
+#include <memory>
+
+#include "engine/Object.h"
+#include "level/core/LevelEnums.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+class BaseEvent;
+
+namespace Corvane {
+
+class LevelCollection;
+class LevelStartModel;
+
+class PauseController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Common/Pause";
+
+  PauseController();
+  ~PauseController() override;
+
+  // The four start boosts in the order every step treats them.
+  static constexpr std::array<BoostTypeEnum, 4> kBoosts{BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit,
+                                                        BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_AddComboTime};
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // `isRefresh` has no effect.
+  void Init(Corvane::LevelCollection* level, bool isRefresh = false);
+
+  void OnClickContinue();
+  void OnClickExit();
+  void OnClickSuperCook();
+  void OnClickDoubleCoin();
+  void OnClickInstantCook();
+  void OnClickComboTime();
+  void OnTipClick();
+  void OnClickMusicButton();
+  void OnClickSoundButton();
+  void OnClickSet();
+  // "REFRESH_BOOST_STORE" / "REFRESH_PURCHASE_STORE": redraws the boost buttons.
+  void OnRefreshBoostStoreEvent(BaseEvent& event);
+  void OnClickClose();
+
+  // The "used in this level" flag of a start boost (false for other types).
+  bool IsUsed(BoostTypeEnum type) const;
+  bool IsChosen(BoostTypeEnum type) const;
+
+  engine::Ref<engine::Text> TitleText;
+  Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
+  std::unique_ptr<Corvane::LevelStartModel> LevelStartModel;
+  engine::Ref<engine::GameObject> mAniNode;
+  engine::Ref<engine::Transform> SuperCookTS, DoubleCoinTS, InstantCookTS, ComboTimeTS;
+  bool chooseSuperCook = false;
+  bool chooseDoubleCoin = false;
+  bool chooseInstantCook = false;
+  bool chooseAddComboTime = false;
+  engine::Ref<engine::Button> _tipButton;
+  engine::Ref<engine::GameObject> CakeButton;
+  engine::Ref<engine::Button> MusicButton;
+  engine::Ref<engine::GameObject> MusicOpenSp, MusicCloseSp;
+  engine::Ref<engine::Button> SoundButton;
+  engine::Ref<engine::GameObject> SoundOpenSp, SoundCloseSp;
+  engine::Ref<engine::Button> CookingDiscardButton;
+  engine::Ref<engine::Text> ClickNumberText;
+
+ private:
+  void OnClickBoost(BoostTypeEnum type, engine::Transform* node);
+  void RefreshBoostButtons();
+  void InitBoostButton(BoostTypeEnum type, engine::Transform* node, bool anyUnlimited);
+  void RefreshSprite(engine::Transform* node, bool available, bool checked);
+  void RefreshMusicAndSound();
+  bool& ChosenFlag(BoostTypeEnum type);
+  engine::Transform* BoostNode(BoostTypeEnum type) const;
+  bool IsAvailable(BoostTypeEnum type) const;
+  int DataLevelId() const;
+
+  bool listening_ = false;
+};
+
+}  // namespace Corvane
