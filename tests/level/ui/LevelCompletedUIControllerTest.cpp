@@ -320,6 +320,16 @@ TEST_F(LevelCompletedUIControllerTest, AWinGrantsItsDiamondsAndKeysAndRecordsThe
   }
 }
 
+TEST_F(LevelCompletedUIControllerTest, TheLayoutHoldsEveryNodeTheWindowLooksUp) {
+  Win(1012, 40, 0, false);
+  Open();
+  ASSERT_NE(window, nullptr);
+  LevelCompletedUIController::Lookups lookups;
+  lookups.FindChildren(window->gameObject()->transform(), false);
+  EXPECT_GT(lookups.BoundPaths().size(), 30u);
+  EXPECT_EQ(lookups.MissingPaths(), std::vector<std::string>{});
+}
+
 TEST_F(LevelCompletedUIControllerTest, TheFirstSubLevelOfMap1HasNoCloseButton) {
   Win(1011, 40, 0, false);
   Open();
