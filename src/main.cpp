@@ -3,7 +3,8 @@
 // account, UI root) and enters the loading scene, and runs the frame loop in
 // real time. A status line shows each scene state and loading step. With
 // --autoplay it boots offline into one level, lets the level's robot play it
-// at a fixed frame step as fast as the processor allows and prints the result.
+// at a fixed frame step as fast as the processor allows and prints the result
+// (with --after-end, frames go on so the end window shows in a --snapshot).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -93,7 +94,10 @@ void PrintHelp() {
       "                    the auto-play robot play it headless at a fixed frame step,\n"
       "                    print the result (coins, tips, stars, served and lost\n"
       "                    customers) and exit: 0 when the level ended, 1 when it did\n"
-      "                    not end within %d frames\n"
+      "                    not end within %d frames; with --snapshot the last frame\n"
+      "                    is written as a PNG picture\n"
+      "  --after-end N     with --autoplay, run N more seconds of frames after the\n"
+      "                    level ended (so that the end window shows)\n"
       "  --help            show this text\n"
       "The game server is the one the settings name (GAME_SECRETS may point at a\n"
       "file that overrides them).\n",
@@ -236,13 +240,26 @@ Corvane::SceneFsmGame* GameState() {
                              : nullptr;
 }
 
+// Writes the last frame to `path`; false (reported) when it cannot.
+bool WriteSnapshot(const std::string& path) {
+  const bool written = engine::Screen::CaptureToFile(path);
+  if (written) BootMonitor::Print("snapshot written to %s", path.c_str());
+  else std::fprintf(stderr, "game: cannot write the snapshot %s\n", path.c_str());
+  // The fonts the snapshot opened are closed before exit.
+  engine::Renderer::Reset();
+  return written;
+}
+
 // Steps frames at a fixed step, without sleeping or drawing, until the robot's
-// level ends or the frame limit is reached; prints the result.
-int RunAutoplay(int level) {
+// level ends or the frame limit is reached, then `afterEnd` more seconds of
+// frames; prints the result and writes the snapshot when one is asked for.
+int RunAutoplay(int level, double afterEnd, const std::string& snapshot) {
   Corvane::RobotAutoplay autoplay;
+  autoplay.SetAfterEndSeconds(afterEnd);
   const auto begin = std::chrono::steady_clock::now();
   std::int64_t frames = 0;
-  while (frames < kAutoplayFrameLimit && !autoplay.Ended() && !engine::Application::QuitRequested()) {
+  while (!autoplay.Done() && !engine::Application::QuitRequested()) {
+    if (!autoplay.Ended() && frames >= kAutoplayFrameLimit) break;
     engine::World::Step(frames == 0 ? 0.0 : kAutoplayStep);
     ++frames;
     autoplay.AfterFrame(GameState());
@@ -250,6 +267,7 @@ int RunAutoplay(int level) {
   int code = 0;
   if (autoplay.Ended()) {
     std::printf("autoplay: %s\n", autoplay.Result().Describe().c_str());
+    if (afterEnd > 0) std::printf("autoplay: ran %.2f s after the end\n", afterEnd);
   } else {
     std::printf("autoplay: level %d did not end within %lld frames\n", level, static_cast<long long>(frames));
     code = 1;
@@ -257,6 +275,7 @@ int RunAutoplay(int level) {
   std::printf("autoplay: %lld frames in %.2f s of real time\n", static_cast<long long>(frames),
               std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
   std::fflush(stdout);
+  if (!snapshot.empty() && !WriteSnapshot(snapshot)) code = 1;
   engine::World::SendApplicationQuit();
   StorageManager::Instance()->Release();
   engine::Preferences::Close();
@@ -272,6 +291,7 @@ int main(int argc, char** argv) {
   bool window = false;
   bool play = false;
   bool autoplay = false;
+  double afterEnd = 0;
   std::string snapshot;
   std::string show;
   std::string scene = kFirstScene;
@@ -327,6 +347,14 @@ int main(int argc, char** argv) {
       window = true;
     } else if (arg == "--autoplay") {
       autoplay = true;
+    } else if (arg == "--after-end") {
+      char* end = nullptr;
+      const char* text = value();
+      afterEnd = std::strtod(text, &end);
+      if (end == text || *end != '\0' || !(afterEnd >= 0 && afterEnd <= 600)) {
+        std::fprintf(stderr, "game: --after-end needs a number of seconds from 0 to 600\n");
+        return 2;
+      }
     } else {
       std::fprintf(stderr, "game: unknown option %s (see --help)\n", arg.c_str());
       return 2;
@@ -410,7 +438,8 @@ int main(int argc, char** argv) {
       engine::GameWindow::Present();
       return false;
     };
-  if (autoplay) return RunAutoplay(level);
+  if (autoplay) return RunAutoplay(level, afterEnd, snapshot);
+  if (afterEnd > 0) std::fprintf(stderr, "game: --after-end applies only with --autoplay\n");
   std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);
   if (level > 0) {
     auto* game = SceneFsm::mInstance ? dynamic_cast<Corvane::SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))
@@ -421,12 +450,7 @@ int main(int argc, char** argv) {
       BootMonitor::Print("level %d did not start", level);
   }
   engine::GameWindow::Close();
-  if (!snapshot.empty()) {
-    if (engine::Screen::CaptureToFile(snapshot)) BootMonitor::Print("snapshot written to %s", snapshot.c_str());
-    else std::fprintf(stderr, "game: cannot write the snapshot %s\n", snapshot.c_str());
-    // The fonts the snapshot opened are closed before exit.
-    engine::Renderer::Reset();
-  }
+  if (!snapshot.empty()) WriteSnapshot(snapshot);
   engine::World::SendApplicationQuit();
   StorageManager::Instance()->Release();
   engine::Preferences::Close();

@@ -11,6 +11,7 @@
 #include "level/pool/PoolEventHooks.h"
 #include "level/robot/RobotController.h"
 #include "level/ui/GameUIController.h"
+#include "level/ui/LevelEndWindows.h"
 
 namespace app {
 
@@ -19,6 +20,9 @@ void InstallLevelServices() {
   LevelDriverServices services = SceneFsmGame::Services();
   services.makeCustomerManager = []() -> std::unique_ptr<ICustomerManager> { return std::make_unique<CustomerManager>(); };
   services.makeRobot = []() -> std::unique_ptr<IRobotController> { return std::make_unique<RobotController>(); };
+  // The level-end windows keep no state of their own: one for the process.
+  static LevelEndWindows endWindows;
+  services.endWindows = &endWindows;
   SceneFsmGame::SetServices(std::move(services));
 
   PoolEventHooks hooks = GameItemPool::EventHooks();

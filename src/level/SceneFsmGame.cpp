@@ -546,10 +546,14 @@ void SceneFsmGame::OnGameFail() {
     ++statics->SecondChanceBoostTime;
     if (Is(level->ActivityType, EActivityType::OPS_EVENT_TYPE_CHRISTMAS2020))
       EventLayerSeam("ActivityUtils.TryPopActivityMoreGuest");
-    UIManager::Instance()->OpenWindow(kMoreguestWindow, UIWindowType::Normal);
-    if (ILevelEndWindows* windows = Services().endWindows) windows->MoreguestInit(level);
-    else app::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
-    return;
+    if (UIManager::Instance()->OpenWindow(kMoreguestWindow, UIWindowType::Normal)) {
+      if (ILevelEndWindows* windows = Services().endWindows) windows->MoreguestInit(level);
+      else app::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
+      return;
+    }
+    // A paused level must not be left without a window: without an offer the
+    // level goes on to the failed window.
+    engine::Debug::LogError("SceneFsmGame: the more-guests offer cannot open; the level-failed window opens");
   }
   if (EventTakesFail(level->ActivityType)) EventLayerSeam("ActivityUtils.OnGameFail");
   SaveWinStreakBI();

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -46,6 +47,28 @@ inline std::optional<std::size_t> SnapshotColours(const std::filesystem::path& p
       colours.insert(uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]);
     }
   return colours.size();
+}
+
+// The share of sampled pixels (every 4th in each direction) that are
+// `rgb` (0xRRGGBB) within `tolerance` per channel; nothing when the PNG does
+// not decode.
+inline std::optional<double> SnapshotColourShare(const std::filesystem::path& png, uint32_t rgb, int tolerance = 3) {
+  std::ifstream in(png, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  auto texture = engine::Texture::FromBytes(bytes, "snapshot");
+  if (texture->IsPlaceholder()) return std::nullopt;
+  const engine::PixelImage& image = texture->Pixels();
+  const int want[3] = {int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)};
+  std::size_t total = 0, matching = 0;
+  for (int y = 0; y < image.height; y += 4)
+    for (int x = 0; x < image.width; x += 4) {
+      const uint8_t* p = image.At(x, y);
+      ++total;
+      bool same = true;
+      for (int c = 0; c < 3; ++c) same = same && std::abs(int(p[c]) - want[c]) <= tolerance;
+      if (same) ++matching;
+    }
+  return total ? static_cast<double>(matching) / static_cast<double>(total) : 0.0;
 }
 
 }  // namespace e2e

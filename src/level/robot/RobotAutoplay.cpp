@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/Time.h"
 #include "level/LevelDriverSeams.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/GameConsts.h"
@@ -47,7 +48,11 @@ void RobotAutoplay::OnOrderHalfDone(Customer* customer) {
 }
 
 void RobotAutoplay::AfterFrame(SceneFsmGame* state) {
-  if (ended_ || !state || !state->IsInit()) return;
+  if (ended_) {
+    afterEndRun_ += engine::Time::UnscaledDeltaTime();
+    return;
+  }
+  if (!state || !state->IsInit()) return;
   LevelCollection* level = state->CurrentLevelCollection();
   if (!level) return;
   // The driver scores the level inside the same dispatch, after this listener.

@@ -2,7 +2,8 @@
 // Plays a level with its robot until the level ends: after every frame it
 // switches the newest robot of the Game state on (a sub-level brings a new,
 // idle one), counts the customers served and lost from the level bus, and
-// once "GameEnd" was dispatched and scored by the driver it keeps the result.
+// once "GameEnd" was dispatched and scored by the driver it keeps the result;
+// it can count on some seconds past the end for the window that follows.
 // Used by `game --autoplay`, the end-to-end tests and the benchmark. Main
 // thread only.
 #include <cstdint>
@@ -40,6 +41,11 @@ class RobotAutoplay {
   // Call after each frame with the Game state (null while there is none).
   void AfterFrame(SceneFsmGame* state);
   bool Ended() const { return ended_; }
+  // Frames go on for this many seconds of engine time after the end, so the
+  // end window can show (0 by default).
+  void SetAfterEndSeconds(double seconds) { afterEnd_ = seconds; }
+  // The level ended and the time after the end has passed.
+  bool Done() const { return ended_ && afterEndRun_ >= afterEnd_ - 1e-9; }
   const AutoplayResult& Result() const { return result_; }
 
   // Level bus listeners.
@@ -51,6 +57,8 @@ class RobotAutoplay {
  private:
   bool gameEndSeen_ = false;
   bool ended_ = false;
+  double afterEnd_ = 0;
+  double afterEndRun_ = 0;  // engine seconds stepped since the end
   AutoplayResult result_;
   std::set<int> finished_;
   int served_ = 0;
