@@ -120,7 +120,9 @@ TEST_F(SharedViewBindingsTest, TipLayoutsRenderTheirPanelsAndCells) {
   Corvane::TipBoxArrowUpperView arrowView;
   ASSERT_TRUE(arrowView.FindChildren(arrow->transform(), false));
   arrow->transform()->SetLocalPosition({0, -500, 0});
-  arrowView.InputTransform->gameObject()->GetComponent<engine::Text>()->SetText("Tap to use");
+  engine::Transform* arrowText = arrowView.InputTransform->Find("Image/Text2");
+  ASSERT_NE(arrowText, nullptr);
+  arrowText->gameObject()->GetComponent<engine::Text>()->SetText("Tap to use");
   Step(2);
   const auto file = engine::Application::PersistentDataPath() / "prop_tip.png";
   ASSERT_TRUE(engine::Screen::CaptureToFile(file));

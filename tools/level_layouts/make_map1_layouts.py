@@ -207,8 +207,9 @@ def bar(name, pos, size, fill, children, goal=True):
                     node("Fill", stretch=True, color=fill, sprite="hud_bar_fill")])] + children)
 
 def goal_bar(name, pos, size, fill):
+    icon = size[1] + 24
     return bar(name, pos, size, fill, [
-        node("target", pos=[-size[0] / 2 - 10, 0], size=[80, 80], color="#FFD54FFF", sprite="icon_goal_coin"),
+        node("target", pos=[-size[0] / 2 - icon / 2 + 10, 0], size=[icon, icon], color="#FFD54FFF", sprite="icon_goal_coin"),
         label("NumberText", "0/0", 36, stretch=True)])
 
 combo_cols = ["#FFF176FF", "#FFD54FFF", "#FFB74DFF", "#FF8A65FF", "#E57373FF"]
@@ -228,8 +229,8 @@ limit = node("Limit", pos=[300, 0], size=[80, 80], color="#5D4037FF", sprite="hu
 one_goal = goal_bar("Slider", [-200, 20], [380, 46], "#66BB6AFF")
 one_goal["children"].append(node("TargetButton", stretch=True, comps=[{"type": "Image", "color": "#00000000", "raycastTarget": True}, {"type": "Button"}]))
 two_goals = node("**SliderDoubleGroup", pos=[-200, 20], size=[380, 140], active=False, children=[
-    goal_bar("SliderOne", [0, 36], [380, 40], "#66BB6AFF"),
-    goal_bar("SliderTwo", [0, -36], [380, 40], "#42A5F5FF")])
+    goal_bar("SliderOne", [0, 40], [380, 36], "#66BB6AFF"),
+    goal_bar("SliderTwo", [0, -40], [380, 36], "#42A5F5FF")])
 
 top_image = node("Image", pos=[-50, 840], size=[960, 220], color="#3E2723D8", sprite="hud_top", children=[
     one_goal, two_goals,
@@ -261,10 +262,16 @@ for i in range(4):
             node("UnlimitedState", pos=[30, -30], size=[40, 40], color="#FFFFFFFF", sprite="boost_unlimited", active=False)])]))
 for i in range(4):
     x = -165 + 110 * i
-    buffs.append(node("ActivityBuffBuff%d" % (i + 1), pos=[x, -80], size=[96, 96], color=buff_cols[i], sprite="boost_icon_%d" % (i + 1), active=False, children=[
+    buffs.append(node("ActivityBuffBuff%d" % (i + 1), pos=[x, 110], size=[96, 96], color=buff_cols[i], sprite="boost_icon_%d" % (i + 1), active=False, children=[
         node("Scrollbar", pos=[0, -56], size=[90, 14], color="#00000080", sprite="hud_bar_bg",
              comps=[{"type": "Scrollbar", "handleRect": "Handle", "interactable": False, "size": 1}],
              children=[node("Handle", stretch=True, color="#FFFFFFFF", sprite="hud_bar_fill")])]))
+
+def anchored(n, anchor):
+    # Placed against a point of the screen instead of its centre.
+    n["rect"]["anchorMin"] = list(anchor)
+    n["rect"]["anchorMax"] = list(anchor)
+    return n
 
 def cake(name, pos, col, sprite, icon):
     children = [label("Text", "0", 40, pos=[40, -40], box=[70, 50]),
@@ -276,11 +283,14 @@ def cake(name, pos, col, sprite, icon):
 
 hud = node("GameUI", stretch=True, children=[
     top,
-    node("Buff", pos=[0, 180], size=[460, 200], children=buffs),
-    node("ActivityBuffPosition", pos=[0, 100], size=[460, 100], children=[
-        node("Buff%d" % (i + 1), pos=[-165 + 110 * i, 0], size=[96, 96]) for i in range(4)]),
-    cake("CakeButton", [-450, 120], "#FFCC80FF", "hud_smallfood", True),
-    cake("CakeButton2", [450, 120], "#FFB74DFF", "hud_bigfood", False),
+    # The free band between the seats and the devices (canvas y 0..280). On
+    # phone-shaped screens the HUD re-anchors the boost icons at (-50, -150)
+    # and the food buttons at y = -70 against these anchor points.
+    anchored(node("Buff", pos=[0, 0], size=[460, 100], children=buffs), [0.5, 0.65]),
+    anchored(node("ActivityBuffPosition", pos=[0, 110], size=[460, 100], children=[
+        node("Buff%d" % (i + 1), pos=[-165 + 110 * i, 0], size=[96, 96]) for i in range(4)]), [0.5, 0.65]),
+    anchored(cake("CakeButton", [90, 0], "#FFCC80FF", "hud_smallfood", True), [0, 0.6]),
+    anchored(cake("CakeButton2", [-90, 0], "#FFB74DFF", "hud_bigfood", False), [1, 0.6]),
     node("PauseButton", pos=[480, 840], size=[100, 100], color="#8D6E63FF", sprite="hud_pause", comps=[{"type": "Button"}], raycast=True,
          children=[label("Label", "II", 48, stretch=True)]),
     node("TargetTipsButton", pos=[-480, 700], size=[70, 70], color="#5D4037FF", sprite="hud_tips", comps=[{"type": "Button"}], raycast=True,

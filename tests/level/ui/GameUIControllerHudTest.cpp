@@ -59,9 +59,14 @@ class RecordingWidgets final : public IHudEventWidgets {
   std::string StreakResFolder(Streak) override { return "WinStreak"; }
   bool TimeBuffHasBuff() override { return false; }
   int TimeBuffWinCount() override { return timeBuffWins; }
-  engine::GameObject* CreateStreakWidget(Streak, BoostTypeEnum, LevelCollection*, engine::GameObject*,
-                                         engine::GameObject*) override {
-    return nullptr;
+  // Streak widgets made, as (streak, boost).
+  bool makeWidgets = false;
+  std::vector<std::pair<Streak, BoostTypeEnum>> widgetsMade;
+  engine::GameObject* CreateStreakWidget(Streak streak, BoostTypeEnum type, LevelCollection*,
+                                         engine::GameObject* parent, engine::GameObject*) override {
+    if (!makeWidgets) return nullptr;
+    widgetsMade.emplace_back(streak, type);
+    return engine::GameObject::Create("StreakWidget", parent);
   }
   engine::GameObject* CreateTimeBuffWidget(engine::GameObject*, const std::vector<engine::GameObject*>&,
                                            const std::map<BoostTypeEnum, engine::GameObject*>&) override {
@@ -70,11 +75,19 @@ class RecordingWidgets final : public IHudEventWidgets {
   bool ComboMasterApplies(int) override { return comboMaster; }
   bool ComboMasterTargetMet(int, int) override { return comboTarget; }
   void ComboMasterOnEnterLevel(bool) override {}
-  engine::GameObject* CreateComboMasterDisplay(engine::GameObject*, int, std::function<void()>) override {
-    return nullptr;
+  std::function<void()> displayDone;
+  std::vector<int> signCombos;
+  engine::GameObject* CreateComboMasterDisplay(engine::GameObject* parent, int, std::function<void()> done) override {
+    displayDone = std::move(done);
+    return engine::GameObject::Create("ComboMasterDisplay", parent);
   }
-  engine::GameObject* CreateComboMasterSign(engine::GameObject*, int, ComboManager::OnAddCombo*) override {
-    return nullptr;
+  engine::GameObject* CreateComboMasterSign(engine::GameObject* parent, int,
+                                            ComboManager::OnAddCombo* onAddCombo) override {
+    *onAddCombo = [this](int best, bool) {
+      signCombos.push_back(best);
+      return best;
+    };
+    return engine::GameObject::Create("ComboMasterSign", parent);
   }
   std::optional<float> CollectionSmileRatio(LevelCollection*) override { return std::nullopt; }
   engine::GameObject* CreateThanksgivingCounter(LevelCollection*, engine::GameObject*) override { return nullptr; }
@@ -291,6 +304,48 @@ struct BubbleCustomer {
   RecordingCustomer customer;
   OrderFrameController* bubble = nullptr;
 };
+
+TEST_F(GameUIHudTest, AStreakWidgetHoldsTheLevelTwoAndAHalfSecondsThenTheComboMasterDisplayUntilItEnds) {
+  // The boosts in icon order: the first the win streak grants gets the widget.
+  ui.events.winStreakBuffs = {BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_DoubleProfit};
+  ui.events.mysteryBoxBuffs = {BoostTypeEnum::E_SupperCook};
+  widgets.makeWidgets = true;
+  widgets.comboMaster = true;
+  EnterLevel(1011);
+  for (int i = 0; i < 40 && StartWindowOpen(); ++i) Frames(1, 0.25f);
+  Frames(1, 0.25f);
+  ASSERT_EQ(widgets.widgetsMade.size(), 1u);
+  EXPECT_EQ(widgets.widgetsMade[0].first, IHudEventWidgets::Streak::WinStreak);
+  EXPECT_EQ(widgets.widgetsMade[0].second, BoostTypeEnum::E_DoubleProfit);
+  EXPECT_TRUE(state->IsPause);
+  Seconds(2.0f);
+  EXPECT_TRUE(state->IsPause);
+  EXPECT_FALSE(widgets.displayDone);
+  Seconds(1.0f);
+  ASSERT_TRUE(widgets.displayDone);  // the combo-master display plays
+  EXPECT_TRUE(state->IsPause);
+  Seconds(3);
+  EXPECT_TRUE(state->IsPause);
+  widgets.displayDone();
+  Frames(1, 0.25f);
+  EXPECT_FALSE(state->IsPause);
+  // The in-level sign hears every new combo count with the level's best.
+  Level()->ComboMgr->SetMaxComboRecord(4);
+  Hud()->SetComboCount(2);
+  EXPECT_EQ(widgets.signCombos, std::vector<int>{4});
+}
+
+TEST_F(GameUIHudTest, OnAnEventTimelineLevelNoStreakWidgetAppears) {
+  ui.events.winStreakBuffs = {BoostTypeEnum::E_SupperCook};
+  widgets.makeWidgets = true;
+  EnterLevel(1011);
+  Level()->ActivityType = EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020;
+  ASSERT_TRUE(Level()->IsUseActivityTimeline());
+  for (int i = 0; i < 40 && StartWindowOpen(); ++i) Frames(1, 0.25f);
+  Frames(4, 0.25f);
+  EXPECT_TRUE(widgets.widgetsMade.empty());
+  EXPECT_FALSE(state->IsPause);
+}
 
 TEST_F(GameUIHudTest, ADishGoalFillsOnlyWhenTheFlyingDishLandsAndItsTextChangesAtTheEndOfTheFill) {
   Start([](Config::CopyConfig& row) {
