@@ -105,7 +105,7 @@ void MoreguestController::SetEventHooks(EventHooks hooks) { Hooks() = std::move(
 // ---- window ------------------------------------------------------------------
 
 void MoreguestController::PrivateAwake() {
-  _view.FindChildren(gameObject()->transform(), false);
+  _view.FindChildren(gameObject()->transform(), true);
   if (engine::GameObject* node = Node("Moreguest")) mAniNode = node->transform();
   engine::Ref<MoreguestController> self = this;
   auto bind = [self](engine::Button* button, void (MoreguestController::*handler)()) {
