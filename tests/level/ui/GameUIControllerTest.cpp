@@ -63,6 +63,18 @@ class GameUIControllerTest : public LevelDriverTest {
     EnterLevel(1011);
     Level()->CopyConfig->TimeOut = timeOut;
     realHud->Init(Level());
+    LetTheStartWindowClose();
+  }
+  // The start targets window pauses the level while it shows; the level's
+  // clock stands still meanwhile.
+  void LetTheStartWindowClose() {
+    Frames(1, 0.25f);
+    for (int i = 0; i < 200 && state->IsPause; ++i) Frames(1, 0.25f);
+    ASSERT_FALSE(state->IsPause);
+    // The level's clock ran for the frames before the window paused it; the
+    // tests count from the moment the window is gone.
+    state->ResetSceneTotalElapseTime();
+    realHud->Tick(0);
   }
   // Level frames of 0.25 s (exact in binary) until the elapsed level time reaches `seconds`.
   void RunUntil(float seconds) {
@@ -112,8 +124,6 @@ TEST_F(GameUIControllerTest, AFoodStillFlyingHoldsTheEndUntilItLandsAndTheEndCom
 
 TEST_F(GameUIControllerTest, ACustomerLevelCountsCustomersAndCanEndAgainAfterMoreCustomers) {
   Start(0);
-  EXPECT_EQ(number->text(), "0");
-  Frames(1, 0.25f);
   EXPECT_EQ(number->text(), "5");
   EXPECT_FALSE(notice->ActiveSelf());
   counted->left = 1;
@@ -153,12 +163,16 @@ TEST_F(GameUIControllerTest, APausedHudCountsNothingAndASecondChanceClearsTheEnd
   EXPECT_EQ(counter.ends, 2);
 }
 
-TEST_F(GameUIControllerTest, TheFoodFlightsLandTheirCallbacksAtOnce) {
+TEST_F(GameUIControllerTest, FoodFlightsWithoutAButtonLandAtOnceAndTheBigFoodWaitsForItsAnimation) {
   Start(60);
   int landed = 0;
+  // This HUD has no small-food button to fly from.
   realHud->FlySmallFoodEffect({0, 0, 0}, [&landed] { ++landed; });
+  EXPECT_EQ(landed, 1);
   realHud->FlyBigFoodEffect([&landed] { ++landed; });
   realHud->FlySmallFoodEffect({0, 0, 0}, {});
+  EXPECT_EQ(landed, 1);
+  for (int i = 0; i < 60 && landed < 2; ++i) Step(1, 0.05f);
   EXPECT_EQ(landed, 2);
 }
 

@@ -1,0 +1,445 @@
+// The HUD on its real layout "UI/Common/GameUI" in a level driven by the
+// frame step: the counters and banner, the goal groups, goal fills after the
+// flights land, the food buttons, the combo bars and the warning chain
+// before a quit.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../driver/LevelDriverTest.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "config/MapTables.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "level/core/GameConsts.h"
+#include "level/core/LevelResult.h"
+#include "level/customers/OrderFrameController.h"
+#include "level/desk/DeskController.h"
+#include "level/pool/GameItemPool.h"
+#include "level/ui/BigMagicPuddingStoreController.h"
+#include "level/ui/GameUIController.h"
+#include "level/ui/HudEventWidgets.h"
+#include "level/ui/StartGameTargetUIController.h"
+#include "support/game/RecordingLevelUi.h"
+#include "ui/UIManager.h"
+
+namespace leveldrivertest {
+namespace {
+
+class LeftCustomers : public RecordingCustomers {
+ public:
+  using RecordingCustomers::RecordingCustomers;
+  int GetLeftCustomerCount() const override { return left; }
+  int left = 5;
+};
+
+struct BusCounter {
+  void OnGameEnd() { ++ends; }
+  void OnUseBoost(BoostTypeEnum type) { boosts.push_back(type); }
+  int ends = 0;
+  std::vector<BoostTypeEnum> boosts;
+};
+
+// Event answers for the warning chain, each call recorded in one list.
+class RecordingWidgets final : public IHudEventWidgets {
+ public:
+  bool winStreak = false, mysteryBox = false, comboMaster = false, comboTarget = false, candy = false;
+  int timeBuffWins = 0;
+  bool opens = true;
+  std::vector<std::string>* calls = nullptr;
+  std::vector<Warning> opened;
+
+  bool IsStreakOpened(Streak s) override { return s == Streak::WinStreak ? winStreak : mysteryBox; }
+  int StreakActivityId(Streak) override { return 77; }
+  std::string StreakResFolder(Streak) override { return "WinStreak"; }
+  bool TimeBuffHasBuff() override { return false; }
+  int TimeBuffWinCount() override { return timeBuffWins; }
+  engine::GameObject* CreateStreakWidget(Streak, BoostTypeEnum, LevelCollection*, engine::GameObject*,
+                                         engine::GameObject*) override {
+    return nullptr;
+  }
+  engine::GameObject* CreateTimeBuffWidget(engine::GameObject*, const std::vector<engine::GameObject*>&,
+                                           const std::map<BoostTypeEnum, engine::GameObject*>&) override {
+    return nullptr;
+  }
+  bool ComboMasterApplies(int) override { return comboMaster; }
+  bool ComboMasterTargetMet(int, int) override { return comboTarget; }
+  void ComboMasterOnEnterLevel(bool) override {}
+  engine::GameObject* CreateComboMasterDisplay(engine::GameObject*, int, std::function<void()>) override {
+    return nullptr;
+  }
+  engine::GameObject* CreateComboMasterSign(engine::GameObject*, int, ComboManager::OnAddCombo*) override {
+    return nullptr;
+  }
+  std::optional<float> CollectionSmileRatio(LevelCollection*) override { return std::nullopt; }
+  engine::GameObject* CreateThanksgivingCounter(LevelCollection*, engine::GameObject*) override { return nullptr; }
+  engine::GameObject* CreateGameUI(LevelCollection*, engine::GameObject*, EActivityType) override { return nullptr; }
+  engine::GameObject* CreateGameUITop(LevelCollection*, engine::GameObject*) override { return nullptr; }
+  void InitActivityData(LevelCollection*) override {}
+  bool IsHalloweenCandyOpened() override { return candy; }
+  bool OpenWarning(Warning w, std::function<void()>, std::function<void()>, LevelCollection*,
+                   const std::string&) override {
+    if (!opens) return false;
+    opened.push_back(w);
+    return true;
+  }
+};
+
+class GameUIHudTest : public LevelDriverTest {
+ protected:
+  void SetUp() override {
+    LevelDriverTest::SetUp();
+    PoolEventHooks hooks = GameItemPool::EventHooks();
+    hooks.AddGameUIController = [](engine::GameObject* hud) -> IGameUIController* {
+      return hud->AddComponent<GameUIController>();
+    };
+    GameItemPool::SetEventHooks(hooks);
+    LevelDriverServices services = SceneFsmGame::Services();
+    services.gameUIController = nullptr;
+    services.makeCustomerManager = [this]() -> std::unique_ptr<ICustomerManager> {
+      auto made = std::make_unique<LeftCustomers>(&log);
+      left = made.get();
+      return made;
+    };
+    SceneFsmGame::SetServices(std::move(services));
+    HudEventWidgets::Set(&widgets);
+    GameItemPool::Instance()->TryInit();
+    Bus()->AddListener(GameEventConst::C_GameEnd, &counter, &BusCounter::OnGameEnd);
+    Bus()->AddListener(GameEventConst::C_UseBoost, &counter, &BusCounter::OnUseBoost);
+  }
+  void TearDown() override {
+    Bus()->RemoveListener(GameEventConst::C_GameEnd, &counter, &BusCounter::OnGameEnd);
+    Bus()->RemoveListener(GameEventConst::C_UseBoost, &counter, &BusCounter::OnUseBoost);
+    HudEventWidgets::Set(nullptr);
+    LevelDriverTest::TearDown();
+    GameItemPool::SetEventHooks({});
+  }
+
+  GameUIController* Hud() const { return dynamic_cast<GameUIController*>(Level()->GameUICtr); }
+  engine::GameObject* NodeAt(const char* path) const { return Hud()->gameObject()->Find(path); }
+  std::string TextAt(const char* path) const {
+    engine::GameObject* node = NodeAt(path);
+    auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<no text at " + std::string(path) + ">";
+  }
+  bool Shown(const char* path) const {
+    engine::GameObject* node = NodeAt(path);
+    return node && node->ActiveSelf();
+  }
+
+  // Level 1011 with its row changed by `edit`, the HUD set up again and the
+  // start targets window closed.
+  template <class Edit>
+  void Start(Edit edit) {
+    EnterLevel(1011);
+    ASSERT_NE(Hud(), nullptr) << "the pool made no HUD from the layout";
+    WaitForStartWindow();
+    edit(*Level()->CopyConfig);
+    Hud()->Init(Level());
+    WaitForStartWindow();
+  }
+  void WaitForStartWindow() {
+    Frames(1, 0.25f);
+    for (int i = 0; i < 200 && (state->IsPause || StartWindowOpen()); ++i) Frames(1, 0.25f);
+    ASSERT_FALSE(state->IsPause);
+    ASSERT_FALSE(StartWindowOpen());
+    // The level's clock ran for the frames before the window paused it; the
+    // tests count from the moment the window is gone.
+    state->ResetSceneTotalElapseTime();
+    Hud()->Tick(0);
+  }
+  static bool StartWindowOpen() {
+    return UIManager::Instance()->GetUIWindow<StartGameTargetUIController>(StartGameTargetUIController::kPath) !=
+           nullptr;
+  }
+  void RunUntil(float seconds) {
+    while (state->SceneTotalElapseTime() < seconds - 1e-4f && !state->IsPause) Frames(1, 0.25f);
+  }
+  // Engine frames only (effects and fills run on the engine's own clock).
+  static void Seconds(float seconds) {
+    const int frames = static_cast<int>(seconds * 60 + 0.5f);
+    for (int i = 0; i < frames; ++i) Step(1, 1.0 / 60);
+  }
+
+  testsupport::RecordingLevelUi ui;
+  RecordingWidgets widgets;
+  LeftCustomers* left = nullptr;
+  BusCounter counter;
+};
+
+TEST_F(GameUIHudTest, ASixtySecondLevelShowsTheBannerFromThreeAndEndsOnceOnTheFirstFramePastFiftyNine) {
+  Start([](Config::CopyConfig& row) { row.TimeOut = 60; });
+  EXPECT_EQ(TextAt("TopGameUI/Image/NumberText"), "60");
+  EXPECT_TRUE(Shown("TopGameUI/Image/Time"));
+  EXPECT_FALSE(Shown("TopGameUI/Image/Customer"));
+  EXPECT_FALSE(Shown("PauseButton"));  // level 1011 has none
+  EXPECT_FALSE(Shown("TopGameUI/TimeUp"));
+  RunUntil(56.0f);
+  EXPECT_EQ(TextAt("TopGameUI/Image/NumberText"), "4");
+  EXPECT_FALSE(Shown("TopGameUI/TimeUp"));
+  Frames(1, 0.25f);
+  EXPECT_EQ(TextAt("TopGameUI/Image/NumberText"), "3");
+  EXPECT_TRUE(Shown("TopGameUI/TimeUp"));
+  EXPECT_EQ(TextAt("TopGameUI/TimeUp/barText"),
+            LocalizationManager::Instance().GetLocalizedString("&key.UI_cookingtask_time_up"));
+  RunUntil(59.0f);
+  EXPECT_EQ(counter.ends, 0);
+  Frames(1, 0.25f);
+  EXPECT_EQ(counter.ends, 1);
+  EXPECT_EQ(TextAt("TopGameUI/Image/NumberText"), "0");
+  Hud()->Tick(0.1f);
+  Hud()->Tick(0.1f);
+  EXPECT_EQ(counter.ends, 1);
+}
+
+TEST_F(GameUIHudTest, ACustomerLevelShowsTheClosingBannerAtOneAndEndsWhenNoneIsLeftAndNoFoodFlies) {
+  Start([](Config::CopyConfig& row) { row.TimeOut = 0; });
+  EXPECT_FALSE(Shown("TopGameUI/Image/Time"));
+  EXPECT_TRUE(Shown("TopGameUI/Image/Customer"));
+  left->left = 2;
+  Frames(1, 0.25f);
+  EXPECT_EQ(TextAt("TopGameUI/Image/NumberText"), "2");
+  EXPECT_FALSE(Shown("TopGameUI/TimeUp"));
+  left->left = 1;
+  Frames(1, 0.25f);
+  EXPECT_TRUE(Shown("TopGameUI/TimeUp"));
+  EXPECT_EQ(TextAt("TopGameUI/TimeUp/barText"),
+            LocalizationManager::Instance().GetLocalizedString("&key.UI_cookingtask_closed"));
+  DeskController* desk = Level()->DeskCtr;
+  ASSERT_NE(desk, nullptr);
+  desk->FlyFoodLaunched += 1;
+  left->left = 0;
+  Frames(3, 0.25f);
+  EXPECT_EQ(counter.ends, 0);  // a served food is still in the air
+  desk->FlyFoodLanded += 1;
+  Frames(1, 0.25f);
+  EXPECT_EQ(counter.ends, 1);
+}
+
+TEST_F(GameUIHudTest, OneGoalAndTwoGoalLevelsShowTheirGroupWithBarsAtZero) {
+  struct Case {
+    int secondType, secondValue;
+    bool twoGroups;
+  };
+  EnterLevel(1011);
+  WaitForStartWindow();
+  for (const Case c : {Case{-1, -1, false}, Case{1, 7, true}, Case{-1, -1, false}}) {
+    SCOPED_TRACE(c.secondType);
+    Config::CopyConfig& row = *Level()->CopyConfig;
+    row.LevelPassType = 0;
+    row.LevelPassValue = 40;
+    row.SecondLevelPassType = c.secondType;
+    row.SecondLevelPassValue = c.secondValue;
+    Hud()->Init(Level());
+    WaitForStartWindow();
+    Seconds(1);  // the first fill (to 0) has run
+    EXPECT_EQ(Shown("TopGameUI/Image/Slider"), !c.twoGroups);
+    EXPECT_EQ(Shown("TopGameUI/Image/**SliderDoubleGroup"), c.twoGroups);
+    if (c.twoGroups) {
+      EXPECT_EQ(TextAt("TopGameUI/Image/**SliderDoubleGroup/SliderOne/NumberText"), "0/40");
+      EXPECT_EQ(TextAt("TopGameUI/Image/**SliderDoubleGroup/SliderTwo/NumberText"), "0/7");
+      EXPECT_EQ(Hud()->FlyGoalTS.Get(), NodeAt("TopGameUI/Image/**SliderDoubleGroup/SliderOne/target"));
+      EXPECT_EQ(Hud()->SecondFlyGoalTS.Get(), NodeAt("TopGameUI/Image/**SliderDoubleGroup/SliderTwo/target"));
+      // The secondary-target guide was asked before the level resumed.
+      ASSERT_FALSE(ui.guides.worldGuides.empty());
+      EXPECT_EQ(ui.guides.worldGuides.back().step, GameUIController::kSecondaryTargetGuideStep);
+      EXPECT_EQ(ui.guides.worldGuides.back().target, Hud()->SecondFlyGoalTS.Get());
+    } else {
+      EXPECT_EQ(TextAt("TopGameUI/Image/Slider/NumberText"), "0/40");
+      EXPECT_EQ(Hud()->FlyGoalTS.Get(), NodeAt("TopGameUI/Image/Slider/target"));
+    }
+  }
+}
+
+TEST_F(GameUIHudTest, ASecondaryTargetGuideThatShowsHoldsTheLevelUntilItCallsBackOnce) {
+  ui.guides.showWorldGuide = true;
+  EnterLevel(1011);
+  WaitForStartWindow();
+  Level()->CopyConfig->SecondLevelPassType = 1;
+  Level()->CopyConfig->SecondLevelPassValue = 3;
+  Hud()->Init(Level());
+  for (int i = 0; i < 40 && StartWindowOpen(); ++i) Frames(1, 0.25f);
+  EXPECT_TRUE(state->IsPause);  // paused by the start window, not resumed yet
+  ASSERT_FALSE(ui.guides.worldGuides.empty());
+  WorldGuideData guide = ui.guides.worldGuides.back();
+  EXPECT_FLOAT_EQ(guide.maxWaitTime, 5.0f);
+  guide.callbackInside();
+  Frames(1, 0.25f);
+  EXPECT_FALSE(state->IsPause);
+  guide.timeoutCallback();  // a second call back changes nothing
+  Frames(1, 0.25f);
+  EXPECT_FALSE(state->IsPause);
+}
+
+// A customer whose order bubble lives under the HUD, `distance` units to the
+// right of the goal icon in local coordinates.
+struct BubbleCustomer {
+  BubbleCustomer(GameUIController* hud, float distance) {
+    engine::GameObject* bubbleObject = engine::GameObject::Create("Bubble", hud->gameObject());
+    bubble = bubbleObject->AddComponent<OrderFrameController>();
+    engine::GameObject* slot = engine::GameObject::Create("Slot", bubbleObject);
+    const engine::Vector3 goal = hud->FlyGoalTS->transform()->LocalPosition();
+    slot->transform()->SetLocalPosition({goal.x + distance, goal.y, 0});
+    bubble->LastPrivideFoodTs = slot;
+    customer.OrderController = bubble;
+  }
+  RecordingCustomer customer;
+  OrderFrameController* bubble = nullptr;
+};
+
+TEST_F(GameUIHudTest, ADishGoalFillsOnlyWhenTheFlyingDishLandsAndItsTextChangesAtTheEndOfTheFill) {
+  Start([](Config::CopyConfig& row) {
+    row.LevelPassType = 1;  // dishes
+    row.LevelPassValue = 10;
+  });
+  Seconds(1);
+  BubbleCustomer served(Hud(), 350);  // one second of flight
+  Level()->LevelResult->CurrentScore = 1;
+  Hud()->OnPrivideFood(&served.customer);
+  auto* slider = NodeAt("TopGameUI/Image/Slider")->GetComponent<engine::Slider>();
+  Seconds(0.9f);
+  EXPECT_FLOAT_EQ(slider->Value(), 0.0f);  // still flying
+  Seconds(0.4f);
+  EXPECT_GT(slider->Value(), 0.0f);
+  EXPECT_EQ(TextAt("TopGameUI/Image/Slider/NumberText"), "0/10");  // the fill runs
+  Seconds(0.5f);
+  EXPECT_EQ(TextAt("TopGameUI/Image/Slider/NumberText"), "1/10");
+  EXPECT_FLOAT_EQ(slider->Value(), 0.1f);
+}
+
+TEST_F(GameUIHudTest, CoinsFlyFromThePaymentAndTheCoinGoalShowsTheScoreOnceTheyLanded) {
+  Start([](Config::CopyConfig& row) {
+    row.LevelPassType = 0;  // coins
+    row.LevelPassValue = 20;
+  });
+  Seconds(1);
+  RecordingCustomer customer;
+  Level()->LevelResult->CurrentScore = 6;
+  Hud()->OnCombo(&customer, 1);  // a coin goal moves at once on a combo
+  Seconds(1.0f);
+  EXPECT_EQ(TextAt("TopGameUI/Image/Slider/NumberText"), "6/20");
+
+  Level()->LevelResult->CurrentScore = 9;
+  Hud()->FlyCoin(&customer);
+  auto shown = [](GamePrefabEnum kind) {
+    int n = 0;
+    for (const auto& clone : GameItemPool::Instance()->CloneMap[kind]) n += clone && clone->ActiveSelf();
+    return n;
+  };
+  EXPECT_EQ(shown(GamePrefabEnum::Pay), 1);
+  Seconds(0.6f);
+  EXPECT_EQ(shown(GamePrefabEnum::Pay), 0);
+  const int coins = shown(GamePrefabEnum::FlyCoin);
+  EXPECT_TRUE(coins == 2 || coins == 3) << coins;
+  EXPECT_EQ(TextAt("TopGameUI/Image/Slider/NumberText"), "6/20");  // the payment shows
+  Seconds(3.0f);  // 0.5 s payment, at most 0.9 s of coins, then the fill
+  EXPECT_EQ(TextAt("TopGameUI/Image/Slider/NumberText"), "9/20");
+  EXPECT_EQ(shown(GamePrefabEnum::FlyCoin), 0);
+}
+
+TEST_F(GameUIHudTest, FoodButtonsWithNoneOwnedSmallDoesNothingAndBigOpensTheStore) {
+  Start([](Config::CopyConfig&) {});
+  HoldBoost(BoostTypeEnum::E_SmallFood, 0);
+  HoldBoost(BoostTypeEnum::E_BigFood, 0);
+  Hud()->OnClickSmallFood();
+  EXPECT_TRUE(counter.boosts.empty());
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<BigMagicPuddingStoreController>(BigMagicPuddingStoreController::kPath),
+            nullptr);
+  Hud()->OnClickBigFood();
+  EXPECT_TRUE(counter.boosts.empty());
+  EXPECT_NE(UIManager::Instance()->GetUIWindow<BigMagicPuddingStoreController>(BigMagicPuddingStoreController::kPath),
+            nullptr);
+
+  // Owned ones are used; after the end nothing is.
+  HoldBoost(BoostTypeEnum::E_SmallFood, 2);
+  Hud()->RefreshFoodBoostUI();
+  EXPECT_EQ(TextAt("CakeButton/Text"), "2");
+  Hud()->OnClickSmallFood();
+  ASSERT_EQ(counter.boosts.size(), 1u);
+  EXPECT_EQ(counter.boosts[0], BoostTypeEnum::E_SmallFood);
+}
+
+TEST_F(GameUIHudTest, TheComboBarOfTheCountsRowShowsAndEveryBarShowsTheCount) {
+  Start([](Config::CopyConfig&) {});
+  auto row = [](int id, int count, int bar) {
+    auto r = std::make_shared<Config::ComboConfig>();
+    r->Id = id;
+    r->ComboCount = count;
+    r->ComboSlider = bar;
+    return r;
+  };
+  Level()->ComboConfigs = {row(1, 1, 1), row(2, 2, 2), row(3, 3, 3), row(5, 5, 5)};
+  struct Case {
+    int count, bar;
+  };
+  // No row for 0 or 4: the first bar; above the last row: the last row's bar.
+  for (const Case c : {Case{0, 1}, Case{2, 2}, Case{3, 3}, Case{4, 1}, Case{5, 5}, Case{9, 5}}) {
+    SCOPED_TRACE(c.count);
+    Hud()->SetComboCount(c.count);
+    for (int n = 1; n <= 5; ++n) {
+      const std::string path = "TopGameUI/Image/Combo/ComboSlider_" + std::to_string(n);
+      EXPECT_EQ(Shown(path.c_str()), n == c.bar) << n;
+      EXPECT_EQ(TextAt((path + "/ComboTimeGroup/BgImage/ComboTimeText").c_str()), std::to_string(c.count));
+    }
+  }
+  Hud()->SetComboProgressValue(0.25f);
+  EXPECT_FLOAT_EQ(NodeAt("TopGameUI/Image/Combo/ComboSlider_3")->GetComponent<engine::Slider>()->Value(), 0.25f);
+}
+
+TEST_F(GameUIHudTest, TheWarningChainAsksTheEventsFirstThenTheStreaksInOrder) {
+  Start([](Config::CopyConfig&) {});
+  using W = IHudEventWidgets::Warning;
+  int stays = 0, leaves = 0;
+  auto ask = [&](const std::string& failOrQuit) {
+    return Hud()->TryWaringBeforeFailing([&] { ++stays; }, [&] { ++leaves; }, failOrQuit);
+  };
+  // Nothing applies: the caller goes on.
+  EXPECT_FALSE(ask("quit"));
+
+  // Every check applies: an event warning wins and owns both callbacks.
+  widgets.winStreak = widgets.mysteryBox = widgets.comboMaster = widgets.comboTarget = widgets.candy = true;
+  widgets.timeBuffWins = 2;
+  ui.events.openWarning = true;
+  EXPECT_TRUE(ask("fail"));
+  ASSERT_EQ(ui.events.warnings.size(), 1u);
+  EXPECT_EQ(ui.events.warnings[0].failOrQuit, "fail");
+  ui.events.warnings[0].stay();
+  ui.events.warnings[0].leave();
+  EXPECT_EQ(stays, 1);
+  EXPECT_EQ(leaves, 1);
+  EXPECT_TRUE(widgets.opened.empty());
+  ui.events.openWarning = false;
+
+  // Then, one by one, the first that applies: the win streak (disabled
+  // without a buff, enabled with one), the timed win streak, the mystery box,
+  // the combo master, the candy event.
+  EXPECT_TRUE(ask("quit"));
+  ui.events.winStreakBuffs = {BoostTypeEnum::E_SupperCook};
+  EXPECT_TRUE(ask("quit"));
+  widgets.winStreak = false;
+  EXPECT_TRUE(ask("quit"));
+  widgets.timeBuffWins = 0;
+  EXPECT_TRUE(ask("quit"));
+  widgets.mysteryBox = false;
+  EXPECT_TRUE(ask("quit"));
+  widgets.comboTarget = false;  // the combo target not met: no combo-master warning
+  Level()->AddCurrentActivityCount(EActivityType::OPS_EVENT_TYPE_HALLOWEEN_CANDY, 1);
+  EXPECT_TRUE(ask("quit"));
+  widgets.candy = false;
+  EXPECT_FALSE(ask("quit"));
+  EXPECT_EQ(widgets.opened, (std::vector<W>{W::WinStreakDisabled, W::WinStreakEnabled, W::WinStreakTimeBuff,
+                                            W::MysteryBoxDisabled, W::ComboMaster, W::HalloweenCandy}));
+
+  // A warning window that cannot open does not swallow the caller's way on.
+  widgets.winStreak = true;
+  widgets.opens = false;
+  EXPECT_FALSE(ask("quit"));
+}
+
+}  // namespace
+}  // namespace leveldrivertest
