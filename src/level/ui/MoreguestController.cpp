@@ -212,9 +212,13 @@ void MoreguestController::Init(Corvane::LevelCollection* level) {
   if (propsGroup && bundles->GetOpenState(BoostType)) {
     propsGroup->SetActive(true);
     if (_view.Animator) _view.Animator->Play("Moreguest_popup");
-    auto* bundle = propsGroup->AddComponent<Corvane::MoreguestBundleController>();
+    // A window filled again keeps its one bundle component (one buy listener).
+    Corvane::MoreguestBundleController* bundle = MoreguestBundleController.Get();
+    const bool fresh = bundle == nullptr;
+    if (fresh) bundle = propsGroup->AddComponent<Corvane::MoreguestBundleController>();
     MoreguestBundleController = bundle;
     bundle->SetData(this, BoostType);
+    if (!fresh) bundle->Refresh();
   } else if (propsGroup) {
     propsGroup->SetActive(false);
   }
