@@ -12,6 +12,8 @@
 #include "app/LevelServices.h"
 #include "app/SceneFsm.h"
 #include "app/Seam.h"
+#include "app/CommonUtilsLevels.h"
+#include "config/ConfigSources.h"
 #include "app/scenes/SceneStates.h"
 #include "sdk/SDKEventsHandler.h"
 #include "assets/AssetServices.h"
@@ -71,6 +73,8 @@ void GameMain::Awake() {
   RegisterSceneStates();
   // The level driver's customers, robot and HUD.
   app::InstallLevelServices();
+  // Boost rows and other tables ask the world progress whether a level is open.
+  Corvane::Config::SetLevelUnlockedCheck([](int levelId) { return CommonUtils::IsLevelUnlocked(levelId); });
   CorvaneKit::Asset::InstallAssetServices();
   // The game logs through its own facade.
   engine::Debug::SetEnabled(false);

@@ -42,7 +42,6 @@ std::string Percent(double value) {
   return buf;
 }
 
-constexpr std::size_t kMaxVersionFileBytes = 8u << 20;
 
 // The component types a layout names that no registered class answers, and the
 // name of the object that holds the first of them.
@@ -137,13 +136,7 @@ engine::Routine AssetCheck::InitVersion() {
     stepOk = false;
     co_return;
   }
-  Network::HttpRequest request;
-  request.url = url;
-  request.headers = {{"Cache-Control", "no-cache"}};
-  request.connectTimeout = std::chrono::seconds(5);
-  request.timeout = std::chrono::seconds(10);
-  request.maxBodyBytes = kMaxVersionFileBytes;
-  std::shared_ptr<Network::HttpTransfer> transfer = Network::HttpClient::Shared().Send(std::move(request));
+  std::shared_ptr<Network::HttpTransfer> transfer = VersionManager::RequestVersionFile(url);
   Network::HttpTransfer* watched = transfer.get();
   co_await engine::WaitUntil{[watched] { return !watched->IsPending(); }};
   const Network::HttpResponse* reply = transfer->Response();

@@ -113,6 +113,16 @@ engine::Routine VersionManager::LoadLocalVersionFile(std::function<void()> onCom
   co_return;
 }
 
+std::shared_ptr<Network::HttpTransfer> VersionManager::RequestVersionFile(const std::string& url) {
+  Network::HttpRequest request;
+  request.url = url;
+  request.headers = {{"Cache-Control", "no-cache"}};
+  request.connectTimeout = std::chrono::seconds(5);
+  request.timeout = std::chrono::seconds(10);
+  request.maxBodyBytes = kMaxVersionFileBytes;
+  return Network::HttpClient::Shared().Send(std::move(request));
+}
+
 engine::Routine VersionManager::LoadRemoteVersionFile(std::function<void(bool)> onComplete) {
   if (offlineMode) {
     remoteVersionFile = ParseBuiltIn();
@@ -124,13 +134,7 @@ engine::Routine VersionManager::LoadRemoteVersionFile(std::function<void(bool)> 
   if (!IsBareName(RemoteVersionFileName()) || !IsAllowedResourceUrl(url)) {
     DebugUtil::LogError("refused version file address " + url);
   } else {
-    Network::HttpRequest request;
-    request.url = url;
-    request.headers = {{"Cache-Control", "no-cache"}};
-    request.connectTimeout = std::chrono::seconds(5);
-    request.timeout = std::chrono::seconds(10);
-    request.maxBodyBytes = kMaxVersionFileBytes;
-    std::shared_ptr<Network::HttpTransfer> transfer = Network::HttpClient::Shared().Send(std::move(request));
+    std::shared_ptr<Network::HttpTransfer> transfer = RequestVersionFile(url);
     Network::HttpTransfer* watched = transfer.get();
     co_await engine::WaitUntil{[watched] { return !watched->IsPending(); }};
     const Network::HttpResponse* reply = transfer->Response();

@@ -21,6 +21,10 @@
 #include "app/Singleton.h"
 #include "assets/VersionInfo.h"
 
+namespace CorvaneKit::Network {
+class HttpTransfer;
+}
+
 namespace CorvaneKit::Asset {
 
 // The app-version check's verdict: current (or the check failed), a newer
@@ -118,6 +122,10 @@ class VersionManager : public Manager<VersionManager> {
   void StartProtectAndMergeDownloadedVersions(const std::shared_ptr<VersionInfo>& downloadedVersionFile);
   void EndProtect();
   void StartOfflineMode();
+
+  // Starts the download of a version file: no cache, 5 s to connect, 10 s in
+  // all, at most 16 MiB.
+  static std::shared_ptr<Network::HttpTransfer> RequestVersionFile(const std::string& url);
 
  protected:
   void InitImmediately() override;

@@ -29,6 +29,7 @@
 #include "world/RoundModel.h"
 #include "world/WorldModel.h"
 #include "world/WorldSeams.h"
+#include "world/upgrade/UpgradeShopModel.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ void ClientMgr::EnterWorld(int worldId) {
     for (const auto& row : *worlds) {
       if (!row) continue;
       if (worldModels.contains(row->WorldId())) {
-        engine::Debug::LogError("ClientMgr: world " + std::to_string(row->WorldId()) + " is configured twice; the first row is kept");
+        engine::Debug::LogError("ClientMgr: world " + std::to_string(row->WorldId()) +
+                                " is configured twice; the first row is kept");
         continue;
       }
       worldModels[row->WorldId()] = std::make_shared<Corvane::WorldModel>(row);
@@ -157,7 +159,10 @@ void ClientMgr::SendInviteFinished() {
       [](const P::SInviteFinished&) {
         if (StorageCook* saved = Cook()) saved->IsSentBeInvited = true;
       },
-      [](CorvaneKit::Network::API::ErrorCode, const std::string&, const P::SInviteFinished*) {});
+      [](CorvaneKit::Network::API::ErrorCode code, const std::string& message, const P::SInviteFinished*) {
+        engine::Debug::LogWarning("ClientMgr: the invite report failed (" + std::to_string(static_cast<int>(code)) +
+                                  " " + message + "); it is sent again after the next won level");
+      });
 }
 
 int ClientMgr::UnlockRoundByLevelId(int levelid, int keycount, bool checkNewRestaurant) {
@@ -249,9 +254,7 @@ void ClientMgr::ExitWorld() {
   WorldController = nullptr;
 }
 
-void ClientMgr::EneterUpgradeShop(int) {
-  app::WarnSeamUnfilled("ClientMgr.EneterUpgradeShop", "the upgrade shop model is not built");
-}
+void ClientMgr::EneterUpgradeShop(int mapid) { mUpgradeShopModel = Corvane::UpgradeShopModel::ForMap(mapid); }
 
 void ClientMgr::CheckDeleteAccount() {
   CorvaneKit::Network::API::APIManager::Instance()->Send<P::CCheckDeleteAccount, P::SCheckDeleteAccount>(

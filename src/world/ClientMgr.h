@@ -19,6 +19,7 @@ class Behaviour;
 }
 namespace Corvane {
 class LevelModel;
+class UpgradeShopModel;
 class WorldModel;
 }  // namespace Corvane
 
@@ -106,7 +107,10 @@ class ClientMgr : public Manager<ClientMgr> {
   void EnterWorld(int worldId);
   // The World state's exit: the lobby controller goes.
   void ExitWorld();
+  // The upgrade shop model of the map becomes UpgradeShopModel (an empty
+  // shop for a map that is not loaded).
   void EneterUpgradeShop(int mapid);
+  std::shared_ptr<Corvane::UpgradeShopModel> UpgradeShopModel() const { return mUpgradeShopModel; }
   void CheckDeleteAccount();
   // Asks the server for the "reset_switch" configuration.
   void GetResetSwitchConfig();
@@ -120,6 +124,7 @@ class ClientMgr : public Manager<ClientMgr> {
 
   std::shared_ptr<Corvane::WorldModel> mWorldModel;
   std::map<int, std::shared_ptr<Corvane::WorldModel>> worldModels;
+  std::shared_ptr<Corvane::UpgradeShopModel> mUpgradeShopModel;
   bool m_isLastLevelSuccess = false;
   bool m_isDoubleCoin = false;
   bool m_isFinishLevelJustNow = false;

@@ -96,7 +96,8 @@ void LevelModel::UpdateFromStorage(RoundState roundState) {
       break;
     }
     case RoundState::NextUnlock:
-      LevelState = first->LevelId() == FirstLevelIdInThisRound ? Corvane::LevelState::KeyBox : Corvane::LevelState::Hide;
+      LevelState =
+          first->LevelId() == FirstLevelIdInThisRound ? Corvane::LevelState::KeyBox : Corvane::LevelState::Hide;
       KeyState = Corvane::KeyState::Hide;
       break;
     case RoundState::Locked:

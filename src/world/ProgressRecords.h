@@ -4,7 +4,17 @@
 // create records; writes change the save only when its value changes.
 // Without a loaded save every read answers "nothing" and writes are logged.
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace Corvane::ProgressRecords {
+
+// Key counts add up from the tables; a malformed table saturates, never overflows.
+inline int AddKeys(int a, int b) {
+  const int64_t sum = static_cast<int64_t>(a) + b;
+  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 enum class LevelResult { None, Lost, Won };
 

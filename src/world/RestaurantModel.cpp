@@ -11,7 +11,7 @@
 #include "storage/StorageManager.h"
 #include "world/ProgressRecords.h"
 #include "world/RoundModel.h"
-#include "world/WorldSeams.h"
+#include "world/upgrade/UpgradeShopModel.h"
 
 namespace Corvane {
 namespace {
@@ -34,10 +34,10 @@ RestaurantModel::RestaurantModel(std::shared_ptr<Config::WorldMapConfig> row,
   for (const auto& round : worldRounds) {
     if (!round || !round->StaticData || round->StaticData->MapId() != mapId) continue;
     Rounds.push_back(round);
-    KeysProduced += round->KeysProduced();
+    KeysProduced = ProgressRecords::AddKeys(KeysProduced, round->KeysProduced());
   }
   for (const auto& restaurant : before)
-    if (restaurant) AllKeysRecord += restaurant->KeysProduced;
+    if (restaurant) AllKeysRecord = ProgressRecords::AddKeys(AllKeysRecord, restaurant->KeysProduced);
   if (!before.empty() && before.back()) KeysCost = before.back()->KeysProduced;
   // Map 1 ships with the game and is always open.
   if (mapId == 1) ProgressRecords::UnlockMap(1);
@@ -57,9 +57,8 @@ void RestaurantModel::Link(const std::shared_ptr<RestaurantModel>& preModel,
 void RestaurantModel::Refresh() {
   const int mapId = MapId();
   auto upgradeState = [mapId] {
-    IRestaurantUpgrades& upgrades = WorldServices::Upgrades();
-    if (upgrades.HasNewItem(mapId)) return RestaurantState::HasNewUnlockItem;
-    if (upgrades.IsAll3Star(mapId)) return RestaurantState::All3Star;
+    if (UpgradeShopModel::HasNewItem(mapId)) return RestaurantState::HasNewUnlockItem;
+    if (UpgradeShopModel::IsAll3Star(mapId)) return RestaurantState::All3Star;
     return RestaurantState::Unlocked;
   };
   if (mapId == 1) {

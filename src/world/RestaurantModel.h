@@ -21,7 +21,8 @@ class RestaurantModel {
  public:
   // Built from the world's map entry, the world's rounds and the restaurants
   // made before it (their keys make AllKeysRecord).
-  RestaurantModel(std::shared_ptr<Config::WorldMapConfig> row, const std::vector<std::shared_ptr<RoundModel>>& worldRounds,
+  RestaurantModel(std::shared_ptr<Config::WorldMapConfig> row,
+                  const std::vector<std::shared_ptr<RoundModel>>& worldRounds,
                   const std::vector<std::shared_ptr<RestaurantModel>>& before, int worldId);
 
   int WorldId = 0;

@@ -1,5 +1,6 @@
 #include "world/RoundModel.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -14,7 +15,7 @@ namespace Corvane {
 namespace {
 
 RoundState StateOf(int roundId) {
-  const int maxRound = ProgressRecords::MaxUnlockRoundId();
+  const int64_t maxRound = ProgressRecords::MaxUnlockRoundId();  // wide: a saved INT_MAX must not overflow
   if (roundId <= maxRound) return RoundState::Unlock;
   if (roundId == maxRound + 1) return RoundState::NextUnlock;
   return RoundState::Locked;

@@ -11,6 +11,7 @@
 #include "config/WorldConfig.h"
 #include "engine/Log.h"
 #include "world/LevelModel.h"
+#include "world/ProgressRecords.h"
 #include "world/RestaurantModel.h"
 #include "world/RoundModel.h"
 
@@ -29,10 +30,11 @@ WorldModel::WorldModel(std::shared_ptr<Config::WorldConfig> row) : StaticData(st
       Rounds.push_back(round);
       Levels.insert(Levels.end(), round->Levels.begin(), round->Levels.end());
       levelIdx += static_cast<int>(round->Levels.size());
-      keySum += round->KeysProduced();
+      keySum = ProgressRecords::AddKeys(keySum, round->KeysProduced());
     }
   } else {
-    engine::Debug::LogError("[world] the round table is not loaded; world " + std::to_string(worldId) + " has no rounds");
+    engine::Debug::LogError("[world] the round table is not loaded; world " + std::to_string(worldId) +
+                            " has no rounds");
   }
   for (size_t i = 0; i < Rounds.size(); ++i)
     Rounds[i]->Link(i > 0 ? Rounds[i - 1] : nullptr, i + 1 < Rounds.size() ? Rounds[i + 1] : nullptr);
@@ -41,10 +43,12 @@ WorldModel::WorldModel(std::shared_ptr<Config::WorldConfig> row) : StaticData(st
     if (!map) continue;
     auto restaurant = std::make_shared<RestaurantModel>(map, Rounds, Restaurants, worldId);
     Restaurants.push_back(restaurant);
-    KeysProduced += restaurant->KeysProduced;
+    KeysProduced = ProgressRecords::AddKeys(KeysProduced, restaurant->KeysProduced);
   }
-  for (size_t i = 0; i < Restaurants.size(); ++i)
-    Restaurants[i]->Link(i > 0 ? Restaurants[i - 1] : nullptr, i + 1 < Restaurants.size() ? Restaurants[i + 1] : nullptr);
+  for (size_t i = 0; i < Restaurants.size(); ++i) {
+    const bool last = i + 1 == Restaurants.size();
+    Restaurants[i]->Link(i > 0 ? Restaurants[i - 1] : nullptr, last ? nullptr : Restaurants[i + 1]);
+  }
 }
 
 int WorldModel::WorldId() const { return StaticData ? StaticData->WorldId() : 0; }

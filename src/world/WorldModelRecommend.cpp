@@ -103,7 +103,9 @@ int WorldModel::TryGetExpressCompeteRecommendedNextLevel() const {
   return GetExpressCompeteRecommendedNextLevel();
 }
 
-bool WorldModel::NeedCheckActityRecommendedNextLevel() const { return WorldServices::Events().IsExpressCompeteOpened(); }
+bool WorldModel::NeedCheckActityRecommendedNextLevel() const {
+  return WorldServices::Events().IsExpressCompeteOpened();
+}
 
 void WorldModel::SaveReunlockLevel(int levelid, bool isPlink) {
   auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();

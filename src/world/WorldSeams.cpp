@@ -19,22 +19,6 @@ class NoLobby final : public IWorldLobby {
   static void Warn() { app::WarnSeamUnfilled("WorldServices.Lobby", "no lobby controller to refresh"); }
 };
 
-// No upgrade shop: nothing to introduce, nothing at its top level.
-class NoUpgrades final : public IRestaurantUpgrades {
- public:
-  bool HasNewItem(int) override {
-    Warn();
-    return false;
-  }
-  bool IsAll3Star(int) override {
-    Warn();
-    return false;
-  }
-
- private:
-  static void Warn() { app::WarnSeamUnfilled("WorldServices.Upgrades", "restaurants show no upgrade state"); }
-};
-
 class NoEvents final : public IWorldEvents {
  public:
   bool IsExpressCompeteOpened() override {
@@ -44,19 +28,15 @@ class NoEvents final : public IWorldEvents {
 };
 
 NoLobby gNoLobby;
-NoUpgrades gNoUpgrades;
 NoEvents gNoEvents;
 IWorldLobby* gLobby = nullptr;
-IRestaurantUpgrades* gUpgrades = nullptr;
 IWorldEvents* gEvents = nullptr;
 
 }  // namespace
 
 IWorldLobby& WorldServices::Lobby() { return gLobby ? *gLobby : gNoLobby; }
-IRestaurantUpgrades& WorldServices::Upgrades() { return gUpgrades ? *gUpgrades : gNoUpgrades; }
 IWorldEvents& WorldServices::Events() { return gEvents ? *gEvents : gNoEvents; }
 void WorldServices::SetLobby(IWorldLobby* lobby) { gLobby = lobby; }
-void WorldServices::SetUpgrades(IRestaurantUpgrades* upgrades) { gUpgrades = upgrades; }
 void WorldServices::SetEvents(IWorldEvents* events) { gEvents = events; }
 
 }  // namespace Corvane

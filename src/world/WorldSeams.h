@@ -4,7 +4,7 @@
 // recommended level), the restaurants' upgrade state and the express
 // compete event. Each is a narrow interface; WorldServices hands out the
 // installed provider, or a default that answers as a game without it (no
-// lobby shown, nothing new to introduce, no event open) and logs one warning
+// lobby shown, no event open) and logs one warning
 // the first time it is asked. Main thread only.
 
 namespace Corvane {
@@ -21,16 +21,6 @@ class IWorldLobby {
   virtual void GetAcitvityRecommendLevel() = 0;
 };
 
-// The upgrade shop's view of a map, as the restaurant state reads it.
-class IRestaurantUpgrades {
- public:
-  virtual ~IRestaurantUpgrades() = default;
-  // An upgrade of the map is unlocked and not yet introduced.
-  virtual bool HasNewItem(int mapId) = 0;
-  // Every upgrade item of the map stands at its top level.
-  virtual bool IsAll3Star(int mapId) = 0;
-};
-
 // The live events the level recommendation asks about.
 class IWorldEvents {
  public:
@@ -41,10 +31,8 @@ class IWorldEvents {
 // Set* keeps the pointer (not owned; null restores the default).
 struct WorldServices {
   static IWorldLobby& Lobby();
-  static IRestaurantUpgrades& Upgrades();
   static IWorldEvents& Events();
   static void SetLobby(IWorldLobby* lobby);
-  static void SetUpgrades(IRestaurantUpgrades* upgrades);
   static void SetEvents(IWorldEvents* events);
 };
 

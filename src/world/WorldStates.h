@@ -5,7 +5,16 @@
 
 namespace Corvane {
 
-enum class LevelState : int { Hide = 0, Locked = 1, KeyBox = 2, Normal = 3, Star1 = 4, Star2 = 5, Star3 = 6, Reunlock = 7 };
+enum class LevelState : int {
+  Hide = 0,
+  Locked = 1,
+  KeyBox = 2,
+  Normal = 3,
+  Star1 = 4,
+  Star2 = 5,
+  Star3 = 6,
+  Reunlock = 7
+};
 
 // Normal: the level's key is still to be collected; Get: collected.
 enum class KeyState : int { Hide = 0, Normal = 1, Get = 2 };

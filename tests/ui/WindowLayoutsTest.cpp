@@ -15,6 +15,9 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "level/ui/LevelCompletedUIController.h"
+#include "level/ui/LevelRetryView.h"
+#include "level/ui/MoreguestView.h"
 #include "ui/CodeGenView.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/CommonTipsController.h"
@@ -58,6 +61,15 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Make<Corvane::CommonContentTipView>(), Make<CommonContentTipController::Lookups>()}},
       {"Common/CommonUnlockTips", {Make<Corvane::CommonUnlockTipsView>()}},
       {"Common/CommonGetReward", {Make<CommonGetRewardController::Bindings>()}},
+      // The level's windows (their controllers also check their own lookups).
+      {"Common/StartGameTargetUI", {}},
+      {"Common/Pause", {}},
+      {"Common/Exit", {}},
+      {"Common/BigMagicPuddingStore", {}},
+      {"Common/LevelFailedUI", {}},
+      {"Common/LevelRetry", {Make<Corvane::LevelRetryView>()}},
+      {"Common/LevelCompletedUI", {Make<Corvane::LevelCompletedUIController::Lookups>()}},
+      {"Common/Moreguest", {Make<Corvane::MoreguestView>()}},
   };
   return table;
 }

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "app/CommonUtilsLevels.h"
-#include "world/WorldProgressTest.h"
+#include "world/ProgressFixture.h"
 
 namespace worldtest {
 namespace {
 
-class FinishLevelTest : public WorldProgressTest {
+class FinishLevelTest : public ProgressFixture {
  protected:
   void SetUp() override {
-    WorldProgressTest::SetUp();
+    ProgressFixture::SetUp();
     Mgr().SetMaxRoundId(6);  // every round of the sample world is open
   }
 };
@@ -71,6 +71,21 @@ TEST_F(FinishLevelTest, WithoutAWorldModelTheWinIsStillRecorded) {
   Mgr().FinishLevel(1013);
   EXPECT_TRUE(CommonUtils::IsPassedLevel(1013));
   EXPECT_EQ(Mgr().MaxLevel(), 1013);
+}
+
+TEST_F(FinishLevelTest, TheDebugShortcutOpensTheRoundsAndWinsTheStarsBelowALevel) {
+  Mgr().SetMaxRoundId(0);
+  auto world = Enter();
+  Mgr().DebugUnlockLevel(2011, 2);
+
+  EXPECT_EQ(Mgr().MaxRoundId(), 4);  // the last round starting at or below 2011
+  EXPECT_TRUE(Cook().UpgradeData->MapUnlockOrder.Contains(2));
+  for (int id : {1011, 1012, 1021, 1022, 1031, 1032}) EXPECT_TRUE(CommonUtils::IsPassedLevel(id)) << id;
+  for (int id : {1013, 1033, 2011}) EXPECT_FALSE(CommonUtils::IsPassedLevel(id)) << id;
+  EXPECT_EQ(Mgr().MaxLevel(), 1032);
+  EXPECT_EQ(Mgr().CurrLevelId, 2011);
+  EXPECT_EQ(world->Levels[2]->LevelState, LevelState::Star2);
+  EXPECT_EQ(world->Levels[3]->LevelState, LevelState::Normal);
 }
 
 // Map 1 with eight levels in one round; the re-unlock rule of world 1 needs

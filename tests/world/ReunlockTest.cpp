@@ -4,14 +4,14 @@
 #include <set>
 
 #include "engine/Random.h"
-#include "world/WorldProgressTest.h"
+#include "world/ProgressFixture.h"
 
 namespace worldtest {
 namespace {
 
 // Map 1 with `levels` levels in one open round; level n has the rows
 // 10n1 to 10n3.
-class ReunlockTest : public WorldProgressTest {
+class ReunlockTest : public ProgressFixture {
  protected:
   void Layout(int levels) {
     SetMapLevels(1, Levels(1, 1, levels));
@@ -132,6 +132,35 @@ TEST_F(ReunlockTest, TheRecommendationTriesEveryOpenRoundPassByPass) {
   Cook().ReunlockLevelIds.Add("1023");
   world->UpdateFromStorage();
   EXPECT_EQ(world->GetRecommendedNextLevel(), 1023);
+}
+
+class OpenEvents : public IWorldEvents {
+ public:
+  bool IsExpressCompeteOpened() override { return open; }
+  bool open = true;
+};
+
+TEST_F(ReunlockTest, TheEventSuggestsTheNextNewLevelWhileItsRoundIsTheHighestOpen) {
+  OpenEvents events;
+  WorldServices::SetEvents(&events);
+  WinSubLevels(1011, 1);  // level 1 at one star; its next sub-level gives no key
+  Cook().MaxLevel = 1011;
+  struct Case {
+    bool open;
+    int maxRound;
+    int expected;
+  } cases[] = {
+      {true, 2, 1021},   // the next new level's round is open: play it
+      {true, 1, 1012},   // it lies behind keys: the level whose key is still to get
+      {false, 2, -1},    // no event
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    events.open = c.open;
+    Mgr().SetMaxRoundId(c.maxRound);
+    auto world = Enter();
+    EXPECT_EQ(world->TryGetExpressCompeteRecommendedNextLevel(), c.expected);
+  }
 }
 
 }  // namespace

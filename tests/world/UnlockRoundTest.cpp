@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "economy/currency/KeyModel.h"
-#include "world/WorldProgressTest.h"
+#include "world/ProgressFixture.h"
 
 namespace worldtest {
 namespace {
 
-class UnlockRoundTest : public WorldProgressTest {
+class UnlockRoundTest : public ProgressFixture {
  protected:
   static void SetKeys(int keys) {
     Cook().FragmentCount = keys;

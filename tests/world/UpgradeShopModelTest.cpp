@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
 #include "app/CommonUtilsLevels.h"
 #include "app/EventDispatcher.h"
@@ -15,6 +16,9 @@
 #include "config/MapTables.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/DiamondModel.h"
+#include "engine/Preferences.h"
+#include "protocol/Protocol.h"
+#include "sdk/Ciphers.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
@@ -36,7 +40,7 @@ using Rows = std::vector<std::shared_ptr<UpgradeConfig>>;
 constexpr int kMap = 1;
 constexpr int kOtherMap = 2;  // no level of it is won, so it has no saved record
 
-struct ItemSpec {
+struct ItemDef {
   int id;
   UpgradeConfigType type = UpgradeConfigType::Food;
   int unlockLevelId = 1011;
@@ -46,27 +50,27 @@ struct ItemSpec {
   std::vector<int> needs = {25, 25, 0};  // CookerExp of levels 0, 1, 2
 };
 
-Rows ItemRows(const ItemSpec& spec) {
+Rows ItemRows(const ItemDef& def) {
   Rows rows;
   for (int level = 0; level < 3; ++level) {
     auto row = std::make_shared<UpgradeConfig>();
-    row->Id = spec.id;
+    row->Id = def.id;
     row->Level = level;
-    row->Type = static_cast<int>(spec.type);
-    row->UnlockLevelId = spec.unlockLevelId;
-    row->RecommendLevel = spec.recommendLevel;
-    row->RecommendPriority = spec.recommendPriority;
-    row->ShowPriority = spec.showPriority;
-    row->CookerExp = spec.needs[static_cast<size_t>(level)];
+    row->Type = static_cast<int>(def.type);
+    row->UnlockLevelId = def.unlockLevelId;
+    row->RecommendLevel = def.recommendLevel;
+    row->RecommendPriority = def.recommendPriority;
+    row->ShowPriority = def.showPriority;
+    row->CookerExp = def.needs[static_cast<size_t>(level)];
     rows.push_back(row);
   }
   return rows;
 }
 
-Rows ShopRows(const std::vector<ItemSpec>& specs) {
+Rows ShopRows(const std::vector<ItemDef>& defs) {
   Rows rows;
-  for (const ItemSpec& spec : specs) {
-    Rows item = ItemRows(spec);
+  for (const ItemDef& def : defs) {
+    Rows item = ItemRows(def);
     rows.insert(rows.end(), item.begin(), item.end());
   }
   return rows;
@@ -101,6 +105,21 @@ class UpgradeShopModelTest : public testsupport::WorldTest {
     EventDispatcher::Instance()->AddEventListener("REFRESH_UPGRADE_SHOP", [this](BaseEvent&) { ++refreshes; });
   }
   int refreshes = 0;
+
+  // The game payloads waiting in the analytics queue, oldest first.
+  static std::vector<RMBI::BiEventRM9> SentPayloads() {
+    using namespace CorvaneKit::Network::API::Protocol;
+    CorvaneKit::BIManager::Instance().LocalBackupImmediately();
+    std::vector<RMBI::BiEventRM9> out;
+    auto bytes = CorvaneKit::Base64::Decode(engine::Preferences::GetString(CorvaneKit::BIManager::LOCAL_BI_LOG_KEY));
+    CSendEvents backup;
+    if (!bytes || !backup.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) return out;
+    for (const BiEvent& e : backup.bi_events()) {
+      RMBI::BiEventRM9 message;
+      if (e.payload_type() == "BiEventRM9" && message.ParseFromString(e.payload())) out.push_back(message);
+    }
+    return out;
+  }
 };
 
 TEST_F(UpgradeShopModelTest, ItemsAreCutInThreesAndListedByShowPriority) {
@@ -236,6 +255,23 @@ TEST_F(UpgradeShopModelTest, ExperienceLevelUpSpendsTheNeedAndKeepsTheRest) {
   EXPECT_EQ(SavedExp(1), 5);
   Step();
   EXPECT_EQ(refreshes, 1);
+
+  bool kitchen = false, tips = false;
+  for (const auto& sent : SentPayloads()) {
+    if (sent.has_game_event() && sent.game_event().game_event_type() == RMBI::BiEventRM9::GAME_EVENT_UPGRADE_KITCHEN) {
+      kitchen = true;
+      EXPECT_EQ(sent.game_event().data1(), "1");
+      EXPECT_EQ(sent.game_event().data2(), std::to_string(kMap));
+      EXPECT_EQ(sent.game_event().data3(), "2");
+    }
+    if (sent.has_ops_event() && sent.ops_event().event_action() == RMBI::BiEventRM9::OPS_EVENT_ACTION__UPGRADE_LEVEL_UP) {
+      tips = true;
+      EXPECT_EQ(sent.ops_event().event_type(), RMBI::BiEventRM9::OPS_EVENT_TYPE_UPGRADE);
+      EXPECT_TRUE(sent.ops_event().is_auto());
+    }
+  }
+  EXPECT_TRUE(kitchen);
+  EXPECT_TRUE(tips);
 }
 
 TEST_F(UpgradeShopModelTest, ExperienceLevelUpHandlesTheLargestExperience) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "world/WorldProgressTest.h"
+#include "world/ProgressFixture.h"
 
 namespace worldtest {
 namespace {
 
-class WorldModelTest : public WorldProgressTest {};
+class WorldModelTest : public ProgressFixture {};
 
 std::vector<int> RowIds(const LevelModel& level) {
   std::vector<int> ids;

@@ -121,6 +121,60 @@ struct ChainStep {
 
 }  // namespace
 
+// ---- the layout's nodes ------------------------------------------------------
+
+LevelCompletedUIController::Lookups::Lookups() {
+  const std::string t = kTarget;
+  const std::vector<std::string> nodes{"LevelCompletedUI",
+                                       "LevelCompletedUI/Halloween",
+                                       "ActivityGroup",
+                                       "LevelCompletedUI/UI/__ActivityTagPoint1",
+                                       "LevelCompletedUI/UI/Levelfloor/ComboIcon",
+                                       "LevelCompletedUI/UI/CollectChallengePoint",
+                                       t + "TargetCookerExp",
+                                       t + "TargetDiamond",
+                                       t + "TargetKey",
+                                       t + "TargetCoin",
+                                       t + "TargetCoin/Combo",
+                                       t + "TargetCoinVideo",
+                                       t + "TargetCoinVideo/Combo",
+                                       t + "ActivityCoinCell",
+                                       t + "ActivityCoinCell/X2",
+                                       "Particle_System/FX_Firwork_Green",
+                                       "Particle_System/FX_Firwork_Red",
+                                       "Particle_System/FX_Firwork_Yellow",
+                                       "Particle_System/FX_Firwork_Blue"};
+  const std::vector<std::string> buttons{"LevelCompletedUI/UI/close", "LevelCompletedUI/Button/NextButton",
+                                         "LevelCompletedUI/Button/NextButtonVideo",
+                                         "LevelCompletedUI/Button/DoubleButton"};
+  const std::vector<std::string> texts{"LevelCompletedUI/UI/Title",
+                                       "LevelCompletedUI/UI/Levelfloor/ComboIcon/ComboText",
+                                       "LevelCompletedUI/Button/DoubleButton/__NumberText",
+                                       t + "TargetCookerExp/Text",
+                                       t + "TargetDiamond/Text",
+                                       t + "TargetKey/Text",
+                                       t + "TargetCoin/Text",
+                                       t + "TargetCoin/Combo/Text",
+                                       t + "TargetCoinVideo/Text",
+                                       t + "TargetCoinVideo/Combo/Text",
+                                       t + "ActivityCoinCell/QuantityText"};
+  const std::vector<std::string> images{t + "TargetCoin/Image", t + "TargetCoinVideo/Image",
+                                        t + "ActivityCoinCell/IconImage"};
+  // Bind keeps the fields' addresses: the lists never grow after this.
+  nodes_.resize(nodes.size());
+  buttons_.resize(buttons.size());
+  texts_.resize(texts.size());
+  images_.resize(images.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) Bind(nodes[i], nodes_[i]);
+  for (std::size_t i = 0; i < buttons.size(); ++i) Bind(buttons[i], buttons_[i]);
+  for (std::size_t i = 0; i < texts.size(); ++i) Bind(texts[i], texts_[i]);
+  for (std::size_t i = 0; i < images.size(); ++i) Bind(images[i], images_[i]);
+}
+
+bool LevelCompletedUIController::Lookups::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 // ---- opening ----------------------------------------------------------------
 
 LevelCompletedUIController* LevelCompletedUIController::Open(LevelCollection* lvCollection,
@@ -145,6 +199,7 @@ int LevelCompletedUIController::GetSortingOrder() const {
 
 void LevelCompletedUIController::PrivateAwake() {
   engine::GameObject* root = gameObject();
+  Lookups().FindChildren(root->transform(), false);
   ROOT = Node(root, "LevelCompletedUI");
   mAniNode = ROOT;
   ActivityGroup = Node(root, "ActivityGroup");
@@ -228,6 +283,8 @@ void LevelCompletedUIController::Init(LevelCollection* levelCollection, ComboMas
     engine::Debug::LogError("LevelCompletedUIController: Init without a level result; the window stays empty");
     return;
   }
+  // A window kept from an earlier win drops what still runs of that win.
+  StopAllRoutines();
   levelCollection_ = levelCollection;
   chestConfig_ = chestConfig;
   resultSaved_ = false;
@@ -325,10 +382,7 @@ void LevelCompletedUIController::Init(LevelCollection* levelCollection, ComboMas
   const bool firstOfMap1 = levelCollection->MapId == 1 && levelId % 10 == 1;
   if (auto* b = closeBtn.Get()) b->gameObject()->SetActive(!firstOfMap1);
 
-  if (IGameUIController* hud = levelCollection->GameUICtr) {
-    hud->SetComboCount(0);
-    hud->SetComboProgressValue(0);
-  }
+  if (IGameUIController* hud = levelCollection->GameUICtr) hud->ResetComboUI();
   AudioManager::StopAllMusic();
   AudioManager::PlaySound("sfx_win");
 

@@ -13,6 +13,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
@@ -36,6 +37,20 @@ using ComboMasterActivityChestConfig = int;
 class LevelCompletedUIController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/LevelCompletedUI";
+
+  // Every node the window looks up, with the component it needs there; the
+  // window checks its layout against it once (a missing one is logged).
+  class Lookups : public CodeGenView {
+   public:
+    Lookups();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+   private:
+    std::vector<engine::Ref<engine::GameObject>> nodes_;
+    std::vector<engine::Ref<engine::Button>> buttons_;
+    std::vector<engine::Ref<LocalizeText>> texts_;
+    std::vector<engine::Ref<engine::Image>> images_;
+  };
 
   // Opens the window as Normal and fills it; nullptr when it cannot be created.
   static LevelCompletedUIController* Open(LevelCollection* lvCollection, ComboMasterActivityChestConfig chestConfig);

@@ -25,6 +25,7 @@
 #include "level/core/GameStaticMemberManager.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "level/core/LevelSeams.h"
 #include "level/ui/LevelRetryController.h"
 #include "level/ui/LevelUiSeams.h"
 #include "level/ui/LevelUpgradeMarks.h"
@@ -204,7 +205,7 @@ void LevelFailedUIController::Init(Corvane::LevelCollection* levelCollection) {
   }
 
   // Sound and animation.
-  app::WarnSeamUnfilled("GameUIController.ResetComboUI", "the HUD's combo display is not reset");
+  if (levelCollection->GameUICtr) levelCollection->GameUICtr->ResetComboUI();
   AudioManager::StopAllMusic();
   AudioManager::PlaySound("sfx_lose");
   if (UIAnimator) StartRoutine(CommonUtils::PlayAnimation(UIAnimator.Get(), "Failed_appear", "Exit", {}));
@@ -232,8 +233,8 @@ void LevelFailedUIController::Init(Corvane::LevelCollection* levelCollection) {
   if (levelCollection->LevelId == 1101)
     RMBI::SendGameEventOnlyOnce(RMBI::BiEventRM9::GAME_EVENT_LEVEL_1101_FLASE, "True");
   ++levelCollection->LevelFailedTimes;
-  if (ILevelFailedEvents::Get().IsExpressCompeteRunning())
-    app::WarnSeamUnfilled("GameUIController.ClearTopPendant", "the HUD's top pendant stays");
+  if (ILevelFailedEvents::Get().IsExpressCompeteRunning() && levelCollection->GameUICtr)
+    levelCollection->GameUICtr->ClearTopPendant();
   BattleStateModel::Instance()->SaveBattleState(*levelCollection, false);
 }
 

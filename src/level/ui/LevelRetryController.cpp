@@ -38,6 +38,7 @@
 #include "level/ui/LevelUiSeams.h"
 #include "level/ui/LevelUpgradeMarks.h"
 #include "ui/NoticeController.h"
+#include "ui/PropTipController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "world/BoostModel.h"
@@ -620,7 +621,8 @@ void LevelRetryController::OnClickClose() {
 }
 
 void LevelRetryController::OnTipClick() {
-  app::WarnSeamUnfilled("PropTipController.Open", "the boost help tip does not open");
+  PropTipController* tip = PropTipController::Open();
+  if (tip && _view.HelpButtonObject) tip->Init(_view.HelpButtonObject->transform()->Position());
 }
 
 engine::Routine LevelRetryController::CheckActivityPendant() {

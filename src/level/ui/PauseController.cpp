@@ -25,6 +25,7 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "level/core/LevelSeams.h"
 #include "level/desk/DeskController.h"
 #include "level/helpers/GameHelper.h"
 #include "level/robot/BoostBuffModel.h"
@@ -84,17 +85,14 @@ bool StreakGrants(BoostTypeEnum type) {
   return events.WinStreakHasBuff(type) || events.MysteryBoxHasBuff(type);
 }
 
-// The HUD calls of this window. The HUD's own operations (TryWaringBeforeFailing,
-// RefreshBoostIconVisible) are reached here until its interface carries them.
-bool HudTryWaringBeforeFailing(LevelCollection* level, std::function<void()> actionOpenLastWindow,
-                               std::function<void()> closeWarningCallback, const std::string& failOrQuit) {
+// The HUD's quit warnings; without a HUD, the events' own warnings.
+bool TryWaringBeforeFailing(LevelCollection* level, std::function<void()> actionOpenLastWindow,
+                            std::function<void()> closeWarningCallback, const std::string& failOrQuit) {
+  if (level && level->GameUICtr)
+    return level->GameUICtr->TryWaringBeforeFailing(std::move(actionOpenLastWindow), std::move(closeWarningCallback),
+                                                     failOrQuit);
   return LevelUiServices::Events().TryEventWarning(level, std::move(actionOpenLastWindow),
                                                    std::move(closeWarningCallback), failOrQuit);
-}
-
-void HudRefreshBoostIconVisible(LevelCollection* /*level*/) {
-  app::WarnSeamUnfilled("GameUIController.RefreshBoostIconVisible",
-                        "the HUD's boost icons show the boosts taken in the pause window from the next redraw on");
 }
 
 }  // namespace
@@ -401,7 +399,7 @@ void PauseController::OnClickContinue() {
     taken.push_back(type);
   }
   BoostBuffModel::Instance()->CheckSelectBoost(taken);
-  if (!taken.empty()) HudRefreshBoostIconVisible(level);
+  if (!taken.empty() && level->GameUICtr) level->GameUICtr->RefreshBoostIconVisible();
   OnClickClose();
 }
 
@@ -425,7 +423,7 @@ void PauseController::OnClickExit() {
     if (auto* exit = UIManager::Instance()->OpenWindow<ExitController>(ExitController::kPath, UIWindowType::Normal))
       exit->Init(level, {});
   };
-  if (!HudTryWaringBeforeFailing(level, nullptr, openExit, "quit")) openExit();
+  if (!TryWaringBeforeFailing(level, nullptr, openExit, "quit")) openExit();
 }
 
 void PauseController::RefreshMusicAndSound() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../driver/LevelDriverTest.h"
@@ -15,6 +16,8 @@
 #include "economy/currency/CoinModel.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/currency/KeyModel.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -201,6 +204,7 @@ struct CoinCase {
   std::string videoText;  // "" when the video coins stay hidden
   int granted;            // coins booked on Next
   int reason;
+  const char* placeId = "win_place_7";  // of the video's reward configuration; nullptr: none
 };
 
 TEST_F(LevelCompletedUIControllerTest, CoinTextsCountUpAndNextBooksTheCoinsOnceWithTheirReason) {
@@ -214,12 +218,14 @@ TEST_F(LevelCompletedUIControllerTest, CoinTextsCountUpAndNextBooksTheCoinsOnceW
       {"re-unlocked level", 80, 0, false, true, Video::None, "80", "80", false, "", 80, pass},
       {"finished video", 120, 10, false, false, Video::Finished, "120", "120", true, "120", 240, ads},
       {"unfinished video", 120, 0, false, false, Video::Unfinished, "120", "120", false, "", 120, pass},
+      {"finished video, no reward configuration", 60, 0, false, false, Video::Finished, "60", "60", false, "60", 120,
+       ads, nullptr},
   };
   for (const CoinCase& c : cases) {
     SCOPED_TRACE(c.name);
     if (&c != cases) Restart();
     ui->ads.available = {Pos::E_GameWin};
-    ui->ads.placeIds[Pos::E_GameWin] = "win_place_7";
+    if (c.placeId) ui->ads.placeIds[Pos::E_GameWin] = c.placeId;
     if (c.reunlock) Cook().ReunlockLevelIds.Add("1012");
     Win(1012, c.coins, c.combo, c.doubleProfit);
     const int coinsBefore = CoinModel::Instance()->CoinNumber();
@@ -263,7 +269,7 @@ TEST_F(LevelCompletedUIControllerTest, CoinTextsCountUpAndNextBooksTheCoinsOnceW
     const auto coins = Changes(BiEventRM9::ITEM_COIN);
     ASSERT_EQ(coins.size(), 1u);
     EXPECT_EQ(coins[0].reason, c.reason);
-    EXPECT_EQ(coins[0].data1, c.reason == ads ? "win_place_7" : "1012");
+    EXPECT_EQ(coins[0].data1, c.reason == ads ? (c.placeId ? c.placeId : "") : "1012");
     EXPECT_EQ(coins[0].data2, c.reason == ads ? "1012" : "");
     EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm.RecommendLevel, !c.reunlock);
     EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm.RewardCoins, c.granted);
@@ -312,6 +318,16 @@ TEST_F(LevelCompletedUIControllerTest, AWinGrantsItsDiamondsAndKeysAndRecordsThe
     EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm.IsCompletedReunlockLevel, c.reunlock);
     EXPECT_EQ(ui->ads.returnChooseSceneState, !c.close);
   }
+}
+
+TEST_F(LevelCompletedUIControllerTest, TheLayoutHoldsEveryNodeTheWindowLooksUp) {
+  Win(1012, 40, 0, false);
+  Open();
+  ASSERT_NE(window, nullptr);
+  LevelCompletedUIController::Lookups lookups;
+  lookups.FindChildren(window->gameObject()->transform(), false);
+  EXPECT_GT(lookups.BoundPaths().size(), 30u);
+  EXPECT_EQ(lookups.MissingPaths(), std::vector<std::string>{});
 }
 
 TEST_F(LevelCompletedUIControllerTest, TheFirstSubLevelOfMap1HasNoCloseButton) {
@@ -379,6 +395,48 @@ TEST_F(LevelCompletedUIControllerTest, APopUpThatGoesWithoutRunningItsStepStillE
     EXPECT_TRUE(window->ButtonsInteractable());
     LevelUiServices::SetEvents(&ui->events);
   }
+}
+
+TEST_F(LevelCompletedUIControllerTest, StepsHandedOutForAnEarlierWinAreDropped) {
+  events.comboMasterOpens = true;
+  Win(1012, 50, 0, false);
+  Open();
+  ASSERT_NE(window, nullptr);
+  Run(2);
+  std::function<void()> stale = std::move(events.comboMasterNext);
+  ASSERT_TRUE(stale);
+  // The same window is filled again before the first chain ended.
+  ASSERT_EQ(LevelCompletedUIController::Open(Level(), 0), window);
+  Run(2);
+  ASSERT_EQ(events.comboMasterAsked, 2);
+  stale();
+  Run(1);
+  EXPECT_FALSE(window->ButtonsInteractable());  // still waiting for this win's pop-up
+  events.comboMasterNext();
+  Run(1);
+  EXPECT_TRUE(window->ButtonsInteractable());
+}
+
+TEST_F(LevelCompletedUIControllerTest, AnEventDescriptionHidesTheWindowWhileItShows) {
+  Win(1012, 50, 0, false);
+  Open();
+  ASSERT_NE(window, nullptr);
+  auto* bus = EventDispatcher::Instance();
+  for (const auto& [show, hide] : {std::pair{"WIN_STREAK_DES_UI_SHOW", "WIN_STREAK_DES_UI_HIDE"},
+                                   std::pair{"COMBO_MASTER_DES_UI_SHOW", "COMBO_MASTER_DES_UI_HIDE"}}) {
+    SCOPED_TRACE(show);
+    bus->DispatchEventImmediate(std::make_shared<BaseEvent>(show));
+    EXPECT_FALSE(Shown("LevelCompletedUI"));
+    EXPECT_FALSE(Shown("ActivityGroup"));
+    bus->DispatchEventImmediate(std::make_shared<BaseEvent>(hide));
+    EXPECT_TRUE(Shown("LevelCompletedUI"));
+    EXPECT_TRUE(Shown("ActivityGroup"));
+  }
+  // Closed, the window no longer listens.
+  Run(6);
+  ButtonAt(kNext)->Press();
+  bus->DispatchEventImmediate(std::make_shared<BaseEvent>("WIN_STREAK_DES_UI_SHOW"));
+  EXPECT_TRUE(Shown("LevelCompletedUI"));
 }
 
 // ---- a video whose refresh fails -----------------------------------------------------

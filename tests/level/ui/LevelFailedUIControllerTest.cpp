@@ -74,7 +74,11 @@ TEST_F(LevelFailedUITest, ShowsTheGoalsAndTheFailConditionOfEachLevelRow) {
 TEST_F(LevelFailedUITest, EachFailureCountsOnceBreaksTheStreaksAndRecordsALostBattle) {
   EnterWorldLevel(1011);
   BattleStateModel::Instance()->OnEnterGame();
-  ASSERT_NE(OpenFailed(), nullptr);
+  // Opened by its path, as the level driver opens it.
+  auto* window = dynamic_cast<LevelFailedUIController*>(
+      UIManager::Instance()->OpenWindow(LevelFailedUIController::kPath, UIWindowType::Normal));
+  ASSERT_NE(window, nullptr);
+  window->Init(Level());
   EXPECT_EQ(Level()->LevelFailedTimes, 1);
   EXPECT_EQ(failedEvents.streakResets, 1);
   const auto& battle = BattleStateModel::Instance()->BattleStateData;
@@ -213,6 +217,25 @@ TEST_F(LevelFailedUITest, AnXmasBellLevelUsesTheEventsWaysOut) {
   EXPECT_EQ(failedEvents.bellScenes, 1);
   Run(0.1f);
   EXPECT_TRUE(WorldEntries().empty());
+}
+
+}  // namespace
+}  // namespace levelendtest
+
+namespace levelendtest {
+namespace {
+
+TEST_F(LevelFailedUITest, WithoutALevelTheWindowStaysEmptyAndItsButtonsDoNothing) {
+  EnterWorldLevel(1011);
+  auto* window = UIManager::Instance()->OpenWindow<LevelFailedUIController>(LevelFailedUIController::kPath);
+  ASSERT_NE(window, nullptr);
+  window->Init(nullptr);
+  Tap(window, "LevelFailedUI/Button/RetryButton");
+  Tap(window, "LevelFailedUI/ui/close");
+  Run(0.2f);
+  EXPECT_EQ(levelResults, 0);
+  EXPECT_TRUE(loadingEntries.empty());
+  EXPECT_FALSE(GameStaticMemberManager::Instance()->IsRetryUINow);
 }
 
 }  // namespace

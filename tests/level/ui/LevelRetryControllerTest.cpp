@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/BaseEvent.h"
+#include "config/LocalizationManager.h"
 #include "economy/store/StoreUIModel.h"
 #include "level/core/GameStaticMemberManager.h"
 #include "level/core/LevelResult.h"
@@ -64,6 +66,7 @@ TEST_F(LevelRetryTest, AStar2LevelShowsTheWonStarsAndWhatTheThirdSubLevelGives) 
   ClientMgr::Instance()->DebugUnlockLevel(1013, 2);
   auto* window = OpenOver(1013);
   ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->_view.MissingPaths().empty());
   const std::string s = kStars;
   EXPECT_TRUE(Shown(window, s.substr(0, s.size() - 1)));
   EXPECT_FALSE(Shown(window, "ROOT/BgImage/MainGroup/InformationGroup/__LevelExtraGroup"));
@@ -122,9 +125,30 @@ TEST_F(LevelRetryTest, BoostTapsSelectInTapOrderBuyOrNameTheUnlockLevel) {
   EXPECT_EQ(opened.extra.data2, "1");
   EXPECT_EQ(window->GetActivedBoosts(), (Boosts{BoostTypeEnum::E_SupperCook}));
 
+  // A purchase redraws the boosts; the selected one keeps its look.
+  HoldBoost(BoostTypeEnum::E_DoubleProfit, 3);
+  CommonEvent<>::DispatchEvent("REFRESH_BOOST_STORE");
+  Step();
+  EXPECT_EQ(TextOf(window, Prop(2, "Number/Text")), "3");
+  EXPECT_TRUE(Shown(window, Prop(1, "checked")));
+  EXPECT_FALSE(Shown(window, Prop(1, "Number")));
+
   // Locked: the notice naming its unlock level.
   Tap(window, Prop(4));
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/Notice3"));
+}
+
+TEST_F(LevelRetryTest, AnEventDescriptionHidesTheWindowUntilItCloses) {
+  auto* window = OpenOver(1011);
+  ASSERT_NE(window, nullptr);
+  CommonEvent<>::DispatchEvent("WIN_STREAK_DES_UI_SHOW");
+  Step();
+  EXPECT_FALSE(window->ROOT->ActiveSelf());
+  EXPECT_FALSE(window->ActivityGroup->ActiveSelf());
+  CommonEvent<>::DispatchEvent("COMBO_MASTER_DES_UI_HIDE");
+  Step();
+  EXPECT_TRUE(window->ROOT->ActiveSelf());
+  EXPECT_TRUE(window->ActivityGroup->ActiveSelf());
 }
 
 TEST_F(LevelRetryTest, AnUnlimitedBoostShowsTheNoticeAndIsNeverSelected) {
@@ -141,7 +165,9 @@ TEST_F(LevelRetryTest, AnUnlimitedBoostShowsTheNoticeAndIsNeverSelected) {
   EXPECT_TRUE(window->SelectBoost.empty());
   auto* notice = UIManager::Instance()->GetUIWindow<NoticeController>(NoticeController::kPath);
   ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->view.DescText->text(), "This boost is unlimited right now. No need to pick it!");
+  const std::string noNeed = LocalizationManager::Instance().GetLocalizedString("&key.UI_winstreak_tip_boost_noneed");
+  EXPECT_NE(noNeed, "UI_winstreak_tip_boost_noneed");
+  EXPECT_EQ(notice->view.DescText->text(), noNeed);
   EXPECT_FALSE(notice->view.CloseButton->gameObject()->ActiveSelf());
   EXPECT_FALSE(notice->view.CancelButton->gameObject()->ActiveSelf());
   // The buff's boost goes to the next play once, from the buff.
@@ -314,6 +340,8 @@ TEST_F(LevelRetryTest, WithoutAGuideThePendantsOpenAndCloseLeavesForTheMap) {
   ASSERT_NE(window, nullptr);
   Run(0.1f);
   EXPECT_EQ(ui.events.pendantLevels, (std::vector<int>{1011}));
+  Tap(window, "ROOT/BgImage/MainGroup/UsePropsGroup/GroupBg/HelpButton");
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/PropTip"));
   Tap(window, "ROOT/BgImage/TitleGroup/__CloseButton");
   Run(0.1f);
   ASSERT_EQ(WorldEntries().size(), 1u);
@@ -322,6 +350,25 @@ TEST_F(LevelRetryTest, WithoutAGuideThePendantsOpenAndCloseLeavesForTheMap) {
   EXPECT_TRUE(ui.ads.returnChooseSceneState);
   EXPECT_FALSE(ClientMgr::Instance()->IsLastLevelSuccess());
   EXPECT_TRUE(ClientMgr::Instance()->IsFinishLevelJustNow());
+}
+
+}  // namespace
+}  // namespace levelendtest
+
+namespace levelendtest {
+namespace {
+
+TEST_F(LevelRetryTest, ALevelOffTheCurrentMapShowsNoBoostsButCanStillBePlayedAgain) {
+  EnterLevel(1011);  // no world model built
+  GameStaticMemberManager::Instance()->IsRetryUINow = true;
+  auto* window = OpenRetry();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->LevelStartModel, nullptr);
+  Tap(window, Prop(1));
+  EXPECT_TRUE(window->GetActivedBoosts().empty());
+  Tap(window, kBottomPlay);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(LevelRetryController::kPath));
+  EXPECT_FALSE(GameStaticMemberManager::Instance()->IsRetryUINow);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the world progress tests: the level boot (save, analytics,
 // sample configuration of world 1: maps 1 and 2, six rounds of one level
-// each), recording stand-ins for the lobby and the upgrade shop, and helpers
+// each), a recording stand-in for the lobby, and helpers
 // that replace the sample's level and round tables or add a world, so a test
 // can lay out exactly the progress it needs.
 #include <gtest/gtest.h>
@@ -42,27 +42,24 @@ class RecordingLobby : public IWorldLobby {
   bool needCheck = false;
 };
 
-class FixedUpgrades : public IRestaurantUpgrades {
- public:
-  bool HasNewItem(int) override { return false; }
-  bool IsAll3Star(int) override { return false; }
-};
-
-class WorldProgressTest : public testsupport::WorldTest {
+class ProgressFixture : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    BeforeBoot();
     testsupport::BootLevelServices(0);
     // The invite report is done, so no test reaches the network.
     Cook().IsSentBeInvited = true;
     WorldServices::SetLobby(&lobby);
-    WorldServices::SetUpgrades(&upgrades);
   }
   void TearDown() override {
     WorldServices::SetLobby(nullptr);
-    WorldServices::SetUpgrades(nullptr);
+    WorldServices::SetEvents(nullptr);
     WorldTest::TearDown();
   }
+
+  // What must be in place before the services start (e.g. the API settings).
+  virtual void BeforeBoot() {}
 
   static StorageCook& Cook() { return *StorageManager::LoadedStorage<StorageCook>(); }
   static ClientMgr& Mgr() { return *ClientMgr::Instance(); }
@@ -146,7 +143,6 @@ class WorldProgressTest : public testsupport::WorldTest {
   }
 
   RecordingLobby lobby;
-  FixedUpgrades upgrades;
 };
 
 }  // namespace worldtest
