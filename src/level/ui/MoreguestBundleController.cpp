@@ -73,8 +73,10 @@ void MoreguestBundleController::Refresh() {
         text->SetText(Config::RewardsConfig::ParseRewardNumTextByRewardId(ids[i], static_cast<uint32_t>(counts[i])));
     if (engine::Transform* icon = node->Find("Icon"))
       if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) {
-        image->SetSprite(CommonUtils::GetRewardSpriteAtlasname(), reward->Image());
-        image->SetNativeSize();
+        // A sprite the atlas lacks keeps the layout's own picture (the miss is logged).
+        std::shared_ptr<engine::Sprite> before = image->sprite();
+        if (image->SetSprite(CommonUtils::GetRewardSpriteAtlasname(), reward->Image())) image->SetNativeSize();
+        else image->SetSprite(std::move(before));
       }
   }
   auto shop = GameConfigManager::Instance()->GetShopConfig(Config->ShopItemId());

@@ -105,7 +105,7 @@ void MoreguestController::SetEventHooks(EventHooks hooks) { Hooks() = std::move(
 // ---- window ------------------------------------------------------------------
 
 void MoreguestController::PrivateAwake() {
-  _view.FindChildren(gameObject()->transform(), false);
+  _view.FindChildren(gameObject()->transform(), true);
   if (engine::GameObject* node = Node("Moreguest")) mAniNode = node->transform();
   engine::Ref<MoreguestController> self = this;
   auto bind = [self](engine::Button* button, void (MoreguestController::*handler)()) {
@@ -212,9 +212,13 @@ void MoreguestController::Init(Corvane::LevelCollection* level) {
   if (propsGroup && bundles->GetOpenState(BoostType)) {
     propsGroup->SetActive(true);
     if (_view.Animator) _view.Animator->Play("Moreguest_popup");
-    auto* bundle = propsGroup->AddComponent<Corvane::MoreguestBundleController>();
+    // A window filled again keeps its one bundle component (one buy listener).
+    Corvane::MoreguestBundleController* bundle = MoreguestBundleController.Get();
+    const bool fresh = bundle == nullptr;
+    if (fresh) bundle = propsGroup->AddComponent<Corvane::MoreguestBundleController>();
     MoreguestBundleController = bundle;
     bundle->SetData(this, BoostType);
+    if (!fresh) bundle->Refresh();
   } else if (propsGroup) {
     propsGroup->SetActive(false);
   }

@@ -103,8 +103,9 @@ class LevelEndFlowTest : public MoreguestTest {
 
 TEST_F(LevelEndFlowTest, ATimedLevelGetsAThirdOfTheMoreTimeBoostFromAVideoAndEndsAgain) {
   Start(20);
-  // floor(20 - elapsed) is 0 on the first frame past 19 s: frame 77 of 0.25 s.
-  EXPECT_EQ(RunUntilOffer(), 77);
+  // floor(20 - elapsed) is 0 on the first frame past 19 s of level time.
+  ASSERT_GT(RunUntilOffer(), 0);
+  EXPECT_FLOAT_EQ(state->SceneTotalElapseTime(), 19.25f);
   EXPECT_EQ(ends.count, 1);
   EXPECT_EQ(Counter(), 1);
   EXPECT_TRUE(state->IsPause);
@@ -140,8 +141,9 @@ TEST_F(LevelEndFlowTest, ATimedLevelGetsAThirdOfTheMoreTimeBoostFromAVideoAndEnd
 
 TEST_F(LevelEndFlowTest, ALevelWithoutATimeLimitGetsOneMoreCustomerFromAVideoAndEndsAgain) {
   Start(0);
-  // Three customers, one served every 2 s: the last at 6 s (24 frames).
-  EXPECT_EQ(RunUntilOffer(), 24);
+  // Three customers, one served every 2 s: the last at 6 s of level time.
+  ASSERT_GT(RunUntilOffer(), 0);
+  EXPECT_FLOAT_EQ(state->SceneTotalElapseTime(), 6.0f);
   EXPECT_EQ(ends.count, 1);
   EXPECT_EQ(Offer()->BoostType, BoostTypeEnum::E_AddCustomer);
   Take();
@@ -184,8 +186,9 @@ TEST_F(LevelEndFlowTest, AResurgenceAfterABurntDishClearsTheFailAndTheLevelRunsO
   EXPECT_EQ(Level()->LevelResult->TriggeredFailedType, GameFailedTypeEnum::E_None);
   EXPECT_FALSE(state->IsPause);
   EXPECT_FALSE(realHud->IsGameEnd());
-  // The rest of the time runs (past 19 s at frame 77), then the HUD ends the level once more.
-  EXPECT_EQ(RunUntilOffer(), 69);
+  // The rest of the time runs, then past 19 s the HUD ends the level once more.
+  ASSERT_GT(RunUntilOffer(), 0);
+  EXPECT_FLOAT_EQ(state->SceneTotalElapseTime(), 19.25f);
   EXPECT_EQ(Offer()->BoostType, BoostTypeEnum::E_AddTime);
 }
 

@@ -60,6 +60,7 @@ class MoreguestBundleTest : public MoreguestTest {
     EXPECT_NE(offer, nullptr);
     if (!offer) return nullptr;
     auto* bundle = offer->_view.PropsGroup->AddComponent<MoreguestBundleController>();
+    offer->MoreguestBundleController = bundle;
     bundle->SetData(offer, boost);
     Step();  // the component's first run fills the group
     return bundle;
@@ -238,9 +239,18 @@ TEST_F(MoreguestBundleTest, ThePriceButtonBuysOnlineAndShowsTheOfflineNoticeOthe
   EXPECT_EQ(ui.store.purchases[0].second.placement, Bi::PLACEMENT_FAIL_BUNDLE);
   EXPECT_EQ(ui.store.purchases[0].second.data1, "1023");
 
+  // The offer filled again keeps one bundle: one tap, one purchase.
+  GameBIManager::Instance()->EnterLevel(1011, false);
+  EnterLevel(1011);
+  bundle->MoreguestController->Init(Level());
+  bundle->MoreguestController->Init(Level());
+  Step();
+  bundle->MoreguestController->_view.PriceButtonButton->Press();
+  EXPECT_EQ(ui.store.purchases.size(), 2u);
+
   ui.store.network = false;
   bundle->MoreguestController->_view.PriceButtonButton->Press();
-  EXPECT_EQ(ui.store.purchases.size(), 1u);
+  EXPECT_EQ(ui.store.purchases.size(), 2u);
   auto* notice = UIManager::Instance()->GetUIWindow<NoticeController>(NoticeController::kPath);
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->mIsOpen);
