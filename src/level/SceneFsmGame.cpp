@@ -37,6 +37,7 @@
 #include "storage/StorageManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "world/BattleStateModel.h"
 
 namespace Corvane {
 
@@ -203,7 +204,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
   cook.LevelFailTimes.Set(cook.LevelFailTimes.Get() + 1);
   IsPause = false;
   sceneTotalElapseTime_ = 0;
-  app::WarnSeamUnfilled("BattleStateModel.OnEnterGame", "the battle state is not noted");
+  BattleStateModel::Instance()->OnEnterGame();
   isInit = true;
 }
 
@@ -572,7 +573,7 @@ void SceneFsmGame::OnGameReset(std::vector<BoostTypeEnum> boosts, std::vector<Bo
   Pause();
   AvatarConfig::ResetRandomNames();
   app::WarnSeamUnfilled("ClientMgr.LastFightLevelId", "the last played level is not recorded");
-  app::WarnSeamUnfilled("BattleStateModel.OnResetByGame", "the battle state is not reset");
+  BattleStateModel::Instance()->OnResetByGame();
   LevelCollection* level = lvCollection.get();
   level->ResetByGame(std::move(boosts), std::move(freeBoosts));
   if (DeskController* desk = level->DeskCtr) desk->ResetByGame();
