@@ -1,4 +1,5 @@
 #include "level/ui/GameUIController.h"
+#include "level/ui/GoalSprites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -364,21 +365,8 @@ void GameUIController::RefreshNoticeTS(bool visible) {
 
 // ---- goals -----------------------------------------------------------------------
 
-std::string GameUIController::GoalSpriteName(GamePassTypeEnum passType) {
-  switch (passType) {
-    case GamePassTypeEnum::E_Dish:
-      return "levelstart_icon_goal_dish";
-    case GamePassTypeEnum::E_Happy:
-      return "levelstart_icon_goal_praise";
-    case GamePassTypeEnum::E_ComboCoin:
-      return "levelstart_icon_goal_combocoins";
-    default:
-      return "icon_goal_coin";
-  }
-}
-
 void GameUIController::SetLevelTargetImage(engine::Image* image, GamePassTypeEnum passType) {
-  if (image) AtlasUtils::SetCommonAtlas(image, GoalSpriteName(passType));
+  if (image) AtlasUtils::SetCommonAtlas(image, GoalSpriteName(static_cast<int>(passType)));
 }
 
 void GameUIController::SetProgressValue(int value) {

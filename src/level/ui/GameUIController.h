@@ -96,7 +96,6 @@ class GameUIController : public engine::Behaviour, public IGameUIController {
   // ---- goals ----
   virtual void SetProgressValue(int value);
   virtual void SetSecondProgressValue(int value);
-  static std::string GoalSpriteName(GamePassTypeEnum passType);
   static void SetLevelTargetImage(engine::Image* image, GamePassTypeEnum passType);
 
   // ---- level start and event widgets ----

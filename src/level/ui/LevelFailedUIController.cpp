@@ -1,4 +1,5 @@
 #include "level/ui/LevelFailedUIController.h"
+#include "level/ui/GoalSprites.h"
 
 #include <memory>
 #include <string>
@@ -93,23 +94,10 @@ ILevelFailedEvents& ILevelFailedEvents::Get() {
 
 void ILevelFailedEvents::Set(ILevelFailedEvents* events) { FailedEventsSlot() = events; }
 
-const char* LevelFailedUIController::LevelTargetSprite(int passType) {
-  switch (passType) {
-    case 1:
-      return "levelstart_icon_goal_dish";
-    case 2:
-      return "levelstart_icon_goal_praise";
-    case 3:
-      return "levelstart_icon_goal_combocoins";
-    default:
-      return "icon_goal_coin";
-  }
-}
-
 void LevelFailedUIController::SetLevelTargetImage(engine::Image* target, int passType) {
   if (!target) return;
   // A sprite the atlas lacks keeps its name on a flat placeholder.
-  target->SetSprite(kCommonAtlas, LevelTargetSprite(passType));
+  target->SetSprite(kCommonAtlas, GoalSpriteName(passType));
 }
 
 void LevelFailedUIController::PrivateAwake() {

@@ -66,8 +66,6 @@ class LevelFailedUIController : public UIWindow {
   void Init(Corvane::LevelCollection* levelCollection);
   // The goal icon of a pass type on an image.
   static void SetLevelTargetImage(engine::Image* target, int passType);
-  // The sprite name of a pass type's goal icon.
-  static const char* LevelTargetSprite(int passType);
 
   engine::Routine OnInit();
   void OnClickRetry();

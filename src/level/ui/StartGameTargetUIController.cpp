@@ -1,4 +1,5 @@
 #include "level/ui/StartGameTargetUIController.h"
+#include "level/ui/GoalSprites.h"
 
 #include <string>
 #include <utility>
@@ -43,21 +44,6 @@ void SetVisible(engine::Transform* node, bool visible) {
 }
 
 }  // namespace
-
-const char* StartGameTargetUIController::GoalSpriteName(int passType) {
-  switch (passType) {
-    case 0:
-      return "icon_goal_coin";
-    case 1:
-      return "levelstart_icon_goal_dish";
-    case 2:
-      return "levelstart_icon_goal_praise";
-    case 3:
-      return "levelstart_icon_goal_combocoins";
-    default:
-      return "";
-  }
-}
 
 void StartGameTargetUIController::PrivateAwake() {
   mAniNode = gameObject();

@@ -51,9 +51,6 @@ class StartGameTargetUIController : public UIWindow {
   void close();
   void OnBtnClose();
 
-  // The goal sprite of a pass type (atlas "UICommon/UICommon"); empty outside 0..3.
-  static const char* GoalSpriteName(int passType);
-
   engine::Ref<engine::GameObject> mAniNode;
   engine::Ref<engine::Animator> mAnimator;
   engine::Ref<engine::Button> mRootButton;

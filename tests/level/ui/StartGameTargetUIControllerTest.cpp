@@ -23,6 +23,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/GameConsts.h"
+#include "level/ui/GoalSprites.h"
 #include "level/ui/StartGameTargetUIController.h"
 #include "sdk/Ciphers.h"
 #include "ui/UIManager.h"
@@ -214,11 +215,11 @@ TEST_F(StartGameTargetUIControllerTest, TheNodesFollowTheLevelRow) {
       return node->Find("QuantityText")->gameObject()->GetComponent<engine::Text>()->text();
     };
     if (c.goal) {
-      EXPECT_STREQ(Window::GoalSpriteName(c.pass), c.goalSprite);
+      EXPECT_STREQ(Corvane::GoalSpriteName(c.pass), c.goalSprite);
       EXPECT_EQ(quantity(window->Target1Tr.Get()), "123");
     }
     if (c.secondGoal) {
-      EXPECT_STREQ(Window::GoalSpriteName(c.second), c.secondSprite);
+      EXPECT_STREQ(Corvane::GoalSpriteName(c.second), c.secondSprite);
       EXPECT_EQ(quantity(window->Target4Tr.Get()), "45");
     }
     EXPECT_EQ(window->TheGlobalLimitType,
