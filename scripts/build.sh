@@ -13,4 +13,6 @@ case "$FLAVOUR" in
 esac
 BUILD="$ROOT/build/$FLAVOUR"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja "${ARGS[@]}" >/dev/null
+# Unless the caller chose a job count, keep within the memory there is.
+if [[ " $* " != *" -j"* ]]; then set -- -j "$(bash "$ROOT/scripts/jobs.sh")" "$@"; fi
 cmake --build "$BUILD" "$@"

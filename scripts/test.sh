@@ -8,6 +8,6 @@ bash "$ROOT/scripts/setup.sh"
 bash "$ROOT/scripts/build.sh" test
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-FUZZ_BUILD_JOBS="${FUZZ_BUILD_JOBS:-$(nproc)}" bash "$ROOT/scripts/fuzz.sh" --ci "${FUZZ_SECONDS:-5}"
+FUZZ_BUILD_JOBS="${FUZZ_BUILD_JOBS:-$(bash "$ROOT/scripts/jobs.sh")}" bash "$ROOT/scripts/fuzz.sh" --ci "${FUZZ_SECONDS:-5}"
 cd "$ROOT/build/test"
 ctest --output-on-failure -j "$(nproc)" "$@"
