@@ -197,64 +197,41 @@ void PauseController::Init(Corvane::LevelCollection* level, bool /*isRefresh*/) 
   RefreshBoostButtons();
 }
 
+const PauseController::BoostRow* PauseController::Row(BoostTypeEnum type) {
+  static const BoostRow kRows[] = {
+      {BoostTypeEnum::E_SupperCook, &Corvane::LevelResult::UseSuperCookBoost, &PauseController::chooseSuperCook,
+       &PauseController::SuperCookTS},
+      {BoostTypeEnum::E_DoubleProfit, &Corvane::LevelResult::UseDoubleCoinBoost, &PauseController::chooseDoubleCoin,
+       &PauseController::DoubleCoinTS},
+      {BoostTypeEnum::E_InstantCook, &Corvane::LevelResult::UseInstantBoost, &PauseController::chooseInstantCook,
+       &PauseController::InstantCookTS},
+      {BoostTypeEnum::E_AddComboTime, &Corvane::LevelResult::UseAddComboTimeBoost,
+       &PauseController::chooseAddComboTime, &PauseController::ComboTimeTS},
+  };
+  for (const BoostRow& row : kRows)
+    if (row.type == type) return &row;
+  return nullptr;
+}
+
 bool PauseController::IsUsed(BoostTypeEnum type) const {
   const Corvane::LevelResult* result = LevelCollection ? LevelCollection->LevelResult.get() : nullptr;
-  if (!result) return false;
-  switch (type) {
-    case BoostTypeEnum::E_SupperCook:
-      return result->UseSuperCookBoost;
-    case BoostTypeEnum::E_DoubleProfit:
-      return result->UseDoubleCoinBoost;
-    case BoostTypeEnum::E_InstantCook:
-      return result->UseInstantBoost;
-    case BoostTypeEnum::E_AddComboTime:
-      return result->UseAddComboTimeBoost;
-    default:
-      return false;
-  }
+  const BoostRow* row = Row(type);
+  return result && row && result->*(row->used);
 }
 
 bool PauseController::IsChosen(BoostTypeEnum type) const {
-  switch (type) {
-    case BoostTypeEnum::E_SupperCook:
-      return chooseSuperCook;
-    case BoostTypeEnum::E_DoubleProfit:
-      return chooseDoubleCoin;
-    case BoostTypeEnum::E_InstantCook:
-      return chooseInstantCook;
-    case BoostTypeEnum::E_AddComboTime:
-      return chooseAddComboTime;
-    default:
-      return false;
-  }
+  const BoostRow* row = Row(type);
+  return row && this->*(row->chosen);
 }
 
 bool& PauseController::ChosenFlag(BoostTypeEnum type) {
-  switch (type) {
-    case BoostTypeEnum::E_SupperCook:
-      return chooseSuperCook;
-    case BoostTypeEnum::E_DoubleProfit:
-      return chooseDoubleCoin;
-    case BoostTypeEnum::E_InstantCook:
-      return chooseInstantCook;
-    default:
-      return chooseAddComboTime;
-  }
+  const BoostRow* row = Row(type);
+  return this->*((row ? row : Row(BoostTypeEnum::E_AddComboTime))->chosen);
 }
 
 engine::Transform* PauseController::BoostNode(BoostTypeEnum type) const {
-  switch (type) {
-    case BoostTypeEnum::E_SupperCook:
-      return SuperCookTS.Get();
-    case BoostTypeEnum::E_DoubleProfit:
-      return DoubleCoinTS.Get();
-    case BoostTypeEnum::E_InstantCook:
-      return InstantCookTS.Get();
-    case BoostTypeEnum::E_AddComboTime:
-      return ComboTimeTS.Get();
-    default:
-      return nullptr;
-  }
+  const BoostRow* row = Row(type);
+  return row ? (this->*(row->node)).Get() : nullptr;
 }
 
 bool PauseController::IsAvailable(BoostTypeEnum type) const {
@@ -379,23 +356,10 @@ void PauseController::OnClickContinue() {
       ChosenFlag(type) = false;
       continue;
     }
-    Corvane::LevelResult* result = level->LevelResult.get();
-    switch (type) {
-      case BoostTypeEnum::E_SupperCook:
-        if (result) result->UseSuperCookBoost = true;
-        if (level->DeskCtr) level->DeskCtr->SwitchToSuperCookHalfway();
-        break;
-      case BoostTypeEnum::E_DoubleProfit:
-        if (result) result->UseDoubleCoinBoost = true;
-        break;
-      case BoostTypeEnum::E_InstantCook:
-        if (result) result->UseInstantBoost = true;
-        if (level->DeskCtr) level->DeskCtr->SwitchToInstantCookHalfway();
-        break;
-      default:
-        if (result) result->UseAddComboTimeBoost = true;
-        break;
-    }
+    if (Corvane::LevelResult* result = level->LevelResult.get()) result->*(Row(type)->used) = true;
+    // Super cook and instant cook switch the desk at once; the others are read by the level.
+    if (level->DeskCtr && type == BoostTypeEnum::E_SupperCook) level->DeskCtr->SwitchToSuperCookHalfway();
+    if (level->DeskCtr && type == BoostTypeEnum::E_InstantCook) level->DeskCtr->SwitchToInstantCookHalfway();
     taken.push_back(type);
   }
   BoostBuffModel::Instance()->CheckSelectBoost(taken);

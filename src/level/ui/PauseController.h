@@ -26,6 +26,7 @@ class BaseEvent;
 namespace Corvane {
 
 class LevelCollection;
+class LevelResult;
 class LevelStartModel;
 
 class PauseController : public UIWindow {
@@ -89,6 +90,15 @@ class PauseController : public UIWindow {
   void InitBoostButton(BoostTypeEnum type, engine::Transform* node, bool anyUnlimited);
   void RefreshSprite(engine::Transform* node, bool available, bool checked);
   void RefreshMusicAndSound();
+  // One start boost: its level flag, its tick and its button.
+  struct BoostRow {
+    BoostTypeEnum type;
+    bool Corvane::LevelResult::*used;
+    bool PauseController::*chosen;
+    engine::Ref<engine::Transform> PauseController::*node;
+  };
+  // The row of a start boost; null for other types.
+  static const BoostRow* Row(BoostTypeEnum type);
   bool& ChosenFlag(BoostTypeEnum type);
   engine::Transform* BoostNode(BoostTypeEnum type) const;
   bool IsAvailable(BoostTypeEnum type) const;
