@@ -37,6 +37,9 @@
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
 #include "ui/views/TipRewardWhiteView.h"
+#include "world/windows/ChooseTheWorldItemController.h"
+#include "world/windows/ChooseTheWorldUIController.h"
+#include "world/windows/NewRestaurantController.h"
 
 namespace {
 
@@ -70,6 +73,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/LevelRetry", {Make<Corvane::LevelRetryView>()}},
       {"Common/LevelCompletedUI", {Make<Corvane::LevelCompletedUIController::Lookups>()}},
       {"Common/Moreguest", {Make<Corvane::MoreguestView>()}},
+      {"Common/NewRestaurant", {Make<Corvane::NewRestaurantController::Bindings>()}},
+      {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
+      {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
   };
   return table;
 }
@@ -86,6 +92,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/Protective_cover_TX", Make<Corvane::Protective_cover_TXView>()},
       {"Common/TipBoxArrowUpper", Make<Corvane::TipBoxArrowUpperView>()},
       {"Common/TipRewardWhite", Make<Corvane::TipRewardWhiteView>()},
+      {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
   };
   return table;
 }
@@ -102,7 +109,7 @@ std::vector<std::string> WindowLayouts() {
                                                        "Effect/vfx_Trail_001"};
     if (kIconTemplates.contains(rel)) continue;
     // Row templates are copied under their window (their bindings are checked with it).
-    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem"};
+    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "ChooseTheWorld/ChooseTheWorldItem_2"};
     if (kRowTemplates.contains(rel)) continue;
     // The level's layouts (desks and their pictures, level effects, the level
     // HUD and the order bubble) are copied by the level's item pool and desk.
