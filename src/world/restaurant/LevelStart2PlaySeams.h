@@ -6,6 +6,7 @@
 // goal tip box and the rewarded-video placement monitor. The default answers
 // as a game without those services (no guide, no event, no tips window) and
 // logs one warning per member the first time it is asked. Main thread only.
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -39,7 +40,7 @@ class ILevelStartServices {
   // The level tips window: whether it should open before this level, and
   // opening it (it reopens the restaurant window with `p` afterwards).
   virtual bool CanOpenLevelTips(int levelId, int difficulty, bool hasBoost) = 0;
-  virtual void OpenLevelTips(int levelId, const EnterRestaurantParm& p) = 0;
+  virtual void OpenLevelTips(int levelId, std::shared_ptr<EnterRestaurantParm> p) = 0;
   // Saves a world guide step as finished.
   virtual void SaveWorldGuideStep(int step) = 0;
   // Opens the tip box next to `target` with `message`.

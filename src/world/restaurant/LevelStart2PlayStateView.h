@@ -136,11 +136,12 @@ class LevelPlayButton {
   Corvane::LevelStart2PlayStateView* LevelStart2PlayStateView = nullptr;
   std::vector<int>* SelectedBoosts = nullptr;  // the boosts block's list
   std::vector<BoostTypeEnum> _freeBoosts;
-  EnterRestaurantParm _enterParm;
+  // The restaurant window's opening argument, shared with the window.
+  std::shared_ptr<EnterRestaurantParm> _enterParm;
   // The window's food and cooker marks, read when the level starts.
   std::array<engine::Ref<engine::GameObject>, 4> UpgradeMarks;
 
-  void Build(engine::Transform* button, const EnterRestaurantParm& p);
+  void Build(engine::Transform* button, std::shared_ptr<EnterRestaurantParm> p);
   void Refresh(LevelStartModel& m, std::vector<int>& selectedBoosts);
   void TryShowActivityIcon(engine::Transform* node);
   std::vector<BoostTypeEnum> GetActivedBoosts() const;
@@ -176,7 +177,8 @@ class LevelStart2PlayStateView : public engine::Behaviour {
 
   // `view` is the restaurant window's bound layout (its root is the window
   // root); `p` the window's opening argument. Runs once.
-  void Init(CodeGenView& view, const EnterRestaurantParm& p);
+  void Init(CodeGenView& view, std::shared_ptr<EnterRestaurantParm> p);
+  void Init(CodeGenView& view, const EnterRestaurantParm& p) { Init(view, std::make_shared<EnterRestaurantParm>(p)); }
   // Shows a newly selected level (a fresh start model).
   void Refresh(std::shared_ptr<LevelModel> level);
   void Refresh();
@@ -201,6 +203,7 @@ class LevelStart2PlayStateView : public engine::Behaviour {
   void StartTargetGuide(engine::GameObject* target);
 
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
