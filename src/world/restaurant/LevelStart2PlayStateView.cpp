@@ -31,6 +31,7 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/EnterGameParm.h"
@@ -164,6 +165,14 @@ std::string FailedTip(FailedType type) {
   return LocalizationManager::Instance().GetLocalizedString(key);
 }
 
+// A sprite of the common atlas on `image`; a missing one leaves the image's
+// own look (the atlas logs the miss) instead of a placeholder.
+void SetCommonSprite(engine::Image* image, const std::string& name) {
+  if (!image || name.empty()) return;
+  if (auto sprite = engine::SpriteAtlas::Load(kCommonAtlas)->TryGet(name)) image->SetSprite(std::move(sprite));
+  else engine::Debug::LogWarning("LevelStart2PlayStateView: no sprite '" + name + "' in " + kCommonAtlas);
+}
+
 void SendFunnelEvent(const std::string& prefix, int levelId) {
   BiEventRM9::GameEventType type{};
   if (BiEventRM9::GameEventType_Parse(prefix + std::to_string(levelId), &type))
@@ -271,7 +280,7 @@ void LevelTargets::SetPassNode(engine::Transform* node, int type) {
     engine::GameObject* go = ObjectIn(node, child);
     if (!go) return;
     go->SetActive(true);
-    if (auto* image = go->GetComponent<engine::Image>(); image && !sprite.empty()) image->SetSprite(kCommonAtlas, sprite);
+    SetCommonSprite(go->GetComponent<engine::Image>(), sprite);
   };
   const std::shared_ptr<Config::WorldConfig> world = CurrentWorldRow();
   switch (static_cast<LevelPassType>(type)) {
@@ -720,8 +729,7 @@ void AdsButton::OnAdsFinished() {
   }
   play.BoostIdByAds = static_cast<int>(granted);
   if (auto row = StoreUIModel::Instance()->GetBoostConfig(play.BoostIdByAds))
-    if (auto* icon = ComponentIn<engine::Image>(transform.Get(), "ItemGroup/__RewardIcon"))
-      icon->SetSprite(kCommonAtlas, row->Image());
+    SetCommonSprite(ComponentIn<engine::Image>(transform.Get(), "ItemGroup/__RewardIcon"), row->Image());
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_LEVEL_PLAY_AD, std::to_string(play.BoostIdByAds));
   if (auto* animator = transform ? transform->gameObject()->GetComponent<engine::Animator>() : nullptr)
     animator->Play("WatchButtonItem_appear", 0.0f);
