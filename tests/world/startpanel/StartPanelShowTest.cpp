@@ -18,6 +18,14 @@ std::string Bg(int n, const std::string& child) {
   return std::string(kStars) + "StarBackgroundGroup/Star" + std::to_string(n) + "BG/" + child + std::to_string(n);
 }
 
+TEST_F(StartPanelTest, TheWindowBindingFindsEveryNodeOfThePanel) {
+  ASSERT_NE(Open(1011), nullptr);
+  size_t bound = 0;
+  for (const std::string& path : view.BoundPaths()) bound += path.starts_with(kState1);
+  EXPECT_GT(bound, 30u);
+  for (const std::string& path : view.MissingPaths()) EXPECT_FALSE(path.starts_with(kState1)) << path;
+}
+
 TEST_F(StartPanelTest, StarRowsFollowTheLevelState) {
   struct Case {
     const char* name;
