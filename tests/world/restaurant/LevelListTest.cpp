@@ -23,7 +23,7 @@ class LevelListTest : public RestaurantWindowFixture {
  protected:
   // Map 1 fully played and open (rounds 1 to 3), map 2 locked.
   void Map1Done() {
-    for (int first : {1011, 1021, 1031}) WinSubLevels(first, 3);
+    for (int first : {1011, 1021, 1031}) WinLevel(first);
     Mgr().SetMaxRoundId(3);
     SetKeys(0, 3);
   }
@@ -31,7 +31,7 @@ class LevelListTest : public RestaurantWindowFixture {
     std::vector<int> ids;
     for (auto* cell : Cells(w)) {
       const auto& m = cell->LevelModel;
-      ids.push_back(m->StaticData ? m->StaticData->LevelId() : -m->NextWorldId);
+      ids.push_back(m->StaticData ? m->GetSublevelConfig(0)->LevelId() : -m->NextWorldId);
     }
     return ids;
   }
@@ -76,7 +76,7 @@ TEST_F(LevelListTest, BehindTheLastLevelComesTheNextRestaurantsBoxOrTheNextWorld
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    for (int first : {1011, 1021, 1031, 2011, 2021, 2031}) WinSubLevels(first, 3);
+    for (int first : {1011, 1021, 1031, 2011, 2021, 2031}) WinLevel(first);
     Mgr().SetMaxRoundId(c.maxRound);
     if (c.maxRound >= 4) Cook().UpgradeData->MapUnlockOrder.Add(2);
     if (c.secondWorld) AddWorld(2, {3});
@@ -88,7 +88,7 @@ TEST_F(LevelListTest, BehindTheLastLevelComesTheNextRestaurantsBoxOrTheNextWorld
 }
 
 TEST_F(LevelListTest, AFocusShowsThePanelOfTheLevelsState) {
-  WinSubLevels(1011, 3);  // Star3
+  WinLevel(1011);  // Star3
   Mgr().SetMaxRoundId(2);  // 1021 playable, 1031 a box
   auto* w = Open(1);
   auto* list = List(w);
@@ -114,7 +114,7 @@ TEST_F(LevelListTest, AFocusShowsThePanelOfTheLevelsState) {
 }
 
 TEST_F(LevelListTest, TappingALevelSelectsItAndTheOthersLetGoNextFrame) {
-  WinSubLevels(1011, 3);
+  WinLevel(1011);
   Mgr().SetMaxRoundId(2);
   auto* w = Open(1);
   auto* first = CellOf(w, 1011);
@@ -150,7 +150,7 @@ TEST_F(LevelListTest, ScrollingPutsTheCellsRowAtTheTopAsFarAsTheContentAllows) {
 }
 
 TEST_F(LevelListTest, ABoxWithEnoughKeysSpendsThePriceOnceAndTheNextRoundAppears) {
-  WinSubLevels(1011, 3);
+  WinLevel(1011);
   SetKeys(1, 1);
   auto* w = Open(1);
   Step(40);  // the opening routine is done
@@ -166,7 +166,7 @@ TEST_F(LevelListTest, ABoxWithEnoughKeysSpendsThePriceOnceAndTheNextRoundAppears
   Step(120);
   EXPECT_FALSE(MaskOn(w));
   std::vector<int> ids;
-  for (auto* cell : Cells(w)) ids.push_back(cell->LevelModel->StaticData->LevelId());
+  for (auto* cell : Cells(w)) ids.push_back(cell->LevelModel->GetSublevelConfig(0)->LevelId());
   EXPECT_EQ(ids, (std::vector<int>{1011, 1021, 1031}));
   EXPECT_EQ(box->LevelModel->LevelState, LevelState::Normal);
   EXPECT_TRUE(Shown(box->_view.tf_StarsState));
@@ -174,7 +174,7 @@ TEST_F(LevelListTest, ABoxWithEnoughKeysSpendsThePriceOnceAndTheNextRoundAppears
 }
 
 TEST_F(LevelListTest, ABoxWithTooFewKeysSpendsNothing) {
-  WinSubLevels(1011, 3);
+  WinLevel(1011);
   SetKeys(0, 1);  // earned enough, but spent
   auto* w = Open(1);
   Tap(CellOf(w, 1021));
@@ -197,7 +197,7 @@ TEST_F(LevelListTest, ARoundUnlockForAnotherLevelIsLoggedAndShowsNothing) {
 }
 
 TEST_F(LevelListTest, AStoppedRoundUnlockTakesTheMaskDown) {
-  WinSubLevels(1011, 3);
+  WinLevel(1011);
   SetKeys(1, 1);
   auto* w = Open(1);
   Step(40);
@@ -247,7 +247,7 @@ TEST_F(LevelListTest, AWindowDestroyedDuringTheRestaurantOpeningGivesTouchBack) 
 }
 
 TEST_F(LevelListTest, AWonKeyFliesToTheBoxWhoseCountRisesWhenItLands) {
-  WinSubLevels(1011, 3);
+  WinLevel(1011);
   SetKeys(1, 1);
   Mgr().EnterWorldParm.RewardFragment = 1;
   Mgr().EnterWorldParm.RewardCompletedLevelId = 1013;
@@ -267,7 +267,7 @@ TEST_F(LevelListTest, AWonKeyFliesToTheBoxWhoseCountRisesWhenItLands) {
 }
 
 TEST_F(LevelListTest, AReplayLevelShowsItsNumberAndNeitherStarsNorKeys) {
-  for (int first : {1011, 1021}) WinSubLevels(first, 3);
+  for (int first : {1011, 1021}) WinLevel(first);
   Mgr().SetMaxRoundId(2);
   Cook().ReunlockLevelIds.Add("1013");
   auto* w = Open(1);

@@ -8,6 +8,7 @@
 
 #include "RestaurantWindowFixture.h"
 #include "app/EventDispatcher.h"
+#include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "world/upgrade/UpgradeShopItemModel.h"
 #include "world/upgrade/UpgradeShopModel.h"
@@ -15,16 +16,29 @@
 namespace restauranttest {
 namespace {
 
+constexpr int kFood = 1;
+constexpr int kCooker = 2;
+
 class LevelPropertyWindowTest : public RestaurantWindowFixture {
  protected:
-  // The id of a food or cooker item of map 1's upgrade shop.
-  static std::optional<int> ItemOf(bool food) {
-    Mgr().EneterUpgradeShop(1);
-    for (const auto& item : Mgr().UpgradeShopModel()->ShopItemList)
-      if (item && item->StaticData && item->StaticData->IsFood() == food && item->StaticData->CookerExp() > 0)
-        return item->ID;
-    return std::nullopt;
+  void SetUp() override {
+    RestaurantWindowFixture::SetUp();
+    // Map 1 sells one food and one cooker, both recommended for level 1021.
+    Config::Rows<Config::UpgradeConfig> rows;
+    for (int id : {kFood, kCooker})
+      for (int level = 0; level < 3; ++level) {
+        auto row = std::make_shared<Config::UpgradeConfig>();
+        row->Id = id;
+        row->Level = level;
+        row->Type = id == kFood ? 0 : 1;
+        row->UnlockLevelId = 1011;
+        row->RecommendLevel = 1021;
+        row->CookerExp = level < 2 ? 25 : 0;
+        rows.push_back(row);
+      }
+    MapConfigManager::Instance()->GetMapConfigSet(1)->UpgradeConfigs = rows;
   }
+  static std::optional<int> ItemOf(bool food) { return food ? kFood : kCooker; }
   static void MakeReady(int itemId) { Cook().UpgradeData->MapData(1)->CookerExps.Set(std::to_string(itemId), 100000); }
   static bool On(const engine::Ref<engine::Toggle>& t) { return t && t->IsOn(); }
 };
@@ -58,7 +72,6 @@ TEST_F(LevelPropertyWindowTest, OpensOnTheLevelTabUnlessTheUpgradeTabIsAsked) {
 
 TEST_F(LevelPropertyWindowTest, RepeatedFailuresOpenTheTabOfAReadyUpgrade) {
   auto cooker = ItemOf(false);
-  if (!cooker) GTEST_SKIP() << "the sample map has no cooker upgrade";
   struct Case {
     int failures;
     bool ready;
@@ -81,7 +94,6 @@ TEST_F(LevelPropertyWindowTest, RepeatedFailuresOpenTheTabOfAReadyUpgrade) {
 TEST_F(LevelPropertyWindowTest, ReadyFoodAndCookerShowBothNoticesAndTheCookerTabWins) {
   auto cooker = ItemOf(false);
   auto food = ItemOf(true);
-  if (!cooker || !food) GTEST_SKIP() << "the sample map lacks a food or a cooker upgrade";
   MakeReady(*cooker);
   MakeReady(*food);
   auto p = Parm(1);
@@ -96,10 +108,11 @@ TEST_F(LevelPropertyWindowTest, ReadyFoodAndCookerShowBothNoticesAndTheCookerTab
 }
 
 TEST_F(LevelPropertyWindowTest, TheLevelTagShowsADifficultLevelButNotAReplay) {
+  auto p = Parm(1);
   auto row = Mgr().GetLevelModel(1011);
   ASSERT_TRUE(row && row->StaticData);
   row->StaticData->LevelDifficulty = 2;
-  auto* w = Open(1);
+  auto* w = Open(p);
   auto* cell = CellOf(w, 1011);
   List(w)->Focus(cell->LevelModel, false);
   w->RefreshItem(nullptr);

@@ -33,12 +33,19 @@ class RestaurantWindowFixture : public worldtest::ProgressFixture {
   void SetUp() override {
     ProgressFixture::SetUp();
     LevelUiServices::SetGuides(&guides);
+    Mgr().SetMaxRoundId(1);  // a new player: the first round is open
   }
   void TearDown() override {
     LevelUiServices::SetGuides(nullptr);
     ProgressFixture::TearDown();
   }
 
+  // Wins the three sub-levels of the level whose first row is `first`, as
+  // playing them does (MaxLevel follows).
+  static void WinLevel(int first) {
+    WinSubLevels(first, 3);
+    if (Mgr().MaxLevel() < first + 2) Mgr().SetMaxLevel(first + 2);
+  }
   static void SetKeys(int held, int everCollected) {
     Cook().FragmentCount.Set(held);
     Cook().TotalFragmentCount.Set(everCollected);
