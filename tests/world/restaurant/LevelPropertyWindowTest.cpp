@@ -23,7 +23,8 @@ class LevelPropertyWindowTest : public RestaurantWindowFixture {
  protected:
   void SetUp() override {
     RestaurantWindowFixture::SetUp();
-    // Map 1 sells one food and one cooker, both recommended for level 1021.
+    // Map 1 sells one food (recommended for level 1021) and one cooker
+    // (recommended for 1031).
     Config::Rows<Config::UpgradeConfig> rows;
     for (int id : {kFood, kCooker})
       for (int level = 0; level < 3; ++level) {
@@ -32,7 +33,7 @@ class LevelPropertyWindowTest : public RestaurantWindowFixture {
         row->Level = level;
         row->Type = id == kFood ? 0 : 1;
         row->UnlockLevelId = 1011;
-        row->RecommendLevel = 1021;
+        row->RecommendLevel = id == kFood ? 1021 : 1031;
         row->CookerExp = level < 2 ? 25 : 0;
         rows.push_back(row);
       }
@@ -105,6 +106,28 @@ TEST_F(LevelPropertyWindowTest, ReadyFoodAndCookerShowBothNoticesAndTheCookerTab
   EXPECT_FALSE(Shown(w->_view.__RedPointFoodTransform));
   EXPECT_FALSE(Shown(w->_view.__RedPointCookerTransform));
   EXPECT_FALSE(Shown(w->_view.__UpgradeNoticeLevelTransform));
+}
+
+TEST_F(LevelPropertyWindowTest, WithNothingReadyTheRedPointFollowsTheSelectedLevelsRecommendation) {
+  WinLevel(1011);
+  Mgr().SetMaxRoundId(3);
+  WinLevel(1021);
+  auto* w = Open(1);
+  struct Case {
+    int levelId;
+    bool food, cooker;
+  };
+  for (const Case& c : {Case{1021, true, false}, Case{1031, true, true}}) {
+    SCOPED_TRACE(c.levelId);
+    auto* cell = CellOf(w, c.levelId);
+    ASSERT_NE(cell, nullptr);
+    Tap(cell);
+    Step();
+    EXPECT_EQ(Shown(w->_view.__RedPointFoodTransform), c.food);
+    EXPECT_EQ(Shown(w->_view.__RedPointCookerTransform), c.cooker);
+    EXPECT_FALSE(Shown(w->_view.__UpgradeNoticeFoodTransform));
+    EXPECT_FALSE(Shown(w->_view.__UpgradeNoticeCookerTransform));
+  }
 }
 
 TEST_F(LevelPropertyWindowTest, TheLevelTagShowsADifficultLevelButNotAReplay) {
