@@ -33,6 +33,7 @@
 #include "ui/views/CommonUnlockTipsView.h"
 #include "ui/views/FlyBoxView.h"
 #include "ui/views/FlyTrailView.h"
+#include "ui/views/LevelPropertyView.h"
 #include "ui/views/PropTipView.h"
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
@@ -76,6 +77,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/NewRestaurant", {Make<Corvane::NewRestaurantController::Bindings>()}},
       {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
       {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
+      {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
   };
   return table;
 }
@@ -109,7 +111,8 @@ std::vector<std::string> WindowLayouts() {
                                                        "Effect/vfx_Trail_001"};
     if (kIconTemplates.contains(rel)) continue;
     // Row templates are copied under their window (their bindings are checked with it).
-    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "ChooseTheWorld/ChooseTheWorldItem_2"};
+    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "ChooseTheWorld/ChooseTheWorldItem_2",
+                                                      "Common/LevelCell", "Common/Key"};
     if (kRowTemplates.contains(rel)) continue;
     // The level's layouts (desks and their pictures, level effects, the level
     // HUD and the order bubble) are copied by the level's item pool and desk.
