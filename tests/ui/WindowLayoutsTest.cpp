@@ -41,6 +41,9 @@
 #include "world/windows/ChooseTheWorldItemController.h"
 #include "world/windows/ChooseTheWorldUIController.h"
 #include "world/windows/NewRestaurantController.h"
+#include "ui/views/DownloadProgressView.h"
+#include "ui/views/RewardNWInfinityEnergyView.h"
+#include "ui/views/UINewWorldView.h"
 
 namespace {
 
@@ -78,6 +81,8 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
       {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
       {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
+      {"Common/UINewWorld", {Make<Corvane::UINewWorldView>()}},
+      {"Common/RewardNWInfinityEnergy", {Make<Corvane::RewardNWInfinityEnergyView>()}},
   };
   return table;
 }
@@ -95,6 +100,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/TipBoxArrowUpper", Make<Corvane::TipBoxArrowUpperView>()},
       {"Common/TipRewardWhite", Make<Corvane::TipRewardWhiteView>()},
       {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
+      {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
   };
   return table;
 }
