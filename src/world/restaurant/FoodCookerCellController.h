@@ -45,13 +45,14 @@ class FoodCookerCellController : public engine::Behaviour {
   engine::Ref<engine::GameObject> UpgradeNotice;
   engine::Ref<engine::GameObject> FX_Firwork_Yellow;
   engine::Ref<engine::Animator> _animator;
-  std::shared_ptr<Corvane::FoodCookerUpgradeStateView> FoodCookerUpgradeStateView;
-  std::shared_ptr<Corvane::FoodCookerLockedStateView> FoodCookerLockedStateView;
+  // The window's two panels (not owned).
+  Corvane::FoodCookerUpgradeStateView* FoodCookerUpgradeStateView = nullptr;
+  Corvane::FoodCookerLockedStateView* FoodCookerLockedStateView = nullptr;
   // The owning list's cells (the list outlives its cells).
   const CellList* ContainerList = nullptr;
 
-  void Init(std::shared_ptr<UpgradeShopItemModel> item, std::shared_ptr<Corvane::FoodCookerUpgradeStateView> upgradeView,
-            std::shared_ptr<Corvane::FoodCookerLockedStateView> lockedView, const CellList* list);
+  void Init(std::shared_ptr<UpgradeShopItemModel> item, Corvane::FoodCookerUpgradeStateView* upgradeView,
+            Corvane::FoodCookerLockedStateView* lockedView, const CellList* list);
   void Refresh();
   void RefreshItem(BaseEvent& e);
   void OnTouch(bool forceUpdate);

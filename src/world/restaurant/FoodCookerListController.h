@@ -48,16 +48,16 @@ class FoodCookerListController : public engine::Behaviour {
   engine::Ref<engine::Transform> ScrollView;  // "SelectGroup/ScrollView"
   engine::Ref<engine::Transform> Content;     // "SelectGroup/ScrollView/Viewport/Content"
   engine::Ref<engine::ScrollRect> m_ScrollRect;
-  std::shared_ptr<Corvane::FoodCookerUpgradeStateView> FoodCookerUpgradeStateView;
-  std::shared_ptr<Corvane::FoodCookerLockedStateView> FoodCookerLockedStateView;
+  // The two panels, owned by the restaurant window (which outlives its lists).
+  Corvane::FoodCookerUpgradeStateView* FoodCookerUpgradeStateView = nullptr;
+  Corvane::FoodCookerLockedStateView* FoodCookerLockedStateView = nullptr;
   // The level selected in the level tab; the window writes it.
   int32_t selectedLevelId = std::numeric_limits<int32_t>::max();
 
   // Keeps the arguments, binds the toggle (sound, then ToggleValueChanged),
   // takes ClientMgr's upgrade model, turns the toggle off and handles it.
   void Init(engine::Toggle* toggle, std::shared_ptr<EnterRestaurantParm> p, Config::UpgradeConfigType type,
-            std::shared_ptr<Corvane::FoodCookerUpgradeStateView> upgradeView,
-            std::shared_ptr<Corvane::FoodCookerLockedStateView> lockedView);
+            Corvane::FoodCookerUpgradeStateView* upgradeView, Corvane::FoodCookerLockedStateView* lockedView);
   void ToggleValueChanged(engine::Toggle* toggle);
   void Refresh();
   void RefreshItem(BaseEvent& e);

@@ -53,8 +53,9 @@ class FoodCookerUpgradeStateView {
 
  private:
   int clickListener_ = 0;
-  // Set by an experience level-up until the next Refresh shows its result.
-  bool upgradePending_ = false;
+  // The item's level when the panel was last refreshed: a tap on a panel that
+  // no longer shows the item's level does nothing.
+  int shownLevel_ = -1;
 };
 
 }  // namespace Corvane
