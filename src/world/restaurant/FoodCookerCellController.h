@@ -84,6 +84,7 @@ class FoodCookerCellController : public engine::Behaviour {
   bool listening_ = false;
   bool touchBlocked_ = false;
   bool unlockInterrupted_ = false;
+  bool unlockPending_ = false;  // due while the cell was hidden
   engine::RoutineHandle unlockAnim_;
 };
 

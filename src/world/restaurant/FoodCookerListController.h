@@ -68,7 +68,7 @@ class FoodCookerListController : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  void RefreshItemWith(const BaseEvent* e);
+  void ShowPanelsWithTabs();
   engine::Routine ScrollToTargetItem();
   engine::Routine Delayed(float seconds, void (FoodCookerListController::*step)());
   engine::Routine RunCookerHighlight(float time);
