@@ -37,6 +37,11 @@
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
 #include "ui/views/TipRewardWhiteView.h"
+#include "ui/views/LevelTipsCookerCellView.h"
+#include "ui/views/LevelTipsNotUpgradeableCellView.h"
+#include "ui/views/LevelTipsView.h"
+#include "world/restaurant/CookerLevelUpAtRestaurantUIController.h"
+#include "world/restaurant/FoodCookerCellController.h"
 
 namespace {
 
@@ -70,6 +75,8 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/LevelRetry", {Make<Corvane::LevelRetryView>()}},
       {"Common/LevelCompletedUI", {Make<Corvane::LevelCompletedUIController::Lookups>()}},
       {"Common/Moreguest", {Make<Corvane::MoreguestView>()}},
+      {"Common/CookerLevelUpAtRestaurantUI", {Make<Corvane::CookerLevelUpAtRestaurantUIController::Lookups>()}},
+      {"Common/LevelTips", {Make<Corvane::LevelTipsView>()}},
   };
   return table;
 }
@@ -86,6 +93,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/Protective_cover_TX", Make<Corvane::Protective_cover_TXView>()},
       {"Common/TipBoxArrowUpper", Make<Corvane::TipBoxArrowUpperView>()},
       {"Common/TipRewardWhite", Make<Corvane::TipRewardWhiteView>()},
+      {"Common/FoodCookerCell", Make<Corvane::FoodCookerCellController::Lookups>()},
+      {"Common/LevelTipsCookerCell", Make<Corvane::LevelTipsCookerCellView>()},
+      {"Common/LevelTipsNotUpgradeableCell", Make<Corvane::LevelTipsNotUpgradeableCellView>()},
   };
   return table;
 }
