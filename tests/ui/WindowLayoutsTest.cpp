@@ -33,6 +33,7 @@
 #include "ui/views/CommonUnlockTipsView.h"
 #include "ui/views/FlyBoxView.h"
 #include "ui/views/FlyTrailView.h"
+#include "ui/views/LevelPropertyView.h"
 #include "ui/views/PropTipView.h"
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
@@ -42,6 +43,9 @@
 #include "ui/views/LevelTipsView.h"
 #include "world/restaurant/CookerLevelUpAtRestaurantUIController.h"
 #include "world/restaurant/FoodCookerCellController.h"
+#include "ui/views/DownloadProgressView.h"
+#include "ui/views/RewardNWInfinityEnergyView.h"
+#include "ui/views/UINewWorldView.h"
 
 namespace {
 
@@ -77,6 +81,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/Moreguest", {Make<Corvane::MoreguestView>()}},
       {"Common/CookerLevelUpAtRestaurantUI", {Make<Corvane::CookerLevelUpAtRestaurantUIController::Lookups>()}},
       {"Common/LevelTips", {Make<Corvane::LevelTipsView>()}},
+      {"Common/UINewWorld", {Make<Corvane::UINewWorldView>()}},
+      {"Common/RewardNWInfinityEnergy", {Make<Corvane::RewardNWInfinityEnergyView>()}},
+      {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
   };
   return table;
 }
@@ -96,6 +103,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/FoodCookerCell", Make<Corvane::FoodCookerCellController::Lookups>()},
       {"Common/LevelTipsCookerCell", Make<Corvane::LevelTipsCookerCellView>()},
       {"Common/LevelTipsNotUpgradeableCell", Make<Corvane::LevelTipsNotUpgradeableCellView>()},
+      {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
   };
   return table;
 }
@@ -112,7 +120,7 @@ std::vector<std::string> WindowLayouts() {
                                                        "Effect/vfx_Trail_001"};
     if (kIconTemplates.contains(rel)) continue;
     // Row templates are copied under their window (their bindings are checked with it).
-    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem"};
+    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "Common/LevelCell", "Common/Key"};
     if (kRowTemplates.contains(rel)) continue;
     // The level's layouts (desks and their pictures, level effects, the level
     // HUD and the order bubble) are copied by the level's item pool and desk.
