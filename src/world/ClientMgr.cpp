@@ -29,6 +29,7 @@
 #include "world/RoundModel.h"
 #include "world/WorldModel.h"
 #include "world/WorldSeams.h"
+#include "world/map/WorldController.h"
 #include "world/upgrade/UpgradeShopModel.h"
 
 namespace {
