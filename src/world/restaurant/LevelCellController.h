@@ -3,6 +3,7 @@
 // number, stars, keys still to win, or the key box of a locked round), the
 // next restaurant's key box, or the box that leads to the next world.
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -74,9 +75,10 @@ class LevelCellController : public engine::Behaviour {
   void RestoreOwnSprites();
   void Play(const char* state);
 
-  int touchListener_ = 0;
+  std::uint64_t touchListener_ = 0;
   bool listening_ = false;
-  bool touchOff_ = false;  // this cell switched the UI's touch input off
+  bool touchOff_ = false;   // this cell switched the UI's touch input off
+  bool unlocking_ = false;  // a box opening is under way
 };
 
 }  // namespace Corvane

@@ -4,6 +4,7 @@
 // restaurant's box or the next world's box), the panel of the selected level,
 // scrolling to a cell, round unlocks, the flight of a freshly won key to its
 // key box and the first levels' guides. Added to "ROOT/SelectGroup".
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,7 +41,7 @@ class LevelListController : public engine::Behaviour {
   engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<engine::Transform> Content;
   float _viewportHeight = 0.f;
-  engine::Ref<LevelStart2PlayStateView> State1;
+  LevelStart2PlayStateView* State1 = nullptr;  // a component on the window's State1
   LevelFindJobStateView* State2 = nullptr;  // owned by the window
 
   void Awake() override;
@@ -83,8 +84,8 @@ class LevelListController : public engine::Behaviour {
   LevelCellController* FindCell(const std::shared_ptr<LevelModel>& model) const;
   void HidePanels();
 
-  int touchListener_ = 0;
-  int unlockListener_ = 0;
+  std::uint64_t touchListener_ = 0;
+  std::uint64_t unlockListener_ = 0;
   bool listening_ = false;
   bool maskOn_ = false;
 };

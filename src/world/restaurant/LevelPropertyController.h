@@ -4,6 +4,7 @@
 // the find-job panel below it), its foods and its cookers (the upgrade lists
 // over the map's upgrade shop model). Opened as a Normal window; Init builds
 // its content. Closes only with destroy.
+#include <cstdint>
 #include <memory>
 
 #include "engine/Object.h"
@@ -44,8 +45,8 @@ class LevelPropertyController : public UIWindow {
 
   // Components on the window's children; null until PrivateAwake.
   engine::Ref<Corvane::LevelListController> LevelListController;
-  engine::Ref<FoodCookerListController> FoodListController;
-  engine::Ref<FoodCookerListController> CookerListController;
+  FoodCookerListController* FoodListController = nullptr;  // components on the window
+  FoodCookerListController* CookerListController = nullptr;
   engine::Ref<engine::Text> TitleText;
   engine::Ref<engine::Toggle> LevelToggle;
   engine::Ref<engine::Toggle> FoodUpgradeToggle;
@@ -53,10 +54,10 @@ class LevelPropertyController : public UIWindow {
 
   // The panels the window creates in Init (the start panel is a component on
   // State1; the others are plain views over their children).
-  engine::Ref<Corvane::LevelStart2PlayStateView> LevelStart2PlayStateView;
-  std::unique_ptr<Corvane::LevelFindJobStateView> LevelFindJobStateView;
-  std::unique_ptr<Corvane::FoodCookerUpgradeStateView> FoodCookerUpgradeStateView;
-  std::unique_ptr<Corvane::FoodCookerLockedStateView> FoodCookerLockedStateView;
+  Corvane::LevelStart2PlayStateView* LevelStart2PlayStateView = nullptr;
+  std::shared_ptr<Corvane::LevelFindJobStateView> LevelFindJobStateView;
+  std::shared_ptr<Corvane::FoodCookerUpgradeStateView> FoodCookerUpgradeStateView;
+  std::shared_ptr<Corvane::FoodCookerLockedStateView> FoodCookerLockedStateView;
 
   // The opening argument kept by Init; shared with the lists and panels.
   std::shared_ptr<EnterRestaurantParm> Parm() const { return parm_; }
@@ -87,10 +88,11 @@ class LevelPropertyController : public UIWindow {
   void RemoveListeners();
 
   std::shared_ptr<EnterRestaurantParm> parm_;
-  int closeListener_ = 0;
-  int refreshListener_ = 0;
-  int touchListener_ = 0;
+  std::uint64_t closeListener_ = 0;
+  std::uint64_t refreshListener_ = 0;
+  std::uint64_t touchListener_ = 0;
   bool listening_ = false;
+  bool closing_ = false;
   int atlasMapId_ = 0;
 };
 
