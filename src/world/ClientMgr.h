@@ -13,13 +13,12 @@
 
 #include "app/Singleton.h"
 #include "app/scenes/SceneParms.h"
+#include "engine/Routine.h"
 
-namespace engine {
-class Behaviour;
-}
 namespace Corvane {
 class LevelModel;
 class UpgradeShopModel;
+class WorldController;
 class WorldModel;
 }  // namespace Corvane
 
@@ -37,7 +36,7 @@ class ClientMgr : public Manager<ClientMgr> {
   // The parameters of the last world entry.
   ::EnterWorldParm EnterWorldParm;
   // The lobby controller while the world map is shown (the world map's).
-  engine::Behaviour* WorldController = nullptr;
+  Corvane::WorldController* WorldController = nullptr;
 
   // One-shot flags: reading a true flag clears it.
   bool IsLastLevelSuccess();
@@ -116,8 +115,17 @@ class ClientMgr : public Manager<ClientMgr> {
   void GetResetSwitchConfig();
   // Parses the "reset_switch" configuration text into the three switches.
   void ApplyResetSwitchConfig(const std::string& json);
+  // The automatic download check, once when the singleton starts and then
+  // every second: on Wi-Fi, outside protect mode and in the world scene, the
+  // first restaurant of the current map or the next one whose bundles are
+  // missing starts downloading (at most one per check).
+  void UpdateDownloadRestaurantRes();
+
+ protected:
+  void Start() override;
 
  private:
+  engine::Routine DownloadCheckLoop();
   void RecomputeCurrLevelId();
   // The invite reward report, until the server accepted one.
   void SendInviteFinished();

@@ -38,6 +38,17 @@
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
 #include "ui/views/TipRewardWhiteView.h"
+#include "ui/views/LevelTipsCookerCellView.h"
+#include "ui/views/LevelTipsNotUpgradeableCellView.h"
+#include "ui/views/LevelTipsView.h"
+#include "world/restaurant/CookerLevelUpAtRestaurantUIController.h"
+#include "world/restaurant/FoodCookerCellController.h"
+#include "ui/views/DownloadProgressView.h"
+#include "ui/views/RewardNWInfinityEnergyView.h"
+#include "ui/views/UINewWorldView.h"
+#include "world/windows/ChooseTheWorldItemController.h"
+#include "world/windows/ChooseTheWorldUIController.h"
+#include "world/windows/NewRestaurantController.h"
 
 namespace {
 
@@ -71,7 +82,14 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/LevelRetry", {Make<Corvane::LevelRetryView>()}},
       {"Common/LevelCompletedUI", {Make<Corvane::LevelCompletedUIController::Lookups>()}},
       {"Common/Moreguest", {Make<Corvane::MoreguestView>()}},
+      {"Common/CookerLevelUpAtRestaurantUI", {Make<Corvane::CookerLevelUpAtRestaurantUIController::Lookups>()}},
+      {"Common/LevelTips", {Make<Corvane::LevelTipsView>()}},
+      {"Common/UINewWorld", {Make<Corvane::UINewWorldView>()}},
+      {"Common/RewardNWInfinityEnergy", {Make<Corvane::RewardNWInfinityEnergyView>()}},
       {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
+      {"Common/NewRestaurant", {Make<Corvane::NewRestaurantController::Bindings>()}},
+      {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
+      {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
   };
   return table;
 }
@@ -88,6 +106,11 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/Protective_cover_TX", Make<Corvane::Protective_cover_TXView>()},
       {"Common/TipBoxArrowUpper", Make<Corvane::TipBoxArrowUpperView>()},
       {"Common/TipRewardWhite", Make<Corvane::TipRewardWhiteView>()},
+      {"Common/FoodCookerCell", Make<Corvane::FoodCookerCellController::Lookups>()},
+      {"Common/LevelTipsCookerCell", Make<Corvane::LevelTipsCookerCellView>()},
+      {"Common/LevelTipsNotUpgradeableCell", Make<Corvane::LevelTipsNotUpgradeableCellView>()},
+      {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
+      {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
   };
   return table;
 }
@@ -104,7 +127,8 @@ std::vector<std::string> WindowLayouts() {
                                                        "Effect/vfx_Trail_001"};
     if (kIconTemplates.contains(rel)) continue;
     // Row templates are copied under their window (their bindings are checked with it).
-    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "Common/LevelCell", "Common/Key"};
+    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "Common/LevelCell", "Common/Key",
+                                                     "ChooseTheWorld/ChooseTheWorldItem_2"};
     if (kRowTemplates.contains(rel)) continue;
     // The level's layouts (desks and their pictures, level effects, the level
     // HUD and the order bubble) are copied by the level's item pool and desk.
