@@ -41,6 +41,9 @@
 #include "ui/views/DownloadProgressView.h"
 #include "ui/views/RewardNWInfinityEnergyView.h"
 #include "ui/views/UINewWorldView.h"
+#include "world/windows/ChooseTheWorldItemController.h"
+#include "world/windows/ChooseTheWorldUIController.h"
+#include "world/windows/NewRestaurantController.h"
 
 namespace {
 
@@ -78,6 +81,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/UINewWorld", {Make<Corvane::UINewWorldView>()}},
       {"Common/RewardNWInfinityEnergy", {Make<Corvane::RewardNWInfinityEnergyView>()}},
       {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
+      {"Common/NewRestaurant", {Make<Corvane::NewRestaurantController::Bindings>()}},
+      {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
+      {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
   };
   return table;
 }
@@ -95,6 +101,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/TipBoxArrowUpper", Make<Corvane::TipBoxArrowUpperView>()},
       {"Common/TipRewardWhite", Make<Corvane::TipRewardWhiteView>()},
       {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
+      {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
   };
   return table;
 }
@@ -111,7 +118,8 @@ std::vector<std::string> WindowLayouts() {
                                                        "Effect/vfx_Trail_001"};
     if (kIconTemplates.contains(rel)) continue;
     // Row templates are copied under their window (their bindings are checked with it).
-    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "Common/LevelCell", "Common/Key"};
+    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "Common/LevelCell", "Common/Key",
+                                                     "ChooseTheWorld/ChooseTheWorldItem_2"};
     if (kRowTemplates.contains(rel)) continue;
     // The level's layouts (desks and their pictures, level effects, the level
     // HUD and the order bubble) are copied by the level's item pool and desk.

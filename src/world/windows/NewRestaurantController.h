@@ -21,11 +21,14 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -44,6 +47,22 @@ class NewRestaurantController : public UIWindow {
   // Opens the window as a pop-up with the follow-up and fills it for the map;
   // nothing when the window cannot be created (then the follow-up starts at once).
   static NewRestaurantController* Open(int mapID, NextCheck next = {});
+
+  // The fixed nodes of the layout; the bonus cells "Bonus/<i>/Icon" and
+  // "Bonus/<i>/Number" are looked up per bonus.
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::GameObject> NewRestaurant;
+    engine::Ref<engine::Image> MapImage;
+    engine::Ref<engine::Transform> UnlockText;
+    engine::Ref<engine::Transform> Bonus;
+    engine::Ref<engine::Button> CloseButton;
+    engine::Ref<engine::Button> ShareButton;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  Bindings view;
 
   engine::Ref<engine::GameObject> mAniNode;   // "NewRestaurant"
   NextCheck NextCheckIEnumerator;
