@@ -84,6 +84,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/Moreguest", {Make<Corvane::MoreguestView>()}},
       {"Common/CookerLevelUpAtRestaurantUI", {Make<Corvane::CookerLevelUpAtRestaurantUIController::Lookups>()}},
       {"Common/LevelTips", {Make<Corvane::LevelTipsView>()}},
+      {"Common/Fragment1", {}},
       {"Common/UINewWorld", {Make<Corvane::UINewWorldView>()}},
       {"Common/RewardNWInfinityEnergy", {Make<Corvane::RewardNWInfinityEnergyView>()}},
       {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
