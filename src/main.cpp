@@ -4,7 +4,9 @@
 // real time. A status line shows each scene state and loading step. With
 // --autoplay it boots offline into one level, lets the level's robot play it
 // at a fixed frame step as fast as the processor allows and prints the result
-// (with --after-end, frames go on so the end window shows in a --snapshot).
+// (with --after-end, frames go on so the end window shows in a --snapshot);
+// with --levels A-B it plays a run of levels from the world map, each won
+// level taken through the completed window back to the map.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +50,7 @@
 #include "level/EnterGameParm.h"
 #include "level/SceneFsmGame.h"
 #include "level/robot/RobotAutoplay.h"
+#include "level/robot/RobotLevelRun.h"
 #include "net/APIManager.h"
 #include "net/Offline.h"
 #include "sdk/EventManager.h"
@@ -98,6 +101,14 @@ void PrintHelp() {
       "                    is written as a PNG picture\n"
       "  --after-end N     with --autoplay, run N more seconds of frames after the\n"
       "                    level ended (so that the end window shows)\n"
+      "  --levels A-B      with --autoplay, play every configured level id from A\n"
+      "                    to B in world order from the world map: each is entered\n"
+      "                    as the play button enters it, a won level is taken\n"
+      "                    through the completed window's Next back to the map, a\n"
+      "                    locked round is opened with the keys held; one line per\n"
+      "                    level (result and what the save recorded); exit 0 when\n"
+      "                    every level was won, 1 when the run stopped (a lost\n"
+      "                    level, a round the keys do not open)\n"
       "  --help            show this text\n"
       "The game server is the one the settings name (GAME_SECRETS may point at a\n"
       "file that overrides them).\n",
@@ -250,6 +261,8 @@ bool WriteSnapshot(const std::string& path) {
   return written;
 }
 
+int EndAutoplay(int code, const std::string& snapshot);
+
 // Steps frames at a fixed step, without sleeping or drawing, until the robot's
 // level ends or the frame limit is reached, then `afterEnd` more seconds of
 // frames; prints the result and writes the snapshot when one is asked for.
@@ -274,6 +287,11 @@ int RunAutoplay(int level, double afterEnd, const std::string& snapshot) {
   }
   std::printf("autoplay: %lld frames in %.2f s of real time\n", static_cast<long long>(frames),
               std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+  return EndAutoplay(code, snapshot);
+}
+
+// Ends an autoplay run: the snapshot, the save and the engine.
+int EndAutoplay(int code, const std::string& snapshot) {
   std::fflush(stdout);
   if (!snapshot.empty() && !WriteSnapshot(snapshot)) code = 1;
   engine::World::SendApplicationQuit();
@@ -281,6 +299,42 @@ int RunAutoplay(int level, double afterEnd, const std::string& snapshot) {
   engine::Preferences::Close();
   engine::World::Reset();
   return code;
+}
+
+// Steps frames at the autoplay's fixed step while the run of levels goes on.
+int RunLevels(int from, int to, const std::string& snapshot) {
+  Corvane::RobotLevelRun run(from, to, [](const std::string& line) {
+    std::printf("autoplay: %s\n", line.c_str());
+    std::fflush(stdout);
+  });
+  const auto begin = std::chrono::steady_clock::now();
+  std::int64_t frames = 0;
+  while (!run.Done() && !engine::Application::QuitRequested()) {
+    engine::World::Step(frames == 0 ? 0.0 : kAutoplayStep);
+    ++frames;
+    run.AfterFrame();
+  }
+  if (!run.Done()) run.Stop("the game quit");
+  std::printf("autoplay: %d of the levels from %d to %d won and recorded; %lld frames in %.2f s of real time\n",
+              run.Won(), from, to, static_cast<long long>(frames),
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+  // What the run recorded is on disk before the process ends.
+  StorageManager::Instance()->SaveToLocal();
+  return EndAutoplay(run.AllWon() ? 0 : 1, snapshot);
+}
+
+// "A-B" or "A": a range of level ids.
+bool ParseLevelRange(const std::string& text, int& from, int& to) {
+  auto number = [](const std::string& part, int& out) {
+    char* end = nullptr;
+    const long id = std::strtol(part.c_str(), &end, 10);
+    if (part.empty() || end != part.c_str() + part.size() || id < 1 || id > 1'000'000) return false;
+    out = static_cast<int>(id);
+    return true;
+  };
+  const auto dash = text.find('-');
+  if (dash == std::string::npos) return number(text, from) && number(text, to);
+  return number(text.substr(0, dash), from) && number(text.substr(dash + 1), to) && from <= to;
 }
 
 }  // namespace
@@ -296,6 +350,7 @@ int main(int argc, char** argv) {
   std::string show;
   std::string scene = kFirstScene;
   int level = 0;
+  int levelsFrom = 0, levelsTo = 0;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* {
@@ -347,6 +402,11 @@ int main(int argc, char** argv) {
       window = true;
     } else if (arg == "--autoplay") {
       autoplay = true;
+    } else if (arg == "--levels") {
+      if (!ParseLevelRange(value(), levelsFrom, levelsTo)) {
+        std::fprintf(stderr, "game: --levels needs a range of level ids, e.g. 1011-1033\n");
+        return 2;
+      }
     } else if (arg == "--after-end") {
       char* end = nullptr;
       const char* text = value();
@@ -361,10 +421,14 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (levelsFrom > 0 && (!autoplay || level > 0 || afterEnd > 0)) {
+    std::fprintf(stderr, "game: --levels goes with --autoplay, without --level or --after-end\n");
+    return 2;
+  }
   if (autoplay) {
     offline = true;
     window = false;
-    if (level == 0) level = 1011;
+    if (level == 0 && levelsFrom == 0) level = 1011;
   }
   if (offline) {
     CorvaneKit::Network::SetOffline(true);
@@ -438,6 +502,7 @@ int main(int argc, char** argv) {
       engine::GameWindow::Present();
       return false;
     };
+  if (autoplay && levelsFrom > 0) return RunLevels(levelsFrom, levelsTo, snapshot);
   if (autoplay) return RunAutoplay(level, afterEnd, snapshot);
   if (afterEnd > 0) std::fprintf(stderr, "game: --after-end applies only with --autoplay\n");
   std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);
