@@ -39,7 +39,7 @@ class LevelRunTest : public e2e::ScratchDirTest {
     EXPECT_TRUE(game.Started());
     std::string output;
     while (auto line = game.ReadLine(std::chrono::seconds(110))) output += *line + "\n";
-    code = game.Wait(std::chrono::seconds(110));
+    code = game.Wait(std::chrono::seconds(110)).value_or(-1);
     return output;
   }
 
