@@ -16,13 +16,13 @@
 enum class EActivityType : int32_t;    // event types; 0 is NONE
 enum class GGEventTypeEnum : int32_t;  // tutorial triggers; 0 is None
 namespace Corvane {
-class Customer;  // a customer of the running level
+class Customer;             // a customer of the running level
+class LevelCellController;  // a level cell of the restaurant window
 namespace Config::Gallery {
 enum class GalleryDebrisType : int32_t;  // Blue 1, Red 2, Yellow 3, ThanksgivingMaple 1024, XmasSnow 1025, XmasBell 1026
 }  // namespace Config::Gallery
 }  // namespace Corvane
 class WorldMapConfig;       // a restaurant (map) configuration record
-class LevelCellController;  // a level cell of the restaurant window
 
 enum class ECurrencyType : int32_t { DIAMOND = 0, WORLD1_COIN = 1, WORLD2_COIN = 2 };
 
@@ -226,9 +226,9 @@ class OpenLevelUIEvent : public BaseEvent {
 
 class TouchLevelCellEvent : public BaseEvent {
  public:
-  explicit TouchLevelCellEvent(engine::Ref<::LevelCellController> cell)
+  explicit TouchLevelCellEvent(engine::Ref<Corvane::LevelCellController> cell)
       : BaseEvent("TOUCH_LEVEL_CELL"), LevelCellController(std::move(cell)) {}
-  engine::Ref<::LevelCellController> LevelCellController;  // reads null once the cell is destroyed
+  engine::Ref<Corvane::LevelCellController> LevelCellController;  // reads null once the cell is destroyed
 };
 
 class UnlockNewRestaurantEvent : public BaseEvent {

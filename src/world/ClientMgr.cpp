@@ -10,6 +10,8 @@
 #include "app/CommonUtilsLevels.h"
 #include "app/SceneFsm.h"
 #include "app/Seam.h"
+#include "assets/VersionManager.h"
+#include "engine/Application.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/MapTables.h"
@@ -29,6 +31,7 @@
 #include "world/RoundModel.h"
 #include "world/WorldModel.h"
 #include "world/WorldSeams.h"
+#include "world/download/RestaurantResModel.h"
 #include "world/upgrade/UpgradeShopModel.h"
 
 namespace {
@@ -300,5 +303,35 @@ void ClientMgr::ApplyResetSwitchConfig(const std::string& text) {
     if (config.contains("facebookDescIsOpen")) parseBool(config["facebookDescIsOpen"], FacebookDescIsOpen);
   } catch (const std::exception& e) {
     CorvaneKit::DebugUtil::LogWarning("reset_switch: {0}", std::string(e.what()));
+  }
+}
+
+void ClientMgr::Start() { StartRoutine(DownloadCheckLoop()); }
+
+engine::Routine ClientMgr::DownloadCheckLoop() {
+  for (;;) {
+    UpdateDownloadRestaurantRes();
+    co_await engine::WaitForSecondsRealtime{1};
+  }
+}
+
+void ClientMgr::UpdateDownloadRestaurantRes() {
+  if (engine::Application::InternetReachability() != engine::NetworkReachability::ReachableViaLocalAreaNetwork) return;
+  if (CorvaneKit::Asset::VersionManager::Instance()->ProtectMode) return;
+  if (!SceneFsm::mInstance || SceneFsm::mInstance->GetCurrSceneType() != SceneType::World) return;
+  if (worldModels.empty()) return;
+  const int currentMap = MaxLevel() / 1000;
+  if (currentMap < 1) return;
+  for (const auto& [worldId, world] : worldModels) {
+    if (!world) continue;
+    for (const auto& restaurant : world->Restaurants) {
+      if (!restaurant) continue;
+      const int mapId = restaurant->MapId();
+      if ((mapId == currentMap || mapId == currentMap + 1) &&
+          restaurant->RestauResState == Corvane::DownloadContentState::NeedDownload) {
+        Corvane::RestaurantResModel::Instance()->DownloadRes(restaurant, nullptr, false);
+        return;
+      }
+    }
   }
 }

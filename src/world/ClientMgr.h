@@ -13,6 +13,7 @@
 
 #include "app/Singleton.h"
 #include "app/scenes/SceneParms.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class Behaviour;
@@ -116,8 +117,17 @@ class ClientMgr : public Manager<ClientMgr> {
   void GetResetSwitchConfig();
   // Parses the "reset_switch" configuration text into the three switches.
   void ApplyResetSwitchConfig(const std::string& json);
+  // The automatic download check, once when the singleton starts and then
+  // every second: on Wi-Fi, outside protect mode and in the world scene, the
+  // first restaurant of the current map or the next one whose bundles are
+  // missing starts downloading (at most one per check).
+  void UpdateDownloadRestaurantRes();
+
+ protected:
+  void Start() override;
 
  private:
+  engine::Routine DownloadCheckLoop();
   void RecomputeCurrLevelId();
   // The invite reward report, until the server accepted one.
   void SendInviteFinished();

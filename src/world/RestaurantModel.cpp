@@ -3,7 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "app/CommonUtilsCollections.h"
+#include "app/ExtendMethods.h"
+#include "assets/DownloadInfo.h"
+#include "assets/DownloadManager.h"
 #include "assets/FilePathTools.h"
+#include "assets/SafeNames.h"
+#include "assets/VersionManager.h"
 #include "config/GameTables.h"
 #include "config/WorldConfig.h"
 #include "engine/Log.h"
@@ -11,6 +17,8 @@
 #include "storage/StorageManager.h"
 #include "world/ProgressRecords.h"
 #include "world/RoundModel.h"
+#include "world/download/DownloadJobs.h"
+#include "world/download/MapDownloadMgr.h"
 #include "world/upgrade/UpgradeShopModel.h"
 
 namespace Corvane {
@@ -22,6 +30,27 @@ StorageCook* Cook() { return CorvaneKit::Storage::StorageManager::LoadedStorage<
 
 std::string Bundle(const char* prefix, int mapId, const char* suffix) {
   return prefix + std::to_string(mapId) + suffix;
+}
+
+// The working state of one download, shared with its job callbacks.
+struct DownloadRun {
+  RestaurantModel::FileDict needDownloadFiles;
+  bool versionFileLoaded = false;
+  bool downloadVersionFileFailed = false;
+  bool resourceDownloaded = false;
+  bool downloadResFailed = false;
+  int resCount = 0;
+};
+
+// The listener given first, then every listener registered on the model
+// (a copy: a listener may unregister itself while it is told).
+template <class Call>
+void TellAll(const ListenerRef& given, const std::shared_ptr<RestaurantModel>& model, Call call) {
+  if (RestaurantDownloadingListener* listener = given.Get()) call(*listener);
+  if (!model) return;
+  const std::vector<ListenerRef> registered = model->DownloadingListeners;
+  for (const ListenerRef& ref : registered)
+    if (RestaurantDownloadingListener* listener = ref.Get()) call(*listener);
 }
 
 }  // namespace
@@ -119,6 +148,118 @@ bool RestaurantModel::IsResDownloaded(int mapId) {
   for (const std::string& bundle : AllRes(mapId))
     if (!CorvaneKit::Asset::FilePathTools::IsFileExists(bundle)) return false;
   return true;
+}
+
+void RestaurantModel::MergeNeedDownloadFiles(int mapId, FileDict& needDownloadFiles, bool onlyDownloadGameSceneRes) {
+  MergeRes("spriteatlas/uigamepictureatlas.ab", needDownloadFiles);
+  for (const std::string& bundle : onlyDownloadGameSceneRes ? AllResInGameScene(mapId) : AllRes(mapId))
+    MergeRes(bundle, needDownloadFiles);
+}
+
+void RestaurantModel::MergeRes(const std::string& key, FileDict& needDownloadFiles) {
+  const FileDict found = CorvaneKit::Asset::VersionManager::Instance()->GetUpdateFilesDict(
+      AssetBundleEnum::GroupName(AssetBundleEnum::GroupEnum::Map), key);
+  FileDict safe;
+  for (const auto& [file, md5] : found) {
+    // A name from the version file becomes a path only inside the download folder.
+    if (!CorvaneKit::Asset::IsSafeRelativePath(file)) {
+      engine::Debug::LogError("[world] refused bundle name from the version file: " + file);
+      continue;
+    }
+    safe.emplace(file, md5);
+  }
+  if (!safe.empty()) CommonUtils::Merge(needDownloadFiles, safe);
+}
+
+void RestaurantModel::AddDownloadingListener(RestaurantDownloadingListener* listener) {
+  if (!listener) return;
+  std::erase_if(DownloadingListeners, [](const ListenerRef& ref) { return !ref.Get(); });
+  for (const ListenerRef& ref : DownloadingListeners)
+    if (ref.Is(listener)) return;
+  DownloadingListeners.emplace_back(listener);
+}
+
+void RestaurantModel::RemoveDownloadingListener(RestaurantDownloadingListener* listener) {
+  std::erase_if(DownloadingListeners, [listener](const ListenerRef& ref) { return !ref.Get() || ref.Is(listener); });
+}
+
+engine::Routine RestaurantModel::DownloadRes(RestaurantDownloadingListener* listener, bool onlyDownloadGameSceneRes) {
+  // The routine holds the model: a rebuild of the world models may drop it meanwhile.
+  std::shared_ptr<RestaurantModel> self = shared_from_this();
+  const int mapId = MapId();
+  // Built outside the co_await: no owning temporary inside the wait.
+  engine::Routine inner = DownloadRes(mapId, self, listener, onlyDownloadGameSceneRes);
+  co_await std::move(inner);
+}
+
+engine::Routine RestaurantModel::DownloadRes(int MapId, std::shared_ptr<RestaurantModel> restaurantModel,
+                                             RestaurantDownloadingListener* listenerPtr,
+                                             bool onlyDownloadGameSceneRes) {
+  using namespace CorvaneKit::Asset;
+  const ListenerRef listener(listenerPtr);
+  const std::shared_ptr<RestaurantModel> model = std::move(restaurantModel);
+  if (model) model->RestauResState = DownloadContentState::Downloading;
+  auto run = std::make_shared<DownloadRun>();
+  VersionManager::Instance()->LoadVersionFile([run, MapId, onlyDownloadGameSceneRes](bool ok) {
+    if (ok)
+      MergeNeedDownloadFiles(MapId, run->needDownloadFiles, onlyDownloadGameSceneRes);
+    else
+      run->downloadVersionFileFailed = true;
+    run->versionFileLoaded = true;
+  });
+  while (!run->versionFileLoaded) co_await engine::NextFrame{};
+
+  if (run->downloadVersionFileFailed) {
+    if (model) model->Refresh();
+    TellAll(listener, model, [](RestaurantDownloadingListener& l) { l.OnDownloadVersionFileFailed(); });
+    co_return;
+  }
+
+  const FileDict files = DownloadManager::Instance()->FiterUpdateFiles(run->needDownloadFiles);
+  const std::string tag = std::to_string(MapId);
+  DownloadJobs jobs;
+  if (files.empty()) {
+    run->resourceDownloaded = true;
+  } else {
+    run->resCount = static_cast<int>(files.size());
+    for (const auto& [file, md5] : files) {
+      jobs.Add(DownloadManager::Instance()->DownloadInSeconds(file, md5, [run, file](DownloadInfo& info) {
+        if (info.result != DownloadResult::Success) {
+          run->resourceDownloaded = true;
+          run->downloadResFailed = true;
+          return;
+        }
+        VersionManager::Instance()->RefreshRemoteToLocal(std::vector<std::string>{file});
+        if (--run->resCount <= 0) run->resourceDownloaded = true;
+      }));
+    }
+    const std::weak_ptr<RestaurantModel> weakModel = model;
+    MapDownloadMgr::Instance()->AddTask(tag, jobs.Jobs(), [listener, weakModel](float rate) {
+      TellAll(listener, weakModel.lock(), [rate](RestaurantDownloadingListener& l) { l.OnDownloading(rate); });
+    });
+  }
+
+  // Ends on the first failure, when every job arrived, or when the download
+  // manager dropped a job (the world scene aborts its downloads on exit).
+  while (!run->resourceDownloaded) {
+    co_await engine::NextFrame{};
+    const JobsFate fate = jobs.Poll();
+    if (fate == JobsFate::Failed) {
+      run->downloadResFailed = true;
+      run->resourceDownloaded = true;
+    } else if (fate == JobsFate::Succeeded) {
+      run->resourceDownloaded = true;
+    }
+  }
+  // Success only when every job succeeded, whatever the counter says.
+  if (!jobs.Jobs().empty() && jobs.Poll() != JobsFate::Succeeded) run->downloadResFailed = true;
+
+  if (!files.empty() && MapDownloadMgr::HasInstance()) MapDownloadMgr::Instance()->RemoveTask(tag);
+  if (model) model->Refresh();
+  if (run->downloadResFailed)
+    TellAll(listener, model, [](RestaurantDownloadingListener& l) { l.OnDownloadResFailed(); });
+  else
+    TellAll(listener, model, [](RestaurantDownloadingListener& l) { l.OnDownloadFinished(); });
 }
 
 }  // namespace Corvane

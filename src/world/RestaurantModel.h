@@ -3,11 +3,14 @@
 // unlocked (its map id is in the save's unlock order) and whether its
 // downloadable resources are on the device. Map 1 ships with the game and is
 // always unlocked.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "world/WorldStates.h"
+#include "world/download/RestaurantDownloadingListener.h"
 
 namespace Corvane::Config {
 class WorldMapConfig;
@@ -17,7 +20,7 @@ namespace Corvane {
 
 class RoundModel;
 
-class RestaurantModel {
+class RestaurantModel : public std::enable_shared_from_this<RestaurantModel> {
  public:
   // Built from the world's map entry, the world's rounds and the restaurants
   // made before it (their keys make AllKeysRecord).
@@ -57,6 +60,32 @@ class RestaurantModel {
   static std::vector<std::string> AllResInGameScene(int mapId);
   // Every bundle of AllRes is in the download folder; true for an empty list.
   static bool IsResDownloaded(int mapId);
+
+  // ---- Resource downloads.
+  // Bundle path to its expected md5.
+  using FileDict = std::map<std::string, std::string>;
+  // Adds the shared game picture atlas and the map's bundles (only those a
+  // level needs when asked) that the version file says need an update.
+  static void MergeNeedDownloadFiles(int mapId, FileDict& needDownloadFiles, bool onlyDownloadGameSceneRes);
+  // Adds the bundles of group "MapRes" matching `key` that need an update;
+  // names that are not safe relative paths are left out (logged).
+  static void MergeRes(const std::string& key, FileDict& needDownloadFiles);
+
+  // Listeners registered while they are shown; each is added once.
+  std::vector<ListenerRef> DownloadingListeners;
+  void AddDownloadingListener(RestaurantDownloadingListener* listener);
+  void RemoveDownloadingListener(RestaurantDownloadingListener* listener);
+
+  // Downloads this restaurant's bundles (see the static form); the routine
+  // keeps the model alive while it runs.
+  engine::Routine DownloadRes(RestaurantDownloadingListener* listener, bool onlyDownloadGameSceneRes);
+  // Downloads the map's bundles and reports to `listener` and then to the
+  // model's registered listeners (both may be absent). It ends with exactly
+  // one report: version file failed, resources failed, or finished. Finished
+  // only when every queued bundle arrived; a failed, aborted or dropped job
+  // ends it at once with the failure.
+  static engine::Routine DownloadRes(int MapId, std::shared_ptr<RestaurantModel> restaurantModel,
+                                     RestaurantDownloadingListener* listener, bool onlyDownloadGameSceneRes);
 
  private:
   std::weak_ptr<RestaurantModel> pre_, next_;

@@ -33,6 +33,7 @@
 #include "ui/views/CommonUnlockTipsView.h"
 #include "ui/views/FlyBoxView.h"
 #include "ui/views/FlyTrailView.h"
+#include "ui/views/LevelPropertyView.h"
 #include "ui/views/PropTipView.h"
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
@@ -70,6 +71,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/LevelRetry", {Make<Corvane::LevelRetryView>()}},
       {"Common/LevelCompletedUI", {Make<Corvane::LevelCompletedUIController::Lookups>()}},
       {"Common/Moreguest", {Make<Corvane::MoreguestView>()}},
+      {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
   };
   return table;
 }
@@ -102,7 +104,7 @@ std::vector<std::string> WindowLayouts() {
                                                        "Effect/vfx_Trail_001"};
     if (kIconTemplates.contains(rel)) continue;
     // Row templates are copied under their window (their bindings are checked with it).
-    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem"};
+    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "Common/LevelCell", "Common/Key"};
     if (kRowTemplates.contains(rel)) continue;
     // The level's layouts (desks and their pictures, level effects, the level
     // HUD and the order bubble) are copied by the level's item pool and desk.

@@ -1,0 +1,87 @@
+#include "world/download/MapDownloadItem.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "app/CommonUtilsLayout.h"
+#include "assets/DownloadInfo.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "world/download/DownloadJobs.h"
+#include "world/download/MapDownloadMgr.h"
+
+namespace Corvane {
+
+ENGINE_REGISTER_COMPONENT(MapDownloadItem);
+
+namespace {
+template <class C>
+C* FindIn(engine::Transform* root, const char* path) {
+  engine::Transform* t = root->Find(path);
+  return t ? t->gameObject()->GetComponent<C>() : nullptr;
+}
+}  // namespace
+
+void MapDownloadItem::Awake() {
+  engine::Transform* root = transform();
+  ProgressSlider = FindIn<engine::Slider>(root, "Slider");
+  ProgressText = FindIn<engine::Text>(root, "Slider/Fill Area/Number");
+  if (!ProgressSlider || !ProgressText)
+    engine::Debug::LogWarning("MapDownloadItem: the widget lacks \"Slider\" or \"Slider/Fill Area/Number\"");
+  if (ProgressSlider) ProgressSlider->SetValueWithoutNotify(0);
+  if (ProgressText) ProgressText->SetText("0/100");
+  if (CommonUtils::IsWideScreenDevice()) {
+    engine::Vector3 p = root->LocalPosition();
+    p.y -= 50;
+    root->SetLocalPosition(p);
+  }
+}
+
+void MapDownloadItem::AttachTask(const std::string& tag, Jobs jobs, ProgressAction callback) {
+  taskTag = tag;
+  tasks = std::move(jobs);
+  ProgressCallback = std::move(callback);
+}
+
+void MapDownloadItem::RefreshProgress(float progress) {
+  if (ProgressSlider) ProgressSlider->SetValueWithoutNotify(progress);
+  if (ProgressText) ProgressText->SetText(std::to_string(static_cast<int>(std::floor(progress * 100))) + "/100");
+  if (!ProgressCallback) return;
+  try {
+    ProgressCallback(progress);
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("MapDownloadItem: the progress action failed: ") + e.what());
+  } catch (...) {
+    engine::Debug::LogError("MapDownloadItem: the progress action failed");
+  }
+}
+
+void MapDownloadItem::Update() {
+  if (tasks.empty()) return;
+  float sum = 0;
+  bool allFinished = true;
+  DownloadJobs watch;
+  for (const auto& job : tasks) {
+    if (!job) continue;
+    sum += job->currProgress;
+    // A job the download manager dropped (an abort) ends too: the widget must not stay forever.
+    allFinished = allFinished && (job->isFinished || watch.FateOf(job) != JobsFate::Running);
+  }
+  RefreshProgress(sum / static_cast<float>(tasks.size()));
+  if (allFinished) {
+    tasks.clear();
+    if (!MapDownloadMgr::HasInstance()) return;
+    MapDownloadMgr* manager = MapDownloadMgr::Instance();
+    // Only this widget's own entry: the tag may be shown anew by another widget.
+    auto it = manager->DownloadTask.find(taskTag);
+    if (it != manager->DownloadTask.end() && it->second.Get() == this) manager->RemoveTask(taskTag);
+  }
+}
+
+}  // namespace Corvane

@@ -1,0 +1,44 @@
+#pragma once
+// The stack of download progress widgets over the world map, one per tag (a
+// restaurant download is tagged with its map id as text). Each new widget
+// sits a little left of and below the one before it.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Singleton.h"
+#include "engine/Object.h"
+
+namespace CorvaneKit::Asset {
+class DownloadInfo;
+}
+namespace engine {
+class Transform;
+}
+
+namespace Corvane {
+
+class MapDownloadItem;
+
+class MapDownloadMgr : public Manager<MapDownloadMgr> {
+ public:
+  using Jobs = std::vector<std::shared_ptr<CorvaneKit::Asset::DownloadInfo>>;
+  using ProgressAction = std::function<void(float)>;
+  static constexpr const char* kWidgetPath = "UI/Common/DownloadProgress";
+
+  engine::Ref<engine::Transform> ContentTr;  // the child "Tasks"
+  std::map<std::string, engine::Ref<MapDownloadItem>> DownloadTask;
+
+  // A tag already shown is ignored (the first widget keeps its jobs).
+  void AddTask(const std::string& tag, Jobs tasks, ProgressAction onprogress);
+  void RemoveTask(const std::string& tag);
+  // The jobs of the widget under `tag`; empty when none is shown.
+  Jobs TasksOf(const std::string& tag) const;
+
+ protected:
+  void InitImmediately() override;
+};
+
+}  // namespace Corvane

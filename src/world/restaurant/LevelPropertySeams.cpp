@@ -1,0 +1,63 @@
+#include "world/restaurant/LevelPropertySeams.h"
+
+#include "app/Seam.h"
+
+namespace Corvane {
+
+namespace {
+
+engine::Routine Nothing() { co_return; }
+
+class DefaultGuides final : public IRestaurantWindowGuides {
+ public:
+  void OnLevelPropertyOpen(engine::Toggle*, engine::Toggle*) override {
+    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no upgrade guide on the restaurant window");
+  }
+  void SaveUpgradeGuide() override {
+    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no upgrade guide on the restaurant window");
+  }
+  engine::Routine StartUpgradeGuiderForce(int) override {
+    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no upgrade guide on the restaurant window");
+    return Nothing();
+  }
+  engine::Routine StartBoostGuider(LevelStart2PlayStateView*) override {
+    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no boost guide on the restaurant window");
+    return Nothing();
+  }
+  bool CanNewWorldBeUnlocked() override {
+    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no new-world guide on the restaurant window");
+    return false;
+  }
+  engine::Routine StartGuiderGotLastKey2UnlockNewWorld(engine::GameObject*, std::function<void()>) override {
+    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no new-world guide on the restaurant window");
+    return Nothing();
+  }
+  void SaveWorldGuideStep(int) override {
+    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "a world guide step is not saved");
+  }
+  void HideWorldGuide() override {
+    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "the world guide is not hidden");
+  }
+};
+
+class DefaultLobby final : public IRestaurantWindowLobby {
+ public:
+  int AcitvityRecommendLevel() override {
+    app::WarnSeamUnfilled("RestaurantWindowServices::SetLobby", "no event level recommended on the level cells");
+    return 0;
+  }
+};
+
+DefaultGuides gDefaultGuides;
+DefaultLobby gDefaultLobby;
+IRestaurantWindowGuides* gGuides = nullptr;
+IRestaurantWindowLobby* gLobby = nullptr;
+
+}  // namespace
+
+IRestaurantWindowGuides& RestaurantWindowServices::Guides() { return gGuides ? *gGuides : gDefaultGuides; }
+IRestaurantWindowLobby& RestaurantWindowServices::Lobby() { return gLobby ? *gLobby : gDefaultLobby; }
+void RestaurantWindowServices::SetGuides(IRestaurantWindowGuides* guides) { gGuides = guides; }
+void RestaurantWindowServices::SetLobby(IRestaurantWindowLobby* lobby) { gLobby = lobby; }
+
+}  // namespace Corvane

@@ -1,0 +1,56 @@
+#pragma once
+// What the restaurant window asks of guides and of the lobby that are built
+// later: the upgrade guide, the boost guide, the new-world guide and the
+// express compete event's recommended level. Each is a narrow interface;
+// RestaurantWindowServices hands out the installed provider, or a default
+// that answers as a game without it (no guide shows, no level recommended)
+// and logs one warning the first time it is asked. Main thread only.
+#include <functional>
+
+#include "engine/Routine.h"
+
+namespace engine {
+class GameObject;
+class Toggle;
+}  // namespace engine
+
+namespace Corvane {
+
+class LevelStart2PlayStateView;
+
+class IRestaurantWindowGuides {
+ public:
+  virtual ~IRestaurantWindowGuides() = default;
+  // The upgrade guide: told when the window opens, saved when it closes, and
+  // its forced run after the opening key flight.
+  virtual void OnLevelPropertyOpen(engine::Toggle* levelToggle, engine::Toggle* cookerToggle) = 0;
+  virtual void SaveUpgradeGuide() = 0;
+  virtual engine::Routine StartUpgradeGuiderForce(int completedLevelId) = 0;
+  // The boost guide on the start panel.
+  virtual engine::Routine StartBoostGuider(LevelStart2PlayStateView* panel) = 0;
+  // The new-world guide on the next world's box.
+  virtual bool CanNewWorldBeUnlocked() = 0;
+  virtual engine::Routine StartGuiderGotLastKey2UnlockNewWorld(engine::GameObject* cell,
+                                                               std::function<void()> action) = 0;
+  // The world guide's own bookkeeping: a step stored as finished, the shown
+  // guide taken down.
+  virtual void SaveWorldGuideStep(int step) = 0;
+  virtual void HideWorldGuide() = 0;
+};
+
+class IRestaurantWindowLobby {
+ public:
+  virtual ~IRestaurantWindowLobby() = default;
+  // The express compete event's recommended level; 0 or less for none.
+  virtual int AcitvityRecommendLevel() = 0;
+};
+
+// Set* keeps the pointer (not owned; null restores the default).
+struct RestaurantWindowServices {
+  static IRestaurantWindowGuides& Guides();
+  static IRestaurantWindowLobby& Lobby();
+  static void SetGuides(IRestaurantWindowGuides* guides);
+  static void SetLobby(IRestaurantWindowLobby* lobby);
+};
+
+}  // namespace Corvane

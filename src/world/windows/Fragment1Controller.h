@@ -1,0 +1,54 @@
+#pragma once
+// The key fragment window "Common/Fragment1": the player's keys against the
+// keys needed. Without enough keys its button leads to a level that gives
+// keys; with enough (and a level) it spends them and opens the level's round.
+#include <functional>
+#include <memory>
+
+#include "engine/Object.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Corvane {
+
+class LevelModel;
+
+class Fragment1Controller : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Common/Fragment1";
+  static constexpr int kGuideStep = 10152;
+
+  // Keys against a cost; callers pass a level only when the keys suffice.
+  static Fragment1Controller* Open(int playerKeys, int keysCost, std::shared_ptr<LevelModel> levelModel);
+  // The key count alone, with the find button.
+  static Fragment1Controller* Open(int playerKeys, std::shared_ptr<LevelModel> levelModel);
+
+  engine::Ref<engine::GameObject> mAniNode;
+  engine::Ref<engine::Text> KeyText;
+  engine::Ref<engine::Text> _buttonText;
+  engine::Ref<engine::GameObject> _buttonKey;
+  std::shared_ptr<LevelModel> _levelModel;
+
+  void Init(int playerKeys, int keysCost, std::shared_ptr<LevelModel> levelModel);
+  void Init(int playerKeys, std::shared_ptr<LevelModel> levelModel);
+
+  void OnBtnClose();
+  void OnBtnFindKey();
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+
+ private:
+  void ShowKeysMissing(bool missing);
+  void CloseAfterTween(std::function<void()> done);
+  void AfterFindKeyTween();
+  engine::Routine GuideCheck();
+  bool keysMissing_ = true;  // what the key icon shows: the button finds keys
+  bool closing_ = false;
+};
+
+}  // namespace Corvane
