@@ -38,6 +38,9 @@
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
 #include "ui/views/TipRewardWhiteView.h"
+#include "ui/views/DownloadProgressView.h"
+#include "ui/views/RewardNWInfinityEnergyView.h"
+#include "ui/views/UINewWorldView.h"
 
 namespace {
 
@@ -71,6 +74,8 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/LevelRetry", {Make<Corvane::LevelRetryView>()}},
       {"Common/LevelCompletedUI", {Make<Corvane::LevelCompletedUIController::Lookups>()}},
       {"Common/Moreguest", {Make<Corvane::MoreguestView>()}},
+      {"Common/UINewWorld", {Make<Corvane::UINewWorldView>()}},
+      {"Common/RewardNWInfinityEnergy", {Make<Corvane::RewardNWInfinityEnergyView>()}},
       {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
   };
   return table;
@@ -88,6 +93,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/Protective_cover_TX", Make<Corvane::Protective_cover_TXView>()},
       {"Common/TipBoxArrowUpper", Make<Corvane::TipBoxArrowUpperView>()},
       {"Common/TipRewardWhite", Make<Corvane::TipRewardWhiteView>()},
+      {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
   };
   return table;
 }

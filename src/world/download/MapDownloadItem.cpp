@@ -13,7 +13,6 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "world/download/DownloadJobs.h"
 #include "world/download/MapDownloadMgr.h"
 
 namespace Corvane {
@@ -66,12 +65,10 @@ void MapDownloadItem::Update() {
   if (tasks.empty()) return;
   float sum = 0;
   bool allFinished = true;
-  DownloadJobs watch;
   for (const auto& job : tasks) {
     if (!job) continue;
     sum += job->currProgress;
-    // A job the download manager dropped (an abort) ends too: the widget must not stay forever.
-    allFinished = allFinished && (job->isFinished || watch.FateOf(job) != JobsFate::Running);
+    allFinished = allFinished && job->isFinished;
   }
   RefreshProgress(sum / static_cast<float>(tasks.size()));
   if (allFinished) {

@@ -19,7 +19,7 @@ void GotoNextWorldHelper::GotoNextWorld(bool isGuide, const std::string& bi) {
     return;
   }
   // Both directions between two worlds show the lower world's loading screen.
-  UiLoadingController::SetLoadingPrefab(FormatText("UI/Common/World{0}Loading_2", current), true);
+  UiLoadingController::SetLoadingPrefab(ExtendMethods::FormatText("UI/Common/World{0}Loading_2", current), true);
   ::EnterWorldParm parm;
   parm.WorldId = next;
   mgr->BeforeEnterWorld(parm);

@@ -33,7 +33,7 @@ void GotoWorldButtonController::GotoWorld() {
                               " has no world before it");
     return;
   }
-  UiLoadingController::SetLoadingPrefab(FormatText("UI/Common/World{0}Loading_2", previous), true);
+  UiLoadingController::SetLoadingPrefab(ExtendMethods::FormatText("UI/Common/World{0}Loading_2", previous), true);
   ::EnterWorldParm parm;
   parm.WorldId = previous;
   parm.Navigate = true;

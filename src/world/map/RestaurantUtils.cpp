@@ -1,6 +1,7 @@
 #include "world/map/RestaurantUtils.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -165,15 +166,28 @@ LevelPtr RestaurantUtils::FindLevel(const RestaurantModel& restaurantModel) {
 int RestaurantUtils::FindLevelNewest() { return FindLevelNewest(nullptr); }
 
 int RestaurantUtils::FindLevelNewest(const LevelFilter& isLevelModelOK) {
-  auto world = CurrentWorld();
-  LevelPtr found = Last(WorldLevels(world.get()), [&](const LevelModel& l) {
-    return IsUnlocked(l) && (!isLevelModelOK || isLevelModelOK(l)) &&
-           Is(l, {LevelState::Normal, LevelState::Star1, LevelState::Star2, LevelState::Reunlock});
-  });
+  LevelPtr found = PickLevelNewest(isLevelModelOK);
   if (!found) return -1;
   Found(found);
   return LevelIdOf(*found);
 }
+
+LevelPtr RestaurantUtils::PickLevelNewest(const LevelFilter& isLevelModelOK) {
+  auto world = CurrentWorld();
+  return Last(WorldLevels(world.get()), [&](const LevelModel& l) {
+    return IsUnlocked(l) && (!isLevelModelOK || isLevelModelOK(l)) &&
+           Is(l, {LevelState::Normal, LevelState::Star1, LevelState::Star2, LevelState::Reunlock});
+  });
+}
+
+namespace {
+std::shared_ptr<RestaurantModel> RestaurantOfRoom(const WorldModel* world, int room) {
+  if (!world) return nullptr;
+  for (const auto& r : world->Restaurants)
+    if (r && r->StaticData && r->StaticData->MapRoom() == room) return r;
+  return nullptr;
+}
+}  // namespace
 
 void RestaurantUtils::FindLevel(const Config::CardConfig& cfg) {
   const int room = cfg.GalleryMapRoom();
@@ -182,35 +196,35 @@ void RestaurantUtils::FindLevel(const Config::CardConfig& cfg) {
     return;
   }
   auto world = CurrentWorld();
-  std::shared_ptr<RestaurantModel> restaurant;
-  if (world)
-    for (const auto& r : world->Restaurants)
-      if (r && r->StaticData && r->StaticData->MapRoom() == room) {
-        restaurant = r;
-        break;
-      }
-  if (!restaurant) {
-    if (room < 1) return;
-    // A room of another world: name the world to reach.
-    const int worldId = room / 100;
-    auto worldRow = WorldConfigManager::Instance()->GetWorldConfig(worldId);
-    std::string worldName;
-    if (worldRow) {
-      worldName = LocalizationManager::Instance().GetLocalizedString(worldRow->WorldName());
-    } else {
-      engine::Debug::LogWarning("[world] gallery room " + std::to_string(room) + " names an unknown world");
-      worldName = std::to_string(worldId);
-    }
-    NoticeUIData data;
-    data.DescString = LocalizationManager::Instance().Format("&key.UI_achievement_tip", worldName);
-    data.HasCloseButton = false;
-    CommonUtils::OpenCommonConfirmWindow(std::move(data));
+  if (RestaurantOfRoom(world.get(), room)) {
+    Found(PickLevel(cfg));
     return;
   }
+  if (room < 1) return;
+  // A room of another world: name the world to reach.
+  const int worldId = room / 100;
+  auto worldRow = WorldConfigManager::Instance()->GetWorldConfig(worldId);
+  std::string worldName;
+  if (worldRow) {
+    worldName = LocalizationManager::Instance().GetLocalizedString(worldRow->WorldName());
+  } else {
+    engine::Debug::LogWarning("[world] gallery room " + std::to_string(room) + " names an unknown world");
+    worldName = std::to_string(worldId);
+  }
+  NoticeUIData data;
+  data.DescString = LocalizationManager::Instance().Format("&key.UI_achievement_tip", worldName);
+  data.HasCloseButton = false;
+  CommonUtils::OpenCommonConfirmWindow(std::move(data));
+}
+
+LevelPtr RestaurantUtils::PickLevel(const Config::CardConfig& cfg) {
+  if (cfg.GalleryMapRoom() == -1) return PickLevelNewest(nullptr);
+  auto world = CurrentWorld();
+  auto restaurant = RestaurantOfRoom(world.get(), cfg.GalleryMapRoom());
+  if (!restaurant) return nullptr;
   const Levels mine = LevelsOfMap(world.get(), restaurant->MapId());
   LevelPtr level = Last(mine, [](const LevelModel& l) { return IsUnlocked(l) && l.LevelState != LevelState::Star3; });
-  if (!level) level = Last(mine, [](const LevelModel& l) { return HasReunlockSubLevel(l); });
-  Found(level);
+  return level ? level : Last(mine, [](const LevelModel& l) { return HasReunlockSubLevel(l); });
 }
 
 void RestaurantUtils::FindKey() {
@@ -218,24 +232,19 @@ void RestaurantUtils::FindKey() {
   CommonEvent<>::DispatchEvent("SCROLL_TO_1ST_KEY_LEVEL_CELL");
 }
 
+namespace {
+std::shared_ptr<RestaurantModel> RestaurantOfLevel(const WorldModel* world, const LevelModel& model) {
+  if (!world || !model.StaticData) return nullptr;
+  for (const auto& r : world->Restaurants)
+    if (r && std::to_string(r->MapId()) == model.StaticData->MapId()) return r;
+  return nullptr;
+}
+}  // namespace
+
 void RestaurantUtils::FindExtraLevel(const LevelModel& model) {
   auto world = CurrentWorld();
-  if (!world || !model.StaticData) return;
-  std::shared_ptr<RestaurantModel> restaurant;
-  for (const auto& r : world->Restaurants)
-    if (r && std::to_string(r->MapId()) == model.StaticData->MapId()) {
-      restaurant = r;
-      break;
-    }
-  if (!restaurant) return;
-  if (auto level = Last(LevelsOfMap(world.get(), restaurant->MapId()), HasReunlockSubLevel)) {
-    Found(level);
-    return;
-  }
-  const int mapId = restaurant->MapId();
-  if (auto level = Last(world->Levels, [mapId](const LevelModel& l) {
-        return l.StaticData && l.StaticData->RestaurantId() <= mapId && HasReunlockSubLevel(l);
-      })) {
+  if (!RestaurantOfLevel(world.get(), model)) return;
+  if (LevelPtr level = PickExtraLevel(model)) {
     Found(level);
     return;
   }
@@ -246,40 +255,60 @@ void RestaurantUtils::FindExtraLevel(const LevelModel& model) {
   CommonUtils::OpenCommonConfirmWindow(std::move(data));
 }
 
+LevelPtr RestaurantUtils::PickExtraLevel(const LevelModel& model) {
+  auto world = CurrentWorld();
+  auto restaurant = RestaurantOfLevel(world.get(), model);
+  if (!restaurant) return nullptr;
+  const int mapId = restaurant->MapId();
+  if (LevelPtr level = Last(LevelsOfMap(world.get(), mapId), HasReunlockSubLevel)) return level;
+  // An earlier restaurant's (map ids count up through the world).
+  return Last(world->Levels, [mapId](const LevelModel& l) {
+    return l.StaticData && l.StaticData->RestaurantId() <= mapId && HasReunlockSubLevel(l);
+  });
+}
+
 void RestaurantUtils::FindLevelFromCookerLevelUpAtRestaurantUI(const UpgradeDetailModel& detailModel) {
+  Found(PickLevelFromCookerLevelUpAtRestaurantUI(detailModel));
+}
+
+LevelPtr RestaurantUtils::PickLevelFromCookerLevelUpAtRestaurantUI(const UpgradeDetailModel& detailModel) {
   if (!detailModel.TheItemModel) {
     engine::Debug::LogWarning("[world] level finder: an upgrade detail without its item");
-    return;
+    return nullptr;
   }
   const int from = detailModel.TheItemModel->UnlockLevelId;
   auto world = CurrentWorld();
-  Found(First(WorldLevels(world.get()), [from](const LevelModel& l) {
+  return First(WorldLevels(world.get()), [from](const LevelModel& l) {
     return LevelIdOf(l) >= from && (l.LevelState != LevelState::Star3 || HasReunlockSubLevel(l));
-  }));
+  });
 }
 
 void RestaurantUtils::FindLevelFromCookerLevelUpAtRestaurantUI2(int levelID, const UpgradeDetailModel& detailModel) {
+  Found(PickLevelFromCookerLevelUpAtRestaurantUI2(levelID, detailModel));
+}
+
+LevelPtr RestaurantUtils::PickLevelFromCookerLevelUpAtRestaurantUI2(int levelID, const UpgradeDetailModel& detailModel) {
   if (!detailModel.TheItemModel) {
     engine::Debug::LogWarning("[world] level finder: an upgrade detail without its item");
-    return;
+    return nullptr;
   }
   const int from = detailModel.TheItemModel->UnlockLevelId;
   auto world = CurrentWorld();
   const Levels& all = WorldLevels(world.get());
-  if (auto level = First(all, [from](const LevelModel& l) {
+  // 1. The first easy level from the item's unlock level on, not yet done.
+  if (LevelPtr level = First(all, [from](const LevelModel& l) {
         return LevelIdOf(l) >= from && Is(l, {LevelState::Normal, LevelState::Star1, LevelState::Star2}) &&
                l.StaticData->LevelDifficulty() == 0;
-      })) {
-    Found(level);
-    return;
-  }
+      }))
+    return level;
+  // 2. Open levels of the map, easiest first, then the lowest id.
   Levels candidates;
   for (const LevelPtr& level : LevelsOfMap(world.get(), CommonUtils::GetMapIdByLevelId(levelID)))
     if (IsUnlocked(*level) &&
         Is(*level, {LevelState::Normal, LevelState::Star1, LevelState::Star2, LevelState::Reunlock}))
       candidates.push_back(level);
   auto fresh = [](const LevelModel& l) { return !Is(l, {LevelState::Star3, LevelState::Reunlock}); };
-  auto ofDifficulty = [&](int difficulty) {
+  auto ofDifficulty = [fresh](int difficulty) {
     return [=](const LevelModel& l) { return l.StaticData->LevelDifficulty() == difficulty && fresh(l); };
   };
   const std::function<bool(const LevelModel&)> groups[] = {
@@ -289,11 +318,9 @@ void RestaurantUtils::FindLevelFromCookerLevelUpAtRestaurantUI2(int levelID, con
     LevelPtr best;
     for (const LevelPtr& level : candidates)
       if (inGroup(*level) && (!best || LevelIdOf(*level) < LevelIdOf(*best))) best = level;
-    if (best) {
-      Found(best);
-      return;
-    }
+    if (best) return best;
   }
+  return nullptr;
 }
 
 void RestaurantUtils::OnLevelFound(WorldController* worldController, const LevelPtr& levelModel) {

@@ -51,6 +51,14 @@ class RestaurantUtils {
   // its restaurant's map node. Nothing for a null level; nothing opens when
   // no node shows the level's restaurant.
   static void OnLevelFound(WorldController* worldController, const LevelPtr& levelModel);
+
+  // What the finders above pick, without opening anything; null for none.
+  static LevelPtr PickLevelNewest(const LevelFilter& isLevelModelOK);
+  // Null also for a room that is no restaurant of this world.
+  static LevelPtr PickLevel(const Config::CardConfig& cfg);
+  static LevelPtr PickExtraLevel(const LevelModel& model);
+  static LevelPtr PickLevelFromCookerLevelUpAtRestaurantUI(const UpgradeDetailModel& detailModel);
+  static LevelPtr PickLevelFromCookerLevelUpAtRestaurantUI2(int levelID, const UpgradeDetailModel& detailModel);
 };
 
 }  // namespace Corvane

@@ -35,7 +35,7 @@ void UpgradeBoardController::Init(RestaurantState state, int needkey, int haskey
   NeedKey = needkey;
   HasKey = haskey;
   Refresh(state);
-  if (auto* text = KeyProgressText.Get()) text->SetText(FormatText("{0}/{1}", haskey, needkey));
+  if (auto* text = KeyProgressText.Get()) text->SetText(ExtendMethods::FormatText("{0}/{1}", haskey, needkey));
 }
 
 void UpgradeBoardController::Refresh(RestaurantState rstate) {

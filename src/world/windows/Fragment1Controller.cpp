@@ -92,7 +92,7 @@ void Fragment1Controller::OnOpenWindow(const Args& /*objs*/) {
 
 void Fragment1Controller::Init(int playerKeys, int keysCost, std::shared_ptr<LevelModel> levelModel) {
   _levelModel = std::move(levelModel);
-  if (auto* text = KeyText.Get()) text->SetText(FormatText("{0}/{1}", playerKeys, keysCost));
+  if (auto* text = KeyText.Get()) text->SetText(ExtendMethods::FormatText("{0}/{1}", playerKeys, keysCost));
   ShowKeysMissing(playerKeys < keysCost);
 }
 
