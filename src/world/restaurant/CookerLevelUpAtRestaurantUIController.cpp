@@ -15,7 +15,6 @@
 #include "level/core/LevelEnums.h"
 #include "level/ui/LevelUiSeams.h"
 #include "world/map/RestaurantUtils.h"
-#include "world/restaurant/FoodCookerUi.h"
 #include "world/upgrade/UpgradeDetailModel.h"
 #include "world/upgrade/UpgradeShopItemModel.h"
 
@@ -23,21 +22,29 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::CookerLevelUpAtRestaurantUIController, Coo
 
 namespace Corvane {
 
-using FoodCookerUi::Child;
-
 namespace {
 constexpr const char* kLayout = "CookerLevelUpAtRestaurantUI/";
 }
 
-void CookerLevelUpAtRestaurantUIController::PrivateAwake() {
-  engine::Transform* root = gameObject()->transform();
+CookerLevelUpAtRestaurantUIController::Lookups::Lookups() {
   const std::string base = kLayout;
-  close = Child<engine::Button>(root, base + "Title/close/Image");
-  InstantlyUpgradeItem = Child<engine::Button>(root, base + "UpgradeUILayout/InstantlyUpgradeItem/UpgradeButton");
-  UpgrateText = Child<engine::Text>(root, base + "UpgradeUILayout/InstantlyUpgradeItem/UpgradeButton/UpgrateText");
-  ExpUpgradeItem = Child<engine::Button>(root, base + "UpgradeUILayout/ExpUpgradeItem/UpgradeButton");
-  if (!close || !InstantlyUpgradeItem || !UpgrateText || !ExpUpgradeItem)
-    engine::Debug::LogError(std::string("[upgrade] the layout of ") + kPath + " lacks one of its buttons");
+  Bind(base + "Title/close/Image", close);
+  Bind(base + "UpgradeUILayout/InstantlyUpgradeItem/UpgradeButton", InstantlyUpgradeItem);
+  Bind(base + "UpgradeUILayout/InstantlyUpgradeItem/UpgradeButton/UpgrateText", UpgrateText);
+  Bind(base + "UpgradeUILayout/ExpUpgradeItem/UpgradeButton", ExpUpgradeItem);
+}
+
+bool CookerLevelUpAtRestaurantUIController::Lookups::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void CookerLevelUpAtRestaurantUIController::PrivateAwake() {
+  Lookups found;
+  found.FindChildren(gameObject()->transform(), false);
+  close = found.close;
+  InstantlyUpgradeItem = found.InstantlyUpgradeItem;
+  UpgrateText = found.UpgrateText;
+  ExpUpgradeItem = found.ExpUpgradeItem;
 
   engine::Ref<CookerLevelUpAtRestaurantUIController> self = this;
   auto on = [self](engine::Button* button, void (CookerLevelUpAtRestaurantUIController::*handler)()) {

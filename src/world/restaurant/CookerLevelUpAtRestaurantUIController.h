@@ -7,11 +7,13 @@
 #include <memory>
 
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
 class Button;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace Corvane {
@@ -21,6 +23,15 @@ class UpgradeDetailModel;
 class CookerLevelUpAtRestaurantUIController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/CookerLevelUpAtRestaurantUI";
+
+  // The children of the layout the window binds.
+  class Lookups : public CodeGenView {
+   public:
+    Lookups();
+    bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+    engine::Ref<engine::Button> close, InstantlyUpgradeItem, ExpUpgradeItem;
+    engine::Ref<engine::Text> UpgrateText;
+  };
 
   engine::Ref<engine::Button> close;
   engine::Ref<engine::Button> InstantlyUpgradeItem;

@@ -70,24 +70,43 @@ void FoodCookerCellController::ReleaseTouch() {
   }
 }
 
+FoodCookerCellController::Lookups::Lookups() {
+  const std::string pips = kPips;
+  Bind("Cell", Cell);
+  Bind("Cell", Animator);
+  Bind("Cell/SelectedState", SelectedState);
+  Bind("Cell/CookerImage", CookerImage);
+  Bind("Cell/Cookerbox", Cookerbox);
+  Bind("Cell/CookerLid", CookerLid);
+  Bind("Cell/Recommend", Recommend);
+  Bind("Cell/LevelGroup/EnabledState", EnabledState);
+  Bind(pips + "/Image", Level0);
+  Bind(pips + "/Image (1)", Level1);
+  Bind(pips + "/Image (2)", Level2);
+  Bind("Cell/UpgradeNotice", UpgradeNotice);
+  Bind("Cell/FX_Firwork_Yellow", FX_Firwork_Yellow);
+}
+
+bool FoodCookerCellController::Lookups::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void FoodCookerCellController::Awake() {
-  engine::Transform* root = gameObject()->transform();
-  Cell = Child<engine::Button>(root, "Cell");
-  SelectedState = Child<engine::GameObject>(root, "Cell/SelectedState");
-  CookerImage = Child<engine::Image>(root, "Cell/CookerImage");
-  Cookerbox = Child<engine::GameObject>(root, "Cell/Cookerbox");
-  CookerLid = Child<engine::GameObject>(root, "Cell/CookerLid");
-  Recommend = Child<engine::GameObject>(root, "Cell/Recommend");
-  EnabledState = Child<engine::GameObject>(root, "Cell/LevelGroup/EnabledState");
-  engine::Transform* pips = EnabledState ? EnabledState->transform() : nullptr;
-  Level0 = Child<engine::GameObject>(pips, "GradeEnabledGroup/Image");
-  Level1 = Child<engine::GameObject>(pips, "GradeEnabledGroup/Image (1)");
-  Level2 = Child<engine::GameObject>(pips, "GradeEnabledGroup/Image (2)");
-  UpgradeNotice = Child<engine::GameObject>(root, "Cell/UpgradeNotice");
-  FX_Firwork_Yellow = Child<engine::GameObject>(root, "Cell/FX_Firwork_Yellow");
-  _animator = Child<engine::Animator>(root, "Cell");
-  if (!Cell || !SelectedState || !CookerImage)
-    engine::Debug::LogError("[upgrade] the cell layout lacks \"Cell\", \"Cell/SelectedState\" or \"Cell/CookerImage\"");
+  Lookups found;
+  found.FindChildren(gameObject()->transform(), false);
+  Cell = found.Cell;
+  _animator = found.Animator;
+  SelectedState = found.SelectedState;
+  CookerImage = found.CookerImage;
+  Cookerbox = found.Cookerbox;
+  CookerLid = found.CookerLid;
+  Recommend = found.Recommend;
+  EnabledState = found.EnabledState;
+  Level0 = found.Level0;
+  Level1 = found.Level1;
+  Level2 = found.Level2;
+  UpgradeNotice = found.UpgradeNotice;
+  FX_Firwork_Yellow = found.FX_Firwork_Yellow;
 
   if (Cell) {
     engine::Ref<FoodCookerCellController> self = this;

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/CodeGenView.h"
 
 class BaseEvent;
 
@@ -31,6 +32,19 @@ class UpgradeShopItemModel;
 class FoodCookerCellController : public engine::Behaviour {
  public:
   using CellList = std::vector<engine::Ref<FoodCookerCellController>>;
+  static constexpr const char* kPips = "Cell/LevelGroup/EnabledState/GradeEnabledGroup";
+
+  // The children of the cell layout "UI/Common/FoodCookerCell" the cell binds.
+  class Lookups : public CodeGenView {
+   public:
+    Lookups();
+    bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+    engine::Ref<engine::Button> Cell;
+    engine::Ref<engine::Animator> Animator;
+    engine::Ref<engine::GameObject> SelectedState, Cookerbox, CookerLid, Recommend, EnabledState, UpgradeNotice,
+        FX_Firwork_Yellow, Level0, Level1, Level2;
+    engine::Ref<engine::Image> CookerImage;
+  };
 
   std::shared_ptr<UpgradeShopItemModel> model;
   std::shared_ptr<UpgradeDetailModel> detailModel;
