@@ -18,6 +18,8 @@
 #include "account/AccountEvents.h"
 #include "account/AccountManager.h"
 #include "account/LoginController.h"
+#include "app/GameEvents.h"
+#include "app/WorldTools.h"
 #include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
 #include "app/SceneFsm.h"
@@ -64,6 +66,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/UIServices.h"
+#include "world/ClientMgr.h"
+#include "world/restaurant/LevelPropertyController.h"
 
 namespace {
 
@@ -91,6 +95,13 @@ void PrintHelp() {
       "  --snapshot PATH   write the last frame as a PNG picture at exit\n"
       "  --show NAME       open a shared window with sample contents on the login screen (notice, reward)\n"
       "  --play            tap Play on the login screen (as a player would)\n"
+      "  --world           go from the login screen to the world map\n"
+      "  --restaurant MAP  go to the world map and open the restaurant window of\n"
+      "                    the map MAP\n"
+      "  --tab TAB         with --restaurant, the tab: level (default; the level\n"
+      "                    list with the start panel) or upgrade\n"
+      "                    (with --snapshot, --world and --restaurant quit 2 s after\n"
+      "                    the view shows and print the texts it shows)\n"
       "  --window          show the frames in a window; the mouse is the finger,\n"
       "                    Escape the back button\n"
       "  --autoplay        boot offline into the level of --level (default 1011), let\n"
@@ -136,9 +147,16 @@ class BootMonitor : public engine::Behaviour {
   bool play = false;
   // A level to enter from the login screen (0: none).
   int level = 0;
+  // To the world map from the login screen, and the restaurant window to open there.
+  bool world = false;
+  int restaurant = 0;
+  ::OpenLevelUIEvent::Tab tab = ::OpenLevelUIEvent::Tab::Level;
+  // Quit this long after the world view showed (negative: never).
+  double quitAfterShown = -1;
 
   void Update() override {
     ReportScene();
+    ShowWorldView();
     AccountManager* account = AccountManager::Instance();
     StorageManager* storage = StorageManager::Instance();
     LoginStatus status = account->GetLoginStatus();
@@ -186,7 +204,15 @@ class BootMonitor : public engine::Behaviour {
   void OnLoginScreen() {
     if (!show.empty()) ShowSampleWindow(show);
     show.clear();
-    if (level > 0) EnterLevel(level);
+    if (world) {
+      ClientMgr* mgr = ClientMgr::Instance();
+      mgr->ReadStorage();
+      ::EnterWorldParm parm;
+      parm.WorldId = mgr->CurrWorldId;
+      Print("to the world map of world %d", parm.WorldId);
+      mgr->BeforeEnterWorld(parm);
+      toWorld_ = true;
+    } else if (level > 0) EnterLevel(level);
     else if (play) StartRoutine(TapPlay());
     play = false;
     level = 0;
@@ -198,6 +224,32 @@ class BootMonitor : public engine::Behaviour {
     parm.LevelID = levelId;
     Print("playing level %d", levelId);
     SceneFsm::mInstance->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
+  }
+
+  // Once the world map is up: the restaurant window, when one is asked for.
+  void ShowWorldView() {
+    if (shownAt_ >= 0) {
+      if (quitAfterShown >= 0 && engine::Time::UnscaledTime() - shownAt_ >= quitAfterShown) {
+        quitAfterShown = -1;
+        engine::Application::Quit();
+      }
+      return;
+    }
+    SceneFsm* fsm = SceneFsm::mInstance.Get();
+    auto* cover = Corvane::UIRoot::Instance()->mUILoading.Get();
+    if (!toWorld_ || !fsm || fsm->GetCurrSceneType() != SceneType::World || !ClientMgr::Instance()->WorldModel() ||
+        (cover && cover->ActiveSelf()))
+      return;
+    shownAt_ = engine::Time::UnscaledTime();
+    if (restaurant <= 0) {
+      Print("showing the world map");
+      return;
+    }
+    const char* tabName = tab == ::OpenLevelUIEvent::Tab::Upgrade ? "upgrade" : "level";
+    if (Corvane::WorldTools::OpenRestaurantWindow(restaurant, tab))
+      Print("showing the restaurant window of map %d on the %s tab", restaurant, tabName);
+    else
+      std::fprintf(stderr, "game: cannot open the restaurant window of map %d\n", restaurant);
   }
 
   // Waits for the cover to go, then taps the Play button at its screen place.
@@ -222,6 +274,8 @@ class BootMonitor : public engine::Behaviour {
     return i < std::size(names) ? names[i] : "?";
   }
 
+  bool toWorld_ = false;
+  double shownAt_ = -1;
   bool energyStarted_ = false;
   SceneType lastScene_ = SceneType::Non;
   std::string lastActive_;
@@ -262,6 +316,23 @@ bool WriteSnapshot(const std::string& path) {
 }
 
 int EndAutoplay(int code, const std::string& snapshot);
+
+// The texts the restaurant window (or, without it, the whole UI) shows.
+void PrintShownTexts(bool restaurantWindow) {
+  const engine::GameObject* root = nullptr;
+  if (restaurantWindow) {
+    if (auto* window = Corvane::LevelPropertyController::Get()) root = window->gameObject();
+    if (!root) {
+      BootMonitor::Print("no restaurant window is open");
+      return;
+    }
+  } else {
+    root = Corvane::UIRoot::Instance()->gameObject();
+  }
+  std::string line;
+  for (const std::string& text : Corvane::WorldTools::ShownTexts(root)) line += (line.empty() ? "" : " | ") + text;
+  BootMonitor::Print("%s texts: %s", restaurantWindow ? "restaurant window" : "world map", line.c_str());
+}
 
 // Steps frames at a fixed step, without sleeping or drawing, until the robot's
 // level ends or the frame limit is reached, then `afterEnd` more seconds of
@@ -351,6 +422,10 @@ int main(int argc, char** argv) {
   std::string scene = kFirstScene;
   int level = 0;
   int levelsFrom = 0, levelsTo = 0;
+  bool world = false;
+  int restaurant = 0;
+  bool tabGiven = false;
+  auto tab = ::OpenLevelUIEvent::Tab::Level;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* {
@@ -396,6 +471,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: --show takes notice or reward\n");
         return 2;
       }
+    } else if (arg == "--world") {
+      world = true;
+    } else if (arg == "--restaurant") {
+      char* end = nullptr;
+      const char* text = value();
+      const long id = std::strtol(text, &end, 10);
+      if (end == text || *end != '\0' || id < 1 || id > 1000) {
+        std::fprintf(stderr, "game: --restaurant needs a map id\n");
+        return 2;
+      }
+      restaurant = static_cast<int>(id);
+    } else if (arg == "--tab") {
+      const std::string name = value();
+      if (name == "level") tab = ::OpenLevelUIEvent::Tab::Level;
+      else if (name == "upgrade") tab = ::OpenLevelUIEvent::Tab::Upgrade;
+      else {
+        std::fprintf(stderr, "game: --tab takes level or upgrade\n");
+        return 2;
+      }
+      tabGiven = true;
     } else if (arg == "--play") {
       play = true;
     } else if (arg == "--window") {
@@ -421,6 +516,14 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (tabGiven && restaurant == 0) {
+    std::fprintf(stderr, "game: --tab goes with --restaurant\n");
+    return 2;
+  }
+  if ((world || restaurant > 0) && (autoplay || level > 0 || play || scene != kFirstScene)) {
+    std::fprintf(stderr, "game: --world and --restaurant go without --autoplay, --level, --play or --scene\n");
+    return 2;
+  }
   if (levelsFrom > 0 && (!autoplay || level > 0 || afterEnd > 0)) {
     std::fprintf(stderr, "game: --levels goes with --autoplay, without --level or --after-end\n");
     return 2;
@@ -478,6 +581,10 @@ int main(int argc, char** argv) {
   monitor->show = show;
   monitor->play = play;
   monitor->level = level;
+  monitor->world = world || restaurant > 0;
+  monitor->restaurant = restaurant;
+  monitor->tab = tab;
+  if (!snapshot.empty()) monitor->quitAfterShown = 2;
 
   // The UI root that every window opens under, and the services windows
   // reach through hooks; the entry object makes it persistent.
@@ -515,6 +622,7 @@ int main(int argc, char** argv) {
       BootMonitor::Print("level %d did not start", level);
   }
   engine::GameWindow::Close();
+  if (world || restaurant > 0) PrintShownTexts(restaurant > 0);
   if (!snapshot.empty()) WriteSnapshot(snapshot);
   engine::World::SendApplicationQuit();
   StorageManager::Instance()->Release();

@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <utility>
 
-#include "analytics/GameBIManager.h"
 #include "app/CommonUtilsLevels.h"
-#include "analytics/RMBI.h"
+#include "app/GameEvents.h"
 #include "app/SceneFsm.h"
+#include "app/WorldTools.h"
 #include "app/scenes/SceneParms.h"
-#include "assets/loading/UiLoadingController.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
@@ -21,16 +20,20 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
-#include "level/EnterGameParm.h"
 #include "level/SceneFsmGame.h"
 #include "level/robot/RobotAutoplay.h"
 #include "level/ui/LevelCompletedUIController.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
 #include "world/LevelModel.h"
 #include "world/RoundModel.h"
 #include "world/WorldModel.h"
+#include "world/LevelStartModel.h"
 #include "world/WorldStates.h"
+#include "world/restaurant/LevelPropertyController.h"
+#include "world/restaurant/LevelStart2PlayStateView.h"
+#include "world/restaurant/LevelTipsController.h"
 
 namespace Corvane {
 
@@ -44,6 +47,8 @@ constexpr int64_t kPhaseFrameLimit = 60 * 60 * 60;
 constexpr int64_t kTapSettleFrames = 30;
 constexpr int64_t kTapRetryFrames = 120;
 constexpr int kTapTries = 5;
+// Play presses of one level (each level tips window backed out of takes one).
+constexpr int kPlayPresses = 3;
 
 SceneFsmGame* GameState() {
   return SceneFsm::mInstance ? dynamic_cast<SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))
@@ -58,7 +63,7 @@ bool CoverShown() {
 }
 
 // Stars the level holds in the save: the count of its sub-levels won.
-int LevelStars(const LevelModel& level) {
+int StarsOf(const LevelModel& level) {
   switch (level.LevelState) {
     case LevelState::Star1: return 1;
     case LevelState::Star2: return 2;
@@ -131,10 +136,7 @@ void RobotLevelRun::AfterFrame() {
       PlayNext();
       break;
     case Phase::Entering:
-      if (scene == SceneType::Game) {
-        SceneFsmGame* game = GameState();
-        if (game && game->IsInit() && game->CurrentLevelCollection()) SetPhase(Phase::Playing);
-      }
+      WhileEntering(scene);
       break;
     case Phase::Playing:
       robot_->AfterFrame(GameState());
@@ -220,25 +222,64 @@ bool RobotLevelRun::OpenRound(int levelId) {
   return true;
 }
 
-// The start panel's play press for a level without boosts, tips or event
-// records: energy, the entry analytics, the loading picture and the scene change.
+// As a player does: the restaurant window of the level's map, opened on the
+// level, and the start panel's play button, without boosts.
 void RobotLevelRun::PressPlay(int levelId) {
   EnergyModel* energy = EnergyModel::Instance();
   if (energy->EnergyNumber() <= 0 && !energy->IsEnergyUnlimited()) {
     Stop("no energy to play level " + std::to_string(levelId));
     return;
   }
-  RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_LEVEL_ENTRY_PLAY, std::to_string(levelId));
-  GameBIManager::Instance()->EnterLevel(levelId, false);
-  EnterGameParm parm;
-  parm.LevelID = levelId;
-  UiLoadingController::SetLoadingPrefab(
-      "UI/Common/World" + std::to_string(CommonUtils::GetWorldIdByLevelId(levelId)) + "Loading", false);
-  Print("playing level " + std::to_string(levelId));
-  robot_ = std::make_unique<RobotAutoplay>();
-  tapped_ = false;
-  SceneFsm::mInstance->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
+  const int mapId = CommonUtils::GetMapIdByLevelId(levelId);
+  if (!LevelPropertyController::Get() &&
+      !WorldTools::OpenRestaurantWindow(mapId, OpenLevelUIEvent::Tab::Level, ClientMgr::Instance()->GetLevelModel(levelId))) {
+    Stop("the restaurant window of map " + std::to_string(mapId) + " does not open");
+    return;
+  }
+  LevelPropertyController* window = LevelPropertyController::Get();
+  LevelStart2PlayStateView* panel = window ? window->LevelStart2PlayStateView : nullptr;
+  if (!panel) {
+    Stop("the restaurant window of map " + std::to_string(mapId) + " has no start panel");
+    return;
+  }
+  const LevelStartModel* shown = panel->LevelStartModel();
+  const int shownId = shown && shown->TheLevelModel && shown->TheLevelModel->StaticData
+                          ? shown->TheLevelModel->StaticData->LevelId()
+                          : 0;
+  if (shownId != levelId) {
+    Stop("the start panel shows level " + std::to_string(shownId) + ", not " + std::to_string(levelId));
+    return;
+  }
+  if (presses_ == 0) {
+    Print("playing level " + std::to_string(levelId) + " from the start panel of restaurant " + std::to_string(mapId));
+    robot_ = std::make_unique<RobotAutoplay>();
+    tapped_ = false;
+  }
+  ++presses_;
+  panel->PlayAction()();
   SetPhase(Phase::Entering);
+}
+
+void RobotLevelRun::WhileEntering(SceneType scene) {
+  if (scene == SceneType::Game) {
+    SceneFsmGame* game = GameState();
+    if (game && game->IsInit() && game->CurrentLevelCollection()) {
+      presses_ = 0;
+      SetPhase(Phase::Playing);
+    }
+    return;
+  }
+  // The play press may show the level tips first: the player backs out of
+  // them, which brings the restaurant window back, and presses play again.
+  auto* tips = UIManager::Instance()->GetUIWindow<LevelTipsController>(LevelTipsController::kPath);
+  if (!tips || !tips->gameObject()->ActiveInHierarchy() || phaseFrames_ < kTapSettleFrames) return;
+  if (presses_ >= kPlayPresses) {
+    Stop("level " + std::to_string(CurrentLevel()) + ": the level tips window keeps coming back");
+    return;
+  }
+  Print("the level tips window opened before level " + std::to_string(CurrentLevel()) + "; closing it");
+  tips->OnClose();
+  SetPhase(Phase::AtWorld);
 }
 
 void RobotLevelRun::OnLevelEnded() {
@@ -287,7 +328,7 @@ void RobotLevelRun::ReportRecorded() {
   auto world = mgr->WorldModel();
   std::snprintf(tail, sizeof tail,
                 "; recorded: %s, max level %d, level %d has %d stars, coins %d, keys %d, recommended next %d",
-                recorded ? "won" : "NOT won", mgr->MaxLevel(), level ? level->Idx : 0, level ? LevelStars(*level) : 0,
+                recorded ? "won" : "NOT won", mgr->MaxLevel(), level ? level->Idx : 0, level ? StarsOf(*level) : 0,
                 CoinModel::Instance()->CoinNumber(), KeyModel::PlayerKeys(),
                 world ? world->GetRecommendedNextLevel() : -1);
   Print(played_ + tail);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+enum class SceneType : int32_t;
+
 namespace Corvane {
 
 class RobotAutoplay;
@@ -55,6 +57,7 @@ class RobotLevelRun {
   // The round of `levelId`; false (reported) when it stays locked.
   bool OpenRound(int levelId);
   void PressPlay(int levelId);
+  void WhileEntering(SceneType scene);
   void OnLevelEnded();
   // Taps the completed window's Next button once its chain has ended.
   void TapNext();
@@ -70,6 +73,7 @@ class RobotLevelRun {
   int64_t phaseFrames_ = 0;
   int won_ = 0;
   bool tapped_ = false;
+  int presses_ = 0;  // play presses for the level being entered
   std::string played_;  // the robot's result line of the level being recorded
   std::unique_ptr<RobotAutoplay> robot_;
 };
