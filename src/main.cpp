@@ -242,7 +242,7 @@ class BootMonitor : public engine::Behaviour {
       return;
     shownAt_ = engine::Time::UnscaledTime();
     if (restaurant <= 0) {
-      Print("showing the world map");
+      Print("showing the world map%s", ClientMgr::Instance()->WorldController ? "" : " (no lobby controller on it)");
       return;
     }
     const char* tabName = tab == ::OpenLevelUIEvent::Tab::Upgrade ? "upgrade" : "level";

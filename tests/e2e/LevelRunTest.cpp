@@ -74,7 +74,9 @@ TEST_F(LevelRunTest, TheRobotPlaysTheFirstLevelsFromTheMapAndTheSaveHoldsThem) {
   for (const Expected& e : {Expected{1011, "recorded: won, max level 1011, level 1 has 1 stars"},
                             Expected{1012, "recorded: won, max level 1012, level 1 has 2 stars"},
                             Expected{1013, "recorded: won, max level 1013, level 1 has 3 stars"}}) {
-    EXPECT_NE(output.find("playing level " + std::to_string(e.id)), std::string::npos) << output;
+    EXPECT_NE(output.find("playing level " + std::to_string(e.id) + " from the start panel of restaurant 1"),
+              std::string::npos)
+        << output;
     const std::string line = LineOf(output, "autoplay: level " + std::to_string(e.id) + " won: ");
     ASSERT_FALSE(line.empty()) << e.id << "\n" << output;
     EXPECT_NE(line.find(e.recorded), std::string::npos) << line;

@@ -47,6 +47,9 @@ constexpr int64_t kPhaseFrameLimit = 60 * 60 * 60;
 constexpr int64_t kTapSettleFrames = 30;
 constexpr int64_t kTapRetryFrames = 120;
 constexpr int kTapTries = 5;
+// Frames from the play press until the level must be running (the loading
+// scene included): a minute of game time.
+constexpr int64_t kEnterFrameLimit = 60 * 60;
 // Play presses of one level (each level tips window backed out of takes one).
 constexpr int kPlayPresses = 3;
 
@@ -266,6 +269,8 @@ void RobotLevelRun::WhileEntering(SceneType scene) {
     if (game && game->IsInit() && game->CurrentLevelCollection()) {
       presses_ = 0;
       SetPhase(Phase::Playing);
+    } else if (phaseFrames_ > kEnterFrameLimit) {
+      Stop("level " + std::to_string(CurrentLevel()) + " could not be built");
     }
     return;
   }

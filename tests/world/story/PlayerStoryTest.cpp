@@ -168,11 +168,10 @@ TEST_F(PlayerStoryTest, WinRecordUpgradeAndOpenTheSecondRestaurant) {
   EXPECT_EQ(level1->StaticData->LevelId(), 1012);
   EXPECT_EQ(world->GetRecommendedNextLevel(), 1012);
 
-  // The upgrade shop: the grill is open and its missing experience is bought
-  // with diamonds. (The sample table's level-0 rows need no experience, which
-  // makes them unable to level; the grill's row is given the need of its next
-  // row. On a fresh save map 1 has no upgrade record yet, so the win added no
-  // experience: the level adds it only to a map that has one.)
+  // The upgrade shop: the grill is open and the experience it still misses is
+  // bought with diamonds. (The sample table's level-0 rows need no
+  // experience, which leaves them unable to level; the grill's row is given
+  // the need of its next row.)
   auto set = MapConfigManager::Instance()->GetMapConfigSet(1);
   ASSERT_TRUE(set && set->UpgradeConfigs);
   auto rows = set->GetUpgradeConfigs(kGrillItem);
