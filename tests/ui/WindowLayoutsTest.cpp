@@ -84,10 +84,12 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/Moreguest", {Make<Corvane::MoreguestView>()}},
       {"Common/CookerLevelUpAtRestaurantUI", {Make<Corvane::CookerLevelUpAtRestaurantUIController::Lookups>()}},
       {"Common/LevelTips", {Make<Corvane::LevelTipsView>()}},
+      {"Common/Fragment1", {}},
       {"Common/UINewWorld", {Make<Corvane::UINewWorldView>()}},
       {"Common/RewardNWInfinityEnergy", {Make<Corvane::RewardNWInfinityEnergyView>()}},
       {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
       {"Common/NewRestaurant", {Make<Corvane::NewRestaurantController::Bindings>()}},
+      {"Common/WorldScrollMap", {}},
       {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
       {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
   };
@@ -140,6 +142,8 @@ std::vector<std::string> WindowLayouts() {
         "Effect/FlyPraise",    "Effect/PayEffect",     "Effect/FlyCoinEffect",
         "Effect/AnimatorPrewarmPoolCommon"};
     if (kLevelTemplates.contains(rel) || rel.starts_with("Map")) continue;
+    // The world maps are built by the lobby under the map window (the map's own tests check their paths).
+    if (rel.starts_with("World") && rel.ends_with("/restaurants_CS")) continue;
     paths.push_back(rel);
   }
   return paths;
