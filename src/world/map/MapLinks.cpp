@@ -1,54 +1,65 @@
 #include "world/map/MapLinks.h"
 
-#include "app/Seam.h"
+#include "engine/GameObject.h"
+#include "ui/UIManager.h"
+#include "world/EnterRestaurantParm.h"
+#include "world/RestaurantModel.h"
+#include "world/download/RestaurantResModel.h"
+#include "world/map/GotoNextWorldButtonController.h"
+#include "world/map/GotoNextWorldHelper.h"
+#include "world/map/GotoNextWorldTrainController.h"
+#include "world/map/GotoWorldButtonController.h"
+#include "world/map/RestaurantUtils.h"
+#include "world/restaurant/LevelPropertyController.h"
+#include "world/windows/Fragment1Controller.h"
+#include "world/windows/NewRestaurantController.h"
 
 namespace Corvane::maplinks {
-namespace {
 
-void Missing(const char* what, const char* fallback) { app::WarnSeamUnfilled(what, fallback); }
-
-}  // namespace
-
-std::shared_ptr<LevelModel> FindLevel(const RestaurantModel&) {
-  Missing("RestaurantUtils.FindLevel", "the restaurant window picks its own level");
-  return nullptr;
+std::shared_ptr<LevelModel> FindLevel(const RestaurantModel& restaurant) {
+  return RestaurantUtils::FindLevel(restaurant);
 }
 
-void OpenKeyWindow(int, int, std::shared_ptr<LevelModel>) {
-  Missing("Fragment1Controller.Open", "no key window");
+void OpenKeyWindow(int playerKeys, int keysCost, std::shared_ptr<LevelModel> level) {
+  Fragment1Controller::Open(playerKeys, keysCost, std::move(level));
 }
 
-void CloseLevelPropertyWindow() { Missing("LevelPropertyController.Get", "no restaurant window to close"); }
-
-void OpenLevelPropertyWindow(const EnterRestaurantParm&) {
-  Missing("LevelPropertyController.Init", "no restaurant window");
+void CloseLevelPropertyWindow() {
+  if (LevelPropertyController* open = LevelPropertyController::Get()) open->CloseWindowWithinUIMgr(true);
 }
 
-void RefreshLevelPropertyList() { Missing("LevelPropertyController.Get", "no restaurant window to refresh"); }
-
-void OpenNewRestaurantWindow(int) { Missing("NewRestaurantController.SetData", "no new-restaurant window"); }
-
-void DownloadRes(const std::shared_ptr<RestaurantModel>&) {
-  Missing("RestaurantResModel.DownloadRes", "the download does not start");
+void OpenLevelPropertyWindow(const EnterRestaurantParm& parm) {
+  auto* window =
+      UIManager::Instance()->OpenWindow<LevelPropertyController>(LevelPropertyController::kPath, UIWindowType::Normal);
+  if (window) window->Init(parm);
 }
 
-void AddDownloadingListener(RestaurantModel&, RestaurantDownloadingListener*) {
-  Missing("RestaurantModel.AddDownloadingListener", "the node shows no download progress");
+void RefreshLevelPropertyList() {
+  if (LevelPropertyController* open = LevelPropertyController::Get()) open->RefeshLevelListController();
 }
 
-void RemoveDownloadingListener(RestaurantModel&, RestaurantDownloadingListener*) {}
+void OpenNewRestaurantWindow(int mapId) { NewRestaurantController::Open(mapId); }
 
-void AddTrain(engine::GameObject*) { Missing("GotoNextWorldTrainController", "the train does not drive"); }
-
-GotoNextWorldButtonController* AddNextWorldButton(engine::GameObject*) {
-  Missing("GotoNextWorldButtonController", "the next-world button does nothing");
-  return nullptr;
+void DownloadRes(const std::shared_ptr<RestaurantModel>& restaurant) {
+  RestaurantResModel::Instance()->DownloadRes(restaurant, nullptr, false);
 }
 
-void AddLastWorldButton(engine::GameObject*) {
-  Missing("GotoWorldButtonController", "the previous-world button does nothing");
+void AddDownloadingListener(RestaurantModel& restaurant, RestaurantDownloadingListener* listener) {
+  restaurant.AddDownloadingListener(listener);
 }
 
-void GotoNextWorld(bool, const std::string&) { Missing("GotoNextWorldHelper.GotoNextWorld", "no trip"); }
+void RemoveDownloadingListener(RestaurantModel& restaurant, RestaurantDownloadingListener* listener) {
+  restaurant.RemoveDownloadingListener(listener);
+}
+
+void AddTrain(engine::GameObject* node) { node->AddComponent<GotoNextWorldTrainController>(); }
+
+GotoNextWorldButtonController* AddNextWorldButton(engine::GameObject* node) {
+  return node->AddComponent<GotoNextWorldButtonController>();
+}
+
+void AddLastWorldButton(engine::GameObject* node) { node->AddComponent<GotoWorldButtonController>(); }
+
+void GotoNextWorld(bool isGuide, const std::string& bi) { GotoNextWorldHelper::GotoNextWorld(isGuide, bi); }
 
 }  // namespace Corvane::maplinks

@@ -1,5 +1,6 @@
 #include "world/windows/NewRestaurantController.h"
 
+#include <charconv>
 #include <utility>
 
 #include "analytics/RMBI.h"
@@ -53,6 +54,19 @@ std::shared_ptr<Config::WorldConfig> CurrentWorldRow() {
   return WorldConfigManager::Instance()->GetWorldConfig(ClientMgr::Instance()->CurrWorldId);
 }
 
+// Runs the follow-up with the function kept alive for as long as it runs
+// (a coroutine lambda keeps its captures in the function object).
+engine::Routine RunOwned(NewRestaurantController::NextCheck next) { co_await next(); }
+
+void StartOnUiRoot(NewRestaurantController::NextCheck next) {
+  if (!next) return;
+  if (!UIRoot::HasInstance()) {
+    engine::Debug::LogWarning("[NewRestaurant] no UI root to run the follow-up on; it is dropped");
+    return;
+  }
+  UIRoot::Instance()->StartRoutine(RunOwned(std::move(next)));
+}
+
 void SetShown(engine::Transform* t, bool shown) {
   if (t && t->gameObject()->ActiveSelf() != shown) t->gameObject()->SetActive(shown);
 }
@@ -77,7 +91,7 @@ NewRestaurantController* NewRestaurantController::Open(int mapID, NextCheck next
                                                                             {std::any(next)});
   if (!window) {
     // The chain the opener handed over goes on without the window.
-    if (next && UIRoot::HasInstance()) UIRoot::Instance()->StartRoutine(next());
+    StartOnUiRoot(std::move(next));
     return nullptr;
   }
   window->SetData(mapID);
@@ -184,13 +198,11 @@ void NewRestaurantController::ReloadUi() {
   // Cells beyond the bonus list stay hidden.
   for (int i = 0; i < BonusTr->ChildCount(); ++i) {
     engine::Transform* cell = BonusTr->GetChild(i);
-    int index = 0;
-    try {
-      index = std::stoi(cell->gameObject()->Name());
-    } catch (const std::exception&) {
-      continue;
-    }
-    SetShown(cell, index >= 1 && static_cast<size_t>(index) <= types->size());
+    const std::string& name = cell->gameObject()->Name();
+    size_t index = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
+    if (error != std::errc() || end != name.data() + name.size()) continue;  // not a numbered cell
+    SetShown(cell, index >= 1 && index <= types->size());
   }
 }
 
@@ -248,13 +260,7 @@ void NewRestaurantController::OnBtnClose() {
 }
 
 void NewRestaurantController::ExecuteNextCheck() {
-  NextCheck next = std::exchange(NextCheckIEnumerator, nullptr);
-  if (!next) return;
-  if (!UIRoot::HasInstance()) {
-    engine::Debug::LogWarning("[NewRestaurant] no UI root to run the follow-up on; it is dropped");
-    return;
-  }
-  UIRoot::Instance()->StartRoutine(next());
+  StartOnUiRoot(std::exchange(NextCheckIEnumerator, nullptr));
 }
 
 void NewRestaurantController::OnDestroy() { ExecuteNextCheck(); }
