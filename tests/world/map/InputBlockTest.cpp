@@ -8,6 +8,7 @@
 #include "MapFixture.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "world/windows/NewRestaurantController.h"
 
 namespace maptest {
 namespace {
@@ -98,6 +99,9 @@ TEST_F(InputBlockTest, TheOpeningAnnouncesTheRestaurantThroughTheGuideStep) {
   EXPECT_EQ(steps.saved, std::vector<int>{111085});
   EXPECT_EQ(steps.biSent, 1);
   EXPECT_EQ(steps.hidden, 1);
+  auto* window = UIManager::Instance()->GetUIWindow<NewRestaurantController>(NewRestaurantController::kPath);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->MapID, 2);
 }
 
 TEST_F(InputBlockTest, AFinishedGuideStepGoesStraightToTheWindow) {
@@ -105,6 +109,16 @@ TEST_F(InputBlockTest, AFinishedGuideStepGoesStraightToTheWindow) {
   UnlockByKeyBox();
   Step(120, kFrame);
   EXPECT_TRUE(guides.worldGuides.empty());
+  auto* window = UIManager::Instance()->GetUIWindow<NewRestaurantController>(NewRestaurantController::kPath);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->MapID, 2);
+}
+
+TEST_F(InputBlockTest, AnotherRestaurantsUnlockOnlyRefreshesThisNode) {
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<UnlockNewRestaurantEvent>(7));
+  Step();
+  EXPECT_TRUE(TouchOn());
+  EXPECT_EQ(LookOf(2), "World1party2_unlock");  // still waiting for its opening
 }
 
 }  // namespace

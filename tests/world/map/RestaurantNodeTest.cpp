@@ -16,6 +16,9 @@
 #include "economy/currency/KeyModel.h"
 #include "engine/Application.h"
 #include "ui/NoticeController.h"
+#include "world/LevelModel.h"
+#include "world/restaurant/LevelPropertyController.h"
+#include "world/windows/Fragment1Controller.h"
 
 namespace maptest {
 namespace {
@@ -99,7 +102,45 @@ TEST_F(RestaurantNodeTest, TheFirstTapOnANeverOpenedRestaurantPlaysTheOpeningOnl
   EXPECT_EQ(LookOf(2), "World1party2_current");
   EXPECT_TRUE(guides.worldGuides.empty());
 
+  EXPECT_TRUE(node->OpenLevelProperty(OpenLevelUIEvent::Tab::Cooker, nullptr));
+  LevelPropertyController* window = LevelPropertyController::Get();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Parm()->MapId, 2);
+  EXPECT_EQ(window->Parm()->tab, OpenLevelUIEvent::Tab::Cooker);
+  EXPECT_EQ(window->Parm()->restaurantUIType, RestaurantUIType::Levels);
+  EXPECT_EQ(window->Parm()->restaurantModel, node->restaurantModel);
+
+  // Opening it again replaces the window.
   EXPECT_TRUE(node->OpenLevelProperty(OpenLevelUIEvent::Tab::Level, nullptr));
+  Step();
+  EXPECT_NE(LevelPropertyController::Get(), nullptr);
+  EXPECT_EQ(LevelPropertyController::Get()->Parm()->tab, OpenLevelUIEvent::Tab::Level);
+}
+
+TEST_F(RestaurantNodeTest, ALockedRestaurantOpensTheKeyWindowPointingAtItsFirstLevelWhenAffordable) {
+  PutMapResources(2);
+  OpenLobby();
+  RestaurantController* node = Node(2);
+  const int cost = node->restaurantModel->AllKeysRecord;
+  ASSERT_GT(cost, 0);
+  struct Case {
+    int keys;
+    bool pointsAtLevel;
+  };
+  for (const Case c : {Case{cost - 1, false}, Case{cost, true}}) {
+    SCOPED_TRACE(c.keys);
+    SetKeys(c.keys, c.keys);
+    EXPECT_FALSE(node->OpenLevelProperty(OpenLevelUIEvent::Tab::Level, nullptr));
+    auto* keys = UIManager::Instance()->GetUIWindow<Fragment1Controller>(Fragment1Controller::kPath);
+    ASSERT_NE(keys, nullptr);
+    ASSERT_EQ(static_cast<bool>(keys->_levelModel), c.pointsAtLevel);
+    if (c.pointsAtLevel) {
+      EXPECT_EQ(keys->_levelModel->StaticData->LevelId() / 1000, 2);
+    }
+    UIManager::Instance()->CloseWindow(Fragment1Controller::kPath, true);
+    Step();
+  }
+  EXPECT_EQ(LevelPropertyController::Get(), nullptr);
 }
 
 TEST_F(RestaurantNodeTest, MissingResourcesOfferTheDownloadInsteadOfTheWindow) {
@@ -239,12 +280,20 @@ TEST_F(RestaurantNodeTest, TheHandPointerGoesWithTheFirstTapForGood) {
 }
 
 TEST_F(RestaurantNodeTest, OnlyOneNodeAnswersTheFirstKeyRequest) {
+  Mgr().SetMaxRoundId(1);
+  SetResult(1011, false);  // played and lost: its key is still to collect
   OpenLobby();
   const int id = Mgr().WorldModel()->GetFistKeyInCurrWorld();
-  ASSERT_GE(id, 1) << "the sample world has a key to collect";
+  ASSERT_EQ(id, 1011);
   auto e = std::make_shared<BaseEvent>("SCROLL_TO_1ST_KEY_LEVEL_CELL");
   EventDispatcher::Instance()->DispatchEventImmediate(e);
   EXPECT_EQ(e->datas.size(), 1u);  // marked once, by the node of that level
+  LevelPropertyController* window = LevelPropertyController::Get();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->Parm());
+  EXPECT_EQ(window->Parm()->MapId, 1);
+  ASSERT_TRUE(window->Parm()->targetLevelModel);
+  EXPECT_EQ(window->Parm()->targetLevelModel->StaticData->LevelId(), 1011);
   // A marked event is left alone by everyone.
   Node(1)->OnScroll2FirstKeyLevel(*e);
   Node(2)->OnScroll2FirstKeyLevel(*e);

@@ -17,6 +17,8 @@
 #include "sdk/Device.h"
 #include "ui/NoticeController.h"
 #include "ui/WaitingController.h"
+#include "world/map/GotoNextWorldButtonController.h"
+#include "world/map/RestaurantUtils.h"
 
 namespace maptest {
 namespace {
@@ -177,6 +179,7 @@ TEST_F(WorldControllerTest, BackKeyIsIgnoredWhileTheSpinnerIsShown) {
 
 TEST_F(WorldControllerTest, OneInterstitialOnResumeAndTheInviteEntryFlipsPerVisit) {
   WorldController* lobby = OpenLobby();
+  Step();
   engine::World::SendApplicationPause(true);
   EXPECT_EQ(platform.interstitials, 0);
   engine::World::SendApplicationPause(false);
@@ -189,6 +192,53 @@ TEST_F(WorldControllerTest, OneInterstitialOnResumeAndTheInviteEntryFlipsPerVisi
   OpenLobby();
   CloseLobby();
   EXPECT_EQ(platform.showInvite, before);
+}
+
+class ExpressOpen : public IWorldEvents {
+ public:
+  bool IsExpressCompeteOpened() override { return true; }
+};
+
+TEST_F(WorldControllerTest, TheExpressIconShowsWhenTheEventPicksTheLastOpenRestaurantsLevel) {
+  ExpressOpen open;
+  WorldServices::SetEvents(&open);
+  WorldController* lobby = OpenLobby();
+  ASSERT_TRUE(lobby->NeedCheckActityRecommendedNextLevel());
+  const int recommended = Mgr().WorldModel()->TryGetExpressCompeteRecommendedNextLevel();
+  EXPECT_EQ(lobby->AcitvityRecommendLevel, recommended);
+  // Map 2 is locked: the last open restaurant is map 1.
+  auto offered = RestaurantUtils::FindLevel(*Mgr().WorldModel()->Restaurants[0]);
+  ASSERT_TRUE(offered);
+  ASSERT_FALSE(hud.icons.empty());
+  EXPECT_EQ(hud.icons.back(), recommended > 0 && recommended == offered->StaticData->LevelId());
+
+  // The event's button asks again: one more answer.
+  const size_t answers = hud.icons.size();
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("ACTIVITY_REFRESH_LEVELCONTROLLER_ACTIVITYICON"));
+  Step();
+  EXPECT_EQ(hud.icons.size(), answers + 1);
+  WorldServices::SetEvents(nullptr);
+}
+
+TEST_F(WorldControllerTest, TheNewWorldGuideParksTheMapAndClearsTheNextWorldsPlace) {
+  WorldController* lobby = OpenLobby();
+  ASSERT_NE(lobby->GotoNextWorldButtonController(), nullptr);
+  WorldController::V()[2] = {300, 0, 0};
+
+  newWorldGuide.canUnlock = false;
+  lobby->StartGuiderUnlockNewWorld();
+  EXPECT_TRUE(newWorldGuide.hosts.empty());
+  EXPECT_EQ(WorldController::V()[2].x, 300);
+
+  newWorldGuide.canUnlock = true;
+  lobby->StartGuiderUnlockNewWorld();
+  EXPECT_FLOAT_EQ(lobby->Content()->LocalPosition().x, -4096);
+  EXPECT_FLOAT_EQ(WorldController::V()[1].x, -4096);
+  EXPECT_EQ(WorldController::V()[2], engine::Vector3{});
+  ASSERT_EQ(newWorldGuide.hosts.size(), 1u);
+  EXPECT_EQ(newWorldGuide.hosts[0], lobby);
+  EXPECT_EQ(newWorldGuide.target, lobby->GotoNextWorldButtonController()->gameObject());
+  EXPECT_TRUE(newWorldGuide.action);
 }
 
 TEST_F(WorldControllerTest, AWorldWithoutAMapLayoutShowsNothingAndDoesNotCrash) {
