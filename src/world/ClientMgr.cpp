@@ -32,6 +32,7 @@
 #include "world/WorldModel.h"
 #include "world/WorldSeams.h"
 #include "world/download/RestaurantResModel.h"
+#include "world/map/WorldController.h"
 #include "world/upgrade/UpgradeShopModel.h"
 
 namespace {

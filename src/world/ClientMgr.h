@@ -15,12 +15,10 @@
 #include "app/scenes/SceneParms.h"
 #include "engine/Routine.h"
 
-namespace engine {
-class Behaviour;
-}
 namespace Corvane {
 class LevelModel;
 class UpgradeShopModel;
+class WorldController;
 class WorldModel;
 }  // namespace Corvane
 
@@ -38,7 +36,7 @@ class ClientMgr : public Manager<ClientMgr> {
   // The parameters of the last world entry.
   ::EnterWorldParm EnterWorldParm;
   // The lobby controller while the world map is shown (the world map's).
-  engine::Behaviour* WorldController = nullptr;
+  Corvane::WorldController* WorldController = nullptr;
 
   // One-shot flags: reading a true flag clears it.
   bool IsLastLevelSuccess();

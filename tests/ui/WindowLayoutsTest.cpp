@@ -44,6 +44,11 @@
 #include "ui/views/DownloadProgressView.h"
 #include "ui/views/RewardNWInfinityEnergyView.h"
 #include "ui/views/UINewWorldView.h"
+#include "ui/views/LevelTipsCookerCellView.h"
+#include "ui/views/LevelTipsNotUpgradeableCellView.h"
+#include "ui/views/LevelTipsView.h"
+#include "world/restaurant/CookerLevelUpAtRestaurantUIController.h"
+#include "world/restaurant/FoodCookerCellController.h"
 
 namespace {
 
@@ -77,12 +82,16 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/LevelRetry", {Make<Corvane::LevelRetryView>()}},
       {"Common/LevelCompletedUI", {Make<Corvane::LevelCompletedUIController::Lookups>()}},
       {"Common/Moreguest", {Make<Corvane::MoreguestView>()}},
-      {"Common/NewRestaurant", {Make<Corvane::NewRestaurantController::Bindings>()}},
-      {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
-      {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
-      {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
+      {"Common/CookerLevelUpAtRestaurantUI", {Make<Corvane::CookerLevelUpAtRestaurantUIController::Lookups>()}},
+      {"Common/LevelTips", {Make<Corvane::LevelTipsView>()}},
+      {"Common/Fragment1", {}},
       {"Common/UINewWorld", {Make<Corvane::UINewWorldView>()}},
       {"Common/RewardNWInfinityEnergy", {Make<Corvane::RewardNWInfinityEnergyView>()}},
+      {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
+      {"Common/NewRestaurant", {Make<Corvane::NewRestaurantController::Bindings>()}},
+      {"Common/WorldScrollMap", {}},
+      {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
+      {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
   };
   return table;
 }
@@ -101,6 +110,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/TipRewardWhite", Make<Corvane::TipRewardWhiteView>()},
       {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
       {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
+      {"Common/FoodCookerCell", Make<Corvane::FoodCookerCellController::Lookups>()},
+      {"Common/LevelTipsCookerCell", Make<Corvane::LevelTipsCookerCellView>()},
+      {"Common/LevelTipsNotUpgradeableCell", Make<Corvane::LevelTipsNotUpgradeableCellView>()},
   };
   return table;
 }
@@ -130,6 +142,8 @@ std::vector<std::string> WindowLayouts() {
         "Effect/FlyPraise",    "Effect/PayEffect",     "Effect/FlyCoinEffect",
         "Effect/AnimatorPrewarmPoolCommon"};
     if (kLevelTemplates.contains(rel) || rel.starts_with("Map")) continue;
+    // The world maps are built by the lobby under the map window (the map's own tests check their paths).
+    if (rel.starts_with("World") && rel.ends_with("/restaurants_CS")) continue;
     paths.push_back(rel);
   }
   return paths;

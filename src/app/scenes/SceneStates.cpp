@@ -21,6 +21,7 @@
 #include "ui/UIRoot.h"
 #include "world/BattleStateModel.h"
 #include "world/ClientMgr.h"
+#include "world/map/WorldController.h"
 
 namespace {
 
@@ -98,7 +99,14 @@ void SceneFsmWorld::Enter(const ObjectArray& objs) {
   if (parm) ClientMgr::Instance()->EnterWorld(parm->WorldId);
   OpenFixed("Common/WorldScrollMap");
   OpenFixed("Common/MainUI");
-  app::WarnSeamUnfilled("SceneFsmWorld WorldController", "the lobby controller is not built");
+  ClientMgr* mgr = ClientMgr::Instance();
+  if (engine::GameObject* root = UIRoot::Instance()->mRoot.Get()) {
+    auto* lobby = root->AddComponent<Corvane::WorldController>();
+    mgr->WorldController = lobby;
+    lobby->Init(mgr->WorldModel(), parm ? *parm : mgr->EnterWorldParm);
+  } else {
+    DebugUtil::LogError("SceneFsmWorld: the UI root has no root object; no world map");
+  }
   engine::Resources::UnloadUnusedAssets();
   ClientMgr::Instance()->CheckDeleteAccount();
 }

@@ -3,8 +3,8 @@
 // child, and its one-time opening: the opening is saved as played when it
 // starts; started by the unlock of the key box it blocks all input for two
 // seconds and announces the new restaurant when the animation's event
-// (OnRestaurantUnlocked) arrives. The block is lifted when the wait ends or
-// when this component goes first.
+// (OnRestaurantUnlocked) arrives. The block is lifted when the wait ends, or
+// when this component is disabled or destroyed first.
 #include <map>
 #include <memory>
 #include <string>
@@ -42,11 +42,12 @@ class RestaurantAnimationController : public engine::Behaviour {
 
   // The state name of a look ("World<w>party<art>_lock", ...).
   const std::string& StateName(RestaurantAnimation a) const;
-  engine::Animator* StateMachine() const { return _animator.Get(); }
+  engine::Animator* StateMachine() const;
   // True while this component holds the input block.
-  bool IsBlockingInput() const { return blockedRoot_ != nullptr; }
+  bool IsBlockingInput() const;
 
  protected:
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

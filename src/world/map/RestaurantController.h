@@ -6,6 +6,7 @@
 // window for a locked restaurant, or a download prompt). Follows every
 // download of its restaurant, whoever started it. Main thread only.
 #include <functional>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,7 +14,7 @@
 #include "app/GameEvents.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "world/map/PendingDownloadListener.h"
+#include "world/download/RestaurantDownloadingListener.h"
 
 class BaseEvent;
 
@@ -50,6 +51,8 @@ class RestaurantController : public engine::Behaviour, public RestaurantDownload
     int next_ = 0;
   };
 
+  // The most a running download shows: all of it only once it finished.
+  static constexpr float kMaxRunningProgress = 0.99f;
   // The hand pointer under a node whose restaurant was never played.
   static constexpr const char* kHandGuidePath = "UI/Common/CommonHandGuide";
 
@@ -96,7 +99,7 @@ class RestaurantController : public engine::Behaviour, public RestaurantDownload
   void OnDestroy() override;
 
  private:
-  void SetProgress(float fill);
+  void SetProgress(float fill, int maxPercent = 100);
   void ShowDownloadButton(bool shown, bool faceShown);
   void CreateGuideArrow();
   void OnFailedDownload();
@@ -107,7 +110,6 @@ class RestaurantController : public engine::Behaviour, public RestaurantDownload
   engine::Ref<engine::GameObject> _root;
   bool listening_ = false;
   bool registered_ = false;
-  bool arrowHiddenByTap_ = false;
 };
 
 }  // namespace Corvane

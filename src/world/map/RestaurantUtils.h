@@ -27,8 +27,9 @@ class RestaurantUtils {
 
   // The level the restaurant's window opens on; null when no rule yields one
   // (the window then focuses by its own rules). May be the next world's
-  // first level when it is an affordable key box.
+  // first level when it is an affordable key box. Null for a null restaurant.
   static LevelPtr FindLevel(const RestaurantModel& restaurantModel);
+  static LevelPtr FindLevel(const std::shared_ptr<RestaurantModel>& restaurantModel);
   // The last unlocked, playable level of the world (passing the filter),
   // opened; its level id, or -1 (nothing opens).
   static int FindLevelNewest();
@@ -51,6 +52,14 @@ class RestaurantUtils {
   // its restaurant's map node. Nothing for a null level; nothing opens when
   // no node shows the level's restaurant.
   static void OnLevelFound(WorldController* worldController, const LevelPtr& levelModel);
+
+  // What the finders above pick, without opening anything; null for none.
+  static LevelPtr PickLevelNewest(const LevelFilter& isLevelModelOK);
+  // Null also for a room that is no restaurant of this world.
+  static LevelPtr PickLevel(const Config::CardConfig& cfg);
+  static LevelPtr PickExtraLevel(const LevelModel& model);
+  static LevelPtr PickLevelFromCookerLevelUpAtRestaurantUI(const UpgradeDetailModel& detailModel);
+  static LevelPtr PickLevelFromCookerLevelUpAtRestaurantUI2(int levelID, const UpgradeDetailModel& detailModel);
 };
 
 }  // namespace Corvane

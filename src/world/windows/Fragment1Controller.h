@@ -2,6 +2,7 @@
 // The key fragment window "Common/Fragment1": the player's keys against the
 // keys needed. Without enough keys its button leads to a level that gives
 // keys; with enough (and a level) it spends them and opens the level's round.
+#include <functional>
 #include <memory>
 
 #include "engine/Object.h"
@@ -42,8 +43,11 @@ class Fragment1Controller : public UIWindow {
   void OnOpenWindow(const Args& objs) override;
 
  private:
+  void ShowKeysMissing(bool missing);
+  void CloseAfterTween(std::function<void()> done);
   void AfterFindKeyTween();
   engine::Routine GuideCheck();
+  bool keysMissing_ = true;  // what the key icon shows: the button finds keys
   bool closing_ = false;
 };
 

@@ -1,0 +1,86 @@
+#include "world/map/LobbySeams.h"
+
+#include "app/Seam.h"
+
+namespace Corvane {
+namespace {
+
+class NoHud final : public ILobbyHud {
+ public:
+  void ShowForWorld() override { app::WarnSeamUnfilled("LobbyServices.Hud", "no lobby HUD to set up"); }
+  void ShowSelectPlayButtonIcon(bool) override {
+    app::WarnSeamUnfilled("LobbyServices.Hud", "no play button icon to show");
+  }
+};
+
+class NoPopupQueue final : public ILobbyPopupQueue {
+ public:
+  void Init(const EnterWorldParm&) override {
+    app::WarnSeamUnfilled("LobbyServices.PopupQueue", "no lobby pop-ups are offered");
+  }
+};
+
+class NoNewWorldGuide final : public INewWorldGuide {
+ public:
+  bool CanNewWorldBeUnlocked() override {
+    app::WarnSeamUnfilled("LobbyServices.NewWorldGuide", "the new-world guide never starts");
+    return false;
+  }
+  void StartGuiderUnlockNewWorld(engine::Behaviour*, engine::GameObject*, std::function<void()>) override {
+    app::WarnSeamUnfilled("LobbyServices.NewWorldGuide", "the new-world guide never starts");
+  }
+};
+
+class NoMapGuideSteps final : public IMapGuideSteps {
+ public:
+  void SaveStep(int) override { Warn(); }
+  void SendBiEventOnCallBack() override { Warn(); }
+  void HideGuide() override { Warn(); }
+
+ private:
+  static void Warn() { app::WarnSeamUnfilled("LobbyServices.MapGuideSteps", "guide steps are not saved or hidden"); }
+};
+
+class NoPlatform final : public ILobbyPlatform {
+ public:
+  bool IsChooseProgressOpen() override {
+    app::WarnSeamUnfilled("LobbyServices.Platform", "the save-choice window is taken as closed");
+    return false;
+  }
+  void TryShowBackgroundInterstitial() override {
+    app::WarnSeamUnfilled("LobbyServices.Platform", "no interstitial on return");
+  }
+  void ToggleMainUIShowInvite() override {
+    app::WarnSeamUnfilled("LobbyServices.Platform", "the invite entry is not flipped");
+  }
+  bool IsXmasActive() override {
+    app::WarnSeamUnfilled("LobbyServices.Platform", "the Christmas event is taken as closed");
+    return false;
+  }
+};
+
+NoHud gNoHud;
+NoPopupQueue gNoPopupQueue;
+NoNewWorldGuide gNoNewWorldGuide;
+NoMapGuideSteps gNoMapGuideSteps;
+NoPlatform gNoPlatform;
+ILobbyHud* gHud = nullptr;
+ILobbyPopupQueue* gPopupQueue = nullptr;
+INewWorldGuide* gNewWorldGuide = nullptr;
+IMapGuideSteps* gMapGuideSteps = nullptr;
+ILobbyPlatform* gPlatform = nullptr;
+
+}  // namespace
+
+ILobbyHud& LobbyServices::Hud() { return gHud ? *gHud : gNoHud; }
+ILobbyPopupQueue& LobbyServices::PopupQueue() { return gPopupQueue ? *gPopupQueue : gNoPopupQueue; }
+INewWorldGuide& LobbyServices::NewWorldGuide() { return gNewWorldGuide ? *gNewWorldGuide : gNoNewWorldGuide; }
+IMapGuideSteps& LobbyServices::MapGuideSteps() { return gMapGuideSteps ? *gMapGuideSteps : gNoMapGuideSteps; }
+ILobbyPlatform& LobbyServices::Platform() { return gPlatform ? *gPlatform : gNoPlatform; }
+void LobbyServices::SetHud(ILobbyHud* hud) { gHud = hud; }
+void LobbyServices::SetPopupQueue(ILobbyPopupQueue* queue) { gPopupQueue = queue; }
+void LobbyServices::SetNewWorldGuide(INewWorldGuide* guide) { gNewWorldGuide = guide; }
+void LobbyServices::SetMapGuideSteps(IMapGuideSteps* steps) { gMapGuideSteps = steps; }
+void LobbyServices::SetPlatform(ILobbyPlatform* platform) { gPlatform = platform; }
+
+}  // namespace Corvane
