@@ -30,7 +30,7 @@
 #include "world/RestaurantModel.h"
 #include "world/WorldModel.h"
 #include "world/WorldSeams.h"
-#include "world/restaurant/LevelPropertySeams.h"
+#include "world/map/WorldController.h"
 
 #if __has_include("world/windows/Fragment1Controller.h")
 #include "world/windows/Fragment1Controller.h"
@@ -382,7 +382,8 @@ void LevelCellController::RestoreOwnSprites() {
 }
 
 void LevelCellController::TryShowNormalActivityBGImage() {
-  const int recommended = RestaurantWindowServices::Lobby().AcitvityRecommendLevel();
+  const auto* lobby = ClientMgr::Instance()->WorldController;
+  const int recommended = lobby ? lobby->AcitvityRecommendLevel : 0;
   if (recommended > 0 && LevelModel && LevelModel->StaticData && recommended == LevelModel->StaticData->LevelId())
     ShowEventBackground(true, true);
   else
