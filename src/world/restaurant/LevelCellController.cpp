@@ -361,7 +361,10 @@ void LevelCellController::ShowEventBackground(bool cell, bool stars) {
   auto* res = ResourcesManager::Instance();
   if (cell && _view._img_ROOT) {
     if (auto sprite = res->GetSprite(kExpressAtlas, kExpressCellBg)) {
-      if (!orgionSprite) orgionSprite = _view._img_ROOT->sprite();
+      if (!keptOwnSprite_) {
+        orgionSprite = _view._img_ROOT->sprite();
+        keptOwnSprite_ = true;
+      }
       _view._img_ROOT->SetSprite(sprite);
     }
   }
@@ -369,15 +372,18 @@ void LevelCellController::ShowEventBackground(bool cell, bool stars) {
     auto images = StarBgImages(_view.tf_StarBG);
     if (images.empty()) return;
     if (auto sprite = res->GetSprite(kExpressAtlas, kExpressStarBg)) {
-      if (!orgionStar) orgionStar = images.front()->sprite();
+      if (!keptOwnStar_) {
+        orgionStar = images.front()->sprite();
+        keptOwnStar_ = true;
+      }
       for (engine::Image* img : images) img->SetSprite(sprite);
     }
   }
 }
 
 void LevelCellController::RestoreOwnSprites() {
-  if (orgionSprite && _view._img_ROOT) _view._img_ROOT->SetSprite(orgionSprite);
-  if (orgionStar)
+  if (keptOwnSprite_ && _view._img_ROOT) _view._img_ROOT->SetSprite(orgionSprite);
+  if (keptOwnStar_)
     for (engine::Image* img : StarBgImages(_view.tf_StarBG)) img->SetSprite(orgionStar);
 }
 
