@@ -360,7 +360,7 @@ engine::Routine LevelCellController::StartUnlockNewRestaurant() {
 void LevelCellController::ShowEventBackground(bool cell, bool stars) {
   auto* res = ResourcesManager::Instance();
   if (cell && _view._img_ROOT) {
-    if (auto sprite = res->GetSprite(kExpressAtlas, kExpressCellBg)) {
+    if (auto sprite = res->GetSprite(kExpressAtlas, kExpressCellBg); sprite && !sprite->placeholder) {
       if (!keptOwnSprite_) {
         orgionSprite = _view._img_ROOT->sprite();
         keptOwnSprite_ = true;
@@ -371,7 +371,7 @@ void LevelCellController::ShowEventBackground(bool cell, bool stars) {
   if (stars) {
     auto images = StarBgImages(_view.tf_StarBG);
     if (images.empty()) return;
-    if (auto sprite = res->GetSprite(kExpressAtlas, kExpressStarBg)) {
+    if (auto sprite = res->GetSprite(kExpressAtlas, kExpressStarBg); sprite && !sprite->placeholder) {
       if (!keptOwnStar_) {
         orgionStar = images.front()->sprite();
         keptOwnStar_ = true;

@@ -311,3 +311,21 @@ TEST_F(LevelListTest, TheNextWorldsBoxOpensTheNewWorldWindowOrEntersAnOpenWorld)
 
 }  // namespace
 }  // namespace restauranttest
+
+namespace restauranttest {
+namespace {
+
+TEST_F(LevelListTest, WithoutTheEventsArtAReadyBoxKeepsItsOwnBackground) {
+  WinLevel(1011);
+  SetKeys(1, 1);
+  lobby.needCheck = true;  // the event wants its level marked
+  auto* w = Open(1);
+  auto* box = CellOf(w, 1021);
+  ASSERT_TRUE(box->CanKeyBoxOpen);
+  const auto own = box->_view._img_ROOT->sprite();
+  box->Refresh();
+  EXPECT_EQ(box->_view._img_ROOT->sprite(), own);
+}
+
+}  // namespace
+}  // namespace restauranttest
