@@ -10,12 +10,6 @@ engine::Routine Nothing() { co_return; }
 
 class DefaultGuides final : public IRestaurantWindowGuides {
  public:
-  void OnLevelPropertyOpen(engine::Toggle*, engine::Toggle*) override {
-    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no upgrade guide on the restaurant window");
-  }
-  void SaveUpgradeGuide() override {
-    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no upgrade guide on the restaurant window");
-  }
   engine::Routine StartUpgradeGuiderForce(int) override {
     app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no upgrade guide on the restaurant window");
     return Nothing();

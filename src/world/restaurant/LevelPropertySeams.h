@@ -21,10 +21,8 @@ class LevelStart2PlayStateView;
 class IRestaurantWindowGuides {
  public:
   virtual ~IRestaurantWindowGuides() = default;
-  // The upgrade guide: told when the window opens, saved when it closes, and
-  // its forced run after the opening key flight.
-  virtual void OnLevelPropertyOpen(engine::Toggle* levelToggle, engine::Toggle* cookerToggle) = 0;
-  virtual void SaveUpgradeGuide() = 0;
+  // The upgrade guide's forced run after the opening key flight (its window
+  // notices go through FCUpgradeGuider).
   virtual engine::Routine StartUpgradeGuiderForce(int completedLevelId) = 0;
   // The boost guide on the start panel.
   virtual engine::Routine StartBoostGuider(LevelStart2PlayStateView* panel) = 0;
