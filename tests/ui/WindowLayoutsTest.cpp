@@ -38,17 +38,17 @@
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
 #include "ui/views/TipRewardWhiteView.h"
-#include "world/windows/ChooseTheWorldItemController.h"
-#include "world/windows/ChooseTheWorldUIController.h"
-#include "world/windows/NewRestaurantController.h"
-#include "ui/views/DownloadProgressView.h"
-#include "ui/views/RewardNWInfinityEnergyView.h"
-#include "ui/views/UINewWorldView.h"
 #include "ui/views/LevelTipsCookerCellView.h"
 #include "ui/views/LevelTipsNotUpgradeableCellView.h"
 #include "ui/views/LevelTipsView.h"
 #include "world/restaurant/CookerLevelUpAtRestaurantUIController.h"
 #include "world/restaurant/FoodCookerCellController.h"
+#include "ui/views/DownloadProgressView.h"
+#include "ui/views/RewardNWInfinityEnergyView.h"
+#include "ui/views/UINewWorldView.h"
+#include "world/windows/ChooseTheWorldItemController.h"
+#include "world/windows/ChooseTheWorldUIController.h"
+#include "world/windows/NewRestaurantController.h"
 
 namespace {
 
@@ -108,11 +108,11 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/Protective_cover_TX", Make<Corvane::Protective_cover_TXView>()},
       {"Common/TipBoxArrowUpper", Make<Corvane::TipBoxArrowUpperView>()},
       {"Common/TipRewardWhite", Make<Corvane::TipRewardWhiteView>()},
-      {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
-      {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
       {"Common/FoodCookerCell", Make<Corvane::FoodCookerCellController::Lookups>()},
       {"Common/LevelTipsCookerCell", Make<Corvane::LevelTipsCookerCellView>()},
       {"Common/LevelTipsNotUpgradeableCell", Make<Corvane::LevelTipsNotUpgradeableCellView>()},
+      {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
+      {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
   };
   return table;
 }
@@ -129,8 +129,8 @@ std::vector<std::string> WindowLayouts() {
                                                        "Effect/vfx_Trail_001"};
     if (kIconTemplates.contains(rel)) continue;
     // Row templates are copied under their window (their bindings are checked with it).
-    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "ChooseTheWorld/ChooseTheWorldItem_2",
-                                                      "Common/LevelCell", "Common/Key"};
+    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "Common/LevelCell", "Common/Key",
+                                                     "ChooseTheWorld/ChooseTheWorldItem_2"};
     if (kRowTemplates.contains(rel)) continue;
     // The level's layouts (desks and their pictures, level effects, the level
     // HUD and the order bubble) are copied by the level's item pool and desk.

@@ -23,6 +23,10 @@ class OnLevelFoundTest : public MapFixture {
     MapFixture::SetUp();
     Config::LocaleConfigManager::Instance()->InitConfigs();
     UnlockMap(2);  // open, but its resources are not on the device
+    // Level 1011 won: 1021 is the newest level.
+    Mgr().SetMaxRoundId(2);
+    WinSubLevels(1011, 3);
+    Cook().MaxLevel = 1013;
     lobby = OpenLobby();
     ASSERT_NE(lobby, nullptr);
   }
@@ -66,7 +70,7 @@ TEST_F(OnLevelFoundTest, TheFindersReadTheLobbysWorld) {
   // map 1 here, whose node opens the restaurant window (no notice).
   OpenSomeWindow();
   const int found = RestaurantUtils::FindLevelNewest();
-  EXPECT_EQ(found / 1000, 1);
+  EXPECT_EQ(found, 1021);
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(NoticeController::kPath));
   lobby->WorldModel = nullptr;  // a lobby without a world falls back to the current world model
   EXPECT_EQ(RestaurantUtils::FindLevelNewest(), found);
