@@ -88,7 +88,7 @@ class MaskHold {
 
 std::shared_ptr<LevelModel> RestaurantLevelToPlay(const std::shared_ptr<EnterRestaurantParm>& parm) {
 #ifdef CORVANE_HAS_LEVEL_FINDER
-  if (parm && parm->restaurantModel) return RestaurantUtils::FindLevel(*parm->restaurantModel);
+  if (parm && parm->restaurantModel) return RestaurantUtils::FindLevel(parm->restaurantModel);
   return nullptr;
 #else
   (void)parm;
