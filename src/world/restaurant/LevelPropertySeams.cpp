@@ -40,24 +40,12 @@ class DefaultGuides final : public IRestaurantWindowGuides {
   }
 };
 
-class DefaultLobby final : public IRestaurantWindowLobby {
- public:
-  int AcitvityRecommendLevel() override {
-    app::WarnSeamUnfilled("RestaurantWindowServices::SetLobby", "no event level recommended on the level cells");
-    return 0;
-  }
-};
-
 DefaultGuides gDefaultGuides;
-DefaultLobby gDefaultLobby;
 IRestaurantWindowGuides* gGuides = nullptr;
-IRestaurantWindowLobby* gLobby = nullptr;
 
 }  // namespace
 
 IRestaurantWindowGuides& RestaurantWindowServices::Guides() { return gGuides ? *gGuides : gDefaultGuides; }
-IRestaurantWindowLobby& RestaurantWindowServices::Lobby() { return gLobby ? *gLobby : gDefaultLobby; }
 void RestaurantWindowServices::SetGuides(IRestaurantWindowGuides* guides) { gGuides = guides; }
-void RestaurantWindowServices::SetLobby(IRestaurantWindowLobby* lobby) { gLobby = lobby; }
 
 }  // namespace Corvane

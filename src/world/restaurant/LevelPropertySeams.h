@@ -1,10 +1,10 @@
 #pragma once
-// What the restaurant window asks of guides and of the lobby that are built
-// later: the upgrade guide, the boost guide, the new-world guide and the
-// express compete event's recommended level. Each is a narrow interface;
-// RestaurantWindowServices hands out the installed provider, or a default
-// that answers as a game without it (no guide shows, no level recommended)
-// and logs one warning the first time it is asked. Main thread only.
+// What the restaurant window asks of guides that are built later: the upgrade
+// guide, the boost guide, the new-world guide and the world guide's own
+// bookkeeping. A narrow interface; RestaurantWindowServices hands out the
+// installed provider, or a default that answers as a game without it (no
+// guide shows) and logs one warning the first time it is asked. Main thread
+// only.
 #include <functional>
 
 #include "engine/Routine.h"
@@ -38,19 +38,10 @@ class IRestaurantWindowGuides {
   virtual void HideWorldGuide() = 0;
 };
 
-class IRestaurantWindowLobby {
- public:
-  virtual ~IRestaurantWindowLobby() = default;
-  // The express compete event's recommended level; 0 or less for none.
-  virtual int AcitvityRecommendLevel() = 0;
-};
-
 // Set* keeps the pointer (not owned; null restores the default).
 struct RestaurantWindowServices {
   static IRestaurantWindowGuides& Guides();
-  static IRestaurantWindowLobby& Lobby();
   static void SetGuides(IRestaurantWindowGuides* guides);
-  static void SetLobby(IRestaurantWindowLobby* lobby);
 };
 
 }  // namespace Corvane
