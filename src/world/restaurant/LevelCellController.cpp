@@ -32,14 +32,8 @@
 #include "world/WorldSeams.h"
 #include "world/map/WorldController.h"
 
-#if __has_include("world/windows/Fragment1Controller.h")
 #include "world/windows/Fragment1Controller.h"
-#define CORVANE_HAS_FRAGMENT_WINDOW 1
-#endif
-#if __has_include("world/windows/UINewWorldController.h")
 #include "world/windows/UINewWorldController.h"
-#define CORVANE_HAS_NEW_WORLD_WINDOW 1
-#endif
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelCellController, LevelCellController);
 
@@ -89,22 +83,11 @@ std::vector<engine::Image*> StarBgImages(const engine::Ref<engine::Transform>& s
 }
 
 void OpenKeyWindow(int earned, int target) {
-#ifdef CORVANE_HAS_FRAGMENT_WINDOW
   Fragment1Controller::Open(earned, target, nullptr);
-#else
-  (void)earned;
-  (void)target;
-  app::WarnSeamUnfilled("Fragment1Controller::Open", "the key window does not open");
-#endif
 }
 
 void OpenNewWorldWindow(int worldId) {
-#ifdef CORVANE_HAS_NEW_WORLD_WINDOW
   UINewWorldController::Open(worldId, false);
-#else
-  (void)worldId;
-  app::WarnSeamUnfilled("UINewWorldController::Open", "the new world window does not open");
-#endif
 }
 
 }  // namespace

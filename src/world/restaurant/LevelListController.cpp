@@ -40,10 +40,7 @@
 #include "world/restaurant/LevelPropertyPanels.h"
 #include "world/restaurant/LevelPropertySeams.h"
 
-#if __has_include("world/map/RestaurantUtils.h")
 #include "world/map/RestaurantUtils.h"
-#define CORVANE_HAS_LEVEL_FINDER 1
-#endif
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelListController, LevelListController);
 
@@ -87,14 +84,8 @@ class MaskHold {
 };
 
 std::shared_ptr<LevelModel> RestaurantLevelToPlay(const std::shared_ptr<EnterRestaurantParm>& parm) {
-#ifdef CORVANE_HAS_LEVEL_FINDER
   if (parm && parm->restaurantModel) return RestaurantUtils::FindLevel(parm->restaurantModel);
   return nullptr;
-#else
-  (void)parm;
-  app::WarnSeamUnfilled("RestaurantUtils::FindLevel", "the restaurant window focuses its last level");
-  return nullptr;
-#endif
 }
 
 }  // namespace

@@ -1,37 +1,18 @@
 #include "world/restaurant/LevelPropertyPanels.h"
 
-#include "app/Seam.h"
+#include "config/MapTables.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
-#include "world/restaurant/LevelPropertyController.h"
-
-#if __has_include("world/restaurant/LevelStart2PlayStateView.h")
-#include "world/restaurant/LevelStart2PlayStateView.h"
-#define CORVANE_HAS_START_PANEL 1
-#endif
-#if __has_include("world/restaurant/LevelFindJobStateView.h") && \
-    __has_include("world/restaurant/FoodCookerListController.h")
-#include "config/MapTables.h"
 #include "world/restaurant/FoodCookerListController.h"
 #include "world/restaurant/FoodCookerLockedStateView.h"
 #include "world/restaurant/FoodCookerUpgradeStateView.h"
 #include "world/restaurant/LevelFindJobStateView.h"
-#define CORVANE_HAS_UPGRADE_TAB 1
-#endif
+#include "world/restaurant/LevelPropertyController.h"
+#include "world/restaurant/LevelStart2PlayStateView.h"
 
 namespace Corvane::panels {
 
-namespace {
-[[maybe_unused]] void NoStartPanel() {
-  app::WarnSeamUnfilled("LevelStart2PlayStateView", "the restaurant window shows no start panel");
-}
-[[maybe_unused]] void NoUpgradeTab() {
-  app::WarnSeamUnfilled("FoodCookerListController", "the restaurant window shows no upgrade lists");
-}
-}  // namespace
-
-#ifdef CORVANE_HAS_START_PANEL
 LevelStart2PlayStateView* AddStartPanel(engine::GameObject* state1, LevelPropertyView& view,
                                         const std::shared_ptr<EnterRestaurantParm>& p) {
   if (!state1) return nullptr;
@@ -56,20 +37,7 @@ engine::GameObject* StartPanelPlayButton(LevelStart2PlayStateView* panel) {
 std::function<void()> StartPanelPlayAction(LevelStart2PlayStateView* panel) {
   return panel ? panel->PlayAction() : std::function<void()>{};
 }
-#else
-LevelStart2PlayStateView* AddStartPanel(engine::GameObject*, LevelPropertyView&,
-                                        const std::shared_ptr<EnterRestaurantParm>&) {
-  NoStartPanel();
-  return nullptr;
-}
-void ShowStartPanel(LevelStart2PlayStateView*, bool) {}
-void RefreshStartPanel(LevelStart2PlayStateView*, const std::shared_ptr<LevelModel>&) {}
-void TryRefreshStartPanel(LevelStart2PlayStateView*) {}
-engine::GameObject* StartPanelPlayButton(LevelStart2PlayStateView*) { return nullptr; }
-std::function<void()> StartPanelPlayAction(LevelStart2PlayStateView*) { return {}; }
-#endif
 
-#ifdef CORVANE_HAS_UPGRADE_TAB
 std::shared_ptr<LevelFindJobStateView> MakeFindJobPanel(engine::Transform* state2) {
   if (!state2) return nullptr;
   return std::make_shared<LevelFindJobStateView>(state2);
@@ -96,19 +64,5 @@ void InitUpgradeLists(LevelPropertyController& w, const std::shared_ptr<EnterRes
 void SetSelectedLevelId(FoodCookerListController* list, int levelId) {
   if (list) list->selectedLevelId = levelId;
 }
-#else
-std::shared_ptr<LevelFindJobStateView> MakeFindJobPanel(engine::Transform*) {
-  NoUpgradeTab();
-  return nullptr;
-}
-void ShowFindJobPanel(LevelFindJobStateView*, bool) {}
-void RefreshFindJobPanel(LevelFindJobStateView*, const std::shared_ptr<LevelModel>&) {}
-FoodCookerListController* AddUpgradeList(engine::GameObject*) {
-  NoUpgradeTab();
-  return nullptr;
-}
-void InitUpgradeLists(LevelPropertyController&, const std::shared_ptr<EnterRestaurantParm>&) { NoUpgradeTab(); }
-void SetSelectedLevelId(FoodCookerListController*, int) {}
-#endif
 
 }  // namespace Corvane::panels

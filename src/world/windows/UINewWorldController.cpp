@@ -8,7 +8,6 @@
 
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
-#include "app/Seam.h"
 #include "app/BaseEvent.h"
 #include "app/CommonUtilsLevels.h"
 #include "app/CommonUtilsMotion.h"
@@ -36,6 +35,7 @@
 #include "world/WorldModel.h"
 #include "world/download/DownloadJobs.h"
 #include "world/download/MapDownloadMgr.h"
+#include "world/map/RestaurantUtils.h"
 #include "world/windows/RewardNWInfinityEnergyController.h"
 
 namespace Corvane {
@@ -79,14 +79,7 @@ void MergeGroup(const std::string& group, const std::string& key, std::map<std::
   }
 }
 
-std::function<void()>& FindKeyAction() {
-  static std::function<void()> action;
-  return action;
-}
-
 }  // namespace
-
-void UINewWorldController::SetFindKeyAction(std::function<void()> action) { FindKeyAction() = std::move(action); }
 
 UINewWorldController* UINewWorldController::Open(int nextWorldId, bool isGuide) {
   return UIManager::Instance()->OpenWindow<UINewWorldController>(kPath, UIWindowType::PopupTip,
@@ -205,10 +198,7 @@ void UINewWorldController::OnBtnFindKey() {
   engine::Ref<UINewWorldController> self = this;
   auto done = [self] {
     if (auto* window = self.Get()) window->CloseWindowWithinUIMgr(true, false);
-    if (FindKeyAction())
-      FindKeyAction()();
-    else
-      app::WarnSeamUnfilled("UINewWorldController.FindKey", "no level with a key is opened");
+    RestaurantUtils::FindKey();
   };
   if (mAniNode) CommonUtils::TweenClose(mAniNode.Get(), done);
   else done();

@@ -35,9 +35,6 @@ class UINewWorldController : public UIWindow {
 
   // Opens the window as a pop-up for `nextWorldId`; null when it could not be opened.
   static UINewWorldController* Open(int nextWorldId, bool isGuide);
-  // What the find button runs once the window has gone: the level finder's
-  // FindKey. Unset, the button only closes the window (one warning).
-  static void SetFindKeyAction(std::function<void()> action);
 
   engine::Ref<engine::Transform> mAniNode;         // "Root"
   engine::Ref<engine::Image> NewWorldImage;        // "Root/Image/NewWorldImage"

@@ -48,10 +48,9 @@ class UINewWorldWindowTest : public DownloadFixture {
     Mgr().SetMaxRoundId(6);
     Enter();
     fsm = engine::GameObject::Create("GameMain")->AddComponent<SceneFsm>();
-    UINewWorldController::SetFindKeyAction([this] { ++findKeys; });
+    EventDispatcher::Instance()->AddEventListener("SCROLL_TO_1ST_KEY_LEVEL_CELL", [this](BaseEvent&) { ++findKeys; });
   }
   void TearDown() override {
-    UINewWorldController::SetFindKeyAction(nullptr);
     DownloadFixture::TearDown();
   }
 
