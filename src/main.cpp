@@ -4,7 +4,9 @@
 // real time. A status line shows each scene state and loading step. With
 // --autoplay it boots offline into one level, lets the level's robot play it
 // at a fixed frame step as fast as the processor allows and prints the result
-// (with --after-end, frames go on so the end window shows in a --snapshot).
+// (with --after-end, frames go on so the end window shows in a --snapshot);
+// with --levels A-B it plays a run of levels from the world map, each won
+// level taken through the completed window back to the map.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,8 @@
 #include "account/AccountEvents.h"
 #include "account/AccountManager.h"
 #include "account/LoginController.h"
+#include "app/GameEvents.h"
+#include "app/WorldTools.h"
 #include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
 #include "app/SceneFsm.h"
@@ -48,6 +52,7 @@
 #include "level/EnterGameParm.h"
 #include "level/SceneFsmGame.h"
 #include "level/robot/RobotAutoplay.h"
+#include "level/robot/RobotLevelRun.h"
 #include "net/APIManager.h"
 #include "net/Offline.h"
 #include "sdk/EventManager.h"
@@ -61,6 +66,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/UIServices.h"
+#include "world/ClientMgr.h"
+#include "world/restaurant/LevelPropertyController.h"
 
 namespace {
 
@@ -88,6 +95,13 @@ void PrintHelp() {
       "  --snapshot PATH   write the last frame as a PNG picture at exit\n"
       "  --show NAME       open a shared window with sample contents on the login screen (notice, reward)\n"
       "  --play            tap Play on the login screen (as a player would)\n"
+      "  --world           go from the login screen to the world map\n"
+      "  --restaurant MAP  go to the world map and open the restaurant window of\n"
+      "                    the map MAP\n"
+      "  --tab TAB         with --restaurant, the tab: level (default; the level\n"
+      "                    list with the start panel) or upgrade\n"
+      "                    (with --snapshot, --world and --restaurant quit 2 s after\n"
+      "                    the view shows and print the texts it shows)\n"
       "  --window          show the frames in a window; the mouse is the finger,\n"
       "                    Escape the back button\n"
       "  --autoplay        boot offline into the level of --level (default 1011), let\n"
@@ -98,6 +112,14 @@ void PrintHelp() {
       "                    is written as a PNG picture\n"
       "  --after-end N     with --autoplay, run N more seconds of frames after the\n"
       "                    level ended (so that the end window shows)\n"
+      "  --levels A-B      with --autoplay, play every configured level id from A\n"
+      "                    to B in world order from the world map: each is entered\n"
+      "                    as the play button enters it, a won level is taken\n"
+      "                    through the completed window's Next back to the map, a\n"
+      "                    locked round is opened with the keys held; one line per\n"
+      "                    level (result and what the save recorded); exit 0 when\n"
+      "                    every level was won, 1 when the run stopped (a lost\n"
+      "                    level, a round the keys do not open)\n"
       "  --help            show this text\n"
       "The game server is the one the settings name (GAME_SECRETS may point at a\n"
       "file that overrides them).\n",
@@ -125,9 +147,16 @@ class BootMonitor : public engine::Behaviour {
   bool play = false;
   // A level to enter from the login screen (0: none).
   int level = 0;
+  // To the world map from the login screen, and the restaurant window to open there.
+  bool world = false;
+  int restaurant = 0;
+  ::OpenLevelUIEvent::Tab tab = ::OpenLevelUIEvent::Tab::Level;
+  // Quit this long after the world view showed (negative: never).
+  double quitAfterShown = -1;
 
   void Update() override {
     ReportScene();
+    ShowWorldView();
     AccountManager* account = AccountManager::Instance();
     StorageManager* storage = StorageManager::Instance();
     LoginStatus status = account->GetLoginStatus();
@@ -175,7 +204,15 @@ class BootMonitor : public engine::Behaviour {
   void OnLoginScreen() {
     if (!show.empty()) ShowSampleWindow(show);
     show.clear();
-    if (level > 0) EnterLevel(level);
+    if (world) {
+      ClientMgr* mgr = ClientMgr::Instance();
+      mgr->ReadStorage();
+      ::EnterWorldParm parm;
+      parm.WorldId = mgr->CurrWorldId;
+      Print("to the world map of world %d", parm.WorldId);
+      mgr->BeforeEnterWorld(parm);
+      toWorld_ = true;
+    } else if (level > 0) EnterLevel(level);
     else if (play) StartRoutine(TapPlay());
     play = false;
     level = 0;
@@ -187,6 +224,32 @@ class BootMonitor : public engine::Behaviour {
     parm.LevelID = levelId;
     Print("playing level %d", levelId);
     SceneFsm::mInstance->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
+  }
+
+  // Once the world map is up: the restaurant window, when one is asked for.
+  void ShowWorldView() {
+    if (shownAt_ >= 0) {
+      if (quitAfterShown >= 0 && engine::Time::UnscaledTime() - shownAt_ >= quitAfterShown) {
+        quitAfterShown = -1;
+        engine::Application::Quit();
+      }
+      return;
+    }
+    SceneFsm* fsm = SceneFsm::mInstance.Get();
+    auto* cover = Corvane::UIRoot::Instance()->mUILoading.Get();
+    if (!toWorld_ || !fsm || fsm->GetCurrSceneType() != SceneType::World || !ClientMgr::Instance()->WorldModel() ||
+        (cover && cover->ActiveSelf()))
+      return;
+    shownAt_ = engine::Time::UnscaledTime();
+    if (restaurant <= 0) {
+      Print("showing the world map%s", ClientMgr::Instance()->WorldController ? "" : " (no lobby controller on it)");
+      return;
+    }
+    const char* tabName = tab == ::OpenLevelUIEvent::Tab::Upgrade ? "upgrade" : "level";
+    if (Corvane::WorldTools::OpenRestaurantWindow(restaurant, tab))
+      Print("showing the restaurant window of map %d on the %s tab", restaurant, tabName);
+    else
+      std::fprintf(stderr, "game: cannot open the restaurant window of map %d\n", restaurant);
   }
 
   // Waits for the cover to go, then taps the Play button at its screen place.
@@ -211,6 +274,8 @@ class BootMonitor : public engine::Behaviour {
     return i < std::size(names) ? names[i] : "?";
   }
 
+  bool toWorld_ = false;
+  double shownAt_ = -1;
   bool energyStarted_ = false;
   SceneType lastScene_ = SceneType::Non;
   std::string lastActive_;
@@ -250,6 +315,25 @@ bool WriteSnapshot(const std::string& path) {
   return written;
 }
 
+int EndAutoplay(int code, const std::string& snapshot);
+
+// The texts the restaurant window (or, without it, the whole UI) shows.
+void PrintShownTexts(bool restaurantWindow) {
+  const engine::GameObject* root = nullptr;
+  if (restaurantWindow) {
+    if (auto* window = Corvane::LevelPropertyController::Get()) root = window->gameObject();
+    if (!root) {
+      BootMonitor::Print("no restaurant window is open");
+      return;
+    }
+  } else {
+    root = Corvane::UIRoot::Instance()->gameObject();
+  }
+  std::string line;
+  for (const std::string& text : Corvane::WorldTools::ShownTexts(root)) line += (line.empty() ? "" : " | ") + text;
+  BootMonitor::Print("%s texts: %s", restaurantWindow ? "restaurant window" : "world map", line.c_str());
+}
+
 // Steps frames at a fixed step, without sleeping or drawing, until the robot's
 // level ends or the frame limit is reached, then `afterEnd` more seconds of
 // frames; prints the result and writes the snapshot when one is asked for.
@@ -274,6 +358,11 @@ int RunAutoplay(int level, double afterEnd, const std::string& snapshot) {
   }
   std::printf("autoplay: %lld frames in %.2f s of real time\n", static_cast<long long>(frames),
               std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+  return EndAutoplay(code, snapshot);
+}
+
+// Ends an autoplay run: the snapshot, the save and the engine.
+int EndAutoplay(int code, const std::string& snapshot) {
   std::fflush(stdout);
   if (!snapshot.empty() && !WriteSnapshot(snapshot)) code = 1;
   engine::World::SendApplicationQuit();
@@ -281,6 +370,42 @@ int RunAutoplay(int level, double afterEnd, const std::string& snapshot) {
   engine::Preferences::Close();
   engine::World::Reset();
   return code;
+}
+
+// Steps frames at the autoplay's fixed step while the run of levels goes on.
+int RunLevels(int from, int to, const std::string& snapshot) {
+  Corvane::RobotLevelRun run(from, to, [](const std::string& line) {
+    std::printf("autoplay: %s\n", line.c_str());
+    std::fflush(stdout);
+  });
+  const auto begin = std::chrono::steady_clock::now();
+  std::int64_t frames = 0;
+  while (!run.Done() && !engine::Application::QuitRequested()) {
+    engine::World::Step(frames == 0 ? 0.0 : kAutoplayStep);
+    ++frames;
+    run.AfterFrame();
+  }
+  if (!run.Done()) run.Stop("the game quit");
+  std::printf("autoplay: %d of the levels from %d to %d won and recorded; %lld frames in %.2f s of real time\n",
+              run.Won(), from, to, static_cast<long long>(frames),
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+  // What the run recorded is on disk before the process ends.
+  StorageManager::Instance()->SaveToLocal();
+  return EndAutoplay(run.AllWon() ? 0 : 1, snapshot);
+}
+
+// "A-B" or "A": a range of level ids.
+bool ParseLevelRange(const std::string& text, int& from, int& to) {
+  auto number = [](const std::string& part, int& out) {
+    char* end = nullptr;
+    const long id = std::strtol(part.c_str(), &end, 10);
+    if (part.empty() || end != part.c_str() + part.size() || id < 1 || id > 1'000'000) return false;
+    out = static_cast<int>(id);
+    return true;
+  };
+  const auto dash = text.find('-');
+  if (dash == std::string::npos) return number(text, from) && number(text, to);
+  return number(text.substr(0, dash), from) && number(text.substr(dash + 1), to) && from <= to;
 }
 
 }  // namespace
@@ -296,6 +421,11 @@ int main(int argc, char** argv) {
   std::string show;
   std::string scene = kFirstScene;
   int level = 0;
+  int levelsFrom = 0, levelsTo = 0;
+  bool world = false;
+  int restaurant = 0;
+  bool tabGiven = false;
+  auto tab = ::OpenLevelUIEvent::Tab::Level;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* {
@@ -341,12 +471,37 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: --show takes notice or reward\n");
         return 2;
       }
+    } else if (arg == "--world") {
+      world = true;
+    } else if (arg == "--restaurant") {
+      char* end = nullptr;
+      const char* text = value();
+      const long id = std::strtol(text, &end, 10);
+      if (end == text || *end != '\0' || id < 1 || id > 1000) {
+        std::fprintf(stderr, "game: --restaurant needs a map id\n");
+        return 2;
+      }
+      restaurant = static_cast<int>(id);
+    } else if (arg == "--tab") {
+      const std::string name = value();
+      if (name == "level") tab = ::OpenLevelUIEvent::Tab::Level;
+      else if (name == "upgrade") tab = ::OpenLevelUIEvent::Tab::Upgrade;
+      else {
+        std::fprintf(stderr, "game: --tab takes level or upgrade\n");
+        return 2;
+      }
+      tabGiven = true;
     } else if (arg == "--play") {
       play = true;
     } else if (arg == "--window") {
       window = true;
     } else if (arg == "--autoplay") {
       autoplay = true;
+    } else if (arg == "--levels") {
+      if (!ParseLevelRange(value(), levelsFrom, levelsTo)) {
+        std::fprintf(stderr, "game: --levels needs a range of level ids, e.g. 1011-1033\n");
+        return 2;
+      }
     } else if (arg == "--after-end") {
       char* end = nullptr;
       const char* text = value();
@@ -361,10 +516,22 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (tabGiven && restaurant == 0) {
+    std::fprintf(stderr, "game: --tab goes with --restaurant\n");
+    return 2;
+  }
+  if ((world || restaurant > 0) && (autoplay || level > 0 || play || scene != kFirstScene)) {
+    std::fprintf(stderr, "game: --world and --restaurant go without --autoplay, --level, --play or --scene\n");
+    return 2;
+  }
+  if (levelsFrom > 0 && (!autoplay || level > 0 || afterEnd > 0)) {
+    std::fprintf(stderr, "game: --levels goes with --autoplay, without --level or --after-end\n");
+    return 2;
+  }
   if (autoplay) {
     offline = true;
     window = false;
-    if (level == 0) level = 1011;
+    if (level == 0 && levelsFrom == 0) level = 1011;
   }
   if (offline) {
     CorvaneKit::Network::SetOffline(true);
@@ -414,6 +581,10 @@ int main(int argc, char** argv) {
   monitor->show = show;
   monitor->play = play;
   monitor->level = level;
+  monitor->world = world || restaurant > 0;
+  monitor->restaurant = restaurant;
+  monitor->tab = tab;
+  if (!snapshot.empty()) monitor->quitAfterShown = 2;
 
   // The UI root that every window opens under, and the services windows
   // reach through hooks; the entry object makes it persistent.
@@ -438,6 +609,7 @@ int main(int argc, char** argv) {
       engine::GameWindow::Present();
       return false;
     };
+  if (autoplay && levelsFrom > 0) return RunLevels(levelsFrom, levelsTo, snapshot);
   if (autoplay) return RunAutoplay(level, afterEnd, snapshot);
   if (afterEnd > 0) std::fprintf(stderr, "game: --after-end applies only with --autoplay\n");
   std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);
@@ -450,6 +622,7 @@ int main(int argc, char** argv) {
       BootMonitor::Print("level %d did not start", level);
   }
   engine::GameWindow::Close();
+  if (world || restaurant > 0) PrintShownTexts(restaurant > 0);
   if (!snapshot.empty()) WriteSnapshot(snapshot);
   engine::World::SendApplicationQuit();
   StorageManager::Instance()->Release();

@@ -38,6 +38,11 @@
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
 #include "ui/views/TipRewardWhiteView.h"
+#include "ui/views/LevelTipsCookerCellView.h"
+#include "ui/views/LevelTipsNotUpgradeableCellView.h"
+#include "ui/views/LevelTipsView.h"
+#include "world/restaurant/CookerLevelUpAtRestaurantUIController.h"
+#include "world/restaurant/FoodCookerCellController.h"
 #include "ui/views/DownloadProgressView.h"
 #include "ui/views/RewardNWInfinityEnergyView.h"
 #include "ui/views/UINewWorldView.h"
@@ -77,6 +82,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/LevelRetry", {Make<Corvane::LevelRetryView>()}},
       {"Common/LevelCompletedUI", {Make<Corvane::LevelCompletedUIController::Lookups>()}},
       {"Common/Moreguest", {Make<Corvane::MoreguestView>()}},
+      {"Common/CookerLevelUpAtRestaurantUI", {Make<Corvane::CookerLevelUpAtRestaurantUIController::Lookups>()}},
+      {"Common/LevelTips", {Make<Corvane::LevelTipsView>()}},
+      {"Common/Fragment1", {}},
       {"Common/UINewWorld", {Make<Corvane::UINewWorldView>()}},
       {"Common/RewardNWInfinityEnergy", {Make<Corvane::RewardNWInfinityEnergyView>()}},
       {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
@@ -100,6 +108,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/Protective_cover_TX", Make<Corvane::Protective_cover_TXView>()},
       {"Common/TipBoxArrowUpper", Make<Corvane::TipBoxArrowUpperView>()},
       {"Common/TipRewardWhite", Make<Corvane::TipRewardWhiteView>()},
+      {"Common/FoodCookerCell", Make<Corvane::FoodCookerCellController::Lookups>()},
+      {"Common/LevelTipsCookerCell", Make<Corvane::LevelTipsCookerCellView>()},
+      {"Common/LevelTipsNotUpgradeableCell", Make<Corvane::LevelTipsNotUpgradeableCellView>()},
       {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
       {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
   };

@@ -53,6 +53,19 @@ std::shared_ptr<Config::WorldConfig> CurrentWorldRow() {
   return WorldConfigManager::Instance()->GetWorldConfig(ClientMgr::Instance()->CurrWorldId);
 }
 
+// Runs the follow-up with the function kept alive for as long as it runs
+// (a coroutine lambda keeps its captures in the function object).
+engine::Routine RunOwned(NewRestaurantController::NextCheck next) { co_await next(); }
+
+void StartOnUiRoot(NewRestaurantController::NextCheck next) {
+  if (!next) return;
+  if (!UIRoot::HasInstance()) {
+    engine::Debug::LogWarning("[NewRestaurant] no UI root to run the follow-up on; it is dropped");
+    return;
+  }
+  UIRoot::Instance()->StartRoutine(RunOwned(std::move(next)));
+}
+
 void SetShown(engine::Transform* t, bool shown) {
   if (t && t->gameObject()->ActiveSelf() != shown) t->gameObject()->SetActive(shown);
 }
@@ -77,7 +90,7 @@ NewRestaurantController* NewRestaurantController::Open(int mapID, NextCheck next
                                                                             {std::any(next)});
   if (!window) {
     // The chain the opener handed over goes on without the window.
-    if (next && UIRoot::HasInstance()) UIRoot::Instance()->StartRoutine(next());
+    StartOnUiRoot(std::move(next));
     return nullptr;
   }
   window->SetData(mapID);
@@ -248,13 +261,7 @@ void NewRestaurantController::OnBtnClose() {
 }
 
 void NewRestaurantController::ExecuteNextCheck() {
-  NextCheck next = std::exchange(NextCheckIEnumerator, nullptr);
-  if (!next) return;
-  if (!UIRoot::HasInstance()) {
-    engine::Debug::LogWarning("[NewRestaurant] no UI root to run the follow-up on; it is dropped");
-    return;
-  }
-  UIRoot::Instance()->StartRoutine(next());
+  StartOnUiRoot(std::exchange(NextCheckIEnumerator, nullptr));
 }
 
 void NewRestaurantController::OnDestroy() { ExecuteNextCheck(); }

@@ -10,12 +10,15 @@
 
 #include "WindowsFixture.h"
 #include "app/CommonUtilsLevels.h"
+#include "app/AudioManager.h"
 #include "app/CommonUtilsRewards.h"
 #include "assets/loading/UiLoadingController.h"
 #include "config/LocalizationManager.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/ScrollRect.h"
+#include "sdk/Audio.h"
+#include "sdk/AudioManager.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "world/windows/ChooseTheWorldItemController.h"
@@ -262,6 +265,23 @@ TEST_F(ChooseTheWorldWindowTest, TheListScrollsToTheCurrentWorld) {
     ChooseTheWorldUIController::CloseWindow();
     Step(2);
   }
+}
+
+TEST_F(ChooseTheWorldWindowTest, ItsOwnMusicPlaysWhileOpenAndTheWorldsAfterwards) {
+  WriteFile("Audios/BGM/bgm_choicewolrd/bgm_choicewolrd.json", R"({"length": 30})");
+  WriteFile("Audios/BGM/world1/world1.json", R"({"length": 30})");  // world 1's WorldBGM is "world1"
+  auto playing = [](const std::string& name) {
+    auto clip = AudioManager::LoadAudio(AudioManager::AudioType::MUSIC, name);
+    auto entry = clip ? CorvaneKit::Audio::AudioManager::GetMusicAudio(clip) : nullptr;
+    return entry && entry->playing() && !entry->stopping() && entry->loop();
+  };
+  ASSERT_NE(Open(), nullptr);
+  Step(2);
+  EXPECT_TRUE(playing("bgm_choicewolrd/bgm_choicewolrd"));
+  ChooseTheWorldUIController::CloseWindow();
+  Step(2);
+  EXPECT_TRUE(playing("world1/world1"));
+  EXPECT_FALSE(playing("bgm_choicewolrd/bgm_choicewolrd"));
 }
 
 TEST_F(ChooseTheWorldWindowTest, AMalformedRewardOpeningGrantsNothing) {

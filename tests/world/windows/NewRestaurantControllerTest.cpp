@@ -186,7 +186,14 @@ engine::Routine RunFollowUp(FollowUp* f) {
 
 TEST_F(NewRestaurantControllerTest, TheFollowUpStartsOnceAfterTheWindowIsGone) {
   FollowUp f;
-  auto* window = NewRestaurantController::Open(1, [&f] { return RunFollowUp(&f); });
+  // A coroutine lambda: its capture lives in the function object, which must
+  // outlast the window that handed it on.
+  auto* window = NewRestaurantController::Open(1, [fp = &f]() -> engine::Routine {
+    ++fp->started;
+    fp->windowThere = UIManager::Instance()->Cached(NewRestaurantController::kPath) != nullptr;
+    co_await engine::NextFrame{};
+    fp->finished = true;
+  });
   ASSERT_NE(window, nullptr);
   Step(10);
   EXPECT_EQ(f.started, 0);

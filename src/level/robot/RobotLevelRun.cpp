@@ -1,0 +1,345 @@
+#include "level/robot/RobotLevelRun.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "app/CommonUtilsLevels.h"
+#include "app/GameEvents.h"
+#include "app/SceneFsm.h"
+#include "app/WorldTools.h"
+#include "app/scenes/SceneParms.h"
+#include "config/MapConfig.h"
+#include "config/MapTables.h"
+#include "config/WorldConfig.h"
+#include "economy/currency/CoinModel.h"
+#include "economy/currency/EnergyModel.h"
+#include "economy/currency/KeyModel.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "level/SceneFsmGame.h"
+#include "level/robot/RobotAutoplay.h"
+#include "level/ui/LevelCompletedUIController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "world/ClientMgr.h"
+#include "world/LevelModel.h"
+#include "world/RoundModel.h"
+#include "world/WorldModel.h"
+#include "world/LevelStartModel.h"
+#include "world/WorldStates.h"
+#include "world/restaurant/LevelPropertyController.h"
+#include "world/restaurant/LevelStart2PlayStateView.h"
+#include "world/restaurant/LevelTipsController.h"
+
+namespace Corvane {
+
+namespace {
+
+// Frames a step may take before the run gives up: an hour of game time at
+// the autoplay's step covers the longest level and every loading many times.
+constexpr int64_t kPhaseFrameLimit = 60 * 60 * 60;
+// Frames to wait after the Next button can be tapped (the window's opening
+// tween has ended by then), and between taps that were not taken.
+constexpr int64_t kTapSettleFrames = 30;
+constexpr int64_t kTapRetryFrames = 120;
+constexpr int kTapTries = 5;
+// Frames from the play press until the level must be running (the loading
+// scene included): a minute of game time.
+constexpr int64_t kEnterFrameLimit = 60 * 60;
+// Play presses of one level (each level tips window backed out of takes one).
+constexpr int kPlayPresses = 3;
+
+SceneFsmGame* GameState() {
+  return SceneFsm::mInstance ? dynamic_cast<SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))
+                             : nullptr;
+}
+
+SceneType CurrentScene() { return SceneFsm::mInstance ? SceneFsm::mInstance->GetCurrSceneType() : SceneType::Non; }
+
+bool CoverShown() {
+  auto* cover = UIRoot::Instance()->mUILoading.Get();
+  return cover && cover->ActiveSelf();
+}
+
+// Stars the level holds in the save: the count of its sub-levels won.
+int StarsOf(const LevelModel& level) {
+  switch (level.LevelState) {
+    case LevelState::Star1: return 1;
+    case LevelState::Star2: return 2;
+    case LevelState::Star3: return 3;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+std::vector<int> RobotLevelRun::ConfiguredLevels(int from, int to) {
+  std::vector<int> ids;
+  const auto& worlds = WorldConfigManager::Instance()->WorldConfigs;
+  if (!worlds) return ids;
+  for (const auto& world : *worlds) {
+    if (!world) continue;
+    for (const auto& map : world->MapConfigs) {
+      if (!map) continue;
+      auto set = MapConfigManager::Instance()->GetMapConfigSet(map->MapId());
+      if (!set || !set->CopyConfigs) continue;
+      for (const auto& row : *set->CopyConfigs)
+        if (row && row->LevelId() >= from && row->LevelId() <= to) ids.push_back(row->LevelId());
+    }
+  }
+  return ids;
+}
+
+RobotLevelRun::RobotLevelRun(int from, int to, Printer printer) : from_(from), to_(to), printer_(std::move(printer)) {}
+
+RobotLevelRun::~RobotLevelRun() = default;
+
+int RobotLevelRun::CurrentLevel() const { return next_ < levels_.size() && !Done() ? levels_[next_] : 0; }
+
+void RobotLevelRun::Print(const std::string& line) const {
+  if (printer_) printer_(line);
+}
+
+void RobotLevelRun::SetPhase(Phase phase) {
+  phase_ = phase;
+  phaseFrames_ = 0;
+}
+
+void RobotLevelRun::Stop(const std::string& why) {
+  if (Done()) return;
+  Print("the run stops: " + why);
+  robot_.reset();
+  SetPhase(Phase::Done);
+}
+
+void RobotLevelRun::AfterFrame() {
+  if (Done()) return;
+  if (++phaseFrames_ > kPhaseFrameLimit && phase_ != Phase::Playing) {
+    Stop("level " + std::to_string(CurrentLevel()) + ": a scene change did not come");
+    return;
+  }
+  const SceneType scene = CurrentScene();
+  switch (phase_) {
+    case Phase::Boot:
+      if (scene == SceneType::Login && engine::SceneManager::ActiveSceneName() == "LoginScene") EnterWorldFromLogin();
+      break;
+    case Phase::ToWorld:
+    case Phase::Back:
+      // The world map is up once its state holds the world model and the cover went.
+      if (scene == SceneType::World && ClientMgr::Instance()->WorldModel() && !CoverShown()) {
+        if (phase_ == Phase::Back) ReportRecorded();
+        if (!Done()) SetPhase(Phase::AtWorld);
+      }
+      break;
+    case Phase::AtWorld:
+      PlayNext();
+      break;
+    case Phase::Entering:
+      WhileEntering(scene);
+      break;
+    case Phase::Playing:
+      robot_->AfterFrame(GameState());
+      if (robot_->Ended()) OnLevelEnded();
+      else if (phaseFrames_ > kPhaseFrameLimit) Stop("level " + std::to_string(CurrentLevel()) + " did not end");
+      break;
+    case Phase::ToNext:
+      TapNext();
+      break;
+    case Phase::Done:
+      break;
+  }
+}
+
+void RobotLevelRun::EnterWorldFromLogin() {
+  levels_ = ConfiguredLevels(from_, to_);
+  if (levels_.empty()) {
+    Stop("no configured level from " + std::to_string(from_) + " to " + std::to_string(to_));
+    return;
+  }
+  std::string list;
+  for (int id : levels_) list += " " + std::to_string(id);
+  Print(std::to_string(levels_.size()) + " levels to play:" + list);
+  ClientMgr* mgr = ClientMgr::Instance();
+  mgr->ReadStorage();
+  ::EnterWorldParm parm;
+  parm.WorldId = mgr->CurrWorldId;
+  Print("to the world map of world " + std::to_string(parm.WorldId));
+  mgr->BeforeEnterWorld(parm);
+  SetPhase(Phase::ToWorld);
+}
+
+void RobotLevelRun::PlayNext() {
+  if (next_ >= levels_.size()) {
+    SetPhase(Phase::Done);
+    return;
+  }
+  const int id = levels_[next_];
+  ClientMgr* mgr = ClientMgr::Instance();
+  if (!mgr->GetLevelModel(id)) {
+    Stop("level " + std::to_string(id) + " is not in the current world " + std::to_string(mgr->CurrWorldId));
+    return;
+  }
+  if (!OpenRound(id)) return;
+  std::shared_ptr<LevelModel> level = mgr->GetLevelModel(id);
+  // A won level can be played again; otherwise it must be the one its level stands at.
+  const bool passed = CommonUtils::IsPassedLevel(id);
+  const bool current = level && level->StaticData && level->StaticData->LevelId() == id &&
+                       level->LevelState != LevelState::Hide && level->LevelState != LevelState::Locked;
+  if (!passed && !current) {
+    const int at = level && level->StaticData ? level->StaticData->LevelId() : 0;
+    Stop("level " + std::to_string(id) + " is not open yet (its level stands at " + std::to_string(at) + ")");
+    return;
+  }
+  PressPlay(id);
+}
+
+bool RobotLevelRun::OpenRound(int levelId) {
+  ClientMgr* mgr = ClientMgr::Instance();
+  std::shared_ptr<LevelModel> level = mgr->GetLevelModel(levelId);
+  auto world = mgr->WorldModel();
+  std::shared_ptr<RoundModel> round = world && level ? world->GetRoundModelByLevelIdx(level->Idx) : nullptr;
+  const int roundId = CommonUtils::GetRoundIdByLevelId(levelId);
+  if (mgr->MaxRoundId() >= roundId) return true;
+  const int cost = round ? round->KeysCost() : level ? level->KeysCost() : 0;
+  const int held = KeyModel::PlayerKeys();
+  const std::string keys = std::to_string(cost) + (cost == 1 ? " key" : " keys");
+  if (held < cost) {
+    Stop("level " + std::to_string(levelId) + " is locked: round " + std::to_string(roundId) + " needs " + keys +
+         ", " + std::to_string(held) + " held");
+    return false;
+  }
+  const int restaurant = mgr->UnlockRoundByLevelId(levelId, cost, true);
+  if (mgr->MaxRoundId() < roundId) {
+    Stop("level " + std::to_string(levelId) + " is locked: round " + std::to_string(roundId) + " did not open");
+    return false;
+  }
+  std::string line = "round " + std::to_string(roundId) + " opened for level " + std::to_string(levelId) +
+                     (cost > 0 ? " with " + keys + " (" + std::to_string(KeyModel::PlayerKeys()) + " left)"
+                               : " (no keys needed)");
+  if (restaurant > 0) line += "; restaurant " + std::to_string(restaurant) + " unlocked";
+  Print(line);
+  return true;
+}
+
+// As a player does: the restaurant window of the level's map, opened on the
+// level, and the start panel's play button, without boosts.
+void RobotLevelRun::PressPlay(int levelId) {
+  EnergyModel* energy = EnergyModel::Instance();
+  if (energy->EnergyNumber() <= 0 && !energy->IsEnergyUnlimited()) {
+    Stop("no energy to play level " + std::to_string(levelId));
+    return;
+  }
+  const int mapId = CommonUtils::GetMapIdByLevelId(levelId);
+  if (!LevelPropertyController::Get() &&
+      !WorldTools::OpenRestaurantWindow(mapId, OpenLevelUIEvent::Tab::Level, ClientMgr::Instance()->GetLevelModel(levelId))) {
+    Stop("the restaurant window of map " + std::to_string(mapId) + " does not open");
+    return;
+  }
+  LevelPropertyController* window = LevelPropertyController::Get();
+  LevelStart2PlayStateView* panel = window ? window->LevelStart2PlayStateView : nullptr;
+  if (!panel) {
+    Stop("the restaurant window of map " + std::to_string(mapId) + " has no start panel");
+    return;
+  }
+  const LevelStartModel* shown = panel->LevelStartModel();
+  const int shownId = shown && shown->TheLevelModel && shown->TheLevelModel->StaticData
+                          ? shown->TheLevelModel->StaticData->LevelId()
+                          : 0;
+  if (shownId != levelId) {
+    Stop("the start panel shows level " + std::to_string(shownId) + ", not " + std::to_string(levelId));
+    return;
+  }
+  if (presses_ == 0) {
+    Print("playing level " + std::to_string(levelId) + " from the start panel of restaurant " + std::to_string(mapId));
+    robot_ = std::make_unique<RobotAutoplay>();
+    tapped_ = false;
+  }
+  ++presses_;
+  panel->PlayAction()();
+  SetPhase(Phase::Entering);
+}
+
+void RobotLevelRun::WhileEntering(SceneType scene) {
+  if (scene == SceneType::Game) {
+    SceneFsmGame* game = GameState();
+    if (game && game->IsInit() && game->CurrentLevelCollection()) {
+      presses_ = 0;
+      SetPhase(Phase::Playing);
+    } else if (phaseFrames_ > kEnterFrameLimit) {
+      Stop("level " + std::to_string(CurrentLevel()) + " could not be built");
+    }
+    return;
+  }
+  // The play press may show the level tips first: the player backs out of
+  // them, which brings the restaurant window back, and presses play again.
+  auto* tips = UIManager::Instance()->GetUIWindow<LevelTipsController>(LevelTipsController::kPath);
+  if (!tips || !tips->gameObject()->ActiveInHierarchy() || phaseFrames_ < kTapSettleFrames) return;
+  if (presses_ >= kPlayPresses) {
+    Stop("level " + std::to_string(CurrentLevel()) + ": the level tips window keeps coming back");
+    return;
+  }
+  Print("the level tips window opened before level " + std::to_string(CurrentLevel()) + "; closing it");
+  tips->OnClose();
+  SetPhase(Phase::AtWorld);
+}
+
+void RobotLevelRun::OnLevelEnded() {
+  const AutoplayResult& result = robot_->Result();
+  played_ = result.Describe();
+  if (!result.won) {
+    Print(played_);
+    Stop("level " + std::to_string(result.levelId) + " was lost, so the levels after it stay closed");
+    return;
+  }
+  SetPhase(Phase::ToNext);
+}
+
+void RobotLevelRun::TapNext() {
+  LevelCompletedUIController* window = LevelCompletedUIController::GetUI();
+  if (window && window->ResultSaved()) {
+    robot_.reset();
+    SetPhase(Phase::Back);
+    return;
+  }
+  if (!window || !window->ButtonsInteractable()) return;
+  if (!tapped_ && phaseFrames_ < kTapSettleFrames) return;
+  if (tapped_ && phaseFrames_ % kTapRetryFrames != 0) return;
+  if (phaseFrames_ > kTapSettleFrames + kTapTries * kTapRetryFrames) {
+    Stop("the completed window of level " + std::to_string(CurrentLevel()) + " did not take the Next tap");
+    return;
+  }
+  engine::Button* next = nullptr;
+  for (engine::Button* b : {window->nextBtn.Get(), window->videoNextBtn.Get()})
+    if (b && b->gameObject()->ActiveInHierarchy()) next = b;
+  if (!next) {
+    Stop("the completed window of level " + std::to_string(CurrentLevel()) + " shows no Next button");
+    return;
+  }
+  const engine::Rect r = engine::ScreenBounds(next->gameObject()->rectTransform());
+  engine::Input::InjectTap({r.x + r.width / 2, r.y + r.height / 2});
+  tapped_ = true;
+}
+
+void RobotLevelRun::ReportRecorded() {
+  const int id = levels_[next_];
+  ClientMgr* mgr = ClientMgr::Instance();
+  std::shared_ptr<LevelModel> level = mgr->GetLevelModel(id);
+  const bool recorded = CommonUtils::IsPassedLevel(id);
+  char tail[256];
+  auto world = mgr->WorldModel();
+  std::snprintf(tail, sizeof tail,
+                "; recorded: %s, max level %d, level %d has %d stars, coins %d, keys %d, recommended next %d",
+                recorded ? "won" : "NOT won", mgr->MaxLevel(), level ? level->Idx : 0, level ? StarsOf(*level) : 0,
+                CoinModel::Instance()->CoinNumber(), KeyModel::PlayerKeys(),
+                world ? world->GetRecommendedNextLevel() : -1);
+  Print(played_ + tail);
+  ++next_;
+  if (recorded) ++won_;
+  else Stop("level " + std::to_string(id) + " was won but the save does not hold it");
+}
+
+}  // namespace Corvane

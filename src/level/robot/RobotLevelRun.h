@@ -1,0 +1,81 @@
+#pragma once
+// Plays a run of levels with the robot the way a player goes through them:
+// from the world map each level is entered as the start panel's play button
+// enters it, the robot plays it (RobotAutoplay), a win is taken through the
+// completed window's Next button (rewards, FinishLevel, back to the world
+// map), and then the next level of the run follows. A level whose round is
+// locked is opened with the keys the player holds, or the run stops there.
+// One line per level is handed to the printer: the level's result and what
+// the save recorded. Driven by the caller's frame loop (AfterFrame after each
+// frame); used by `game --autoplay --levels A-B`. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+enum class SceneType : int32_t;
+
+namespace Corvane {
+
+class RobotAutoplay;
+
+class RobotLevelRun {
+ public:
+  using Printer = std::function<void(const std::string& line)>;
+
+  // The configured level ids from `from` to `to` (inclusive), in world order:
+  // the worlds in table order, their maps in order, each map's level rows in
+  // order. Empty when none is configured in the range.
+  static std::vector<int> ConfiguredLevels(int from, int to);
+
+  // The run of the configured levels from `from` to `to`, worked out once the
+  // configuration is loaded (at the login screen).
+  RobotLevelRun(int from, int to, Printer printer);
+  ~RobotLevelRun();
+  RobotLevelRun(const RobotLevelRun&) = delete;
+  RobotLevelRun& operator=(const RobotLevelRun&) = delete;
+
+  // Call after each frame.
+  void AfterFrame();
+  // Every level of the run was played, or the run stopped.
+  bool Done() const { return phase_ == Phase::Done; }
+  // Every level of the run was won and recorded.
+  bool AllWon() const { return Done() && !levels_.empty() && won_ == static_cast<int>(levels_.size()); }
+  int Won() const { return won_; }
+  // The level being played or about to be (0 once done).
+  int CurrentLevel() const;
+  // A run that cannot go on (a step that never came within its frame limit).
+  void Stop(const std::string& why);
+
+ private:
+  enum class Phase { Boot, ToWorld, AtWorld, Entering, Playing, ToNext, Back, Done };
+
+  void EnterWorldFromLogin();
+  // At the world map: open the level's round if needed, then press play.
+  void PlayNext();
+  // The round of `levelId`; false (reported) when it stays locked.
+  bool OpenRound(int levelId);
+  void PressPlay(int levelId);
+  void WhileEntering(SceneType scene);
+  void OnLevelEnded();
+  // Taps the completed window's Next button once its chain has ended.
+  void TapNext();
+  void ReportRecorded();
+  void Print(const std::string& line) const;
+  void SetPhase(Phase phase);
+
+  int from_ = 0, to_ = 0;
+  std::vector<int> levels_;
+  size_t next_ = 0;
+  Printer printer_;
+  Phase phase_ = Phase::Boot;
+  int64_t phaseFrames_ = 0;
+  int won_ = 0;
+  bool tapped_ = false;
+  int presses_ = 0;  // play presses for the level being entered
+  std::string played_;  // the robot's result line of the level being recorded
+  std::unique_ptr<RobotAutoplay> robot_;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,221 @@
+#pragma once
+// Fixture of the start panel: the world progress boot (sample world 1), the
+// restaurant window layout built and bound, the panel added to its start
+// subtree and initialised, recording stand-ins for the level windows'
+// services and the panel's own, a scene state machine whose Loading state
+// records what it is entered with, and a settable economy clock.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/SceneFsm.h"
+#include "assets/ResourcesManager.h"
+#include "config/ConfigSources.h"
+#include "config/LocaleConfigManager.h"
+#include "economy/currency/EconomyClock.h"
+#include "economy/currency/EnergyModel.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "level/EnterGameParm.h"
+#include "support/game/RecordingLevelUi.h"
+#include "ui/views/LevelPropertyView.h"
+#include "world/ProgressFixture.h"
+#include "world/restaurant/LevelStart2PlaySeams.h"
+#include "world/restaurant/LevelStart2PlayStateView.h"
+
+namespace startpaneltest {
+
+using namespace Corvane;
+using Boosts = std::vector<BoostTypeEnum>;
+
+constexpr const char* kState1 = "ROOT/LevelToggleList/InformationGroup/State1";
+
+class RecordingStartServices final : public ILevelStartServices {
+ public:
+  bool boostGuide = false;
+  bool leaderboardTag = false;
+  bool leaderboardNewPlayer = false;
+  int recommendedLevel = 0;
+  bool canOpenTips = false;
+  std::vector<engine::Transform*> hatAnchors;
+  std::vector<int> enterTimes, rememberedLevels, savedSteps;
+  struct TipsAsk {
+    int levelId, difficulty;
+    bool hasBoost;
+  };
+  std::vector<TipsAsk> tipsAsked;
+  std::vector<std::pair<int, std::shared_ptr<EnterRestaurantParm>>> tipsOpened;
+  std::vector<std::pair<engine::Transform*, std::string>> tips;
+  std::vector<std::string> placements;
+
+  bool BoostGuiderWillGuide() override { return boostGuide; }
+  void CreateLevelHats(engine::Transform* anchor) override { hatAnchors.push_back(anchor); }
+  bool TryShowLeaderboardStartUITag(engine::Transform* node) override {
+    if (leaderboardTag && node) node->gameObject()->SetActive(true);
+    return leaderboardTag;
+  }
+  bool LeaderboardIsNewPlayerAndCanJoin() override { return leaderboardNewPlayer; }
+  int ActivityRecommendLevel() override { return recommendedLevel; }
+  void ExpressCompeteAddEnterGameTimes(int levelId) override { enterTimes.push_back(levelId); }
+  void SetActivityRecommendLevelID(int levelId) override { rememberedLevels.push_back(levelId); }
+  bool CanOpenLevelTips(int levelId, int difficulty, bool hasBoost) override {
+    tipsAsked.push_back({levelId, difficulty, hasBoost});
+    return canOpenTips;
+  }
+  void OpenLevelTips(int levelId, std::shared_ptr<EnterRestaurantParm> p) override {
+    tipsOpened.emplace_back(levelId, std::move(p));
+  }
+  void SaveWorldGuideStep(int step) override { savedSteps.push_back(step); }
+  void ShowTipMsg(engine::Transform* target, const std::string& message) override { tips.emplace_back(target, message); }
+  void BindRewardedVideoPlacement(engine::GameObject*, const std::string& placement) override {
+    placements.push_back(placement);
+  }
+};
+
+// The Loading scene state: keeps what each entry carried.
+class RecordingLoading : public FsmState<SceneFsm> {
+ public:
+  explicit RecordingLoading(std::vector<ObjectArray>* entries) : entries_(entries) {}
+  void Enter(const ObjectArray& objs) override { entries_->push_back(objs); }
+
+ private:
+  std::vector<ObjectArray>* entries_;
+};
+
+// Keeps every line the engine logs.
+class KeptLog : public engine::LogHandler {
+ public:
+  void LogFormat(engine::LogType, std::string_view message) override { lines.emplace_back(message); }
+  void LogException(const std::exception& ex, std::string_view) override { lines.emplace_back(ex.what()); }
+  bool Has(const std::string& part) const {
+    for (const auto& line : lines)
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+  std::vector<std::string> lines;
+};
+
+class StartPanelTest : public worldtest::ProgressFixture {
+ protected:
+  static constexpr float kFrame = 1.0f / 60;
+
+  void SetUp() override {
+    ProgressFixture::SetUp();
+    Config::LocaleConfigManager::Instance()->InitConfigs();
+    Economy::SetClock([this] { return clockMs; });
+    Config::SetLevelUnlockedCheck([this](int levelId) { return !lockedLevels.contains(levelId); });
+    LevelStartServices::Set(&services);
+    SceneFsm::SetStateFactory(SceneType::Loading,
+                              [this] { return std::make_unique<RecordingLoading>(&loadingEntries); });
+    engine::GameObject::Create("SceneFsm")->AddComponent<SceneFsm>();
+    SetEnergy(3);
+  }
+
+  void TearDown() override {
+    engine::Debug::SetHandler(engine::Debug::DefaultHandler());
+    SceneFsm::SetStateFactory(SceneType::Loading, nullptr);
+    LevelStartServices::Set(nullptr);
+    Config::SetLevelUnlockedCheck(nullptr);
+    ProgressFixture::TearDown();
+  }
+
+  // Builds the window layout, binds it, and adds and initialises the panel as
+  // the restaurant window does; then selects `levelId`'s level.
+  LevelStart2PlayStateView* Open(int levelId = 1011) {
+    Mgr().SetMaxRoundId(6);  // every round of the sample open
+    world = Enter();
+    world->UpdateFromStorage();
+    window = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/Common/LevelProperty", nullptr);
+    if (!window) return nullptr;
+    view.FindChildren(window->transform(), true);
+    engine::GameObject* state1 = window->Find(kState1);
+    if (!state1) return nullptr;
+    parm = std::make_shared<EnterRestaurantParm>();
+    parm->worldModel = world;
+    parm->MapId = 1;
+    panel = state1->AddComponent<LevelStart2PlayStateView>();
+    panel->Init(view, parm);
+    Select(levelId);
+    return panel.Get();
+  }
+  void Select(int levelId) {
+    auto level = world ? world->GetLevelModel(levelId) : nullptr;
+    ASSERT_NE(level, nullptr) << levelId;
+    panel->Refresh(level);
+  }
+
+  engine::GameObject* Node(const std::string& path) const {
+    engine::GameObject* go = window ? window->Find(std::string(kState1) + "/" + path) : nullptr;
+    EXPECT_NE(go, nullptr) << path;
+    return go;
+  }
+  bool Shown(const std::string& path) const {
+    engine::GameObject* go = Node(path);
+    return go && go->ActiveSelf();
+  }
+  std::string TextOf(const std::string& path) const {
+    engine::GameObject* go = Node(path);
+    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    EXPECT_NE(text, nullptr) << path;
+    return text ? text->text() : std::string();
+  }
+  void Tap(const std::string& path) {
+    engine::GameObject* go = Node(path);
+    auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+    ASSERT_NE(button, nullptr) << path;
+    button->Press();
+  }
+  static std::string Prop(int n, const std::string& child = "") {
+    return "UsePropsGroup/PropsGroup/Prop" + std::to_string(n) + (child.empty() ? "" : "/" + child);
+  }
+
+  void Step() { engine::World::Step(kFrame); }
+  void Run(float seconds) {
+    for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) Step();
+  }
+
+  static void SetEnergy(int count) {
+    EnergyModel::Instance()->SetEnergy(
+        count, GetWay::Free,
+        RMBI::ItemChangeReasonArgs(CorvaneKit::Network::API::Protocol::BiEventRM9::ITEM_CHANGE_REASON_DEBUG));
+  }
+  static void HoldBoost(BoostTypeEnum type, int count) {
+    Cook().BoostsData.Set(std::to_string(static_cast<int>(type)), count);
+  }
+  static void GiveUnlimited(BoostTypeEnum type, int64_t ms) {
+    StoreUIModel::Instance()->AddUnlimitedBoost(
+        StoreUIModel::UnlimitedBoostId(type), ms,
+        RMBI::ItemChangeReasonArgs(CorvaneKit::Network::API::Protocol::BiEventRM9::ITEM_CHANGE_REASON_DEBUG), false);
+  }
+
+  // The Game entries the Loading state was handed, in order.
+  std::vector<EnterGameParm> GameEntries() const {
+    std::vector<EnterGameParm> found;
+    for (const auto& objs : loadingEntries)
+      if (objs.size() > 1 && std::any_cast<SceneType>(objs[0]) == SceneType::Game)
+        if (const auto* p = std::any_cast<EnterGameParm>(&objs[1])) found.push_back(*p);
+    return found;
+  }
+
+  int64_t clockMs = 1'000'000;
+  std::set<int> lockedLevels;
+  testsupport::RecordingLevelUi ui;
+  RecordingStartServices services;
+  std::vector<ObjectArray> loadingEntries;
+  std::shared_ptr<WorldModel> world;
+  engine::GameObject* window = nullptr;
+  LevelPropertyView view;
+  std::shared_ptr<EnterRestaurantParm> parm;
+  engine::Ref<LevelStart2PlayStateView> panel;
+};
+
+}  // namespace startpaneltest
