@@ -1,5 +1,6 @@
 #include "world/windows/NewRestaurantController.h"
 
+#include <charconv>
 #include <utility>
 
 #include "analytics/RMBI.h"
@@ -197,13 +198,11 @@ void NewRestaurantController::ReloadUi() {
   // Cells beyond the bonus list stay hidden.
   for (int i = 0; i < BonusTr->ChildCount(); ++i) {
     engine::Transform* cell = BonusTr->GetChild(i);
-    int index = 0;
-    try {
-      index = std::stoi(cell->gameObject()->Name());
-    } catch (const std::exception&) {
-      continue;
-    }
-    SetShown(cell, index >= 1 && static_cast<size_t>(index) <= types->size());
+    const std::string& name = cell->gameObject()->Name();
+    size_t index = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
+    if (error != std::errc() || end != name.data() + name.size()) continue;  // not a numbered cell
+    SetShown(cell, index >= 1 && index <= types->size());
   }
 }
 
