@@ -318,7 +318,9 @@ engine::Routine ClientMgr::DownloadCheckLoop() {
 
 void ClientMgr::UpdateDownloadRestaurantRes() {
   if (engine::Application::InternetReachability() != engine::NetworkReachability::ReachableViaLocalAreaNetwork) return;
-  if (CorvaneKit::Asset::VersionManager::Instance()->ProtectMode) return;
+  // Offline mode keeps the resource server out as protect mode does.
+  auto* versions = CorvaneKit::Asset::VersionManager::Instance();
+  if (versions->ProtectMode || versions->OfflineMode()) return;
   if (!SceneFsm::mInstance || SceneFsm::mInstance->GetCurrSceneType() != SceneType::World) return;
   if (worldModels.empty()) return;
   const int currentMap = MaxLevel() / 1000;

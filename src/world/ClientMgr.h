@@ -116,7 +116,7 @@ class ClientMgr : public Manager<ClientMgr> {
   // Parses the "reset_switch" configuration text into the three switches.
   void ApplyResetSwitchConfig(const std::string& json);
   // The automatic download check, once when the singleton starts and then
-  // every second: on Wi-Fi, outside protect mode and in the world scene, the
+  // every second: on Wi-Fi, outside protect and offline mode, in the world scene, the
   // first restaurant of the current map or the next one whose bundles are
   // missing starts downloading (at most one per check).
   void UpdateDownloadRestaurantRes();

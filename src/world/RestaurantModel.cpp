@@ -185,7 +185,12 @@ void RestaurantModel::RemoveDownloadingListener(RestaurantDownloadingListener* l
 
 engine::Routine RestaurantModel::DownloadRes(RestaurantDownloadingListener* listener, bool onlyDownloadGameSceneRes) {
   // The routine holds the model: a rebuild of the world models may drop it meanwhile.
-  std::shared_ptr<RestaurantModel> self = shared_from_this();
+  std::shared_ptr<RestaurantModel> self = weak_from_this().lock();
+  if (!self) {
+    engine::Debug::LogError("[world] map " + std::to_string(MapId()) + " cannot download: its model is not shared");
+    if (listener) listener->OnDownloadResFailed();
+    co_return;
+  }
   const int mapId = MapId();
   // Built outside the co_await: no owning temporary inside the wait.
   engine::Routine inner = DownloadRes(mapId, self, listener, onlyDownloadGameSceneRes);

@@ -8,49 +8,62 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/UIWindow.h"
 #include "world/download/MapDownloadItem.h"
 
 namespace Corvane {
 
 namespace {
-// The widgets sit above the world map and below tips and notices.
-constexpr int kSortingOrder = 1400;
+// Without the world map window the widgets get a layer of their own, above
+// the windows opened so far.
+constexpr int kOwnLayerSortingOrder = 1400;
+constexpr const char* kMapWindow = "Common/WorldScrollMap";
 // One unit of "Tasks" is ten pixels: the widgets are laid out at 0.01 with
 // offsets of 5 and 10 units, so their layout is drawn ten times larger.
 constexpr float kTasksScale = 10;
 }  // namespace
 
-void MapDownloadMgr::InitImmediately() {
-  engine::GameObject* parent = gameObject();
-  if (UIRoot::HasInstance() && UIRoot::Instance()->mRoot) parent = UIRoot::Instance()->mRoot.Get();
-  engine::GameObject* layer = engine::GameObject::Create("MapDownloadLayer", parent, true);
-  auto* canvas = layer->AddComponent<engine::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingOrder = kSortingOrder;
-  if (auto* rect = layer->rectTransform()) {
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
+void MapDownloadMgr::InitImmediately() { EnsureContent(); }
+
+engine::Transform* MapDownloadMgr::EnsureContent() {
+  if (ContentTr) return ContentTr.Get();
+  // The widgets sit on the world map, below the windows opened over it.
+  engine::GameObject* parent = nullptr;
+  if (UIManager::HasInstance())
+    if (UIWindow* map = UIManager::Instance()->GetUIWindow<UIWindow>(kMapWindow)) parent = map->gameObject();
+  if (!parent) {
+    engine::GameObject* root = gameObject();
+    if (UIRoot::HasInstance() && UIRoot::Instance()->mRoot) root = UIRoot::Instance()->mRoot.Get();
+    parent = engine::GameObject::Create("MapDownloadLayer", root, true);
+    auto* canvas = parent->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kOwnLayerSortingOrder;
+    if (auto* rect = parent->rectTransform()) {
+      rect->anchorMin = {0, 0};
+      rect->anchorMax = {1, 1};
+      rect->sizeDelta = {0, 0};
+    }
   }
-  engine::GameObject* tasks = engine::GameObject::Create("Tasks", layer, true);
+  engine::GameObject* tasks = engine::GameObject::Create("Tasks", parent, true);
   if (auto* rect = tasks->rectTransform()) {
-    // Top right, clear of the HUD's top bar.
-    rect->anchorMin = {1, 1};
-    rect->anchorMax = {1, 1};
-    rect->anchoredPosition = {-260, -260};
+    // Right of the middle, clear of the HUD's top bar.
+    rect->anchorMin = {1, 0.5f};
+    rect->anchorMax = {1, 0.5f};
+    rect->anchoredPosition = {-260, 500};
     rect->sizeDelta = {0, 0};
   }
   tasks->transform()->SetLocalScale({kTasksScale, kTasksScale, kTasksScale});
   ContentTr = tasks->transform();
+  return ContentTr.Get();
 }
 
 void MapDownloadMgr::AddTask(const std::string& tag, Jobs tasks, ProgressAction onprogress) {
+  // Widgets that went with their map window leave no entry behind.
+  std::erase_if(DownloadTask, [](const auto& entry) { return !entry.second; });
   if (DownloadTask.contains(tag)) return;
-  if (!ContentTr) {
-    engine::Debug::LogError("[world] the download widgets have no place to go");
-    return;
-  }
+  if (!EnsureContent()) return;
   const float n = static_cast<float>(DownloadTask.size());
   engine::GameObject* widget =
       CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kWidgetPath, ContentTr->gameObject());

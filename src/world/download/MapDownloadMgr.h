@@ -28,7 +28,9 @@ class MapDownloadMgr : public Manager<MapDownloadMgr> {
   using ProgressAction = std::function<void(float)>;
   static constexpr const char* kWidgetPath = "UI/Common/DownloadProgress";
 
-  engine::Ref<engine::Transform> ContentTr;  // the child "Tasks"
+  // The child "Tasks": on the world map window while it is open, else on a
+  // layer of its own; made again when it went with its window.
+  engine::Ref<engine::Transform> ContentTr;
   std::map<std::string, engine::Ref<MapDownloadItem>> DownloadTask;
 
   // A tag already shown is ignored (the first widget keeps its jobs).
@@ -39,6 +41,9 @@ class MapDownloadMgr : public Manager<MapDownloadMgr> {
 
  protected:
   void InitImmediately() override;
+
+ private:
+  engine::Transform* EnsureContent();
 };
 
 }  // namespace Corvane

@@ -16,7 +16,7 @@
 
 namespace Corvane::maplinks {
 
-std::shared_ptr<LevelModel> FindLevel(const RestaurantModel& restaurant) {
+std::shared_ptr<LevelModel> FindLevel(const std::shared_ptr<RestaurantModel>& restaurant) {
   return RestaurantUtils::FindLevel(restaurant);
 }
 

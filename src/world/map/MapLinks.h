@@ -20,7 +20,7 @@ struct EnterRestaurantParm;
 namespace maplinks {
 
 // RestaurantUtils::FindLevel.
-std::shared_ptr<LevelModel> FindLevel(const RestaurantModel& restaurant);
+std::shared_ptr<LevelModel> FindLevel(const std::shared_ptr<RestaurantModel>& restaurant);
 // Fragment1Controller::Open(keys, cost, level).
 void OpenKeyWindow(int playerKeys, int keysCost, std::shared_ptr<LevelModel> level);
 // Closes and destroys the restaurant window when one is open.

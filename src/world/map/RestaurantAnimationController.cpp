@@ -70,6 +70,10 @@ void RestaurantAnimationController::Play(RestaurantAnimation a) {
   const std::string& name = StateName(a);
   if (name.empty()) return;
   if (auto* animator = _animator.Get()) animator->Play(name);
+  // The animator keeps time only; the key counter board is what the looks
+  // show or hide of the node.
+  if (engine::GameObject* lock = gameObject()->Find("lock"))
+    lock->SetActive(a == RestaurantAnimation::Lock || a == RestaurantAnimation::Unlocking);
 }
 
 void RestaurantAnimationController::Lock() { Play(RestaurantAnimation::Lock); }

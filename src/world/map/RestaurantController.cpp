@@ -248,7 +248,7 @@ void RestaurantController::RefreshKeyCount() {
 void RestaurantController::OnBtnOpenRestaurant(const std::string& bi) {
   if (m_GuideArrow) m_GuideArrow->SetActive(false);
   if (!restaurantModel) return;
-  if (OpenLevelProperty(OpenLevelUIEvent::Tab::Level, maplinks::FindLevel(*restaurantModel)))
+  if (OpenLevelProperty(OpenLevelUIEvent::Tab::Level, maplinks::FindLevel(restaurantModel)))
     RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_OPEN_LEVEL_ENTRY, bi);
 }
 
@@ -399,14 +399,14 @@ void RestaurantController::OnUnlockNewRestaurant(BaseEvent& e) {
 // ---- end ----
 
 void RestaurantController::OnDestroy() {
-  if (listening_) {
+  if (listening_ && EventDispatcher::HasInstance()) {
     auto* bus = EventDispatcher::Instance();
     bus->RemoveEventListener("SCROLL_TO_1ST_KEY_LEVEL_CELL", this, &RestaurantController::OnScroll2FirstKeyLevel);
     bus->RemoveEventListener("OPEN_LEVEL_UI", this, &RestaurantController::OnScroll2Level);
     bus->RemoveEventListener("UNLOCK_NEW_RESTAURANT_AFTER_WINDOW_CLOSED", this,
                              &RestaurantController::OnUnlockNewRestaurant);
-    listening_ = false;
   }
+  listening_ = false;
   if (registered_ && restaurantModel) maplinks::RemoveDownloadingListener(*restaurantModel, this);
   registered_ = false;
   if (_mapId > 0 && CorvaneKit::Asset::ResourcesManager::HasInstance())

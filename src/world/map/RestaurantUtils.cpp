@@ -117,9 +117,13 @@ void Found(const LevelPtr& level) { RestaurantUtils::OnLevelFound(Lobby(), level
 }  // namespace
 
 LevelPtr RestaurantUtils::FindLevel(const std::shared_ptr<RestaurantModel>& restaurantModel) {
+  return restaurantModel ? FindLevel(*restaurantModel) : nullptr;
+}
+
+LevelPtr RestaurantUtils::FindLevel(const RestaurantModel& restaurantModel) {
   auto world = CurrentWorld();
-  if (!world || !restaurantModel) return nullptr;
-  const Levels mine = LevelsOfMap(world.get(), restaurantModel->MapId());
+  if (!world) return nullptr;
+  const Levels mine = LevelsOfMap(world.get(), restaurantModel.MapId());
 
   // 1. A level open and not yet won.
   if (auto level = First(mine, [](const LevelModel& l) { return l.LevelState == LevelState::Normal; })) return level;

@@ -28,6 +28,7 @@ class RestaurantUtils {
   // The level the restaurant's window opens on; null when no rule yields one
   // (the window then focuses by its own rules). May be the next world's
   // first level when it is an affordable key box. Null for a null restaurant.
+  static LevelPtr FindLevel(const RestaurantModel& restaurantModel);
   static LevelPtr FindLevel(const std::shared_ptr<RestaurantModel>& restaurantModel);
   // The last unlocked, playable level of the world (passing the filter),
   // opened; its level id, or -1 (nothing opens).

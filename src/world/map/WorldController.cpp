@@ -19,12 +19,14 @@
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "lobby/SetModel.h"
 #include "sdk/Device.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 #include "ui/WaitingController.h"
 #include "world/ClientMgr.h"
 #include "world/LevelModel.h"
@@ -156,6 +158,9 @@ void WorldController::InitWorld() {
     return;
   }
   mMapGo = mapGo;
+  // The map is not a window: its plain texts are localized here.
+  for (engine::Text* text : mapGo->GetComponentsInChildren<engine::Text>(true))
+    text->SetText(UIRoot::LocalizePlainText(text->text()));
 
   for (const auto& restaurant : WorldModel->Restaurants) {
     if (!restaurant || !restaurant->StaticData) continue;
@@ -226,7 +231,7 @@ void WorldController::GetAcitvityRecommendLevel() {
     for (auto it = RestaurantControllers.rbegin(); it != RestaurantControllers.rend(); ++it) {
       RestaurantController* c = it->Get();
       if (!c || !c->restaurantModel || c->restaurantModel->RestauState == RestaurantState::Locked) continue;
-      auto level = maplinks::FindLevel(*c->restaurantModel);
+      auto level = maplinks::FindLevel(c->restaurantModel);
       if (level && level->StaticData) offered = level->StaticData->LevelId();
       break;
     }
@@ -308,20 +313,22 @@ void WorldController::OnDisable() {
 }
 
 void WorldController::OnDestroy() {
-  if (listening_) {
+  // Managers gone already (a world torn down) are not brought back.
+  if (listening_ && EventDispatcher::HasInstance())
     EventDispatcher::Instance()->RemoveEventListener(kActivityIconEvent, this, &WorldController::RefreshActiviyIcon);
-    listening_ = false;
-  }
+  listening_ = false;
   if (&WorldServices::Lobby() == static_cast<IWorldLobby*>(this)) WorldServices::SetLobby(nullptr);
-  ClientMgr::Instance()->IsInTheWorld = false;
+  if (ClientMgr::HasInstance()) ClientMgr::Instance()->IsInTheWorld = false;
   LobbyServices::Platform().ToggleMainUIShowInvite();
   if (auto* scroll = _scrollRect.Get()) scroll->onValueChanged.Remove(scrollListener_);
   if (engine::GameObject* map = mMapGo.Get()) {
     map->transform()->SetParent(nullptr);
     engine::Destroy(map);
   }
-  if (!mMapPath.empty()) CorvaneKit::Asset::ResourcesManager::Instance()->ReleaseRes(mMapPath, false);
-  if (ClientMgr::Instance()->WorldController == this) ClientMgr::Instance()->WorldController = nullptr;
+  if (!mMapPath.empty() && CorvaneKit::Asset::ResourcesManager::HasInstance())
+    CorvaneKit::Asset::ResourcesManager::Instance()->ReleaseRes(mMapPath, false);
+  if (ClientMgr::HasInstance() && ClientMgr::Instance()->WorldController == this)
+    ClientMgr::Instance()->WorldController = nullptr;
 }
 
 }  // namespace Corvane

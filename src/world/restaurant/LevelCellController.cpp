@@ -30,7 +30,7 @@
 #include "world/RestaurantModel.h"
 #include "world/WorldModel.h"
 #include "world/WorldSeams.h"
-#include "world/restaurant/LevelPropertySeams.h"
+#include "world/map/WorldController.h"
 
 #if __has_include("world/windows/Fragment1Controller.h")
 #include "world/windows/Fragment1Controller.h"
@@ -360,29 +360,36 @@ engine::Routine LevelCellController::StartUnlockNewRestaurant() {
 void LevelCellController::ShowEventBackground(bool cell, bool stars) {
   auto* res = ResourcesManager::Instance();
   if (cell && _view._img_ROOT) {
-    if (auto sprite = res->GetSprite(kExpressAtlas, kExpressCellBg)) {
-      if (!orgionSprite) orgionSprite = _view._img_ROOT->sprite();
+    if (auto sprite = res->GetSprite(kExpressAtlas, kExpressCellBg); sprite && !sprite->placeholder) {
+      if (!keptOwnSprite_) {
+        orgionSprite = _view._img_ROOT->sprite();
+        keptOwnSprite_ = true;
+      }
       _view._img_ROOT->SetSprite(sprite);
     }
   }
   if (stars) {
     auto images = StarBgImages(_view.tf_StarBG);
     if (images.empty()) return;
-    if (auto sprite = res->GetSprite(kExpressAtlas, kExpressStarBg)) {
-      if (!orgionStar) orgionStar = images.front()->sprite();
+    if (auto sprite = res->GetSprite(kExpressAtlas, kExpressStarBg); sprite && !sprite->placeholder) {
+      if (!keptOwnStar_) {
+        orgionStar = images.front()->sprite();
+        keptOwnStar_ = true;
+      }
       for (engine::Image* img : images) img->SetSprite(sprite);
     }
   }
 }
 
 void LevelCellController::RestoreOwnSprites() {
-  if (orgionSprite && _view._img_ROOT) _view._img_ROOT->SetSprite(orgionSprite);
-  if (orgionStar)
+  if (keptOwnSprite_ && _view._img_ROOT) _view._img_ROOT->SetSprite(orgionSprite);
+  if (keptOwnStar_)
     for (engine::Image* img : StarBgImages(_view.tf_StarBG)) img->SetSprite(orgionStar);
 }
 
 void LevelCellController::TryShowNormalActivityBGImage() {
-  const int recommended = RestaurantWindowServices::Lobby().AcitvityRecommendLevel();
+  const auto* lobby = ClientMgr::Instance()->WorldController;
+  const int recommended = lobby ? lobby->AcitvityRecommendLevel : 0;
   if (recommended > 0 && LevelModel && LevelModel->StaticData && recommended == LevelModel->StaticData->LevelId())
     ShowEventBackground(true, true);
   else

@@ -79,6 +79,9 @@ class LevelCellController : public engine::Behaviour {
   bool listening_ = false;
   bool touchOff_ = false;   // this cell switched the UI's touch input off
   bool unlocking_ = false;  // a box opening is under way
+  // The own sprites were kept (they may be none) before an event's replaced them.
+  bool keptOwnSprite_ = false;
+  bool keptOwnStar_ = false;
 };
 
 }  // namespace Corvane

@@ -88,7 +88,7 @@ class MaskHold {
 
 std::shared_ptr<LevelModel> RestaurantLevelToPlay(const std::shared_ptr<EnterRestaurantParm>& parm) {
 #ifdef CORVANE_HAS_LEVEL_FINDER
-  if (parm && parm->restaurantModel) return RestaurantUtils::FindLevel(*parm->restaurantModel);
+  if (parm && parm->restaurantModel) return RestaurantUtils::FindLevel(parm->restaurantModel);
   return nullptr;
 #else
   (void)parm;
@@ -234,6 +234,7 @@ void LevelListController::HidePanels() {
     if (engine::Transform* s1 = _view->transform->Find(LevelPropertyView::kState1Path)) s1->gameObject()->SetActive(false);
     if (engine::Transform* s2 = _view->transform->Find(LevelPropertyView::kState2Path)) s2->gameObject()->SetActive(false);
   }
+  panels::ShowStartPanel(State1, false);
   panels::ShowFindJobPanel(State2, false);
 }
 
@@ -261,6 +262,7 @@ void LevelListController::Focus(std::shared_ptr<LevelModel> model, bool moveScro
     default:
       if (_view && _view->transform)
         if (engine::Transform* s1 = _view->transform->Find(LevelPropertyView::kState1Path)) s1->gameObject()->SetActive(true);
+      panels::ShowStartPanel(State1, true);
       panels::RefreshStartPanel(State1, model);
       break;
   }

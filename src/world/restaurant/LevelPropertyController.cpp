@@ -31,11 +31,11 @@
 #include "world/ClientMgr.h"
 #include "world/LevelModel.h"
 #include "world/RestaurantModel.h"
+#include "world/restaurant/FoodCookerGuideSeam.h"
 #include "world/restaurant/LevelCellController.h"
 #include "world/restaurant/LevelCollectKeyController.h"
 #include "world/restaurant/LevelListController.h"
 #include "world/restaurant/LevelPropertyPanels.h"
-#include "world/restaurant/LevelPropertySeams.h"
 #include "world/upgrade/UpgradeShopItemModel.h"
 #include "world/upgrade/UpgradeShopModel.h"
 
@@ -155,7 +155,7 @@ void LevelPropertyController::Init(std::shared_ptr<EnterRestaurantParm> p) {
   }
 
   panels::InitUpgradeLists(*this, p);
-  RestaurantWindowServices::Guides().OnLevelPropertyOpen(LevelToggle.Get(), CookerUpgradeToggle.Get());
+  FCUpgradeGuider::Guider().OnLevelPropertyOpen(LevelToggle.Get(), CookerUpgradeToggle.Get());
 
   if (p->tab == OpenLevelUIEvent::Tab::Upgrade) FindUpgrade();
   else if (auto* list = LevelListController.Get()) StartRoutine(list->StartGuider());
@@ -257,7 +257,7 @@ void LevelPropertyController::OnCloseClick(BaseEvent*) {
 
 void LevelPropertyController::OnCloseWindow(bool destroy) {
   UIWindow::OnCloseWindow(destroy);
-  RestaurantWindowServices::Guides().SaveUpgradeGuide();
+  FCUpgradeGuider::Guider().Save();
 }
 
 void LevelPropertyController::RemoveListeners() {

@@ -3,6 +3,7 @@
 #include "app/Seam.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Selectable.h"
 #include "world/restaurant/LevelPropertyController.h"
 
 #if __has_include("world/restaurant/LevelStart2PlayStateView.h")
@@ -38,6 +39,9 @@ LevelStart2PlayStateView* AddStartPanel(engine::GameObject* state1, LevelPropert
   panel->Init(view, p);
   return panel;
 }
+void ShowStartPanel(LevelStart2PlayStateView* panel, bool show) {
+  if (panel) panel->SetActive(show);
+}
 void RefreshStartPanel(LevelStart2PlayStateView* panel, const std::shared_ptr<LevelModel>& model) {
   if (panel) panel->Refresh(model);
 }
@@ -58,6 +62,7 @@ LevelStart2PlayStateView* AddStartPanel(engine::GameObject*, LevelPropertyView&,
   NoStartPanel();
   return nullptr;
 }
+void ShowStartPanel(LevelStart2PlayStateView*, bool) {}
 void RefreshStartPanel(LevelStart2PlayStateView*, const std::shared_ptr<LevelModel>&) {}
 void TryRefreshStartPanel(LevelStart2PlayStateView*) {}
 engine::GameObject* StartPanelPlayButton(LevelStart2PlayStateView*) { return nullptr; }

@@ -29,6 +29,7 @@ namespace panels {
 // The start panel added to `state1` and initialised; null when there is none.
 LevelStart2PlayStateView* AddStartPanel(engine::GameObject* state1, LevelPropertyView& view,
                                         const std::shared_ptr<EnterRestaurantParm>& p);
+void ShowStartPanel(LevelStart2PlayStateView* panel, bool show);
 void RefreshStartPanel(LevelStart2PlayStateView* panel, const std::shared_ptr<LevelModel>& model);
 void TryRefreshStartPanel(LevelStart2PlayStateView* panel);
 // The play button's object (a guide's target) and its play action.

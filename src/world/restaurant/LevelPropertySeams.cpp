@@ -10,12 +10,6 @@ engine::Routine Nothing() { co_return; }
 
 class DefaultGuides final : public IRestaurantWindowGuides {
  public:
-  void OnLevelPropertyOpen(engine::Toggle*, engine::Toggle*) override {
-    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no upgrade guide on the restaurant window");
-  }
-  void SaveUpgradeGuide() override {
-    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no upgrade guide on the restaurant window");
-  }
   engine::Routine StartUpgradeGuiderForce(int) override {
     app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no upgrade guide on the restaurant window");
     return Nothing();
@@ -40,24 +34,12 @@ class DefaultGuides final : public IRestaurantWindowGuides {
   }
 };
 
-class DefaultLobby final : public IRestaurantWindowLobby {
- public:
-  int AcitvityRecommendLevel() override {
-    app::WarnSeamUnfilled("RestaurantWindowServices::SetLobby", "no event level recommended on the level cells");
-    return 0;
-  }
-};
-
 DefaultGuides gDefaultGuides;
-DefaultLobby gDefaultLobby;
 IRestaurantWindowGuides* gGuides = nullptr;
-IRestaurantWindowLobby* gLobby = nullptr;
 
 }  // namespace
 
 IRestaurantWindowGuides& RestaurantWindowServices::Guides() { return gGuides ? *gGuides : gDefaultGuides; }
-IRestaurantWindowLobby& RestaurantWindowServices::Lobby() { return gLobby ? *gLobby : gDefaultLobby; }
 void RestaurantWindowServices::SetGuides(IRestaurantWindowGuides* guides) { gGuides = guides; }
-void RestaurantWindowServices::SetLobby(IRestaurantWindowLobby* lobby) { gLobby = lobby; }
 
 }  // namespace Corvane

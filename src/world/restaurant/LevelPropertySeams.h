@@ -1,10 +1,10 @@
 #pragma once
-// What the restaurant window asks of guides and of the lobby that are built
-// later: the upgrade guide, the boost guide, the new-world guide and the
-// express compete event's recommended level. Each is a narrow interface;
-// RestaurantWindowServices hands out the installed provider, or a default
-// that answers as a game without it (no guide shows, no level recommended)
-// and logs one warning the first time it is asked. Main thread only.
+// What the restaurant window asks of guides that are built later: the upgrade
+// guide, the boost guide, the new-world guide and the world guide's own
+// bookkeeping. A narrow interface; RestaurantWindowServices hands out the
+// installed provider, or a default that answers as a game without it (no
+// guide shows) and logs one warning the first time it is asked. Main thread
+// only.
 #include <functional>
 
 #include "engine/Routine.h"
@@ -21,10 +21,8 @@ class LevelStart2PlayStateView;
 class IRestaurantWindowGuides {
  public:
   virtual ~IRestaurantWindowGuides() = default;
-  // The upgrade guide: told when the window opens, saved when it closes, and
-  // its forced run after the opening key flight.
-  virtual void OnLevelPropertyOpen(engine::Toggle* levelToggle, engine::Toggle* cookerToggle) = 0;
-  virtual void SaveUpgradeGuide() = 0;
+  // The upgrade guide's forced run after the opening key flight (its window
+  // notices go through FCUpgradeGuider).
   virtual engine::Routine StartUpgradeGuiderForce(int completedLevelId) = 0;
   // The boost guide on the start panel.
   virtual engine::Routine StartBoostGuider(LevelStart2PlayStateView* panel) = 0;
@@ -38,19 +36,10 @@ class IRestaurantWindowGuides {
   virtual void HideWorldGuide() = 0;
 };
 
-class IRestaurantWindowLobby {
- public:
-  virtual ~IRestaurantWindowLobby() = default;
-  // The express compete event's recommended level; 0 or less for none.
-  virtual int AcitvityRecommendLevel() = 0;
-};
-
 // Set* keeps the pointer (not owned; null restores the default).
 struct RestaurantWindowServices {
   static IRestaurantWindowGuides& Guides();
-  static IRestaurantWindowLobby& Lobby();
   static void SetGuides(IRestaurantWindowGuides* guides);
-  static void SetLobby(IRestaurantWindowLobby* lobby);
 };
 
 }  // namespace Corvane

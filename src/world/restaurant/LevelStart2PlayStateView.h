@@ -19,12 +19,12 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/ui/Selectable.h"  // PlayButton() hands out the button
 #include "level/core/LevelEnums.h"
 #include "world/EnterRestaurantParm.h"
 
 namespace engine {
 class Animator;
-class Button;
 class GameObject;
 class Image;
 class Text;

@@ -228,13 +228,14 @@ void UINewWorldController::OnBtnUnlock() {
       bi.data1 = std::to_string(WantWorldId);
       reward->SetData(bi);
     }
-  } else {
-    engine::Debug::LogWarning("UINewWorldController: world " + std::to_string(WantWorldId) +
-                              " is open already; nothing is unlocked or granted again");
+    ShowDownloadBtn();
+    RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_UNLOCK_WORLD, std::to_string(WantWorldId));
+    AudioManager::PlaySound("sfx_newmap_unlock");
+    return;
   }
+  engine::Debug::LogWarning("UINewWorldController: world " + std::to_string(WantWorldId) +
+                            " is open already; nothing is unlocked or granted again");
   ShowDownloadBtn();
-  RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_UNLOCK_WORLD, std::to_string(WantWorldId));
-  AudioManager::PlaySound("sfx_newmap_unlock");
 }
 
 void UINewWorldController::OnBtnDownload() {

@@ -1,5 +1,5 @@
 // The automatic restaurant download: once a second, on Wi-Fi, outside protect
-// mode and in the world scene, the next restaurant's bundles are fetched.
+// and offline mode and in the world scene, the next restaurant's bundles are fetched.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -59,19 +59,22 @@ TEST_F(AutoDownloadTest, NothingStartsOffWiFiInProtectModeOutsideTheWorldSceneOr
     engine::NetworkReachability net;
     bool protect, worldScene, models;
     int maxLevel;
+    bool offline;
   } cases[] = {
       // First: the models, once built, stay.
-      {"no world models", engine::NetworkReachability::ReachableViaLocalAreaNetwork, false, true, false, 1013},
-      {"mobile data", engine::NetworkReachability::ReachableViaCarrierDataNetwork, false, true, true, 1013},
-      {"no network", engine::NetworkReachability::NotReachable, false, true, true, 1013},
-      {"protect mode", engine::NetworkReachability::ReachableViaLocalAreaNetwork, true, true, true, 1013},
-      {"not the world scene", engine::NetworkReachability::ReachableViaLocalAreaNetwork, false, false, true, 1013},
-      {"no current map", engine::NetworkReachability::ReachableViaLocalAreaNetwork, false, true, true, 0},
+      {"no world models", engine::NetworkReachability::ReachableViaLocalAreaNetwork, false, true, false, 1013, false},
+      {"mobile data", engine::NetworkReachability::ReachableViaCarrierDataNetwork, false, true, true, 1013, false},
+      {"no network", engine::NetworkReachability::NotReachable, false, true, true, 1013, false},
+      {"protect mode", engine::NetworkReachability::ReachableViaLocalAreaNetwork, true, true, true, 1013, false},
+      {"offline mode", engine::NetworkReachability::ReachableViaLocalAreaNetwork, false, true, true, 1013, true},
+      {"not the world scene", engine::NetworkReachability::ReachableViaLocalAreaNetwork, false, false, true, 1013, false},
+      {"no current map", engine::NetworkReachability::ReachableViaLocalAreaNetwork, false, true, true, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine::Application::SetInternetReachability(c.net);
     VersionManager::Instance()->ProtectMode = c.protect;
+    VersionManager::Instance()->SetOfflineMode(c.offline);
     Mgr().SetMaxLevel(c.maxLevel);
     if (c.models) Enter();
     if (c.worldScene && !fsm) EnterWorldScene();

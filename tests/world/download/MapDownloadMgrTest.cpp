@@ -131,4 +131,16 @@ TEST_F(MapDownloadMgrTest, RemovingATagDestroysItsWidgetAndAnUnknownTagChangesNo
   EXPECT_FLOAT_EQ(Item("2")->transform()->LocalPosition().x, -5);
 }
 
+TEST_F(MapDownloadMgrTest, WidgetsThatWentWithTheirParentLeaveNoEntryBehind) {
+  MapDownloadMgr* mgr = MapDownloadMgr::Instance();
+  mgr->AddTask("2", {Job("a.ab")}, nullptr);
+  // The map window that held them closes with the world scene.
+  engine::DestroyImmediate(mgr->ContentTr->gameObject());
+  Step();
+  mgr->AddTask("2", {Job("b.ab")}, nullptr);
+  ASSERT_NE(Item("2"), nullptr);
+  EXPECT_EQ(mgr->TasksOf("2").front()->fileName, "b.ab");
+  EXPECT_EQ(Item("2")->transform()->Parent(), mgr->ContentTr.Get());
+}
+
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(WorldControllerTest, TheExpressIconShowsWhenTheEventPicksTheLastOpenResta
   const int recommended = Mgr().WorldModel()->TryGetExpressCompeteRecommendedNextLevel();
   EXPECT_EQ(lobby->AcitvityRecommendLevel, recommended);
   // Map 2 is locked: the last open restaurant is map 1.
-  auto offered = RestaurantUtils::FindLevel(*Mgr().WorldModel()->Restaurants[0]);
+  auto offered = RestaurantUtils::FindLevel(Mgr().WorldModel()->Restaurants[0]);
   ASSERT_TRUE(offered);
   ASSERT_FALSE(hud.icons.empty());
   EXPECT_EQ(hud.icons.back(), recommended > 0 && recommended == offered->StaticData->LevelId());

@@ -15,6 +15,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Selectable.h"
 #include "ui/views/LevelPropertyView.h"
+#include "world/windows/UINewWorldController.h"
 
 namespace restauranttest {
 namespace {
@@ -277,6 +278,53 @@ TEST_F(LevelListTest, AReplayLevelShowsItsNumberAndNeitherStarsNorKeys) {
   EXPECT_EQ(Text(cell->_view._txt_ExtraStarsNum), "1");
   EXPECT_FALSE(Shown(cell->_view.tf_StarsState));
   EXPECT_FALSE(Shown(cell->_view.tf_Keys));
+}
+
+}  // namespace
+}  // namespace restauranttest
+
+namespace restauranttest {
+namespace {
+
+TEST_F(LevelListTest, TheNextWorldsBoxOpensTheNewWorldWindowOrEntersAnOpenWorld) {
+  for (const bool worldOpen : {false, true}) {
+    SCOPED_TRACE(worldOpen ? "world 2 unlocked" : "world 2 locked");
+    TearDown();
+    SetUp();
+    for (int first : {1011, 1021, 1031, 2011, 2021, 2031}) WinLevel(first);
+    Mgr().SetMaxRoundId(6);
+    Cook().UpgradeData->MapUnlockOrder.Add(2);
+    AddWorld(2, {3});
+    if (worldOpen) Mgr().SetWorldIdMax(2);
+    auto* w = Open(2);
+    Step(40);
+    ASSERT_FALSE(Cells(w).empty());
+    auto* box = Cells(w).back();
+    ASSERT_EQ(box->LevelModel->NextWorldId, 2);
+    EXPECT_TRUE(Shown(box->_view.tf_DisabledState));
+    Tap(box);
+    Step(2);
+    EXPECT_EQ(UIManager::Instance()->IsWindowOpen(UINewWorldController::kPath), !worldOpen);
+    EXPECT_EQ(Mgr().EnterWorldParm.WorldId == 2, worldOpen);
+  }
+}
+
+}  // namespace
+}  // namespace restauranttest
+
+namespace restauranttest {
+namespace {
+
+TEST_F(LevelListTest, WithoutTheEventsArtAReadyBoxKeepsItsOwnBackground) {
+  WinLevel(1011);
+  SetKeys(1, 1);
+  lobby.needCheck = true;  // the event wants its level marked
+  auto* w = Open(1);
+  auto* box = CellOf(w, 1021);
+  ASSERT_TRUE(box->CanKeyBoxOpen);
+  const auto own = box->_view._img_ROOT->sprite();
+  box->Refresh();
+  EXPECT_EQ(box->_view._img_ROOT->sprite(), own);
 }
 
 }  // namespace

@@ -263,6 +263,25 @@ TEST_F(UINewWorldWindowTest, AMissingVersionFileGivesTheDownloadButtonBackAndOff
   EXPECT_TRUE(Shown(window->DownloadButton.Get()));
 }
 
+TEST_F(UINewWorldWindowTest, AbortingEveryDownloadGivesTheDownloadButtonBack) {
+  for (const auto& [group, name] : WorldBundles()) {
+    testsupport::LoopbackFileServer::File slow;
+    const std::string body = BodyOf(name);
+    slow.body.assign(body.begin(), body.end());
+    slow.delay = std::chrono::milliseconds(1500);
+    Publish(group, name, true, slow);
+  }
+  UseVersions();
+  auto* window = Unlocked();
+  ASSERT_NE(window, nullptr);
+  Tap(window->DownloadButton);
+  ASSERT_TRUE(StepUntil([] { return !DownloadManager::Instance()->m_DownloadingTasks.empty(); }));
+  DownloadManager::Instance()->AbortAllDownloadTask();
+  ASSERT_TRUE(StepUntil([&] { return Shown(window->DownloadButton.Get()) || Shown(window->GoButton.Get()); }));
+  EXPECT_TRUE(Shown(window->DownloadButton.Get()));
+  EXPECT_TRUE(window->DownloadFailed());
+}
+
 class JoinedDownloadTest : public UINewWorldWindowTest,
                            public ::testing::WithParamInterface<bool> {};
 
