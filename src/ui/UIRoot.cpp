@@ -16,6 +16,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Transform.h"
@@ -49,6 +50,12 @@ bool IsLE_16_10() {
 
 void UIRoot::SetTextLocalizer(std::function<std::string(const std::string&)> localizer) {
   Localizer() = std::move(localizer);
+}
+
+void UIRoot::LocalizePlainTexts(engine::GameObject* root) {
+  if (!root) return;
+  for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true))
+    text->SetText(LocalizePlainText(text->text()));
 }
 
 std::string UIRoot::LocalizePlainText(const std::string& text) {

@@ -70,6 +70,9 @@ class UIRoot : public Manager<UIRoot> {
   // texts stay as written (one warning).
   static void SetTextLocalizer(std::function<std::string(const std::string&)> localizer);
   static std::string LocalizePlainText(const std::string& text);
+  // Localizes every plain text under `root` (inactive ones too): windows on
+  // set-up, and layouts copied into a window or the map.
+  static void LocalizePlainTexts(engine::GameObject* root);
   // Releases a window's layout resource when it is destroyed.
   static void ReleaseLayout(const std::string& resourcePath);
 

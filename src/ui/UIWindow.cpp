@@ -3,7 +3,6 @@
 #include "app/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/ui/Graphic.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -76,11 +75,7 @@ void UIWindow::CloseWindowAudio() {
 void UIWindow::SetUpWindow() {
   if (setUp_) return;
   setUp_ = true;
-  if (engine::GameObject* go = gameObject()) {
-    for (engine::Text* text : go->GetComponentsInChildren<engine::Text>(true)) {
-      text->SetText(UIRoot::LocalizePlainText(text->text()));
-    }
-  }
+  UIRoot::LocalizePlainTexts(gameObject());
   PrivateAwake();
 }
 

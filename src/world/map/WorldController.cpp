@@ -159,8 +159,7 @@ void WorldController::InitWorld() {
   }
   mMapGo = mapGo;
   // The map is not a window: its plain texts are localized here.
-  for (engine::Text* text : mapGo->GetComponentsInChildren<engine::Text>(true))
-    text->SetText(UIRoot::LocalizePlainText(text->text()));
+  UIRoot::LocalizePlainTexts(mapGo);
 
   for (const auto& restaurant : WorldModel->Restaurants) {
     if (!restaurant || !restaurant->StaticData) continue;

@@ -28,6 +28,7 @@
 #include "engine/ui/Selectable.h"
 #include "level/ui/LevelUiSeams.h"
 #include "protocol/Protocol.h"
+#include "ui/UIRoot.h"
 #include "ui/views/LevelPropertyView.h"
 #include "world/ClientMgr.h"
 #include "world/EnterRestaurantParm.h"
@@ -175,6 +176,7 @@ LevelCellController* LevelListController::CreateCell(const std::shared_ptr<Level
   engine::GameObject* go =
       ResourcesManager::Instance()->InstantiateLayout(LevelCellView::AssetPath, Content->gameObject());
   if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
   auto* cell = go->AddComponent<LevelCellController>();
   cell->Init(parm, model);
   controllers.emplace_back(cell);
@@ -375,6 +377,7 @@ engine::Routine LevelListController::StartKeyAnimation() {
         key = ResourcesManager::Instance()->InstantiateLayout(LevelCollectKeyController::AssetPath,
                                                               _view->__MaskTransform->gameObject());
         if (key) {
+          UIRoot::LocalizePlainTexts(key.Get());
           key->transform()->SetPosition({from.x, from.y, z});
           auto* collect = key->AddComponent<LevelCollectKeyController>();
           collect->Init(end.Get());

@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
 #include "world/WorldProgress.h"
 #include "world/windows/ChooseTheWorldItemController.h"
@@ -57,14 +58,17 @@ void ChooseTheWorldUIController::PrivateAwake() {
     for (const WorldProgress& wp : ChooseWorldModel::worlds) {
       engine::GameObject* entry = resources->InstantiateLayout(ChooseTheWorldItemController::kLayout, itemRoot->gameObject());
       if (entry) {
+        UIRoot::LocalizePlainTexts(entry);
         auto* item = entry->AddComponent<ChooseTheWorldItemController>();
         item->Init(wp);
         entry->transform()->SetSiblingIndex(index);
       }
       ++index;
     }
-    if (engine::GameObject* closing = resources->InstantiateLayout(kClosingEntryLayout, itemRoot->gameObject()))
+    if (engine::GameObject* closing = resources->InstantiateLayout(kClosingEntryLayout, itemRoot->gameObject())) {
+      UIRoot::LocalizePlainTexts(closing);
       closing->transform()->SetSiblingIndex(static_cast<int>(ChooseWorldModel::worlds.size()) + 1);
+    }
     // The row is laid out now, so the scroll position below has its width to work with.
     if (auto* rect = itemRoot->gameObject()->rectTransform()) engine::LayoutRebuilder::Rebuild(rect);
   } else {
