@@ -38,6 +38,13 @@ class NodeVisitor {
         FindChildInCondition(node, [](engine::GameObject* go) { return go->GetComponent<T>() != nullptr; });
     return found ? found->GetComponent<T>() : nullptr;
   }
+  // The T component of the node at the "/"-joined `path` below `root`; null
+  // when the node or its component is missing.
+  template <class T>
+  static T* FindComponentAt(engine::Transform* root, std::string_view path) {
+    engine::Transform* t = root ? root->Find(path) : nullptr;
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+  }
   static void VisitChildren(engine::GameObject* node, const std::function<void(engine::GameObject*)>& fn);
   // Destroys every direct child at the end of the frame (listed until then).
   static void RemoveAllChildren(engine::GameObject* node);

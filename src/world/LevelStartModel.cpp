@@ -8,6 +8,7 @@
 #include "config/GameTables.h"
 #include "config/MapTables.h"
 #include "engine/Log.h"
+#include "level/ui/LevelUiSeams.h"
 #include "world/LevelModel.h"
 
 namespace Corvane {
@@ -48,6 +49,19 @@ LevelStartModel::LevelStartModel(std::shared_ptr<LevelModel> model) : TheLevelMo
 
 void LevelStartModel::Refresh() {
   for (BoostModel& boost : Boosts) boost.Refresh(false);
+}
+
+std::vector<BoostTypeEnum> LevelStartModel::ActivedBoosts(const LevelStartModel* model,
+                                                          std::vector<BoostTypeEnum> chosen) {
+  ILevelUiEvents& events = LevelUiServices::Events();
+  for (BoostTypeEnum type : events.WinStreakActivedBuffs()) chosen.push_back(type);
+  for (BoostTypeEnum type : events.MysteryBoxActivedBuffs()) chosen.push_back(type);
+  if (!model) return chosen;
+  for (const BoostModel& bm : model->Boosts)
+    if (bm.TheBoostState == BoostState::UnlimitedInTime &&
+        std::find(chosen.begin(), chosen.end(), bm.TheBoostType) == chosen.end())
+      chosen.push_back(bm.TheBoostType);
+  return chosen;
 }
 
 }  // namespace Corvane

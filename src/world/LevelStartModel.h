@@ -47,6 +47,10 @@ class LevelStartModel {
 
   // Refreshes the four boosts as a normal level.
   void Refresh();
+  // The boosts a level starts with: the chosen ones, then those the win-streak
+  // and mystery-box events grant, then the timed unlimited ones of `model`
+  // (may be null) not yet named.
+  static std::vector<BoostTypeEnum> ActivedBoosts(const LevelStartModel* model, std::vector<BoostTypeEnum> chosen);
 };
 
 }  // namespace Corvane

@@ -5,6 +5,7 @@
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsMotion.h"
+#include "app/ExtensionsNodes.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/PurchaseExtra.h"
@@ -31,12 +32,6 @@ namespace {
 using BiEventRM9 = RMBI::BiEventRM9;
 constexpr int kBigFood = static_cast<int>(BoostTypeEnum::E_BigFood);
 
-template <class C>
-C* FindIn(engine::Transform* root, const char* path) {
-  engine::Transform* t = root->Find(path);
-  return t ? t->gameObject()->GetComponent<C>() : nullptr;
-}
-
 // The level named in item-change records: the event's level on an event level.
 std::string ReasonLevelId(const LevelCollection& level) {
   return std::to_string(static_cast<int>(level.ActivityType) != 0 ? level.ActivityLevelId : level.LevelId);
@@ -48,10 +43,10 @@ void BigMagicPuddingStoreController::PrivateAwake() {
   engine::Transform* root = transform();
   engine::Transform* panel = root->Find("BigMagicPuddingStore");
   mAniNode = panel ? panel->gameObject() : nullptr;
-  PriceText = FindIn<engine::Text>(root, "BigMagicPuddingStore/Button/NumberText");
+  PriceText = NodeVisitor::FindComponentAt<engine::Text>(root, "BigMagicPuddingStore/Button/NumberText");
   engine::Ref<BigMagicPuddingStoreController> self = this;
   auto bind = [&](const char* path, void (BigMagicPuddingStoreController::*handler)()) {
-    if (auto* button = FindIn<engine::Button>(root, path)) {
+    if (auto* button = NodeVisitor::FindComponentAt<engine::Button>(root, path)) {
       button->onClick.Add([self, handler] {
         if (auto* window = self.Get()) (window->*handler)();
       });

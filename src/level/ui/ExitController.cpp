@@ -5,6 +5,7 @@
 
 #include "app/AudioManager.h"
 #include "app/CommonUtilsMotion.h"
+#include "app/ExtensionsNodes.h"
 #include "app/scenes/SceneParms.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
@@ -24,25 +25,15 @@ namespace Corvane {
 
 ENGINE_REGISTER_COMPONENT(ExitController);
 
-namespace {
-
-template <class C>
-C* FindIn(engine::Transform* root, const char* path) {
-  engine::Transform* t = root->Find(path);
-  return t ? t->gameObject()->GetComponent<C>() : nullptr;
-}
-
-}  // namespace
-
 void ExitController::PrivateAwake() {
   engine::Transform* root = transform();
-  TitleText = FindIn<engine::Text>(root, "Exit/TitleText");
+  TitleText = NodeVisitor::FindComponentAt<engine::Text>(root, "Exit/TitleText");
   engine::Transform* panel = root->Find("Exit");
   mAniNode = panel ? panel->gameObject() : nullptr;
   isPlayDefaultCloseAudio = false;
   engine::Ref<ExitController> self = this;
   auto bind = [&](const char* path, void (ExitController::*handler)()) {
-    if (auto* button = FindIn<engine::Button>(root, path)) {
+    if (auto* button = NodeVisitor::FindComponentAt<engine::Button>(root, path)) {
       button->onClick.Add([self, handler] {
         if (auto* window = self.Get()) (window->*handler)();
       });

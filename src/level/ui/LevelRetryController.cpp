@@ -493,14 +493,7 @@ std::vector<BoostTypeEnum> LevelRetryController::GetActivedBoosts() const {
   std::vector<BoostTypeEnum> list;
   for (const BoostModel* model : SelectBoost)
     list.push_back(model->StaticData ? static_cast<BoostTypeEnum>(model->StaticData->Id()) : model->TheBoostType);
-  ILevelUiEvents& events = LevelUiServices::Events();
-  for (BoostTypeEnum type : events.WinStreakActivedBuffs()) list.push_back(type);
-  for (BoostTypeEnum type : events.MysteryBoxActivedBuffs()) list.push_back(type);
-  if (LevelStartModel)
-    for (const BoostModel& model : LevelStartModel->Boosts)
-      if (model.TheBoostState == BoostState::UnlimitedInTime && !Contains(list, model.TheBoostType))
-        list.push_back(model.TheBoostType);
-  return list;
+  return Corvane::LevelStartModel::ActivedBoosts(LevelStartModel.get(), std::move(list));
 }
 
 // ---- playing again ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "app/BaseEvent.h"
 #include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
+#include "app/ExtensionsNodes.h"
 #include "app/Seam.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -50,12 +51,6 @@ namespace {
 using BiEventRM9 = RMBI::BiEventRM9;
 constexpr const char* kRefreshBoostStore = "REFRESH_BOOST_STORE";
 constexpr const char* kRefreshPurchaseStore = "REFRESH_PURCHASE_STORE";
-
-template <class C>
-C* FindIn(engine::Transform* root, const std::string& path) {
-  engine::Transform* t = root ? root->Find(path) : nullptr;
-  return t ? t->gameObject()->GetComponent<C>() : nullptr;
-}
 
 engine::GameObject* FindObject(engine::Transform* root, const std::string& path) {
   engine::Transform* t = root ? root->Find(path) : nullptr;
@@ -102,7 +97,7 @@ PauseController::~PauseController() = default;
 
 void PauseController::PrivateAwake() {
   engine::Transform* root = transform();
-  TitleText = FindIn<engine::Text>(root, "Pause/Title/Title");
+  TitleText = NodeVisitor::FindComponentAt<engine::Text>(root, "Pause/Title/Title");
   // The code sets the title: the layout's key is dropped.
   if (TitleText) TitleText->SetText("");
   mAniNode = FindObject(root, "Pause");
@@ -111,18 +106,18 @@ void PauseController::PrivateAwake() {
   DoubleCoinTS = node("Pause/Boost/Boost2");
   InstantCookTS = node("Pause/Boost/Boost3");
   ComboTimeTS = node("Pause/Boost/Boost4");
-  _tipButton = FindIn<engine::Button>(root, "Pause/HelpButton");
+  _tipButton = NodeVisitor::FindComponentAt<engine::Button>(root, "Pause/HelpButton");
   CakeButton = FindObject(root, "Pause/UsePropGroup");
   SetVisible(CakeButton.Get(), false);
   const std::string set = "Pause/CookingSetGroup/ContentGroup/";
-  MusicButton = FindIn<engine::Button>(root, set + "MusicButton");
+  MusicButton = NodeVisitor::FindComponentAt<engine::Button>(root, set + "MusicButton");
   MusicOpenSp = FindObject(root, set + "MusicButton/sp1");
   MusicCloseSp = FindObject(root, set + "MusicButton/sp2");
-  SoundButton = FindIn<engine::Button>(root, set + "SoundButton");
+  SoundButton = NodeVisitor::FindComponentAt<engine::Button>(root, set + "SoundButton");
   SoundOpenSp = FindObject(root, set + "SoundButton/sp1");
   SoundCloseSp = FindObject(root, set + "SoundButton/sp2");
-  CookingDiscardButton = FindIn<engine::Button>(root, set + "CookingDiscardButton");
-  ClickNumberText = FindIn<engine::Text>(root, set + "CookingDiscardButton/__StepText");
+  CookingDiscardButton = NodeVisitor::FindComponentAt<engine::Button>(root, set + "CookingDiscardButton");
+  ClickNumberText = NodeVisitor::FindComponentAt<engine::Text>(root, set + "CookingDiscardButton/__StepText");
 
   engine::Ref<PauseController> self = this;
   auto bind = [&](engine::Button* button, const std::string& path, void (PauseController::*handler)()) {
@@ -134,7 +129,7 @@ void PauseController::PrivateAwake() {
       if (auto* window = self.Get()) (window->*handler)();
     });
   };
-  auto buttonAt = [&](const std::string& path) { return FindIn<engine::Button>(root, path); };
+  auto buttonAt = [&](const std::string& path) { return NodeVisitor::FindComponentAt<engine::Button>(root, path); };
   bind(buttonAt("Pause/Button/ContinueButton"), "Pause/Button/ContinueButton", &PauseController::OnClickContinue);
   bind(buttonAt("Pause/Button/ExitButton"), "Pause/Button/ExitButton", &PauseController::OnClickExit);
   bind(buttonAt("Pause/Boost/Boost1"), "Pause/Boost/Boost1", &PauseController::OnClickSuperCook);

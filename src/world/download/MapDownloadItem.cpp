@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/CommonUtilsLayout.h"
+#include "app/ExtensionsNodes.h"
 #include "assets/DownloadInfo.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -19,18 +20,10 @@ namespace Corvane {
 
 ENGINE_REGISTER_COMPONENT(MapDownloadItem);
 
-namespace {
-template <class C>
-C* FindIn(engine::Transform* root, const char* path) {
-  engine::Transform* t = root->Find(path);
-  return t ? t->gameObject()->GetComponent<C>() : nullptr;
-}
-}  // namespace
-
 void MapDownloadItem::Awake() {
   engine::Transform* root = transform();
-  ProgressSlider = FindIn<engine::Slider>(root, "Slider");
-  ProgressText = FindIn<engine::Text>(root, "Slider/Fill Area/Number");
+  ProgressSlider = NodeVisitor::FindComponentAt<engine::Slider>(root, "Slider");
+  ProgressText = NodeVisitor::FindComponentAt<engine::Text>(root, "Slider/Fill Area/Number");
   if (!ProgressSlider || !ProgressText)
     engine::Debug::LogWarning("MapDownloadItem: the widget lacks \"Slider\" or \"Slider/Fill Area/Number\"");
   if (ProgressSlider) ProgressSlider->SetValueWithoutNotify(0);

@@ -575,14 +575,7 @@ std::vector<BoostTypeEnum> LevelPlayButton::GetActivedBoosts() const {
   std::vector<BoostTypeEnum> list;
   if (SelectedBoosts)
     for (int id : *SelectedBoosts) list.push_back(static_cast<BoostTypeEnum>(id));
-  ILevelUiEvents& events = LevelUiServices::Events();
-  for (BoostTypeEnum type : events.WinStreakActivedBuffs()) list.push_back(type);
-  for (BoostTypeEnum type : events.MysteryBoxActivedBuffs()) list.push_back(type);
-  if (model)
-    for (const BoostModel& bm : model->Boosts)
-      if (bm.TheBoostState == BoostState::UnlimitedInTime && !Contains(list, bm.TheBoostType))
-        list.push_back(bm.TheBoostType);
-  return list;
+  return LevelStartModel::ActivedBoosts(model, std::move(list));
 }
 
 void LevelPlayButton::OnBtnPlay() {

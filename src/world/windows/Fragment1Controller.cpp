@@ -8,6 +8,7 @@
 #include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
 #include "app/ExtendMethods.h"
+#include "app/ExtensionsNodes.h"
 #include "app/GameEvents.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
@@ -37,12 +38,6 @@ engine::GameObject* FindObject(engine::Transform* root, const char* path) {
   return t ? t->gameObject() : nullptr;
 }
 
-template <class C>
-C* FindIn(engine::Transform* root, const char* path) {
-  engine::GameObject* go = FindObject(root, path);
-  return go ? go->GetComponent<C>() : nullptr;
-}
-
 std::string Localized(const char* key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
 }  // namespace
@@ -62,15 +57,15 @@ Fragment1Controller* Fragment1Controller::Open(int playerKeys, std::shared_ptr<L
 void Fragment1Controller::PrivateAwake() {
   engine::Transform* root = transform();
   mAniNode = FindObject(root, "Fragment1");
-  KeyText = FindIn<engine::Text>(root, "Fragment1/Text1");
-  _buttonText = FindIn<engine::Text>(root, "Fragment1/Button/BurronText_Green");
+  KeyText = NodeVisitor::FindComponentAt<engine::Text>(root, "Fragment1/Text1");
+  _buttonText = NodeVisitor::FindComponentAt<engine::Text>(root, "Fragment1/Button/BurronText_Green");
   // The code sets the label: the layout's text is dropped.
   if (auto* label = _buttonText.Get()) label->SetText("");
   _buttonKey = FindObject(root, "Fragment1/Button/Image");
 
   engine::Ref<Fragment1Controller> self = this;
   auto bind = [&](const char* path, void (Fragment1Controller::*handler)()) {
-    auto* button = FindIn<engine::Button>(root, path);
+    auto* button = NodeVisitor::FindComponentAt<engine::Button>(root, path);
     if (!button) {
       engine::Debug::LogWarning(std::string("Fragment1Controller: the layout lacks the button ") + path);
       return;
