@@ -27,6 +27,7 @@
 #include "level/ui/LevelFailedUIController.h"
 #include "level/ui/LevelRetryController.h"
 #include "support/game/RecordingLevelUi.h"
+#include "support/game/SceneRecorders.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 
@@ -36,28 +37,8 @@ namespace levelendtest {
 
 using namespace Corvane;
 
-// The Loading scene state: keeps what each entry carried.
-class RecordingLoading : public FsmState<SceneFsm> {
- public:
-  explicit RecordingLoading(std::vector<ObjectArray>* entries) : entries_(entries) {}
-  void Enter(const ObjectArray& objs) override { entries_->push_back(objs); }
-
- private:
-  std::vector<ObjectArray>* entries_;
-};
-
-// Keeps every error and warning the engine logs.
-class KeptLog : public engine::LogHandler {
- public:
-  void LogFormat(engine::LogType, std::string_view message) override { lines.emplace_back(message); }
-  void LogException(const std::exception& ex, std::string_view) override { lines.emplace_back(ex.what()); }
-  bool Has(const std::string& part) const {
-    for (const auto& line : lines)
-      if (line.find(part) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> lines;
-};
+using testsupport::KeptLog;
+using testsupport::RecordingLoading;
 
 class RecordingFailedEvents final : public ILevelFailedEvents {
  public:
