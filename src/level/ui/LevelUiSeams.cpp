@@ -17,6 +17,14 @@ class NoAds final : public ILevelAds {
     return false;
   }
   std::optional<std::string> GetAdRewardPlaceId(RewardedVideoPositionEnum) override { return std::nullopt; }
+  bool ShouldShowInterstitial(InterstitialEnumeration, bool) override {
+    app::WarnSeamUnfilled("LevelUiServices.Ads", "no interstitial is shown");
+    return false;
+  }
+  bool TryShowInterstitial(InterstitialEnumeration) override {
+    app::WarnSeamUnfilled("LevelUiServices.Ads", "no interstitial is shown");
+    return false;
+  }
   void SetReturnChooseSceneState(bool value) override { returnChooseSceneState_ = value; }
   bool ReturnChooseSceneState() const override { return returnChooseSceneState_; }
 
@@ -39,6 +47,8 @@ class NoGuides final : public ILevelUiGuides {
     return false;
   }
   void SetWorldGuideCurrentStep(int) override { Warn(); }
+  int WorldGuideCurrentStep() override { return 0; }
+  bool IsWorldGuideRunning() override { return false; }
   bool CanStartFailedGuide() override { return false; }
   bool HasAnything2Upgrade() override { return false; }
   void StartGuiderOnLevelFailedUI(engine::GameObject*, std::function<void()>, std::function<void()> ended) override {

@@ -22,9 +22,37 @@ namespace Corvane {
 
 class LevelCollection;
 
-// The rewarded-video positions the level windows use; the name of a value is
-// its placement.
-enum class RewardedVideoPositionEnum : int { E_GameBoost = 3, E_GameWin = 5, E_MoreChance = 13, E_LevelRetry = 17 };
+// The rewarded-video positions; the name of a value is its placement, and the
+// rewarded counters of the save are keyed by its number.
+enum class RewardedVideoPositionEnum : int {
+  E_AdDialog = 1,
+  E_Energy = 2,
+  E_GameBoost = 3,
+  E_RefreshDailyTask = 4,
+  E_GameWin = 5,
+  E_AskForEnergy = 6,
+  E_DailyBonus = 7,
+  E_UpgradeCook = 8,
+  E_CloseStore = 9,
+  E_LevelStart = 10,
+  E_RewardBoxFromLevel = 11,
+  E_SpinInsteadOfCoin = 12,
+  E_MoreChance = 13,
+  E_MainScene = 14,
+  E_RogueLikeChooseBuffRefresh = 15,
+  E_RogueLikeChooseBuffUnlock = 16,
+  E_LevelRetry = 17,
+  E_EndlessTreasure = 18,
+};
+
+// The interstitial placements; the name of a value is its placement.
+enum class InterstitialEnumeration : int {
+  E_EnterGame = 0,
+  E_Background = 1,
+  E_ReturnChooseScene = 2,
+  E_DailyTaskReward = 3,
+  E_PopupClose = 4,
+};
 
 class ILevelAds {
  public:
@@ -37,6 +65,10 @@ class ILevelAds {
                                     std::function<void(bool isFinished, std::string extraInfo)> done) = 0;
   // The PlaceId of the position's reward configuration; none when absent.
   virtual std::optional<std::string> GetAdRewardPlaceId(RewardedVideoPositionEnum pos) = 0;
+  // Whether an interstitial may play at the placement (may use up a one-shot
+  // permission), and one attempt to play it; true when it played.
+  virtual bool ShouldShowInterstitial(InterstitialEnumeration pos, bool withBI) = 0;
+  virtual bool TryShowInterstitial(InterstitialEnumeration pos) = 0;
   // Set when the player leaves a level for the world map; the lobby's
   // interstitial rule reads and clears it.
   virtual void SetReturnChooseSceneState(bool value) = 0;
@@ -73,6 +105,9 @@ class ILevelUiGuides {
   virtual bool IsWorldGuideFinished(int step) = 0;
   virtual bool TryShowWorldGuide(const WorldGuideData& data, bool ignoreFinished) = 0;
   virtual void SetWorldGuideCurrentStep(int step) = 0;
+  // The world guide's current step (0 when none) and whether a step shows.
+  virtual int WorldGuideCurrentStep() = 0;
+  virtual bool IsWorldGuideRunning() = 0;
   // The upgrade guide of the failed and retry windows.
   virtual bool CanStartFailedGuide() = 0;
   virtual bool HasAnything2Upgrade() = 0;

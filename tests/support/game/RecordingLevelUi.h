@@ -46,6 +46,17 @@ class RecordingAds final : public Corvane::ILevelAds {
   void SetReturnChooseSceneState(bool value) override { returnChooseSceneState = value; }
   bool ReturnChooseSceneState() const override { return returnChooseSceneState; }
   bool returnChooseSceneState = false;
+  // Placements at which an interstitial may play, and those played.
+  std::set<Corvane::InterstitialEnumeration> interstitials;
+  std::vector<Corvane::InterstitialEnumeration> interstitialsShown;
+  bool ShouldShowInterstitial(Corvane::InterstitialEnumeration pos, bool) override {
+    return interstitials.contains(pos);
+  }
+  bool TryShowInterstitial(Corvane::InterstitialEnumeration pos) override {
+    if (!interstitials.contains(pos)) return false;
+    interstitialsShown.push_back(pos);
+    return true;
+  }
 };
 
 class RecordingGuides final : public Corvane::ILevelUiGuides {
@@ -67,6 +78,9 @@ class RecordingGuides final : public Corvane::ILevelUiGuides {
     return showWorldGuide;
   }
   void SetWorldGuideCurrentStep(int step) override { currentStep = step; }
+  int WorldGuideCurrentStep() override { return currentStep; }
+  bool IsWorldGuideRunning() override { return worldGuideRunning; }
+  bool worldGuideRunning = false;
   bool CanStartFailedGuide() override { return canStartFailedGuide; }
   bool HasAnything2Upgrade() override { return hasAnything2Upgrade; }
   void StartGuiderOnLevelFailedUI(engine::GameObject*, std::function<void()> onTap,
