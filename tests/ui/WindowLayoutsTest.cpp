@@ -16,6 +16,9 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "level/ui/LevelCompletedUIController.h"
+#include "lobby/support/ContactUsController.h"
+#include "lobby/support/PrivacyPolicyController.h"
+#include "lobby/support/RateUsController.h"
 #include "level/ui/LevelRetryView.h"
 #include "level/ui/MoreguestView.h"
 #include "ui/CodeGenView.h"
@@ -31,6 +34,9 @@
 #include "ui/views/BGeffectView.h"
 #include "ui/views/CommonHandGuideView.h"
 #include "ui/views/CommonUnlockTipsView.h"
+#include "ui/views/ContactUsCellView.h"
+#include "ui/views/ContactUsItem2View.h"
+#include "ui/views/ContactUsItemView.h"
 #include "ui/views/FlyBoxView.h"
 #include "ui/views/FlyTrailView.h"
 #include "ui/views/LevelPropertyView.h"
@@ -92,6 +98,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/WorldScrollMap", {}},
       {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
       {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
+      {"Common/ContactUs", {Make<Corvane::ContactUsController::Bindings>()}},
+      {"Common/PrivacyPolicy", {Make<Corvane::PrivacyPolicyController::Bindings>()}},
+      {"Common/RateUs", {Make<Corvane::RateUsController::Bindings>()}},
   };
   return table;
 }
@@ -113,6 +122,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/LevelTipsNotUpgradeableCell", Make<Corvane::LevelTipsNotUpgradeableCellView>()},
       {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
       {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
+      {"Common/ContactUsItem", Make<Corvane::ContactUsItemView>()},
+      {"Common/ContactUsItem2", Make<Corvane::ContactUsItem2View>()},
+      {"Common/ContactUsCell", Make<Corvane::ContactUsCellView>()},
   };
   return table;
 }

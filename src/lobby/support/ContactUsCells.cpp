@@ -27,12 +27,6 @@ namespace P = CorvaneKit::Network::API::Protocol;
 
 namespace {
 
-template <class C>
-C* Child(engine::GameObject* root, const char* path) {
-  engine::GameObject* go = root ? root->Find(path) : nullptr;
-  return go ? go->GetComponent<C>() : nullptr;
-}
-
 void Rebuild(engine::GameObject* go) {
   if (!go) return;
   if (auto* rect = dynamic_cast<engine::RectTransform*>(go->transform())) engine::LayoutRebuilder::Rebuild(rect);
@@ -59,27 +53,38 @@ std::string WrapLinks(const std::string& message) {
 
 // ---- the player's bubble ----
 
+ContactUsItem2View& ContactUsMyCellController::View() {
+  if (!bound_) {
+    bound_ = true;
+    view_.FindChildren(gameObject()->transform(), false);
+  }
+  return view_;
+}
+
 void ContactUsMyCellController::SetData(ContactUsController* parent, const P::UserComplainMessage& data) {
   Parent = parent;
   ItemData = data;
   ReloadFromData();
 }
 
-std::string ContactUsMyCellController::MessageText() const {
-  const auto* text = Child<engine::Text>(gameObject(), "Image/Text");
-  return text ? text->text() : std::string();
-}
-
 void ContactUsMyCellController::ReloadFromData() {
-  if (auto* text = Child<engine::Text>(gameObject(), "Image/Text")) {
+  if (engine::Text* text = View().Text.Get()) {
     text->richText = false;
     text->SetText(ItemData.message());
   }
-  if (auto* time = Child<engine::Text>(gameObject(), "Image/Text/Time")) time->SetText(ChatTimeText(ItemData.created_at()));
+  if (engine::Text* time = View().Time.Get()) time->SetText(ChatTimeText(ItemData.created_at()));
   Relayout(gameObject(), Parent.Get());
 }
 
 // ---- support's bubble ----
+
+ContactUsItemView& ContactUsOtherCellController::View() {
+  if (!bound_) {
+    bound_ = true;
+    view_.FindChildren(gameObject()->transform(), false);
+  }
+  return view_;
+}
 
 void ContactUsOtherCellController::SetData(ContactUsController* parent, const P::UserComplainMessage& data) {
   Parent = parent;
@@ -88,17 +93,18 @@ void ContactUsOtherCellController::SetData(ContactUsController* parent, const P:
 }
 
 LinkImageText* ContactUsOtherCellController::Text() {
-  engine::GameObject* go = gameObject()->Find("Image/Text");
-  if (!go) return nullptr;
-  auto* link = go->GetComponent<LinkImageText>();
-  return link ? link : go->AddComponent<LinkImageText>();
+  engine::Text* text = View().Text.Get();
+  if (!text) return nullptr;
+  auto* link = text->gameObject()->GetComponent<LinkImageText>();
+  return link ? link : text->gameObject()->AddComponent<LinkImageText>();
 }
 
-engine::GameObject* ContactUsOtherCellController::QuestionGroup() { return gameObject()->Find("Image/AutomaticGroup"); }
+engine::GameObject* ContactUsOtherCellController::QuestionGroup() { return View().AutomaticGroup.Get(); }
 
 void ContactUsOtherCellController::ReloadFromData() {
+  // Only the addresses found here become links; the server's own markup stays text.
   if (LinkImageText* text = Text()) text->SetText(WrapLinks(EscapeLinkMarkup(ItemData.message())));
-  if (auto* time = Child<engine::Text>(gameObject(), "Image/Time")) time->SetText(ChatTimeText(ItemData.created_at()));
+  if (engine::Text* time = View().Time.Get()) time->SetText(ChatTimeText(ItemData.created_at()));
   Relayout(gameObject(), Parent.Get());
 }
 
@@ -135,11 +141,19 @@ void ContactUsOtherCellController::ChangeSelectQuestion(BaseEvent&) {
 
 // ---- one question button ----
 
+ContactUsCellView& ContactUsFaqCellController::View() {
+  if (!bound_) {
+    bound_ = true;
+    view_.FindChildren(gameObject()->transform(), false);
+  }
+  return view_;
+}
+
 void ContactUsFaqCellController::Awake() {
   localeKey = LocalizationManager::Instance().GetCurrentLocale();
-  if (bound_) return;
-  bound_ = true;
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnClick(); });
+  if (listening_) return;
+  listening_ = true;
+  if (engine::Button* button = View().Button.Get()) button->onClick.Add([this] { OnClick(); });
 }
 
 void ContactUsFaqCellController::SetData(std::shared_ptr<const Config::ContactUsFaqConfig> row) {
@@ -148,7 +162,7 @@ void ContactUsFaqCellController::SetData(std::shared_ptr<const Config::ContactUs
   if (!config) return;
   const std::string question = Config::ContactUsConfigManager::Instance().GetQuestion(config->Id(), localeKey);
   if (question.empty()) return;  // the layout's own text stays
-  if (auto* text = Child<engine::Text>(gameObject(), "Text")) {
+  if (engine::Text* text = View().Text.Get()) {
     text->richText = false;
     text->SetText(question);
   }
