@@ -1,6 +1,7 @@
 #include "lobby/support/ContactUsCells.h"
 
-#include <regex>
+#include <cctype>
+#include <string_view>
 
 #include "app/EventDispatcher.h"
 #include "config/LocalizationManager.h"
@@ -46,9 +47,63 @@ std::string ChatTimeText(uint64_t createdAtMs) {
   return CorvaneKit::Utils::GetTimeStampDateString(static_cast<double>(createdAtMs), "yyyy-MM-dd HH:mm:ss");
 }
 
+namespace {
+
+bool IsWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
+bool IsPathChar(char c) {
+  return IsWord(c) || c == '.' || c == '/' || c == '?' || c == '%' || c == '&' || c == '=';
+}
+
+// The end of a web address starting at `at` ("http://" or "https://", labels
+// joined by dots with at least one dot, an optional path), or npos.
+std::size_t AddressEnd(std::string_view text, std::size_t at) {
+  std::size_t i = at;
+  if (text.substr(i, 7) == "http://") i += 7;
+  else if (text.substr(i, 8) == "https://") i += 8;
+  else return std::string_view::npos;
+  auto label = [&](std::size_t from) {
+    std::size_t j = from;
+    while (j < text.size() && IsWord(text[j])) ++j;
+    return j;
+  };
+  std::size_t end = label(i);
+  if (end == i) return std::string_view::npos;
+  bool dotted = false;
+  while (end < text.size() && text[end] == '.') {
+    const std::size_t next = label(end + 1);
+    if (next == end + 1) break;
+    end = next;
+    dotted = true;
+  }
+  if (!dotted) return std::string_view::npos;
+  if (end < text.size() && text[end] == '/') {
+    ++end;
+    while (end < text.size() && IsPathChar(text[end])) ++end;
+  }
+  return end;
+}
+
+}  // namespace
+
 std::string WrapLinks(const std::string& message) {
-  static const std::regex kUrl(R"(https?://([\w-]+\.)+[\w-]+(/[\w\-./?%&=]*)?)");
-  return std::regex_replace(message, kUrl, "<a href=$&>$&</a>");
+  std::string out;
+  out.reserve(message.size());
+  std::size_t i = 0;
+  while (i < message.size()) {
+    const std::size_t end = message[i] == 'h' ? AddressEnd(message, i) : std::string_view::npos;
+    if (end == std::string_view::npos) {
+      out += message[i++];
+      continue;
+    }
+    const std::string_view address = std::string_view(message).substr(i, end - i);
+    out += "<a href=";
+    out += address;
+    out += ">";
+    out += address;
+    out += "</a>";
+    i = end;
+  }
+  return out;
 }
 
 // ---- the player's bubble ----
