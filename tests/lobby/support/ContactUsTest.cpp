@@ -130,6 +130,11 @@ TEST_F(ContactUsTest, TheConversationFromTheServerShowsInOrderAndClearsTheBadge)
   EXPECT_EQ(styled->Runs().size(), 1u);
   // Loaded bubbles never start the FAQ, and no question is offered.
   EXPECT_TRUE(Questions(window->Cells()[1]).empty());
+  // Opening it again over itself fetches the conversation anew, without repeats.
+  ASSERT_EQ(ContactUsController::Open(), window);
+  Settle();
+  EXPECT_EQ(Bubbles(window).size(), 3u);
+  EXPECT_EQ(Sent("CListUserComplainMessage").size(), 2u);
 }
 
 TEST_F(ContactUsTest, AFailedConversationLeavesTheChatEmptyAndTheBadgeLit) {
