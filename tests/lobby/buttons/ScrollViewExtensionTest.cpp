@@ -7,6 +7,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/Application.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -196,6 +200,40 @@ TEST_F(ScrollViewExtensionTest, LettingGoOfADragSnapsToTheNearestChildTheFirstOn
     EXPECT_FALSE(ext->SnapPending());
     EXPECT_EQ(ext->TargetIndex(), c.snapsTo);
   }
+}
+
+TEST_F(ScrollViewExtensionTest, APointerDragEndsOnAChildsTargetOnceTheInertiaHasDied) {
+  engine::Screen::SetResolution(400, 300);
+  engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  auto* canvasGo = engine::GameObject::Create("Canvas", nullptr, true);
+  auto* canvas = canvasGo->AddComponent<engine::Canvas>();
+  canvasGo->AddComponent<engine::GraphicRaycaster>();
+  canvas->FitToScreen();
+  Build(6, false);
+  view->SetParent(canvasGo, false);
+  view->AddComponent<engine::Image>();  // the drag surface
+  scroll->decelerationRate = 0.01f;      // comes to rest inside the list, not at its end
+  Step();
+  const engine::Vector2 from{200, 100}, to{200, 175};
+  engine::Input::InjectPointerDown(0, from);
+  Step();
+  for (int i = 1; i <= 6; ++i) {
+    engine::Input::InjectPointerMove(0, from + (to - from) * (static_cast<float>(i) / 6));
+    Step();
+  }
+  engine::Input::InjectPointerUp(0, to);
+  Step();
+  EXPECT_GT(Y(), 50);  // the content followed the finger
+  int frames = 0;
+  while (ext->TargetIndex() < 0 && frames < 3000) {  // inertia first, then the snap
+    Step(1, kFrame);
+    ++frames;
+  }
+  ASSERT_GE(ext->TargetIndex(), 0) << "the snap started";
+  const int index = ext->TargetIndex();
+  RunMovement();
+  EXPECT_FALSE(ext->SnapPending());
+  EXPECT_FLOAT_EQ(Y(), ext->ClampedTargetOf(index));
 }
 
 }  // namespace
