@@ -2,18 +2,23 @@
 // facade and survive a restart together with the language; the discard
 // mode, the Facebook link, player support and the texts of the window.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "SettingsFixture.h"
 #include "app/RedPointCenter.h"
+#include "engine/Resources.h"
 #include "lobby/settings/ChooseLanguageController.h"
 #include "lobby/settings/CookingDiscardSelectController.h"
 #include "lobby/settings/CookingDiscardTextTipController.h"
 #include "lobby/settings/LanguageItemController.h"
 #include "lobby/settings/SetController.h"
 #include "lobby/settings/SettingsSeams.h"
+#include "sdk/AudioManager.h"
 #include "sdk/Utils.h"
 #include "support/engine/WorldTest.h"
 #include "world/ClientMgr.h"
@@ -111,6 +116,43 @@ TEST_F(SetControllerTest, MusicSoundAndLanguageChosenInTheWindowSurviveARestart)
   EXPECT_FALSE(AudioManager::SoundClose());
   EXPECT_FALSE(Cook().MusicClose());
   EXPECT_FALSE(Cook().SoundEffectClose());
+}
+
+TEST_F(SetControllerTest, SwitchingSoundOffIsSilentAndMusicClicksBeforeItsChange) {
+  // A click clip the taps can play, in a downloaded root searched first.
+  const auto root = std::filesystem::temp_directory_path() / ("set_clicks_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Audios" / "Sound");
+  std::ofstream(root / "Audios" / "Sound" / "sfx_button_s.json") << "{\"length\": 0.5}";
+  engine::Resources::SetDownloadedRoot(root);
+  const auto click = AudioManager::LoadAudio(AudioManager::AudioType::SOUND, "sfx_button_s");
+  ASSERT_TRUE(click);
+  auto clicked = [&] {
+    auto audio = CorvaneKit::Audio::AudioManager::GetSoundAudio(click);
+    return audio && audio->playing();
+  };
+  SetController* set = OpenSet();
+  ASSERT_NE(set, nullptr);
+  struct Case {
+    const char* button;
+    bool clicks;
+  } cases[] = {
+      {"Set/ButtonObject/ButtonMusic", true},   // sounds on: the click, then music off
+      {"Set/ButtonObject/ButtonSound", false},  // sounds off first: silent
+      {"Set/ButtonObject/ButtonMusic", false},  // sounds are off
+      {"Set/ButtonObject/ButtonSound", true},   // sounds back on, then the click
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Step(60);  // the last click has ended
+    ASSERT_FALSE(clicked());
+    Tap(set, c.button);
+    EXPECT_EQ(clicked(), c.clicks);
+  }
+  EXPECT_FALSE(SetModel::MusicClose());
+  EXPECT_FALSE(SetModel::SoundClose());
+  engine::Resources::SetDownloadedRoot({});
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
 }
 
 TEST_F(SetControllerTest, InitBringsTheAudioFacadeInLineWithTheSave) {
