@@ -17,6 +17,7 @@
 #include "lobby/settings/ChooseLanguageController.h"
 #include "lobby/settings/CookingDiscardSelectController.h"
 #include "lobby/settings/SettingsSeams.h"
+#include "lobby/support/ContactUsController.h"
 #include "sdk/Utils.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
@@ -171,7 +172,7 @@ void SetController::OnClickFBButton() {
 
 void SetController::OnClickContactButton() {
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_CONTACT_US, "settings");
-  UIManager::Instance()->OpenWindow(kContactUsPath, UIWindowType::Normal);
+  ContactUsController::Open();
 }
 
 void SetController::OnDiscardSet() {

@@ -30,7 +30,6 @@ namespace Corvane {
 class SetController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/Set";
-  static constexpr const char* kContactUsPath = "Common/ContactUs";
   static constexpr const char* kChooseLanguagePath = "Common/ChooseLanguage";
   static constexpr const char* kContactRedPoint = "menu.set.contact_us";
 

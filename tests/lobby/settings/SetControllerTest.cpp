@@ -18,6 +18,7 @@
 #include "lobby/settings/LanguageItemController.h"
 #include "lobby/settings/SetController.h"
 #include "lobby/settings/SettingsSeams.h"
+#include "lobby/support/ContactUsController.h"
 #include "sdk/AudioManager.h"
 #include "sdk/Utils.h"
 #include "support/engine/WorldTest.h"
@@ -236,6 +237,9 @@ TEST_F(SetControllerTest, ContactButtonReportsAndItsBadgeFollowsTheSupportKey) {
   auto contact = EventsOf(BiEventRM9::GAME_EVENT_CONTACT_US);
   ASSERT_EQ(contact.size(), 1u);
   EXPECT_EQ(contact[0].data1, "settings");
+  // The support window opens once its layout is among the resources.
+  if (engine::Resources::Exists(std::string("UI/") + ContactUsController::kPath))
+    EXPECT_TRUE(IsOpen(ContactUsController::kPath));
 }
 
 TEST_F(SetControllerTest, TheCloseButtonClosesAndDestroysTheWindow) {
