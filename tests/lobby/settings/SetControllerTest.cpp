@@ -238,8 +238,9 @@ TEST_F(SetControllerTest, ContactButtonReportsAndItsBadgeFollowsTheSupportKey) {
   ASSERT_EQ(contact.size(), 1u);
   EXPECT_EQ(contact[0].data1, "settings");
   // The support window opens once its layout is among the resources.
-  if (engine::Resources::Exists(std::string("UI/") + ContactUsController::kPath))
+  if (engine::Resources::Exists(std::string("UI/") + ContactUsController::kPath)) {
     EXPECT_TRUE(IsOpen(ContactUsController::kPath));
+  }
 }
 
 TEST_F(SetControllerTest, TheCloseButtonClosesAndDestroysTheWindow) {
