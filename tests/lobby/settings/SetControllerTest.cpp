@@ -22,6 +22,7 @@
 #include "sdk/AudioManager.h"
 #include "sdk/Utils.h"
 #include "support/engine/WorldTest.h"
+#include "ui/WaitingController.h"
 #include "world/ClientMgr.h"
 
 namespace settingstest {
@@ -53,10 +54,18 @@ class RecordingServices : public ISettingsServices {
     prompts.push_back(std::string(second ? "second/" : "first/") + std::string(source));
     return true;
   }
-  bool BindApple(std::function<void(bool)>, std::function<void()>) override { return false; }
+  bool BindApple(std::function<void(bool)> done, std::function<void()> cancelled) override {
+    appleDone = std::move(done);
+    appleCancelled = std::move(cancelled);
+    return appleStarts;
+  }
   bool OpenAccountDeletion(bool) override { return false; }
-  void SetAdSpecialOrder() override {}
+  void SetAdSpecialOrder() override { ++specialOrders; }
   std::vector<std::string> prompts;
+  bool appleStarts = true;
+  std::function<void(bool)> appleDone;
+  std::function<void()> appleCancelled;
+  int specialOrders = 0;
 };
 
 TEST_F(SetControllerTest, MusicSoundAndLanguageChosenInTheWindowSurviveARestart) {
@@ -217,6 +226,49 @@ TEST_F(SetControllerTest, TheFacebookButtonOpensThePromptAndMakesWayOnlyWhileUnb
     UIManager::Instance()->CloseAllWindows(true);
     Step();
   }
+  SettingsServices::Set(nullptr);
+}
+
+TEST_F(SetControllerTest, TheAppleLinkReportsEveryOutcomeAndAlwaysClosesTheSpinner) {
+  RecordingServices services;
+  SettingsServices::Set(&services);
+  enum class Outcome { Success, Failure, Cancel, NotStarted };
+  struct Case {
+    const char* what;
+    Outcome outcome;
+    bool settingsStayOpen;
+    bool notice;
+    BiEventRM9::GameEventType last;
+  } cases[] = {
+      {"linked", Outcome::Success, false, false, BiEventRM9::GAME_EVENT_LOGIN_APPLE_FINISH},
+      {"failed", Outcome::Failure, true, true, BiEventRM9::GAME_EVENT_LOGIN_APPLE_FAILURE},
+      {"cancelled", Outcome::Cancel, true, false, BiEventRM9::GAME_EVENT_LOGIN_APPLE_FAILURE},
+      {"no Apple service", Outcome::NotStarted, true, false, BiEventRM9::GAME_EVENT_LOGIN_APPLE_FAILURE},
+  };
+  int starts = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    services.appleStarts = c.outcome != Outcome::NotStarted;
+    SetController* set = OpenSet();
+    ASSERT_NE(set, nullptr);
+    set->OnAppleLoginClick();
+    ++starts;
+    EXPECT_EQ(services.specialOrders, starts);
+    if (c.outcome == Outcome::Success) services.appleDone(true);
+    if (c.outcome == Outcome::Failure) services.appleDone(false);
+    if (c.outcome == Outcome::Cancel) services.appleCancelled();
+    Step(30);
+    EXPECT_FALSE(WaitingManager::Instance()->IsOpening());
+    EXPECT_EQ(IsOpen(SetController::kPath), c.settingsStayOpen);
+    EXPECT_EQ(IsOpen("Common/Notice"), c.notice);
+    auto events = SentGameEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().type, c.last);
+    EXPECT_EQ(events.back().data1, "setting");
+    UIManager::Instance()->CloseAllWindows(true);
+    Step();
+  }
+  EXPECT_EQ(EventsOf(BiEventRM9::GAME_EVENT_LOGIN_APPLE_START).size(), 4u);
   SettingsServices::Set(nullptr);
 }
 
