@@ -4,9 +4,10 @@
 // resolution of the same shape, and a phone with little memory makes the
 // object pools keep fewer cells. The frame rate is not touched here.
 //
-// Weak: an Android phone whose processor is known and below 1250 MHz, or else
-// whose memory is known and at most 1199 MB; an iPhone whose memory is known
-// and at most 1199 MB. Little memory: known and at most 2399 MB.
+// Weak: an Android phone whose processor is known and below 1250 MHz, or,
+// when its speed is unknown, whose memory is known and at most 1199 MB; an
+// iPhone whose memory is known and at most 1199 MB. Little memory: known and
+// at most 2399 MB, on any device.
 #include "engine/Component.h"
 
 namespace Corvane {

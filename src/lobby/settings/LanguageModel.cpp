@@ -12,7 +12,6 @@ using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageManager;
 
 constexpr const char* kDefaultLocale = "en";
-bool inited = false;
 
 StorageCommon* Common() {
   StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
@@ -31,10 +30,7 @@ const std::vector<std::string>& LanguageModel::TableOrder() {
 void LanguageModel::Init() {
   if (!StorageManager::LoadedStorage<StorageCommon>())
     engine::Debug::LogError("LanguageModel.Init: the save is not loaded yet; the language choice reads \"en\"");
-  inited = true;
 }
-
-bool LanguageModel::Inited() { return inited; }
 
 std::vector<Language*> LanguageModel::GetCfg() {
   LocalizationManager& localizer = LocalizationManager::Instance();

@@ -21,7 +21,6 @@ class LanguageModel {
   // Checks that the shared save record is there (logged when not); the other
   // calls read the record each time, so a reloaded save is seen.
   static void Init();
-  static bool Inited();
   // Marks every supported code's entry enabled and returns the localizer's
   // entries in list order (entries the localizer lacks are left out).
   static std::vector<Language*> GetCfg();
