@@ -21,6 +21,11 @@
 #include "lobby/support/RateUsController.h"
 #include "level/ui/LevelRetryView.h"
 #include "level/ui/MoreguestView.h"
+#include "lobby/settings/ChooseLanguageController.h"
+#include "lobby/settings/CookingDiscardSelectController.h"
+#include "lobby/settings/CookingDiscardTextTipController.h"
+#include "lobby/settings/LanguageItemController.h"
+#include "lobby/settings/SetController.h"
 #include "ui/CodeGenView.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/CommonTipsController.h"
@@ -33,6 +38,9 @@
 #include "ui/views/CommonContentTipView.h"
 #include "ui/views/BGeffectView.h"
 #include "ui/views/CommonHandGuideView.h"
+#include "ui/views/FacebookButtonView.h"
+#include "ui/views/InviteButtonView.h"
+#include "ui/views/RewardVideoButtonView.h"
 #include "ui/views/CommonUnlockTipsView.h"
 #include "ui/views/ContactUsCellView.h"
 #include "ui/views/ContactUsItem2View.h"
@@ -51,6 +59,7 @@
 #include "world/restaurant/FoodCookerCellController.h"
 #include "ui/views/DownloadProgressView.h"
 #include "ui/views/RewardNWInfinityEnergyView.h"
+#include "ui/views/SetView.h"
 #include "ui/views/UINewWorldView.h"
 #include "world/windows/ChooseTheWorldItemController.h"
 #include "world/windows/ChooseTheWorldUIController.h"
@@ -96,6 +105,10 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
       {"Common/NewRestaurant", {Make<Corvane::NewRestaurantController::Bindings>()}},
       {"Common/WorldScrollMap", {}},
+      {"Common/Set", {Make<Corvane::SetView>(), Make<Corvane::SetController::Lookups>()}},
+      {"Common/ChooseLanguage", {Make<Corvane::ChooseLanguageController::Lookups>()}},
+      {"CookingDiscard/CookingDiscardSelectControl", {Make<Corvane::CookingDiscardSelectController::Lookups>()}},
+      {"CookingDiscard/CookingDiscardTextTip", {Make<Corvane::CookingDiscardTextTipController::Lookups>()}},
       {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
       {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
       {"Common/ContactUs", {Make<Corvane::ContactUsController::Bindings>()}},
@@ -117,6 +130,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/Protective_cover_TX", Make<Corvane::Protective_cover_TXView>()},
       {"Common/TipBoxArrowUpper", Make<Corvane::TipBoxArrowUpperView>()},
       {"Common/TipRewardWhite", Make<Corvane::TipRewardWhiteView>()},
+      {"Common/Language", Make<Corvane::LanguageItemController::Lookups>()},
       {"Common/FoodCookerCell", Make<Corvane::FoodCookerCellController::Lookups>()},
       {"Common/LevelTipsCookerCell", Make<Corvane::LevelTipsCookerCellView>()},
       {"Common/LevelTipsNotUpgradeableCell", Make<Corvane::LevelTipsNotUpgradeableCellView>()},
@@ -125,6 +139,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/ContactUsItem", Make<Corvane::ContactUsItemView>()},
       {"Common/ContactUsItem2", Make<Corvane::ContactUsItem2View>()},
       {"Common/ContactUsCell", Make<Corvane::ContactUsCellView>()},
+      {"Common/FacebookButton", Make<Corvane::FacebookButtonView>()},
+      {"Common/InviteButton", Make<Corvane::InviteButtonView>()},
+      {"Common/RewardVideoButton", Make<Corvane::RewardVideoButtonView>()},
   };
   return table;
 }
