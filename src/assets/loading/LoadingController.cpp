@@ -35,6 +35,9 @@
 #include "engine/ui/Selectable.h"
 #include "level/EnterGameParm.h"
 #include "level/customers/AvatarConfig.h"
+#include "lobby/settings/LanguageModel.h"
+#include "lobby/support/ContactUsConfigManager.h"
+#include "lobby/support/PrivacyModel.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/Device.h"
 #include "ui/NoticeController.h"
@@ -150,15 +153,19 @@ void LoadingController::Start() {
   ClickedBackButton = false;
   CorvaneKit::Device::Instance()->AddBackButtonCallback(
       CorvaneKit::BackButtonCallback::Bind(this, &LoadingController::BackButtonCallback));
-  // The privacy window belongs to the player services; without it there is
-  // nothing to agree to and the sequence starts at once.
-  Unbuilt("PrivacyModel.ShouldShowPrivacy");
   Step("start");
-  StartRoutine(FirstRunAppCheck());
+  // Until the player has agreed to the privacy policy the sequence waits for
+  // the consent window's answer.
+  Corvane::PrivacyModel& privacy = Corvane::PrivacyModel::Instance();
+  if (privacy.ShouldShowPrivacy()) privacy.TryToShowPrivacy();
+  else StartRoutine(FirstRunAppCheck());
 }
 
-void LoadingController::OnPrivacyAccepted(BaseEvent&) { StartRoutine(FirstRunAppCheck()); }
-void LoadingController::OnPrivacyRefused(BaseEvent&) { Unbuilt("PrivacyModel.TryToShowPrivacy"); }
+void LoadingController::OnPrivacyAccepted(BaseEvent&) {
+  Corvane::PrivacyModel::Instance().SetPrivacyAgreed(true);
+  StartRoutine(FirstRunAppCheck());
+}
+void LoadingController::OnPrivacyRefused(BaseEvent&) { Corvane::PrivacyModel::Instance().TryToShowPrivacy(); }
 void LoadingController::OnDownloadError(BaseEvent&) { TipNetworkError(); }
 
 // ---- progress display ----
@@ -416,6 +423,8 @@ engine::Routine LoadingController::LoadConfig() {
     Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId);
     toProgress += 1;
   } else {
+    // The support FAQ before the game tables.
+    Corvane::Config::ContactUsConfigManager::Instance().InitConfigs();
     Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId, [this](Corvane::ConfigLoader::StepName step) {
       using S = Corvane::ConfigLoader::StepName;
       switch (step) {
@@ -444,11 +453,14 @@ engine::Routine LoadingController::LoadConfig() {
     });
     RedPointCenter::Instance()->Init();
     toProgress += 1;
-    for (const char* model : {"GGConfigManager.ReadData", "DailyTaskModel.Init", "AchievementModel.Init",
-                              "LanguageModel.Init", "HourlyBonusModel.Init"}) {
+    for (const char* model : {"GGConfigManager.ReadData", "DailyTaskModel.Init", "AchievementModel.Init"}) {
       Unbuilt(model);
       toProgress += 1;
     }
+    Corvane::LanguageModel::Init();
+    toProgress += 1;
+    Unbuilt("HourlyBonusModel.Init");
+    toProgress += 1;
     if (fsm && !fsm->ClientInited) toProgress += 1;
     Unbuilt("AdLogicManager.Init");
     if (fsm) fsm->ClientInited = true;

@@ -10,7 +10,6 @@
 #include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
 #include "app/ExtensionsNodes.h"
-#include "app/Seam.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
@@ -33,6 +32,7 @@
 #include "level/ui/ExitController.h"
 #include "level/ui/LevelUiSeams.h"
 #include "lobby/SetModel.h"
+#include "lobby/settings/CookingDiscardSelectController.h"
 #include "ui/Notice3Controller.h"
 #include "ui/NoticeController.h"
 #include "ui/PropTipController.h"
@@ -417,7 +417,7 @@ void PauseController::OnClickSoundButton() {
 
 void PauseController::OnClickSet() {
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_DISCARDMODE_POP, "1");
-  app::WarnSeamUnfilled("CookingDiscardSelectController.Open", "the discard mode window does not open");
+  CookingDiscardSelectController::Open();
 }
 
 void PauseController::OnTipClick() {
