@@ -50,6 +50,8 @@ class HourlyBonusButtonController : public engine::Behaviour {
 
  private:
   void Tick(float deltaTime);
+  // The body of a tick once the second has come round.
+  void Refresh();
   engine::Routine GuideRoutine();
   void OnRefreshBoost(BaseEvent& evt);
   bool listening_ = false;

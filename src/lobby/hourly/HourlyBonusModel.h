@@ -33,7 +33,8 @@ class HourlyBonusModel : public Manager<HourlyBonusModel> {
   // load calls it. Later calls re-read both.
   void Init();
 
-  const Config::Rows<Config::HourlyBonusConfig>& Config() const { return config_; }
+  // The cached rows (read now, with a warning, when Init has not run).
+  const Config::Rows<Config::HourlyBonusConfig>& Config() const;
   CorvaneKit::Storage::StorageCook* StorageCook() const;
 
   int GetMaxLevel() const;
@@ -80,6 +81,7 @@ class HourlyBonusModel : public Manager<HourlyBonusModel> {
 
  private:
   Config::Rows<Config::HourlyBonusConfig> config_;
+  bool inited_ = false;
 };
 
 }  // namespace Corvane

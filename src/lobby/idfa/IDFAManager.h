@@ -37,6 +37,8 @@ class IDFAManager : public Manager<IDFAManager> {
   bool idfaSwitch = false;
   int showIntervalHour = 8;
   int showLevelId = 1;
+  // Reward config id -> count; only the first entry of the configuration
+  // (in its text's order) is given and shown.
   RewardMap rewards;
 
   const RewardMap& Rewards() const { return rewards; }
@@ -78,6 +80,9 @@ class IDFAManager : public Manager<IDFAManager> {
  private:
   CorvaneKit::Storage::StorageIDFAInfo* Info();
   void OpenPrompt(std::function<void()> confirm);
+  // The one reward that is given: the configuration's first entry.
+  RewardMap FirstReward() const;
+  int firstRewardId_ = 0;
   bool _manual = false;
   SuccessCallback onSuccess_;
   FailCallback onFail_;
