@@ -46,6 +46,7 @@
 #include "ui/views/DownloadProgressView.h"
 #include "ui/views/RewardNWInfinityEnergyView.h"
 #include "ui/views/UINewWorldView.h"
+#include "ui/views/NewEventView.h"
 #include "world/windows/ChooseTheWorldItemController.h"
 #include "world/windows/ChooseTheWorldUIController.h"
 #include "world/windows/NewRestaurantController.h"
@@ -90,6 +91,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
       {"Common/NewRestaurant", {Make<Corvane::NewRestaurantController::Bindings>()}},
       {"Common/WorldScrollMap", {}},
+      {"Common/NewEvent", {Make<Corvane::NewEventView>()}},
       {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
       {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
   };
