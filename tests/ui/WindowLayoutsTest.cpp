@@ -28,6 +28,7 @@
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
 #include "ui/views/CommonContentTipView.h"
+#include "ui/views/HourlyBonusView.h"
 #include "ui/views/BGeffectView.h"
 #include "ui/views/CommonHandGuideView.h"
 #include "ui/views/FacebookButtonView.h"
@@ -100,6 +101,8 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/MainUI", {Make<Corvane::MainUIView>()}},
       {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
       {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
+      {"Common/HourlyBonus", {Make<Corvane::HourlyBonusView>()}},
+      {"IDFA/GetIDFA", {}},
   };
   return table;
 }
