@@ -29,6 +29,8 @@
 #include "ui/WaitingController.h"
 #include "ui/views/CommonContentTipView.h"
 #include "ui/views/HourlyBonusView.h"
+#include "ui/views/DailyBounsUIView.h"
+#include "ui/views/WelcomeBackView.h"
 #include "ui/views/BGeffectView.h"
 #include "ui/views/CommonHandGuideView.h"
 #include "ui/views/FacebookButtonView.h"
@@ -103,6 +105,8 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
       {"Common/HourlyBonus", {Make<Corvane::HourlyBonusView>()}},
       {"IDFA/GetIDFA", {}},
+      {"Common/DailyBounsUI", {Make<Corvane::DailyBounsUIView>()}},
+      {"Common/WelcomeBack", {Make<Corvane::WelcomeBackView>()}},
   };
   return table;
 }
