@@ -28,8 +28,14 @@
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
 #include "ui/views/CommonContentTipView.h"
+#include "ui/views/HourlyBonusView.h"
+#include "ui/views/DailyBounsUIView.h"
+#include "ui/views/WelcomeBackView.h"
 #include "ui/views/BGeffectView.h"
 #include "ui/views/CommonHandGuideView.h"
+#include "ui/views/FacebookButtonView.h"
+#include "ui/views/InviteButtonView.h"
+#include "ui/views/RewardVideoButtonView.h"
 #include "ui/views/CommonUnlockTipsView.h"
 #include "ui/views/FlyBoxView.h"
 #include "ui/views/FlyTrailView.h"
@@ -48,6 +54,7 @@
 #include "ui/views/DownloadProgressView.h"
 #include "ui/views/RewardNWInfinityEnergyView.h"
 #include "ui/views/UINewWorldView.h"
+#include "ui/views/NewEventView.h"
 #include "world/windows/ChooseTheWorldItemController.h"
 #include "world/windows/ChooseTheWorldUIController.h"
 #include "world/windows/NewRestaurantController.h"
@@ -92,9 +99,14 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
       {"Common/NewRestaurant", {Make<Corvane::NewRestaurantController::Bindings>()}},
       {"Common/WorldScrollMap", {}},
+      {"Common/NewEvent", {Make<Corvane::NewEventView>()}},
       {"Common/MainUI", {Make<Corvane::MainUIView>()}},
       {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
       {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
+      {"Common/HourlyBonus", {Make<Corvane::HourlyBonusView>()}},
+      {"IDFA/GetIDFA", {}},
+      {"Common/DailyBounsUI", {Make<Corvane::DailyBounsUIView>()}},
+      {"Common/WelcomeBack", {Make<Corvane::WelcomeBackView>()}},
   };
   return table;
 }
@@ -117,6 +129,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
       {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
       {"Common/TopUI", Make<Corvane::TopUIView>()},
+      {"Common/FacebookButton", Make<Corvane::FacebookButtonView>()},
+      {"Common/InviteButton", Make<Corvane::InviteButtonView>()},
+      {"Common/RewardVideoButton", Make<Corvane::RewardVideoButtonView>()},
   };
   return table;
 }
