@@ -29,12 +29,19 @@
 #include "ui/WaitingController.h"
 #include "ui/views/CommonContentTipView.h"
 #include "ui/views/HourlyBonusView.h"
+#include "ui/views/DailyBounsUIView.h"
+#include "ui/views/WelcomeBackView.h"
 #include "ui/views/BGeffectView.h"
 #include "ui/views/CommonHandGuideView.h"
+#include "ui/views/FacebookButtonView.h"
+#include "ui/views/InviteButtonView.h"
+#include "ui/views/RewardVideoButtonView.h"
 #include "ui/views/CommonUnlockTipsView.h"
 #include "ui/views/FlyBoxView.h"
 #include "ui/views/FlyTrailView.h"
 #include "ui/views/LevelPropertyView.h"
+#include "ui/views/MainUIView.h"
+#include "ui/views/TopUIView.h"
 #include "ui/views/PropTipView.h"
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
@@ -47,6 +54,7 @@
 #include "ui/views/DownloadProgressView.h"
 #include "ui/views/RewardNWInfinityEnergyView.h"
 #include "ui/views/UINewWorldView.h"
+#include "ui/views/NewEventView.h"
 #include "world/windows/ChooseTheWorldItemController.h"
 #include "world/windows/ChooseTheWorldUIController.h"
 #include "world/windows/NewRestaurantController.h"
@@ -91,10 +99,14 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
       {"Common/NewRestaurant", {Make<Corvane::NewRestaurantController::Bindings>()}},
       {"Common/WorldScrollMap", {}},
+      {"Common/NewEvent", {Make<Corvane::NewEventView>()}},
+      {"Common/MainUI", {Make<Corvane::MainUIView>()}},
       {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
       {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
       {"Common/HourlyBonus", {Make<Corvane::HourlyBonusView>()}},
       {"IDFA/GetIDFA", {}},
+      {"Common/DailyBounsUI", {Make<Corvane::DailyBounsUIView>()}},
+      {"Common/WelcomeBack", {Make<Corvane::WelcomeBackView>()}},
   };
   return table;
 }
@@ -116,6 +128,10 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/LevelTipsNotUpgradeableCell", Make<Corvane::LevelTipsNotUpgradeableCellView>()},
       {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
       {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
+      {"Common/TopUI", Make<Corvane::TopUIView>()},
+      {"Common/FacebookButton", Make<Corvane::FacebookButtonView>()},
+      {"Common/InviteButton", Make<Corvane::InviteButtonView>()},
+      {"Common/RewardVideoButton", Make<Corvane::RewardVideoButtonView>()},
   };
   return table;
 }

@@ -84,11 +84,15 @@ class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue
   // The registry the walk looks names up in (null: the known checks). Tests
   // give their own.
   void SetRegistry(const WorldCheckRegistry* registry) { registry_ = registry; }
+  // The device clock in Unix ms and the hub's re-sync (tests pose their own;
+  // empty restores the real ones).
+  void SetClock(std::function<int64_t()> clock) { clock_ = std::move(clock); }
+  void SetConfigHubSync(std::function<void()> sync) { hubSync_ = std::move(sync); }
 
   // Read by tests and tools.
   int32_t CurrentCheckIndex() const { return _currentCheckIndex; }
   bool IsBroken() const { return _beBroke; }
-  bool IsWalkPending() const { return walkPending_; }
+  bool IsWalkPending() const { return walk_.IsRunning(); }
   const std::vector<Config::WorldCheck::WorldCheck>& Checks() const { return _checks; }
 
   // ---- the checks with logic of their own ----
@@ -139,10 +143,11 @@ class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue
 
  protected:
   void InitImmediately() override;
+  void OnDestroy() override;
 
  private:
-  engine::Routine Walk();
   void RunRows();
+  int64_t Now() const;
   const WorldCheckRegistry& Registry() const { return registry_ ? *registry_ : WorldCheckRegistry::Known(); }
 
   std::vector<Config::WorldCheck::WorldCheck> _checks;
@@ -150,9 +155,10 @@ class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue
   int32_t _currentCheckIndex = -1;
   bool _beBroke = false;
   const WorldCheckRegistry* registry_ = nullptr;
+  std::function<int64_t()> clock_;
+  std::function<void()> hubSync_;
   engine::RoutineHandle walk_;
-  bool walkPending_ = false;   // a walk is started and has not ended
-  bool walkRunning_ = false;   // a row's check is running right now
+  bool walkRunning_ = false;  // the walk is running its rows right now
   bool continueWhileRunning_ = false;
 };
 
