@@ -10,6 +10,7 @@
 #include "app/CommonUtilsRewards.h"
 #include "app/CommonUtilsTime.h"
 #include "analytics/RMBI.h"
+#include "config/LocalizationManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "lobby/idfa/IDFAPopController.h"
@@ -267,7 +268,7 @@ bool IDFAManager::DEBUG_TryPop() {
 void IDFAManager::OnATTAccepted(const std::string&) {
   if (IsGetReward()) {
     NoticeUIData data;
-    data.DescString = "&key.UI_authIDFA_claimed_notice";
+    data.DescString = Corvane::LocalizationManager::Instance().GetLocalizedString("&key.UI_authIDFA_claimed_notice");
     data.HasCloseButton = false;
     data.HasCancelButton = false;
     NoticeController::OpenCommonConfirmWindow(std::move(data));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analytics/BIManager.h"
+#include "config/LocaleConfigManager.h"
 #include "config/LocalizedText.h"
 #include "analytics/RMBI.h"
 #include "economy/currency/DiamondModel.h"
@@ -85,6 +86,7 @@ class IdfaPromptTest : public testsupport::WorldTest {
     if (const char* tz = std::getenv("TZ")) savedZone = tz, hadZone = true;
     Zone("UTC0");
     testsupport::BootLevelServices(0);
+    Corvane::Config::LocaleConfigManager::Instance()->InitConfigs();  // the English texts
     now = kDay0 + 12 * kHour;
     platform = ScriptedTracking{};
     adRules = RecordingAdRules{};
@@ -256,7 +258,7 @@ TEST_F(IdfaPromptTest, ConfirmAsksThePlatformAfterTheDelayAndTheAnswerRewardsOnc
   EXPECT_EQ(Diamonds(), diamonds + 30);
   auto* notice = UIManager::Instance()->GetUIWindow<NoticeController>(NoticeController::kPath);
   ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->Data.DescString, "&key.UI_authIDFA_claimed_notice");
+  EXPECT_EQ(notice->Data.DescString, "You have already received the reward for allowing tracking.");
   EXPECT_FALSE(notice->Data.HasCloseButton);
   EXPECT_FALSE(notice->Data.HasCancelButton);
 
