@@ -36,6 +36,8 @@
 #include "ui/views/FlyBoxView.h"
 #include "ui/views/FlyTrailView.h"
 #include "ui/views/LevelPropertyView.h"
+#include "ui/views/MainUIView.h"
+#include "ui/views/TopUIView.h"
 #include "ui/views/PropTipView.h"
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
@@ -92,6 +94,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/LevelProperty", {Make<Corvane::LevelPropertyView>()}},
       {"Common/NewRestaurant", {Make<Corvane::NewRestaurantController::Bindings>()}},
       {"Common/WorldScrollMap", {}},
+      {"Common/MainUI", {Make<Corvane::MainUIView>()}},
       {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
       {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
       {"Common/DailyBounsUI", {Make<Corvane::DailyBounsUIView>()}},
@@ -117,6 +120,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/LevelTipsNotUpgradeableCell", Make<Corvane::LevelTipsNotUpgradeableCellView>()},
       {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
       {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
+      {"Common/TopUI", Make<Corvane::TopUIView>()},
   };
   return table;
 }

@@ -1,0 +1,75 @@
+#pragma once
+// What the lobby's button lists and side buttons ask of features that later
+// parts of the game build: the Facebook binding and share flags, the invite
+// and Facebook login windows, the lobby's TV reward, the ad placement
+// monitor, and the event buttons' own guides. LobbyButtonServices hands out
+// the installed provider, or a default that answers as a game without that
+// feature would (nothing to show, no window, no guide) and logs one warning
+// the first time it is asked. Main thread only.
+#include <optional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace Corvane {
+
+class IMainUIScrollListButton;
+
+// One bonus drawn from the lobby video's reward configuration.
+struct MainSceneAdBonus {
+  std::string Type;   // "coin" or "gem"; anything else grants nothing
+  int Min = 0;
+  int Max = 0;        // exclusive (Min when equal)
+  std::string Image;  // sprite in "UICommon/UICommon"
+};
+
+class ILobbySideButtonFeatures {
+ public:
+  virtual ~ILobbySideButtonFeatures() = default;
+  // The Facebook binding: whether the binding icon is due (the account is not
+  // bound) and whether it is bound by now.
+  virtual bool ShouldShowFBBindingIcon() = 0;
+  virtual bool HasBindFacebook() = 0;
+  // The share model's flag that alternates the Facebook and invite buttons.
+  virtual bool MainUIShowInvite() = 0;
+  // Whether the friend-invitation window exists at all.
+  virtual bool HasInviteWindow() = 0;
+  // Opens "Common/FBLoginSecond" (second) or "Common/FBLoginFirst", which
+  // sends its pop analytics with `source`.
+  virtual void OpenFacebookLogin(bool second, const std::string& source) = 0;
+  // The invitation window on `tab` from `entrance`.
+  virtual void OpenInvite(const std::string& tab, const std::string& entrance) = 0;
+  // The lobby's TV reward: a round is available, its window, and the
+  // placement monitor bound to a button object.
+  virtual bool IsMainSceneAdRoundAvailable() = 0;
+  virtual void OpenTVReward() = 0;
+  virtual void BindPlacementMonitor(engine::GameObject* button, const std::string& placementId) = 0;
+  // One bonus drawn from the reward configuration of the lobby video; none
+  // when the position has no configuration.
+  virtual std::optional<MainSceneAdBonus> RandomMainSceneAdBonus() = 0;
+};
+
+class IListButtonGuides {
+ public:
+  virtual ~IListButtonGuides() = default;
+  // The own guide of an event-list button (Halloween 2020, Christmas 2020,
+  // rogue-like); true when it started.
+  virtual bool TryStartButtonOwnGuide(int commonListType, IMainUIScrollListButton* button) = 0;
+  // The level rush: its scratch cards are active; its guide analytics.
+  virtual bool LevelRushCardsActive() = 0;
+  virtual void SendLevelRushGuideBI(const std::string& tutorialId) = 0;
+};
+
+class LobbyButtonServices {
+ public:
+  // The installed provider or the default; never null.
+  static ILobbySideButtonFeatures& SideButtons();
+  static IListButtonGuides& Guides();
+  // Installs a provider (not owned; null: the default again).
+  static void SetSideButtons(ILobbySideButtonFeatures* provider);
+  static void SetGuides(IListButtonGuides* provider);
+};
+
+}  // namespace Corvane

@@ -1,0 +1,89 @@
+#pragma once
+// The support chat "Common/ContactUs": the conversation fetched from the
+// server as bubbles (the player's on one side, support's on the other), a
+// message field with an optional contact e-mail, and the scripted FAQ whose
+// questions add their answer and report the choice. The server keeps the
+// conversation; every opening starts empty and fetches it. Closes destroying
+// itself.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "ui/CodeGenView.h"
+#include "ui/UIWindow.h"
+
+class BaseEvent;
+
+namespace engine {
+class Button;
+class GameObject;
+class InputField;
+class RectTransform;
+class ScrollRect;
+class Text;
+}  // namespace engine
+
+namespace CorvaneKit::Network::API::Protocol {
+class UserComplainMessage;
+}
+
+namespace Corvane {
+
+class ContactUsController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Common/ContactUs";
+  static constexpr int MaxInputLength = 2000;
+  static constexpr const char* kRedPointKey = "menu.set.contact_us";
+
+  // Opens the window (Normal, no arguments).
+  static ContactUsController* Open();
+
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> CloseButton;
+    engine::Ref<engine::ScrollRect> ScrollView;
+    engine::Ref<engine::RectTransform> Content;
+    engine::Ref<engine::Button> SendButton;
+    engine::Ref<engine::InputField> MessageInput;
+    engine::Ref<engine::InputField> EmailInput;
+    engine::Ref<engine::GameObject> Preview;
+    engine::Ref<engine::Text> PreviewText;
+    engine::Ref<engine::Text> Counter;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  Bindings view;
+  bool isFirstSend = false;
+  int sendMessageNumber = 1;
+  int UpdateWaitAction = 0;
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnDestroy() override;
+  void Update() override;
+
+  void ReloadUi();
+  void OnClickSendButton();
+  void OnClickClose();
+  void OnMessageChanged(const std::string& text);
+  // Adds one bubble for a message: type 1 support, type 0 the player's (then
+  // the FAQ trigger); other types nothing.
+  void AddCell(const CorvaneKit::Network::API::Protocol::UserComplainMessage& message);
+  // A support bubble with `text` and the follow-up questions of FAQ entry `faqId` (-1 none).
+  void CreateOtherMessage(const std::string& text, int faqId);
+  void GotoScrollviewEnd();
+  // The bubbles under the chat, in order.
+  std::vector<engine::GameObject*> Cells() const;
+
+ private:
+  void OnConversation();
+  void CheckIOSQuestions();
+  void ChangeSelectQuestion(BaseEvent& e);
+  void ServerBackQuestion(BaseEvent& e);
+  void AddFaqBubble(int faqId);
+  engine::GameObject* MakeCell(const char* layout);
+};
+
+}  // namespace Corvane
