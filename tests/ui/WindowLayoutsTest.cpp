@@ -28,6 +28,8 @@
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
 #include "ui/views/CommonContentTipView.h"
+#include "ui/views/DailyBounsUIView.h"
+#include "ui/views/WelcomeBackView.h"
 #include "ui/views/BGeffectView.h"
 #include "ui/views/CommonHandGuideView.h"
 #include "ui/views/FacebookButtonView.h"
@@ -98,6 +100,8 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/MainUI", {Make<Corvane::MainUIView>()}},
       {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
       {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
+      {"Common/DailyBounsUI", {Make<Corvane::DailyBounsUIView>()}},
+      {"Common/WelcomeBack", {Make<Corvane::WelcomeBackView>()}},
   };
   return table;
 }
