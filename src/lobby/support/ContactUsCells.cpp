@@ -105,6 +105,7 @@ void ContactUsOtherCellController::ReloadFromData() {
 void ContactUsOtherCellController::AddQuestions(int faqId) {
   engine::GameObject* group = QuestionGroup();
   if (!group) return;
+  group->SetActive(true);
   for (const auto& row : Config::ContactUsConfigManager::Instance().GetQuestions(faqId)) {
     engine::GameObject* cell = ContactUsController::InstantiateCell(ContactUsController::kFaqCellLayout, group);
     if (!cell) continue;
@@ -112,7 +113,6 @@ void ContactUsOtherCellController::AddQuestions(int faqId) {
     if (!button) button = cell->AddComponent<ContactUsFaqCellController>();
     button->SetData(row);
   }
-  group->SetActive(true);
   Relayout(gameObject(), Parent.Get());
 }
 
@@ -144,6 +144,7 @@ void ContactUsFaqCellController::Awake() {
 
 void ContactUsFaqCellController::SetData(std::shared_ptr<const Config::ContactUsFaqConfig> row) {
   config = std::move(row);
+  if (localeKey.empty()) localeKey = LocalizationManager::Instance().GetCurrentLocale();
   if (!config) return;
   const std::string question = Config::ContactUsConfigManager::Instance().GetQuestion(config->Id(), localeKey);
   if (question.empty()) return;  // the layout's own text stays

@@ -103,7 +103,7 @@ void LinkImageText::OnPointerClick(engine::PointerEventData& e) {
   if (r.width <= 0 || r.height <= 0) return;
   // Reading position: the line from the top, then the place along it.
   const float lineHeight = std::max(1.f, text->fontSize * 1.2f);
-  const float usedHeight = std::clamp(text->PreferredHeight(), lineHeight, r.height);
+  const float usedHeight = std::max(lineHeight, std::min(text->PreferredHeight(), r.height));
   const int lines = std::max(1, static_cast<int>(std::lround(usedHeight / lineHeight)));
   const float fromTop = std::clamp((r.yMax() - local->y) / usedHeight, 0.f, 0.999f);
   const float along = std::clamp((local->x - r.xMin()) / r.width, 0.f, 1.f);
