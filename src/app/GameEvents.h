@@ -21,8 +21,10 @@ class LevelCellController;  // a level cell of the restaurant window
 namespace Config::Gallery {
 enum class GalleryDebrisType : int32_t;  // Blue 1, Red 2, Yellow 3, ThanksgivingMaple 1024, XmasSnow 1025, XmasBell 1026
 }  // namespace Config::Gallery
+namespace Config {
+class WorldMapConfig;  // a restaurant (map) configuration record
+}  // namespace Config
 }  // namespace Corvane
-class WorldMapConfig;       // a restaurant (map) configuration record
 
 enum class ECurrencyType : int32_t { DIAMOND = 0, WORLD1_COIN = 1, WORLD2_COIN = 2 };
 
@@ -212,8 +214,9 @@ class GuideGameEvent : public BaseEvent {
 
 class LevelStarsEvent : public BaseEvent {
  public:
-  explicit LevelStarsEvent(WorldMapConfig* worldMapConfig) : BaseEvent("LEVEL_STARS"), worldMapConfig(worldMapConfig) {}
-  WorldMapConfig* worldMapConfig;  // not owned; a row of the configuration tables
+  explicit LevelStarsEvent(Corvane::Config::WorldMapConfig* worldMapConfig)
+      : BaseEvent("LEVEL_STARS"), worldMapConfig(worldMapConfig) {}
+  Corvane::Config::WorldMapConfig* worldMapConfig;  // not owned; a row of the configuration tables
 };
 
 class OpenLevelUIEvent : public BaseEvent {

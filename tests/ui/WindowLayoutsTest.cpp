@@ -36,6 +36,9 @@
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
 #include "ui/views/CommonContentTipView.h"
+#include "ui/views/HourlyBonusView.h"
+#include "ui/views/DailyBounsUIView.h"
+#include "ui/views/WelcomeBackView.h"
 #include "ui/views/BGeffectView.h"
 #include "ui/views/CommonHandGuideView.h"
 #include "ui/views/FacebookButtonView.h"
@@ -48,6 +51,8 @@
 #include "ui/views/FlyBoxView.h"
 #include "ui/views/FlyTrailView.h"
 #include "ui/views/LevelPropertyView.h"
+#include "ui/views/MainUIView.h"
+#include "ui/views/TopUIView.h"
 #include "ui/views/PropTipView.h"
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
@@ -61,6 +66,7 @@
 #include "ui/views/RewardNWInfinityEnergyView.h"
 #include "ui/views/SetView.h"
 #include "ui/views/UINewWorldView.h"
+#include "ui/views/NewEventView.h"
 #include "world/windows/ChooseTheWorldItemController.h"
 #include "world/windows/ChooseTheWorldUIController.h"
 #include "world/windows/NewRestaurantController.h"
@@ -114,6 +120,12 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/ContactUs", {Make<Corvane::ContactUsController::Bindings>()}},
       {"Common/PrivacyPolicy", {Make<Corvane::PrivacyPolicyController::Bindings>()}},
       {"Common/RateUs", {Make<Corvane::RateUsController::Bindings>()}},
+      {"Common/NewEvent", {Make<Corvane::NewEventView>()}},
+      {"Common/MainUI", {Make<Corvane::MainUIView>()}},
+      {"Common/HourlyBonus", {Make<Corvane::HourlyBonusView>()}},
+      {"IDFA/GetIDFA", {}},
+      {"Common/DailyBounsUI", {Make<Corvane::DailyBounsUIView>()}},
+      {"Common/WelcomeBack", {Make<Corvane::WelcomeBackView>()}},
   };
   return table;
 }
@@ -139,6 +151,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/ContactUsItem", Make<Corvane::ContactUsItemView>()},
       {"Common/ContactUsItem2", Make<Corvane::ContactUsItem2View>()},
       {"Common/ContactUsCell", Make<Corvane::ContactUsCellView>()},
+      {"Common/TopUI", Make<Corvane::TopUIView>()},
       {"Common/FacebookButton", Make<Corvane::FacebookButtonView>()},
       {"Common/InviteButton", Make<Corvane::InviteButtonView>()},
       {"Common/RewardVideoButton", Make<Corvane::RewardVideoButtonView>()},

@@ -3,6 +3,17 @@
 #include "app/Seam.h"
 
 namespace Corvane {
+
+bool INewWorldGuide::Is1stTimeEnterNewWorld() {
+  app::WarnSeamUnfilled("LobbyServices.NewWorldGuide.Is1stTimeEnterNewWorld", "no first-visit guide of a new world");
+  return false;
+}
+
+void INewWorldGuide::StartGuiderNewWorld1stRestaurant(engine::Behaviour*, engine::GameObject*) {
+  app::WarnSeamUnfilled("LobbyServices.NewWorldGuide.StartGuiderNewWorld1stRestaurant",
+                        "no first-restaurant guide of a new world");
+}
+
 namespace {
 
 class NoHud final : public ILobbyHud {
@@ -79,6 +90,8 @@ IMapGuideSteps& LobbyServices::MapGuideSteps() { return gMapGuideSteps ? *gMapGu
 ILobbyPlatform& LobbyServices::Platform() { return gPlatform ? *gPlatform : gNoPlatform; }
 void LobbyServices::SetHud(ILobbyHud* hud) { gHud = hud; }
 void LobbyServices::SetPopupQueue(ILobbyPopupQueue* queue) { gPopupQueue = queue; }
+bool LobbyServices::HasPopupQueue() { return gPopupQueue != nullptr; }
+bool LobbyServices::HasPopupQueue(const ILobbyPopupQueue* queue) { return queue && gPopupQueue == queue; }
 void LobbyServices::SetNewWorldGuide(INewWorldGuide* guide) { gNewWorldGuide = guide; }
 void LobbyServices::SetMapGuideSteps(IMapGuideSteps* steps) { gMapGuideSteps = steps; }
 void LobbyServices::SetPlatform(ILobbyPlatform* platform) { gPlatform = platform; }

@@ -45,6 +45,10 @@ class INewWorldGuide {
   // the highlight runs `action`.
   virtual void StartGuiderUnlockNewWorld(engine::Behaviour* host, engine::GameObject* target,
                                          std::function<void()> action) = 0;
+  // The first visit of a newly opened world.
+  virtual bool Is1stTimeEnterNewWorld();
+  // The guide to a new world's first restaurant, run across frames on `host`.
+  virtual void StartGuiderNewWorld1stRestaurant(engine::Behaviour* host, engine::GameObject* restaurant);
 };
 
 // The world guide's step controls beyond showing a step.
@@ -79,6 +83,9 @@ struct LobbyServices {
   static ILobbyPlatform& Platform();
   static void SetHud(ILobbyHud* hud);
   static void SetPopupQueue(ILobbyPopupQueue* queue);
+  // Some queue is installed / this one is.
+  static bool HasPopupQueue();
+  static bool HasPopupQueue(const ILobbyPopupQueue* queue);
   static void SetNewWorldGuide(INewWorldGuide* guide);
   static void SetMapGuideSteps(IMapGuideSteps* steps);
   static void SetPlatform(ILobbyPlatform* platform);

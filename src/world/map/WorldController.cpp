@@ -23,6 +23,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "lobby/SetModel.h"
+#include "lobby/main/MainUIController.h"
 #include "sdk/Device.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
@@ -32,6 +33,7 @@
 #include "world/LevelModel.h"
 #include "world/RestaurantModel.h"
 #include "world/WorldModel.h"
+#include "world/checks/WorldCheckModel.h"
 #include "world/map/GotoNextWorldButtonController.h"
 #include "world/map/LobbySeams.h"
 #include "world/map/MapLinks.h"
@@ -90,6 +92,7 @@ void WorldController::Awake() {
   }
   if (map) WorldScrollMap = map->transform();
   else engine::Debug::LogError("WorldController: the world map window is not open");
+  mainUI = MainUIController::GetUIWindow();
   ClientMgr::Instance()->IsInTheWorld = true;
   WorldServices::SetLobby(this);
 }
@@ -112,6 +115,8 @@ void WorldController::Init(std::shared_ptr<Corvane::WorldModel> model, const ::E
   WorldModel = std::move(model);
   InitWorld();
   GetAcitvityRecommendLevel();
+  // The game's queue unless another was installed (tests).
+  if (!LobbyServices::HasPopupQueue()) WorldCheckModel::Instance();
   LobbyServices::PopupQueue().Init(parm);
   if (!listening_) {
     EventDispatcher::Instance()->AddEventListener(kActivityIconEvent, this, &WorldController::RefreshActiviyIcon);

@@ -1,0 +1,43 @@
+#pragma once
+// The tracking-permission explanation window "IDFA/GetIDFA": the reward for
+// allowing tracking, a confirm button (the platform question, or the system
+// settings after a refusal) and a cancel button. Every way it closes lets the
+// lobby pop-up queue go on.
+#include <functional>
+#include <map>
+
+#include "engine/Object.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
+namespace Corvane {
+class LocalizeText;
+}
+
+class IDFAPopController : public Corvane::UIWindow {
+ public:
+  static constexpr float kConfirmDelay = 0.3f;
+
+  engine::Ref<engine::Button> ConfirmButton;
+  engine::Ref<engine::Button> CancelButton;
+  engine::Ref<engine::Image> IconImage;
+  engine::Ref<Corvane::LocalizeText> quantityText;
+  std::function<void()> confirmCallBack;
+  std::function<void()> cancelCallBack;
+  std::map<int, int> rewards;
+
+  void InitCallBack(std::function<void()> confirm, std::function<void()> cancel);
+
+  void PrivateAwake() override;
+  // Argument: the reward map (reward config id -> count).
+  void OnOpenWindow(const Args& objs) override;
+
+  void OnClickConfirm();
+  void OnClickCancel();
+
+ private:
+  bool closing_ = false;
+};

@@ -1,0 +1,245 @@
+#include "lobby/main/TopUIController.h"
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "app/AudioManager.h"
+#include "app/CommonUtilsLevels.h"
+#include "app/CommonUtilsMotion.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "app/SceneFsm.h"
+#include "assets/LoadedAsset.h"
+#include "assets/ResourcesManager.h"
+#include "config/LocalizationManager.h"
+#include "config/WorldConfig.h"
+#include "economy/currency/CoinModel.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/currency/EnergyModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "level/ui/LevelUiSeams.h"
+#include "lobby/main/MainUIServices.h"
+#include "sdk/Utils.h"
+#include "ui/NoticeController.h"
+#include "ui/views/TopUIView.h"
+#include "world/ClientMgr.h"
+
+namespace Corvane {
+
+ENGINE_REGISTER_COMPONENT(WorldTopUIController);
+
+namespace {
+
+using CorvaneKit::Asset::LayoutAsset;
+using CorvaneKit::Asset::ResourcesManager;
+
+constexpr const char* kUICommonAtlas = "UICommon/UICommon";
+
+template <class C>
+C* Find(engine::Transform* root, const std::string& path) {
+  engine::GameObject* go = root ? root->gameObject()->Find(path) : nullptr;
+  if (!go) {
+    engine::Debug::LogError("WorldTopUIController: the top bar lacks \"" + path + "\"");
+    return nullptr;
+  }
+  if constexpr (std::is_same_v<C, engine::GameObject>) {
+    return go;
+  } else {
+    return go->GetComponent<C>();
+  }
+}
+
+void PlayState(engine::Animator* animator, const char* state) {
+  if (animator) animator->Play(state, 0.0f);
+}
+
+void SetShown(engine::Component* c, bool shown) {
+  if (c) c->gameObject()->SetActive(shown);
+}
+
+// "%mm:%ss" of whole seconds; the minutes are not wrapped at an hour.
+std::string Countdown(int64_t milliseconds) {
+  int64_t seconds = milliseconds / 1000;
+  if (seconds < 0) seconds = 0;
+  if (seconds > INT32_MAX) seconds = INT32_MAX;
+  return CorvaneKit::Utils::GetTimeString("%mm:%ss", static_cast<int32_t>(seconds));
+}
+
+}  // namespace
+
+WorldTopUIController::WorldTopUIController() : _view(new TopUIView) {}
+
+WorldTopUIController::~WorldTopUIController() { delete _view; }
+
+WorldTopUIController* WorldTopUIController::Create(engine::Transform* parent) {
+  if (!parent) {
+    engine::Debug::LogError("WorldTopUIController: no parent for the top bar");
+    return nullptr;
+  }
+  auto layout = ResourcesManager::Instance()->LoadResource<LayoutAsset>(kLayout);
+  if (!layout) {
+    engine::Debug::LogError(std::string("WorldTopUIController: no layout at ") + kLayout);
+    return nullptr;
+  }
+  engine::GameObject* bar = layout->Instantiate(parent->gameObject());
+  if (!bar) return nullptr;
+  return bar->AddComponent<WorldTopUIController>();
+}
+
+void WorldTopUIController::Awake() {
+  engine::Transform* root = transform();
+  _view->FindChildren(root, true);
+  _coinButton = Find<engine::Button>(root, "TopUILayout/TopCoinUI");
+  AnimatorCoin = Find<engine::Animator>(root, "TopUILayout/TopCoinUI");
+  CoinImage = Find<engine::Image>(root, "TopUILayout/TopCoinUI/CoinIcon");
+  CoinText = Find<engine::Text>(root, "TopUILayout/TopCoinUI/CoinText");
+  AnimatorDiamond = Find<engine::Animator>(root, "TopUILayout/TopDiamondsUI");
+  DiamondText = Find<engine::Text>(root, "TopUILayout/TopDiamondsUI/DiamondsText");
+  DiamondIcon = Find<engine::Image>(root, "TopUILayout/TopDiamondsUI/DiamondsIcon");
+  DiamondButton = Find<engine::Button>(root, "TopUILayout/TopDiamondsUI/TopDiamondsBT");
+  TopEnergyUIObj = Find<engine::GameObject>(root, "TopUILayout/TopEnergyUI");
+  AnimatorEnergy = Find<engine::Animator>(root, "TopUILayout/TopEnergyUI");
+  EnergyNumText = Find<engine::Text>(root, "TopUILayout/TopEnergyUI/__EnergyText");
+  ImageEnergyUnlimitedMark = Find<engine::Image>(root, "TopUILayout/TopEnergyUI/Infinite");
+  auto* energyButton = Find<engine::Button>(root, "TopUILayout/TopEnergyUI/TopEnergyBT");
+
+  if (CoinImage) {
+    auto world = WorldConfigManager::Instance()->GetWorldConfig(ClientMgr::Instance()->CurrWorldId);
+    // A sprite that does not load leaves the layout's icon (the atlas logs it).
+    if (world && !world->LevelTopCoinImage().empty()) {
+      auto layoutIcon = CoinImage->sprite();
+      if (!CoinImage->SetSprite(kUICommonAtlas, world->LevelTopCoinImage())) CoinImage->SetSprite(layoutIcon);
+    }
+  }
+  SetShown(ImageEnergyUnlimitedMark.Get(), false);
+
+  engine::Ref<WorldTopUIController> self = this;
+  auto bind = [&self](engine::Button* button, void (WorldTopUIController::*handler)()) {
+    if (!button) return;
+    button->onClick.Add([self, handler] {
+      if (auto* bar = self.Get()) (bar->*handler)();
+    });
+  };
+  bind(_coinButton.Get(), &WorldTopUIController::OnClickCoin);
+  bind(DiamondButton.Get(), &WorldTopUIController::OnClickDiamond);
+  bind(energyButton, &WorldTopUIController::OnClickEnergy);
+
+  auto* bus = EventDispatcher::Instance();
+  bus->AddEventListener("DIAMOND_CHANGED", this, &WorldTopUIController::OnDiamondChanged);
+  bus->DispatchEvent(std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 0));
+  bus->AddEventListener("COIN_CHANGED", this, &WorldTopUIController::OnCoinChanged);
+  bus->DispatchEvent(std::make_shared<CoinChangedEvent>(CoinModel::Instance()->CoinNumber(), 0, true, false));
+  bus->AddEventListener("ENERGY_CHANGED", this, &WorldTopUIController::OnEnergyChanged);
+  listening_ = true;
+}
+
+void WorldTopUIController::OnDestroy() {
+  if (!listening_) return;
+  listening_ = false;
+  auto* bus = EventDispatcher::Instance();
+  bus->RemoveEventListener("DIAMOND_CHANGED", this, &WorldTopUIController::OnDiamondChanged);
+  bus->RemoveEventListener("COIN_CHANGED", this, &WorldTopUIController::OnCoinChanged);
+  bus->RemoveEventListener("ENERGY_CHANGED", this, &WorldTopUIController::OnEnergyChanged);
+}
+
+void WorldTopUIController::SetCoinUIActive(bool value) {
+  if (engine::GameObject* coin = Find<engine::GameObject>(transform(), "TopUILayout/TopCoinUI")) coin->SetActive(value);
+}
+
+void WorldTopUIController::Update() {
+  EnergyModel* energy = EnergyModel::Instance();
+  const int64_t unlimitedLeft = energy->EnergyUnlimitedLeftTime();
+  // The countdown texts change once a second: a frame-time accumulator that
+  // refreshes whenever it is not below zero.
+  countdownClock_ += engine::Time::DeltaTime();
+  const bool tick = countdownClock_ >= 0;
+  if (tick) countdownClock_ -= 1.0f;
+  if (unlimitedLeft > 0) {
+    if (!IsUnlimitedEnergy) {
+      SetShown(ImageEnergyUnlimitedMark.Get(), true);
+      countdownClock_ = -1.0f;
+      if (EnergyNumText) EnergyNumText->SetText(Countdown(unlimitedLeft));
+    } else if (tick && EnergyNumText) {
+      EnergyNumText->SetText(Countdown(unlimitedLeft));
+    }
+    IsUnlimitedEnergy = true;
+    return;
+  }
+  if (IsUnlimitedEnergy) {
+    SetShown(ImageEnergyUnlimitedMark.Get(), false);
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<EnergyChangedEvent>(energy->IsEnergyUnlimited(), energy->EnergyNumber(), 0));
+  }
+  IsUnlimitedEnergy = false;
+  if (energy->EnergyNumber() < 1 && tick) ShowRefillCountdown();
+}
+
+void WorldTopUIController::ShowRefillCountdown() {
+  if (EnergyNumText) EnergyNumText->SetText(Countdown(EnergyModel::Instance()->LeftAutoAddEnergyTime()));
+}
+
+void WorldTopUIController::OnCoinChanged(BaseEvent& e) {
+  auto* evt = dynamic_cast<CoinChangedEvent*>(&e);
+  if (!evt || !evt->DisEvent) return;
+  if (evt->ChangedNumber > 0) PlayState(AnimatorCoin.Get(), "MainUI_Top_coin");
+  if (CoinText) CoinText->SetText(std::to_string(evt->CurrentNumber));
+}
+
+void WorldTopUIController::OnDiamondChanged(BaseEvent& e) {
+  auto* evt = dynamic_cast<DiamondChangeEvent*>(&e);
+  if (!evt) return;
+  if (evt->ChangedNumber > 0) {
+    PlayState(AnimatorDiamond.Get(), "MainUI_Top_diamond");
+    AudioManager::PlaySound("sfx_gain_diamond");
+  }
+  if (DiamondText) DiamondText->SetText(std::to_string(evt->CurrentNumber));
+}
+
+void WorldTopUIController::OnEnergyChanged(BaseEvent& e) {
+  auto* evt = dynamic_cast<EnergyChangedEvent*>(&e);
+  if (!evt || evt->IsEnergyUnlimited) return;
+  if (evt->ChangedNumber > 0) PlayState(AnimatorEnergy.Get(), "MainUI_Top_energy");
+  if (evt->CurrentNumber < 1) {
+    // The refill countdown takes the text on the next frame.
+    countdownClock_ = 0;
+    return;
+  }
+  if (EnergyNumText)
+    EnergyNumText->SetText(std::to_string(evt->CurrentNumber) + "/" +
+                           std::to_string(EnergyModel::Instance()->MaxEnergy()));
+}
+
+void WorldTopUIController::OnClickCoin() { MainUIServices::Features().OpenGalleryHelp(); }
+
+void WorldTopUIController::OnClickDiamond() {
+  AudioManager::PlaySound("sfx_button_s");
+  BIIAPExtra extra;
+  extra.data1 = std::to_string(CommonUtils::GetCurrentLevelId());
+  const SceneType scene = SceneFsm::mInstance ? SceneFsm::mInstance->GetCurrSceneType() : SceneType::Non;
+  if (scene == SceneType::World) extra.placement = CorvaneKit::Network::API::Protocol::BiEventRM9::PLACEMENT_LOBBY_DIAMOND_INDICATOR;
+  if (scene == SceneType::UpgradeShop) extra.placement = CorvaneKit::Network::API::Protocol::BiEventRM9::PLACEMENT_UPGRADE_DIAMOND_INDICATOR;
+  // The store seam names no "hud" position; the lobby's stands for it.
+  LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Purchase, false, extra, ILevelUiStore::Position::lobby, -1,
+                                     BoostTypeEnum::E_None);
+}
+
+void WorldTopUIController::OnClickEnergy() {
+  if (EnergyModel::Instance()->IsEnergyFull()) {
+    NoticeUIData data;
+    data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_energy_full_and_no_need_buy_text");
+    CommonUtils::OpenCommonConfirmWindow(std::move(data));
+    return;
+  }
+  MainUIServices::Features().OpenBuyEnergy();
+}
+
+}  // namespace Corvane

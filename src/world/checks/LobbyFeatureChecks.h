@@ -1,0 +1,112 @@
+#pragma once
+// What the lobby pop-up checks ask of features that later parts of the game
+// build: live events, offers, piggy banks, the gallery, the social prompts,
+// the advert reward windows, the lobby's background requests. Two forms:
+//
+// - ILobbyFeatures: the questions and openings the checks with logic of
+//   their own combine (a piggy bank is full, open its window, ...).
+// - LobbyFeatureChecks::Register(name, fn): the delegating checks, one
+//   operation each, that the owning feature installs under the check's name.
+//
+// Until filled, the default answers as a lobby without the feature (nothing
+// open, nothing due, nothing shown) and logs one warning the first time it
+// is asked. Main thread only.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Behaviour;
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace Corvane {
+
+class ILobbyFeatures {
+ public:
+  virtual ~ILobbyFeatures() = default;
+
+  // ---- the lobby's background work on arrival ----
+  virtual void StartBackgroundWork() = 0;  // activity / bundle resources, store test, mail, promotion config
+
+  // ---- guides ----
+  // The gallery's world-2 button guide on `galleryButton`; `press` presses the
+  // gallery icon. True when it will show.
+  virtual bool TryShowGalleryWorld2MainButtonGuide(engine::RectTransform* galleryButton,
+                                                   std::function<void()> press) = 0;
+  virtual bool ThanksgivingButtonGuideDue() = 0;
+
+  // ---- events ----
+  virtual bool RogueLikeIsOpened() = 0;
+  virtual void OpenRogueLikeNotice() = 0;
+  virtual bool ActivityTokenStoreIsOpened() = 0;
+  virtual bool ActivityTokenStoreOpenedToday() = 0;
+  virtual void OpenActivityTokenStore() = 0;
+  virtual bool ThanksgivingNoticePop() = 0;
+  virtual bool ThanksgivingIsOpened() = 0;
+  virtual bool Halloween2021AndBattlePassOpened() = 0;
+  virtual bool EndlessTreasurePopMainUI() = 0;  // open and its window opened
+  virtual bool ExpressCompeteIsOpened() = 0;
+  virtual bool ExpressCompeteShouldPopNotice() = 0;
+  virtual void ExpressCompeteOpenNotice() = 0;  // saves the pop time, opens the notice
+  virtual bool ExpressCompeteCanGetScoreReward() = 0;
+  virtual bool ExpressCompeteRankRewardDue() = 0;  // reward phase, rank reward not taken and takeable
+  virtual void ExpressCompeteOpenMain() = 0;
+
+  // ---- piggy banks and offers ----
+  virtual bool PiggyBankIsFull() = 0;
+  virtual void PiggyBankSetAutoOpenFullWindow() = 0;
+  virtual bool PiggyBankAutoOpenState() = 0;
+  virtual void OpenPiggyBankMain() = 0;
+  virtual bool PiggyBank2022IsFull() = 0;
+  virtual bool PiggyBank2022CanShowDiscountNotice() = 0;
+  virtual void OpenPiggyBank2022GiveAway() = 0;
+  virtual bool PiggyBank2022AutoOpenFullWindow() = 0;
+  virtual void PiggyBank2022SetAutoOpenFullWindow() = 0;
+  virtual bool PiggyBank2022AutoOpenState() = 0;
+  virtual void OpenPiggyBank2022Main() = 0;  // opens it and sends its analytics
+  virtual bool MagicBoxCanShowMain() = 0;
+  virtual void OpenMagicBoxSale() = 0;  // opens it, marks it shown, sends its analytics
+  virtual bool StarterPackCanOpen() = 0;
+  virtual std::vector<int> SaleBundleIds() = 0;
+  virtual bool SaleBundleCanAutoOpen(int bundleId) = 0;
+  virtual void OpenSaleOffer(int bundleId) = 0;
+  virtual bool TryPopPromotion() = 0;
+  virtual void RequestPromotionConfig() = 0;
+
+  // ---- social ----
+  virtual bool ShouldPopFBLoginFirst() = 0;
+  virtual void PopFBLoginFirst() = 0;
+  virtual bool ShouldPopUpFBLikeUs() = 0;
+  virtual void OpenFBLike() = 0;  // opens "Common/FBLike" and records today's pop
+
+  // ---- achievements and the gallery ----
+  // Claims the achievement rewards that can be claimed now and opens their
+  // window; true when there were any.
+  virtual bool ClaimAchievementRewards() = 0;
+
+  // ---- adverts ----
+  // The watch-an-advert reward box; true when it opened.
+  virtual bool OpenSeeAdsBox() = 0;
+  virtual bool MainSceneAdButtonMayShow() = 0;
+  virtual void OpenTVReward() = 0;
+};
+
+struct LobbyFeatureChecks {
+  using Check = std::function<bool()>;
+  static ILobbyFeatures& Features();
+  // Not owned; null restores the default.
+  static void SetFeatures(ILobbyFeatures* features);
+
+  // The delegating checks of later features, by check name.
+  static void Register(std::string name, Check check);
+  static void Unregister(std::string_view name);
+  // The registered check's answer; false (one warning per name) when none is.
+  static bool Run(std::string_view name);
+  // The names of the delegating checks that features may register.
+  static const std::vector<std::string>& DelegatingNames();
+};
+
+}  // namespace Corvane

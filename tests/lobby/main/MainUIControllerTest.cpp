@@ -1,0 +1,236 @@
+// The lobby main window: its menu, play and store buttons, the rewarded-ad
+// check that refreshes the offer list, the mail button and the debug entry,
+// and its place as the lobby HUD.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "MainUIFixture.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "app/settings/ConfigurationController.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"  // the lists' header names an unused parameter
+#include "lobby/buttons/MainUIActivityButtonListController.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#pragma GCC diagnostic pop
+#include "lobby/buttons/MainUIScrollListButton.h"
+#include "lobby/main/TopUIController.h"
+#include "world/RestaurantModel.h"
+#include "world/restaurant/LevelPropertyController.h"
+
+namespace mainuitest {
+namespace {
+
+using MainUIControllerTest = MainUIFixture;
+
+TEST_F(MainUIControllerTest, OpensInTheWorldSceneWithItsTopBarAndAsTheLobbyHud) {
+  MainUIController* window = OpenMainUI();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(MainUIController::GetUIWindow(), window);
+  EXPECT_TRUE(window->View().MissingPaths().empty());
+  ASSERT_TRUE(window->TopUIController);
+  EXPECT_TRUE(dynamic_cast<WorldTopUIController*>(window->TopUIController.Get()));
+  EXPECT_TRUE(window->TopUIController->CoinImage);
+  EXPECT_TRUE(window->TopUIController->DiamondIcon);
+  EXPECT_TRUE(Shown(window->_fixedGroup));
+  EXPECT_TRUE(window->MainUIActivityButtonListController);
+  EXPECT_TRUE(window->MainUICommonButtonListController);
+  EXPECT_EQ(&LobbyServices::Hud(), static_cast<ILobbyHud*>(window));
+
+  UIManager::Instance()->ClearAllWindows();
+  Step();
+  EXPECT_EQ(MainUIController::GetUIWindow(), nullptr);
+  EXPECT_NE(&LobbyServices::Hud(), static_cast<ILobbyHud*>(window)) << "the HUD goes with the window";
+}
+
+TEST_F(MainUIControllerTest, OutsideTheWorldSceneThereIsNoTopBarAndPlayDoesNothing) {
+  EnterScene(SceneType::UpgradeShop);
+  auto* window = UIManager::Instance()->OpenWindow<MainUIController>(MainUIController::kPath, UIWindowType::Fixed);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->TopUIController);
+  window->OnPlayClick();
+  EXPECT_EQ(LevelPropertyController::Get(), nullptr);
+  EXPECT_EQ(features.rogueLikePlays, 0);
+}
+
+TEST_F(MainUIControllerTest, TheMenuButtonTogglesThePanelAndItsFace) {
+  MainUIController* window = OpenMainUI();
+  ASSERT_TRUE(window->SetListObj);
+  ASSERT_TRUE(window->SetListImage);
+  engine::Button* menu = window->View().IntegrationButtonButton.Get();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(Shown(window->SetListObj)) << "the panel starts closed";
+
+  menu->Press();
+  EXPECT_TRUE(Shown(window->SetListObj));
+  EXPECT_EQ(window->SetListImage->SpriteName(), "button_integration_2");
+  menu->Press();
+  EXPECT_FALSE(Shown(window->SetListObj));
+  EXPECT_FALSE(window->MenuOpen());
+  EXPECT_EQ(window->SetListImage->SpriteName(), "button_integration");
+}
+
+struct PlayCase {
+  const char* name;
+  RestaurantState map1, map2;
+  int openedMap;  // 0: no restaurant window
+};
+
+TEST_F(MainUIControllerTest, PlayOpensTheLastRestaurantThatIsNotLocked) {
+  const PlayCase cases[] = {
+      {"both unlocked", RestaurantState::Unlocked, RestaurantState::Unlocked, 2},
+      {"the second locked", RestaurantState::Unlocked, RestaurantState::Locked, 1},
+      {"all locked", RestaurantState::Locked, RestaurantState::Locked, 0},
+  };
+  for (const PlayCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();  // a fresh world and save per case
+    PutMapResources(2);
+    UnlockMap(2);
+    Enter();
+    Mgr().WorldModel()->Restaurants[1]->SaveOpenAnimationPlayed(true);
+    MainUIController* window = OpenMainUI();
+    ASSERT_EQ(Mgr().WorldController->RestaurantControllers.size(), 2u);
+    Mgr().WorldModel()->Restaurants[0]->RestauState = c.map1;
+    Mgr().WorldModel()->Restaurants[1]->RestauState = c.map2;
+
+    window->PlayButton->Press();
+    Step();
+    LevelPropertyController* restaurant = LevelPropertyController::Get();
+    if (c.openedMap == 0) {
+      EXPECT_EQ(restaurant, nullptr);
+    } else {
+      ASSERT_NE(restaurant, nullptr);
+      ASSERT_TRUE(restaurant->Parm());
+      EXPECT_EQ(restaurant->Parm()->MapId, c.openedMap);
+    }
+  }
+}
+
+TEST_F(MainUIControllerTest, TheStoreButtonOpensTheGiftTabOrThePurchaseTabDuringASale) {
+  MainUIController* window = OpenMainUI();
+  window->View().ShopButtonButton->Press();
+  features.gemSale = true;
+  window->View().ShopButtonButton->Press();
+  ASSERT_EQ(store.opened.size(), 2u);
+  EXPECT_EQ(store.opened[0].tab, ILevelUiStore::Tab::Giftbag);
+  EXPECT_EQ(store.opened[1].tab, ILevelUiStore::Tab::Purchase);
+  for (const auto& opened : store.opened) {
+    EXPECT_FALSE(opened.popup);
+    EXPECT_EQ(opened.position, ILevelUiStore::Position::lobby);
+    EXPECT_EQ(opened.levelId, -1);
+  }
+}
+
+// Counts the offer list's update requests as the bus delivers them.
+struct UpdateCounter {
+  UpdateCounter() {
+    token = EventDispatcher::Instance()->AddEventListener("MAIN_UI_ACTIVITY_BUTTON_LIST_UPDATE",
+                                                          [this](BaseEvent&) { ++count; });
+  }
+  ~UpdateCounter() { EventDispatcher::Instance()->RemoveEventListener("MAIN_UI_ACTIVITY_BUTTON_LIST_UPDATE", token); }
+  int count = 0;
+  EventListenerToken token = 0;
+};
+
+class AdCheckTest : public MainUIFixture {
+ protected:
+  // Steps frames until the window has just run its ad check.
+  void StepToACheck(MainUIController* window) {
+    for (int frame = 0; frame < 1000 && window->AdRefresh != 5; ++frame) Step();
+    ASSERT_EQ(window->AdRefresh, 5) << "no ad check ran";
+  }
+};
+
+TEST_F(AdCheckTest, AnAllowedAdRefreshesTheOfferListWithinFiveSeconds) {
+  UpdateCounter updates;
+  MainUIController* window = OpenMainUI();
+  Step(60 * 10);  // ten seconds without an ad: no request
+  EXPECT_EQ(updates.count, 0);
+
+  StepToACheck(window);
+  ads.available.insert(RewardedVideoPositionEnum::E_MainScene);
+  Step(60 * 5 - 15);
+  EXPECT_EQ(updates.count, 0) << "the next check is five seconds after the last";
+  Step(30);
+  EXPECT_EQ(updates.count, 1);
+}
+
+// A watch-ads button that is there and shown.
+class ShownWatchAdsButton : public MainUIScrollListButton {
+ public:
+  std::string Key() override { return "test_watch_ads"; }
+};
+
+TEST_F(AdCheckTest, NoRequestWhileTheWatchAdsButtonIsShown) {
+  using Type = MainUIActivityButtonListController::ButtonType;
+  MainUIActivityButtonListController::RegisterCreator(Type::WatchAds, [](engine::Transform* content) {
+    auto* go = engine::GameObject::Create("WatchAds", content ? content->gameObject() : nullptr, true);
+    return static_cast<IMainUIScrollListButton*>(go->AddComponent<ShownWatchAdsButton>());
+  });
+  UpdateCounter updates;
+  ads.available.insert(RewardedVideoPositionEnum::E_MainScene);
+  MainUIController* window = OpenMainUI();
+  Step(2);
+  ASSERT_TRUE(window->MainUIActivityButtonListController->GetButtonVisible(Type::WatchAds));
+  updates.count = 0;
+  Step(60 * 12);
+  EXPECT_EQ(updates.count, 0);
+  MainUIActivityButtonListController::ResetCreators();
+}
+
+TEST_F(MainUIControllerTest, TheMailButtonShowsOnlyWithMailOrGifts) {
+  MainUIController* window = OpenMainUI();
+  Step(2);
+  EXPECT_FALSE(Shown(window->View().LetterButtonTransform)) << "no mail, no gifts";
+  EXPECT_EQ(features.mailRedPointRefreshes, 1);
+  EXPECT_EQ(features.giftRedPointRefreshes, 1);
+
+  features.friendGifts = 1;
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<RefreshMailboxVisible>());
+  Step(2);
+  EXPECT_TRUE(Shown(window->View().LetterButtonTransform));
+}
+
+TEST_F(MainUIControllerTest, TheDebugButtonIsHiddenInReleaseBuildsOnly) {
+  const auto saved = ConfigurationController::Instance().version;
+  for (const bool release : {false, true}) {
+    SCOPED_TRACE(release ? "release" : "debug");
+    SetUp();  // a fresh world per case
+    features.debugButtons.clear();
+    const_cast<ConfigurationController&>(ConfigurationController::Instance()).version =
+        release ? VersionStatus::RELEASE : VersionStatus::DEBUG;
+    MainUIController* window = OpenMainUI();
+    EXPECT_EQ(Shown(window->View().DebugButtonTransform), !release);
+    EXPECT_EQ(features.debugButtons.size(), release ? 0u : 1u);
+    const_cast<ConfigurationController&>(ConfigurationController::Instance()).version = saved;
+  }
+}
+
+TEST_F(MainUIControllerTest, FeatureEntriesFollowTheirRulesAndTheIconIsLookedUpOnlyToShow) {
+  features.taskIcon = true;
+  MainUIController* window = OpenMainUI();
+  EXPECT_TRUE(Shown(window->View().TaskButtonTransform));
+  EXPECT_FALSE(Shown(window->View().GalleryButtonTransform));
+  features.galleryIcon = true;
+  window->RefreshButtonShow();
+  EXPECT_TRUE(Shown(window->View().GalleryButtonTransform));
+  EXPECT_TRUE(Shown(window->View().GalleryDrawCardButtonTransform));
+
+  window->ShowSelectPlayButtonIcon(false, MainUIController::kExpressRaceActivityType);
+  EXPECT_FALSE(window->_acitvityIcon) << "hiding first does not look the icon up";
+  features.expressRace = true;
+  window->ShowSelectPlayButtonIcon(true, MainUIController::kExpressRaceActivityType);
+  ASSERT_TRUE(window->_acitvityIcon);
+  EXPECT_TRUE(Shown(window->_acitvityIcon));
+  EXPECT_EQ(window->_activityType2ContorlActivityIcon, MainUIController::kExpressRaceActivityType);
+  window->ShowSelectPlayButtonIcon(false, 0);
+  EXPECT_FALSE(Shown(window->_acitvityIcon));
+}
+
+}  // namespace
+}  // namespace mainuitest
