@@ -32,6 +32,9 @@
 #include "ui/views/WelcomeBackView.h"
 #include "ui/views/BGeffectView.h"
 #include "ui/views/CommonHandGuideView.h"
+#include "ui/views/FacebookButtonView.h"
+#include "ui/views/InviteButtonView.h"
+#include "ui/views/RewardVideoButtonView.h"
 #include "ui/views/CommonUnlockTipsView.h"
 #include "ui/views/FlyBoxView.h"
 #include "ui/views/FlyTrailView.h"
@@ -121,6 +124,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
       {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
       {"Common/TopUI", Make<Corvane::TopUIView>()},
+      {"Common/FacebookButton", Make<Corvane::FacebookButtonView>()},
+      {"Common/InviteButton", Make<Corvane::InviteButtonView>()},
+      {"Common/RewardVideoButton", Make<Corvane::RewardVideoButtonView>()},
   };
   return table;
 }

@@ -28,10 +28,8 @@ struct MainSceneAdBonus {
 class ILobbySideButtonFeatures {
  public:
   virtual ~ILobbySideButtonFeatures() = default;
-  // The Facebook binding: whether the binding icon is due (the account is not
-  // bound) and whether it is bound by now.
+  // Whether the Facebook binding icon is due (the account is not bound).
   virtual bool ShouldShowFBBindingIcon() = 0;
-  virtual bool HasBindFacebook() = 0;
   // The share model's flag that alternates the Facebook and invite buttons.
   virtual bool MainUIShowInvite() = 0;
   // Whether the friend-invitation window exists at all.

@@ -94,7 +94,7 @@ class MainUIButtonListController : public engine::Behaviour {
   virtual const ListSetup& Setup() const = 0;
   virtual const CreatorTable& Creators() const = 0;
   // Whether the list builds `type` in the current scene.
-  virtual bool AllowedInScene(int type) const { return true; }
+  virtual bool AllowedInScene(int /*type*/) const { return true; }
   // The button type of a remove event of this list's own class, or -1.
   virtual int RemovedType(BaseEvent& evt) const = 0;
 

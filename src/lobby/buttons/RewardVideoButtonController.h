@@ -38,7 +38,6 @@ class RewardVideoButtonController : public MainUIScrollListButton {
   void Update() override;
 
  private:
-  void GrantBonus();
   std::unique_ptr<RewardVideoButtonView> _view;
   bool _canTouch = true;
   float AdRefresh = -1.0f;

@@ -42,6 +42,9 @@ class ScrollViewExtension : public engine::Behaviour, public engine::BeginDragHa
   void OnBeginDrag(engine::PointerEventData& e) override;
   void OnEndDrag(engine::PointerEventData& e) override;
 
+  // Where the content's anchored position goes on the axis to show child
+  // `index` (held inside the limits); 0 for an index outside the children.
+  float ClampedTargetOf(int index) const;
   // The index being scrolled to; -1 when idle.
   int TargetIndex() const { return _targetIndex; }
   bool SnapPending() const { return _trySnap; }

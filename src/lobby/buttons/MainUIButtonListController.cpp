@@ -1,0 +1,288 @@
+#include "lobby/buttons/MainUIButtonListController.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "app/EventDispatcher.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/ui/Selectable.h"
+#include "level/ui/LevelUiSeams.h"
+#include "lobby/buttons/ScrollViewExtension.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+
+using CorvaneKit::Storage::StorageCook;
+using CorvaneKit::Storage::StorageManager;
+
+namespace Corvane {
+namespace {
+
+constexpr const char* kActivityUpdate = "ACTIVITY_UPDATE";
+constexpr const char* kDownloadFinish = "DOWNLOAD_FINISH";
+
+// Pinned buttons first, then those not yet seen, then the seen ones.
+int SortValue(int type, bool top, bool seen) {
+  if (top) return type - 200;
+  return seen ? type : type - 100;
+}
+
+}  // namespace
+
+// ---- creator table ----
+
+MainUIButtonListController::CreatorTable::CreatorTable(std::string listName, std::vector<int> neverBuilt)
+    : listName_(std::move(listName)), neverBuilt_(std::move(neverBuilt)) {}
+
+bool MainUIButtonListController::CreatorTable::Register(int type, Creator creator) {
+  if (std::find(neverBuilt_.begin(), neverBuilt_.end(), type) != neverBuilt_.end()) {
+    engine::Debug::LogError(listName_ + ": button type " + std::to_string(type) + " is never built");
+    return false;
+  }
+  if (creator)
+    creators_[type] = std::move(creator);
+  else
+    creators_.erase(type);
+  return true;
+}
+
+void MainUIButtonListController::CreatorTable::Reset(const std::map<int, Creator>& builtIns) {
+  creators_ = builtIns;
+}
+
+// ---- lookups ----
+
+MainUIButtonListController::Held* MainUIButtonListController::FindHeld(int type) {
+  auto it = _buttons.find(type);
+  if (it == _buttons.end()) return nullptr;
+  if (!it->second.object) {
+    // The feature destroyed its button without a remove event.
+    _buttons.erase(it);
+    return nullptr;
+  }
+  return &it->second;
+}
+
+IMainUIScrollListButton* MainUIButtonListController::GetButtonByType(int type) {
+  Held* held = FindHeld(type);
+  return held ? held->button : nullptr;
+}
+
+bool MainUIButtonListController::GetButtonVisibleByType(int type) {
+  Held* held = FindHeld(type);
+  return held && held->object->ActiveSelf();
+}
+
+std::vector<int> MainUIButtonListController::OrderedTypes() const {
+  std::vector<int> types;
+  for (int type : order_) {
+    auto it = _buttons.find(type);
+    if (it != _buttons.end() && it->second.object) types.push_back(type);
+  }
+  return types;
+}
+
+ScrollViewExtension* MainUIButtonListController::ScrollView() const { return _scrollViewExtension.Get(); }
+engine::Transform* MainUIButtonListController::Content() const { return _parent.Get(); }
+
+// ---- lifecycle ----
+
+void MainUIButtonListController::Awake() {
+  mShutdown = false;
+  const ListSetup& setup = Setup();
+  engine::GameObject* group = gameObject();
+  engine::GameObject* scroll = group->Find(setup.scrollView);
+  if (!scroll) {
+    engine::Debug::LogError(std::string("button list: no scroll view \"") + setup.scrollView + "\" under " +
+                            group->Name());
+  } else {
+    auto* extension = scroll->GetOrAddComponent<ScrollViewExtension>();
+    _scrollViewExtension = extension;
+    engine::GameObject* top = group->Find(setup.toTopButton);
+    engine::GameObject* bottom = group->Find(setup.toBottomButton);
+    if (engine::Button* b = top ? top->GetComponent<engine::Button>() : nullptr) extension->SetPreviousButton(b);
+    if (engine::Button* b = bottom ? bottom->GetComponent<engine::Button>() : nullptr) extension->SetNextButton(b);
+    extension->SetScrollScrollOffset(setup.scrollOffset);
+  }
+  if (engine::GameObject* content = group->Find(setup.content)) {
+    _parent = content->transform();
+  } else {
+    engine::Debug::LogError(std::string("button list: no content \"") + setup.content + "\" under " + group->Name());
+  }
+  _buttonCreateFuncs = Creators().All();
+  if (setup.refreshBeforeListening) {
+    Refresh();
+    Listen();
+  } else {
+    Listen();
+    Refresh();
+  }
+}
+
+void MainUIButtonListController::Start() { SortOrder(); }
+
+void MainUIButtonListController::OnApplicationQuit() { mShutdown = true; }
+
+void MainUIButtonListController::OnDestroy() {
+  if (mShutdown) return;
+  StopListening();
+  MarkSeen();
+}
+
+void MainUIButtonListController::MarkSeen() {
+  StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
+  if (!cook) {
+    if (!_buttons.empty()) engine::Debug::LogError("button list: no save loaded, the shown buttons stay unseen");
+    return;
+  }
+  try {
+    for (const auto& [type, held] : _buttons) {
+      bool seen = false;
+      if (cook->MainUIButtonListSort.TryGetValue(held.key, seen) && seen) continue;
+      cook->MainUIButtonListSort.Set(held.key, true);
+    }
+  } catch (const std::exception& ex) {
+    engine::Debug::LogError(std::string("button list: marking the shown buttons as seen failed: ") + ex.what());
+  }
+}
+
+void MainUIButtonListController::Listen() {
+  if (listening_) return;
+  listening_ = true;
+  auto* bus = EventDispatcher::Instance();
+  bus->AddEventListener(kActivityUpdate, this, &MainUIButtonListController::OnUpdateEvent);
+  bus->AddEventListener(kDownloadFinish, this, &MainUIButtonListController::OnDownloadFinish);
+  bus->AddEventListener(Setup().updateEvent, this, &MainUIButtonListController::OnUpdateEvent);
+  bus->AddEventListener(Setup().removeEvent, this, &MainUIButtonListController::OnRemoveEvent);
+}
+
+void MainUIButtonListController::StopListening() {
+  if (!listening_) return;
+  listening_ = false;
+  if (!EventDispatcher::HasInstance()) return;
+  auto* bus = EventDispatcher::Instance();
+  bus->RemoveEventListener(kActivityUpdate, this, &MainUIButtonListController::OnUpdateEvent);
+  bus->RemoveEventListener(kDownloadFinish, this, &MainUIButtonListController::OnDownloadFinish);
+  bus->RemoveEventListener(Setup().updateEvent, this, &MainUIButtonListController::OnUpdateEvent);
+  bus->RemoveEventListener(Setup().removeEvent, this, &MainUIButtonListController::OnRemoveEvent);
+}
+
+// ---- events ----
+
+void MainUIButtonListController::OnUpdateEvent(BaseEvent&) {
+  Refresh();
+  SortOrder();
+}
+
+void MainUIButtonListController::OnDownloadFinish(BaseEvent&) { StartRoutine(DelayedRefresh()); }
+
+engine::Routine MainUIButtonListController::DelayedRefresh() {
+  co_await engine::EndOfFrame{};
+  Refresh();
+  SortOrder();
+}
+
+void MainUIButtonListController::OnRemoveEvent(BaseEvent& evt) {
+  const int type = RemovedType(evt);
+  if (type < 0) return;
+  RemoveButtonFromListByType(type);
+  SortOrder();
+}
+
+// ---- refresh, sort, remove ----
+
+void MainUIButtonListController::Refresh() {
+  engine::Transform* content = _parent.Get();
+  if (!content) return;
+  for (const auto& [type, create] : _buttonCreateFuncs) {
+    if (FindHeld(type) || !AllowedInScene(type) || !create) continue;
+    IMainUIScrollListButton* button = create(content);
+    if (!button) continue;
+    engine::GameObject* object = button->ButtonGameObject();
+    if (!object) {
+      engine::Debug::LogError("button list: the button of type " + std::to_string(type) + " has no object");
+      continue;
+    }
+    _buttons[type] = Held{button, object, button->Key()};
+  }
+}
+
+void MainUIButtonListController::SortOrder() {
+  StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
+  std::vector<std::pair<int, int>> values;  // sort value, type
+  for (auto it = _buttons.begin(); it != _buttons.end();) {
+    Held& held = it->second;
+    if (!held.object) {
+      it = _buttons.erase(it);
+      continue;
+    }
+    held.key = held.button->Key();
+    bool seen = false;
+    if (cook) cook->MainUIButtonListSort.TryGetValue(held.key, seen);
+    const int value = SortValue(it->first, held.button->IsTop(), seen);
+    held.button->SetSortOrder(value);
+    values.emplace_back(value, it->first);
+    ++it;
+  }
+  std::sort(values.begin(), values.end());
+  order_.clear();
+  int index = 0;
+  for (const auto& [value, type] : values) {
+    Held& held = _buttons[type];
+    held.button->SetIndex(index++);
+    if (engine::Transform* t = held.button->ButtonTransform()) t->SetAsLastSibling();
+    order_.push_back(type);
+  }
+}
+
+void MainUIButtonListController::RemoveButtonFromListByType(int type) {
+  auto it = _buttons.find(type);
+  if (it == _buttons.end()) return;
+  if (engine::GameObject* object = it->second.object.Get()) engine::Destroy(object);
+  _buttons.erase(it);
+}
+
+// ---- scrolling and guides ----
+
+void MainUIButtonListController::ScrollToIndex(int index, float smoothTime) {
+  if (ScrollViewExtension* extension = _scrollViewExtension.Get())
+    extension->ScrollTo(index, smoothTime, Setup().scrollOffset);
+}
+
+void MainUIButtonListController::ScrollToButtonByType(int type, std::function<void()> action) {
+  Held* held = FindHeld(type);
+  if (!held) return;
+  StartRoutine(ScrollToButtonRoutine(type, std::move(action)));
+}
+
+engine::Routine MainUIButtonListController::ScrollToButtonRoutine(int type, std::function<void()> action) {
+  co_await engine::EndOfFrame{};
+  if (Held* held = FindHeld(type)) ScrollToIndex(held->button->Index(), 0.01f);
+  co_await engine::WaitForSeconds{0.15};
+  if (action) action();
+}
+
+engine::Routine MainUIButtonListController::StartButtonGuide(int step, int tutorialId, int type) {
+  co_await engine::WaitForSeconds{0.5};
+  Held* held = FindHeld(type);
+  if (!held) co_return;
+  engine::Ref<engine::GameObject> target = held->object;
+  WorldGuideData data;
+  data.step = step;
+  data.tutorialId = tutorialId;
+  data.isSave = true;
+  data.hasCircle = true;
+  data.radiusScale = 1.0f;
+  data.target = target.Get();
+  // A tap inside the target acts as a tap on the button.
+  data.callbackInside = [target] {
+    engine::GameObject* object = target.Get();
+    if (!object) return;
+    if (auto* button = object->GetComponentInChildren<engine::Button>()) button->Press();
+  };
+  LevelUiServices::Guides().TryShowWorldGuide(data, false);
+}
+
+}  // namespace Corvane
