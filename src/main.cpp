@@ -53,6 +53,7 @@
 #include "level/SceneFsmGame.h"
 #include "level/robot/RobotAutoplay.h"
 #include "level/robot/RobotLevelRun.h"
+#include "lobby/notify/NotificationServices.h"
 #include "net/APIManager.h"
 #include "net/Offline.h"
 #include "sdk/EventManager.h"
@@ -334,6 +335,19 @@ void PrintShownTexts(bool restaurantWindow) {
   BootMonitor::Print("%s texts: %s", restaurantWindow ? "restaurant window" : "world map", line.c_str());
 }
 
+// Whether the lobby's main window is open over the map, and the texts it shows.
+void PrintLobbyWindow() {
+  Corvane::UIWindow* window = Corvane::UIManager::Instance()->Cached(Corvane::WorldTools::kLobbyWindow);
+  if (!window || !window->gameObject()->ActiveInHierarchy()) {
+    BootMonitor::Print("the lobby main window is not open");
+    return;
+  }
+  std::string line;
+  for (const std::string& text : Corvane::WorldTools::ShownTexts(window->gameObject()))
+    line += (line.empty() ? "" : " | ") + text;
+  BootMonitor::Print("lobby main window texts: %s", line.c_str());
+}
+
 // Steps frames at a fixed step, without sleeping or drawing, until the robot's
 // level ends or the frame limit is reached, then `afterEnd` more seconds of
 // frames; prints the result and writes the snapshot when one is asked for.
@@ -586,6 +600,8 @@ int main(int argc, char** argv) {
   monitor->tab = tab;
   if (!snapshot.empty()) monitor->quitAfterShown = 2;
 
+  // The entry object's notification hooks: reminders on leaving, cleared on return.
+  Corvane::InstallNotificationServices();
   // The UI root that every window opens under, and the services windows
   // reach through hooks; the entry object makes it persistent.
   Corvane::UIRoot::Instance();
@@ -623,6 +639,7 @@ int main(int argc, char** argv) {
   }
   engine::GameWindow::Close();
   if (world || restaurant > 0) PrintShownTexts(restaurant > 0);
+  if (world && restaurant == 0) PrintLobbyWindow();
   if (!snapshot.empty()) WriteSnapshot(snapshot);
   engine::World::SendApplicationQuit();
   StorageManager::Instance()->Release();

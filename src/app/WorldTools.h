@@ -20,6 +20,9 @@ class LevelPropertyController;
 
 namespace WorldTools {
 
+// The lobby's main window over the world map.
+inline constexpr const char* kLobbyWindow = "Common/MainUI";
+
 // Opens the restaurant window of `mapId` of the current world on `tab`
 // (Level or Upgrade), selecting `level` or, without one, the level its own
 // rules pick. Null (logged) when the world map is not entered, the map is no

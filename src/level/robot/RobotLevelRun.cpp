@@ -23,6 +23,7 @@
 #include "level/SceneFsmGame.h"
 #include "level/robot/RobotAutoplay.h"
 #include "level/ui/LevelCompletedUIController.h"
+#include "lobby/main/MainUIController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
@@ -52,6 +53,8 @@ constexpr int kTapTries = 5;
 constexpr int64_t kEnterFrameLimit = 60 * 60;
 // Play presses of one level (each level tips window backed out of takes one).
 constexpr int kPlayPresses = 3;
+// Pop-ups the robot closes in one lobby visit before it gives up.
+constexpr int kPopupLimit = 40;
 
 SceneFsmGame* GameState() {
   return SceneFsm::mInstance ? dynamic_cast<SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))
@@ -59,6 +62,21 @@ SceneFsmGame* GameState() {
 }
 
 SceneType CurrentScene() { return SceneFsm::mInstance ? SceneFsm::mInstance->GetCurrSceneType() : SceneType::Non; }
+
+// The topmost open window that the lobby's queue or a feature popped over the
+// lobby (not the map, the main window or the restaurant window), or null.
+UIWindow* TopPopup() {
+  UIManager* ui = UIManager::Instance();
+  for (auto it = ui->mStackWindows.rbegin(); it != ui->mStackWindows.rend(); ++it) {
+    UIWindow* window = it->Get();
+    if (!window || !window->mIsOpen || !window->gameObject()->ActiveInHierarchy()) continue;
+    const std::string& name = window->WindowName();
+    bool normal = name == LevelPropertyController::kPath;
+    for (const std::string& n : ui->_normalWindows) normal = normal || name == n;
+    if (!normal) return window;
+  }
+  return nullptr;
+}
 
 bool CoverShown() {
   auto* cover = UIRoot::Instance()->mUILoading.Get();
@@ -138,6 +156,12 @@ void RobotLevelRun::AfterFrame() {
     case Phase::AtWorld:
       PlayNext();
       break;
+    case Phase::Lobby:
+      InLobby();
+      break;
+    case Phase::Restaurant:
+      WaitForRestaurant();
+      break;
     case Phase::Entering:
       WhileEntering(scene);
       break;
@@ -194,7 +218,49 @@ void RobotLevelRun::PlayNext() {
     Stop("level " + std::to_string(id) + " is not open yet (its level stands at " + std::to_string(at) + ")");
     return;
   }
-  PressPlay(id);
+  closedPopups_ = 0;
+  quietFrames_ = 0;
+  SetPhase(Phase::Lobby);
+}
+
+void RobotLevelRun::InLobby() {
+  // Back from the level tips, the restaurant window is still up.
+  if (LevelPropertyController* window = LevelPropertyController::Get();
+      window && window->gameObject()->ActiveInHierarchy()) {
+    SetPhase(Phase::Restaurant);
+    return;
+  }
+  if (phaseFrames_ < kTapSettleFrames || CoverShown()) return;
+  if (UIWindow* popup = TopPopup()) {
+    quietFrames_ = 0;
+    if (++closedPopups_ > kPopupLimit) {
+      Stop("the lobby keeps showing pop-ups (" + popup->WindowName() + ")");
+      return;
+    }
+    Print("closing the lobby pop-up " + popup->WindowName());
+    popup->CloseWindowWithinUIMgr(true, true);
+    return;
+  }
+  // The queue may open its next pop-up a few frames after a close.
+  if (++quietFrames_ < kTapSettleFrames) return;
+  MainUIController* lobby = MainUIController::GetUIWindow();
+  if (!lobby || !lobby->gameObject()->ActiveInHierarchy()) {
+    Stop("level " + std::to_string(CurrentLevel()) + ": the lobby main window is not open");
+    return;
+  }
+  Print("pressing the lobby's play button for level " + std::to_string(CurrentLevel()));
+  lobby->OnPlayClick();
+  SetPhase(Phase::Restaurant);
+}
+
+void RobotLevelRun::WaitForRestaurant() {
+  LevelPropertyController* window = LevelPropertyController::Get();
+  if (!window || !window->gameObject()->ActiveInHierarchy() || !window->LevelStart2PlayStateView) {
+    if (phaseFrames_ > kEnterFrameLimit) Stop("the lobby's play button opened no restaurant window");
+    return;
+  }
+  if (phaseFrames_ < kTapSettleFrames) return;
+  PressPlay(CurrentLevel());
 }
 
 bool RobotLevelRun::OpenRound(int levelId) {
@@ -234,21 +300,32 @@ void RobotLevelRun::PressPlay(int levelId) {
     return;
   }
   const int mapId = CommonUtils::GetMapIdByLevelId(levelId);
-  if (!LevelPropertyController::Get() &&
+  auto shownLevel = [](LevelPropertyController* window) {
+    LevelStart2PlayStateView* panel = window ? window->LevelStart2PlayStateView : nullptr;
+    const LevelStartModel* shown = panel ? panel->LevelStartModel() : nullptr;
+    return shown && shown->TheLevelModel && shown->TheLevelModel->StaticData
+               ? shown->TheLevelModel->StaticData->LevelId()
+               : 0;
+  };
+  LevelPropertyController* window = LevelPropertyController::Get();
+  const int offered = shownLevel(window);
+  if (presses_ == 0 && window) {
+    Print("the lobby's play button opened the restaurant window on level " + std::to_string(offered));
+  }
+  // The window offers another level (a run that replays or skips): the
+  // player picks the run's level in the restaurant window of its map.
+  if (offered != levelId &&
       !WorldTools::OpenRestaurantWindow(mapId, OpenLevelUIEvent::Tab::Level, ClientMgr::Instance()->GetLevelModel(levelId))) {
     Stop("the restaurant window of map " + std::to_string(mapId) + " does not open");
     return;
   }
-  LevelPropertyController* window = LevelPropertyController::Get();
+  window = LevelPropertyController::Get();
   LevelStart2PlayStateView* panel = window ? window->LevelStart2PlayStateView : nullptr;
   if (!panel) {
     Stop("the restaurant window of map " + std::to_string(mapId) + " has no start panel");
     return;
   }
-  const LevelStartModel* shown = panel->LevelStartModel();
-  const int shownId = shown && shown->TheLevelModel && shown->TheLevelModel->StaticData
-                          ? shown->TheLevelModel->StaticData->LevelId()
-                          : 0;
+  const int shownId = shownLevel(window);
   if (shownId != levelId) {
     Stop("the start panel shows level " + std::to_string(shownId) + ", not " + std::to_string(levelId));
     return;
@@ -337,6 +414,9 @@ void RobotLevelRun::ReportRecorded() {
                 CoinModel::Instance()->CoinNumber(), KeyModel::PlayerKeys(),
                 world ? world->GetRecommendedNextLevel() : -1);
   Print(played_ + tail);
+  MainUIController* lobby = MainUIController::GetUIWindow();
+  Print(std::string(lobby && lobby->gameObject()->ActiveInHierarchy() ? "back in the lobby" : "back on the map without the lobby main window") +
+        " after level " + std::to_string(id));
   ++next_;
   if (recorded) ++won_;
   else Stop("level " + std::to_string(id) + " was won but the save does not hold it");

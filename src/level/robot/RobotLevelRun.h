@@ -1,7 +1,9 @@
 #pragma once
 // Plays a run of levels with the robot the way a player goes through them:
-// from the world map each level is entered as the start panel's play button
-// enters it, the robot plays it (RobotAutoplay), a win is taken through the
+// in the lobby the pop-ups that show on arrival are closed, the main
+// window's play button opens the restaurant window, and the level is
+// entered with the start panel's play button (when the window offers
+// another level, the level of the run is picked in it), the robot plays it (RobotAutoplay), a win is taken through the
 // completed window's Next button (rewards, FinishLevel, back to the world
 // map), and then the next level of the run follows. A level whose round is
 // locked is opened with the keys the player holds, or the run stops there.
@@ -49,13 +51,17 @@ class RobotLevelRun {
   void Stop(const std::string& why);
 
  private:
-  enum class Phase { Boot, ToWorld, AtWorld, Entering, Playing, ToNext, Back, Done };
+  enum class Phase { Boot, ToWorld, AtWorld, Lobby, Restaurant, Entering, Playing, ToNext, Back, Done };
 
   void EnterWorldFromLogin();
   // At the world map: open the level's round if needed, then press play.
   void PlayNext();
   // The round of `levelId`; false (reported) when it stays locked.
   bool OpenRound(int levelId);
+  // In the lobby: closes the pop-ups, then presses the main window's play button.
+  void InLobby();
+  // Waits for the restaurant window the play button opens.
+  void WaitForRestaurant();
   void PressPlay(int levelId);
   void WhileEntering(SceneType scene);
   void OnLevelEnded();
@@ -74,6 +80,8 @@ class RobotLevelRun {
   int won_ = 0;
   bool tapped_ = false;
   int presses_ = 0;  // play presses for the level being entered
+  int closedPopups_ = 0;  // pop-ups closed in this lobby visit
+  int64_t quietFrames_ = 0;  // frames in the lobby without a pop-up
   std::string played_;  // the robot's result line of the level being recorded
   std::unique_ptr<RobotAutoplay> robot_;
 };

@@ -21,13 +21,13 @@
 #include "engine/ui/Selectable.h"
 #include "level/ui/LevelUiSeams.h"
 #include "lobby/hourly/HourlyBonusModel.h"
+#include "lobby/hourly/HourlyBonusSeams.h"
 #include "lobby/hourly/HourlyBonusTexts.h"
 #include "protocol/Protocol.h"
 #include "analytics/RMBI.h"
 #include "sdk/Utils.h"
 #include "ui/Notice4Controller.h"
 #include "ui/UIManager.h"
-#include "world/checks/WorldCheckModel.h"
 
 namespace Corvane {
 
@@ -145,8 +145,8 @@ void HourlyBonusButtonController::OnClickCandyButton() {
                       } else {
                         // The lobby went while the notice was open: collect all the same.
                         HourlyBonusModel::Instance()->GetReward(false);
-                        WorldCheckModel::Instance()->RecoveryContinue();
-                        WorldCheckModel::Instance()->ContinueCheck();
+                        HourlyBonusServices::Queue().RecoveryContinue();
+                        HourlyBonusServices::Queue().ContinueCheck();
                       }
                     },
                     HourlyBonusModel::kBoostId);
@@ -162,8 +162,8 @@ void HourlyBonusButtonController::OnCollect() {
   SetRewardNumUi();
   if (isOnGuide) RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_FTE_TAP_CLAIM_CANDY);
   isOnGuide = false;
-  WorldCheckModel::Instance()->RecoveryContinue();
-  WorldCheckModel::Instance()->ContinueCheck();
+  HourlyBonusServices::Queue().RecoveryContinue();
+  HourlyBonusServices::Queue().ContinueCheck();
 }
 
 void HourlyBonusButtonController::StartGuider() {

@@ -13,7 +13,18 @@ class NoDebug final : public IHourlyBonusDebug {
   }
 };
 
+class NoQueue final : public IHourlyBonusQueue {
+ public:
+  void RecoveryContinue() override {
+    app::WarnSeamUnfilled("HourlyBonusServices::SetQueue", "the lobby pop-up queue does not go on");
+  }
+  void ContinueCheck() override {
+    app::WarnSeamUnfilled("HourlyBonusServices::SetQueue", "the lobby pop-up queue does not go on");
+  }
+};
+
 IHourlyBonusDebug* gDebug = nullptr;
+IHourlyBonusQueue* gQueue = nullptr;
 
 }  // namespace
 
@@ -22,6 +33,12 @@ IHourlyBonusDebug& HourlyBonusServices::Debug() {
   return gDebug ? *gDebug : fallback;
 }
 
+IHourlyBonusQueue& HourlyBonusServices::Queue() {
+  static NoQueue fallback;
+  return gQueue ? *gQueue : fallback;
+}
+
 void HourlyBonusServices::SetDebug(IHourlyBonusDebug* debug) { gDebug = debug; }
+void HourlyBonusServices::SetQueue(IHourlyBonusQueue* queue) { gQueue = queue; }
 
 }  // namespace Corvane

@@ -1,7 +1,8 @@
 #pragma once
-// What the hourly bonus asks of the debug tools, a later part of the game:
-// the switch that offers every module regardless of unlock levels. Until the
-// debug tools install themselves the switch reads off (one warning).
+// What the hourly bonus asks of other parts of the game: the debug tools' switch
+// that offers every module regardless of unlock levels (a later part; until it
+// is installed the switch reads off, one warning), and the lobby pop-up queue,
+// which goes on after the bonus is collected from the lobby entry.
 // Set keeps the pointer (not owned; null restores the default). Main thread only.
 
 namespace Corvane {
@@ -12,9 +13,19 @@ class IHourlyBonusDebug {
   virtual bool OpenAllModule() = 0;
 };
 
+// The lobby pop-up queue's continuation after a window of the bonus.
+class IHourlyBonusQueue {
+ public:
+  virtual ~IHourlyBonusQueue() = default;
+  virtual void RecoveryContinue() = 0;
+  virtual void ContinueCheck() = 0;
+};
+
 struct HourlyBonusServices {
   static IHourlyBonusDebug& Debug();
+  static IHourlyBonusQueue& Queue();
   static void SetDebug(IHourlyBonusDebug* debug);
+  static void SetQueue(IHourlyBonusQueue* queue);
 };
 
 }  // namespace Corvane

@@ -35,9 +35,17 @@ class ContactUsController : public UIWindow {
   static constexpr const char* kPath = "Common/ContactUs";
   static constexpr int MaxInputLength = 2000;
   static constexpr const char* kRedPointKey = "menu.set.contact_us";
+  static constexpr const char* kMyCellLayout = "UI/Common/ContactUsItem2";
+  static constexpr const char* kOtherCellLayout = "UI/Common/ContactUsItem";
+  static constexpr const char* kFaqCellLayout = "UI/Common/ContactUsCell";
 
-  // Opens the window (Normal, no arguments).
-  static ContactUsController* Open();
+  // A copy of a cell layout under `parent` with neutral position, rotation
+  // and scale, its texts localized; nothing (logged) when the layout is missing.
+  static engine::GameObject* InstantiateCell(const char* layout, engine::GameObject* parent);
+
+  // Opens the window (Normal). With `continueQueueOnClose` its close lets the
+  // lobby pop-up queue go on (the rate-us prompt hands the queue over to it).
+  static ContactUsController* Open(bool continueQueueOnClose = false);
 
   class Bindings : public CodeGenView {
    public:
@@ -83,7 +91,9 @@ class ContactUsController : public UIWindow {
   void ChangeSelectQuestion(BaseEvent& e);
   void ServerBackQuestion(BaseEvent& e);
   void AddFaqBubble(int faqId);
-  engine::GameObject* MakeCell(const char* layout);
+  engine::GameObject* AddMyCell(const CorvaneKit::Network::API::Protocol::UserComplainMessage& message);
+  bool continueQueue_ = false;
+  bool subscribed_ = false;
 };
 
 }  // namespace Corvane
