@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/EventDispatcher.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -126,7 +127,8 @@ void MainUIButtonListController::Start() { SortOrder(); }
 void MainUIButtonListController::OnApplicationQuit() { mShutdown = true; }
 
 void MainUIButtonListController::OnDestroy() {
-  if (mShutdown) return;
+  // The app is quitting: nothing is marked (a hidden list hears no quit notice).
+  if (mShutdown || engine::Application::QuitRequested()) return;
   StopListening();
   MarkSeen();
 }
