@@ -18,6 +18,7 @@
 #include "net/Offline.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "lobby/support/PrivacyModel.h"
 #include "support/engine/WorldTest.h"
 #include "ui/UIManager.h"
 
@@ -36,6 +37,7 @@ class LoginFlowTest : public testsupport::WorldTest {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     CorvaneKit::Network::SetOffline(true);
     engine::Preferences::ResetForTests(engine::Application::PersistentDataPath() / "prefs.sqlite");
+    engine::Preferences::SetInt(Corvane::PrivacyModel::kPreferenceKey, 1);  // agreed on an earlier run
     GameMainServices::Instance() = GameMainServices{};
   }
   void TearDown() override {

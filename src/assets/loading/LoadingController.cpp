@@ -35,6 +35,7 @@
 #include "engine/ui/Selectable.h"
 #include "level/EnterGameParm.h"
 #include "level/customers/AvatarConfig.h"
+#include "lobby/hourly/HourlyBonusModel.h"
 #include "lobby/settings/LanguageModel.h"
 #include "lobby/support/ContactUsConfigManager.h"
 #include "lobby/support/PrivacyModel.h"
@@ -459,7 +460,7 @@ engine::Routine LoadingController::LoadConfig() {
     }
     Corvane::LanguageModel::Init();
     toProgress += 1;
-    Unbuilt("HourlyBonusModel.Init");
+    Corvane::HourlyBonusModel::Instance()->Init();
     toProgress += 1;
     if (fsm && !fsm->ClientInited) toProgress += 1;
     Unbuilt("AdLogicManager.Init");

@@ -13,7 +13,10 @@
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/ui/Selectable.h"
+#include "lobby/support/PrivacyModel.h"
+#include "lobby/support/PrivacyPolicyController.h"
 #include "support/engine/WorldTest.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
 namespace {
@@ -27,6 +30,8 @@ class LoadingSequenceTest : public testsupport::WorldTest {
     engine::Application::ResetForTests();
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     engine::Preferences::ResetForTests(engine::Application::PersistentDataPath() / "prefs.sqlite");
+    // A player who agreed to the privacy policy on an earlier run.
+    engine::Preferences::SetInt(Corvane::PrivacyModel::kPreferenceKey, 1);
     GameMainServices::Instance() = GameMainServices{};
   }
 
@@ -75,6 +80,23 @@ TEST_F(LoadingSequenceTest, TheBarFillsWithoutGoingBackAndTheCoverHidesAfterTheS
   EXPECT_FLOAT_EQ(last, 1.0f);
   Step(30);  // the cover hides 0.1 s after Loading exits
   EXPECT_FALSE(Corvane::UIRoot::Instance()->mUILoading->ActiveSelf());
+}
+
+TEST_F(LoadingSequenceTest, AFirstRunWaitsForPrivacyConsentAndGoesOnOnceThePlayerAgrees) {
+  engine::Preferences::DeleteKey(Corvane::PrivacyModel::kPreferenceKey);
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  auto* ui = Corvane::UIManager::Instance();
+  for (int i = 0; i < 600 && !ui->GetUIWindow<Corvane::PrivacyPolicyController>(Corvane::PrivacyModel::kWindowPath); ++i)
+    Step(1);
+  auto* consent = ui->GetUIWindow<Corvane::PrivacyPolicyController>(Corvane::PrivacyModel::kWindowPath);
+  ASSERT_NE(consent, nullptr);
+  Step(120);
+  EXPECT_EQ(LoadingController::RunSteps(), std::vector<std::string>{"start"}) << "nothing runs before consent";
+
+  consent->OnClickAgree();
+  ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
+  EXPECT_FALSE(Corvane::PrivacyModel::Instance().ShouldShowPrivacy());
+  EXPECT_TRUE(engine::Preferences::HasKey(Corvane::PrivacyModel::kPreferenceKey)) << "asked once, then remembered";
 }
 
 }  // namespace
