@@ -18,6 +18,11 @@
 #include "level/ui/LevelCompletedUIController.h"
 #include "level/ui/LevelRetryView.h"
 #include "level/ui/MoreguestView.h"
+#include "lobby/settings/ChooseLanguageController.h"
+#include "lobby/settings/CookingDiscardSelectController.h"
+#include "lobby/settings/CookingDiscardTextTipController.h"
+#include "lobby/settings/LanguageItemController.h"
+#include "lobby/settings/SetController.h"
 #include "ui/CodeGenView.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/CommonTipsController.h"
@@ -53,6 +58,7 @@
 #include "world/restaurant/FoodCookerCellController.h"
 #include "ui/views/DownloadProgressView.h"
 #include "ui/views/RewardNWInfinityEnergyView.h"
+#include "ui/views/SetView.h"
 #include "ui/views/UINewWorldView.h"
 #include "ui/views/NewEventView.h"
 #include "world/windows/ChooseTheWorldItemController.h"
@@ -101,6 +107,10 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/WorldScrollMap", {}},
       {"Common/NewEvent", {Make<Corvane::NewEventView>()}},
       {"Common/MainUI", {Make<Corvane::MainUIView>()}},
+      {"Common/Set", {Make<Corvane::SetView>(), Make<Corvane::SetController::Lookups>()}},
+      {"Common/ChooseLanguage", {Make<Corvane::ChooseLanguageController::Lookups>()}},
+      {"CookingDiscard/CookingDiscardSelectControl", {Make<Corvane::CookingDiscardSelectController::Lookups>()}},
+      {"CookingDiscard/CookingDiscardTextTip", {Make<Corvane::CookingDiscardTextTipController::Lookups>()}},
       {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
       {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
       {"Common/HourlyBonus", {Make<Corvane::HourlyBonusView>()}},
@@ -123,6 +133,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/Protective_cover_TX", Make<Corvane::Protective_cover_TXView>()},
       {"Common/TipBoxArrowUpper", Make<Corvane::TipBoxArrowUpperView>()},
       {"Common/TipRewardWhite", Make<Corvane::TipRewardWhiteView>()},
+      {"Common/Language", Make<Corvane::LanguageItemController::Lookups>()},
       {"Common/FoodCookerCell", Make<Corvane::FoodCookerCellController::Lookups>()},
       {"Common/LevelTipsCookerCell", Make<Corvane::LevelTipsCookerCellView>()},
       {"Common/LevelTipsNotUpgradeableCell", Make<Corvane::LevelTipsNotUpgradeableCellView>()},

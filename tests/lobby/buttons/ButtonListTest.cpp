@@ -230,6 +230,23 @@ TEST_F(ButtonListTest, VisibilityAndLookups) {
   EXPECT_EQ(list->GetButton(OfferList::ButtonType::WatchAds), nullptr);
 }
 
+TEST_F(ButtonListTest, AButtonDestroyedByItsFeatureIsForgottenNotUsed) {
+  OfferFeatures({201, 204});
+  auto* list = Attach<OfferList>(BuildGroup("Activities", kOfferPaths));
+  Step();
+  auto* starter = list->GetButton(OfferList::ButtonType::StarterPack);
+  engine::Destroy(dynamic_cast<engine::Object*>(starter));  // the component alone, no remove event
+  Step();
+  EXPECT_EQ(list->GetButton(OfferList::ButtonType::StarterPack), nullptr);
+  list->SortOrder();
+  EXPECT_EQ(list->OrderedTypes(), (Ints{204}));
+  engine::Destroy(list->GetButton(OfferList::ButtonType::PushBundle)->ButtonGameObject());
+  Step();
+  Dispatch(std::make_shared<ActivityUpdateEvent>());
+  Step();
+  EXPECT_EQ(list->OrderedTypes(), (Ints{201, 204}));  // built again by the next refresh
+}
+
 // ---- the event list's scene filter ----
 
 // A quiet activity scene of a chosen activity type.
