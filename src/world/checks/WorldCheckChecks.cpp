@@ -23,6 +23,7 @@
 #include "level/ui/LevelUiSeams.h"
 #include "lobby/bonus/DailyBonusModel.h"
 #include "lobby/bonus/ReturnBonusModel.h"
+#include "lobby/news/NewEventController.h"
 #include "lobby/news/NewEventModel.h"
 #include "lobby/support/RateUsModel.h"
 #include "storage/StorageCook.h"
@@ -63,7 +64,6 @@ constexpr int kCollectFragStep = 9;   // GuideStepEnum::E_CollectFrag
 constexpr float kFlyTime = 1.2f;
 constexpr float kNewWorldGuideX = -4096.0f;
 constexpr float kScrollDuration = 0.5f;
-constexpr const char* kNewEventPath = "Common/NewEvent";
 constexpr const char* kHalloween2021Key = "OPS_EVENT_TYPE_HALLOWEEN2021";
 
 ILevelUiGuides& Guides() { return LevelUiServices::Guides(); }
@@ -394,7 +394,8 @@ bool WorldCheckModel::CheckRogueLikeNotice() {
 bool WorldCheckModel::CheckNewEvent() {
   auto* news = NewEventModel::Instance();
   if (!news->GetOpenState() || !news->wwwImage) return false;
-  return UIManager::Instance()->OpenWindow(kNewEventPath, UIWindowType::Normal) != nullptr;
+  return UIManager::Instance()->OpenWindow<NewEventController>(NewEventController::kPath, UIWindowType::Normal) !=
+         nullptr;
 }
 
 // ---- events and offers ----

@@ -104,6 +104,7 @@ void WorldCheckModel::InitImmediately() {
   UIManager::SetWorldCheckHooks([] { WorldCheckModel::Instance()->ContinueCheck(); },
                                 [] { WorldCheckModel::Instance()->BreakCheck(); });
   LobbyServices::SetPopupQueue(this);
+  HourlyBonusServices::SetQueue(this);
 }
 
 void WorldCheckModel::OnDestroy() {
@@ -111,6 +112,7 @@ void WorldCheckModel::OnDestroy() {
   // brought back by a later close.
   UIManager::SetWorldCheckHooks({}, {});
   if (LobbyServices::HasPopupQueue(this)) LobbyServices::SetPopupQueue(nullptr);
+  HourlyBonusServices::SetQueue(nullptr);
 }
 
 int64_t WorldCheckModel::Now() const { return clock_ ? clock_() : CommonUtils::GetTimeStamp(); }

@@ -21,6 +21,7 @@
 
 #include "app/Singleton.h"
 #include "engine/Routine.h"
+#include "lobby/hourly/HourlyBonusSeams.h"
 #include "world/checks/WorldCheck.h"
 #include "world/map/LobbySeams.h"
 
@@ -46,7 +47,7 @@ class WorldCheckRegistry {
   std::map<std::string, Check, std::less<>> checks_;
 };
 
-class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue {
+class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue, public IHourlyBonusQueue {
  public:
   bool OpenFoodCookerWindow = false;
   bool RecommendLevel = false;
@@ -74,9 +75,9 @@ class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue
   // Resumes after the last row that ran: refused (logged) outside the World
   // scene or while a window other than the normal ones is open; absorbed by
   // a walk already pending or running.
-  void ContinueCheck();
+  void ContinueCheck() override;
   void BreakCheck();
-  void RecoveryContinue();
+  void RecoveryContinue() override;
   // Re-syncs the configuration hub on the first arrival, then once the
   // interval has passed (the interval grows by the delta each time).
   void ConfigHubCheck();

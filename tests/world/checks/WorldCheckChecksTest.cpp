@@ -12,6 +12,10 @@
 #include "engine/Log.h"
 #include "ui/UIManager.h"
 #include "world/BattleStateModel.h"
+#include "world/LevelModel.h"
+#include "world/WorldModel.h"
+#include "world/map/RestaurantUtils.h"
+#include "config/MapTables.h"
 #include "world/windows/NewRestaurantController.h"
 
 namespace checktest {
@@ -75,9 +79,9 @@ TEST_F(WorldCheckChecksTest, StartNextLevelAfterAWonLevel) {
   model->RecommendLevel = true;
   EXPECT_TRUE(model->CheckStartNextLevel());
   Step();
-  ASSERT_EQ(heard.size(), 2u);
-  EXPECT_EQ(heard[1].tab, 0);
-  EXPECT_EQ(heard[1].level, 1012);
+  auto next = RestaurantUtils::FindLevel(Mgr().WorldModel()->Restaurants[0]);
+  ASSERT_TRUE(next && next->StaticData);
+  EXPECT_EQ(heard, (std::vector<Heard>{{"CLOSE_LEVEL_PROPERY_WINDOW"}, {"OPEN_LEVEL_UI", 0, next->StaticData->LevelId()}}));
 
   // Not recommending: a fresh win is consumed and nothing opens.
   heard.clear();
