@@ -16,6 +16,9 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "level/ui/LevelCompletedUIController.h"
+#include "lobby/support/ContactUsController.h"
+#include "lobby/support/PrivacyPolicyController.h"
+#include "lobby/support/RateUsController.h"
 #include "level/ui/LevelRetryView.h"
 #include "level/ui/MoreguestView.h"
 #include "lobby/settings/ChooseLanguageController.h"
@@ -42,6 +45,9 @@
 #include "ui/views/InviteButtonView.h"
 #include "ui/views/RewardVideoButtonView.h"
 #include "ui/views/CommonUnlockTipsView.h"
+#include "ui/views/ContactUsCellView.h"
+#include "ui/views/ContactUsItem2View.h"
+#include "ui/views/ContactUsItemView.h"
 #include "ui/views/FlyBoxView.h"
 #include "ui/views/FlyTrailView.h"
 #include "ui/views/LevelPropertyView.h"
@@ -117,6 +123,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"IDFA/GetIDFA", {}},
       {"Common/DailyBounsUI", {Make<Corvane::DailyBounsUIView>()}},
       {"Common/WelcomeBack", {Make<Corvane::WelcomeBackView>()}},
+      {"Common/ContactUs", {Make<Corvane::ContactUsController::Bindings>()}},
+      {"Common/PrivacyPolicy", {Make<Corvane::PrivacyPolicyController::Bindings>()}},
+      {"Common/RateUs", {Make<Corvane::RateUsController::Bindings>()}},
   };
   return table;
 }
@@ -140,6 +149,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
       {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
       {"Common/TopUI", Make<Corvane::TopUIView>()},
+      {"Common/ContactUsItem", Make<Corvane::ContactUsItemView>()},
+      {"Common/ContactUsItem2", Make<Corvane::ContactUsItem2View>()},
+      {"Common/ContactUsCell", Make<Corvane::ContactUsCellView>()},
       {"Common/FacebookButton", Make<Corvane::FacebookButtonView>()},
       {"Common/InviteButton", Make<Corvane::InviteButtonView>()},
       {"Common/RewardVideoButton", Make<Corvane::RewardVideoButtonView>()},

@@ -130,6 +130,11 @@ TEST_F(ContactUsTest, TheConversationFromTheServerShowsInOrderAndClearsTheBadge)
   EXPECT_EQ(styled->Runs().size(), 1u);
   // Loaded bubbles never start the FAQ, and no question is offered.
   EXPECT_TRUE(Questions(window->Cells()[1]).empty());
+  // Opening it again over itself fetches the conversation anew, without repeats.
+  ASSERT_EQ(ContactUsController::Open(), window);
+  Settle();
+  EXPECT_EQ(Bubbles(window).size(), 3u);
+  EXPECT_EQ(Sent("CListUserComplainMessage").size(), 2u);
 }
 
 TEST_F(ContactUsTest, AFailedConversationLeavesTheChatEmptyAndTheBadgeLit) {
@@ -315,6 +320,39 @@ TEST_F(ContactUsTest, TheFaqTablesTakeAWholeServerCopyOnly) {
   Settle();
   EXPECT_EQ(faq.GetAnswer(0), "From the server");
   EXPECT_EQ(faq.FaqList.size(), 1u);
+}
+
+}  // namespace
+}  // namespace supporttest
+
+namespace supporttest {
+namespace {
+
+TEST(ContactUsLinksTest, AddressesAreWrappedWholeAndOnlyWhereThePatternHolds) {
+  struct Case {
+    const char* text;
+    const char* wrapped;
+  } cases[] = {
+      {"see https://a.example.com/p/q?x=1&y=%20 now", "see <a href=https://a.example.com/p/q?x=1&y=%20>https://a.example.com/p/q?x=1&y=%20</a> now"},
+      {"http://b.example.com.", "<a href=http://b.example.com>http://b.example.com</a>."},
+      {"https://nodot and http://", "https://nodot and http://"},
+      {"ftp://c.example.com", "ftp://c.example.com"},
+      {"x https://a.b y https://c.d", "x <a href=https://a.b>https://a.b</a> y <a href=https://c.d>https://c.d</a>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Corvane::WrapLinks(c.text), c.wrapped) << c.text;
+}
+
+TEST(ContactUsLinksTest, AVeryLongReplyIsScannedWithoutTrouble) {
+  const std::string path(200'000, 'a');
+  const std::string text = "https://long.example.com/" + path + " and <a href=https://x.example.com>" + path;
+  auto* go = engine::GameObject::Create("Long");
+  go->AddComponent<engine::Text>();
+  auto* links = go->AddComponent<LinkImageText>();
+  links->SetText(Corvane::WrapLinks(Corvane::EscapeLinkMarkup(text)));
+  ASSERT_EQ(links->Links().size(), 2u);
+  EXPECT_EQ(links->Links()[0].href.size(), 25 + path.size());
+  EXPECT_EQ(links->Links()[1].href, "https://x.example.com") << "inside the inert markup, found as an address";
+  engine::DestroyImmediate(go);
 }
 
 }  // namespace
