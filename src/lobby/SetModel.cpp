@@ -20,6 +20,11 @@ StorageCook* Cook() {
 
 }  // namespace
 
+void SetModel::Init() {
+  AudioManager::MusicClose(MusicClose());
+  AudioManager::SoundClose(SoundClose());
+}
+
 bool SetModel::MusicClose() {
   StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
   return cook ? cook->MusicClose() : AudioManager::MusicClose();

@@ -7,12 +7,17 @@ namespace Corvane {
 
 class SetModel {
  public:
+  // Brings the audio facade's music and sound switches in line with the
+  // save: at start-up and whenever the lobby starts its music.
+  static void Init();
   static bool MusicClose();
   static void MusicClose(bool value);
   static bool SoundClose();
   static void SoundClose(bool value);
   static bool TripleClick();
   static void TripleClick(bool value);
+  // The taps that throw a food away in a level: 3 with TripleClick, else 2.
+  static int DiscardTapCount() { return TripleClick() ? 3 : 2; }
 };
 
 }  // namespace Corvane

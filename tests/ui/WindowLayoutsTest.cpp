@@ -16,8 +16,16 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "level/ui/LevelCompletedUIController.h"
+#include "lobby/support/ContactUsController.h"
+#include "lobby/support/PrivacyPolicyController.h"
+#include "lobby/support/RateUsController.h"
 #include "level/ui/LevelRetryView.h"
 #include "level/ui/MoreguestView.h"
+#include "lobby/settings/ChooseLanguageController.h"
+#include "lobby/settings/CookingDiscardSelectController.h"
+#include "lobby/settings/CookingDiscardTextTipController.h"
+#include "lobby/settings/LanguageItemController.h"
+#include "lobby/settings/SetController.h"
 #include "ui/CodeGenView.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/CommonTipsController.h"
@@ -37,6 +45,9 @@
 #include "ui/views/InviteButtonView.h"
 #include "ui/views/RewardVideoButtonView.h"
 #include "ui/views/CommonUnlockTipsView.h"
+#include "ui/views/ContactUsCellView.h"
+#include "ui/views/ContactUsItem2View.h"
+#include "ui/views/ContactUsItemView.h"
 #include "ui/views/FlyBoxView.h"
 #include "ui/views/FlyTrailView.h"
 #include "ui/views/LevelPropertyView.h"
@@ -53,6 +64,7 @@
 #include "world/restaurant/FoodCookerCellController.h"
 #include "ui/views/DownloadProgressView.h"
 #include "ui/views/RewardNWInfinityEnergyView.h"
+#include "ui/views/SetView.h"
 #include "ui/views/UINewWorldView.h"
 #include "ui/views/NewEventView.h"
 #include "world/windows/ChooseTheWorldItemController.h"
@@ -101,12 +113,19 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/WorldScrollMap", {}},
       {"Common/NewEvent", {Make<Corvane::NewEventView>()}},
       {"Common/MainUI", {Make<Corvane::MainUIView>()}},
+      {"Common/Set", {Make<Corvane::SetView>(), Make<Corvane::SetController::Lookups>()}},
+      {"Common/ChooseLanguage", {Make<Corvane::ChooseLanguageController::Lookups>()}},
+      {"CookingDiscard/CookingDiscardSelectControl", {Make<Corvane::CookingDiscardSelectController::Lookups>()}},
+      {"CookingDiscard/CookingDiscardTextTip", {Make<Corvane::CookingDiscardTextTipController::Lookups>()}},
       {"ChooseTheWorld/ChooseTheWorldUI", {Make<Corvane::ChooseTheWorldUIController::Bindings>()}},
       {"ChooseTheWorld/ChooseTheWorldRewardUI", {}},
       {"Common/HourlyBonus", {Make<Corvane::HourlyBonusView>()}},
       {"IDFA/GetIDFA", {}},
       {"Common/DailyBounsUI", {Make<Corvane::DailyBounsUIView>()}},
       {"Common/WelcomeBack", {Make<Corvane::WelcomeBackView>()}},
+      {"Common/ContactUs", {Make<Corvane::ContactUsController::Bindings>()}},
+      {"Common/PrivacyPolicy", {Make<Corvane::PrivacyPolicyController::Bindings>()}},
+      {"Common/RateUs", {Make<Corvane::RateUsController::Bindings>()}},
   };
   return table;
 }
@@ -123,12 +142,16 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/Protective_cover_TX", Make<Corvane::Protective_cover_TXView>()},
       {"Common/TipBoxArrowUpper", Make<Corvane::TipBoxArrowUpperView>()},
       {"Common/TipRewardWhite", Make<Corvane::TipRewardWhiteView>()},
+      {"Common/Language", Make<Corvane::LanguageItemController::Lookups>()},
       {"Common/FoodCookerCell", Make<Corvane::FoodCookerCellController::Lookups>()},
       {"Common/LevelTipsCookerCell", Make<Corvane::LevelTipsCookerCellView>()},
       {"Common/LevelTipsNotUpgradeableCell", Make<Corvane::LevelTipsNotUpgradeableCellView>()},
       {"Common/DownloadProgress", Make<Corvane::DownloadProgressView>()},
       {"ChooseTheWorld/ChooseTheWorldItem_1", Make<Corvane::ChooseTheWorldItemController::Bindings>()},
       {"Common/TopUI", Make<Corvane::TopUIView>()},
+      {"Common/ContactUsItem", Make<Corvane::ContactUsItemView>()},
+      {"Common/ContactUsItem2", Make<Corvane::ContactUsItem2View>()},
+      {"Common/ContactUsCell", Make<Corvane::ContactUsCellView>()},
       {"Common/FacebookButton", Make<Corvane::FacebookButtonView>()},
       {"Common/InviteButton", Make<Corvane::InviteButtonView>()},
       {"Common/RewardVideoButton", Make<Corvane::RewardVideoButtonView>()},

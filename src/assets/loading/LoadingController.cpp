@@ -41,6 +41,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
+#include "world/RestaurantModel.h"
 
 ENGINE_REGISTER_COMPONENT(LoadingController);
 
@@ -70,6 +71,12 @@ std::string Format(const char* pattern, int value) {
 
 std::shared_ptr<Corvane::Config::WorldConfig> World(int worldId) {
   return Corvane::WorldConfigManager::Instance()->GetWorldConfig(worldId);
+}
+
+// The first restaurant map of a world; -1 when the world has none.
+int FirstMapId(const std::shared_ptr<Corvane::Config::WorldConfig>& world) {
+  if (!world || world->MapConfigs.empty() || !world->MapConfigs.front()) return -1;
+  return world->MapConfigs.front()->MapId();
 }
 
 // A model that the loading sequence starts and that is not built yet.
@@ -305,16 +312,22 @@ engine::Routine LoadingController::CheckNextSceneResourceVersion() {
     switch (c->mNextSceneType) {
       case SceneType::World: {
         const int n = ClientMgr::Instance()->NextWorldId;
+        const auto world = World(n);
         merge("WorldRes", Format("ui/world{0}.ab", n));
-        if (auto world = World(n)) merge("WorldRes", world->GetBGMKey(n));
+        if (world) merge("WorldRes", world->GetBGMKey(n));
         merge("WorldRes", Format("spriteatlas/world{0}fgatlas.ab", n));
         merge("ShareRes", Format("share/world{0}.ab", n));
-        Unbuilt("RestaurantModel.MergeNeedDownloadFiles");
+        if (const int map = FirstMapId(world); map >= 1)
+          Corvane::RestaurantModel::MergeNeedDownloadFiles(map, check->needDownloadFiles, false);
         break;
       }
       case SceneType::UpgradeShop:
+        if (const auto* parm = Record<EnterUpgradeShopParm>(c->parms))
+          Corvane::RestaurantModel::MergeNeedDownloadFiles(parm->MapId, check->needDownloadFiles, false);
+        break;
       case SceneType::Game:
-        Unbuilt("RestaurantModel.MergeNeedDownloadFiles");
+        if (const int map = c->GameMapId(false); map >= 1)
+          Corvane::RestaurantModel::MergeNeedDownloadFiles(map, check->needDownloadFiles, false);
         break;
       default:
         break;
@@ -361,15 +374,17 @@ engine::Routine LoadingController::CheckNextSceneResourceVersion() {
 }
 
 bool LoadingController::CanOfflineEnterNextScene() const {
-  auto has = [](const std::string& bundle) {
-    return CorvaneKit::Asset::FilePathTools::IsFileExists(CorvaneKit::Asset::FilePathTools::AssetBundleDownloadPath() + bundle);
-  };
+  // IsFileExists looks in the download folder (not at the server address).
+  auto has = [](const std::string& bundle) { return CorvaneKit::Asset::FilePathTools::IsFileExists(bundle); };
   switch (mNextSceneType) {
     case SceneType::World: {
       const int n = ClientMgr::Instance()->NextWorldId;
       if (n == 1) return true;
       auto world = World(n);
-      Unbuilt("RestaurantModel.AllRes");
+      if (const int map = FirstMapId(world); map >= 1) {
+        for (const std::string& bundle : Corvane::RestaurantModel::AllRes(map))
+          if (!has(bundle)) return false;
+      }
       return has(Format("ui/world{0}.ab", n)) && (!world || has(world->GetBGMKey(n))) &&
              has(Format("spriteatlas/world{0}fgatlas.ab", n));
     }
@@ -382,7 +397,8 @@ bool LoadingController::CanOfflineEnterNextScene() const {
     case SceneType::Game: {
       const int m = GameMapId(true);
       if (m == 1) return true;
-      Unbuilt("RestaurantModel.AllResInGameScene");
+      for (const std::string& bundle : Corvane::RestaurantModel::AllResInGameScene(m))
+        if (!has(bundle)) return false;
       return has("spriteatlas/uigamepictureatlas.ab");
     }
     default:

@@ -1,28 +1,41 @@
 #include "lobby/bonus/BonusFlyTargets.h"
 
-#include "app/Seam.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/main/MainUIController.h"
+#include "lobby/main/TopUIController.h"
 #include "ui/UIManager.h"
-#include "ui/effects/EffectManager.h"
+#include "ui/views/MainUIView.h"
 
 namespace Corvane::BonusFlyTargets {
 
 namespace {
-constexpr const char* kMainUI = "Common/MainUI";
+engine::Transform* TransformOf(const engine::Component* c) { return c ? c->gameObject()->transform() : nullptr; }
+
+MainUIController* OpenLobbyWindow() {
+  MainUIController* window = MainUIController::GetUIWindow();
+  return window && UIManager::Instance()->IsWindowOpen(MainUIController::kPath) ? window : nullptr;
+}
+}  // namespace
+
+bool LobbyWindowOpen() { return OpenLobbyWindow() != nullptr; }
+
+engine::Transform* DiamondIcon() {
+  MainUIController* window = OpenLobbyWindow();
+  if (!window || !window->TopUIController) return nullptr;
+  return TransformOf(window->TopUIController->DiamondIcon.Get());
 }
 
-bool LobbyWindowOpen() { return UIManager::Instance()->IsWindowOpen(kMainUI); }
-
-engine::Transform* DiamondIcon() { return ui::EffectManager::Instance()->LobbyDiamondIcon(); }
-
 engine::Transform* ShopButton() {
-  app::WarnSeamUnfilled("BonusFlyTargets.ShopButton", "no lobby shop button; boosts fly nowhere");
-  return nullptr;
+  MainUIController* window = OpenLobbyWindow();
+  return window ? TransformOf(window->View().ShopButtonButton.Get()) : nullptr;
 }
 
 engine::Transform* CakeIcon() {
-  app::WarnSeamUnfilled("BonusFlyTargets.CakeIcon", "no lobby cake icon; boosts fly nowhere");
-  return nullptr;
+  MainUIController* window = OpenLobbyWindow();
+  return window ? TransformOf(window->CakeIcon.Get()) : nullptr;
 }
 
 }  // namespace Corvane::BonusFlyTargets

@@ -32,11 +32,8 @@ using CorvaneKit::Storage::StorageManager;
 using BiEventRM9 = RMBI::BiEventRM9;
 constexpr int64_t kDayMs = 86'400'000;
 
-StorageCook* Cook() {
-  StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
-  if (!cook) engine::Debug::LogWarning("[DailyBonus] the save is not loaded; no day can be claimed");
-  return cook;
-}
+// Without a loaded save no day can be claimed (ClaimBonus says so).
+StorageCook* Cook() { return StorageManager::LoadedStorage<StorageCook>(); }
 
 int DayOf(int64_t ms) {
   const int64_t day = ms / kDayMs;
@@ -129,7 +126,10 @@ bool DailyBonusModel::ClaimBonus(int day, bool disEvent, int ratio) {
   if (day < 1 || day > kCycleDays || ratio < 1) return false;
   if (GetDailyBonusState(day) != BonusState::CanClaim) return false;
   StorageCook* cook = Cook();
-  if (!cook) return false;
+  if (!cook) {
+    engine::Debug::LogWarning("[DailyBonus] the save is not loaded; nothing claimed");
+    return false;
+  }
 
   RMBI::ItemChangeReasonArgs reason(BiEventRM9::ITEM_CHANGE_REASON_DAILY_BONUS);
   if (ratio > 1) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/EventDispatcher.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -54,10 +55,12 @@ void MainUIButtonListController::CreatorTable::Reset(const std::map<int, Creator
 
 // ---- lookups ----
 
+bool MainUIButtonListController::Held::Alive() const { return object && (!hasSelf || self); }
+
 MainUIButtonListController::Held* MainUIButtonListController::FindHeld(int type) {
   auto it = _buttons.find(type);
   if (it == _buttons.end()) return nullptr;
-  if (!it->second.object) {
+  if (!it->second.Alive()) {
     // The feature destroyed its button without a remove event.
     _buttons.erase(it);
     return nullptr;
@@ -79,7 +82,7 @@ std::vector<int> MainUIButtonListController::OrderedTypes() const {
   std::vector<int> types;
   for (int type : order_) {
     auto it = _buttons.find(type);
-    if (it != _buttons.end() && it->second.object) types.push_back(type);
+    if (it != _buttons.end() && it->second.Alive()) types.push_back(type);
   }
   return types;
 }
@@ -126,7 +129,8 @@ void MainUIButtonListController::Start() { SortOrder(); }
 void MainUIButtonListController::OnApplicationQuit() { mShutdown = true; }
 
 void MainUIButtonListController::OnDestroy() {
-  if (mShutdown) return;
+  // The app is quitting: nothing is marked (a hidden list hears no quit notice).
+  if (mShutdown || engine::Application::QuitRequested()) return;
   StopListening();
   MarkSeen();
 }
@@ -205,7 +209,15 @@ void MainUIButtonListController::Refresh() {
       engine::Debug::LogError("button list: the button of type " + std::to_string(type) + " has no object");
       continue;
     }
-    _buttons[type] = Held{button, object, button->Key()};
+    Held held;
+    held.button = button;
+    held.object = object;
+    if (auto* asObject = dynamic_cast<engine::Object*>(button)) {
+      held.self = asObject;
+      held.hasSelf = true;
+    }
+    held.key = button->Key();
+    _buttons[type] = std::move(held);
   }
 }
 
@@ -214,7 +226,7 @@ void MainUIButtonListController::SortOrder() {
   std::vector<std::pair<int, int>> values;  // sort value, type
   for (auto it = _buttons.begin(); it != _buttons.end();) {
     Held& held = it->second;
-    if (!held.object) {
+    if (!held.Alive()) {
       it = _buttons.erase(it);
       continue;
     }

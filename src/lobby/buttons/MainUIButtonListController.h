@@ -87,8 +87,12 @@ class MainUIButtonListController : public engine::Behaviour {
   };
   struct Held {
     IMainUIScrollListButton* button = nullptr;
-    engine::Ref<engine::GameObject> object;  // guards `button`
-    std::string key;                         // kept for the seen flags
+    // Guard `button`: its object, and the button itself when it is an engine object.
+    engine::Ref<engine::GameObject> object;
+    engine::Ref<engine::Object> self;
+    bool hasSelf = false;
+    std::string key;  // kept for the seen flags
+    bool Alive() const;
   };
 
   virtual const ListSetup& Setup() const = 0;

@@ -1,6 +1,7 @@
 #include "lobby/hourly/HourlyBonusSeams.h"
 
 #include "app/Seam.h"
+#include "world/checks/WorldCheckModel.h"
 
 namespace Corvane {
 namespace {
@@ -13,14 +14,11 @@ class NoDebug final : public IHourlyBonusDebug {
   }
 };
 
-class NoQueue final : public IHourlyBonusQueue {
+// The lobby pop-up queue itself.
+class LobbyQueue final : public IHourlyBonusQueue {
  public:
-  void RecoveryContinue() override {
-    app::WarnSeamUnfilled("HourlyBonusServices::SetQueue", "the lobby pop-up queue does not go on");
-  }
-  void ContinueCheck() override {
-    app::WarnSeamUnfilled("HourlyBonusServices::SetQueue", "the lobby pop-up queue does not go on");
-  }
+  void RecoveryContinue() override { WorldCheckModel::Instance()->RecoveryContinue(); }
+  void ContinueCheck() override { WorldCheckModel::Instance()->ContinueCheck(); }
 };
 
 IHourlyBonusDebug* gDebug = nullptr;
@@ -34,8 +32,8 @@ IHourlyBonusDebug& HourlyBonusServices::Debug() {
 }
 
 IHourlyBonusQueue& HourlyBonusServices::Queue() {
-  static NoQueue fallback;
-  return gQueue ? *gQueue : fallback;
+  static LobbyQueue queue;
+  return gQueue ? *gQueue : queue;
 }
 
 void HourlyBonusServices::SetDebug(IHourlyBonusDebug* debug) { gDebug = debug; }

@@ -2,7 +2,8 @@
 // What the hourly bonus asks of other parts of the game: the debug tools' switch
 // that offers every module regardless of unlock levels (a later part; until it
 // is installed the switch reads off, one warning), and the lobby pop-up queue,
-// which goes on after the bonus is collected from the lobby entry.
+// which goes on after the bonus is collected from the lobby entry (the
+// default is the queue itself; tests install a recorder).
 // Set keeps the pointer (not owned; null restores the default). Main thread only.
 
 namespace Corvane {

@@ -10,6 +10,7 @@
 #include "app/CommonUtilsRewards.h"
 #include "app/CommonUtilsTime.h"
 #include "analytics/RMBI.h"
+#include "config/LocalizationManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "lobby/idfa/IDFAPopController.h"
@@ -33,7 +34,8 @@ using CorvaneKit::Network::API::ErrorCode;
 using CorvaneKit::Storage::StorageCook;
 using CorvaneKit::Storage::StorageIDFAInfo;
 using CorvaneKit::Storage::StorageManager;
-using Json = nlohmann::json;
+// Keeps the text's key order: the first reward is the first in the text.
+using Json = nlohmann::ordered_json;
 
 constexpr int64_t kMsPerHour = 3'600'000;
 
@@ -170,8 +172,6 @@ bool IDFAManager::ApplyServerConfig(std::string_view json, const SuccessCallback
       bad("rewards");
     } else {
       rewards.clear();
-      // Only the first entry is used, so the object's own order matters; keep
-      // the first readable one in the text's order.
       for (auto entry = it->begin(); entry != it->end(); ++entry) {
         const auto id = ReadInt(Json(entry.key()));
         const Json* count = entry->is_object() && entry->contains("count") ? &(*entry)["count"] : nullptr;
@@ -268,7 +268,7 @@ bool IDFAManager::DEBUG_TryPop() {
 void IDFAManager::OnATTAccepted(const std::string&) {
   if (IsGetReward()) {
     NoticeUIData data;
-    data.DescString = "&key.UI_authIDFA_claimed_notice";
+    data.DescString = Corvane::LocalizationManager::Instance().GetLocalizedString("&key.UI_authIDFA_claimed_notice");
     data.HasCloseButton = false;
     data.HasCancelButton = false;
     NoticeController::OpenCommonConfirmWindow(std::move(data));

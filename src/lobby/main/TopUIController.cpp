@@ -114,7 +114,11 @@ void WorldTopUIController::Awake() {
 
   if (CoinImage) {
     auto world = WorldConfigManager::Instance()->GetWorldConfig(ClientMgr::Instance()->CurrWorldId);
-    if (world && !world->LevelTopCoinImage().empty()) CoinImage->SetSprite(kUICommonAtlas, world->LevelTopCoinImage());
+    // A sprite that does not load leaves the layout's icon (the atlas logs it).
+    if (world && !world->LevelTopCoinImage().empty()) {
+      auto layoutIcon = CoinImage->sprite();
+      if (!CoinImage->SetSprite(kUICommonAtlas, world->LevelTopCoinImage())) CoinImage->SetSprite(layoutIcon);
+    }
   }
   SetShown(ImageEnergyUnlimitedMark.Get(), false);
 

@@ -1,6 +1,7 @@
 #include "lobby/support/ContactUsCells.h"
 
-#include <regex>
+#include <cctype>
+#include <string_view>
 
 #include "app/EventDispatcher.h"
 #include "config/LocalizationManager.h"
@@ -27,12 +28,6 @@ namespace P = CorvaneKit::Network::API::Protocol;
 
 namespace {
 
-template <class C>
-C* Child(engine::GameObject* root, const char* path) {
-  engine::GameObject* go = root ? root->Find(path) : nullptr;
-  return go ? go->GetComponent<C>() : nullptr;
-}
-
 void Rebuild(engine::GameObject* go) {
   if (!go) return;
   if (auto* rect = dynamic_cast<engine::RectTransform*>(go->transform())) engine::LayoutRebuilder::Rebuild(rect);
@@ -52,12 +47,74 @@ std::string ChatTimeText(uint64_t createdAtMs) {
   return CorvaneKit::Utils::GetTimeStampDateString(static_cast<double>(createdAtMs), "yyyy-MM-dd HH:mm:ss");
 }
 
+namespace {
+
+bool IsWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
+bool IsPathChar(char c) {
+  return IsWord(c) || c == '.' || c == '/' || c == '?' || c == '%' || c == '&' || c == '=';
+}
+
+// The end of a web address starting at `at` ("http://" or "https://", labels
+// joined by dots with at least one dot, an optional path), or npos.
+std::size_t AddressEnd(std::string_view text, std::size_t at) {
+  std::size_t i = at;
+  if (text.substr(i, 7) == "http://") i += 7;
+  else if (text.substr(i, 8) == "https://") i += 8;
+  else return std::string_view::npos;
+  auto label = [&](std::size_t from) {
+    std::size_t j = from;
+    while (j < text.size() && IsWord(text[j])) ++j;
+    return j;
+  };
+  std::size_t end = label(i);
+  if (end == i) return std::string_view::npos;
+  bool dotted = false;
+  while (end < text.size() && text[end] == '.') {
+    const std::size_t next = label(end + 1);
+    if (next == end + 1) break;
+    end = next;
+    dotted = true;
+  }
+  if (!dotted) return std::string_view::npos;
+  if (end < text.size() && text[end] == '/') {
+    ++end;
+    while (end < text.size() && IsPathChar(text[end])) ++end;
+  }
+  return end;
+}
+
+}  // namespace
+
 std::string WrapLinks(const std::string& message) {
-  static const std::regex kUrl(R"(https?://([\w-]+\.)+[\w-]+(/[\w\-./?%&=]*)?)");
-  return std::regex_replace(message, kUrl, "<a href=$&>$&</a>");
+  std::string out;
+  out.reserve(message.size());
+  std::size_t i = 0;
+  while (i < message.size()) {
+    const std::size_t end = message[i] == 'h' ? AddressEnd(message, i) : std::string_view::npos;
+    if (end == std::string_view::npos) {
+      out += message[i++];
+      continue;
+    }
+    const std::string_view address = std::string_view(message).substr(i, end - i);
+    out += "<a href=";
+    out += address;
+    out += ">";
+    out += address;
+    out += "</a>";
+    i = end;
+  }
+  return out;
 }
 
 // ---- the player's bubble ----
+
+ContactUsItem2View& ContactUsMyCellController::View() {
+  if (!bound_) {
+    bound_ = true;
+    view_.FindChildren(gameObject()->transform(), false);
+  }
+  return view_;
+}
 
 void ContactUsMyCellController::SetData(ContactUsController* parent, const P::UserComplainMessage& data) {
   Parent = parent;
@@ -65,21 +122,24 @@ void ContactUsMyCellController::SetData(ContactUsController* parent, const P::Us
   ReloadFromData();
 }
 
-std::string ContactUsMyCellController::MessageText() const {
-  const auto* text = Child<engine::Text>(gameObject(), "Image/Text");
-  return text ? text->text() : std::string();
-}
-
 void ContactUsMyCellController::ReloadFromData() {
-  if (auto* text = Child<engine::Text>(gameObject(), "Image/Text")) {
+  if (engine::Text* text = View().Text.Get()) {
     text->richText = false;
     text->SetText(ItemData.message());
   }
-  if (auto* time = Child<engine::Text>(gameObject(), "Image/Text/Time")) time->SetText(ChatTimeText(ItemData.created_at()));
+  if (engine::Text* time = View().Time.Get()) time->SetText(ChatTimeText(ItemData.created_at()));
   Relayout(gameObject(), Parent.Get());
 }
 
 // ---- support's bubble ----
+
+ContactUsItemView& ContactUsOtherCellController::View() {
+  if (!bound_) {
+    bound_ = true;
+    view_.FindChildren(gameObject()->transform(), false);
+  }
+  return view_;
+}
 
 void ContactUsOtherCellController::SetData(ContactUsController* parent, const P::UserComplainMessage& data) {
   Parent = parent;
@@ -88,23 +148,25 @@ void ContactUsOtherCellController::SetData(ContactUsController* parent, const P:
 }
 
 LinkImageText* ContactUsOtherCellController::Text() {
-  engine::GameObject* go = gameObject()->Find("Image/Text");
-  if (!go) return nullptr;
-  auto* link = go->GetComponent<LinkImageText>();
-  return link ? link : go->AddComponent<LinkImageText>();
+  engine::Text* text = View().Text.Get();
+  if (!text) return nullptr;
+  auto* link = text->gameObject()->GetComponent<LinkImageText>();
+  return link ? link : text->gameObject()->AddComponent<LinkImageText>();
 }
 
-engine::GameObject* ContactUsOtherCellController::QuestionGroup() { return gameObject()->Find("Image/AutomaticGroup"); }
+engine::GameObject* ContactUsOtherCellController::QuestionGroup() { return View().AutomaticGroup.Get(); }
 
 void ContactUsOtherCellController::ReloadFromData() {
+  // Only the addresses found here become links; the server's own markup stays text.
   if (LinkImageText* text = Text()) text->SetText(WrapLinks(EscapeLinkMarkup(ItemData.message())));
-  if (auto* time = Child<engine::Text>(gameObject(), "Image/Time")) time->SetText(ChatTimeText(ItemData.created_at()));
+  if (engine::Text* time = View().Time.Get()) time->SetText(ChatTimeText(ItemData.created_at()));
   Relayout(gameObject(), Parent.Get());
 }
 
 void ContactUsOtherCellController::AddQuestions(int faqId) {
   engine::GameObject* group = QuestionGroup();
   if (!group) return;
+  group->SetActive(true);
   for (const auto& row : Config::ContactUsConfigManager::Instance().GetQuestions(faqId)) {
     engine::GameObject* cell = ContactUsController::InstantiateCell(ContactUsController::kFaqCellLayout, group);
     if (!cell) continue;
@@ -112,7 +174,6 @@ void ContactUsOtherCellController::AddQuestions(int faqId) {
     if (!button) button = cell->AddComponent<ContactUsFaqCellController>();
     button->SetData(row);
   }
-  group->SetActive(true);
   Relayout(gameObject(), Parent.Get());
 }
 
@@ -135,19 +196,28 @@ void ContactUsOtherCellController::ChangeSelectQuestion(BaseEvent&) {
 
 // ---- one question button ----
 
+ContactUsCellView& ContactUsFaqCellController::View() {
+  if (!bound_) {
+    bound_ = true;
+    view_.FindChildren(gameObject()->transform(), false);
+  }
+  return view_;
+}
+
 void ContactUsFaqCellController::Awake() {
   localeKey = LocalizationManager::Instance().GetCurrentLocale();
-  if (bound_) return;
-  bound_ = true;
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnClick(); });
+  if (listening_) return;
+  listening_ = true;
+  if (engine::Button* button = View().Button.Get()) button->onClick.Add([this] { OnClick(); });
 }
 
 void ContactUsFaqCellController::SetData(std::shared_ptr<const Config::ContactUsFaqConfig> row) {
   config = std::move(row);
+  if (localeKey.empty()) localeKey = LocalizationManager::Instance().GetCurrentLocale();
   if (!config) return;
   const std::string question = Config::ContactUsConfigManager::Instance().GetQuestion(config->Id(), localeKey);
   if (question.empty()) return;  // the layout's own text stays
-  if (auto* text = Child<engine::Text>(gameObject(), "Text")) {
+  if (engine::Text* text = View().Text.Get()) {
     text->richText = false;
     text->SetText(question);
   }

@@ -7,6 +7,9 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "ui/views/ContactUsCellView.h"
+#include "ui/views/ContactUsItem2View.h"
+#include "ui/views/ContactUsItemView.h"
 #include "user_complain.pb.h"
 
 class BaseEvent;
@@ -34,8 +37,12 @@ class ContactUsMyCellController : public engine::Behaviour {
   CorvaneKit::Network::API::Protocol::UserComplainMessage ItemData;
 
   void SetData(ContactUsController* parent, const CorvaneKit::Network::API::Protocol::UserComplainMessage& data);
-  std::string MessageText() const;
   void ReloadFromData();
+  ContactUsItem2View& View();
+
+ private:
+  ContactUsItem2View view_;
+  bool bound_ = false;
 };
 
 class ContactUsOtherCellController : public engine::Behaviour {
@@ -50,11 +57,15 @@ class ContactUsOtherCellController : public engine::Behaviour {
   // Adds one question button per follow-up entry of `faqId`.
   void AddQuestions(int faqId);
 
+  ContactUsItemView& View();
+
   void Start() override;
   void OnDestroy() override;
 
  private:
   void ChangeSelectQuestion(BaseEvent& e);
+  ContactUsItemView view_;
+  bool bound_ = false;
   bool subscribed_ = false;
 };
 
@@ -67,9 +78,12 @@ class ContactUsFaqCellController : public engine::Behaviour {
   void SetData(std::shared_ptr<const Config::ContactUsFaqConfig> row);
   // The tap: raises "FAQ_SELECT_QUESTION" and reports the choice to the server.
   void OnClick();
+  ContactUsCellView& View();
 
  private:
+  ContactUsCellView view_;
   bool bound_ = false;
+  bool listening_ = false;
 };
 
 // Wraps every web address of a support text in link markup; addresses are

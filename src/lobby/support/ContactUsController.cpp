@@ -145,6 +145,8 @@ void ContactUsController::OnOpenWindow(const Args& objs) {
 }
 
 void ContactUsController::ReloadUi() {
+  // An opening over an open chat starts it again instead of repeating its bubbles.
+  for (engine::GameObject* cell : Cells()) engine::Destroy(cell);
   WaitingManager::Instance()->OpenWindow(10);
   engine::Ref<ContactUsController> self = this;
   ContactUsModel::Instance()->GetMessageList(
@@ -291,7 +293,9 @@ std::vector<engine::GameObject*> ContactUsController::Cells() const {
   if (!view.Content) return cells;
   engine::GameObject* content = view.Content->gameObject();
   for (int i = 0; i < content->ChildCount(); ++i)
-    if (engine::GameObject* child = content->GetChild(i); child && !child->IsDestroyed()) cells.push_back(child);
+    if (engine::GameObject* child = content->GetChild(i);
+        child && !child->IsDestroyed() && !child->IsDestroyPending())
+      cells.push_back(child);
   return cells;
 }
 

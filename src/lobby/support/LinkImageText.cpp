@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
+#include <cctype>
+#include <string_view>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -57,30 +58,55 @@ engine::Text* LinkImageText::TextComponent() {
   return text_.Get();
 }
 
+namespace {
+
+// One link of the markup at `at`: `<a href=ADDRESS>label</a>`, the address
+// without blanks or ">", the label on one line. Scanned by hand: texts come
+// from outside and may be long.
+bool ReadLink(std::string_view text, std::size_t at, std::string& href, std::string& label, std::size_t& end) {
+  constexpr std::string_view kOpen = "<a href=", kClose = "</a>";
+  if (text.substr(at, kOpen.size()) != kOpen) return false;
+  std::size_t i = at + kOpen.size();
+  const std::size_t hrefStart = i;
+  while (i < text.size() && text[i] != '>' && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  if (i == hrefStart || i >= text.size() || text[i] != '>') return false;
+  const std::size_t close = text.find(kClose, i + 1);
+  if (close == std::string_view::npos) return false;
+  const std::string_view body = text.substr(i + 1, close - i - 1);
+  if (body.find('\n') != std::string_view::npos) return false;
+  href.assign(text.substr(hrefStart, i - hrefStart));
+  label.assign(body);
+  end = close + kClose.size();
+  return true;
+}
+
+}  // namespace
+
 void LinkImageText::SetText(const std::string& markup) {
-  static const std::regex kLink(R"(<a href=([^>\n\s]+)>(.*?)(</a>))");
   links_.clear();
   plain_.clear();
   std::string shown;
   std::size_t chars = 0;
-  auto plainPart = [&](const std::string& part) {
+  auto plainPart = [&](std::string_view part) {
     plain_ += part;
-    shown += EscapeRichText(part);
+    shown += EscapeRichText(std::string(part));
     chars += Chars(part);
   };
-  auto begin = std::sregex_iterator(markup.begin(), markup.end(), kLink);
   std::size_t last = 0;
-  for (auto it = begin; it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
-    plainPart(markup.substr(last, static_cast<std::size_t>(m.position(0)) - last));
-    Link link{m[1].str(), m[2].str(), chars, chars + Chars(m[2].str())};
-    plain_ += link.label;
-    shown += std::string("<color=") + kLinkColor + ">" + EscapeRichText(link.label) + "</color>";
+  for (std::size_t at = markup.find("<a href="); at != std::string::npos; at = markup.find("<a href=", at + 1)) {
+    if (at < last) continue;
+    std::string href, label;
+    std::size_t end = 0;
+    if (!ReadLink(markup, at, href, label, end)) continue;
+    plainPart(std::string_view(markup).substr(last, at - last));
+    Link link{std::move(href), label, chars, chars + Chars(label)};
+    plain_ += label;
+    shown += std::string("<color=") + kLinkColor + ">" + EscapeRichText(label) + "</color>";
     chars = link.end;
     links_.push_back(std::move(link));
-    last = static_cast<std::size_t>(m.position(0) + m.length(0));
+    last = end;
   }
-  plainPart(markup.substr(last));
+  plainPart(std::string_view(markup).substr(last));
   if (engine::Text* text = TextComponent()) {
     text->richText = true;
     text->SetText(shown);
@@ -103,7 +129,7 @@ void LinkImageText::OnPointerClick(engine::PointerEventData& e) {
   if (r.width <= 0 || r.height <= 0) return;
   // Reading position: the line from the top, then the place along it.
   const float lineHeight = std::max(1.f, text->fontSize * 1.2f);
-  const float usedHeight = std::clamp(text->PreferredHeight(), lineHeight, r.height);
+  const float usedHeight = std::max(lineHeight, std::min(text->PreferredHeight(), r.height));
   const int lines = std::max(1, static_cast<int>(std::lround(usedHeight / lineHeight)));
   const float fromTop = std::clamp((r.yMax() - local->y) / usedHeight, 0.f, 0.999f);
   const float along = std::clamp((local->x - r.xMin()) / r.width, 0.f, 1.f);

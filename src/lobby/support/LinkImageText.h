@@ -22,7 +22,9 @@ class Text;
 
 namespace Corvane {
 
-class LinkImageText : public engine::Behaviour, public engine::PointerClickHandler {
+class LinkImageText : public engine::Behaviour,
+                      public engine::PointerDownHandler,
+                      public engine::PointerClickHandler {
  public:
   static constexpr const char* kLinkColor = "#3ca74b";
 
@@ -44,6 +46,8 @@ class LinkImageText : public engine::Behaviour, public engine::PointerClickHandl
   void ClickHref(const std::string& href);
 
   void Awake() override;
+  // Takes the press, so a tap on the text is its click even inside a scroll view.
+  void OnPointerDown(engine::PointerEventData&) override {}
   void OnPointerClick(engine::PointerEventData& e) override;
 
  private:

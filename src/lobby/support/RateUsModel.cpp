@@ -55,9 +55,10 @@ bool RateUsModel::ShouldPopUpRateUs() {
 
 bool RateUsModel::PopUpRateUs(const UIWindow::Args& objs) {
   auto* window = UIManager::Instance()->OpenWindow<RateUsController>(kWindowPath, UIWindowType::Normal, objs);
+  if (!window) return false;  // not shown: the day stays open for another try
   if (auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>())
     cook->RateUsData->LastPopUpTime = NowMs();
-  return window != nullptr;
+  return true;
 }
 
 }  // namespace Corvane

@@ -8,6 +8,7 @@
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "app/scenes/SceneStates.h"
+#include "engine/Application.h"
 #include "engine/World.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
@@ -111,14 +112,26 @@ TEST_F(ButtonListTest, LeavingTheLobbyMarksEveryShownButtonSeen) {
 }
 
 TEST_F(ButtonListTest, QuittingTheAppFromTheLobbyMarksNothing) {
-  OfferFeatures({201});
-  auto* group = BuildGroup("Activities", kOfferPaths);
-  Attach<OfferList>(group);
-  Step();
-  engine::World::SendApplicationQuit();
-  engine::Destroy(group);
-  Step();
-  EXPECT_FALSE(Marked("k201"));
+  for (bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden ? "a hidden list, the quit request" : "the quit notice");
+    engine::World::Reset();
+    testsupport::BootLevelServices(5'000'000);
+    features_.clear();
+    OfferList::ResetCreators();
+    OfferFeatures({201});
+    auto* group = BuildGroup("Activities", kOfferPaths);
+    Attach<OfferList>(group);
+    Step();
+    if (hidden) {
+      group->SetActive(false);
+      engine::Application::Quit();
+    } else {
+      engine::World::SendApplicationQuit();
+    }
+    engine::Destroy(group);
+    Step();
+    EXPECT_FALSE(Marked("k201"));
+  }
 }
 
 TEST_F(ButtonListTest, ADestroyedListStopsListening) {
@@ -215,6 +228,23 @@ TEST_F(ButtonListTest, VisibilityAndLookups) {
   EXPECT_FALSE(list->GetButtonVisible(OfferList::ButtonType::Invite));
   list->RemoveButtonFromList(OfferList::ButtonType::WatchAds);
   EXPECT_EQ(list->GetButton(OfferList::ButtonType::WatchAds), nullptr);
+}
+
+TEST_F(ButtonListTest, AButtonDestroyedByItsFeatureIsForgottenNotUsed) {
+  OfferFeatures({201, 204});
+  auto* list = Attach<OfferList>(BuildGroup("Activities", kOfferPaths));
+  Step();
+  auto* starter = list->GetButton(OfferList::ButtonType::StarterPack);
+  engine::Destroy(dynamic_cast<engine::Object*>(starter));  // the component alone, no remove event
+  Step();
+  EXPECT_EQ(list->GetButton(OfferList::ButtonType::StarterPack), nullptr);
+  list->SortOrder();
+  EXPECT_EQ(list->OrderedTypes(), (Ints{204}));
+  engine::Destroy(list->GetButton(OfferList::ButtonType::PushBundle)->ButtonGameObject());
+  Step();
+  Dispatch(std::make_shared<ActivityUpdateEvent>());
+  Step();
+  EXPECT_EQ(list->OrderedTypes(), (Ints{201, 204}));  // built again by the next refresh
 }
 
 // ---- the event list's scene filter ----

@@ -187,10 +187,19 @@ TEST_F(SideButtonsTest, TheDirectVideoGrantsItsBonusOnceAndOnlyWhenFinished) {
     EXPECT_EQ(ui.ads.shown.size(), 1u);
     Step();  // the list drops the button while the video plays
     EXPECT_EQ(list->GetButton(Type::WatchAds), nullptr);
+    std::vector<std::string> heard;
+    std::vector<std::pair<std::string, EventListenerToken>> tokens;
+    for (const char* name : {"COIN_CHANGED", "DIAMOND_CHANGED"})
+      tokens.emplace_back(name, EventDispatcher::Instance()->AddEventListener(
+                                    name, [&heard](BaseEvent& e) { heard.push_back(e.type); }));
     ui.ads.Finish(c.finished);
+    Step();
+    // Coins show at once; gems only after the pop-up's OK and their flight.
+    EXPECT_EQ(heard, c.coins > 0 ? std::vector<std::string>{"COIN_CHANGED"} : std::vector<std::string>{});
     EXPECT_EQ(CoinModel::Instance()->CoinNumber() - coins, c.coins);
     EXPECT_EQ(DiamondModel::Instance()->DiamondNumber() - gems, c.gems);
     EXPECT_EQ(UIManager::Instance()->IsWindowOpen("Common/Notice4"), c.coins + c.gems > 0);
+    for (const auto& [name, token] : tokens) EventDispatcher::Instance()->RemoveEventListener(name, token);
     UIManager::Instance()->CloseAllWindows();
     ui.ads.shown.clear();
     engine::Destroy(list->gameObject());

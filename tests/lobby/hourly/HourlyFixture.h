@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analytics/BIManager.h"
+#include "config/LocaleConfigManager.h"
 #include "analytics/RMBI.h"
 #include "app/CommonUtilsLevels.h"
 #include "app/SceneFsm.h"
@@ -61,6 +62,7 @@ class HourlyFixture : public testsupport::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     testsupport::BootLevelServices(0);
+    Corvane::Config::LocaleConfigManager::Instance()->InitConfigs();  // the English texts
     HourlyBonusModel::SetClock([this] { return now; });
     HourlyBonusServices::SetQueue(&queue);
     EnterLobbyScene();

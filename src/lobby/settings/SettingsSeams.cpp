@@ -1,0 +1,36 @@
+#include "lobby/settings/SettingsSeams.h"
+
+#include "app/Seam.h"
+
+namespace Corvane {
+namespace {
+
+class Unconnected : public ISettingsServices {
+ public:
+  bool OpenFacebookLoginPrompt(bool, std::string_view) override {
+    app::WarnSeamUnfilled("SettingsServices.OpenFacebookLoginPrompt", "no Facebook login prompt opens");
+    return false;
+  }
+  bool BindApple(std::function<void(bool)>, std::function<void()>) override {
+    app::WarnSeamUnfilled("SettingsServices.BindApple", "no Apple account can be linked");
+    return false;
+  }
+  bool OpenAccountDeletion(bool) override {
+    app::WarnSeamUnfilled("SettingsServices.OpenAccountDeletion", "the account deletion window does not open");
+    return false;
+  }
+  void SetAdSpecialOrder() override {
+    app::WarnSeamUnfilled("SettingsServices.SetAdSpecialOrder", "the next interstitial check is not skipped");
+  }
+};
+
+Unconnected unconnected;
+ISettingsServices* installed = nullptr;
+
+}  // namespace
+
+ISettingsServices& SettingsServices::Get() { return installed ? *installed : unconnected; }
+
+void SettingsServices::Set(ISettingsServices* services) { installed = services; }
+
+}  // namespace Corvane

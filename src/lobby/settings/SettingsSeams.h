@@ -1,0 +1,35 @@
+#pragma once
+// What the settings window asks of services that are not built yet: the
+// Facebook login prompts, the Apple account link, the account deletion
+// confirmation and the ad rules' one-shot interstitial skip. Until a service
+// is installed each call logs one warning and answers "no such service".
+#include <functional>
+#include <string_view>
+
+namespace Corvane {
+
+class ISettingsServices {
+ public:
+  virtual ~ISettingsServices() = default;
+  // Opens the Facebook login prompt ("Common/FBLoginSecond" when `second`,
+  // else "Common/FBLoginFirst") as a pop-up and reports `source` to the
+  // analytics; false when no prompt opened.
+  virtual bool OpenFacebookLoginPrompt(bool second, std::string_view source) = 0;
+  // Links an Apple account; `done(success)` or `cancelled()` runs later on the
+  // main thread. False when the link could not start (neither runs).
+  virtual bool BindApple(std::function<void(bool)> done, std::function<void()> cancelled) = 0;
+  // The account deletion confirmation; false when it did not open.
+  virtual bool OpenAccountDeletion(bool isAuto) = 0;
+  // The next interstitial check fails once (the return from a platform sheet).
+  virtual void SetAdSpecialOrder() = 0;
+};
+
+class SettingsServices {
+ public:
+  // The installed services, or the default that warns once per call.
+  static ISettingsServices& Get();
+  // nullptr restores the default. The caller keeps `services` alive.
+  static void Set(ISettingsServices* services);
+};
+
+}  // namespace Corvane
