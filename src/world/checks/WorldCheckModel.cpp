@@ -10,6 +10,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "lobby/bonus/ReturnBonusModel.h"
+#include "lobby/main/MainUIController.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 #include "world/checks/HudLinks.h"
@@ -104,6 +105,7 @@ void WorldCheckModel::InitImmediately() {
   UIManager::SetWorldCheckHooks([] { WorldCheckModel::Instance()->ContinueCheck(); },
                                 [] { WorldCheckModel::Instance()->BreakCheck(); });
   LobbyServices::SetPopupQueue(this);
+  HourlyBonusServices::SetQueue(this);
 }
 
 void WorldCheckModel::OnDestroy() {
@@ -111,6 +113,7 @@ void WorldCheckModel::OnDestroy() {
   // brought back by a later close.
   UIManager::SetWorldCheckHooks({}, {});
   if (LobbyServices::HasPopupQueue(this)) LobbyServices::SetPopupQueue(nullptr);
+  HourlyBonusServices::SetQueue(nullptr);
 }
 
 int64_t WorldCheckModel::Now() const { return clock_ ? clock_() : CommonUtils::GetTimeStamp(); }

@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "app/Singleton.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
+#include "lobby/hourly/HourlyBonusSeams.h"
 #include "world/checks/WorldCheck.h"
 #include "world/map/LobbySeams.h"
 
@@ -46,13 +48,13 @@ class WorldCheckRegistry {
   std::map<std::string, Check, std::less<>> checks_;
 };
 
-class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue {
+class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue, public IHourlyBonusQueue {
  public:
   bool OpenFoodCookerWindow = false;
   bool RecommendLevel = false;
   bool IsCompletedReunlockLevel = false;
-  // The open lobby main window, taken on every Init (may be null).
-  MainUIController* mainUI = nullptr;
+  // The open lobby main window, taken on every Init (reads null without one).
+  engine::Ref<MainUIController> mainUI;
 
   // Device-clock milliseconds of the last configuration-hub re-sync (0: never).
   int64_t ConfigHubLastCheckTime = 0;
@@ -74,9 +76,9 @@ class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue
   // Resumes after the last row that ran: refused (logged) outside the World
   // scene or while a window other than the normal ones is open; absorbed by
   // a walk already pending or running.
-  void ContinueCheck();
+  void ContinueCheck() override;
   void BreakCheck();
-  void RecoveryContinue();
+  void RecoveryContinue() override;
   // Re-syncs the configuration hub on the first arrival, then once the
   // interval has passed (the interval grows by the delta each time).
   void ConfigHubCheck();

@@ -6,8 +6,10 @@
 // for an HTTPS address and always lets the lobby's queue go on.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -38,7 +40,10 @@
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
+#include "support/game/ClientSettings.h"
+#include "support/game/LoopbackApiServer.h"
 #include "support/game/LoopbackFileServer.h"
+#include "support/game/SettleRequests.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -330,6 +335,43 @@ TEST_F(PlainStorePageTest, AStorePageAddressThatIsNotHttpsIsNotOpened) {
   Step(30);
   EXPECT_EQ(engine::Application::OpenedUrls().size(), opened);
   EXPECT_EQ(continues, 1) << "the queue goes on all the same";
+}
+
+// The fetch itself, against a loopback game server.
+class FetchFromServerTest : public NewEventTest {
+ protected:
+  void BeforeBoot() override {
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    testsupport::PointClientAtServer(server.Port(), "secret");
+  }
+  // Steps frames until `done` holds, up to a generous limit of real time.
+  bool StepUntil(const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done() && std::chrono::steady_clock::now() < limit) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+  testsupport::LoopbackApiServer server{"secret"};
+};
+
+TEST_F(FetchFromServerTest, TheReplyChoosesTheAnnouncementAndAnErrorChangesNothing) {
+  std::atomic<int> calls{0};
+  server.On("CListAnnouncements", [&](const testsupport::ApiCall&) {
+    return ++calls == 1 ? testsupport::ApiReply::With(List({Ann("from-server")})) : testsupport::ApiReply::Error(500);
+  });
+  Model()->GetUpdateInfo();
+  Step();
+  ASSERT_TRUE(testsupport::SettleRequests());
+  ASSERT_TRUE(StepUntil([&] { return Model()->wwwImage != nullptr; }));
+  EXPECT_EQ(CurrentId(), "from-server");
+
+  Model()->GetUpdateInfo();
+  Step();
+  ASSERT_TRUE(testsupport::SettleRequests());
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(CurrentId(), "from-server") << "a failed fetch keeps the current announcement";
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 
+
 #include "lobby/bonus/BonusClock.h"
 #include "lobby/bonus/DailyBonusModel.h"
 #include "lobby/bonus/DailyBounsUIController.h"
 #include "lobby/hourly/HourlyBonusModel.h"
 #include "lobby/main/MainUIFixture.h"
 #include "lobby/main/TopUIController.h"
+#include "world/checks/WorldCheck.h"
 #include "world/checks/WorldCheckModel.h"
 
 namespace {
@@ -30,6 +32,10 @@ class LobbyStoryTest : public mainuitest::MainUIFixture {
     BonusClock::SetDeviceClock([this] { return device; });
     HourlyBonusModel::SetClock([this] { return device; });
     HourlyBonusModel::Instance()->Init();
+    // A player of the first levels cannot open the next world yet.
+    newWorldGuide.canUnlock = false;
+    // The queue's table, as the loading scene reads it.
+    Config::WorldCheck::WorldCheckConfigManager::Instance()->InitConfig();
   }
   void TearDown() override {
     BonusClock::SetDeviceClock(nullptr);
@@ -45,12 +51,16 @@ class LobbyStoryTest : public mainuitest::MainUIFixture {
     auto* window = UIManager::Instance()->GetUIWindow<DailyBounsUIController>(DailyBonusModel::kWindowPath);
     return window && window->mIsOpen && window->gameObject()->ActiveInHierarchy() ? window : nullptr;
   }
-  // Claims the offered day with the window's claim button and lets it close.
+  // Claims the offered day with the window's claim button, then closes the
+  // window with the same button, now its OK.
   void ClaimOffered() {
     DailyBounsUIController* window = DailyBonusWindow();
     ASSERT_NE(window, nullptr);
     window->OnClickClaim();
-    Step(240);
+    Step(120);
+    ASSERT_EQ(DailyBonusWindow(), window);
+    window->OnClickClaim();
+    Step(120);
     ASSERT_EQ(DailyBonusWindow(), nullptr) << "the window closes after the claim";
   }
 

@@ -1,6 +1,7 @@
 // The checks that point at or fly to the lobby main window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class WorldCheckHudTest : public CheckFixture {
  protected:
   void SetUp() override {
     CheckFixture::SetUp();
+    EnterWorldScene();  // the main window builds its top bar in the World scene
     hudWindow = UIManager::Instance()->OpenWindow<MainUIController>(MainUIController::kPath, UIWindowType::Fixed);
     ASSERT_TRUE(hudWindow);
   }
@@ -93,8 +95,9 @@ TEST_F(WorldCheckHudTest, TheLevelsRewardsFlyToTheTopBarOnce) {
   EXPECT_EQ(changes, (std::vector<Change>{{"diamond", diamonds - 5, 0}, {"coin", coins - 120, 0}}))
       << "the bar shows the balance before the reward";
   changes.clear();
-  Step(150);  // the flights take 1.2 s
-  EXPECT_EQ(changes, (std::vector<Change>{{"diamond", diamonds, 5}, {"coin", coins, 120}}));
+  Step(150);  // the flights take 1.2 s; either may land first
+  std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.name < b.name; });
+  EXPECT_EQ(changes, (std::vector<Change>{{"coin", coins, 120}, {"diamond", diamonds, 5}}));
 
   changes.clear();
   EXPECT_FALSE(model->FlyLevelCompletedRewards());
@@ -106,7 +109,6 @@ TEST_F(WorldCheckHudTest, TheLevelsRewardsFlyToTheTopBarOnce) {
 
 TEST_F(WorldCheckHudTest, TheGamesTableWalksAFreshLobbyWithoutFault) {
   Config::WorldCheck::WorldCheckConfigManager::Instance()->InitConfig();
-  EnterWorldScene();
   Arrive();
   Step();
   const int rows = static_cast<int>(model->Checks().size());
