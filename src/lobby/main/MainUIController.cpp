@@ -206,7 +206,6 @@ void MainUIController::CreateTopBar() {
 
 void MainUIController::SetupFeatureEntries() {
   IMainUIFeatures& features = MainUIServices::Features();
-  engine::Transform* root = transform();
   // Daily task.
   if (auto* task = _view->TaskButtonButton.Get()) {
     engine::Ref<MainUIController> self = this;
@@ -234,7 +233,6 @@ void MainUIController::SetupFeatureEntries() {
     features.AttachDebugButton(_view->DebugButtonTransform.Get());
   else
     SetShown(_view->DebugButtonTransform.Get(), false);
-  (void)root;
 }
 
 void MainUIController::SetListButtonUi() {
