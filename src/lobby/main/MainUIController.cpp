@@ -24,13 +24,9 @@
 #include "engine/ui/Selectable.h"
 #include "level/ui/LevelUiSeams.h"
 #include "lobby/bonus/DailyBonusModel.h"
-// The lists' header names an unused parameter; keep the warning off for it only.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
-#include "lobby/buttons/MainUICommonButtonListController.h"
-#pragma GCC diagnostic pop
 #include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/hourly/HourlyBonusButtonController.h"
 #include "lobby/hourly/HourlyBonusModel.h"
 #include "lobby/main/MainUIServices.h"
