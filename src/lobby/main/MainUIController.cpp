@@ -24,13 +24,9 @@
 #include "engine/ui/Selectable.h"
 #include "level/ui/LevelUiSeams.h"
 #include "lobby/bonus/DailyBonusModel.h"
-// The lists' header names an unused parameter; keep the warning off for it only.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
-#include "lobby/buttons/MainUICommonButtonListController.h"
-#pragma GCC diagnostic pop
 #include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/hourly/HourlyBonusButtonController.h"
 #include "lobby/hourly/HourlyBonusModel.h"
 #include "lobby/main/MainUIServices.h"
@@ -206,7 +202,6 @@ void MainUIController::CreateTopBar() {
 
 void MainUIController::SetupFeatureEntries() {
   IMainUIFeatures& features = MainUIServices::Features();
-  engine::Transform* root = transform();
   // Daily task.
   if (auto* task = _view->TaskButtonButton.Get()) {
     engine::Ref<MainUIController> self = this;
@@ -234,7 +229,6 @@ void MainUIController::SetupFeatureEntries() {
     features.AttachDebugButton(_view->DebugButtonTransform.Get());
   else
     SetShown(_view->DebugButtonTransform.Get(), false);
-  (void)root;
 }
 
 void MainUIController::SetListButtonUi() {

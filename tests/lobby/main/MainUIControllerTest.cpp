@@ -12,11 +12,8 @@
 #include "app/settings/ConfigurationController.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // the lists' header names an unused parameter
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
-#pragma GCC diagnostic pop
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "lobby/main/TopUIController.h"
 #include "world/RestaurantModel.h"
