@@ -46,6 +46,7 @@
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
 #include "world/RestaurantModel.h"
+#include "world/checks/WorldCheck.h"
 
 ENGINE_REGISTER_COMPONENT(LoadingController);
 
@@ -432,6 +433,7 @@ engine::Routine LoadingController::LoadConfig() {
         case S::GameFiles:
           toProgress += 1;
           Unbuilt("IAPManager.Init");
+          Corvane::Config::WorldCheck::WorldCheckConfigManager::Instance()->InitConfig();
           toProgress += 1;
           break;
         case S::NPC:
