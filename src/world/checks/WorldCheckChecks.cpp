@@ -23,6 +23,7 @@
 #include "level/ui/LevelUiSeams.h"
 #include "lobby/bonus/DailyBonusModel.h"
 #include "lobby/bonus/ReturnBonusModel.h"
+#include "lobby/main/MainUIController.h"
 #include "lobby/news/NewEventController.h"
 #include "lobby/news/NewEventModel.h"
 #include "lobby/support/RateUsModel.h"
@@ -192,7 +193,7 @@ bool WorldCheckModel::CheckHourlyBonusGuider() { return Guides().WorldGuideCurre
 
 bool WorldCheckModel::CheckGuideToPlayLevel() {
   if (Client().MaxLevel() != 1131 || Guides().IsWorldGuideFinished(kPlayLevelGuideStep)) return false;
-  engine::GameObject* play = hudlinks::PlayButton(mainUI);
+  engine::GameObject* play = hudlinks::PlayButton(mainUI.Get());
   if (!play) return false;  // no main window: nothing to point at
   WorldGuideData data;
   data.step = kPlayLevelGuideStep;
@@ -225,7 +226,7 @@ bool WorldCheckModel::CheckItemStoreGuider() {
   if (Guides().IsWorldGuideFinished(kBoostStoreStep)) return false;
   auto* store = StoreUIModel::Instance();
   if (!store->IsBoostUnlocked(1) || !store->IsBoostFreeBuy(1)) return false;
-  engine::GameObject* shop = hudlinks::ShopRoot(mainUI);
+  engine::GameObject* shop = hudlinks::ShopRoot(mainUI.Get());
   if (!shop) return false;  // no main window: nothing to point at
   WorldGuideData data;
   data.step = kBoostStoreStep;
@@ -264,12 +265,12 @@ bool WorldCheckModel::CheckUnlockNewWorldGuider() {
 }
 
 bool WorldCheckModel::CheckGalleryWorld2ShowGuide() {
-  return Features().TryShowGalleryWorld2MainButtonGuide(hudlinks::GalleryButton(mainUI),
+  return Features().TryShowGalleryWorld2MainButtonGuide(hudlinks::GalleryButton(mainUI.Get()),
                                                         [] { hudlinks::PressGallery(hudlinks::Window()); });
 }
 
 bool WorldCheckModel::CheckActivityButtonListController() {
-  return hudlinks::TryShowActivityListGuide(mainUI) || hudlinks::TryShowCommonListGuide(mainUI);
+  return hudlinks::TryShowActivityListGuide(mainUI.Get()) || hudlinks::TryShowCommonListGuide(mainUI.Get());
 }
 
 bool WorldCheckModel::CheckGetFragment() {
@@ -343,8 +344,8 @@ bool WorldCheckModel::FlyLevelCompletedRewards() {
   ::EnterWorldParm& parm = Client().EnterWorldParm;
   if (parm.MapId <= 0 || parm.RewardCompletedLevelId <= 0 || parm.RewardDiamond <= 0 || parm.RewardCoins <= 0)
     return false;
-  engine::Transform* coinIcon = hudlinks::CoinImage(mainUI);
-  engine::Transform* diamondIcon = hudlinks::DiamondIcon(mainUI);
+  engine::Transform* coinIcon = hudlinks::CoinImage(mainUI.Get());
+  engine::Transform* diamondIcon = hudlinks::DiamondIcon(mainUI.Get());
   RestaurantController* button = ButtonOfMap(parm.MapId);
   if (!coinIcon || !diamondIcon || !button) return false;
   const engine::Vector2 from = XY(button->transform());

@@ -10,6 +10,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "lobby/bonus/ReturnBonusModel.h"
+#include "lobby/main/MainUIController.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 #include "world/checks/HudLinks.h"

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/Singleton.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "lobby/hourly/HourlyBonusSeams.h"
 #include "world/checks/WorldCheck.h"
@@ -52,8 +53,8 @@ class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue
   bool OpenFoodCookerWindow = false;
   bool RecommendLevel = false;
   bool IsCompletedReunlockLevel = false;
-  // The open lobby main window, taken on every Init (may be null).
-  MainUIController* mainUI = nullptr;
+  // The open lobby main window, taken on every Init (reads null without one).
+  engine::Ref<MainUIController> mainUI;
 
   // Device-clock milliseconds of the last configuration-hub re-sync (0: never).
   int64_t ConfigHubLastCheckTime = 0;

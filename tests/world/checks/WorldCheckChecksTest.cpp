@@ -94,6 +94,26 @@ TEST_F(WorldCheckChecksTest, StartNextLevelAfterAWonLevel) {
   EXPECT_TRUE(model->CheckStartNextLevel());
 }
 
+TEST_F(WorldCheckChecksTest, TheEntryScrollOpensTheStartPanelOrOnlyScrolls) {
+  EnterWorldParm parm;
+  parm.AutoOpenLevelId = 1021;
+  WorldController* lobby = OpenLobby(parm);
+  ASSERT_TRUE(lobby->Content());
+  EXPECT_TRUE(model->CheckActivityAutoScollAndOpenLevelStartUI());
+  Step();
+  EXPECT_EQ(heard, (std::vector<Heard>{{"CLOSE_LEVEL_PROPERY_WINDOW"}, {"OPEN_LEVEL_UI", 0, 1021}}));
+
+  heard.clear();
+  lobby->AutoOpenLevelId = -1;
+  lobby->NavigateRecommendLevelID = 2011;
+  EXPECT_TRUE(model->CheckActivityAutoScollAndOpenLevelStartUI());
+  Step();
+  EXPECT_TRUE(heard.empty()) << "only a scroll";
+
+  lobby->NavigateRecommendLevelID = -1;
+  EXPECT_FALSE(model->CheckActivityAutoScollAndOpenLevelStartUI());
+}
+
 TEST_F(WorldCheckChecksTest, NewWorldBoundsAnnounceTheWorldsFirstMapOnce) {
   AddWorld(2, {3, 4});
   Mgr().CurrWorldId = 1;
