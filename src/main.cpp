@@ -18,11 +18,12 @@
 #include "account/AccountEvents.h"
 #include "account/AccountManager.h"
 #include "account/LoginController.h"
-#include "app/GameEvents.h"
-#include "app/WorldTools.h"
 #include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
+#include "app/GameEvents.h"
+#include "app/GameMainServices.h"
 #include "app/SceneFsm.h"
+#include "app/WorldTools.h"
 #include "app/settings/ConfigurationController.h"
 #include "assets/AssetConfigController.h"
 #include "assets/loading/LoadingController.h"
@@ -45,15 +46,18 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/Selectable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Selectable.h"
 #include "level/EnterGameParm.h"
 #include "level/SceneFsmGame.h"
 #include "level/robot/RobotAutoplay.h"
 #include "level/robot/RobotLevelRun.h"
+#include "lobby/SetModel.h"
 #include "lobby/notify/NotificationServices.h"
+#include "lobby/support/PrivacyModel.h"
+#include "lobby/support/PrivacyPolicyController.h"
 #include "net/APIManager.h"
 #include "net/Offline.h"
 #include "sdk/EventManager.h"
@@ -122,6 +126,9 @@ void PrintHelp() {
       "                    every level was won, 1 when the run stopped (a lost\n"
       "                    level, a round the keys do not open)\n"
       "  --help            show this text\n"
+      "On a first run --play, --level, --world, --restaurant, --show and --autoplay\n"
+      "agree to the privacy policy as a player would; without them the consent\n"
+      "window waits for the player.\n"
       "The game server is the one the settings name (GAME_SECRETS may point at a\n"
       "file that overrides them).\n",
       kFirstScene, kAutoplayFrameLimit);
@@ -154,8 +161,11 @@ class BootMonitor : public engine::Behaviour {
   ::OpenLevelUIEvent::Tab tab = ::OpenLevelUIEvent::Tab::Level;
   // Quit this long after the world view showed (negative: never).
   double quitAfterShown = -1;
+  // A test tool plays as a player who agrees to the privacy policy on a first run.
+  bool agreePrivacy = false;
 
   void Update() override {
+    if (agreePrivacy) AgreeToPrivacy();
     ReportScene();
     ShowWorldView();
     AccountManager* account = AccountManager::Instance();
@@ -200,6 +210,15 @@ class BootMonitor : public engine::Behaviour {
     lastActive_ = active;
     Print("scene state %s (%s)", SceneName(scene), active.c_str());
     if (scene == SceneType::Login && active == "LoginScene") OnLoginScreen();
+  }
+
+  void AgreeToPrivacy() {
+    auto* consent =
+        Corvane::UIManager::Instance()->GetUIWindow<Corvane::PrivacyPolicyController>(Corvane::PrivacyModel::kWindowPath);
+    if (!consent) return;
+    agreePrivacy = false;
+    Print("agreeing to the privacy policy");
+    consent->OnClickAgree();
   }
 
   void OnLoginScreen() {
@@ -598,10 +617,13 @@ int main(int argc, char** argv) {
   monitor->world = world || restaurant > 0;
   monitor->restaurant = restaurant;
   monitor->tab = tab;
+  monitor->agreePrivacy = play || level > 0 || monitor->world || !show.empty() || autoplay;
   if (!snapshot.empty()) monitor->quitAfterShown = 2;
 
-  // The entry object's notification hooks: reminders on leaving, cleared on return.
+  // The entry object's notification hooks: reminders on leaving, cleared on
+  // return; and the saved music and sound switches applied at start-up.
   Corvane::InstallNotificationServices();
+  GameMainServices::Instance().InitSettings = [] { Corvane::SetModel::Init(); };
   // The UI root that every window opens under, and the services windows
   // reach through hooks; the entry object makes it persistent.
   Corvane::UIRoot::Instance();

@@ -36,6 +36,7 @@
 #include "level/EnterGameParm.h"
 #include "level/customers/AvatarConfig.h"
 #include "lobby/hourly/HourlyBonusModel.h"
+#include "lobby/news/NewEventModel.h"
 #include "lobby/settings/LanguageModel.h"
 #include "lobby/support/ContactUsConfigManager.h"
 #include "lobby/support/PrivacyModel.h"
@@ -468,9 +469,9 @@ engine::Routine LoadingController::LoadConfig() {
     Unbuilt("AdLogicManager.Init");
     if (fsm) fsm->ClientInited = true;
   }
-  for (const char* request : {"ActivityModel.RequestActivityInfosFromServer", "NewEventModel.GetUpdateInfo",
-                              "GalleryModelManager.Init"})
-    Unbuilt(request);
+  Unbuilt("ActivityModel.RequestActivityInfosFromServer");
+  NewEventModel::Instance()->GetUpdateInfo();
+  Unbuilt("GalleryModelManager.Init");
   toProgress = CONFIG_LOAD_OVER;
   co_await LoadNextScene();
 }
