@@ -30,6 +30,7 @@
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
+#include "support/game/QueuedAnalytics.h"
 #include "support/game/RecordingLevelUi.h"
 #include "world/ClientMgr.h"
 
@@ -108,31 +109,16 @@ class HourlyFixture : public testsupport::WorldTest {
 
   // The item changes queued for the analytics server so far, in order.
   static std::vector<ItemChangeSent> SentItemChanges() {
-    using namespace CorvaneKit::Network::API::Protocol;
-    CorvaneKit::BIManager::Instance().LocalBackupImmediately();
     std::vector<ItemChangeSent> out;
-    auto bytes = CorvaneKit::Base64::Decode(engine::Preferences::GetString(CorvaneKit::BIManager::LOCAL_BI_LOG_KEY));
-    CSendEvents backup;
-    if (!bytes || !backup.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) return out;
-    for (const BiEvent& e : backup.bi_events()) {
-      BiEventRM9 message;
-      if (e.payload_type() == "BiEventRM9" && message.ParseFromString(e.payload()) && message.has_item_change())
+    for (const auto& message : testsupport::QueuedRm9Events())
+      if (message.has_item_change())
         out.push_back({message.item_change().item(), message.item_change().amount(), message.item_change().reason()});
-    }
     return out;
   }
   static std::vector<BiEventRM9::GameEventType> SentGameEvents() {
-    using namespace CorvaneKit::Network::API::Protocol;
-    CorvaneKit::BIManager::Instance().LocalBackupImmediately();
     std::vector<BiEventRM9::GameEventType> out;
-    auto bytes = CorvaneKit::Base64::Decode(engine::Preferences::GetString(CorvaneKit::BIManager::LOCAL_BI_LOG_KEY));
-    CSendEvents backup;
-    if (!bytes || !backup.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) return out;
-    for (const BiEvent& e : backup.bi_events()) {
-      BiEventRM9 message;
-      if (e.payload_type() == "BiEventRM9" && message.ParseFromString(e.payload()) && message.has_game_event())
-        out.push_back(message.game_event().game_event_type());
-    }
+    for (const auto& message : testsupport::QueuedRm9Events())
+      if (message.has_game_event()) out.push_back(message.game_event().game_event_type());
     return out;
   }
 

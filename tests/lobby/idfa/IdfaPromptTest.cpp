@@ -29,6 +29,7 @@
 #include "storage/StoragePromptRecords.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
+#include "support/game/QueuedAnalytics.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
@@ -129,17 +130,9 @@ class IdfaPromptTest : public testsupport::WorldTest {
     t->gameObject()->GetComponent<engine::Button>()->Press();
   }
   static std::vector<BiEventRM9::GameEventType> SentGameEvents() {
-    using namespace CorvaneKit::Network::API::Protocol;
-    CorvaneKit::BIManager::Instance().LocalBackupImmediately();
     std::vector<BiEventRM9::GameEventType> out;
-    auto bytes = CorvaneKit::Base64::Decode(engine::Preferences::GetString(CorvaneKit::BIManager::LOCAL_BI_LOG_KEY));
-    CSendEvents backup;
-    if (!bytes || !backup.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) return out;
-    for (const BiEvent& e : backup.bi_events()) {
-      BiEventRM9 message;
-      if (e.payload_type() == "BiEventRM9" && message.ParseFromString(e.payload()) && message.has_game_event())
-        out.push_back(message.game_event().game_event_type());
-    }
+    for (const auto& message : testsupport::QueuedRm9Events())
+      if (message.has_game_event()) out.push_back(message.game_event().game_event_type());
     return out;
   }
   static int CountOf(BiEventRM9::GameEventType type) {

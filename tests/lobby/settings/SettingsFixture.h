@@ -29,6 +29,7 @@
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
+#include "support/game/QueuedAnalytics.h"
 #include "support/game/SceneRecorders.h"
 #include "ui/UIManager.h"
 
@@ -82,18 +83,11 @@ class SettingsFixture : public testsupport::WorldTest {
 
   // The game events queued for the analytics server so far.
   static std::vector<SentEvent> SentGameEvents() {
-    using namespace CorvaneKit::Network::API::Protocol;
-    CorvaneKit::BIManager::Instance().LocalBackupImmediately();
     std::vector<SentEvent> events;
-    auto bytes = CorvaneKit::Base64::Decode(engine::Preferences::GetString(CorvaneKit::BIManager::LOCAL_BI_LOG_KEY));
-    CSendEvents backup;
-    if (!bytes || !backup.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) return events;
-    for (const BiEvent& e : backup.bi_events()) {
-      BiEventRM9 message;
-      if (e.payload_type() == "BiEventRM9" && message.ParseFromString(e.payload()) && message.has_game_event())
+    for (const auto& message : testsupport::QueuedRm9Events())
+      if (message.has_game_event())
         events.push_back({message.game_event().game_event_type(), message.game_event().data1(),
                           message.game_event().data2()});
-    }
     return events;
   }
   static std::vector<SentEvent> EventsOf(RMBI::BiEventRM9::GameEventType type) {
