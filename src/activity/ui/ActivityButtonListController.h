@@ -1,0 +1,76 @@
+#pragma once
+// The lobby's list of event buttons: a component placed on a lobby layout
+// node. On creation, on every "ACTIVITY_UPDATE" and every "DOWNLOAD_FINISH"
+// it runs one pass at the end of the frame that gives each slot without a
+// live button the button of its event, when that event is available. Buttons
+// are only added here; a button goes away by itself (its object destroyed),
+// and a later pass can create it again. No pass runs in the activity scene.
+// Several pending passes in one frame are harmless: each is idempotent.
+//
+// The slots are fixed, in this order: PiggyBankButtonController,
+// CollectChallengeButtonController, WinStreakButtonController,
+// winStreakTimeBuffButtonController, MysteryBoxButtonController,
+// ComboMasterButtonController, thanksgivingButtonController,
+// LevelRushButtonController. Each event feature installs its slot's button
+// maker with RegisterButton (LayoutButton builds the maker of a button that
+// is a layout plus a controller); a slot nobody filled warns once and stays
+// empty. A name that is no built-in slot is added after them, in
+// registration order. Main thread only.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+class BaseEvent;
+
+namespace engine {
+class Routine;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class ActivityButtonListController : public engine::Behaviour {
+ public:
+  // Makes the slot's button under `list` and returns its controller, or
+  // nullptr when the slot's event is not available now.
+  using ButtonCreator = std::function<engine::Component*(engine::Transform* list)>;
+
+  static const std::vector<std::string>& BuiltInSlots();
+  // Fills a slot (a built-in one by its name, or a new one after them);
+  // registering again replaces the maker.
+  static void RegisterButton(const std::string& slot, ButtonCreator creator);
+  static void UnregisterButton(const std::string& slot);
+  // The maker of a layout button: when `available` says so, loads the layout
+  // (through the resources manager, cached), copies it under the list, adds
+  // the component registered under `componentName` (or takes the one it has)
+  // and logs `logLine`. A layout that does not load, or an unknown component
+  // name, is logged and makes no button.
+  static ButtonCreator LayoutButton(std::string layoutPath, std::string componentName,
+                                    std::function<bool()> available, std::string logLine = {});
+
+  // The bus handler: starts a pass.
+  void ReloadFromData(BaseEvent& e);
+  // This list has no guide.
+  bool TryShowGuide() { return false; }
+  // The slot's live button controller, or nullptr.
+  engine::Component* SlotController(const std::string& slot) const;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  struct Slot {
+    std::string name;
+    engine::Ref<engine::Component> controller;
+  };
+  engine::Routine ReloadAtEndOfFrame();
+  void Reload();
+
+  std::vector<Slot> slots_;
+};
+
+}  // namespace Corvane
