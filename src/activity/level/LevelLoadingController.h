@@ -1,0 +1,36 @@
+#pragma once
+// The curtain between a level and its super-customer sub-level. Show pauses
+// the level, makes the curtain active and plays the animation state and sound
+// of its kind; the animation calls change() at the point where the scenes
+// swap (the start action runs there) and end() when it is over (the curtain
+// hides and the end action runs). Each action runs at most once per Show.
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace Corvane {
+
+class LevelLoadingController : public engine::Behaviour {
+ public:
+  enum class LoadingType : int { Appear = 0, Win = 1, Fail = 2 };
+
+  void Show(LoadingType type, std::function<void()> startAction, std::function<void()> endAction);
+  void Hide();
+  void change();
+  void end();
+
+  // The animation state and sound of a kind ("" for another value).
+  static const char* StateOf(LoadingType type);
+  static const char* SoundOf(LoadingType type);
+
+ protected:
+  std::function<void()> _startAction;
+  std::function<void()> _endAction;
+};
+
+}  // namespace Corvane
