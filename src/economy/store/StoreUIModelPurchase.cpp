@@ -188,7 +188,7 @@ void StoreUIModel::Purchase(int purchaseId, const BIIAPExtra* iAPBIPara) {
   if (iAPBIPara && iAPBIPara != &m_IAPBIPara) m_IAPBIPara = *iAPBIPara;
   auto row = GameConfigManager::Instance()->GetShopConfig(purchaseId);
   const std::string productId = row ? row->Product_Id() : std::string();
-  SendIAPBI(BiEventRM9::MONETIZATION_EVENT_TYPE_IAP_CLICK, m_IAPBIPara.placement,
+  SendIAPBI(BiEventRM9::MONETIZATION_EVENT_IAP_PURCHASE_CLICK, m_IAPBIPara.placement,
             BiEventRM9::MONETIZATION_EVENT_REASON_IAP_NONE, BiEventRM9::ITEM_DIAMOND, 0, productId, "",
             m_IAPBIPara.data1, m_IAPBIPara.data2, "");
   const auto catalogue = StoreLink::Catalogue();
@@ -242,7 +242,7 @@ void StoreUIModel::OnPurchased(bool success, const std::string& productId,
       RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_STARTER_PACK_PURCHASE_FAIL, failureReasonName);
     const auto reason = failureReason == StoreLink::kUserCancelled ? BiEventRM9::MONETIZATION_EVENT_REASON_IAP_CANCEL
                                                                    : BiEventRM9::MONETIZATION_EVENT_REASON_IAP_FAIL;
-    SendIAPBI(BiEventRM9::MONETIZATION_EVENT_TYPE_IAP_NOT_SUCCESS, m_IAPBIPara.placement, reason,
+    SendIAPBI(BiEventRM9::MONETIZATION_EVENT_IAP_PURCHASE_NOT_SUCCESS, m_IAPBIPara.placement, reason,
               BiEventRM9::ITEM_DIAMOND, 0, productId, "", m_IAPBIPara.data1, m_IAPBIPara.data2, "");
     InvokeIPARewardCallback(false, row->ProductType(), *row, m_IAPBIPara);
     InvokeIPARewardCallback(false, kEveryProductType, *row, m_IAPBIPara);
@@ -474,7 +474,7 @@ void StoreUIModel::SendMonetizationIAPBI(const ShopConfig& shopConfig, int rewar
     case Config::RewardType::ActivityToken: item = BiEventRM9::ITEM_EVENT_TOKEN; break;
     default: item = BiEventRM9::ITEM_COIN; break;
   }
-  SendIAPBI(BiEventRM9::MONETIZATION_EVENT_TYPE_IAP_SUCCESS, m_IAPBIPara.placement,
+  SendIAPBI(BiEventRM9::MONETIZATION_EVENT_IAP_PURCHASE_SUCCESS, m_IAPBIPara.placement,
             BiEventRM9::MONETIZATION_EVENT_REASON_IAP_NONE, item, value, productId, transactionId, m_IAPBIPara.data1,
             m_IAPBIPara.data2, std::to_string(reward->Id()));
 }
@@ -487,7 +487,7 @@ void StoreUIModel::SendMonetizationIAPBIByRewardId(const ShopConfig& shopConfig,
 
 void StoreUIModel::SendMonetizationDisplayBI(BIIAPExtra::Placement placement, const ShopConfig& shopConfig) {
   BiEventRM9::MonetizationIAPEvent event;
-  event.set_monetization_event_type(BiEventRM9::MONETIZATION_EVENT_TYPE_IAP_DISPLAY);
+  event.set_monetization_event_type(BiEventRM9::MONETIZATION_EVENT_IAP_PURCHASE_DISPLAY);
   event.set_placement(placement);
   event.set_product_id(GetProductId(shopConfig));
   RMBI::SendEvent(event);
