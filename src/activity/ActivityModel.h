@@ -94,8 +94,8 @@ class ActivityModel : public ActivityResHotUpdate {
   void ParseActivityServerData(const SGetResActivities& data);
 
   // True when every listed condition holds (all are tested, failures
-  // collected into `logStr`). Kinds beyond the parameter list are skipped
-  // with a logged error (the caller's lists differ in length).
+  // collected into `logStr`). A kind without its parameter (the lists differ
+  // in length: a bad table) fails, logged.
   bool CheckOpenType(const std::vector<int32_t>& openType, const std::vector<int32_t>& openTypeParam,
                      std::string logStr, bool log) const;
   // True when either text is empty; else both as comma-separated integers.
@@ -110,10 +110,9 @@ class ActivityModel : public ActivityResHotUpdate {
   std::string m_ActivityData;                   // the last reply as JSON text
   std::string m_ActivityDataFetchedTime = "0";  // device UTC seconds of that reply
 
- protected:
-  void OnDestroy() override;
-
  private:
+  // False when some entry's receiver threw.
+  bool ApplyReply(const SGetResActivities& data);
   // False when a receiver threw (the entry stays unrecorded).
   bool ApplyEntry(const ResActivity& entry, EActivityType type);
   void OnReply(const SGetResActivities& reply);

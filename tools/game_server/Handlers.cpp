@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "game_server/Activities.h"
 #include "protocol/Protocol.h"
 #include "sdk/Ciphers.h"
 
@@ -75,6 +76,7 @@ const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers 
     {"CUpdatePersonas", &Handlers::UpdatePersonas},
     {"CGetConfig", &Handlers::GetConfig},
     {"CGetTestGroups", &Handlers::GetTestGroups},
+    {"CGetResActivities", &Handlers::GetResActivities},
 };
 
 Handlers::Handlers(Store& store, const Settings& settings) : store(store), settings(settings) {}
@@ -242,6 +244,25 @@ Handlers::Outcome Handlers::GetTestGroups(const Message& message, std::uint64_t 
     group = request.group_id();
   }
   if (group) reply->add_group_ids(*group);
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::GetResActivities(const Message& message, std::uint64_t, std::int64_t) {
+  As<P::CGetResActivities>(message);
+  if (!settings.activitiesFile.empty()) {
+    std::string error;
+    auto list = LoadActivities(settings.activitiesFile, error);
+    // A file being edited may be half-written: say so rather than announce no events.
+    if (!list) return Fail(P::UNKNOWN_ERROR, error);
+    store.ReplaceActivities(*list);
+  }
+  auto reply = std::make_unique<P::SGetResActivities>();
+  for (const Store::Activity& stored : store.Activities()) {
+    P::ResActivity entry;
+    if (!entry.ParseFromString(stored.wire)) continue;
+    if (!stored.enabled) entry.set_manual_end(true);
+    *reply->add_activities() = std::move(entry);
+  }
   return Ok(std::move(reply));
 }
 

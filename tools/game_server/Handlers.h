@@ -2,7 +2,8 @@
 // The server's answers to decoded requests: login by device id or refresh
 // token, the save profile with its versions (a profile whose text is not a
 // JSON object is refused), heartbeat and analytics batches, segmented
-// configuration, personas, client configuration texts and AB-test groups.
+// configuration, personas, client configuration texts, AB-test groups and
+// the live events.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -55,6 +56,9 @@ class Handlers {
   Outcome UpdatePersonas(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   Outcome GetConfig(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   Outcome GetTestGroups(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  // The live events: the activities file's when one is set (it then replaces
+  // the store's list), else the store's.
+  Outcome GetResActivities(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
 
   Store& store;
   const Settings& settings;

@@ -46,6 +46,13 @@ std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& er
     }
     settings.resourceRoot = root["resourceRoot"].get<std::string>();
   }
+  if (root.contains("activitiesFile")) {
+    if (!root["activitiesFile"].is_string()) {
+      error = "\"activitiesFile\" must be a file path";
+      return std::nullopt;
+    }
+    settings.activitiesFile = root["activitiesFile"].get<std::string>();
+  }
   if (root.contains("database")) {
     if (!root["database"].is_string() || root["database"].get<std::string>().empty()) {
       error = "\"database\" must be a file path";

@@ -54,6 +54,11 @@ CREATE TABLE IF NOT EXISTS client_configs (
 CREATE TABLE IF NOT EXISTS test_groups (
   player_id INTEGER PRIMARY KEY REFERENCES accounts(player_id),
   group_id TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS activities (
+  activity_id TEXT PRIMARY KEY,
+  position INTEGER NOT NULL,
+  wire BLOB NOT NULL,
+  enabled INTEGER NOT NULL);
 )sql";
 
 // Unsigned 64-bit values (versions, time stamps) keep their bits in SQLite's
@@ -396,6 +401,49 @@ std::vector<Store::Event> Store::Events() {
     events.push_back({rows.Int(0), static_cast<std::int32_t>(rows.Int(1)), FromSql(rows.Int(2)), rows.Text(3),
                       rows.Text(4)});
   return events;
+}
+
+// ---- live events ----
+
+void Store::PutActivity(const Activity& activity) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement(db,
+            "INSERT INTO activities (activity_id, position, wire, enabled) "
+            "VALUES (?1, (SELECT COALESCE(MAX(position), 0) + 1 FROM activities), ?2, ?3) "
+            "ON CONFLICT(activity_id) DO UPDATE SET wire = excluded.wire, enabled = excluded.enabled")
+      .Bind(1, activity.id)
+      .BindBlob(2, activity.wire)
+      .Bind(3, activity.enabled ? 1 : 0)
+      .Step();
+  tx.Commit();
+}
+
+bool Store::SetActivityEnabled(std::string_view id, bool enabled) {
+  std::lock_guard guard(lock);
+  Statement(db, "UPDATE activities SET enabled = ?2 WHERE activity_id = ?1").Bind(1, id).Bind(2, enabled ? 1 : 0).Step();
+  return sqlite3_changes(db) > 0;
+}
+
+void Store::ReplaceActivities(const std::vector<Activity>& activities) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Exec(db, "DELETE FROM activities");
+  Statement insert(db, "INSERT INTO activities (activity_id, position, wire, enabled) VALUES (?1, ?2, ?3, ?4)");
+  sqlite3_int64 position = 0;
+  for (const Activity& a : activities) {
+    insert.Bind(1, a.id).Bind(2, ++position).BindBlob(3, a.wire).Bind(4, a.enabled ? 1 : 0).Step();
+    insert.Reset();
+  }
+  tx.Commit();
+}
+
+std::vector<Store::Activity> Store::Activities() {
+  std::lock_guard guard(lock);
+  Statement rows(db, "SELECT activity_id, wire, enabled FROM activities ORDER BY position");
+  std::vector<Activity> list;
+  while (rows.Step()) list.push_back({rows.Text(0), rows.Text(1), rows.Int(2) != 0});
+  return list;
 }
 
 }  // namespace Loopback

@@ -104,6 +104,20 @@ class Store {
   std::optional<std::string> TestGroup(std::uint64_t playerId);
   void SetTestGroup(std::uint64_t playerId, std::string_view group);
 
+  // ---- live events (CGetResActivities), the same for every player ----
+  struct Activity {
+    std::string id;
+    std::string wire;     // the ResActivity, protocol-buffer wire bytes
+    bool enabled = true;  // switched off: announced as ended by hand
+  };
+  // Adds or replaces the event of that id; a new one goes after the others.
+  void PutActivity(const Activity& activity);
+  // False when there is no event of that id.
+  bool SetActivityEnabled(std::string_view id, bool enabled);
+  // The whole list, in this order, as one unit.
+  void ReplaceActivities(const std::vector<Activity>& activities);
+  std::vector<Activity> Activities();
+
  private:
   explicit Store(sqlite3* db);
   std::optional<Profile> ReadProfile(std::uint64_t playerId);

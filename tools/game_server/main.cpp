@@ -1,4 +1,4 @@
-// game_server --settings FILE [--port N] [--db FILE]
+// game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE]
 // The loopback game server for local play and the client's end-to-end tests.
 // Prints "listening on 127.0.0.1:<port>" once it accepts requests and stops
 // cleanly on SIGINT or SIGTERM.
@@ -16,8 +16,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: game_server --settings FILE [--port N] [--db FILE] [--resources DIR]\n"
-    "  --resources DIR   serve the files of DIR below /res/ (asset bundles and their version file)\n";
+    "usage: game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE]\n"
+    "  --resources DIR   serve the files of DIR below /res/ (asset bundles and their version file)\n"
+    "  --activities FILE the live events (settings key \"activitiesFile\"), re-read on every request:\n"
+    "                    {\"activities\": [{\"enabled\": true, \"activityId\": \"spring-1\",\n"
+    "                      \"activityType\": \"OPS_EVENT_TYPE_SPRING\", \"startTime\": \"<ms>\", \"endTime\": \"<ms>\",\n"
+    "                      \"rewardEndTime\": \"<ms>\", \"config\": \"<json text>\", \"resourcePath\": [\"...\"]}]}\n"
+    "                    Set \"enabled\" false to switch an event off (it is announced as ended by\n"
+    "                    hand); clients ask again once their cache (SeverActivityDataFetchCD) runs out.\n"
+    "                    Without a file the events come from the database (Store::PutActivity).\n";
 
 std::optional<int> ParsePort(const std::string& text) {
   if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
@@ -29,7 +36,7 @@ std::optional<int> ParsePort(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string settingsPath, dbPath, resourcesPath;
+  std::string settingsPath, dbPath, resourcesPath, activitiesPath;
   std::optional<int> port;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -37,7 +44,8 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    if (i + 1 >= argc || (arg != "--settings" && arg != "--port" && arg != "--db" && arg != "--resources")) {
+    if (i + 1 >= argc || (arg != "--settings" && arg != "--port" && arg != "--db" && arg != "--resources" &&
+                          arg != "--activities")) {
       std::cerr << "game_server: unknown or incomplete argument " << arg << "\n" << kUsage;
       return 2;
     }
@@ -48,6 +56,8 @@ int main(int argc, char** argv) {
       dbPath = value;
     } else if (arg == "--resources") {
       resourcesPath = value;
+    } else if (arg == "--activities") {
+      activitiesPath = value;
     } else if (!(port = ParsePort(value))) {
       std::cerr << "game_server: --port takes a number from 0 to 65535\n";
       return 2;
@@ -67,6 +77,7 @@ int main(int argc, char** argv) {
   if (port) settings->port = *port;
   if (!dbPath.empty()) settings->databasePath = dbPath;
   if (!resourcesPath.empty()) settings->resourceRoot = resourcesPath;
+  if (!activitiesPath.empty()) settings->activitiesFile = activitiesPath;
 
   // Signals are taken by one waiting thread; every other thread inherits the
   // blocked mask, so none is interrupted by them.
