@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "activity/ActivityModelInterface.h"
 #include "activity/config/ActivityTableRecords.h"
 #include "config/ConfigRecord.h"
 
@@ -35,53 +36,72 @@ class ActivityConfigError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class ActivityConfigManager {
+class ActivityConfigManager : public ActivityConfigManagerInterface {
  public:
+  template <class T>
+  using Rows = Config::Rows<T>;
+  template <class T>
+  using Table = Config::Table<T>;
+
   ActivityConfigManager() = default;
   ActivityConfigManager(const ActivityConfigManager&) = delete;
   ActivityConfigManager& operator=(const ActivityConfigManager&) = delete;
-  virtual ~ActivityConfigManager() = default;
 
   // An empty text logs "ActivityConfigManager config error!" and changes nothing.
-  virtual void InitConfigs(const std::string& configJson);
+  void InitConfigs(const std::string& configJson) override;
   // Keeps only the rows of that configuration id in Cards, LevelProbabilities,
   // Stages, NPCNames and Multipliers.
   void CheckAndSetAllConfigs(int activityConfigId);
 
-  // The first row whose range holds the level; nullptr when none does. Valid
-  // until the next InitConfigs or CheckAndSetAllConfigs.
-  const ActivityLevelProbability* GetActivityLevelProbabilityConfigById(int levelId) const;
-  const ActivityLevelProbability* GetActivityLevelProbabilityConfig(const LevelCollection& lc) const;
-  virtual ActivityConfig::CurrencyType CurrencyType() const { return ActivityConfig::CurrencyType::None; }
-  const std::vector<ActivityNPCList>& GetNPCNames() const { return NPCNames; }
+  // The first row whose range holds the level; nullptr when none does.
+  std::shared_ptr<ActivityLevelProbability> GetActivityLevelProbabilityConfigById(int levelId) const;
+  std::shared_ptr<ActivityLevelProbability> GetActivityLevelProbabilityConfig(const LevelCollection& lc) override;
+  ActivityCurrencyType CurrencyType() const override { return ActivityCurrencyType::None; }
+  const Rows<ActivityNPCList>& NPCNames() const override { return npcNames_; }
 
   // The section `tableName` of `root` as a list of T; an empty list when absent.
   template <class T>
-  static std::vector<T> ParseJson(const Config::Json& root, std::string_view tableName) {
-    auto rows = Config::ReadTable<T>(root, tableName);
-    return rows ? std::move(*rows) : std::vector<T>{};
+  static Rows<T> ParseJson(const Config::Json& root, std::string_view tableName) {
+    auto rows = Config::ReadSharedTable<T>(root, tableName);
+    return rows ? std::move(*rows) : Rows<T>{};
   }
 
-  std::vector<ActivityConfig> ActivityConfigs;
-  std::vector<ActivityCardConfig> Cards;
-  std::vector<ActivityLevelProbability> LevelProbabilities;
-  std::vector<ActivityStage> Stages;
-  std::vector<ActivityNPCList> NPCNames;
-  std::vector<ActivityMultiplierConfig> Multipliers;
+  const Rows<ActivityConfig>& ActivityConfigs() const { return activityConfigs_; }
+  const Rows<ActivityCardConfig>& Cards() const { return cards_; }
+  const Rows<ActivityLevelProbability>& LevelProbabilities() const { return levelProbabilities_; }
+  const Rows<ActivityStage>& Stages() const { return stages_; }
+  const Rows<ActivityMultiplierConfig>& Multipliers() const { return multipliers_; }
   // Absent (not empty) when the text has no such section.
-  std::optional<std::vector<ActivityPrizePool>> PrizePoolList;
-  std::optional<std::vector<ActivityPrizeWeights>> PrizeWeightsList;
-  std::optional<std::vector<ActivityCardResult>> CardResultList;
-  std::optional<std::vector<ActivityConsume>> ConsumeList;
-  std::optional<std::vector<Recycle>> RecycleList;
-  std::vector<ActivityTokenBundleConfig> TokenBundles;
-  Config::Rows<Config::RewardsConfig> TokenRewards;
+  const Table<ActivityPrizePool>& PrizePoolList() const { return prizePool_; }
+  const Table<ActivityPrizeWeights>& PrizeWeightsList() const { return prizeWeights_; }
+  const Table<ActivityCardResult>& CardResultList() const { return cardResult_; }
+  const Table<ActivityConsume>& ConsumeList() const { return consume_; }
+  const Table<Recycle>& RecycleList() const { return recycle_; }
+  const Rows<ActivityTokenBundleConfig>& TokenBundles() const { return tokenBundles_; }
+  void TokenBundles(Rows<ActivityTokenBundleConfig> rows) { tokenBundles_ = std::move(rows); }
+  const Rows<Config::RewardsConfig>& TokenRewards() const { return tokenRewards_; }
+  void TokenRewards(Rows<Config::RewardsConfig> rows) { tokenRewards_ = std::move(rows); }
 
  private:
-  // Takes this manager's rows out of the game's reward table again.
+  // Takes the rows this manager added out of the game's reward table again.
   void WithdrawTokenRewards();
+  void AddTokenRewards();
+
+  Rows<ActivityConfig> activityConfigs_;
+  Rows<ActivityCardConfig> cards_;
+  Rows<ActivityLevelProbability> levelProbabilities_;
+  Rows<ActivityStage> stages_;
+  Rows<ActivityNPCList> npcNames_;
+  Rows<ActivityMultiplierConfig> multipliers_;
+  Table<ActivityPrizePool> prizePool_;
+  Table<ActivityPrizeWeights> prizeWeights_;
+  Table<ActivityCardResult> cardResult_;
+  Table<ActivityConsume> consume_;
+  Table<Recycle> recycle_;
+  Rows<ActivityTokenBundleConfig> tokenBundles_;
+  Rows<Config::RewardsConfig> tokenRewards_;
   // The rows this manager put into the game's reward table.
-  Config::Rows<Config::RewardsConfig> addedRewards_;
+  Rows<Config::RewardsConfig> addedRewards_;
 };
 
 }  // namespace Corvane

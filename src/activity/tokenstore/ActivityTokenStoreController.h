@@ -34,6 +34,8 @@ class ActivityTokenStoreController : public UIWindow {
   // Opens the window when the store is open (else nothing); `extra`, when
   // given, replaces the purchase analytics extra the cells hand on.
   static ActivityTokenStoreController* Open(const BIIAPExtra* extra = nullptr);
+  // The same for the lobby pop-up queue: closing the window lets the queue go on.
+  static ActivityTokenStoreController* OpenFromLobbyQueue();
   // The window path of the settings row, when it is a safe resource name.
   static std::optional<std::string> WindowPath();
 
@@ -66,8 +68,12 @@ class ActivityTokenStoreController : public UIWindow {
 
   std::unique_ptr<ActivityTokenStoreView> view_;
   std::vector<ActivityTokenBundleConfig> m_tokenBundle;
+  static ActivityTokenStoreController* OpenWith(const BIIAPExtra* extra, bool continueWorldCheck);
+  void Close();
+
   BIIAPExtra _iapPara;
   bool closing_ = false;
+  bool continueWorldCheck_ = false;
 };
 
 }  // namespace Corvane

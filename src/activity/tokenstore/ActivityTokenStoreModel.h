@@ -58,6 +58,8 @@ class ActivityTokenStoreModel : public Manager<ActivityTokenStoreModel> {
   // window with the bundle's rewards and grants them. False (nothing shown or
   // granted, logged) when the shop row matches no bundle of the current event.
   bool PopRewardUIWindow(const Config::ShopConfig* shopConfig, BIIAPExtra* extra);
+  // The key of the store model's reward callback.
+  static constexpr const char* kRewardCallbackId = "ActivityTokenStoreModel";
   // Reward id -> amount by position; a repeated id keeps its last amount.
   static std::map<int32_t, int32_t> RewardMap(const ActivityTokenBundleConfig& bundle);
 
@@ -68,10 +70,17 @@ class ActivityTokenStoreModel : public Manager<ActivityTokenStoreModel> {
   const ActivityConfig& GetInitActivityConfig() const { return activityConfig_; }
 
   // The lobby pop-up queue's check: opens the store window once per day while
-  // the store is open; true when it opened. Installed by InstallLobbyCheck.
+  // the store is open; true when it opened.
   bool RunLobbyCheck();
-  // Puts the store's answers into the lobby pop-up queue's features.
+  // Puts the store's answers into the lobby pop-up queue's features (the
+  // features installed before keep answering everything else).
   static void InstallLobbyCheck();
+
+  // The device clock in whole Unix seconds; tests install their own (nullptr
+  // restores the device's). A world reset restores it too.
+  using SecondsSource = std::function<int64_t()>;
+  static void SetDeviceClock(SecondsSource clock);
+  static int64_t DeviceNowSeconds();
 
  protected:
   void InitImmediately() override;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 
 class BaseEvent;
@@ -44,12 +45,20 @@ class ActivityButtonListController : public engine::Behaviour {
   static void RegisterButton(const std::string& slot, ButtonCreator creator);
   static void UnregisterButton(const std::string& slot);
   // The maker of a layout button: when `available` says so, loads the layout
-  // (through the resources manager, cached), copies it under the list, adds
-  // the component registered under `componentName` (or takes the one it has)
-  // and logs `logLine`. A layout that does not load, or an unknown component
-  // name, is logged and makes no button.
-  static ButtonCreator LayoutButton(std::string layoutPath, std::string componentName,
-                                    std::function<bool()> available, std::string logLine = {});
+  // (through the resources manager, cached), copies it under the list, takes
+  // its T or adds one, and logs `logLine`. A layout that does not load is
+  // logged and makes no button.
+  template <class T>
+  static ButtonCreator LayoutButton(std::string layoutPath, std::function<bool()> available, std::string logLine = {}) {
+    return [layoutPath = std::move(layoutPath), available = std::move(available),
+            logLine = std::move(logLine)](engine::Transform* list) -> engine::Component* {
+      if (!available || !available()) return nullptr;
+      engine::GameObject* go = CopyLayout(layoutPath, list);
+      if (!go) return nullptr;
+      if (!logLine.empty()) LogAdded(logLine);
+      return go->GetOrAddComponent<T>();
+    };
+  }
 
   // The bus handler: starts a pass.
   void ReloadFromData(BaseEvent& e);
@@ -63,6 +72,9 @@ class ActivityButtonListController : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  static engine::GameObject* CopyLayout(const std::string& layoutPath, engine::Transform* list);
+  static void LogAdded(const std::string& line);
+
   struct Slot {
     std::string name;
     engine::Ref<engine::Component> controller;

@@ -134,6 +134,7 @@ class UIActivityComponent : public engine::Behaviour, public ActivityUiShared<TA
   activityui::ListenerSet m_listeners;
   engine::Ref<engine::RectTransform> m_rectTransform;
   int m_state = kIdle;
+  uint64_t m_showHideRun = 0;
 
  private:
   static bool Allowed(bool ignoreRewardState) {

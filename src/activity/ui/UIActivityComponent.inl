@@ -50,11 +50,13 @@ template <class TActivity, class TConfig, class TComponent>
 void UIActivityComponent<TActivity, TConfig, TComponent>::ShowHide(bool show, bool sound) {
   if (!gameObject()) return;
   if (m_state == (show ? kShowing : kHiding)) return;
+  // A killed tween still reports its end: only the latest run may act on it.
+  const uint64_t run = ++m_showHideRun;
   m_state = show ? kShowing : kHiding;
   engine::Ref<UIActivityComponent> self(this);
-  activityui::RunShowHide(transform(), show, [self, show] {
+  activityui::RunShowHide(transform(), show, [self, show, run] {
     UIActivityComponent* part = self.Get();
-    if (!part) return;
+    if (!part || part->m_showHideRun != run) return;
     part->m_state = kIdle;
     if (!show) engine::Destroy(part->gameObject());
   });

@@ -37,6 +37,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const nlohma
   };
   if (!json.is_object()) return fail("not an object");
   auto c = std::make_shared<AnimatorController>();
+  if (auto n = json.find("name"); n != json.end() && n->is_string()) {
+    c->name = n->get<std::string>();
+  } else {
+    const auto slash = where.find_last_of('/');
+    c->name = std::string(slash == std::string_view::npos ? where : where.substr(slash + 1));
+  }
   if (auto clips = json.find("clips"); clips != json.end()) {
     auto parsed = AnimationClips::Parse(*clips, where);
     if (!parsed) return nullptr;

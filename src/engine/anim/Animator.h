@@ -65,6 +65,8 @@ struct AnimatorController {
     std::vector<Transition> transitions;
   };
 
+  // The "name" field, else the file name of the resource it was read from.
+  std::string name;
   ClipList clips;
   std::vector<Parameter> parameters;
   std::vector<State> states;

@@ -1,0 +1,242 @@
+#include "activity/tokenstore/ActivityTokenStoreModel.h"
+
+#include <algorithm>
+
+#include "activity/config/ActivityConfigManager.h"
+#include "activity/tokenstore/ActivityTokenBundleBI.h"
+#include "activity/tokenstore/ActivityTokenStoreController.h"
+#include "app/AudioManager.h"
+#include "app/CommonUtilsMotion.h"
+#include "app/CommonUtilsRewards.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+#include "net/APIManager.h"
+#include "sdk/Utils.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/NoticeController.h"
+#include "world/checks/LobbyFeatureChecks.h"
+
+namespace Corvane {
+
+namespace {
+
+ActivityTokenStoreModel::SecondsSource& Clock() {
+  static ActivityTokenStoreModel::SecondsSource clock;
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    engine::World::AddResetHook([] { Clock() = nullptr; });
+  }
+  return clock;
+}
+
+uint64_t ServerNow() { return CorvaneKit::Network::API::APIManager::Instance()->GetServerTime(); }
+
+}  // namespace
+
+void ActivityTokenStoreModel::SetDeviceClock(SecondsSource clock) { Clock() = std::move(clock); }
+
+int64_t ActivityTokenStoreModel::DeviceNowSeconds() {
+  if (const auto& clock = Clock()) return clock();
+  const int64_t micros = CorvaneKit::DateTime::UtcNow().ticks;
+  return micros / 1'000'000;
+}
+
+void ActivityTokenStoreModel::InitImmediately() {}
+
+void ActivityTokenStoreModel::Init(ActivityConfigManager* manager, std::function<bool()> isActivityOpened,
+                                   std::function<bool()> isActivityInReward, std::function<int()> hasTokenCount,
+                                   uint64_t startTime, uint64_t endTime, const ActivityConfig& activityConfig) {
+  activityConfigManager_ = manager;
+  isActivityOpened_ = std::move(isActivityOpened);
+  isActivityInReward_ = std::move(isActivityInReward);
+  hasTokenCount_ = std::move(hasTokenCount);
+  startTime_ = startTime;
+  endTime_ = endTime;
+  activityConfig_ = activityConfig;
+  StoreUIModel::Instance()->AddOnGetIPARewardCallback(
+      kRewardCallbackId,
+      [](const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
+        ActivityTokenStoreModel::Instance()->PopRewardUIWindow(&shopConfig, &extra);
+      },
+      kActivityTokenProductType);
+}
+
+const ActivityConfig* ActivityTokenStoreModel::GetActivityConfig() const {
+  if (!activityConfigManager_) return nullptr;
+  const auto& rows = activityConfigManager_->ActivityConfigs();
+  return rows.empty() ? nullptr : rows.front().get();
+}
+
+bool ActivityTokenStoreModel::IsOpened() const {
+  if (!activityConfigManager_) return false;
+  const ActivityConfig* config = GetActivityConfig();
+  // Seconds after the start, in 64 bits; a negative opening time counts from the start.
+  const int64_t openAfterMs = config ? std::max<int64_t>(0, static_cast<int64_t>(config->TokenBundleOpenTime()) * 1000) : 0;
+  if (ServerNow() < startTime_ + static_cast<uint64_t>(openAfterMs)) return false;
+  return isActivityOpened_ && isActivityOpened_();
+}
+
+bool ActivityTokenStoreModel::IsWindowOpenedToday() const {
+  const int32_t last = engine::Preferences::GetInt(CACHE_WINDOW_OPEN_TIME, -1);
+  return CorvaneKit::Utils::IsSameDay(last, DeviceNowSeconds());
+}
+
+void ActivityTokenStoreModel::MarkWindowOpened() const {
+  engine::Preferences::SetInt(CACHE_WINDOW_OPEN_TIME, static_cast<int32_t>(DeviceNowSeconds()));
+  engine::Preferences::Save();
+}
+
+const ActivityTokenBundleConfig* ActivityTokenStoreModel::GetConfigByShopItemId(int shopItemId) const {
+  if (!activityConfigManager_) return nullptr;
+  for (const auto& bundle : activityConfigManager_->TokenBundles())
+    if (bundle && bundle->ShopItemId() == shopItemId) return bundle.get();
+  return nullptr;
+}
+
+const ActivityTokenBundleConfig* ActivityTokenStoreModel::GetConfig(const Config::ShopConfig* shopConfig) const {
+  return shopConfig ? GetConfigByShopItemId(shopConfig->Id()) : nullptr;
+}
+
+void ActivityTokenStoreModel::Buy(const ActivityTokenBundleConfig* bundle, const BIIAPExtra* extra) {
+  if (!bundle) return;
+  AudioManager::PlaySound("sfx_button_s");
+  if (!StoreUIModel::HasNetwork()) {
+    NoticeUIData data;
+    data.DescString = "&key.UI_store_common_offlineerr_text";
+    data.HasCloseButton = false;
+    CommonUtils::OpenCommonConfirmWindow(std::move(data));
+    return;
+  }
+  // Only a bundle the delivery will recognise may be paid for.
+  if (!GetConfigByShopItemId(bundle->ShopItemId())) {
+    engine::Debug::LogError("ActivityTokenStoreModel: shop item " + std::to_string(bundle->ShopItemId()) +
+                            " is no token bundle of the current event; no purchase started");
+    return;
+  }
+  StoreUIModel::Instance()->Purchase(bundle->ShopItemId(), extra);
+}
+
+std::map<int32_t, int32_t> ActivityTokenStoreModel::RewardMap(const ActivityTokenBundleConfig& bundle) {
+  std::map<int32_t, int32_t> rewards;
+  const auto& ids = bundle.RewardItemList();
+  const auto& counts = bundle.RewardItemCountList();
+  // Positions without an amount are left out.
+  for (std::size_t i = 0; i < ids.size() && i < counts.size(); ++i) rewards[ids[i]] = counts[i];
+  return rewards;
+}
+
+bool ActivityTokenStoreModel::PopRewardUIWindow(const Config::ShopConfig* shopConfig, BIIAPExtra* extra) {
+  const ActivityTokenBundleConfig* bundle = GetConfig(shopConfig);
+  if (!bundle) {
+    engine::Debug::LogError("ActivityTokenStoreModel: delivered shop item " +
+                            (shopConfig ? std::to_string(shopConfig->Id()) : std::string("(none)")) +
+                            " matches no token bundle of the current event; nothing granted");
+    return false;
+  }
+  const std::map<int32_t, int32_t> rewards = RewardMap(*bundle);
+  CommonGetRewardController::Open(rewards);
+  for (const auto& [id, amount] : rewards) {
+    if (amount < 1) continue;
+    CommonUtils::AddRewardById(id, static_cast<uint32_t>(amount), ActivityTokenBundleBI::AddRewardChangeReasonArgs(),
+                               extra, true, GetWay::Free);
+  }
+  return true;
+}
+
+bool ActivityTokenStoreModel::RunLobbyCheck() {
+  if (!IsOpened() || IsWindowOpenedToday()) return false;
+  return ActivityTokenStoreController::OpenFromLobbyQueue() != nullptr;
+}
+
+// ---- the lobby pop-up queue ----
+
+namespace {
+
+// Answers the token store's questions and hands every other one to the
+// features that were installed before.
+class TokenStoreLobbyFeatures : public ILobbyFeatures {
+ public:
+  explicit TokenStoreLobbyFeatures(ILobbyFeatures* next) : next_(next) {}
+  ILobbyFeatures* next_;
+
+  bool ActivityTokenStoreIsOpened() override { return ActivityTokenStoreModel::Instance()->IsOpened(); }
+  bool ActivityTokenStoreOpenedToday() override { return ActivityTokenStoreModel::Instance()->IsWindowOpenedToday(); }
+  void OpenActivityTokenStore() override { ActivityTokenStoreController::OpenFromLobbyQueue(); }
+
+  void StartBackgroundWork() override { next_->StartBackgroundWork(); }
+  bool TryShowGalleryWorld2MainButtonGuide(engine::RectTransform* b, std::function<void()> press) override {
+    return next_->TryShowGalleryWorld2MainButtonGuide(b, std::move(press));
+  }
+  bool ThanksgivingButtonGuideDue() override { return next_->ThanksgivingButtonGuideDue(); }
+  bool RogueLikeIsOpened() override { return next_->RogueLikeIsOpened(); }
+  void OpenRogueLikeNotice() override { next_->OpenRogueLikeNotice(); }
+  bool ThanksgivingNoticePop() override { return next_->ThanksgivingNoticePop(); }
+  bool ThanksgivingIsOpened() override { return next_->ThanksgivingIsOpened(); }
+  bool Halloween2021AndBattlePassOpened() override { return next_->Halloween2021AndBattlePassOpened(); }
+  bool EndlessTreasurePopMainUI() override { return next_->EndlessTreasurePopMainUI(); }
+  bool ExpressCompeteIsOpened() override { return next_->ExpressCompeteIsOpened(); }
+  bool ExpressCompeteShouldPopNotice() override { return next_->ExpressCompeteShouldPopNotice(); }
+  void ExpressCompeteOpenNotice() override { next_->ExpressCompeteOpenNotice(); }
+  bool ExpressCompeteCanGetScoreReward() override { return next_->ExpressCompeteCanGetScoreReward(); }
+  bool ExpressCompeteRankRewardDue() override { return next_->ExpressCompeteRankRewardDue(); }
+  void ExpressCompeteOpenMain() override { next_->ExpressCompeteOpenMain(); }
+  bool PiggyBankIsFull() override { return next_->PiggyBankIsFull(); }
+  void PiggyBankSetAutoOpenFullWindow() override { next_->PiggyBankSetAutoOpenFullWindow(); }
+  bool PiggyBankAutoOpenState() override { return next_->PiggyBankAutoOpenState(); }
+  void OpenPiggyBankMain() override { next_->OpenPiggyBankMain(); }
+  bool PiggyBank2022IsFull() override { return next_->PiggyBank2022IsFull(); }
+  bool PiggyBank2022CanShowDiscountNotice() override { return next_->PiggyBank2022CanShowDiscountNotice(); }
+  void OpenPiggyBank2022GiveAway() override { next_->OpenPiggyBank2022GiveAway(); }
+  bool PiggyBank2022AutoOpenFullWindow() override { return next_->PiggyBank2022AutoOpenFullWindow(); }
+  void PiggyBank2022SetAutoOpenFullWindow() override { next_->PiggyBank2022SetAutoOpenFullWindow(); }
+  bool PiggyBank2022AutoOpenState() override { return next_->PiggyBank2022AutoOpenState(); }
+  void OpenPiggyBank2022Main() override { next_->OpenPiggyBank2022Main(); }
+  bool MagicBoxCanShowMain() override { return next_->MagicBoxCanShowMain(); }
+  void OpenMagicBoxSale() override { next_->OpenMagicBoxSale(); }
+  bool StarterPackCanOpen() override { return next_->StarterPackCanOpen(); }
+  std::vector<int> SaleBundleIds() override { return next_->SaleBundleIds(); }
+  bool SaleBundleCanAutoOpen(int bundleId) override { return next_->SaleBundleCanAutoOpen(bundleId); }
+  void OpenSaleOffer(int bundleId) override { next_->OpenSaleOffer(bundleId); }
+  bool TryPopPromotion() override { return next_->TryPopPromotion(); }
+  void RequestPromotionConfig() override { next_->RequestPromotionConfig(); }
+  bool ShouldPopFBLoginFirst() override { return next_->ShouldPopFBLoginFirst(); }
+  void PopFBLoginFirst() override { next_->PopFBLoginFirst(); }
+  bool ShouldPopUpFBLikeUs() override { return next_->ShouldPopUpFBLikeUs(); }
+  void OpenFBLike() override { next_->OpenFBLike(); }
+  bool ClaimAchievementRewards() override { return next_->ClaimAchievementRewards(); }
+  bool OpenSeeAdsBox() override { return next_->OpenSeeAdsBox(); }
+  bool MainSceneAdButtonMayShow() override { return next_->MainSceneAdButtonMayShow(); }
+  void OpenTVReward() override { next_->OpenTVReward(); }
+};
+
+struct Installed {
+  std::unique_ptr<TokenStoreLobbyFeatures> features;
+};
+Installed& Slot() {
+  static Installed installed;
+  return installed;
+}
+
+}  // namespace
+
+void ActivityTokenStoreModel::InstallLobbyCheck() {
+  Installed& slot = Slot();
+  ILobbyFeatures& current = LobbyFeatureChecks::Features();
+  if (slot.features && &current == slot.features.get()) return;  // already in place
+  // Kept for the process: the queue holds a plain pointer.
+  auto features = std::make_unique<TokenStoreLobbyFeatures>(&current);
+  LobbyFeatureChecks::SetFeatures(features.get());
+  if (slot.features) {
+    // An earlier copy may still be someone's "next"; keep it alive.
+    static std::vector<std::unique_ptr<TokenStoreLobbyFeatures>> retired;
+    retired.push_back(std::move(slot.features));
+  }
+  slot.features = std::move(features);
+}
+
+}  // namespace Corvane

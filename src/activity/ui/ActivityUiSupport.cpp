@@ -1,0 +1,188 @@
+#include "activity/ui/ActivityUiSupport.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "activity/ui/UIActivityComponent.h"
+#include "activity/ui/UIActivityWindow.h"
+#include "app/AudioManager.h"
+#include "app/BaseEvent.h"
+#include "app/CommonUtilsLayout.h"
+#include "app/CommonUtilsMotion.h"
+#include "app/ExtendMethods.h"
+#include "assets/LoadedAsset.h"
+#include "assets/ResourcesManager.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/UIManager.h"
+
+namespace Corvane::activityui {
+
+using CorvaneKit::Asset::LayoutAsset;
+using CorvaneKit::Asset::ResourcesManager;
+
+// ---- resources ----
+
+std::shared_ptr<LayoutAsset> LoadLayout(const std::string& path) {
+  return ResourcesManager::Instance()->LoadResource<LayoutAsset>(path, false, true);
+}
+
+engine::GameObject* InstantiateLayout(const LayoutAsset& layout, engine::Transform* parent) {
+  engine::GameObject* copy = layout.Instantiate(nullptr);
+  if (copy && parent) CommonUtils::AddChild(parent, copy->transform());
+  return copy;
+}
+
+std::string LoadFailedMessage(const std::string& path) { return "Load resource <b>[" + path + "]</b> failed."; }
+
+// ---- listeners ----
+
+void ListenerSet::Add(const std::string& eventName, EventListener listener) {
+  if (eventName.empty() || Has(eventName, listener.Identity())) return;
+  const EventListenerIdentity identity = listener.Identity();
+  const EventListenerToken token = EventDispatcher::Instance()->AddEventListener(eventName, std::move(listener));
+  m_listeners[eventName].push_back({identity, token});
+}
+
+void ListenerSet::Remove(const std::string& eventName, const EventListenerIdentity& listener) {
+  auto it = m_listeners.find(eventName);
+  if (it == m_listeners.end()) return;
+  auto& entries = it->second;
+  auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.identity == listener; });
+  if (found == entries.end()) return;
+  if (EventDispatcher::HasInstance()) EventDispatcher::Instance()->RemoveEventListener(eventName, found->token);
+  entries.erase(found);
+  if (entries.empty()) m_listeners.erase(it);
+}
+
+void ListenerSet::RemoveAll() {
+  if (m_listeners.empty()) return;
+  if (EventDispatcher::HasInstance()) {
+    EventDispatcher* bus = EventDispatcher::Instance();
+    for (const auto& [name, entries] : m_listeners)
+      for (const Entry& e : entries) bus->RemoveEventListener(name, e.token);
+  }
+  m_listeners.clear();
+}
+
+bool ListenerSet::Has(const std::string& eventName, const EventListenerIdentity& listener) const {
+  auto it = m_listeners.find(eventName);
+  if (it == m_listeners.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(), [&](const Entry& e) { return e.identity == listener; });
+}
+
+std::size_t ListenerSet::Count() const {
+  std::size_t n = 0;
+  for (const auto& [name, entries] : m_listeners) n += entries.size();
+  return n;
+}
+
+void Dispatch(const std::string& eventName, std::vector<std::any> args) {
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(eventName, std::move(args)));
+}
+
+// ---- windows ----
+
+engine::Transform* FindInputNode(engine::Transform* window, const std::string& path) {
+  if (!window) return nullptr;
+  if (engine::Transform* t = window->Find(path)) return t;
+  std::string upper = path;
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+  return window->Find(upper);
+}
+
+bool IsCommonPopupController(const std::string& controllerName) {
+  std::string name = controllerName;
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  constexpr std::string_view kClone = "(clone)";
+  for (auto at = name.find(kClone); at != std::string::npos; at = name.find(kClone)) name.erase(at, kClone.size());
+  return name == "common_popup";
+}
+
+engine::Animator* FindAnimator(UIWindow& window, WindowParts& parts) {
+  if (!parts.m_animator) {
+    engine::GameObject* go = window.gameObject();
+    parts.m_animator = go ? go->GetComponent<engine::Animator>() : nullptr;
+  }
+  engine::Animator* anim = parts.m_animator.Get();
+  parts.isCommonAnimator = anim && anim->Controller() && IsCommonPopupController(anim->Controller()->name);
+  return anim;
+}
+
+bool ReadInputState(engine::Button* inputMask, engine::Image* mask, engine::CanvasGroup* group) {
+  if (inputMask) return inputMask->interactable;
+  if (mask) return !mask->raycastTarget;
+  if (group) return group->blocksRaycasts;
+  return false;
+}
+
+void WriteInputState(engine::Button* inputMask, engine::Image* mask, engine::CanvasGroup* group, bool value) {
+  if (inputMask) {
+    inputMask->interactable = value;
+    inputMask->gameObject()->SetActive(true);
+  } else if (mask) {
+    mask->raycastTarget = !value;
+    mask->gameObject()->SetActive(true);
+  } else if (group) {
+    group->blocksRaycasts = value;
+    group->gameObject()->SetActive(true);
+  }
+}
+
+UIWindow* FirstOpenWindow(bool (*is)(UIWindow*)) {
+  if (!UIManager::HasInstance()) return nullptr;
+  for (const auto& [path, window] : UIManager::Instance()->mMemoryWindows) {
+    UIWindow* w = window.Get();
+    if (w && w->mIsOpen && is(w)) return w;
+  }
+  return nullptr;
+}
+
+int32_t StateHash(const std::string& name) { return engine::Animator::StateHash(name); }
+
+bool PlayState(engine::Animator* animator, int32_t hash, std::function<void()> done) {
+  if (!animator || !animator->Controller() || !animator->Controller()->FindState(hash)) return false;
+  return ExtendMethods::Play(animator, hash, 0, 0.0f, [done = std::move(done)](engine::Animator*) {
+    if (done) done();
+  });
+}
+
+void TweenOpen(engine::Transform* root) { CommonUtils::TweenOpen(root); }
+void TweenClose(engine::Transform* root, std::function<void()> done) { CommonUtils::TweenClose(root, std::move(done)); }
+
+// ---- components ----
+
+void SetActive(engine::Transform* t, bool active) {
+  if (t && t->gameObject()) t->gameObject()->SetActive(active);
+}
+
+engine::GameObject* AdoptTemplate(engine::GameObject* original, engine::Transform* parent, bool instantiate) {
+  if (!original || !parent) return nullptr;
+  engine::GameObject* go = instantiate ? engine::Instantiate(original, nullptr) : original;
+  if (go) CommonUtils::AddChild(parent, go->transform());
+  return go;
+}
+
+void RunShowHide(engine::Transform* t, bool show, std::function<void()> done) {
+  if (!t) return;
+  engine::Tweens::KillFor(t);
+  if (show) CommonUtils::TweenOpen(t, std::move(done));
+  else CommonUtils::TweenClose(t, std::move(done));
+}
+
+void PlayPanelSound(bool show) { AudioManager::PlaySound(show ? "sfx_panel_in" : "sfx_panel_out"); }
+
+engine::GraphicRaycaster* FindRaycaster(engine::GameObject* go) {
+  return go ? go->GetComponent<engine::GraphicRaycaster>() : nullptr;
+}
+
+engine::RectTransform* FindRectTransform(engine::GameObject* go) {
+  return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+}
+
+}  // namespace Corvane::activityui

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "activity/config/ActivityConfigManager.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/ReplaceLocalConfigManager.h"
+#include "support/engine/WorldTest.h"
+
+namespace Corvane {
+namespace {
+
+using Json = nlohmann::json;
+using CT = ActivityConfig::CurrencyType;
+
+class ActivityConfigManagerTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    // The game's own reward table: one coin row.
+    auto& table = GameConfigManager::Instance()->RewardsConfigs;
+    table.emplace();
+    table->push_back(Reward(2, 2));
+  }
+
+  static std::shared_ptr<Config::RewardsConfig> Reward(int id, int type) {
+    auto row = std::make_shared<Config::RewardsConfig>();
+    row->Id = id;
+    row->Type = type;
+    return row;
+  }
+  static int RowsWithId(int id) {
+    int n = 0;
+    for (const auto& row : *GameConfigManager::Instance()->RewardsConfigs)
+      if (row && row->Id() == id) ++n;
+    return n;
+  }
+  static Json TokenConfig(int isOpen, int tokenAmount) {
+    return Json{{"activityconfig", {{{"Id", 7}, {"IsOpenTokenBundle", isOpen}, {"TokenBundleOpenTime", 60}}}},
+                {"tokenbundle", {{{"Id", 1}, {"ShopItemId", 900}, {"RewardItemList", {4001}},
+                                  {"RewardItemCountList", {tokenAmount}}}}},
+                {"rewards", {{{"Id", 4001}, {"Type", 6}, {"Name", "token_" + std::to_string(tokenAmount)}}}}};
+  }
+
+  ActivityConfigManager manager;
+};
+
+TEST_F(ActivityConfigManagerTest, ReadsSectionsInOrderAndLeavesMissingFlipCardTablesAbsent) {
+  const Json config{
+      {"activityconfig", {{{"Id", 3}, {"OpenType", {1, 2}}, {"OpenTypeParam", {10, 20}}, {"FreeBell", 9},
+                           {"TokenBundleWindow", "Common/ActivityTokenStore"}, {"Unknown", "ignored"}}}},
+      {"stage", {{{"Id", 1}, {"NeedCard", 5}}, {{"Id", 2}, {"NeedCard", 10}}}},
+      {"consume", Json::array()},
+  };
+  manager.InitConfigs(config.dump());
+
+  ASSERT_EQ(manager.ActivityConfigs().size(), 1u);
+  const ActivityConfig& main = *manager.ActivityConfigs().front();
+  EXPECT_EQ(main.Id(), 3);
+  EXPECT_EQ(main.OpenType(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(main.TokenBundleWindow(), "Common/ActivityTokenStore");
+  EXPECT_EQ(main.DefaultCurrency(CT::XmasBell), 9);
+  EXPECT_EQ(main.DefaultCurrency(CT::None), 0);
+  ASSERT_EQ(manager.Stages().size(), 2u);
+  EXPECT_EQ(manager.Stages()[1]->NeedCard(), 10);
+
+  // A missing list section is an empty table; a missing flip-card section is absent.
+  EXPECT_TRUE(manager.Cards().empty());
+  EXPECT_FALSE(manager.PrizePoolList().has_value());
+  ASSERT_TRUE(manager.ConsumeList().has_value());
+  EXPECT_TRUE(manager.ConsumeList()->empty());
+}
+
+TEST_F(ActivityConfigManagerTest, LevelProbabilityRowsMatchTheirRangeAndTheFirstMatchWins) {
+  const Json config{{"levelprobability",
+                     {{{"Id", 1}, {"LevelRange", {5}}},
+                      {{"Id", 2}, {"LevelRange", {1, 50}}},
+                      {{"Id", 3}, {"LevelRange", {40, 60}}},
+                      {{"Id", 4}, {"LevelRange", {100, -1}}}}}};
+  manager.InitConfigs(config.dump());
+
+  struct Case {
+    int level;
+    int expectedId;  // 0: none
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 2}, Case{5, 2}, Case{45, 2}, Case{50, 2}, Case{51, 3}, Case{60, 3},
+                       Case{61, 0}, Case{99, 0}, Case{100, 4}, Case{250000, 4}}) {
+    auto row = manager.GetActivityLevelProbabilityConfigById(c.level);
+    EXPECT_EQ(row ? row->Id() : 0, c.expectedId) << "level " << c.level;
+  }
+}
+
+TEST_F(ActivityConfigManagerTest, ExpectationPicksTheCurrencysListAndTokensShareTheBells) {
+  ActivityLevelProbability row;
+  row.SugarExpectation = std::vector<int>{1};
+  row.LeafExpectation = std::vector<int>{2};
+  row.SnowExpectation = std::vector<int>{3};
+  row.BellExpectation = std::vector<int>{4};
+  EXPECT_EQ(row.Expectation(CT::HalloweenCandy), std::vector<int>{1});
+  EXPECT_EQ(row.Expectation(CT::ThanksgivingLeaf), std::vector<int>{2});
+  EXPECT_EQ(row.Expectation(CT::XmasSnow), std::vector<int>{3});
+  EXPECT_EQ(row.Expectation(CT::XmasBell), std::vector<int>{4});
+  EXPECT_EQ(row.Expectation(CT::FreeToken), std::vector<int>{4});
+  EXPECT_FALSE(row.Expectation(CT::None).has_value());
+}
+
+TEST_F(ActivityConfigManagerTest, CheckAndSetAllConfigsKeepsTheConfigurationsRowsInFiveTablesOnly) {
+  const Json config{
+      {"cardconfig", {{{"CardID", 1}, {"ActivityConfigId", 7}}, {{"CardID", 2}, {"ActivityConfigId", 8}}}},
+      {"stage", {{{"Id", 1}, {"ActivityConfigId", 8}}, {{"Id", 2}, {"ActivityConfigId", 7}}}},
+      {"npclist", {{{"NpcNameList", "a"}, {"ActivityConfigId", 7}}, {{"NpcNameList", "b"}, {"ActivityConfigId", 9}}}},
+      {"levelprobability", {{{"Id", 1}, {"ActivityConfigId", 6}}}},
+      {"multiplierconfig", {{{"Id", 1}, {"ActivityConfigId", 7}}}},
+      {"prizepool", {{{"Id", 1}}, {{"Id", 2}}}},
+  };
+  manager.InitConfigs(config.dump());
+  manager.CheckAndSetAllConfigs(7);
+
+  ASSERT_EQ(manager.Cards().size(), 1u);
+  EXPECT_EQ(manager.Cards()[0]->CardID(), 1);
+  ASSERT_EQ(manager.Stages().size(), 1u);
+  EXPECT_EQ(manager.Stages()[0]->Id(), 2);
+  ASSERT_EQ(manager.NPCNames().size(), 1u);
+  EXPECT_EQ(manager.NPCNames()[0]->NpcNameList(), "a");
+  EXPECT_TRUE(manager.LevelProbabilities().empty());
+  EXPECT_EQ(manager.Multipliers().size(), 1u);
+  ASSERT_TRUE(manager.PrizePoolList().has_value());
+  EXPECT_EQ(manager.PrizePoolList()->size(), 2u);
+}
+
+TEST_F(ActivityConfigManagerTest, TokenTablesAreReadOnlyWhenTheEventOpensTokenBundles) {
+  manager.InitConfigs(TokenConfig(0, 30).dump());
+  EXPECT_TRUE(manager.TokenBundles().empty());
+  EXPECT_TRUE(manager.TokenRewards().empty());
+  EXPECT_EQ(RowsWithId(4001), 0);
+
+  manager.InitConfigs(TokenConfig(1, 30).dump());
+  ASSERT_EQ(manager.TokenBundles().size(), 1u);
+  EXPECT_EQ(manager.TokenBundles()[0]->ShopItemId(), 900);
+  ASSERT_EQ(manager.TokenRewards().size(), 1u);
+  ASSERT_TRUE(GameConfigManager::Instance()->GetRewardConfig(4001));
+  EXPECT_TRUE(Config::RewardsConfig::IsType(4001, Config::RewardType::ActivityToken));
+
+  // Closed again: the earlier token tables stay.
+  manager.InitConfigs(TokenConfig(0, 99).dump());
+  EXPECT_EQ(manager.TokenBundles()[0]->RewardItemCountList(), std::vector<int>{30});
+}
+
+TEST_F(ActivityConfigManagerTest, ARepeatedInitReplacesItsRewardRowsInsteadOfAppendingStaleCopies) {
+  manager.InitConfigs(TokenConfig(1, 30).dump());
+  manager.InitConfigs(TokenConfig(1, 30).dump());
+  EXPECT_EQ(RowsWithId(4001), 1);
+
+  // A changed row is the one the lookup finds.
+  manager.InitConfigs(TokenConfig(1, 45).dump());
+  EXPECT_EQ(RowsWithId(4001), 1);
+  EXPECT_EQ(GameConfigManager::Instance()->GetRewardConfig(4001)->Name(), "token_45");
+  // The game's own rows are untouched.
+  EXPECT_EQ(RowsWithId(2), 1);
+}
+
+TEST_F(ActivityConfigManagerTest, ATokenRewardWhoseIdTheGameAlreadyHasIsLeftOut) {
+  Json config = TokenConfig(1, 30);
+  config["rewards"].push_back({{"Id", 2}, {"Type", 6}});
+  manager.InitConfigs(config.dump());
+  EXPECT_EQ(RowsWithId(2), 1);
+  EXPECT_EQ(GameConfigManager::Instance()->GetRewardConfig(2)->Type(), 2);
+  EXPECT_EQ(RowsWithId(4001), 1);
+}
+
+TEST_F(ActivityConfigManagerTest, BadTextChangesNothing) {
+  manager.InitConfigs(Json{{"stage", {{{"Id", 1}}}}}.dump());
+
+  manager.InitConfigs("");
+  EXPECT_EQ(manager.Stages().size(), 1u);
+  for (const char* bad : {"[1, 2]", "{\"stage\": ", "\"text\"", "null"}) {
+    EXPECT_THROW(manager.InitConfigs(bad), ActivityConfigError) << bad;
+    EXPECT_EQ(manager.Stages().size(), 1u) << bad;
+  }
+  // A malformed section or row is skipped, never a crash.
+  manager.InitConfigs(Json{{"stage", 5}, {"cardconfig", {7, {{"CardID", 3}}}}, {"prizepool", "x"}}.dump());
+  EXPECT_TRUE(manager.Stages().empty());
+  ASSERT_EQ(manager.Cards().size(), 1u);
+  EXPECT_EQ(manager.Cards()[0]->CardID(), 3);
+  EXPECT_FALSE(manager.PrizePoolList().has_value());
+}
+
+TEST_F(ActivityConfigManagerTest, AddedTextsReachTheLocalizationStore) {
+  manager.InitConfigs(Json{{"i18n", {{{"Key", "&key.UI_spring_test_title"}, {"En", "Spring"}}}}}.dump());
+  const auto& store = ReplaceLocalConfigManager::Instance().GetLocaleConfigs();
+  bool found = false;
+  for (const auto& [language, texts] : store)
+    if (auto it = texts.find("&key.UI_spring_test_title"); it != texts.end() && it->second == "Spring") found = true;
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace Corvane
