@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "TokenStoreFixture.h"
@@ -164,7 +165,7 @@ TEST_F(TokenStoreTest, ADeliveredBundleShowsAndGrantsEachRewardOnce) {
   const int gemsBefore = Gems();
   Corvane::StoreUIModel::Instance()->GetIPAReward(*Shop(901), "tx-901-1");
 
-  auto* rewards = UIManager::Instance()->GetUIWindow<Corvane::CommonGetRewardController>();
+  auto* rewards = UIManager::Instance()->GetUIWindow<CommonGetRewardController>();
   ASSERT_NE(rewards, nullptr);
   EXPECT_EQ(rewards->Rewards, (std::map<int, int>{{kTokenReward, 30}, {kGemReward, 5}}));
   EXPECT_EQ(TokenEvent::Instance()->tokens, 30);
@@ -182,7 +183,7 @@ TEST_F(TokenStoreTest, AShopRowThatMatchesNoBundleOfTheEventGrantsNothing) {
   AddShopRow(950, "token_pack_other");
   EXPECT_FALSE(Store()->PopRewardUIWindow(Shop(950).get(), nullptr));
   EXPECT_FALSE(Store()->PopRewardUIWindow(nullptr, nullptr));
-  EXPECT_EQ(UIManager::Instance()->GetUIWindow<Corvane::CommonGetRewardController>(), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<CommonGetRewardController>(), nullptr);
   EXPECT_EQ(TokenEvent::Instance()->tokens, 0);
 }
 
@@ -223,6 +224,29 @@ TEST_F(TokenStoreTest, AnalyticsExtrasNameTheirPlacementAndTheHighestLevel) {
   EXPECT_EQ(static_cast<int>(reason.reason), 1);
   EXPECT_TRUE(reason.data1.empty());
   EXPECT_TRUE(reason.source.empty());
+}
+
+}  // namespace
+}  // namespace tokenstoretest
+
+namespace tokenstoretest {
+namespace {
+
+TEST_F(TokenStoreTest, TheShippedLayoutHoldsEveryBoundPathAndDraws) {
+  engine::Screen::SetResolution(1080, 1920);
+  StartEvent();
+  Step();
+  TokenEvent::Instance()->tokens = 45;
+  // Opened by its name, the way the window manager finds any controller.
+  auto* window = dynamic_cast<ActivityTokenStoreController*>(
+      UIManager::Instance()->OpenWindow(kWindow, Corvane::UIWindowType::PopupTip));
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->View().MissingPaths().empty());
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Cell(window, i)->View().MissingPaths().empty()) << i;
+  Step(30);
+  const auto file = engine::Application::PersistentDataPath() / "token_store.png";
+  ASSERT_TRUE(engine::Screen::CaptureToFile(file));
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 
 }  // namespace

@@ -61,12 +61,12 @@ class TokenEvent : public Corvane::ActivityEntityBaseModel<TokenEvent> {
   }
   void Earn(int count) {
     tokens += count;
-    Corvane::EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("REFRESH_TOKEN_BUNDLE"));
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("REFRESH_TOKEN_BUNDLE"));
   }
   bool Spend(int count) {
     if (count < 1 || count > tokens) return false;
     tokens -= count;
-    Corvane::EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("REFRESH_TOKEN_BUNDLE"));
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("REFRESH_TOKEN_BUNDLE"));
     return true;
   }
 };
