@@ -216,7 +216,9 @@ void StoreUIModel::Purchase(int purchaseId, const BIIAPExtra* iAPBIPara) {
 void StoreUIModel::OnPurchased(bool success, const std::string& productId,
                                const std::optional<std::string>& transactionId, int failureReason,
                                const std::string& failureReasonName) {
-  WaitingManager::Instance()->CloseWindow();
+  // Only an open spinner is closed: its close breaks the lobby queue, which a
+  // delivery check with nothing to deliver must not do.
+  if (WaitingManager::Instance()->IsOpening()) WaitingManager::Instance()->CloseWindow();
   auto row = ShopRowByProductId(productId);
   if (!row) {
     if (success && transactionId) {
