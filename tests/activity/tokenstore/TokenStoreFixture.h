@@ -71,6 +71,15 @@ class TokenEvent : public Corvane::ActivityEntityBaseModel<TokenEvent> {
   }
 };
 
+// The token event hears its type's entries (receivers outlive world resets: once per process).
+inline void RegisterTokenEvent() {
+  static const bool registered = [] {
+    TokenEvent::RegisterReceiver(Corvane::EActivityType::OPS_EVENT_TYPE_WEIGH_ANCHOR);
+    return true;
+  }();
+  (void)registered;
+}
+
 // Bundles 1..3 sold as shop rows 901..903; bundle 2 has no counts, bundle 3 a sale text.
 inline Json EventConfig(int openAfterSeconds, int isOpen = 1) {
   return Json{
@@ -87,6 +96,19 @@ inline Json EventConfig(int openAfterSeconds, int isOpen = 1) {
   };
 }
 
+// A shop row of the event-token product type.
+inline void AddShopRow(int id, const std::string& productId) {
+  auto row = std::make_shared<Corvane::Config::ShopConfig>();
+  row->Id = id;
+  row->Product_Id = productId;
+  row->ProductType = 13;
+  row->Price = 0.99f;
+  auto& game = *Corvane::GameConfigManager::Instance();
+  if (!game.ShopConfigs) game.ShopConfigs.emplace();
+  game.ShopConfigs->push_back(row);
+  game.ShopConfigsDic[id] = row;
+}
+
 class TokenStoreTest : public activitytest::ActivityUiTest {
  protected:
   void SetUp() override {
@@ -96,26 +118,12 @@ class TokenStoreTest : public activitytest::ActivityUiTest {
     StorageManager::Instance()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
     Corvane::GameConfigManager::Instance()->InitConfigs();
     for (int id : {901, 902, 903}) AddShopRow(id, "token_pack_" + std::to_string(id));
-    static const bool registered = [] {
-      TokenEvent::RegisterReceiver(Corvane::EActivityType::OPS_EVENT_TYPE_WEIGH_ANCHOR);
-      return true;
-    }();
-    (void)registered;
+    RegisterTokenEvent();
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Corvane::ActivityTokenStoreModel::SetDeviceClock([this] { return deviceSeconds; });
   }
 
-  static void AddShopRow(int id, const std::string& productId) {
-    auto row = std::make_shared<Corvane::Config::ShopConfig>();
-    row->Id = id;
-    row->Product_Id = productId;
-    row->ProductType = 13;
-    row->Price = 0.99f;
-    auto& game = *Corvane::GameConfigManager::Instance();
-    if (!game.ShopConfigs) game.ShopConfigs.emplace();
-    game.ShopConfigs->push_back(row);
-    game.ShopConfigsDic[id] = row;
-  }
+  static void AddShopRow(int id, const std::string& productId) { tokenstoretest::AddShopRow(id, productId); }
   static std::shared_ptr<Corvane::Config::ShopConfig> Shop(int id) {
     return Corvane::GameConfigManager::Instance()->GetShopConfig(id);
   }

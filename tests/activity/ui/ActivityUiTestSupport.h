@@ -25,6 +25,23 @@ inline constexpr uint64_t kNow = 1'798'000'000'000ULL;
 inline constexpr uint64_t kHour = 3'600'000ULL;
 inline constexpr uint64_t kDay = 24 * kHour;
 
+// One server entry of the type, without bundles, through the event list.
+inline void ApplyEntry(const std::string& type, const std::string& id, uint64_t start, uint64_t end,
+                       uint64_t rewardEnd, const std::string& config = {}, const std::string& subType = {},
+                       bool manualEnd = false) {
+  CorvaneKit::Network::API::Protocol::SGetResActivities reply;
+  auto* entry = reply.add_activities();
+  entry->set_activity_id(id);
+  entry->set_activity_type(type);
+  entry->set_start_time(start);
+  entry->set_end_time(end);
+  entry->set_reward_end_time(rewardEnd);
+  entry->set_config(config);
+  entry->set_activity_sub_type(subType);
+  entry->set_manual_end(manualEnd);
+  Corvane::ActivityModel::Instance()->ParseActivityServerData(reply);
+}
+
 class ActivityUiTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
@@ -45,21 +62,10 @@ class ActivityUiTest : public testsupport::WorldTest {
     std::ofstream(file) << json.dump();
   }
 
-  // One server entry of the type, without bundles, through the event list.
   static void ApplyEntry(const std::string& type, const std::string& id, uint64_t start, uint64_t end,
                          uint64_t rewardEnd, const std::string& config = {}, const std::string& subType = {},
                          bool manualEnd = false) {
-    CorvaneKit::Network::API::Protocol::SGetResActivities reply;
-    auto* entry = reply.add_activities();
-    entry->set_activity_id(id);
-    entry->set_activity_type(type);
-    entry->set_start_time(start);
-    entry->set_end_time(end);
-    entry->set_reward_end_time(rewardEnd);
-    entry->set_config(config);
-    entry->set_activity_sub_type(subType);
-    entry->set_manual_end(manualEnd);
-    Corvane::ActivityModel::Instance()->ParseActivityServerData(reply);
+    activitytest::ApplyEntry(type, id, start, end, rewardEnd, config, subType, manualEnd);
   }
 
   std::filesystem::path root;
