@@ -47,6 +47,11 @@ class SampleLevelFace : public IActivityLevelEvent, public IActivityLevelSource 
   std::vector<std::string> AvatarNames() const override { return model_.Customers.AvatarNames; }
   std::string GetResFolder() const override { return SampleLevelEventModel::kResFolder; }
   IActivityLevelSource* LevelSource() override { return this; }
+  // The sample has no HUD piece of its own.
+  engine::GameObject* CreateLevelObject(ActivityLevelObject, const std::string&, LevelCollection*,
+                                        engine::GameObject*) override {
+    return nullptr;
+  }
 
   std::shared_ptr<const MapConfigSet> MapConfigSetOf(int mapId) override {
     return mapId == kEventMapId ? set_ : nullptr;
