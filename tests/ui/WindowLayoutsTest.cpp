@@ -51,6 +51,7 @@
 #include "ui/views/FlyBoxView.h"
 #include "ui/views/FlyTrailView.h"
 #include "ui/views/LevelPropertyView.h"
+#include "ui/views/ActivityTokenStoreView.h"
 #include "ui/views/MainUIView.h"
 #include "ui/views/TopUIView.h"
 #include "ui/views/PropTipView.h"
@@ -126,6 +127,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"IDFA/GetIDFA", {}},
       {"Common/DailyBounsUI", {Make<Corvane::DailyBounsUIView>()}},
       {"Common/WelcomeBack", {Make<Corvane::WelcomeBackView>()}},
+      {"Common/ActivityTokenStore", {Make<Corvane::ActivityTokenStoreView>()}},
   };
   return table;
 }

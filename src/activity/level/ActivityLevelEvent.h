@@ -137,10 +137,9 @@ class IActivityLevelEvent {
   virtual bool IsActivityOpened() const = 0;
   virtual bool IsInRewardPeriod() const { return false; }
   // The model and configuration faces of the event (Prepare2PlayLevel,
-  // SaveResult; the currency drop rows); by default those registered for the
-  // event's type in ActivityLevelModels; null when the event has none.
-  virtual ActivityModelInterface* Model();
-  virtual ActivityConfigManagerInterface* ConfigManager();
+  // SaveResult; the currency drop rows); null when the event has none.
+  virtual ActivityModelInterface* Model() = 0;
+  virtual ActivityConfigManagerInterface* ConfigManager() = 0;
   // The event's customer avatar names (NPC name followed by the type name).
   virtual std::vector<std::string> AvatarNames() const { return {}; }
   // The event's resource folder ("" when it has none).

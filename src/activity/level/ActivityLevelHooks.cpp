@@ -7,6 +7,7 @@
 #include "activity/level/ActivityUtils.h"
 #include "app/Seam.h"
 #include "level/customers/AvatarConfig.h"
+#include "level/customers/OrderFrameController.h"
 #include "level/pool/GameItemPool.h"
 #include "level/pool/PoolEventHooks.h"
 #include "level/ui/HudEventWidgets.h"
@@ -119,6 +120,10 @@ void Install() {
     return rogue ? rogue->GetResFolder() : std::string();
   };
   GameItemPool::SetEventHooks(std::move(hooks));
+
+  OrderFrameController::SetFoodLinkMaker([](int activityType, engine::GameObject* linkRoot) {
+    return ActivityUtils::TryCreateFoodLink(static_cast<ActivityUtils::EActivityType>(activityType), linkRoot);
+  });
 
   MoreguestController::SetEventHooks({&ActivityUtils::OnClickCloseInMoreguest, &ActivityUtils::OnGameFail});
 

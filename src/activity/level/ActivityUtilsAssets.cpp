@@ -2,6 +2,7 @@
 // clones and skins, the event HUD, desk, curtain and combo effects, the
 // bundle lists of event maps, and the gallery album's event model.
 #include <string>
+#include <tuple>
 
 #include "activity/ActivityType.h"
 #include "activity/level/ActivityUtils.h"

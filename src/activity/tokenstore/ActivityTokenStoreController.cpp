@@ -13,6 +13,7 @@
 #include "app/ExtendMethods.h"
 #include "assets/SafeNames.h"
 #include "config/LocalizedText.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
@@ -81,8 +82,7 @@ void ActivityTokenStoreController::OnOpenWindow(const Args& objs) {
   model->MarkWindowOpened();
   m_tokenBundle.clear();
   if (ActivityConfigManager* manager = model->GetActivityConfigManager())
-    for (const auto& bundle : manager->TokenBundles())
-      if (bundle) m_tokenBundle.push_back(*bundle);
+    m_tokenBundle = manager->TokenBundles;
   std::stable_sort(m_tokenBundle.begin(), m_tokenBundle.end(),
                    [](const ActivityTokenBundleConfig& a, const ActivityTokenBundleConfig& b) { return a.Id() > b.Id(); });
   RefreshCount(false);
@@ -165,5 +165,7 @@ void ActivityTokenStoreController::Close() {
   if (!mIsOpen) return;
   CloseWindowWithinUIMgr(true, continueWorldCheck_);
 }
+
+ENGINE_REGISTER_COMPONENT(ActivityTokenStoreController);
 
 }  // namespace Corvane

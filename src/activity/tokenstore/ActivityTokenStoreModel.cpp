@@ -68,8 +68,8 @@ void ActivityTokenStoreModel::Init(ActivityConfigManager* manager, std::function
 
 const ActivityConfig* ActivityTokenStoreModel::GetActivityConfig() const {
   if (!activityConfigManager_) return nullptr;
-  const auto& rows = activityConfigManager_->ActivityConfigs();
-  return rows.empty() ? nullptr : rows.front().get();
+  const auto& rows = activityConfigManager_->ActivityConfigs;
+  return rows.empty() ? nullptr : &rows.front();
 }
 
 bool ActivityTokenStoreModel::IsOpened() const {
@@ -93,8 +93,8 @@ void ActivityTokenStoreModel::MarkWindowOpened() const {
 
 const ActivityTokenBundleConfig* ActivityTokenStoreModel::GetConfigByShopItemId(int shopItemId) const {
   if (!activityConfigManager_) return nullptr;
-  for (const auto& bundle : activityConfigManager_->TokenBundles())
-    if (bundle && bundle->ShopItemId() == shopItemId) return bundle.get();
+  for (const auto& bundle : activityConfigManager_->TokenBundles)
+    if (bundle.ShopItemId() == shopItemId) return &bundle;
   return nullptr;
 }
 

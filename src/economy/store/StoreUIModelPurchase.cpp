@@ -216,7 +216,9 @@ void StoreUIModel::Purchase(int purchaseId, const BIIAPExtra* iAPBIPara) {
 void StoreUIModel::OnPurchased(bool success, const std::string& productId,
                                const std::optional<std::string>& transactionId, int failureReason,
                                const std::string& failureReasonName) {
-  WaitingManager::Instance()->CloseWindow();
+  // Only an open spinner is closed: its close breaks the lobby queue, which a
+  // delivery check with nothing to deliver must not do.
+  if (WaitingManager::Instance()->IsOpening()) WaitingManager::Instance()->CloseWindow();
   auto row = ShopRowByProductId(productId);
   if (!row) {
     if (success && transactionId) {
@@ -228,7 +230,7 @@ void StoreUIModel::OnPurchased(bool success, const std::string& productId,
         cook->UndeliveredPurchases.Add(productId + " " + *transactionId);
         CorvaneKit::Storage::StorageManager::Instance()->SaveToLocal();
       }
-    } else {
+    } else if (!productId.empty()) {
       engine::Debug::LogWarning("[store] purchase result for " + productId + " has no shop row");
     }
     return;
@@ -425,9 +427,12 @@ void StoreUIModel::DeliverUnfulfilledPayments(const std::string& productId) {
           StoreLink::SetUnfulfilledPaymentId(payment.product_id(), payment.payment_id());
         StoreLink::CompleteUnfulfilledPayment(productId, ResultToModel());
       },
-      [](ErrorCode code, const std::string& message, const Protocol::SListUnfulfilledPayments*) {
+      [productId](ErrorCode code, const std::string& message, const Protocol::SListUnfulfilledPayments*) {
         engine::Debug::LogError("[store] list unfulfilled payments error : " + std::to_string(static_cast<int>(code)) +
                                 ", " + message);
+        // A payment paid on the platform is still delivered from the local
+        // record (its payment id from the prepare step) when the list fails.
+        StoreLink::CompleteUnfulfilledPayment(productId, ResultToModel());
       });
 }
 
