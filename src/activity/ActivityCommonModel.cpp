@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "activity/config/ActivityTableRecords.h"
 #include "level/customers/AvatarConfig.h"
 
 namespace Corvane {
@@ -14,14 +15,15 @@ void ActivityCommonModel::Init(ActivityConfigManagerInterface& activityConfigMan
   ActivityType = activityType;
   activityConfigManager.InitConfigs(configJson);
   AvatarNames.clear();
-  for (const ActivityNPCList& npc : activityConfigManager.GetNPCNames()) {
-    std::string avatarName = npc.NpcNameList() + activityType;
+  for (const auto& npc : activityConfigManager.NPCNames()) {
+    if (!npc) continue;
+    std::string avatarName = npc->NpcNameList() + activityType;
     AvatarConfig::InitActivity(activityType, avatarName);
     AvatarNames.push_back(std::move(avatarName));
   }
 }
 
-void ActivityCommonModel::Prepare2PlayLevel(LevelCollection* /*lc*/, bool isActivityOpened) {
+void ActivityCommonModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool isActivityOpened) {
   if (isActivityOpened) {
     for (const std::string& name : AvatarNames) AvatarConfig::InitActivity(ActivityType, name);
   } else {
@@ -33,7 +35,7 @@ bool ActivityCommonModel::IsGalleryUnlocked() {
   throw std::logic_error("ActivityCommonModel.IsGalleryUnlocked is not implemented");
 }
 
-void ActivityCommonModel::SaveResult(LevelCollection* /*lc*/) {
+void ActivityCommonModel::SaveResult(LevelCollection& /*lc*/) {
   throw std::logic_error("ActivityCommonModel.SaveResult is not implemented");
 }
 

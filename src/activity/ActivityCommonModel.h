@@ -22,8 +22,8 @@ class ActivityCommonModel : public ActivityModelInterface {
             bool manualEnd, const std::string& configJson, const std::string& activitySubType);
 
   bool IsGalleryUnlocked() override;
-  void Prepare2PlayLevel(LevelCollection* lc, bool isActivityOpened) override;
-  void SaveResult(LevelCollection* lc) override;
+  void Prepare2PlayLevel(LevelCollection& lc, bool isActivityOpened) override;
+  void SaveResult(LevelCollection& lc) override;
 
   std::string ActivityType;
   std::string AvatarSkin;

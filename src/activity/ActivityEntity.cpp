@@ -1,6 +1,7 @@
 #include "activity/ActivityEntityBaseModel.h"
 
 #include "app/CommonUtilsTime.h"
+#include "engine/World.h"
 #include "net/APIManager.h"
 
 namespace Corvane {
@@ -11,9 +12,26 @@ constexpr uint64_t kDayMs = 86'400'000;
 
 uint64_t Remaining(uint64_t end, uint64_t now) { return end > now ? end - now : 0; }
 
+std::function<uint64_t()>& Clock() {
+  static std::function<uint64_t()> clock;
+  return clock;
+}
+
 }  // namespace
 
-uint64_t ActivityEntity::Now() { return CorvaneKit::Network::API::APIManager::Instance()->GetServerTime(); }
+void ActivityEntity::SetServerClock(std::function<uint64_t()> clock) {
+  static const bool hooked = [] {
+    engine::World::AddResetHook([] { Clock() = nullptr; });
+    return true;
+  }();
+  (void)hooked;
+  Clock() = std::move(clock);
+}
+
+uint64_t ActivityEntity::Now() {
+  if (Clock()) return Clock()();
+  return CorvaneKit::Network::API::APIManager::Instance()->GetServerTime();
+}
 
 std::string ActivityEntity::Prefixed(std::string_view msg) const {
   std::string text = activityName;

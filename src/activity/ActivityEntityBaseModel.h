@@ -77,6 +77,10 @@ class ActivityEntity {
 
   bool initedFromServer() const { return m_initedFromServer; }
 
+  // Where "now" comes from: the API manager's server time unless a test sets
+  // a clock (a world reset restores it).
+  static void SetServerClock(std::function<uint64_t()> clock);
+
   template <class... Args>
   void Log(std::string_view msg, const Args&... args) const {
     CorvaneKit::DebugUtil::LogError(Prefixed(msg), args...);

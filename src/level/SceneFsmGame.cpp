@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "activity/level/ActivityUtils.h"
 #include "analytics/GameBIManager.h"
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
@@ -62,22 +63,6 @@ int TypeNumber(EActivityType type) { return static_cast<int>(type); }
 // The event layer is not built: every event step warns once and the level
 // goes on as a normal level.
 void EventLayerSeam(std::string_view call) { app::WarnSeamUnfilled(call, "the level goes on as a normal level"); }
-
-// Event types whose own windows take over a won level.
-bool EventTakesWin(EActivityType type) {
-  switch (TypeNumber(type)) {
-    case 24: case 25: case 34: case 35: case 36: case 47: return true;
-    default: return false;
-  }
-}
-
-// Event types whose own windows take over a lost level.
-bool EventTakesFail(EActivityType type) {
-  switch (TypeNumber(type)) {
-    case 4: case 25: case 34: case 35: case 36: case 47: return true;
-    default: return false;
-  }
-}
 
 std::string LevelIdText(const LevelCollection* level) {
   return std::to_string(TypeNumber(level->ActivityType) != 0 ? level->ActivityLevelId : level->LevelId);
@@ -185,7 +170,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
 
   GameItemPool* pool = GameItemPool::Instance();
   pool->PreloadGameScene(level->MapId, level->ActivityType);
-  if (Is(level->ActivityType, EActivityType::OPS_EVENT_TYPE_ROGUELIKE)) EventLayerSeam("ActivityUtils.InitBuff");
+  ActivityUtils::InitBuff(level);
   BindDesk(level, pool->GetDeskController());
   IGameUIController* hud = pool->GetGameUIController();
   if (!hud && Services().gameUIController) hud = Services().gameUIController();
@@ -511,23 +496,31 @@ void SceneFsmGame::OnGameEnd() {
     OnGameFail();
     return;
   }
-  // The event's second chance of a sub-level is the event layer's.
-  EventLayerSeam("ActivityUtils.TryPopMoreGuest");
+  // The event's second chance of a sub-level; without one the sub-level is lost.
+  if (ActivityUtils::TryPopMoreGuest(lvCollection.get(), [this] { OnSubSceneFail(); })) {
+    GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GamePause);
+    return;
+  }
   OnSubSceneFail();
 }
 
 void SceneFsmGame::OnGameWin() {
   Pause();
   LevelCollection* level = lvCollection.get();
-  if (EventTakesWin(level->ActivityType)) EventLayerSeam("ActivityUtils.OnGameEnd");
+  const bool eventWindow = ActivityUtils::OnGameEnd(level);
   SaveWinStreakBI();
   EventLayerSeam("WinStreak/MysteryBox/Rush RecoveryWinCount");
   EventDispatcher::Instance()->DispatchEvent(
       std::make_shared<GuideGameEvent>(static_cast<GGEventTypeEnum>(kGuideLevelSuccess), level->LevelId));
   EventLayerSeam("ComboMasterActivityModel.SaveSpoonCount");
   const int chest = 0;
-  if (ILevelEndWindows* windows = Services().endWindows) windows->LevelCompletedOpen(level, chest);
-  else app::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
+  if (eventWindow) {
+    // The event's completed window took over.
+  } else if (ILevelEndWindows* windows = Services().endWindows) {
+    windows->LevelCompletedOpen(level, chest);
+  } else {
+    app::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
+  }
   // A won level gives its energy back, except with unlimited energy and in
   // endless and rogue-like levels.
   const bool noRefund = Is(level->ActivityType, EActivityType::OPS_EVENT_TYPE_ENDLESS) ||
@@ -545,8 +538,7 @@ void SceneFsmGame::OnGameFail() {
       statics->SecondChanceBoostTime < GameCommonConst::C_MaxSecondChanceBoostTime) {
     SaveWinStreakBI();
     ++statics->SecondChanceBoostTime;
-    if (Is(level->ActivityType, EActivityType::OPS_EVENT_TYPE_CHRISTMAS2020))
-      EventLayerSeam("ActivityUtils.TryPopActivityMoreGuest");
+    if (ActivityUtils::TryPopActivityMoreGuest(level)) return;
     if (UIManager::Instance()->OpenWindow(kMoreguestWindow, UIWindowType::Normal)) {
       if (ILevelEndWindows* windows = Services().endWindows) windows->MoreguestInit(level);
       else app::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
@@ -556,7 +548,7 @@ void SceneFsmGame::OnGameFail() {
     // level goes on to the failed window.
     engine::Debug::LogError("SceneFsmGame: the more-guests offer cannot open; the level-failed window opens");
   }
-  if (EventTakesFail(level->ActivityType)) EventLayerSeam("ActivityUtils.OnGameFail");
+  if (ActivityUtils::OnGameFail(level)) return;
   SaveWinStreakBI();
   UIManager::Instance()->OpenWindow(kLevelFailedWindow, UIWindowType::Normal);
   if (ILevelEndWindows* windows = Services().endWindows) windows->LevelFailedInit(level);
@@ -650,13 +642,12 @@ void SceneFsmGame::OnSubSceneWin() {
   LevelCollection* main = _reverseLevelCollection.get();
   LevelCollection* sub = lvCollection.get();
   if (!main || !sub) return;
-  EventLayerSeam("ActivityUtils.SubSceneWinRewardCount");
-  main->AddCurrentActivityCount(sub->ActivityType, 0);
+  main->AddCurrentActivityCount(sub->ActivityType, ActivityUtils::SubSceneWinRewardCount(sub));
   main->SubLevelResult = LevelCollection::SubLevelState::Win;
   const int timeOut = sub->CopyConfig ? sub->CopyConfig->TimeOut() : 0;
   main->SubLevelTimeLeft = static_cast<int>(std::floor(static_cast<float>(timeOut) - sceneTotalElapseTime_));
   AudioManager::StopAllMusic();
-  EventLayerSeam("ActivityUtils.OnSubGameEnd");
+  ActivityUtils::OnSubGameEnd(main);
   // The curtain (event layer) would run the switch back at its change point.
   RecoverScene();
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameResume);
@@ -669,7 +660,7 @@ void SceneFsmGame::OnSubSceneFail() {
   main->SubLevelResult = LevelCollection::SubLevelState::Fail;
   main->SubLevelScore = sub->LevelResult ? sub->LevelResult->CurrentScore : 0;
   AudioManager::StopAllMusic();
-  EventLayerSeam("ActivityUtils.OnSubGameEnd");
+  ActivityUtils::OnSubGameEnd(main);
   RecoverScene();
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameResume);
 }
@@ -765,7 +756,7 @@ void SceneFsmGame::Exit() {
   pool->SubSceneHideAll();
   if (ILevelGuideDriver* guide = Services().guide) guide->IdleExit();
   AudioManager::StopAllSound();
-  EventLayerSeam("ActivityModel.RecommendLevelId");
+  ActivityUtils::SetActivtiyRecommendLevelID(-1);
   app::WarnSeamUnfilled("ResourcesManager.ReleaseRes", "the map template stays cached");
   if (customerManager_) customerManager_->ClearAll();
   if (reverseCustomerManager_) reverseCustomerManager_->ClearAll();

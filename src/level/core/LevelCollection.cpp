@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "activity/ActivityType.h"
+#include "activity/level/ActivityUtils.h"
 #include "app/Seam.h"
 #include "analytics/GameBIManager.h"
 #include "config/GameConfig.h"
@@ -32,68 +34,12 @@ using CorvaneKit::Storage::StorageManager;
 
 namespace {
 
-constexpr EActivityType kNormalLevel = static_cast<EActivityType>(0);
-
-bool IsEventLevel(EActivityType type) { return type != kNormalLevel; }
-
-// The event layer is not built: an event level takes the normal-level path
-// (warned once per hook).
-void EventLayerUnfilled(EActivityType type, std::string_view hook) {
-  if (IsEventLevel(type)) app::WarnSeamUnfilled(hook, "an event level takes the normal-level path");
-}
-
 StorageCook* Save() { return StorageManager::LoadedStorage<StorageCook>(); }
 
 }  // namespace
 
 // The event type's enumerator name (the key of the level's event counts).
-std::string ActivityTypeName(EActivityType type) {
-  using T = EActivityType;
-  switch (type) {
-    case T::OPS_EVENT_TYPE_NO_DIE_CHALLENGE: return "OPS_EVENT_TYPE_NO_DIE_CHALLENGE";
-    case T::OPS_EVENT_TYPE_ENDLESS: return "OPS_EVENT_TYPE_ENDLESS";
-    case T::OPS_EVENT_TYPE_PIGGY_BANK: return "OPS_EVENT_TYPE_PIGGY_BANK";
-    case T::OPS_EVENT_TYPE_WIN_STREAK: return "OPS_EVENT_TYPE_WIN_STREAK";
-    case T::OPS_EVENT_TYPE_COLLECTION_RANK: return "OPS_EVENT_TYPE_COLLECTION_RANK";
-    case T::OPS_EVENT_TYPE_HALLOWEEN_CANDY: return "OPS_EVENT_TYPE_HALLOWEEN_CANDY";
-    case T::OPS_EVENT_TYPE_NEW_PIGGY_BANK: return "OPS_EVENT_TYPE_NEW_PIGGY_BANK";
-    case T::OPS_EVENT_TYPE_PIGGY_BANK_2022: return "OPS_EVENT_TYPE_PIGGY_BANK_2022";
-    case T::OPS_EVENT_TYPE_COMBO_MASTER: return "OPS_EVENT_TYPE_COMBO_MASTER";
-    case T::OPS_EVENT_TYPE_THANKS_GIVING: return "OPS_EVENT_TYPE_THANKS_GIVING";
-    case T::OPS_EVENT_TYPE_SPRING: return "OPS_EVENT_TYPE_SPRING";
-    case T::OPS_EVENT_TYPE_VALENTINE: return "OPS_EVENT_TYPE_VALENTINE";
-    case T::OPS_EVENT_TYPE_SPRINGPICNIC: return "OPS_EVENT_TYPE_SPRINGPICNIC";
-    case T::OPS_EVENT_TYPE_XMAS: return "OPS_EVENT_TYPE_XMAS";
-    case T::OPS_EVENT_TYPE_EASTER: return "OPS_EVENT_TYPE_EASTER";
-    case T::OPS_EVENT_TYPE_MYSTERY_BOX: return "OPS_EVENT_TYPE_MYSTERY_BOX";
-    case T::OPS_EVENT_TYPE_BEACH_PARTY: return "OPS_EVENT_TYPE_BEACH_PARTY";
-    case T::OPS_EVENT_TYPE_CHILDRENS_DAY: return "OPS_EVENT_TYPE_CHILDRENS_DAY";
-    case T::OPS_EVENT_TYPE_MONTH_CARD: return "OPS_EVENT_TYPE_MONTH_CARD";
-    case T::OPS_EVENT_TYPE_PIGGY_RAID: return "OPS_EVENT_TYPE_PIGGY_RAID";
-    case T::OPS_EVENT_TYPE_CIRCUS_FESTIVAL: return "OPS_EVENT_TYPE_CIRCUS_FESTIVAL";
-    case T::OPS_EVENT_TYPE_WESTERN: return "OPS_EVENT_TYPE_WESTERN";
-    case T::OPS_EVENT_TYPE_WEIGH_ANCHOR: return "OPS_EVENT_TYPE_WEIGH_ANCHOR";
-    case T::OPS_EVENT_TYPE_HALLOWEEN2020: return "OPS_EVENT_TYPE_HALLOWEEN2020";
-    case T::OPS_EVENT_TYPE_CHRISTMAS2020: return "OPS_EVENT_TYPE_CHRISTMAS2020";
-    case T::OPS_EVENT_TYPE_ROGUELIKE: return "OPS_EVENT_TYPE_ROGUELIKE";
-    case T::OPS_EVENT_TYPE_VALENTINES2021: return "OPS_EVENT_TYPE_VALENTINES2021";
-    case T::OPS_EVENT_TYPE_DESSERT_RUSH: return "OPS_EVENT_TYPE_DESSERT_RUSH";
-    case T::OPS_EVENT_TYPE_HAMBURGER_RUSH: return "OPS_EVENT_TYPE_HAMBURGER_RUSH";
-    case T::OPS_EVENT_TYPE_COLOR_RUSH: return "OPS_EVENT_TYPE_COLOR_RUSH";
-    case T::OPS_EVENT_TYPE_FOOD_FESTIVAL: return "OPS_EVENT_TYPE_FOOD_FESTIVAL";
-    case T::OPS_EVENT_TYPE_FIVE_OFFERS: return "OPS_EVENT_TYPE_FIVE_OFFERS";
-    case T::OPS_EVENT_TYPE_LIMIT_OFFERS: return "OPS_EVENT_TYPE_LIMIT_OFFERS";
-    case T::OPS_EVENT_TYPE_FIVE_OFFERS_2022: return "OPS_EVENT_TYPE_FIVE_OFFERS_2022";
-    case T::OPS_EVENT_TYPE_WEEKLY_DIAMOND: return "OPS_EVENT_TYPE_WEEKLY_DIAMOND";
-    case T::OPS_EVENT_TYPE_EXPRESSCOMPETE2021: return "OPS_EVENT_TYPE_EXPRESSCOMPETE2021";
-    case T::OPS_EVENT_TYPE_HALLOWEEN2021: return "OPS_EVENT_TYPE_HALLOWEEN2021";
-    case T::OPS_EVENT_TYPE_UPGRADEPACKAGE: return "OPS_EVENT_TYPE_UPGRADEPACKAGE";
-    case T::OPS_EVENT_TYPE_ENDLESSTREASURE: return "OPS_EVENT_TYPE_ENDLESSTREASURE";
-    case T::OPS_EVENT_TYPE_COMMON_BATTLEPASS: return "OPS_EVENT_TYPE_COMMON_BATTLEPASS";
-  }
-  if (type == kNormalLevel) return "NONE";
-  return std::to_string(static_cast<int>(type));
-}
+std::string ActivityTypeName(EActivityType type) { return ActivityTypeToName(type); }
 
 int LevelCollection::MapIdOfLevel(int levelId) { return levelId / 1000; }
 
@@ -129,9 +75,12 @@ LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts,
   SubLevel = subLevel;
 
   // The map and a private copy of its set.
-  EventLayerUnfilled(type, "ActivityUtils.InitMapIdAndMapConfig");
-  MapId = MapIdOfLevel(LevelId);
-  if (auto shared = MapConfigManager::Instance()->GetMapConfigSet(MapId)) {
+  std::shared_ptr<const Corvane::MapConfigSet> eventSet;
+  int eventMapId = 0;
+  if (ActivityUtils::InitMapIdAndMapConfig(this, eventMapId, eventSet)) {
+    MapId = eventMapId;
+    MapConfigSet = eventSet->DeepCopy();
+  } else if (MapId = MapIdOfLevel(LevelId); auto shared = MapConfigManager::Instance()->GetMapConfigSet(MapId)) {
     MapConfigSet = shared->DeepCopy();
   } else {
     // A level whose map has no loaded set plays on an empty set (logged).
@@ -139,8 +88,9 @@ LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts,
                         LevelId);
   }
 
-  // The event's level and super-customer rows (not built: none).
-  EventLayerUnfilled(type, "ActivityUtils.GetActivityLevelConfig");
+  // The event's level and super-customer rows.
+  ActivityLevelConfig = ActivityUtils::GetActivityLevelConfig(type, LevelId);
+  ActivitySpriteConfig = ActivityUtils::GetActivitySpriteConfig(type, LevelId);
   DrawSuperCustomer();
 
   // The level row and its timeline.
@@ -173,8 +123,7 @@ LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts,
   if (game->BoostConfigs) BoostConfigs = *game->BoostConfigs;
 
   // The world and the world's row of this map.
-  EventLayerUnfilled(type, "ActivityUtils.InitWorldIdAndWorldConfig");
-  InitWorld();
+  if (!ActivityUtils::InitWorldIdAndWorldConfig(type, MapId, WorldId, WorldConfig, WorldMapConfig)) InitWorld();
 
   // Level 1101's one free small food per save.
   if (LevelId == 1101) {
@@ -185,7 +134,7 @@ LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts,
   }
 
   // The event reward, upgrade levels, event preparation, boost records and buff callbacks.
-  EventLayerUnfilled(type, "ActivityUtils.InitActivityReward");
+  ActivityUtils::InitActivityReward(this);
   GenerateManualConfig();
   PrepareActivity();
   InitLevelInfoWithUnlimitedBoosts();
@@ -234,7 +183,8 @@ void LevelCollection::RebuildWinStreakBoosts() {
 }
 
 std::shared_ptr<Config::CopyConfig> LevelCollection::GetLevelConfig(Corvane::MapConfigSet& set) {
-  EventLayerUnfilled(ActivityType, "ActivityUtils.GetLevelConfig");
+  if (std::shared_ptr<Config::CopyConfig> eventRow; ActivityUtils::GetLevelConfig(this, ActivityLevelId, set, eventRow))
+    return eventRow;
   auto row = set.GetCopyConfig(LevelId);
   if (!row) return nullptr;
   // A row of the player's level group is shared by the config hub: the level
@@ -245,14 +195,14 @@ std::shared_ptr<Config::CopyConfig> LevelCollection::GetLevelConfig(Corvane::Map
 }
 
 std::shared_ptr<Config::TimelineConfig> LevelCollection::GetTimelineConfig(Corvane::MapConfigSet& set) {
-  EventLayerUnfilled(ActivityType, "ActivityUtils.GetTimelineConfig");
+  if (std::shared_ptr<Config::TimelineConfig> eventTimeline;
+      ActivityUtils::GetTimelineConfig(this, set, eventTimeline))
+    return eventTimeline;
   return set.GetTimeLineConfigByLvId(LevelId);
 }
 
 void LevelCollection::GenerateManualConfig() {
-  if (ActivityType == kNormalLevel || ActivityType == EActivityType::OPS_EVENT_TYPE_NO_DIE_CHALLENGE ||
-      ActivityType == EActivityType::OPS_EVENT_TYPE_COLLECTION_RANK ||
-      static_cast<int>(ActivityType) == 24 || ActivityType == EActivityType::OPS_EVENT_TYPE_EASTER) {
+  if (ActivityUtils::IsGenerateManualConfigFromStorage(ActivityType)) {
     if (StorageCook* save = Save()) {
       MaxLevelId = save->MaxLevel();
       // The world progress is not built: the player has reached at least the
@@ -277,7 +227,8 @@ void LevelCollection::GenerateManualConfig() {
 }
 
 int LevelCollection::GetUpgradeLevel(int upgradeId) const {
-  EventLayerUnfilled(ActivityType, "ActivityUtils.GetUpgradeLevel");
+  if (int eventLevel = 0; ActivityUtils::GetUpgradeLevel(upgradeId, ActivityType, ActivityLevelId, eventLevel))
+    return eventLevel;
   StorageCook* save = Save();
   if (!save) return 0;
   std::shared_ptr<CorvaneKit::Storage::StorageCookUpgradeData> data;
@@ -290,7 +241,7 @@ int LevelCollection::GetUpgradeLevel(int upgradeId) const {
 void LevelCollection::PrepareActivity() {
   IsCollectionActivity.clear();
   ShapeShiftingCustomers.clear();
-  EventLayerUnfilled(ActivityType, "ActivityUtils.PrepareActivity");
+  ActivityUtils::PrepareActivity(this);
   app::WarnSeamUnfilled("LevelRushModel", "the level-rush event does not count the play");
   LevelRushActived = false;
 }
@@ -334,12 +285,7 @@ bool LevelCollection::IsHaveFreeBoost(BoostTypeEnum boost) const {
   return std::find(WinStreakBoosts.begin(), WinStreakBoosts.end(), id) != WinStreakBoosts.end() || IsFree(boost);
 }
 
-bool LevelCollection::IsUseActivityTimeline() const {
-  switch (static_cast<int>(ActivityType)) {
-    case 4: case 10: case 24: case 25: case 34: case 35: return true;
-    default: return false;
-  }
-}
+bool LevelCollection::IsUseActivityTimeline() const { return ActivityUtils::IsUseActivityTimeline(ActivityType); }
 
 std::shared_ptr<Config::ComboConfig> LevelCollection::GetComboConfig(int comboCount) const {
   for (const auto& row : ComboConfigs)
@@ -364,10 +310,7 @@ void LevelCollection::AddCurrentActivityCount(EActivityType type, int count) {
   LevelResult->CurrentActivityCount[ActivityTypeName(type)] += count;
 }
 
-bool LevelCollection::IsSuperCustomerComeOutLevel() const {
-  const int type = static_cast<int>(ActivityType);
-  return (type == 34 || type == 47) && LevelId >= 97000 && LevelId <= 97999 && !SubLevel;
-}
+bool LevelCollection::IsSuperCustomerComeOutLevel() const { return ActivityUtils::IsSuperCustomerComeOutLevel(this); }
 
 void LevelCollection::Tick(float dt) {
   _runningTime += dt;
@@ -402,7 +345,7 @@ void LevelCollection::ResetByGame(std::vector<BoostTypeEnum> boosts, std::vector
   DrawSuperCustomer();
   RebuildWinStreakBoosts();
   LevelResult = std::make_unique<Corvane::LevelResult>(this);
-  EventLayerUnfilled(ActivityType, "ActivityUtils.InitActivityReward");
+  ActivityUtils::InitActivityReward(this);
   PrepareActivity();
   InitLevelInfoWithUnlimitedBoosts();
 }

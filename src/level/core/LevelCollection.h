@@ -33,7 +33,7 @@ class SceneFsmGame;
 class ComboManager;
 class LevelResult;
 class BuffManager;
-class ActivityLevelConfig;
+class LevelConfig;
 class ActivitySpriteConfig;
 
 using EActivityType = CorvaneKit::Storage::EActivityType;
@@ -125,7 +125,8 @@ class LevelCollection {
   bool LevelRushActived = false;
   std::vector<int> WinStreakBoosts;
   int LevelFailedTimes = 0;
-  std::shared_ptr<Corvane::ActivityLevelConfig> ActivityLevelConfig;
+  // The event's level row and super-customer row of the level (none for most levels).
+  std::shared_ptr<Corvane::LevelConfig> ActivityLevelConfig;
   std::shared_ptr<Corvane::ActivitySpriteConfig> ActivitySpriteConfig;
   bool HasUnUpgradeCookerFood = false;
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "activity/level/ActivityUtils.h"
 #include "analytics/GameBIManager.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
@@ -235,7 +236,7 @@ void LevelResult::OnOrderFinish(Customer* customer) {
   const int activity = static_cast<int>(LevelCollection->ActivityType);
   if (activity == kCollectionRank)
     app::WarnSeamUnfilled("CollectionRankActivityModel", "no smiles are counted");
-  if (activity != 0) app::WarnSeamUnfilled("ActivityUtils.OnOrderFinished", "no event tokens are added");
+  ActivityUtils::OnOrderFinished(this, customer);
 }
 
 void LevelResult::OnCombo(int comboCount) {
@@ -386,7 +387,7 @@ void LevelResult::SendEvent(bool isFromQuit) {
   info.set_fail_reason(FailReason(isFromQuit));
   app::WarnSeamUnfilled("ClientMgr.IsDoubleCoin", "the record reports no doubled coins");
   info.set_rv_double_coins(false);
-  if (activity != 0) app::WarnSeamUnfilled("ActivityUtils.GeneralActivityLevelDatas", "no event data");
+  info.set_activity_data(ActivityUtils::GeneralActivityLevelDatas(LevelCollection));
   info.set_level_difficulty(row ? static_cast<uint32_t>(std::max(row->LevelDifficulty(), 0)) : 0);
   info.set_recommend_kitchenware(level.HasUnUpgradeCookerFood ? 1 : 0);
   RMBI::SendEvent(info);

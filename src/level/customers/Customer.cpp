@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/level/ActivityUtils.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsTweenWork.h"
 #include "app/Seam.h"
@@ -361,7 +362,7 @@ void Customer::InitAvatarAndOrder() {
   const auto& map = LevelCollection->WorldMapConfig;
   const std::vector<std::string> blackList = SplitBlackList(map ? map->CustomerBlackList() : std::string());
   const std::string name = AvatarConfig::RandomGetName(blackList, LevelCollection, this);
-  app::WarnSeamUnfilled("ActivityUtils::OnInitAvatarAndOrder", "no event sound for a guest figure");
+  ActivityUtils::OnInitAvatarAndOrder(name);
 
   auto entrance = [desk](size_t i) -> engine::GameObject* {
     return i < desk->Entrances.size() && desk->Entrances[i] ? desk->Entrances[i]->gameObject() : nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "activity/level/ActivityUtils.h"
 #include "app/CommonUtils.h"
 #include "app/CommonUtilsTweenWork.h"
 #include "app/EventDispatcher.h"
@@ -107,8 +108,8 @@ void CustomerManager::Tick(float dt) {
   if (!PauseQueue) {
     if (CustomerWaitQueue.empty()) {
       const bool timed = LevelCollection && LevelCollection->CopyConfig && LevelCollection->CopyConfig->TimeOut() > 0;
-      if (timed) {
-        app::WarnSeamUnfilled("ActivityUtils::IsSuperCustomerInLevel", "no level is a super-customer level");
+      // A clocked level never runs out of customers; the super customer's sub-level has just the one.
+      if (timed && !ActivityUtils::IsSuperCustomerInLevel(LevelCollection)) {
         const size_t entries = LevelCollection->TimelineConfig ? LevelCollection->TimelineConfig->Infos().size() : 0;
         AddMoreCustomer(static_cast<int>(entries));
       }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "activity/level/ActivityUtils.h"
 #include "analytics/GameBIManager.h"
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
@@ -506,7 +507,9 @@ void LevelRetryController::OnPlayAgain() {
     return;
   }
   const int levelId = CurrentLevelId();
-  app::WarnSeamUnfilled("ActivityUtils.GetActivityRecommendLevelID", "no express compete entry is counted");
+  // The express compete event counts entries only into the level it recommended.
+  if (levelId == ActivityUtils::GetActivityRecommendLevelID())
+    app::WarnSeamUnfilled("ExpressCompete2021ActivityModel entry count", "no express compete entry is counted");
   std::vector<BoostTypeEnum> boosts = GetActivedBoosts();
   // Both ways give the new play the video's bonus and every boost with
   // unlimited time left free, so that neither is charged from the inventory.
