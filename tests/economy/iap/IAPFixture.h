@@ -110,7 +110,7 @@ class IAPFixture : public ::testing::Test {
 
   // Starts the purchase service and waits until it is up and has reported
   // what the last run left open.
-  void StartService() {
+  virtual void StartService() {
     ListProducts();
     IAPManager& iap = IAPManager::Instance();
     iap.SetCataloguePrices({{kSmall, 0.99}, {kBig, 4.99}, {kNoAds, 1.99}});
