@@ -13,20 +13,14 @@
 #include <optional>
 #include <string>
 
-#include "config/GameConfig.h"
-#include "economy/iap/IAPCatalogue.h"
-#include "economy/store/StoreUIModel.h"
-#include "engine/Resources.h"
+#include "economy/iap/StoreFixture.h"
 #include "engine/Application.h"
-#include "economy/iap/IAPFixture.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
 
 namespace {
 
 using namespace iaptest;
-
-constexpr int kPackRow = 2;  // 550 diamonds for 4.99
-constexpr int kPackGems = 550;
-const std::string kPackId = "com.corvane.cafe.gems2";
 
 enum class KillAt { AfterPrepare, AfterPayment, AfterReport, InsideGrant, AfterGrant, AfterFulfil };
 
@@ -47,47 +41,8 @@ const char* Name(KillAt at) {
   _exit(4);
 }
 
-class IAPKillTest : public IAPFixture, public ::testing::WithParamInterface<KillAt> {
+class IAPKillTest : public StoreFixture, public ::testing::WithParamInterface<KillAt> {
  protected:
-  void SetUp() override {
-    IAPFixture::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
-    engine::Screen::SetResolution(1080, 1920);
-  }
-  static fs::path PreferencesFile() { return engine::Application::PersistentDataPath() / "preferences.sqlite"; }
-
-  // The purchase service with the shop's catalogue, as the loading scene starts it.
-  void StartService() override {
-    CorvaneKit::IAPCatalogue::StartPurchaseService();
-    ASSERT_TRUE(StepUntil([] { return IAPManager::Instance().IsInitialized(); }));
-    Step(6);  // the start-up reports of what the last run left open
-  }
-  void StartGame() {
-    BootClient();
-    Corvane::GameConfigManager::Instance()->InitConfigs();
-    StartService();
-  }
-
-  // What the lobby's start does with paid and undelivered payments.
-  Outcome DeliverThroughTheStore() {
-    Outcome out;
-    IAPManager::Instance().CompleteUnfulfilledPayment(
-        [&out](bool success, const std::string& productId, IAPManager::ProductPtr product, FailureReason reason) {
-          ++out.calls;
-          out.success = success;
-          out.reason = reason;
-          std::optional<std::string> transactionId;
-          if (product) transactionId = product->transactionId;
-          Corvane::StoreUIModel::Instance()->OnPurchased(
-              success, productId, transactionId, static_cast<int>(reason),
-              std::string(CorvaneKit::Purchase::FailureReasonName(reason)));
-        },
-        "");
-    EXPECT_TRUE(StepUntil([&] { return out.calls > 0; }));
-    SettleNetwork();
-    return out;
-  }
-
   // The child is this test program run again (a fresh process: no thread of
   // an earlier test is missing in it), told by its environment where to stop.
   void BuyInChildAndDieAt(KillAt at) {
