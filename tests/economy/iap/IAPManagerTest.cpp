@@ -194,6 +194,25 @@ TEST_F(IAPManagerTest, ADeferredPaymentApprovedDuringTheRunIsDeliveredFromItsRec
   EXPECT_EQ(Platform().OpenCount(), 0);
 }
 
+TEST_F(IAPManagerTest, APendingPaymentIsAnnouncedOnTheBusEveryMinuteWithoutItsReceipt) {
+  Boot();
+  Platform().QueueAnswer(Answer::Defer);
+  ASSERT_EQ(Buy(kSmall).reason, FailureReason::PaymentPending);
+  ASSERT_TRUE(Platform().CompleteDeferred(kSmall, Answer::Succeed));
+  ASSERT_TRUE(StepUntil([&] { return IAPManager::Instance().IsProductAlreadyOwned(kSmall); }));
+  const std::string receipt = Record(kSmall)->Receipt;
+  std::vector<std::string> heard;
+  auto sub = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::UnfulfilledPaymentPending>(
+      [&](CorvaneKit::UnfulfilledPaymentPending& e) { heard.push_back(e.data); });
+  Step(125 * 60);  // a little over two minutes of frames since the manager began
+  ASSERT_EQ(heard.size(), 2u) << "once a minute";
+  const auto json = nlohmann::json::parse(heard[0]);
+  EXPECT_EQ(json["ProductId"], kSmall);
+  EXPECT_TRUE(json["pending"].get<bool>());
+  EXPECT_EQ(heard[0].find(receipt), std::string::npos);
+  EXPECT_FALSE(json.contains("Receipt"));
+}
+
 TEST_F(IAPManagerTest, AFailedFulfilStillDeliversAndIsToldToTheServerLater) {
   Boot();
   // The server vanishes between the payment and the fulfilment.
