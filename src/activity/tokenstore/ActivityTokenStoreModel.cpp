@@ -81,8 +81,8 @@ void ActivityTokenStoreModel::Init(ActivityConfigManager* manager, std::function
 
 const ActivityConfig* ActivityTokenStoreModel::GetActivityConfig() const {
   if (!activityConfigManager_) return nullptr;
-  const auto& rows = activityConfigManager_->ActivityConfigs;
-  return rows.empty() ? nullptr : &rows.front();
+  const auto& rows = activityConfigManager_->ActivityConfigs();
+  return rows.empty() ? nullptr : rows.front().get();
 }
 
 bool ActivityTokenStoreModel::IsOpened() const {
@@ -106,8 +106,8 @@ void ActivityTokenStoreModel::MarkWindowOpened() const {
 
 const ActivityTokenBundleConfig* ActivityTokenStoreModel::GetConfigByShopItemId(int shopItemId) const {
   if (!activityConfigManager_) return nullptr;
-  for (const auto& bundle : activityConfigManager_->TokenBundles)
-    if (bundle.ShopItemId() == shopItemId) return &bundle;
+  for (const auto& bundle : activityConfigManager_->TokenBundles())
+    if (bundle && bundle->ShopItemId() == shopItemId) return bundle.get();
   return nullptr;
 }
 
@@ -315,6 +315,12 @@ void ActivityTokenStoreModel::InstallLobbyCheck() {
     retired.push_back(std::move(slot.features));
   }
   slot.features = std::move(features);
+  // A new world (tests) gives back the features installed before.
+  engine::World::AddResetHook([] {
+    Installed& current = Slot();
+    if (current.features && &LobbyFeatureChecks::Features() == current.features.get())
+      LobbyFeatureChecks::SetFeatures(current.features->next_);
+  });
 }
 
 }  // namespace Corvane
