@@ -226,6 +226,9 @@ class StorageCook : public StorageBase {
   // Paid purchases whose product the shop table did not know at delivery,
   // as "<product id> <transaction id>"; delivered once the row is back.
   StorageList<std::string> UndeliveredPurchases{this, "undeliveredPurchases", false, false};
+  // Paid event-token purchases whose bundle the current event did not sell at
+  // delivery, as "<shop item id> <transaction id>"; granted once an event sells it.
+  StorageList<std::string> PendingTokenBundles{this, "pendingTokenBundles", false, false};
 
   // Social, prompts and settings.
   Nested<StorageCookRateUs> RateUsData{this, "rateUsData"};

@@ -27,6 +27,8 @@
 #include "lobby/settings/LanguageItemController.h"
 #include "lobby/settings/SetController.h"
 #include "ui/CodeGenView.h"
+#include "economy/store/removeads/RemoveAdsWindows.h"
+#include "economy/store/result/shopPurchaseController.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/CommonTipsController.h"
 #include "ui/CommonTextNoticeController.h"
@@ -128,6 +130,11 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/DailyBounsUI", {Make<Corvane::DailyBounsUIView>()}},
       {"Common/WelcomeBack", {Make<Corvane::WelcomeBackView>()}},
       {"Common/ActivityTokenStore", {Make<Corvane::ActivityTokenStoreView>()}},
+      {"Common/shopPurchase", {Make<shopPurchaseController::Bindings>()}},
+      {"Common/shopPurchase2", {Make<shopPurchaseController::Bindings>()}},
+      {"Common/shopPurchase3", {Make<shopPurchaseController::Bindings>()}},
+      {"RemoveAds/RemoveAdsNotice", {Make<Corvane::RemoveAdsNoticeController::Bindings>()}},
+      {"RemoveAds/RemoveAdsGetReward", {Make<Corvane::RemoveAdsGetNoAdsRewardController::Bindings>()}},
   };
   return table;
 }
@@ -157,6 +164,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/FacebookButton", Make<Corvane::FacebookButtonView>()},
       {"Common/InviteButton", Make<Corvane::InviteButtonView>()},
       {"Common/RewardVideoButton", Make<Corvane::RewardVideoButtonView>()},
+      {"Common/shopPurchaseRewardCell", Make<shopPurchaseRewardCellController::Bindings>()},
+      {"RemoveAds/ExtraRewardCell", Make<Corvane::RemoveAdsNoticeController::ExtraCellBindings>()},
+      {"RemoveAds/RemoveAdsButton", Make<Corvane::RemoveAdsButtonContorller::Bindings>()},
   };
   return table;
 }

@@ -3,7 +3,7 @@
 // token, the save profile with its versions (a profile whose text is not a
 // JSON object is refused), heartbeat and analytics batches, segmented
 // configuration, personas, client configuration texts, AB-test groups and
-// the live events.
+// the live events, and in-app purchase orders (prepare, fulfil once, list the open ones).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -59,6 +59,9 @@ class Handlers {
   // The live events: the activities file's when one is set (it then replaces
   // the store's list), else the store's.
   Outcome GetResActivities(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome PreparePayment(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome FulfillPayment(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome ListUnfulfilledPayments(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
 
   Store& store;
   const Settings& settings;

@@ -46,10 +46,10 @@ bool ActivityLevelProbability::Matches(int levelId) const {
 namespace {
 
 template <class T>
-std::vector<T> KeepConfigId(const std::vector<T>& rows, int id) {
-  std::vector<T> kept;
-  for (const T& row : rows)
-    if (row.ActivityConfigId() == id) kept.push_back(row);
+Config::Rows<T> KeepConfigId(const Config::Rows<T>& rows, int id) {
+  Config::Rows<T> kept;
+  for (const auto& row : rows)
+    if (row && row->ActivityConfigId() == id) kept.push_back(row);
   return kept;
 }
 
@@ -72,30 +72,30 @@ void ActivityConfigManager::InitConfigs(const std::string& configJson) {
   auto stages = ParseJson<ActivityStage>(root, "stage");
   auto npcNames = ParseJson<ActivityNPCList>(root, "npclist");
   auto multipliers = ParseJson<ActivityMultiplierConfig>(root, "multiplierconfig");
-  auto prizePool = Config::ReadTable<ActivityPrizePool>(root, "prizepool");
-  auto prizeWeights = Config::ReadTable<ActivityPrizeWeights>(root, "prizeweights");
-  auto cardResult = Config::ReadTable<ActivityCardResult>(root, "cardresult");
-  auto consume = Config::ReadTable<ActivityConsume>(root, "consume");
-  auto recycle = Config::ReadTable<Recycle>(root, "recycle");
-  const bool tokenBundlesOpen = !activityConfigs.empty() && activityConfigs.front().IsOpenTokenBundle() == 1;
+  auto prizePool = Config::ReadSharedTable<ActivityPrizePool>(root, "prizepool");
+  auto prizeWeights = Config::ReadSharedTable<ActivityPrizeWeights>(root, "prizeweights");
+  auto cardResult = Config::ReadSharedTable<ActivityCardResult>(root, "cardresult");
+  auto consume = Config::ReadSharedTable<ActivityConsume>(root, "consume");
+  auto recycle = Config::ReadSharedTable<Recycle>(root, "recycle");
+  const bool tokenBundlesOpen =
+      !activityConfigs.empty() && activityConfigs.front() && activityConfigs.front()->IsOpenTokenBundle() == 1;
 
   if (i18n) ReplaceLocalConfigManager::Instance().AddedI18nConfigs(*i18n);
-  ActivityConfigs = std::move(activityConfigs);
-  Cards = std::move(cards);
-  LevelProbabilities = std::move(levelProbabilities);
-  Stages = std::move(stages);
-  NPCNames = std::move(npcNames);
-  Multipliers = std::move(multipliers);
-  PrizePoolList = std::move(prizePool);
-  PrizeWeightsList = std::move(prizeWeights);
-  CardResultList = std::move(cardResult);
-  ConsumeList = std::move(consume);
-  RecycleList = std::move(recycle);
+  activityConfigs_ = std::move(activityConfigs);
+  cards_ = std::move(cards);
+  levelProbabilities_ = std::move(levelProbabilities);
+  stages_ = std::move(stages);
+  npcNames_ = std::move(npcNames);
+  multipliers_ = std::move(multipliers);
+  prizePool_ = std::move(prizePool);
+  prizeWeights_ = std::move(prizeWeights);
+  cardResult_ = std::move(cardResult);
+  consume_ = std::move(consume);
+  recycle_ = std::move(recycle);
 
   if (!tokenBundlesOpen) return;
-  TokenBundles = ParseJson<ActivityTokenBundleConfig>(root, ConfigConst::C_TokenBundle);
-  auto rewards = Config::ReadSharedTable<RewardsConfig>(root, ConfigConst::C_TokenReward);
-  TokenRewards = rewards ? std::move(*rewards) : Config::Rows<RewardsConfig>{};
+  tokenBundles_ = ParseJson<ActivityTokenBundleConfig>(root, ConfigConst::C_TokenBundle);
+  tokenRewards_ = ParseJson<RewardsConfig>(root, ConfigConst::C_TokenReward);
   AddTokenRewards();
 }
 
@@ -108,7 +108,7 @@ void ActivityConfigManager::AddTokenRewards() {
   std::set<int> ids;
   for (const auto& row : *table)
     if (row) ids.insert(row->Id());
-  for (const auto& row : TokenRewards) {
+  for (const auto& row : tokenRewards_) {
     if (!row) continue;
     if (!ids.insert(row->Id()).second) {
       engine::Debug::LogWarning("ActivityConfigManager: token reward " + std::to_string(row->Id()) +
@@ -132,20 +132,20 @@ void ActivityConfigManager::WithdrawTokenRewards() {
 }
 
 void ActivityConfigManager::CheckAndSetAllConfigs(int activityConfigId) {
-  Cards = KeepConfigId(Cards, activityConfigId);
-  LevelProbabilities = KeepConfigId(LevelProbabilities, activityConfigId);
-  Stages = KeepConfigId(Stages, activityConfigId);
-  NPCNames = KeepConfigId(NPCNames, activityConfigId);
-  Multipliers = KeepConfigId(Multipliers, activityConfigId);
+  cards_ = KeepConfigId(cards_, activityConfigId);
+  levelProbabilities_ = KeepConfigId(levelProbabilities_, activityConfigId);
+  stages_ = KeepConfigId(stages_, activityConfigId);
+  npcNames_ = KeepConfigId(npcNames_, activityConfigId);
+  multipliers_ = KeepConfigId(multipliers_, activityConfigId);
 }
 
-const ActivityLevelProbability* ActivityConfigManager::GetActivityLevelProbabilityConfigById(int levelId) const {
-  for (const ActivityLevelProbability& row : LevelProbabilities)
-    if (row.Matches(levelId)) return &row;
+std::shared_ptr<ActivityLevelProbability> ActivityConfigManager::GetActivityLevelProbabilityConfigById(int levelId) const {
+  for (const auto& row : levelProbabilities_)
+    if (row && row->Matches(levelId)) return row;
   return nullptr;
 }
 
-const ActivityLevelProbability* ActivityConfigManager::GetActivityLevelProbabilityConfig(const LevelCollection& lc) const {
+std::shared_ptr<ActivityLevelProbability> ActivityConfigManager::GetActivityLevelProbabilityConfig(const LevelCollection& lc) {
   return GetActivityLevelProbabilityConfigById(lc.LevelId);
 }
 

@@ -5,12 +5,12 @@
 //
 // InitConfigs reads the whole text before it changes anything: text that is
 // not a JSON object throws ActivityConfigError and leaves every table as it
-// was; a section that is not a list, or a row that is not an object, is
-// skipped and logged. With token bundles open, the token reward rows join the
-// game's reward table so their ids resolve like any other reward; a later
-// InitConfigs first takes out the rows the earlier one added, so the table
-// never holds a stale copy, and a row whose id the game's own table already
-// has is left out (logged). Main thread only.
+// was; rows that are not objects are skipped and logged. With token bundles
+// open, the token reward rows join the game's reward table so their ids
+// resolve like any other reward; a later InitConfigs first takes out the rows
+// the earlier one added, so the table never holds a stale copy, and a row
+// whose id the game's own table already has is left out (logged).
+// Main thread only.
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -38,6 +38,11 @@ class ActivityConfigError : public std::runtime_error {
 
 class ActivityConfigManager : public ActivityConfigManagerInterface {
  public:
+  template <class T>
+  using Rows = Config::Rows<T>;
+  template <class T>
+  using Table = Config::Table<T>;
+
   ActivityConfigManager() = default;
   ActivityConfigManager(const ActivityConfigManager&) = delete;
   ActivityConfigManager& operator=(const ActivityConfigManager&) = delete;
@@ -48,42 +53,55 @@ class ActivityConfigManager : public ActivityConfigManagerInterface {
   // Stages, NPCNames and Multipliers.
   void CheckAndSetAllConfigs(int activityConfigId);
 
-  // The first row whose range holds the level; nullptr when none does. Valid
-  // until the next InitConfigs or CheckAndSetAllConfigs.
-  const ActivityLevelProbability* GetActivityLevelProbabilityConfigById(int levelId) const;
-  const ActivityLevelProbability* GetActivityLevelProbabilityConfig(const LevelCollection& lc) const override;
-  ActivityConfig::CurrencyType CurrencyType() const override { return ActivityConfig::CurrencyType::None; }
-  const std::vector<ActivityNPCList>& GetNPCNames() const override { return NPCNames; }
+  // The first row whose range holds the level; nullptr when none does.
+  std::shared_ptr<ActivityLevelProbability> GetActivityLevelProbabilityConfigById(int levelId) const;
+  std::shared_ptr<ActivityLevelProbability> GetActivityLevelProbabilityConfig(const LevelCollection& lc) override;
+  ActivityCurrencyType CurrencyType() const override { return ActivityCurrencyType::None; }
+  const Rows<ActivityNPCList>& NPCNames() const override { return npcNames_; }
 
   // The section `tableName` of `root` as a list of T; an empty list when absent.
   template <class T>
-  static std::vector<T> ParseJson(const Config::Json& root, std::string_view tableName) {
-    auto rows = Config::ReadTable<T>(root, tableName);
-    return rows ? std::move(*rows) : std::vector<T>{};
+  static Rows<T> ParseJson(const Config::Json& root, std::string_view tableName) {
+    auto rows = Config::ReadSharedTable<T>(root, tableName);
+    return rows ? std::move(*rows) : Rows<T>{};
   }
 
-  std::vector<ActivityConfig> ActivityConfigs;
-  std::vector<ActivityCardConfig> Cards;
-  std::vector<ActivityLevelProbability> LevelProbabilities;
-  std::vector<ActivityStage> Stages;
-  std::vector<ActivityNPCList> NPCNames;
-  std::vector<ActivityMultiplierConfig> Multipliers;
+  const Rows<ActivityConfig>& ActivityConfigs() const { return activityConfigs_; }
+  const Rows<ActivityCardConfig>& Cards() const { return cards_; }
+  const Rows<ActivityLevelProbability>& LevelProbabilities() const { return levelProbabilities_; }
+  const Rows<ActivityStage>& Stages() const { return stages_; }
+  const Rows<ActivityMultiplierConfig>& Multipliers() const { return multipliers_; }
   // Absent (not empty) when the text has no such section.
-  std::optional<std::vector<ActivityPrizePool>> PrizePoolList;
-  std::optional<std::vector<ActivityPrizeWeights>> PrizeWeightsList;
-  std::optional<std::vector<ActivityCardResult>> CardResultList;
-  std::optional<std::vector<ActivityConsume>> ConsumeList;
-  std::optional<std::vector<Recycle>> RecycleList;
-  std::vector<ActivityTokenBundleConfig> TokenBundles;
-  // Shared with the game's reward table while they are in it.
-  Config::Rows<Config::RewardsConfig> TokenRewards;
+  const Table<ActivityPrizePool>& PrizePoolList() const { return prizePool_; }
+  const Table<ActivityPrizeWeights>& PrizeWeightsList() const { return prizeWeights_; }
+  const Table<ActivityCardResult>& CardResultList() const { return cardResult_; }
+  const Table<ActivityConsume>& ConsumeList() const { return consume_; }
+  const Table<Recycle>& RecycleList() const { return recycle_; }
+  const Rows<ActivityTokenBundleConfig>& TokenBundles() const { return tokenBundles_; }
+  void TokenBundles(Rows<ActivityTokenBundleConfig> rows) { tokenBundles_ = std::move(rows); }
+  const Rows<Config::RewardsConfig>& TokenRewards() const { return tokenRewards_; }
+  void TokenRewards(Rows<Config::RewardsConfig> rows) { tokenRewards_ = std::move(rows); }
 
  private:
   // Takes the rows this manager added out of the game's reward table again.
   void WithdrawTokenRewards();
   void AddTokenRewards();
+
+  Rows<ActivityConfig> activityConfigs_;
+  Rows<ActivityCardConfig> cards_;
+  Rows<ActivityLevelProbability> levelProbabilities_;
+  Rows<ActivityStage> stages_;
+  Rows<ActivityNPCList> npcNames_;
+  Rows<ActivityMultiplierConfig> multipliers_;
+  Table<ActivityPrizePool> prizePool_;
+  Table<ActivityPrizeWeights> prizeWeights_;
+  Table<ActivityCardResult> cardResult_;
+  Table<ActivityConsume> consume_;
+  Table<Recycle> recycle_;
+  Rows<ActivityTokenBundleConfig> tokenBundles_;
+  Rows<Config::RewardsConfig> tokenRewards_;
   // The rows this manager put into the game's reward table.
-  Config::Rows<Config::RewardsConfig> addedRewards_;
+  Rows<Config::RewardsConfig> addedRewards_;
 };
 
 }  // namespace Corvane

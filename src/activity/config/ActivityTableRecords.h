@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/ActivityModelInterface.h"
 #include "config/ConfigRecord.h"
 
 namespace Corvane {
@@ -17,7 +18,7 @@ using Config::ConfigRecord;
 class ActivityConfig : public ConfigRecord<ActivityConfig> {
  public:
   // The event currencies.
-  enum class CurrencyType : int { None = 0, HalloweenCandy = 1, ThanksgivingLeaf = 2, XmasSnow = 3, XmasBell = 4, FreeToken = 5 };
+  using CurrencyType = ActivityCurrencyType;
 
   Column<int> Id{this, "Id"};
   Column<std::vector<int>> OpenType{this, "OpenType"};

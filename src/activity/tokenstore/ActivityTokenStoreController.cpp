@@ -82,7 +82,8 @@ void ActivityTokenStoreController::OnOpenWindow(const Args& objs) {
   model->MarkWindowOpened();
   m_tokenBundle.clear();
   if (ActivityConfigManager* manager = model->GetActivityConfigManager())
-    m_tokenBundle = manager->TokenBundles;
+    for (const auto& bundle : manager->TokenBundles())
+      if (bundle) m_tokenBundle.push_back(*bundle);
   std::stable_sort(m_tokenBundle.begin(), m_tokenBundle.end(),
                    [](const ActivityTokenBundleConfig& a, const ActivityTokenBundleConfig& b) { return a.Id() > b.Id(); });
   RefreshCount(false);

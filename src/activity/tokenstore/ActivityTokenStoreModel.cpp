@@ -1,6 +1,8 @@
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "activity/config/ActivityConfigManager.h"
 #include "activity/tokenstore/ActivityTokenBundleBI.h"
@@ -16,6 +18,8 @@
 #include "engine/World.h"
 #include "net/APIManager.h"
 #include "sdk/Utils.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/NoticeController.h"
 #include "world/checks/LobbyFeatureChecks.h"
@@ -24,14 +28,22 @@ namespace Corvane {
 
 namespace {
 
+struct ClockSlot {
+  ActivityTokenStoreModel::SecondsSource clock;
+  bool hooked = false;
+};
+ClockSlot& Slot0() {
+  static ClockSlot slot;
+  return slot;
+}
 ActivityTokenStoreModel::SecondsSource& Clock() {
-  static ActivityTokenStoreModel::SecondsSource clock;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    engine::World::AddResetHook([] { Clock() = nullptr; });
+  ClockSlot& slot = Slot0();
+  if (!slot.hooked) {
+    slot.hooked = true;
+    // Reset hooks run once: the next use hooks again.
+    engine::World::AddResetHook([] { Slot0() = ClockSlot{}; });
   }
-  return clock;
+  return slot.clock;
 }
 
 uint64_t ServerNow() { return CorvaneKit::Network::API::APIManager::Instance()->GetServerTime(); }
@@ -64,12 +76,13 @@ void ActivityTokenStoreModel::Init(ActivityConfigManager* manager, std::function
         ActivityTokenStoreModel::Instance()->PopRewardUIWindow(&shopConfig, &extra);
       },
       kActivityTokenProductType);
+  DeliverPendingBundles();
 }
 
 const ActivityConfig* ActivityTokenStoreModel::GetActivityConfig() const {
   if (!activityConfigManager_) return nullptr;
-  const auto& rows = activityConfigManager_->ActivityConfigs;
-  return rows.empty() ? nullptr : &rows.front();
+  const auto& rows = activityConfigManager_->ActivityConfigs();
+  return rows.empty() ? nullptr : rows.front().get();
 }
 
 bool ActivityTokenStoreModel::IsOpened() const {
@@ -93,8 +106,8 @@ void ActivityTokenStoreModel::MarkWindowOpened() const {
 
 const ActivityTokenBundleConfig* ActivityTokenStoreModel::GetConfigByShopItemId(int shopItemId) const {
   if (!activityConfigManager_) return nullptr;
-  for (const auto& bundle : activityConfigManager_->TokenBundles)
-    if (bundle.ShopItemId() == shopItemId) return &bundle;
+  for (const auto& bundle : activityConfigManager_->TokenBundles())
+    if (bundle && bundle->ShopItemId() == shopItemId) return bundle.get();
   return nullptr;
 }
 
@@ -133,9 +146,12 @@ std::map<int32_t, int32_t> ActivityTokenStoreModel::RewardMap(const ActivityToke
 bool ActivityTokenStoreModel::PopRewardUIWindow(const Config::ShopConfig* shopConfig, BIIAPExtra* extra) {
   const ActivityTokenBundleConfig* bundle = GetConfig(shopConfig);
   if (!bundle) {
+    const bool paid = shopConfig && extra && !extra->transactionId.empty() && extra->transactionId != "0";
     engine::Debug::LogError("ActivityTokenStoreModel: delivered shop item " +
                             (shopConfig ? std::to_string(shopConfig->Id()) : std::string("(none)")) +
-                            " matches no token bundle of the current event; nothing granted");
+                            " matches no token bundle of the current event; " +
+                            (paid ? "kept for a later grant" : "nothing granted"));
+    if (paid) KeepPending(shopConfig->Id(), extra->transactionId);
     return false;
   }
   const std::map<int32_t, int32_t> rewards = RewardMap(*bundle);
@@ -146,6 +162,68 @@ bool ActivityTokenStoreModel::PopRewardUIWindow(const Config::ShopConfig* shopCo
                                extra, true, GetWay::Free);
   }
   return true;
+}
+
+namespace {
+
+CorvaneKit::Storage::StorageCook* Cook() {
+  return CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+}
+
+// "<shop item id> <transaction id>" -> the shop item id, or nothing.
+std::optional<int> PendingShopItem(const std::string& entry) {
+  const auto space = entry.find(' ');
+  if (space == std::string::npos || space == 0) return std::nullopt;
+  try {
+    std::size_t used = 0;
+    const int id = std::stoi(entry.substr(0, space), &used);
+    if (used != space) return std::nullopt;
+    return id;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void ActivityTokenStoreModel::KeepPending(int shopItemId, const std::string& transactionId) {
+  auto* cook = Cook();
+  if (!cook) {
+    engine::Debug::LogError("ActivityTokenStoreModel: no save loaded; a token purchase cannot be kept");
+    return;
+  }
+  const std::string entry = std::to_string(shopItemId) + " " + transactionId;
+  if (cook->PendingTokenBundles.Contains(entry)) return;
+  cook->PendingTokenBundles.Add(entry);
+  CorvaneKit::Storage::StorageManager::Instance()->SaveToLocal();
+}
+
+bool ActivityTokenStoreModel::DeliverPendingBundles() {
+  auto* cook = Cook();
+  if (!cook || cook->PendingTokenBundles.Count() == 0) return false;
+  bool any = false;
+  bool changed = false;
+  for (int i = cook->PendingTokenBundles.Count() - 1; i >= 0; --i) {
+    const std::string entry = cook->PendingTokenBundles[i];
+    const std::optional<int> shopItemId = PendingShopItem(entry);
+    if (!shopItemId) {
+      engine::Debug::LogError("ActivityTokenStoreModel: a kept token purchase is unreadable and is dropped");
+      cook->PendingTokenBundles.RemoveAt(i);
+      changed = true;
+      continue;
+    }
+    const auto shop = GameConfigManager::Instance()->GetShopConfig(*shopItemId);
+    if (!shop || !GetConfigByShopItemId(*shopItemId)) continue;
+    // Taken out first: the grant below must not find it again.
+    cook->PendingTokenBundles.RemoveAt(i);
+    changed = true;
+    BIIAPExtra extra = ActivityTokenBundleBI::ClickBuyMonetization();
+    extra.transactionId = entry.substr(entry.find(' ') + 1);
+    PopRewardUIWindow(shop.get(), &extra);
+    any = true;
+  }
+  if (changed) CorvaneKit::Storage::StorageManager::Instance()->SaveToLocal();
+  return any;
 }
 
 bool ActivityTokenStoreModel::RunLobbyCheck() {
@@ -237,6 +315,12 @@ void ActivityTokenStoreModel::InstallLobbyCheck() {
     retired.push_back(std::move(slot.features));
   }
   slot.features = std::move(features);
+  // A new world (tests) gives back the features installed before.
+  engine::World::AddResetHook([] {
+    Installed& current = Slot();
+    if (current.features && &LobbyFeatureChecks::Features() == current.features.get())
+      LobbyFeatureChecks::SetFeatures(current.features->next_);
+  });
 }
 
 }  // namespace Corvane

@@ -6,16 +6,17 @@
 // purchase through the store model and, when a purchase of the event-token
 // product type is delivered, shows and grants its bundle's rewards.
 //
-// A purchase starts only for a bundle of the current event whose shop row
-// exists and only with a network connection (else the offline notice). A
-// delivered purchase that matches no bundle of the current event grants
-// nothing here and is reported as not delivered, so the store model keeps
-// the payment for a later delivery instead of dropping it.
+// A purchase starts only for a bundle of the current event and only with a
+// network connection (else the offline notice). A paid purchase delivered
+// while no bundle of the current event matches it (the event changed, or has
+// not set the store up yet) is kept in the save and granted once an event
+// that sells it sets the store up; it is never dropped.
 // Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "activity/config/ActivityTableRecords.h"
 #include "app/Singleton.h"
@@ -56,8 +57,12 @@ class ActivityTokenStoreModel : public Manager<ActivityTokenStoreModel> {
   void Buy(const ActivityTokenBundleConfig* bundle, const BIIAPExtra* extra);
   // The delivery of a completed event-token purchase: opens the reward
   // window with the bundle's rewards and grants them. False (nothing shown or
-  // granted, logged) when the shop row matches no bundle of the current event.
+  // granted, logged) when the shop row matches no bundle of the current event;
+  // a paid one is then kept in the save and granted by a later Init whose
+  // event sells that shop row.
   bool PopRewardUIWindow(const Config::ShopConfig* shopConfig, BIIAPExtra* extra);
+  // Grants the kept purchases that the current event sells; true when any was.
+  bool DeliverPendingBundles();
   // The key of the store model's reward callback.
   static constexpr const char* kRewardCallbackId = "ActivityTokenStoreModel";
   // Reward id -> amount by position; a repeated id keeps its last amount.
@@ -86,6 +91,8 @@ class ActivityTokenStoreModel : public Manager<ActivityTokenStoreModel> {
   void InitImmediately() override;
 
  private:
+  void KeepPending(int shopItemId, const std::string& transactionId);
+
   ActivityConfigManager* activityConfigManager_ = nullptr;
   std::function<bool()> isActivityOpened_;
   std::function<bool()> isActivityInReward_;

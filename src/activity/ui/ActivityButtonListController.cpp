@@ -32,6 +32,7 @@ Registry& Reg() {
   static Registry reg;
   if (!reg.hooked) {
     reg.hooked = true;
+    // Reset hooks run once: the next use hooks again.
     engine::World::AddResetHook([] { Reg() = Registry{}; });
   }
   return reg;

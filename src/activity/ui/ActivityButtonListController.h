@@ -40,6 +40,14 @@ class ActivityButtonListController : public engine::Behaviour {
   using ButtonCreator = std::function<engine::Component*(engine::Transform* list)>;
 
   static const std::vector<std::string>& BuiltInSlots();
+  // The layouts and log lines of the slots whose button is a layout plus its
+  // controller (for LayoutButton); the level rush button is "LevelRushButton"
+  // under "UI/" and the level rush model's resource folder.
+  static constexpr const char* kPiggyBankButtonLayout = "UI/PiggyBank/PiggyBankButton";
+  static constexpr const char* kPiggyBankButtonLog = "添加PiggyBank活动按钮";
+  static constexpr const char* kCollectChallengeButtonLayout = "UI/CollectChallenge/CollectChallengeButton";
+  static constexpr const char* kCollectChallengeButtonLog = "添加CollectChallenge活动按钮";
+  static constexpr const char* kLevelRushButtonName = "LevelRushButton";
   // Fills a slot (a built-in one by its name, or a new one after them);
   // registering again replaces the maker.
   static void RegisterButton(const std::string& slot, ButtonCreator creator);

@@ -223,6 +223,8 @@ class StoreUIModel : public Manager<StoreUIModel> {
                         const std::string& data2, const std::string& data3);
 
  private:
+  // Adds the store's arrival work to the lobby's background work.
+  static void InstallLobbyStart();
   static int BoostRowCount();
   void RouteDelivery(const Config::ShopConfig& row, const std::string& tid);
   void DeliverBundle(const Config::ShopConfig& row, const std::string& tid);

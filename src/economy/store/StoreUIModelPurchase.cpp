@@ -180,6 +180,7 @@ void StoreUIModel::Init() {
       {[](const ShopConfig& row) { return StoreUIModel::Instance()->GetLocalizedPrice(row.Id()); },
        [](const ShopConfig& row) { return StoreLink::HasOwnedProduct(row.Product_Id()); }});
   RemoveAdsModel::Instance().Init();
+  InstallLobbyStart();
 }
 
 // ---- selling ----

@@ -56,21 +56,21 @@ TEST_F(ActivityConfigManagerTest, ReadsSectionsInOrderAndLeavesMissingFlipCardTa
   };
   manager.InitConfigs(config.dump());
 
-  ASSERT_EQ(manager.ActivityConfigs.size(), 1u);
-  const ActivityConfig& main = manager.ActivityConfigs.front();
+  ASSERT_EQ(manager.ActivityConfigs().size(), 1u);
+  const ActivityConfig& main = *manager.ActivityConfigs().front();
   EXPECT_EQ(main.Id(), 3);
   EXPECT_EQ(main.OpenType(), (std::vector<int>{1, 2}));
   EXPECT_EQ(main.TokenBundleWindow(), "Common/ActivityTokenStore");
   EXPECT_EQ(main.DefaultCurrency(CT::XmasBell), 9);
   EXPECT_EQ(main.DefaultCurrency(CT::None), 0);
-  ASSERT_EQ(manager.Stages.size(), 2u);
-  EXPECT_EQ(manager.Stages[1].NeedCard(), 10);
+  ASSERT_EQ(manager.Stages().size(), 2u);
+  EXPECT_EQ(manager.Stages()[1]->NeedCard(), 10);
 
   // A missing list section is an empty table; a missing flip-card section is absent.
-  EXPECT_TRUE(manager.Cards.empty());
-  EXPECT_FALSE(manager.PrizePoolList.has_value());
-  ASSERT_TRUE(manager.ConsumeList.has_value());
-  EXPECT_TRUE(manager.ConsumeList->empty());
+  EXPECT_TRUE(manager.Cards().empty());
+  EXPECT_FALSE(manager.PrizePoolList().has_value());
+  ASSERT_TRUE(manager.ConsumeList().has_value());
+  EXPECT_TRUE(manager.ConsumeList()->empty());
 }
 
 TEST_F(ActivityConfigManagerTest, LevelProbabilityRowsMatchTheirRangeAndTheFirstMatchWins) {
@@ -118,34 +118,34 @@ TEST_F(ActivityConfigManagerTest, CheckAndSetAllConfigsKeepsTheConfigurationsRow
   manager.InitConfigs(config.dump());
   manager.CheckAndSetAllConfigs(7);
 
-  ASSERT_EQ(manager.Cards.size(), 1u);
-  EXPECT_EQ(manager.Cards[0].CardID(), 1);
-  ASSERT_EQ(manager.Stages.size(), 1u);
-  EXPECT_EQ(manager.Stages[0].Id(), 2);
-  ASSERT_EQ(manager.NPCNames.size(), 1u);
-  EXPECT_EQ(manager.NPCNames[0].NpcNameList(), "a");
-  EXPECT_TRUE(manager.LevelProbabilities.empty());
-  EXPECT_EQ(manager.Multipliers.size(), 1u);
-  ASSERT_TRUE(manager.PrizePoolList.has_value());
-  EXPECT_EQ(manager.PrizePoolList->size(), 2u);
+  ASSERT_EQ(manager.Cards().size(), 1u);
+  EXPECT_EQ(manager.Cards()[0]->CardID(), 1);
+  ASSERT_EQ(manager.Stages().size(), 1u);
+  EXPECT_EQ(manager.Stages()[0]->Id(), 2);
+  ASSERT_EQ(manager.NPCNames().size(), 1u);
+  EXPECT_EQ(manager.NPCNames()[0]->NpcNameList(), "a");
+  EXPECT_TRUE(manager.LevelProbabilities().empty());
+  EXPECT_EQ(manager.Multipliers().size(), 1u);
+  ASSERT_TRUE(manager.PrizePoolList().has_value());
+  EXPECT_EQ(manager.PrizePoolList()->size(), 2u);
 }
 
 TEST_F(ActivityConfigManagerTest, TokenTablesAreReadOnlyWhenTheEventOpensTokenBundles) {
   manager.InitConfigs(TokenConfig(0, 30).dump());
-  EXPECT_TRUE(manager.TokenBundles.empty());
-  EXPECT_TRUE(manager.TokenRewards.empty());
+  EXPECT_TRUE(manager.TokenBundles().empty());
+  EXPECT_TRUE(manager.TokenRewards().empty());
   EXPECT_EQ(RowsWithId(4001), 0);
 
   manager.InitConfigs(TokenConfig(1, 30).dump());
-  ASSERT_EQ(manager.TokenBundles.size(), 1u);
-  EXPECT_EQ(manager.TokenBundles[0].ShopItemId(), 900);
-  ASSERT_EQ(manager.TokenRewards.size(), 1u);
+  ASSERT_EQ(manager.TokenBundles().size(), 1u);
+  EXPECT_EQ(manager.TokenBundles()[0]->ShopItemId(), 900);
+  ASSERT_EQ(manager.TokenRewards().size(), 1u);
   ASSERT_TRUE(GameConfigManager::Instance()->GetRewardConfig(4001));
   EXPECT_TRUE(Config::RewardsConfig::IsType(4001, Config::RewardType::ActivityToken));
 
   // Closed again: the earlier token tables stay.
   manager.InitConfigs(TokenConfig(0, 99).dump());
-  EXPECT_EQ(manager.TokenBundles[0].RewardItemCountList(), std::vector<int>{30});
+  EXPECT_EQ(manager.TokenBundles()[0]->RewardItemCountList(), std::vector<int>{30});
 }
 
 TEST_F(ActivityConfigManagerTest, ARepeatedInitReplacesItsRewardRowsInsteadOfAppendingStaleCopies) {
@@ -174,17 +174,17 @@ TEST_F(ActivityConfigManagerTest, BadTextChangesNothing) {
   manager.InitConfigs(Json{{"stage", {{{"Id", 1}}}}}.dump());
 
   manager.InitConfigs("");
-  EXPECT_EQ(manager.Stages.size(), 1u);
+  EXPECT_EQ(manager.Stages().size(), 1u);
   for (const char* bad : {"[1, 2]", "{\"stage\": ", "\"text\"", "null"}) {
     EXPECT_THROW(manager.InitConfigs(bad), ActivityConfigError) << bad;
-    EXPECT_EQ(manager.Stages.size(), 1u) << bad;
+    EXPECT_EQ(manager.Stages().size(), 1u) << bad;
   }
   // A malformed section or row is skipped, never a crash.
   manager.InitConfigs(Json{{"stage", 5}, {"cardconfig", {7, {{"CardID", 3}}}}, {"prizepool", "x"}}.dump());
-  EXPECT_TRUE(manager.Stages.empty());
-  ASSERT_EQ(manager.Cards.size(), 1u);
-  EXPECT_EQ(manager.Cards[0].CardID(), 3);
-  EXPECT_FALSE(manager.PrizePoolList.has_value());
+  EXPECT_TRUE(manager.Stages().empty());
+  ASSERT_EQ(manager.Cards().size(), 1u);
+  EXPECT_EQ(manager.Cards()[0]->CardID(), 3);
+  EXPECT_FALSE(manager.PrizePoolList().has_value());
 }
 
 TEST_F(ActivityConfigManagerTest, AddedTextsReachTheLocalizationStore) {

@@ -9,6 +9,8 @@
 #include "config/LocalizedText.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
 #include "engine/Preferences.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
@@ -185,6 +187,28 @@ TEST_F(TokenStoreTest, AShopRowThatMatchesNoBundleOfTheEventGrantsNothing) {
   EXPECT_FALSE(Store()->PopRewardUIWindow(nullptr, nullptr));
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<CommonGetRewardController>(), nullptr);
   EXPECT_EQ(TokenEvent::Instance()->tokens, 0);
+}
+
+TEST_F(TokenStoreTest, APaidPurchaseOfABundleTheEventNoLongerSellsIsKeptUntilAnEventSellsIt) {
+  StartEvent();
+  Step();
+  AddShopRow(950, "token_pack_other");
+  Corvane::StoreUIModel::Instance()->GetIPAReward(*Shop(950), "tx-950-1");
+  EXPECT_EQ(TokenEvent::Instance()->tokens, 0);
+  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+  ASSERT_EQ(cook->PendingTokenBundles.Count(), 1);
+
+  // The same entry again changes nothing; then the event's next entry sells row 950.
+  ApplyEntry(kType, "anchor-1", kNow - kHour, kNow + 7 * kDay, kNow + 8 * kDay, EventConfig(0).dump());
+  EXPECT_EQ(TokenEvent::Instance()->tokens, 0);
+  Json config = EventConfig(0);
+  config["tokenbundle"].push_back({{"Id", 4}, {"ShopItemId", 950}, {"RewardItemList", {kTokenReward}},
+                                   {"RewardItemCountList", {75}}});
+  ApplyEntry(kType, "anchor-2", kNow - kHour, kNow + 7 * kDay, kNow + 8 * kDay, config.dump());
+  EXPECT_EQ(TokenEvent::Instance()->tokens, 75);
+  EXPECT_EQ(cook->PendingTokenBundles.Count(), 0);
+  ApplyEntry(kType, "anchor-3", kNow - kHour, kNow + 7 * kDay, kNow + 8 * kDay, config.dump());
+  EXPECT_EQ(TokenEvent::Instance()->tokens, 75) << "granted once";
 }
 
 TEST_F(TokenStoreTest, RewardMapKeepsTheLastAmountOfARepeatedIdAndSkipsPositionsWithoutOne) {

@@ -53,11 +53,11 @@ class TokenEvent : public Corvane::ActivityEntityBaseModel<TokenEvent> {
     Corvane::ActivityConfigManager& tables = TokenEventConfig::instance().tables;
     tables.InitConfigs(configJson);
     CommonUtils::SetActivityTokenOwner([](int32_t, uint32_t count, bool) { TokenEvent::Instance()->Earn(static_cast<int>(count)); });
-    if (tables.ActivityConfigs.empty() || tables.ActivityConfigs.front().IsOpenTokenBundle() != 1) return;
+    if (tables.ActivityConfigs().empty() || tables.ActivityConfigs().front()->IsOpenTokenBundle() != 1) return;
     Corvane::ActivityTokenStoreModel::Instance()->Init(
         &tables, [] { return TokenEvent::Instance()->IsActivityOpened(); },
         [] { return TokenEvent::Instance()->IsActivityInReward(); }, [] { return TokenEvent::Instance()->tokens; },
-        StartTime, EndTime, tables.ActivityConfigs.front());
+        StartTime, EndTime, *tables.ActivityConfigs().front());
   }
   void Earn(int count) {
     tokens += count;

@@ -26,10 +26,10 @@ class ActivityButtonListControllerTest : public activitytest::ActivityUiTest {
  protected:
   void SetUp() override {
     ActivityUiTest::SetUp();
-    WriteResource("UI/PiggyBank/PiggyBankButton", Json{{"name", "PiggyBankButton"}, {"rect", {{"sizeDelta", {130, 130}}}}});
+    WriteResource(List::kPiggyBankButtonLayout, Json{{"name", "PiggyBankButton"}, {"rect", {{"sizeDelta", {130, 130}}}}});
     List::RegisterButton("PiggyBankButtonController",
-                         List::LayoutButton<TestPiggyButton>("UI/PiggyBank/PiggyBankButton", [this] { return piggyOpen; },
-                                                             "piggy bank button added"));
+                         List::LayoutButton<TestPiggyButton>(List::kPiggyBankButtonLayout, [this] { return piggyOpen; },
+                                                             List::kPiggyBankButtonLog));
     // A button made by its own controller's CreateButton.
     List::RegisterButton("LevelRushButtonController", [this](engine::Transform* list) -> engine::Component* {
       ++rushAsked;

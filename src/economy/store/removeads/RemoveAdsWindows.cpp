@@ -26,6 +26,8 @@
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RemoveAdsNoticeController, RemoveAdsNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RemoveAdsGetNoAdsRewardController, RemoveAdsGetNoAdsRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RemoveAdsButtonContorller, RemoveAdsButtonContorller);
+// The purchase window opened by its layout's name.
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RemoveAdsGetNoAdsRewardController, RemoveAdsGetRewardController);
 
 namespace Corvane {
 
@@ -89,6 +91,27 @@ RemoveAdsNoticeController::Bindings::Bindings() {
 }
 
 bool RemoveAdsNoticeController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RemoveAdsNoticeController::ExtraCellBindings::ExtraCellBindings() {
+  Bind("__Icon", Icon);
+  Bind("__QuantityText", QuantityText);
+}
+
+bool RemoveAdsNoticeController::ExtraCellBindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RemoveAdsGetNoAdsRewardController::Bindings::Bindings() { Bind("Root/BottomGroup/ConfirmButton", ConfirmButton); }
+
+bool RemoveAdsGetNoAdsRewardController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RemoveAdsButtonContorller::Bindings::Bindings() { Bind("", Button); }
+
+bool RemoveAdsButtonContorller::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
@@ -169,11 +192,9 @@ void RemoveAdsNoticeController::FillExtras(const std::shared_ptr<Config::RemoveA
     }
     CommonUtils::AddChild(lower, cell->transform());
     UIRoot::LocalizePlainTexts(cell);
-    engine::Image* icon = nullptr;
-    engine::Text* quantity = nullptr;
-    if (auto* t = cell->transform()->Find("__Icon")) icon = t->gameObject()->GetComponent<engine::Image>();
-    if (auto* t = cell->transform()->Find("__QuantityText")) quantity = t->gameObject()->GetComponent<engine::Text>();
-    FillExtraCell(icon, quantity, ids[i], amount);
+    ExtraCellBindings bound;
+    bound.FindChildren(cell->transform(), false);
+    FillExtraCell(bound.Icon.Get(), bound.QuantityText.Get(), ids[i], amount);
   }
 }
 
@@ -216,8 +237,9 @@ RemoveAdsGetNoAdsRewardController* RemoveAdsGetNoAdsRewardController::Open(std::
 }
 
 void RemoveAdsGetNoAdsRewardController::PrivateAwake() {
-  if (auto* t = transform()->Find("Root/BottomGroup/ConfirmButton"))
-    ConfirmButton = t->gameObject()->GetComponent<engine::Button>();
+  Bindings view;
+  view.FindChildren(transform(), false);
+  ConfirmButton = view.ConfirmButton;
   OnTap(ConfirmButton.Get(), this, &RemoveAdsGetNoAdsRewardController::OnConfirm);
 }
 
@@ -244,7 +266,9 @@ RemoveAdsButtonContorller* RemoveAdsButtonContorller::Create(engine::Transform* 
 }
 
 void RemoveAdsButtonContorller::Awake() {
-  OnTap(gameObject()->GetComponent<engine::Button>(), this, &RemoveAdsButtonContorller::OnClick);
+  Bindings view;
+  view.FindChildren(transform(), false);
+  OnTap(view.Button.Get(), this, &RemoveAdsButtonContorller::OnClick);
 }
 
 void RemoveAdsButtonContorller::OnClick() {

@@ -48,6 +48,14 @@ class RemoveAdsNoticeController : public UIWindow {
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   Bindings view;
+  // The extra-item cell "UI/RemoveAds/ExtraRewardCell".
+  class ExtraCellBindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Image> Icon;
+    engine::Ref<engine::Text> QuantityText;
+    ExtraCellBindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   int group = 0;
   int leftShopItemId = 0, rightShopItemId = 0;
 
@@ -68,6 +76,12 @@ class RemoveAdsNoticeController : public UIWindow {
 class RemoveAdsGetNoAdsRewardController : public UIWindow {
  public:
   static constexpr const char* kPath = "RemoveAds/RemoveAdsGetReward";
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> ConfirmButton;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   engine::Ref<engine::Button> ConfirmButton;  // "Root/BottomGroup/ConfirmButton"
   std::function<void()> callback;
 
@@ -80,6 +94,13 @@ class RemoveAdsButtonContorller : public MainUIScrollListButton {
  public:
   // Null when the layout does not build.
   static RemoveAdsButtonContorller* Create(engine::Transform* parent);
+  // "UI/RemoveAds/RemoveAdsButton": the root's button.
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> Button;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   std::string Key() override { return "RemoveAds"; }
   void Awake() override;
   void OnClick();

@@ -45,12 +45,6 @@ std::string N0(int64_t value) {
   return value < 0 ? "-" + digits : digits;
 }
 
-template <class T>
-T* Child(engine::Transform* root, const char* path) {
-  engine::Transform* t = root ? root->Find(path) : nullptr;
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
 std::shared_ptr<Corvane::Config::RewardsConfig> RewardById(int id, int* index = nullptr) {
   const auto& rows = Corvane::GameConfigManager::Instance()->RewardsConfigs;
   if (rows)
@@ -71,6 +65,26 @@ T* OpenAs(const char* path, const std::shared_ptr<ShopConfig>& row, std::optiona
 
 }  // namespace
 
+shopPurchaseController::Bindings::Bindings() {
+  Bind("IconImage", IconImage);
+  Bind("Text", Text);
+  Bind("Button", Button);
+  Bind("Content", Content);
+}
+
+bool shopPurchaseController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+shopPurchaseRewardCellController::Bindings::Bindings() {
+  Bind("__Image", Image);
+  Bind("__Text", Text);
+}
+
+bool shopPurchaseRewardCellController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 // ---- diamond pack ----
 
 shopPurchaseController* shopPurchaseController::Open(const std::shared_ptr<ShopConfig>& row, int amount) {
@@ -78,11 +92,12 @@ shopPurchaseController* shopPurchaseController::Open(const std::shared_ptr<ShopC
 }
 
 void shopPurchaseController::PrivateAwake() {
-  engine::Transform* root = transform();
-  ImageIconImage = Child<engine::Image>(root, "IconImage");
-  TextText = Child<engine::Text>(root, "Text");
-  ButtonButton = Child<engine::Button>(root, "Button");
-  ContentNode = root->Find("Content");
+  Bindings view;
+  view.FindChildren(transform(), false);
+  ImageIconImage = view.IconImage;
+  TextText = view.Text;
+  ButtonButton = view.Button;
+  ContentNode = view.Content;
   if (auto* button = ButtonButton.Get()) {
     engine::Ref<shopPurchaseController> self = this;
     button->onClick.Add([self] {
@@ -233,8 +248,10 @@ shopPurchaseRewardCellController* shopPurchaseRewardCellController::Create(engin
 }
 
 void shopPurchaseRewardCellController::Awake() {
-  Image = Child<engine::Image>(transform(), "__Image");
-  Text = Child<engine::Text>(transform(), "__Text");
+  Bindings view;
+  view.FindChildren(transform(), false);
+  Image = view.Image;
+  Text = view.Text;
 }
 
 void shopPurchaseRewardCellController::Init(const std::string& numText, const std::shared_ptr<engine::Sprite>& icon) {

@@ -13,6 +13,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -31,6 +32,17 @@ class SpecialOfferConfig;
 class shopPurchaseController : public Corvane::UIWindow {
  public:
   static constexpr const char* kPath = "Common/shopPurchase";
+
+  // The children the three pop-ups bind.
+  class Bindings : public Corvane::CodeGenView {
+   public:
+    engine::Ref<engine::Image> IconImage;
+    engine::Ref<engine::Text> Text;
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Transform> Content;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
 
   engine::Ref<engine::Image> ImageIconImage;  // "IconImage"
   engine::Ref<engine::Text> TextText;         // "Text"
@@ -70,6 +82,13 @@ class shopPurchase3Controller : public shopPurchaseController {
 class shopPurchaseRewardCellController : public engine::Behaviour {
  public:
   static constexpr const char* kPath = "UI/Common/shopPurchaseRewardCell";
+  class Bindings : public Corvane::CodeGenView {
+   public:
+    engine::Ref<engine::Image> Image;
+    engine::Ref<engine::Text> Text;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   // Nothing (logged) when the layout cannot be built.
   static shopPurchaseRewardCellController* Create(engine::Transform* parent);
   void Init(const std::string& numText, const std::shared_ptr<engine::Sprite>& icon);
