@@ -140,10 +140,10 @@ bool ActivityUtils::PrepareActivity(IActivityLevelEvent* event, LevelCollection*
   auto& picked = lc->ShapeShiftingCustomers[name];
   picked.clear();
   lc->IsCollectionActivity[name] = true;
-  if (ActivityModelInterface* model = event->Model()) model->Prepare2PlayLevel(lc, true);
+  if (ActivityModelInterface* model = event->Model()) model->Prepare2PlayLevel(*lc, true);
 
   ActivityConfigManagerInterface* config = event->ConfigManager();
-  const ActivityLevelProbability* row = config ? config->GetActivityLevelProbabilityConfig(*lc) : nullptr;
+  std::shared_ptr<ActivityLevelProbability> row = config ? config->GetActivityLevelProbabilityConfig(*lc) : nullptr;
   if (!row) return true;
 
   // Slots: the customers of an untimed level, or the level time over the
@@ -190,9 +190,11 @@ int ActivityUtils::OnOrderFinished(IActivityLevelEvent* event, LevelResult* lr, 
   if (!customer->OrderController || !customer->OrderController->IsProvideAll(false)) return 0;
   ActivityConfigManagerInterface* config = event->ConfigManager();
   if (!config) return 0;
-  const ActivityLevelProbability* row = config->GetActivityLevelProbabilityConfig(*lr->LevelCollection);
+  std::shared_ptr<ActivityLevelProbability> row = config->GetActivityLevelProbabilityConfig(*lr->LevelCollection);
   if (!row) return 0;
-  const std::optional<std::vector<int>> list = row->Expectation(config->CurrencyType());
+  // The table's currency enum has the same values as the interface's.
+  const auto currency = static_cast<ActivityConfig::CurrencyType>(static_cast<int>(config->CurrencyType()));
+  const std::optional<std::vector<int>> list = row->Expectation(currency);
   if (!list || list->size() < 2) return 0;
   const int lo = std::min((*list)[0], (*list)[1]);
   const int hi = std::max((*list)[0], (*list)[1]);
@@ -212,12 +214,12 @@ void ActivityUtils::SaveResult(LevelCollection* lc) {
     const std::string name = NameOf(event);
     auto it = lc->IsCollectionActivity.find(name);
     if (!IsActivityAvailableInGameState(name) || it == lc->IsCollectionActivity.end() || !it->second) continue;
-    if (ActivityModelInterface* model = event->Model()) model->SaveResult(lc);
+    if (ActivityModelInterface* model = event->Model()) model->SaveResult(*lc);
   }
   // These two check the level themselves.
   for (Slot slot : {Slot::Halloween2020, Slot::RogueLike})
     if (IActivityLevelEvent* event = GetLevelEvent(slot))
-      if (ActivityModelInterface* model = event->Model()) model->SaveResult(lc);
+      if (ActivityModelInterface* model = event->Model()) model->SaveResult(*lc);
 }
 
 void ActivityUtils::OnInitAvatarAndOrder(const std::string& avatarName) {

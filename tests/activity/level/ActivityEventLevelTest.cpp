@@ -145,10 +145,20 @@ TEST_F(ActivityEventLevelTest, AHalloweenLevelOutsideTheGhostRangeKeepsItsMapBut
 
 TEST_F(ActivityEventLevelTest, LevelsPastTheConfiguredListGetAGeneratedTimeline) {
   TestEvent& christmas = LevelEvent(Slot::Christmas2020, EActivityType::OPS_EVENT_TYPE_CHRISTMAS2020);
+  // The event map's row of 1011 asks for six generated customers.
+  auto set = std::make_shared<MapConfigSet>(MapConfigManager::Instance()->GetMapConfigSet(1)->DeepCopy());
+  auto row = set->GetCopyConfig(1011);
+  ASSERT_TRUE(row);
+  row->CustomerCount = 6;
+  row->MaxDensity = 2.0f;
+  row->MinSpawn = 2.0f;
+  row->MaxSpawn = 4.0f;
+  christmas.source.set = set;
   christmas.source.inConfig = false;
   auto generated = Level(EActivityType::OPS_EVENT_TYPE_CHRISTMAS2020, 1011, false, 40);
+  EXPECT_EQ(generated->MapId, 96);
   ASSERT_TRUE(generated->TimelineConfig);
-  EXPECT_FALSE(generated->TimelineConfig->Infos().empty());
+  EXPECT_EQ(generated->TimelineConfig->Infos().size(), 6u);
   for (const auto& info : generated->TimelineConfig->Infos()) EXPECT_LE(info.Foods().size(), 3u);
 
   christmas.source.inConfig = true;

@@ -103,15 +103,15 @@ class TestEvent : public IActivityLevelEvent, public ActivityModelInterface, pub
 
   // The model face.
   bool IsGalleryUnlocked() override { return false; }
-  void Prepare2PlayLevel(LevelCollection*, bool isOpened) override { prepared.push_back(isOpened); }
-  void SaveResult(LevelCollection*) override { ++saved; }
+  void Prepare2PlayLevel(LevelCollection&, bool isOpened) override { prepared.push_back(isOpened); }
+  void SaveResult(LevelCollection&) override { ++saved; }
 
   // The configuration face.
   void InitConfigs(const std::string&) override {}
-  const std::vector<ActivityNPCList>& GetNPCNames() const override { return npcs; }
-  ActivityConfig::CurrencyType CurrencyType() const override { return currency; }
-  const ActivityLevelProbability* GetActivityLevelProbabilityConfig(const LevelCollection&) const override {
-    return probability ? &*probability : nullptr;
+  const std::vector<std::shared_ptr<ActivityNPCList>>& NPCNames() const override { return npcs; }
+  ActivityCurrencyType CurrencyType() const override { return currency; }
+  std::shared_ptr<ActivityLevelProbability> GetActivityLevelProbabilityConfig(const LevelCollection&) override {
+    return probability ? std::make_shared<ActivityLevelProbability>(*probability) : nullptr;
   }
 
   EActivityType type;
@@ -133,8 +133,8 @@ class TestEvent : public IActivityLevelEvent, public ActivityModelInterface, pub
   ActivityLevelAnalytics analytics;
   std::vector<bool> prepared;
   int saved = 0;
-  std::vector<ActivityNPCList> npcs;
-  ActivityConfig::CurrencyType currency = ActivityConfig::CurrencyType::FreeToken;
+  std::vector<std::shared_ptr<ActivityNPCList>> npcs;
+  ActivityCurrencyType currency = ActivityCurrencyType::FreeToken;
   std::optional<ActivityLevelProbability> probability;
 };
 

@@ -47,6 +47,11 @@ class SampleLevelFace : public IActivityLevelEvent, public IActivityLevelSource 
   std::vector<std::string> AvatarNames() const override { return model_.Customers.AvatarNames; }
   std::string GetResFolder() const override { return SampleLevelEventModel::kResFolder; }
   IActivityLevelSource* LevelSource() override { return this; }
+  // The sample has no HUD piece of its own.
+  engine::GameObject* CreateLevelObject(ActivityLevelObject, const std::string&, LevelCollection*,
+                                        engine::GameObject*) override {
+    return nullptr;
+  }
 
   std::shared_ptr<const MapConfigSet> MapConfigSetOf(int mapId) override {
     return mapId == kEventMapId ? set_ : nullptr;
@@ -78,8 +83,19 @@ class SampleLevelFace : public IActivityLevelEvent, public IActivityLevelSource 
 }  // namespace
 
 void SampleLevelConfigManager::InitConfigs(const std::string& configJson) {
-  ActivityConfigManager::InitConfigs(configJson);
-  Levels.InitConfigs(configJson);
+  if (!Levels.InitConfigs(configJson)) return;
+  const Config::Json root = Config::Json::parse(configJson);
+  auto npcs = Config::ReadSharedTable<ActivityNPCList>(root, "npclist");
+  auto drops = Config::ReadSharedTable<ActivityLevelProbability>(root, "levelprobability");
+  npcs_ = npcs ? std::move(*npcs) : Config::Rows<ActivityNPCList>{};
+  drops_ = drops ? std::move(*drops) : Config::Rows<ActivityLevelProbability>{};
+}
+
+std::shared_ptr<ActivityLevelProbability> SampleLevelConfigManager::GetActivityLevelProbabilityConfig(
+    const LevelCollection& lc) {
+  for (const auto& row : drops_)
+    if (row && row->Matches(lc.LevelId)) return row;
+  return nullptr;
 }
 
 SampleLevelEventModel::SampleLevelEventModel() { activityName = kResFolder; }
@@ -101,13 +117,12 @@ void SampleLevelEventModel::InitFromServerData(const std::string& activityId, co
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Easter2020, levelFace_);
 }
 
-void SampleLevelEventModel::Prepare2PlayLevel(LevelCollection* lc, bool isActivityOpened) {
+void SampleLevelEventModel::Prepare2PlayLevel(LevelCollection& lc, bool isActivityOpened) {
   Customers.Prepare2PlayLevel(lc, isActivityOpened);
 }
 
-void SampleLevelEventModel::SaveResult(LevelCollection* lc) {
-  if (!lc) return;
-  Tokens += lc->GetCurrentActivityCount(kType);
+void SampleLevelEventModel::SaveResult(LevelCollection& lc) {
+  Tokens += lc.GetCurrentActivityCount(kType);
   ++SavedLevels;
 }
 

@@ -13,19 +13,28 @@
 #include "activity/ActivityCommonModel.h"
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModelInterface.h"
-#include "activity/config/ActivityConfigManager.h"
+#include "activity/config/ActivityTableRecords.h"
+#include "config/ConfigRecord.h"
 #include "activity/level/ActivityLevelConfigManager.h"
 #include "activity/level/ActivityLevelEvent.h"
 
 namespace activityleveltest {
 
-class SampleLevelConfigManager : public Corvane::ActivityConfigManager {
+// Reads the event's customers ("npclist"), its token drops by level
+// ("levelprobability") and its level sections; its currency is the token.
+class SampleLevelConfigManager : public Corvane::ActivityConfigManagerInterface {
  public:
   void InitConfigs(const std::string& configJson) override;
-  Corvane::ActivityConfig::CurrencyType CurrencyType() const override {
-    return Corvane::ActivityConfig::CurrencyType::FreeToken;
-  }
+  const std::vector<std::shared_ptr<Corvane::ActivityNPCList>>& NPCNames() const override { return npcs_; }
+  Corvane::ActivityCurrencyType CurrencyType() const override { return Corvane::ActivityCurrencyType::FreeToken; }
+  std::shared_ptr<Corvane::ActivityLevelProbability> GetActivityLevelProbabilityConfig(
+      const Corvane::LevelCollection& lc) override;
+
   Corvane::ActivityLevelConfigManager Levels;
+
+ private:
+  Corvane::Config::Rows<Corvane::ActivityNPCList> npcs_;
+  Corvane::Config::Rows<Corvane::ActivityLevelProbability> drops_;
 };
 
 class SampleLevelEventModel : public Corvane::ActivityEntityBaseModel<SampleLevelEventModel>,
@@ -43,8 +52,8 @@ class SampleLevelEventModel : public Corvane::ActivityEntityBaseModel<SampleLeve
                           const std::string& activitySubType) override;
 
   bool IsGalleryUnlocked() override { return false; }
-  void Prepare2PlayLevel(Corvane::LevelCollection* lc, bool isActivityOpened) override;
-  void SaveResult(Corvane::LevelCollection* lc) override;
+  void Prepare2PlayLevel(Corvane::LevelCollection& lc, bool isActivityOpened) override;
+  void SaveResult(Corvane::LevelCollection& lc) override;
 
   SampleLevelConfigManager Config;
   Corvane::ActivityCommonModel Customers;
