@@ -1,5 +1,5 @@
 // End to end: an event switched on at the loopback game server reaches the
-// lobby's event list. The loading run's request lists it, the lobby's pull
+// event list on the lobby's main window. The loading run's request lists it, the lobby's pull
 // downloads its bundle (md5-checked, marker written), the finished download
 // makes the list add its button, a tap on the button opens its window; the
 // event switched off at the server takes its button away at the next list.
@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "ActivitySampleEvent.h"
+#include "lobby/main/MainUIFixture.h"
 #include "account/AccountManager.h"
 #include "activity.pb.h"
 #include "activity/ActivityModel.h"
@@ -62,14 +63,14 @@ namespace P = CorvaneKit::Network::API::Protocol;
 constexpr const char* kSecret = "e2e-activity-lobby-secret";
 constexpr const char* kEventId = "sample-1";
 
-class ActivityLobbyTest : public ::testing::Test {
+class ActivityLobbyTest : public mainuitest::MainUIFixture {
  protected:
-  void SetUp() override {
+  // The server with the event's bundle on its resource route, and the client
+  // pointed at it, before the save and the tables load.
+  void BeforeBoot() override {
     char pattern[] = "/tmp/e2e_activity_lobby.XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir = pattern;
-
-    // The event's bundle on the resource route, named by its md5.
     bundleBytes = "sample event bundle " + std::to_string(getpid());
     const std::string md5 =
         CorvaneKit::Hash::ToHex(CorvaneKit::Hash::MD5(CorvaneKit::AsBytes(bundleBytes)));
@@ -87,14 +88,20 @@ class ActivityLobbyTest : public ::testing::Test {
     server = GameServer::Create(options, error);
     ASSERT_NE(server, nullptr) << error;
     ASSERT_GT(server->Start(), 0);
-
-    engine::World::Reset();
     PointClientAtServer();
     engine::SystemInfo::SetDeviceUniqueIdentifier("e2e-activity-lobby-" + std::to_string(getpid()));
-    StorageManager::Instance()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
-    auto global = std::make_shared<Config::GlobalConfig>();
-    global->SeverActivityDataFetchCD = 600;
-    GameConfigManager::Instance()->GlobalConfig = global;
+  }
+  void SetUp() override {
+    MainUIFixture::SetUp();
+    ASSERT_NE(server, nullptr);
+    // The save's cipher read the settings before the test's copy was
+    // written; the loaded copy takes the same values.
+    auto& loaded = const_cast<ConfigurationController&>(ConfigurationController::Instance());
+    loaded.version = VersionStatus::DEBUG;
+    loaded.API_Server_URL_Beta = "http://127.0.0.1:" + std::to_string(server->Port());
+    loaded.API_Server_Secret_Beta = kSecret;
+    loaded.API_Server_Timeout_Beta = 5;
+    loaded.Res_Server_URL_Beta = "http://127.0.0.1:" + std::to_string(server->Port()) + "/res/";
     CorvaneKit::Network::API::APIManager::Instance();
     std::optional<bool> loggedIn;
     AccountManager::Instance()->Login([&](bool ok) { loggedIn = ok; });
@@ -106,16 +113,11 @@ class ActivityLobbyTest : public ::testing::Test {
     engine::GameObject* app = engine::GameObject::Create("GameMain", nullptr, true);
     engine::DontDestroyOnLoad(app);
     app->AddComponent<SDKEventsHandler>();
-    EventDispatcher::Instance();
     ActivitySampleModel::Install();
-
-    // The lobby's event list node.
-    engine::GameObject* list = engine::GameObject::Create("ActivityButtonList", UIRoot::Instance()->mRoot.Get(), true);
-    buttonList = list->AddComponent<ActivityButtonListController>();
   }
   void TearDown() override {
     ActivitySampleModel::Uninstall();
-    engine::World::Reset();
+    MainUIFixture::TearDown();
     server.reset();
     fs::remove_all(dir);
   }
@@ -162,6 +164,13 @@ class ActivityLobbyTest : public ::testing::Test {
     server->Data().PutActivity({kEventId, e.SerializeAsString(), enabled});
   }
   engine::Component* Button() const { return buttonList->SlotController(ActivitySampleModel::kButtonSlot); }
+  // The lobby's main window and the event list on it.
+  void OpenLobby() {
+    MainUIController* window = OpenMainUI();
+    ASSERT_NE(window, nullptr);
+    buttonList = window->gameObject()->GetComponentInChildren<ActivityButtonListController>(true);
+    ASSERT_TRUE(buttonList) << "the main window has its event list";
+  }
   // A tap at the middle of `target` through the engine's pointer input.
   static void Tap(engine::Transform* target) {
     auto* rect = dynamic_cast<engine::RectTransform*>(target);
@@ -183,6 +192,7 @@ class ActivityLobbyTest : public ::testing::Test {
 TEST_F(ActivityLobbyTest, AnEventSwitchedOnShowsItsButtonAfterItsBundleArrivesAndSwitchedOffItGoes) {
   PutEvent(true);
   LoadingRun();
+  OpenLobby();
   ActivitySampleModel& model = *ActivitySampleModel::Instance();
   ASSERT_TRUE(model.initedFromServer()) << "the server's entry reached the event's model";
   EXPECT_EQ(model.ActivityId, kEventId);
@@ -205,6 +215,7 @@ TEST_F(ActivityLobbyTest, AnEventSwitchedOnShowsItsButtonAfterItsBundleArrivesAn
   auto* button = dynamic_cast<ActivitySampleButton*>(Button());
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->transform()->Parent(), buttonList->transform()) << "in the lobby's event list";
+  EXPECT_EQ(buttonList->gameObject()->Name(), "__ActivityButtonList");
 
   // The button opens the event's window from its resource folder.
   EXPECT_EQ(ActivitySampleWindow::Get(), nullptr);
@@ -224,7 +235,7 @@ TEST_F(ActivityLobbyTest, AnEventSwitchedOnShowsItsButtonAfterItsBundleArrivesAn
   ASSERT_TRUE(StepUntil([&] { return Button() == nullptr; })) << "the button stayed";
   EXPECT_EQ(model.state(), 0);
   EXPECT_FALSE(model.IsActivityOpened());
-  EXPECT_EQ(buttonList->transform()->ChildCount(), 0) << "no button left in the list";
+  EXPECT_FALSE(buttonList->SlotController(ActivitySampleModel::kButtonSlot)) << "no button left in the list";
 }
 
 }  // namespace
