@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "account/AccountManager.h"
+#include "activity/ActivityServices.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -106,6 +107,7 @@ void GameMain::Awake() {
   Step("notifications");
   // The game's handler of the SDK's events lives with the entry object.
   gameObject()->AddComponent<Corvane::SDKEventsHandler>();
+  Corvane::ActivityServices::Install();
 }
 
 void GameMain::Start() {

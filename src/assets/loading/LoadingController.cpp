@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "account/AccountManager.h"
+#include "activity/ActivityModel.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsLevels.h"
 #include "app/EventDispatcher.h"
@@ -469,7 +471,8 @@ engine::Routine LoadingController::LoadConfig() {
     Unbuilt("AdLogicManager.Init");
     if (fsm) fsm->ClientInited = true;
   }
-  Unbuilt("ActivityModel.RequestActivityInfosFromServer");
+  if (CorvaneKit::Account::AccountManager::Instance()->HasLogin())
+    Corvane::ActivityModel::Instance()->RequestActivityInfosFromServer();
   NewEventModel::Instance()->GetUpdateInfo();
   Unbuilt("GalleryModelManager.Init");
   toProgress = CONFIG_LOAD_OVER;

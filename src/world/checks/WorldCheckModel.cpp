@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "activity/ActivityModel.h"
 #include "app/CommonUtilsTime.h"
 #include "app/SceneFsm.h"
 #include "app/scenes/SceneParms.h"
@@ -125,6 +126,7 @@ void WorldCheckModel::Init(const EnterWorldParm& parm) {
   IsCompletedReunlockLevel = parm.IsCompletedReunlockLevel;
   OpenFoodCookerWindow = parm.OpenFoodCookerWindow;
 
+  ActivityModel::Instance()->TryPullActivityRes();
   LobbyFeatureChecks::Features().StartBackgroundWork();
   ReturnBonusModel::Instance()->CheckReturnBonus();
 
