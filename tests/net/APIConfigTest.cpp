@@ -14,7 +14,7 @@ using namespace CorvaneKit::Network::API;
 
 namespace {
 
-constexpr std::size_t kBaseRows = 52;
+constexpr std::size_t kBaseRows = 53;
 constexpr std::size_t kAllRows = kBaseRows + 1 + 7 + 2 + 2;
 
 std::set<std::string> NamesWhere(const std::function<bool(const APIEntry&)>& pred) {
@@ -54,6 +54,7 @@ TEST(APIConfigTest, SpotRowsCarryAllSixFields) {
       {"CCreateProfile", "/api/profile", "POST", "https", 20, true, false},
       {"CUpdateProfile", "/api/profile", "PUT", "https", 60, true, false},
       {"CFulfillPayment", "/api/payment/fulfill", "POST", "https", 20, false, false},
+      {"CListUnfulfilledPayments", "/api/payment/list_unfulfilled", "POST", "https", 20, false, false},
       {"CCheckClaimMails", "/api/mail/mul_check_claim", "POST", "https", 10, false, false},
       {"CListAnnouncements", "/announcement", "GET", "https", 10, false, true},
       {"CUploadFile", "/api/helpers/upload_file", "POST", "https", 30, true, false},

@@ -22,6 +22,7 @@
 #include "assets/ResourcesManager.h"
 #include "assets/VersionManager.h"
 #include "config/ChangeableConfig.h"
+#include "economy/iap/IAPCatalogue.h"
 #include "platform/RemoteConfig.h"
 #include "config/ConfigLoader.h"
 #include "config/LocaleConfigManager.h"
@@ -435,7 +436,7 @@ engine::Routine LoadingController::LoadConfig() {
       switch (step) {
         case S::GameFiles:
           toProgress += 1;
-          Unbuilt("IAPManager.Init");
+          CorvaneKit::IAPCatalogue::StartPurchaseService();
           Corvane::Config::WorldCheck::WorldCheckConfigManager::Instance()->InitConfig();
           toProgress += 1;
           break;
