@@ -114,6 +114,7 @@ TEST_F(StorageCookTest, KeysInOrder) {
       "saleDataGroupUser", "storeSaleData", "pushBundle", "promotionDataNew", "lastPromotionPopTime",
       "lastPromotionPopAppName", "rechargedValues", "newChefEndTime", "newChefPopWindowTime",
       "buyEnergyBundleBuyTime", "buyEnergyBundleBuyCount", "alwaysNewStore",
+      "deliveredTransactionIds", "undeliveredPurchases",
       // social, prompts, settings
       "rateUsData", "likeUsData", "facebookLoginLastPopTime", "privacy_agreed", "musicClose", "soundEffectClose",
       "tripleClick", "closeMainUIGuide", "mainUIButtonListSort", "guiderStepArray", "gameGuideData",
@@ -131,7 +132,7 @@ TEST_F(StorageCookTest, KeysInOrder) {
       "currentTaskCoinsCount", "resVersion", "adEnterGameCoolDownTime", "facebookBindingRewardFetched",
       "emailBindRewarded", "lastDisplayId", "maxDisplayId", "buyBoostNum", "newChefBuyState", "remoteAdUserGroup"};
   EXPECT_EQ(KeysOf<StorageCook>(), cook);
-  EXPECT_EQ(cook.size(), 151u);
+  EXPECT_EQ(cook.size(), 153u);
 
   struct Case {
     const char* record;
