@@ -103,13 +103,21 @@ class IAPManager {
   std::optional<std::vector<ProductPtr>> GetAllProductInfo() const;
   ProductPtr FindProduct(const std::string& productId) const;
 
+  // A deferred purchase ends with (false, PaymentPending); its payment, once
+  // made, is delivered from its record like an interrupted one.
   void PurchaseProduct(const std::string& productId, PurchaseCallback cb, const std::string& attribution = {},
                        const std::string& userData = {});
   void PreparePayment(ProductPtr product, std::function<void(bool)> cb, const std::string& userData);
   void FulfillPayment(ProductPtr product, std::function<void(bool)> cb);
   void DoConfirmPendingPurchaseByID(const std::string& productId);
+  // Delivers the first paid and undelivered payment (of `productId` when not
+  // empty) through `cb`; with none, tells the server again of granted
+  // payments it has not fulfilled and reports (false, Unknown).
   void CompleteUnfulfilledPayment(PurchaseCallback cb, const std::string& productId);
 
+  // Paid on the platform and not yet delivered, whatever its status: such a
+  // record is delivered by CompleteUnfulfilledPayment, and a new purchase of
+  // the product waits for that (DuplicateTransaction).
   bool IsProductAlreadyOwned(const std::string& productId) const;
   void SetUnfulfilledPaymentId(const std::string& productId, const std::string& paymentId);
   bool GetPaymentId(const std::string& productId, std::string& paymentId) const;

@@ -355,10 +355,13 @@ void LocalPurchaseStore::Initiate(const Product& asked) {
   for (const auto& p : pendingAnswers)
     if (!p.isReport) return fail(FailureReason::DuplicateTransaction, 5, "another purchase is on the sheet");
   for (const auto& t : books) {
-    const bool blocks = t.productId == product->id &&
-                        (t.state == TransactionState::Open ||
-                         (t.state == TransactionState::Confirmed && product->kind != ProductKind::Consumable));
-    if (blocks) return fail(FailureReason::DuplicateTransaction, 6, "the product is already owned");
+    if (t.productId != product->id) continue;
+    // A payment waiting for approval holds its product until it is decided.
+    if (t.state == TransactionState::Deferred)
+      return fail(FailureReason::DuplicateTransaction, 7, "a payment of the product waits for approval");
+    const bool owned = t.state == TransactionState::Open ||
+                       (t.state == TransactionState::Confirmed && product->kind != ProductKind::Consumable);
+    if (owned) return fail(FailureReason::DuplicateTransaction, 6, "the product is already owned");
   }
   ReadControl(false);
   pendingAnswers.push_back({product->id, {}, NextAnswer(), answerFrames, false});

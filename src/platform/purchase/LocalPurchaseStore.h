@@ -16,7 +16,10 @@
 // open, and the next start reports it through ProcessPurchase again until it
 // is confirmed. Non-consumables stay owned (their receipt is shown at start).
 //
-// Answers come `AnswerFrames()` frames after the purchase was initiated (the
+// A product with an open or deferred payment (or an owned non-consumable) is
+// not sold again: the purchase fails with DuplicateTransaction.
+//
+// Answers come SetAnswerFrames frames after the purchase was initiated (the
 // payment sheet), on the main thread, from this behaviour's frame step.
 #include <cstdint>
 #include <deque>

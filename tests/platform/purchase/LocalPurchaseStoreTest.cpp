@@ -175,6 +175,8 @@ TEST_F(LocalPurchaseStoreTest, ADeferredPaymentDeclinedIsReportedAsAFailure) {
   Store().SetDefaultAnswer(Answer::Defer);
   StartStore(listener);
   Buy(listener, "gems");
+  Buy(listener, "gems");
+  EXPECT_EQ(listener.events.back(), "failed gems DuplicateTransaction") << "held while it waits";
   EXPECT_FALSE(Store().CompleteDeferred("no_ads", Answer::Succeed)) << "nothing deferred for it";
   ASSERT_TRUE(Store().CompleteDeferred("gems", Answer::Fail));
   EXPECT_EQ(listener.events.back(), "failed gems PaymentDeclined");
