@@ -204,6 +204,24 @@ TEST_F(RemoveAdsTest, BuyingOfflineShowsTheOfflineNotice) {
   EXPECT_EQ(Platform().PaidCount(), 0);
 }
 
+TEST_F(RemoveAdsTest, TheLobbyButtonIsTheThirdChildAndOpensTheOffer) {
+  engine::GameObject* content = engine::GameObject::Create("Content", nullptr, true);
+  for (int i = 0; i < 3; ++i) engine::GameObject::Create("Other" + std::to_string(i), content, true);
+  auto* button = Model().CreateRemoveAdsButton(content->transform());
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->Key(), "RemoveAds");
+  engine::GameObject* go = button->ButtonGameObject();
+  EXPECT_EQ(go->Name(), Corvane::RemoveAdsDefine::CONST_REMOVEADSBUTTON_NAME);
+  EXPECT_EQ(go->transform()->GetSiblingIndex(), 2);
+  Step();
+  go->GetComponent<engine::Button>()->Press();
+  EXPECT_TRUE(IsOpen(RemoveAdsNoticeController::kPath));
+  // An ad-free player gets no button.
+  CloseOffer();
+  Cook().AdRemoveInterstitialState = 1;
+  EXPECT_EQ(Model().CreateRemoveAdsButton(content->transform()), nullptr);
+}
+
 TEST_F(RemoveAdsTest, TheLobbyButtonShowsOnlyToPlayersWithAds) {
   EXPECT_TRUE(Model().CanShowADIconButton());
   Cook().AdRemoveInterstitialState = 1;
