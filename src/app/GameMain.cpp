@@ -19,6 +19,7 @@
 #include "sdk/SDKEventsHandler.h"
 #include "assets/AssetServices.h"
 #include "config/LocalizationManager.h"
+#include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -97,6 +98,9 @@ void GameMain::Awake() {
   Step("language");
   CorvaneKit::Account::AccountManager::Instance()->Init();
   Step("account");
+  // Purchases can be delivered from the first lobby on.
+  Corvane::StoreUIModel::Instance()->Init();
+  Step("store");
   Call(services.InitSettings, "InitSettings");
   Step("settings");
   engine::DontDestroyOnLoad(Corvane::UIRoot::Instance()->gameObject());
