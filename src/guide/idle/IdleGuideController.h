@@ -7,6 +7,10 @@
 #include "engine/tween/Tween.h"
 #include "ui/UIWindow.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace Corvane {
 
 class IdleGuideView;
@@ -28,6 +32,7 @@ class IdleGuideController : public UIWindow {
   std::unique_ptr<IdleGuideView> View;
 
  private:
+  engine::Transform* BobRoot() const;
   engine::Tween bob_;
 };
 

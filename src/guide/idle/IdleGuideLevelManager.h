@@ -31,8 +31,8 @@ class IdleGuideLevelManager : public IdleGuideManager<IdleGuideLevelManager> {
 
   BaseComponent* GuideComponentPart() const;
   Customer* OrderCustomerPart() const;
-  // Screen point (pixels) of the hand while shown.
-  bool ShownScreenPoint(float* x, float* y) const;
+  // World point of the hand while shown.
+  bool ShownWorldPoint(float* x, float* y) const;
 
   Config::IdleGuide::Level LevelConfig;
   int TickIndex = 0;
@@ -43,7 +43,7 @@ class IdleGuideLevelManager : public IdleGuideManager<IdleGuideLevelManager> {
   bool CheckResetGuideComponent();
   float CurrentTime() const;
   engine::Ref<BaseComponent> guideComponent_;
-  engine::Ref<Customer> orderCustomer_;
+  Customer* orderCustomer_ = nullptr;  // compared only; the customer clears it when it leaves
 };
 
 }  // namespace Corvane

@@ -25,7 +25,12 @@
 #include "engine/Object.h"
 #include "guide/level/GGConfig.h"
 
+class BaseEvent;
 class GuideGameEvent;
+
+namespace engine {
+class GameObject;
+}
 
 namespace Corvane {
 
@@ -115,10 +120,12 @@ class GameGuideManager : public Manager<GameGuideManager> {
   void HideWidgets();
   void GiveInputBack();
   void CreateWidgets();
+  void OnBusEvent(BaseEvent& evt);
 
   GameGuideActionType actionType_ = GameGuideActionType::Normal;
   bool isRunning_ = false;
   LevelCollection* levelCollection_ = nullptr;
+  engine::Ref<engine::GameObject> container_;
   engine::Ref<GuideMask> mask_;
   engine::Ref<GuideArrow> arrow_;
   engine::Ref<GuideNpcSay> npc_;
