@@ -65,6 +65,7 @@ class WorldGuideManager : public Manager<WorldGuideManager> {
   void OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2 canvasPoint, engine::Vector2 screenPoint);
 
   void Update() override;
+  void OnDestroy() override;
 
  protected:
   void InitImmediately() override;
@@ -73,6 +74,7 @@ class WorldGuideManager : public Manager<WorldGuideManager> {
   void SendShowBiEvent();
   engine::Ref<engine::RectTransform> target_;
   engine::Ref<engine::GameObject> canvasRoot_;
+  int sceneListener_ = -1;
 };
 
 }  // namespace Corvane
