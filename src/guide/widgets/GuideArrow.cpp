@@ -38,7 +38,7 @@ void GuideArrow::Hide() {
 }
 
 void GuideArrow::SetCircleVisible(bool visible) {
-  if (m_Circle) SetVisible(m_Circle->gameObject(), visible);
+  if (m_Circle) CommonUtils::SetVisible(m_Circle->gameObject(), visible);
 }
 
 void GuideArrow::Mirror(bool arrowPointFromLeft2Right) {

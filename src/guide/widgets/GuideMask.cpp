@@ -101,7 +101,7 @@ void GuideMask::Hide() {
 }
 
 void GuideMask::SetCircleVisible(bool visible) {
-  if (m_Circle) SetVisible(m_Circle->gameObject(), visible);
+  if (m_Circle) CommonUtils::SetVisible(m_Circle->gameObject(), visible);
 }
 
 engine::Vector2 GuideMask::ToMaskLocal(engine::Vector3 world) const {
@@ -212,7 +212,7 @@ bool GuideMask::IsTouchMask(engine::Vector2 screenPoint, engine::Vector2& canvas
   }
   engine::GameObject* parent = gameObject()->Parent();
   const engine::RectTransform* parentRect = parent ? parent->rectTransform() : nullptr;
-  canvasPoint = parentRect ? ScreenToCanvasPos(parentRect, {screenPoint.x, screenPoint.y, 0}) : screenPoint;
+  canvasPoint = parentRect ? CommonUtils::ScreenToCanvasPos(parentRect, {screenPoint.x, screenPoint.y, 0}) : screenPoint;
   const engine::Vector2 d = canvasPoint - worldCenter;
   return std::sqrt(d.x * d.x + d.y * d.y) <= targetRadius_;
 }

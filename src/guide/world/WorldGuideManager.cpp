@@ -75,7 +75,7 @@ void WorldGuideManager::InitImmediately() {
   GuideNpcSayComponent->Hide();
   GuideArrowComponent->Hide();
   GuideTouchAnywhere->Hide();
-  const float npcScale = IsLE_16_10() ? 0.75f : 1.0f;
+  const float npcScale = CommonUtils::IsLE_16_10() ? 0.75f : 1.0f;
   GuideNpcSayComponent->transform()->SetLocalScale({npcScale, npcScale, 1});
   MaxWaitTime = 30;
   TickTime = MaxWaitTime;

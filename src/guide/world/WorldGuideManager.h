@@ -48,7 +48,7 @@ class WorldGuideManager : public Manager<WorldGuideManager> {
   engine::Ref<GuideMask> GuideMaskComponent;
   engine::Ref<GuideNpcSay> GuideNpcSayComponent;
   engine::Ref<GuideArrow> GuideArrowComponent;
-  engine::Ref<GuideTouchAnywhere> GuideTouchAnywhere;
+  engine::Ref<Corvane::GuideTouchAnywhere> GuideTouchAnywhere;
   bool On_E_BoostStore = false;
   bool On_E_UpgradeCooker = false;
   bool On_E_UpgradeTray = false;
