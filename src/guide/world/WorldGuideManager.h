@@ -48,7 +48,7 @@ class WorldGuideManager : public Manager<WorldGuideManager> {
   engine::Ref<GuideMask> GuideMaskComponent;
   engine::Ref<GuideNpcSay> GuideNpcSayComponent;
   engine::Ref<GuideArrow> GuideArrowComponent;
-  engine::Ref<GuideTouchAnywhere> GuideTouchAnywhere;
+  engine::Ref<Corvane::GuideTouchAnywhere> GuideTouchAnywhere;
   bool On_E_BoostStore = false;
   bool On_E_UpgradeCooker = false;
   bool On_E_UpgradeTray = false;
@@ -65,6 +65,7 @@ class WorldGuideManager : public Manager<WorldGuideManager> {
   void OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2 canvasPoint, engine::Vector2 screenPoint);
 
   void Update() override;
+  void OnDestroy() override;
 
  protected:
   void InitImmediately() override;
@@ -73,6 +74,7 @@ class WorldGuideManager : public Manager<WorldGuideManager> {
   void SendShowBiEvent();
   engine::Ref<engine::RectTransform> target_;
   engine::Ref<engine::GameObject> canvasRoot_;
+  int sceneListener_ = -1;
 };
 
 }  // namespace Corvane
