@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "guide/GuideServices.h"
+#include "config/LocaleConfigManager.h"
 #include "guide/world/WorldGuideManager.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -30,6 +31,7 @@ class GuideFixture : public testsupport::WorldTest {
     WorldTest::SetUp();
     engine::Screen::SetResolution(1080, 1920);
     testsupport::BootLevelServices(0);
+    Corvane::Config::LocaleConfigManager::Instance()->InitConfigs();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     Corvane::GuideServices::Install();
     window = engine::GameObject::Create("Window", nullptr, true);
