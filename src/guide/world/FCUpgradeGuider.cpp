@@ -266,17 +266,20 @@ engine::Routine FCUpgradeGuider::StartGuiderOnLevelFailedUI(engine::Ref<engine::
 }
 
 engine::Routine FCUpgradeGuider::OpenRetryUI(engine::Ref<engine::GameObject> target, std::function<void()> callback) {
-  if (!CanStartFailedGuide() || !HasAnything2Upgrade()) co_return;
+  // The mask kept up by the previous sub-step must not stay without a step.
+  auto giveBack = [this] {
+    if (!_wgm()->IsRunning) _wgm()->HideGuide();
+  };
+  if (!CanStartFailedGuide() || !HasAnything2Upgrade()) {
+    giveBack();
+    co_return;
+  }
   co_await engine::EndOfFrame{};
   ++_subStep;
   Bi(BiEventRM9::GAME_EVENT_FTE_FAIL_UPGRADE_LEVEL_RESULT_RETRY);
   WorldGuideData data = Request(_step, _subStep, target.Get(), -1, false);
   data.callbackInside = callback;
-  if (!_wgm()->TryShowGuide(data, false)) {
-    // The mask kept up by the previous sub-step must not stay without a step.
-    WorldGuideManager* wgm = _wgm();
-    if (!wgm->IsRunning) wgm->HideGuide();
-  }
+  if (!_wgm()->TryShowGuide(data, false)) giveBack();
 }
 
 engine::Routine FCUpgradeGuider::StartGuiderOnLevelRetryUI(std::function<void()> checkWinStreak,

@@ -220,6 +220,19 @@ void WorldGuideManager::OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2
 }
 
 void WorldGuideManager::Update() {
+  // A guider may keep the mask up between two sub-steps; if no step follows,
+  // the screen is given back rather than left covered.
+  const bool covered = (GuideMaskComponent && GuideMaskComponent->gameObject()->ActiveSelf()) ||
+                       (GuideTouchAnywhere && GuideTouchAnywhere->gameObject()->ActiveSelf());
+  if (!IsRunning && covered) {
+    idleCoverSeconds_ += engine::Time::UnscaledDeltaTime();
+    if (idleCoverSeconds_ >= kIdleCoverSeconds) {
+      engine::Debug::LogWarning("step guide: mask left up without a step; hidden");
+      HideGuide();
+    }
+  } else {
+    idleCoverSeconds_ = 0;
+  }
   if (TickTime >= MaxWaitTime) return;
   // A target destroyed or pooled away ends its step at once (not saved, so it
   // can come again), rather than blocking the screen until the time-out.

@@ -75,6 +75,9 @@ class WorldGuideManager : public Manager<WorldGuideManager> {
   engine::Ref<engine::RectTransform> target_;
   engine::Ref<engine::GameObject> canvasRoot_;
   int sceneListener_ = -1;
+  // Seconds the mask has been up with no step shown.
+  static constexpr float kIdleCoverSeconds = 3;
+  float idleCoverSeconds_ = 0;
 };
 
 }  // namespace Corvane

@@ -149,6 +149,22 @@ TEST_F(UpgradeGuiderTest, TheFailedWindowsGuideExplainsThenPointsAtItsRetryButto
   EXPECT_FALSE(Wgm().IsFinished(kFailed));
 }
 
+TEST_F(UpgradeGuiderTest, WhenTheRetryButtonIsGoneTheMaskKeptBetweenSubStepsIsTakenDown) {
+  engine::GameObject* retry = AddButton("Retry", {0, -400});
+  LevelUiServices::Guides().StartGuiderOnLevelFailedUI(retry, [] {}, [] {});
+  Step(2);
+  ASSERT_TRUE(Wgm().IsRunning);
+  engine::Destroy(retry);  // the failed window closed meanwhile
+  Tap({-400, 600});
+  Step(2);
+  EXPECT_FALSE(Wgm().IsRunning);
+  EXPECT_FALSE(Wgm().GuideMaskComponent->gameObject()->ActiveSelf());
+  // Any mask left up without a step goes after a few seconds.
+  Wgm().GuideMaskComponent->Show();
+  Step(4 * 60);
+  EXPECT_FALSE(Wgm().GuideMaskComponent->gameObject()->ActiveSelf());
+}
+
 TEST_F(UpgradeGuiderTest, WithNothingToUpgradeTheFailedGuideStepsAsideForTheRetryWindowsOwnRoutine) {
   SetExp(0);
   EXPECT_FALSE(LevelUiServices::Guides().HasAnything2Upgrade());
