@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "economy/store/PurchaseExtra.h"
+#include "guide/world/WorldGuideData.h"  // one world guide step to show
 #include "level/core/LevelEnums.h"  // BoostTypeEnum
 
 namespace engine {
@@ -73,25 +74,6 @@ class ILevelAds {
   // interstitial rule reads and clears it.
   virtual void SetReturnChooseSceneState(bool value) = 0;
   virtual bool ReturnChooseSceneState() const = 0;
-};
-
-// One world guide step to show.
-struct WorldGuideData {
-  int step = 0;
-  int subStep = 0;
-  engine::GameObject* target = nullptr;  // not owned
-  bool isSave = true;
-  bool canTouchAnywhere2FinishCurrentSubStep = false;
-  std::function<void()> callbackInside, callbackOutside, timeoutCallback;
-  bool hasCircle = false;
-  bool showArrow = true;
-  bool showMask = true;
-  bool forceGuide = true;
-  bool isTransparent = false;
-  int tutorialId = -1;
-  float radiusScale = 0.5f;
-  float npcScale = 1.0f;
-  float maxWaitTime = 30.0f;  // seconds
 };
 
 // The tutorials and guides as the HUD and the level windows use them.

@@ -1,8 +1,8 @@
 #pragma once
 // What the food and cooker tabs and the restaurant window ask of the upgrade
 // guide (the forced cooker highlight, the window-open notice, the save of the
-// guide step). Until the guide is built, the default answers "no guide" and
-// logs one warning the first time it is used. Main thread only.
+// guide step). FCUpgradeGuider::Guider() hands out the guide (or a test's
+// stand-in). Main thread only.
 #include <optional>
 #include <vector>
 
@@ -31,11 +31,7 @@ class IFCUpgradeGuider {
   virtual void Save() = 0;
 };
 
-struct FCUpgradeGuider {
-  // The installed guide, or the warn-once default.
-  static IFCUpgradeGuider& Guider();
-  // Keeps the pointer (not owned); null restores the default.
-  static void SetGuider(IFCUpgradeGuider* guider);
-};
-
 }  // namespace Corvane
+
+// The guide itself (it needs the interface above).
+#include "guide/world/FCUpgradeGuider.h"

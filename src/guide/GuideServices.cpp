@@ -1,0 +1,177 @@
+#include "guide/GuideServices.h"
+
+#include <functional>
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "guide/idle/IdleGuideLevelManager.h"
+#include "guide/level/GameGuideManager.h"
+#include "guide/world/BoostGuider.h"
+#include "guide/world/FCUpgradeGuider.h"
+#include "guide/world/NewWorldGuider.h"
+#include "guide/world/WorldGuideManager.h"
+#include "level/ui/LevelUiSeams.h"
+#include "world/map/LobbySeams.h"
+#include "world/restaurant/LevelPropertySeams.h"
+#include "world/restaurant/LevelStart2PlaySeams.h"
+
+namespace Corvane {
+
+namespace {
+
+WorldGuideManager* Wgm() { return WorldGuideManager::Instance(); }
+FCUpgradeGuider* Upgrade() { return FCUpgradeGuider::Instance(); }
+
+// The level HUD and windows: the world guide, the upgrade guide of the failed
+// and retry windows, and the in-level tutorial and idle hint.
+class LevelGuides final : public ILevelUiGuides {
+ public:
+  bool IsInLevelGuideRunning() override {
+    return GameGuideManager::HasInstance() && GameGuideManager::Instance()->IsRunning();
+  }
+  void ResetInLevelGuide() override {
+    if (GameGuideManager::HasInstance()) GameGuideManager::Instance()->Reset();
+  }
+  bool IsWorldGuideFinished(int step) override { return Wgm()->IsFinished(step); }
+  bool TryShowWorldGuide(const WorldGuideData& data, bool ignoreFinished) override {
+    return Wgm()->TryShowGuide(data, ignoreFinished);
+  }
+  void SetWorldGuideCurrentStep(int step) override { Wgm()->CurrentStep = step; }
+  int WorldGuideCurrentStep() override { return Wgm()->CurrentStep; }
+  bool IsWorldGuideRunning() override { return Wgm()->IsRunning; }
+  bool CanStartFailedGuide() override { return Upgrade()->CanStartFailedGuide(); }
+  bool HasAnything2Upgrade() override { return Upgrade()->HasAnything2Upgrade(); }
+  void StartGuiderOnLevelFailedUI(engine::GameObject* target, std::function<void()> onTap,
+                                  std::function<void()> ended) override {
+    FCUpgradeGuider* guider = Upgrade();
+    engine::RoutineHandle run = guider->StartRoutine(guider->StartGuiderOnLevelFailedUI(target, std::move(onTap)));
+    if (!run.IsRunning()) {
+      if (ended) ended();
+      return;
+    }
+    // The window waits for the first sub-step to show; `ended` runs once.
+    guider->StartRoutine(WaitThen(run, std::move(ended)));
+  }
+  void StartGuiderOnLevelRetryUI(std::function<void()> checkWinStreak, engine::GameObject* target,
+                                 std::function<void()> onTap, int levelId) override {
+    FCUpgradeGuider* guider = Upgrade();
+    guider->StartRoutine(guider->StartGuiderOnLevelRetryUI(std::move(checkWinStreak), target, std::move(onTap), levelId));
+  }
+  void IdleGuideExit() override {
+    if (IdleGuideLevelManager::HasInstance()) IdleGuideLevelManager::Instance()->Exit();
+  }
+
+ private:
+  static engine::Routine WaitThen(engine::RoutineHandle run, std::function<void()> then) {
+    co_await run;
+    if (then) then();
+  }
+};
+
+// The world map: the new-world guide and the step guide's own controls.
+class MapGuides final : public INewWorldGuide, public IMapGuideSteps {
+ public:
+  bool CanNewWorldBeUnlocked() override { return NewWorldGuider::Instance()->CanNewWorldBeUnlocked(); }
+  void StartGuiderUnlockNewWorld(engine::Behaviour* host, engine::GameObject* target,
+                                 std::function<void()> action) override {
+    if (!host) return;
+    host->StartRoutine(NewWorldGuider::Instance()->StartGuiderUnlockNewWorld(target, std::move(action)));
+  }
+  bool Is1stTimeEnterNewWorld() override { return NewWorldGuider::Instance()->Is1stTimeEnterNewWorld(); }
+  void StartGuiderNewWorld1stRestaurant(engine::Behaviour* host, engine::GameObject* restaurant) override {
+    if (!host) return;
+    host->StartRoutine(NewWorldGuider::Instance()->StartGuiderNewWorld1stRestaurant(restaurant));
+  }
+  void SaveStep(int step) override { Wgm()->SaveStep(step); }
+  void SendBiEventOnCallBack() override { Wgm()->SendBiEventOnCallBack(); }
+  void HideGuide() override { Wgm()->HideGuide(); }
+};
+
+// The restaurant window: the upgrade, boost and new-world guides, run on
+// their guiders while the window's routine waits for them.
+class RestaurantGuides final : public IRestaurantWindowGuides {
+ public:
+  engine::Routine StartUpgradeGuiderForce(int completedLevelId) override {
+    FCUpgradeGuider* guider = Upgrade();
+    return Await(guider->StartRoutine(guider->StartGuiderForce(completedLevelId)));
+  }
+  engine::Routine StartBoostGuider(LevelStart2PlayStateView* panel) override {
+    BoostGuider* guider = BoostGuider::Instance();
+    return Await(guider->StartRoutine(guider->StartGuider(panel)));
+  }
+  bool CanNewWorldBeUnlocked() override { return NewWorldGuider::Instance()->CanNewWorldBeUnlocked(); }
+  engine::Routine StartGuiderGotLastKey2UnlockNewWorld(engine::GameObject* cell, std::function<void()> action) override {
+    NewWorldGuider* guider = NewWorldGuider::Instance();
+    return Await(guider->StartRoutine(guider->StartGuiderGotLastKey2UnlockNewWorld(cell, std::move(action))));
+  }
+  void SaveWorldGuideStep(int step) override { Wgm()->SaveStep(step); }
+  void HideWorldGuide() override { Wgm()->HideGuide(); }
+
+ private:
+  static engine::Routine Await(engine::RoutineHandle run) {
+    if (run.IsRunning()) co_await run;
+  }
+};
+
+// The start panel: the boost guide and the step saving; every other member
+// answers as the seam's default does.
+class StartPanelGuides final : public ILevelStartServices {
+ public:
+  explicit StartPanelGuides(ILevelStartServices* rest) : rest_(rest) {}
+  bool BoostGuiderWillGuide() override { return BoostGuider::Instance()->WillGuide(); }
+  void SaveWorldGuideStep(int step) override { Wgm()->SaveStep(step); }
+  void CreateLevelHats(engine::Transform* anchor) override { rest_->CreateLevelHats(anchor); }
+  bool TryShowLeaderboardStartUITag(engine::Transform* node) override { return rest_->TryShowLeaderboardStartUITag(node); }
+  bool LeaderboardIsNewPlayerAndCanJoin() override { return rest_->LeaderboardIsNewPlayerAndCanJoin(); }
+  int ActivityRecommendLevel() override { return rest_->ActivityRecommendLevel(); }
+  void ExpressCompeteAddEnterGameTimes(int levelId) override { rest_->ExpressCompeteAddEnterGameTimes(levelId); }
+  void SetActivityRecommendLevelID(int levelId) override { rest_->SetActivityRecommendLevelID(levelId); }
+  bool CanOpenLevelTips(int levelId, int difficulty, bool hasBoost) override {
+    return rest_->CanOpenLevelTips(levelId, difficulty, hasBoost);
+  }
+  void OpenLevelTips(int levelId, std::shared_ptr<EnterRestaurantParm> p) override {
+    rest_->OpenLevelTips(levelId, std::move(p));
+  }
+  void ShowTipMsg(engine::Transform* target, const std::string& message) override {
+    rest_->ShowTipMsg(target, message);
+  }
+  void BindRewardedVideoPlacement(engine::GameObject* button, const std::string& placement) override {
+    rest_->BindRewardedVideoPlacement(button, placement);
+  }
+
+ private:
+  ILevelStartServices* rest_;
+};
+
+LevelGuides gLevelGuides;
+MapGuides gMapGuides;
+RestaurantGuides gRestaurantGuides;
+std::unique_ptr<StartPanelGuides> gStartPanelGuides;
+
+}  // namespace
+
+void GuideServices::Install() {
+  LevelUiServices::SetGuides(&gLevelGuides);
+  LobbyServices::SetNewWorldGuide(&gMapGuides);
+  LobbyServices::SetMapGuideSteps(&gMapGuides);
+  RestaurantWindowServices::SetGuides(&gRestaurantGuides);
+  if (!gStartPanelGuides) {
+    // The rest of the start panel's services answer as the seam's default.
+    LevelStartServices::Set(nullptr);
+    ILevelStartServices* rest = &LevelStartServices::Get();
+    gStartPanelGuides = std::make_unique<StartPanelGuides>(rest);
+  }
+  LevelStartServices::Set(gStartPanelGuides.get());
+}
+
+void GuideServices::Uninstall() {
+  LevelUiServices::SetGuides(nullptr);
+  LobbyServices::SetNewWorldGuide(nullptr);
+  LobbyServices::SetMapGuideSteps(nullptr);
+  RestaurantWindowServices::SetGuides(nullptr);
+  LevelStartServices::Set(nullptr);
+}
+
+}  // namespace Corvane
