@@ -37,6 +37,7 @@
 #include "level/desk/DeskController.h"
 #include "level/helpers/GameHelper.h"
 #include "level/ui/GameUIController.h"
+#include "lobby/SetModel.h"
 #include "ui/UIRoot.h"
 
 namespace Corvane {
@@ -559,10 +560,12 @@ bool GameGuideManager::HasMask() const {
   return mask && mask->gameObject()->ActiveInHierarchy();
 }
 
-bool GameGuideManager::CurrentTouchTarget(engine::Vector2* screenPoint) const {
+bool GameGuideManager::CurrentTouchTarget(engine::Vector2* screenPoint, int* taps) const {
   const GGStepExecutor* step = GuideStepExecutor.get();
   if (!isRunning_ || !step || !step->WaitsForTouch() || !step->IfPassDuration()) return false;
   if (screenPoint) *screenPoint = CanvasToScreen(step->HoleCenter());
+  if (taps)
+    *taps = step->StepInfo->FinishType() == static_cast<int>(GGEventTypeEnum::DropFood) ? SetModel::DiscardTapCount() : 1;
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "level/robot/RobotController.h"
+#include "level/robot/RobotGuideFollower.h"
 
 #include <algorithm>
 #include <utility>
@@ -181,6 +182,12 @@ void RobotController::AddAction(std::unique_ptr<RobotAction> action) {
 
 void RobotController::Tick(float deltaTime) {
   if (!Running) return;
+  // A tutorial leads the level: its steps get the taps (RobotGuideFollower),
+  // and moves planned before it are dropped.
+  if (RobotGuideFollower::GuideRunning()) {
+    actions.clear();
+    return;
+  }
   if (thinkTimer.Tick(deltaTime)) Think();
   if (actionTimer.Tick(deltaTime)) Act();
 }
