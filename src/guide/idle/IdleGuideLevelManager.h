@@ -26,6 +26,8 @@ class IdleGuideLevelManager : public IdleGuideManager<IdleGuideLevelManager> {
   // A tap moved the food from `current` to `next` (null: the food is gone).
   void CheckIdleGuide(BaseComponent* current, BaseComponent* next, int componentType);
   void ResetGuideComponent();
+  // What the desk's search found: the part to tap and the customer it serves.
+  void PointAt(BaseComponent* part, Customer* customer);
   // Whether the player counts as returning; counts one hinted level when so.
   bool IsGuideReturnUser();
 

@@ -138,6 +138,16 @@ TEST_F(TutorialLevelTest, TheRobotFollowsTheFirstTutorialStepByStepAndThenGetsTh
   EXPECT_LT(idle->IdleSeconds(), firstIdle + 1.5f);
   EXPECT_LT(idleSeconds, firstIdle + 1.5);
   EXPECT_NE(idle->GuideComponentPart(), nullptr);
+
+  // The player serves (the hint is cleared and the idle time restarts): every
+  // later hint waits for the second idle time.
+  idle->ResetTime();
+  idle->ResetGuideComponent();
+  const float secondIdle = static_cast<float>(idle->LevelConfig.Time().back());
+  for (double waited = 0; !idle->UIShowing && waited < 40; waited += kFrame) Frame(false);
+  ASSERT_TRUE(idle->UIShowing);
+  EXPECT_GT(idle->IdleSeconds(), secondIdle);
+  EXPECT_LT(idle->IdleSeconds(), secondIdle + 1.5f);
 }
 
 }  // namespace
