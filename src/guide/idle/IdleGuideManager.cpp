@@ -18,16 +18,15 @@ constexpr int64_t kMsPerDay = 86'400'000;
 
 IdleGuideLastLoginSource& LastLoginSlot() {
   static IdleGuideLastLoginSource source;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    engine::World::AddResetHook([] { LastLoginSlot() = nullptr; });
-  }
   return source;
 }
 }  // namespace
 
-void SetIdleGuideLastLoginSource(IdleGuideLastLoginSource source) { LastLoginSlot() = std::move(source); }
+void SetIdleGuideLastLoginSource(IdleGuideLastLoginSource source) {
+  // A source never outlives the world it was set for.
+  if (source) engine::World::AddResetHook([] { LastLoginSlot() = nullptr; });
+  LastLoginSlot() = std::move(source);
+}
 
 std::optional<uint64_t> IdleGuideLastLogin() {
   if (const IdleGuideLastLoginSource& source = LastLoginSlot()) return source();

@@ -62,6 +62,7 @@ class IdleGuideLevelTest : public testsupport::WorldTest {
 
   void TearDown() override {
     IdleGuideLevelManager::Instance()->Exit();
+    SetIdleGuideLastLoginSource(nullptr);
     level.reset();
     WorldTest::TearDown();
   }
