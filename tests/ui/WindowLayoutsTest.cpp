@@ -67,6 +67,7 @@
 #include "ui/views/SetView.h"
 #include "ui/views/UINewWorldView.h"
 #include "ui/views/NewEventView.h"
+#include "ui/views/IdleGuideView.h"
 #include "world/windows/ChooseTheWorldItemController.h"
 #include "world/windows/ChooseTheWorldUIController.h"
 #include "world/windows/NewRestaurantController.h"
@@ -126,6 +127,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"IDFA/GetIDFA", {}},
       {"Common/DailyBounsUI", {Make<Corvane::DailyBounsUIView>()}},
       {"Common/WelcomeBack", {Make<Corvane::WelcomeBackView>()}},
+      {"Common/IdleGuide", {Make<Corvane::IdleGuideView>()}},
   };
   return table;
 }

@@ -6,6 +6,7 @@
 // the first levels after a player's return) and stands still while a
 // tutorial group runs. The part pointed at is held by a weak handle, so a
 // part destroyed or pooled away is never used. Main thread only.
+#include "app/BaseEvent.h"
 #include "engine/Object.h"
 #include "guide/idle/IdleGuideManager.h"
 
@@ -14,6 +15,12 @@ namespace Corvane {
 class LevelCollection;
 class BaseComponent;
 class Customer;
+
+// Asks the level hint to restart its idle time; nothing raises or hears it yet.
+class IdleGuideLevelTimeResetEvent : public BaseEvent {
+ public:
+  IdleGuideLevelTimeResetEvent() : BaseEvent("IDLE_GUIDE_LEVEL_TIME_RESET") {}
+};
 
 class IdleGuideLevelManager : public IdleGuideManager<IdleGuideLevelManager> {
  public:

@@ -110,7 +110,6 @@ class GameGuideManager : public Manager<GameGuideManager> {
 
  protected:
   void InitImmediately() override;
-  void Awake() override;
   void Update() override;
   void OnDestroy() override;
 

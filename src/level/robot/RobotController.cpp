@@ -1,5 +1,4 @@
 #include "level/robot/RobotController.h"
-#include "level/robot/RobotGuideFollower.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "level/desk/FoodComponent.h"
 #include "level/desk/PlateComponent.h"
 #include "level/helpers/FoodHelper.h"
+#include "level/robot/RobotGuideFollower.h"
 
 namespace Corvane {
 

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "app/GameEvents.h"
+#include "economy/store/StoreUIModel.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "guide/level/GGConfigManager.h"
 #include "guide/level/GGStepExecutor.h"
 #include "guide/level/GameGuideManager.h"
+#include "guide/widgets/GuideNpcSay.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
@@ -21,6 +23,7 @@
 #include "level/core/LevelEnums.h"
 #include "level/core/LevelResult.h"
 #include "level/helpers/GameHelper.h"
+#include "lobby/SetModel.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
 
@@ -300,6 +303,37 @@ TEST_F(GameGuideManagerTest, ABrokenTableKeepsTheLoadedOne) {
   EXPECT_FALSE(guide->IsRunning());
   EXPECT_TRUE(GameHelper::GetGameGuideState(5));
   EXPECT_FALSE(GameHelper::GetGameGuideState(4));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Corvane;
+
+class GameGuideStepTest : public GameGuideManagerTest {};
+
+TEST_F(GameGuideStepTest, TheDiscardTextFollowsTheTapSettingAndAFoodButtonStepGivesABoostToTry) {
+  Table(R"({"Id": 1, "TriggerType": 1, "TriggerValue1": "1011", "TriggerValue2": "0"})",
+        R"({"StepId": 1, "GroupId": 1, "FinishType": 43, "DialogKey": "&key.New_Tutorial_text_901", "DialogPos": [0, 300]},
+           {"StepId": 2, "GroupId": 1, "FinishType": 42, "DialogKey": "&key.New_Tutorial_text_902", "DialogPos": [0, 300]})");
+  SetModel::TripleClick(true);
+  const int before = StoreUIModel::Instance()->BoostCount(static_cast<int>(BoostTypeEnum::E_SmallFood));
+  GameGuideManager* guide = Bind(1011);
+  guide->OnGameEvent(Event(GGEventTypeEnum::LevelStart, 1011));
+  ASSERT_TRUE(guide->GuideStepExecutor);
+  EXPECT_EQ(guide->GuideStepExecutor->StepInfo->DialogKey(), "&key.New_Tutorial_text_902");
+  ASSERT_NE(guide->NpcSay(), nullptr);
+  EXPECT_TRUE(guide->NpcSay()->gameObject()->ActiveSelf());
+  if (before == 0) {
+    EXPECT_EQ(StoreUIModel::Instance()->BoostCount(static_cast<int>(BoostTypeEnum::E_SmallFood)), 1);
+  }
+
+  SetModel::TripleClick(false);
+  guide->OnGameEvent(Event(GGEventTypeEnum::TouchSmallFoodButton, 0));
+  Step(1, 0.1);
+  ASSERT_TRUE(guide->GuideStepExecutor);
+  EXPECT_EQ(guide->GuideStepExecutor->StepInfo->DialogKey(), "&key.New_Tutorial_text_901");
 }
 
 }  // namespace
