@@ -158,8 +158,8 @@ void GuideServices::Install() {
   LobbyServices::SetMapGuideSteps(&gMapGuides);
   RestaurantWindowServices::SetGuides(&gRestaurantGuides);
   if (!gStartPanelGuides) {
-    // The rest of the start panel's services are whatever was there (the
-    // seam's default), so installing twice does not wrap ourselves.
+    // The rest of the start panel's services answer as the seam's default.
+    LevelStartServices::Set(nullptr);
     ILevelStartServices* rest = &LevelStartServices::Get();
     gStartPanelGuides = std::make_unique<StartPanelGuides>(rest);
   }
