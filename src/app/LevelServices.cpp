@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "guide/level/GameGuideManager.h"
 #include "level/LevelDriverSeams.h"
 #include "level/SceneFsmGame.h"
 #include "level/customers/CustomerManager.h"
@@ -24,6 +25,8 @@ void InstallLevelServices() {
   static LevelEndWindows endWindows;
   services.endWindows = &endWindows;
   SceneFsmGame::SetServices(std::move(services));
+  // The level tutorial and the idle hint, for the driver and the desk.
+  GameGuideManager::InstallLevelServices();
 
   PoolEventHooks hooks = GameItemPool::EventHooks();
   hooks.AddGameUIController = [](engine::GameObject* hud) -> IGameUIController* {

@@ -70,6 +70,7 @@
 #include "ui/views/SetView.h"
 #include "ui/views/UINewWorldView.h"
 #include "ui/views/NewEventView.h"
+#include "ui/views/IdleGuideView.h"
 #include "world/windows/ChooseTheWorldItemController.h"
 #include "world/windows/ChooseTheWorldUIController.h"
 #include "world/windows/NewRestaurantController.h"
@@ -135,6 +136,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/shopPurchase3", {Make<shopPurchaseController::Bindings>()}},
       {"RemoveAds/RemoveAdsNotice", {Make<Corvane::RemoveAdsNoticeController::Bindings>()}},
       {"RemoveAds/RemoveAdsGetReward", {Make<Corvane::RemoveAdsGetNoAdsRewardController::Bindings>()}},
+      {"Common/IdleGuide", {Make<Corvane::IdleGuideView>()}},
   };
   return table;
 }

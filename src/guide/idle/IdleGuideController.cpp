@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -11,6 +12,8 @@
 #include "ui/views/IdleGuideView.h"
 
 namespace Corvane {
+
+ENGINE_REGISTER_COMPONENT(IdleGuideController);
 
 namespace {
 constexpr int kIdleGuideSortingOrder = static_cast<int>(UIWindowLayer::IdleGuide);

@@ -1,8 +1,9 @@
 #include "guide/idle/IdleGuideLevelManager.h"
 
+#include <algorithm>
+
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
-#include "config/PlayerPropertiesManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "guide/idle/IdleGuideController.h"
@@ -30,11 +31,9 @@ float IdleGuideLevelManager::CurrentTime() const {
 }
 
 bool IdleGuideLevelManager::IsGuideReturnUser() {
-  using CorvaneKit::Network::PlayerProperties::PlayerPropertiesManager;
-  if (!PlayerPropertiesManager::HasInstance() || !PlayerPropertiesManager::Instance()->IsInitialized()) return false;
-  const int64_t lastLogin =
-      static_cast<int64_t>(PlayerPropertiesManager::Instance()->PlayerProperties().last_login_date());
-  if (lastLogin == 0) return false;
+  const std::optional<uint64_t> login = IdleGuideLastLogin();
+  if (!login || *login == 0) return false;
+  const int64_t lastLogin = static_cast<int64_t>(*login);
   auto* save = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
   const auto& returns = IdleGuideConfigManager::Instance().ReturnConfigList;
   if (!save || returns.empty()) return false;
@@ -108,8 +107,7 @@ void IdleGuideLevelManager::TickFunction() {
     Customer* customer = nullptr;
     engine::Transform* element = desk->GetCanProduceFoodToCustomer(&found, &customer);
     if (!element) return;
-    guideComponent_ = found;
-    orderCustomer_ = customer;
+    PointAt(found, customer);
     const engine::Vector3 at = element->Position();
     ShowUI(at.x, at.y);
     if (TickIndex < static_cast<int>(LevelConfig.Time().size()) - 1) ++TickIndex;
@@ -148,6 +146,11 @@ void IdleGuideLevelManager::CheckIdleGuide(BaseComponent* current, BaseComponent
   // The next part shows at the next tick, though the tap itself restarted the idle time.
   _tick = CurrentTime() + 1;
   _tickProtect = 2;
+}
+
+void IdleGuideLevelManager::PointAt(BaseComponent* part, Customer* customer) {
+  guideComponent_ = part;
+  orderCustomer_ = customer;
 }
 
 void IdleGuideLevelManager::ResetGuideComponent() {

@@ -6,6 +6,7 @@
 // the first levels after a player's return) and stands still while a
 // tutorial group runs. The part pointed at is held by a weak handle, so a
 // part destroyed or pooled away is never used. Main thread only.
+#include "app/BaseEvent.h"
 #include "engine/Object.h"
 #include "guide/idle/IdleGuideManager.h"
 
@@ -14,6 +15,12 @@ namespace Corvane {
 class LevelCollection;
 class BaseComponent;
 class Customer;
+
+// Asks the level hint to restart its idle time; nothing raises or hears it yet.
+class IdleGuideLevelTimeResetEvent : public BaseEvent {
+ public:
+  IdleGuideLevelTimeResetEvent() : BaseEvent("IDLE_GUIDE_LEVEL_TIME_RESET") {}
+};
 
 class IdleGuideLevelManager : public IdleGuideManager<IdleGuideLevelManager> {
  public:
@@ -26,6 +33,8 @@ class IdleGuideLevelManager : public IdleGuideManager<IdleGuideLevelManager> {
   // A tap moved the food from `current` to `next` (null: the food is gone).
   void CheckIdleGuide(BaseComponent* current, BaseComponent* next, int componentType);
   void ResetGuideComponent();
+  // What the desk's search found: the part to tap and the customer it serves.
+  void PointAt(BaseComponent* part, Customer* customer);
   // Whether the player counts as returning; counts one hinted level when so.
   bool IsGuideReturnUser();
 

@@ -3,6 +3,7 @@
 #include "config/PlayerPropertiesManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "guide/idle/IdleGuideController.h"
 #include "guide/idle/IdleGuideLevelManager.h"
 #include "guide/idle/IdleGuideWorldManager.h"
@@ -14,6 +15,25 @@ namespace Corvane {
 
 namespace {
 constexpr int64_t kMsPerDay = 86'400'000;
+
+IdleGuideLastLoginSource& LastLoginSlot() {
+  static IdleGuideLastLoginSource source;
+  return source;
+}
+}  // namespace
+
+void SetIdleGuideLastLoginSource(IdleGuideLastLoginSource source) {
+  // A source never outlives the world it was set for.
+  if (source) engine::World::AddResetHook([] { LastLoginSlot() = nullptr; });
+  LastLoginSlot() = std::move(source);
+}
+
+std::optional<uint64_t> IdleGuideLastLogin() {
+  if (const IdleGuideLastLoginSource& source = LastLoginSlot()) return source();
+  using CorvaneKit::Network::PlayerProperties::PlayerPropertiesManager;
+  if (!PlayerPropertiesManager::HasInstance() || !PlayerPropertiesManager::Instance()->IsInitialized())
+    return std::nullopt;
+  return PlayerPropertiesManager::Instance()->PlayerProperties().last_login_date();
 }
 
 Config::IdleGuide::UserGroup PickIdleGuideUserGroup(int currentLevelId) {
@@ -82,12 +102,10 @@ IdleGuideController* IdleGuideManager<T>::Controller() const {
 
 template <class T>
 int IdleGuideManager<T>::GetOfflineDays() {
-  using CorvaneKit::Network::PlayerProperties::PlayerPropertiesManager;
-  if (!PlayerPropertiesManager::HasInstance() || !PlayerPropertiesManager::Instance()->IsInitialized()) return -1;
-  const uint64_t lastLogin = PlayerPropertiesManager::Instance()->PlayerProperties().last_login_date();
-  if (lastLogin == 0) return -1;
+  const std::optional<uint64_t> lastLogin = IdleGuideLastLogin();
+  if (!lastLogin || *lastLogin == 0) return -1;
   const int64_t now = static_cast<int64_t>(CorvaneKit::Network::API::APIManager::Instance()->GetServerTime());
-  return static_cast<int>((now - static_cast<int64_t>(lastLogin)) / kMsPerDay);
+  return static_cast<int>((now - static_cast<int64_t>(*lastLogin)) / kMsPerDay);
 }
 
 template class IdleGuideManager<IdleGuideLevelManager>;

@@ -3,6 +3,9 @@
 // the idle time. A subclass starts it (Init), ticks it with the frame time and
 // evaluates about once a second (TickFunction); Exit closes the window.
 // Main thread only.
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "app/Singleton.h"
@@ -40,6 +43,13 @@ class IdleGuideManager : public Manager<T> {
   float _tick = 0;
   float _tickProtect = 1;
 };
+
+// The player's last-login time (server ms) from the player properties;
+// nothing while they are not loaded. Tests replace the source (reset with the
+// world).
+using IdleGuideLastLoginSource = std::function<std::optional<uint64_t>()>;
+void SetIdleGuideLastLoginSource(IdleGuideLastLoginSource source);
+std::optional<uint64_t> IdleGuideLastLogin();
 
 // The first group whose level range holds `currentLevelId`; the first group
 // (logged) when none does; an empty group when the list is empty.

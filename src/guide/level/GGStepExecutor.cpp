@@ -130,7 +130,10 @@ bool GGStepExecutor::IfPassDuration() const {
 
 bool GGStepExecutor::WaitsForTouch() const {
   const auto finish = static_cast<GGEventTypeEnum>(StepInfo->FinishType());
-  if (IsStepFinished || !IsTouchFinish(finish)) return false;
+  if (IsStepFinished) return false;
+  // A throw-away is the double tap on the hole.
+  if (finish == GGEventTypeEnum::DropFood) return hasHoleTarget_;
+  if (!IsTouchFinish(finish)) return false;
   return finish == GGEventTypeEnum::TouchAny || hasHoleTarget_;
 }
 

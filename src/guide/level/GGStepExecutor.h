@@ -31,7 +31,8 @@ class GGStepExecutor {
   // The touch-type finishes count only once FixedDuration has passed.
   bool IfPassDuration() const;
   // The step waits for a tap that the robot (or a player) can give: a touch
-  // on the mask or a tap on a desk area or a HUD food button.
+  // on the mask, a tap on a desk area or a HUD food button, or the double
+  // tap that throws a food away.
   bool WaitsForTouch() const;
   // The hole centre in the mask's local coordinates (canvas point), valid
   // once the step began.

@@ -19,6 +19,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "guide/idle/IdleGuideConfig.h"
 #include "guide/idle/IdleGuideLevelManager.h"
 #include "guide/level/GGConfigManager.h"
 #include "guide/level/GGStepExecutor.h"
@@ -37,6 +38,7 @@
 #include "level/desk/DeskController.h"
 #include "level/helpers/GameHelper.h"
 #include "level/ui/GameUIController.h"
+#include "lobby/SetModel.h"
 #include "ui/UIRoot.h"
 
 namespace Corvane {
@@ -93,8 +95,9 @@ class DriverLink final : public ILevelGuideDriver {
   }
   void InitGameGuideManager(LevelCollection* level) override {
     GameGuideManager::Instance()->InitGameGuideManager(level);
-    // The level's idle hint starts with the level; it decides itself whether it applies.
-    IdleGuideLevelManager::Instance()->Init(level);
+    // The level's idle hint starts with the level and decides itself whether
+    // it applies; without its table nothing could start.
+    if (!IdleGuideConfigManager::Instance().LevelList.empty()) IdleGuideLevelManager::Instance()->Init(level);
   }
   void ResetSpecialGuide(int levelId) override { GameGuideManager::Instance()->ResetSpecialGuide(levelId); }
   void OnLevelStart(int levelId) override {
@@ -201,8 +204,6 @@ void GameGuideManager::InitImmediately() {
   }
   CreateWidgets();
 }
-
-void GameGuideManager::Awake() {}
 
 void GameGuideManager::OnDestroy() {
   if (listening_ && EventDispatcher::HasInstance())
@@ -559,10 +560,12 @@ bool GameGuideManager::HasMask() const {
   return mask && mask->gameObject()->ActiveInHierarchy();
 }
 
-bool GameGuideManager::CurrentTouchTarget(engine::Vector2* screenPoint) const {
+bool GameGuideManager::CurrentTouchTarget(engine::Vector2* screenPoint, int* taps) const {
   const GGStepExecutor* step = GuideStepExecutor.get();
   if (!isRunning_ || !step || !step->WaitsForTouch() || !step->IfPassDuration()) return false;
   if (screenPoint) *screenPoint = CanvasToScreen(step->HoleCenter());
+  if (taps)
+    *taps = step->StepInfo->FinishType() == static_cast<int>(GGEventTypeEnum::DropFood) ? SetModel::DiscardTapCount() : 1;
   return true;
 }
 

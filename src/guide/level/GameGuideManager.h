@@ -86,9 +86,10 @@ class GameGuideManager : public Manager<GameGuideManager> {
 
   bool IsRunning() const { return isRunning_; }
   // The screen point (pixels) of the running step's target when the step
-  // waits for a tap there; false otherwise. The robot taps it through the
-  // engine's pointer input, as a player would.
-  bool CurrentTouchTarget(engine::Vector2* screenPoint) const;
+  // waits for taps there, and how many taps it takes (a throw-away is a
+  // double tap); false otherwise. The robot taps it through the engine's
+  // pointer input, as a player would.
+  bool CurrentTouchTarget(engine::Vector2* screenPoint, int* taps = nullptr) const;
 
   // The widgets (guide-world's components), created with the manager.
   GuideMask* Mask() const;
@@ -109,7 +110,6 @@ class GameGuideManager : public Manager<GameGuideManager> {
 
  protected:
   void InitImmediately() override;
-  void Awake() override;
   void Update() override;
   void OnDestroy() override;
 

@@ -73,6 +73,8 @@ void RobotAutoplay::AfterFrame(SceneFsmGame* state) {
     return;
   }
   if (IRobotController* robot = state->robotController.get(); robot && !robot->IsRunning()) robot->SetRunning(true);
+  // A tutorial step is played by tapping its target, also while it pauses the level.
+  guide_.AfterFrame();
 }
 
 }  // namespace Corvane

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include "level/robot/RobotGuideFollower.h"
+
 namespace Corvane {
 
 class SceneFsmGame;
@@ -47,6 +49,8 @@ class RobotAutoplay {
   // The level ended and the time after the end has passed.
   bool Done() const { return ended_ && afterEndRun_ >= afterEnd_ - 1e-9; }
   const AutoplayResult& Result() const { return result_; }
+  // Taps the robot gave to the level's tutorial steps.
+  int GuideTaps() const { return guide_.Taps(); }
 
   // Level bus listeners.
   void OnGameEnd();
@@ -60,6 +64,7 @@ class RobotAutoplay {
   double afterEnd_ = 0;
   double afterEndRun_ = 0;  // engine seconds stepped since the end
   AutoplayResult result_;
+  RobotGuideFollower guide_;
   std::set<int> finished_;
   int served_ = 0;
   int lost_ = 0;

@@ -16,6 +16,7 @@
 #include "level/desk/FoodComponent.h"
 #include "level/desk/PlateComponent.h"
 #include "level/helpers/FoodHelper.h"
+#include "level/robot/RobotGuideFollower.h"
 
 namespace Corvane {
 
@@ -181,6 +182,12 @@ void RobotController::AddAction(std::unique_ptr<RobotAction> action) {
 
 void RobotController::Tick(float deltaTime) {
   if (!Running) return;
+  // A tutorial leads the level: its steps get the taps (RobotGuideFollower),
+  // and moves planned before it are dropped.
+  if (RobotGuideFollower::GuideRunning()) {
+    actions.clear();
+    return;
+  }
   if (thinkTimer.Tick(deltaTime)) Think();
   if (actionTimer.Tick(deltaTime)) Act();
 }
