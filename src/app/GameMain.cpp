@@ -27,6 +27,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "guide/GuideServices.h"
 #include "platform/NativeBridge.h"
 #include "sdk/AudioManager.h"
 #include "engine/Application.h"
@@ -105,6 +106,8 @@ void GameMain::Awake() {
   Step("settings");
   engine::DontDestroyOnLoad(Corvane::UIRoot::Instance()->gameObject());
   Step("ui root");
+  Corvane::GuideServices::Install();
+  Step("guides");
   // Local notifications only log when they arrive or are opened.
   Step("notification callbacks");
   Call(services.InitMobileNotifications, "InitMobileNotifications");

@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/tween/Tween.h"
+#include "guide/idle/IdleGuideWorldManager.h"
 #include "level/SceneFsmGame.h"
 #include "sdk/DebugUtil.h"
 #include "ui/UIManager.h"
@@ -104,6 +105,7 @@ void SceneFsmWorld::Enter(const ObjectArray& objs) {
     auto* lobby = root->AddComponent<Corvane::WorldController>();
     mgr->WorldController = lobby;
     lobby->Init(mgr->WorldModel(), parm ? *parm : mgr->EnterWorldParm);
+    Corvane::IdleGuideWorldManager::Instance()->Init();
   } else {
     DebugUtil::LogError("SceneFsmWorld: the UI root has no root object; no world map");
   }
@@ -111,11 +113,10 @@ void SceneFsmWorld::Enter(const ObjectArray& objs) {
   ClientMgr::Instance()->CheckDeleteAccount();
 }
 
-void SceneFsmWorld::Update(float) {
-  app::WarnSeamUnfilled("IdleGuideWorldManager.Tick", "no idle hint on the world map");
-}
+void SceneFsmWorld::Update(float dt) { Corvane::IdleGuideWorldManager::Instance()->Tick(dt); }
 
 void SceneFsmWorld::Exit() {
+  if (Corvane::IdleGuideWorldManager::HasInstance()) Corvane::IdleGuideWorldManager::Instance()->Exit();
   engine::Tweens::KillAll(true);
   CoverAndClear();
   CorvaneKit::Asset::DownloadManager::Instance()->AbortAllDownloadTask();

@@ -36,6 +36,10 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Selectable.h"
+#include "guide/idle/IdleGuideConfig.h"
+#include "guide/level/GGConfigManager.h"
+#include "guide/level/GameGuideManager.h"
+#include "guide/world/WorldGuideManager.h"
 #include "level/EnterGameParm.h"
 #include "level/customers/AvatarConfig.h"
 #include "lobby/hourly/HourlyBonusModel.h"
@@ -423,6 +427,8 @@ bool LoadingController::CanOfflineEnterNextScene() const {
 
 engine::Routine LoadingController::LoadConfig() {
   Step("configuration");
+  // A step guide left showing by the scene that is being left goes away.
+  Corvane::WorldGuideManager::Instance()->HideGuide();
   ClientMgr::Instance()->Init();
   SceneFsm* fsm = SceneFsm::mInstance.Get();
   if (fsm && fsm->ClientInited) {
@@ -460,7 +466,11 @@ engine::Routine LoadingController::LoadConfig() {
     });
     RedPointCenter::Instance()->Init();
     toProgress += 1;
-    for (const char* model : {"GGConfigManager.ReadData", "DailyTaskModel.Init", "AchievementModel.Init"}) {
+    Corvane::GGConfigManager::Instance().ReadData();
+    if (Corvane::GameGuideManager::HasInstance()) Corvane::GameGuideManager::Instance()->OnGuideEnded();
+    Corvane::IdleGuideConfigManager::Instance().InitConfig();
+    toProgress += 1;
+    for (const char* model : {"DailyTaskModel.Init", "AchievementModel.Init"}) {
       Unbuilt(model);
       toProgress += 1;
     }
