@@ -22,6 +22,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/window/StoreWindowSeams.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
@@ -92,6 +93,7 @@ class StoreUINewController : public UIWindow {
   void OnCloseWindow(bool destroy) override;
 
  protected:
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -107,9 +109,11 @@ class StoreUINewController : public UIWindow {
   void ForceUpdateLayout();
   void PlayStoreAnimation();
   void PlayMoreButtonAnimation(float delay);
-  void StartSaleScroll();
-  void StartBoostGuideCheck();
   void ReturnCells();
+  engine::Routine DiamondDiscountLoop();
+  engine::Routine SaleScroll();
+  engine::Routine BoostGuideCheck();
+  engine::Routine ScrollToPurchaseLater();
 
   BIIAPExtra m_IAPBIPara;
   ShowMode _showMode = ShowMode::Breviary;
