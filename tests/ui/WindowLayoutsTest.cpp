@@ -39,6 +39,13 @@
 #include "ui/views/HourlyBonusView.h"
 #include "ui/views/DailyBounsUIView.h"
 #include "ui/views/WelcomeBackView.h"
+#include "ui/views/BuyEnergyView.h"
+#include "ui/views/StoreBoostItemNewView.h"
+#include "ui/views/StoreBreviaryItemView.h"
+#include "ui/views/StoreGiftbagItemNewView.h"
+#include "ui/views/StoreGiftbagRewardView.h"
+#include "ui/views/StorePurchaseItemNewView.h"
+#include "ui/views/StoreUINewView.h"
 #include "ui/views/BGeffectView.h"
 #include "ui/views/CommonHandGuideView.h"
 #include "ui/views/FacebookButtonView.h"
@@ -126,6 +133,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"IDFA/GetIDFA", {}},
       {"Common/DailyBounsUI", {Make<Corvane::DailyBounsUIView>()}},
       {"Common/WelcomeBack", {Make<Corvane::WelcomeBackView>()}},
+      // The store window and the buy-energy window.
+      {"Common/StoreUINew", {Make<Corvane::StoreUINewView>()}},
+      {"Common/BuyEnergy", {Make<Corvane::BuyEnergyView>()}},
   };
   return table;
 }
@@ -155,6 +165,12 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/FacebookButton", Make<Corvane::FacebookButtonView>()},
       {"Common/InviteButton", Make<Corvane::InviteButtonView>()},
       {"Common/RewardVideoButton", Make<Corvane::RewardVideoButtonView>()},
+      // The store's cells.
+      {"Common/StorePurchaseItemNew", Make<Corvane::StorePurchaseItemNewView>()},
+      {"Common/StoreBoostItemNew", Make<Corvane::StoreBoostItemNewView>()},
+      {"Common/StoreGiftbagItemNew", Make<Corvane::StoreGiftbagItemNewView>()},
+      {"Common/StoreGiftbagReward", Make<Corvane::StoreGiftbagRewardView>()},
+      {"Common/StoreBreviaryItem", Make<Corvane::StoreBreviaryItemView>()},
   };
   return table;
 }
