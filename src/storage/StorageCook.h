@@ -220,6 +220,12 @@ class StorageCook : public StorageBase {
   Field<int64_t> BuyEnergyBundleBuyTime{this, "buyEnergyBundleBuyTime"};
   Field<int64_t> BuyEnergyBundleBuyCount{this, "buyEnergyBundleBuyCount"};
   Field<bool> AlwaysNewStore{this, "alwaysNewStore"};
+  // Store deliveries: the platform transaction ids delivered last (newest at
+  // the end, bounded), so a purchase reported again is not granted twice.
+  StorageList<std::string> DeliveredTransactionIds{this, "deliveredTransactionIds", false, false};
+  // Paid purchases whose product the shop table did not know at delivery,
+  // as "<product id> <transaction id>"; delivered once the row is back.
+  StorageList<std::string> UndeliveredPurchases{this, "undeliveredPurchases", false, false};
 
   // Social, prompts and settings.
   Nested<StorageCookRateUs> RateUsData{this, "rateUsData"};

@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,9 @@ class IAPManager {
   // Created on first use (registers its frame step); a world reset drops it.
   static IAPManager& Instance();
   static bool HasInstance();
+  // Drops the instance (a test posing as a new process); its pending server
+  // replies and tasks are ignored.
+  static void DestroyInstance();
 
   IAPManager();
   ~IAPManager();
@@ -90,6 +94,9 @@ class IAPManager {
             const std::vector<std::string>& subscription) {
     Init(&consumable, &nonconsumable, &subscription);
   }
+  // US prices of the shop table, for the payment totals when the server's
+  // payment carries none.
+  void SetCataloguePrices(std::map<std::string, double> pricesUSD);
   bool IsInitialized() const;
   bool IsInitializing() const { return isInitializing; }
   // Null before initialisation.
@@ -160,8 +167,16 @@ class IAPManager {
   void CountRevenue(const UnfulfilledPayment& payment, const Purchase::Product* product);
   std::map<std::string, bool>* InfoMapOf(EProductType type);
   void RunTasks();
+  void PutRecord(UnfulfilledPayment record);
+  void RemoveRecord(const std::string& productId);
+  // The store into the preferences, not yet to disk.
+  bool WriteStore();
 
   std::unique_ptr<Listener> listener;
+  std::shared_ptr<bool> alive;  // replies and tasks hold it weakly
+  mutable std::recursive_mutex recordsLock;  // guards the payment records
+  bool initRequested = false;
+  std::map<std::string, double> cataloguePricesUSD;
   std::shared_ptr<Purchase::IStoreController> m_Controller;
   std::shared_ptr<Purchase::IStoreExtensions> m_Extensions;
   bool isInitializing = false;

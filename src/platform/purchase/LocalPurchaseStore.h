@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -78,6 +79,13 @@ class LocalPurchaseStore : public Manager<LocalPurchaseStore> {
   int OpenCount(const std::string& productId = {}) const;
   bool Started() const { return started; }
 
+  // Test probes on the payment path: `paid` runs once a payment is in the
+  // books and before the listener hears of it, `reported` once the listener
+  // has answered ProcessPurchase (kill tests stop the process there).
+  using TransactionHook = std::function<void(const Transaction&)>;
+  void SetPaidHook(TransactionHook paid) { paidHook = std::move(paid); }
+  void SetReportedHook(TransactionHook reported) { reportedHook = std::move(reported); }
+
   // The platform side, reached through PurchasePlatform.h's Start.
   void StartService(IStoreListener& listener, std::vector<CatalogueEntry> catalogue);
 
@@ -126,6 +134,7 @@ class LocalPurchaseStore : public Manager<LocalPurchaseStore> {
   bool started = false;
   bool startReported = false;
   int startFrames = 0;
+  TransactionHook paidHook, reportedHook;
   int lastErrorCode = 0;
   std::string lastFailureDescription;
 };

@@ -1,0 +1,255 @@
+#include "economy/store/removeads/RemoveAdsWindows.h"
+
+#include "app/AudioManager.h"
+#include "app/CommonUtilsLayout.h"
+#include "app/CommonUtilsMotion.h"
+#include "app/CommonUtilsUpgrade.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "economy/store/StoreUIModel.h"
+#include "economy/store/StoreUIModelLink.h"
+#include "economy/store/removeads/RemoveAdsModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/WindowTweens.h"
+#include "world/ClientMgr.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RemoveAdsNoticeController, RemoveAdsNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RemoveAdsGetNoAdsRewardController, RemoveAdsGetNoAdsRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RemoveAdsButtonContorller, RemoveAdsButtonContorller);
+
+namespace Corvane {
+
+namespace RemoveAdsBI {
+void SendPopEvent(bool isAuto, int posType, const std::string& d3);
+void ClickBuyGameEvent();
+void DisplayMonetization(const std::vector<std::shared_ptr<Config::ShopConfig>>& rows);
+BIIAPExtra ClickBuyMonetization();
+}  // namespace RemoveAdsBI
+
+namespace {
+
+constexpr const char* kCells = "Root/CommodityGroup/";
+
+void Show(engine::Component* c, bool shown) {
+  if (c && c->gameObject()) c->gameObject()->SetActive(shown);
+}
+
+void Notice(const char* key) {
+  NoticeUIData data;
+  data.DescString = LocalizationManager::Instance().GetLocalizedString(key);
+  data.HasCloseButton = false;
+  CommonUtils::OpenCommonConfirmWindow(std::move(data));
+}
+
+template <class T>
+void OnTap(engine::Button* button, T* owner, void (T::*method)()) {
+  if (!button) return;
+  engine::Ref<T> self = owner;
+  button->onClick.Add([self, method] {
+    if (T* o = self.Get()) (o->*method)();
+  });
+}
+
+void FillExtraCell(engine::Image* icon, engine::Text* quantity, int rewardId, int amount) {
+  const auto& rewards = GameConfigManager::Instance()->GetAllRewardsConfig();
+  if (auto it = rewards.find(rewardId); it != rewards.end() && it->second && icon)
+    icon->SetSprite(it->second->AtlasPath(), it->second->Image());
+  if (quantity)
+    quantity->SetText(Config::RewardsConfig::ParseRewardNumTextByRewardId(rewardId, static_cast<uint32_t>(std::max(amount, 0))));
+}
+
+}  // namespace
+
+// ---- the offer ----
+
+RemoveAdsNoticeController::Bindings::Bindings() {
+  const std::string cells = kCells;
+  Bind("Root", Root);
+  Bind("Root/TopGroup/CloseButton", CloseButton);
+  for (auto [cell, name] : {std::pair{&Left, "RemoveAdsCell"}, std::pair{&Right, "RemoveAdsPackageCell"}}) {
+    const std::string base = cells + name + "/BottomGroup/";
+    Bind(base + "BuyButton", cell->BuyButton);
+    Bind(base + "BuyButton/__CurrentPriceText", cell->CurrentPriceText);
+    Bind(base + "BuyButton/__OriginalPriceText", cell->OriginalPriceText);
+    Bind(base + "SaleTag/__SaleText", cell->SaleText);
+  }
+  Bind(cells + std::string("RemoveAdsPackageCell/UpperGroup/ExtraRewardCell/__Icon"), ExtraIcon);
+  Bind(cells + std::string("RemoveAdsPackageCell/UpperGroup/ExtraRewardCell/__QuantityText"), ExtraQuantityText);
+  Bind(cells + std::string("RemoveAdsPackageCell/__LowerGroup"), LowerGroup);
+}
+
+bool RemoveAdsNoticeController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RemoveAdsNoticeController* RemoveAdsNoticeController::Open() {
+  return UIManager::Instance()->OpenWindow<RemoveAdsNoticeController>(kPath, UIWindowType::PopupTip);
+}
+
+void RemoveAdsNoticeController::Close() {
+  auto* window = UIManager::Instance()->GetUIWindow<RemoveAdsNoticeController>(kPath);
+  if (window && window->mIsOpen) window->OnCloseClick();
+}
+
+void RemoveAdsNoticeController::PrivateAwake() {
+  view.FindChildren(transform(), false);
+  OnTap(view.CloseButton.Get(), this, &RemoveAdsNoticeController::OnCloseClick);
+  auto& model = RemoveAdsModel::Instance();
+  const bool serverSwitch = ClientMgr::Instance()->RemoveAdsIsOpen;
+  if (serverSwitch) {
+    for (int id : {184, 185, 186, 187}) {
+      auto price = StoreUIModel::Instance()->GetLocalizedPrice(id);
+      RemoveAdsBI::SendPopEvent(false, 0, std::to_string(id) + (price ? "_" + *price : std::string("_null")));
+    }
+    group = openCount % 2;
+    ++openCount;
+  } else {
+    group = model.GetIAPGourp();
+  }
+  FillCell(view.Left, model.GetRemoveAdsConfigLeft(group), leftShopItemId);
+  auto right = model.GetRemoveAdsConfigRight(group);
+  FillCell(view.Right, right, rightShopItemId);
+  FillExtras(right);
+  engine::Ref<RemoveAdsNoticeController> self = this;
+  if (auto* b = view.Left.BuyButton.Get())
+    b->onClick.Add([self] {
+      if (auto* c = self.Get()) c->OnBuyShopItemClick(c->leftShopItemId);
+    });
+  if (auto* b = view.Right.BuyButton.Get())
+    b->onClick.Add([self] {
+      if (auto* c = self.Get()) c->OnBuyShopItemClick(c->rightShopItemId);
+    });
+  RemoveAdsBI::DisplayMonetization(model.RemoveAdsShopConfigs());
+}
+
+void RemoveAdsNoticeController::FillCell(const Cell& cell, const std::shared_ptr<Config::RemoveAdBundleConfig>& row,
+                                         int& shopItemId) {
+  if (!row) {
+    engine::Debug::LogError("RemoveAds: no offer row of price group " + std::to_string(group));
+    return;
+  }
+  shopItemId = row->ShopItemId();
+  if (auto* t = cell.CurrentPriceText.Get()) t->SetText(CommonUtils::GetLocalizedPriceString(shopItemId));
+  if (auto* t = cell.OriginalPriceText.Get()) {
+    Show(t, row->OriPriceShopId() != 0);
+    if (row->OriPriceShopId() != 0) t->SetText(CommonUtils::GetLocalizedPriceString(row->OriPriceShopId()));
+  }
+  if (auto* t = cell.SaleText.Get()) {
+    if (row->Discount() != 0) t->SetText(std::to_string(row->Discount()) + "%");
+    else if (engine::Transform* tag = t->transform()->Parent()) tag->gameObject()->SetActive(false);
+  }
+}
+
+void RemoveAdsNoticeController::FillExtras(const std::shared_ptr<Config::RemoveAdBundleConfig>& row) {
+  if (!row) return;
+  const auto& ids = row->BundleItemList();
+  const auto& counts = row->BundleItemCountList();
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const int amount = i < counts.size() ? counts[i] : 0;
+    if (i == 0) {
+      FillExtraCell(view.ExtraIcon.Get(), view.ExtraQuantityText.Get(), ids[i], amount);
+      continue;
+    }
+    engine::Transform* lower = view.LowerGroup.Get();
+    if (!lower) break;
+    engine::GameObject* cell = engine::Resources::InstantiateLayout(RemoveAdsDefine::ExtraRewardCell, nullptr);
+    if (!cell) {
+      engine::Debug::LogError(std::string("RemoveAds: cannot build ") + RemoveAdsDefine::ExtraRewardCell);
+      break;
+    }
+    CommonUtils::AddChild(lower, cell->transform());
+    UIRoot::LocalizePlainTexts(cell);
+    engine::Image* icon = nullptr;
+    engine::Text* quantity = nullptr;
+    if (auto* t = cell->transform()->Find("__Icon")) icon = t->gameObject()->GetComponent<engine::Image>();
+    if (auto* t = cell->transform()->Find("__QuantityText")) quantity = t->gameObject()->GetComponent<engine::Text>();
+    FillExtraCell(icon, quantity, ids[i], amount);
+  }
+}
+
+void RemoveAdsNoticeController::OnOpenWindow(const Args&) {
+  if (auto* root = view.Root.Get()) WindowTweens::Open(root->gameObject());
+}
+
+void RemoveAdsNoticeController::OnCloseClick() {
+  engine::Ref<RemoveAdsNoticeController> self = this;
+  auto done = [self] {
+    if (auto* c = self.Get()) c->CloseWindowWithinUIMgr(true, true);
+  };
+  if (auto* root = view.Root.Get()) WindowTweens::Close(root->gameObject(), done);
+  else done();
+}
+
+void RemoveAdsNoticeController::OnBuyShopItemClick(int shopItemID) {
+  RemoveAdsBI::ClickBuyGameEvent();
+  auto row = GameConfigManager::Instance()->GetShopConfig(shopItemID);
+  if (!row) return;
+  if (StoreLink::HasOwnedProduct(row->Product_Id())) {
+    Notice("&key.UI_store_common_owned_product");
+    return;
+  }
+  AudioManager::PlaySound("sfx_button_s");
+  if (StoreUIModel::HasNetwork()) {
+    const BIIAPExtra extra = RemoveAdsBI::ClickBuyMonetization();
+    StoreUIModel::Instance()->Purchase(row->Id(), &extra);
+  } else {
+    Notice("&key.UI_store_common_offlineerr_text");
+  }
+}
+
+// ---- the purchase window ----
+
+RemoveAdsGetNoAdsRewardController* RemoveAdsGetNoAdsRewardController::Open(std::function<void()> callback) {
+  auto* window = UIManager::Instance()->OpenWindow<RemoveAdsGetNoAdsRewardController>(kPath, UIWindowType::PopupTip);
+  if (window) window->callback = std::move(callback);
+  return window;
+}
+
+void RemoveAdsGetNoAdsRewardController::PrivateAwake() {
+  if (auto* t = transform()->Find("Root/BottomGroup/ConfirmButton"))
+    ConfirmButton = t->gameObject()->GetComponent<engine::Button>();
+  OnTap(ConfirmButton.Get(), this, &RemoveAdsGetNoAdsRewardController::OnConfirm);
+}
+
+void RemoveAdsGetNoAdsRewardController::OnConfirm() {
+  auto run = std::move(callback);
+  callback = nullptr;
+  CloseWindowWithinUIMgr(true, false);
+  if (run) run();
+}
+
+// ---- the lobby button ----
+
+RemoveAdsButtonContorller* RemoveAdsButtonContorller::Create(engine::Transform* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(RemoveAdsDefine::Button, parent->gameObject());
+  if (!go) {
+    engine::Debug::LogError(std::string("RemoveAds: cannot build ") + RemoveAdsDefine::Button);
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  go->SetName(RemoveAdsDefine::CONST_REMOVEADSBUTTON_NAME);
+  go->transform()->SetSiblingIndex(2);
+  return go->AddComponent<RemoveAdsButtonContorller>();
+}
+
+void RemoveAdsButtonContorller::Awake() {
+  OnTap(gameObject()->GetComponent<engine::Button>(), this, &RemoveAdsButtonContorller::OnClick);
+}
+
+void RemoveAdsButtonContorller::OnClick() {
+  RemoveAdsNoticeController::Open();
+  RemoveAdsBI::SendPopEvent(false, 0, "");
+}
+
+}  // namespace Corvane

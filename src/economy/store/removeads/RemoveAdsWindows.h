@@ -1,0 +1,88 @@
+#pragma once
+// The remove-ads windows and lobby button: the offer "RemoveAds/RemoveAdsNotice"
+// (the plain item left, the package right, each with its price, struck-through
+// price and sale tag, and the package's extra items), the purchase window
+// "RemoveAds/RemoveAdsGetReward" (its confirm runs the opener's callback) and
+// the event-list button "UI/RemoveAds/RemoveAdsButton".
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Object.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/CodeGenView.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+namespace Config {
+class RemoveAdBundleConfig;
+}
+
+class RemoveAdsNoticeController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "RemoveAds/RemoveAdsNotice";
+  static inline int openCount = 0;  // offers opened in this run
+
+  struct Cell {
+    engine::Ref<engine::Button> BuyButton;
+    engine::Ref<engine::Text> CurrentPriceText, OriginalPriceText, SaleText;
+  };
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> Root;
+    engine::Ref<engine::Button> CloseButton;
+    Cell Left, Right;
+    engine::Ref<engine::Image> ExtraIcon;
+    engine::Ref<engine::Text> ExtraQuantityText;
+    engine::Ref<engine::Transform> LowerGroup;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  Bindings view;
+  int group = 0;
+  int leftShopItemId = 0, rightShopItemId = 0;
+
+  static RemoveAdsNoticeController* Open();
+  // Closes the open offer with its close animation.
+  static void Close();
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnBuyShopItemClick(int shopItemID);
+  void OnCloseClick();
+
+ private:
+  void FillCell(const Cell& cell, const std::shared_ptr<Config::RemoveAdBundleConfig>& row, int& shopItemId);
+  void FillExtras(const std::shared_ptr<Config::RemoveAdBundleConfig>& row);
+};
+
+class RemoveAdsGetNoAdsRewardController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "RemoveAds/RemoveAdsGetReward";
+  engine::Ref<engine::Button> ConfirmButton;  // "Root/BottomGroup/ConfirmButton"
+  std::function<void()> callback;
+
+  static RemoveAdsGetNoAdsRewardController* Open(std::function<void()> callback);
+  void PrivateAwake() override;
+  void OnConfirm();
+};
+
+class RemoveAdsButtonContorller : public MainUIScrollListButton {
+ public:
+  // Null when the layout does not build.
+  static RemoveAdsButtonContorller* Create(engine::Transform* parent);
+  std::string Key() override { return "RemoveAds"; }
+  void Awake() override;
+  void OnClick();
+};
+
+}  // namespace Corvane
