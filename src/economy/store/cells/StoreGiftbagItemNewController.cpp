@@ -8,6 +8,7 @@
 #include "app/ObjectPoolManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/cells/StoreCellText.h"
@@ -153,7 +154,7 @@ void StoreGiftbagItemNewController::Refresh() {
   SetActive(view_->__Discount.Get(), false);
   if (!shopConfig_ || !bundleConfig_) return;
   const Config::BundleConfig& bundle = *bundleConfig_;
-  if (LocalizeText* title = view_->__TitleText.Get()) title->SetText(UIRoot::LocalizePlainText("&key." + bundle.Name()));
+  if (LocalizeText* title = view_->__TitleText.Get()) title->SetText(LocalizationManager::Instance().GetLocalizedString("&key." + bundle.Name()));
   SetStoreSprite(view_->__icon.Get(), bundle.Icon());
   SetActive(view_->__Noads.Get(), false);
 
@@ -224,7 +225,7 @@ void StoreGiftbagItemNewController::OnBuyClick() {
   if (!shopConfig_) return;
   if (!StoreUIModel::HasNetwork()) {
     NoticeUIData data;
-    data.DescString = UIRoot::LocalizePlainText(kOfflineText);
+    data.DescString = LocalizationManager::Instance().GetLocalizedString(kOfflineText);
     data.HasCloseButton = false;
     CommonUtils::OpenCommonConfirmWindow(std::move(data));
     return;

@@ -71,7 +71,7 @@ std::string Localized(const char* key, const std::string& arg) {
 
 void OpenOfflineNotice() {
   NoticeUIData data;
-  data.DescString = UIRoot::LocalizePlainText(kOfflineText);
+  data.DescString = LocalizationManager::Instance().GetLocalizedString(kOfflineText);
   data.HasCloseButton = false;
   CommonUtils::OpenCommonConfirmWindow(std::move(data));
 }
@@ -101,7 +101,7 @@ void StorePurchaseItemActivityTime::SetTime(int64_t milliseconds) {
 
 void StorePurchaseItemActivityTime::Show() {
   if (engine::Text* text = text_.Get())
-    text->SetText(CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(time_ / 1000.0f), false));
+    text->SetText(CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(time_), false));
 }
 
 void StorePurchaseItemActivityTime::Update() {

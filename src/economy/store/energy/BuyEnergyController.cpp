@@ -9,6 +9,7 @@
 #include "app/SceneFsm.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
 #include "economy/currency/EnergyModel.h"
 #include "economy/store/StoreUIModel.h"
@@ -122,7 +123,7 @@ void BuyEnergyBundleController::OnBuyClick() {
     return;
   }
   NoticeUIData data;
-  data.DescString = UIRoot::LocalizePlainText(kOfflineText);
+  data.DescString = LocalizationManager::Instance().GetLocalizedString(kOfflineText);
   data.HasCloseButton = false;
   CommonUtils::OpenCommonConfirmWindow(std::move(data));
 }
