@@ -75,6 +75,9 @@ const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers 
     {"CUpdatePersonas", &Handlers::UpdatePersonas},
     {"CGetConfig", &Handlers::GetConfig},
     {"CGetTestGroups", &Handlers::GetTestGroups},
+    {"CPreparePayment", &Handlers::PreparePayment},
+    {"CFulfillPayment", &Handlers::FulfillPayment},
+    {"CListUnfulfilledPayments", &Handlers::ListUnfulfilledPayments},
 };
 
 Handlers::Handlers(Store& store, const Settings& settings) : store(store), settings(settings) {}
@@ -242,6 +245,57 @@ Handlers::Outcome Handlers::GetTestGroups(const Message& message, std::uint64_t 
     group = request.group_id();
   }
   if (group) reply->add_group_ids(*group);
+  return Ok(std::move(reply));
+}
+
+// ---- payments ----
+
+namespace {
+
+void FillPayment(P::Payment& target, const Store::Payment& source) {
+  target.set_payment_id(source.paymentId);
+  target.set_player_id(source.playerId);
+  target.set_product_id(source.productId);
+  target.set_status(source.status == Store::PaymentStatus::Fulfilled ? P::Payment::FULFILLED : P::Payment::PREPARED);
+}
+
+}  // namespace
+
+Handlers::Outcome Handlers::PreparePayment(const Message& message, std::uint64_t playerId, std::int64_t now) {
+  const auto& request = As<P::CPreparePayment>(message);
+  if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");
+  if (request.product_id().empty()) return Fail(P::PARAMETER_ERROR, "product id missing");
+  const Store::Payment payment = store.PreparePayment(playerId, request.product_id(), NewToken(), now);
+  auto reply = std::make_unique<P::SPreparePayment>();
+  FillPayment(*reply->mutable_payment(), payment);
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::FulfillPayment(const Message& message, std::uint64_t playerId, std::int64_t now) {
+  const auto& request = As<P::CFulfillPayment>(message);
+  if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");
+  Store::Payment payment;
+  switch (store.FulfillPayment(playerId, request.payment_id(), now, payment)) {
+    case Store::FulfilResult::NotExists:
+      return Fail(P::PAYMENT_NOT_EXISTS_ERROR, "payment not exists");
+    case Store::FulfilResult::AlreadyFulfilled: {
+      auto reply = std::make_unique<P::SFulfillPayment>();
+      FillPayment(*reply->mutable_payment(), payment);
+      return Fail(P::PAYMENT_ALREADY_FULFILLED_ERROR, "payment already fulfilled", std::move(reply));
+    }
+    case Store::FulfilResult::Fulfilled:
+      break;
+  }
+  auto reply = std::make_unique<P::SFulfillPayment>();
+  FillPayment(*reply->mutable_payment(), payment);
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::ListUnfulfilledPayments(const Message& message, std::uint64_t playerId, std::int64_t) {
+  As<P::CListUnfulfilledPayments>(message);
+  if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");
+  auto reply = std::make_unique<P::SListUnfulfilledPayments>();
+  for (const auto& payment : store.Payments(playerId, true)) FillPayment(*reply->add_payments(), payment);
   return Ok(std::move(reply));
 }
 

@@ -2,7 +2,8 @@
 // The server's answers to decoded requests: login by device id or refresh
 // token, the save profile with its versions (a profile whose text is not a
 // JSON object is refused), heartbeat and analytics batches, segmented
-// configuration, personas, client configuration texts and AB-test groups.
+// configuration, personas, client configuration texts, AB-test groups and
+// in-app purchase orders (prepare, fulfil once, list the open ones).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -55,6 +56,9 @@ class Handlers {
   Outcome UpdatePersonas(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   Outcome GetConfig(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   Outcome GetTestGroups(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome PreparePayment(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome FulfillPayment(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome ListUnfulfilledPayments(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
 
   Store& store;
   const Settings& settings;

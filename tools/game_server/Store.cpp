@@ -56,6 +56,17 @@ CREATE TABLE IF NOT EXISTS test_groups (
   group_id TEXT NOT NULL);
 )sql";
 
+// In-app purchase orders: prepared by a client, fulfilled once.
+constexpr const char* kPaymentSchema = R"sql(
+CREATE TABLE IF NOT EXISTS payments (
+  payment_id TEXT PRIMARY KEY,
+  player_id INTEGER NOT NULL REFERENCES accounts(player_id),
+  product_id TEXT NOT NULL,
+  status INTEGER NOT NULL,
+  prepared_at INTEGER NOT NULL,
+  fulfilled_at INTEGER);
+)sql";
+
 // Unsigned 64-bit values (versions, time stamps) keep their bits in SQLite's
 // signed integers.
 sqlite3_int64 ToSql(std::uint64_t value) { return static_cast<sqlite3_int64>(value); }
@@ -151,6 +162,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string& error) 
     const auto found = version.Int(0);
     if (found > kSchemaVersion) throw StoreError("database has a newer schema (" + std::to_string(found) + ")");
     Exec(db, kSchema);
+    Exec(db, kPaymentSchema);
     Exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
   } catch (const StoreError& e) {
     error = "cannot prepare database " + path + ": " + e.what();
@@ -396,6 +408,73 @@ std::vector<Store::Event> Store::Events() {
     events.push_back({rows.Int(0), static_cast<std::int32_t>(rows.Int(1)), FromSql(rows.Int(2)), rows.Text(3),
                       rows.Text(4)});
   return events;
+}
+
+// ---- payments ----
+
+Store::Payment Store::PreparePayment(std::uint64_t playerId, std::string_view productId, std::string_view paymentId,
+                                     std::int64_t now) {
+  std::lock_guard guard(lock);
+  Statement(db,
+            "INSERT INTO payments (payment_id, player_id, product_id, status, prepared_at) VALUES (?1, ?2, ?3, 0, ?4)")
+      .Bind(1, paymentId)
+      .Bind(2, ToSql(playerId))
+      .Bind(3, productId)
+      .Bind(4, now)
+      .Step();
+  return {std::string(paymentId), playerId, std::string(productId), PaymentStatus::Prepared, now, 0};
+}
+
+namespace {
+
+Store::Payment ReadPayment(const Statement& row) {
+  return {row.Text(0), FromSql(row.Int(1)), row.Text(2), static_cast<Store::PaymentStatus>(row.Int(3)), row.Int(4),
+          row.Int(5)};
+}
+
+constexpr const char* kPaymentColumns =
+    "SELECT payment_id, player_id, product_id, status, prepared_at, COALESCE(fulfilled_at, 0) FROM payments ";
+
+}  // namespace
+
+Store::FulfilResult Store::FulfillPayment(std::uint64_t playerId, std::string_view paymentId, std::int64_t now,
+                                          Payment& payment) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement find(db, (std::string(kPaymentColumns) + "WHERE payment_id = ?1").c_str());
+  find.Bind(1, paymentId);
+  // Another player's order is not this player's to close: it does not exist for them.
+  if (!find.Step()) return FulfilResult::NotExists;
+  payment = ReadPayment(find);
+  if (payment.playerId != playerId) return FulfilResult::NotExists;
+  if (payment.status == PaymentStatus::Fulfilled) return FulfilResult::AlreadyFulfilled;
+  Statement(db, "UPDATE payments SET status = 2, fulfilled_at = ?2 WHERE payment_id = ?1")
+      .Bind(1, paymentId)
+      .Bind(2, now)
+      .Step();
+  tx.Commit();
+  payment.status = PaymentStatus::Fulfilled;
+  payment.fulfilledAt = now;
+  return FulfilResult::Fulfilled;
+}
+
+std::vector<Store::Payment> Store::Payments(std::uint64_t playerId, bool unfulfilledOnly) {
+  std::lock_guard guard(lock);
+  Statement rows(db, (std::string(kPaymentColumns) + "WHERE player_id = ?1 AND (?2 = 0 OR status = 0) "
+                                                      "ORDER BY prepared_at, rowid")
+                         .c_str());
+  rows.Bind(1, ToSql(playerId)).Bind(2, unfulfilledOnly ? 1 : 0);
+  std::vector<Payment> out;
+  while (rows.Step()) out.push_back(ReadPayment(rows));
+  return out;
+}
+
+std::vector<Store::Payment> Store::AllPayments() {
+  std::lock_guard guard(lock);
+  Statement rows(db, (std::string(kPaymentColumns) + "ORDER BY prepared_at, rowid").c_str());
+  std::vector<Payment> out;
+  while (rows.Step()) out.push_back(ReadPayment(rows));
+  return out;
 }
 
 }  // namespace Loopback

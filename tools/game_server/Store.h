@@ -2,7 +2,7 @@
 // The server's data in one SQLite file: accounts by device id, login sessions,
 // one save profile per account, every analytics event received, segmented
 // configuration with each player's groups, personas, client configuration
-// texts and AB-test groups. Thread-safe
+// texts, AB-test groups and in-app purchase orders. Thread-safe
 // (one connection behind a lock); every change runs in a transaction, so a
 // failed one leaves the data as it was. Tokens are kept only as digests.
 #include <cstdint>
@@ -103,6 +103,25 @@ class Store {
   // The AB-test group of a player.
   std::optional<std::string> TestGroup(std::uint64_t playerId);
   void SetTestGroup(std::uint64_t playerId, std::string_view group);
+
+  // In-app purchase orders: a client prepares one before the platform sells
+  // and fulfils it once the product is delivered; each is fulfilled once.
+  enum class PaymentStatus : int { Prepared = 0, Fulfilled = 2 };
+  struct Payment {
+    std::string paymentId;
+    std::uint64_t playerId = 0;
+    std::string productId;
+    PaymentStatus status = PaymentStatus::Prepared;
+    std::int64_t preparedAt = 0, fulfilledAt = 0;  // ms; 0: not fulfilled
+  };
+  enum class FulfilResult { Fulfilled, AlreadyFulfilled, NotExists };
+  Payment PreparePayment(std::uint64_t playerId, std::string_view productId, std::string_view paymentId,
+                         std::int64_t now);
+  // `payment` is the stored order afterwards (when it exists for the player).
+  FulfilResult FulfillPayment(std::uint64_t playerId, std::string_view paymentId, std::int64_t now, Payment& payment);
+  // The player's orders, oldest first; only those never fulfilled when asked.
+  std::vector<Payment> Payments(std::uint64_t playerId, bool unfulfilledOnly);
+  std::vector<Payment> AllPayments();
 
  private:
   explicit Store(sqlite3* db);

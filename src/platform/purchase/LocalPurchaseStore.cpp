@@ -124,6 +124,12 @@ void LocalPurchaseStore::InitImmediately() {
 }
 
 void LocalPurchaseStore::SetListing(const std::string& productId, Listing listing) {
+  // A product already shown changes with it, as a platform's list does.
+  if (auto product = FindMutable(productId)) {
+    product->availableToPurchase = listing.available;
+    product->metadata.localizedPriceString = PriceText(listing.priceUSD);
+    product->metadata.localizedPrice = std::round(listing.priceUSD * unitsPerUSD * 100) / 100;
+  }
   listings[productId] = std::move(listing);
 }
 

@@ -48,7 +48,7 @@ class LocalPurchaseStore : public Manager<LocalPurchaseStore> {
   };
 
   // What the store lists for a product; a catalogue product without a listing
-  // sells at the default price (0.99 US dollars).
+  // sells at the default price (0.99 US dollars). A change shows at once.
   struct Listing {
     double priceUSD = 0.99;
     bool available = true;
