@@ -13,6 +13,7 @@
 #include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
 #include "economy/store/StoreUIModel.h"
+#include "economy/store/cells/StoreCellArt.h"
 #include "economy/store/window/StoreUINewController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -25,6 +26,7 @@
 #include "ui/Notice3Controller.h"
 #include "ui/TipBoxArrowUpperController.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 #include "ui/views/StoreBoostItemNewView.h"
 #include "world/ClientMgr.h"
 
@@ -68,6 +70,8 @@ void StoreBoostItemNewController::Awake() { Bind(); }
 void StoreBoostItemNewController::Bind() {
   if (bound_) return;
   bound_ = true;
+  // A copy of the cell layout: its plain texts are localized once, like a window's.
+  UIRoot::LocalizePlainTexts(gameObject());
   view_->FindChildren(transform(), true);
   engine::Ref<StoreBoostItemNewController> self = this;
   auto wire = [self](engine::Button* button, void (StoreBoostItemNewController::*handler)()) {
@@ -96,10 +100,7 @@ void StoreBoostItemNewController::Refresh() {
   StoreUIModel* store = StoreUIModel::Instance();
   std::shared_ptr<Config::BoostConfig> row = store->GetBoostConfig(boostId_);
   if (!row) return;
-  if (engine::Image* icon = view_->__icon.Get()) {
-    if (icon->SetSprite(kBoostAtlas, row->Image())) icon->SetNativeSize();
-    else engine::Debug::LogWarning("StoreBoostItemNew: no sprite \"" + row->Image() + "\" in " + kBoostAtlas);
-  }
+  StoreCellArt::SetSprite(view_->__icon.Get(), kBoostAtlas, row->Image(), true);
   if (LocalizeText* name = view_->__Name.Get()) name->SetText(LocalizationManager::Instance().GetLocalizedString(row->Name()));
   if (LocalizeText* count = view_->__Number.Get()) count->SetText(std::to_string(store->BoostCount(boostId_)));
   const bool unlocked = store->IsBoostUnlocked(boostId_);

@@ -11,6 +11,7 @@
 #include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
 #include "economy/store/StoreUIModel.h"
+#include "economy/store/cells/StoreCellArt.h"
 #include "economy/store/cells/StoreCellText.h"
 #include "economy/store/window/StoreUINewController.h"
 #include "engine/GameObject.h"
@@ -41,9 +42,7 @@ void SetActive(engine::GameObject* go, bool active) {
 }
 
 void SetStoreSprite(engine::Image* image, const std::string& name) {
-  if (!image) return;
-  if (!image->SetSprite(kStoreAtlas, name))
-    engine::Debug::LogWarning("StoreGiftbagItemNew: no sprite \"" + name + "\" in " + kStoreAtlas);
+  StoreCellArt::SetSprite(image, kStoreAtlas, name, false);
 }
 
 void ClearPictures(engine::GameObject* root) {
@@ -75,6 +74,8 @@ void StoreGiftbagRewardController::Awake() { Bind(); }
 void StoreGiftbagRewardController::Bind() {
   if (bound_) return;
   bound_ = true;
+  // A copy of the cell layout: its plain texts are localized once, like a window's.
+  UIRoot::LocalizePlainTexts(gameObject());
   view_->FindChildren(transform(), true);
 }
 
@@ -92,12 +93,7 @@ bool StoreGiftbagRewardController::SetIcon(const std::string& atlas, const std::
   Bind();
   engine::Image* image = view_->__Image.Get();
   if (!image) return false;
-  if (!image->SetSprite(atlas, sprite)) {
-    engine::Debug::LogWarning("StoreGiftbagReward: no sprite \"" + sprite + "\" in " + atlas);
-    return false;
-  }
-  image->SetNativeSize();
-  return true;
+  return StoreCellArt::SetSprite(image, atlas, sprite, true);
 }
 
 void StoreGiftbagRewardController::OnDestroy() { ClearPictures(gameObject()); }
@@ -127,6 +123,8 @@ void StoreGiftbagItemNewController::Awake() { Bind(); }
 void StoreGiftbagItemNewController::Bind() {
   if (bound_) return;
   bound_ = true;
+  // A copy of the cell layout: its plain texts are localized once, like a window's.
+  UIRoot::LocalizePlainTexts(gameObject());
   view_->FindChildren(transform(), true);
   engine::Ref<StoreGiftbagItemNewController> self = this;
   if (engine::Button* button = view_->__Button.Get())

@@ -12,6 +12,7 @@
 #include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
 #include "economy/store/StoreUIModel.h"
+#include "economy/store/cells/StoreCellArt.h"
 #include "economy/store/cells/StoreCellText.h"
 #include "economy/store/window/StoreUINewController.h"
 #include "engine/GameObject.h"
@@ -77,12 +78,7 @@ void OpenOfflineNotice() {
 }
 
 void SetStoreSprite(engine::Image* image, const std::string& name, bool nativeSize) {
-  if (!image) return;
-  if (image->SetSprite(kStoreAtlas, name)) {
-    if (nativeSize) image->SetNativeSize();
-  } else {
-    engine::Debug::LogWarning("StorePurchaseItemNew: no sprite \"" + name + "\" in " + kStoreAtlas);
-  }
+  StoreCellArt::SetSprite(image, kStoreAtlas, name, nativeSize);
 }
 
 }  // namespace
@@ -142,6 +138,8 @@ void StorePurchaseItemNewController::Awake() { Bind(); }
 void StorePurchaseItemNewController::Bind() {
   if (bound_) return;
   bound_ = true;
+  // A copy of the cell layout: its plain texts are localized once, like a window's.
+  UIRoot::LocalizePlainTexts(gameObject());
   view_->FindChildren(transform(), true);
   engine::Ref<StorePurchaseItemNewController> self = this;
   auto wire = [self](engine::Button* button, void (StorePurchaseItemNewController::*handler)()) {
@@ -375,6 +373,7 @@ StoreBreviaryItemController* StoreBreviaryItemController::Create(engine::Transfo
 }
 
 void StoreBreviaryItemController::Awake() {
+  UIRoot::LocalizePlainTexts(gameObject());
   view_->FindChildren(transform(), true);
   engine::Ref<StoreBreviaryItemController> self = this;
   if (engine::Button* button = view_->BreviaryButton.Get())

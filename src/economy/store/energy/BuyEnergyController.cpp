@@ -13,6 +13,7 @@
 #include "config/LocalizedText.h"
 #include "economy/currency/EnergyModel.h"
 #include "economy/store/StoreUIModel.h"
+#include "economy/store/cells/StoreCellArt.h"
 #include "economy/store/energy/BuyEnergyBundleConfig.h"
 #include "economy/store/energy/BuyEnergyBundleModel.h"
 #include "economy/store/window/StoreWindowSeams.h"
@@ -108,9 +109,8 @@ void BuyEnergyBundleController::Start() {
     if (engine::Transform* q = cell->Find("QuantityText"))
       if (auto* text = q->gameObject()->GetComponent<engine::Text>()) text->SetText(std::to_string(counts[at]));
     if (engine::Transform* icon = cell->Find("Icon"))
-      if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) {
-        if (image->SetSprite(CommonUtils::GetRewardSpriteAtlasname(), reward->Image())) image->SetNativeSize();
-      }
+      StoreCellArt::SetSprite(icon->gameObject()->GetComponent<engine::Image>(), CommonUtils::GetRewardSpriteAtlasname(),
+                              reward->Image(), true);
   }
 }
 

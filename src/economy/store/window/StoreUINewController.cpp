@@ -15,6 +15,7 @@
 #include "config/LocalizedText.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/cells/StoreBoostItemNewController.h"
+#include "economy/store/cells/StoreCellArt.h"
 #include "economy/store/cells/StoreGiftbagItemNewController.h"
 #include "economy/store/cells/StorePurchaseItemNewController.h"
 #include "engine/ComponentRegistry.h"
@@ -259,10 +260,7 @@ void StoreUINewController::SetButtonListUI() {
   for (const auto& [tab, button] : _listButton) {
     if (!button) continue;
     const bool selected = (IsBank(tab) && IsBank(_storeType)) || tab == _storeType;
-    if (engine::Image* image = button->Image.Get()) {
-      if (!image->SetSprite(kStoreAtlas, selected ? kTabSelected : kTabUnselected))
-        engine::Debug::LogWarning(std::string("StoreUINew: no tab sprite in ") + kStoreAtlas);
-    }
+    StoreCellArt::SetSprite(button->Image.Get(), kStoreAtlas, selected ? kTabSelected : kTabUnselected, false);
     SetActive(button->__Text1.Get(), selected);
     SetActive(button->__Text2.Get(), !selected);
   }
