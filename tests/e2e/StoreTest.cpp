@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "SnapshotCheck.h"
 #include "account/AccountManager.h"
@@ -21,6 +23,14 @@
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "economy/currency/DiamondModel.h"
+#include "economy/currency/EnergyModel.h"
+#include "economy/store/energy/BuyEnergyBundleConfig.h"
+#include "economy/store/energy/BuyEnergyController.h"
+#include "lobby/main/MainUIServices.h"
+#include "lobby/main/TopUIController.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "ui/views/BuyEnergyView.h"
 #include "economy/iap/IAPCatalogue.h"
 #include "economy/iap/IAPManager.h"
 #include "economy/store/StoreUIModel.h"
@@ -114,6 +124,21 @@ class StoreTest : public mainuitest::MainUIFixture {
     return n;
   }
 
+  static void ExpectLegible(const fs::path& png, engine::GameObject* window, const std::vector<std::string>& mustShow) {
+    ASSERT_TRUE(engine::Screen::CaptureToFile(png));
+    const auto colours = e2e::SnapshotColours(png);
+    ASSERT_TRUE(colours.has_value());
+    EXPECT_GT(*colours, 8u) << "panel, cells, buttons and texts";
+    // STORE_SNAPSHOT_DIR keeps the pictures for a person to look at.
+    if (const char* keep = std::getenv("STORE_SNAPSHOT_DIR"))
+      fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+    std::string texts;
+    for (const std::string& text : WorldTools::ShownTexts(window)) texts += text + " | ";
+    EXPECT_EQ(texts.find("&key."), std::string::npos) << "every text is localized: " << texts;
+    EXPECT_EQ(texts.find("UI_"), std::string::npos) << "every key has a text: " << texts;
+    for (const std::string& text : mustShow) EXPECT_NE(texts.find(text), std::string::npos) << text << " in " << texts;
+  }
+
   fs::path dir;
   std::unique_ptr<Loopback::GameServer> server;
 };
@@ -132,22 +157,10 @@ TEST_F(StoreTest, TheLobbysStoreButtonOpensTheStoreAndADiamondPackIsBoughtOnceAg
   ASSERT_EQ(store->BreviaryPurchaseList().size(), 4u);
   ASSERT_EQ(store->BreviaryGiftbagList().size(), 2u);
 
-  // The snapshot of the lobby with the store over it.
-  const fs::path png = dir / "store.png";
-  ASSERT_TRUE(engine::Screen::CaptureToFile(png));
-  const auto colours = e2e::SnapshotColours(png);
-  ASSERT_TRUE(colours.has_value());
-  EXPECT_GT(*colours, 8u) << "panel, tabs, cells, buttons and texts";
-  if (const char* keep = std::getenv("STORE_SNAPSHOT_COPY")) fs::copy_file(png, keep, fs::copy_options::overwrite_existing);
-  std::string texts;
-  for (const std::string& text : WorldTools::ShownTexts(store->gameObject())) texts += text + " | ";
-  EXPECT_EQ(texts.find("&key."), std::string::npos) << "every text is localized: " << texts;
-  EXPECT_EQ(texts.find("UI_"), std::string::npos) << "every key has a text: " << texts;
-  EXPECT_NE(texts.find("Store"), std::string::npos) << texts;
+  // The snapshot of the lobby with the store over it, showing the platform's price of the cheapest pack.
   const auto smallPack = StoreUIModel::GetShopConfigById(1);
   ASSERT_NE(smallPack, nullptr);
-  EXPECT_NE(texts.find(StoreUIModel::Instance()->GetPrice(1)), std::string::npos)
-      << "the platform's price of the cheapest pack: " << texts;
+  ExpectLegible(dir / "store.png", store->gameObject(), {"Store", "Bank", StoreUIModel::Instance()->GetPrice(1)});
 
   // Buy the cheapest pack from its cell.
   const int before = DiamondModel::Instance()->DiamondNumber();
@@ -174,6 +187,40 @@ TEST_F(StoreTest, TheLobbysStoreButtonOpensTheStoreAndADiamondPackIsBoughtOnceAg
   Step(120);
   EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), expected);
   EXPECT_EQ(FulfilledOnServer(smallPack->Product_Id()), 1);
+}
+
+TEST_F(StoreTest, TheTopBarsEnergyButtonOpensBuyEnergyWhoseBundleIsBoughtOnceAgainstTheServer) {
+  MainUIServices::SetFeatures(nullptr);  // the lobby's own answer: the buy-energy window
+  MainUIController* lobby = OpenMainUI();
+  ASSERT_NE(lobby, nullptr);
+  auto* bar = dynamic_cast<WorldTopUIController*>(lobby->TopUIController.Get());
+  ASSERT_NE(bar, nullptr);
+  EnergyModel::Instance()->SetEnergy(2, GetWay::Free, RMBI::ItemChangeReasonArgs(RMBI::BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  Step(10);
+
+  bar->OnClickEnergy();
+  Step(30);
+  BuyEnergyController* window = BuyEnergyController::GetUIWindow();
+  ASSERT_NE(window, nullptr) << "the energy button opened no buy-energy window";
+  ASSERT_NE(window->Bundle(), nullptr) << "the energy bundle is on offer";
+  ExpectLegible(dir / "energy.png", window->gameObject(), {"More Energy", "Energy Bundle", "-60%"});
+
+  const auto row = StoreUIModel::GetShopConfigById(window->Bundle()->Config()->ShopItemId());
+  ASSERT_NE(row, nullptr);
+  window->View().PriceButton->Press();
+  // The bundle's 10 energy and its unlimited energy.
+  ASSERT_TRUE(StepUntil([] { return EnergyModel::Instance()->EnergyNumber() >= 12; }))
+      << "the bundle never arrived: " << EnergyModel::Instance()->EnergyNumber();
+  ASSERT_TRUE(StepUntil([&] { return FulfilledOnServer(row->Product_Id()) == 1; }));
+  Step(120);
+  EXPECT_EQ(EnergyModel::Instance()->EnergyNumber(), 12) << "delivered exactly once";
+  EXPECT_TRUE(EnergyModel::Instance()->IsEnergyUnlimited());
+  EXPECT_EQ(CorvaneKit::Storage::StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>()
+                .BuyEnergyBundleBuyCount(),
+            1);
+  EXPECT_EQ(BuyEnergyController::GetUIWindow(), nullptr) << "the delivery closes the window";
+  EXPECT_EQ(StoreUIModel::Instance()->IAPBIPara().placement,
+            CorvaneKit::Network::API::Protocol::BiEventRM9::PLACEMENT_INFINITY_ENERGY_BUNDLE);
 }
 
 }  // namespace

@@ -151,6 +151,11 @@ void BuyEnergyController::PrivateAwake() {
   view_->FindChildren(transform());
   countdownText_ = FindUnder<LocalizeText>(transform(), kCountdownPath);
   fillImage_ = FindUnder<engine::Image>(transform(), kFillPath);
+  if (engine::Image* fill = fillImage_.Get()) {
+    // The refill progress fills from the left.
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Horizontal;
+  }
   diamondPriceText_ = FindUnder<LocalizeText>(transform(), kDiamondPricePath);
   animRoot_ = FindUnder<engine::Transform>(transform(), kAnimRootPath);
   engine::Ref<BuyEnergyController> self = this;
