@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -33,6 +34,16 @@
 namespace Corvane {
 
 namespace {
+
+// Whether the pool holds this cell's layout (spawned since the last Clear).
+bool& Pooled() {
+  static bool pooled = [] {
+    // A world reset empties every pool.
+    engine::World::AddResetHook([] { Pooled() = false; });
+    return false;
+  }();
+  return pooled;
+}
 
 constexpr const char* kClickSound = "sfx_button_s";
 constexpr const char* kGainSound = "sfx_gain_diamond";
@@ -53,6 +64,7 @@ StoreBoostItemNewController::~StoreBoostItemNewController() = default;
 StoreBoostItemNewController* StoreBoostItemNewController::Create(engine::Transform* parent) {
   if (!parent) return nullptr;
   auto* cell = ObjectPoolManager::Spawn<StoreBoostItemNewController>(kPath, parent->gameObject());
+  Pooled() = Pooled() || cell != nullptr;
   if (!cell) {
     engine::Debug::LogError(std::string("StoreBoostItemNew: cannot load ") + kPath);
     return nullptr;
@@ -62,7 +74,9 @@ StoreBoostItemNewController* StoreBoostItemNewController::Create(engine::Transfo
 }
 
 void StoreBoostItemNewController::Clear() {
-  if (ObjectPoolManager::ExistResInPool(kPath)) ObjectPoolManager::DestroyAllWithRes(kPath);
+  if (!Pooled()) return;
+  Pooled() = false;
+  ObjectPoolManager::DestroyAllWithRes(kPath);
 }
 
 void StoreBoostItemNewController::Awake() { Bind(); }

@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -29,6 +30,16 @@
 namespace Corvane {
 
 namespace {
+
+// Whether the pool holds the gift-bag layout (spawned since the last Clear).
+bool& Pooled() {
+  static bool pooled = [] {
+    // A world reset empties every pool.
+    engine::World::AddResetHook([] { Pooled() = false; });
+    return false;
+  }();
+  return pooled;
+}
 
 constexpr const char* kStoreAtlas = "StoreAtlas/StoreAtlas";
 constexpr const char* kClickSound = "sfx_button_s";
@@ -106,6 +117,7 @@ StoreGiftbagItemNewController::~StoreGiftbagItemNewController() = default;
 StoreGiftbagItemNewController* StoreGiftbagItemNewController::Create(engine::Transform* parent) {
   if (!parent) return nullptr;
   auto* cell = ObjectPoolManager::Spawn<StoreGiftbagItemNewController>(kPath, parent->gameObject());
+  Pooled() = Pooled() || cell != nullptr;
   if (!cell) {
     engine::Debug::LogError(std::string("StoreGiftbagItemNew: cannot load ") + kPath);
     return nullptr;
@@ -115,7 +127,9 @@ StoreGiftbagItemNewController* StoreGiftbagItemNewController::Create(engine::Tra
 }
 
 void StoreGiftbagItemNewController::Clear() {
-  if (ObjectPoolManager::ExistResInPool(kPath)) ObjectPoolManager::DestroyAllWithRes(kPath);
+  if (!Pooled()) return;
+  Pooled() = false;
+  ObjectPoolManager::DestroyAllWithRes(kPath);
 }
 
 void StoreGiftbagItemNewController::Awake() { Bind(); }

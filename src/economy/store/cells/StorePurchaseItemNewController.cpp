@@ -22,6 +22,7 @@
 #include "app/EventDispatcher.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -34,6 +35,16 @@
 namespace Corvane {
 
 namespace {
+
+// Whether the pool holds this cell's layout (spawned since the last Clear).
+bool& Pooled() {
+  static bool pooled = [] {
+    // A world reset empties every pool.
+    engine::World::AddResetHook([] { Pooled() = false; });
+    return false;
+  }();
+  return pooled;
+}
 
 constexpr const char* kStoreAtlas = "StoreAtlas/StoreAtlas";
 constexpr const char* kClickSound = "sfx_button_s";
@@ -121,6 +132,7 @@ StorePurchaseItemNewController::~StorePurchaseItemNewController() = default;
 StorePurchaseItemNewController* StorePurchaseItemNewController::Create(engine::Transform* parent) {
   if (!parent) return nullptr;
   auto* cell = ObjectPoolManager::Spawn<StorePurchaseItemNewController>(kPath, parent->gameObject());
+  Pooled() = Pooled() || cell != nullptr;
   if (!cell) {
     engine::Debug::LogError(std::string("StorePurchaseItemNew: cannot load ") + kPath);
     return nullptr;
@@ -130,7 +142,9 @@ StorePurchaseItemNewController* StorePurchaseItemNewController::Create(engine::T
 }
 
 void StorePurchaseItemNewController::Clear() {
-  if (ObjectPoolManager::ExistResInPool(kPath)) ObjectPoolManager::DestroyAllWithRes(kPath);
+  if (!Pooled()) return;
+  Pooled() = false;
+  ObjectPoolManager::DestroyAllWithRes(kPath);
 }
 
 void StorePurchaseItemNewController::Awake() { Bind(); }

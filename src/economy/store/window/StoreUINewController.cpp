@@ -184,10 +184,18 @@ void StoreUINewController::OnOpenWindow(const Args& objs) {
   UpdateMoreButton();
 }
 
-void StoreUINewController::OnCloseWindow(bool destroy) { (void)destroy; }
+// Closing destroys the window: the cells leave it first, while they are
+// still whole, so the pool can hand them to the next visit.
+void StoreUINewController::OnCloseWindow(bool destroy) {
+  if (destroy) ReleaseCells();
+}
 
 void StoreUINewController::OnDestroy() {
   StoreWindowServices::Offers().SetBoostStoreGuideFlag(false);
+  ReleaseCells();  // a window destroyed without a close (a scene change)
+}
+
+void StoreUINewController::ReleaseCells() {
   if (ObjectPoolManager::Instance().lowCap()) {
     StorePurchaseItemNewController::Clear();
     StoreGiftbagItemNewController::Clear();

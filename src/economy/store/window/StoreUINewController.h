@@ -8,9 +8,8 @@
 // the pushed bundle its chance, else may offer a rewarded video.
 //
 // Opened by the store model (StoreUIModel::OpenStore) through the window
-// manager with the arguments {StoreUIModel::BiParm, BIIAPExtra (optional)}:
-//
-//   UIManager::Instance()->OpenWindow<StoreUINewController>(StoreUINewController::kWindowName, type, {parm, extra});
+// manager by name with the arguments {StoreUIModel::BiParm, const BIIAPExtra*
+// (may be null or absent)}; a BIIAPExtra by value is taken too.
 //
 // Destroyed on every close. Main thread only.
 #include <map>
@@ -110,6 +109,7 @@ class StoreUINewController : public UIWindow {
   void PlayStoreAnimation();
   void PlayMoreButtonAnimation(float delay);
   void ReturnCells();
+  void ReleaseCells();
   engine::Routine DiamondDiscountLoop();
   engine::Routine SaleScroll();
   engine::Routine BoostGuideCheck();

@@ -11,12 +11,14 @@
 #include "StoreUiFixture.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "app/ObjectPoolManager.h"
 #include "economy/store/cells/StoreBoostItemNewController.h"
 #include "economy/store/cells/StoreGiftbagItemNewController.h"
 #include "economy/store/cells/StorePurchaseItemNewController.h"
 #include "engine/ui/Selectable.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "ui/views/StorePurchaseItemNewView.h"
 #include "ui/views/StoreUINewView.h"
 #include "ui/widgets/ScrollViewScrollToTarget.h"
 
@@ -181,6 +183,34 @@ TEST_F(StoreWindowTest, TheDiamondCountFollowsTheDiamonds) {
                                        GetWay::Paid, true);
   Step(2);
   EXPECT_EQ(TextOf(store->View().__MoneyCountText), "65");
+}
+
+TEST_F(StoreWindowTest, ClosedStoresGiveTheirCellsBackToThePoolOrEmptyItInLowCapacityMode) {
+  StoreUINewController* store = OpenStore(StoreType::Purchase);
+  ASSERT_NE(store, nullptr);
+  const StorePurchaseItemNewController* pack = store->BreviaryPurchaseList()[0].Get();
+  store->OnCloseClick();
+  Step(2);
+  ASSERT_EQ(StoreUINewController::GetUIWindow(), nullptr);
+
+  store = OpenStore(StoreType::Purchase);
+  ASSERT_NE(store, nullptr);
+  ASSERT_EQ(store->BreviaryPurchaseList().size(), 4u);
+  bool reused = false;
+  for (const auto& cell : store->BreviaryPurchaseList()) reused = reused || cell.Get() == pack;
+  EXPECT_TRUE(reused) << "the next visit takes its cells from the pool";
+  EXPECT_EQ(ShopIds(store->BreviaryPurchaseList()), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(TextOf(store->BreviaryPurchaseList()[0]->View().__nowGemNumber), "100");
+
+  ObjectPoolManager::Instance().lowCap(true);
+  const int pools = ObjectPoolManager::CountPool();
+  store->OnCloseClick();
+  Step(2);
+  EXPECT_EQ(ObjectPoolManager::CountPool(), pools - 2) << "the gift-bag and diamond-pack pools are emptied";
+  store = OpenStore(StoreType::Purchase);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->BreviaryPurchaseList().size(), 4u) << "and built again on the next visit";
+  ObjectPoolManager::Instance().lowCap(false);
 }
 
 struct CloseCase {
