@@ -41,6 +41,13 @@
 #include "ui/views/HourlyBonusView.h"
 #include "ui/views/DailyBounsUIView.h"
 #include "ui/views/WelcomeBackView.h"
+#include "ui/views/BuyEnergyView.h"
+#include "ui/views/StoreBoostItemNewView.h"
+#include "ui/views/StoreBreviaryItemView.h"
+#include "ui/views/StoreGiftbagItemNewView.h"
+#include "ui/views/StoreGiftbagRewardView.h"
+#include "ui/views/StorePurchaseItemNewView.h"
+#include "ui/views/StoreUINewView.h"
 #include "ui/views/BGeffectView.h"
 #include "ui/views/CommonHandGuideView.h"
 #include "ui/views/FacebookButtonView.h"
@@ -137,6 +144,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"RemoveAds/RemoveAdsNotice", {Make<Corvane::RemoveAdsNoticeController::Bindings>()}},
       {"RemoveAds/RemoveAdsGetReward", {Make<Corvane::RemoveAdsGetNoAdsRewardController::Bindings>()}},
       {"Common/IdleGuide", {Make<Corvane::IdleGuideView>()}},
+      // The store window and the buy-energy window.
+      {"Common/StoreUINew", {Make<Corvane::StoreUINewView>()}},
+      {"Common/BuyEnergy", {Make<Corvane::BuyEnergyView>()}},
   };
   return table;
 }
@@ -169,6 +179,12 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/shopPurchaseRewardCell", Make<shopPurchaseRewardCellController::Bindings>()},
       {"RemoveAds/ExtraRewardCell", Make<Corvane::RemoveAdsNoticeController::ExtraCellBindings>()},
       {"RemoveAds/RemoveAdsButton", Make<Corvane::RemoveAdsButtonContorller::Bindings>()},
+      // The store's cells.
+      {"Common/StorePurchaseItemNew", Make<Corvane::StorePurchaseItemNewView>()},
+      {"Common/StoreBoostItemNew", Make<Corvane::StoreBoostItemNewView>()},
+      {"Common/StoreGiftbagItemNew", Make<Corvane::StoreGiftbagItemNewView>()},
+      {"Common/StoreGiftbagReward", Make<Corvane::StoreGiftbagRewardView>()},
+      {"Common/StoreBreviaryItem", Make<Corvane::StoreBreviaryItemView>()},
   };
   return table;
 }

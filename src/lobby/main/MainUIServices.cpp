@@ -1,6 +1,7 @@
 #include "lobby/main/MainUIServices.h"
 
 #include "app/Seam.h"
+#include "economy/store/energy/BuyEnergyController.h"
 
 namespace Corvane {
 
@@ -31,7 +32,7 @@ class NoMainUIFeatures final : public IMainUIFeatures {
   void NewChefTryAddRedPoint(engine::Transform*) override { Warn("NewChefTryAddRedPoint", "no new-chef reminder"); }
   void NewChefUpdateRedPointData() override { Warn("NewChefUpdateRedPointData", "no new-chef reminder"); }
   void TryOpenStarterPack() override { Warn("TryOpenStarterPack", "no starter pack"); }
-  void OpenBuyEnergy() override { Warn("OpenBuyEnergy", "no buy-energy window"); }
+  void OpenBuyEnergy() override { BuyEnergyController::Open(UIWindowType::PopupTip); }
   TopUIController* CreateRogueLikeTopBar(engine::Transform*) override {
     return Warn("CreateRogueLikeTopBar", "no rogue-like top bar"), nullptr;
   }

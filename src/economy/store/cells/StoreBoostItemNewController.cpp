@@ -1,0 +1,214 @@
+#include "economy/store/cells/StoreBoostItemNewController.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/AudioManager.h"
+#include "app/CommonUtilsMotion.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "app/SceneFsm.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
+#include "economy/store/StoreUIModel.h"
+#include "economy/store/cells/StoreCellArt.h"
+#include "economy/store/window/StoreUINewController.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "app/ObjectPoolManager.h"
+#include "level/ui/LevelUiSeams.h"
+#include "ui/Notice3Controller.h"
+#include "ui/TipBoxArrowUpperController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/views/StoreBoostItemNewView.h"
+#include "world/ClientMgr.h"
+
+namespace Corvane {
+
+namespace {
+
+// Whether the pool holds this cell's layout (spawned since the last Clear).
+bool& Pooled() {
+  static bool pooled = [] {
+    // A world reset empties every pool.
+    engine::World::AddResetHook([] { Pooled() = false; });
+    return false;
+  }();
+  return pooled;
+}
+
+constexpr const char* kClickSound = "sfx_button_s";
+constexpr const char* kGainSound = "sfx_gain_diamond";
+constexpr const char* kBoostAtlas = "UICommon/UICommon";
+constexpr int kBoostStoreStep = 2;  // GuideStepEnum E_BoostStore
+constexpr int kGuideTutorialId = 201;
+constexpr int kGuideSubStep = 3;
+
+void SetActive(engine::Component* c, bool active) {
+  if (c) c->gameObject()->SetActive(active);
+}
+
+}  // namespace
+
+StoreBoostItemNewController::StoreBoostItemNewController() : view_(std::make_unique<StoreBoostItemNewView>()) {}
+StoreBoostItemNewController::~StoreBoostItemNewController() = default;
+
+StoreBoostItemNewController* StoreBoostItemNewController::Create(engine::Transform* parent) {
+  if (!parent) return nullptr;
+  auto* cell = ObjectPoolManager::Spawn<StoreBoostItemNewController>(kPath, parent->gameObject());
+  Pooled() = Pooled() || cell != nullptr;
+  if (!cell) {
+    engine::Debug::LogError(std::string("StoreBoostItemNew: cannot load ") + kPath);
+    return nullptr;
+  }
+  cell->Bind();
+  return cell;
+}
+
+void StoreBoostItemNewController::Clear() {
+  if (!Pooled()) return;
+  Pooled() = false;
+  ObjectPoolManager::DestroyAllWithRes(kPath);
+}
+
+void StoreBoostItemNewController::Awake() { Bind(); }
+
+void StoreBoostItemNewController::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  // A copy of the cell layout: its plain texts are localized once, like a window's.
+  UIRoot::LocalizePlainTexts(gameObject());
+  view_->FindChildren(transform(), true);
+  engine::Ref<StoreBoostItemNewController> self = this;
+  auto wire = [self](engine::Button* button, void (StoreBoostItemNewController::*handler)()) {
+    if (!button) return;
+    button->onClick.Add([self, handler] {
+      if (auto* cell = self.Get()) (cell->*handler)();
+    });
+  };
+  wire(view_->BuyButton.Get(), &StoreBoostItemNewController::OnBuyClick);
+  wire(view_->ButtonFree.Get(), &StoreBoostItemNewController::OnFreeClick);
+  wire(view_->Button2.Get(), &StoreBoostItemNewController::OnDescClick);
+  wire(view_->ButtonUnlock.Get(), &StoreBoostItemNewController::OnLockClick);
+}
+
+void StoreBoostItemNewController::Init(int boostId) {
+  Bind();
+  boostId_ = boostId;
+  // A reused cell starts over: touch waits for this boost's own guide check.
+  canTouch_ = false;
+  Refresh();
+  if (GuideWanted()) StartGuide();
+  else canTouch_ = true;
+}
+
+void StoreBoostItemNewController::Refresh() {
+  StoreUIModel* store = StoreUIModel::Instance();
+  std::shared_ptr<Config::BoostConfig> row = store->GetBoostConfig(boostId_);
+  if (!row) return;
+  StoreCellArt::SetSprite(view_->__icon.Get(), kBoostAtlas, row->Image(), true);
+  if (LocalizeText* name = view_->__Name.Get()) name->SetText(LocalizationManager::Instance().GetLocalizedString(row->Name()));
+  if (LocalizeText* count = view_->__Number.Get()) count->SetText(std::to_string(store->BoostCount(boostId_)));
+  const bool unlocked = store->IsBoostUnlocked(boostId_);
+  const bool free = unlocked && store->IsBoostFreeBuy(boostId_);
+  SetActive(view_->ButtonUnlock.Get(), !unlocked);
+  SetActive(view_->ButtonFree.Get(), free);
+  SetActive(view_->BuyButton.Get(), unlocked && !free);
+  if (engine::GameObject* have = view_->__YouHave_Number.Get()) have->SetActive(unlocked);
+  if (unlocked && !free)
+    if (LocalizeText* price = view_->__BurronTextPrice.Get()) price->SetText(std::to_string(row->CostDiamond()));
+}
+
+void StoreBoostItemNewController::PlayAnimation(float delay) {
+  engine::Animator* animator = view_->Animator.Get();
+  if (!animator) return;
+  animator->Play("Normal", 0.0f);
+  engine::Ref<engine::Animator> target = animator;
+  StartRoutine([](engine::Ref<engine::Animator> a, float wait) -> engine::Routine {
+    co_await engine::WaitForSeconds{wait};
+    if (auto* anim = a.Get()) anim->Play("Common_appear", 0.0f);
+  }(target, delay));
+}
+
+void StoreBoostItemNewController::OnBuyClick() {
+  if (!canTouch_) return;
+  AudioManager::PlaySound(kClickSound);
+  StoreUINewController* store = StoreUINewController::GetUIWindow();
+  const BIIAPExtra* extra = store ? &store->IAPBIPara() : nullptr;
+  if (StoreUIModel::Instance()->BuyBoost(boostId_, true, extra)) {
+    AudioManager::PlaySound(kGainSound);
+    CommonUtils::TweenBuyBoost(view_->__icon ? view_->__icon->transform() : nullptr);
+  }
+}
+
+void StoreBoostItemNewController::OnFreeClick() {
+  if (!canTouch_) return;
+  AudioManager::PlaySound(kClickSound);
+  AudioManager::PlaySound(kGainSound);
+  CommonUtils::TweenBuyBoost(view_->__icon ? view_->__icon->transform() : nullptr);
+  StoreUIModel* store = StoreUIModel::Instance();
+  std::shared_ptr<Config::BoostConfig> row = store->GetBoostConfig(boostId_);
+  if (!row) return;
+  // Counting the purchase ends the free state, so the next refresh shows the price.
+  store->AddBoostBuyCount(boostId_, 1);
+  RMBI::ItemChangeReasonArgs reason(RMBI::BiEventRM9::ITEM_CHANGE_REASON_FTE);
+  store->AddBoost(boostId_, row->BuyCount(), GetWay::Free, reason, true);
+}
+
+void StoreBoostItemNewController::OnDescClick() {
+  if (!canTouch_) return;
+  std::shared_ptr<Config::BoostConfig> row = StoreUIModel::Instance()->GetBoostConfig(boostId_);
+  engine::Button* at = view_->Button2.Get();
+  if (!row || !at) return;
+  if (auto* tip = TipBoxArrowUpperController::Open()) tip->Init(at->transform()->Position(), row->Desc());
+}
+
+void StoreBoostItemNewController::OnLockClick() {
+  AudioManager::PlaySound(kClickSound);
+  std::shared_ptr<Config::BoostConfig> row = StoreUIModel::Instance()->GetBoostConfig(boostId_);
+  UIManager::Instance()->OpenWindow(Notice3Controller::kPath, UIWindowType::PopupTip, {row ? row->UnlockLevel() : 0});
+}
+
+bool StoreBoostItemNewController::GuideWanted() const {
+  if (boostId_ != 1) return false;
+  StoreUIModel* store = StoreUIModel::Instance();
+  if (!store->IsBoostUnlocked(boostId_) || !store->IsBoostFreeBuy(boostId_)) return false;
+  return SceneFsm::mInstance && SceneFsm::mInstance->GetCurrSceneType() == SceneType::World;
+}
+
+void StoreBoostItemNewController::StartGuide() {
+  StartRoutine([](engine::Ref<StoreBoostItemNewController> self) -> engine::Routine {
+    co_await engine::EndOfFrame{};
+    co_await engine::WaitForSeconds{0.5};
+    StoreBoostItemNewController* cell = self.Get();
+    if (!cell) co_return;
+    cell->canTouch_ = true;
+    WorldGuideData data;
+    data.step = kBoostStoreStep;
+    data.subStep = kGuideSubStep;
+    data.tutorialId = kGuideTutorialId;
+    data.hasCircle = true;
+    data.target = cell->view_->ButtonFree ? cell->view_->ButtonFree->gameObject() : nullptr;
+    data.callbackInside = [self] {
+      if (auto* c = self.Get()) c->OnGuideTap();
+    };
+    LevelUiServices::Guides().TryShowWorldGuide(data, false);
+  }(engine::Ref<StoreBoostItemNewController>(this)));
+}
+
+void StoreBoostItemNewController::OnGuideTap() {
+  OnFreeClick();
+  if (StoreUINewController* store = StoreUINewController::GetUIWindow()) store->CloseWindowWithinUIMgr(true, false);
+  const int level = std::min(ClientMgr::Instance()->MaxLevel(), kGuideLevelCap);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<OpenLevelUIEvent>(OpenLevelUIEvent::Tab::Level, level));
+}
+
+}  // namespace Corvane

@@ -1,0 +1,257 @@
+#include "economy/store/cells/StoreGiftbagItemNewController.h"
+
+#include <string>
+
+#include "app/AudioManager.h"
+#include "app/CommonUtilsMotion.h"
+#include "app/CommonUtilsRewards.h"
+#include "app/ObjectPoolManager.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
+#include "economy/store/StoreUIModel.h"
+#include "economy/store/cells/StoreCellArt.h"
+#include "economy/store/cells/StoreCellText.h"
+#include "economy/store/window/StoreUINewController.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/NoticeController.h"
+#include "ui/UIRoot.h"
+#include "ui/views/StoreGiftbagItemNewView.h"
+#include "ui/views/StoreGiftbagRewardView.h"
+
+namespace Corvane {
+
+namespace {
+
+// Whether the pool holds the gift-bag layout (spawned since the last Clear).
+bool& Pooled() {
+  static bool pooled = [] {
+    // A world reset empties every pool.
+    engine::World::AddResetHook([] { Pooled() = false; });
+    return false;
+  }();
+  return pooled;
+}
+
+constexpr const char* kStoreAtlas = "StoreAtlas/StoreAtlas";
+constexpr const char* kClickSound = "sfx_button_s";
+constexpr const char* kOfflineText = "&key.UI_store_common_offlineerr_text";
+
+void SetActive(engine::Component* c, bool active) {
+  if (c) c->gameObject()->SetActive(active);
+}
+void SetActive(engine::GameObject* go, bool active) {
+  if (go) go->SetActive(active);
+}
+
+void SetStoreSprite(engine::Image* image, const std::string& name) {
+  StoreCellArt::SetSprite(image, kStoreAtlas, name, false);
+}
+
+void ClearPictures(engine::GameObject* root) {
+  if (!root) return;
+  for (engine::Image* image : root->GetComponentsInChildren<engine::Image>(true)) image->SetSprite(nullptr);
+}
+
+}  // namespace
+
+// ---- reward cell ----
+
+StoreGiftbagRewardController::StoreGiftbagRewardController() : view_(std::make_unique<StoreGiftbagRewardView>()) {}
+StoreGiftbagRewardController::~StoreGiftbagRewardController() = default;
+
+StoreGiftbagRewardController* StoreGiftbagRewardController::Create(engine::Transform* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* copy = engine::Resources::InstantiateLayout(kPath, parent->gameObject());
+  if (!copy) {
+    engine::Debug::LogError(std::string("StoreGiftbagReward: cannot load ") + kPath);
+    return nullptr;
+  }
+  auto* cell = copy->GetOrAddComponent<StoreGiftbagRewardController>();
+  cell->Bind();
+  return cell;
+}
+
+void StoreGiftbagRewardController::Awake() { Bind(); }
+
+void StoreGiftbagRewardController::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  // A copy of the cell layout: its plain texts are localized once, like a window's.
+  UIRoot::LocalizePlainTexts(gameObject());
+  view_->FindChildren(transform(), true);
+}
+
+StoreGiftbagRewardView& StoreGiftbagRewardController::View() {
+  Bind();
+  return *view_;
+}
+
+void StoreGiftbagRewardController::SetText(const std::string& text) {
+  Bind();
+  if (LocalizeText* t = view_->__Text.Get()) t->SetText(text);
+}
+
+bool StoreGiftbagRewardController::SetIcon(const std::string& atlas, const std::string& sprite) {
+  Bind();
+  engine::Image* image = view_->__Image.Get();
+  if (!image) return false;
+  return StoreCellArt::SetSprite(image, atlas, sprite, true);
+}
+
+void StoreGiftbagRewardController::OnDestroy() { ClearPictures(gameObject()); }
+
+// ---- gift-bag cell ----
+
+StoreGiftbagItemNewController::StoreGiftbagItemNewController() : view_(std::make_unique<StoreGiftbagItemNewView>()) {}
+StoreGiftbagItemNewController::~StoreGiftbagItemNewController() = default;
+
+StoreGiftbagItemNewController* StoreGiftbagItemNewController::Create(engine::Transform* parent) {
+  if (!parent) return nullptr;
+  auto* cell = ObjectPoolManager::Spawn<StoreGiftbagItemNewController>(kPath, parent->gameObject());
+  Pooled() = Pooled() || cell != nullptr;
+  if (!cell) {
+    engine::Debug::LogError(std::string("StoreGiftbagItemNew: cannot load ") + kPath);
+    return nullptr;
+  }
+  cell->Bind();
+  return cell;
+}
+
+void StoreGiftbagItemNewController::Clear() {
+  if (!Pooled()) return;
+  Pooled() = false;
+  ObjectPoolManager::DestroyAllWithRes(kPath);
+}
+
+void StoreGiftbagItemNewController::Awake() { Bind(); }
+
+void StoreGiftbagItemNewController::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  // A copy of the cell layout: its plain texts are localized once, like a window's.
+  UIRoot::LocalizePlainTexts(gameObject());
+  view_->FindChildren(transform(), true);
+  engine::Ref<StoreGiftbagItemNewController> self = this;
+  if (engine::Button* button = view_->__Button.Get())
+    button->onClick.Add([self] {
+      if (auto* cell = self.Get()) cell->OnBuyClick();
+    });
+  SetActive(view_->__Noads.Get(), false);
+}
+
+void StoreGiftbagItemNewController::Init(std::shared_ptr<Config::ShopConfig> shopConfig) {
+  Bind();
+  shopConfig_ = std::move(shopConfig);
+  bundleConfig_.reset();
+  if (shopConfig_) {
+    bundleConfig_ = Config::FindFirst(GameConfigManager::Instance()->BundleConfigs, &Config::BundleConfig::ShopItemId,
+                                      shopConfig_->Id());
+    if (!bundleConfig_)
+      engine::Debug::LogError("StoreGiftbagItemNew: no bundle sells shop item " + std::to_string(shopConfig_->Id()));
+  }
+  Refresh();
+}
+
+void StoreGiftbagItemNewController::Refresh() {
+  SetActive(view_->__TimeGroup.Get(), false);
+  SetActive(view_->__Discount.Get(), false);
+  if (!shopConfig_ || !bundleConfig_) return;
+  const Config::BundleConfig& bundle = *bundleConfig_;
+  if (LocalizeText* title = view_->__TitleText.Get()) title->SetText(LocalizationManager::Instance().GetLocalizedString("&key." + bundle.Name()));
+  SetStoreSprite(view_->__icon.Get(), bundle.Icon());
+  SetActive(view_->__Noads.Get(), false);
+
+  const std::vector<int>& ids = bundle.BundleItemList();
+  const std::vector<int64_t>& counts = bundle.BundleItemCountList();
+  if (ids.size() != counts.size())
+    engine::Debug::LogWarning("StoreGiftbagItemNew: bundle " + std::to_string(bundle.BundleId()) + " lists " +
+                              std::to_string(ids.size()) + " rewards and " + std::to_string(counts.size()) +
+                              " amounts; only the paired entries show");
+  const size_t entries = std::min(ids.size(), counts.size());
+  if (LocalizeText* diamonds = view_->DiamondText.Get())
+    diamonds->SetText(entries > 0 ? StoreCellText::N0(counts[0]) : std::string("0"));
+
+  const int badge = shopConfig_->Badge();
+  SetActive(view_->__MostBest.Get(), badge != 0);
+  if (badge == 2) {
+    SetStoreSprite(view_->MostBestImage.Get(), "shop_icon_tag_most");
+    SetActive(view_->__TEXT_most.Get(), true);
+    SetActive(view_->__TEXT_best.Get(), false);
+  } else if (badge == 1) {
+    SetStoreSprite(view_->MostBestImage.Get(), "shop_icon_tag_best");
+    SetActive(view_->__TEXT_best.Get(), true);
+    SetActive(view_->__TEXT_most.Get(), false);
+  }
+
+  if (engine::Text* price = view_->__ButtonText.Get()) price->SetText(StoreUIModel::Instance()->GetPrice(shopConfig_->Id()));
+
+  // One reward cell per further item, reusing the cells of earlier bundles.
+  size_t shown = 0;
+  for (size_t i = 1; i < entries; ++i) {
+    const int rewardId = ids[i];
+    std::shared_ptr<Config::RewardsConfig> reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+    if (!reward) {
+      engine::Debug::LogError("StoreGiftbagItemNew: bundle " + std::to_string(bundle.BundleId()) + " lists reward " +
+                              std::to_string(rewardId) + ", which the rewards table lacks; it is not shown");
+      continue;
+    }
+    StoreGiftbagRewardController* cell = shown < rewards_.size() ? rewards_[shown].Get() : nullptr;
+    if (!cell) {
+      cell = StoreGiftbagRewardController::Create(view_->__Content.Get());
+      if (!cell) break;
+      if (shown < rewards_.size()) rewards_[shown] = cell;
+      else rewards_.emplace_back(cell);
+    }
+    ++shown;
+    cell->gameObject()->SetActive(true);
+    const auto amount = static_cast<uint32_t>(std::clamp<int64_t>(counts[i], 0, UINT32_MAX));
+    cell->SetText("x" + Config::RewardsConfig::ParseRewardNumText(reward.get(), amount));
+    cell->SetIcon(CommonUtils::GetRewardSpriteAtlasname(), reward->Image());
+  }
+  for (size_t i = shown; i < rewards_.size(); ++i)
+    if (auto* cell = rewards_[i].Get()) cell->gameObject()->SetActive(false);
+}
+
+void StoreGiftbagItemNewController::PlayAnimation(float delay) {
+  engine::Animator* animator = view_->Animator.Get();
+  if (!animator) return;
+  animator->Play("Normal", 0.0f);
+  engine::Ref<engine::Animator> target = animator;
+  StartRoutine([](engine::Ref<engine::Animator> a, float wait) -> engine::Routine {
+    co_await engine::WaitForSeconds{wait};
+    if (auto* anim = a.Get()) anim->Play("Common_appear", 0.0f);
+  }(target, delay));
+}
+
+void StoreGiftbagItemNewController::OnBuyClick() {
+  AudioManager::PlaySound(kClickSound);
+  if (!shopConfig_) return;
+  if (!StoreUIModel::HasNetwork()) {
+    NoticeUIData data;
+    data.DescString = LocalizationManager::Instance().GetLocalizedString(kOfflineText);
+    data.HasCloseButton = false;
+    CommonUtils::OpenCommonConfirmWindow(std::move(data));
+    return;
+  }
+  StoreUINewController* store = StoreUINewController::GetUIWindow();
+  const BIIAPExtra extra = store ? store->IAPBIPara() : BIIAPExtra{};
+  StoreUIModel::Instance()->Purchase(shopConfig_->Id(), &extra);
+}
+
+void StoreGiftbagItemNewController::OnDestroy() {
+  for (auto& cell : rewards_)
+    if (auto* c = cell.Get()) engine::Destroy(c->gameObject());
+  rewards_.clear();
+  ClearPictures(gameObject());
+}
+
+}  // namespace Corvane

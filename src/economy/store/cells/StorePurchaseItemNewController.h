@@ -1,0 +1,108 @@
+#pragma once
+// The diamond-pack cell of the store window ("UI/Common/StorePurchaseItemNew",
+// pooled): the pack's picture, amount, price and tag, the state of the store
+// promotion running on it (bonus multiples, second discount, buy-get-free,
+// buy-get-spin), the countdown of that promotion or of the new-player offer,
+// and the new-player marks. The price button buys the pack through the store
+// model; the free and spin buttons claim what a promotion owes.
+// Also here: the countdown component and the "more" cell of the short view.
+// Main thread only.
+#include <memory>
+#include <optional>
+
+#include "economy/store/window/StoreWindowSeams.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class Text;
+}  // namespace engine
+
+namespace Corvane {
+
+namespace Config {
+class ShopConfig;
+}
+class StorePurchaseItemNewView;
+class StoreBreviaryItemView;
+
+// The countdown under "__TimeGroup": counts down on the scaled frame time and
+// hides itself at 0.
+class StorePurchaseItemActivityTime : public engine::Behaviour {
+ public:
+  void SetTime(int64_t milliseconds);
+  float TimeLeft() const { return time_; }
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void Show();
+  float time_ = 0;
+  engine::Ref<engine::Text> text_;
+};
+
+class StorePurchaseItemNewController : public engine::Behaviour {
+ public:
+  static constexpr const char* kPath = "UI/Common/StorePurchaseItemNew";
+
+  StorePurchaseItemNewController();
+  ~StorePurchaseItemNewController() override;
+
+  // A pooled cell under `parent`; nothing when the layout cannot be loaded.
+  static StorePurchaseItemNewController* Create(engine::Transform* parent);
+  // Destroys every pooled and spawned cell and releases the layout.
+  static void Clear();
+
+  void Init(std::shared_ptr<Config::ShopConfig> shopConfig);
+  void Refresh();
+  void PlayAnimation(float delay);
+  void RefreshGemInfo();
+
+  void OnPriceClick();
+  void OnFreeClick();
+  void OnSpinClick();
+  void OnInfoClick();
+
+  const std::shared_ptr<Config::ShopConfig>& ShopConfig() const { return shopConfig_; }
+  StorePurchaseItemNewView& View() { return *view_; }
+  StorePurchaseItemActivityTime* Countdown() { return countdown_.Get(); }
+
+  void Awake() override;
+
+ private:
+  void Bind();
+  void RefreshHandselMultiples();
+  void RefreshSecondDiscount();
+  void RefreshBuyGetFree();
+  void RefreshBuyGetSpin();
+  void RefreshTags();
+  void RefreshPrice();
+  void RefreshNewChefMarks();
+
+  std::shared_ptr<Config::ShopConfig> shopConfig_;
+  std::optional<StoreSaleEntry> sale_;
+  std::unique_ptr<StorePurchaseItemNewView> view_;
+  engine::Ref<StorePurchaseItemActivityTime> countdown_;
+  bool bound_ = false;
+};
+
+// The "more" cell of the short view: switches the open store to its full view.
+class StoreBreviaryItemController : public engine::Behaviour {
+ public:
+  static constexpr const char* kPath = "UI/Common/StoreBreviaryItem";
+
+  StoreBreviaryItemController();
+  ~StoreBreviaryItemController() override;
+
+  static StoreBreviaryItemController* Create(engine::Transform* parent);
+  void OnClick();
+  void Awake() override;
+
+ private:
+  std::unique_ptr<StoreBreviaryItemView> view_;
+};
+
+}  // namespace Corvane

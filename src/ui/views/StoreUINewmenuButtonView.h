@@ -1,0 +1,28 @@
+#pragma once
+// One menu button of the store window ("__Text1" shown when selected, "__Text2" otherwise).
+#include "engine/Object.h"
+#include "ui/CodeGenView.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+}  // namespace engine
+
+namespace Corvane {
+
+class LocalizeText;
+
+class StoreUINewmenuButtonView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;  // ""
+  engine::Ref<engine::Button> Button;  // ""
+  engine::Ref<engine::Image> Image;  // ""
+  engine::Ref<LocalizeText> __Text1;  // "__Text1"
+  engine::Ref<LocalizeText> __Text2;  // "__Text2"
+
+  StoreUINewmenuButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+}  // namespace Corvane
