@@ -44,19 +44,21 @@ constexpr const char* kGuest = "footballguyOPS_EVENT_TYPE_EASTER";
 constexpr int kGrillArea = 11;
 
 // The sample event's configuration: one event level on level 1011's kitchen,
-// won by serving 4 dishes within 60 seconds; six burger customers; the grill
+// won by serving all six burger customers within 90 seconds (so every event
+// customer is served whichever of them were picked: 90 s over 15 gives six
+// slots); the grill
 // at its second level; footballguy as the event customer, with 2 or 3 tokens
 // an order.
 constexpr const char* kConfig = R"({
   "level": [{"ActivityLevelId": 1, "LevelId": 1011, "OverlappedDefaultPatience": 60, "LevelFailType": 0,
-             "LevelPassType": 1, "LevelPassValue": 4, "Timeout": 60, "ShuffleTimeline": 1, "MapId": "98"}],
+             "LevelPassType": 1, "LevelPassValue": 6, "Timeout": 90, "ShuffleTimeline": 1, "MapId": "98"}],
   "timeline": [{"LevelId": 1, "Infos": [{"Time": 2, "Foods": [105]}, {"Time": 4, "Foods": [105]},
                                          {"Time": 4, "Foods": [105]}, {"Time": 4, "Foods": [105]},
                                          {"Time": 4, "Foods": [105]}, {"Time": 4, "Foods": [105]}]}],
   "activityupgrade": [{"activityLevelId": 1, "2": 1}],
   "npclist": [{"NpcNameList": "footballguy", "ActivityConfigId": 0}],
   "levelprobability": [{"Id": 1, "LevelRange": [1000, -1], "Probability": 0.5, "BellExpectation": [2, 3],
-                        "TimeCoefficient": 10, "ActivityConfigId": 0}]
+                        "TimeCoefficient": 15, "ActivityConfigId": 0}]
 })";
 
 class EventLevelRobotTest : public worldtest::ProgressFixture {
@@ -163,8 +165,8 @@ TEST_F(EventLevelRobotTest, TheRobotWinsAnEventLevelBuiltThroughTheHooksAndTheEv
   EXPECT_EQ(level->WorldId, 99);
   ASSERT_TRUE(level->CopyConfig);
   EXPECT_EQ(level->CopyConfig->LevelPassType(), 1);
-  EXPECT_EQ(level->CopyConfig->LevelPassValue(), 4);
-  EXPECT_EQ(level->CopyConfig->TimeOut(), 60);
+  EXPECT_EQ(level->CopyConfig->LevelPassValue(), 6);
+  EXPECT_EQ(level->CopyConfig->TimeOut(), 90);
   ASSERT_TRUE(level->TimelineConfig);
   EXPECT_EQ(level->TimelineConfig->Infos().size(), 6u);
   EXPECT_EQ(level->AreaLevels[kGrillArea], 1);
@@ -180,12 +182,12 @@ TEST_F(EventLevelRobotTest, TheRobotWinsAnEventLevelBuiltThroughTheHooksAndTheEv
   const AutoplayResult result = autoplay->Result();
   SCOPED_TRACE(result.Describe());
   ASSERT_TRUE(result.won);
-  // Every picked customer turned into an event customer, and each one served brought 2 or 3 tokens.
+  // Every picked customer came as an event customer and, served, brought 2 or 3 tokens.
   int shown = 0;
   for (const auto& [index, used] : picked) shown += used;
-  EXPECT_GE(shown, 1);
+  EXPECT_EQ(shown, static_cast<int>(picked.size()));
   const int tokens = level->GetCurrentActivityCount(SampleLevelEventModel::kType);
-  EXPECT_GE(tokens, 2);
+  EXPECT_GE(tokens, 2 * shown);
   EXPECT_LE(tokens, 3 * shown);
 
   // The common completed window saves the result; the event counts the tokens.
