@@ -6,6 +6,7 @@
 
 #include "account/AccountManager.h"
 #include "activity/ActivityServices.h"
+#include "activity/level/ActivityLevelHooks.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -20,6 +21,7 @@
 #include "assets/AssetServices.h"
 #include "config/LocalizationManager.h"
 #include "economy/store/StoreUIModel.h"
+#include "economy/store/window/StoreWindowSetup.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -76,6 +78,7 @@ void GameMain::Awake() {
   RegisterSceneStates();
   // The level driver's customers, robot and HUD.
   app::InstallLevelServices();
+  Corvane::ActivityLevelHooks::Install();
   // Boost rows and other tables ask the world progress whether a level is open.
   Corvane::Config::SetLevelUnlockedCheck([](int levelId) { return CommonUtils::IsLevelUnlocked(levelId); });
   CorvaneKit::Asset::InstallAssetServices();
@@ -101,6 +104,7 @@ void GameMain::Awake() {
   Step("account");
   // Purchases can be delivered from the first lobby on.
   Corvane::StoreUIModel::Instance()->Init();
+  Corvane::StoreWindowSetup::Init();
   Step("store");
   Call(services.InitSettings, "InitSettings");
   Step("settings");
