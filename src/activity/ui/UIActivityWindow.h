@@ -154,16 +154,19 @@ class UIActivityWindow : public UIWindow, public ActivityUiShared<TActivity, TCo
     RemoveAllListeners();
   }
 
+  // The input mask's interactable flag, else the mask image's raycast flag
+  // negated, else the canvas group's raycast blocking; false without an input node.
   virtual bool inputState() {
-    engine::Transform* node = inputNode();
-    (void)node;
-    return activityui::ReadInputState(inputMask(), mask(), node ? canvasGroup() : nullptr);
+    if (engine::Button* b = inputMask()) return activityui::ReadInputState(b, nullptr, nullptr);
+    if (engine::Image* m = mask()) return activityui::ReadInputState(nullptr, m, nullptr);
+    return activityui::ReadInputState(nullptr, nullptr, inputNode() ? canvasGroup() : nullptr);
   }
-  // Sets the first of input mask, mask image (its raycast flag negated) and
-  // canvas group that exists, and activates its object.
+  // Sets the same element (the mask image's raycast flag negated) and
+  // activates its object; nothing without an input node.
   virtual void inputState(bool value) {
-    engine::Transform* node = inputNode();
-    activityui::WriteInputState(inputMask(), mask(), node ? canvasGroup() : nullptr, value);
+    if (engine::Button* b = inputMask()) return activityui::WriteInputState(b, nullptr, nullptr, value);
+    if (engine::Image* m = mask()) return activityui::WriteInputState(nullptr, m, nullptr, value);
+    activityui::WriteInputState(nullptr, nullptr, inputNode() ? canvasGroup() : nullptr, value);
   }
   virtual std::string canvasNode() const { return "Root"; }
   // The state the window appears with; none: the default appear state.
