@@ -7,6 +7,7 @@
 #include "account/AccountManager.h"
 #include "activity/ActivityServices.h"
 #include "activity/level/ActivityLevelHooks.h"
+#include "activity/tokenstore/ActivityTokenStoreModel.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -105,13 +106,12 @@ void GameMain::Awake() {
   // Purchases can be delivered from the first lobby on.
   Corvane::StoreUIModel::Instance()->Init();
   Corvane::StoreWindowSetup::Init();
-  Step("store");
+  Corvane::ActivityTokenStoreModel::InstallLobbyCheck();
   Call(services.InitSettings, "InitSettings");
   Step("settings");
   engine::DontDestroyOnLoad(Corvane::UIRoot::Instance()->gameObject());
   Step("ui root");
   Corvane::GuideServices::Install();
-  Step("guides");
   // Local notifications only log when they arrive or are opened.
   Step("notification callbacks");
   Call(services.InitMobileNotifications, "InitMobileNotifications");
