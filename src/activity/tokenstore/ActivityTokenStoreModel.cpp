@@ -1,6 +1,7 @@
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -235,92 +236,20 @@ bool ActivityTokenStoreModel::RunLobbyCheck() {
 
 namespace {
 
-// Answers the token store's questions and hands every other one to the
-// features that were installed before.
-class TokenStoreLobbyFeatures : public ILobbyFeatures {
+// Answers the token store's questions and hands every other one down.
+class TokenStoreLobbyFeatures final : public ForwardingLobbyFeatures {
  public:
-  explicit TokenStoreLobbyFeatures(ILobbyFeatures* next) : next_(next) {}
-  ILobbyFeatures* next_;
-
+  using ForwardingLobbyFeatures::ForwardingLobbyFeatures;
   bool ActivityTokenStoreIsOpened() override { return ActivityTokenStoreModel::Instance()->IsOpened(); }
   bool ActivityTokenStoreOpenedToday() override { return ActivityTokenStoreModel::Instance()->IsWindowOpenedToday(); }
   void OpenActivityTokenStore() override { ActivityTokenStoreController::OpenFromLobbyQueue(); }
-
-  void StartBackgroundWork() override { next_->StartBackgroundWork(); }
-  bool TryShowGalleryWorld2MainButtonGuide(engine::RectTransform* b, std::function<void()> press) override {
-    return next_->TryShowGalleryWorld2MainButtonGuide(b, std::move(press));
-  }
-  bool ThanksgivingButtonGuideDue() override { return next_->ThanksgivingButtonGuideDue(); }
-  bool RogueLikeIsOpened() override { return next_->RogueLikeIsOpened(); }
-  void OpenRogueLikeNotice() override { next_->OpenRogueLikeNotice(); }
-  bool ThanksgivingNoticePop() override { return next_->ThanksgivingNoticePop(); }
-  bool ThanksgivingIsOpened() override { return next_->ThanksgivingIsOpened(); }
-  bool Halloween2021AndBattlePassOpened() override { return next_->Halloween2021AndBattlePassOpened(); }
-  bool EndlessTreasurePopMainUI() override { return next_->EndlessTreasurePopMainUI(); }
-  bool ExpressCompeteIsOpened() override { return next_->ExpressCompeteIsOpened(); }
-  bool ExpressCompeteShouldPopNotice() override { return next_->ExpressCompeteShouldPopNotice(); }
-  void ExpressCompeteOpenNotice() override { next_->ExpressCompeteOpenNotice(); }
-  bool ExpressCompeteCanGetScoreReward() override { return next_->ExpressCompeteCanGetScoreReward(); }
-  bool ExpressCompeteRankRewardDue() override { return next_->ExpressCompeteRankRewardDue(); }
-  void ExpressCompeteOpenMain() override { next_->ExpressCompeteOpenMain(); }
-  bool PiggyBankIsFull() override { return next_->PiggyBankIsFull(); }
-  void PiggyBankSetAutoOpenFullWindow() override { next_->PiggyBankSetAutoOpenFullWindow(); }
-  bool PiggyBankAutoOpenState() override { return next_->PiggyBankAutoOpenState(); }
-  void OpenPiggyBankMain() override { next_->OpenPiggyBankMain(); }
-  bool PiggyBank2022IsFull() override { return next_->PiggyBank2022IsFull(); }
-  bool PiggyBank2022CanShowDiscountNotice() override { return next_->PiggyBank2022CanShowDiscountNotice(); }
-  void OpenPiggyBank2022GiveAway() override { next_->OpenPiggyBank2022GiveAway(); }
-  bool PiggyBank2022AutoOpenFullWindow() override { return next_->PiggyBank2022AutoOpenFullWindow(); }
-  void PiggyBank2022SetAutoOpenFullWindow() override { next_->PiggyBank2022SetAutoOpenFullWindow(); }
-  bool PiggyBank2022AutoOpenState() override { return next_->PiggyBank2022AutoOpenState(); }
-  void OpenPiggyBank2022Main() override { next_->OpenPiggyBank2022Main(); }
-  bool MagicBoxCanShowMain() override { return next_->MagicBoxCanShowMain(); }
-  void OpenMagicBoxSale() override { next_->OpenMagicBoxSale(); }
-  bool StarterPackCanOpen() override { return next_->StarterPackCanOpen(); }
-  std::vector<int> SaleBundleIds() override { return next_->SaleBundleIds(); }
-  bool SaleBundleCanAutoOpen(int bundleId) override { return next_->SaleBundleCanAutoOpen(bundleId); }
-  void OpenSaleOffer(int bundleId) override { next_->OpenSaleOffer(bundleId); }
-  bool TryPopPromotion() override { return next_->TryPopPromotion(); }
-  void RequestPromotionConfig() override { next_->RequestPromotionConfig(); }
-  bool ShouldPopFBLoginFirst() override { return next_->ShouldPopFBLoginFirst(); }
-  void PopFBLoginFirst() override { next_->PopFBLoginFirst(); }
-  bool ShouldPopUpFBLikeUs() override { return next_->ShouldPopUpFBLikeUs(); }
-  void OpenFBLike() override { next_->OpenFBLike(); }
-  bool ClaimAchievementRewards() override { return next_->ClaimAchievementRewards(); }
-  bool OpenSeeAdsBox() override { return next_->OpenSeeAdsBox(); }
-  bool MainSceneAdButtonMayShow() override { return next_->MainSceneAdButtonMayShow(); }
-  void OpenTVReward() override { next_->OpenTVReward(); }
 };
-
-struct Installed {
-  std::unique_ptr<TokenStoreLobbyFeatures> features;
-};
-Installed& Slot() {
-  static Installed installed;
-  return installed;
-}
 
 }  // namespace
 
 void ActivityTokenStoreModel::InstallLobbyCheck() {
-  Installed& slot = Slot();
-  ILobbyFeatures& current = LobbyFeatureChecks::Features();
-  if (slot.features && &current == slot.features.get()) return;  // already in place
-  // Kept for the process: the queue holds a plain pointer.
-  auto features = std::make_unique<TokenStoreLobbyFeatures>(&current);
-  LobbyFeatureChecks::SetFeatures(features.get());
-  if (slot.features) {
-    // An earlier copy may still be someone's "next"; keep it alive.
-    static std::vector<std::unique_ptr<TokenStoreLobbyFeatures>> retired;
-    retired.push_back(std::move(slot.features));
-  }
-  slot.features = std::move(features);
-  // A new world (tests) gives back the features installed before.
-  engine::World::AddResetHook([] {
-    Installed& current = Slot();
-    if (current.features && &LobbyFeatureChecks::Features() == current.features.get())
-      LobbyFeatureChecks::SetFeatures(current.features->next_);
-  });
+  if (dynamic_cast<TokenStoreLobbyFeatures*>(&LobbyFeatureChecks::Features())) return;  // already on top
+  LobbyFeatureChecks::PushLayer(std::make_unique<TokenStoreLobbyFeatures>(LobbyFeatureChecks::Features()));
 }
 
 }  // namespace Corvane

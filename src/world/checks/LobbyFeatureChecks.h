@@ -12,8 +12,10 @@
 // open, nothing due, nothing shown) and logs one warning the first time it
 // is asked. Main thread only.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -94,11 +96,75 @@ class ILobbyFeatures {
   virtual void OpenTVReward() = 0;
 };
 
+// A feature's layer over the features installed before it: it answers what
+// its feature serves and hands every other question down.
+class ForwardingLobbyFeatures : public ILobbyFeatures {
+ public:
+  explicit ForwardingLobbyFeatures(ILobbyFeatures& next) : next_(next) {}
+  ILobbyFeatures& Next() const { return next_; }
+
+  void StartBackgroundWork() override { next_.StartBackgroundWork(); }
+  bool TryShowGalleryWorld2MainButtonGuide(engine::RectTransform* galleryButton,
+                                           std::function<void()> press) override {
+    return next_.TryShowGalleryWorld2MainButtonGuide(galleryButton, std::move(press));
+  }
+  bool ThanksgivingButtonGuideDue() override { return next_.ThanksgivingButtonGuideDue(); }
+  bool RogueLikeIsOpened() override { return next_.RogueLikeIsOpened(); }
+  void OpenRogueLikeNotice() override { next_.OpenRogueLikeNotice(); }
+  bool ActivityTokenStoreIsOpened() override { return next_.ActivityTokenStoreIsOpened(); }
+  bool ActivityTokenStoreOpenedToday() override { return next_.ActivityTokenStoreOpenedToday(); }
+  void OpenActivityTokenStore() override { next_.OpenActivityTokenStore(); }
+  bool ThanksgivingNoticePop() override { return next_.ThanksgivingNoticePop(); }
+  bool ThanksgivingIsOpened() override { return next_.ThanksgivingIsOpened(); }
+  bool Halloween2021AndBattlePassOpened() override { return next_.Halloween2021AndBattlePassOpened(); }
+  bool EndlessTreasurePopMainUI() override { return next_.EndlessTreasurePopMainUI(); }
+  bool ExpressCompeteIsOpened() override { return next_.ExpressCompeteIsOpened(); }
+  bool ExpressCompeteShouldPopNotice() override { return next_.ExpressCompeteShouldPopNotice(); }
+  void ExpressCompeteOpenNotice() override { next_.ExpressCompeteOpenNotice(); }
+  bool ExpressCompeteCanGetScoreReward() override { return next_.ExpressCompeteCanGetScoreReward(); }
+  bool ExpressCompeteRankRewardDue() override { return next_.ExpressCompeteRankRewardDue(); }
+  void ExpressCompeteOpenMain() override { next_.ExpressCompeteOpenMain(); }
+  bool PiggyBankIsFull() override { return next_.PiggyBankIsFull(); }
+  void PiggyBankSetAutoOpenFullWindow() override { next_.PiggyBankSetAutoOpenFullWindow(); }
+  bool PiggyBankAutoOpenState() override { return next_.PiggyBankAutoOpenState(); }
+  void OpenPiggyBankMain() override { next_.OpenPiggyBankMain(); }
+  bool PiggyBank2022IsFull() override { return next_.PiggyBank2022IsFull(); }
+  bool PiggyBank2022CanShowDiscountNotice() override { return next_.PiggyBank2022CanShowDiscountNotice(); }
+  void OpenPiggyBank2022GiveAway() override { next_.OpenPiggyBank2022GiveAway(); }
+  bool PiggyBank2022AutoOpenFullWindow() override { return next_.PiggyBank2022AutoOpenFullWindow(); }
+  void PiggyBank2022SetAutoOpenFullWindow() override { next_.PiggyBank2022SetAutoOpenFullWindow(); }
+  bool PiggyBank2022AutoOpenState() override { return next_.PiggyBank2022AutoOpenState(); }
+  void OpenPiggyBank2022Main() override { next_.OpenPiggyBank2022Main(); }
+  bool MagicBoxCanShowMain() override { return next_.MagicBoxCanShowMain(); }
+  void OpenMagicBoxSale() override { next_.OpenMagicBoxSale(); }
+  bool StarterPackCanOpen() override { return next_.StarterPackCanOpen(); }
+  std::vector<int> SaleBundleIds() override { return next_.SaleBundleIds(); }
+  bool SaleBundleCanAutoOpen(int bundleId) override { return next_.SaleBundleCanAutoOpen(bundleId); }
+  void OpenSaleOffer(int bundleId) override { next_.OpenSaleOffer(bundleId); }
+  bool TryPopPromotion() override { return next_.TryPopPromotion(); }
+  void RequestPromotionConfig() override { next_.RequestPromotionConfig(); }
+  bool ShouldPopFBLoginFirst() override { return next_.ShouldPopFBLoginFirst(); }
+  void PopFBLoginFirst() override { next_.PopFBLoginFirst(); }
+  bool ShouldPopUpFBLikeUs() override { return next_.ShouldPopUpFBLikeUs(); }
+  void OpenFBLike() override { next_.OpenFBLike(); }
+  bool ClaimAchievementRewards() override { return next_.ClaimAchievementRewards(); }
+  bool OpenSeeAdsBox() override { return next_.OpenSeeAdsBox(); }
+  bool MainSceneAdButtonMayShow() override { return next_.MainSceneAdButtonMayShow(); }
+  void OpenTVReward() override { next_.OpenTVReward(); }
+
+ private:
+  ILobbyFeatures& next_;
+};
+
 struct LobbyFeatureChecks {
   using Check = std::function<bool()>;
   static ILobbyFeatures& Features();
   // Not owned; null restores the default.
   static void SetFeatures(ILobbyFeatures* features);
+  // Puts `layer` on top of the installed features for the rest of the process
+  // (a layer below may still be someone's next); a world reset gives back the
+  // features below it while it is still on top.
+  static void PushLayer(std::unique_ptr<ForwardingLobbyFeatures> layer);
 
   // The delegating checks of later features, by check name.
   static void Register(std::string name, Check check);
