@@ -14,6 +14,7 @@
 #include "config/LocalizedText.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/cells/StoreCellArt.h"
+#include "economy/store/cells/StorePooledCell.h"
 #include "economy/store/window/StoreUINewController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -35,16 +36,6 @@ namespace Corvane {
 
 namespace {
 
-// Whether the pool holds this cell's layout (spawned since the last Clear).
-bool& Pooled() {
-  static bool pooled = [] {
-    // A world reset empties every pool.
-    engine::World::AddResetHook([] { Pooled() = false; });
-    return false;
-  }();
-  return pooled;
-}
-
 constexpr const char* kClickSound = "sfx_button_s";
 constexpr const char* kGainSound = "sfx_gain_diamond";
 constexpr const char* kBoostAtlas = "UICommon/UICommon";
@@ -62,22 +53,12 @@ StoreBoostItemNewController::StoreBoostItemNewController() : view_(std::make_uni
 StoreBoostItemNewController::~StoreBoostItemNewController() = default;
 
 StoreBoostItemNewController* StoreBoostItemNewController::Create(engine::Transform* parent) {
-  if (!parent) return nullptr;
-  auto* cell = ObjectPoolManager::Spawn<StoreBoostItemNewController>(kPath, parent->gameObject());
-  Pooled() = Pooled() || cell != nullptr;
-  if (!cell) {
-    engine::Debug::LogError(std::string("StoreBoostItemNew: cannot load ") + kPath);
-    return nullptr;
-  }
-  cell->Bind();
+  auto* cell = StoreCells::Spawn<StoreBoostItemNewController>(kPath, parent, "StoreBoostItemNew");
+  if (cell) cell->Bind();
   return cell;
 }
 
-void StoreBoostItemNewController::Clear() {
-  if (!Pooled()) return;
-  Pooled() = false;
-  ObjectPoolManager::DestroyAllWithRes(kPath);
-}
+void StoreBoostItemNewController::Clear() { StoreCells::Clear(kPath); }
 
 void StoreBoostItemNewController::Awake() { Bind(); }
 
@@ -87,13 +68,7 @@ void StoreBoostItemNewController::Bind() {
   // A copy of the cell layout: its plain texts are localized once, like a window's.
   UIRoot::LocalizePlainTexts(gameObject());
   view_->FindChildren(transform(), true);
-  engine::Ref<StoreBoostItemNewController> self = this;
-  auto wire = [self](engine::Button* button, void (StoreBoostItemNewController::*handler)()) {
-    if (!button) return;
-    button->onClick.Add([self, handler] {
-      if (auto* cell = self.Get()) (cell->*handler)();
-    });
-  };
+  auto wire = [this](engine::Button* button, void (StoreBoostItemNewController::*handler)()) { StoreCells::Wire(this, button, handler); };
   wire(view_->BuyButton.Get(), &StoreBoostItemNewController::OnBuyClick);
   wire(view_->ButtonFree.Get(), &StoreBoostItemNewController::OnFreeClick);
   wire(view_->Button2.Get(), &StoreBoostItemNewController::OnDescClick);

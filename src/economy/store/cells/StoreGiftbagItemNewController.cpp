@@ -13,6 +13,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/cells/StoreCellArt.h"
 #include "economy/store/cells/StoreCellText.h"
+#include "economy/store/cells/StorePooledCell.h"
 #include "economy/store/window/StoreUINewController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -30,16 +31,6 @@
 namespace Corvane {
 
 namespace {
-
-// Whether the pool holds the gift-bag layout (spawned since the last Clear).
-bool& Pooled() {
-  static bool pooled = [] {
-    // A world reset empties every pool.
-    engine::World::AddResetHook([] { Pooled() = false; });
-    return false;
-  }();
-  return pooled;
-}
 
 constexpr const char* kStoreAtlas = "StoreAtlas/StoreAtlas";
 constexpr const char* kClickSound = "sfx_button_s";
@@ -115,22 +106,12 @@ StoreGiftbagItemNewController::StoreGiftbagItemNewController() : view_(std::make
 StoreGiftbagItemNewController::~StoreGiftbagItemNewController() = default;
 
 StoreGiftbagItemNewController* StoreGiftbagItemNewController::Create(engine::Transform* parent) {
-  if (!parent) return nullptr;
-  auto* cell = ObjectPoolManager::Spawn<StoreGiftbagItemNewController>(kPath, parent->gameObject());
-  Pooled() = Pooled() || cell != nullptr;
-  if (!cell) {
-    engine::Debug::LogError(std::string("StoreGiftbagItemNew: cannot load ") + kPath);
-    return nullptr;
-  }
-  cell->Bind();
+  auto* cell = StoreCells::Spawn<StoreGiftbagItemNewController>(kPath, parent, "StoreGiftbagItemNew");
+  if (cell) cell->Bind();
   return cell;
 }
 
-void StoreGiftbagItemNewController::Clear() {
-  if (!Pooled()) return;
-  Pooled() = false;
-  ObjectPoolManager::DestroyAllWithRes(kPath);
-}
+void StoreGiftbagItemNewController::Clear() { StoreCells::Clear(kPath); }
 
 void StoreGiftbagItemNewController::Awake() { Bind(); }
 
@@ -140,11 +121,7 @@ void StoreGiftbagItemNewController::Bind() {
   // A copy of the cell layout: its plain texts are localized once, like a window's.
   UIRoot::LocalizePlainTexts(gameObject());
   view_->FindChildren(transform(), true);
-  engine::Ref<StoreGiftbagItemNewController> self = this;
-  if (engine::Button* button = view_->__Button.Get())
-    button->onClick.Add([self] {
-      if (auto* cell = self.Get()) cell->OnBuyClick();
-    });
+  StoreCells::Wire(this, view_->__Button.Get(), &StoreGiftbagItemNewController::OnBuyClick);
   SetActive(view_->__Noads.Get(), false);
 }
 

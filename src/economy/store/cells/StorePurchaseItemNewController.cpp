@@ -14,6 +14,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/cells/StoreCellArt.h"
 #include "economy/store/cells/StoreCellText.h"
+#include "economy/store/cells/StorePooledCell.h"
 #include "economy/store/window/StoreUINewController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -35,16 +36,6 @@
 namespace Corvane {
 
 namespace {
-
-// Whether the pool holds this cell's layout (spawned since the last Clear).
-bool& Pooled() {
-  static bool pooled = [] {
-    // A world reset empties every pool.
-    engine::World::AddResetHook([] { Pooled() = false; });
-    return false;
-  }();
-  return pooled;
-}
 
 constexpr const char* kStoreAtlas = "StoreAtlas/StoreAtlas";
 constexpr const char* kClickSound = "sfx_button_s";
@@ -130,22 +121,12 @@ StorePurchaseItemNewController::StorePurchaseItemNewController()
 StorePurchaseItemNewController::~StorePurchaseItemNewController() = default;
 
 StorePurchaseItemNewController* StorePurchaseItemNewController::Create(engine::Transform* parent) {
-  if (!parent) return nullptr;
-  auto* cell = ObjectPoolManager::Spawn<StorePurchaseItemNewController>(kPath, parent->gameObject());
-  Pooled() = Pooled() || cell != nullptr;
-  if (!cell) {
-    engine::Debug::LogError(std::string("StorePurchaseItemNew: cannot load ") + kPath);
-    return nullptr;
-  }
-  cell->Bind();
+  auto* cell = StoreCells::Spawn<StorePurchaseItemNewController>(kPath, parent, "StorePurchaseItemNew");
+  if (cell) cell->Bind();
   return cell;
 }
 
-void StorePurchaseItemNewController::Clear() {
-  if (!Pooled()) return;
-  Pooled() = false;
-  ObjectPoolManager::DestroyAllWithRes(kPath);
-}
+void StorePurchaseItemNewController::Clear() { StoreCells::Clear(kPath); }
 
 void StorePurchaseItemNewController::Awake() { Bind(); }
 
@@ -155,13 +136,7 @@ void StorePurchaseItemNewController::Bind() {
   // A copy of the cell layout: its plain texts are localized once, like a window's.
   UIRoot::LocalizePlainTexts(gameObject());
   view_->FindChildren(transform(), true);
-  engine::Ref<StorePurchaseItemNewController> self = this;
-  auto wire = [self](engine::Button* button, void (StorePurchaseItemNewController::*handler)()) {
-    if (!button) return;
-    button->onClick.Add([self, handler] {
-      if (auto* cell = self.Get()) (cell->*handler)();
-    });
-  };
+  auto wire = [this](engine::Button* button, void (StorePurchaseItemNewController::*handler)()) { StoreCells::Wire(this, button, handler); };
   wire(view_->__button.Get(), &StorePurchaseItemNewController::OnPriceClick);
   wire(view_->__buyGetFreeButton.Get(), &StorePurchaseItemNewController::OnFreeClick);
   wire(view_->__buyGetSpinButton.Get(), &StorePurchaseItemNewController::OnSpinClick);
