@@ -97,7 +97,7 @@ TEST(APIConfigTest, WholeTableShape) {
               }).empty());
   EXPECT_EQ(NamesWhere([](const APIEntry& e) { return e.timeout != 10; }),
             (std::set<std::string>{"CLogin", "CBindFacebook", "CCreateProfile", "CUpdateProfile", "CPreparePayment",
-                                   "CFulfillPayment", "CUploadFile", "CGetTestGroups"}));
+                                   "CFulfillPayment", "CListUnfulfilledPayments", "CUploadFile", "CGetTestGroups"}));
   for (const auto& [name, entry] : APIConfig::APIEntries()) EXPECT_EQ(name[0], 'C') << name;
 }
 

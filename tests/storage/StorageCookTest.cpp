@@ -114,7 +114,7 @@ TEST_F(StorageCookTest, KeysInOrder) {
       "saleDataGroupUser", "storeSaleData", "pushBundle", "promotionDataNew", "lastPromotionPopTime",
       "lastPromotionPopAppName", "rechargedValues", "newChefEndTime", "newChefPopWindowTime",
       "buyEnergyBundleBuyTime", "buyEnergyBundleBuyCount", "alwaysNewStore",
-      "deliveredTransactionIds", "undeliveredPurchases",
+      "deliveredTransactionIds", "undeliveredPurchases", "pendingTokenBundles",
       // social, prompts, settings
       "rateUsData", "likeUsData", "facebookLoginLastPopTime", "privacy_agreed", "musicClose", "soundEffectClose",
       "tripleClick", "closeMainUIGuide", "mainUIButtonListSort", "guiderStepArray", "gameGuideData",
@@ -132,7 +132,7 @@ TEST_F(StorageCookTest, KeysInOrder) {
       "currentTaskCoinsCount", "resVersion", "adEnterGameCoolDownTime", "facebookBindingRewardFetched",
       "emailBindRewarded", "lastDisplayId", "maxDisplayId", "buyBoostNum", "newChefBuyState", "remoteAdUserGroup"};
   EXPECT_EQ(KeysOf<StorageCook>(), cook);
-  EXPECT_EQ(cook.size(), 153u);
+  EXPECT_EQ(cook.size(), 154u);
 
   struct Case {
     const char* record;
@@ -315,7 +315,7 @@ TEST_F(StorageCookTest, OldDiamondBalanceIsMergedOnce) {
 TEST_F(StorageCookTest, ClearReportsOneChangePerContainerAndPerChangedField) {
   // Containers of StorageCook and its own nested records, the event holder and
   // the level rush excluded (they are counted from their own records below).
-  const uint64_t kContainers = 40 + 2 /*upgradeData*/ + 2 /*mainSceneRewardAd*/ + 7 /*leaderboardData*/ +
+  const uint64_t kContainers = 41 + 2 /*upgradeData*/ + 2 /*mainSceneRewardAd*/ + 7 /*leaderboardData*/ +
                                5 /*gallery*/ + 4 /*bingoInfo*/ + 4 /*excavateData*/;
   // Scalar fields: 96 of StorageCook itself and 45 in its nested records.
   const uint64_t kFields = 96 + 45;

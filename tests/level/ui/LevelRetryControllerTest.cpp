@@ -303,7 +303,7 @@ TEST_F(LevelRetryTest, WithoutEnergyThePlayButtonsOpenTheEnergyStore) {
   window->OnPlayAgain();
   window->OnPlayAgainByAds();
   engine::Debug::SetHandler(engine::Debug::DefaultHandler());
-  EXPECT_TRUE(kept->Has("Common/BuyEnergy"));
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/BuyEnergy"));
   EXPECT_TRUE(window->_view.BottomPlayButton->interactable);
   EXPECT_TRUE(ui.ads.shown.empty());
   EXPECT_TRUE(GameStaticMemberManager::Instance()->IsRetryUINow);

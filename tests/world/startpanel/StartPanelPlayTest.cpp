@@ -15,6 +15,7 @@
 #include "world/LevelModel.h"
 #include "world/LevelStartModel.h"
 #include "config/MapTables.h"
+#include "ui/UIManager.h"
 #include "world/startpanel/StartPanelFixture.h"
 
 namespace startpaneltest {
@@ -105,7 +106,7 @@ TEST_F(StartPanelPlayTest, WithoutEnergyTheEnergyStoreOpensThePlayButtonWorksAnd
   engine::Debug::SetHandler(kept);
   Tap(kPlay);
   engine::Debug::SetHandler(engine::Debug::DefaultHandler());
-  EXPECT_TRUE(kept->Has("Common/BuyEnergy"));
+  EXPECT_TRUE(Corvane::UIManager::Instance()->IsWindowOpen("Common/BuyEnergy"));
   EXPECT_TRUE(Button(kPlay)->interactable);
   EXPECT_EQ(services.savedSteps, (std::vector<int>{1021}));
   Run(0.1f);
@@ -281,7 +282,7 @@ TEST_F(StartPanelPlayTest, WithoutEnergyTheVideoButtonOpensTheEnergyStoreInstead
   engine::Debug::SetHandler(kept);
   Tap(kWatch);
   engine::Debug::SetHandler(engine::Debug::DefaultHandler());
-  EXPECT_TRUE(kept->Has("Common/BuyEnergy"));
+  EXPECT_TRUE(Corvane::UIManager::Instance()->IsWindowOpen("Common/BuyEnergy"));
   EXPECT_TRUE(ui.ads.shown.empty());
   EXPECT_TRUE(Button(kWatch)->interactable);
 }
