@@ -17,7 +17,7 @@ class ActivityDispatchTest : public ActivityListFixture {
     EventDispatcher::Instance()->AddEventListener(ActivityUpdateEvent::kName, [this](BaseEvent&) { ++updates; });
   }
   // Applies a reply and delivers the bus events it raised.
-  void Apply(const std::vector<EntrySpec>& specs) {
+  void Apply(const std::vector<EntryFields>& specs) {
     Model().ParseActivityServerData(Reply(specs));
     Step();
   }
@@ -27,7 +27,7 @@ class ActivityDispatchTest : public ActivityListFixture {
 TEST_F(ActivityDispatchTest, ANewEntryReachesItsReceiverOnceAndAChangeReachesItAgain) {
   RecordingReceiver spring;
   Register(Type(19), spring.Make("spring"));
-  const EntrySpec entry{.id = "s1", .type = "OPS_EVENT_TYPE_SPRING", .resources = {"a_b_1_m.ab"}};
+  const EntryFields entry{.id = "s1", .type = "OPS_EVENT_TYPE_SPRING", .resources = {"a_b_1_m.ab"}};
 
   Apply({entry});
   EXPECT_TRUE(Model().initedData);
@@ -41,11 +41,11 @@ TEST_F(ActivityDispatchTest, ANewEntryReachesItsReceiverOnceAndAChangeReachesItA
   EXPECT_EQ(updates, 1);
 
   // Each field of the check record counts, the manual end too.
-  for (auto change : std::vector<std::function<void(EntrySpec&)>>{
-           [](EntrySpec& e) { e.manualEnd = true; }, [](EntrySpec& e) { e.end = 2500; },
-           [](EntrySpec& e) { e.rewardEnd = 3500; }, [](EntrySpec& e) { e.start = 900; },
-           [](EntrySpec& e) { e.id = "s2"; }}) {
-    EntrySpec changed = entry;
+  for (auto change : std::vector<std::function<void(EntryFields&)>>{
+           [](EntryFields& e) { e.manualEnd = true; }, [](EntryFields& e) { e.end = 2500; },
+           [](EntryFields& e) { e.rewardEnd = 3500; }, [](EntryFields& e) { e.start = 900; },
+           [](EntryFields& e) { e.id = "s2"; }}) {
+    EntryFields changed = entry;
     change(changed);
     const auto before = spring.received.size();
     Apply({changed});
@@ -85,7 +85,7 @@ TEST_F(ActivityDispatchTest, AnEntryWhoseReceiverThrowsIsRetriedAndDoesNotStopTh
   spring.failFor = {"s1"};
   Register(Type(19), spring.Make("spring"));
   Register(Type(20), valentine.Make("valentine"));
-  const std::vector<EntrySpec> reply{{.id = "s1", .type = "OPS_EVENT_TYPE_SPRING"},
+  const std::vector<EntryFields> reply{{.id = "s1", .type = "OPS_EVENT_TYPE_SPRING"},
                                      {.id = "v1", .type = "OPS_EVENT_TYPE_VALENTINE"}};
 
   Apply(reply);
@@ -127,7 +127,7 @@ TEST_F(ActivityDispatchTest, ReceiversOfOneTypeRunInOrderAndPickTheirEntries) {
 TEST_F(ActivityDispatchTest, TwoEntriesOfOneTypeAreBothAppliedAndTheRecordKeepsTheSecond) {
   RecordingReceiver spring;
   Register(Type(19), spring.Make("spring"));
-  const std::vector<EntrySpec> reply{{.id = "a", .type = "OPS_EVENT_TYPE_SPRING"},
+  const std::vector<EntryFields> reply{{.id = "a", .type = "OPS_EVENT_TYPE_SPRING"},
                                      {.id = "b", .type = "OPS_EVENT_TYPE_SPRING"}};
   Apply(reply);
   Apply(reply);

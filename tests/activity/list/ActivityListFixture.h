@@ -25,7 +25,7 @@ namespace P = CorvaneKit::Network::API::Protocol;
 
 inline EActivityType Type(int value) { return static_cast<EActivityType>(value); }
 
-struct EntrySpec {
+struct EntryFields {
   std::string id{};
   std::string type{};
   uint64_t start = 1000, end = 2000, rewardEnd = 3000;
@@ -35,7 +35,7 @@ struct EntrySpec {
   std::string config{};
 };
 
-inline P::ResActivity Entry(const EntrySpec& s) {
+inline P::ResActivity Entry(const EntryFields& s) {
   P::ResActivity e;
   e.set_activity_id(s.id);
   e.set_activity_type(s.type);
@@ -49,7 +49,7 @@ inline P::ResActivity Entry(const EntrySpec& s) {
   return e;
 }
 
-inline P::SGetResActivities Reply(const std::vector<EntrySpec>& specs) {
+inline P::SGetResActivities Reply(const std::vector<EntryFields>& specs) {
   P::SGetResActivities reply;
   for (const auto& s : specs) *reply.add_activities() = Entry(s);
   return reply;

@@ -45,7 +45,7 @@ TEST(ActivityResEntryTest, EntriesReadApartIntoBundleTagAndMd5) {
 
 class ActivityResourcesTest : public ActivityListFixture {
  protected:
-  static void Apply(const std::vector<EntrySpec>& specs) { Model().ParseActivityServerData(Reply(specs)); }
+  static void Apply(const std::vector<EntryFields>& specs) { Model().ParseActivityServerData(Reply(specs)); }
 };
 
 TEST_F(ActivityResourcesTest, AMarkerMakesABundlePresentAtTheNextCheck) {

@@ -22,8 +22,8 @@ class ActivityStateTest : public ActivityListFixture {
     RegisterModel<StateProbeModel>(Type(19));
   }
   // The server lists the event (start 1000, end 2000, reward end 3000) with no bundles.
-  void List(EntrySpec spec = {.id = "e1", .type = "OPS_EVENT_TYPE_SPRING"}) {
-    Model().ParseActivityServerData(Reply({spec}));
+  void List(EntryFields entry = {.id = "e1", .type = "OPS_EVENT_TYPE_SPRING"}) {
+    Model().ParseActivityServerData(Reply({entry}));
   }
   static StateProbeModel& Probe() { return *StateProbeModel::Instance(); }
 };
