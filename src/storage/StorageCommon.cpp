@@ -13,6 +13,9 @@
 #include "storage/StorageManager.h"
 
 namespace CorvaneKit::Storage {
+
+StorageCommon::StorageCommon() = default;
+StorageCommon::~StorageCommon() = default;
 namespace {
 
 std::shared_ptr<AttributionSource>& Source() {

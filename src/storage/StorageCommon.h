@@ -78,6 +78,11 @@ class StorageConfigHub : public StorageBase {
 
 class StorageCommon : public StorageBase {
  public:
+  // Out of line: the members' templates are instantiated once, in the .cpp,
+  // not in every file that makes a record.
+  StorageCommon();
+  ~StorageCommon() override;
+
   Field<uint64_t> PlayerId{this, "playerId", 0, Forces::Local};
   StringField DeviceId{this, "deviceId", {}, Forces::Local};
   StringField Email{this, "email", {}, Forces::Local};

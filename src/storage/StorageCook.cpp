@@ -4,6 +4,9 @@
 
 namespace CorvaneKit::Storage {
 
+StorageCook::StorageCook() = default;
+StorageCook::~StorageCook() = default;
+
 void StorageCook::MergeOldDiamond() {
   if (MergedDiamond()) return;
   CookingDiamond->SetValue(Diamond());

@@ -115,6 +115,11 @@ struct FirstStartValues {
 
 class StorageCook : public StorageBase {
  public:
+  // Out of line: the members' templates are instantiated once, in the .cpp,
+  // not in every file that makes a record.
+  StorageCook();
+  ~StorageCook() override;
+
   static constexpr const char* kCoinKey = "islandId_1";
 
   // Level, world and restaurant progress.

@@ -16,6 +16,9 @@
 
 namespace CorvaneKit::Storage {
 
+StorageCookActivity::StorageCookActivity() = default;
+StorageCookActivity::~StorageCookActivity() = default;
+
 ActivityRecordSources& ActivityRecordSources::Instance() { return Singleton<ActivityRecordSources>::Instance(); }
 
 std::string ActivityStorageKey(const std::string& activityId) { return "Activity_" + activityId; }

@@ -76,6 +76,11 @@ class StorageCookActivity : public StorageBase {
   using Segments = StorageDictionary<std::string, int>;  // instance key -> UserGroupConfig Id
 
  public:
+  // Out of line: the members' templates are instantiated once, in the .cpp,
+  // not in every file that makes a record.
+  StorageCookActivity();
+  ~StorageCookActivity() override;
+
   Records<StorageCookNoDieChallengeActivity> ActivityNoDieChallenge{this, "activityNoDieChallenge"};
   Records<StorageCookEndlessActivity> ActivityEndless{this, "activityEndless"};
   Records<StorageCookPiggyBankActivity> ActivityPiggyBank{this, "activityPiggyBank"};
