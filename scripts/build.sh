@@ -8,7 +8,10 @@ FLAVOUR="${1:-release}"
 shift || true
 case "$FLAVOUR" in
   release) ARGS=(-DCMAKE_BUILD_TYPE=Release -DGAME_SANITIZE=OFF -DGAME_WERROR=OFF) ;;
-  test)    ARGS=(-DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_WERROR=ON -DGAME_BUILD_BENCH=OFF) ;;
+  # Line tables only (-g1): sanitizer reports keep files and lines, and the
+  # tree builds about a third faster than with full debug information.
+  test)    ARGS=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DGAME_SANITIZE=ON
+                 -DGAME_WERROR=ON -DGAME_BUILD_BENCH=OFF) ;;
   *) echo "unknown flavour: $FLAVOUR" >&2; exit 2 ;;
 esac
 BUILD="$ROOT/build/$FLAVOUR"
