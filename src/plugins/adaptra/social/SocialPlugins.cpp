@@ -74,14 +74,16 @@ class TrackingForwarder final : public ITrackingPlatform {
 
 void InstallSocialPlugins() {
   PluginFactories& plugins = SDK::Plugins();
-  plugins.facebook = {
-      [] { return std::make_shared<FacebookSDKPlugin>(SDK::GetInstance().loginDispatcher()); },
-      [](FacebookSDKPlugin& plugin) { plugin.Initialize(); },
-      [](const std::shared_ptr<FacebookSDKPlugin>& plugin) { return std::shared_ptr<IUserLogin>(plugin); }};
-  plugins.apple = {
-      [] { return std::make_shared<AppleSignInPlugin>(SDK::GetInstance().AppleLoginDispatcher()); },
-      [](AppleSignInPlugin& plugin) { plugin.Initialize(); },
-      [](const std::shared_ptr<AppleSignInPlugin>& plugin) { return std::shared_ptr<IUserLogin>(plugin); }};
+  plugins.facebook = {[] {
+    auto plugin = std::make_shared<FacebookSDKPlugin>(SDK::GetInstance().loginDispatcher());
+    return MadePlugin<IUserLogin>{plugin, [plugin] { plugin->Initialize(); },
+                                  [plugin] { return std::shared_ptr<IUserLogin>(plugin); }};
+  }};
+  plugins.apple = {[] {
+    auto plugin = std::make_shared<AppleSignInPlugin>(SDK::GetInstance().AppleLoginDispatcher());
+    return MadePlugin<IUserLogin>{plugin, [plugin] { plugin->Initialize(); },
+                                  [plugin] { return std::shared_ptr<IUserLogin>(plugin); }};
+  }};
   plugins.adjust = PluginFactory<AdjustPlugin, IDataStatProvider>::Standard();
 
   AttributionSource::Set(std::make_shared<AdjustAttributionSource>());
