@@ -17,7 +17,9 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Preferences.h"
 #include "platform/attribution/AttributionSdk.h"
+#include "protocol/Protocol.h"
 #include "sdk/Ciphers.h"
 #include "support/engine/WorldTest.h"
 
@@ -31,6 +33,24 @@ constexpr const char* kConfig = R"({"m_Map": {"Adjust": {
   "events": [{"key": "both", "value": "evBoth"}, {"key": "purchase", "value": "evPurchase"},
              {"key": "plain", "value": "evPlain"}],
   "trackers": [{"key": "both", "value": "trBoth"}, {"key": "onlyTracker", "value": "trOnly"}]}}})";
+
+// The parameters of every queued common game event of `type`, in order.
+std::vector<std::vector<std::string>> QueuedCommonEvents(
+    CorvaneKit::Network::API::Protocol::BiEventCommon::CommonGameEventType type) {
+  using namespace CorvaneKit::Network::API::Protocol;
+  CorvaneKit::BIManager::Instance().LocalBackupImmediately();
+  auto bytes = CorvaneKit::Base64::Decode(engine::Preferences::GetString(CorvaneKit::BIManager::LOCAL_BI_LOG_KEY));
+  CSendEvents queued;
+  std::vector<std::vector<std::string>> sent;
+  if (!bytes || !queued.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) return sent;
+  for (const BiEvent& e : queued.bi_events()) {
+    BiEventCommon common;
+    if (e.payload_type() == "BiEventCommon" && common.ParseFromString(e.payload()) &&
+        common.common_game_event().common_game_event_type() == type)
+      sent.emplace_back(common.common_game_event().params().begin(), common.common_game_event().params().end());
+  }
+  return sent;
+}
 
 class AdjustPluginTest : public testsupport::WorldTest {
  protected:
@@ -181,6 +201,10 @@ TEST_F(AdjustPluginTest, OnlyAnInvitationWithALabelSetsTheInviteCode) {
     EXPECT_EQ(plugin.GetAdjustAttribution()->network, s.report.network);
   }
   EXPECT_EQ(plugin.GetTrackeeID(), "adid");
+  using CorvaneKit::Network::API::Protocol::BiEventCommon;
+  EXPECT_EQ(QueuedCommonEvents(BiEventCommon::COMMON_GAME_EVENT_TYPE_ADJUST_ID_UPDATED),
+            (std::vector<std::vector<std::string>>{{"adid"}, {"adid"}, {"adid"}}))
+      << "each report tells the analytics the attribution id";
 }
 
 }  // namespace
