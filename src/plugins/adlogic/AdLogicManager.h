@@ -30,6 +30,8 @@
 #include "level/ui/LevelUiSeams.h"  // RewardedVideoPositionEnum, InterstitialEnumeration
 #include "plugins/adlogic/AdConfigManager.h"
 
+class BaseEvent;
+
 namespace Adaptra {
 enum class AD_Type;
 }
@@ -239,11 +241,13 @@ class AdLogicManager : public Manager<AdLogicManager> {
   void ScheduleFailEvent(bool rewarded, const std::string& placementId, AdFailReason reason);
   void RegisterRewardedChecks();
   void RegisterInterstitialChecks();
-  bool TryShowRewardedVideoInternal(const std::string& placementId, AdCallback endStep);
+  bool TryShowRewardedVideoInternal(const std::string& placementId, AdCallback endStep, RewardedVideoPositionEnum pos,
+                                    AdCallback cb);
   bool TryShowInterstitialInternal(const std::string& placementId, AdCallback endStep);
   void OnRewardedVideoEnded(RewardedVideoPositionEnum pos, bool rewarded);
-  void OnInterstitialEnded();
-  void OnOfferWallEnded(bool shown);
+  void OnInterstitialEnded(const std::string& placementId);
+  void OnOfferWallEnded(const std::string& placementId, bool shown);
+  void OnConfigHubUpdated(BaseEvent& e);
   void RewardedVideoCallBack(bool rewarded, RewardedVideoPositionEnum pos, std::int64_t nowMs,
                              const std::string& extra);
   void AddRewardWatchCount();
