@@ -4,10 +4,9 @@
 // ("turns") per UTC day from the placement's reward configuration. The
 // progress lives in the save (StorageCook.mainSceneRewardAd); the model has
 // no state of its own and resets the day and the chain lazily, whenever the
-// record is asked for. Time is the device's UTC clock (settable by tests).
-// Main thread only.
+// record is asked for. Time is the ad rules' UTC clock (AdClock, which tests
+// set). Main thread only.
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "app/Singleton.h"
@@ -22,13 +21,10 @@ class MainSceneAdRewardModel : public Manager<MainSceneAdRewardModel> {
  public:
   static constexpr int MAX_BONUS_COUNT = 5;  // declared by the format; no rule reads it
 
-  using Clock = std::function<int64_t()>;  // Unix milliseconds
-  // nullptr restores the device clock; a world reset does too.
-  static void SetClock(Clock clock);
-  static int64_t NowMs();
-
   // The record after the day and chain reset; nullptr before the save exists.
   CorvaneKit::Storage::StorageCookMainSceneRewardAd* GetStorage();
+  // The record as it stands, without the reset; nullptr before the save exists.
+  static CorvaneKit::Storage::StorageCookMainSceneRewardAd* Record();
   // Draws a new chain from the E_MainScene configuration.
   void CreateBonusList();
   // Milliseconds to the next UTC midnight, never below 0.

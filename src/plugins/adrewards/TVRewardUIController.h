@@ -33,7 +33,7 @@ class TVRewardUIController : public UIWindow {
   // button closes it. With `fromLobbyQueue` the close lets the lobby pop-up
   // queue go on. Nothing when the layout cannot be built.
   static TVRewardUIController* Open(std::function<void()> next = {}, bool fromLobbyQueue = false);
-  // The lobby pop-up queue opened the window by itself this run.
+  // The lobby pop-up queue opened the window by itself this run (the queue's own flag).
   static bool& IsThisLoginAutoOpened();
 
   TVRewardUIController();
@@ -49,7 +49,7 @@ class TVRewardUIController : public UIWindow {
   void OnCloseClick();
   // After a finished video: the model claims, then the window animates.
   void CliamBonus();
-  void ToNextBonus();
+  void ToNextBonus(int claimedCount);
   void ResetToFirstBonus();
 
   // The content's local x when the window opens for `claimedCount` claims
