@@ -42,16 +42,17 @@ void ResumeLobbyQueue() {
   queue->ContinueCheck();
 }
 
-engine::Button* ButtonAt(engine::Transform* root, const char* path) {
-  engine::Transform* t = root->Find(path);
-  if (!t) {
-    engine::Debug::LogError(std::string("ad box: no ") + path);
-    return nullptr;
-  }
-  return t->gameObject()->GetComponent<engine::Button>();
+}  // namespace
+
+NewSeeADSGetBoxController::Lookups::Lookups() {
+  Bind("ROOT/ADSLevelButton", WatchButton);
+  Bind("ROOT/CloseButton", CloseButton);
+  Bind("ROOT/UIBG/DecorateGroup/BoxImage", BoxImage);
 }
 
-}  // namespace
+bool NewSeeADSGetBoxController::Lookups::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
 
 NewSeeADSGetBoxController* NewSeeADSGetBoxController::Open(std::function<void()> next) {
   if (!AdLogicManager::Instance()->ShouldShowRV(kPosition, true)) return nullptr;
@@ -61,14 +62,15 @@ NewSeeADSGetBoxController* NewSeeADSGetBoxController::Open(std::function<void()>
 }
 
 void NewSeeADSGetBoxController::PrivateAwake() {
+  lookups_.FindChildren(transform());
   engine::Ref<NewSeeADSGetBoxController> self = this;
-  if (engine::Button* watch = ButtonAt(transform(), "ROOT/ADSLevelButton")) {
+  if (engine::Button* watch = lookups_.WatchButton.Get()) {
     watch->onClick.Add([self] {
       if (auto* box = self.Get()) box->OnPlayClick();
     });
     AdRewardedVideoPlacementMonitor::Bind(watch->gameObject(), kPlacement);
   }
-  if (engine::Button* close = ButtonAt(transform(), "ROOT/CloseButton")) close->onClick.Add([self] {
+  if (engine::Button* close = lookups_.CloseButton.Get()) close->onClick.Add([self] {
       if (auto* box = self.Get()) box->OnCloseClick();
     });
   RMBI::SendGameEvent(Bi::GAME_EVENT_MYSTERY_BOX_SHOW);
@@ -79,10 +81,9 @@ void NewSeeADSGetBoxController::PrivateAwake() {
     if (auto bonus = rules->RandomRewardByRewardAds(it->second))
       m_bonus = TVRewardBonus{bonus->Id(), bonus->Rewardid(), bonus->Min(), bonus->Max(), bonus->IsGold()};
   }
-  if (engine::Transform* image = transform()->Find("ROOT/UIBG/DecorateGroup/BoxImage")) {
-    boxImage_ = image->gameObject()->GetComponent<engine::Image>();
+  if (engine::Image* image = lookups_.BoxImage.Get()) {
     const bool super = m_bonus && m_bonus->Id >= AdLogicManager::SUPER_BUNDLE_REWARD_START_ID;
-    AtlasUtils::SetCommonAtlas(boxImage_.Get(), super ? "background_box2" : "background_box");
+    AtlasUtils::SetCommonAtlas(image, super ? "background_box2" : "background_box");
   }
 }
 

@@ -10,17 +10,29 @@
 
 #include "engine/Object.h"
 #include "plugins/adrewards/TVRewardPropCellViewController.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Button;
 class Image;
-}
+}  // namespace engine
 
 namespace Corvane {
 
 class NewSeeADSGetBoxController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/NewSeeADSGetBox";
+
+  // The children the box finds by path.
+  class Lookups : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> WatchButton;  // "ROOT/ADSLevelButton"
+    engine::Ref<engine::Button> CloseButton;  // "ROOT/CloseButton"
+    engine::Ref<engine::Image> BoxImage;      // "ROOT/UIBG/DecorateGroup/BoxImage"
+    Lookups();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
 
   // None unless a video may be offered at E_RewardBoxFromLevel; `next` starts
   // on the UI root when the close button closes the box.
@@ -40,7 +52,7 @@ class NewSeeADSGetBoxController : public UIWindow {
  private:
   std::optional<TVRewardBonus> m_bonus;
   std::function<void()> m_next;
-  engine::Ref<engine::Image> boxImage_;
+  Lookups lookups_;
 };
 
 }  // namespace Corvane

@@ -46,16 +46,6 @@ namespace {
 using Bi = RMBI::BiEventRM9;
 constexpr const char* kAtlas = "UICommon/UICommon";
 
-template <class C>
-C* Find(engine::Transform* root, const char* path) {
-  engine::Transform* t = root->Find(path);
-  if (!t) {
-    engine::Debug::LogError(std::string("Common/RewardVideo: no ") + path);
-    return nullptr;
-  }
-  return t->gameObject()->GetComponent<C>();
-}
-
 std::string Localized(const std::string& key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
 Notice4Controller* OpenNotice() {
@@ -82,6 +72,18 @@ std::optional<RewardVideoController::StoreType> TypeOf(const std::any& arg) {
 
 }  // namespace
 
+RewardVideoController::Lookups::Lookups() {
+  Bind("RewardVideo/sureButton", sureButton);
+  Bind("RewardVideo/close", close);
+  Bind("RewardVideo/MidImage/coin", coin);
+  Bind("RewardVideo/MidImage/Text1", Text1);
+  Bind("RewardVideo", panel);
+}
+
+bool RewardVideoController::Lookups::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 RewardVideoController* RewardVideoController::OpenFromStore(StoreType type) {
   auto* window =
       UIManager::Instance()->OpenWindow<RewardVideoController>(kPath, UIWindowType::PopupTip, {std::any(type)});
@@ -92,11 +94,11 @@ RewardVideoController* RewardVideoController::OpenFromStore(StoreType type) {
 void RewardVideoController::PrivateAwake() {
   isPlayDefaultOpenAudio = false;
   AudioManager::PlaySound("sfx_button_l");
-  engine::Transform* root = transform();
-  ButtonSureButton = Find<engine::Button>(root, "RewardVideo/sureButton");
-  ButtonCloseButton = Find<engine::Button>(root, "RewardVideo/close");
-  MidImage = Find<engine::Image>(root, "RewardVideo/MidImage/coin");
-  Text1 = Find<LocalizeText>(root, "RewardVideo/MidImage/Text1");
+  lookups_.FindChildren(transform());
+  ButtonSureButton = lookups_.sureButton;
+  ButtonCloseButton = lookups_.close;
+  MidImage = lookups_.coin;
+  Text1 = lookups_.Text1;
   engine::Ref<RewardVideoController> self = this;
   if (engine::Button* sure = ButtonSureButton.Get()) {
     sure->onClick.Add([self] {
@@ -114,7 +116,7 @@ void RewardVideoController::PrivateAwake() {
 }
 
 void RewardVideoController::OnOpenWindow(const Args& objs) {
-  if (engine::Transform* panel = transform()->Find("RewardVideo")) CommonUtils::TweenOpen(panel);
+  if (engine::Transform* panel = lookups_.panel.Get()) CommonUtils::TweenOpen(panel);
   if (auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>())
     cook->RateUsData->LastPopUpTime = CommonUtils::GetTimeStamp();
   VideoPosition = RewardedVideoPositionEnum::E_MainScene;

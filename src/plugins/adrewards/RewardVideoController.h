@@ -9,11 +9,13 @@
 
 #include "engine/Object.h"
 #include "level/ui/LevelUiSeams.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
 class Button;
 class Image;
+class Transform;
 }  // namespace engine
 
 namespace Corvane {
@@ -24,6 +26,18 @@ class RewardVideoController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/RewardVideo";
   enum class StoreType : int { AD = 0, Invite = 1 };
+
+  // The children the window finds by path.
+  class Lookups : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> sureButton;  // "RewardVideo/sureButton"
+    engine::Ref<engine::Button> close;       // "RewardVideo/close"
+    engine::Ref<engine::Image> coin;         // "RewardVideo/MidImage/coin"
+    engine::Ref<LocalizeText> Text1;         // "RewardVideo/MidImage/Text1"
+    engine::Ref<engine::Transform> panel;    // "RewardVideo"
+    Lookups();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
 
   // Opens the window as a pop-up with the variant; the store then sets the
   // placement (E_CloseStore). Nothing when the layout cannot be built.
@@ -48,6 +62,9 @@ class RewardVideoController : public UIWindow {
   // The reward of a video that reported back for `position` (step values
   // taken when the video started).
   static void OnVideoFinished(bool isFinished, RewardedVideoPositionEnum position);
+
+ private:
+  Lookups lookups_;
 };
 
 }  // namespace Corvane
