@@ -135,11 +135,11 @@ ProviderStatus StartPlugin(bool gate, const PluginFactory<Plugin, Kind>& factory
     return ProviderStatus::NotInstalled;
   }
   detail = Guarded(failureText, [&] {
-    std::shared_ptr<Plugin> plugin = factory.create();
-    if (!plugin) throw std::runtime_error("the factory made no plug-in");
-    storePlugin(plugin);
-    factory.initialize(*plugin);
-    storeKind(factory.asKind(plugin));
+    MadePlugin<Kind> made = factory.create();
+    if (!made.object || !made.initialize || !made.asKind) throw std::runtime_error("the factory made no plug-in");
+    storePlugin(made.object);
+    made.initialize();
+    storeKind(made.asKind());
   });
   return detail.empty() ? ProviderStatus::Ready : ProviderStatus::Failed;
 }
