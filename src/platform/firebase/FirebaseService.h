@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -70,6 +71,8 @@ class FirebaseService {
   static void LogEvent(const std::string& name, std::vector<Parameter> parameters = {});
   static void SetAnalyticsUserId(const std::string& userId);
   static void SetCrashReportUserId(const std::string& userId);
+  // A caught exception for the crash reports.
+  static void RecordException(const std::string& typeName, const std::string& message);
   // Subscriptions answer a token for the matching Remove.
   static int AddTokenReceived(TokenHandler handler);
   static int AddMessageReceived(MessageHandler handler);
@@ -92,6 +95,8 @@ class FirebaseService {
 
   // Logged events since the last take, in order; the list is emptied.
   static std::vector<LoggedEvent> TakeEvents();
+  // Recorded exceptions (type, message) since the last take.
+  static std::vector<std::pair<std::string, std::string>> TakeExceptions();
   static std::optional<std::string> AnalyticsUserId();
   static std::optional<std::string> CrashReportUserId();
   static int DependencyChecks();
