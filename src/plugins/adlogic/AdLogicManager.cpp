@@ -12,7 +12,6 @@
 #include "app/CommonUtilsUpgrade.h"
 #include "app/EventDispatcher.h"
 #include "config/GameTables.h"
-#include "economy/store/StoreUIModel.h"
 #include "economy/store/removeads/RemoveAdsModel.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -40,14 +39,7 @@ using CorvaneKit::Storage::StorageCook;
 using CorvaneKit::Storage::StorageManager;
 using Reason = AdFailReason;
 
-// Ad types (AD_Type numbers) that have a check list.
-constexpr int kInterstitial = 1;
-constexpr int kRewardVideo = 2;
-constexpr int kBanner = 4;
-constexpr int kOfferWall = 5;
-constexpr int kMrec = 6;
-
-constexpr Adaptra::AD_Type Type(int value) { return static_cast<Adaptra::AD_Type>(value); }
+using Adaptra::AD_Type;
 
 constexpr std::string_view kRewardedNames[] = {
     "",
@@ -130,7 +122,7 @@ std::optional<InterstitialEnumeration> ParseInterstitialPlacement(std::string_vi
 // ---- creation and start-up ----
 
 void AdLogicManager::InitImmediately() {
-  for (int type : {kRewardVideo, kInterstitial, kBanner, kMrec, kOfferWall}) {
+  for (AD_Type type : {AD_Type::RewardVideo, AD_Type::Interstitial, AD_Type::Banner, AD_Type::Mrec, AD_Type::OfferWall}) {
     FailMap map;
     for (int reason = 0; reason < kAdFailReasonCount; ++reason)
       map.emplace_back(static_cast<Reason>(reason), [](const std::string&) { return false; });
@@ -139,7 +131,7 @@ void AdLogicManager::InitImmediately() {
 }
 
 void AdLogicManager::OnDestroy() {
-  if (hubListener >= 0) {
+  if (hubListener >= 0 && EventDispatcher::HasInstance()) {
     EventDispatcher::Instance()->RemoveEventListener("OnConfigHubUpdated", this, &AdLogicManager::OnConfigHubUpdated);
     hubListener = -1;
   }
@@ -237,7 +229,7 @@ void AdLogicManager::ScheduleFailEvent(bool rewarded, const std::string& placeme
 }
 
 void AdLogicManager::RegisterRewardedChecks() {
-  const auto type = Type(kRewardVideo);
+  const auto type = AD_Type::RewardVideo;
   RegisterFailDelegate(type, Reason::CommonMonetizationEventReasonAdNewuserlevel, [this](const std::string& id) {
     auto pos = ParseRewardedPlacement(id);
     return !pos || !IsRVUnlocked(*pos);
@@ -269,12 +261,12 @@ void AdLogicManager::RegisterRewardedChecks() {
 namespace {
 
 // The no-ads purchase, as the store model knows it.
-bool BoughtNoAds() { return StoreUIModel::HasInstance() && StoreUIModel::Instance()->GetNoADSState(); }
+bool BoughtNoAds() { return RemoveAdsModel::Instance().GetNoADSState(); }
 
 }  // namespace
 
 void AdLogicManager::RegisterInterstitialChecks() {
-  const auto type = Type(kInterstitial);
+  const auto type = AD_Type::Interstitial;
   RegisterFailDelegate(type, Reason::CommonMonetizationEventReasonAdConfigDisable, [this](const std::string& id) {
     auto pos = ParseInterstitialPlacement(id);
     if (!pos) return true;
@@ -314,7 +306,7 @@ bool AdLogicManager::ShouldShowRV(RewardedVideoPositionEnum pos, bool withBI) {
 
 bool AdLogicManager::ShouldShowRV(const std::string& placementId, bool withBI) {
   AdFailReason failed = Reason::CommonMonetizationEventReasonAdNone;
-  if (CheckList(Type(kRewardVideo), placementId, false, failed)) return true;
+  if (CheckList(AD_Type::RewardVideo, placementId, false, failed)) return true;
   if (withBI) ScheduleFailEvent(true, placementId, failed);
   engine::Debug::LogWarning("[AdLogic] rewarded video refused at " + placementId + ", reason " +
                             std::to_string(static_cast<int>(failed)));
@@ -403,7 +395,7 @@ bool AdLogicManager::ShouldShowInterstitial(InterstitialEnumeration pos, bool wi
 
 bool AdLogicManager::ShouldShowInterstitial(const std::string& placementId, bool withBI) {
   AdFailReason failed = Reason::CommonMonetizationEventReasonAdMysteryPower;
-  const bool passed = !specialOrder() && CheckList(Type(kInterstitial), placementId, true, failed);
+  const bool passed = !specialOrder() && CheckList(AD_Type::Interstitial, placementId, true, failed);
   if (passed) return true;
   if (withBI) ScheduleFailEvent(false, placementId, failed);
   engine::Debug::LogWarning("[AdLogic] interstitial refused at " + placementId + ", reason " +
@@ -454,17 +446,17 @@ void AdLogicManager::OnInterstitialEnded(const std::string& placementId) {
 
 bool AdLogicManager::ShouldShowBanner(const std::string& placementId, bool) {
   AdFailReason failed{};
-  return CheckList(Type(kBanner), placementId, false, failed);
+  return CheckList(AD_Type::Banner, placementId, false, failed);
 }
 
 bool AdLogicManager::ShouldShowMrec(const std::string& placementId, bool) {
   AdFailReason failed{};
-  return CheckList(Type(kMrec), placementId, false, failed);
+  return CheckList(AD_Type::Mrec, placementId, false, failed);
 }
 
 bool AdLogicManager::ShouldShowOfferWall(const std::string& placementId, bool) {
   AdFailReason failed{};
-  return CheckList(Type(kOfferWall), placementId, false, failed);
+  return CheckList(AD_Type::OfferWall, placementId, false, failed);
 }
 
 bool AdLogicManager::TryShowBannerInternal(const std::string& placementId) {
@@ -749,7 +741,8 @@ int AdLogicManager::RandomWeight(const std::vector<int>& keys, const std::vector
   std::int64_t total = 0;
   for (std::size_t i = 0; i < keys.size(); ++i) total += weightAt(i);
   if (total <= 0) return -1;
-  const std::int64_t r = engine::Random::Below(static_cast<std::uint32_t>(std::min<std::int64_t>(total, UINT32_MAX)));
+  const int bound = static_cast<int>(std::min<std::int64_t>(total, INT32_MAX));
+  const std::int64_t r = engine::Random::Range(0, bound);
   std::int64_t sum = 0;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     sum += weightAt(i);

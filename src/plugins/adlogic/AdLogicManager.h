@@ -28,13 +28,11 @@
 
 #include "app/Singleton.h"
 #include "level/ui/LevelUiSeams.h"  // RewardedVideoPositionEnum, InterstitialEnumeration
+#include "plugins/adaptra/AdTypes.h"
 #include "plugins/adlogic/AdConfigManager.h"
 
 class BaseEvent;
 
-namespace Adaptra {
-enum class AD_Type;
-}
 namespace Corvane::Config {
 class RewardsConfig;
 }

@@ -177,6 +177,7 @@ bool AdsManager::IsRewardReady() {
 void AdsManager::PlayInterstitial(std::function<void()> callback, const std::string& placement) {
   AdsUnitPtr unit;
   std::shared_ptr<IAdsProvider> provider;
+  std::function<void()> previous;
   {
     std::lock_guard lock(stateLock);
     unit = AdDispatcher::PickAdsUnitDefine(m_InterstitialReady, true);
@@ -189,19 +190,19 @@ void AdsManager::PlayInterstitial(std::function<void()> callback, const std::str
       if (callback) HandOff(std::move(callback));
       return;
     }
-    m_PlayInterstitialCallback = std::move(callback);
+    previous = std::exchange(m_PlayInterstitialCallback, callback);
   }
   if (provider->PlayAds(unit, placement)) {
     LogAdEvent(unit->m_Type, AD_Event_Type::Impression);
     return;
   }
-  // The provider could not start it: no close will come.
-  std::function<void()> pending;
+  // The provider could not start it: no close will come for this play, and a
+  // show still under way keeps its own callback.
   {
     std::lock_guard lock(stateLock);
-    pending = std::exchange(m_PlayInterstitialCallback, nullptr);
+    m_PlayInterstitialCallback = std::move(previous);
   }
-  if (pending) HandOff(std::move(pending));
+  if (callback) HandOff(std::move(callback));
 }
 
 void AdsManager::FailRewardPlay(std::function<void(bool)> callback) {
@@ -218,6 +219,7 @@ void AdsManager::PlayReward(std::function<void(bool)> callback, const std::strin
   }
   AdsUnitPtr unit;
   std::shared_ptr<IAdsProvider> provider;
+  std::function<void(bool)> previous;
   {
     std::lock_guard lock(stateLock);
     unit = AdDispatcher::PickAdsUnitDefine(m_RewardReady, true);
@@ -229,18 +231,17 @@ void AdsManager::PlayReward(std::function<void(bool)> callback, const std::strin
       FailRewardPlay(std::move(callback));
       return;
     }
-    m_PlayRewardCallback = std::move(callback);
+    previous = std::exchange(m_PlayRewardCallback, callback);
   }
   if (provider->PlayAds(unit, placement)) {
     LogAdEvent(unit->m_Type, AD_Event_Type::Impression);
     return;
   }
-  std::function<void(bool)> pending;
   {
     std::lock_guard lock(stateLock);
-    pending = std::exchange(m_PlayRewardCallback, nullptr);
+    m_PlayRewardCallback = std::move(previous);
   }
-  FailRewardPlay(std::move(pending));
+  FailRewardPlay(std::move(callback));
 }
 
 bool AdsManager::IsOfferwallReady(const std::string& name) {
