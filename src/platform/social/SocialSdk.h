@@ -106,6 +106,9 @@ class SocialSdk {
   void GraphGet(std::string query, GraphCallback callback);
   void LogAppEvent(std::string name, std::optional<double> valueToSum, std::map<std::string, std::string> parameters);
   void LogPurchase(double price, std::string currency, std::map<std::string, std::string> parameters);
+  // Whether this platform offers the limited login (never on Android, the
+  // build's posture; a test may pose one that does).
+  bool OffersLimitedLogin() const { return limitedLoginOffered; }
   // The app id of the SDK's own settings; empty when the setting is missing.
   std::string AppId() const;
   // Renews the access token's expiry (when logged in); `done` at the next frame.
@@ -114,6 +117,7 @@ class SocialSdk {
   // ---- control ----
   enum class Answer { Succeed, Cancel, Fail, NoResult };
   void SetInitSucceeds(bool succeeds) { initSucceeds = succeeds; }
+  void SetOffersLimitedLogin(bool offered) { limitedLoginOffered = offered; }
   // How the next logins end, in order; then the default (Succeed). A
   // successful login grants the requested permissions (plus those held).
   void QueueLoginAnswer(Answer answer) { loginAnswers.push_back(answer); }
@@ -143,6 +147,7 @@ class SocialSdk {
 
   bool initialized = false;
   bool initSucceeds = true;
+  bool limitedLoginOffered = false;
   HideCallback hideCallback;
   std::optional<AccessToken> accessToken;
   std::optional<AuthenticationToken> authenticationToken;

@@ -18,6 +18,14 @@ namespace {
 
 class AttributionSdkTest : public testsupport::WorldTest {};
 
+AttributionData Attribution(std::string adid, std::string network, std::string clickLabel = {}) {
+  AttributionData data;
+  data.adid = std::move(adid);
+  data.network = std::move(network);
+  data.clickLabel = std::move(clickLabel);
+  return data;
+}
+
 TEST_F(AttributionSdkTest, AttributionReportsRunOnTheServiceThreadAndWaitForTheStart) {
   auto& sdk = AttributionSdk::Instance();
   std::mutex m;
@@ -25,7 +33,7 @@ TEST_F(AttributionSdkTest, AttributionReportsRunOnTheServiceThreadAndWaitForTheS
   std::atomic<bool> onCaller{false};
   const auto caller = std::this_thread::get_id();
 
-  sdk.ReportAttribution({.adid = "adid-1", .network = "Organic"});  // before the start
+  sdk.ReportAttribution(Attribution("adid-1", "Organic"));  // before the start
   EXPECT_EQ(sdk.GetAdid(), "adid-1");
   Config config;
   config.appToken = "app";
@@ -35,7 +43,7 @@ TEST_F(AttributionSdkTest, AttributionReportsRunOnTheServiceThreadAndWaitForTheS
     seen.push_back(data.network);
   };
   sdk.Start(config);
-  sdk.ReportAttribution({.network = "Invite", .clickLabel = "abc"});
+  sdk.ReportAttribution(Attribution("", "Invite", "abc"));
   sdk.WaitForCallbacks();
   EXPECT_EQ(seen, (std::vector<std::string>{"Organic", "Invite"}));
   EXPECT_FALSE(onCaller);
@@ -52,8 +60,13 @@ TEST_F(AttributionSdkTest, RecordsWhatWasSentAndStartsOnce) {
   sdk.Start(second);
   EXPECT_EQ(sdk.StartedConfig()->appToken, "first");
 
-  sdk.TrackEvent({.token = "tok", .partnerParameters = {{"a", "1"}}});
-  sdk.TrackAdRevenue({.source = "s", .revenue = 0.5, .currency = "USD", .impressionsCount = 1});
+  Event event;
+  event.token = "tok";
+  event.partnerParameters = {{"a", "1"}};
+  sdk.TrackEvent(event);
+  AdRevenue revenue;
+  revenue.source = "s";
+  sdk.TrackAdRevenue(revenue);
   sdk.AddSessionPartnerParameter("abtests", "g1");
   sdk.AddSessionCallbackParameter("playerId", "7");
   sdk.SetDeviceToken("push");

@@ -20,12 +20,17 @@ TEST_F(AppleSignInTest, AnswersArriveOnlyThroughUpdate) {
   Credential credential;
   credential.user = "u1";
   credential.email = "a@b.c";
-  credential.fullName = PersonName{.givenName = "Ada", .familyName = "Lovelace"};
+  PersonName name;
+  name.givenName = "Ada";
+  name.familyName = "Lovelace";
+  credential.fullName = name;
   platform.QueueSignIn(credential);
 
   AppleAuthManager manager;
   std::vector<Credential> got;
-  manager.LoginWithAppleId({.options = kIncludeFullName}, [&](const Credential& c) { got.push_back(c); }, {});
+  LoginArgs args;
+  args.options = kIncludeFullName;
+  manager.LoginWithAppleId(args, [&](const Credential& c) { got.push_back(c); }, {});
   EXPECT_TRUE(got.empty());
   manager.Update();
   ASSERT_EQ(got.size(), 1u);

@@ -9,6 +9,7 @@
 // arrive on the thread the SDK delivers them on (the main thread) and raise
 // the event at once. A limited login carries a fresh random nonce each time.
 // Main thread only.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class FacebookSDKPlugin : public IUserLogin {
   // `dispatcher` (not owned) hears every result; without one results are
   // only logged.
   explicit FacebookSDKPlugin(UserLoginDispatcher* dispatcher = nullptr);
+  ~FacebookSDKPlugin() override;
 
   void Initialize();
 
@@ -82,6 +84,9 @@ class FacebookSDKPlugin : public IUserLogin {
   float m_LastTimeScale = 1.0f;
   std::optional<UserInfo> m_UserInfo;
   std::optional<PluginDefine> m_MyDefine;
+  // SDK callbacks hold it weakly, so one that comes after the plug-in is gone
+  // finds nothing to call.
+  std::shared_ptr<FacebookSDKPlugin*> m_Self;
 };
 
 }  // namespace Adaptra
