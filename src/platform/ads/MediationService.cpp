@@ -288,6 +288,10 @@ void MediationService::ShowAd(AdFormat format, const std::string& adUnitId, cons
     Raise(format, AdEvent::DisplayFailed, {adUnitId, info, {-4205, "Ad display failed"}});
     return;
   }
+  if (answer == ShowAnswer::Silent) {
+    state_->held[Index(format)] = State::Held{adUnitId, placement};
+    return;
+  }
   Raise(format, AdEvent::Displayed, {adUnitId, info, {}});
   Raise(format, AdEvent::RevenuePaid,
         {adUnitId, Info(format, adUnitId, placement, state_->fileRevenue.value_or(state_->revenue)), {}});

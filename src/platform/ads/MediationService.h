@@ -70,6 +70,7 @@ class MediationService {
     CloseEarly,   // displayed, revenue, hidden: no reward
     DisplayFail,  // display failed only
     Hold,         // displayed and revenue; the rest when a test calls FinishHeldShow
+    Silent,       // nothing at all (a hung SDK); FinishHeldShow closes it later
   };
   static std::optional<LoadAnswer> ParseLoadAnswer(std::string_view text);
   static std::optional<ShowAnswer> ParseShowAnswer(std::string_view text);

@@ -68,7 +68,8 @@ struct IEnumerableExtensions {
     return -1;
   }
   template <class Range>
-  static long long IndexOfEx(const Range& collection, const JudgeDelegate<typename Range::value_type>& condition) {
+  static long long IndexOfEx(const Range& collection,
+                             const std::type_identity_t<JudgeDelegate<typename Range::value_type>>& condition) {
     if (!condition) return -1;
     long long i = 0;
     for (const auto& x : collection) {
@@ -78,15 +79,13 @@ struct IEnumerableExtensions {
     return -1;
   }
   template <class Range, class T = typename Range::value_type>
-  static std::vector<T> Select(const Range& collection, const JudgeDelegate<T>& judger) {
-    std::vector<T> out;
-    for (const auto& x : collection)
-      if (!judger || judger(x)) out.push_back(x);
-    return out;
+  static std::vector<T> Select(const Range& collection, const std::type_identity_t<JudgeDelegate<T>>& judger) {
+    static const SelectorDelegate<T, T> itself = [](const T& x) { return x; };
+    return Select<Range, T, T>(collection, judger, itself);
   }
   template <class Range, class TResult, class T = typename Range::value_type>
-  static std::vector<TResult> Select(const Range& collection, const JudgeDelegate<T>& judger,
-                                     const SelectorDelegate<T, TResult>& selector) {
+  static std::vector<TResult> Select(const Range& collection, const std::type_identity_t<JudgeDelegate<T>>& judger,
+                                     const std::type_identity_t<SelectorDelegate<T, TResult>>& selector) {
     std::vector<TResult> out;
     for (const auto& x : collection)
       if (!judger || judger(x)) out.push_back(selector(x));

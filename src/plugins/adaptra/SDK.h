@@ -34,20 +34,32 @@ class IDataStatProvider;
 class IUserLogin;
 class UserLoginDispatcher;
 
-// How the facade makes one plug-in: create it, run its own start, view it as
-// its provider kind. `Standard()` fills the three from the plug-in's default
-// constructor, `Initialize()` and its base; call it where Plugin is complete.
+// One plug-in as its factory made it, not yet started: the object itself
+// (kept in the plug-in's typed slot), its own start, and its view as a
+// provider kind (taken only after the start returned).
+template <class Kind>
+struct MadePlugin {
+  std::shared_ptr<void> object;
+  std::function<void()> initialize;
+  std::function<std::shared_ptr<Kind>()> asKind;
+};
+
+// How the facade makes one plug-in. `Standard()` makes a default-constructed
+// Plugin, starts it with its `Initialize()` and views it through its base
+// Kind; call it where Plugin is complete (the plug-in's Install):
+//   SDK::Plugins().firebase = PluginFactory<FirebasePlugin, IDataStatProvider>::Standard();
 template <class Plugin, class Kind>
 struct PluginFactory {
-  std::function<std::shared_ptr<Plugin>()> create;
-  std::function<void(Plugin&)> initialize;
-  std::function<std::shared_ptr<Kind>(const std::shared_ptr<Plugin>&)> asKind;
+  std::function<MadePlugin<Kind>()> create;
 
-  explicit operator bool() const { return create && initialize && asKind; }
+  explicit operator bool() const { return static_cast<bool>(create); }
 
   static PluginFactory Standard() {
-    return {[] { return std::make_shared<Plugin>(); }, [](Plugin& p) { p.Initialize(); },
-            [](const std::shared_ptr<Plugin>& p) { return std::shared_ptr<Kind>(p); }};
+    return {[] {
+      auto plugin = std::make_shared<Plugin>();
+      return MadePlugin<Kind>{plugin, [plugin] { plugin->Initialize(); },
+                              [plugin] { return std::shared_ptr<Kind>(plugin); }};
+    }};
   }
 };
 
@@ -115,9 +127,9 @@ class SDK {
   GroupLogProvider* logService() const { return m_LogService.get(); }
   // The store-purchase manager's one instance (IAPManager::Instance()).
   CorvaneKit::IAPManager* iapManager() const;
-  AdjustPlugin* adjustPlugin() const { return m_AdjustPlugin.get(); }
+  AdjustPlugin* adjustPlugin() const { return static_cast<AdjustPlugin*>(m_AdjustPlugin.get()); }
   IDataStatProvider* dataProvider() const { return m_DataProvider.get(); }
-  FirebasePlugin* firebasePlugin() const { return m_FirebasePlugin.get(); }
+  FirebasePlugin* firebasePlugin() const { return static_cast<FirebasePlugin*>(m_FirebasePlugin.get()); }
   IDataStatProvider* firebase() const { return m_Firebase.get(); }
 
   // How each provider's start went, in start-up order.
@@ -144,9 +156,10 @@ class SDK {
   AdsManager* m_AdsManagerRef = nullptr;
   std::unique_ptr<GroupLogProvider> m_LogService;
   bool m_HasIapManager = false;
-  std::shared_ptr<AdjustPlugin> m_AdjustPlugin;
+  // The plug-in objects as their factories made them (typed by the accessors).
+  std::shared_ptr<void> m_AdjustPlugin;
   std::shared_ptr<IDataStatProvider> m_DataProvider;
-  std::shared_ptr<FirebasePlugin> m_FirebasePlugin;
+  std::shared_ptr<void> m_FirebasePlugin;
   std::shared_ptr<IDataStatProvider> m_Firebase;
   std::vector<ProviderState> m_States;
 };

@@ -14,8 +14,8 @@
 // sign of displaying within kDisplayTimeoutSeconds of frame time, is reported
 // as a play that finished with an error (and, rewarded, as watched without a
 // reward), so the caller's completion always comes.
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -38,7 +38,18 @@ class MaxPlugin : public Adaptra::IAdsProvider {
   // the main thread).
   static void SetLoadDebounceMsForTests(int milliseconds);
 
+  // The "MAX" record and, when "APS" is used, the "APS" record.
+  struct Config {
+    std::shared_ptr<Adaptra::MAXConfigInfo> max;
+    std::shared_ptr<Adaptra::APSConfigInfo> aps;
+  };
+  using ConfigSource = std::function<Config()>;
+  // From the plug-in configuration (PluginsInfoManager).
+  static Config ReadConfig();
+
   MaxPlugin();
+  // Tests hand in their own configuration.
+  explicit MaxPlugin(ConfigSource source);
   ~MaxPlugin() override;
 
   void DisposePlugin(const std::string& pluginName) override;  // not supported: throws
@@ -88,7 +99,8 @@ class MaxPlugin : public Adaptra::IAdsProvider {
   void DoLoadRewarded();
   void DoLoadInterstitial();
   void DoLoadBanner();
-  void CreateBanner();
+  void DoLoadMRec();
+  static void CreateBanner(const std::string& adUnitId);
   void Update(float delta);
 
   // Mediation events (service thread).
@@ -105,6 +117,9 @@ class MaxPlugin : public Adaptra::IAdsProvider {
   void FinishShow(Adaptra::AD_Type type, bool failed, const std::string& message);
   Adaptra::AdsUnitPtr NewUnit(Adaptra::AD_Type type) const;
   static void LogAdEvent(Adaptra::AD_Type type, Adaptra::AD_Event_Type event);
+  // A listener or deferred action that calls `call(plugin, args...)` while the plug-in lives.
+  template <class F>
+  auto Bind(F call) const;
 
   bool userIdSet = false;
   bool m_Need_Reward = false;  // guarded by Shared::lock
@@ -112,6 +127,7 @@ class MaxPlugin : public Adaptra::IAdsProvider {
   std::string interstitialAdUnitId;
   std::string bannerAdUnitId;
   std::string mrecAdUnitId;
+  ConfigSource configSource;
   std::shared_ptr<Adaptra::MAXConfigInfo> m_ConfigInfo;
   std::shared_ptr<Adaptra::APSConfigInfo> m_APSConfigInfo;
   bool APSIsFirstInterstitialRequest = false;
