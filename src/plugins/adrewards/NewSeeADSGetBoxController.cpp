@@ -37,9 +37,8 @@ int DrawExclusive(int min, int max) { return max > min ? engine::Random::Range(m
 // The lobby pop-up queue goes on after the box, its level result consumed.
 void ResumeLobbyQueue() {
   BattleStateModel::Instance()->ClearBattleState();
-  WorldCheckModel* queue = WorldCheckModel::Instance();
-  queue->RecoveryContinue();
-  queue->ContinueCheck();
+  WorldCheckModel::Instance()->RecoveryContinue();
+  UIManager::ContinueWorldCheck();  // WorldCheckModel::ContinueCheck
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ struct CommonAdEvent {
 };
 
 class AdRulesFixture : public testsupport::WorldTest {
- protected:
+ public:  // the case tables' histories drive the fixture
   void SetUp() override {
     WorldTest::SetUp();
     testsupport::BootLevelServices(0);

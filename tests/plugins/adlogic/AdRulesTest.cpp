@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/store/removeads/RemoveAdsModel.h"
 #include "plugins/adlogic/AdRulesFixture.h"
 
 namespace adlogictest {
@@ -265,9 +266,8 @@ TEST_F(AdRulesTest, AStartedAdSkipsTheNextInterstitialCheckOnce) {
 TEST_F(AdRulesTest, BoughtAdRemovalRefusesInterstitialsAndTheirPreload) {
   SetPassed(1011);
   Advance(3600);
-  Cook().AdRemoveInterstitialState = 1;
-  Cook().NoAdsState = true;
-  if (!RemoveAdsModel::Instance().GetNoADSState()) GTEST_SKIP() << "the save has no ad-removal switch to set";
+  Cook().AdRemoveInterstitialState = 1;  // what buying ad removal leaves in the save
+  ASSERT_TRUE(RemoveAdsModel::Instance().GetNoADSState());
   EXPECT_EQ(FirstFailure(AD_Type::Interstitial, "E_ReturnChooseScene"), Reason::CommonMonetizationEventReasonAdPaid);
   Step(150, 1.0 / 30);
   EXPECT_EQ(playback.interstitialLoads, 0);

@@ -19,6 +19,7 @@
 #include "plugins/adrewards/MainSceneAdRewardModel.h"
 #include "storage/StoragePromptRecords.h"
 #include "ui/UIManager.h"
+#include "world/checks/WorldCheckModel.h"
 #include "world/windows/WindowsFixture.h"
 
 namespace adrewardstest {
@@ -67,7 +68,10 @@ class AdRewardsFixture : public worldtest::WindowsFixture {
     WindowsFixture::SetUp();
     nowMs = kDay * kDayMs + kDayMs / 2;
     AdClock::Set([this] { return nowMs; });
+    WorldCheckModel::Instance();  // it connects its own hooks when it starts
     UIManager::SetWorldCheckHooks([this] { ++continues; }, [this] { ++breaks; });
+    WriteAtlas("UICommon/UICommon", {"icon_gem", "icon_coin_world1", "icon_energy", "background_box",
+                                     "background_box2", "icon_video_pt_1", "icon_video_pt_2"});
     SetResult(kUnlockLevel, true);
     LoadAdModule(Module());
     AdLogicManager::Instance()->SetPlayback(&playback);

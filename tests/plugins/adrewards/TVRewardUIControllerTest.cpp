@@ -86,12 +86,13 @@ TEST_F(TVRewardUIControllerTest, AWatchedVideoClaimsTheNextBonusOnceAndAnUnfinis
   ASSERT_EQ(playback.placements.back(), "E_MainScene");
   ASSERT_TRUE(playback.End(true));
   EXPECT_FALSE(playback.End(true)) << "one completion per video";
+  Step(2);
+  EXPECT_NE(UIManager::Instance()->Cached(CommonGetRewardController::kPath), nullptr) << "the reward is shown";
   Step(90);  // the claim's scroll and bar tweens end
   EXPECT_EQ(Coins(), coins + 100) << "the first bonus, once";
   EXPECT_EQ(Chain().ClaimedCount(), 1);
   EXPECT_EQ(Finished(w), (std::vector<bool>{true, false, false}));
   EXPECT_FLOAT_EQ(w->View().ProgressBarSlider->Value(), 1.f / 3);
-  EXPECT_NE(UIManager::Instance()->Cached(CommonGetRewardController::kPath), nullptr) << "the reward is shown";
   EXPECT_EQ(CountEvents(Bi::GAME_EVENT_TAP_WATCHADS_WATCH_BUTTON), 2);
   const auto events = SentGameEvents();
   EXPECT_EQ(Count(events, Bi::GAME_EVENT_WATCHADS_BONUS_CLAIM, "2"), 1);

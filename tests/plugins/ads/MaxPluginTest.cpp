@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/Application.h"
+#include "platform/attribution/AttributionSdk.h"
+#include "platform/firebase/FirebaseService.h"
 #include "plugins/adaptra/Constants.h"
+#include "plugins/adaptra/social/SocialPlugins.h"
 #include "plugins/ads/AdsFixture.h"
+#include "plugins/firebase/FirebaseInstall.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageManager.h"
 
 namespace {
 
@@ -216,6 +224,70 @@ TEST_F(MaxPluginTest, DisposingIsNotSupported) {
   EXPECT_THROW(plugin.DisposePlugin("MAX"), std::logic_error);
   EXPECT_THROW(plugin.DisposeAd(nullptr), std::logic_error);
   EXPECT_TRUE(plugin.PreloadAds().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Paid revenue of every format reaches the attribution and the analytics
+// plug-ins once per event, on the main thread.
+TEST_F(MaxPluginTest, EachRevenueEventIsForwardedOnceToEachReceiver) {
+  Adaptra::InstallSocialPlugins();
+  Corvane::InstallFirebaseServices();
+  Mediation().SetRevenue(0.25, "TestNetwork");
+  Start({adstest::MaxRecord(true, true), nullptr});
+  auto& sdk = Adaptra::SDK::GetInstance();
+  ASSERT_NE(sdk.adjustPlugin(), nullptr) << "the shipped configuration uses attribution";
+  ASSERT_NE(sdk.firebasePlugin(), nullptr) << "the shipped configuration uses analytics";
+  auto& attribution = CorvaneKit::Attribution::AttributionSdk::Instance();
+  // The banner and the MREC each pay once when they load.
+  ASSERT_TRUE(StepUntil([&] { return attribution.AdRevenues().size() >= 2; }));
+  Step(3, 0.1);
+  auto revenues = attribution.AdRevenues();
+  ASSERT_EQ(revenues.size(), 2u);
+  std::set<std::string> units;
+  for (const auto& r : revenues) {
+    EXPECT_DOUBLE_EQ(r.revenue, 0.25);
+    EXPECT_EQ(r.network, "TestNetwork");
+    units.insert(r.adUnit.value_or(""));
+  }
+  EXPECT_EQ(units, (std::set<std::string>{"banner-unit", "mrec-unit"}));
+  int impressions = 0;
+  for (const auto& event : CorvaneKit::Firebase::FirebaseService::TakeEvents())
+    if (event.name == "ad_impression") ++impressions;
+  EXPECT_EQ(impressions, 2);
+
+  // A rewarded video pays with its placement.
+  ASSERT_TRUE(WaitRewardReady());
+  Manager().PlayReward(nullptr, "E_GameWin");
+  ASSERT_TRUE(StepUntil([&] { return attribution.AdRevenues().size() == 3; }));
+  EXPECT_EQ(attribution.AdRevenues().back().placement, "E_GameWin");
+  EXPECT_EQ(attribution.AdRevenues().back().adUnit, "rewarded-unit");
+}
+
+TEST_F(MaxPluginTest, TheShippedConfigurationNamesTheUnitsTheProviderNeeds) {
+  const MaxPlugin::Config config = MaxPlugin::ReadConfig();
+  ASSERT_NE(config.max, nullptr);
+  EXPECT_FALSE(config.max->SDKKey.empty());
+  EXPECT_FALSE(config.max->AndroidRewardedPlacementsWithEcpmFloor.empty());
+  EXPECT_FALSE(config.max->AndroidInterstitialPlacementsWithEcpmFloor.empty());
+}
+
+// The player id goes to the service once the save is loaded and has one.
+TEST_F(MaxPluginTest, ThePlayerIdIsGivenOnceTheSaveHasOne) {
+  Start({adstest::MaxRecord(), nullptr});
+  ASSERT_TRUE(StepUntil([] { return Mediation().IsInitialized(); }));
+  Step(3, 0.1);
+  EXPECT_EQ(Mediation().UserId(), "");
+  auto* storage = CorvaneKit::Storage::StorageManager::Instance();
+  storage->Init({std::make_shared<CorvaneKit::Storage::StorageCommon>()});
+  Step(3, 0.1);
+  EXPECT_EQ(Mediation().UserId(), "") << "no player id yet";
+  storage->GetStorage<CorvaneKit::Storage::StorageCommon>().PlayerId = 18446744073709551615ull;
+  Step(2, 0.1);
+  EXPECT_EQ(Mediation().UserId(), "18446744073709551615");
+  EXPECT_TRUE(max->UserIdSet());
 }
 
 }  // namespace
