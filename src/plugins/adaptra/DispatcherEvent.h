@@ -43,8 +43,9 @@ class DispatcherEvent {
 
   void Add(HandlerId id, Handler handler) {
     if (!handler) return;
+    // Copied, not moved: a lost race runs the change again.
     Update([&](List& list) {
-      list.push_back({id, std::move(handler)});
+      list.push_back({id, handler});
       return true;
     });
   }

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Threads.h"
+#include "engine/World.h"
 #include "platform/deeplink/DeepLinkReceiver.h"
 #include "plugins/wrappers/DeepLinkQuery.h"
 #include "sdk/EventManager.h"
@@ -28,6 +29,11 @@ DeepLinkPlugin& DeepLinkPlugin::Instance() {
   if (!plugin) {
     plugin = new DeepLinkPlugin();  // lives for the process
     instance.store(plugin, std::memory_order_release);
+    // A world reset empties the receiver; the next Init subscribes again.
+    engine::World::AddResetHook([] {
+      std::lock_guard reset(syslock);
+      instance.load()->subscription_ = 0;
+    });
   }
   return *plugin;
 }
