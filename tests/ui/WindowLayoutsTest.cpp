@@ -26,6 +26,10 @@
 #include "lobby/settings/CookingDiscardTextTipController.h"
 #include "lobby/settings/LanguageItemController.h"
 #include "lobby/settings/SetController.h"
+#include "plugins/adrewards/NewSeeADSGetBoxController.h"
+#include "plugins/adrewards/RewardVideoController.h"
+#include "plugins/adrewards/views/TVRewardPropCellView.h"
+#include "plugins/adrewards/views/TVRewardUIView.h"
 #include "ui/CodeGenView.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "economy/store/result/shopPurchaseController.h"
@@ -147,6 +151,10 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       // The store window and the buy-energy window.
       {"Common/StoreUINew", {Make<Corvane::StoreUINewView>()}},
       {"Common/BuyEnergy", {Make<Corvane::BuyEnergyView>()}},
+      // The lobby's ad rewards and the store's closing offer.
+      {"TVReward/TVRewardUI", {Make<Corvane::TVRewardUIView>()}},
+      {"Common/NewSeeADSGetBox", {Make<Corvane::NewSeeADSGetBoxController::Lookups>()}},
+      {"Common/RewardVideo", {Make<Corvane::RewardVideoController::Lookups>()}},
   };
   return table;
 }
@@ -185,6 +193,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/StoreGiftbagItemNew", Make<Corvane::StoreGiftbagItemNewView>()},
       {"Common/StoreGiftbagReward", Make<Corvane::StoreGiftbagRewardView>()},
       {"Common/StoreBreviaryItem", Make<Corvane::StoreBreviaryItemView>()},
+      {"TVReward/TVRewardPropCell", Make<Corvane::TVRewardPropCellView>()},
+      {"TVReward/TVRewradButton", Make<Corvane::TVRewradButtonView>()},
   };
   return table;
 }

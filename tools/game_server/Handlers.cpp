@@ -80,6 +80,7 @@ const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers 
     {"CPreparePayment", &Handlers::PreparePayment},
     {"CFulfillPayment", &Handlers::FulfillPayment},
     {"CListUnfulfilledPayments", &Handlers::ListUnfulfilledPayments},
+    {"CBindFirebase", &Handlers::BindFirebase},
 };
 
 Handlers::Handlers(Store& store, const Settings& settings) : store(store), settings(settings) {}
@@ -318,6 +319,13 @@ Handlers::Outcome Handlers::ListUnfulfilledPayments(const Message& message, std:
   auto reply = std::make_unique<P::SListUnfulfilledPayments>();
   for (const auto& payment : store.Payments(playerId, true)) FillPayment(*reply->add_payments(), payment);
   return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::BindFirebase(const Message& message, std::uint64_t playerId, std::int64_t now) {
+  const auto& request = As<P::CBindFirebase>(message);
+  if (request.firebase_instance_id().empty()) return Fail(P::PARAMETER_ERROR, "messaging token missing");
+  store.PutFirebaseToken(playerId, request.firebase_instance_id(), now);
+  return Ok(std::make_unique<P::SBindFirebase>());
 }
 
 }  // namespace Loopback

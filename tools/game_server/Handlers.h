@@ -62,6 +62,8 @@ class Handlers {
   Outcome PreparePayment(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   Outcome FulfillPayment(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   Outcome ListUnfulfilledPayments(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  // Keeps the player's device messaging token (an empty one is refused).
+  Outcome BindFirebase(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
 
   Store& store;
   const Settings& settings;

@@ -72,6 +72,14 @@ CREATE TABLE IF NOT EXISTS payments (
   fulfilled_at INTEGER);
 )sql";
 
+// Each player's device messaging token (the latest one reported).
+constexpr const char* kFirebaseSchema = R"sql(
+CREATE TABLE IF NOT EXISTS firebase_tokens (
+  player_id INTEGER PRIMARY KEY REFERENCES accounts(player_id),
+  token TEXT NOT NULL,
+  bound_at INTEGER NOT NULL);
+)sql";
+
 // Unsigned 64-bit values (versions, time stamps) keep their bits in SQLite's
 // signed integers.
 sqlite3_int64 ToSql(std::uint64_t value) { return static_cast<sqlite3_int64>(value); }
@@ -168,6 +176,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string& error) 
     if (found > kSchemaVersion) throw StoreError("database has a newer schema (" + std::to_string(found) + ")");
     Exec(db, kSchema);
     Exec(db, kPaymentSchema);
+    Exec(db, kFirebaseSchema);
     Exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
   } catch (const StoreError& e) {
     error = "cannot prepare database " + path + ": " + e.what();
@@ -523,6 +532,23 @@ std::vector<Store::Payment> Store::AllPayments() {
   std::vector<Payment> out;
   while (rows.Step()) out.push_back(ReadPayment(rows));
   return out;
+}
+
+void Store::PutFirebaseToken(std::uint64_t playerId, std::string_view token, std::int64_t now) {
+  std::lock_guard guard(lock);
+  Statement(db, "INSERT OR REPLACE INTO firebase_tokens (player_id, token, bound_at) VALUES (?1, ?2, ?3)")
+      .Bind(1, ToSql(playerId))
+      .Bind(2, token)
+      .Bind(3, static_cast<sqlite3_int64>(now))
+      .Step();
+}
+
+std::optional<std::string> Store::FirebaseToken(std::uint64_t playerId) {
+  std::lock_guard guard(lock);
+  Statement find(db, "SELECT token FROM firebase_tokens WHERE player_id = ?1");
+  find.Bind(1, ToSql(playerId));
+  if (!find.Step()) return std::nullopt;
+  return find.Text(0);
 }
 
 }  // namespace Loopback

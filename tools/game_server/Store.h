@@ -136,6 +136,10 @@ class Store {
   std::vector<Payment> Payments(std::uint64_t playerId, bool unfulfilledOnly);
   std::vector<Payment> AllPayments();
 
+  // The device messaging token a player reported last.
+  void PutFirebaseToken(std::uint64_t playerId, std::string_view token, std::int64_t now);
+  std::optional<std::string> FirebaseToken(std::uint64_t playerId);
+
  private:
   explicit Store(sqlite3* db);
   std::optional<Profile> ReadProfile(std::uint64_t playerId);

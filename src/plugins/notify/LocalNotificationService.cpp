@@ -19,6 +19,7 @@ struct State {
   std::vector<LocalNotificationChannel> channels;
   std::vector<LocalNotification> scheduled;
   std::optional<LocalNotification> openedFrom;
+  std::vector<std::string> disabledChannels, openedChannelSettings;
   std::function<void(const LocalNotification&)> received;
 };
 
@@ -70,6 +71,28 @@ void LocalNotificationService::ClearDisplayed() {
 }
 
 std::optional<LocalNotification> LocalNotificationService::LastOpenedFrom() { return S().openedFrom; }
+
+bool LocalNotificationService::IsChannelEnabled(const std::string& id) {
+  const auto& s = S();
+  const bool registered = std::any_of(s.channels.begin(), s.channels.end(),
+                                      [&](const LocalNotificationChannel& c) { return c.id == id; });
+  return registered && std::find(s.disabledChannels.begin(), s.disabledChannels.end(), id) == s.disabledChannels.end();
+}
+
+void LocalNotificationService::OpenChannelSettings(const std::string& id) {
+  S().openedChannelSettings.push_back(id);
+  DebugUtil::Log("[notify] settings of channel {0}", id);
+}
+
+void LocalNotificationService::SetChannelEnabled(const std::string& id, bool enabled) {
+  auto& disabled = S().disabledChannels;
+  std::erase(disabled, id);
+  if (!enabled) disabled.push_back(id);
+}
+
+const std::vector<std::string>& LocalNotificationService::OpenedChannelSettings() {
+  return S().openedChannelSettings;
+}
 
 void LocalNotificationService::SetReceivedHandler(std::function<void(const LocalNotification&)> handler) {
   S().received = std::move(handler);

@@ -50,6 +50,10 @@ class LocalNotificationService {
   static void ClearDisplayed();
   // The notification the app was opened or resumed from, if any.
   static std::optional<LocalNotification> LastOpenedFrom();
+  // A registered channel that the user has not switched off.
+  static bool IsChannelEnabled(const std::string& id);
+  // Shows the system settings page of a channel.
+  static void OpenChannelSettings(const std::string& id);
   // Heard when a notification arrives while the app runs.
   static void SetReceivedHandler(std::function<void(const LocalNotification&)> handler);
 
@@ -59,6 +63,9 @@ class LocalNotificationService {
   static int InitializeCalls();
   static int ClearDisplayedCalls();
   static void SetInitializeResult(bool ok);
+  static void SetChannelEnabled(const std::string& id, bool enabled);
+  // Channel settings pages opened, in order.
+  static const std::vector<std::string>& OpenedChannelSettings();
   static void SetOpenedFrom(std::optional<LocalNotification> notification);
   // Delivers `notification` as if it arrived now.
   static void Deliver(const LocalNotification& notification);

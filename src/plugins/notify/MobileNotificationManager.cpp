@@ -7,6 +7,7 @@
 
 #include "app/CommonUtilsTime.h"
 #include "engine/World.h"
+#include "platform/NativeBridge.h"
 #include "plugins/notify/LocalNotificationService.h"
 #include "sdk/DebugUtil.h"
 
@@ -184,6 +185,20 @@ std::string MobileNotificationManager::GetLastRespondedNotificationData() {
   auto opening = Opening();
   return opening ? opening->intentData : std::string();
 }
+
+void MobileNotificationManager::CancelScheduledNotification(int id) { LocalNotificationService::Cancel(id); }
+
+bool MobileNotificationManager::GetAuthorizationStatus(const std::string& channel) {
+  if (!CorvaneKit::CorvaneNativeBridge::IsUserNotificationEnabled()) return false;
+  return LocalNotificationService::IsChannelEnabled(channel);
+}
+
+void MobileNotificationManager::OpenNotificationSettings(const std::string& channel) {
+  if (CorvaneKit::CorvaneNativeBridge::IsUserNotificationEnabled()) LocalNotificationService::OpenChannelSettings(channel);
+  else CorvaneKit::CorvaneNativeBridge::OpenNotifycationSetting();
+}
+
+void MobileNotificationManager::AddAttachment(int, const std::string&) {}
 
 void MobileNotificationManager::ClearScheduledNotifications() { LocalNotificationService::CancelAll(); }
 void MobileNotificationManager::ClearDisplayedNotifications() { LocalNotificationService::ClearDisplayed(); }

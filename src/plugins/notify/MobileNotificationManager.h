@@ -53,8 +53,16 @@ class MobileNotificationManager {
                               const std::string& channel, bool inForeground);
   static int GetLastRespondedNotificationId();
   static std::string GetLastRespondedNotificationData();
+  static void CancelScheduledNotification(int id);
   static void ClearScheduledNotifications();
   static void ClearDisplayedNotifications();
+  // Whether the user allows the app's notifications and the channel is on.
+  static bool GetAuthorizationStatus(const std::string& channel);
+  // The channel's settings page when notifications are allowed, else the
+  // app's notification settings.
+  static void OpenNotificationSettings(const std::string& channel);
+  // Attachments are not offered on this platform: does nothing.
+  static void AddAttachment(int id, const std::string& url);
 
   static bool Inited();
   // Forgets the state and every subscription (world reset, tests).

@@ -1,0 +1,150 @@
+#include "platform/social/SocialSdk.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include "app/Singleton.h"
+#include "engine/Threads.h"
+#include "sdk/Utils.h"
+
+namespace CorvaneKit::Social {
+
+namespace {
+
+constexpr std::int64_t kTokenLifetimeMs = 60LL * 24 * 3600 * 1000;  // the service's 60 days
+
+void Later(std::function<void()> work) { engine::MainThreadDispatcher::Post(std::move(work)); }
+
+}  // namespace
+
+SocialSdk& SocialSdk::Instance() { return Singleton<SocialSdk>::Instance(); }
+
+void SocialSdk::Init(InitCallback onInit, HideCallback onHide) {
+  ++initCalls;
+  hideCallback = std::move(onHide);
+  initialized = initSucceeds;
+  if (onInit) Later(std::move(onInit));
+}
+
+void SocialSdk::ActivateApp() {
+  if (initialized) ++activations;
+}
+
+void SocialSdk::HideGame(bool isGameShown) {
+  if (hideCallback) hideCallback(isGameShown);
+}
+
+SocialSdk::Answer SocialSdk::NextLoginAnswer() {
+  if (loginAnswers.empty()) return defaultLoginAnswer;
+  Answer answer = loginAnswers.front();
+  loginAnswers.pop_front();
+  return answer;
+}
+
+std::string SocialSdk::NewTokenText() { return "local-token-" + std::to_string(nextToken++); }
+
+void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions, LoginCallback callback) {
+  StartLogin({LoginKind::Read, std::move(permissions), {}}, std::move(callback));
+}
+
+void SocialSdk::LogInWithPublishPermissions(std::vector<std::string> permissions, LoginCallback callback) {
+  StartLogin({LoginKind::Publish, std::move(permissions), {}}, std::move(callback));
+}
+
+void SocialSdk::LogInWithLimited(std::vector<std::string> permissions, std::string nonce, LoginCallback callback) {
+  StartLogin({LoginKind::Limited, std::move(permissions), std::move(nonce)}, std::move(callback));
+}
+
+void SocialSdk::StartLogin(LoginRequest request, LoginCallback callback) {
+  loginRequests.push_back(request);
+  const Answer answer = NextLoginAnswer();
+  // The token changes when the login succeeds, before its answer arrives, as
+  // the service's own token store does.
+  std::shared_ptr<LoginResult> result;
+  switch (answer) {
+    case Answer::NoResult:
+      break;
+    case Answer::Cancel:
+      result = std::make_shared<LoginResult>();
+      result->cancelled = true;
+      break;
+    case Answer::Fail:
+      result = std::make_shared<LoginResult>();
+      result->error = errorText;
+      break;
+    case Answer::Succeed:
+      result = std::make_shared<LoginResult>();
+      if (request.kind == LoginKind::Limited) {
+        authenticationToken = AuthenticationToken{NewTokenText(), request.nonce};
+        result->authenticationToken = authenticationToken;
+      } else {
+        AccessToken token;
+        token.tokenString = NewTokenText();
+        token.userId = user.userId;
+        token.expirationTimeMs = Utils::TotalMilliseconds() + kTokenLifetimeMs;
+        if (accessToken && accessToken->userId == user.userId) token.permissions = accessToken->permissions;
+        for (const std::string& p : request.permissions)
+          if (std::find(token.permissions.begin(), token.permissions.end(), p) == token.permissions.end())
+            token.permissions.push_back(p);
+        accessToken = token;
+        result->accessToken = token;
+      }
+      break;
+  }
+  if (!callback) return;
+  Later([callback = std::move(callback), result] { callback(result.get()); });
+}
+
+void SocialSdk::LogOut() {
+  accessToken.reset();
+  authenticationToken.reset();
+}
+
+void SocialSdk::GraphGet(std::string query, GraphCallback callback) {
+  graphQueries.push_back(query);
+  Answer answer = Answer::Succeed;
+  if (!graphAnswers.empty()) {
+    answer = graphAnswers.front();
+    graphAnswers.pop_front();
+  }
+  std::shared_ptr<GraphResult> result;
+  if (answer != Answer::NoResult) result = std::make_shared<GraphResult>();
+  if (answer == Answer::Cancel) result->cancelled = true;
+  if (answer == Answer::Fail) result->error = errorText;
+  if (answer == Answer::Succeed) {
+    if (!IsLoggedIn() || query.rfind("/me", 0) != 0) {
+      result->error = IsLoggedIn() ? "unknown graph path" : "an active access token must be used";
+    } else {
+      nlohmann::json reply{{"id", user.userId}, {"name", user.name}, {"picture", {{"data", {{"url", ""}}}}}};
+      if (!user.email.empty()) reply["email"] = user.email;
+      result->rawResult = reply.dump();
+    }
+  }
+  if (!callback) return;
+  Later([callback = std::move(callback), result] { callback(result.get()); });
+}
+
+void SocialSdk::LogAppEvent(std::string name, std::optional<double> valueToSum,
+                            std::map<std::string, std::string> parameters) {
+  appEvents.push_back({std::move(name), valueToSum, std::move(parameters)});
+}
+
+void SocialSdk::LogPurchase(double price, std::string currency, std::map<std::string, std::string> parameters) {
+  purchases.push_back({price, std::move(currency), std::move(parameters)});
+}
+
+std::string SocialSdk::AppId() const {
+  const char* id = std::getenv(kAppIdSetting);
+  return id ? std::string(id) : std::string();
+}
+
+void SocialSdk::RefreshCurrentAccessToken(std::function<void()> done) {
+  if (accessToken) accessToken->expirationTimeMs = Utils::TotalMilliseconds() + kTokenLifetimeMs;
+  if (done) Later(std::move(done));
+}
+
+}  // namespace CorvaneKit::Social

@@ -1,0 +1,167 @@
+#pragma once
+// The social SDK of this build: login (read, publish and limited), tokens and
+// profile, graph requests and app events, the way the outside social service
+// answers them. A test (or the game's debug tools) drives it through the
+// control members: how the next logins and graph requests end, which user the
+// service knows, whether initialisation succeeds. Everything the game sent is
+// recorded (login requests with their permissions and nonce, graph queries,
+// app events, purchases, activations) so tests can assert it; nothing leaves
+// the process.
+//
+// Like the real SDK, its results arrive on the main thread: a login, graph
+// request or initialisation answers from the main-thread work queue, at the
+// next frame. The app id comes from the setting "CORVANE_FACEBOOK_APP_ID"
+// (environment); it is never a literal here and never logged.
+// A world reset restores everything.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CorvaneKit::Social {
+
+struct AccessToken {
+  std::string tokenString;
+  std::string userId;
+  std::int64_t expirationTimeMs = 0;  // Unix milliseconds (device clock)
+  std::vector<std::string> permissions;  // granted, in grant order
+};
+
+// The limited login's token; it carries the nonce the login was asked with.
+struct AuthenticationToken {
+  std::string tokenString;
+  std::string nonce;
+};
+
+struct Profile {
+  std::string userId;
+  std::string name;
+  std::string email;
+};
+
+struct LoginResult {
+  bool cancelled = false;
+  std::string error;  // empty unless failed
+  std::optional<AccessToken> accessToken;
+  std::optional<AuthenticationToken> authenticationToken;
+};
+
+struct GraphResult {
+  bool cancelled = false;
+  std::string error;
+  std::string rawResult;  // the reply's JSON text
+};
+
+enum class LoginKind { Read, Publish, Limited };
+
+struct LoginRequest {
+  LoginKind kind = LoginKind::Read;
+  std::vector<std::string> permissions;
+  std::string nonce;  // limited only
+};
+
+struct AppEvent {
+  std::string name;
+  std::optional<double> valueToSum;
+  std::map<std::string, std::string> parameters;
+};
+
+struct PurchaseEvent {
+  double price = 0;
+  std::string currency;
+  std::map<std::string, std::string> parameters;
+};
+
+class SocialSdk {
+ public:
+  using InitCallback = std::function<void()>;
+  using HideCallback = std::function<void(bool isGameShown)>;
+  // nullptr: the SDK gave no result object.
+  using LoginCallback = std::function<void(const LoginResult*)>;
+  using GraphCallback = std::function<void(const GraphResult*)>;
+
+  static constexpr const char* kAppIdSetting = "CORVANE_FACEBOOK_APP_ID";
+
+  // Created on first use; a world reset drops it. Main thread only.
+  static SocialSdk& Instance();
+
+  // ---- what the game calls ----
+  bool IsInitialized() const { return initialized; }
+  // Answers `onInit` at the next frame (initialised or not, as the control
+  // says); `onHide` is kept for the SDK's own screens.
+  void Init(InitCallback onInit, HideCallback onHide);
+  void ActivateApp();
+  bool IsLoggedIn() const { return accessToken.has_value() || authenticationToken.has_value(); }
+  std::optional<AccessToken> CurrentAccessToken() const { return accessToken; }
+  std::optional<AuthenticationToken> CurrentAuthenticationToken() const { return authenticationToken; }
+  std::optional<Profile> CurrentProfile() const { return IsLoggedIn() ? std::optional<Profile>(user) : std::nullopt; }
+  void LogInWithReadPermissions(std::vector<std::string> permissions, LoginCallback callback);
+  void LogInWithPublishPermissions(std::vector<std::string> permissions, LoginCallback callback);
+  void LogInWithLimited(std::vector<std::string> permissions, std::string nonce, LoginCallback callback);
+  void LogOut();
+  // GET of the social graph; "/me..." answers the current user's fields.
+  void GraphGet(std::string query, GraphCallback callback);
+  void LogAppEvent(std::string name, std::optional<double> valueToSum, std::map<std::string, std::string> parameters);
+  void LogPurchase(double price, std::string currency, std::map<std::string, std::string> parameters);
+  // Whether this platform offers the limited login (never on Android, the
+  // build's posture; a test may pose one that does).
+  bool OffersLimitedLogin() const { return limitedLoginOffered; }
+  // The app id of the SDK's own settings; empty when the setting is missing.
+  std::string AppId() const;
+  // Renews the access token's expiry (when logged in); `done` at the next frame.
+  void RefreshCurrentAccessToken(std::function<void()> done);
+
+  // ---- control ----
+  enum class Answer { Succeed, Cancel, Fail, NoResult };
+  void SetInitSucceeds(bool succeeds) { initSucceeds = succeeds; }
+  void SetOffersLimitedLogin(bool offered) { limitedLoginOffered = offered; }
+  // How the next logins end, in order; then the default (Succeed). A
+  // successful login grants the requested permissions (plus those held).
+  void QueueLoginAnswer(Answer answer) { loginAnswers.push_back(answer); }
+  void SetDefaultLoginAnswer(Answer answer) { defaultLoginAnswer = answer; }
+  void QueueGraphAnswer(Answer answer) { graphAnswers.push_back(answer); }
+  void SetErrorText(std::string text) { errorText = std::move(text); }
+  // The user the service logs in; its name and e-mail answer graph requests.
+  void SetUser(Profile profile) { user = std::move(profile); }
+  // Poses a held token (as if from an earlier session); nullopt drops it.
+  void SetAccessToken(std::optional<AccessToken> token) { accessToken = std::move(token); }
+  void SetAuthenticationToken(std::optional<AuthenticationToken> token) { authenticationToken = std::move(token); }
+  // The SDK's own screen covers (false) or uncovers (true) the game.
+  void HideGame(bool isGameShown);
+
+  // ---- what a test reads ----
+  const std::vector<LoginRequest>& LoginRequests() const { return loginRequests; }
+  const std::vector<std::string>& GraphQueries() const { return graphQueries; }
+  const std::vector<AppEvent>& AppEvents() const { return appEvents; }
+  const std::vector<PurchaseEvent>& Purchases() const { return purchases; }
+  int Activations() const { return activations; }
+  int InitCalls() const { return initCalls; }
+
+ private:
+  void StartLogin(LoginRequest request, LoginCallback callback);
+  Answer NextLoginAnswer();
+  std::string NewTokenText();
+
+  bool initialized = false;
+  bool initSucceeds = true;
+  bool limitedLoginOffered = false;
+  HideCallback hideCallback;
+  std::optional<AccessToken> accessToken;
+  std::optional<AuthenticationToken> authenticationToken;
+  Profile user{"1000100010001", "Local Player", "player@example.com"};
+  std::deque<Answer> loginAnswers, graphAnswers;
+  Answer defaultLoginAnswer = Answer::Succeed;
+  std::string errorText = "the service could not be reached";
+  std::uint64_t nextToken = 1;
+  std::vector<LoginRequest> loginRequests;
+  std::vector<std::string> graphQueries;
+  std::vector<AppEvent> appEvents;
+  std::vector<PurchaseEvent> purchases;
+  int activations = 0;
+  int initCalls = 0;
+};
+
+}  // namespace CorvaneKit::Social

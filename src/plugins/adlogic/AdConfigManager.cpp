@@ -1,0 +1,180 @@
+#include "plugins/adlogic/AdConfigManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "app/Singleton.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace Corvane::ConfigHub::Ad {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kLoadError = "Load Configs/UserGroup/ad error!";
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+const Json* Member(const Json& object, std::string_view name) {
+  for (auto it = object.begin(); it != object.end(); ++it)
+    if (SameName(it.key(), name)) return &it.value();
+  return nullptr;
+}
+
+bool HasAllKeys(const Json& doc) {
+  if (!doc.is_object()) return false;
+  for (const char* key :
+       {"common", "country", "configrewardad", "configinterstitialad", "bonus", "countryintervention"})
+    if (!Member(doc, key)) return false;
+  return true;
+}
+
+// A sub-module list: none for a null value; throws for a value that is no list.
+template <class R>
+std::optional<std::vector<R>> ReadList(const Json& doc, std::string_view key) {
+  const Json* list = Member(doc, key);
+  if (!list || list->is_null()) return std::nullopt;
+  auto rows = Config::ReadRecords<R>(list, key, true);
+  if (!rows) throw std::invalid_argument(std::string(key) + " is not a list");
+  return rows;
+}
+
+std::vector<Rules> ReadRules(std::string_view text) {
+  Json doc = Json::parse(text);
+  if (!doc.is_object() || !Member(doc, "rules")) throw std::invalid_argument("no rules");
+  auto rules = ReadList<Rules>(doc, "rules");
+  if (!rules) throw std::invalid_argument("no rules");
+  return std::move(*rules);
+}
+
+std::string LocalText() {
+  auto text = engine::Resources::LoadText(AdConfigManager::kLocalFile);
+  return text ? *text : std::string();
+}
+
+template <class R>
+void KeepGroup(std::optional<std::vector<R>>& list, std::int32_t groupId) {
+  if (!list) return;
+  std::erase_if(*list, [&](const R& row) {
+    const auto& groups = row.UserGroup();
+    return std::find(groups.begin(), groups.end(), groupId) == groups.end();
+  });
+}
+
+}  // namespace
+
+AdConfigManager& AdConfigManager::Instance() { return Singleton<AdConfigManager>::Instance(); }
+
+bool AdConfigManager::CheckTable(std::string_view text) {
+  Json doc = Json::parse(text, nullptr, false);
+  return HasAllKeys(doc);
+}
+
+bool AdConfigManager::TryParseJsonData(std::string_view configJson) {
+  if (configJson.empty()) return false;
+  try {
+    Json doc = Json::parse(configJson);
+    if (!HasAllKeys(doc)) return false;
+    commonList = ReadList<Common>(doc, "common");
+    countryList = ReadList<Country>(doc, "country");
+    configRewardAdList = ReadList<ConfigRewardAd>(doc, "configrewardad");
+    configInterstitialAdList = ReadList<ConfigInterstitialAd>(doc, "configinterstitialad");
+    bonusList = ReadList<Bonus>(doc, "bonus");
+    countryInterventionList = ReadList<CountryIntervention>(doc, "countryintervention");
+    return true;
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("Error when parse json:") + e.what());
+    return false;
+  }
+}
+
+MetaData AdConfigManager::GetRMSpecialDataDefault(std::string_view configJson) {
+  try {
+    auto rules = ReadRules(configJson);
+    if (rules.empty()) throw std::invalid_argument("the rules are empty");
+    std::stable_sort(rules.begin(), rules.end(),
+                     [](const Rules& a, const Rules& b) { return a.GroupId() < b.GroupId(); });
+    _localRules = std::move(rules);
+    return {VersionMinIOS(), VersionMinAndroid(), _localRules.front().GroupId()};
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("Error when GetRMSpecialDataDefault:") + e.what());
+    return {VersionMinIOS(), VersionMinAndroid(), 0};
+  }
+}
+
+MetaData AdConfigManager::GetMetaDataDefault() {
+  if (!_localRules.empty()) return {VersionMinIOS(), VersionMinAndroid(), _localRules.front().GroupId()};
+  const std::string text = LocalText();
+  if (text.empty()) {
+    engine::Debug::LogError(kLoadError);
+    return {VersionMinIOS(), VersionMinAndroid(), 0};
+  }
+  return GetRMSpecialDataDefault(text);
+}
+
+bool AdConfigManager::HasGroup(std::int32_t groupId) {
+  if (!rulesList || rulesList->empty()) {
+    const std::string text = LocalText();
+    if (text.empty()) {
+      engine::Debug::LogError(kLoadError);
+      return false;
+    }
+    try {
+      rulesList = ReadRules(text);
+    } catch (const std::exception& e) {
+      engine::Debug::LogError(std::string("Error when parse json:") + e.what());
+      return false;
+    }
+  }
+  return std::any_of(rulesList->begin(), rulesList->end(), [&](const Rules& r) { return r.GroupId() == groupId; });
+}
+
+void AdConfigManager::FilterByGroup(std::int32_t groupId) {
+  KeepGroup(commonList, groupId);
+  KeepGroup(configRewardAdList, groupId);
+  KeepGroup(configInterstitialAdList, groupId);
+}
+
+void AdConfigManager::InitConfig(const std::optional<MetaData>& metaData, const std::string& jsonData) {
+  // A text that fails half-way must not leave a mix of old and new lists: the
+  // lists in use are restored when neither source parses.
+  auto saved = std::make_tuple(commonList, countryList, configRewardAdList, configInterstitialAdList, bonusList,
+                               countryInterventionList);
+  if (metaData && TryParseJsonData(jsonData)) {
+    IsRemote = true;
+    Meta = metaData;
+  } else {
+    const std::string text = LocalText();
+    if (!TryParseJsonData(text)) {
+      std::tie(commonList, countryList, configRewardAdList, configInterstitialAdList, bonusList,
+               countryInterventionList) = std::move(saved);
+      engine::Debug::LogError(kLoadError);
+      return;
+    }
+    IsRemote = false;
+    auto pinned = GetMetaDataCached();
+    Meta = pinned ? *pinned : GetRMSpecialDataDefault(text);
+    FilterByGroup(Meta->GroupId);
+  }
+  IsLoaded = true;
+  ConfigHubUtil::L("InitConfig:" + ModuleText());
+}
+
+void AdConfigManager::EnsureLoaded(CacheOperate cacheOp, std::int64_t cacheDuration) {
+  if (!IsLoaded) {
+    ConfigHubManager* hub = ConfigHubManager::Instance();
+    if (!hub->IsRegistered(this)) Init();
+    hub->LoadConfig(Guid());
+  }
+  processCache(cacheOp, cacheDuration);
+}
+
+}  // namespace Corvane::ConfigHub::Ad

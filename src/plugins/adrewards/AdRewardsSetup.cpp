@@ -1,0 +1,125 @@
+#include "plugins/adrewards/AdRewardsSetup.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "economy/store/window/StoreWindowSeams.h"
+#include "engine/Log.h"
+#include "lobby/buttons/LobbyButtonSeams.h"
+#include "plugins/adrewards/MainSceneAdRewardModel.h"
+#include "plugins/adrewards/NewSeeADSGetBoxController.h"
+#include "plugins/adrewards/RewardVideoController.h"
+#include "plugins/adrewards/TVRewardUIController.h"
+#include "world/checks/LobbyFeatureChecks.h"
+
+namespace Corvane {
+
+namespace {
+
+// The lobby pop-up queue's ad box and video chain.
+class AdRewardLobbyFeatures final : public ForwardingLobbyFeatures {
+ public:
+  using ForwardingLobbyFeatures::ForwardingLobbyFeatures;
+  bool OpenSeeAdsBox() override { return NewSeeADSGetBoxController::Open() != nullptr; }
+  bool MainSceneAdButtonMayShow() override {
+    return MainSceneAdRewardModel::Instance()->ShouldShowMainSceneAdButton();
+  }
+  // The queue opened it (and marks it opened this run): its close lets the queue go on.
+  void OpenTVReward() override { TVRewardUIController::Open({}, true); }
+};
+
+// The side button's chain questions; everything else goes to the provider
+// that was installed before.
+class AdRewardSideButtons final : public ILobbySideButtonFeatures {
+ public:
+  // The provider below; set at every install.
+  void SetNext(ILobbySideButtonFeatures& next) { next_ = &next; }
+  bool ShouldShowFBBindingIcon() override { return next_->ShouldShowFBBindingIcon(); }
+  bool MainUIShowInvite() override { return next_->MainUIShowInvite(); }
+  bool HasInviteWindow() override { return next_->HasInviteWindow(); }
+  void OpenFacebookLogin(bool second, const std::string& source) override { next_->OpenFacebookLogin(second, source); }
+  void OpenInvite(const std::string& tab, const std::string& entrance) override { next_->OpenInvite(tab, entrance); }
+  bool IsMainSceneAdRoundAvailable() override { return MainSceneAdRewardModel::Instance()->IsRoundAvailable(); }
+  void OpenTVReward() override { TVRewardUIController::Open(); }
+  void BindPlacementMonitor(engine::GameObject* button, const std::string& placementId) override {
+    next_->BindPlacementMonitor(button, placementId);
+  }
+  std::optional<MainSceneAdBonus> RandomMainSceneAdBonus() override { return next_->RandomMainSceneAdBonus(); }
+
+ private:
+  ILobbySideButtonFeatures* next_ = nullptr;
+};
+
+// The store's closing offer; every other store question goes to the
+// provider that was installed before.
+class AdRewardStoreOffers final : public IStoreOffers {
+ public:
+  // The provider below; set at every install.
+  void SetNext(IStoreOffers& next) { next_ = &next; }
+  bool HasGemSaleLive() override { return next_->HasGemSaleLive(); }
+  std::optional<StoreSaleEntry> GetDisplayItem() override { return next_->GetDisplayItem(); }
+  std::optional<StoreSaleEntry> GetGemSaleConfig(int id) override { return next_->GetGemSaleConfig(id); }
+  bool SaleIsOpen(int id) override { return next_->SaleIsOpen(id); }
+  bool IsHandselMultiplesOpen(int id) override { return next_->IsHandselMultiplesOpen(id); }
+  bool IsSecondDiscountOpen(int id) override { return next_->IsSecondDiscountOpen(id); }
+  bool IsSecondDiscountDiscount(int id) override { return next_->IsSecondDiscountDiscount(id); }
+  bool IsBuyGetFreeOpen(int id) override { return next_->IsBuyGetFreeOpen(id); }
+  bool IsBuyGetFreeFree(int id) override { return next_->IsBuyGetFreeFree(id); }
+  bool IsBuyGetSpinOpen(int id) override { return next_->IsBuyGetSpinOpen(id); }
+  bool IsBuyGetSpinSpin(int id) override { return next_->IsBuyGetSpinSpin(id); }
+  std::string GetDescString(int id) override { return next_->GetDescString(id); }
+  void OpenBuyGetSpinWheel(int id, std::function<void()> done) override {
+    next_->OpenBuyGetSpinWheel(id, std::move(done));
+  }
+  bool NewChefCheckIfCanOpen() override { return next_->NewChefCheckIfCanOpen(); }
+  bool NewChefGetBuyState(int id) override { return next_->NewChefGetBuyState(id); }
+  int64_t NewChefGetLeftTime() override { return next_->NewChefGetLeftTime(); }
+  void NewChefShowMark(engine::Transform* root, int id, bool show) override { next_->NewChefShowMark(root, id, show); }
+  bool TryTriggerPushBundleOnCloseShop() override { return next_->TryTriggerPushBundleOnCloseShop(); }
+  void TryPopPushBundleUI() override { next_->TryPopPushBundleUI(); }
+  void TryPopPromotion() override { next_->TryPopPromotion(); }
+  void OpenRewardVideoOffer(int storeType, int videoPosition) override {
+    const auto type = storeType == static_cast<int>(RewardVideoController::StoreType::Invite)
+                          ? RewardVideoController::StoreType::Invite
+                          : RewardVideoController::StoreType::AD;
+    RewardVideoController* window = RewardVideoController::OpenFromStore(type);
+    if (!window) return;
+    constexpr int kFirst = static_cast<int>(RewardedVideoPositionEnum::E_AdDialog);
+    constexpr int kLast = static_cast<int>(RewardedVideoPositionEnum::E_EndlessTreasure);
+    if (videoPosition >= kFirst && videoPosition <= kLast)
+      window->VideoPosition = static_cast<RewardedVideoPositionEnum>(videoPosition);
+    else
+      engine::Debug::LogWarning("store video offer: unknown position " + std::to_string(videoPosition) +
+                                "; paying from E_CloseStore");
+  }
+  void OpenFacebookLogin(bool second, const std::string& entrance) override {
+    next_->OpenFacebookLogin(second, entrance);
+  }
+  void SetBoostStoreGuideFlag(bool on) override { next_->SetBoostStoreGuideFlag(on); }
+  bool BoostStoreGuideFlag() override { return next_->BoostStoreGuideFlag(); }
+
+ private:
+  IStoreOffers* next_ = nullptr;
+};
+
+}  // namespace
+
+void InstallAdRewards() {
+  if (!dynamic_cast<AdRewardLobbyFeatures*>(&LobbyFeatureChecks::Features()))
+    LobbyFeatureChecks::PushLayer(std::make_unique<AdRewardLobbyFeatures>(LobbyFeatureChecks::Features()));
+  if (!dynamic_cast<AdRewardSideButtons*>(&LobbyButtonServices::SideButtons())) {
+    static AdRewardSideButtons sideButtons;
+    sideButtons.SetNext(LobbyButtonServices::SideButtons());
+    LobbyButtonServices::SetSideButtons(&sideButtons);
+  }
+  if (!dynamic_cast<AdRewardStoreOffers*>(&StoreWindowServices::Offers())) {
+    static AdRewardStoreOffers storeOffers;
+    storeOffers.SetNext(StoreWindowServices::Offers());
+    StoreWindowServices::SetOffers(&storeOffers);
+  }
+}
+
+}  // namespace Corvane

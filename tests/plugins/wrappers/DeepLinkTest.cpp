@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analytics/BIManager.h"
+#include "engine/Preferences.h"
+#include "platform/deeplink/DeepLinkReceiver.h"
+#include "plugins/wrappers/DeepLinkPlugin.h"
+#include "plugins/wrappers/DeepLinkQuery.h"
+#include "protocol/Protocol.h"
+#include "sdk/Ciphers.h"
+#include "sdk/EventManager.h"
+#include "sdk/SDKEvents.h"
+#include "support/engine/WorldTest.h"
+#include "support/game/LevelBoot.h"
+
+namespace wrapperstest {
+namespace {
+
+namespace P = CorvaneKit::Network::API::Protocol;
+using Corvane::DeepLinkPlugin;
+using Corvane::DeepLinkQuery;
+using CorvaneKit::DeepLink::DeepLinkReceiver;
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+Pairs PairsOf(const CorvaneKit::NameValueCollection& c) {
+  Pairs out;
+  for (const auto& [name, values] : c.Entries())
+    for (const auto& v : values) out.emplace_back(name, v);
+  return out;
+}
+
+TEST(DeepLinkQueryTest, QueriesAreUnescapedOrRefusedWhole) {
+  struct Case {
+    std::string query;
+    std::optional<Pairs> expected;  // none: refused
+  } cases[] = {
+      {"a=1&b=2", Pairs{{"a", "1"}, {"b", "2"}}},
+      {"https://x.test/p?route=coupon&couponId=C%2D1", Pairs{{"route", "coupon"}, {"couponId", "C-1"}}},
+      {"title=Hello+World%21", Pairs{{"title", "Hello World!"}}},
+      {"content=caf%C3%A9", Pairs{{"content", "caf\xC3\xA9"}}},
+      {"flag&&x=", Pairs{{"flag", ""}, {"x", ""}}},
+      {"", Pairs{}},
+      {"a=%", std::nullopt},                // cut escape
+      {"a=%4", std::nullopt},
+      {"a=%G1", std::nullopt},              // not hex
+      {"a=%00", std::nullopt},              // NUL
+      {"a=x%0Ay", std::nullopt},            // new line
+      {"a=%C3", std::nullopt},              // cut UTF-8
+      {"a=%C0%AF", std::nullopt},           // over-long form
+      {"a=%ED%A0%80", std::nullopt},        // surrogate
+      {"na%20me=1", std::nullopt},          // a name with a space
+      {"=value", std::nullopt},             // no name
+      {"route=%3Cscript%3E", Pairs{{"route", "<script>"}}},  // values are data; the consumer decides
+      {std::string(DeepLinkQuery::kMaxQueryLength + 1, 'a'), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto parsed = DeepLinkQuery::Parse(c.query, &error);
+    ASSERT_EQ(parsed.has_value(), c.expected.has_value()) << c.query.substr(0, 60);
+    if (parsed) EXPECT_EQ(PairsOf(*parsed), *c.expected) << c.query;
+    else EXPECT_FALSE(error.empty());
+  }
+}
+
+class DeepLinkPluginTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    testsupport::BootLevelServices(0);
+    DeepLinkPlugin::Instance().Init();
+    sub = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::DeepLinkEvent>(
+        [this](CorvaneKit::DeepLinkEvent& e) { heard.push_back(e); });
+  }
+  static void Activate(const std::string& uri) {
+    DeepLinkReceiver::Activate(DeepLinkReceiver::FromUri(uri));
+    ASSERT_TRUE(DeepLinkReceiver::WaitIdle());
+    Step();
+  }
+  static std::vector<P::BiEventCommon::CommonGameEvent> DeepLinkReports() {
+    CorvaneKit::BIManager::Instance().LocalBackupImmediately();
+    std::vector<P::BiEventCommon::CommonGameEvent> out;
+    auto bytes = CorvaneKit::Base64::Decode(engine::Preferences::GetString(CorvaneKit::BIManager::LOCAL_BI_LOG_KEY));
+    P::CSendEvents backup;
+    if (!bytes || !backup.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) return out;
+    for (const P::BiEvent& e : backup.bi_events()) {
+      P::BiEventCommon common;
+      if (e.payload_type() == "BiEventCommon" && common.ParseFromString(e.payload()) &&
+          common.has_common_game_event() &&
+          common.common_game_event().common_game_event_type() == P::BiEventCommon::COMMON_GAME_EVENT_TYPE_DEEP_LINK)
+        out.push_back(common.common_game_event());
+    }
+    return out;
+  }
+
+  std::vector<CorvaneKit::DeepLinkEvent> heard;
+  std::shared_ptr<void> sub;
+};
+
+TEST_F(DeepLinkPluginTest, ALinkRaisesTheEventKeepsItsRawQueryAndIsReported) {
+  const std::string uri = "corvane://open?route=coupon&couponId=SPRING%2021&a=1&b=2";
+  Activate(uri);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].route, "coupon");
+  EXPECT_EQ(heard[0].rawData.Get("couponId"), "SPRING 21");
+  EXPECT_EQ(heard[0].rawData.Get("a"), "1");
+  EXPECT_EQ(heard[0].rawData.Get("b"), "2");
+  EXPECT_EQ(engine::Preferences::GetString(DeepLinkPlugin::kRawQueryKey), "route=coupon&couponId=SPRING%2021&a=1&b=2");
+  auto reports = DeepLinkReports();
+  ASSERT_EQ(reports.size(), 1u);
+  ASSERT_EQ(reports[0].params_size(), 2);
+  EXPECT_EQ(reports[0].params(0), uri);
+  EXPECT_EQ(reports[0].params(1), "route=coupon&couponId=SPRING%2021&a=1&b=2");
+}
+
+TEST_F(DeepLinkPluginTest, LinksWithoutAQueryOrWithABrokenOneChangeNothing) {
+  engine::Preferences::SetString(DeepLinkPlugin::kRawQueryKey, "couponId=KEPT");
+  for (const char* uri : {"corvane://open", "corvane://open?", "corvane://open?couponId=%E2%28",
+                          "corvane://open?couponId=a%0D%0Ab"}) {
+    Activate(uri);
+  }
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(engine::Preferences::GetString(DeepLinkPlugin::kRawQueryKey), "couponId=KEPT");
+  EXPECT_TRUE(DeepLinkReports().empty());
+}
+
+TEST_F(DeepLinkPluginTest, InitTwiceHandlesEachLinkOnce) {
+  DeepLinkPlugin::Instance().Init();
+  Activate("corvane://open?route=r");
+  EXPECT_EQ(heard.size(), 1u);
+}
+
+}  // namespace
+}  // namespace wrapperstest
