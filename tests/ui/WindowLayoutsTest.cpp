@@ -81,6 +81,8 @@
 #include "world/windows/ChooseTheWorldItemController.h"
 #include "world/windows/ChooseTheWorldUIController.h"
 #include "world/windows/NewRestaurantController.h"
+#include "account/mail/FBMailBoxController.h"
+#include "account/mail/MailController.h"
 
 namespace {
 
@@ -147,6 +149,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       // The store window and the buy-energy window.
       {"Common/StoreUINew", {Make<Corvane::StoreUINewView>()}},
       {"Common/BuyEnergy", {Make<Corvane::BuyEnergyView>()}},
+      // The mail window and the mailbox.
+      {"Common/Mail", {Make<Corvane::MailController::Bindings>()}},
+      {"Common/FBMailBox", {Make<Corvane::FBMailBoxController::Bindings>()}},
   };
   return table;
 }
@@ -185,6 +190,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/StoreGiftbagItemNew", Make<Corvane::StoreGiftbagItemNewView>()},
       {"Common/StoreGiftbagReward", Make<Corvane::StoreGiftbagRewardView>()},
       {"Common/StoreBreviaryItem", Make<Corvane::StoreBreviaryItemView>()},
+      // The mailbox's rows.
+      {"Common/FBMailBoxItem2", Make<Corvane::FBMailBoxSystemItemController::Bindings>()},
+      {"Common/FBMailBoxItem", Make<Corvane::FBMailBoxFriendItemController::Bindings>()},
   };
   return table;
 }
