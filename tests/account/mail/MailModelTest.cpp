@@ -57,13 +57,16 @@ TEST_F(MailModelTest, TheLastAnnouncementOrUnreadPopMailPopsAndEveryReplyRefresh
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const auto& id : c.read) M().SetIsReadStateById(id, true);
+    Step(1, 0);  // the last case's own check is delivered before counting
     events.clear();
     pops.clear();
     ServeList(c.list);
     FetchList();
     EXPECT_EQ(M().Mails().size(), c.list.size());
     EXPECT_EQ(pops.size(), c.pop ? 1u : 0u);
-    if (c.pop && !pops.empty()) EXPECT_EQ(pops.front(), *c.pop);
+    if (c.pop && !pops.empty()) {
+      EXPECT_EQ(pops.front(), *c.pop);
+    }
     EXPECT_EQ(Count("REFRESH_SYSTEM_MAIL"), 1);
     EXPECT_EQ(Count("REFRESH_MAILBOX_VISIBLE"), 1);
     EXPECT_EQ(M().CheckIsHaveSystemMails(), !c.list.empty());
@@ -114,7 +117,9 @@ TEST_F(MailModelTest, AMailSpeaksThePlayersLanguageElseEnglishElseItsDefault) {
   EXPECT_EQ(MailModel::GetSystemMailTitle(listed), "title of m");
   (*listed.Mail.mutable_locale_mail_infos())["en"].set_title("english");
   (*listed.Mail.mutable_locale_mail_infos())["en"].set_message("english body");
-  if (locale != "en") EXPECT_EQ(MailModel::GetSystemMailTitle(listed), "english");
+  if (locale != "en") {
+    EXPECT_EQ(MailModel::GetSystemMailTitle(listed), "english");
+  }
   (*listed.Mail.mutable_locale_mail_infos())[locale].set_title("");
   EXPECT_EQ(MailModel::GetSystemMailTitle(listed), "") << "an entry with empty texts still wins";
   listed.Mail.clear_locale_mail_infos();
