@@ -30,7 +30,6 @@
 #include "config/LocalizationManager.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/Application.h"
-#include "engine/Screen.h"
 #include "engine/ui/Selectable.h"
 #include "game_server/GameServer.h"
 #include "lobby/main/MainUIFixture.h"
@@ -41,6 +40,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIServices.h"
 #include "ui/views/MainUIView.h"
+#include "world/checks/LobbyFeatureChecks.h"
 
 namespace {
 
@@ -146,6 +146,8 @@ TEST_F(MailLobbyTest, MailSentFromTheServerIsListedDrawnAndClaimedOnce) {
   // The lobby's arrival asks for the list; the letter button shows for it.
   MainUIController* lobby = OpenMainUI();
   ASSERT_NE(lobby, nullptr);
+  // What the lobby's pop-up queue does on arrival (the fixture records the queue itself).
+  LobbyFeatureChecks::Features().StartBackgroundWork();
   Settle();
   ASSERT_TRUE(StepUntil([] { return MailModel::Instance()->Mails().size() == 3; })) << "the server's mail is listed";
   Settle();
