@@ -118,6 +118,10 @@ class MailLobbyTest : public mainuitest::MainUIFixture {
     reward->set_reward_value(static_cast<uint32_t>(gems));
     server->Data().PutMail({id, 0, mail.expire(), mail.SerializeAsString()});
   }
+  // The mail window's close tween has run and the window is gone.
+  static bool MailWindowGone() {
+    return StepUntil([] { return !UIManager::Instance()->GetUIWindow<MailController>(MailController::kPath); });
+  }
   static int Diamonds() { return DiamondModel::Instance()->DiamondNumber(); }
   void ExpectDrawn(const std::string& name, engine::GameObject* window, const std::vector<std::string>& mustShow) {
     const fs::path png = dir / (name + ".png");
@@ -172,7 +176,7 @@ TEST_F(MailLobbyTest, MailSentFromTheServerIsListedDrawnAndClaimedOnce) {
 
   const int before = Diamonds();
   mail->view.ButtonOkButton->Press();
-  Step(5);
+  ASSERT_TRUE(MailWindowGone());
   Settle();
   EXPECT_EQ(Diamonds(), before + 25) << "the claim credits the mail's rewards";
   EXPECT_EQ(MailModel::Instance()->Find("gift-1"), nullptr);
@@ -193,7 +197,7 @@ TEST_F(MailLobbyTest, MailSentFromTheServerIsListedDrawnAndClaimedOnce) {
     Step(3);
     EXPECT_FALSE(mail->view.ButtonOkButton->gameObject()->ActiveSelf());
     mail->view.ButtonGotoButton->Press();
-    Step(5);
+    ASSERT_TRUE(MailWindowGone());
     Settle();
   }
   EXPECT_EQ(Diamonds(), before + 35) << "a questionnaire is credited once";
@@ -208,7 +212,7 @@ TEST_F(MailLobbyTest, MailSentFromTheServerIsListedDrawnAndClaimedOnce) {
   ASSERT_NE(mail, nullptr);
   Step(3);
   mail->view.ButtonGotoButton->Press();
-  Step(5);
+  ASSERT_TRUE(MailWindowGone());
   Settle();
   EXPECT_EQ(engine::Application::OpenedUrls().size(), openedBefore);
   EXPECT_EQ(Diamonds(), before + 35);

@@ -220,8 +220,9 @@ void FBMailBoxController::PrivateAwake() {
       closing_ = true;
       AudioManager::PlaySound("sfx_button_s");
       engine::Ref<FBMailBoxController> self(this);
-      WindowTweens::Close(view.Panel ? view.Panel->gameObject() : gameObject(), [self] {
-        if (self) self->CloseWindowWithinUIMgr(true, false);
+      WindowTweens::Close(view.Panel ? view.Panel->gameObject() : gameObject(), [self, opening = openings_] {
+        // Opened again while the tween ran: that close no longer applies.
+        if (self && self->openings_ == opening) self->CloseWindowWithinUIMgr(true, false);
       });
     });
   if (view.ButtonFacebookButton) view.ButtonFacebookButton->onClick.Add([this] { OnFacebookButton(); });
@@ -229,6 +230,7 @@ void FBMailBoxController::PrivateAwake() {
 
 void FBMailBoxController::OnOpenWindow(const Args& objs) {
   closing_ = false;
+  ++openings_;
   if (view.Panel) WindowTweens::Open(view.Panel->gameObject());
   MailModel::MailType tab = MailModel::MailType::System;
   if (!objs.empty()) {

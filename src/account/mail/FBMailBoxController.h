@@ -115,6 +115,7 @@ class FBMailBoxController : public UIWindow {
   void StopListening();
   bool listening_ = false;
   bool closing_ = false;
+  int openings_ = 0;
 };
 
 }  // namespace Corvane

@@ -115,7 +115,9 @@ void MailController::PrivateAwake() {
 }
 
 void MailController::OnOpenWindow(const Args& objs) {
+  // Opened again while its close tween runs: that close no longer applies.
   closing_ = false;
+  ++openings_;
   if (view.AnimatorOpenMail) view.AnimatorOpenMail->Play("OpenMaill", 0.0f);
   if (objs.empty()) return;
   const std::string* id = std::any_cast<std::string>(&objs[0]);
@@ -228,8 +230,8 @@ void MailController::Close() {
   closing_ = true;
   engine::Ref<MailController> self(this);
   engine::GameObject* floor = view.AnimatorOpenMail ? view.AnimatorOpenMail->gameObject() : gameObject();
-  WindowTweens::Close(floor, [self] {
-    if (!self) return;
+  WindowTweens::Close(floor, [self, opening = openings_] {
+    if (!self || self->openings_ != opening) return;
     self->ClearImage();
     self->CloseWindowWithinUIMgr(true, false);
   });

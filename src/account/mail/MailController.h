@@ -75,6 +75,7 @@ class MailController : public UIWindow {
   void ClearImage();
   void Close();
   bool closing_ = false;
+  int openings_ = 0;
   std::shared_ptr<engine::Sprite> picture_;
 };
 
