@@ -16,6 +16,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/support/LinkImageText.h"
+#include "sdk/Ciphers.h"
+#include "sdk/NetworkFileIOManager.h"
+#include "support/game/LoopbackFileServer.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -153,6 +156,36 @@ TEST_F(MailWindowTest, TheQuestionnaireAddressFallsBackToTheLinkAndOnlyHttpsOpen
       EXPECT_EQ(engine::Application::OpenedUrls().back(), c.opened);
       EXPECT_EQ(Claims(), claims + 1);
     }
+  }
+}
+
+TEST_F(MailWindowTest, APictureShowsWhenItDecodesAndStaysHiddenOtherwise) {
+  // A 1x1 PNG.
+  constexpr const char* kPng =
+      "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=";
+  testsupport::LoopbackFileServer files;
+  files.Put("/ok.png", {.body = *CorvaneKit::Base64::Decode(kPng)});
+  files.Put("/text.png", {.body = CorvaneKit::Bytes{'n', 'o', 't'}});
+  files.Put("/gone.png", {.body = {}, .status = 404});
+  const std::vector<std::pair<std::string, bool>> cases = {{"/ok.png", true}, {"/text.png", false}, {"/gone.png", false}};
+  for (const auto& [path, shown] : cases) {
+    SCOPED_TRACE(path);
+    P::Mail mail = MakeMail("pic" + path, P::Mail::NORMAL);
+    mail.set_img_url(files.Url(path));
+    ServeList({mail});
+    FetchList();
+    MailController* window = OpenMail({mail.mail_id()});
+    ASSERT_NE(window, nullptr);
+    // A second asker of the same address is answered after the window was.
+    bool answered = false;
+    CorvaneKit::NetworkFileIOManager::Instance()->GetFileBytesWithUrl(
+        mail.img_url(), [&](bool, CorvaneKit::FileBytes, int32_t) { answered = true; });
+    ASSERT_TRUE(StepUntilQuiet([&] { return answered; }));
+    Step(1, 0);
+    EXPECT_EQ(Active(window->view.ImageImage.Get()), shown);
+    EXPECT_TRUE(Active(window->view.TextTitle.Get())) << "the rest of the mail shows";
+    window->view.ButtonOkButton->Press();
+    Step(5);
   }
 }
 
