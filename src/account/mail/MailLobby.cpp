@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "account/mail/MailModel.h"
+#include "engine/World.h"
 #include "lobby/main/MainUIServices.h"
 #include "world/checks/LobbyFeatureChecks.h"
 
@@ -26,6 +27,7 @@ class MailLobbyFeatures final : public ForwardingLobbyFeatures {
 class MailMainUIFeatures final : public IMainUIFeatures {
  public:
   explicit MailMainUIFeatures(IMainUIFeatures& next) : next_(next) {}
+  IMainUIFeatures& Next() const { return next_; }
 
   int SystemMailCount() override { return static_cast<int>(MailModel::Instance()->Mails().size()); }
   void RefreshSystemMailRedPoint() override { MailModel::Instance()->CheckIsHaveNoReadSystemMails(); }
@@ -72,7 +74,12 @@ void MailModel::InstallLobby() {
     // Kept for the process: a layer below may be reached through it.
     static std::vector<std::unique_ptr<MailMainUIFeatures>> layers;
     layers.push_back(std::make_unique<MailMainUIFeatures>(MainUIServices::Features()));
-    MainUIServices::SetFeatures(layers.back().get());
+    MailMainUIFeatures* top = layers.back().get();
+    MainUIServices::SetFeatures(top);
+    // A world reset gives back the features below while this layer is on top.
+    engine::World::AddResetHook([top] {
+      if (&MainUIServices::Features() == top) MainUIServices::SetFeatures(&top->Next());
+    });
   }
 }
 
