@@ -260,7 +260,7 @@ TEST_F(GameServerTest, RequestsThatNeedALoginAreRefusedWithoutALiveToken) {
   // Rows without login take no token, and ignore a bad one.
   EXPECT_EQ(client->Send(P::CSendEvents(), "unknown-token").code, 0);
   // A known endpoint that this server has no handler for.
-  EXPECT_EQ(client->Send(P::CListMail(), token).code, P::API_NOT_EXISTS_ERROR);
+  EXPECT_EQ(client->Send(P::CCheckClaimMail(), token).code, P::API_NOT_EXISTS_ERROR);
   EXPECT_EQ(GetProfile(token, 1).As<P::SGetProfile>().profile().json(), "{}");
 }
 

@@ -85,6 +85,8 @@
 #include "world/windows/ChooseTheWorldItemController.h"
 #include "world/windows/ChooseTheWorldUIController.h"
 #include "world/windows/NewRestaurantController.h"
+#include "account/mail/FBMailBoxController.h"
+#include "account/mail/MailController.h"
 
 namespace {
 
@@ -155,6 +157,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"TVReward/TVRewardUI", {Make<Corvane::TVRewardUIView>()}},
       {"Common/NewSeeADSGetBox", {Make<Corvane::NewSeeADSGetBoxController::Lookups>()}},
       {"Common/RewardVideo", {Make<Corvane::RewardVideoController::Lookups>()}},
+      // The mail window and the mailbox.
+      {"Common/Mail", {Make<Corvane::MailController::Bindings>()}},
+      {"Common/FBMailBox", {Make<Corvane::FBMailBoxController::Bindings>()}},
   };
   return table;
 }
@@ -195,6 +200,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/StoreBreviaryItem", Make<Corvane::StoreBreviaryItemView>()},
       {"TVReward/TVRewardPropCell", Make<Corvane::TVRewardPropCellView>()},
       {"TVReward/TVRewradButton", Make<Corvane::TVRewradButtonView>()},
+      // The mailbox's rows.
+      {"Common/FBMailBoxItem2", Make<Corvane::FBMailBoxSystemItemController::Bindings>()},
+      {"Common/FBMailBoxItem", Make<Corvane::FBMailBoxFriendItemController::Bindings>()},
   };
   return table;
 }

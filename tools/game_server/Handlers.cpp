@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "game_server/Activities.h"
+#include "game_server/Mails.h"
 #include "protocol/Protocol.h"
 #include "sdk/Ciphers.h"
 
@@ -81,6 +82,8 @@ const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers 
     {"CFulfillPayment", &Handlers::FulfillPayment},
     {"CListUnfulfilledPayments", &Handlers::ListUnfulfilledPayments},
     {"CBindFirebase", &Handlers::BindFirebase},
+    {"CListMail", &Handlers::ListMail},
+    {"CClaimMail", &Handlers::ClaimMail},
 };
 
 Handlers::Handlers(Store& store, const Settings& settings) : store(store), settings(settings) {}
@@ -328,4 +331,50 @@ Handlers::Outcome Handlers::BindFirebase(const Message& message, std::uint64_t p
   return Ok(std::make_unique<P::SBindFirebase>());
 }
 
+// ---- mail ----
+
+bool Handlers::SyncMailFile(std::string& error) {
+  if (settings.mailsFile.empty()) return true;
+  auto list = LoadMails(settings.mailsFile, error);
+  if (!list) return false;
+  store.ReplaceMails(*list);
+  return true;
+}
+
+Handlers::Outcome Handlers::ListMail(const Message& message, std::uint64_t playerId, std::int64_t now) {
+  As<P::CListMail>(message);
+  if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");
+  std::string error;
+  // A file being edited may be half-written: say so rather than announce an empty mailbox.
+  if (!SyncMailFile(error)) return Fail(P::UNKNOWN_ERROR, error);
+  auto reply = std::make_unique<P::SListMail>();
+  for (const Store::MailEntry& stored : store.OpenMails(playerId, now)) {
+    P::Mail mail;
+    if (!mail.ParseFromString(stored.wire)) continue;
+    *reply->add_mails() = std::move(mail);
+  }
+  reply->set_server_time(static_cast<std::uint64_t>(now));
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::ClaimMail(const Message& message, std::uint64_t playerId, std::int64_t now) {
+  const auto& request = As<P::CClaimMail>(message);
+  if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");
+  std::string error;
+  if (!SyncMailFile(error)) return Fail(P::UNKNOWN_ERROR, error);
+  Store::MailEntry mail;
+  switch (store.ClaimMail(playerId, request.mail_id(), now, mail)) {
+    case Store::MailClaimResult::NotExists:
+      return Fail(P::PARAMETER_ERROR, "mail not exists");
+    case Store::MailClaimResult::AlreadyClaimed:
+      return Fail(P::PARAMETER_ERROR, "mail already claimed");
+    case Store::MailClaimResult::Claimed:
+      break;
+  }
+  auto reply = std::make_unique<P::SClaimMail>();
+  reply->set_mail_id(mail.id);
+  return Ok(std::move(reply));
+}
+
 }  // namespace Loopback
+

@@ -64,6 +64,12 @@ class Handlers {
   Outcome ListUnfulfilledPayments(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   // Keeps the player's device messaging token (an empty one is refused).
   Outcome BindFirebase(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  // Mail: the mail file's list when one is set (it then replaces the
+  // store's), else the store's; each player claims each mail once.
+  Outcome ListMail(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome ClaimMail(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  // Reads the mail file into the store; false with the reason when it is broken.
+  bool SyncMailFile(std::string& error);
 
   Store& store;
   const Settings& settings;

@@ -53,6 +53,13 @@ std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& er
     }
     settings.activitiesFile = root["activitiesFile"].get<std::string>();
   }
+  if (root.contains("mailsFile")) {
+    if (!root["mailsFile"].is_string()) {
+      error = "\"mailsFile\" must be a file path";
+      return std::nullopt;
+    }
+    settings.mailsFile = root["mailsFile"].get<std::string>();
+  }
   if (root.contains("database")) {
     if (!root["database"].is_string() || root["database"].get<std::string>().empty()) {
       error = "\"database\" must be a file path";

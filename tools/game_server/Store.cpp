@@ -80,6 +80,22 @@ CREATE TABLE IF NOT EXISTS firebase_tokens (
   bound_at INTEGER NOT NULL);
 )sql";
 
+// Mail for players (player 0: every player) and which player claimed which.
+// A replaced list keeps the claims, so a mail sent again is not claimed twice.
+constexpr const char* kMailSchema = R"sql(
+CREATE TABLE IF NOT EXISTS mails (
+  mail_id TEXT PRIMARY KEY,
+  position INTEGER NOT NULL,
+  player_id INTEGER NOT NULL,
+  expire INTEGER NOT NULL,
+  wire BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS mail_claims (
+  mail_id TEXT NOT NULL,
+  player_id INTEGER NOT NULL,
+  claimed_at INTEGER NOT NULL,
+  PRIMARY KEY (mail_id, player_id));
+)sql";
+
 // Unsigned 64-bit values (versions, time stamps) keep their bits in SQLite's
 // signed integers.
 sqlite3_int64 ToSql(std::uint64_t value) { return static_cast<sqlite3_int64>(value); }
@@ -177,6 +193,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string& error) 
     Exec(db, kSchema);
     Exec(db, kPaymentSchema);
     Exec(db, kFirebaseSchema);
+    Exec(db, kMailSchema);
     Exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
   } catch (const StoreError& e) {
     error = "cannot prepare database " + path + ": " + e.what();
@@ -549,6 +566,76 @@ std::optional<std::string> Store::FirebaseToken(std::uint64_t playerId) {
   find.Bind(1, ToSql(playerId));
   if (!find.Step()) return std::nullopt;
   return find.Text(0);
+}
+
+// ---- mail ----
+
+void Store::PutMail(const MailEntry& mail) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement(db,
+            "INSERT INTO mails (mail_id, position, player_id, expire, wire) "
+            "VALUES (?1, (SELECT COALESCE(MAX(position), 0) + 1 FROM mails), ?2, ?3, ?4) "
+            "ON CONFLICT(mail_id) DO UPDATE SET player_id = excluded.player_id, expire = excluded.expire, "
+            "wire = excluded.wire")
+      .Bind(1, mail.id)
+      .Bind(2, ToSql(mail.playerId))
+      .Bind(3, ToSql(mail.expire))
+      .BindBlob(4, mail.wire)
+      .Step();
+  tx.Commit();
+}
+
+void Store::ReplaceMails(const std::vector<MailEntry>& mails) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Exec(db, "DELETE FROM mails");
+  Statement insert(db, "INSERT INTO mails (mail_id, position, player_id, expire, wire) VALUES (?1, ?2, ?3, ?4, ?5)");
+  sqlite3_int64 position = 0;
+  for (const MailEntry& m : mails) {
+    insert.Bind(1, m.id).Bind(2, ++position).Bind(3, ToSql(m.playerId)).Bind(4, ToSql(m.expire)).BindBlob(5, m.wire);
+    insert.Step();
+    insert.Reset();
+  }
+  tx.Commit();
+}
+
+namespace {
+
+constexpr const char* kOpenMails =
+    "SELECT m.mail_id, m.player_id, m.expire, m.wire FROM mails m "
+    "WHERE (m.player_id = 0 OR m.player_id = ?1) AND (m.expire = 0 OR m.expire > ?2) "
+    "AND NOT EXISTS (SELECT 1 FROM mail_claims c WHERE c.mail_id = m.mail_id AND c.player_id = ?1) ";
+
+}  // namespace
+
+std::vector<Store::MailEntry> Store::OpenMails(std::uint64_t playerId, std::int64_t now) {
+  std::lock_guard guard(lock);
+  Statement rows(db, (std::string(kOpenMails) + "ORDER BY m.position").c_str());
+  rows.Bind(1, ToSql(playerId)).Bind(2, now);
+  std::vector<MailEntry> list;
+  while (rows.Step()) list.push_back({rows.Text(0), FromSql(rows.Int(1)), FromSql(rows.Int(2)), rows.Text(3)});
+  return list;
+}
+
+Store::MailClaimResult Store::ClaimMail(std::uint64_t playerId, std::string_view mailId, std::int64_t now,
+                                        MailEntry& mail) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement claimed(db, "SELECT 1 FROM mail_claims WHERE mail_id = ?1 AND player_id = ?2");
+  claimed.Bind(1, mailId).Bind(2, ToSql(playerId));
+  if (claimed.Step()) return MailClaimResult::AlreadyClaimed;
+  Statement find(db, (std::string(kOpenMails) + "AND m.mail_id = ?3").c_str());
+  find.Bind(1, ToSql(playerId)).Bind(2, now).Bind(3, mailId);
+  if (!find.Step()) return MailClaimResult::NotExists;
+  mail = {find.Text(0), FromSql(find.Int(1)), FromSql(find.Int(2)), find.Text(3)};
+  Statement(db, "INSERT INTO mail_claims (mail_id, player_id, claimed_at) VALUES (?1, ?2, ?3)")
+      .Bind(1, mailId)
+      .Bind(2, ToSql(playerId))
+      .Bind(3, now)
+      .Step();
+  tx.Commit();
+  return MailClaimResult::Claimed;
 }
 
 }  // namespace Loopback

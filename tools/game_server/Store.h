@@ -140,6 +140,23 @@ class Store {
   void PutFirebaseToken(std::uint64_t playerId, std::string_view token, std::int64_t now);
   std::optional<std::string> FirebaseToken(std::uint64_t playerId);
 
+  // ---- mail (CListMail, CClaimMail) ----
+  struct MailEntry {
+    std::string id;
+    std::uint64_t playerId = 0;  // 0: every player
+    std::uint64_t expire = 0;    // ms; 0: never
+    std::string wire;            // the Mail, protocol-buffer wire bytes
+  };
+  enum class MailClaimResult { Claimed, AlreadyClaimed, NotExists };
+  // Adds or replaces the mail of that id; a new one goes after the others.
+  void PutMail(const MailEntry& mail);
+  // The whole list, in this order, as one unit; claims are kept.
+  void ReplaceMails(const std::vector<MailEntry>& mails);
+  // The player's mails that are neither claimed by the player nor expired at `now`, in order.
+  std::vector<MailEntry> OpenMails(std::uint64_t playerId, std::int64_t now);
+  // Closes one open mail of the player, once; `mail` is the mail closed.
+  MailClaimResult ClaimMail(std::uint64_t playerId, std::string_view mailId, std::int64_t now, MailEntry& mail);
+
  private:
   explicit Store(sqlite3* db);
   std::optional<Profile> ReadProfile(std::uint64_t playerId);

@@ -1,4 +1,4 @@
-// game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE]
+// game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE] [--mails FILE]
 // The loopback game server for local play and the client's end-to-end tests.
 // Prints "listening on 127.0.0.1:<port>" once it accepts requests and stops
 // cleanly on SIGINT or SIGTERM.
@@ -16,7 +16,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE]\n"
+    "usage: game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE] [--mails FILE]\n"
     "  --resources DIR   serve the files of DIR below /res/ (asset bundles and their version file)\n"
     "  --activities FILE the live events (settings key \"activitiesFile\"), re-read on every request:\n"
     "                    {\"activities\": [{\"enabled\": true, \"activityId\": \"spring-1\",\n"
@@ -24,7 +24,15 @@ constexpr const char* kUsage =
     "                      \"rewardEndTime\": \"<ms>\", \"config\": \"<json text>\", \"resourcePath\": [\"...\"]}]}\n"
     "                    Set \"enabled\" false to switch an event off (it is announced as ended by\n"
     "                    hand); clients ask again once their cache (SeverActivityDataFetchCD) runs out.\n"
-    "                    Without a file the events come from the database (Store::PutActivity).\n";
+    "                    Without a file the events come from the database (Store::PutActivity).\n"
+    "  --mails FILE      mail for players (settings key \"mailsFile\"), re-read on every mail request:\n"
+    "                    {\"mails\": [{\"mailId\": \"welcome-1\", \"playerId\": \"0\", \"mailType\": \"NORMAL\",\n"
+    "                      \"mailInfo\": {\"title\": \"...\", \"message\": \"...\"},\n"
+    "                      \"rewards\": [{\"rewardType\": \"<RewardsConfig Name>\", \"rewardValue\": 50}],\n"
+    "                      \"expire\": \"<ms, 0 never>\", \"isPop\": false, \"link\": \"https://...\"}]}\n"
+    "                    \"playerId\" \"0\" (or none) sends a mail to every player; each player claims\n"
+    "                    each mail once (claims are kept when the file changes). Without a file the\n"
+    "                    mail comes from the database (Store::PutMail).\n";
 
 std::optional<int> ParsePort(const std::string& text) {
   if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
@@ -36,7 +44,7 @@ std::optional<int> ParsePort(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string settingsPath, dbPath, resourcesPath, activitiesPath;
+  std::string settingsPath, dbPath, resourcesPath, activitiesPath, mailsPath;
   std::optional<int> port;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -45,7 +53,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (i + 1 >= argc || (arg != "--settings" && arg != "--port" && arg != "--db" && arg != "--resources" &&
-                          arg != "--activities")) {
+                          arg != "--activities" && arg != "--mails")) {
       std::cerr << "game_server: unknown or incomplete argument " << arg << "\n" << kUsage;
       return 2;
     }
@@ -58,6 +66,8 @@ int main(int argc, char** argv) {
       resourcesPath = value;
     } else if (arg == "--activities") {
       activitiesPath = value;
+    } else if (arg == "--mails") {
+      mailsPath = value;
     } else if (!(port = ParsePort(value))) {
       std::cerr << "game_server: --port takes a number from 0 to 65535\n";
       return 2;
@@ -78,6 +88,7 @@ int main(int argc, char** argv) {
   if (!dbPath.empty()) settings->databasePath = dbPath;
   if (!resourcesPath.empty()) settings->resourceRoot = resourcesPath;
   if (!activitiesPath.empty()) settings->activitiesFile = activitiesPath;
+  if (!mailsPath.empty()) settings->mailsFile = mailsPath;
 
   // Signals are taken by one waiting thread; every other thread inherits the
   // blocked mask, so none is interrupted by them.

@@ -1,0 +1,226 @@
+// The mailbox end to end in this process, against the loopback game server:
+// mail sent from the server's store is listed in the lobby (the letter button
+// shows), the mailbox and mail windows are drawn, the mail window's OK claims
+// a reward mail and the diamonds arrive once; a second claim gives nothing
+// more. A questionnaire opens its https page and is credited once; one whose
+// page is not https opens nothing and is not claimed.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SnapshotCheck.h"
+#include "account/AccountManager.h"
+#include "account/mail/FBMailBoxController.h"
+#include "account/mail/MailController.h"
+#include "account/mail/MailModel.h"
+#include "app/CommonUtilsTime.h"
+#include "app/WorldTools.h"
+#include "config/ConfigSources.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "economy/currency/DiamondModel.h"
+#include "engine/Application.h"
+#include "engine/ui/Selectable.h"
+#include "game_server/GameServer.h"
+#include "lobby/main/MainUIFixture.h"
+#include "mail.pb.h"
+#include "net/APIManager.h"
+#include "support/game/ClientSettings.h"
+#include "support/game/SettleRequests.h"
+#include "ui/UIManager.h"
+#include "ui/UIServices.h"
+#include "ui/views/MainUIView.h"
+#include "world/checks/LobbyFeatureChecks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace P = CorvaneKit::Network::API::Protocol;
+using namespace Corvane;
+
+constexpr const char* kSecret = "mail-e2e-secret";
+constexpr const char* kGem = "REWARD_gem_name";
+constexpr const char* kSurvey = "https://example.org/survey";
+
+class MailLobbyTest : public mainuitest::MainUIFixture {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/mail_e2e.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+    Loopback::GameServer::Options options;
+    options.settings.port = 0;
+    options.settings.databasePath = (dir / "server.sqlite").string();
+    options.settings.apiSecret = kSecret;
+    std::string error;
+    server = Loopback::GameServer::Create(options, error);
+    ASSERT_NE(server, nullptr) << error;
+    ASSERT_GT(server->Start(), 0);
+
+    MainUIFixture::SetUp();
+    engine::Screen::SetResolution(1080, 1920);
+    LocalizationManager::Instance().SetCurrentLocale("en");
+    Config::LocaleConfigManager::Instance()->InitConfigs();
+    Config::SetTextLookup([](const std::string& key) { return LocalizationManager::Instance().GetLocalizedString(key); });
+    ConnectUiServices();
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    std::optional<bool> loggedIn;
+    CorvaneKit::Account::AccountManager::Instance()->Login([&](bool ok) { loggedIn = ok; });
+    ASSERT_TRUE(StepUntil([&] { return loggedIn.has_value(); })) << "the login never ended";
+    ASSERT_EQ(loggedIn, true);
+    MailModel::InstallLobby();
+  }
+  void BeforeBoot() override {
+    testsupport::PointClientAtServer(server->Port(), kSecret);
+    engine::SystemInfo::SetDeviceUniqueIdentifier("mail-e2e-" + std::to_string(getpid()));
+  }
+  void TearDown() override {
+    Config::SetTextLookup({});
+    MainUIFixture::TearDown();
+    server.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  static bool StepUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      engine::World::Step(1.0 / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  static void Settle() {
+    ASSERT_TRUE(testsupport::SettleRequests());
+    Step(3);
+  }
+  void Send(const std::string& id, P::Mail::MailType type, int gems, const std::string& link = {}) {
+    P::Mail mail;
+    mail.set_mail_id(id);
+    mail.set_mail_type(type);
+    mail.mutable_mail_info()->set_title("Title " + id);
+    mail.mutable_mail_info()->set_message("A message with a <a href=https://example.org/news>link</a>.");
+    mail.set_link(link);
+    mail.set_expire(static_cast<uint64_t>(CommonUtils::GetTimeStamp()) + 90'000'000);
+    auto* reward = mail.add_rewards();
+    reward->set_reward_type(kGem);
+    reward->set_reward_value(static_cast<uint32_t>(gems));
+    server->Data().PutMail({id, 0, mail.expire(), mail.SerializeAsString()});
+  }
+  // The mail window's close tween has run and the window is gone.
+  static bool MailWindowGone() {
+    return StepUntil([] { return !UIManager::Instance()->GetUIWindow<MailController>(MailController::kPath); });
+  }
+  static int Diamonds() { return DiamondModel::Instance()->DiamondNumber(); }
+  void ExpectDrawn(const std::string& name, engine::GameObject* window, const std::vector<std::string>& mustShow) {
+    const fs::path png = dir / (name + ".png");
+    ASSERT_TRUE(engine::Screen::CaptureToFile(png));
+    const auto colours = e2e::SnapshotColours(png);
+    ASSERT_TRUE(colours.has_value());
+    EXPECT_GT(*colours, 6u) << name << ": panel, rows, buttons and texts";
+    if (const char* keep = std::getenv("MAIL_SNAPSHOT_DIR"))
+      fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+    std::string texts;
+    for (const std::string& text : WorldTools::ShownTexts(window)) texts += text + " | ";
+    EXPECT_EQ(texts.find("&key."), std::string::npos) << name << ": every text is localized: " << texts;
+    for (const std::string& text : mustShow) EXPECT_NE(texts.find(text), std::string::npos) << text << " in " << texts;
+  }
+
+  fs::path dir;
+  std::unique_ptr<Loopback::GameServer> server;
+};
+
+TEST_F(MailLobbyTest, MailSentFromTheServerIsListedDrawnAndClaimedOnce) {
+  Send("gift-1", P::Mail::NORMAL, 25);
+  Send("survey-1", P::Mail::QUESTIONNAIRE, 10, kSurvey);
+  Send("survey-http", P::Mail::QUESTIONNAIRE, 99, "http://example.org/plain");
+  features.systemMails = 0;
+
+  // The lobby's arrival asks for the list; the letter button shows for it.
+  MainUIController* lobby = OpenMainUI();
+  ASSERT_NE(lobby, nullptr);
+  // What the lobby's pop-up queue does on arrival (the fixture records the queue itself).
+  LobbyFeatureChecks::Features().StartBackgroundWork();
+  Settle();
+  ASSERT_TRUE(StepUntil([] { return MailModel::Instance()->Mails().size() == 3; })) << "the server's mail is listed";
+  Settle();
+  EXPECT_TRUE(Shown(lobby->View().LetterButtonTransform)) << "the letter button shows for listed mail";
+
+  lobby->View().LetterButtonButton->Press();
+  Step(10);
+  auto* box = UIManager::Instance()->GetUIWindow<FBMailBoxController>(FBMailBoxController::kPath);
+  ASSERT_NE(box, nullptr) << "the letter button opened no mailbox";
+  Settle();
+  ASSERT_EQ(box->SystemMailList.size(), 3u);
+  EXPECT_EQ(box->SystemMailList.front()->MailId, "gift-1") << "rows in the server's order";
+  ExpectDrawn("mailbox", box->gameObject(), {"Mailbox", "Title gift-1", "Title survey-1"});
+
+  // The row opens the mail window over the mailbox.
+  box->SystemMailList.front()->view.ButtonButton1->Press();
+  Step(5);
+  auto* mail = UIManager::Instance()->GetUIWindow<MailController>(MailController::kPath);
+  ASSERT_NE(mail, nullptr);
+  EXPECT_TRUE(MailModel::Instance()->GetIsReadStateById("gift-1"));
+  ExpectDrawn("mail", mail->gameObject(), {"Title gift-1", "25"});
+
+  const int before = Diamonds();
+  mail->view.ButtonOkButton->Press();
+  ASSERT_TRUE(MailWindowGone());
+  Settle();
+  EXPECT_EQ(Diamonds(), before + 25) << "the claim credits the mail's rewards";
+  EXPECT_EQ(MailModel::Instance()->Find("gift-1"), nullptr);
+  ASSERT_NE(UIManager::Instance()->GetUIWindow<FBMailBoxController>(FBMailBoxController::kPath), nullptr);
+  EXPECT_EQ(box->SystemMailList.size(), 2u) << "the claimed mail's row went";
+
+  // Claimed again (a stale window, a second tap): the server refuses, nothing more arrives.
+  MailModel::Instance()->ClaimMail("gift-1");
+  Settle();
+  EXPECT_EQ(Diamonds(), before + 25);
+
+  // The questionnaire opens its https page and is credited once; it stays listed.
+  const std::size_t opened = engine::Application::OpenedUrls().size();
+  for (int press = 0; press < 2; ++press) {
+    mail = UIManager::Instance()->OpenWindow<MailController>(MailController::kPath, UIWindowType::Normal,
+                                                             UIWindow::Args{std::string("survey-1")});
+    ASSERT_NE(mail, nullptr);
+    Step(3);
+    EXPECT_FALSE(mail->view.ButtonOkButton->gameObject()->ActiveSelf());
+    mail->view.ButtonGotoButton->Press();
+    ASSERT_TRUE(MailWindowGone());
+    Settle();
+  }
+  EXPECT_EQ(Diamonds(), before + 35) << "a questionnaire is credited once";
+  ASSERT_GE(engine::Application::OpenedUrls().size(), opened + 1);
+  EXPECT_EQ(engine::Application::OpenedUrls()[opened], kSurvey);
+  EXPECT_NE(MailModel::Instance()->Find("survey-1"), nullptr);
+
+  // A page that is not https is neither opened nor claimed.
+  const std::size_t openedBefore = engine::Application::OpenedUrls().size();
+  mail = UIManager::Instance()->OpenWindow<MailController>(MailController::kPath, UIWindowType::Normal,
+                                                           UIWindow::Args{std::string("survey-http")});
+  ASSERT_NE(mail, nullptr);
+  Step(3);
+  mail->view.ButtonGotoButton->Press();
+  ASSERT_TRUE(MailWindowGone());
+  Settle();
+  EXPECT_EQ(engine::Application::OpenedUrls().size(), openedBefore);
+  EXPECT_EQ(Diamonds(), before + 35);
+  const auto& login = CorvaneKit::Account::AccountManager::Instance()->LoginResult();
+  ASSERT_TRUE(login.has_value());
+  const auto open = server->Data().OpenMails(login->player_id(), CommonUtils::GetTimeStamp());
+  ASSERT_EQ(open.size(), 1u) << "the server closed the two claimed mails only";
+  EXPECT_EQ(open.front().id, "survey-http");
+}
+
+}  // namespace
