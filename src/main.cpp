@@ -60,6 +60,10 @@
 #include "lobby/support/PrivacyPolicyController.h"
 #include "net/APIManager.h"
 #include "net/Offline.h"
+#include "plugins/adaptra/SDK.h"
+#include "plugins/adaptra/ads/AdsManager.h"
+#include "plugins/adaptra/social/SocialPlugins.h"
+#include "plugins/firebase/FirebaseInstall.h"
 #include "sdk/EventManager.h"
 #include "sdk/SystemInfomation.h"
 #include "storage/StorageCommon.h"
@@ -623,6 +627,12 @@ int main(int argc, char** argv) {
   // The entry object's notification hooks: reminders on leaving, cleared on
   // return; and the saved music and sound switches applied at start-up.
   Corvane::InstallNotificationServices();
+  // The plug-in layer's providers, started by the entry object through the
+  // facade in its fixed order.
+  Adaptra::InstallSdkFacade();
+  Adaptra::InstallSocialPlugins();
+  Adaptra::InstallAdsManager();
+  Corvane::InstallFirebaseServices();
   GameMainServices::Instance().InitSettings = [] { Corvane::SetModel::Init(); };
   // The UI root that every window opens under, and the services windows
   // reach through hooks; the entry object makes it persistent.
@@ -635,6 +645,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   BootMonitor::Print("game server %s", ConfigurationController::Instance().APIServerURL().c_str());
+  BootMonitor::Print("plug-ins %s", Adaptra::SDK::GetInstance().StatusLine().c_str());
   if (window && !engine::GameWindow::Open("Restaurant")) {
     std::fprintf(stderr, "game: no display for --window; running headless\n");
     window = false;

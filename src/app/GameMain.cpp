@@ -1,3 +1,4 @@
+#include "account/mail/MailModel.h"
 #include "app/GameMain.h"
 
 #include <memory>
@@ -107,6 +108,7 @@ void GameMain::Awake() {
   Corvane::StoreUIModel::Instance()->Init();
   Corvane::StoreWindowSetup::Init();
   Corvane::ActivityTokenStoreModel::InstallLobbyCheck();
+  Corvane::MailModel::InstallLobby();
   Call(services.InitSettings, "InitSettings");
   Step("settings");
   engine::DontDestroyOnLoad(Corvane::UIRoot::Instance()->gameObject());
