@@ -18,12 +18,13 @@
 #include <string_view>
 
 #include "app/Singleton.h"
+#include "platform/tracking/ATTResponsor.h"
 
 namespace CorvaneKit::Storage {
 class StorageIDFAInfo;
 }
 
-class IDFAManager : public Manager<IDFAManager> {
+class IDFAManager : public Manager<IDFAManager>, public IATTResponsor {
  public:
   // The engine object the platform answers to (the singleton's holder).
   static constexpr const char* kReceiverName = "IDFAManager (Singleton)";
@@ -60,8 +61,8 @@ class IDFAManager : public Manager<IDFAManager> {
   // The debug tools' variant: every refusal shows a notice and answers false.
   bool DEBUG_TryPop();
 
-  void OnATTAccepted(const std::string& message);
-  void OnATTRefused(const std::string& message);
+  void OnATTAccepted(const std::string& message) override;
+  void OnATTRefused(const std::string& message) override;
 
   void ProvideRewards();
   bool IsGetReward();

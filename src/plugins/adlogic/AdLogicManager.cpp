@@ -793,7 +793,8 @@ void AdLogicManager::Update() {
     monitorElapsed = 0;
     CheckMonitorPlacement();
   }
-  if (!preloadDone) {
+  // The preload starts with the rules (the loading sequence's Init).
+  if (isInit && !preloadDone) {
     preloadElapsed += dt;
     if (preloadElapsed >= 2.0) {
       preloadElapsed = 0;

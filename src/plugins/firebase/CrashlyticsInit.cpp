@@ -107,7 +107,7 @@ void CrashlyticsInit::ReportToken() {
   if (!CorvaneKit::Account::AccountManager::HasInstance() ||
       !CorvaneKit::Account::AccountManager::Instance()->HasLogin())
     return;
-  if (!APIManager::HasInstance() || !APIManager::Instance()->HasNetwork()) return;
+  if (!APIManager::Instance()->HasNetwork()) return;
   StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
   if (!common) return;
   P::CBindFirebase request;

@@ -16,11 +16,6 @@
 
 namespace Corvane {
 
-namespace {
-
-// A completed purchase: "purchase" with its JSON to the analytics slots (the
-// attribution service reads price, currency, transactionId and isTest from
-// it), and the social purchase log.
 void ReportPurchase(const CorvaneKit::IAPManager::PurchaseReport& report) {
   const nlohmann::json info = {{"productId", report.productId},
                                {"transactionId", report.transactionId},
@@ -34,8 +29,6 @@ void ReportPurchase(const CorvaneKit::IAPManager::PurchaseReport& report) {
   if (Adaptra::IUserLogin* social = sdk.loginService())
     social->LogPurchaseEvent(report.price, report.currency, report.productId);
 }
-
-}  // namespace
 
 void InstallFirebaseServices() {
   auto& plugins = Adaptra::SDK::Plugins();

@@ -125,6 +125,8 @@ class AdRulesFixture : public testsupport::WorldTest {
     WorldTest::SetUp();
     testsupport::BootLevelServices(0);
     now = kStart;
+    playback = TestPlayback{};
+    milestones.clear();
     AdClock::Set([this] { return now; });
     AdMilestoneEvents::SetSender([this](const std::string& name) { milestones.push_back(name); });
     LoadModule(kAdModule);

@@ -188,6 +188,7 @@ TEST_F(AdRulesTest, InterstitialChecksRefuseWithTheLowestFailingReason) {
          unlocked(t);
          ASSERT_TRUE(Rules()->TryShowInterstitial(IA::E_DailyTaskReward));
          t.playback.EndInterstitial();
+         Rules()->specialOrder();  // the return from the ad uses up the one-shot flag
          t.Advance(10);
        },
        IA::E_ReturnChooseScene, Reason::CommonMonetizationEventReasonAdCommonCooldown},
@@ -196,6 +197,7 @@ TEST_F(AdRulesTest, InterstitialChecksRefuseWithTheLowestFailingReason) {
          unlocked(t);
          ASSERT_TRUE(Rules()->TryShowInterstitial(IA::E_DailyTaskReward));
          t.playback.EndInterstitial();
+         Rules()->specialOrder();  // the return from the ad uses up the one-shot flag
          t.Advance(40);
        },
        IA::E_ReturnChooseScene, std::nullopt},

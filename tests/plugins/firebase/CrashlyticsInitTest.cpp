@@ -44,11 +44,14 @@ class CrashlyticsInitTest : public FirebaseTest {
   CrashlyticsInit* StartService() {
     plugin = std::make_unique<Adaptra::FirebasePlugin>();
     plugin->Initialize();
-    engine::GameObject* go = engine::GameObject::Find(CrashlyticsInit::kObjectName);
-    EXPECT_NE(go, nullptr);
+    CrashlyticsInit* init = engine::FindObjectOfType<CrashlyticsInit>();
+    EXPECT_NE(init, nullptr);
+    if (init) {
+      EXPECT_EQ(init->gameObject()->Name(), CrashlyticsInit::kObjectName);
+    }
     Step();
     Deliver();
-    return go ? go->GetComponent<CrashlyticsInit>() : nullptr;
+    return init;
   }
   static StorageCommon& Common() { return *StorageManager::LoadedStorage<StorageCommon>(); }
 
@@ -139,7 +142,9 @@ TEST_F(CrashlyticsInitTest, OnlyHttpsMarketingAddressesAreOpened) {
     FB::FirebaseService::DeliverMessage(message);
     Deliver();
     EXPECT_EQ(engine::Application::OpenedUrls().size(), before + (c.opened ? 1 : 0)) << c.url.value_or("<absent>");
-    if (c.opened) EXPECT_EQ(engine::Application::OpenedUrls().back(), *c.url);
+    if (c.opened) {
+      EXPECT_EQ(engine::Application::OpenedUrls().back(), *c.url);
+    }
   }
   FB::FirebaseService::DeliverMessage({"no-data", std::nullopt});
   Deliver();

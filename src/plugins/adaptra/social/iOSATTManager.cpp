@@ -53,10 +53,12 @@ void iOSATTManager::OnATTRefused(const std::string& /*message*/) {
   engine::Preferences::SetString(KEY_ATT_REQUEST_ALREADY, "1");
 }
 
-void iOSATTManager::RequestATTState() {
+void iOSATTManager::RequestATTState() { RequestATTStateFrom(ConfigurationController::Instance().ResServerURL()); }
+
+void iOSATTManager::RequestATTStateFrom(const std::string& resServerUrl) {
   if (m_Transfer) return;
   HttpRequest request;
-  request.url = SwitchFileUrl(ConfigurationController::Instance().ResServerURL());
+  request.url = SwitchFileUrl(resServerUrl);
   m_Transfer = HttpClient::Shared().Send(std::move(request));
 }
 

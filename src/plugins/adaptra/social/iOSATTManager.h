@@ -33,6 +33,8 @@ class iOSATTManager : public Manager<iOSATTManager>, public IATTResponsor {
   // Starts the fetch of the switch file; it finishes in a later frame step.
   // A fetch already running is not started again.
   void RequestATTState();
+  // The same from a given resource address.
+  void RequestATTStateFrom(const std::string& resServerUrl);
   bool IsRequestingATTState() const { return static_cast<bool>(m_Transfer); }
 
   // The switch file's address: the resource address with its last path
