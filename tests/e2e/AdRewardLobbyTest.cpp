@@ -6,13 +6,27 @@
 // nothing; after each the queue goes on to its next check.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "SnapshotCheck.h"
 #include "app/SceneFsm.h"
+#include "app/WorldTools.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "economy/store/window/StoreWindowSeams.h"
+#include "engine/Application.h"
+#include "plugins/adrewards/RewardVideoController.h"
+#include "plugins/adrewards/TVRewardUIController.h"
+#include "plugins/adrewards/views/TVRewardUIView.h"
+#include "ui/UIServices.h"
 #include "config/ConfigHubManager.h"
 #include "economy/currency/CoinModel.h"
 #include "engine/GameObject.h"
@@ -42,12 +56,18 @@ using Format = CorvaneKit::Ads::AdFormat;
 using Row = Config::WorldCheck::WorldCheck;
 
 // The ad module as the server would send it: rewarded videos from level 1011,
-// the box (11) paying bonus 1, 50 to 99 coins.
+// the box (11), the chain (14, six bonuses, two turns) and the store's offer
+// (9) paying bonus 1, 50 to 99 coins.
 constexpr const char* kAdModule = R"({
   "common": [{"Id": 1, "UserGroup": [0], "AdRewardLevel": 1011, "AdSettingLevel": 1013, "AdOpenTime": 60,
               "AdsMinInterval": 120}],
   "country": [], "configinterstitialad": [], "countryintervention": [],
   "configrewardad": [{"Id": 11, "UserGroup": [0], "PlaceId": 11, "ShowInterval": 0, "LimitPerDay": -1,
+                      "Bonus": [1], "BonusWeight": [1], "LimitPerDayCoeffect": [], "Arg1": 0},
+                     {"Id": 14, "UserGroup": [0], "PlaceId": 14, "ShowInterval": 0, "LimitPerDay": -1,
+                      "Bonus": [1, 1, 1, 1, 1, 1], "BonusWeight": [1, 1, 1, 1, 1, 1], "LimitPerDayCoeffect": [],
+                      "Arg1": 2},
+                     {"Id": 9, "UserGroup": [0], "PlaceId": 9, "ShowInterval": 0, "LimitPerDay": -1,
                       "Bonus": [1], "BonusWeight": [1], "LimitPerDayCoeffect": [], "Arg1": 0}],
   "bonus": [{"Id": 1, "Rewardid": 2, "Type": "coin", "Min": 50, "Max": 100, "Image": "icon_coin_world1",
              "IsGold": 0}]
@@ -57,6 +77,10 @@ class AdRewardLobbyTest : public maptest::MapFixture {
  protected:
   void SetUp() override {
     MapFixture::SetUp();
+    engine::Screen::SetResolution(1080, 1920);
+    LocalizationManager::Instance().SetCurrentLocale("en");
+    Config::LocaleConfigManager::Instance()->InitConfigs();
+    ConnectUiServices();
     AdClock::Set([] { return int64_t{1'700'000'000'000}; });
     SetResult(1011, true);
     // The plug-in layer as the entry object starts it, with the shipped plug-in configuration.
@@ -182,6 +206,52 @@ TEST_F(AdRewardLobbyTest, AWatchedVideoPaysTheBoxOnceAFailedOrCancelledOneNothin
   int placed = 0;
   for (const auto& call : calls) placed += call.op == "show" && call.text == "E_RewardBoxFromLevel";
   EXPECT_EQ(placed, 3) << "the box's placement reached the service";
+}
+
+// Each window of the ad rewards, over the lobby's map, as a player sees it:
+// a picture of several colours and only localized texts.
+TEST_F(AdRewardLobbyTest, TheBoxTheChainAndTheStoreOfferShowLocalizedTexts) {
+  ASSERT_TRUE(StepUntil([] { return Adaptra::AdsManager::Instance().IsRewardReady(); }));
+  const auto dir = std::filesystem::temp_directory_path() / ("adreward_e2e_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  struct Shot {
+    const char* name;
+    std::function<UIWindow*()> open;
+    std::vector<std::string> mustShow;
+  } shots[] = {
+      {"box", [] { return NewSeeADSGetBoxController::Open(); }, {"Mystery Box", "Open"}},
+      {"chain", [] { return TVRewardUIController::Open(); }, {"Video Rewards", "Watch", "Resets in", "6"}},
+      {"store offer",
+       [] {
+         StoreWindowServices::Offers().OpenRewardVideoOffer(0, static_cast<int>(RewardedVideoPositionEnum::E_CloseStore));
+         return UIManager::Instance()->GetUIWindow<RewardVideoController>(RewardVideoController::kPath);
+       },
+       {"Free Reward", "Go"}},
+  };
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(shot.name);
+    UIWindow* window = shot.open();
+    ASSERT_NE(window, nullptr);
+    Step(30);
+    const auto png = dir / (std::string(shot.name) + ".png");
+    ASSERT_TRUE(engine::Screen::CaptureToFile(png));
+    const auto colours = e2e::SnapshotColours(png);
+    ASSERT_TRUE(colours.has_value());
+    EXPECT_GT(*colours, 4u) << "panel, buttons and texts";
+    // ADREWARD_SNAPSHOT_DIR keeps the pictures for a person to look at.
+    if (const char* keep = std::getenv("ADREWARD_SNAPSHOT_DIR"))
+      std::filesystem::copy_file(png, std::filesystem::path(keep) / png.filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    std::string texts;
+    for (const std::string& text : WorldTools::ShownTexts(window->gameObject())) texts += text + " | ";
+    EXPECT_EQ(texts.find("&key."), std::string::npos) << "every text is localized: " << texts;
+    EXPECT_EQ(texts.find("UI_"), std::string::npos) << "every key has a text: " << texts;
+    for (const std::string& text : shot.mustShow) EXPECT_NE(texts.find(text), std::string::npos) << text << " in " << texts;
+    UIManager::Instance()->CloseWindow(window->WindowName(), true);
+    Step(2);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
 }
 
 }  // namespace
