@@ -104,6 +104,22 @@ TEST_F(RewardVideoControllerTest, TheStoresAdVariantPaysCoinsFromMinUpToButNotIn
   }
 }
 
+TEST_F(RewardVideoControllerTest, AnUnknownPositionFromTheStorePaysFromTheStoresConfiguration) {
+  LoadAdModule(Module("[3]", 2, "[2]", "[4]"));  // the store pays 3 gems
+  InstallAdRewards();
+  StoreWindowServices::Offers().OpenRewardVideoOffer(static_cast<int>(StoreType::AD), 77);
+  Step(2);
+  auto* w = UIManager::Instance()->GetUIWindow<RewardVideoController>(RewardVideoController::kPath);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->VideoPosition, Pos::E_CloseStore);
+  const int gems = Gems();
+  w->ButtonSureButton->Press();
+  Step(2);
+  ASSERT_TRUE(playback.End(true));
+  Step(2);
+  EXPECT_EQ(Gems(), gems + 3);
+}
+
 TEST_F(RewardVideoControllerTest, AnUnfinishedVideoOrABonusOfAnotherKindPaysNothing) {
   struct Case {
     const char* name;
