@@ -19,6 +19,7 @@
 #include "app/CommonUtilsLevels.h"
 #include "config/ConfigSources.h"
 #include "app/scenes/SceneStates.h"
+#include "plugins/adrewards/AdRewardsSetup.h"
 #include "sdk/SDKEventsHandler.h"
 #include "assets/AssetServices.h"
 #include "config/LocalizationManager.h"
@@ -109,6 +110,7 @@ void GameMain::Awake() {
   Corvane::StoreWindowSetup::Init();
   Corvane::ActivityTokenStoreModel::InstallLobbyCheck();
   Corvane::MailModel::InstallLobby();
+  Corvane::InstallAdRewards();
   Call(services.InitSettings, "InitSettings");
   Step("settings");
   engine::DontDestroyOnLoad(Corvane::UIRoot::Instance()->gameObject());
