@@ -14,6 +14,7 @@
 #include "level/EnterGameParm.h"
 #include "net/APIManager.h"
 #include "app/AudioManager.h"
+#include "plugins/adlogic/AdLogicManager.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/WaitingController.h"
@@ -70,7 +71,8 @@ void LoginController::OnLoginStateChanged(BaseEvent&) {
 }
 
 void LoginController::ActionAfterLogin() {
-  app::WarnSeamUnfilled("LoginController.ActionAfterLogin", "the store test and the ad login time are not built");
+  Corvane::AdLogicManager::Instance()->RecordLoginTime();
+  app::WarnSeamUnfilled("LoginController.ActionAfterLogin", "the store test is not built");
 }
 
 void LoginController::ContinueIntoGame(bool lookAtFirstLevel) {

@@ -31,7 +31,9 @@ TEST(GameServerFirebaseTest, TheLatestTokenOfEachPlayerIsKeptAndAnEmptyOneRefuse
       P::CBindFirebase request;
       request.set_firebase_instance_id(token);
       auto outcome = handlers.Handle("CBindFirebase", request, player, 5);
-      if (outcome.code == P::SUCCESS) EXPECT_NE(dynamic_cast<P::SBindFirebase*>(outcome.reply.get()), nullptr);
+      if (outcome.code == P::SUCCESS) {
+        EXPECT_NE(dynamic_cast<P::SBindFirebase*>(outcome.reply.get()), nullptr);
+      }
       return outcome.code;
     };
     EXPECT_EQ(bind(alice, "a-1"), P::SUCCESS);

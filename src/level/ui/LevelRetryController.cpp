@@ -38,6 +38,8 @@
 #include "level/core/LevelResult.h"
 #include "level/ui/LevelUiSeams.h"
 #include "level/ui/LevelUpgradeMarks.h"
+#include "plugins/adlogic/AdLogicManager.h"
+#include "plugins/adlogic/AdPlacementMonitor.h"
 #include "ui/NoticeController.h"
 #include "ui/PropTipController.h"
 #include "ui/UIManager.h"
@@ -135,7 +137,9 @@ void LevelRetryController::PrivateAwake() {
   on(_view.BottomPlayButton, &LevelRetryController::OnPlayAgain);
   on(_view.AdsPlayButton, &LevelRetryController::OnPlayAgain);
   on(_view.AdsRetryButton, &LevelRetryController::OnPlayAgainByAds);
-  app::WarnSeamUnfilled("AdRewardedVideoPlacementMonitor.Bind", "the video button's placement is not monitored");
+  if (_view.AdsRetryButton)
+    AdRewardedVideoPlacementMonitor::Bind(_view.AdsRetryButton->gameObject(),
+                                          std::string(PlacementName(RewardedVideoPositionEnum::E_LevelRetry)));
 
   BoostTransform.assign(_view.Prop.begin(), _view.Prop.end());
   if (engine::Transform* found = root->Find("ActivityGroup")) ActivityGroup = found->gameObject();

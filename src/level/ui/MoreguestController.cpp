@@ -34,6 +34,8 @@
 #include "level/helpers/GameHelper.h"
 #include "level/ui/MoreguestBundleController.h"
 #include "level/ui/MoreguestBundleModel.h"
+#include "plugins/adlogic/AdLogicManager.h"
+#include "plugins/adlogic/AdPlacementMonitor.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -198,8 +200,7 @@ void MoreguestController::Init(Corvane::LevelCollection* level) {
 
   const RewardedVideoPositionEnum position = VideoPosition();
   if (_view.VideoButtonButton)
-    app::WarnSeamUnfilled("AdRewardedVideoPlacementMonitor.Bind",
-                          "the video button follows the offer's own check only");
+    AdRewardedVideoPlacementMonitor::Bind(_view.VideoButtonButton->gameObject(), std::string(PlacementName(position)));
   const bool showVideo = LevelUiServices::Ads().ShouldShowRV(position, true) &&
                          GameStaticMemberManager::Instance()->SecondChanceBoostTime <=
                              GameCommonConst::C_UseSecondChanceVideoLimit;

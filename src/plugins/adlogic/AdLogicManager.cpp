@@ -17,9 +17,9 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "plugins/adlogic/AdClock.h"
-#include "plugins/adlogic/AdMilestoneEvents.h"
 #include "plugins/adlogic/AdPlacementMonitor.h"
 #include "plugins/adlogic/AdPlayback.h"
+#include "platform/social/SocialSdk.h"
 #include "sdk/DelayActionManager.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
@@ -664,7 +664,8 @@ void AdLogicManager::AddRewardWatchCount() {
 }
 
 void AdLogicManager::OnAddRewardWatchCountEvent(const std::string& name) {
-  AdMilestoneEvents::LogAppEvent(name);
+  auto& social = CorvaneKit::Social::SocialSdk::Instance();
+  if (social.IsInitialized()) social.LogAppEvent(name, std::nullopt, {});
   CorvaneKit::BIManager::Instance().onThirdPartyTracking(name);
 }
 
@@ -793,7 +794,8 @@ void AdLogicManager::Update() {
     monitorElapsed = 0;
     CheckMonitorPlacement();
   }
-  if (!preloadDone) {
+  // The preload starts with the rules (the loading sequence's Init).
+  if (isInit && !preloadDone) {
     preloadElapsed += dt;
     if (preloadElapsed >= 2.0) {
       preloadElapsed = 0;

@@ -9,6 +9,8 @@
 #include "economy/store/window/StoreWindowSeams.h"
 #include "engine/Log.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
+#include "plugins/adlogic/AdLogicManager.h"
+#include "plugins/adlogic/AdPlacementMonitor.h"
 #include "plugins/adrewards/MainSceneAdRewardModel.h"
 #include "plugins/adrewards/NewSeeADSGetBoxController.h"
 #include "plugins/adrewards/RewardVideoController.h"
@@ -31,8 +33,8 @@ class AdRewardLobbyFeatures final : public ForwardingLobbyFeatures {
   void OpenTVReward() override { TVRewardUIController::Open({}, true); }
 };
 
-// The side button's chain questions; everything else goes to the provider
-// that was installed before.
+// The side button's chain questions, its placement monitor and its bonus
+// draw; everything else goes to the provider that was installed before.
 class AdRewardSideButtons final : public ILobbySideButtonFeatures {
  public:
   // The provider below; set at every install.
@@ -45,9 +47,17 @@ class AdRewardSideButtons final : public ILobbySideButtonFeatures {
   bool IsMainSceneAdRoundAvailable() override { return MainSceneAdRewardModel::Instance()->IsRoundAvailable(); }
   void OpenTVReward() override { TVRewardUIController::Open(); }
   void BindPlacementMonitor(engine::GameObject* button, const std::string& placementId) override {
-    next_->BindPlacementMonitor(button, placementId);
+    if (button) AdRewardedVideoPlacementMonitor::Bind(button, placementId);
   }
-  std::optional<MainSceneAdBonus> RandomMainSceneAdBonus() override { return next_->RandomMainSceneAdBonus(); }
+  std::optional<MainSceneAdBonus> RandomMainSceneAdBonus() override {
+    AdLogicManager* rules = AdLogicManager::Instance();
+    const auto& configs = rules->AdRewardConfigs();
+    auto config = configs.find(static_cast<int>(RewardedVideoPositionEnum::E_MainScene));
+    if (config == configs.end()) return std::nullopt;
+    auto bonus = rules->RandomRewardByRewardAds(config->second);
+    if (!bonus) return std::nullopt;
+    return MainSceneAdBonus{bonus->Type(), bonus->Min(), bonus->Max(), bonus->Image()};
+  }
 
  private:
   ILobbySideButtonFeatures* next_ = nullptr;

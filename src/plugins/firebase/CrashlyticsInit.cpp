@@ -89,6 +89,12 @@ void CrashlyticsInit::Subscribe() {
 }
 
 void CrashlyticsInit::Update() {
+  if (pendingToken_) {
+    if (StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>()) {
+      common->FirebaseInstanceId = *pendingToken_;
+      pendingToken_.reset();
+    }
+  }
   if (!userIdSet_ && Adaptra::FirebaseState::Instance().Initialized.load()) {
     if (StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>()) {
       const std::uint64_t playerId = common->PlayerId();
@@ -109,7 +115,7 @@ void CrashlyticsInit::ReportToken() {
     return;
   if (!APIManager::Instance()->HasNetwork()) return;
   StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
-  if (!common) return;
+  if (!common || pendingToken_) return;
   P::CBindFirebase request;
   request.set_firebase_instance_id(common->FirebaseInstanceId());
   tokenUpdated_ = false;
@@ -135,7 +141,12 @@ void CrashlyticsInit::OnTokenReceived(const std::string& token) {
   CorvaneKit::EventManager::Instance().Trigger<CorvaneKit::FirebaseInstanceIdReceived>()->Data(token).Trigger();
   CorvaneKit::BIManager::Instance().SendCommonGameEvent(CommonEvent::COMMON_GAME_EVENT_TYPE_FIREBASE_ID_UPDATED,
                                                         {token});
-  if (StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>()) common->FirebaseInstanceId = token;
+  if (StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>()) {
+    common->FirebaseInstanceId = token;
+    pendingToken_.reset();
+  } else {
+    pendingToken_ = token;
+  }
   tokenUpdated_ = true;
 }
 

@@ -9,9 +9,11 @@
 // (one atomic write) and everything else is handed to the main thread. A
 // push message opens its marketing address only when it is an https link;
 // a dynamic link's query is unescaped and checked before it becomes a
-// deep-link event. The token is never written to the log.
+// deep-link event. A token that arrives before the save is loaded is kept
+// and written into the save once it is. The token is never written to the log.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +56,8 @@ class CrashlyticsInit : public engine::Behaviour {
   void Subscribe();
   void ReportToken();
 
+  // A token that came before the save was loaded; written into it once it is.
+  std::optional<std::string> pendingToken_;
   bool userIdSet_ = false;
   bool tokenUpdated_ = false;
   int tokenSub_ = 0, messageSub_ = 0, linkSub_ = 0;

@@ -96,10 +96,17 @@ TEST_F(AdPlaysTest, AnEndAfterTheRulesAreGoneIsIgnored) {
 }
 
 TEST_F(AdPlaysTest, WatchedVideosReportTheDailyMilestonesOnce) {
+  Watch(RV::E_MainScene);
+  EXPECT_TRUE(SocialAppEvents().empty()) << "nothing goes to a social SDK that is not initialised";
+  Common().AdRewardWatchedCount = 0;
+  Common().AdCountStageState = 0;
+  CorvaneKit::Social::SocialSdk::Instance().Init(nullptr, nullptr);
+  Step(2);
+  ASSERT_TRUE(CorvaneKit::Social::SocialSdk::Instance().IsInitialized());
   std::vector<std::vector<std::string>> seen;
   for (int i = 1; i <= 11; ++i) {
     Watch(RV::E_MainScene);
-    seen.push_back(milestones);
+    seen.push_back(SocialAppEvents());
   }
   EXPECT_EQ(seen[1], std::vector<std::string>{});
   EXPECT_EQ(seen[2], std::vector<std::string>{"RM11_RV_DIDREWARD_STAGE_3"});
@@ -108,10 +115,10 @@ TEST_F(AdPlaysTest, WatchedVideosReportTheDailyMilestonesOnce) {
   EXPECT_EQ(seen[10], (std::vector<std::string>{"RM11_RV_DIDREWARD_STAGE_3", "RM11_RV_DIDREWARD_STAGE_5",
                                                 "RM11_RV_DIDREWARD_STAGE_10"}));
   // The next UTC day counts from 0 again.
-  milestones.clear();
   now = (now / kDay + 1) * kDay + 1000;
   for (int i = 0; i < 3; ++i) Watch(RV::E_MainScene);
-  EXPECT_EQ(milestones, std::vector<std::string>{"RM11_RV_DIDREWARD_STAGE_3"});
+  EXPECT_EQ(SocialAppEvents().size(), 4u);
+  EXPECT_EQ(SocialAppEvents().back(), "RM11_RV_DIDREWARD_STAGE_3");
   EXPECT_EQ(Common().AdRewardWatchedCount(), 3);
 }
 

@@ -15,8 +15,8 @@
 #include "plugins/adlogic/AdClock.h"
 #include "plugins/adlogic/AdConfigManager.h"
 #include "plugins/adlogic/AdLogicManager.h"
-#include "plugins/adlogic/AdMilestoneEvents.h"
 #include "plugins/adlogic/AdPlayback.h"
+#include "platform/social/SocialSdk.h"
 #include "protocol/Protocol.h"
 #include "sdk/Ciphers.h"
 #include "storage/StorageCommon.h"
@@ -125,15 +125,14 @@ class AdRulesFixture : public testsupport::WorldTest {
     WorldTest::SetUp();
     testsupport::BootLevelServices(0);
     now = kStart;
+    playback = TestPlayback{};
     AdClock::Set([this] { return now; });
-    AdMilestoneEvents::SetSender([this](const std::string& name) { milestones.push_back(name); });
     LoadModule(kAdModule);
     Rules()->SetPlayback(&playback);
     ASSERT_TRUE(Rules()->Init());
   }
   void TearDown() override {
     if (AdLogicManager::HasInstance()) Rules()->SetPlayback(nullptr);
-    AdMilestoneEvents::SetSender(nullptr);
     AdLogicManager::ReturnChooseSceneState = false;
     WorldTest::TearDown();
   }
@@ -193,7 +192,12 @@ class AdRulesFixture : public testsupport::WorldTest {
 
   std::int64_t now = kStart;
   TestPlayback playback;
-  std::vector<std::string> milestones;
+  // The app events the social SDK logged, by name.
+  static std::vector<std::string> SocialAppEvents() {
+    std::vector<std::string> names;
+    for (const auto& e : CorvaneKit::Social::SocialSdk::Instance().AppEvents()) names.push_back(e.name);
+    return names;
+  }
 };
 
 }  // namespace adlogictest

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BaseEvent.h"
 #include "economy/store/removeads/RemoveAdsModel.h"
 #include "plugins/adlogic/AdRulesFixture.h"
 
@@ -188,6 +189,7 @@ TEST_F(AdRulesTest, InterstitialChecksRefuseWithTheLowestFailingReason) {
          unlocked(t);
          ASSERT_TRUE(Rules()->TryShowInterstitial(IA::E_DailyTaskReward));
          t.playback.EndInterstitial();
+         Rules()->specialOrder();  // the return from the ad uses up the one-shot flag
          t.Advance(10);
        },
        IA::E_ReturnChooseScene, Reason::CommonMonetizationEventReasonAdCommonCooldown},
@@ -196,6 +198,7 @@ TEST_F(AdRulesTest, InterstitialChecksRefuseWithTheLowestFailingReason) {
          unlocked(t);
          ASSERT_TRUE(Rules()->TryShowInterstitial(IA::E_DailyTaskReward));
          t.playback.EndInterstitial();
+         Rules()->specialOrder();  // the return from the ad uses up the one-shot flag
          t.Advance(40);
        },
        IA::E_ReturnChooseScene, std::nullopt},
@@ -325,6 +328,34 @@ TEST_F(AdRulesTest, RegisteredChecksKeepAscendingReasonOrder) {
 }
 
 TEST_F(AdRulesTest, ASecondInitChangesNothing) { EXPECT_FALSE(Rules()->Init()); }
+
+}  // namespace
+}  // namespace adlogictest
+
+namespace adlogictest {
+namespace {
+
+TEST_F(AdRulesTest, AHubUpdateReplacesTheSettingsInUse) {
+  EXPECT_EQ(Rules()->GetRewardedVideoWatchCap(RV::E_GameWin), 3);
+  std::string updated = kAdModule;
+  const std::string from = R"("PlaceId": 5, "ShowInterval": 30, "LimitPerDay": 3)";
+  updated.replace(updated.find(from), from.size(), R"("PlaceId": 5, "ShowInterval": 30, "LimitPerDay": 8)");
+  LoadModule(updated);
+  EXPECT_EQ(Rules()->GetRewardedVideoWatchCap(RV::E_GameWin), 3) << "read again only on the hub's event";
+  CommonEvent<>::DispatchEvent("OnConfigHubUpdated");
+  Step(2);
+  EXPECT_EQ(Rules()->GetRewardedVideoWatchCap(RV::E_GameWin), 8);
+  // A module without a common record locks both kinds (no crash, no unlock).
+  LoadModule(R"({"common": [], "country": [], "configrewardad": [], "configinterstitialad": [], "bonus": [],
+                 "countryintervention": []})");
+  CommonEvent<>::DispatchEvent("OnConfigHubUpdated");
+  Step(2);
+  SetPassed(1011);
+  EXPECT_FALSE(Rules()->AdConfig());
+  EXPECT_EQ(RvFailure(RV::E_GameWin), Reason::CommonMonetizationEventReasonAdNewuserlevel);
+  EXPECT_EQ(FirstFailure(AD_Type::Interstitial, "E_ReturnChooseScene"),
+            Reason::CommonMonetizationEventReasonAdConfigDisable);
+}
 
 }  // namespace
 }  // namespace adlogictest

@@ -14,6 +14,7 @@
 #include "plugins/adrewards/TVRewardUIController.h"
 #include "plugins/adrewards/views/TVRewardUIView.h"
 #include "ui/CommonGetRewardController.h"
+#include "lobby/buttons/LobbyButtonSeams.h"
 #include "world/checks/LobbyFeatureChecks.h"
 
 namespace adrewardstest {
@@ -181,6 +182,22 @@ TEST_F(TVRewardUIControllerTest, TheCloseRunsTheRoutineGivenAndResumesTheQueueOn
   queued->View().CloseButtonButton->Press();
   Step(2);
   EXPECT_EQ(continues, 1);
+}
+
+TEST_F(TVRewardUIControllerTest, TheLobbySideButtonAsksTheChainOpensItAndDrawsItsBonus) {
+  LoadAdModule(Module("[3]", /*turns=*/1));
+  InstallAdRewards();
+  ILobbySideButtonFeatures& side = LobbyButtonServices::SideButtons();
+  EXPECT_TRUE(side.IsMainSceneAdRoundAvailable());
+  std::optional<MainSceneAdBonus> bonus = side.RandomMainSceneAdBonus();
+  ASSERT_TRUE(bonus.has_value());
+  EXPECT_EQ(bonus->Type, "gem");
+  EXPECT_EQ(bonus->Min, 10);
+  side.OpenTVReward();
+  Step(2);
+  EXPECT_TRUE(IsOpen());
+  ASSERT_TRUE(Model().ClaimNext(1).has_value());
+  EXPECT_FALSE(side.IsMainSceneAdRoundAvailable()) << "the day's one turn is used";
 }
 
 }  // namespace

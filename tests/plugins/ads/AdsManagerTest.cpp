@@ -117,6 +117,35 @@ TEST_F(ManagerTest, AShowThatNeverDisplaysFailsAfterTheTimeOutAndALateCloseIsIgn
   EXPECT_EQ(done.calls, 1);
 }
 
+// Each way an interstitial can end calls its callback once, at a frame step,
+// and the next interstitial loads.
+TEST_F(ManagerTest, EveryInterstitialEndingCallsBackOnce) {
+  struct Case {
+    const char* name;
+    CorvaneKit::Ads::MediationService::ShowAnswer answer;
+    int framesOfHalfASecond;
+  };
+  const Case cases[] = {{"closed", Show::Complete, 1},
+                        {"display failed", Show::DisplayFail, 1},
+                        {"never displayed", Show::Silent, static_cast<int>(MaxPlugin::kDisplayTimeoutSeconds * 2) + 1}};
+  Start(DefaultConfig());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WaitInterstitialReady());
+    const int loads = Mediation().CountCalls("load", Format::Interstitial);
+    Mediation().QueueShowAnswer(Format::Interstitial, c.answer);
+    Completion done;
+    Manager().PlayInterstitial(done.Close(), "E_GameLevelEnd");
+    for (int i = 0; i < c.framesOfHalfASecond; ++i) Frame(0.5);
+    Frame();
+    EXPECT_EQ(done.calls, 1);
+    EXPECT_TRUE(StepUntil([&] { return Mediation().CountCalls("load", Format::Interstitial) > loads; }));
+    if (c.answer == Show::Silent) Mediation().FinishHeldShow(Format::Interstitial, false);
+    Frame();
+    EXPECT_EQ(done.calls, 1);
+  }
+}
+
 // The callback is taken out when its ad ends: a later play without one calls no stale one.
 TEST_F(ManagerTest, ALaterPlayWithoutACallbackCallsNoStaleOne) {
   Start(DefaultConfig());
@@ -125,6 +154,12 @@ TEST_F(ManagerTest, ALaterPlayWithoutACallbackCallsNoStaleOne) {
   Manager().PlayReward(first.Reward(), "E_GameWin");
   Frame();
   ASSERT_EQ(first.calls, 1);
+  // A stray end report (a late close) finds the slot empty.
+  auto stray = Unit(AD_Type::RewardVideo);
+  stray->m_Need_Reward = true;
+  Adaptra::SDK::GetInstance().m_AdsDispather()->ProcessAdsWatched(stray);
+  Frame();
+  EXPECT_EQ(first.calls, 1);
   ASSERT_TRUE(WaitRewardReady());
   Manager().PlayReward(nullptr, "E_GameWin");
   Frame();

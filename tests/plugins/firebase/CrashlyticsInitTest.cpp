@@ -16,6 +16,7 @@
 #include "sdk/EventManager.h"
 #include "sdk/SDKEvents.h"
 #include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "support/game/LoopbackApiServer.h"
 #include "support/game/SettleRequests.h"
@@ -176,6 +177,29 @@ TEST_F(CrashlyticsInitTest, DynamicLinksBecomeDeepLinkEventsOnlyWhenTheirQueryRe
   }
   EXPECT_EQ(heard.size(), 2u) << "broken or unsafe queries are refused";
   EXPECT_TRUE(log->Contains("a dynamic link was refused"));
+}
+
+// The plug-in layer starts before the save is loaded, so the first token can
+// come before there is a record to keep it in.
+class EarlyTokenTest : public testsupport::WorldTest {};
+
+TEST_F(EarlyTokenTest, ATokenFromBeforeTheSaveIsWrittenIntoItOnceLoaded) {
+  engine::MainThreadDispatcher::MarkMainThread();
+  Adaptra::FirebasePlugin plugin;
+  plugin.Initialize();
+  Step();
+  ASSERT_TRUE(FB::FirebaseService::WaitIdle());
+  Step();
+  FB::FirebaseService::DeliverToken("early-token");
+  ASSERT_TRUE(FB::FirebaseService::WaitIdle());
+  Step();
+  ASSERT_EQ(StorageManager::LoadedStorage<StorageCommon>(), nullptr);
+
+  StorageManager::Instance()->Init({std::make_shared<StorageCommon>(),
+                                    std::make_shared<CorvaneKit::Storage::StorageCook>()});
+  Step();
+  ASSERT_NE(StorageManager::LoadedStorage<StorageCommon>(), nullptr);
+  EXPECT_EQ(StorageManager::LoadedStorage<StorageCommon>()->FirebaseInstanceId(), "early-token");
 }
 
 class TokenReportTest : public CrashlyticsInitTest {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "analytics/BIManager.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "platform/attribution/AttributionSdk.h"
 #include "platform/deeplink/DeepLinkReceiver.h"
 #include "platform/social/SocialSdk.h"
 #include "plugins/adaptra/SDK.h"
@@ -106,6 +108,43 @@ TEST_F(FirebaseInstallTest, APurchaseIsReportedToAnalyticsAndTheSocialPurchaseLo
   const auto& purchases = CorvaneKit::Social::SocialSdk::Instance().Purchases();
   ASSERT_EQ(purchases.size(), 1u);
   EXPECT_DOUBLE_EQ(purchases[0].price, 4.99);
+}
+
+TEST_F(FirebaseInstallTest, RevenueThresholdsAndPurchasesAlsoReachAttribution) {
+  ASSERT_NE(SDK::GetInstance().adjustPlugin(), nullptr) << SDK::GetInstance().StatusLine();
+  ASSERT_NE(SDK::GetInstance().dataProvider(), nullptr);
+  for (const char* name : {"Total_Ads_Revenue_001", "purchase"}) {
+    CorvaneKit::ThirdPartyTrackingConfig entry;
+    entry.eventName = name;
+    entry.enableAdjust = true;
+    entry.adjustEventToken = std::string("tok_") + name;
+    CorvaneKit::BIManager::Instance().AddThirdPartyTrackingConfig(name, entry);
+  }
+  auto& attribution = CorvaneKit::Attribution::AttributionSdk::Instance();
+  const std::size_t before = attribution.Events().size();
+
+  engine::Preferences::SetFloat(Adaptra::FirebasePlugin::TAICHI_AC_30_AD_REVENUE_KEY, 0.006f);
+  SDK::GetInstance().firebasePlugin()->TrackAdRevenue(0.005, "net", "unit", "p", "REWARDED");
+  CorvaneKit::IAPManager::PurchaseReport report;
+  report.productId = "gems_100";
+  report.transactionId = "local-2";
+  report.currency = "USD";
+  report.price = 1.99;
+  Corvane::ReportPurchase(report);
+
+  auto events = attribution.Events();
+  ASSERT_EQ(events.size(), before + 2);
+  const auto& total = events[before];
+  EXPECT_EQ(total.token, "tok_Total_Ads_Revenue_001");
+  std::map<std::string, std::string> partner(total.partnerParameters.begin(), total.partnerParameters.end());
+  EXPECT_EQ(partner["fb_content_id"], "taichi_3.0");
+  EXPECT_EQ(partner["fb_currency"], "USD");
+  EXPECT_NEAR(std::stod(partner["_valueToSum"]), 0.011, 1e-6);
+  const auto& purchase = events[before + 1];
+  EXPECT_FALSE(purchase.token.empty()) << "the configuration's token, else the tracking entry's";
+  ASSERT_TRUE(purchase.revenue.has_value());
+  EXPECT_DOUBLE_EQ(*purchase.revenue, 1.99);
+  EXPECT_EQ(purchase.transactionId, "local-2");
 }
 
 }  // namespace
