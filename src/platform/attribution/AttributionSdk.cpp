@@ -35,21 +35,46 @@ AttributionSdk& AttributionSdk::Instance() {
   return *slot;
 }
 
-AttributionSdk::~AttributionSdk() { WaitForCallbacks(); }
+AttributionSdk::~AttributionSdk() {
+  WaitForCallbacks();
+  std::thread stopped;
+  {
+    std::lock_guard guard(queueLock);
+    stopping = true;
+    stopped = std::move(worker);
+  }
+  queueChanged.notify_all();
+  if (stopped.joinable()) stopped.join();
+}
 
 void AttributionSdk::OnServiceThread(std::function<void()> work) {
-  std::lock_guard guard(lock);
-  workers.emplace_back(std::move(work));
+  std::lock_guard guard(queueLock);
+  queue.push_back(std::move(work));
+  if (!worker.joinable()) worker = std::thread([this] { ServiceLoop(); });
+  queueChanged.notify_all();
+}
+
+void AttributionSdk::ServiceLoop() {
+  std::unique_lock guard(queueLock);
+  for (;;) {
+    queueChanged.wait(guard, [this] { return stopping || !queue.empty(); });
+    if (queue.empty()) return;  // stopping with nothing left
+    std::function<void()> work = std::move(queue.front());
+    queue.pop_front();
+    running = true;
+    guard.unlock();
+    work();
+    guard.lock();
+    running = false;
+    queueChanged.notify_all();
+  }
 }
 
 void AttributionSdk::WaitForCallbacks() {
-  std::vector<std::thread> running;
-  {
-    std::lock_guard guard(lock);
-    running.swap(workers);
-  }
-  for (std::thread& t : running)
-    if (t.joinable()) t.join();
+  std::unique_lock guard(queueLock);
+  // Called from a callback itself it would wait for its own end.
+  if (worker.joinable() && std::this_thread::get_id() == worker.get_id()) return;
+  queueChanged.wait(guard, [this] { return queue.empty() && !running; });
 }
 
 void AttributionSdk::Start(Config started) {

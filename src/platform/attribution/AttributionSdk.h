@@ -7,13 +7,16 @@
 // attribution changes.
 //
 // Like the real service, its callbacks (attribution changed, session and event
-// tracked) run on a thread of its own; callers that touch game state move the
+// tracked) run on a thread of its own, one after another in the order they
+// arose; callers that touch game state move the
 // work to the main thread themselves. Every member is safe from any thread.
 // A world reset waits for running callbacks and restores everything.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -116,7 +119,14 @@ class AttributionSdk {
   std::map<std::string, std::string> partner, callback;
   std::string pushToken, adid, idfa;
   std::vector<AttributionData> waitingReports;
-  std::vector<std::thread> workers;
+  // The service thread and its queue (started with the first callback).
+  void ServiceLoop();
+  std::mutex queueLock;
+  std::condition_variable queueChanged;
+  std::deque<std::function<void()>> queue;
+  bool running = false;  // a callback is being run
+  bool stopping = false;
+  std::thread worker;
 };
 
 }  // namespace CorvaneKit::Attribution

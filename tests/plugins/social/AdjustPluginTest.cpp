@@ -21,6 +21,9 @@
 #include "platform/attribution/AttributionSdk.h"
 #include "protocol/Protocol.h"
 #include "sdk/Ciphers.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageManager.h"
+#include "support/game/LevelBoot.h"
 #include "support/engine/WorldTest.h"
 
 using namespace Adaptra;
@@ -142,6 +145,25 @@ TEST_F(AdjustPluginTest, EventsCarryTheirPropertiesAndAPurchaseItsRevenueUnlessA
   EXPECT_EQ(events[2].transactionId, "t-1");
   EXPECT_FALSE(events[3].revenue) << "a test purchase has no revenue";
   EXPECT_EQ(events[3].transactionId, "");
+}
+
+TEST_F(AdjustPluginTest, OnceThePlayerHasAnIdEveryEventCarriesIt) {
+  AdjustPlugin plugin;
+  plugin.Initialize();
+  plugin.TrackEvent("plain", 0, "{}");  // no save yet
+  testsupport::BootLevelServices(0);
+  auto* common = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>();
+  ASSERT_NE(common, nullptr);
+  common->PlayerId = 0;
+  plugin.TrackEvent("plain", 0, "{}");
+  common->PlayerId = 4242;
+  plugin.TrackEvent("plain", 0, "{}");
+  const auto events = Sdk().Events();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_TRUE(events[0].callbackParameters.empty());
+  EXPECT_TRUE(events[1].callbackParameters.empty());
+  using Pairs = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(events[2].callbackParameters, (Pairs{{"playerId", "4242"}}));
 }
 
 TEST_F(AdjustPluginTest, AMalformedEventIsNotSent) {

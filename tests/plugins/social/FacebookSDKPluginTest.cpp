@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Time.h"
+#include "platform/NativeBridge.h"
 #include "platform/social/SocialSdk.h"
 #include "plugins/adaptra/UserLoginDispatcher.h"
 #include "sdk/Utils.h"
@@ -301,6 +302,15 @@ TEST_F(FacebookSDKPluginTest, TheGameIsPausedWhileTheSdkCoversIt) {
   plugin.reset();
   Sdk().HideGame(false);  // a plug-in that is gone is not called
   EXPECT_EQ(engine::Time::TimeScale(), 0.5f);
+}
+
+TEST_F(FacebookSDKPluginTest, TheBridgesTokenRefreshGoesThroughTheSdk) {
+  Sdk().SetAccessToken(Token({"public_profile"}, 1000));
+  int answer = -1;
+  CorvaneKit::CorvaneNativeBridge::ReauthorizeFacebookDataAccess([&](std::int32_t a) { answer = a; });
+  Step(2);  // two refreshes, each answered on a later frame
+  EXPECT_NE(answer, -1);
+  EXPECT_GT(Sdk().CurrentAccessToken()->expirationTimeMs, CorvaneKit::Utils::TotalMilliseconds() + 3'600'000);
 }
 
 TEST_F(FacebookSDKPluginTest, ALoginAnswerAfterThePluginIsGoneIsDropped) {
