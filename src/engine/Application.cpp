@@ -43,7 +43,6 @@ struct Facts {
   std::string version = "1.0.0";
   std::string identifier = "com.corvane.restaurant";
   std::filesystem::path dataPath;
-  std::filesystem::path cachePath;  // empty: under dataPath
   bool development = false;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string language = "English";
@@ -94,10 +93,6 @@ const std::string& Application::Identifier() { return F().identifier; }
 void Application::SetIdentifier(std::string id) { F().identifier = std::move(id); }
 const std::filesystem::path& Application::PersistentDataPath() { return F().dataPath; }
 void Application::SetPersistentDataPath(std::filesystem::path p) { F().dataPath = std::move(p); }
-std::filesystem::path Application::TemporaryCachePath() {
-  return F().cachePath.empty() ? F().dataPath / "Cache" : F().cachePath;
-}
-void Application::SetTemporaryCachePath(std::filesystem::path p) { F().cachePath = std::move(p); }
 bool Application::IsDevelopmentBuild() { return F().development; }
 void Application::SetDevelopmentBuild(bool d) { F().development = d; }
 NetworkReachability Application::InternetReachability() { return F().reachability; }
@@ -119,7 +114,6 @@ void Application::ResetForTests() {
   f.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   f.language = "English";
   f.openedUrls.clear();
-  f.cachePath.clear();
   f.quit = false;
   f.width = 1080;
   f.height = 1920;

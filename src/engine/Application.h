@@ -28,10 +28,6 @@ class Application {
   static void SetIdentifier(std::string identifier);
   static const std::filesystem::path& PersistentDataPath();
   static void SetPersistentDataPath(std::filesystem::path path);
-  // Files the app may lose at any time (shared pictures and the like): the
-  // data folder's "Cache" unless set.
-  static std::filesystem::path TemporaryCachePath();
-  static void SetTemporaryCachePath(std::filesystem::path path);
   static bool IsDevelopmentBuild();
   static void SetDevelopmentBuild(bool development);
   static NetworkReachability InternetReachability();
