@@ -257,7 +257,7 @@ bool ShareModel::Share(const std::string& imageAssetPath, const std::string& ima
   ShareServices::AdRules().SetSpecialOrder();
   IShareFacebook& facebook = ShareServices::Facebook();
   if (facebook.MessangerShare(linkUrl, imageUrl, pageId, title, des, buttonText)) return true;
-  if (CorvaneNativeBridge::IsFacebookInstalled() && facebook.FeedShare(linkUrl, "", "", "", "", "")) return true;
+  if (CorvaneKit::CorvaneNativeBridge::IsFacebookInstalled() && facebook.FeedShare(linkUrl, "", "", "", "", "")) return true;
   return CorvaneKit::Share::ShareSheet::Share({title, title, des + "\r\n" + linkUrl, imagePath});
 }
 

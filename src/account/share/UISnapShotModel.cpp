@@ -22,11 +22,17 @@ namespace {
 using CorvaneKit::Asset::LayoutAsset;
 using CorvaneKit::Asset::ResourcesManager;
 
-engine::GameObject* Instantiate(std::string_view path) {
+engine::GameObject* Instantiate(std::string_view path, nlohmann::json* rootFields = nullptr) {
   auto asset = ResourcesManager::Instance()->LoadResource<LayoutAsset>(path);
   if (!asset) {
     engine::Debug::LogError("UISnapShotModel: no layout " + std::string(path));
     return nullptr;
+  }
+  if (rootFields && asset->description.is_object()) {
+    *rootFields = nlohmann::json::object();
+    for (const char* key : {"rect", "transform"})
+      if (auto it = asset->description.find(key); it != asset->description.end() && it->is_object())
+        (*rootFields)[key] = *it;
   }
   engine::GameObject* go = asset->Instantiate(nullptr);
   if (!go) engine::Debug::LogError("UISnapShotModel: the layout " + std::string(path) + " does not build");
@@ -35,7 +41,10 @@ engine::GameObject* Instantiate(std::string_view path) {
 
 }  // namespace
 
-engine::GameObject* UISnapShotModel::CreateLayout(std::string_view layoutPath) { return Instantiate(layoutPath); }
+engine::GameObject* UISnapShotModel::CreateLayout(std::string_view layoutPath) {
+  rootFields_ = nlohmann::json::object();
+  return Instantiate(layoutPath, &rootFields_);
+}
 
 bool UISnapShotModel::ShootLayout(engine::GameObject* root, const std::string& imageSaveFullPath,
                                   const ShotFinished& onShotFinished) {
@@ -53,6 +62,13 @@ bool UISnapShotModel::ShootLayout(engine::GameObject* root, const std::string& i
   if (!canvas) canvas = root->AddComponent<engine::Canvas>();
   canvas->renderMode = engine::CanvasRenderMode::World;
   canvas->worldCamera = engine::Ref<engine::Camera>(camera);
+  // Undo the screen fit of the canvas's wake-up: the root as designed.
+  if (engine::RectTransform* rect = root->rectTransform()) {
+    rect->SetLocalScale({1, 1, 1});
+    rect->SetLocalPosition({0, 0, 0});
+    for (const char* key : {"rect", "transform"})
+      if (auto it = rootFields_.find(key); it != rootFields_.end()) rect->Deserialize(*it);
+  }
   return RenderToTexture(imageSaveFullPath, root, camera, onShotFinished);
 }
 

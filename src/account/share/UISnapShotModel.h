@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -57,7 +59,11 @@ class UISnapShotModel : public Manager<UISnapShotModel> {
   static bool SaveShotToFile(const std::vector<uint8_t>& bytes, const std::string& path);
 
  private:
+  // Creates the layout and keeps its root's rectangle and transform fields:
+  // a canvas fits its root to the screen when it wakes, and the picture takes
+  // the size the layout was made with.
   engine::GameObject* CreateLayout(std::string_view layoutPath);
+  nlohmann::json rootFields_;
   // Creates the camera, switches the root canvas to world space through it,
   // then RenderToTexture.
   bool ShootLayout(engine::GameObject* root, const std::string& imageSaveFullPath, const ShotFinished& onShotFinished);

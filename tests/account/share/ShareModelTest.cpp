@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,9 +17,11 @@
 #include "account/AccountManager.h"
 #include "account/share/SharePictureFixture.h"
 #include "account/share/ShareSeams.h"
+#include "app/CommonUtilsLevels.h"
 #include "app/settings/ConfigurationController.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/Log.h"
 #include "platform/NativeBridge.h"
@@ -31,6 +34,7 @@
 #include "support/game/LoopbackApiServer.h"
 #include "support/game/SettleRequests.h"
 #include "ui/WaitingController.h"
+#include "world/windows/NewRestaurantSeams.h"
 
 namespace {
 
@@ -74,6 +78,7 @@ class ShareModelTest : public testsupport::WorldTest {
     WorldTest::SetUp();
     testsupport::UseApiServer(server);
     testsupport::BootLevelServices(0);
+    Corvane::Config::LocaleConfigManager::Instance()->InitConfigs();
     Corvane::ShareServices::SetFacebook(&facebook);
     Corvane::ShareServices::SetAdRules(&adRules);
     auto global =
@@ -170,7 +175,9 @@ TEST_F(ShareModelTest, TheShareTakesTheFirstChannelThatWorks) {
     EXPECT_EQ(m.subTitle, "Description");
     EXPECT_EQ(m.button, "Play");
     EXPECT_EQ(static_cast<int>(facebook.feedLinks.size()), c.feedCalls);
-    if (c.feedCalls) EXPECT_EQ(facebook.feedLinks[0], "https://l.test/x");
+    if (c.feedCalls) {
+      EXPECT_EQ(facebook.feedLinks[0], "https://l.test/x");
+    }
     ASSERT_EQ(static_cast<int>(ShareSheet::Shared().size()), c.sheetShares);
     if (c.sheetShares) {
       const auto& sheet = ShareSheet::Shared()[0];
@@ -216,12 +223,14 @@ TEST_F(ShareModelTest, TheRestaurantShareUsesItsWorldFolderAndAMissingPictureSha
   EXPECT_EQ(adRules.specialOrders, 0);
 
   WriteResource("Share/World" + std::to_string(world) + "/share_level_5.bytes", "restaurant");
-  ASSERT_TRUE(M().ShareRestaurant(5));
+  ShareModel::Install();  // the new-restaurant window's share goes here
+  Corvane::NewRestaurantServices::Share().ShareRestaurant(5);
+  Corvane::NewRestaurantServices::SetShare(nullptr);
   ASSERT_EQ(facebook.messenger.size(), 1u);
   EXPECT_EQ(facebook.messenger[0].link, Api() + "/landing_page/share?locale=en&map=map5");
   EXPECT_EQ(facebook.messenger[0].image, Res() + "share/map5/share_level_5.jpg");
   EXPECT_EQ(facebook.messenger[0].title, M().ReplaceAppName(L("&key.UI_share_unlock_restaurant_title")));
-  EXPECT_EQ(facebook.messenger[0].title.find("%NAME"), std::string::npos);
+  EXPECT_EQ(facebook.messenger[0].title, "A new restaurant opened in " + M().APP_NAME() + "!");
 }
 
 TEST_F(ShareModelTest, InvitationsNameTheRewardAndFallBackToTheShareSheet) {
@@ -236,7 +245,7 @@ TEST_F(ShareModelTest, InvitationsNameTheRewardAndFallBackToTheShareSheet) {
   EXPECT_EQ(facebook.messenger[0].link, link);
   EXPECT_EQ(facebook.messenger[0].image, Res() + "share/invite/share_invite_1.jpg");
   const std::string title = facebook.messenger[0].title;
-  EXPECT_NE(title.find("25"), std::string::npos) << title;
+  EXPECT_EQ(title, "Play " + M().APP_NAME() + " with me and get 25 gems!");
   ASSERT_EQ(ShareSheet::Shared().size(), 1u);
   const auto& sheet = ShareSheet::Shared()[0];
   EXPECT_EQ(sheet.request.title, title);
