@@ -19,11 +19,15 @@
 #include "account/share/ShareSeams.h"
 #include "app/CommonUtilsLevels.h"
 #include "app/settings/ConfigurationController.h"
+#include "assets/LoadedAsset.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "platform/NativeBridge.h"
 #include "platform/share/ShareSheet.h"
 #include "protocol/Protocol.h"
@@ -235,8 +239,12 @@ TEST_F(ShareModelTest, TheRestaurantShareUsesItsWorldFolderAndAMissingPictureSha
 
 TEST_F(ShareModelTest, InvitationsNameTheRewardAndFallBackToTheShareSheet) {
   const std::string link = Api() + "/landing_page/invite?locale=en&invite_code=9007199254740993";
+  const auto empty = engine::Application::PersistentDataPath() / "no-resources";
+  std::filesystem::create_directories(empty);
+  engine::Resources::SetBuiltInRoot(empty);
   EXPECT_FALSE(M().MessagerInvite()) << "no invitation picture: nothing is shared";
   EXPECT_TRUE(ShareSheet::Shared().empty());
+  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
 
   WriteResource("Share/Common/share_invite_1.bytes", "invite");
   facebook = {};
@@ -332,6 +340,18 @@ TEST_F(ShareModelTest, AFailedOrEmptyUploadSharesNothing) {
   EXPECT_TRUE(facebook.messenger.empty());
   EXPECT_TRUE(ShareSheet::Shared().empty());
   EXPECT_FALSE(Corvane::WaitingManager::Instance()->IsOpening());
+}
+
+TEST_F(ShareModelTest, TheShippedFixedPicturesAreJpegs) {
+  for (const char* path : {"Share/Common/share_invite_1", "Share/Common/share_Gallery_1",
+                           "Share/World1/share_level_1", "Share/World1/share_level_2"}) {
+    SCOPED_TRACE(path);
+    auto asset = CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::TextAsset>(path);
+    ASSERT_TRUE(asset && asset->text);
+    const std::vector<uint8_t> bytes(asset->text->begin(), asset->text->end());
+    EXPECT_TRUE(IsJpeg(bytes));
+    EXPECT_FALSE(Decode(bytes).Empty());
+  }
 }
 
 TEST_F(ShareModelTest, RenderedSharesAreKnownByName) {
