@@ -234,6 +234,8 @@ std::vector<std::string> WindowLayouts() {
     if (kLevelTemplates.contains(rel) || rel.starts_with("Map")) continue;
     // The world maps are built by the lobby under the map window (the map's own tests check their paths).
     if (rel.starts_with("World") && rel.ends_with("/restaurants_CS")) continue;
+    // The off-screen snapshot camera holds no UI (the snapshot tests draw through it).
+    if (rel == "Common/ScreenCamera") continue;
     paths.push_back(rel);
   }
   return paths;

@@ -22,26 +22,29 @@ Camera* Camera::Main() {
   return first;
 }
 
+int Camera::PixelWidth() const { return targetWidth > 0 && targetHeight > 0 ? targetWidth : Screen::Width(); }
+int Camera::PixelHeight() const { return targetWidth > 0 && targetHeight > 0 ? targetHeight : Screen::Height(); }
+
 float Camera::PixelsPerUnit() const {
-  return static_cast<float>(Screen::Height()) / (2 * std::max(1e-4f, orthographicSize));
+  return static_cast<float>(PixelHeight()) / (2 * std::max(1e-4f, orthographicSize));
 }
 
 Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
   Vector3 c = transform()->Position();
   float ppu = PixelsPerUnit();
-  return {(world.x - c.x) * ppu + Screen::Width() / 2.f, (world.y - c.y) * ppu + Screen::Height() / 2.f};
+  return {(world.x - c.x) * ppu + PixelWidth() / 2.f, (world.y - c.y) * ppu + PixelHeight() / 2.f};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
   Vector3 c = transform()->Position();
   float ppu = PixelsPerUnit();
-  return {(screen.x - Screen::Width() / 2.f) / ppu + c.x, (screen.y - Screen::Height() / 2.f) / ppu + c.y, 0};
+  return {(screen.x - PixelWidth() / 2.f) / ppu + c.x, (screen.y - PixelHeight() / 2.f) / ppu + c.y, 0};
 }
 
 FrustumPlanes Camera::CalculateFrustumPlanes() const {
   const Vector3 c = transform()->Position();
   const float halfH = std::max(1e-4f, orthographicSize);
-  const float aspect = Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / Screen::Height() : 1.f;
+  const float aspect = PixelHeight() > 0 ? static_cast<float>(PixelWidth()) / PixelHeight() : 1.f;
   const float halfW = halfH * aspect;
   return {{
       {{1, 0, 0}, -(c.x - halfW)},

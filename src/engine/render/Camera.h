@@ -39,12 +39,19 @@ class Camera : public Behaviour {
   // The view's depth range, in world units along +z from the camera.
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
+  // The size in pixels of the off-screen picture this camera draws into
+  // (Renderer::RenderCamera); 0 by 0: it draws to the screen.
+  int targetWidth = 0;
+  int targetHeight = 0;
 
   // The camera tagged "MainCamera", else the first active one; null without any.
   static Camera* Main();
 
   Vector2 WorldToScreenPoint(Vector3 world) const;
   Vector3 ScreenToWorldPoint(Vector2 screen) const;
+  // The pixel size of what it draws into: its target, else the screen.
+  int PixelWidth() const;
+  int PixelHeight() const;
   // Screen pixels per world unit.
   float PixelsPerUnit() const;
   // The planes bounding what the camera sees now (screen aspect, own position;

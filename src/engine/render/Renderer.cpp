@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SdlSupport.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiTree.h"
@@ -396,10 +397,13 @@ Vector2 MeasureText(const std::vector<TextRun>& runs, float maxWidth) {
   return {w, h};
 }
 
-void Renderer::BuildDrawList(DrawList& out, const GameObject* only) {
-  DescribeSprites(out, only);
+namespace {
+
+// The UI part of a draw list; with `camera`, only canvases seen through it.
+void DescribeUi(DrawList& out, const GameObject* only, const Camera* camera) {
   for (const UiEntry& e : UiTree::Collect(only)) {
     if (!e.visible || e.alpha <= 0) continue;
+    if (camera && (!e.canvas || e.canvas->EffectiveCamera() != camera)) continue;
     DrawContext context{e.canvas, e.alpha, e.clip};
     if (e.hole) {
       auto hole = e.hole->HoleScreenRect();
@@ -419,6 +423,19 @@ void Renderer::BuildDrawList(DrawList& out, const GameObject* only) {
     }
     e.graphic->Describe(out, context);
   }
+}
+
+}  // namespace
+
+void Renderer::BuildDrawList(DrawList& out, const GameObject* only) {
+  DescribeSprites(out, only);
+  DescribeUi(out, only, nullptr);
+}
+
+bool Renderer::RenderCamera(const Camera& camera, PixelImage& out) {
+  DrawList list;
+  DescribeUi(list, nullptr, &camera);
+  return Rasterize(list, camera.PixelWidth(), camera.PixelHeight(), out);
 }
 
 bool Renderer::Rasterize(const DrawList& list, int width, int height, PixelImage& out) {
@@ -467,6 +484,59 @@ bool Renderer::DrawFrame(PixelImage& out, const GameObject* only) {
 }
 
 void Renderer::Reset() { St().DropAll(); }
+
+namespace {
+
+// An SDL stream that appends what is written to a byte vector.
+size_t AppendToVector(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* bytes = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+  const auto* from = static_cast<const uint8_t*>(data);
+  bytes->insert(bytes->end(), from, from + size * count);
+  return count;
+}
+Sint64 VectorSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size()); }
+Sint64 VectorSeek(SDL_RWops* rw, Sint64, int) { return VectorSize(rw); }
+size_t ReadNothing(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int CloseVectorStream(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> Renderer::EncodeJpeg(const PixelImage& image, int quality) {
+  if (image.Empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
+    Debug::LogError("cannot encode an empty picture");
+    return std::nullopt;
+  }
+  SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
+                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* rgb = rgba ? SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGB24, 0) : nullptr;
+  if (rgba) SDL_FreeSurface(rgba);
+  if (!rgb) {
+    Debug::LogError(std::string("cannot convert the picture for JPEG: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes;
+  SDL_RWops* rw = SDL_AllocRW();
+  int rc = -1;
+  if (rw) {
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->read = ReadNothing;
+    rw->write = AppendToVector;
+    rw->size = VectorSize;
+    rw->seek = VectorSeek;
+    rw->close = CloseVectorStream;
+    rc = IMG_SaveJPG_RW(rgb, rw, 1, std::clamp(quality, 1, 100));
+  }
+  SDL_FreeSurface(rgb);
+  if (rc != 0 || bytes.empty()) {
+    Debug::LogError(std::string("cannot encode JPEG: ") + IMG_GetError());
+    return std::nullopt;
+  }
+  return bytes;
+}
 
 bool Screen::CaptureFrame(PixelImage& out, const GameObject* only) { return Renderer::DrawFrame(out, only); }
 
