@@ -18,6 +18,7 @@
 #include "account/AccountEvents.h"
 #include "account/AccountManager.h"
 #include "account/LoginController.h"
+#include "account/share/ShareModel.h"
 #include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
 #include "app/GameEvents.h"
@@ -633,6 +634,8 @@ int main(int argc, char** argv) {
   Adaptra::InstallSocialPlugins();
   Adaptra::InstallAdsManager();
   Corvane::InstallFirebaseServices();
+  // Sharing and its pictures.
+  Corvane::ShareModel::Install();
   GameMainServices::Instance().InitSettings = [] { Corvane::SetModel::Init(); };
   // The UI root that every window opens under, and the services windows
   // reach through hooks; the entry object makes it persistent.
