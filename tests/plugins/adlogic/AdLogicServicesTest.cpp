@@ -6,6 +6,7 @@
 #include "app/GameMainServices.h"
 #include "config/ConfigHubManager.h"
 #include "config/ConfigLoader.h"
+#include "economy/store/StoreUIModelSeams.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "level/ui/LevelUiSeams.h"
@@ -42,7 +43,8 @@ TEST_F(AdLogicServicesTest, TheSeamsAnswerWithTheRules) {
 
   // Every outside screen sets the one-shot skip.
   for (auto set : {+[] { IdfaServices::AdRules().SetSpecialOrder(); }, +[] { RateUsServices::Ads().SetSpecialOrder(); },
-                   +[] { SettingsServices::Get().SetAdSpecialOrder(); }}) {
+                   +[] { SettingsServices::Get().SetAdSpecialOrder(); },
+                   +[] { StoreOfferServices::Get().SetAdSpecialOrder(); }}) {
     set();
     EXPECT_TRUE(Rules()->specialOrder());
   }
