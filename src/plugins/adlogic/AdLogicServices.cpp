@@ -4,6 +4,7 @@
 
 #include "app/GameMainServices.h"
 #include "config/ConfigLoader.h"
+#include "economy/store/StoreUIModelSeams.h"
 #include "level/ui/LevelUiSeams.h"
 #include "lobby/idfa/IdfaSeams.h"
 #include "lobby/quality/DiagnosticSources.h"
@@ -80,6 +81,19 @@ class AdSettings final : public ISettingsServices {
   ISettingsServices& next_;
 };
 
+class AdStoreOffers final : public IStoreOfferServices {
+ public:
+  explicit AdStoreOffers(IStoreOfferServices& next) : next_(next) {}
+  int GemMultiplier(int shopItemId) override { return next_.GemMultiplier(shopItemId); }
+  void AddGemBuyCount(int shopItemId) override { next_.AddGemBuyCount(shopItemId); }
+  NewPlayerBonus TakeNewPlayerBonus(int shopItemId) override { return next_.TakeNewPlayerBonus(shopItemId); }
+  void ResetPushBundleTrigger() override { next_.ResetPushBundleTrigger(); }
+  void SetAdSpecialOrder() override { Rules().specialOrder(true); }
+
+ private:
+  IStoreOfferServices& next_;
+};
+
 class AdLobbyPlatform final : public ILobbyPlatform {
  public:
   explicit AdLobbyPlatform(ILobbyPlatform& next) : next_(next) {}
@@ -136,6 +150,8 @@ void InstallAdLogic() {
   DiagnosticSources::Set(&diagnostics);
   static AdSettings settings(SettingsServices::Get());
   SettingsServices::Set(&settings);
+  static AdStoreOffers storeOffers(StoreOfferServices::Get());
+  StoreOfferServices::Set(&storeOffers);
   static AdLobbyPlatform lobbyPlatform(LobbyServices::Platform());
   LobbyServices::SetPlatform(&lobbyPlatform);
   static AdLevelStart levelStart(LevelStartServices::Get());
