@@ -64,6 +64,7 @@
 #include "plugins/adaptra/SDK.h"
 #include "plugins/adaptra/ads/AdsManager.h"
 #include "plugins/adaptra/social/SocialPlugins.h"
+#include "plugins/adlogic/AdLogicServices.h"
 #include "plugins/firebase/FirebaseInstall.h"
 #include "sdk/EventManager.h"
 #include "sdk/SystemInfomation.h"
@@ -585,6 +586,8 @@ int main(int argc, char** argv) {
   RMBI::SetBalanceSource(Corvane::Economy::CurrencyBalances);
   CorvaneKit::Network::API::APIManager::Instance();
   Corvane::ConfigHub::InstallConfigLoaderHooks();
+  // The ad rules wrap the config hub's hook to register their module.
+  Corvane::InstallAdLogic();
   // The asset settings name the version file and the bundle switch.
   CorvaneKit::Asset::AssetConfigController::InstallSources();
   // After every login: the config hub asks for the player's groups, and the

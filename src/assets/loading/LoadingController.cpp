@@ -47,6 +47,7 @@
 #include "lobby/settings/LanguageModel.h"
 #include "lobby/support/ContactUsConfigManager.h"
 #include "lobby/support/PrivacyModel.h"
+#include "plugins/adlogic/AdLogicManager.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/Device.h"
 #include "ui/NoticeController.h"
@@ -479,7 +480,7 @@ engine::Routine LoadingController::LoadConfig() {
     Corvane::HourlyBonusModel::Instance()->Init();
     toProgress += 1;
     if (fsm && !fsm->ClientInited) toProgress += 1;
-    Unbuilt("AdLogicManager.Init");
+    Corvane::AdLogicManager::Instance()->Init();
     if (fsm) fsm->ClientInited = true;
   }
   if (CorvaneKit::Account::AccountManager::Instance()->HasLogin())
