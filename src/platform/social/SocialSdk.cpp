@@ -130,11 +130,23 @@ void SocialSdk::GraphGet(std::string query, GraphCallback callback) {
 
 void SocialSdk::LogAppEvent(std::string name, std::optional<double> valueToSum,
                             std::map<std::string, std::string> parameters) {
+  std::lock_guard guard(eventsLock);
   appEvents.push_back({std::move(name), valueToSum, std::move(parameters)});
 }
 
 void SocialSdk::LogPurchase(double price, std::string currency, std::map<std::string, std::string> parameters) {
+  std::lock_guard guard(eventsLock);
   purchases.push_back({price, std::move(currency), std::move(parameters)});
+}
+
+std::vector<AppEvent> SocialSdk::AppEvents() const {
+  std::lock_guard guard(eventsLock);
+  return appEvents;
+}
+
+std::vector<PurchaseEvent> SocialSdk::Purchases() const {
+  std::lock_guard guard(eventsLock);
+  return purchases;
 }
 
 std::string SocialSdk::AppId() const {

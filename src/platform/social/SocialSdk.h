@@ -17,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -135,8 +136,10 @@ class SocialSdk {
   // ---- what a test reads ----
   const std::vector<LoginRequest>& LoginRequests() const { return loginRequests; }
   const std::vector<std::string>& GraphQueries() const { return graphQueries; }
-  const std::vector<AppEvent>& AppEvents() const { return appEvents; }
-  const std::vector<PurchaseEvent>& Purchases() const { return purchases; }
+  // Copies: app and purchase events may be logged from any thread, as the
+  // real service allows (ad impressions arrive on the ad service's thread).
+  std::vector<AppEvent> AppEvents() const;
+  std::vector<PurchaseEvent> Purchases() const;
   int Activations() const { return activations; }
   int InitCalls() const { return initCalls; }
 
@@ -158,6 +161,7 @@ class SocialSdk {
   std::uint64_t nextToken = 1;
   std::vector<LoginRequest> loginRequests;
   std::vector<std::string> graphQueries;
+  mutable std::mutex eventsLock;  // guards appEvents and purchases
   std::vector<AppEvent> appEvents;
   std::vector<PurchaseEvent> purchases;
   int activations = 0;
