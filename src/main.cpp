@@ -204,7 +204,11 @@ class BootMonitor : public engine::Behaviour {
     SceneFsm* fsm = SceneFsm::mInstance.Get();
     if (!fsm) return;
     // Energy refills by server time from the first frame of the booted game on.
-    if (!energyStarted_) Corvane::EnergyModel::Instance();
+    if (!energyStarted_) {
+      Corvane::EnergyModel::Instance();
+      // The entry object has started the plug-in layer by now.
+      Print("plug-ins %s", Adaptra::SDK::GetInstance().StatusLine().c_str());
+    }
     energyStarted_ = true;
     const auto& steps = LoadingController::RunSteps();
     for (; reportedSteps_ < steps.size(); ++reportedSteps_) Print("loading: %s", steps[reportedSteps_].c_str());
@@ -651,7 +655,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   BootMonitor::Print("game server %s", ConfigurationController::Instance().APIServerURL().c_str());
-  BootMonitor::Print("plug-ins %s", Adaptra::SDK::GetInstance().StatusLine().c_str());
   if (window && !engine::GameWindow::Open("Restaurant")) {
     std::fprintf(stderr, "game: no display for --window; running headless\n");
     window = false;
