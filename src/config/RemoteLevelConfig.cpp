@@ -3,12 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "app/Singleton.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 
@@ -16,18 +14,6 @@ namespace Corvane::ConfigHub::level {
 namespace {
 
 using Json = nlohmann::json;
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-const Json* Member(const Json& object, std::string_view name) {
-  for (auto it = object.begin(); it != object.end(); ++it)
-    if (SameName(it.key(), name)) return &it.value();
-  return nullptr;
-}
 
 // A list member of a file, read ignoring case; throws when it is no list.
 template <class R>
@@ -37,18 +23,13 @@ std::vector<R> ReadList(const Json& list, std::string_view name) {
   return std::move(*rows);
 }
 
-std::string LocalText() {
-  auto text = engine::Resources::LoadText(levelConfigManager::kLocalFile);
-  return text ? *text : std::string();
-}
-
 }  // namespace
 
 levelConfigManager& levelConfigManager::Instance() { return Singleton<levelConfigManager>::Instance(); }
 
 bool levelConfigManager::CheckTable(std::string_view text) {
   Json doc = Json::parse(text, nullptr, false);
-  return doc.is_object() && Member(doc, "mapconfig");
+  return doc.is_object() && MemberIgnoringCase(doc, "mapconfig");
 }
 
 bool levelConfigManager::TryParseJsonData(std::string_view text) {
@@ -56,7 +37,7 @@ bool levelConfigManager::TryParseJsonData(std::string_view text) {
   try {
     Json doc = Json::parse(text);
     if (!doc.is_object()) return false;
-    const Json* list = Member(doc, "mapconfig");
+    const Json* list = MemberIgnoringCase(doc, "mapconfig");
     if (!list) return false;
     mapConfigList = ReadList<MapConfig>(*list, "mapconfig");
     return true;
@@ -66,52 +47,15 @@ bool levelConfigManager::TryParseJsonData(std::string_view text) {
   }
 }
 
-std::optional<std::vector<Rules>> levelConfigManager::ReadRules(std::string_view text) {
-  Json doc = Json::parse(text);
-  const Json* list = doc.is_object() ? Member(doc, "rules") : nullptr;
-  if (!list) throw std::invalid_argument("no rules");
-  return ReadList<Rules>(*list, "rules");
-}
-
 MetaData levelConfigManager::GetRMSpecialDataDefault(std::string_view text) {
-  try {
-    auto rules = ReadRules(text);
-    if (!rules || rules->empty()) throw std::invalid_argument("the rules are empty");
-    std::stable_sort(rules->begin(), rules->end(), [](const Rules& a, const Rules& b) { return a.GroupId() < b.GroupId(); });
-    _localRules = std::move(*rules);
-    return {VersionMinIOS(), VersionMinAndroid(), _localRules.front().GroupId()};
-  } catch (const std::exception& e) {
-    engine::Debug::LogError(std::string("Error when GetRMSpecialDataDefault:") + e.what());
-    return {VersionMinIOS(), VersionMinAndroid(), 0};
-  }
+  return groups.DefaultMetaData(text, VersionMinIOS(), VersionMinAndroid());
 }
 
 MetaData levelConfigManager::GetMetaDataDefault() {
-  if (!_localRules.empty()) return {VersionMinIOS(), VersionMinAndroid(), _localRules.front().GroupId()};
-  const std::string text = LocalText();
-  if (text.empty()) {
-    engine::Debug::LogError("Load Configs/UserGroup/level error!");
-    return {VersionMinIOS(), VersionMinAndroid(), 0};
-  }
-  return GetRMSpecialDataDefault(text);
+  return groups.DefaultMetaData(VersionMinIOS(), VersionMinAndroid());
 }
 
-bool levelConfigManager::HasGroup(std::int32_t groupId) {
-  if (!rulesList || rulesList->empty()) {
-    const std::string text = LocalText();
-    if (text.empty()) {
-      engine::Debug::LogError("Load Configs/UserGroup/level error!");
-      return false;
-    }
-    try {
-      rulesList = ReadRules(text);
-    } catch (const std::exception& e) {
-      engine::Debug::LogError(std::string("Error when parse json:") + e.what());
-      return false;
-    }
-  }
-  return std::any_of(rulesList->begin(), rulesList->end(), [&](const Rules& r) { return r.GroupId() == groupId; });
-}
+bool levelConfigManager::HasGroup(std::int32_t groupId) { return groups.HasGroup(groupId); }
 
 void levelConfigManager::InitConfig(const std::optional<MetaData>& metaData, const std::string& jsonData) {
   // Parsed into a copy first, so a failed load keeps the records in use.
@@ -120,10 +64,10 @@ void levelConfigManager::InitConfig(const std::optional<MetaData>& metaData, con
     IsRemote = true;
     Meta = metaData;
   } else {
-    const std::string text = LocalText();
+    const std::string text = groups.LocalText();
     if (!TryParseJsonData(text)) {
       mapConfigList = std::move(previous);
-      engine::Debug::LogError("Load Configs/UserGroup/level error!");
+      engine::Debug::LogError(groups.LoadError());
       return;
     }
     IsRemote = false;

@@ -16,6 +16,7 @@
 
 #include "config/ConfigHubManager.h"
 #include "config/ConfigRecord.h"
+#include "config/UserGroupRules.h"
 
 namespace Corvane::Config {
 class CopyConfig;
@@ -32,16 +33,8 @@ class MapConfig : public Config::ConfigRecord<MapConfig> {
   Config::Column<std::vector<std::int32_t>> MapLevelConfigMapLevelIndexs{this, "MapLevelConfigMapLevelIndexs"};
 };
 
-class Rules : public Config::ConfigRecord<Rules> {
- public:
-  Config::Column<std::string> GroupName{this, "GroupName"};
-  Config::Column<std::int32_t> GroupId{this, "GroupId"};
-  Config::Column<std::string> DataKey{this, "DataKey"};
-  Config::Column<std::string> Operator{this, "Operator"};
-  Config::Column<std::string> DataType{this, "DataType"};
-  Config::Column<std::string> DataValue{this, "DataValue"};
-  Config::Column<std::string> Desc{this, "Desc"};
-};
+// The local file's user groups.
+using Rules = ConfigHub::Rules;
 
 class levelConfigManager : public ConfigManagerBase {
  public:
@@ -69,11 +62,9 @@ class levelConfigManager : public ConfigManagerBase {
  private:
   bool TryParseJsonData(std::string_view text);
   MetaData GetRMSpecialDataDefault(std::string_view text);
-  std::optional<std::vector<Rules>> ReadRules(std::string_view text);
 
   std::optional<std::vector<MapConfig>> mapConfigList;
-  std::optional<std::vector<Rules>> rulesList;
-  std::vector<Rules> _localRules;
+  UserGroupRules groups{kLocalFile};
 };
 
 // The level row to show or play for `row`: the row of the same level in the

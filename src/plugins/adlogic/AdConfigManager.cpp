@@ -3,61 +3,32 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "app/Singleton.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 
 namespace Corvane::ConfigHub::Ad {
 namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kLoadError = "Load Configs/UserGroup/ad error!";
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-const Json* Member(const Json& object, std::string_view name) {
-  for (auto it = object.begin(); it != object.end(); ++it)
-    if (SameName(it.key(), name)) return &it.value();
-  return nullptr;
-}
-
 bool HasAllKeys(const Json& doc) {
   if (!doc.is_object()) return false;
   for (const char* key :
        {"common", "country", "configrewardad", "configinterstitialad", "bonus", "countryintervention"})
-    if (!Member(doc, key)) return false;
+    if (!MemberIgnoringCase(doc, key)) return false;
   return true;
 }
 
 // A sub-module list: none for a null value; throws for a value that is no list.
 template <class R>
 std::optional<std::vector<R>> ReadList(const Json& doc, std::string_view key) {
-  const Json* list = Member(doc, key);
+  const Json* list = MemberIgnoringCase(doc, key);
   if (!list || list->is_null()) return std::nullopt;
   auto rows = Config::ReadRecords<R>(list, key, true);
   if (!rows) throw std::invalid_argument(std::string(key) + " is not a list");
   return rows;
-}
-
-std::vector<Rules> ReadRules(std::string_view text) {
-  Json doc = Json::parse(text);
-  if (!doc.is_object() || !Member(doc, "rules")) throw std::invalid_argument("no rules");
-  auto rules = ReadList<Rules>(doc, "rules");
-  if (!rules) throw std::invalid_argument("no rules");
-  return std::move(*rules);
-}
-
-std::string LocalText() {
-  auto text = engine::Resources::LoadText(AdConfigManager::kLocalFile);
-  return text ? *text : std::string();
 }
 
 template <class R>
@@ -97,45 +68,12 @@ bool AdConfigManager::TryParseJsonData(std::string_view configJson) {
 }
 
 MetaData AdConfigManager::GetRMSpecialDataDefault(std::string_view configJson) {
-  try {
-    auto rules = ReadRules(configJson);
-    if (rules.empty()) throw std::invalid_argument("the rules are empty");
-    std::stable_sort(rules.begin(), rules.end(),
-                     [](const Rules& a, const Rules& b) { return a.GroupId() < b.GroupId(); });
-    _localRules = std::move(rules);
-    return {VersionMinIOS(), VersionMinAndroid(), _localRules.front().GroupId()};
-  } catch (const std::exception& e) {
-    engine::Debug::LogError(std::string("Error when GetRMSpecialDataDefault:") + e.what());
-    return {VersionMinIOS(), VersionMinAndroid(), 0};
-  }
+  return groups.DefaultMetaData(configJson, VersionMinIOS(), VersionMinAndroid());
 }
 
-MetaData AdConfigManager::GetMetaDataDefault() {
-  if (!_localRules.empty()) return {VersionMinIOS(), VersionMinAndroid(), _localRules.front().GroupId()};
-  const std::string text = LocalText();
-  if (text.empty()) {
-    engine::Debug::LogError(kLoadError);
-    return {VersionMinIOS(), VersionMinAndroid(), 0};
-  }
-  return GetRMSpecialDataDefault(text);
-}
+MetaData AdConfigManager::GetMetaDataDefault() { return groups.DefaultMetaData(VersionMinIOS(), VersionMinAndroid()); }
 
-bool AdConfigManager::HasGroup(std::int32_t groupId) {
-  if (!rulesList || rulesList->empty()) {
-    const std::string text = LocalText();
-    if (text.empty()) {
-      engine::Debug::LogError(kLoadError);
-      return false;
-    }
-    try {
-      rulesList = ReadRules(text);
-    } catch (const std::exception& e) {
-      engine::Debug::LogError(std::string("Error when parse json:") + e.what());
-      return false;
-    }
-  }
-  return std::any_of(rulesList->begin(), rulesList->end(), [&](const Rules& r) { return r.GroupId() == groupId; });
-}
+bool AdConfigManager::HasGroup(std::int32_t groupId) { return groups.HasGroup(groupId); }
 
 void AdConfigManager::FilterByGroup(std::int32_t groupId) {
   KeepGroup(commonList, groupId);
@@ -152,11 +90,11 @@ void AdConfigManager::InitConfig(const std::optional<MetaData>& metaData, const 
     IsRemote = true;
     Meta = metaData;
   } else {
-    const std::string text = LocalText();
+    const std::string text = groups.LocalText();
     if (!TryParseJsonData(text)) {
       std::tie(commonList, countryList, configRewardAdList, configInterstitialAdList, bonusList,
                countryInterventionList) = std::move(saved);
-      engine::Debug::LogError(kLoadError);
+      engine::Debug::LogError(groups.LoadError());
       return;
     }
     IsRemote = false;

@@ -14,6 +14,7 @@
 
 #include "config/ConfigHubManager.h"
 #include "config/ConfigRecord.h"
+#include "config/UserGroupRules.h"
 
 namespace Corvane::ConfigHub::Ad {
 
@@ -77,17 +78,8 @@ class CountryIntervention : public Config::ConfigRecord<CountryIntervention> {
   Config::Column<std::int32_t> WaitingTime{this, "WaitingTime"};
 };
 
-// A user group definition of the local file.
-class Rules : public Config::ConfigRecord<Rules> {
- public:
-  Config::Column<std::string> GroupName{this, "GroupName"};
-  Config::Column<std::int32_t> GroupId{this, "GroupId"};
-  Config::Column<std::string> DataKey{this, "DataKey"};
-  Config::Column<std::string> Operator{this, "Operator"};
-  Config::Column<std::string> DataType{this, "DataType"};
-  Config::Column<std::string> DataValue{this, "DataValue"};
-  Config::Column<std::string> Desc{this, "Desc"};
-};
+// The local file's user groups.
+using Rules = ConfigHub::Rules;
 
 class AdConfigManager : public ConfigManagerBase {
  public:
@@ -139,8 +131,7 @@ class AdConfigManager : public ConfigManagerBase {
   std::optional<std::vector<ConfigInterstitialAd>> configInterstitialAdList;
   std::optional<std::vector<Bonus>> bonusList;
   std::optional<std::vector<CountryIntervention>> countryInterventionList;
-  std::optional<std::vector<Rules>> rulesList;
-  std::vector<Rules> _localRules;
+  UserGroupRules groups{kLocalFile};
 };
 
 template <>
