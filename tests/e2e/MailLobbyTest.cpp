@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "LoopbackLobbyFixture.h"
 #include "SnapshotCheck.h"
 #include "account/AccountManager.h"
 #include "account/mail/FBMailBoxController.h"
@@ -52,55 +53,16 @@ constexpr const char* kSecret = "mail-e2e-secret";
 constexpr const char* kGem = "REWARD_gem_name";
 constexpr const char* kSurvey = "https://example.org/survey";
 
-class MailLobbyTest : public mainuitest::MainUIFixture {
+class MailLobbyTest : public e2e::LoopbackLobbyFixture {
  protected:
+  MailLobbyTest() : LoopbackLobbyFixture("mail", kSecret) {}
   void SetUp() override {
-    char pattern[] = "/tmp/mail_e2e.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-    Loopback::GameServer::Options options;
-    options.settings.port = 0;
-    options.settings.databasePath = (dir / "server.sqlite").string();
-    options.settings.apiSecret = kSecret;
-    std::string error;
-    server = Loopback::GameServer::Create(options, error);
-    ASSERT_NE(server, nullptr) << error;
-    ASSERT_GT(server->Start(), 0);
-
-    MainUIFixture::SetUp();
-    engine::Screen::SetResolution(1080, 1920);
-    LocalizationManager::Instance().SetCurrentLocale("en");
-    Config::LocaleConfigManager::Instance()->InitConfigs();
-    Config::SetTextLookup([](const std::string& key) { return LocalizationManager::Instance().GetLocalizedString(key); });
-    ConnectUiServices();
-    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    std::optional<bool> loggedIn;
-    CorvaneKit::Account::AccountManager::Instance()->Login([&](bool ok) { loggedIn = ok; });
-    ASSERT_TRUE(StepUntil([&] { return loggedIn.has_value(); })) << "the login never ended";
-    ASSERT_EQ(loggedIn, true);
+    LoopbackLobbyFixture::SetUp();
+    if (HasFatalFailure()) return;
+    Login();
     MailModel::InstallLobby();
   }
-  void BeforeBoot() override {
-    testsupport::PointClientAtServer(server->Port(), kSecret);
-    engine::SystemInfo::SetDeviceUniqueIdentifier("mail-e2e-" + std::to_string(getpid()));
-  }
-  void TearDown() override {
-    Config::SetTextLookup({});
-    MainUIFixture::TearDown();
-    server.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
 
-  static bool StepUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      engine::World::Step(1.0 / 60);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
   static void Settle() {
     ASSERT_TRUE(testsupport::SettleRequests());
     Step(3);
@@ -137,8 +99,6 @@ class MailLobbyTest : public mainuitest::MainUIFixture {
     for (const std::string& text : mustShow) EXPECT_NE(texts.find(text), std::string::npos) << text << " in " << texts;
   }
 
-  fs::path dir;
-  std::unique_ptr<Loopback::GameServer> server;
 };
 
 TEST_F(MailLobbyTest, MailSentFromTheServerIsListedDrawnAndClaimedOnce) {

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "LoopbackLobbyFixture.h"
 #include "SnapshotCheck.h"
 #include "account/AccountManager.h"
 #include "app/WorldTools.h"
@@ -58,64 +59,20 @@ using CorvaneKit::Purchase::LocalPurchaseStore;
 
 constexpr const char* kSecret = "store-e2e-secret";
 
-class StoreTest : public mainuitest::MainUIFixture {
+class StoreTest : public e2e::LoopbackLobbyFixture {
  protected:
+  StoreTest() : LoopbackLobbyFixture("store", kSecret) {}
   void SetUp() override {
-    char pattern[] = "/tmp/store_e2e.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-    Loopback::GameServer::Options options;
-    options.settings.port = 0;
-    options.settings.databasePath = (dir / "server.sqlite").string();
-    options.settings.apiSecret = kSecret;
-    std::string error;
-    server = Loopback::GameServer::Create(options, error);
-    ASSERT_NE(server, nullptr) << error;
-    ASSERT_GT(server->Start(), 0);
-
-    MainUIFixture::SetUp();
-    engine::Screen::SetResolution(1080, 1920);
-    LocalizationManager::Instance().SetCurrentLocale("en");
-    Config::LocaleConfigManager::Instance()->InitConfigs();
-    // The reward tables' amount units read through the localization (as the boot connects it).
-    Config::SetTextLookup([](const std::string& key) { return LocalizationManager::Instance().GetLocalizedString(key); });
-    ConnectUiServices();
-    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-
+    LoopbackLobbyFixture::SetUp();
+    if (HasFatalFailure()) return;
     // What the loading scene wires: the store model, the store's windows, the purchase service.
     StoreUIModel::Instance()->Init();
     StoreWindowSetup::Init();
-    std::optional<bool> loggedIn;
-    CorvaneKit::Account::AccountManager::Instance()->Login([&](bool ok) { loggedIn = ok; });
-    ASSERT_TRUE(StepUntil([&] { return loggedIn.has_value(); })) << "the login never ended";
-    ASSERT_EQ(loggedIn, true);
+    Login();
     CorvaneKit::IAPCatalogue::StartPurchaseService();
     ASSERT_TRUE(StepUntil([] { return CorvaneKit::IAPManager::Instance().IsInitialized(); }))
         << "the purchase service never started";
     Step(6);
-  }
-  // After the world's reset, before anything reads the client's settings.
-  void BeforeBoot() override {
-    testsupport::PointClientAtServer(server->Port(), kSecret);
-    engine::SystemInfo::SetDeviceUniqueIdentifier("store-e2e-" + std::to_string(getpid()));
-  }
-  void TearDown() override {
-    Config::SetTextLookup({});
-    MainUIFixture::TearDown();
-    server.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
-  // Steps frames until `done`; false after 30 s of real time (a busy machine).
-  static bool StepUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      engine::World::Step(1.0 / 60);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
   }
   int FulfilledOnServer(const std::string& productId) {
     int n = 0;
@@ -139,8 +96,6 @@ class StoreTest : public mainuitest::MainUIFixture {
     for (const std::string& text : mustShow) EXPECT_NE(texts.find(text), std::string::npos) << text << " in " << texts;
   }
 
-  fs::path dir;
-  std::unique_ptr<Loopback::GameServer> server;
 };
 
 TEST_F(StoreTest, TheLobbysStoreButtonOpensTheStoreAndADiamondPackIsBoughtOnceAgainstTheServer) {
