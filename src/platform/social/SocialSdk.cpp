@@ -128,6 +128,15 @@ void SocialSdk::GraphGet(std::string query, GraphCallback callback) {
   Later([callback = std::move(callback), result] { callback(result.get()); });
 }
 
+void SocialSdk::GetPicture(PictureRequest request, PictureCallback callback) {
+  std::shared_ptr<PictureReply> reply;
+  if (auto found = pictureAnswers.find(request.url); found != pictureAnswers.end() && found->second)
+    reply = std::make_shared<PictureReply>(*found->second);
+  pictureRequests.push_back(std::move(request));
+  if (!callback) return;
+  Later([callback = std::move(callback), reply] { callback(reply.get()); });
+}
+
 void SocialSdk::LogAppEvent(std::string name, std::optional<double> valueToSum,
                             std::map<std::string, std::string> parameters) {
   std::lock_guard guard(eventsLock);

@@ -64,6 +64,20 @@ struct LoginRequest {
   std::string nonce;  // limited only
 };
 
+// A picture of the social graph fetched over HTTP (e.g. a user's picture).
+struct PictureRequest {
+  std::string url;
+  int connectTimeoutMs = 0;
+  int timeoutMs = 0;  // the whole request
+  bool useCache = false;
+  bool useCookies = false;
+};
+
+struct PictureReply {
+  long status = 0;
+  std::vector<std::uint8_t> body;
+};
+
 struct AppEvent {
   std::string name;
   std::optional<double> valueToSum;
@@ -112,6 +126,10 @@ class SocialSdk {
   bool OffersLimitedLogin() const { return limitedLoginOffered; }
   // The app id of the SDK's own settings; empty when the setting is missing.
   std::string AppId() const;
+  // HTTP GET of a graph picture; answers at the next frame with the reply
+  // posed for its address, or nullptr (no response) when none is posed.
+  using PictureCallback = std::function<void(const PictureReply*)>;
+  void GetPicture(PictureRequest request, PictureCallback callback);
   // Renews the access token's expiry (when logged in); `done` at the next frame.
   void RefreshCurrentAccessToken(std::function<void()> done);
 
@@ -130,12 +148,17 @@ class SocialSdk {
   // Poses a held token (as if from an earlier session); nullopt drops it.
   void SetAccessToken(std::optional<AccessToken> token) { accessToken = std::move(token); }
   void SetAuthenticationToken(std::optional<AuthenticationToken> token) { authenticationToken = std::move(token); }
+  // The reply to picture requests for `url`; nullopt: no response at all.
+  void SetPictureAnswer(std::string url, std::optional<PictureReply> reply) {
+    pictureAnswers[std::move(url)] = std::move(reply);
+  }
   // The SDK's own screen covers (false) or uncovers (true) the game.
   void HideGame(bool isGameShown);
 
   // ---- what a test reads ----
   const std::vector<LoginRequest>& LoginRequests() const { return loginRequests; }
   const std::vector<std::string>& GraphQueries() const { return graphQueries; }
+  const std::vector<PictureRequest>& PictureRequests() const { return pictureRequests; }
   // Copies: app and purchase events may be logged from any thread, as the
   // real service allows (ad impressions arrive on the ad service's thread).
   std::vector<AppEvent> AppEvents() const;
@@ -161,6 +184,8 @@ class SocialSdk {
   std::uint64_t nextToken = 1;
   std::vector<LoginRequest> loginRequests;
   std::vector<std::string> graphQueries;
+  std::map<std::string, std::optional<PictureReply>> pictureAnswers;
+  std::vector<PictureRequest> pictureRequests;
   mutable std::mutex eventsLock;  // guards appEvents and purchases
   std::vector<AppEvent> appEvents;
   std::vector<PurchaseEvent> purchases;
