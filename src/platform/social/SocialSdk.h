@@ -1,6 +1,6 @@
 #pragma once
 // The social SDK of this build: login (read, publish and limited), tokens and
-// profile, graph requests and app events, the way the outside social service
+// profile, graph requests, graph pictures and app events, the way the outside social service
 // answers them. A test (or the game's debug tools) drives it through the
 // control members: how the next logins and graph requests end, which user the
 // service knows, whether initialisation succeeds. Everything the game sent is

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "platform/social/SocialSdk.h"
@@ -149,12 +150,18 @@ TEST_F(FacebookPicMgrTest, TwoRequestsInFlightEachCallBackAndTheLaterReplaces) {
   EXPECT_EQ(M().CacheSize(), 1u);
 }
 
-TEST_F(FacebookPicMgrTest, AReplyAfterTheWorldWentIsDropped) {
+TEST_F(FacebookPicMgrTest, AReplyAfterTheManagerWentIsDropped) {
   Serve("4004", PictureReply{200, Png()});
   M().GetFacebookPic("4004", Record());
-  engine::World::Reset();
+  engine::DestroyImmediate(M().gameObject());
   Step();
   EXPECT_TRUE(calls.empty());
+  // A new manager starts empty and fetches again.
+  EXPECT_FALSE(M().Cached("4004"));
+  M().GetFacebookPic("4004", Record());
+  Step();
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_EQ(Sdk().PictureRequests().size(), 2u);
 }
 
 TEST_F(FacebookPicMgrTest, AnIdCannotChangeThePictureAddress) {
