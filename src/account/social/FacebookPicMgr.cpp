@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "engine/Log.h"
@@ -70,29 +71,29 @@ void FacebookPicMgr::GetPicture(const std::string& fbId, PicCallback callback) {
   request.useCookies = false;
   engine::Ref<FacebookPicMgr> self(this);
   std::string url = request.url;
-  CorvaneKit::Social::SocialSdk::Instance().GetPicture(
-      std::move(request), [self, fbId, url, callback = std::move(callback)](const CorvaneKit::Social::PictureReply* reply) {
-        if (!reply) {
-          engine::Debug::LogError("GetPicture() Response null " + url);
-          return;
-        }
-        if (reply->status < 200 || reply->status > 299) {
-          engine::Debug::LogError("GetPicture() Unexpected response from server, status = " +
-                                  std::to_string(reply->status));
-          return;
-        }
-        // Decoded defensively: bytes that are no picture come back as the
-        // placeholder, which is neither cached nor handed on.
-        auto texture = engine::Texture::FromBytes(std::span<const std::uint8_t>(reply->body), "fb_" + fbId);
-        if (!texture || texture->IsPlaceholder()) {
-          engine::Debug::LogWarning("GetPicture() the reply of " + url + " is no picture");
-          return;
-        }
-        // The manager went with its world: nothing left to fill.
-        if (!self) return;
-        self->mFacebookPicCacheDict[fbId] = texture;
-        if (callback) callback(fbId, texture);
-      });
+  auto finished = [self, fbId, url, callback = std::move(callback)](const CorvaneKit::Social::PictureReply* reply) {
+    if (!reply) {
+      engine::Debug::LogError("GetPicture() Response null " + url);
+      return;
+    }
+    if (reply->status < 200 || reply->status > 299) {
+      engine::Debug::LogError("GetPicture() Unexpected response from server, status = " +
+                              std::to_string(reply->status));
+      return;
+    }
+    // Decoded defensively: bytes that are no picture come back as the
+    // placeholder, which is neither cached nor handed on.
+    auto texture = engine::Texture::FromBytes(std::span<const std::uint8_t>(reply->body), "fb_" + fbId);
+    if (!texture || texture->IsPlaceholder()) {
+      engine::Debug::LogWarning("GetPicture() the reply of " + url + " is no picture");
+      return;
+    }
+    // The manager is gone (destroyed or its world reset): nothing to fill.
+    if (!self) return;
+    self->mFacebookPicCacheDict[fbId] = texture;
+    if (callback) callback(fbId, texture);
+  };
+  CorvaneKit::Social::SocialSdk::Instance().GetPicture(std::move(request), std::move(finished));
 }
 
 }  // namespace Corvane

@@ -24,7 +24,8 @@ class FacebookPicMgr : public Manager<FacebookPicMgr> {
   using PicCallback = std::function<void(const std::string& fbId, const std::shared_ptr<engine::Texture>& texture)>;
 
   // {0}: the user id.
-  static constexpr std::string_view fbAvatarUrl = "https://graph.facebook.com/{0}/picture?width=84&height=84&type=normal";
+  static constexpr std::string_view fbAvatarUrl =
+      "https://graph.facebook.com/{0}/picture?width=84&height=84&type=normal";
   static constexpr int kConnectTimeoutMs = 5'000;
   static constexpr int kTimeoutMs = 20'000;
 

@@ -167,7 +167,8 @@ TEST_F(FacebookPicMgrTest, AReplyAfterTheManagerWentIsDropped) {
 TEST_F(FacebookPicMgrTest, AnIdCannotChangeThePictureAddress) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"1234567890", "https://graph.facebook.com/1234567890/picture?width=84&height=84&type=normal"},
-      {"../me/friends?x=1#", "https://graph.facebook.com/..%2Fme%2Ffriends%3Fx%3D1%23/picture?width=84&height=84&type=normal"},
+      {"../me/friends?x=1#",
+       "https://graph.facebook.com/..%2Fme%2Ffriends%3Fx%3D1%23/picture?width=84&height=84&type=normal"},
       {"..", "https://graph.facebook.com/%2E%2E/picture?width=84&height=84&type=normal"},
       {"a b&c", "https://graph.facebook.com/a%20b%26c/picture?width=84&height=84&type=normal"},
   };
