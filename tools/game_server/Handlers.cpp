@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "game_server/Activities.h"
+#include "game_server/Coupons.h"
 #include "game_server/Mails.h"
 #include "protocol/Protocol.h"
 #include "sdk/Ciphers.h"
@@ -382,6 +383,13 @@ Handlers::Outcome Handlers::ClaimMail(const Message& message, std::uint64_t play
 Handlers::Outcome Handlers::ClaimCoupon(const Message& message, std::uint64_t playerId, std::int64_t now) {
   const auto& request = As<P::CClaimCoupon>(message);
   if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");
+  if (!settings.couponsFile.empty()) {
+    std::string error;
+    auto list = LoadCoupons(settings.couponsFile, error);
+    // A file being edited may be half-written: the client keeps the coupon and tries again later.
+    if (!list) return Fail(P::UNKNOWN_ERROR, error);
+    for (const Store::CouponEntry& coupon : *list) store.PutCoupon(coupon);
+  }
   Store::CouponEntry stored;
   switch (store.ClaimCoupon(playerId, request.coupon_id(), now, stored)) {
     case Store::CouponClaimResult::NotExists:

@@ -101,7 +101,7 @@ constexpr const char* kCouponSchema = R"sql(
 CREATE TABLE IF NOT EXISTS coupons (
   coupon_id TEXT PRIMARY KEY,
   expire INTEGER NOT NULL,
-  claims_left INTEGER NOT NULL,
+  max_claims INTEGER NOT NULL,
   wire BLOB NOT NULL);
 CREATE TABLE IF NOT EXISTS coupon_claims (
   coupon_id TEXT NOT NULL,
@@ -659,12 +659,12 @@ void Store::PutCoupon(const CouponEntry& coupon) {
   std::lock_guard guard(lock);
   Transaction tx(db);
   Statement(db,
-            "INSERT INTO coupons (coupon_id, expire, claims_left, wire) VALUES (?1, ?2, ?3, ?4) "
-            "ON CONFLICT(coupon_id) DO UPDATE SET expire = excluded.expire, claims_left = excluded.claims_left, "
+            "INSERT INTO coupons (coupon_id, expire, max_claims, wire) VALUES (?1, ?2, ?3, ?4) "
+            "ON CONFLICT(coupon_id) DO UPDATE SET expire = excluded.expire, max_claims = excluded.max_claims, "
             "wire = excluded.wire")
       .Bind(1, coupon.id)
       .Bind(2, ToSql(coupon.expire))
-      .Bind(3, static_cast<sqlite3_int64>(coupon.claimsLeft))
+      .Bind(3, static_cast<sqlite3_int64>(coupon.maxClaims))
       .BindBlob(4, coupon.wire)
       .Step();
   tx.Commit();
@@ -674,7 +674,7 @@ Store::CouponClaimResult Store::ClaimCoupon(std::uint64_t playerId, std::string_
                                             CouponEntry& coupon) {
   std::lock_guard guard(lock);
   Transaction tx(db);
-  Statement find(db, "SELECT coupon_id, expire, claims_left, wire FROM coupons WHERE coupon_id = ?1");
+  Statement find(db, "SELECT coupon_id, expire, max_claims, wire FROM coupons WHERE coupon_id = ?1");
   find.Bind(1, couponId);
   if (!find.Step()) return CouponClaimResult::NotExists;
   coupon = {find.Text(0), FromSql(find.Int(1)), find.Int(2), find.Text(3)};
@@ -682,14 +682,16 @@ Store::CouponClaimResult Store::ClaimCoupon(std::uint64_t playerId, std::string_
   claimed.Bind(1, couponId).Bind(2, ToSql(playerId));
   if (claimed.Step()) return CouponClaimResult::AlreadyClaimed;
   if (coupon.expire != 0 && static_cast<std::int64_t>(coupon.expire) <= now) return CouponClaimResult::Expired;
-  if (coupon.claimsLeft == 0) return CouponClaimResult::NoMore;
+  if (coupon.maxClaims >= 0) {
+    Statement count(db, "SELECT COUNT(*) FROM coupon_claims WHERE coupon_id = ?1");
+    count.Bind(1, couponId);
+    if (count.Step() && count.Int(0) >= coupon.maxClaims) return CouponClaimResult::NoMore;
+  }
   Statement(db, "INSERT INTO coupon_claims (coupon_id, player_id, claimed_at) VALUES (?1, ?2, ?3)")
       .Bind(1, couponId)
       .Bind(2, ToSql(playerId))
       .Bind(3, now)
       .Step();
-  if (coupon.claimsLeft > 0)
-    Statement(db, "UPDATE coupons SET claims_left = claims_left - 1 WHERE coupon_id = ?1").Bind(1, couponId).Step();
   tx.Commit();
   return CouponClaimResult::Claimed;
 }

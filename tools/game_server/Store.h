@@ -161,7 +161,7 @@ class Store {
   struct CouponEntry {
     std::string id;
     std::uint64_t expire = 0;  // ms; 0: never
-    std::int64_t claimsLeft = -1;  // claims left over all players; -1: no limit
+    std::int64_t maxClaims = -1;  // claims over all players; -1: no limit
     std::string wire;          // the Coupon, protocol-buffer wire bytes
   };
   enum class CouponClaimResult { Claimed, AlreadyClaimed, NotExists, Expired, NoMore };
