@@ -34,6 +34,15 @@ bool CouponController::Bindings::FindChildren(engine::Transform* root, bool rese
   return BindAll(root, resetPosition);
 }
 
+CouponController::CellBindings::CellBindings() {
+  Bind("Text", Text);
+  Bind("Image", Image);
+}
+
+bool CouponController::CellBindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void CouponController::PrivateAwake() {
   view.FindChildren(gameObject()->transform(), false);
   if (view.Button) view.Button->onClick.Add([this] { OnButtonClick(); });
@@ -65,17 +74,15 @@ void CouponController::SetData(const std::map<int, int>& items, const RMBI::Item
       continue;
     }
     cells_.emplace_back(cell);
-    if (auto* text = cell->transform()->Find("Text"))
-      if (auto* label = text->gameObject()->GetComponent<LocalizeText>())
-        label->SetText(Config::RewardsConfig::ParseRewardNumText(position, static_cast<uint32_t>(amount)));
-    if (auto* image = cell->transform()->Find("Image"))
-      if (auto* icon = image->gameObject()->GetComponent<engine::Image>())
-        if (rows && position >= 0 && static_cast<std::size_t>(position) < (*rows).size() &&
-            (*rows)[static_cast<std::size_t>(position)]) {
-          icon->SetSprite(CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(
-              kAtlas, (*rows)[static_cast<std::size_t>(position)]->Image()));
-          icon->SetNativeSize();
-        }
+    CellBindings parts;
+    parts.FindChildren(cell->transform(), false);
+    if (parts.Text) parts.Text->SetText(Config::RewardsConfig::ParseRewardNumText(position, static_cast<uint32_t>(amount)));
+    if (parts.Image && rows && position >= 0 && static_cast<std::size_t>(position) < (*rows).size() &&
+        (*rows)[static_cast<std::size_t>(position)]) {
+      parts.Image->SetSprite(CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(
+          kAtlas, (*rows)[static_cast<std::size_t>(position)]->Image()));
+      parts.Image->SetNativeSize();
+    }
   }
 }
 

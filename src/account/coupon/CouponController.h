@@ -14,6 +14,7 @@ namespace engine {
 class Animator;
 class Button;
 class GameObject;
+class Image;
 class Transform;
 }  // namespace engine
 
@@ -34,6 +35,15 @@ class CouponController : public UIWindow {
     engine::Ref<engine::Button> Button;     // "Coupon/Button"
     engine::Ref<engine::Animator> CouponAnimator;  // "Coupon"
     Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  // One reward cell of kCellPath.
+  class CellBindings : public CodeGenView {
+   public:
+    engine::Ref<LocalizeText> Text;    // "Text"
+    engine::Ref<engine::Image> Image;  // "Image"
+    CellBindings();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
