@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/AccountEvents.h"
+#include "account/coupon/DeepLinkModel.h"
 #include "analytics/RMBI.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
@@ -174,9 +175,9 @@ void SDKEventsHandler::OnNotify(DownloadFileEvent& e) {
 }
 
 void SDKEventsHandler::OnNotify(DeepLinkEvent& e) {
-  auto& hook = SDKEventsHooks::Instance().deepLink;
-  if (hook) hook(e);
-  else app::WarnSeamUnfilled("SDKEventsHooks.deepLink", "the deep link is dropped");
+  // Coupon links are claimed here; every link clears the raw query kept for them.
+  DeepLinkModel::Instance().OnWorking(e);
+  if (auto& hook = SDKEventsHooks::Instance().deepLink) hook(e);
 }
 
 void SDKEventsHandler::OnNotify(FirebaseInstanceIdReceived&) {

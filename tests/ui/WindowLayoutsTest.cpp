@@ -87,6 +87,7 @@
 #include "world/windows/NewRestaurantController.h"
 #include "account/mail/FBMailBoxController.h"
 #include "account/mail/MailController.h"
+#include "account/coupon/CouponController.h"
 
 namespace {
 
@@ -160,6 +161,8 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       // The mail window and the mailbox.
       {"Common/Mail", {Make<Corvane::MailController::Bindings>()}},
       {"Common/FBMailBox", {Make<Corvane::FBMailBoxController::Bindings>()}},
+      // The coupon reward window.
+      {"Common/Coupon", {Make<Corvane::CouponController::Bindings>()}},
   };
   return table;
 }
@@ -203,6 +206,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       // The mailbox's rows.
       {"Common/FBMailBoxItem2", Make<Corvane::FBMailBoxSystemItemController::Bindings>()},
       {"Common/FBMailBoxItem", Make<Corvane::FBMailBoxFriendItemController::Bindings>()},
+      // The coupon window's reward cell.
+      {"Common/CouponGiftbagReward", Make<Corvane::CouponController::CellBindings>()},
   };
   return table;
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "game_server/Activities.h"
+#include "game_server/Coupons.h"
 #include "game_server/Mails.h"
 #include "protocol/Protocol.h"
 #include "sdk/Ciphers.h"
@@ -84,6 +85,7 @@ const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers 
     {"CBindFirebase", &Handlers::BindFirebase},
     {"CListMail", &Handlers::ListMail},
     {"CClaimMail", &Handlers::ClaimMail},
+    {"CClaimCoupon", &Handlers::ClaimCoupon},
 };
 
 Handlers::Handlers(Store& store, const Settings& settings) : store(store), settings(settings) {}
@@ -376,5 +378,34 @@ Handlers::Outcome Handlers::ClaimMail(const Message& message, std::uint64_t play
   return Ok(std::move(reply));
 }
 
-}  // namespace Loopback
+// ---- coupons ----
 
+Handlers::Outcome Handlers::ClaimCoupon(const Message& message, std::uint64_t playerId, std::int64_t now) {
+  const auto& request = As<P::CClaimCoupon>(message);
+  if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");
+  if (!settings.couponsFile.empty()) {
+    std::string error;
+    auto list = LoadCoupons(settings.couponsFile, error);
+    // A file being edited may be half-written: the client keeps the coupon and tries again later.
+    if (!list) return Fail(P::UNKNOWN_ERROR, error);
+    for (const Store::CouponEntry& coupon : *list) store.PutCoupon(coupon);
+  }
+  Store::CouponEntry stored;
+  switch (store.ClaimCoupon(playerId, request.coupon_id(), now, stored)) {
+    case Store::CouponClaimResult::NotExists:
+      return Fail(P::COUPON_NOT_EXISTS_ERROR, "coupon not exists");
+    case Store::CouponClaimResult::AlreadyClaimed:
+      return Fail(P::COUPON_ALREADY_CLAIMED_ERROR, "coupon already claimed");
+    case Store::CouponClaimResult::Expired:
+      return Fail(P::COUPON_EXPIRE_ERROR, "coupon expired");
+    case Store::CouponClaimResult::NoMore:
+      return Fail(P::COUPON_NO_MORE_ERROR, "coupon has no claims left");
+    case Store::CouponClaimResult::Claimed:
+      break;
+  }
+  auto reply = std::make_unique<P::SClaimCoupon>();
+  if (!reply->mutable_coupon()->ParseFromString(stored.wire)) return Fail(P::UNKNOWN_ERROR, "stored coupon is broken");
+  return Ok(std::move(reply));
+}
+
+}  // namespace Loopback

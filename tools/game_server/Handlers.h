@@ -70,6 +70,9 @@ class Handlers {
   Outcome ClaimMail(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   // Reads the mail file into the store; false with the reason when it is broken.
   bool SyncMailFile(std::string& error);
+  // Coupons: the coupon file's, put into the store, and the store's (Store::PutCoupon);
+  // each player redeems each coupon once.
+  Outcome ClaimCoupon(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
 
   Store& store;
   const Settings& settings;

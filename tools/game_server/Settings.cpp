@@ -60,6 +60,13 @@ std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& er
     }
     settings.mailsFile = root["mailsFile"].get<std::string>();
   }
+  if (root.contains("couponsFile")) {
+    if (!root["couponsFile"].is_string()) {
+      error = "\"couponsFile\" must be a file path";
+      return std::nullopt;
+    }
+    settings.couponsFile = root["couponsFile"].get<std::string>();
+  }
   if (root.contains("database")) {
     if (!root["database"].is_string() || root["database"].get<std::string>().empty()) {
       error = "\"database\" must be a file path";

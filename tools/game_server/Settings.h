@@ -16,10 +16,12 @@ struct Settings {
   std::string resourceRoot;                       // files served below "/res/"; empty: none
   std::string activitiesFile;                     // live events, re-read on every request; empty: the store's
   std::string mailsFile;                          // players' mail, re-read on every mail request; empty: the store's
+  std::string couponsFile;                        // coupons, re-read on every coupon request; empty: the store's only
 };
 
 // Keys: "port", "database", "apiSecret", "tokenLifetimeSeconds",
-// "refreshTokenLifetimeSeconds", "resourceRoot", "activitiesFile", "mailsFile"; all but "apiSecret" may be left out. No value
+// "refreshTokenLifetimeSeconds", "resourceRoot", "activitiesFile", "mailsFile",
+// "couponsFile"; all but "apiSecret" may be left out. No value
 // with the reason in `error` for unreadable JSON, a wrong type or a value out
 // of range.
 std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& error);

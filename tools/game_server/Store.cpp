@@ -96,6 +96,20 @@ CREATE TABLE IF NOT EXISTS mail_claims (
   PRIMARY KEY (mail_id, player_id));
 )sql";
 
+// Coupons and which player redeemed which; a coupon put again keeps its claims.
+constexpr const char* kCouponSchema = R"sql(
+CREATE TABLE IF NOT EXISTS coupons (
+  coupon_id TEXT PRIMARY KEY,
+  expire INTEGER NOT NULL,
+  max_claims INTEGER NOT NULL,
+  wire BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS coupon_claims (
+  coupon_id TEXT NOT NULL,
+  player_id INTEGER NOT NULL,
+  claimed_at INTEGER NOT NULL,
+  PRIMARY KEY (coupon_id, player_id));
+)sql";
+
 // Unsigned 64-bit values (versions, time stamps) keep their bits in SQLite's
 // signed integers.
 sqlite3_int64 ToSql(std::uint64_t value) { return static_cast<sqlite3_int64>(value); }
@@ -194,6 +208,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string& error) 
     Exec(db, kPaymentSchema);
     Exec(db, kFirebaseSchema);
     Exec(db, kMailSchema);
+    Exec(db, kCouponSchema);
     Exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
   } catch (const StoreError& e) {
     error = "cannot prepare database " + path + ": " + e.what();
@@ -636,6 +651,49 @@ Store::MailClaimResult Store::ClaimMail(std::uint64_t playerId, std::string_view
       .Step();
   tx.Commit();
   return MailClaimResult::Claimed;
+}
+
+// ---- coupons ----
+
+void Store::PutCoupon(const CouponEntry& coupon) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement(db,
+            "INSERT INTO coupons (coupon_id, expire, max_claims, wire) VALUES (?1, ?2, ?3, ?4) "
+            "ON CONFLICT(coupon_id) DO UPDATE SET expire = excluded.expire, max_claims = excluded.max_claims, "
+            "wire = excluded.wire")
+      .Bind(1, coupon.id)
+      .Bind(2, ToSql(coupon.expire))
+      .Bind(3, static_cast<sqlite3_int64>(coupon.maxClaims))
+      .BindBlob(4, coupon.wire)
+      .Step();
+  tx.Commit();
+}
+
+Store::CouponClaimResult Store::ClaimCoupon(std::uint64_t playerId, std::string_view couponId, std::int64_t now,
+                                            CouponEntry& coupon) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement find(db, "SELECT coupon_id, expire, max_claims, wire FROM coupons WHERE coupon_id = ?1");
+  find.Bind(1, couponId);
+  if (!find.Step()) return CouponClaimResult::NotExists;
+  coupon = {find.Text(0), FromSql(find.Int(1)), find.Int(2), find.Text(3)};
+  Statement claimed(db, "SELECT 1 FROM coupon_claims WHERE coupon_id = ?1 AND player_id = ?2");
+  claimed.Bind(1, couponId).Bind(2, ToSql(playerId));
+  if (claimed.Step()) return CouponClaimResult::AlreadyClaimed;
+  if (coupon.expire != 0 && static_cast<std::int64_t>(coupon.expire) <= now) return CouponClaimResult::Expired;
+  if (coupon.maxClaims >= 0) {
+    Statement count(db, "SELECT COUNT(*) FROM coupon_claims WHERE coupon_id = ?1");
+    count.Bind(1, couponId);
+    if (count.Step() && count.Int(0) >= coupon.maxClaims) return CouponClaimResult::NoMore;
+  }
+  Statement(db, "INSERT INTO coupon_claims (coupon_id, player_id, claimed_at) VALUES (?1, ?2, ?3)")
+      .Bind(1, couponId)
+      .Bind(2, ToSql(playerId))
+      .Bind(3, now)
+      .Step();
+  tx.Commit();
+  return CouponClaimResult::Claimed;
 }
 
 }  // namespace Loopback

@@ -157,6 +157,20 @@ class Store {
   // Closes one open mail of the player, once; `mail` is the mail closed.
   MailClaimResult ClaimMail(std::uint64_t playerId, std::string_view mailId, std::int64_t now, MailEntry& mail);
 
+  // ---- coupons (CClaimCoupon) ----
+  struct CouponEntry {
+    std::string id;
+    std::uint64_t expire = 0;  // ms; 0: never
+    std::int64_t maxClaims = -1;  // claims over all players; -1: no limit
+    std::string wire;          // the Coupon, protocol-buffer wire bytes
+  };
+  enum class CouponClaimResult { Claimed, AlreadyClaimed, NotExists, Expired, NoMore };
+  // Adds or replaces the coupon of that id; claims already made are kept.
+  void PutCoupon(const CouponEntry& coupon);
+  // Redeems the coupon for the player, once per player; `coupon` is the coupon redeemed.
+  CouponClaimResult ClaimCoupon(std::uint64_t playerId, std::string_view couponId, std::int64_t now,
+                                CouponEntry& coupon);
+
  private:
   explicit Store(sqlite3* db);
   std::optional<Profile> ReadProfile(std::uint64_t playerId);

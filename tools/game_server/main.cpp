@@ -1,4 +1,5 @@
 // game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE] [--mails FILE]
+//             [--coupons FILE]
 // The loopback game server for local play and the client's end-to-end tests.
 // Prints "listening on 127.0.0.1:<port>" once it accepts requests and stops
 // cleanly on SIGINT or SIGTERM.
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE] [--mails FILE]\n"
+    "                   [--coupons FILE]\n"
     "  --resources DIR   serve the files of DIR below /res/ (asset bundles and their version file)\n"
     "  --activities FILE the live events (settings key \"activitiesFile\"), re-read on every request:\n"
     "                    {\"activities\": [{\"enabled\": true, \"activityId\": \"spring-1\",\n"
@@ -32,7 +34,14 @@ constexpr const char* kUsage =
     "                      \"expire\": \"<ms, 0 never>\", \"isPop\": false, \"link\": \"https://...\"}]}\n"
     "                    \"playerId\" \"0\" (or none) sends a mail to every player; each player claims\n"
     "                    each mail once (claims are kept when the file changes). Without a file the\n"
-    "                    mail comes from the database (Store::PutMail).\n";
+    "                    mail comes from the database (Store::PutMail).\n"
+    "  --coupons FILE    coupons to redeem (settings key \"couponsFile\"), re-read on every coupon request:\n"
+    "                    {\"coupons\": [{\"couponId\": \"SPRING-GIFT\", \"title\": \"...\", \"message\": \"...\",\n"
+    "                      \"rewards\": [{\"rewardType\": \"<RewardsConfig Name>\", \"rewardValue\": 50}],\n"
+    "                      \"expire\": \"<ms, 0 never>\", \"maxClaims\": 100}]}\n"
+    "                    Each player redeems each coupon once; \"maxClaims\" (none: no limit) caps the\n"
+    "                    players. A link opens it in the game: ...?route=coupon&couponId=SPRING-GIFT.\n"
+    "                    Without a file coupons come from the database (Store::PutCoupon).\n";
 
 std::optional<int> ParsePort(const std::string& text) {
   if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
@@ -44,7 +53,7 @@ std::optional<int> ParsePort(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string settingsPath, dbPath, resourcesPath, activitiesPath, mailsPath;
+  std::string settingsPath, dbPath, resourcesPath, activitiesPath, mailsPath, couponsPath;
   std::optional<int> port;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -53,7 +62,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (i + 1 >= argc || (arg != "--settings" && arg != "--port" && arg != "--db" && arg != "--resources" &&
-                          arg != "--activities" && arg != "--mails")) {
+                          arg != "--activities" && arg != "--mails" &&
+                          arg != "--coupons")) {
       std::cerr << "game_server: unknown or incomplete argument " << arg << "\n" << kUsage;
       return 2;
     }
@@ -68,6 +78,8 @@ int main(int argc, char** argv) {
       activitiesPath = value;
     } else if (arg == "--mails") {
       mailsPath = value;
+    } else if (arg == "--coupons") {
+      couponsPath = value;
     } else if (!(port = ParsePort(value))) {
       std::cerr << "game_server: --port takes a number from 0 to 65535\n";
       return 2;
@@ -89,6 +101,7 @@ int main(int argc, char** argv) {
   if (!resourcesPath.empty()) settings->resourceRoot = resourcesPath;
   if (!activitiesPath.empty()) settings->activitiesFile = activitiesPath;
   if (!mailsPath.empty()) settings->mailsFile = mailsPath;
+  if (!couponsPath.empty()) settings->couponsFile = couponsPath;
 
   // Signals are taken by one waiting thread; every other thread inherits the
   // blocked mask, so none is interrupted by them.

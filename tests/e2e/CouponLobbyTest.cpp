@@ -1,0 +1,125 @@
+// Coupons from links end to end in this process, against the loopback game
+// server: a link delivered on the SDK bus claims the coupon, the lobby's
+// check draws the reward window, its button grants every amount once (two
+// rewards of one kind add up); the same coupon claimed again gives nothing
+// and shows the server's refusal.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "LoopbackLobbyFixture.h"
+#include "SnapshotCheck.h"
+#include "account/coupon/CouponController.h"
+#include "account/coupon/DeepLinkModel.h"
+#include "app/WorldTools.h"
+#include "coupon.pb.h"
+#include "economy/currency/DiamondModel.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "game_server/GameServer.h"
+#include "sdk/EventManager.h"
+#include "sdk/SDKEvents.h"
+#include "sdk/SDKEventsHandler.h"
+#include "sdk/Utils.h"
+#include "support/game/SettleRequests.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "world/checks/LobbyFeatureChecks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace P = CorvaneKit::Network::API::Protocol;
+using namespace Corvane;
+
+constexpr const char* kSecret = "coupon-e2e-secret";
+constexpr const char* kGem = "REWARD_gem_name";
+
+class CouponLobbyTest : public e2e::LoopbackLobbyFixture {
+ protected:
+  CouponLobbyTest() : LoopbackLobbyFixture("coupon", kSecret) {}
+  void SetUp() override {
+    LoopbackLobbyFixture::SetUp();
+    if (HasFatalFailure()) return;
+    Login();
+    DeepLinkModel::Instance().Reset();
+    DeepLinkModel::Install();
+    engine::GameObject* app = engine::GameObject::Create("GameMain", nullptr, true);
+    engine::DontDestroyOnLoad(app);
+    app->AddComponent<SDKEventsHandler>();
+  }
+  static void Settle() {
+    ASSERT_TRUE(testsupport::SettleRequests());
+    Step(3);
+  }
+  // What the platform's link receiver raises for a link that opened the app.
+  static void OpenLink(const std::string& query) {
+    auto parsed = CorvaneKit::Utils::ParseQueryString(query);
+    CorvaneKit::EventManager::Instance().Trigger<CorvaneKit::DeepLinkEvent>()->Data(&parsed).Trigger();
+  }
+  static int Diamonds() { return DiamondModel::Instance()->DiamondNumber(); }
+  template <class T>
+  static T* Top() {
+    auto& stack = UIManager::Instance()->mStackWindows;
+    return stack.empty() ? nullptr : dynamic_cast<T*>(stack.back().Get());
+  }
+  void ExpectDrawn(const std::string& name, engine::GameObject* window, const std::vector<std::string>& mustShow) {
+    const fs::path png = dir / (name + ".png");
+    ASSERT_TRUE(engine::Screen::CaptureToFile(png));
+    const auto colours = e2e::SnapshotColours(png);
+    ASSERT_TRUE(colours.has_value());
+    EXPECT_GT(*colours, 4u) << name << ": panel, cell, button and texts";
+    if (const char* keep = std::getenv("COUPON_SNAPSHOT_DIR"))
+      fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+    std::string texts;
+    for (const std::string& text : WorldTools::ShownTexts(window)) texts += text + " | ";
+    EXPECT_EQ(texts.find("&key."), std::string::npos) << name << ": every text is localized: " << texts;
+    for (const std::string& text : mustShow) EXPECT_NE(texts.find(text), std::string::npos) << text << " in " << texts;
+  }
+};
+
+TEST_F(CouponLobbyTest, ALinkCouponIsDrawnGrantedOnceAndASecondClaimGivesNothing) {
+  P::Coupon coupon;
+  coupon.set_coupon_id("SPRING");
+  for (int amount : {20, 5}) {
+    auto* reward = coupon.add_rewards();
+    reward->set_reward_type(kGem);
+    reward->set_reward_value(static_cast<uint32_t>(amount));
+  }
+  server->Data().PutCoupon({"SPRING", 0, -1, coupon.SerializeAsString()});
+
+  OpenLink("route=coupon&couponId=SPRING");
+  Settle();
+  ASSERT_TRUE(StepUntil([] { return !DeepLinkModel::Instance().CouponList.empty(); })) << "no answer to the claim";
+
+  ASSERT_TRUE(LobbyFeatureChecks::Run("CheckCouponList")) << "the lobby's check opens the reward window";
+  Step(10);
+  auto* window = Top<CouponController>();
+  ASSERT_NE(window, nullptr);
+  ExpectDrawn("coupon", window->gameObject(), {"Take your reward!", "25"});
+
+  const int before = Diamonds();
+  window->view.Button->Press();
+  window->view.Button->Press();
+  Settle();
+  EXPECT_EQ(Diamonds(), before + 25) << "both amounts of the one kind, once";
+  EXPECT_FALSE(LobbyFeatureChecks::Run("CheckCouponList")) << "nothing more waits";
+
+  // The same link again: the server refuses, the refusal is shown, nothing is granted.
+  OpenLink("route=coupon&couponId=SPRING");
+  Settle();
+  ASSERT_TRUE(StepUntil([] { return !DeepLinkModel::Instance().CouponList.empty(); }));
+  EXPECT_FALSE(LobbyFeatureChecks::Run("CheckCouponList"));
+  Step(5);
+  auto* notice = Top<NoticeController>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->Data.DescString, "You have already claimed this coupon.");
+  EXPECT_EQ(Diamonds(), before + 25);
+}
+
+}  // namespace
