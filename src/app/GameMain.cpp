@@ -1,3 +1,4 @@
+#include "account/coupon/DeepLinkModel.h"
 #include "account/mail/MailModel.h"
 #include "app/GameMain.h"
 
@@ -110,6 +111,7 @@ void GameMain::Awake() {
   Corvane::StoreWindowSetup::Init();
   Corvane::ActivityTokenStoreModel::InstallLobbyCheck();
   Corvane::MailModel::InstallLobby();
+  Corvane::DeepLinkModel::Install();
   Corvane::InstallAdRewards();
   Call(services.InitSettings, "InitSettings");
   Step("settings");

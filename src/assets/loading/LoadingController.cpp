@@ -1,3 +1,4 @@
+#include "account/coupon/DeepLinkModel.h"
 #include "assets/loading/LoadingController.h"
 
 #include <algorithm>
@@ -483,8 +484,11 @@ engine::Routine LoadingController::LoadConfig() {
     Corvane::AdLogicManager::Instance()->Init();
     if (fsm) fsm->ClientInited = true;
   }
-  if (CorvaneKit::Account::AccountManager::Instance()->HasLogin())
+  if (CorvaneKit::Account::AccountManager::Instance()->HasLogin()) {
     Corvane::ActivityModel::Instance()->RequestActivityInfosFromServer();
+    // A coupon link that came before the login is claimed now.
+    Corvane::DeepLinkModel::Instance().TryClaimCoupon();
+  }
   NewEventModel::Instance()->GetUpdateInfo();
   Unbuilt("GalleryModelManager.Init");
   toProgress = CONFIG_LOAD_OVER;
