@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game_server/Coupons.h"
+#include "ServerStoreFixture.h"
 #include "game_server/Handlers.h"
 #include "game_server/Settings.h"
 #include "game_server/Store.h"
@@ -21,29 +22,10 @@ namespace P = CorvaneKit::Network::API::Protocol;
 using Loopback::Handlers;
 using Loopback::Store;
 
-class GameServerCouponTest : public ::testing::Test {
+class GameServerCouponTest : public toolstest::ServerStoreFixture {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/game_server_coupon.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-    Open();
-    alice = store->AccountForDevice("alice", 1);
-    bob = store->AccountForDevice("bob", 1);
-  }
-  void TearDown() override {
-    handlers.reset();
-    store.reset();
-    std::filesystem::remove_all(dir);
-  }
-  void Open() {
-    handlers.reset();
-    store.reset();
-    std::string error;
-    store = Store::Open((dir / "server.sqlite").string(), error);
-    ASSERT_NE(store, nullptr) << error;
-    handlers = std::make_unique<Handlers>(*store, settings);
-  }
+  GameServerCouponTest() : ServerStoreFixture("coupon") {}
+
   void Put(const std::string& id, std::uint64_t expire = 0, std::int64_t maxClaims = -1) {
     P::Coupon coupon;
     coupon.set_coupon_id(id);
@@ -59,12 +41,6 @@ class GameServerCouponTest : public ::testing::Test {
     request.set_coupon_id(id);
     return handlers->Handle("CClaimCoupon", request, player, now);
   }
-
-  std::filesystem::path dir;
-  Loopback::Settings settings;
-  std::unique_ptr<Store> store;
-  std::unique_ptr<Handlers> handlers;
-  std::uint64_t alice = 0, bob = 0;
 };
 
 TEST_F(GameServerCouponTest, ACouponIsRedeemedOncePerPlayerWithEveryRewardEvenAfterARestart) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ServerStoreFixture.h"
 #include "game_server/Handlers.h"
 #include "game_server/Mails.h"
 #include "game_server/Settings.h"
@@ -21,29 +22,9 @@ namespace P = CorvaneKit::Network::API::Protocol;
 using Loopback::Handlers;
 using Loopback::Store;
 
-class GameServerMailTest : public ::testing::Test {
+class GameServerMailTest : public toolstest::ServerStoreFixture {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/game_server_mail.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-    Open();
-    alice = store->AccountForDevice("alice", 1);
-    bob = store->AccountForDevice("bob", 1);
-  }
-  void TearDown() override {
-    handlers.reset();
-    store.reset();
-    std::filesystem::remove_all(dir);
-  }
-  void Open() {
-    handlers.reset();
-    store.reset();
-    std::string error;
-    store = Store::Open((dir / "server.sqlite").string(), error);
-    ASSERT_NE(store, nullptr) << error;
-    handlers = std::make_unique<Handlers>(*store, settings);
-  }
+  GameServerMailTest() : ServerStoreFixture("mail") {}
 
   void Put(const std::string& id, std::uint64_t player, P::Mail::MailType type = P::Mail::NORMAL,
            std::uint64_t expire = 0) {
@@ -70,12 +51,6 @@ class GameServerMailTest : public ::testing::Test {
     request.set_mail_id(id);
     return handlers->Handle("CClaimMail", request, player, 200);
   }
-
-  std::filesystem::path dir;
-  Loopback::Settings settings;
-  std::unique_ptr<Store> store;
-  std::unique_ptr<Handlers> handlers;
-  std::uint64_t alice = 0, bob = 0;
 };
 
 TEST_F(GameServerMailTest, MailIsListedForItsPlayerAndClaimedOnceEvenAfterARestart) {
