@@ -86,6 +86,11 @@ const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers 
     {"CListMail", &Handlers::ListMail},
     {"CClaimMail", &Handlers::ClaimMail},
     {"CClaimCoupon", &Handlers::ClaimCoupon},
+    {"CListGifts", &Handlers::ListGifts},
+    {"CSendGifts", &Handlers::SendGifts},
+    {"CAskGifts", &Handlers::AskGifts},
+    {"CClaimGifts", &Handlers::ClaimGifts},
+    {"CReplyGifts", &Handlers::ReplyGifts},
 };
 
 Handlers::Handlers(Store& store, const Settings& settings) : store(store), settings(settings) {}
