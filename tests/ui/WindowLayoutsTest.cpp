@@ -88,7 +88,10 @@
 #include "account/mail/FBMailBoxController.h"
 #include "account/mail/MailController.h"
 #include "account/coupon/CouponController.h"
+#include "account/social/FBLikeController.h"
 #include "account/social/FBLoginPrompts.h"
+#include "account/social/InviteBackgroundController.h"
+#include "account/social/InviteItems.h"
 #include "account/social/FriendHeadController.h"
 
 namespace {
@@ -169,6 +172,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/FBLoginFirst", {Make<Corvane::FBLoginPromptBase::Bindings>()}},
       {"Common/FBLoginSecond",
        {Make<Corvane::FBLoginPromptBase::Bindings>(), Make<Corvane::FBLoginSecondController::SecondBindings>()}},
+      // The like-our-page prompt and the friends window.
+      {"Common/FBLike", {Make<Corvane::FBLikeController::Bindings>()}},
+      {"Common/InviteBackground", {Make<Corvane::InviteBackgroundController::Bindings>()}},
   };
   return table;
 }
@@ -216,6 +222,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/CouponGiftbagReward", Make<Corvane::CouponController::CellBindings>()},
       // A friend's picture.
       {"Common/FriendHead", Make<Corvane::FriendHeadController::Bindings>()},
+      // The friends window's cells.
+      {"Common/InviteItem", Make<Corvane::InviteItemBindings>()},
+      {"Common/InviteItem2", Make<Corvane::InviteItemBindings>()},
   };
   return table;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "account/AccountManager.h"
+#include "account/social/FBModel.h"
 #include "analytics/GameBIManager.h"
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
@@ -56,16 +57,7 @@ void OpenNotice(const char* key) {
 }
 
 // The binding prompt's flag of a first offer ends with any closing or bind.
-void ClearFirstBindPop() {}
-
-void BindFacebookAccount(std::function<void(bool)> done) {
-  engine::Debug::LogWarning("Facebook binding is not available");
-  done(false);
-}
-void BindAppleAccount(std::function<void(bool)> done, std::function<void()>) {
-  engine::Debug::LogWarning("Apple binding is not available");
-  done(false);
-}
+void ClearFirstBindPop() { FBModel::Instance()->IsFirstBindPop = false; }
 
 }  // namespace
 
@@ -121,7 +113,7 @@ void FBLoginPromptBase::OnFacebookClick() {
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_BIND_FACEBOOK_BIND, "popup");
   AdLogicManager::Instance()->specialOrder(true);
   engine::Ref<FBLoginPromptBase> self(this);
-  BindFacebookAccount([self](bool success) {
+  AccountManager::Instance()->BindFacebook([self](bool success) {
     WaitingManager::Instance()->CloseWindow();
     ClearFirstBindPop();
     if (!success) {
@@ -174,7 +166,7 @@ void FBLoginSecondController::OnAppleClick() {
   WaitingManager::Instance()->OpenWindow(kWaitingTimeOut, 0);
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_LOGIN_APPLE_START, "login");
   engine::Ref<FBLoginSecondController> self(this);
-  BindAppleAccount(
+  account->BindApple(
       [self](bool success) {
         WaitingManager::Instance()->CloseWindow();
         if (!success) {
