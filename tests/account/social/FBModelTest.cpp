@@ -19,7 +19,6 @@
 namespace fbtest {
 namespace {
 
-using Corvane::NoticeController;
 using Corvane::UIManager;
 using Strings = std::vector<std::string>;
 
