@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <mutex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include "game_server/Accounts.h"
 #include "game_server/Handlers.h"
 #include "gift.pb.h"
 #include "protocol/Protocol.h"
@@ -24,15 +24,6 @@ namespace {
 constexpr std::int64_t kMsPerDay = 86'400'000;
 
 std::int64_t UtcDay(std::int64_t ms) { return ms >= 0 ? ms / kMsPerDay : (ms - kMsPerDay + 1) / kMsPerDay; }
-
-struct SourceSlot {
-  std::mutex lock;
-  FacebookIdSource source;
-};
-SourceSlot& Slot() {
-  static SourceSlot slot;
-  return slot;
-}
 
 template <class T>
 const T& As(const Message& message) {
@@ -122,20 +113,9 @@ std::optional<std::vector<Store::GiftEntry>> LoadGifts(const std::string& path, 
 
 // ---- whose gifts ----
 
-void SetFacebookIdSource(FacebookIdSource source) {
-  std::lock_guard guard(Slot().lock);
-  Slot().source = std::move(source);
-}
-
 std::string PlayerFacebookId(Store& store, std::uint64_t playerId) {
-  FacebookIdSource source;
-  {
-    std::lock_guard guard(Slot().lock);
-    source = Slot().source;
-  }
-  if (source) return source(store, playerId);
-  // No account bindings are kept yet: nobody has a Facebook id.
-  return {};
+  const auto binding = store.BindingOf(playerId, kFacebookKind);
+  return binding ? binding->outsideId : std::string();
 }
 
 // ---- handlers ----

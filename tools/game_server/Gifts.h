@@ -17,7 +17,6 @@
 // claimed. A gift counts as today's when it was made on the server's
 // current UTC day.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,10 +33,7 @@ std::optional<std::vector<Store::GiftEntry>> ParseGifts(std::string_view jsonTex
                                                         std::string& error);
 std::optional<std::vector<Store::GiftEntry>> LoadGifts(const std::string& path, std::int64_t now, std::string& error);
 
-// The Facebook id bound to the player; empty when none is.
+// The Facebook id bound to the player (the account bindings); empty when none is.
 std::string PlayerFacebookId(Store& store, std::uint64_t playerId);
-// Where PlayerFacebookId looks (null: the account bindings).
-using FacebookIdSource = std::function<std::string(Store&, std::uint64_t playerId)>;
-void SetFacebookIdSource(FacebookIdSource source);
 
 }  // namespace Loopback

@@ -6,19 +6,25 @@
 
 #include "account/AccountManager.h"
 #include "account/mail/MailModel.h"
+#include "account/social/FBLoginPrompts.h"
+#include "account/social/FacebookManager.h"
+#include "account/social/FriendHeadController.h"
 #include "analytics/RMBI.h"
 #include "app/CommonUtilsLevels.h"
 #include "app/CommonUtilsMotion.h"
 #include "app/CommonUtilsTime.h"
+#include "app/CommonUtilsLayout.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/RedPointCenter.h"
-#include "app/Seam.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/EnergyModel.h"
+#include "assets/ResourcesManager.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -87,17 +93,23 @@ bool LastLevelWon() {
 // ---- what other parts of the social layer provide ----
 
 // The social network's app request to the friends; its result is not read.
-void SendAppRequest(const std::vector<std::string>&) {
-  app::WarnSeamUnfilled("FBModel app request", "the friends get no Facebook app request");
+void SendAppRequest(const std::vector<std::string>& ids) {
+  CorvaneKit::Account::FacebookManager::Instance()->SendRequest(ids);
 }
 
-FriendHeadController* CreateFriendHead(engine::Transform*, const std::string&) {
-  app::WarnSeamUnfilled("FBModel.AddHead", "the friend shows no picture");
-  return nullptr;
+FriendHeadController* CreateFriendHead(engine::Transform* parent, const std::string& url) {
+  engine::GameObject* head =
+      CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(FriendHeadController::kLayout,
+                                                                         parent->gameObject());
+  if (!head) return nullptr;  // logged by the resources manager
+  CommonUtils::AddChild(parent, head->transform());
+  auto* controller = head->AddComponent<FriendHeadController>();
+  controller->HeadUrl = url;
+  return controller;
 }
 
-void OpenFacebookBindingPrompt(const std::string&, bool) {
-  app::WarnSeamUnfilled("FBModel.OpenBindingPrompt", "the binding prompt does not open");
+void OpenPromptWindow(const std::string& source, bool popupTip) {
+  Corvane::OpenFacebookBindingPrompt(source, popupTip ? UIWindowType::PopupTip : UIWindowType::Normal);
 }
 
 }  // namespace
@@ -114,14 +126,12 @@ void FBModel::Update() {
 
 void FBModel::RequestFacebookFriendsList() {
   if (!HasBindFacebook()) return;
-  if (!TheHooks().friends) {
-    app::WarnSeamUnfilled("FBModel::SetFriendListSource", "no friend list arrives; no gift is listed");
-    return;
-  }
   engine::Ref<FBModel> self(this);
-  TheHooks().friends([self](const std::vector<FriendInfo>& friends) {
+  auto deliver = [self](const std::vector<FriendInfo>& friends) {
     if (self) self->OnFacebookFriendsList(friends);
-  });
+  };
+  if (TheHooks().friends) TheHooks().friends(deliver);
+  else CorvaneKit::Account::FacebookManager::Instance()->GetFBFriendInGame(deliver);
 }
 
 void FBModel::OnFacebookFriendsList(const std::vector<FriendInfo>& friends) {
@@ -422,6 +432,6 @@ void FBModel::PopFBLoginFirst() {
   OpenBindingPrompt("lobby", false);
 }
 
-void FBModel::OpenBindingPrompt(const std::string& source, bool popupTip) { OpenFacebookBindingPrompt(source, popupTip); }
+void FBModel::OpenBindingPrompt(const std::string& source, bool popupTip) { OpenPromptWindow(source, popupTip); }
 
 }  // namespace Corvane

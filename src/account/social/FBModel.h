@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "account/social/FacebookManager.h"
 #include "app/Singleton.h"
 #include "gift.pb.h"
 
@@ -35,11 +36,7 @@ class FBModel : public Manager<FBModel> {
   using Gift = CorvaneKit::Network::API::Protocol::Gift;
 
   // A friend as the social SDK reports one.
-  struct FriendInfo {
-    std::string Id, Name, AvatarUrl;
-    int AvatarHeight = 0, AvatarWidth = 0;
-    bool Is_sihouette = false;
-  };
+  using FriendInfo = CorvaneKit::Account::FacebookFriendInfoModel;
   struct FacebookFriend {
     FriendInfo Info;
     int32_t Order = 0;  // position in the friend list that filled the model
@@ -113,7 +110,8 @@ class FBModel : public Manager<FBModel> {
   // Gift ids whose claim is under way.
   int PendingClaims() const { return pendingClaims_; }
 
-  // The friend list's source (null: none, the request logs once and does nothing).
+  // Where the friend list comes from (null: the Facebook sign-in service's
+  // friends who play the game).
   static void SetFriendListSource(FriendListSource source);
   // The device clock in ms since 1970 UTC (tests pose another; null restores it).
   static int64_t NowMs();

@@ -7,13 +7,13 @@
 
 #include "account/AccountManager.h"
 #include "account/mail/MailboxFriends.h"
+#include "account/social/FBLikeController.h"
 #include "account/social/FBModel.h"
 #include "engine/Component.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/main/MainUIServices.h"
-#include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 #include "world/checks/LobbyFeatureChecks.h"
 
@@ -22,8 +22,6 @@ namespace Corvane {
 namespace {
 
 FBModel& Model() { return *FBModel::Instance(); }
-
-constexpr const char* kLikeWindow = "Common/FBLike";
 
 // The mailbox's friend tab over the model.
 class ModelMailboxFriends final : public IMailboxFriends {
@@ -135,8 +133,8 @@ class FriendsLobbyFeatures final : public ForwardingLobbyFeatures {
   void PopFBLoginFirst() override { Model().PopFBLoginFirst(); }
   bool ShouldPopUpFBLikeUs() override { return Model().ShouldPopUpFBLikeUs(); }
   void OpenFBLike() override {
-    UIManager::Instance()->OpenWindow(kLikeWindow, UIWindowType::Normal);
-    Model().RecordLikeUsPopToday();
+    // A prompt that did not open leaves the day open for another try.
+    if (FBLikeController::Open()) Model().RecordLikeUsPopToday();
   }
 };
 
