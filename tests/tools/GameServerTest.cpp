@@ -141,7 +141,7 @@ TEST_F(GameServerTest, RefusedLoginsCreateNoAccount) {
       {"checksum in upper case", upperCase, P::CHECKSUM_ERROR},
       {"no checksum", noChecksum, P::CHECKSUM_ERROR},
       {"no device id", noDevice, P::PARAMETER_ERROR},
-      {"login kind not served", facebook, P::PARAMETER_ERROR},
+      {"Facebook token it cannot check", facebook, P::FACEBOOK_AUTH_EXPIRE_ERROR},
       {"unknown refresh token", unknownRefresh, P::REFRESH_TOKEN_EXPIRE_ERROR},
   };
   for (const auto& c : cases) {

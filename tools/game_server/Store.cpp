@@ -863,8 +863,9 @@ Store::BindResult Store::BindOutside(std::uint64_t playerId, std::string_view ki
       .Bind(1, kind)
       .Bind(2, outsideId)
       .Bind(3, ToSql(playerId))
-      .Bind(4, name)
-      .Bind(5, email)
+      // An empty view may carry no data pointer, which SQLite would take as NULL.
+      .Bind(4, name.empty() ? std::string_view("") : name)
+      .Bind(5, email.empty() ? std::string_view("") : email)
       .Bind(6, now)
       .Step();
   tx.Commit();

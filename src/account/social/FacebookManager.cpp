@@ -71,6 +71,23 @@ std::string AsText(const Json* value) {
   return value->dump();
 }
 
+// A user id as one path segment: anything but letters, digits, "-", "_" and
+// "~" is percent-encoded, so an id cannot reach another Graph path.
+std::string PathSegment(std::string_view id) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : id) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '~') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 15]);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 // ---- life ----
@@ -200,7 +217,7 @@ bool FacebookManager::SendRequest(const std::vector<std::string>& facebookIds) {
     engine::Debug::LogWarning("[facebook] SendRequest without a recipient; nothing sent");
     return false;
   }
-  SocialSdk::Instance().GraphPost(facebookIds.front() + "/apprequests",
+  SocialSdk::Instance().GraphPost(PathSegment(facebookIds.front()) + "/apprequests",
                                   {{"action_type", "SEND"}, {"message", "Come play"}},
                                   [](const Social::GraphResult* result) {
                                     if (!result) engine::Debug::Log("[facebook] app request: no result");
@@ -285,25 +302,34 @@ void FacebookManager::GetFBFriendInGame(FriendsAction action) {
     if (action) action({});
     return;
   }
-  RequestFBData([this, action](int result) {
+  // The report may come on a later frame: the manager is looked up again then.
+  std::weak_ptr<std::atomic<FacebookManager*>> weak = self;
+  RequestFBData([weak, action](int result) {
+    auto alive = weak.lock();
+    FacebookManager* manager = alive ? alive->load() : nullptr;
+    if (!manager) return;
     if (result == kDataAccessRenewed) {
       Raise<ReauthFacebookDataAccessSuccessEvent>();
       SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_REAUTH_FACEBOOK_DATA_ACCESS_SUCCESS);
     } else if (result != kDataAccessUsable) {
       Raise<ReauthFacebookDataAccessFailureEvent>();
       SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_REAUTH_FACEBOOK_DATA_ACCESS_FAILURE);
-      QueueAction([action] {
+      manager->QueueAction([action] {
         if (action) action({});
       });
       return;
     }
-    QueryFriends(kFriendsQuery, true, action);
+    manager->QueryFriends(kFriendsQuery, true, action);
   });
 }
 
 void FacebookManager::GetFBFriendInvitable(FriendsAction action) {
   if (!AccountManager::Instance()->HasBindFacebook()) return;
-  RequestFBData([this, action](int result) {
+  std::weak_ptr<std::atomic<FacebookManager*>> weak = self;
+  RequestFBData([weak, action](int result) {
+    auto alive = weak.lock();
+    FacebookManager* manager = alive ? alive->load() : nullptr;
+    if (!manager) return;
     if (result == kDataAccessRenewed) {
       Raise<ReauthFacebookDataAccessSuccessEvent>();
       SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_REAUTH_FACEBOOK_DATA_ACCESS_SUCCESS);
@@ -313,7 +339,7 @@ void FacebookManager::GetFBFriendInvitable(FriendsAction action) {
       if (action) action({});
       return;
     }
-    QueryFriends(kInvitableQuery, false, action);
+    manager->QueryFriends(kInvitableQuery, false, action);
   });
 }
 

@@ -48,6 +48,7 @@ SocialSdk::Answer SocialSdk::NextLoginAnswer() {
 
 std::string SocialSdk::NewTokenText() {
   if (tokenText) return *tokenText;
+  if (const char* posed = std::getenv(kUserTokenSetting); posed && *posed) return posed;
   return "local-token-" + std::to_string(nextToken++);
 }
 

@@ -144,6 +144,7 @@ class SocialSdk {
   using GraphCallback = std::function<void(const GraphResult*)>;
 
   static constexpr const char* kAppIdSetting = "CORVANE_FACEBOOK_APP_ID";
+  static constexpr const char* kUserTokenSetting = "CORVANE_SOCIAL_USER_TOKEN";
 
   // Created on first use; a world reset drops it. Main thread only.
   static SocialSdk& Instance();
@@ -205,7 +206,8 @@ class SocialSdk {
   void SetFriends(std::vector<GraphFriend> friends) { this->friends = std::move(friends); }
   void SetInvitableFriends(std::vector<GraphFriend> friends) { invitableFriends = std::move(friends); }
   // The token text of later successful logins (one fixed text, so an outside
-  // table can know it); nullopt: a fresh numbered text each time.
+  // table can know it); nullopt: the setting "CORVANE_SOCIAL_USER_TOKEN"
+  // (environment) when set, else a fresh numbered text each time.
   void SetTokenText(std::optional<std::string> text) { tokenText = std::move(text); }
   void SetErrorText(std::string text) { errorText = std::move(text); }
   // The user the service logs in; its name and e-mail answer graph requests.

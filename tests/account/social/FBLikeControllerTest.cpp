@@ -4,7 +4,6 @@
 #include "account/social/FBLikeController.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,10 +26,6 @@ using CorvaneKit::AndroidNative;
 
 class FBLikeControllerTest : public InviteFixture {
  protected:
-  void TearDown() override {
-    if (!settingsRoot.empty()) std::filesystem::remove_all(settingsRoot);
-    InviteFixture::TearDown();
-  }
   static FBLikeController* Open() {
     FBLikeController* prompt = FBLikeController::Open();
     Step();
@@ -43,14 +38,11 @@ class FBLikeControllerTest : public InviteFixture {
   static bool Liked() {
     return CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>()->LikeUsData->IsLiked();
   }
-  // Page settings in a downloaded root, which is searched first.
-  void PoseSettings(const std::string& json) {
-    settingsRoot = std::filesystem::temp_directory_path() / ("fblike_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(settingsRoot / "Settings");
-    std::ofstream(settingsRoot / "Settings" / "FacebookPageSettings.json") << json;
-    engine::Resources::SetDownloadedRoot(settingsRoot);
+  // Page settings in the downloaded root, which is searched first.
+  static void PoseSettings(const std::string& json) {
+    std::filesystem::create_directories(DownloadedRoot() / "Settings");
+    std::ofstream(DownloadedRoot() / "Settings" / "FacebookPageSettings.json") << json;
   }
-  std::filesystem::path settingsRoot;
 };
 
 TEST_F(FBLikeControllerTest, TheBrowserOpensThePageAndTheRewardFollowsTwoSecondsLater) {

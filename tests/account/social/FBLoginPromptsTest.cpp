@@ -120,8 +120,7 @@ TEST_F(FBLoginPromptsTest, AFailedFacebookBindingKeepsThePromptAndShowsTheNotice
   EXPECT_FALSE(WaitingManager::Instance()->IsOpening());
   EXPECT_FALSE(FBModel::Instance()->IsFirstBindPop);
   ASSERT_NE(Notice(), nullptr);
-  EXPECT_EQ(Notice()->Data.DescString,
-            LocalizationManager::Instance().GetLocalizedString("&key.UI_bind_fb_fail_authen_error_text"));
+  EXPECT_EQ(Notice()->Data.DescString, "Facebook sign-in failed. Please try again.");
   const auto bind = EventsOf(BiEventRM9::GAME_EVENT_BIND_FACEBOOK_BIND);
   ASSERT_EQ(bind.size(), 1u);
   EXPECT_EQ(bind[0].data1, "popup");
@@ -190,7 +189,7 @@ TEST_F(FBLoginPromptsTest, TheAppleButtonDoesNothingWhenBoundAndACancelOnlyRepor
   EXPECT_EQ(EventsOf(BiEventRM9::GAME_EVENT_LOGIN_APPLE_FAILURE).size(), 2u);
   ASSERT_NE(Notice(), nullptr);
   EXPECT_EQ(Notice()->Data.DescString,
-            LocalizationManager::Instance().GetLocalizedString("&key.UI_Apple_accesstoken_ru_pwchange_text"));
+            "Signing in with Apple did not work. Please check your Apple account and try again.");
   EXPECT_TRUE(IsOpen(FBLoginPromptBase::kSecondPath));
   EXPECT_FALSE(CorvaneKit::Account::AccountManager::Instance()->HasBindApple());
   EXPECT_TRUE(EventsOf(BiEventRM9::GAME_EVENT_LOGIN_APPLE_FINISH).empty());

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -16,6 +18,7 @@
 #include "account/social/FBLoginPrompts.h"
 #include "account/social/FBModel.h"
 #include "account/social/InviteItems.h"
+#include "app/AudioManager.h"
 #include "app/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -25,6 +28,7 @@
 #include "engine/ui/Graphic.h"
 #include "gift.pb.h"
 #include "net/APIManager.h"
+#include "sdk/AudioManager.h"
 #include "support/game/ClientSettings.h"
 #include "support/game/LoopbackApiServer.h"
 #include "support/game/SettleRequests.h"
@@ -161,10 +165,21 @@ TEST_F(InviteBackgroundTest, OpenReportsTheEntranceAndListsFriendsInTheirListOrd
   EXPECT_EQ(names, (std::vector<std::string>{"Cleo", "Ann", "Bo"}));
   EXPECT_FALSE(Shown(w->view.TransformNoFriends.Get()));
   EXPECT_TRUE(Shown(w->view.ButtonAll.Get()));
-  EXPECT_EQ(w->view.TextAll->GetText(), LocalizationManager::Instance().GetLocalizedString("&key.UI_button_send_all"));
+  EXPECT_EQ(w->view.TextAll->GetText(), "Send all");
 }
 
-TEST_F(InviteBackgroundTest, PressingTheSelectedTabAgainChangesNothing) {
+TEST_F(InviteBackgroundTest, PressingTheSelectedTabAgainOnlyClicks) {
+  // A click clip the taps can play, in the downloaded root.
+  const auto root = DownloadedRoot();
+  std::filesystem::create_directories(root / "Audios" / "Sound");
+  std::ofstream(root / "Audios" / "Sound" / "sfx_button_s.json") << "{\"length\": 0.5}";
+  const auto click = AudioManager::LoadAudio(AudioManager::AudioType::SOUND, "sfx_button_s");
+  ASSERT_TRUE(click);
+  auto clicked = [&] {
+    auto audio = CorvaneKit::Audio::AudioManager::GetSoundAudio(click);
+    return audio && audio->playing();
+  };
+
   Bind();
   InviteBackgroundController* w = Open({Tab::Ask});
   ASSERT_NE(w, nullptr);
@@ -172,7 +187,10 @@ TEST_F(InviteBackgroundTest, PressingTheSelectedTabAgainChangesNothing) {
   const auto cells = w->AskDic;
   const int requests = friendRequests;
   const std::size_t events = SentGameEvents().size();
+  Step(60);  // any earlier click has ended
+  ASSERT_FALSE(clicked());
   Tap(w, "Store/Image/DiamondButton");
+  EXPECT_TRUE(clicked());
   Settle();
   EXPECT_EQ(friendRequests, requests);
   EXPECT_EQ(SentGameEvents().size(), events);
@@ -285,9 +303,10 @@ TEST_F(InviteBackgroundTest, ReturningAfterAnInvitationShowsTheHowToOnce) {
   engine::World::SendApplicationPause(false);
   Step();
   ASSERT_NE(notice(), nullptr);
-  EXPECT_NE(notice()->Data.DescString.find(CommonUtils::GetDisplayIDByLevelId(
+  EXPECT_NE(notice()->Data.DescString.find(" " + CommonUtils::GetDisplayIDByLevelId(
                 GameConfigManager::Instance()->GlobalConfig->InviteRewardLevel())),
-            std::string::npos);
+            std::string::npos)
+      << notice()->Data.DescString;
   EXPECT_FALSE(w->InviteMessagerSuccess);
   UIManager::Instance()->CloseWindow(NoticeController::kPath, true);
   Step();
@@ -302,16 +321,18 @@ TEST_F(InviteBackgroundTest, WithoutFacebookTheMessengerAndLoginButtonsOpenTheBi
   ClientMgr::Instance()->FacebookDescIsOpen = false;
   InviteBackgroundController* w = Open({});
   ASSERT_NE(w, nullptr);
+  // The prompt is a normal window: it takes the friends window's place.
   Tap(w, "Store/Image/LayoutButton/InviteButton3");
   EXPECT_TRUE(IsOpen(FBLoginPromptBase::kFirstPath));
-  EXPECT_FALSE(w->InviteMessagerSuccess);
   EXPECT_EQ(EventsOf(BiEventRM9::GAME_EVENT_SOCIAL_INVITE_FACEBOOK).size(), 1u);
   auto pops = EventsOf(BiEventRM9::GAME_EVENT_BIND_FACEBOOK_POP);
   ASSERT_EQ(pops.size(), 1u);
   EXPECT_EQ(pops[0].data1, "invite");
-  UIManager::Instance()->CloseWindow(FBLoginPromptBase::kFirstPath, true);
+  UIManager::Instance()->CloseAllWindows(true);
   Step();
 
+  w = Open({});
+  ASSERT_NE(w, nullptr);
   w->OnLoginClick();
   Step();
   EXPECT_TRUE(IsOpen(FBLoginPromptBase::kFirstPath));

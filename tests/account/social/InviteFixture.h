@@ -5,6 +5,7 @@
 // the game events queued for analytics.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,9 @@
 #include "account/SignInServices.h"
 #include "analytics/RMBI.h"
 #include "app/SceneFsm.h"
+#include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
@@ -70,7 +73,11 @@ class InviteFixture : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    // The client reads its server settings once, at its first request.
+    server = std::make_unique<testsupport::LoopbackApiServer>("secret");
+    testsupport::PointClientAtServer(server->Port(), "secret");
     testsupport::BootLevelServices(0);
+    Corvane::Config::LocaleConfigManager::Instance()->InitConfigs();
     Corvane::LocalizationManager::Instance().SetCurrentLocale("en");
     SceneFsm::SetStateFactory(SceneType::Loading,
                               [this] { return std::make_unique<testsupport::RecordingLoading>(&loadingEntries); });
@@ -86,16 +93,16 @@ class InviteFixture : public testsupport::WorldTest {
     server.reset();
   }
 
-  // A scripted game server and a logged-in account; each test adds its answers.
+  // The scripted game server with a logged-in account; each test adds its answers.
   testsupport::LoopbackApiServer& StartServer() {
-    server = std::make_unique<testsupport::LoopbackApiServer>("secret");
-    testsupport::PointClientAtServer(server->Port(), "secret");
     CorvaneKit::Network::API::Protocol::SLogin login;
     login.set_token("token");
     login.set_expire(3'600'000);
     CorvaneKit::Account::AccountManager::Instance()->AdoptTokens(login);
     return *server;
   }
+  // The downloaded resource root (searched first), which holds the server settings.
+  static std::filesystem::path DownloadedRoot() { return engine::Application::PersistentDataPath() / "downloaded"; }
   // Requests carried through, their results delivered in frames without game time.
   static void Settle() {
     ASSERT_TRUE(testsupport::SettleRequests());
