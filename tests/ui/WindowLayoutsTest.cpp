@@ -88,6 +88,11 @@
 #include "account/mail/FBMailBoxController.h"
 #include "account/mail/MailController.h"
 #include "account/coupon/CouponController.h"
+#include "account/social/FBLikeController.h"
+#include "account/social/FBLoginPrompts.h"
+#include "account/social/InviteBackgroundController.h"
+#include "account/social/InviteItems.h"
+#include "account/social/FriendHeadController.h"
 
 namespace {
 
@@ -163,6 +168,13 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/FBMailBox", {Make<Corvane::FBMailBoxController::Bindings>()}},
       // The coupon reward window.
       {"Common/Coupon", {Make<Corvane::CouponController::Bindings>()}},
+      // The Facebook binding prompts.
+      {"Common/FBLoginFirst", {Make<Corvane::FBLoginPromptBase::Bindings>()}},
+      {"Common/FBLoginSecond",
+       {Make<Corvane::FBLoginPromptBase::Bindings>(), Make<Corvane::FBLoginSecondController::SecondBindings>()}},
+      // The like-our-page prompt and the friends window.
+      {"Common/FBLike", {Make<Corvane::FBLikeController::Bindings>()}},
+      {"Common/InviteBackground", {Make<Corvane::InviteBackgroundController::Bindings>()}},
   };
   return table;
 }
@@ -208,6 +220,11 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/FBMailBoxItem", Make<Corvane::FBMailBoxFriendItemController::Bindings>()},
       // The coupon window's reward cell.
       {"Common/CouponGiftbagReward", Make<Corvane::CouponController::CellBindings>()},
+      // A friend's picture.
+      {"Common/FriendHead", Make<Corvane::FriendHeadController::Bindings>()},
+      // The friends window's cells.
+      {"Common/InviteItem", Make<Corvane::InviteItemBindings>()},
+      {"Common/InviteItem2", Make<Corvane::InviteItemBindings>()},
   };
   return table;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game_server/Settings.h"
 #include "game_server/Store.h"
@@ -73,6 +74,20 @@ class Handlers {
   // Coupons: the coupon file's, put into the store, and the store's (Store::PutCoupon);
   // each player redeems each coupon once.
   Outcome ClaimCoupon(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  // Gifts between Facebook friends (Gifts.cpp): the player's gifts and asks,
+  // sent and received; new ones only to the named ids; claims and answers
+  // close only gifts addressed to the player with the right status, once,
+  // and answer exactly the ids they closed.
+  Outcome ListGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome SendGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome AskGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome ClaimGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome ReplyGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome CreateGifts(const std::vector<std::string>& targets, int status, std::uint64_t playerId, std::int64_t now);
+  Outcome CloseOwnGifts(const std::vector<std::string>& ids, int from, int to, std::uint64_t playerId,
+                        std::int64_t now, std::vector<std::string>& closed);
+  // Puts the gift file's new gifts into the store; false with the reason when it is broken.
+  bool SyncGiftFile(std::int64_t now, std::string& error);
 
   // Outside accounts: binding and unbinding Facebook, Apple and e-mail. A
   // token is checked against the outside-account table (accountsFile first);

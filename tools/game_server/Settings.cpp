@@ -67,6 +67,13 @@ std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& er
     }
     settings.couponsFile = root["couponsFile"].get<std::string>();
   }
+  if (root.contains("giftsFile")) {
+    if (!root["giftsFile"].is_string()) {
+      error = "\"giftsFile\" must be a file path";
+      return std::nullopt;
+    }
+    settings.giftsFile = root["giftsFile"].get<std::string>();
+  }
   if (root.contains("accountsFile")) {
     if (!root["accountsFile"].is_string()) {
       error = "\"accountsFile\" must be a file path";

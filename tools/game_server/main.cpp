@@ -1,5 +1,6 @@
 // game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE] [--mails FILE]
 //             [--coupons FILE] [--accounts FILE]
+//             [--gifts FILE]
 // The loopback game server for local play and the client's end-to-end tests.
 // Prints "listening on 127.0.0.1:<port>" once it accepts requests and stops
 // cleanly on SIGINT or SIGTERM.
@@ -19,6 +20,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE] [--mails FILE]\n"
     "                   [--coupons FILE] [--accounts FILE]\n"
+    "                   [--gifts FILE]\n"
     "  --resources DIR   serve the files of DIR below /res/ (asset bundles and their version file)\n"
     "  --activities FILE the live events (settings key \"activitiesFile\"), re-read on every request:\n"
     "                    {\"activities\": [{\"enabled\": true, \"activityId\": \"spring-1\",\n"
@@ -42,6 +44,13 @@ constexpr const char* kUsage =
     "                    Each player redeems each coupon once; \"maxClaims\" (none: no limit) caps the\n"
     "                    players. A link opens it in the game: ...?route=coupon&couponId=SPRING-GIFT.\n"
     "                    Without a file coupons come from the database (Store::PutCoupon).\n"
+    "  --gifts FILE      gifts and asks between Facebook friends (settings key \"giftsFile\"), read on every\n"
+    "                    gift request: {\"gifts\": [{\"giftId\": \"from-ann-1\", \"senderFacebookId\": \"fb-ann\",\n"
+    "                      \"receiverFacebookId\": \"fb-bob\", \"giftStatus\": \"SENT\", \"createdAt\": <ms>}]}\n"
+    "                    \"giftStatus\" SENT is a gift, ASKED a request; a gift id already known keeps its\n"
+    "                    state (a claimed gift stays claimed). \"createdAt\" (none: first read) makes\n"
+    "                    \"isToday\" (the server's UTC day). The players' Facebook ids are their bound ones.\n"
+    "                    Without a file gifts come from the database (Store::PutGifts) and from players.\n"
     "  --accounts FILE   the outside accounts whose tokens it accepts (settings key \"accountsFile\"),\n"
     "                    re-read whenever a Facebook or Apple token is checked:\n"
     "                    {\"accounts\": [{\"kind\": \"facebook\", \"tokenSha256\": \"<hex SHA-256 of the token>\",\n"
@@ -61,6 +70,7 @@ std::optional<int> ParsePort(const std::string& text) {
 
 int main(int argc, char** argv) {
   std::string settingsPath, dbPath, resourcesPath, activitiesPath, mailsPath, couponsPath;
+  std::string giftsPath;
   std::string accountsPath;
   std::optional<int> port;
   for (int i = 1; i < argc; ++i) {
@@ -71,6 +81,7 @@ int main(int argc, char** argv) {
     }
     if (i + 1 >= argc || (arg != "--settings" && arg != "--port" && arg != "--db" && arg != "--resources" &&
                           arg != "--activities" && arg != "--mails" &&
+                          arg != "--gifts" &&
                           arg != "--coupons" && arg != "--accounts")) {
       std::cerr << "game_server: unknown or incomplete argument " << arg << "\n" << kUsage;
       return 2;
@@ -88,6 +99,8 @@ int main(int argc, char** argv) {
       mailsPath = value;
     } else if (arg == "--coupons") {
       couponsPath = value;
+    } else if (arg == "--gifts") {
+      giftsPath = value;
     } else if (arg == "--accounts") {
       accountsPath = value;
     } else if (!(port = ParsePort(value))) {
@@ -112,6 +125,7 @@ int main(int argc, char** argv) {
   if (!activitiesPath.empty()) settings->activitiesFile = activitiesPath;
   if (!mailsPath.empty()) settings->mailsFile = mailsPath;
   if (!couponsPath.empty()) settings->couponsFile = couponsPath;
+  if (!giftsPath.empty()) settings->giftsFile = giftsPath;
   if (!accountsPath.empty()) settings->accountsFile = accountsPath;
 
   // Signals are taken by one waiting thread; every other thread inherits the
