@@ -86,6 +86,9 @@ const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers 
     {"CListMail", &Handlers::ListMail},
     {"CClaimMail", &Handlers::ClaimMail},
     {"CClaimCoupon", &Handlers::ClaimCoupon},
+    {"CCheckDeleteAccount", &Handlers::CheckDeleteAccount},
+    {"CDeleteAccount", &Handlers::DeleteAccount},
+    {"CAutoSendUserComplainMessage", &Handlers::AutoSendUserComplainMessage},
 };
 
 Handlers::Handlers(Store& store, const Settings& settings) : store(store), settings(settings) {}

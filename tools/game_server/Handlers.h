@@ -73,6 +73,13 @@ class Handlers {
   // Coupons: the coupon file's, put into the store, and the store's (Store::PutCoupon);
   // each player redeems each coupon once.
   Outcome ClaimCoupon(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  // Account deletion (Deletion.cpp): whether the player's account is marked,
+  // the player's confirmation (closes the account) or decline (clears the
+  // mark), and the automatic support message, whose deletion question marks it.
+  Outcome CheckDeleteAccount(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome DeleteAccount(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome AutoSendUserComplainMessage(const google::protobuf::Message& request, std::uint64_t playerId,
+                                      std::int64_t now);
 
   Store& store;
   const Settings& settings;

@@ -171,6 +171,21 @@ class Store {
   CouponClaimResult ClaimCoupon(std::uint64_t playerId, std::string_view couponId, std::int64_t now,
                                 CouponEntry& coupon);
 
+  // ---- account deletion (CCheckDeleteAccount, CDeleteAccount) ----
+  // Marks the player's account for deletion (again after a decline); the
+  // player confirms or declines on the next check. A closed account stays closed.
+  void MarkForDeletion(std::uint64_t playerId, std::int64_t now);
+  // Marked and not yet closed.
+  bool IsMarkedForDeletion(std::uint64_t playerId);
+  // Clears the mark; false when there was none.
+  bool ClearDeletionMark(std::uint64_t playerId);
+  // Closes a marked account in one unit: its profile, sessions, personas,
+  // groups and messaging token are deleted and its device id is released, so
+  // that the device's next login starts a new account. Orders and claims stay
+  // on record. False (nothing changed) when the account is not marked.
+  bool CloseAccount(std::uint64_t playerId, std::int64_t now);
+  bool IsAccountClosed(std::uint64_t playerId);
+
  private:
   explicit Store(sqlite3* db);
   std::optional<Profile> ReadProfile(std::uint64_t playerId);
