@@ -88,6 +88,8 @@
 #include "account/mail/FBMailBoxController.h"
 #include "account/mail/MailController.h"
 #include "account/coupon/CouponController.h"
+#include "account/ChooseProgressController.h"
+#include "account/DeletionFakeConfirmController.h"
 
 namespace {
 
@@ -163,6 +165,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/FBMailBox", {Make<Corvane::FBMailBoxController::Bindings>()}},
       // The coupon reward window.
       {"Common/Coupon", {Make<Corvane::CouponController::Bindings>()}},
+      // The account windows.
+      {"Common/ChooseProgress", {Make<Corvane::ChooseProgressController::Bindings>()}},
+      {"Common/DeletionFakeConfirm", {Make<Corvane::DeletionFakeConfirmView>()}},
   };
   return table;
 }
