@@ -295,8 +295,14 @@ void AccountManager::OnTokenExpire() {
 }
 
 void AccountManager::OnRefreshTokenExpire() {
+  // The session now belongs to the other device: keeping the access token
+  // would let the next start resume it as if nothing had happened.
   refreshToken.clear();
+  token.clear();
+  tokenExpire = noExpiry;
   engine::Preferences::DeleteKey(refreshTokenKey);
+  engine::Preferences::DeleteKey(tokenKey);
+  engine::Preferences::DeleteKey(tokenExpireKey);
   engine::Preferences::Save();
   loginStatus = LoginStatus::LOGOUT;
   Raise<AccountLoginOtherDeviceEvent>();

@@ -3,7 +3,9 @@
 // refresh token and the token's expiry, kept in the engine's preferences; the
 // login sequence and its requests; what a login reply says about the account,
 // copied into the common save record; the reactions to refused tokens; the
-// automatic re-login while logged out; and the count of active days.
+// automatic re-login while logged out; the count of active days; and the
+// binding and unbinding of Facebook, Apple and e-mail accounts
+// (AccountBinding.cpp).
 //
 // Both tokens are stored enciphered (the SDK's enciphered preference values);
 // the expiry is stored as decimal text. No token or checksum is ever logged.
@@ -36,8 +38,13 @@ class AccountManager : public Manager<AccountManager> {
  public:
   using CLogin = CorvaneKit::Network::API::Protocol::CLogin;
   using SLogin = CorvaneKit::Network::API::Protocol::SLogin;
+  using SBindFacebook = CorvaneKit::Network::API::Protocol::SBindFacebook;
+  using SBindApple = CorvaneKit::Network::API::Protocol::SBindApple;
+  using SBindEmailVerify = CorvaneKit::Network::API::Protocol::SBindEmailVerify;
   using Callback = std::function<void(bool)>;
   using CancelCallback = std::function<void()>;
+  // (succeeded, the server's error code or 0).
+  using CodeCallback = std::function<void(bool, int)>;
 
   // Preference keys.
   static constexpr const char* tokenKey = "token";
@@ -111,11 +118,44 @@ class AccountManager : public Manager<AccountManager> {
   // Copies the reply's account data into the common save record.
   void UpdateStorageAfterLogin(const SLogin& reply);
 
+  // ---- binding ----
+  // Every callback may be empty. A failed or cancelled binding leaves the
+  // tokens and the save record as they were.
+
+  // Binds the signed-in Facebook account (signing in first when needed):
+  // true at once when one is bound; logged out, the Facebook account logs in
+  // instead. A cancelled sign-in runs only `cancelCallback`.
+  void BindFacebook(Callback callback, CancelCallback cancelCallback = {});
+  // The same for Sign in with Apple.
+  void BindApple(Callback callback, CancelCallback cancelCallback = {});
+  // Asks the server to bind the account; on success the reply fills empty
+  // save-record fields and the server profile is fetched again (its result is
+  // the callback's). When the account belongs to another player the device
+  // logs in as that player.
+  void BindFacebookWithServer(const std::string& facebookToken, int facebookMode, Callback callback);
+  void BindAppleWithServer(const std::string& appleToken, const std::string& code, Callback callback);
+  // Copy a bind reply's values into save-record fields that are still empty.
+  void UpdateStorageAfterBindFacebook(const SBindFacebook& reply);
+  void UpdateStorageAfterBindApple(const SBindApple& reply);
+  void UpdateStorageAfterBindEmailVerify(const SBindEmailVerify& reply);
+  // E-mail binding, step one: the server sends a code to the address.
+  void EmailAccountC2SSendAddress(const std::string& emailAddress, CodeCallback callBack);
+  // Step two: the address with the code the player received.
+  void EmailAccountBindEmailVerify(const std::string& emailAddress, const std::string& verifyCode,
+                                   CodeCallback callBack);
+  // Unbinding: the saved id is cleared only once the server and (for
+  // Facebook and Apple) the sign-in service both confirmed.
+  void LogoutWithFacebook(Callback callback = {});
+  // False without sending anything where Sign in with Apple is not offered.
+  void LogoutWithApple(Callback callback = {});
+  void LogoutWithEmailAccount(Callback callBack = {});
+
   // The server refused the access token: it and its expiry are dropped (fields
   // and keys); LOGIN becomes TOKEN_EXPIRED, other statuses stay.
   void OnTokenExpire();
-  // The server refused the refresh token (a login on another device): it is
-  // dropped (field and key; the access token stays), status LOGOUT, and
+  // The server refused the refresh token (a login on another device): both
+  // tokens and the expiry are dropped (fields and keys), so a restart logs in
+  // anew instead of resuming the other device's session; status LOGOUT, and
   // AccountLoginOtherDeviceEvent is raised on the SDK bus.
   void OnRefreshTokenExpire();
   // Forgets both tokens and the expiry (fields and keys); status LOGOUT.
@@ -140,6 +180,9 @@ class AccountManager : public Manager<AccountManager> {
   static Storage::StorageCommon* Common();
   bool TokenAlive() const;
   void ReauthFacebookThenLogin(Callback wrapper);
+  // The conflict path of a bind: the device logs in with the outside account
+  // (its owner's player); when that login fails the earlier tokens return.
+  void LoginAsOwnerOfBinding(CLogin request, Callback callback);
 
   std::string secret;
   bool loginCalled = false;

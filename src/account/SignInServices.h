@@ -1,9 +1,10 @@
 #pragma once
 // What the account manager asks of the outside sign-in services (Facebook,
 // Apple). The social-login layer registers its own services; until it does,
-// the defaults answer "not signed in": no user, and a sign-in request fails
-// at once. Results must arrive on the main thread; a new request with a
-// callback replaces a pending one.
+// the defaults answer "not signed in": no user, and a sign-in or sign-out
+// request fails at once. Results must arrive on the main thread; a new
+// request with a callback replaces a pending one. A sign-out answers with no
+// error when it succeeded.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@ class FacebookSignIn {
   virtual void ReauthFacebookToken(Callback callback) {
     callback(std::nullopt, SignInError{1, "Facebook sign-in is not available"});
   }
+  virtual void LogOut(Callback callback) { callback(std::nullopt, SignInError{1, "Facebook sign-in is not available"}); }
 };
 
 class AppleSignIn {
@@ -52,6 +54,7 @@ class AppleSignIn {
   virtual bool IsLoggedIn() { return false; }
   virtual std::optional<User> GetUserInfo() { return std::nullopt; }
   virtual void Login(Callback callback) { callback(std::nullopt, SignInError{1, "Apple sign-in is not available"}); }
+  virtual void LogOut(Callback callback) { callback(std::nullopt, SignInError{1, "Apple sign-in is not available"}); }
 };
 
 // The registered services; nullptr restores the default. Kept across world resets.

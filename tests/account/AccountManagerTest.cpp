@@ -158,7 +158,7 @@ TEST_F(AccountManagerTest, AccessTokenRefused) {
   EXPECT_EQ(M().GetLoginStatus(), LoginStatus::TOKEN_EXPIRED);
 }
 
-TEST_F(AccountManagerTest, RefreshTokenRefusedLogsOutAndTellsTheGame) {
+TEST_F(AccountManagerTest, RefreshTokenRefusedLogsOutTellsTheGameAndARestartLogsInAnew) {
   int raised = 0;
   auto handler = EventManager::Instance().Subscribe<AccountLoginOtherDeviceEvent>(
       [&](AccountLoginOtherDeviceEvent&) {
@@ -171,13 +171,14 @@ TEST_F(AccountManagerTest, RefreshTokenRefusedLogsOutAndTellsTheGame) {
   EXPECT_EQ(M().GetLoginStatus(), LoginStatus::LOGOUT);
   EXPECT_EQ(M().RefreshToken(), "");
   EXPECT_FALSE(Preferences::HasKey("refreshToken"));
-  EXPECT_EQ(M().Token(), "tok") << "the access token stays";
-  EXPECT_TRUE(Preferences::HasKey("token"));
-  EXPECT_TRUE(Preferences::HasKey("tokenExpire"));
+  EXPECT_EQ(M().Token(), "") << "the session is the other device's now";
+  EXPECT_FALSE(Preferences::HasKey("token"));
+  EXPECT_FALSE(Preferences::HasKey("tokenExpire"));
 
-  // Restarted before the access token's expiry: logged in again.
+  // Restarted before the old access token's expiry: not resumed, the next login starts anew.
   Restart();
-  EXPECT_EQ(M().GetLoginStatus(), LoginStatus::LOGIN);
+  EXPECT_EQ(M().GetLoginStatus(), LoginStatus::LOGOUT);
+  EXPECT_EQ(M().Token(), "");
   EXPECT_EQ(M().RefreshToken(), "");
 }
 

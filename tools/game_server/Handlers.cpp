@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "game_server/Accounts.h"
 #include "game_server/Activities.h"
 #include "game_server/Coupons.h"
 #include "game_server/Mails.h"
@@ -89,6 +90,13 @@ const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers 
     {"CCheckDeleteAccount", &Handlers::CheckDeleteAccount},
     {"CDeleteAccount", &Handlers::DeleteAccount},
     {"CAutoSendUserComplainMessage", &Handlers::AutoSendUserComplainMessage},
+    {"CBindFacebook", &Handlers::BindFacebook},
+    {"CUnbindFacebook", &Handlers::UnbindFacebook},
+    {"CBindApple", &Handlers::BindApple},
+    {"CUnbindApple", &Handlers::UnbindApple},
+    {"CSendEmailVerify", &Handlers::SendEmailVerify},
+    {"CBindEmailVerify", &Handlers::BindEmailVerify},
+    {"CUnbindEmailVerify", &Handlers::UnbindEmailVerify},
 };
 
 Handlers::Handlers(Store& store, const Settings& settings) : store(store), settings(settings) {}
@@ -121,8 +129,13 @@ Handlers::Outcome Handlers::Login(const Message& message, std::uint64_t, std::in
     auto renewed = store.RenewSession(Digest(request.refresh_token()), keys, now);
     if (!renewed) return Fail(P::REFRESH_TOKEN_EXPIRE_ERROR, "refresh token expired");
     playerId = *renewed;
-  } else if (!request.facebook_token().empty() || !request.apple_identity_token().empty() ||
-             !request.email().empty()) {
+  } else if (!request.facebook_token().empty() || !request.apple_identity_token().empty()) {
+    Outcome failure;
+    auto player = OutsideLoginPlayer(request, now, failure);
+    if (!player) return failure;
+    playerId = *player;
+    store.AddSession(playerId, keys, now);
+  } else if (!request.email().empty()) {
     return Fail(P::PARAMETER_ERROR, "login kind not served here");
   } else {
     if (request.device_id().empty()) return Fail(P::PARAMETER_ERROR, "device id missing");
@@ -139,6 +152,14 @@ Handlers::Outcome Handlers::Login(const Message& message, std::uint64_t, std::in
   reply->set_refresh_token(refreshToken);
   reply->set_timestamp(static_cast<std::uint64_t>(now));
   reply->set_expire(static_cast<std::uint64_t>(settings.tokenLifetimeMs));
+  // The accounts bound to the player, so a device that logs in learns them.
+  if (auto facebook = store.BindingOf(playerId, kFacebookKind)) {
+    reply->set_facebook_id(facebook->outsideId);
+    reply->set_facebook_name(facebook->name);
+    reply->set_facebook_email(facebook->email);
+  }
+  if (auto apple = store.BindingOf(playerId, kAppleKind)) reply->set_apple_account_id(apple->outsideId);
+  if (auto email = store.BindingOf(playerId, kEmailKind)) reply->set_email(email->outsideId);
   return Ok(std::move(reply));
 }
 
@@ -409,6 +430,163 @@ Handlers::Outcome Handlers::ClaimCoupon(const Message& message, std::uint64_t pl
   auto reply = std::make_unique<P::SClaimCoupon>();
   if (!reply->mutable_coupon()->ParseFromString(stored.wire)) return Fail(P::UNKNOWN_ERROR, "stored coupon is broken");
   return Ok(std::move(reply));
+}
+
+// ---- outside accounts ----
+
+namespace {
+
+// How long an e-mail code stays good.
+constexpr std::int64_t kEmailCodeLifetimeMs = 30LL * 60 * 1000;
+
+bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace
+
+std::optional<Store::OutsideAccount> Handlers::CheckOutsideToken(std::string_view kind, std::string_view token,
+                                                                 Outcome& failure) {
+  const bool facebook = kind == kFacebookKind;
+  const auto expired = facebook ? P::FACEBOOK_AUTH_EXPIRE_ERROR : P::APPLE_ID_AUTH_EXPIRE_ERROR;
+  if (token.empty()) {
+    failure = Fail(P::PARAMETER_ERROR, facebook ? "Facebook token missing" : "Apple identity token missing");
+    return std::nullopt;
+  }
+  if (!settings.accountsFile.empty()) {
+    std::string error;
+    auto list = LoadOutsideAccounts(settings.accountsFile, error);
+    // A file being edited may be half-written: refused for now, not read as "unknown".
+    if (!list) {
+      failure = Fail(P::UNKNOWN_ERROR, error);
+      return std::nullopt;
+    }
+    for (const Store::OutsideAccount& account : *list) store.PutOutsideAccount(account);
+  }
+  auto account = store.FindOutsideAccount(kind, TokenDigest(token));
+  if (!account) {
+    failure = Fail(expired, facebook ? "unknown Facebook token" : "unknown Apple identity token");
+    return std::nullopt;
+  }
+  return account;
+}
+
+std::optional<std::uint64_t> Handlers::OutsideLoginPlayer(const Message& message, std::int64_t now,
+                                                          Outcome& failure) {
+  const auto& request = As<P::CLogin>(message);
+  const bool facebook = !request.facebook_token().empty();
+  const std::string_view kind = facebook ? kFacebookKind : kAppleKind;
+  if (!facebook && request.apple_authorization_code().empty()) {
+    failure = Fail(P::PARAMETER_ERROR, "Apple authorization code missing");
+    return std::nullopt;
+  }
+  auto account = CheckOutsideToken(kind, facebook ? request.facebook_token() : request.apple_identity_token(), failure);
+  if (!account) return std::nullopt;
+  if (auto owner = store.PlayerForOutside(kind, account->outsideId)) return owner;
+  // A new player, reached only through this account: its device key is random
+  // so no device-id login can claim it.
+  const std::string deviceKey = "outside:" + NewToken();
+  const std::uint64_t playerId = store.NewOutsideAccountPlayer(deviceKey, now);
+  if (store.BindOutside(playerId, kind, account->outsideId, account->name, account->email, now) !=
+      Store::BindResult::Bound) {
+    // Bound meanwhile by a concurrent login: that player is the owner.
+    if (auto owner = store.PlayerForOutside(kind, account->outsideId)) return owner;
+    failure = Fail(P::UNKNOWN_ERROR, "outside account could not be bound");
+    return std::nullopt;
+  }
+  return playerId;
+}
+
+Handlers::Outcome Handlers::BindFacebook(const Message& message, std::uint64_t playerId, std::int64_t now) {
+  const auto& request = As<P::CBindFacebook>(message);
+  if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");
+  Outcome failure;
+  auto account = CheckOutsideToken(kFacebookKind, request.facebook_token(), failure);
+  if (!account) return failure;
+  switch (store.BindOutside(playerId, kFacebookKind, account->outsideId, account->name, account->email, now)) {
+    case Store::BindResult::OtherPlayer:
+      return Fail(P::FACEBOOK_ALREADY_BINDED_ERROR, "Facebook account already bound to another player");
+    case Store::BindResult::PlayerHasAnother:
+      return Fail(P::PARAMETER_ERROR, "another Facebook account is bound to this player");
+    case Store::BindResult::Bound:
+      break;
+  }
+  auto reply = std::make_unique<P::SBindFacebook>();
+  reply->set_facebook_id(account->outsideId);
+  reply->set_facebook_name(account->name);
+  reply->set_facebook_email(account->email);
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::UnbindFacebook(const Message&, std::uint64_t playerId, std::int64_t) {
+  if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");
+  // Unbinding what is not bound is already done.
+  store.UnbindOutside(playerId, kFacebookKind);
+  return Ok(std::make_unique<P::SUnbindFacebook>());
+}
+
+Handlers::Outcome Handlers::BindApple(const Message& message, std::uint64_t playerId, std::int64_t now) {
+  const auto& request = As<P::CBindApple>(message);
+  if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");
+  if (request.apple_authorization_code().empty()) return Fail(P::PARAMETER_ERROR, "Apple authorization code missing");
+  Outcome failure;
+  auto account = CheckOutsideToken(kAppleKind, request.apple_identity_token(), failure);
+  if (!account) return failure;
+  switch (store.BindOutside(playerId, kAppleKind, account->outsideId, account->name, account->email, now)) {
+    case Store::BindResult::OtherPlayer:
+      return Fail(P::APPLE_ID_ALREADY_BINDED_ERROR, "Apple account already bound to another player");
+    case Store::BindResult::PlayerHasAnother:
+      return Fail(P::PARAMETER_ERROR, "another Apple account is bound to this player");
+    case Store::BindResult::Bound:
+      break;
+  }
+  auto reply = std::make_unique<P::SBindApple>();
+  reply->set_apple_account_id(account->outsideId);
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::UnbindApple(const Message&, std::uint64_t playerId, std::int64_t) {
+  if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");
+  store.UnbindOutside(playerId, kAppleKind);
+  return Ok(std::make_unique<P::SUnbindApple>());
+}
+
+Handlers::Outcome Handlers::SendEmailVerify(const Message& message, std::uint64_t playerId, std::int64_t now) {
+  const auto& request = As<P::CSendEmailVerify>(message);
+  if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");
+  if (!IsEmailAddress(request.email())) return Fail(P::EMAIL_FORMAT_ERROR, "not an e-mail address");
+  if (auto owner = store.PlayerForOutside(kEmailKind, request.email()); owner && *owner != playerId)
+    return Fail(P::EMAIL_ALREADY_BINDED_ERROR, "e-mail address already bound to another player");
+  const std::string code = NewEmailCode();
+  if (code.empty()) return Fail(P::UNKNOWN_ERROR, "no code could be made");
+  store.PutEmailCode(playerId, request.email(), code, now + kEmailCodeLifetimeMs);
+  return Ok(std::make_unique<P::SSendEmailVerify>());
+}
+
+Handlers::Outcome Handlers::BindEmailVerify(const Message& message, std::uint64_t playerId, std::int64_t now) {
+  const auto& request = As<P::CBindEmailVerify>(message);
+  if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");
+  auto code = store.EmailCode(playerId, request.email(), now);
+  if (!code || request.verify().empty() || !SameText(*code, request.verify()))
+    return Fail(P::EMAIL_VERIFY_ERROR, "wrong or expired code");
+  switch (store.BindOutside(playerId, kEmailKind, request.email(), {}, request.email(), now)) {
+    case Store::BindResult::OtherPlayer:
+      return Fail(P::EMAIL_ALREADY_BINDED_ERROR, "e-mail address already bound to another player");
+    case Store::BindResult::PlayerHasAnother:
+      return Fail(P::PARAMETER_ERROR, "another e-mail address is bound to this player");
+    case Store::BindResult::Bound:
+      break;
+  }
+  store.DropEmailCode(playerId, request.email());
+  auto reply = std::make_unique<P::SBindEmailVerify>();
+  reply->set_email(request.email());
+  return Ok(std::move(reply));
+}
+
+Handlers::Outcome Handlers::UnbindEmailVerify(const Message&, std::uint64_t playerId, std::int64_t) {
+  if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");
+  store.UnbindOutside(playerId, kEmailKind);
+  return Ok(std::make_unique<P::SUnbindEmailVerify>());
 }
 
 }  // namespace Loopback

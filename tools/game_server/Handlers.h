@@ -81,6 +81,27 @@ class Handlers {
   Outcome AutoSendUserComplainMessage(const google::protobuf::Message& request, std::uint64_t playerId,
                                       std::int64_t now);
 
+  // Outside accounts: binding and unbinding Facebook, Apple and e-mail. A
+  // token is checked against the outside-account table (accountsFile first);
+  // an unknown one is refused. An account bound to another player answers
+  // FacebookAlreadyBinded / AppleIdAlreadyBinded / EmailAlreadyBinded.
+  Outcome BindFacebook(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome UnbindFacebook(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome BindApple(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome UnbindApple(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  // E-mail: a random code "sent" to the address (kept in the store, never
+  // logged), then the address with that code binds it.
+  Outcome SendEmailVerify(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome BindEmailVerify(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome UnbindEmailVerify(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  // The outside account of a token, or the failure to answer.
+  std::optional<Store::OutsideAccount> CheckOutsideToken(std::string_view kind, std::string_view token,
+                                                         Outcome& failure);
+  // The player of a Facebook or Apple login: the account's bound player, or
+  // a new player bound to it; no value with the failure to answer.
+  std::optional<std::uint64_t> OutsideLoginPlayer(const google::protobuf::Message& login, std::int64_t now,
+                                                  Outcome& failure);
+
   Store& store;
   const Settings& settings;
   static const std::map<std::string, Handler, std::less<>> kHandlers;

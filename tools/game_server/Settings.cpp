@@ -67,6 +67,13 @@ std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& er
     }
     settings.couponsFile = root["couponsFile"].get<std::string>();
   }
+  if (root.contains("accountsFile")) {
+    if (!root["accountsFile"].is_string()) {
+      error = "\"accountsFile\" must be a file path";
+      return std::nullopt;
+    }
+    settings.accountsFile = root["accountsFile"].get<std::string>();
+  }
   if (root.contains("database")) {
     if (!root["database"].is_string() || root["database"].get<std::string>().empty()) {
       error = "\"database\" must be a file path";

@@ -17,11 +17,12 @@ struct Settings {
   std::string activitiesFile;                     // live events, re-read on every request; empty: the store's
   std::string mailsFile;                          // players' mail, re-read on every mail request; empty: the store's
   std::string couponsFile;                        // coupons, re-read on every coupon request; empty: the store's only
+  std::string accountsFile;                       // outside accounts (Facebook, Apple), re-read when a token is checked
 };
 
 // Keys: "port", "database", "apiSecret", "tokenLifetimeSeconds",
 // "refreshTokenLifetimeSeconds", "resourceRoot", "activitiesFile", "mailsFile",
-// "couponsFile"; all but "apiSecret" may be left out. No value
+// "couponsFile", "accountsFile"; all but "apiSecret" may be left out. No value
 // with the reason in `error` for unreadable JSON, a wrong type or a value out
 // of range.
 std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& error);

@@ -118,6 +118,34 @@ CREATE TABLE IF NOT EXISTS account_deletions (
   closed_at INTEGER);
 )sql";
 
+// Outside accounts the server can check tokens against, the players' bound
+// accounts (one of each kind per player, each owned by one player) and the
+// e-mail codes sent.
+constexpr const char* kOutsideAccountSchema = R"sql(
+CREATE TABLE IF NOT EXISTS outside_accounts (
+  kind TEXT NOT NULL,
+  token_digest TEXT NOT NULL,
+  outside_id TEXT NOT NULL,
+  name TEXT NOT NULL,
+  email TEXT NOT NULL,
+  PRIMARY KEY (kind, token_digest));
+CREATE TABLE IF NOT EXISTS bindings (
+  kind TEXT NOT NULL,
+  outside_id TEXT NOT NULL,
+  player_id INTEGER NOT NULL REFERENCES accounts(player_id),
+  name TEXT NOT NULL,
+  email TEXT NOT NULL,
+  bound_at INTEGER NOT NULL,
+  PRIMARY KEY (kind, outside_id),
+  UNIQUE (player_id, kind));
+CREATE TABLE IF NOT EXISTS email_codes (
+  player_id INTEGER NOT NULL REFERENCES accounts(player_id),
+  email TEXT NOT NULL,
+  code TEXT NOT NULL,
+  expires_at INTEGER NOT NULL,
+  PRIMARY KEY (player_id, email));
+)sql";
+
 // Unsigned 64-bit values (versions, time stamps) keep their bits in SQLite's
 // signed integers.
 sqlite3_int64 ToSql(std::uint64_t value) { return static_cast<sqlite3_int64>(value); }
@@ -218,6 +246,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string& error) 
     Exec(db, kMailSchema);
     Exec(db, kCouponSchema);
     Exec(db, kDeletionSchema);
+    Exec(db, kOutsideAccountSchema);
     Exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
   } catch (const StoreError& e) {
     error = "cannot prepare database " + path + ": " + e.what();
@@ -741,10 +770,11 @@ bool Store::CloseAccount(std::uint64_t playerId, std::int64_t now) {
   for (const char* sql : {"DELETE FROM profiles WHERE player_id = ?1", "DELETE FROM sessions WHERE player_id = ?1",
                           "DELETE FROM personas WHERE player_id = ?1", "DELETE FROM player_groups WHERE player_id = ?1",
                           "DELETE FROM test_groups WHERE player_id = ?1",
-                          "DELETE FROM firebase_tokens WHERE player_id = ?1"})
+                          "DELETE FROM firebase_tokens WHERE player_id = ?1", "DELETE FROM bindings WHERE player_id = ?1",
+                          "DELETE FROM email_codes WHERE player_id = ?1"})
     Statement(db, sql).Bind(1, ToSql(playerId)).Step();
   // The row stays (orders and claims refer to it); its device id no longer
-  // names a device.
+  // names a device, and its outside accounts are free to bind again.
   Statement(db, "UPDATE accounts SET device_id = 'closed:' || player_id || ':' || device_id WHERE player_id = ?1")
       .Bind(1, ToSql(playerId))
       .Step();
@@ -761,6 +791,120 @@ bool Store::IsAccountClosed(std::uint64_t playerId) {
   Statement find(db, "SELECT 1 FROM account_deletions WHERE player_id = ?1 AND closed_at IS NOT NULL");
   find.Bind(1, ToSql(playerId));
   return find.Step();
+}
+
+// ---- outside accounts and bindings ----
+
+void Store::PutOutsideAccount(const OutsideAccount& account) {
+  std::lock_guard guard(lock);
+  Statement(db,
+            "INSERT INTO outside_accounts (kind, token_digest, outside_id, name, email) VALUES (?1, ?2, ?3, ?4, ?5) "
+            "ON CONFLICT(kind, token_digest) DO UPDATE SET outside_id = excluded.outside_id, name = excluded.name, "
+            "email = excluded.email")
+      .Bind(1, account.kind)
+      .Bind(2, account.tokenDigest)
+      .Bind(3, account.outsideId)
+      .Bind(4, account.name)
+      .Bind(5, account.email)
+      .Step();
+}
+
+std::optional<Store::OutsideAccount> Store::FindOutsideAccount(std::string_view kind, std::string_view tokenDigest) {
+  std::lock_guard guard(lock);
+  Statement find(db,
+                 "SELECT kind, token_digest, outside_id, name, email FROM outside_accounts "
+                 "WHERE kind = ?1 AND token_digest = ?2");
+  find.Bind(1, kind).Bind(2, tokenDigest);
+  if (!find.Step()) return std::nullopt;
+  return OutsideAccount{find.Text(0), find.Text(1), find.Text(2), find.Text(3), find.Text(4)};
+}
+
+Store::BindResult Store::BindOutside(std::uint64_t playerId, std::string_view kind, std::string_view outsideId,
+                                     std::string_view name, std::string_view email, std::int64_t now) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement owner(db, "SELECT player_id FROM bindings WHERE kind = ?1 AND outside_id = ?2");
+  owner.Bind(1, kind).Bind(2, outsideId);
+  if (owner.Step()) {
+    if (FromSql(owner.Int(0)) != playerId) return BindResult::OtherPlayer;
+    return BindResult::Bound;
+  }
+  Statement other(db, "SELECT 1 FROM bindings WHERE player_id = ?1 AND kind = ?2");
+  other.Bind(1, ToSql(playerId)).Bind(2, kind);
+  if (other.Step()) return BindResult::PlayerHasAnother;
+  Statement(db,
+            "INSERT INTO bindings (kind, outside_id, player_id, name, email, bound_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+      .Bind(1, kind)
+      .Bind(2, outsideId)
+      .Bind(3, ToSql(playerId))
+      .Bind(4, name)
+      .Bind(5, email)
+      .Bind(6, now)
+      .Step();
+  tx.Commit();
+  return BindResult::Bound;
+}
+
+std::optional<std::uint64_t> Store::PlayerForOutside(std::string_view kind, std::string_view outsideId) {
+  std::lock_guard guard(lock);
+  Statement find(db, "SELECT player_id FROM bindings WHERE kind = ?1 AND outside_id = ?2");
+  find.Bind(1, kind).Bind(2, outsideId);
+  if (!find.Step()) return std::nullopt;
+  return FromSql(find.Int(0));
+}
+
+std::optional<Store::Binding> Store::BindingOf(std::uint64_t playerId, std::string_view kind) {
+  std::lock_guard guard(lock);
+  Statement find(db, "SELECT outside_id, name, email FROM bindings WHERE player_id = ?1 AND kind = ?2");
+  find.Bind(1, ToSql(playerId)).Bind(2, kind);
+  if (!find.Step()) return std::nullopt;
+  return Binding{find.Text(0), find.Text(1), find.Text(2)};
+}
+
+bool Store::UnbindOutside(std::uint64_t playerId, std::string_view kind) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement find(db, "SELECT 1 FROM bindings WHERE player_id = ?1 AND kind = ?2");
+  find.Bind(1, ToSql(playerId)).Bind(2, kind);
+  if (!find.Step()) return false;
+  Statement(db, "DELETE FROM bindings WHERE player_id = ?1 AND kind = ?2").Bind(1, ToSql(playerId)).Bind(2, kind).Step();
+  tx.Commit();
+  return true;
+}
+
+std::uint64_t Store::NewOutsideAccountPlayer(std::string_view deviceKey, std::int64_t now) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement(db, "INSERT INTO accounts (device_id, created_at) VALUES (?1, ?2)").Bind(1, deviceKey).Bind(2, now).Step();
+  const auto playerId = FromSql(sqlite3_last_insert_rowid(db));
+  tx.Commit();
+  return playerId;
+}
+
+void Store::PutEmailCode(std::uint64_t playerId, std::string_view email, std::string_view code,
+                         std::int64_t expiresAt) {
+  std::lock_guard guard(lock);
+  Statement(db,
+            "INSERT INTO email_codes (player_id, email, code, expires_at) VALUES (?1, ?2, ?3, ?4) "
+            "ON CONFLICT(player_id, email) DO UPDATE SET code = excluded.code, expires_at = excluded.expires_at")
+      .Bind(1, ToSql(playerId))
+      .Bind(2, email)
+      .Bind(3, code)
+      .Bind(4, expiresAt)
+      .Step();
+}
+
+std::optional<std::string> Store::EmailCode(std::uint64_t playerId, std::string_view email, std::int64_t now) {
+  std::lock_guard guard(lock);
+  Statement find(db, "SELECT code FROM email_codes WHERE player_id = ?1 AND email = ?2 AND expires_at > ?3");
+  find.Bind(1, ToSql(playerId)).Bind(2, email).Bind(3, now);
+  if (!find.Step()) return std::nullopt;
+  return find.Text(0);
+}
+
+void Store::DropEmailCode(std::uint64_t playerId, std::string_view email) {
+  std::lock_guard guard(lock);
+  Statement(db, "DELETE FROM email_codes WHERE player_id = ?1 AND email = ?2").Bind(1, ToSql(playerId)).Bind(2, email).Step();
 }
 
 }  // namespace Loopback

@@ -180,11 +180,45 @@ class Store {
   // Clears the mark; false when there was none.
   bool ClearDeletionMark(std::uint64_t playerId);
   // Closes a marked account in one unit: its profile, sessions, personas,
-  // groups and messaging token are deleted and its device id is released, so
-  // that the device's next login starts a new account. Orders and claims stay
+  // groups, messaging token and bindings are deleted and its device id is
+  // released, so that the device's next login starts a new account. Orders and claims stay
   // on record. False (nothing changed) when the account is not marked.
   bool CloseAccount(std::uint64_t playerId, std::int64_t now);
   bool IsAccountClosed(std::uint64_t playerId);
+
+  // ---- outside accounts (Facebook, Apple), bindings and e-mail codes ----
+  // An account of an outside service as this server knows it: the service
+  // cannot be asked, so its tokens are checked against this table (by digest).
+  struct OutsideAccount {
+    std::string kind;         // "facebook" or "apple"
+    std::string tokenDigest;  // SHA-256 of the token, lower-case hex
+    std::string outsideId;
+    std::string name;
+    std::string email;
+  };
+  // Adds or replaces the account of that kind and token digest.
+  void PutOutsideAccount(const OutsideAccount& account);
+  std::optional<OutsideAccount> FindOutsideAccount(std::string_view kind, std::string_view tokenDigest);
+  // A player has at most one bound account of each kind ("facebook",
+  // "apple", "email"), and each outside account belongs to one player.
+  enum class BindResult { Bound, OtherPlayer, PlayerHasAnother };
+  BindResult BindOutside(std::uint64_t playerId, std::string_view kind, std::string_view outsideId,
+                         std::string_view name, std::string_view email, std::int64_t now);
+  // The player an outside account is bound to.
+  std::optional<std::uint64_t> PlayerForOutside(std::string_view kind, std::string_view outsideId);
+  struct Binding {
+    std::string outsideId, name, email;
+  };
+  std::optional<Binding> BindingOf(std::uint64_t playerId, std::string_view kind);
+  // False when the player had none of that kind.
+  bool UnbindOutside(std::uint64_t playerId, std::string_view kind);
+  // A new player with no device (it is reached through its bound accounts).
+  std::uint64_t NewOutsideAccountPlayer(std::string_view deviceKey, std::int64_t now);
+  // The code last "mailed" to the address for the player (the loopback
+  // server's outbox: tests read it here).
+  void PutEmailCode(std::uint64_t playerId, std::string_view email, std::string_view code, std::int64_t expiresAt);
+  std::optional<std::string> EmailCode(std::uint64_t playerId, std::string_view email, std::int64_t now);
+  void DropEmailCode(std::uint64_t playerId, std::string_view email);
 
  private:
   explicit Store(sqlite3* db);

@@ -1,5 +1,5 @@
 // game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE] [--mails FILE]
-//             [--coupons FILE]
+//             [--coupons FILE] [--accounts FILE]
 // The loopback game server for local play and the client's end-to-end tests.
 // Prints "listening on 127.0.0.1:<port>" once it accepts requests and stops
 // cleanly on SIGINT or SIGTERM.
@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE] [--mails FILE]\n"
-    "                   [--coupons FILE]\n"
+    "                   [--coupons FILE] [--accounts FILE]\n"
     "  --resources DIR   serve the files of DIR below /res/ (asset bundles and their version file)\n"
     "  --activities FILE the live events (settings key \"activitiesFile\"), re-read on every request:\n"
     "                    {\"activities\": [{\"enabled\": true, \"activityId\": \"spring-1\",\n"
@@ -41,7 +41,14 @@ constexpr const char* kUsage =
     "                      \"expire\": \"<ms, 0 never>\", \"maxClaims\": 100}]}\n"
     "                    Each player redeems each coupon once; \"maxClaims\" (none: no limit) caps the\n"
     "                    players. A link opens it in the game: ...?route=coupon&couponId=SPRING-GIFT.\n"
-    "                    Without a file coupons come from the database (Store::PutCoupon).\n";
+    "                    Without a file coupons come from the database (Store::PutCoupon).\n"
+    "  --accounts FILE   the outside accounts whose tokens it accepts (settings key \"accountsFile\"),\n"
+    "                    re-read whenever a Facebook or Apple token is checked:\n"
+    "                    {\"accounts\": [{\"kind\": \"facebook\", \"tokenSha256\": \"<hex SHA-256 of the token>\",\n"
+    "                      \"id\": \"1000100010001\", \"name\": \"...\", \"email\": \"...\"}]}\n"
+    "                    \"kind\" is \"facebook\" or \"apple\" (whose token is the identity token). A token\n"
+    "                    it does not know is refused. Without a file they come from the database\n"
+    "                    (Store::PutOutsideAccount).\n";
 
 std::optional<int> ParsePort(const std::string& text) {
   if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
@@ -54,6 +61,7 @@ std::optional<int> ParsePort(const std::string& text) {
 
 int main(int argc, char** argv) {
   std::string settingsPath, dbPath, resourcesPath, activitiesPath, mailsPath, couponsPath;
+  std::string accountsPath;
   std::optional<int> port;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -63,7 +71,7 @@ int main(int argc, char** argv) {
     }
     if (i + 1 >= argc || (arg != "--settings" && arg != "--port" && arg != "--db" && arg != "--resources" &&
                           arg != "--activities" && arg != "--mails" &&
-                          arg != "--coupons")) {
+                          arg != "--coupons" && arg != "--accounts")) {
       std::cerr << "game_server: unknown or incomplete argument " << arg << "\n" << kUsage;
       return 2;
     }
@@ -80,6 +88,8 @@ int main(int argc, char** argv) {
       mailsPath = value;
     } else if (arg == "--coupons") {
       couponsPath = value;
+    } else if (arg == "--accounts") {
+      accountsPath = value;
     } else if (!(port = ParsePort(value))) {
       std::cerr << "game_server: --port takes a number from 0 to 65535\n";
       return 2;
@@ -102,6 +112,7 @@ int main(int argc, char** argv) {
   if (!activitiesPath.empty()) settings->activitiesFile = activitiesPath;
   if (!mailsPath.empty()) settings->mailsFile = mailsPath;
   if (!couponsPath.empty()) settings->couponsFile = couponsPath;
+  if (!accountsPath.empty()) settings->accountsFile = accountsPath;
 
   // Signals are taken by one waiting thread; every other thread inherits the
   // blocked mask, so none is interrupted by them.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "app/Singleton.h"
@@ -45,7 +46,17 @@ SocialSdk::Answer SocialSdk::NextLoginAnswer() {
   return answer;
 }
 
-std::string SocialSdk::NewTokenText() { return "local-token-" + std::to_string(nextToken++); }
+std::string SocialSdk::NewTokenText() {
+  if (tokenText) return *tokenText;
+  return "local-token-" + std::to_string(nextToken++);
+}
+
+SocialSdk::Answer SocialSdk::NextDialogAnswer() {
+  if (dialogAnswers.empty()) return Answer::Succeed;
+  Answer answer = dialogAnswers.front();
+  dialogAnswers.pop_front();
+  return answer;
+}
 
 void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions, LoginCallback callback) {
   StartLogin({LoginKind::Read, std::move(permissions), {}}, std::move(callback));
@@ -100,8 +111,51 @@ void SocialSdk::StartLogin(LoginRequest request, LoginCallback callback) {
 }
 
 void SocialSdk::LogOut() {
+  ++logOuts;
   accessToken.reset();
   authenticationToken.reset();
+}
+
+namespace {
+
+bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+
+nlohmann::json FriendList(const std::vector<GraphFriend>& friends) {
+  nlohmann::json data = nlohmann::json::array();
+  for (const GraphFriend& f : friends) {
+    data.push_back({{"id", f.id},
+                    {"name", f.name},
+                    {"picture",
+                     {{"data",
+                       {{"height", f.pictureHeight},
+                        {"width", f.pictureWidth},
+                        {"is_silhouette", f.pictureIsSilhouette},
+                        {"url", f.pictureUrl}}}}}});
+  }
+  return {{"data", data}};
+}
+
+}  // namespace
+
+GraphResult SocialSdk::AnswerGraphGet(const std::string& query) const {
+  GraphResult result;
+  if (auto posed = graphReplies.find(query); posed != graphReplies.end()) return posed->second;
+  if (!IsLoggedIn()) {
+    result.error = "an active access token must be used";
+    return result;
+  }
+  if (StartsWith(query, "me/friends") || StartsWith(query, "/me/friends")) {
+    result.rawResult = FriendList(friends).dump();
+  } else if (StartsWith(query, "/me/invitable_friends") || StartsWith(query, "me/invitable_friends")) {
+    result.rawResult = FriendList(invitableFriends).dump();
+  } else if (StartsWith(query, "/me")) {
+    nlohmann::json reply{{"id", user.userId}, {"name", user.name}, {"picture", {{"data", {{"url", ""}}}}}};
+    if (!user.email.empty()) reply["email"] = user.email;
+    result.rawResult = reply.dump();
+  } else {
+    result.error = "unknown graph path";
+  }
+  return result;
 }
 
 void SocialSdk::GraphGet(std::string query, GraphCallback callback) {
@@ -114,16 +168,57 @@ void SocialSdk::GraphGet(std::string query, GraphCallback callback) {
   std::shared_ptr<GraphResult> result;
   if (answer != Answer::NoResult) result = std::make_shared<GraphResult>();
   if (answer == Answer::Cancel) result->cancelled = true;
-  if (answer == Answer::Fail) result->error = errorText;
-  if (answer == Answer::Succeed) {
-    if (!IsLoggedIn() || query.rfind("/me", 0) != 0) {
-      result->error = IsLoggedIn() ? "unknown graph path" : "an active access token must be used";
-    } else {
-      nlohmann::json reply{{"id", user.userId}, {"name", user.name}, {"picture", {{"data", {{"url", ""}}}}}};
-      if (!user.email.empty()) reply["email"] = user.email;
-      result->rawResult = reply.dump();
-    }
+  if (answer == Answer::Fail) {
+    result->error = errorText;
+    result->rawResult = graphErrorReply;
   }
+  if (answer == Answer::Succeed) *result = AnswerGraphGet(query);
+  if (!callback) return;
+  Later([callback = std::move(callback), result] { callback(result.get()); });
+}
+
+void SocialSdk::GraphPost(std::string query, std::map<std::string, std::string> form, GraphCallback callback) {
+  graphPosts.push_back({query, std::move(form)});
+  Answer answer = Answer::Succeed;
+  if (!graphAnswers.empty()) {
+    answer = graphAnswers.front();
+    graphAnswers.pop_front();
+  }
+  std::shared_ptr<GraphResult> result;
+  if (answer != Answer::NoResult) result = std::make_shared<GraphResult>();
+  if (answer == Answer::Cancel) result->cancelled = true;
+  if (answer == Answer::Fail) {
+    result->error = errorText;
+    result->rawResult = graphErrorReply;
+  }
+  if (answer == Answer::Succeed) {
+    if (!IsLoggedIn()) result->error = "an active access token must be used";
+    else result->rawResult = nlohmann::json{{"request", std::to_string(nextPost++)}}.dump();
+  }
+  if (!callback) return;
+  Later([callback = std::move(callback), result] { callback(result.get()); });
+}
+
+void SocialSdk::AppRequest(AppRequestDialog dialog, AppRequestCallback callback) {
+  appRequests.push_back(std::move(dialog));
+  const Answer answer = NextDialogAnswer();
+  std::shared_ptr<AppRequestResult> result;
+  if (answer != Answer::NoResult) result = std::make_shared<AppRequestResult>();
+  if (answer == Answer::Cancel) result->cancelled = true;
+  if (answer == Answer::Fail) result->error = errorText;
+  if (answer == Answer::Succeed) result->requestId = std::to_string(nextPost++);
+  if (!callback) return;
+  Later([callback = std::move(callback), result] { callback(result.get()); });
+}
+
+void SocialSdk::ShareLink(ShareLinkDialog dialog, ShareCallback callback) {
+  shareLinks.push_back(std::move(dialog));
+  const Answer answer = NextDialogAnswer();
+  std::shared_ptr<ShareResult> result;
+  if (answer != Answer::NoResult) result = std::make_shared<ShareResult>();
+  if (answer == Answer::Cancel) result->cancelled = true;
+  if (answer == Answer::Fail) result->error = errorText;
+  if (answer == Answer::Succeed) result->postId = std::to_string(nextPost++);
   if (!callback) return;
   Later([callback = std::move(callback), result] { callback(result.get()); });
 }

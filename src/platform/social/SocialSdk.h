@@ -9,8 +9,10 @@
 // the process.
 //
 // Like the real SDK, its results arrive on the main thread: a login, graph
-// request or initialisation answers from the main-thread work queue, at the
-// next frame. The app id comes from the setting "CORVANE_FACEBOOK_APP_ID"
+// request, dialog or initialisation answers from the main-thread work queue,
+// at the next frame. The graph answers the current user ("/me..."), the
+// friends who play ("me/friends...") and those who can be invited
+// ("/me/invitable_friends..."), or a reply posed for an exact query. The app id comes from the setting "CORVANE_FACEBOOK_APP_ID"
 // (environment); it is never a literal here and never logged.
 // A world reset restores everything.
 #include <cstdint>
@@ -78,6 +80,49 @@ struct PictureReply {
   std::vector<std::uint8_t> body;
 };
 
+// A friend as the graph lists it.
+struct GraphFriend {
+  std::string id;
+  std::string name;
+  std::string pictureUrl;
+  int pictureWidth = 50;
+  int pictureHeight = 50;
+  bool pictureIsSilhouette = false;
+};
+
+struct GraphPostCall {
+  std::string query;
+  std::map<std::string, std::string> form;
+};
+
+// The app-request dialog's content (empty members are not shown).
+struct AppRequestDialog {
+  std::string message;
+  std::vector<std::string> to;
+  std::string data;
+  std::string title;
+};
+
+struct AppRequestResult {
+  bool cancelled = false;
+  std::string error;
+  std::string requestId;
+};
+
+// The share-link dialog's content.
+struct ShareLinkDialog {
+  std::string contentUrl;
+  std::string contentTitle;
+  std::string contentDescription;
+  std::string photoUrl;
+};
+
+struct ShareResult {
+  bool cancelled = false;
+  std::string error;
+  std::string postId;
+};
+
 struct AppEvent {
   std::string name;
   std::optional<double> valueToSum;
@@ -119,6 +164,14 @@ class SocialSdk {
   void LogOut();
   // GET of the social graph; "/me..." answers the current user's fields.
   void GraphGet(std::string query, GraphCallback callback);
+  // POST of form fields to the social graph (an app request to a user:
+  // "<id>/apprequests"); answers a request id.
+  void GraphPost(std::string query, std::map<std::string, std::string> form, GraphCallback callback);
+  // The SDK's own dialogs; each answers as the next dialog answer says.
+  using AppRequestCallback = std::function<void(const AppRequestResult*)>;
+  using ShareCallback = std::function<void(const ShareResult*)>;
+  void AppRequest(AppRequestDialog dialog, AppRequestCallback callback);
+  void ShareLink(ShareLinkDialog dialog, ShareCallback callback);
   void LogAppEvent(std::string name, std::optional<double> valueToSum, std::map<std::string, std::string> parameters);
   void LogPurchase(double price, std::string currency, std::map<std::string, std::string> parameters);
   // Whether this platform offers the limited login (never on Android, the
@@ -142,6 +195,18 @@ class SocialSdk {
   void QueueLoginAnswer(Answer answer) { loginAnswers.push_back(answer); }
   void SetDefaultLoginAnswer(Answer answer) { defaultLoginAnswer = answer; }
   void QueueGraphAnswer(Answer answer) { graphAnswers.push_back(answer); }
+  void QueueDialogAnswer(Answer answer) { dialogAnswers.push_back(answer); }
+  // The raw reply that comes with a failed graph request (the service's
+  // error object, e.g. {"error":{"type":"OAuthException","code":190}}).
+  void SetGraphErrorReply(std::string rawResult) { graphErrorReply = std::move(rawResult); }
+  // The reply to one exact graph query, instead of the generated one.
+  void SetGraphReply(std::string query, GraphResult reply) { graphReplies[std::move(query)] = std::move(reply); }
+  // The friends who play the game and those who can be invited.
+  void SetFriends(std::vector<GraphFriend> friends) { this->friends = std::move(friends); }
+  void SetInvitableFriends(std::vector<GraphFriend> friends) { invitableFriends = std::move(friends); }
+  // The token text of later successful logins (one fixed text, so an outside
+  // table can know it); nullopt: a fresh numbered text each time.
+  void SetTokenText(std::optional<std::string> text) { tokenText = std::move(text); }
   void SetErrorText(std::string text) { errorText = std::move(text); }
   // The user the service logs in; its name and e-mail answer graph requests.
   void SetUser(Profile profile) { user = std::move(profile); }
@@ -158,6 +223,10 @@ class SocialSdk {
   // ---- what a test reads ----
   const std::vector<LoginRequest>& LoginRequests() const { return loginRequests; }
   const std::vector<std::string>& GraphQueries() const { return graphQueries; }
+  const std::vector<GraphPostCall>& GraphPosts() const { return graphPosts; }
+  const std::vector<AppRequestDialog>& AppRequests() const { return appRequests; }
+  const std::vector<ShareLinkDialog>& ShareLinks() const { return shareLinks; }
+  int LogOuts() const { return logOuts; }
   const std::vector<PictureRequest>& PictureRequests() const { return pictureRequests; }
   // Copies: app and purchase events may be logged from any thread, as the
   // real service allows (ad impressions arrive on the ad service's thread).
@@ -169,7 +238,10 @@ class SocialSdk {
  private:
   void StartLogin(LoginRequest request, LoginCallback callback);
   Answer NextLoginAnswer();
+  Answer NextDialogAnswer();
   std::string NewTokenText();
+  // The generated reply of a GET that succeeded.
+  GraphResult AnswerGraphGet(const std::string& query) const;
 
   bool initialized = false;
   bool initSucceeds = true;
@@ -178,7 +250,16 @@ class SocialSdk {
   std::optional<AccessToken> accessToken;
   std::optional<AuthenticationToken> authenticationToken;
   Profile user{"1000100010001", "Local Player", "player@example.com"};
-  std::deque<Answer> loginAnswers, graphAnswers;
+  std::deque<Answer> loginAnswers, graphAnswers, dialogAnswers;
+  std::string graphErrorReply;
+  std::map<std::string, GraphResult> graphReplies;
+  std::vector<GraphFriend> friends, invitableFriends;
+  std::optional<std::string> tokenText;
+  std::vector<GraphPostCall> graphPosts;
+  std::vector<AppRequestDialog> appRequests;
+  std::vector<ShareLinkDialog> shareLinks;
+  int logOuts = 0;
+  std::uint64_t nextPost = 1;
   Answer defaultLoginAnswer = Answer::Succeed;
   std::string errorText = "the service could not be reached";
   std::uint64_t nextToken = 1;

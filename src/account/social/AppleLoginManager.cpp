@@ -1,0 +1,146 @@
+#include "account/social/AppleLoginManager.h"
+
+#include <utility>
+
+#include "account/AccountManager.h"
+#include "engine/Log.h"
+#include "platform/signin/AppleSignIn.h"
+#include "plugins/adaptra/Constants.h"
+#include "plugins/adaptra/IUserLogin.h"
+#include "plugins/adaptra/SDK.h"
+#include "plugins/adaptra/UserLoginDispatcher.h"
+
+namespace CorvaneKit::Account {
+
+void AppleLoginManager::InitImmediately() {
+  self = std::make_shared<std::atomic<AppleLoginManager*>>(this);
+  Subscribe();
+}
+
+void AppleLoginManager::OnDestroy() {
+  if (self) self->store(nullptr);
+}
+
+void AppleLoginManager::Subscribe() {
+  Adaptra::UserLoginDispatcher* dispatcher = Adaptra::SDK::GetInstance().AppleLoginDispatcher();
+  if (!dispatcher || dispatcher == subscribedTo) return;
+  subscribedTo = dispatcher;
+  auto handler = [weak = std::weak_ptr<std::atomic<AppleLoginManager*>>(self)](
+                     const std::string& pluginId, const std::optional<UserInfo>& user, const SDKError& error) {
+    auto alive = weak.lock();
+    if (!alive) return;
+    if (AppleLoginManager* manager = alive->load()) manager->Deliver(pluginId, user, error);
+  };
+  dispatcher->onLoginOver.Add({this, &dispatcher->onLoginOver}, handler);
+  dispatcher->onLogoutOver.Add({this, &dispatcher->onLogoutOver}, handler);
+}
+
+void AppleLoginManager::SetPending(Callback callback) {
+  if (!callback) return;
+  std::lock_guard guard(callbackLock);
+  m_callback = std::move(callback);
+}
+
+void AppleLoginManager::Deliver(const std::string& pluginId, const std::optional<UserInfo>& user,
+                                const SDKError& error) {
+  Callback callback;
+  {
+    std::lock_guard guard(callbackLock);
+    callback.swap(m_callback);
+  }
+  if (!callback) return;
+  if (engine::MainThreadDispatcher::IsMainThread()) {
+    callback(pluginId, user, error);
+    return;
+  }
+  engine::MainThreadDispatcher::Post(
+      [callback = std::move(callback), pluginId, user, error] { callback(pluginId, user, error); });
+}
+
+bool AppleLoginManager::IsCurrentPlatformSupported() const {
+  return SignIn::AppleAuthManager::IsCurrentPlatformSupported();
+}
+
+bool AppleLoginManager::CanShowAppleLogin() const {
+  return !AccountManager::Instance()->HasBindApple() && IsCurrentPlatformSupported();
+}
+
+bool AppleLoginManager::IsLoggedIn() {
+  Adaptra::IUserLogin* service = Adaptra::SDK::GetInstance().AppleLoginService();
+  return service && service->CheckLoggedIn();
+}
+
+std::optional<AppleLoginManager::UserInfo> AppleLoginManager::GetUserInfo() {
+  Adaptra::IUserLogin* service = Adaptra::SDK::GetInstance().AppleLoginService();
+  if (!service) return std::nullopt;
+  if (!service->CheckLoggedIn()) {
+    Subscribe();
+    service->Login({});
+  }
+  return service->GetUserInfo();
+}
+
+std::optional<AppleLoginManager::UserInfo> AppleLoginManager::Login(Callback callback) {
+  if (IsLoggedIn()) return Adaptra::SDK::GetInstance().AppleLoginService()->GetUserInfo();
+  SetPending(std::move(callback));
+  Subscribe();
+  Adaptra::IUserLogin* service = Adaptra::SDK::GetInstance().AppleLoginService();
+  // Without the service (or the platform's support) no answer would ever come.
+  if (!service || !IsCurrentPlatformSupported()) {
+    engine::Debug::LogWarning("[apple] Sign in with Apple is not available; sign-in fails");
+    Deliver(std::string(Adaptra::Constants::Apple), std::nullopt,
+            SDKError(Adaptra::Constants::kErrorNotSupported, 0, "Sign in with Apple is not available"));
+    return std::nullopt;
+  }
+  service->Login({});
+  return std::nullopt;
+}
+
+void AppleLoginManager::LogOut(Callback callback) {
+  SetPending(std::move(callback));
+  Subscribe();
+  Adaptra::IUserLogin* service = Adaptra::SDK::GetInstance().AppleLoginService();
+  if (!service) {
+    Deliver(std::string(Adaptra::Constants::Apple), std::nullopt,
+            SDKError(Adaptra::Constants::kErrorNotSupported, 0, "Sign in with Apple is not available"));
+    return;
+  }
+  service->Logout();
+}
+
+void AppleLoginManager::QueueAction(std::function<void()> action) {
+  if (!action) return;
+  const bool held = actionQueueLock.IsWriteLockHeld();
+  if (held || actionQueueLock.TryEnterWriteLock(kQueueLockWait)) {
+    callActionQueue.push_back(std::move(action));
+    if (!held) actionQueueLock.ExitWriteLock();
+    return;
+  }
+  std::lock_guard guard(overflowLock);
+  overflow.push_back(std::move(action));
+}
+
+void AppleLoginManager::Update() {
+  Subscribe();
+  const bool held = actionQueueLock.IsWriteLockHeld();
+  if (!held && !actionQueueLock.TryEnterWriteLock(kQueueLockWait)) return;
+  struct Release {
+    engine::ReaderWriterLock& lock;
+    bool held;
+    ~Release() {
+      if (!held) lock.ExitWriteLock();
+    }
+  } release{actionQueueLock, held};
+  {
+    std::lock_guard guard(overflowLock);
+    for (auto& action : overflow) callActionQueue.push_back(std::move(action));
+    overflow.clear();
+  }
+  while (!callActionQueue.empty()) {
+    std::function<void()> action = std::move(callActionQueue.front());
+    callActionQueue.pop_front();
+    action();
+  }
+}
+
+}  // namespace CorvaneKit::Account

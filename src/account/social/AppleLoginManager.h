@@ -1,0 +1,73 @@
+#pragma once
+// The game's access to Sign in with Apple through the plug-in layer's Apple
+// login service. One pending receiver for sign-in and sign-out results: a new
+// Login or LogOut with a callback replaces it. Results reach the receiver on
+// the main thread whatever thread the service reported on. No token is ever
+// logged.
+//
+// A Manager<T> singleton; the engine steps it every frame (draining its
+// queue of main-thread work).
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "app/Singleton.h"
+#include "engine/Threads.h"
+#include "plugins/adaptra/PluginStructs.h"
+
+namespace Adaptra {
+class UserLoginDispatcher;
+}
+
+namespace CorvaneKit::Account {
+
+class AppleLoginManager : public Manager<AppleLoginManager> {
+ public:
+  using UserInfo = Adaptra::UserInfo;
+  using SDKError = Adaptra::SDKError;
+  using Callback = std::function<void(const std::string&, const std::optional<UserInfo>&, const SDKError&)>;
+
+  static constexpr std::chrono::milliseconds kQueueLockWait{200};
+
+  // Whether the platform's sign-in package offers Sign in with Apple here.
+  bool IsCurrentPlatformSupported() const;
+  // No Apple account bound and the platform supports it.
+  bool CanShowAppleLogin() const;
+  bool IsLoggedIn();
+  // Starts a sign-in without a receiver when not signed in; the service's
+  // current record (nothing while it has none).
+  std::optional<UserInfo> GetUserInfo();
+  // Signed in: the record at once, and `callback` is not used. Otherwise the
+  // sign-in starts and its result goes to `callback` (when given).
+  std::optional<UserInfo> Login(Callback callback);
+  void LogOut(Callback callback);
+
+  // Hands `action` to the next frame step. Safe from any thread.
+  void QueueAction(std::function<void()> action);
+
+ protected:
+  void InitImmediately() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Subscribe();
+  void Deliver(const std::string& pluginId, const std::optional<UserInfo>& user, const SDKError& error);
+  void SetPending(Callback callback);
+
+  std::mutex callbackLock;  // guards m_callback
+  Callback m_callback;
+  engine::ReaderWriterLock actionQueueLock;
+  std::deque<std::function<void()>> callActionQueue;
+  std::mutex overflowLock;
+  std::deque<std::function<void()>> overflow;
+  Adaptra::UserLoginDispatcher* subscribedTo = nullptr;
+  std::shared_ptr<std::atomic<AppleLoginManager*>> self;
+};
+
+}  // namespace CorvaneKit::Account
