@@ -97,6 +97,11 @@ const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers 
     {"CSendEmailVerify", &Handlers::SendEmailVerify},
     {"CBindEmailVerify", &Handlers::BindEmailVerify},
     {"CUnbindEmailVerify", &Handlers::UnbindEmailVerify},
+    {"CListGifts", &Handlers::ListGifts},
+    {"CSendGifts", &Handlers::SendGifts},
+    {"CAskGifts", &Handlers::AskGifts},
+    {"CClaimGifts", &Handlers::ClaimGifts},
+    {"CReplyGifts", &Handlers::ReplyGifts},
 };
 
 Handlers::Handlers(Store& store, const Settings& settings) : store(store), settings(settings) {}

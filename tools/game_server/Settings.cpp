@@ -74,6 +74,13 @@ std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& er
     }
     settings.accountsFile = root["accountsFile"].get<std::string>();
   }
+  if (root.contains("giftsFile")) {
+    if (!root["giftsFile"].is_string()) {
+      error = "\"giftsFile\" must be a file path";
+      return std::nullopt;
+    }
+    settings.giftsFile = root["giftsFile"].get<std::string>();
+  }
   if (root.contains("database")) {
     if (!root["database"].is_string() || root["database"].get<std::string>().empty()) {
       error = "\"database\" must be a file path";

@@ -18,13 +18,14 @@ struct Settings {
   std::string mailsFile;                          // players' mail, re-read on every mail request; empty: the store's
   std::string couponsFile;                        // coupons, re-read on every coupon request; empty: the store's only
   std::string accountsFile;                       // outside accounts (Facebook, Apple), re-read when a token is checked
+  std::string giftsFile;                          // gifts between friends, read on every gift request; empty: the store's only
 };
 
 // Keys: "port", "database", "apiSecret", "tokenLifetimeSeconds",
 // "refreshTokenLifetimeSeconds", "resourceRoot", "activitiesFile", "mailsFile",
 // "couponsFile", "accountsFile"; all but "apiSecret" may be left out. No value
 // with the reason in `error` for unreadable JSON, a wrong type or a value out
-// of range.
+// of range. "giftsFile" is read like "couponsFile".
 std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& error);
 std::optional<Settings> LoadSettings(const std::string& path, std::string& error);
 

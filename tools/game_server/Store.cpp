@@ -146,6 +146,21 @@ CREATE TABLE IF NOT EXISTS email_codes (
   PRIMARY KEY (player_id, email));
 )sql";
 
+// Gifts and gift requests between players, keyed by the players' Facebook ids.
+constexpr const char* kGiftSchema = R"sql(
+CREATE TABLE IF NOT EXISTS gifts (
+  gift_id TEXT PRIMARY KEY,
+  position INTEGER NOT NULL,
+  sender_facebook_id TEXT NOT NULL,
+  receiver_facebook_id TEXT NOT NULL,
+  status INTEGER NOT NULL,
+  created_at INTEGER NOT NULL,
+  expire INTEGER NOT NULL,
+  closed_at INTEGER);
+CREATE INDEX IF NOT EXISTS gifts_by_sender ON gifts(sender_facebook_id);
+CREATE INDEX IF NOT EXISTS gifts_by_receiver ON gifts(receiver_facebook_id);
+)sql";
+
 // Unsigned 64-bit values (versions, time stamps) keep their bits in SQLite's
 // signed integers.
 sqlite3_int64 ToSql(std::uint64_t value) { return static_cast<sqlite3_int64>(value); }
@@ -247,6 +262,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string& error) 
     Exec(db, kCouponSchema);
     Exec(db, kDeletionSchema);
     Exec(db, kOutsideAccountSchema);
+    Exec(db, kGiftSchema);
     Exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
   } catch (const StoreError& e) {
     error = "cannot prepare database " + path + ": " + e.what();
@@ -905,6 +921,84 @@ std::optional<std::string> Store::EmailCode(std::uint64_t playerId, std::string_
 void Store::DropEmailCode(std::uint64_t playerId, std::string_view email) {
   std::lock_guard guard(lock);
   Statement(db, "DELETE FROM email_codes WHERE player_id = ?1 AND email = ?2").Bind(1, ToSql(playerId)).Bind(2, email).Step();
+}
+
+// ---- gifts ----
+
+namespace {
+
+constexpr const char* kGiftColumns =
+    "SELECT gift_id, sender_facebook_id, receiver_facebook_id, status, created_at, expire FROM gifts ";
+
+Store::GiftEntry ReadGift(const Statement& row) {
+  return {row.Text(0), row.Text(1), row.Text(2), static_cast<int>(row.Int(3)), row.Int(4), FromSql(row.Int(5))};
+}
+
+}  // namespace
+
+int Store::PutGifts(const std::vector<GiftEntry>& gifts) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement insert(db,
+                   "INSERT OR IGNORE INTO gifts (gift_id, position, sender_facebook_id, receiver_facebook_id, status, "
+                   "created_at, expire) VALUES (?1, (SELECT COALESCE(MAX(position), 0) + 1 FROM gifts), ?2, ?3, ?4, "
+                   "?5, ?6)");
+  int added = 0;
+  for (const GiftEntry& g : gifts) {
+    insert.Bind(1, g.id)
+        .Bind(2, g.senderFacebookId)
+        .Bind(3, g.receiverFacebookId)
+        .Bind(4, static_cast<sqlite3_int64>(g.status))
+        .Bind(5, static_cast<sqlite3_int64>(g.createdAt))
+        .Bind(6, ToSql(g.expire));
+    insert.Step();
+    added += sqlite3_changes(db);
+    insert.Reset();
+  }
+  tx.Commit();
+  return added;
+}
+
+std::vector<Store::GiftEntry> Store::GiftsOf(std::string_view facebookId) {
+  std::lock_guard guard(lock);
+  Statement rows(db, (std::string(kGiftColumns) +
+                      "WHERE sender_facebook_id = ?1 OR receiver_facebook_id = ?1 ORDER BY position")
+                         .c_str());
+  rows.Bind(1, facebookId);
+  std::vector<GiftEntry> list;
+  while (rows.Step()) list.push_back(ReadGift(rows));
+  return list;
+}
+
+std::optional<Store::GiftEntry> Store::FindGift(std::string_view giftId) {
+  std::lock_guard guard(lock);
+  Statement find(db, (std::string(kGiftColumns) + "WHERE gift_id = ?1").c_str());
+  find.Bind(1, giftId);
+  if (!find.Step()) return std::nullopt;
+  return ReadGift(find);
+}
+
+std::vector<std::string> Store::CloseGifts(std::string_view receiverFacebookId, const std::vector<std::string>& giftIds,
+                                           int from, int to, std::int64_t now) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement update(db,
+                   "UPDATE gifts SET status = ?1, closed_at = ?2 "
+                   "WHERE gift_id = ?3 AND receiver_facebook_id = ?4 AND status = ?5");
+  std::vector<std::string> closed;
+  for (const std::string& id : giftIds) {
+    update.Bind(1, static_cast<sqlite3_int64>(to))
+        .Bind(2, static_cast<sqlite3_int64>(now))
+        .Bind(3, id)
+        .Bind(4, receiverFacebookId)
+        .Bind(5, static_cast<sqlite3_int64>(from));
+    update.Step();
+    // A repeated id finds its gift already moved and changes nothing.
+    if (sqlite3_changes(db) > 0) closed.push_back(id);
+    update.Reset();
+  }
+  tx.Commit();
+  return closed;
 }
 
 }  // namespace Loopback

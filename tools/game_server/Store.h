@@ -220,6 +220,25 @@ class Store {
   std::optional<std::string> EmailCode(std::uint64_t playerId, std::string_view email, std::int64_t now);
   void DropEmailCode(std::uint64_t playerId, std::string_view email);
 
+  // ---- gifts between players, by Facebook id (CListGifts, CSendGifts, CAskGifts, CClaimGifts, CReplyGifts) ----
+  struct GiftEntry {
+    std::string id;
+    std::string senderFacebookId, receiverFacebookId;
+    int status = 0;              // GiftStatus: 0 sent, 1 claimed, 2 asked, 3 helped
+    std::int64_t createdAt = 0;  // ms
+    std::uint64_t expire = 0;    // ms; kept for the client, not acted on
+  };
+  // Adds the gifts whose ids are new, in order, as one unit; a known id keeps
+  // its state (a gift closed once is never reopened). The number added.
+  int PutGifts(const std::vector<GiftEntry>& gifts);
+  // Every gift sent or received by the Facebook id, oldest first.
+  std::vector<GiftEntry> GiftsOf(std::string_view facebookId);
+  std::optional<GiftEntry> FindGift(std::string_view giftId);
+  // Moves each listed gift addressed to `receiverFacebookId` with status
+  // `from` to `to`, as one unit; the ids moved, each once, in the list's order.
+  std::vector<std::string> CloseGifts(std::string_view receiverFacebookId, const std::vector<std::string>& giftIds,
+                                      int from, int to, std::int64_t now);
+
  private:
   explicit Store(sqlite3* db);
   std::optional<Profile> ReadProfile(std::uint64_t playerId);

@@ -1,5 +1,6 @@
 // game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE] [--mails FILE]
 //             [--coupons FILE] [--accounts FILE]
+//             [--gifts FILE]
 // The loopback game server for local play and the client's end-to-end tests.
 // Prints "listening on 127.0.0.1:<port>" once it accepts requests and stops
 // cleanly on SIGINT or SIGTERM.
@@ -19,6 +20,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE] [--mails FILE]\n"
     "                   [--coupons FILE] [--accounts FILE]\n"
+    "                   [--gifts FILE]\n"
     "  --resources DIR   serve the files of DIR below /res/ (asset bundles and their version file)\n"
     "  --activities FILE the live events (settings key \"activitiesFile\"), re-read on every request:\n"
     "                    {\"activities\": [{\"enabled\": true, \"activityId\": \"spring-1\",\n"
@@ -48,7 +50,14 @@ constexpr const char* kUsage =
     "                      \"id\": \"1000100010001\", \"name\": \"...\", \"email\": \"...\"}]}\n"
     "                    \"kind\" is \"facebook\" or \"apple\" (whose token is the identity token). A token\n"
     "                    it does not know is refused. Without a file they come from the database\n"
-    "                    (Store::PutOutsideAccount).\n";
+    "                    (Store::PutOutsideAccount).\n"
+    "  --gifts FILE      gifts and asks between Facebook friends (settings key \"giftsFile\"), read on every\n"
+    "                    gift request: {\"gifts\": [{\"giftId\": \"from-ann-1\", \"senderFacebookId\": \"fb-ann\",\n"
+    "                      \"receiverFacebookId\": \"fb-bob\", \"giftStatus\": \"SENT\", \"createdAt\": <ms>}]}\n"
+    "                    \"giftStatus\" SENT is a gift, ASKED a request; a gift id already known keeps its\n"
+    "                    state (a claimed gift stays claimed). \"createdAt\" (none: first read) makes\n"
+    "                    \"isToday\" (the server's UTC day). The players' Facebook ids are their bound ones.\n"
+    "                    Without a file gifts come from the database (Store::PutGifts) and from players.\n";
 
 std::optional<int> ParsePort(const std::string& text) {
   if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
@@ -62,6 +71,7 @@ std::optional<int> ParsePort(const std::string& text) {
 int main(int argc, char** argv) {
   std::string settingsPath, dbPath, resourcesPath, activitiesPath, mailsPath, couponsPath;
   std::string accountsPath;
+  std::string giftsPath;
   std::optional<int> port;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -71,6 +81,7 @@ int main(int argc, char** argv) {
     }
     if (i + 1 >= argc || (arg != "--settings" && arg != "--port" && arg != "--db" && arg != "--resources" &&
                           arg != "--activities" && arg != "--mails" &&
+                          arg != "--gifts" &&
                           arg != "--coupons" && arg != "--accounts")) {
       std::cerr << "game_server: unknown or incomplete argument " << arg << "\n" << kUsage;
       return 2;
@@ -90,6 +101,8 @@ int main(int argc, char** argv) {
       couponsPath = value;
     } else if (arg == "--accounts") {
       accountsPath = value;
+    } else if (arg == "--gifts") {
+      giftsPath = value;
     } else if (!(port = ParsePort(value))) {
       std::cerr << "game_server: --port takes a number from 0 to 65535\n";
       return 2;
@@ -113,6 +126,7 @@ int main(int argc, char** argv) {
   if (!mailsPath.empty()) settings->mailsFile = mailsPath;
   if (!couponsPath.empty()) settings->couponsFile = couponsPath;
   if (!accountsPath.empty()) settings->accountsFile = accountsPath;
+  if (!giftsPath.empty()) settings->giftsFile = giftsPath;
 
   // Signals are taken by one waiting thread; every other thread inherits the
   // blocked mask, so none is interrupted by them.
