@@ -155,8 +155,7 @@ void ChooseProgressController::Resolve(bool useServer) {
     return;
   }
   const Profile chosen = *profile;
-  storage.ResolveProfileConfict(chosen, useServer);
-  if (useServer && storage.InConflict()) {
+  if (!storage.ResolveProfileConfict(chosen, useServer)) {
     // The server's copy could not be read: the device's save is untouched and
     // stays the only choice.
     engine::Debug::LogError("[choose progress] the server copy cannot be taken; the device's save is kept as it is");
