@@ -90,6 +90,8 @@
 #include "account/coupon/CouponController.h"
 #include "account/ChooseProgressController.h"
 #include "account/DeletionFakeConfirmController.h"
+#include "account/DeletionConfirmController.h"
+#include "account/AppleLoginController.h"
 
 namespace {
 
@@ -168,6 +170,8 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       // The account windows.
       {"Common/ChooseProgress", {Make<Corvane::ChooseProgressController::Bindings>()}},
       {"Common/DeletionFakeConfirm", {Make<Corvane::DeletionFakeConfirmView>()}},
+      {"Common/DeletionConfirm", {Make<Corvane::DeletionConfirmView>()}},
+      {"Common/AppleLogin", {Make<Corvane::AppleLoginView>()}},
   };
   return table;
 }
