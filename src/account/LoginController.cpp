@@ -1,22 +1,29 @@
 #include "account/LoginController.h"
 
 #include "account/AccountManager.h"
+#include "account/AppleLoginController.h"
 #include "analytics/GameBIManager.h"
 #include "analytics/RMBI.h"
 #include "app/CommonUtilsLevels.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
-#include "app/Seam.h"
 #include "config/GameConfig.h"
+#include "config/LocalizationManager.h"
+#include "config/PlayerPropertiesManager.h"
+#include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "level/EnterGameParm.h"
+#include "level/helpers/GameHelper.h"
 #include "net/APIManager.h"
 #include "app/AudioManager.h"
+#include "plugins/adaptra/IDataStatProvider.h"
+#include "plugins/adaptra/SDK.h"
 #include "plugins/adlogic/AdLogicManager.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "ui/NoticeController.h"
 #include "ui/WaitingController.h"
 #include "world/ClientMgr.h"
 
@@ -70,14 +77,19 @@ void LoginController::OnLoginStateChanged(BaseEvent&) {
   if (facebookButton_) facebookButton_->gameObject()->SetActive(!AccountManager::Instance()->HasBindFacebook());
 }
 
+void LoginController::SendLoginEvent() {
+  if (auto* stats = Adaptra::SDK::GetInstance().dataProvider()) stats->TrackEvent("social_login", 0, "{}");
+}
+
 void LoginController::ActionAfterLogin() {
+  CorvaneKit::Network::PlayerProperties::PlayerPropertiesManager::Instance()->Init();
+  Corvane::StoreUIModel::Instance()->TryGetNewStoreTest();
   Corvane::AdLogicManager::Instance()->RecordLoginTime();
-  app::WarnSeamUnfilled("LoginController.ActionAfterLogin", "the store test is not built");
 }
 
 void LoginController::ContinueIntoGame(bool lookAtFirstLevel) {
-  app::WarnSeamUnfilled("GameHelper.GetGameGuideState", "the first guide group counts as not finished");
-  if (lookAtFirstLevel && CommonUtils::IsPassedLevel(kFirstLevelId)) {
+  if (Corvane::GameHelper::GetGameGuideState(kFirstGuideGroup) ||
+      (lookAtFirstLevel && CommonUtils::IsPassedLevel(kFirstLevelId))) {
     ClientMgr::Instance()->BeforeEnterWorld(EnterWorldParm{});
     return;
   }
@@ -94,6 +106,7 @@ void LoginController::OnClickPlayButton() {
   AccountManager::Instance()->Login(
       [](bool ok) {
         if (ok) {
+          SendLoginEvent();
           RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ENTER_GAME_LOADING_START);
           ActionAfterLogin();
         }
@@ -104,9 +117,29 @@ void LoginController::OnClickPlayButton() {
 }
 
 void LoginController::OnClickFacebookButton() {
-  app::WarnSeamUnfilled("AccountManager.BindFacebook", "Facebook sign-in is not built");
+  Corvane::WaitingManager::Instance()->OpenWindow(30, 0);
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_LOGIN_FACEBOOK_START, "login");
+  engine::Ref<LoginController> self(this);
+  AccountManager::Instance()->BindFacebook([self](bool ok) {
+    Corvane::WaitingManager::Instance()->CloseWindow();
+    if (!ok) {
+      RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_LOGIN_FACEBOOK_FAILURE, "login");
+      NoticeUIData notice;
+      notice.DescString =
+          Corvane::LocalizationManager::Instance().GetLocalizedString("&key.UI_bind_fb_fail_authen_error_text");
+      NoticeController::OpenCommonConfirmWindow(std::move(notice));
+      return;
+    }
+    SendLoginEvent();
+    RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ENTER_GAME_LOADING_START);
+    RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_LOGIN_FACEBOOK_FINISH, "login");
+    if (self && self->facebookButton_) self->facebookButton_->gameObject()->SetActive(false);
+    // This path does not look at the first level's result.
+    ContinueIntoGame(false);
+    ActionAfterLogin();
+  });
 }
 
 void LoginController::OnAppleLoginClick() {
-  app::WarnSeamUnfilled("AppleLoginController.Open", "Apple sign-in is not built");
+  if (auto* window = Corvane::AppleLoginController::Open()) window->InitFromLogin();
 }

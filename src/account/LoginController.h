@@ -15,17 +15,23 @@ class BaseEvent;
 class LoginController : public Corvane::UIWindow {
  public:
   static constexpr int kFirstLevelId = 1011;
+  // The guide group whose end sends a player into the lobby.
+  static constexpr int kFirstGuideGroup = 1;
 
   void OnClickPlayButton();
   void OnClickFacebookButton();
   void OnAppleLoginClick();
   void OnLoginStateChanged(BaseEvent& e);
-  // Into the lobby when the first guide group is finished or the first level
-  // is passed; otherwise into the first level.
+  // Tracks "social_login" with the data-statistics provider, when there is one.
+  static void SendLoginEvent();
+  static void ActionAfterLogin();
+  // Into the lobby when the first guide group is finished or (when
+  // `lookAtFirstLevel`) the first level is passed; otherwise into the first level.
   static void ContinueIntoGame(bool lookAtFirstLevel);
 
   engine::Button* PlayButton() const { return playButton_.Get(); }
   engine::Button* FacebookButton() const { return facebookButton_.Get(); }
+  engine::Button* AppleLoginButton() const { return appleLoginButton_.Get(); }
 
  protected:
   void PrivateAwake() override;
@@ -34,6 +40,5 @@ class LoginController : public Corvane::UIWindow {
   void OnDestroy() override;
 
  private:
-  static void ActionAfterLogin();
   engine::Ref<engine::Button> playButton_, facebookButton_, appleLoginButton_;
 };

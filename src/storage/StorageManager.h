@@ -126,8 +126,9 @@ class StorageManager : public Manager<StorageManager> {
   void GetOrCreateProfile(std::function<void(bool)> cb);
   // Ends a conflict: `useServer` takes the server copy (and lifts the hold on
   // an unreadable stored save), otherwise keeps this device's save, which then
-  // counts as newer than the server's.
-  void ResolveProfileConfict(const Profile& serverProfile, bool useServer);
+  // counts as newer than the server's. False when the server copy is not a
+  // save map: nothing changed and the conflict stays open.
+  bool ResolveProfileConfict(const Profile& serverProfile, bool useServer);
   void ResolveProfileConfictWithServer();
 
   // The stored save could not be read; local saves and uploads are held so

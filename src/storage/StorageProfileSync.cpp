@@ -263,13 +263,13 @@ void StorageManager::OnServerProfileConfict(const Profile& serverProfile, std::f
                  std::to_string(_localVersion), BoolText(serverProfile.force())});
 }
 
-void StorageManager::ResolveProfileConfict(const Profile& serverProfile, bool useServer) {
+bool StorageManager::ResolveProfileConfict(const Profile& serverProfile, bool useServer) {
   if (useServer) {
     if (!TakeServerCopy(serverProfile)) {
       // The save stays as it was (and a true conflict stays open for the
       // other choice); whoever waits learns that this resolution failed.
       if (conflictResolvedCallback) std::exchange(conflictResolvedCallback, nullptr)(false);
-      return;
+      return false;
     }
     bool clear = true;
     if (auto* common = dynamic_cast<StorageCommon*>(FindByName("StorageCommon"))) clear = common->PlayerId() == 0;
@@ -288,6 +288,7 @@ void StorageManager::ResolveProfileConfict(const Profile& serverProfile, bool us
   SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_CONFLICT_RESOLVED, {BoolText(useServer)});
   if (conflictResolvedCallback) std::exchange(conflictResolvedCallback, nullptr)(true);
   inConflict = false;
+  return true;
 }
 
 void StorageManager::ResolveProfileConfictWithServer() {

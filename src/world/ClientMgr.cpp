@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/DeletionConfirmController.h"
 #include "analytics/RMBI.h"
 #include "app/CommonUtilsLevels.h"
 #include "app/SceneFsm.h"
@@ -264,8 +265,7 @@ void ClientMgr::CheckDeleteAccount() {
   CorvaneKit::Network::API::APIManager::Instance()->Send<P::CCheckDeleteAccount, P::SCheckDeleteAccount>(
       P::CCheckDeleteAccount{},
       [](const P::SCheckDeleteAccount& reply) {
-        if (reply.result())
-          app::WarnSeamUnfilled("DeletionConfirmController.Open", "the deletion confirmation window is not built");
+        if (reply.result()) Corvane::DeletionConfirmController::Open(true);
       },
       [](CorvaneKit::Network::API::ErrorCode code, const std::string& message, const P::SCheckDeleteAccount*) {
         CorvaneKit::DebugUtil::LogError("CheckDeleteAccount failed: {0} {1}", static_cast<int>(code), message);

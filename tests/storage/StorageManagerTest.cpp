@@ -504,7 +504,7 @@ TEST_F(StorageManagerTest, AServerCopyThatIsNoSaveMapIsNotTaken) {
   Profile server;
   server.set_json("not json");
   server.set_version(90);
-  M()->ResolveProfileConfict(server, true);
+  EXPECT_FALSE(M()->ResolveProfileConfict(server, true));
   EXPECT_EQ(Cook().MaxLevel(), 4);
   EXPECT_EQ(M()->LocalVersion(), version);
   EXPECT_EQ(M()->RemoteVersionACK(), 0u);

@@ -88,6 +88,10 @@
 #include "account/mail/FBMailBoxController.h"
 #include "account/mail/MailController.h"
 #include "account/coupon/CouponController.h"
+#include "account/ChooseProgressController.h"
+#include "account/DeletionFakeConfirmController.h"
+#include "account/DeletionConfirmController.h"
+#include "account/AppleLoginController.h"
 #include "account/social/FBLikeController.h"
 #include "account/social/FBLoginPrompts.h"
 #include "account/social/InviteBackgroundController.h"
@@ -168,6 +172,11 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/FBMailBox", {Make<Corvane::FBMailBoxController::Bindings>()}},
       // The coupon reward window.
       {"Common/Coupon", {Make<Corvane::CouponController::Bindings>()}},
+      // The account windows.
+      {"Common/ChooseProgress", {Make<Corvane::ChooseProgressController::Bindings>()}},
+      {"Common/DeletionFakeConfirm", {Make<Corvane::DeletionFakeConfirmView>()}},
+      {"Common/DeletionConfirm", {Make<Corvane::DeletionConfirmView>()}},
+      {"Common/AppleLogin", {Make<Corvane::AppleLoginView>()}},
       // The Facebook binding prompts.
       {"Common/FBLoginFirst", {Make<Corvane::FBLoginPromptBase::Bindings>()}},
       {"Common/FBLoginSecond",

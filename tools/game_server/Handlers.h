@@ -74,20 +74,13 @@ class Handlers {
   // Coupons: the coupon file's, put into the store, and the store's (Store::PutCoupon);
   // each player redeems each coupon once.
   Outcome ClaimCoupon(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
-  // Gifts between Facebook friends (Gifts.cpp): the player's gifts and asks,
-  // sent and received; new ones only to the named ids; claims and answers
-  // close only gifts addressed to the player with the right status, once,
-  // and answer exactly the ids they closed.
-  Outcome ListGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
-  Outcome SendGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
-  Outcome AskGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
-  Outcome ClaimGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
-  Outcome ReplyGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
-  Outcome CreateGifts(const std::vector<std::string>& targets, int status, std::uint64_t playerId, std::int64_t now);
-  Outcome CloseOwnGifts(const std::vector<std::string>& ids, int from, int to, std::uint64_t playerId,
-                        std::int64_t now, std::vector<std::string>& closed);
-  // Puts the gift file's new gifts into the store; false with the reason when it is broken.
-  bool SyncGiftFile(std::int64_t now, std::string& error);
+  // Account deletion (Deletion.cpp): whether the player's account is marked,
+  // the player's confirmation (closes the account) or decline (clears the
+  // mark), and the automatic support message, whose deletion question marks it.
+  Outcome CheckDeleteAccount(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome DeleteAccount(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome AutoSendUserComplainMessage(const google::protobuf::Message& request, std::uint64_t playerId,
+                                      std::int64_t now);
 
   // Outside accounts: binding and unbinding Facebook, Apple and e-mail. A
   // token is checked against the outside-account table (accountsFile first);
@@ -109,6 +102,21 @@ class Handlers {
   // a new player bound to it; no value with the failure to answer.
   std::optional<std::uint64_t> OutsideLoginPlayer(const google::protobuf::Message& login, std::int64_t now,
                                                   Outcome& failure);
+
+  // Gifts between Facebook friends (Gifts.cpp): the player's gifts and asks,
+  // sent and received; new ones only to the named ids; claims and answers
+  // close only gifts addressed to the player with the right status, once,
+  // and answer exactly the ids they closed.
+  Outcome ListGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome SendGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome AskGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome ClaimGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome ReplyGifts(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome CreateGifts(const std::vector<std::string>& targets, int status, std::uint64_t playerId, std::int64_t now);
+  Outcome CloseOwnGifts(const std::vector<std::string>& ids, int from, int to, std::uint64_t playerId,
+                        std::int64_t now, std::vector<std::string>& closed);
+  // Puts the gift file's new gifts into the store; false with the reason when it is broken.
+  bool SyncGiftFile(std::int64_t now, std::string& error);
 
   Store& store;
   const Settings& settings;

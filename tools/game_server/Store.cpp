@@ -231,6 +231,14 @@ class Transaction {
 
 }  // namespace
 
+// Accounts marked for deletion by a support request, and when each was closed.
+constexpr const char* kDeletionSchema = R"sql(
+CREATE TABLE IF NOT EXISTS account_deletions (
+  player_id INTEGER PRIMARY KEY REFERENCES accounts(player_id),
+  marked_at INTEGER NOT NULL,
+  closed_at INTEGER);
+)sql";
+
 std::unique_ptr<Store> Store::Open(const std::string& path, std::string& error) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -252,6 +260,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string& error) 
     Exec(db, kFirebaseSchema);
     Exec(db, kMailSchema);
     Exec(db, kCouponSchema);
+    Exec(db, kDeletionSchema);
     Exec(db, kGiftSchema);
     Exec(db, kOutsideAccountSchema);
     Exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
@@ -933,5 +942,65 @@ void Store::DropEmailCode(std::uint64_t playerId, std::string_view email) {
   std::lock_guard guard(lock);
   Statement(db, "DELETE FROM email_codes WHERE player_id = ?1 AND email = ?2").Bind(1, ToSql(playerId)).Bind(2, email).Step();
 }
+
+// ---- account deletion ----
+
+void Store::MarkForDeletion(std::uint64_t playerId, std::int64_t now) {
+  std::lock_guard guard(lock);
+  Statement(db,
+            "INSERT INTO account_deletions (player_id, marked_at, closed_at) VALUES (?1, ?2, NULL) "
+            "ON CONFLICT(player_id) DO UPDATE SET marked_at = excluded.marked_at WHERE closed_at IS NULL")
+      .Bind(1, ToSql(playerId))
+      .Bind(2, now)
+      .Step();
+}
+
+bool Store::IsMarkedForDeletion(std::uint64_t playerId) {
+  std::lock_guard guard(lock);
+  Statement find(db, "SELECT 1 FROM account_deletions WHERE player_id = ?1 AND closed_at IS NULL");
+  find.Bind(1, ToSql(playerId));
+  return find.Step();
+}
+
+bool Store::ClearDeletionMark(std::uint64_t playerId) {
+  std::lock_guard guard(lock);
+  Statement(db, "DELETE FROM account_deletions WHERE player_id = ?1 AND closed_at IS NULL")
+      .Bind(1, ToSql(playerId))
+      .Step();
+  return sqlite3_changes(db) > 0;
+}
+
+bool Store::CloseAccount(std::uint64_t playerId, std::int64_t now) {
+  std::lock_guard guard(lock);
+  Transaction tx(db);
+  Statement marked(db, "SELECT 1 FROM account_deletions WHERE player_id = ?1 AND closed_at IS NULL");
+  marked.Bind(1, ToSql(playerId));
+  if (!marked.Step()) return false;
+  for (const char* sql : {"DELETE FROM profiles WHERE player_id = ?1", "DELETE FROM sessions WHERE player_id = ?1",
+                          "DELETE FROM personas WHERE player_id = ?1", "DELETE FROM player_groups WHERE player_id = ?1",
+                          "DELETE FROM test_groups WHERE player_id = ?1",
+                          "DELETE FROM firebase_tokens WHERE player_id = ?1", "DELETE FROM bindings WHERE player_id = ?1",
+                          "DELETE FROM email_codes WHERE player_id = ?1"})
+    Statement(db, sql).Bind(1, ToSql(playerId)).Step();
+  // The row stays (orders and claims refer to it); its device id no longer
+  // names a device, and its outside accounts are free to bind again.
+  Statement(db, "UPDATE accounts SET device_id = 'closed:' || player_id || ':' || device_id WHERE player_id = ?1")
+      .Bind(1, ToSql(playerId))
+      .Step();
+  Statement(db, "UPDATE account_deletions SET closed_at = ?2 WHERE player_id = ?1")
+      .Bind(1, ToSql(playerId))
+      .Bind(2, now)
+      .Step();
+  tx.Commit();
+  return true;
+}
+
+bool Store::IsAccountClosed(std::uint64_t playerId) {
+  std::lock_guard guard(lock);
+  Statement find(db, "SELECT 1 FROM account_deletions WHERE player_id = ?1 AND closed_at IS NOT NULL");
+  find.Bind(1, ToSql(playerId));
+  return find.Step();
+}
+
 
 }  // namespace Loopback

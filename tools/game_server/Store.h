@@ -189,6 +189,21 @@ class Store {
   // `from` to `to`, as one unit; the ids moved, each once, in the list's order.
   std::vector<std::string> CloseGifts(std::string_view receiverFacebookId, const std::vector<std::string>& giftIds,
                                       int from, int to, std::int64_t now);
+  // ---- account deletion (CCheckDeleteAccount, CDeleteAccount) ----
+  // Marks the player's account for deletion (again after a decline); the
+  // player confirms or declines on the next check. A closed account stays closed.
+  void MarkForDeletion(std::uint64_t playerId, std::int64_t now);
+  // Marked and not yet closed.
+  bool IsMarkedForDeletion(std::uint64_t playerId);
+  // Clears the mark; false when there was none.
+  bool ClearDeletionMark(std::uint64_t playerId);
+  // Closes a marked account in one unit: its profile, sessions, personas,
+  // groups, messaging token and bindings are deleted and its device id is
+  // released, so that the device's next login starts a new account. Orders and claims stay
+  // on record. False (nothing changed) when the account is not marked.
+  bool CloseAccount(std::uint64_t playerId, std::int64_t now);
+  bool IsAccountClosed(std::uint64_t playerId);
+
   // ---- outside accounts (Facebook, Apple), bindings and e-mail codes ----
   // An account of an outside service as this server knows it: the service
   // cannot be asked, so its tokens are checked against this table (by digest).
