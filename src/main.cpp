@@ -17,6 +17,7 @@
 
 #include "account/AccountEvents.h"
 #include "account/AccountManager.h"
+#include "account/AccountWindowsInstall.h"
 #include "account/LoginController.h"
 #include "account/share/ShareModel.h"
 #include "analytics/BIManager.h"
@@ -71,7 +72,6 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
-#include "storage/StorageProfileEvents.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
@@ -592,6 +592,9 @@ int main(int argc, char** argv) {
   Corvane::ConfigHub::InstallConfigLoaderHooks();
   // The ad rules wrap the config hub's hook to register their module.
   Corvane::InstallAdLogic();
+  // The account windows: the progress choice on a save conflict, the account
+  // deletion confirmation and the save-progress sign-in window.
+  Corvane::InstallAccountWindows();
   // The asset settings name the version file and the bundle switch.
   CorvaneKit::Asset::AssetConfigController::InstallSources();
   // After every login: the config hub asks for the player's groups, and the
@@ -601,20 +604,6 @@ int main(int argc, char** argv) {
     CorvaneKit::Network::PlayerProperties::PlayerPropertiesManager::Instance()->Init();
     BootMonitor::Print("login and profile sync done");
   });
-  // A server copy that differs from what this device expects: a player who has
-  // never won a level takes the server's progress; otherwise the choice is the
-  // player's, and with no window to ask, this device's save stays as it is and
-  // uploads wait.
-  auto conflictListener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::ProfileConflictEvent>(
-      [](CorvaneKit::ProfileConflictEvent& e) {
-        StorageManager* storage = StorageManager::Instance();
-        if (storage->GetStorage<CorvaneKit::Storage::StorageCook>().MaxLevel() == 0) {
-          BootMonitor::Print("profile conflict: taking the server's progress");
-          storage->ResolveProfileConfict(e.ServerProfile, true);
-        } else {
-          BootMonitor::Print("profile conflict: the server holds other progress; waiting for the player's choice");
-        }
-      });
   // "game" boots as usual and goes from the login screen into the first level.
   if (scene == "game") {
     scene = kFirstScene;

@@ -1,5 +1,7 @@
 #include "account/coupon/DeepLinkModel.h"
 #include "account/mail/MailModel.h"
+#include "account/social/FriendsInstall.h"
+#include "account/social/SignInInstall.h"
 #include "app/GameMain.h"
 
 #include <memory>
@@ -86,6 +88,7 @@ void GameMain::Awake() {
   // Boost rows and other tables ask the world progress whether a level is open.
   Corvane::Config::SetLevelUnlockedCheck([](int levelId) { return CommonUtils::IsLevelUnlocked(levelId); });
   CorvaneKit::Asset::InstallAssetServices();
+  CorvaneKit::Account::InstallSignInServices();
   // The game logs through its own facade.
   engine::Debug::SetEnabled(false);
   Step("logger off");
@@ -111,6 +114,7 @@ void GameMain::Awake() {
   Corvane::StoreWindowSetup::Init();
   Corvane::ActivityTokenStoreModel::InstallLobbyCheck();
   Corvane::MailModel::InstallLobby();
+  Corvane::InstallFriendsServices();
   Corvane::DeepLinkModel::Install();
   Corvane::InstallAdRewards();
   Call(services.InitSettings, "InitSettings");
