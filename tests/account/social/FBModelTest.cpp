@@ -19,7 +19,7 @@
 namespace fbtest {
 namespace {
 
-using Corvane::NoticeController;
+using ::NoticeController;
 using Corvane::UIManager;
 using Strings = std::vector<std::string>;
 
