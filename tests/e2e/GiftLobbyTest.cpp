@@ -52,10 +52,13 @@ class GiftLobbyTest : public e2e::LoopbackLobbyFixture {
     MailModel::InstallLobby();
     InstallFriendsServices();
     BindFacebook();
-    // Facebook's side: a live token with its data access, and one friend who plays.
+    // Facebook's side: signed in with a live token and its data access, and one friend who plays.
     CorvaneKit::AndroidNative::SetAnswer("isFaceBookAccessTokenActive", true);
     CorvaneKit::AndroidNative::SetAnswer("isFacebookDataAccessExpired", false);
-    CorvaneKit::Social::SocialSdk::Instance().SetFriends({{kAnn, "Ann", ""}});
+    auto& facebook = CorvaneKit::Social::SocialSdk::Instance();
+    facebook.SetFriends({{kAnn, "Ann", ""}});
+    facebook.LogInWithReadPermissions({"public_profile", "user_friends"}, {});
+    ASSERT_TRUE(StepUntil([&facebook] { return facebook.IsLoggedIn(); }));
   }
 
   std::uint64_t PlayerId() const {

@@ -9,8 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "GameServerClient.h"
 #include "ServerStoreFixture.h"
 #include "game_server/Accounts.h"
+#include "game_server/GameServer.h"
 #include "game_server/Handlers.h"
 #include "game_server/Settings.h"
 #include "game_server/Store.h"
@@ -231,6 +233,62 @@ TEST_F(GameServerBindingTest, TheAccountsFile) {
     EXPECT_FALSE(Loopback::ParseOutsideAccounts(c.text, error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+// Over the wire, with the routes the client uses: binding needs a session,
+// logging in with Facebook does not.
+TEST_F(GameServerBindingTest, OverTheWire) {
+  Loopback::GameServer::Options options;
+  options.settings.port = 0;
+  options.settings.databasePath = (dir / "wire.sqlite").string();
+  options.settings.apiSecret = "wire-secret";
+  const auto path = dir / "accounts.json";
+  std::ofstream(path) << R"({"accounts":[{"kind":"facebook","tokenSha256":")" + Loopback::TokenDigest("wire-fb") +
+                             R"(","id":"fb-wire","name":"Wendy"}]})";
+  options.settings.accountsFile = path.string();
+  std::string error;
+  auto server = Loopback::GameServer::Create(options, error);
+  ASSERT_NE(server, nullptr) << error;
+  const int port = server->Start();
+  ASSERT_GT(port, 0);
+  GameServerTesting::RawClient client(port, "wire-secret");
+
+  P::CBindFacebook bind;
+  bind.set_facebook_token("wire-fb");
+  EXPECT_EQ(client.Send(bind).code, P::TOKEN_EXPIRE_ERROR) << "binding needs a session";
+
+  auto alice = client.Send(GameServerTesting::DeviceLogin("wire-alice", "wire-secret"));
+  ASSERT_EQ(alice.code, 0) << alice.errmsg;
+  const auto aliceLogin = alice.As<P::SLogin>();
+  auto bound = client.Send(bind, aliceLogin.token());
+  ASSERT_EQ(bound.code, 0) << bound.errmsg;
+  EXPECT_EQ(bound.As<P::SBindFacebook>().facebook_name(), "Wendy");
+
+  auto bob = client.Send(GameServerTesting::DeviceLogin("wire-bob", "wire-secret"));
+  EXPECT_EQ(client.Send(bind, bob.As<P::SLogin>().token()).code, P::FACEBOOK_ALREADY_BINDED_ERROR);
+
+  P::CLogin facebook;
+  facebook.set_facebook_token("wire-fb");
+  auto login = client.Send(facebook);
+  ASSERT_EQ(login.code, 0) << login.errmsg;
+  EXPECT_EQ(login.As<P::SLogin>().player_id(), aliceLogin.player_id());
+  facebook.set_facebook_token("wire-unknown");
+  auto refused = client.Send(facebook);
+  EXPECT_EQ(refused.code, P::FACEBOOK_AUTH_EXPIRE_ERROR);
+  EXPECT_TRUE(refused.message.empty());
+
+  auto again = client.Send(GameServerTesting::DeviceLogin("wire-alice", "wire-secret"));
+  EXPECT_EQ(again.As<P::SLogin>().facebook_id(), "fb-wire") << "a device login learns the bound account";
+  server->Stop();
+}
+
+TEST_F(GameServerBindingTest, TheSettingsNameTheAccountsFile) {
+  std::string error;
+  auto read = Loopback::ParseSettings(R"({"apiSecret":"s","accountsFile":"/tmp/a.json"})", error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->accountsFile, "/tmp/a.json");
+  EXPECT_FALSE(Loopback::ParseSettings(R"({"apiSecret":"s","accountsFile":5})", error));
+  EXPECT_NE(error.find("accountsFile"), std::string::npos);
 }
 
 }  // namespace

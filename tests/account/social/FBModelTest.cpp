@@ -19,7 +19,6 @@
 namespace fbtest {
 namespace {
 
-using ::NoticeController;
 using Corvane::UIManager;
 using Strings = std::vector<std::string>;
 
