@@ -130,11 +130,13 @@ TEST_F(FBLoginPromptsTest, AFailedFacebookBindingKeepsThePromptAndShowsTheNotice
   EXPECT_EQ(fail[0].status, "False");
   EXPECT_TRUE(removedButtons.empty());
 
-  // A cancelled sign-in is a failure too: the prompt stays.
+  // The prompt asks for no cancel answer, so a cancelled sign-in is a failure too: the prompt stays.
   facebook->error = SignInError{CorvaneKit::Account::kSignInCancelledCode, "cancelled"};
   Tap(prompt, "FBLoginFirst/FirstButton");
   Step(2);
   EXPECT_TRUE(IsOpen(FBLoginPromptBase::kSecondPath));
+  EXPECT_FALSE(WaitingManager::Instance()->IsOpening());
+  EXPECT_EQ(EventsOf(BiEventRM9::GAME_EVENT_BIND_FACEBOOK_FAIL).size(), 2u);
   EXPECT_TRUE(removedButtons.empty());
 }
 

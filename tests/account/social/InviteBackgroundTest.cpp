@@ -17,6 +17,7 @@
 #include "account/AccountManager.h"
 #include "account/social/FBLoginPrompts.h"
 #include "account/social/FBModel.h"
+#include "account/social/FriendHeadController.h"
 #include "account/social/InviteItems.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsLevels.h"
@@ -163,6 +164,14 @@ TEST_F(InviteBackgroundTest, OpenReportsTheEntranceAndListsFriendsInTheirListOrd
   for (const auto& child : w->view.TransformFriendsContent->gameObject()->Children())
     if (auto* cell = child->GetComponent<InviteSendItem>()) names.push_back(cell->TextName->text());
   EXPECT_EQ(names, (std::vector<std::string>{"Cleo", "Ann", "Bo"}));
+  // Each cell puts its friend's picture under its image.
+  for (const auto& [id, cell] : w->SendDic) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(cell && cell->ImageHead);
+    auto* head = cell->ImageHead->gameObject()->GetComponentInChildren<FriendHeadController>();
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->HeadUrl, "https://pictures.example.org/" + id.substr(1) + ".png");
+  }
   EXPECT_FALSE(Shown(w->view.TransformNoFriends.Get()));
   EXPECT_TRUE(Shown(w->view.ButtonAll.Get()));
   EXPECT_EQ(w->view.TextAll->GetText(), "Send all");
