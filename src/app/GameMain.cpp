@@ -1,6 +1,7 @@
 #include "account/coupon/DeepLinkModel.h"
 #include "account/mail/MailModel.h"
 #include "account/social/FriendsInstall.h"
+#include "account/social/InviteInstall.h"
 #include "account/social/SignInInstall.h"
 #include "app/GameMain.h"
 
@@ -117,6 +118,7 @@ void GameMain::Awake() {
   Corvane::InstallFriendsServices();
   Corvane::DeepLinkModel::Install();
   Corvane::InstallAdRewards();
+  Corvane::InstallInviteServices();
   Call(services.InitSettings, "InitSettings");
   Step("settings");
   engine::DontDestroyOnLoad(Corvane::UIRoot::Instance()->gameObject());
