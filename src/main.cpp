@@ -20,6 +20,7 @@
 #include "account/AccountWindowsInstall.h"
 #include "account/LoginController.h"
 #include "account/share/ShareModel.h"
+#include "account/social/SignInInstall.h"
 #include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
 #include "app/GameEvents.h"
@@ -628,6 +629,8 @@ int main(int argc, char** argv) {
   // facade in its fixed order.
   Adaptra::InstallSdkFacade();
   Adaptra::InstallSocialPlugins();
+  // The account manager signs in through the Facebook and Apple managers.
+  CorvaneKit::Account::InstallSignInServices();
   Adaptra::InstallAdsManager();
   Corvane::InstallFirebaseServices();
   // Sharing and its pictures.

@@ -2,7 +2,6 @@
 #include "account/mail/MailModel.h"
 #include "account/social/FriendsInstall.h"
 #include "account/social/InviteInstall.h"
-#include "account/social/SignInInstall.h"
 #include "app/GameMain.h"
 
 #include <memory>
@@ -89,7 +88,6 @@ void GameMain::Awake() {
   // Boost rows and other tables ask the world progress whether a level is open.
   Corvane::Config::SetLevelUnlockedCheck([](int levelId) { return CommonUtils::IsLevelUnlocked(levelId); });
   CorvaneKit::Asset::InstallAssetServices();
-  CorvaneKit::Account::InstallSignInServices();
   // The game logs through its own facade.
   engine::Debug::SetEnabled(false);
   Step("logger off");

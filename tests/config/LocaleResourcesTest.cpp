@@ -78,4 +78,24 @@ TEST_F(LocaleResourcesTest, EveryTermOfTheWindowLayoutsAndTheCodeHasAnEnglishTex
   EXPECT_EQ(l.GetLocalizedString("LOADING_loading"), "Loading the kitchen...");
 }
 
+// A key listed twice leaves one text to chance (whichever row loads last wins).
+TEST_F(LocaleResourcesTest, EachShippedTableNamesEachKeyOnce) {
+  const std::filesystem::path folder = std::filesystem::path(GAME_RESOURCES_DIR) / "Configs" / "LocaleConfig";
+  int tables = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const Json table = Json::parse(in, nullptr, false);
+    if (!table.is_array()) continue;
+    ++tables;
+    std::set<std::string> seen;
+    for (const Json& row : table) {
+      if (!row.is_object() || !row.contains("Key") || !row["Key"].is_string()) continue;
+      const std::string key = row["Key"].get<std::string>();
+      EXPECT_TRUE(seen.insert(key).second) << entry.path().filename() << " lists " << key << " twice";
+    }
+  }
+  EXPECT_GT(tables, 0);
+}
+
 }  // namespace

@@ -362,7 +362,9 @@ TEST_F(APIManagerTest, ExpiredTokensMakeTheAccountReactBeforeTheCallback) {
   EXPECT_EQ(AccountManager::Instance()->GetLoginStatus(), LoginStatus::LOGOUT);
   EXPECT_TRUE(AccountManager::Instance()->RefreshToken().empty());
   EXPECT_FALSE(engine::Preferences::HasKey(AccountManager::refreshTokenKey));
-  EXPECT_EQ(AccountManager::Instance()->Token(), "access");  // the access token stays
+  // The access token goes too: a restart must log in anew, not resume the old session.
+  EXPECT_TRUE(AccountManager::Instance()->Token().empty());
+  EXPECT_FALSE(engine::Preferences::HasKey(AccountManager::tokenKey));
 }
 
 TEST_F(APIManagerTest, HttpStatusDecidesWhetherTheReplyIsRead) {
