@@ -24,45 +24,12 @@ class MailLobbyFeatures final : public ForwardingLobbyFeatures {
 };
 
 // The main window's mail answers; every other question goes to `next`.
-class MailMainUIFeatures final : public IMainUIFeatures {
+class MailMainUIFeatures final : public ForwardingMainUIFeatures {
  public:
-  explicit MailMainUIFeatures(IMainUIFeatures& next) : next_(next) {}
-  IMainUIFeatures& Next() const { return next_; }
+  using ForwardingMainUIFeatures::ForwardingMainUIFeatures;
 
   int SystemMailCount() override { return static_cast<int>(MailModel::Instance()->Mails().size()); }
   void RefreshSystemMailRedPoint() override { MailModel::Instance()->CheckIsHaveNoReadSystemMails(); }
-
-  int FriendGiftCount() override { return next_.FriendGiftCount(); }
-  void RefreshFriendGiftRedPoint() override { next_.RefreshFriendGiftRedPoint(); }
-  bool HasBindFacebook() override { return next_.HasBindFacebook(); }
-  bool FacebookDescIsOpen() override { return next_.FacebookDescIsOpen(); }
-  void OpenInvite(int tab, const std::string& entrance) override { next_.OpenInvite(tab, entrance); }
-  bool ShouldShowTaskIcon() override { return next_.ShouldShowTaskIcon(); }
-  void AttachTaskProgress(engine::Transform* progress) override { next_.AttachTaskProgress(progress); }
-  void ResetDailyTaskCheck() override { next_.ResetDailyTaskCheck(); }
-  bool ShouldShowGalleryIcon() override { return next_.ShouldShowGalleryIcon(); }
-  void AttachGalleryIcons(engine::Transform* galleryButton, engine::Transform* drawCardButton) override {
-    next_.AttachGalleryIcons(galleryButton, drawCardButton);
-  }
-  void OpenGalleryHelp() override { next_.OpenGalleryHelp(); }
-  bool CanJoinLeaderboard() override { return next_.CanJoinLeaderboard(); }
-  void AttachLeaderboardButton(engine::Transform* point) override { next_.AttachLeaderboardButton(point); }
-  bool HasGemSaleLive() override { return next_.HasGemSaleLive(); }
-  bool NewChefCanOpen() override { return next_.NewChefCanOpen(); }
-  void NewChefTryAddRedPoint(engine::Transform* storeButton) override { next_.NewChefTryAddRedPoint(storeButton); }
-  void NewChefUpdateRedPointData() override { next_.NewChefUpdateRedPointData(); }
-  void TryOpenStarterPack() override { next_.TryOpenStarterPack(); }
-  void OpenBuyEnergy() override { next_.OpenBuyEnergy(); }
-  TopUIController* CreateRogueLikeTopBar(engine::Transform* parent) override {
-    return next_.CreateRogueLikeTopBar(parent);
-  }
-  void OpenRogueLikeMainUI() override { next_.OpenRogueLikeMainUI(); }
-  void RogueLikeTryPopPlay() override { next_.RogueLikeTryPopPlay(); }
-  bool IsExpressRaceOpened() override { return next_.IsExpressRaceOpened(); }
-  void AttachDebugButton(engine::Transform* button) override { next_.AttachDebugButton(button); }
-
- private:
-  IMainUIFeatures& next_;
 };
 
 }  // namespace

@@ -108,39 +108,11 @@ void AppleLoginManager::LogOut(Callback callback) {
   service->Logout();
 }
 
-void AppleLoginManager::QueueAction(std::function<void()> action) {
-  if (!action) return;
-  const bool held = actionQueueLock.IsWriteLockHeld();
-  if (held || actionQueueLock.TryEnterWriteLock(kQueueLockWait)) {
-    callActionQueue.push_back(std::move(action));
-    if (!held) actionQueueLock.ExitWriteLock();
-    return;
-  }
-  std::lock_guard guard(overflowLock);
-  overflow.push_back(std::move(action));
-}
+void AppleLoginManager::QueueAction(std::function<void()> action) { actionQueue.Enqueue(std::move(action)); }
 
 void AppleLoginManager::Update() {
   Subscribe();
-  const bool held = actionQueueLock.IsWriteLockHeld();
-  if (!held && !actionQueueLock.TryEnterWriteLock(kQueueLockWait)) return;
-  struct Release {
-    engine::ReaderWriterLock& lock;
-    bool held;
-    ~Release() {
-      if (!held) lock.ExitWriteLock();
-    }
-  } release{actionQueueLock, held};
-  {
-    std::lock_guard guard(overflowLock);
-    for (auto& action : overflow) callActionQueue.push_back(std::move(action));
-    overflow.clear();
-  }
-  while (!callActionQueue.empty()) {
-    std::function<void()> action = std::move(callActionQueue.front());
-    callActionQueue.pop_front();
-    action();
-  }
+  actionQueue.Run();
 }
 
 }  // namespace CorvaneKit::Account

@@ -9,15 +9,14 @@
 // queue of main-thread work).
 #include <atomic>
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 
+#include "account/social/ActionQueue.h"
 #include "app/Singleton.h"
-#include "engine/Threads.h"
 #include "plugins/adaptra/PluginStructs.h"
 
 namespace Adaptra {
@@ -32,7 +31,7 @@ class AppleLoginManager : public Manager<AppleLoginManager> {
   using SDKError = Adaptra::SDKError;
   using Callback = std::function<void(const std::string&, const std::optional<UserInfo>&, const SDKError&)>;
 
-  static constexpr std::chrono::milliseconds kQueueLockWait{200};
+  static constexpr std::chrono::milliseconds kQueueLockWait = ActionQueue::kLockWait;
 
   // Whether the platform's sign-in package offers Sign in with Apple here.
   bool IsCurrentPlatformSupported() const;
@@ -62,10 +61,7 @@ class AppleLoginManager : public Manager<AppleLoginManager> {
 
   std::mutex callbackLock;  // guards m_callback
   Callback m_callback;
-  engine::ReaderWriterLock actionQueueLock;
-  std::deque<std::function<void()>> callActionQueue;
-  std::mutex overflowLock;
-  std::deque<std::function<void()>> overflow;
+  ActionQueue actionQueue;  // nothing fills it yet; drained every frame
   Adaptra::UserLoginDispatcher* subscribedTo = nullptr;
   std::shared_ptr<std::atomic<AppleLoginManager*>> self;
 };

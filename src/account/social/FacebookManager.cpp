@@ -119,7 +119,7 @@ void FacebookManager::Subscribe() {
 void FacebookManager::Update() {
   // The facade makes its dispatcher when it starts, which may be after this manager.
   Subscribe();
-  RunQueue();
+  actionQueue.Run();
 }
 
 // ---- sign-in ----
@@ -440,40 +440,6 @@ void FacebookManager::CheckGraphAPIError(const Social::GraphResult& result) {
 
 // ---- the main-thread queue ----
 
-void FacebookManager::QueueAction(std::function<void()> action) {
-  if (!action) return;
-  const bool held = actionQueueLock.IsWriteLockHeld();
-  if (held || actionQueueLock.TryEnterWriteLock(kQueueLockWait)) {
-    callActionQueue.push_back(std::move(action));
-    if (!held) actionQueueLock.ExitWriteLock();
-    return;
-  }
-  // A slow frame holds the lock: the result is kept for a later frame, never dropped.
-  std::lock_guard guard(overflowLock);
-  overflow.push_back(std::move(action));
-}
-
-void FacebookManager::RunQueue() {
-  const bool held = actionQueueLock.IsWriteLockHeld();
-  if (!held && !actionQueueLock.TryEnterWriteLock(kQueueLockWait)) return;
-  struct Release {
-    engine::ReaderWriterLock& lock;
-    bool held;
-    ~Release() {
-      if (!held) lock.ExitWriteLock();
-    }
-  } release{actionQueueLock, held};
-  {
-    std::lock_guard guard(overflowLock);
-    for (auto& action : overflow) callActionQueue.push_back(std::move(action));
-    overflow.clear();
-  }
-  // An action that throws ends the run; the rest stay for the next frame.
-  while (!callActionQueue.empty()) {
-    std::function<void()> action = std::move(callActionQueue.front());
-    callActionQueue.pop_front();
-    action();
-  }
-}
+void FacebookManager::QueueAction(std::function<void()> action) { actionQueue.Enqueue(std::move(action)); }
 
 }  // namespace CorvaneKit::Account

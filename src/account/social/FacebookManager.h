@@ -16,7 +16,6 @@
 // A Manager<T> singleton; the engine steps it every frame.
 #include <atomic>
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -24,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "account/social/ActionQueue.h"
 #include "app/Singleton.h"
 #include "engine/Threads.h"
 #include "plugins/adaptra/PluginStructs.h"
@@ -76,7 +76,7 @@ class FacebookManager : public Manager<FacebookManager> {
   using FriendsAction = std::function<void(const std::vector<FacebookFriendInfoModel>&)>;
 
   // How long queueing or draining waits for the queue's lock.
-  static constexpr std::chrono::milliseconds kQueueLockWait{200};
+  static constexpr std::chrono::milliseconds kQueueLockWait = ActionQueue::kLockWait;
   // RequestFBData's reports.
   static constexpr int kDataAccessUsable = 100;
   static constexpr int kDataAccessRenewed = 1;
@@ -132,7 +132,7 @@ class FacebookManager : public Manager<FacebookManager> {
   // Hands `action` to the main thread's next frame step. Safe from any thread.
   void QueueAction(std::function<void()> action);
   // The queue's lock (a test holds it to pose a slow frame).
-  engine::ReaderWriterLock& ActionQueueLock() { return actionQueueLock; }
+  engine::ReaderWriterLock& ActionQueueLock() { return actionQueue.Lock(); }
 
  protected:
   void InitImmediately() override;
@@ -147,16 +147,10 @@ class FacebookManager : public Manager<FacebookManager> {
   void Deliver(const std::string& pluginId, const std::optional<UserInfo>& user, const SDKError& error);
   void SetPending(Callback callback);
   void QueryFriends(const std::string& query, bool queued, FriendsAction action);
-  void RunQueue();
 
   std::mutex callbackLock;  // guards m_callback: results may report on any thread
   Callback m_callback;
-  engine::ReaderWriterLock actionQueueLock;
-  std::deque<std::function<void()>> callActionQueue;
-  // Results that could not take actionQueueLock in time; moved into the
-  // queue by the next frame that holds it.
-  std::mutex overflowLock;
-  std::vector<std::function<void()>> overflow;
+  ActionQueue actionQueue;  // friend lists for the main thread
   // The dispatcher subscribed to (the facade creates it at its start).
   Adaptra::UserLoginDispatcher* subscribedTo = nullptr;
   // Handlers reach the manager through this; cleared when it is destroyed.

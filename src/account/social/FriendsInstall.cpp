@@ -62,67 +62,22 @@ class ModelMailboxFriends final : public IMailboxFriends {
 };
 
 // The lobby's Facebook binding icon; the other side buttons go to `next`.
-class FriendsSideButtons final : public ILobbySideButtonFeatures {
+class FriendsSideButtons final : public ForwardingSideButtonFeatures {
  public:
-  explicit FriendsSideButtons(ILobbySideButtonFeatures& next) : next_(next) {}
-  ILobbySideButtonFeatures& Next() const { return next_; }
+  using ForwardingSideButtonFeatures::ForwardingSideButtonFeatures;
 
   bool ShouldShowFBBindingIcon() override { return Model().ShouldShowFBBindingIcon(); }
-  bool MainUIShowInvite() override { return next_.MainUIShowInvite(); }
-  bool HasInviteWindow() override { return next_.HasInviteWindow(); }
-  void OpenFacebookLogin(bool second, const std::string& source) override { next_.OpenFacebookLogin(second, source); }
-  void OpenInvite(const std::string& tab, const std::string& entrance) override { next_.OpenInvite(tab, entrance); }
-  bool IsMainSceneAdRoundAvailable() override { return next_.IsMainSceneAdRoundAvailable(); }
-  void OpenTVReward() override { next_.OpenTVReward(); }
-  void BindPlacementMonitor(engine::GameObject* button, const std::string& placementId) override {
-    next_.BindPlacementMonitor(button, placementId);
-  }
-  std::optional<MainSceneAdBonus> RandomMainSceneAdBonus() override { return next_.RandomMainSceneAdBonus(); }
-
- private:
-  ILobbySideButtonFeatures& next_;
 };
 
 // The main window's friend gift count and badge and its Facebook switches.
-class FriendsMainUIFeatures final : public IMainUIFeatures {
+class FriendsMainUIFeatures final : public ForwardingMainUIFeatures {
  public:
-  explicit FriendsMainUIFeatures(IMainUIFeatures& next) : next_(next) {}
-  IMainUIFeatures& Next() const { return next_; }
+  using ForwardingMainUIFeatures::ForwardingMainUIFeatures;
 
   int FriendGiftCount() override { return static_cast<int>(Model().FBGifts().size()); }
   void RefreshFriendGiftRedPoint() override { Model().CheckIsNoReadHaveFriendGifts(); }
   bool HasBindFacebook() override { return CorvaneKit::Account::AccountManager::Instance()->HasBindFacebook(); }
   bool FacebookDescIsOpen() override { return ClientMgr::Instance()->FacebookDescIsOpen; }
-
-  int SystemMailCount() override { return next_.SystemMailCount(); }
-  void RefreshSystemMailRedPoint() override { next_.RefreshSystemMailRedPoint(); }
-  void OpenInvite(int tab, const std::string& entrance) override { next_.OpenInvite(tab, entrance); }
-  bool ShouldShowTaskIcon() override { return next_.ShouldShowTaskIcon(); }
-  void AttachTaskProgress(engine::Transform* progress) override { next_.AttachTaskProgress(progress); }
-  void ResetDailyTaskCheck() override { next_.ResetDailyTaskCheck(); }
-  bool ShouldShowGalleryIcon() override { return next_.ShouldShowGalleryIcon(); }
-  void AttachGalleryIcons(engine::Transform* galleryButton, engine::Transform* drawCardButton) override {
-    next_.AttachGalleryIcons(galleryButton, drawCardButton);
-  }
-  void OpenGalleryHelp() override { next_.OpenGalleryHelp(); }
-  bool CanJoinLeaderboard() override { return next_.CanJoinLeaderboard(); }
-  void AttachLeaderboardButton(engine::Transform* point) override { next_.AttachLeaderboardButton(point); }
-  bool HasGemSaleLive() override { return next_.HasGemSaleLive(); }
-  bool NewChefCanOpen() override { return next_.NewChefCanOpen(); }
-  void NewChefTryAddRedPoint(engine::Transform* storeButton) override { next_.NewChefTryAddRedPoint(storeButton); }
-  void NewChefUpdateRedPointData() override { next_.NewChefUpdateRedPointData(); }
-  void TryOpenStarterPack() override { next_.TryOpenStarterPack(); }
-  void OpenBuyEnergy() override { next_.OpenBuyEnergy(); }
-  TopUIController* CreateRogueLikeTopBar(engine::Transform* parent) override {
-    return next_.CreateRogueLikeTopBar(parent);
-  }
-  void OpenRogueLikeMainUI() override { next_.OpenRogueLikeMainUI(); }
-  void RogueLikeTryPopPlay() override { next_.RogueLikeTryPopPlay(); }
-  bool IsExpressRaceOpened() override { return next_.IsExpressRaceOpened(); }
-  void AttachDebugButton(engine::Transform* button) override { next_.AttachDebugButton(button); }
-
- private:
-  IMainUIFeatures& next_;
 };
 
 // The lobby checks of the binding and like-our-page prompts.

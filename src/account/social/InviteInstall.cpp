@@ -59,10 +59,9 @@ class InviteSettings final : public Layer<ISettingsServices> {
   void SetAdSpecialOrder() override { next_.SetAdSpecialOrder(); }
 };
 
-class InviteSideButtons final : public Layer<ILobbySideButtonFeatures> {
+class InviteSideButtons final : public ForwardingSideButtonFeatures {
  public:
-  using Layer::Layer;
-  bool ShouldShowFBBindingIcon() override { return next_.ShouldShowFBBindingIcon(); }
+  using ForwardingSideButtonFeatures::ForwardingSideButtonFeatures;
   bool MainUIShowInvite() override { return ShareModel::Instance()->MainUIShowInvite; }
   bool HasInviteWindow() override { return true; }
   void OpenFacebookLogin(bool second, const std::string& source) override {
@@ -71,48 +70,12 @@ class InviteSideButtons final : public Layer<ILobbySideButtonFeatures> {
   void OpenInvite(const std::string& tab, const std::string& entrance) override {
     OpenInviteWindow(InviteBackgroundController::ParseTab(tab), entrance);
   }
-  bool IsMainSceneAdRoundAvailable() override { return next_.IsMainSceneAdRoundAvailable(); }
-  void OpenTVReward() override { next_.OpenTVReward(); }
-  void BindPlacementMonitor(engine::GameObject* button, const std::string& placementId) override {
-    next_.BindPlacementMonitor(button, placementId);
-  }
-  std::optional<MainSceneAdBonus> RandomMainSceneAdBonus() override { return next_.RandomMainSceneAdBonus(); }
 };
 
-class InviteMainUIFeatures final : public Layer<IMainUIFeatures> {
+class InviteMainUIFeatures final : public ForwardingMainUIFeatures {
  public:
-  using Layer::Layer;
+  using ForwardingMainUIFeatures::ForwardingMainUIFeatures;
   void OpenInvite(int tab, const std::string& entrance) override { OpenInviteWindow(static_cast<Tab>(tab), entrance); }
-
-  int SystemMailCount() override { return next_.SystemMailCount(); }
-  int FriendGiftCount() override { return next_.FriendGiftCount(); }
-  void RefreshSystemMailRedPoint() override { next_.RefreshSystemMailRedPoint(); }
-  void RefreshFriendGiftRedPoint() override { next_.RefreshFriendGiftRedPoint(); }
-  bool HasBindFacebook() override { return next_.HasBindFacebook(); }
-  bool FacebookDescIsOpen() override { return next_.FacebookDescIsOpen(); }
-  bool ShouldShowTaskIcon() override { return next_.ShouldShowTaskIcon(); }
-  void AttachTaskProgress(engine::Transform* progress) override { next_.AttachTaskProgress(progress); }
-  void ResetDailyTaskCheck() override { next_.ResetDailyTaskCheck(); }
-  bool ShouldShowGalleryIcon() override { return next_.ShouldShowGalleryIcon(); }
-  void AttachGalleryIcons(engine::Transform* galleryButton, engine::Transform* drawCardButton) override {
-    next_.AttachGalleryIcons(galleryButton, drawCardButton);
-  }
-  void OpenGalleryHelp() override { next_.OpenGalleryHelp(); }
-  bool CanJoinLeaderboard() override { return next_.CanJoinLeaderboard(); }
-  void AttachLeaderboardButton(engine::Transform* point) override { next_.AttachLeaderboardButton(point); }
-  bool HasGemSaleLive() override { return next_.HasGemSaleLive(); }
-  bool NewChefCanOpen() override { return next_.NewChefCanOpen(); }
-  void NewChefTryAddRedPoint(engine::Transform* storeButton) override { next_.NewChefTryAddRedPoint(storeButton); }
-  void NewChefUpdateRedPointData() override { next_.NewChefUpdateRedPointData(); }
-  void TryOpenStarterPack() override { next_.TryOpenStarterPack(); }
-  void OpenBuyEnergy() override { next_.OpenBuyEnergy(); }
-  TopUIController* CreateRogueLikeTopBar(engine::Transform* parent) override {
-    return next_.CreateRogueLikeTopBar(parent);
-  }
-  void OpenRogueLikeMainUI() override { next_.OpenRogueLikeMainUI(); }
-  void RogueLikeTryPopPlay() override { next_.RogueLikeTryPopPlay(); }
-  bool IsExpressRaceOpened() override { return next_.IsExpressRaceOpened(); }
-  void AttachDebugButton(engine::Transform* button) override { next_.AttachDebugButton(button); }
 };
 
 class InviteStoreOffers final : public Layer<IStoreOffers> {

@@ -49,6 +49,29 @@ class ILobbySideButtonFeatures {
   virtual std::optional<MainSceneAdBonus> RandomMainSceneAdBonus() = 0;
 };
 
+// A layer over the side-button features installed before: every question
+// goes to `next`; a feature overrides only the answers it owns.
+class ForwardingSideButtonFeatures : public ILobbySideButtonFeatures {
+ public:
+  explicit ForwardingSideButtonFeatures(ILobbySideButtonFeatures& next) : next_(next) {}
+  ILobbySideButtonFeatures& Next() const { return next_; }
+
+  bool ShouldShowFBBindingIcon() override { return next_.ShouldShowFBBindingIcon(); }
+  bool MainUIShowInvite() override { return next_.MainUIShowInvite(); }
+  bool HasInviteWindow() override { return next_.HasInviteWindow(); }
+  void OpenFacebookLogin(bool second, const std::string& source) override { next_.OpenFacebookLogin(second, source); }
+  void OpenInvite(const std::string& tab, const std::string& entrance) override { next_.OpenInvite(tab, entrance); }
+  bool IsMainSceneAdRoundAvailable() override { return next_.IsMainSceneAdRoundAvailable(); }
+  void OpenTVReward() override { next_.OpenTVReward(); }
+  void BindPlacementMonitor(engine::GameObject* button, const std::string& placementId) override {
+    next_.BindPlacementMonitor(button, placementId);
+  }
+  std::optional<MainSceneAdBonus> RandomMainSceneAdBonus() override { return next_.RandomMainSceneAdBonus(); }
+
+ private:
+  ILobbySideButtonFeatures& next_;
+};
+
 class IListButtonGuides {
  public:
   virtual ~IListButtonGuides() = default;

@@ -69,6 +69,48 @@ class IMainUIFeatures {
   virtual void AttachDebugButton(engine::Transform* button) = 0;
 };
 
+// A layer over the features installed before: every question goes to
+// `next`; a feature overrides only the answers it owns.
+class ForwardingMainUIFeatures : public IMainUIFeatures {
+ public:
+  explicit ForwardingMainUIFeatures(IMainUIFeatures& next) : next_(next) {}
+  IMainUIFeatures& Next() const { return next_; }
+
+  int SystemMailCount() override { return next_.SystemMailCount(); }
+  int FriendGiftCount() override { return next_.FriendGiftCount(); }
+  void RefreshSystemMailRedPoint() override { next_.RefreshSystemMailRedPoint(); }
+  void RefreshFriendGiftRedPoint() override { next_.RefreshFriendGiftRedPoint(); }
+  bool HasBindFacebook() override { return next_.HasBindFacebook(); }
+  bool FacebookDescIsOpen() override { return next_.FacebookDescIsOpen(); }
+  void OpenInvite(int tab, const std::string& entrance) override { next_.OpenInvite(tab, entrance); }
+  bool ShouldShowTaskIcon() override { return next_.ShouldShowTaskIcon(); }
+  void AttachTaskProgress(engine::Transform* progress) override { next_.AttachTaskProgress(progress); }
+  void ResetDailyTaskCheck() override { next_.ResetDailyTaskCheck(); }
+  bool ShouldShowGalleryIcon() override { return next_.ShouldShowGalleryIcon(); }
+  void AttachGalleryIcons(engine::Transform* galleryButton, engine::Transform* drawCardButton) override {
+    next_.AttachGalleryIcons(galleryButton, drawCardButton);
+  }
+  void OpenGalleryHelp() override { next_.OpenGalleryHelp(); }
+  bool CanJoinLeaderboard() override { return next_.CanJoinLeaderboard(); }
+  void AttachLeaderboardButton(engine::Transform* point) override { next_.AttachLeaderboardButton(point); }
+  bool HasGemSaleLive() override { return next_.HasGemSaleLive(); }
+  bool NewChefCanOpen() override { return next_.NewChefCanOpen(); }
+  void NewChefTryAddRedPoint(engine::Transform* storeButton) override { next_.NewChefTryAddRedPoint(storeButton); }
+  void NewChefUpdateRedPointData() override { next_.NewChefUpdateRedPointData(); }
+  void TryOpenStarterPack() override { next_.TryOpenStarterPack(); }
+  void OpenBuyEnergy() override { next_.OpenBuyEnergy(); }
+  TopUIController* CreateRogueLikeTopBar(engine::Transform* parent) override {
+    return next_.CreateRogueLikeTopBar(parent);
+  }
+  void OpenRogueLikeMainUI() override { next_.OpenRogueLikeMainUI(); }
+  void RogueLikeTryPopPlay() override { next_.RogueLikeTryPopPlay(); }
+  bool IsExpressRaceOpened() override { return next_.IsExpressRaceOpened(); }
+  void AttachDebugButton(engine::Transform* button) override { next_.AttachDebugButton(button); }
+
+ private:
+  IMainUIFeatures& next_;
+};
+
 // Set keeps the pointer (not owned; null restores the default).
 struct MainUIServices {
   static IMainUIFeatures& Features();
