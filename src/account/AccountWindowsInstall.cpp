@@ -14,33 +14,17 @@
 namespace Corvane {
 namespace {
 
-class AccountLobbyPlatform final : public ILobbyPlatform {
+class AccountLobbyPlatform final : public ForwardingLobbyPlatform {
  public:
-  explicit AccountLobbyPlatform(ILobbyPlatform& next) : next_(next) {}
+  using ForwardingLobbyPlatform::ForwardingLobbyPlatform;
   bool IsChooseProgressOpen() override { return ChooseProgressController::IsOpenWindow; }
-  void TryShowBackgroundInterstitial() override { next_.TryShowBackgroundInterstitial(); }
-  void ToggleMainUIShowInvite() override { next_.ToggleMainUIShowInvite(); }
-  bool IsXmasActive() override { return next_.IsXmasActive(); }
-
- private:
-  ILobbyPlatform& next_;
 };
 
 // The settings window's deletion entry opens the deletion request.
-class AccountSettings final : public ISettingsServices {
+class AccountSettings final : public ForwardingSettingsServices {
  public:
-  explicit AccountSettings(ISettingsServices& next) : next_(next) {}
-  bool OpenFacebookLoginPrompt(bool second, std::string_view source) override {
-    return next_.OpenFacebookLoginPrompt(second, source);
-  }
-  bool BindApple(std::function<void(bool)> done, std::function<void()> cancelled) override {
-    return next_.BindApple(std::move(done), std::move(cancelled));
-  }
+  using ForwardingSettingsServices::ForwardingSettingsServices;
   bool OpenAccountDeletion(bool isAuto) override { return DeletionFakeConfirmController::Open(isAuto) != nullptr; }
-  void SetAdSpecialOrder() override { next_.SetAdSpecialOrder(); }
-
- private:
-  ISettingsServices& next_;
 };
 
 }  // namespace

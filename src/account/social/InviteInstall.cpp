@@ -45,9 +45,9 @@ class Layer : public Interface {
   Interface& next_;
 };
 
-class InviteSettings final : public Layer<ISettingsServices> {
+class InviteSettings final : public ForwardingSettingsServices {
  public:
-  using Layer::Layer;
+  using ForwardingSettingsServices::ForwardingSettingsServices;
   bool OpenFacebookLoginPrompt(bool second, std::string_view source) override {
     return OpenFacebookBindingPrompt(second, std::string(source), UIWindowType::PopupTip) != nullptr;
   }
@@ -55,8 +55,6 @@ class InviteSettings final : public Layer<ISettingsServices> {
     CorvaneKit::Account::AccountManager::Instance()->BindApple(std::move(done), std::move(cancelled));
     return true;
   }
-  bool OpenAccountDeletion(bool isAuto) override { return next_.OpenAccountDeletion(isAuto); }
-  void SetAdSpecialOrder() override { next_.SetAdSpecialOrder(); }
 };
 
 class InviteSideButtons final : public ForwardingSideButtonFeatures {
@@ -78,52 +76,21 @@ class InviteMainUIFeatures final : public ForwardingMainUIFeatures {
   void OpenInvite(int tab, const std::string& entrance) override { OpenInviteWindow(static_cast<Tab>(tab), entrance); }
 };
 
-class InviteStoreOffers final : public Layer<IStoreOffers> {
+class InviteStoreOffers final : public ForwardingStoreOffers {
  public:
-  using Layer::Layer;
+  using ForwardingStoreOffers::ForwardingStoreOffers;
   void OpenFacebookLogin(bool second, const std::string& entrance) override {
     OpenFacebookBindingPrompt(second, entrance);
   }
-
-  bool HasGemSaleLive() override { return next_.HasGemSaleLive(); }
-  std::optional<StoreSaleEntry> GetDisplayItem() override { return next_.GetDisplayItem(); }
-  std::optional<StoreSaleEntry> GetGemSaleConfig(int id) override { return next_.GetGemSaleConfig(id); }
-  bool SaleIsOpen(int id) override { return next_.SaleIsOpen(id); }
-  bool IsHandselMultiplesOpen(int id) override { return next_.IsHandselMultiplesOpen(id); }
-  bool IsSecondDiscountOpen(int id) override { return next_.IsSecondDiscountOpen(id); }
-  bool IsSecondDiscountDiscount(int id) override { return next_.IsSecondDiscountDiscount(id); }
-  bool IsBuyGetFreeOpen(int id) override { return next_.IsBuyGetFreeOpen(id); }
-  bool IsBuyGetFreeFree(int id) override { return next_.IsBuyGetFreeFree(id); }
-  bool IsBuyGetSpinOpen(int id) override { return next_.IsBuyGetSpinOpen(id); }
-  bool IsBuyGetSpinSpin(int id) override { return next_.IsBuyGetSpinSpin(id); }
-  std::string GetDescString(int id) override { return next_.GetDescString(id); }
-  void OpenBuyGetSpinWheel(int id, std::function<void()> done) override {
-    next_.OpenBuyGetSpinWheel(id, std::move(done));
-  }
-  bool NewChefCheckIfCanOpen() override { return next_.NewChefCheckIfCanOpen(); }
-  bool NewChefGetBuyState(int id) override { return next_.NewChefGetBuyState(id); }
-  int64_t NewChefGetLeftTime() override { return next_.NewChefGetLeftTime(); }
-  void NewChefShowMark(engine::Transform* root, int id, bool show) override { next_.NewChefShowMark(root, id, show); }
-  bool TryTriggerPushBundleOnCloseShop() override { return next_.TryTriggerPushBundleOnCloseShop(); }
-  void TryPopPushBundleUI() override { next_.TryPopPushBundleUI(); }
-  void TryPopPromotion() override { next_.TryPopPromotion(); }
-  void OpenRewardVideoOffer(int storeType, int videoPosition) override {
-    next_.OpenRewardVideoOffer(storeType, videoPosition);
-  }
-  void SetBoostStoreGuideFlag(bool on) override { next_.SetBoostStoreGuideFlag(on); }
-  bool BoostStoreGuideFlag() override { return next_.BoostStoreGuideFlag(); }
 };
 
-class InvitePlatform final : public Layer<ILobbyPlatform> {
+class InvitePlatform final : public ForwardingLobbyPlatform {
  public:
-  using Layer::Layer;
+  using ForwardingLobbyPlatform::ForwardingLobbyPlatform;
   void ToggleMainUIShowInvite() override {
     ShareModel* share = ShareModel::Instance();
     share->MainUIShowInvite = !share->MainUIShowInvite;
   }
-  bool IsChooseProgressOpen() override { return next_.IsChooseProgressOpen(); }
-  void TryShowBackgroundInterstitial() override { next_.TryShowBackgroundInterstitial(); }
-  bool IsXmasActive() override { return next_.IsXmasActive(); }
 };
 
 class InviteAdReward final : public Layer<IAdRewardInvite> {

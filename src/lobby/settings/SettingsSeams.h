@@ -5,6 +5,7 @@
 // is installed each call logs one warning and answers "no such service".
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace Corvane {
 
@@ -22,6 +23,26 @@ class ISettingsServices {
   virtual bool OpenAccountDeletion(bool isAuto) = 0;
   // The next interstitial check fails once (the return from a platform sheet).
   virtual void SetAdSpecialOrder() = 0;
+};
+
+// A layer over the provider installed before: every call goes to `next`;
+// a feature overrides only what it answers.
+class ForwardingSettingsServices : public ISettingsServices {
+ public:
+  explicit ForwardingSettingsServices(ISettingsServices& next) : next_(next) {}
+  ISettingsServices& Next() const { return next_; }
+
+  bool OpenFacebookLoginPrompt(bool second, std::string_view source) override {
+    return next_.OpenFacebookLoginPrompt(second, source);
+  }
+  bool BindApple(std::function<void(bool)> done, std::function<void()> cancelled) override {
+    return next_.BindApple(std::move(done), std::move(cancelled));
+  }
+  bool OpenAccountDeletion(bool isAuto) override { return next_.OpenAccountDeletion(isAuto); }
+  void SetAdSpecialOrder() override { next_.SetAdSpecialOrder(); }
+
+ private:
+  ISettingsServices& next_;
 };
 
 class SettingsServices {

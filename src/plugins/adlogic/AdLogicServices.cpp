@@ -65,20 +65,10 @@ class AdDiagnostics final : public IDiagnosticSources {
   IDiagnosticSources& next_;
 };
 
-class AdSettings final : public ISettingsServices {
+class AdSettings final : public ForwardingSettingsServices {
  public:
-  explicit AdSettings(ISettingsServices& next) : next_(next) {}
-  bool OpenFacebookLoginPrompt(bool second, std::string_view source) override {
-    return next_.OpenFacebookLoginPrompt(second, source);
-  }
-  bool BindApple(std::function<void(bool)> done, std::function<void()> cancelled) override {
-    return next_.BindApple(std::move(done), std::move(cancelled));
-  }
-  bool OpenAccountDeletion(bool isAuto) override { return next_.OpenAccountDeletion(isAuto); }
+  using ForwardingSettingsServices::ForwardingSettingsServices;
   void SetAdSpecialOrder() override { Rules().specialOrder(true); }
-
- private:
-  ISettingsServices& next_;
 };
 
 class AdStoreOffers final : public IStoreOfferServices {
@@ -94,16 +84,10 @@ class AdStoreOffers final : public IStoreOfferServices {
   IStoreOfferServices& next_;
 };
 
-class AdLobbyPlatform final : public ILobbyPlatform {
+class AdLobbyPlatform final : public ForwardingLobbyPlatform {
  public:
-  explicit AdLobbyPlatform(ILobbyPlatform& next) : next_(next) {}
-  bool IsChooseProgressOpen() override { return next_.IsChooseProgressOpen(); }
+  using ForwardingLobbyPlatform::ForwardingLobbyPlatform;
   void TryShowBackgroundInterstitial() override { Rules().TryShowInterstitial(InterstitialEnumeration::E_Background); }
-  void ToggleMainUIShowInvite() override { next_.ToggleMainUIShowInvite(); }
-  bool IsXmasActive() override { return next_.IsXmasActive(); }
-
- private:
-  ILobbyPlatform& next_;
 };
 
 class AdLevelStart final : public ILevelStartServices {

@@ -74,6 +74,22 @@ class ILobbyPlatform {
   virtual bool IsXmasActive() = 0;
 };
 
+// A layer over the provider installed before: every call goes to `next`;
+// a feature overrides only what it answers.
+class ForwardingLobbyPlatform : public ILobbyPlatform {
+ public:
+  explicit ForwardingLobbyPlatform(ILobbyPlatform& next) : next_(next) {}
+  ILobbyPlatform& Next() const { return next_; }
+
+  bool IsChooseProgressOpen() override { return next_.IsChooseProgressOpen(); }
+  void TryShowBackgroundInterstitial() override { next_.TryShowBackgroundInterstitial(); }
+  void ToggleMainUIShowInvite() override { next_.ToggleMainUIShowInvite(); }
+  bool IsXmasActive() override { return next_.IsXmasActive(); }
+
+ private:
+  ILobbyPlatform& next_;
+};
+
 // Set* keeps the pointer (not owned; null restores the default).
 struct LobbyServices {
   static ILobbyHud& Hud();

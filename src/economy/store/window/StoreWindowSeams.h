@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 class Transform;
@@ -71,6 +72,50 @@ class IStoreOffers {
   // The world guide's flag that the store's own guide points at the boost tab.
   virtual void SetBoostStoreGuideFlag(bool on) = 0;
   virtual bool BoostStoreGuideFlag() = 0;
+};
+
+// A layer over the provider installed before: every call goes to `next`;
+// a feature overrides only what it answers.
+class ForwardingStoreOffers : public IStoreOffers {
+ public:
+  explicit ForwardingStoreOffers(IStoreOffers& next) : next_(next) {}
+  IStoreOffers& Next() const { return next_; }
+
+  bool HasGemSaleLive() override { return next_.HasGemSaleLive(); }
+  std::optional<StoreSaleEntry> GetDisplayItem() override { return next_.GetDisplayItem(); }
+  std::optional<StoreSaleEntry> GetGemSaleConfig(int shopItemId) override { return next_.GetGemSaleConfig(shopItemId); }
+  bool SaleIsOpen(int shopItemId) override { return next_.SaleIsOpen(shopItemId); }
+  bool IsHandselMultiplesOpen(int shopItemId) override { return next_.IsHandselMultiplesOpen(shopItemId); }
+  bool IsSecondDiscountOpen(int shopItemId) override { return next_.IsSecondDiscountOpen(shopItemId); }
+  bool IsSecondDiscountDiscount(int shopItemId) override { return next_.IsSecondDiscountDiscount(shopItemId); }
+  bool IsBuyGetFreeOpen(int shopItemId) override { return next_.IsBuyGetFreeOpen(shopItemId); }
+  bool IsBuyGetFreeFree(int shopItemId) override { return next_.IsBuyGetFreeFree(shopItemId); }
+  bool IsBuyGetSpinOpen(int shopItemId) override { return next_.IsBuyGetSpinOpen(shopItemId); }
+  bool IsBuyGetSpinSpin(int shopItemId) override { return next_.IsBuyGetSpinSpin(shopItemId); }
+  std::string GetDescString(int shopItemId) override { return next_.GetDescString(shopItemId); }
+  void OpenBuyGetSpinWheel(int shopItemId, std::function<void()> done) override {
+    next_.OpenBuyGetSpinWheel(shopItemId, std::move(done));
+  }
+  bool NewChefCheckIfCanOpen() override { return next_.NewChefCheckIfCanOpen(); }
+  bool NewChefGetBuyState(int shopItemId) override { return next_.NewChefGetBuyState(shopItemId); }
+  int64_t NewChefGetLeftTime() override { return next_.NewChefGetLeftTime(); }
+  void NewChefShowMark(engine::Transform* reminderRoot, int shopItemId, bool show) override {
+    next_.NewChefShowMark(reminderRoot, shopItemId, show);
+  }
+  bool TryTriggerPushBundleOnCloseShop() override { return next_.TryTriggerPushBundleOnCloseShop(); }
+  void TryPopPushBundleUI() override { next_.TryPopPushBundleUI(); }
+  void TryPopPromotion() override { next_.TryPopPromotion(); }
+  void OpenRewardVideoOffer(int storeType, int videoPosition) override {
+    next_.OpenRewardVideoOffer(storeType, videoPosition);
+  }
+  void OpenFacebookLogin(bool second, const std::string& entrance) override {
+    next_.OpenFacebookLogin(second, entrance);
+  }
+  void SetBoostStoreGuideFlag(bool on) override { next_.SetBoostStoreGuideFlag(on); }
+  bool BoostStoreGuideFlag() override { return next_.BoostStoreGuideFlag(); }
+
+ private:
+  IStoreOffers& next_;
 };
 
 // Set keeps the pointer (not owned; null restores the default).
