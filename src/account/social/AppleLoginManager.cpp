@@ -22,39 +22,15 @@ void AppleLoginManager::OnDestroy() {
 }
 
 void AppleLoginManager::Subscribe() {
-  Adaptra::UserLoginDispatcher* dispatcher = Adaptra::SDK::GetInstance().AppleLoginDispatcher();
-  if (!dispatcher || dispatcher == subscribedTo) return;
-  subscribedTo = dispatcher;
-  auto handler = [weak = std::weak_ptr<std::atomic<AppleLoginManager*>>(self)](
-                     const std::string& pluginId, const std::optional<UserInfo>& user, const SDKError& error) {
-    auto alive = weak.lock();
-    if (!alive) return;
-    if (AppleLoginManager* manager = alive->load()) manager->Deliver(pluginId, user, error);
-  };
-  dispatcher->onLoginOver.Add({this, &dispatcher->onLoginOver}, handler);
-  dispatcher->onLogoutOver.Add({this, &dispatcher->onLogoutOver}, handler);
+  SubscribeResults(Adaptra::SDK::GetInstance().AppleLoginDispatcher(), subscribedTo, this, self,
+                   {&Adaptra::UserLoginDispatcher::onLoginOver, &Adaptra::UserLoginDispatcher::onLogoutOver});
 }
 
-void AppleLoginManager::SetPending(Callback callback) {
-  if (!callback) return;
-  std::lock_guard guard(callbackLock);
-  m_callback = std::move(callback);
-}
+void AppleLoginManager::SetPending(Callback callback) { m_callback.Set(std::move(callback)); }
 
 void AppleLoginManager::Deliver(const std::string& pluginId, const std::optional<UserInfo>& user,
                                 const SDKError& error) {
-  Callback callback;
-  {
-    std::lock_guard guard(callbackLock);
-    callback.swap(m_callback);
-  }
-  if (!callback) return;
-  if (engine::MainThreadDispatcher::IsMainThread()) {
-    callback(pluginId, user, error);
-    return;
-  }
-  engine::MainThreadDispatcher::Post(
-      [callback = std::move(callback), pluginId, user, error] { callback(pluginId, user, error); });
+  m_callback.Deliver(pluginId, user, error);
 }
 
 bool AppleLoginManager::IsCurrentPlatformSupported() const {

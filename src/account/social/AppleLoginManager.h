@@ -11,11 +11,11 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
 #include "account/social/ActionQueue.h"
+#include "account/social/PendingSignIn.h"
 #include "app/Singleton.h"
 #include "plugins/adaptra/PluginStructs.h"
 
@@ -49,6 +49,9 @@ class AppleLoginManager : public Manager<AppleLoginManager> {
   // Hands `action` to the next frame step. Safe from any thread.
   void QueueAction(std::function<void()> action);
 
+  // A service's result for the pending receiver (from the login dispatcher, on any thread).
+  void Deliver(const std::string& pluginId, const std::optional<UserInfo>& user, const SDKError& error);
+
  protected:
   void InitImmediately() override;
   void Update() override;
@@ -56,11 +59,9 @@ class AppleLoginManager : public Manager<AppleLoginManager> {
 
  private:
   void Subscribe();
-  void Deliver(const std::string& pluginId, const std::optional<UserInfo>& user, const SDKError& error);
   void SetPending(Callback callback);
 
-  std::mutex callbackLock;  // guards m_callback
-  Callback m_callback;
+  PendingSignIn m_callback;  // the one pending sign-in or sign-out receiver
   ActionQueue actionQueue;  // nothing fills it yet; drained every frame
   Adaptra::UserLoginDispatcher* subscribedTo = nullptr;
   std::shared_ptr<std::atomic<AppleLoginManager*>> self;

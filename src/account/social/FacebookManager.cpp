@@ -102,18 +102,9 @@ void FacebookManager::OnDestroy() {
 }
 
 void FacebookManager::Subscribe() {
-  Adaptra::UserLoginDispatcher* dispatcher = Adaptra::SDK::GetInstance().loginDispatcher();
-  if (!dispatcher || dispatcher == subscribedTo) return;
-  subscribedTo = dispatcher;
-  auto handler = [weak = std::weak_ptr<std::atomic<FacebookManager*>>(self)](
-                     const std::string& pluginId, const std::optional<UserInfo>& user, const SDKError& error) {
-    auto alive = weak.lock();
-    if (!alive) return;
-    if (FacebookManager* manager = alive->load()) manager->Deliver(pluginId, user, error);
-  };
-  dispatcher->onLoginOver.Add({this, &dispatcher->onLoginOver}, handler);
-  dispatcher->onLogoutOver.Add({this, &dispatcher->onLogoutOver}, handler);
-  dispatcher->onReauthAccessTokenOver.Add({this, &dispatcher->onReauthAccessTokenOver}, handler);
+  SubscribeResults(Adaptra::SDK::GetInstance().loginDispatcher(), subscribedTo, this, self,
+                   {&Adaptra::UserLoginDispatcher::onLoginOver, &Adaptra::UserLoginDispatcher::onLogoutOver,
+                    &Adaptra::UserLoginDispatcher::onReauthAccessTokenOver});
 }
 
 void FacebookManager::Update() {
@@ -134,26 +125,10 @@ std::vector<int> FacebookManager::Permissions() {
   return permissions;
 }
 
-void FacebookManager::SetPending(Callback callback) {
-  if (!callback) return;
-  std::lock_guard guard(callbackLock);
-  m_callback = std::move(callback);
-}
+void FacebookManager::SetPending(Callback callback) { m_callback.Set(std::move(callback)); }
 
 void FacebookManager::Deliver(const std::string& pluginId, const std::optional<UserInfo>& user, const SDKError& error) {
-  Callback callback;
-  {
-    std::lock_guard guard(callbackLock);
-    callback.swap(m_callback);
-  }
-  if (!callback) return;
-  // The receiver touches the account and network managers: main thread only.
-  if (engine::MainThreadDispatcher::IsMainThread()) {
-    callback(pluginId, user, error);
-    return;
-  }
-  engine::MainThreadDispatcher::Post(
-      [callback = std::move(callback), pluginId, user, error] { callback(pluginId, user, error); });
+  m_callback.Deliver(pluginId, user, error);
 }
 
 bool FacebookManager::IsLoggedIn() {

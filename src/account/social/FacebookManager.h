@@ -18,12 +18,12 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "account/social/ActionQueue.h"
+#include "account/social/PendingSignIn.h"
 #include "app/Singleton.h"
 #include "engine/Threads.h"
 #include "plugins/adaptra/PluginStructs.h"
@@ -134,6 +134,9 @@ class FacebookManager : public Manager<FacebookManager> {
   // The queue's lock (a test holds it to pose a slow frame).
   engine::ReaderWriterLock& ActionQueueLock() { return actionQueue.Lock(); }
 
+  // A service's result for the pending receiver (from the login dispatcher, on any thread).
+  void Deliver(const std::string& pluginId, const std::optional<UserInfo>& user, const SDKError& error);
+
  protected:
   void InitImmediately() override;
   void Update() override;
@@ -144,12 +147,10 @@ class FacebookManager : public Manager<FacebookManager> {
   static std::vector<int> Permissions();
   void Subscribe();
   // Hands a result to the pending receiver (taken and cleared), on the main thread.
-  void Deliver(const std::string& pluginId, const std::optional<UserInfo>& user, const SDKError& error);
   void SetPending(Callback callback);
   void QueryFriends(const std::string& query, bool queued, FriendsAction action);
 
-  std::mutex callbackLock;  // guards m_callback: results may report on any thread
-  Callback m_callback;
+  PendingSignIn m_callback;  // the one pending sign-in, re-authorisation or sign-out receiver
   ActionQueue actionQueue;  // friend lists for the main thread
   // The dispatcher subscribed to (the facade creates it at its start).
   Adaptra::UserLoginDispatcher* subscribedTo = nullptr;
