@@ -23,9 +23,11 @@
 #include "platform/social/SocialSdk.h"
 #include "plugins/adaptra/SDK.h"
 #include "plugins/adaptra/social/SocialPlugins.h"
+#include "sdk/EventManager.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "storage/StorageProfileEvents.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/ClientSettings.h"
 
@@ -69,6 +71,11 @@ class GameServerBindingClientTest : public testsupport::WorldTest {
     Adaptra::SDK::GetInstance().Initialize(false);
     InstallSignInServices();
     SocialSdk::Instance().SetTokenText("client-fb-token");
+    // Whether a device's upload lands before the next login depends on how
+    // many frames the requests take; a conflict that follows takes the
+    // account's save, as the progress choice would.
+    conflicts = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::ProfileConflictEvent>(
+        [](CorvaneKit::ProfileConflictEvent& e) { StorageManager::Instance()->ResolveProfileConfict(e.ServerProfile, true); });
   }
   void TearDown() override {
     SignInServices::SetFacebook(nullptr);
@@ -100,6 +107,7 @@ class GameServerBindingClientTest : public testsupport::WorldTest {
 
   std::filesystem::path dir;
   std::unique_ptr<Loopback::GameServer> server;
+  std::shared_ptr<CorvaneKit::EventFunctor<CorvaneKit::ProfileConflictEvent>> conflicts;
 };
 
 TEST_F(GameServerBindingClientTest, ASecondDeviceBindingTheSameAccountBecomesItsPlayer) {
