@@ -1,4 +1,4 @@
-#include "platform/firebase/ServiceThread.h"
+#include "platform/ServiceThread.h"
 
 #include <exception>
 #include <utility>

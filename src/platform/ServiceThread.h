@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/World.h"
+
 namespace CorvaneKit::Platform {
 
 class ServiceThread {
@@ -32,6 +34,29 @@ class ServiceThread {
   std::deque<std::function<void()>> queue_;
   bool busy_ = false, stopping_ = false;
   std::thread worker_;
+};
+
+// What an outside service of this build keeps for the process: its state,
+// put back by `Reset` at every world reset, the lock that guards it and the
+// thread it calls back on. One set per state type.
+template <class State, void (*Reset)()>
+struct ServiceState {
+  static State& Get() {
+    static State state;
+    static const bool resets [[maybe_unused]] = [] {
+      engine::World::AddResetHook([] { Reset(); });
+      return true;
+    }();
+    return state;
+  }
+  static std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
+  }
+  static ServiceThread& Thread() {
+    static ServiceThread thread;
+    return thread;
+  }
 };
 
 }  // namespace CorvaneKit::Platform

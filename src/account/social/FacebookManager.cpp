@@ -277,31 +277,18 @@ void FacebookManager::GetFBFriendInGame(FriendsAction action) {
     if (action) action({});
     return;
   }
-  // The report may come on a later frame: the manager is looked up again then.
-  std::weak_ptr<std::atomic<FacebookManager*>> weak = self;
-  RequestFBData([weak, action](int result) {
-    auto alive = weak.lock();
-    FacebookManager* manager = alive ? alive->load() : nullptr;
-    if (!manager) return;
-    if (result == kDataAccessRenewed) {
-      Raise<ReauthFacebookDataAccessSuccessEvent>();
-      SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_REAUTH_FACEBOOK_DATA_ACCESS_SUCCESS);
-    } else if (result != kDataAccessUsable) {
-      Raise<ReauthFacebookDataAccessFailureEvent>();
-      SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_REAUTH_FACEBOOK_DATA_ACCESS_FAILURE);
-      manager->QueueAction([action] {
-        if (action) action({});
-      });
-      return;
-    }
-    manager->QueryFriends(kFriendsQuery, true, action);
-  });
+  RequestFriends(kFriendsQuery, true, std::move(action));
 }
 
 void FacebookManager::GetFBFriendInvitable(FriendsAction action) {
   if (!AccountManager::Instance()->HasBindFacebook()) return;
+  RequestFriends(kInvitableQuery, false, std::move(action));
+}
+
+void FacebookManager::RequestFriends(const std::string& query, bool queued, FriendsAction action) {
+  // The report may come on a later frame: the manager is looked up again then.
   std::weak_ptr<std::atomic<FacebookManager*>> weak = self;
-  RequestFBData([weak, action](int result) {
+  RequestFBData([weak, query, queued, action](int result) {
     auto alive = weak.lock();
     FacebookManager* manager = alive ? alive->load() : nullptr;
     if (!manager) return;
@@ -311,10 +298,12 @@ void FacebookManager::GetFBFriendInvitable(FriendsAction action) {
     } else if (result != kDataAccessUsable) {
       Raise<ReauthFacebookDataAccessFailureEvent>();
       SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_REAUTH_FACEBOOK_DATA_ACCESS_FAILURE);
-      if (action) action({});
+      if (!action) return;
+      if (queued) manager->QueueAction([action] { action({}); });
+      else action({});
       return;
     }
-    manager->QueryFriends(kInvitableQuery, false, action);
+    manager->QueryFriends(query, queued, action);
   });
 }
 

@@ -148,6 +148,9 @@ class FacebookManager : public Manager<FacebookManager> {
   void Subscribe();
   // Hands a result to the pending receiver (taken and cleared), on the main thread.
   void SetPending(Callback callback);
+  // Makes sure the data access is usable, then queries; `queued` hands the
+  // result to the main thread's queue, else straight to `action`.
+  void RequestFriends(const std::string& query, bool queued, FriendsAction action);
   void QueryFriends(const std::string& query, bool queued, FriendsAction action);
 
   PendingSignIn m_callback;  // the one pending sign-in, re-authorisation or sign-out receiver

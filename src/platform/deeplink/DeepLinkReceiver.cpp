@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "platform/firebase/ServiceThread.h"
+#include "platform/ServiceThread.h"
 
 namespace CorvaneKit::DeepLink {
 
@@ -16,24 +16,10 @@ struct State {
   int next = 0;
 };
 
-std::mutex& Lock() {
-  static std::mutex lock;
-  return lock;
-}
-
-State& S() {
-  static State state;
-  static const bool resets [[maybe_unused]] = [] {
-    engine::World::AddResetHook([] { DeepLinkReceiver::Reset(); });
-    return true;
-  }();
-  return state;
-}
-
-Platform::ServiceThread& Thread() {
-  static Platform::ServiceThread thread;
-  return thread;
-}
+using Service = Platform::ServiceState<State, &DeepLinkReceiver::Reset>;
+std::mutex& Lock() { return Service::Lock(); }
+State& S() { return Service::Get(); }
+Platform::ServiceThread& Thread() { return Service::Thread(); }
 
 }  // namespace
 

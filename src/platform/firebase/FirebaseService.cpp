@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "platform/firebase/ServiceThread.h"
+#include "platform/ServiceThread.h"
 
 namespace CorvaneKit::Firebase {
 
@@ -29,24 +29,10 @@ struct State {
   HandlerList<FirebaseService::LinkHandler> links;
 };
 
-std::mutex& Lock() {
-  static std::mutex lock;
-  return lock;
-}
-
-State& S() {
-  static State state;
-  static const bool resets [[maybe_unused]] = [] {
-    engine::World::AddResetHook([] { FirebaseService::Reset(); });
-    return true;
-  }();
-  return state;
-}
-
-Platform::ServiceThread& Thread() {
-  static Platform::ServiceThread thread;
-  return thread;
-}
+using Service = Platform::ServiceState<State, &FirebaseService::Reset>;
+std::mutex& Lock() { return Service::Lock(); }
+State& S() { return Service::Get(); }
+Platform::ServiceThread& Thread() { return Service::Thread(); }
 
 template <class F>
 int Add(HandlerList<F>& list, F f) {

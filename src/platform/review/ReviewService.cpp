@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "platform/firebase/ServiceThread.h"
+#include "platform/ServiceThread.h"
 
 namespace CorvaneKit::Review {
 
@@ -15,24 +15,10 @@ struct State {
   std::optional<int> lastLaunched;
 };
 
-std::mutex& Lock() {
-  static std::mutex lock;
-  return lock;
-}
-
-State& S() {
-  static State state;
-  static const bool resets [[maybe_unused]] = [] {
-    engine::World::AddResetHook([] { ReviewManagerClient::Reset(); });
-    return true;
-  }();
-  return state;
-}
-
-Platform::ServiceThread& Thread() {
-  static Platform::ServiceThread thread;
-  return thread;
-}
+using Service = Platform::ServiceState<State, &ReviewManagerClient::Reset>;
+std::mutex& Lock() { return Service::Lock(); }
+State& S() { return Service::Get(); }
+Platform::ServiceThread& Thread() { return Service::Thread(); }
 
 }  // namespace
 

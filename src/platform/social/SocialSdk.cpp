@@ -200,14 +200,24 @@ void SocialSdk::GraphPost(std::string query, std::map<std::string, std::string> 
   Later([callback = std::move(callback), result] { callback(result.get()); });
 }
 
+// A dialog's result as `answer` says (none for NoResult); a success carries
+// `id` in its `idField`.
+template <class Result>
+std::shared_ptr<Result> DialogResult(SocialSdk::Answer answer, const std::string& error, std::string Result::*idField,
+                                     std::string id) {
+  if (answer == SocialSdk::Answer::NoResult) return nullptr;
+  auto result = std::make_shared<Result>();
+  if (answer == SocialSdk::Answer::Cancel) result->cancelled = true;
+  if (answer == SocialSdk::Answer::Fail) result->error = error;
+  if (answer == SocialSdk::Answer::Succeed) (*result).*idField = std::move(id);
+  return result;
+}
+
 void SocialSdk::AppRequest(AppRequestDialog dialog, AppRequestCallback callback) {
   appRequests.push_back(std::move(dialog));
   const Answer answer = NextDialogAnswer();
-  std::shared_ptr<AppRequestResult> result;
-  if (answer != Answer::NoResult) result = std::make_shared<AppRequestResult>();
-  if (answer == Answer::Cancel) result->cancelled = true;
-  if (answer == Answer::Fail) result->error = errorText;
-  if (answer == Answer::Succeed) result->requestId = std::to_string(nextPost++);
+  auto result = DialogResult(answer, errorText, &AppRequestResult::requestId,
+                             answer == Answer::Succeed ? std::to_string(nextPost++) : std::string());
   if (!callback) return;
   Later([callback = std::move(callback), result] { callback(result.get()); });
 }
@@ -215,11 +225,8 @@ void SocialSdk::AppRequest(AppRequestDialog dialog, AppRequestCallback callback)
 void SocialSdk::ShareLink(ShareLinkDialog dialog, ShareCallback callback) {
   shareLinks.push_back(std::move(dialog));
   const Answer answer = NextDialogAnswer();
-  std::shared_ptr<ShareResult> result;
-  if (answer != Answer::NoResult) result = std::make_shared<ShareResult>();
-  if (answer == Answer::Cancel) result->cancelled = true;
-  if (answer == Answer::Fail) result->error = errorText;
-  if (answer == Answer::Succeed) result->postId = std::to_string(nextPost++);
+  auto result = DialogResult(answer, errorText, &ShareResult::postId,
+                             answer == Answer::Succeed ? std::to_string(nextPost++) : std::string());
   if (!callback) return;
   Later([callback = std::move(callback), result] { callback(result.get()); });
 }
