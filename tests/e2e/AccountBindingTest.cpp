@@ -8,21 +8,17 @@
 // both devices: here, and on the server where the other device reads it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "LoopbackLobbyFixture.h"
-#include "SnapshotCheck.h"
 #include "account/AccountManager.h"
 #include "account/AccountWindowsInstall.h"
 #include "account/ChooseProgressController.h"
 #include "account/SignInServices.h"
 #include "account/social/SignInInstall.h"
-#include "app/WorldTools.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "game_server/Accounts.h"
@@ -39,7 +35,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace P = CorvaneKit::Network::API::Protocol;
 using CorvaneKit::Account::AccountManager;
 using CorvaneKit::Social::SocialSdk;
@@ -131,20 +126,6 @@ class AccountBindingTest : public e2e::LoopbackLobbyFixture, public ::testing::W
       if (auto* choose = dynamic_cast<Corvane::ChooseProgressController*>(window.Get())) return choose;
     return nullptr;
   }
-  void ExpectDrawn(engine::GameObject* window, const std::vector<std::string>& mustShow) {
-    const fs::path png = dir / "choose_progress.png";
-    ASSERT_TRUE(engine::Screen::CaptureToFile(png));
-    const auto colours = e2e::SnapshotColours(png);
-    ASSERT_TRUE(colours.has_value());
-    EXPECT_GT(*colours, 4u) << "panels, buttons and texts";
-    if (const char* keep = std::getenv("BINDING_SNAPSHOT_DIR"))
-      fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
-    std::string texts;
-    for (const std::string& text : Corvane::WorldTools::ShownTexts(window)) texts += text + " | ";
-    EXPECT_EQ(texts.find("&key."), std::string::npos) << "every text is localized: " << texts;
-    for (const std::string& text : mustShow) EXPECT_NE(texts.find(text), std::string::npos) << text << " in " << texts;
-  }
-
   static std::string ChooseProgressText(int level) { return Corvane::ChooseProgressController::LevelText(level); }
 
   std::unique_ptr<RawClient> other;
@@ -176,7 +157,8 @@ TEST_P(AccountBindingTest, BindingAnAccountOfAnotherDeviceEndsWithTheChosenSaveO
   EXPECT_EQ(window->ServerData.Level, kOtherDeviceLevel);
   EXPECT_EQ(window->LocalData.Level, kThisDeviceLevel);
   EXPECT_EQ(window->ServerData.DiamoNum, kOtherDeviceDiamonds);
-  ExpectDrawn(window->gameObject(), {"40", ChooseProgressText(kOtherDeviceLevel), ChooseProgressText(kThisDeviceLevel)});
+  ExpectDrawn("choose_progress", window->gameObject(),
+              {"40", ChooseProgressText(kOtherDeviceLevel), ChooseProgressText(kThisDeviceLevel)}, 4);
 
   (takeServerCopy ? window->view.ServerButton : window->view.LocalButton)->Press();
   ASSERT_TRUE(StepUntil([&] { return bound.has_value(); })) << "the binding never ended";

@@ -7,16 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "LoopbackLobbyFixture.h"
-#include "SnapshotCheck.h"
 #include "account/coupon/CouponController.h"
 #include "account/coupon/DeepLinkModel.h"
-#include "app/WorldTools.h"
 #include "coupon.pb.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
@@ -33,7 +29,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace P = CorvaneKit::Network::API::Protocol;
 using namespace Corvane;
 
@@ -68,19 +63,6 @@ class CouponLobbyTest : public e2e::LoopbackLobbyFixture {
     auto& stack = UIManager::Instance()->mStackWindows;
     return stack.empty() ? nullptr : dynamic_cast<T*>(stack.back().Get());
   }
-  void ExpectDrawn(const std::string& name, engine::GameObject* window, const std::vector<std::string>& mustShow) {
-    const fs::path png = dir / (name + ".png");
-    ASSERT_TRUE(engine::Screen::CaptureToFile(png));
-    const auto colours = e2e::SnapshotColours(png);
-    ASSERT_TRUE(colours.has_value());
-    EXPECT_GT(*colours, 4u) << name << ": panel, cell, button and texts";
-    if (const char* keep = std::getenv("COUPON_SNAPSHOT_DIR"))
-      fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
-    std::string texts;
-    for (const std::string& text : WorldTools::ShownTexts(window)) texts += text + " | ";
-    EXPECT_EQ(texts.find("&key."), std::string::npos) << name << ": every text is localized: " << texts;
-    for (const std::string& text : mustShow) EXPECT_NE(texts.find(text), std::string::npos) << text << " in " << texts;
-  }
 };
 
 TEST_F(CouponLobbyTest, ALinkCouponIsDrawnGrantedOnceAndASecondClaimGivesNothing) {
@@ -101,7 +83,7 @@ TEST_F(CouponLobbyTest, ALinkCouponIsDrawnGrantedOnceAndASecondClaimGivesNothing
   Step(10);
   auto* window = Top<CouponController>();
   ASSERT_NE(window, nullptr);
-  ExpectDrawn("coupon", window->gameObject(), {"Take your reward!", "25"});
+  ExpectDrawn("coupon", window->gameObject(), {"Take your reward!", "25"}, 4);
 
   const int before = Diamonds();
   window->view.Button->Press();

@@ -4,20 +4,16 @@
 // one energy, and accepting it again brings nothing more.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "LoopbackLobbyFixture.h"
-#include "SnapshotCheck.h"
 #include "account/AccountManager.h"
 #include "account/mail/FBMailBoxController.h"
 #include "account/mail/MailModel.h"
 #include "account/social/FBModel.h"
 #include "account/social/FriendsInstall.h"
 #include "app/CommonUtilsTime.h"
-#include "app/WorldTools.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/ui/Selectable.h"
 #include "game_server/Accounts.h"
@@ -32,7 +28,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace P = CorvaneKit::Network::API::Protocol;
 using namespace Corvane;
 
@@ -76,19 +71,6 @@ class GiftLobbyTest : public e2e::LoopbackLobbyFixture {
     Step(3);
   }
   static int Energy() { return EnergyModel::Instance()->EnergyNumber(); }
-  void ExpectDrawn(const std::string& name, engine::GameObject* window, const std::vector<std::string>& mustShow) {
-    const fs::path png = dir / (name + ".png");
-    ASSERT_TRUE(engine::Screen::CaptureToFile(png));
-    const auto colours = e2e::SnapshotColours(png);
-    ASSERT_TRUE(colours.has_value());
-    EXPECT_GT(*colours, 6u) << name << ": panel, rows, buttons and texts";
-    if (const char* keep = std::getenv("GIFT_SNAPSHOT_DIR"))
-      fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
-    std::string texts;
-    for (const std::string& text : WorldTools::ShownTexts(window)) texts += text + " | ";
-    EXPECT_EQ(texts.find("&key."), std::string::npos) << name << ": every text is localized: " << texts;
-    for (const std::string& text : mustShow) EXPECT_NE(texts.find(text), std::string::npos) << text << " in " << texts;
-  }
 };
 
 TEST_F(GiftLobbyTest, AFriendsGiftFromTheServerIsListedDrawnAndAcceptedOnce) {
@@ -107,7 +89,7 @@ TEST_F(GiftLobbyTest, AFriendsGiftFromTheServerIsListedDrawnAndAcceptedOnce) {
   Settle();
   EXPECT_EQ(box->FriendMailList.front()->GiftId, "from-ann");
   EXPECT_EQ(FBModel::Instance()->FBGifts().size(), 1u) << "a gift between others is not the player's";
-  ExpectDrawn("friend-mailbox", box->gameObject(), {"Ann"});
+  ExpectDrawn("friend-mailbox", box->gameObject(), {"Ann"}, 6);
 
   const int before = Energy();
   box->FriendMailList.front()->view.ButtonButton2->Press();

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -15,8 +17,11 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "SnapshotCheck.h"
 #include "account/AccountManager.h"
+#include "app/WorldTools.h"
 #include "config/ConfigSources.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
@@ -86,6 +91,28 @@ class LoopbackLobbyFixture : public mainuitest::MainUIFixture {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+  }
+
+  // Draws the screen to `name`.png in the scratch folder and checks it shows
+  // more than `minColours` colours, that every text under `window` is
+  // localized and that each of `mustShow` is among them. <NAME>_SNAPSHOT_DIR
+  // (the fixture's name in capitals) keeps a copy for a person to look at.
+  void ExpectDrawn(const std::string& name, engine::GameObject* window, const std::vector<std::string>& mustShow,
+                   std::size_t minColours) {
+    const std::filesystem::path png = dir / (name + ".png");
+    ASSERT_TRUE(engine::Screen::CaptureToFile(png));
+    const auto colours = e2e::SnapshotColours(png);
+    ASSERT_TRUE(colours.has_value());
+    EXPECT_GT(*colours, minColours) << name << ": too few colours for a drawn window";
+    std::string keepVariable;
+    for (char c : name_) keepVariable += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (const char* keep = std::getenv((keepVariable + "_SNAPSHOT_DIR").c_str()))
+      std::filesystem::copy_file(png, std::filesystem::path(keep) / png.filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    std::string texts;
+    for (const std::string& text : Corvane::WorldTools::ShownTexts(window)) texts += text + " | ";
+    EXPECT_EQ(texts.find("&key."), std::string::npos) << name << ": every text is localized: " << texts;
+    for (const std::string& text : mustShow) EXPECT_NE(texts.find(text), std::string::npos) << text << " in " << texts;
   }
 
   std::filesystem::path dir;

@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,13 +17,11 @@
 #include <vector>
 
 #include "LoopbackLobbyFixture.h"
-#include "SnapshotCheck.h"
 #include "account/AccountManager.h"
 #include "account/mail/FBMailBoxController.h"
 #include "account/mail/MailController.h"
 #include "account/mail/MailModel.h"
 #include "app/CommonUtilsTime.h"
-#include "app/WorldTools.h"
 #include "config/ConfigSources.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
@@ -45,7 +41,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace P = CorvaneKit::Network::API::Protocol;
 using namespace Corvane;
 
@@ -85,19 +80,6 @@ class MailLobbyTest : public e2e::LoopbackLobbyFixture {
     return StepUntil([] { return !UIManager::Instance()->GetUIWindow<MailController>(MailController::kPath); });
   }
   static int Diamonds() { return DiamondModel::Instance()->DiamondNumber(); }
-  void ExpectDrawn(const std::string& name, engine::GameObject* window, const std::vector<std::string>& mustShow) {
-    const fs::path png = dir / (name + ".png");
-    ASSERT_TRUE(engine::Screen::CaptureToFile(png));
-    const auto colours = e2e::SnapshotColours(png);
-    ASSERT_TRUE(colours.has_value());
-    EXPECT_GT(*colours, 6u) << name << ": panel, rows, buttons and texts";
-    if (const char* keep = std::getenv("MAIL_SNAPSHOT_DIR"))
-      fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
-    std::string texts;
-    for (const std::string& text : WorldTools::ShownTexts(window)) texts += text + " | ";
-    EXPECT_EQ(texts.find("&key."), std::string::npos) << name << ": every text is localized: " << texts;
-    for (const std::string& text : mustShow) EXPECT_NE(texts.find(text), std::string::npos) << text << " in " << texts;
-  }
 
 };
 
@@ -124,7 +106,7 @@ TEST_F(MailLobbyTest, MailSentFromTheServerIsListedDrawnAndClaimedOnce) {
   Settle();
   ASSERT_EQ(box->SystemMailList.size(), 3u);
   EXPECT_EQ(box->SystemMailList.front()->MailId, "gift-1") << "rows in the server's order";
-  ExpectDrawn("mailbox", box->gameObject(), {"Mailbox", "Title gift-1", "Title survey-1"});
+  ExpectDrawn("mailbox", box->gameObject(), {"Mailbox", "Title gift-1", "Title survey-1"}, 6);
 
   // The row opens the mail window over the mailbox.
   box->SystemMailList.front()->view.ButtonButton1->Press();
@@ -132,7 +114,7 @@ TEST_F(MailLobbyTest, MailSentFromTheServerIsListedDrawnAndClaimedOnce) {
   auto* mail = UIManager::Instance()->GetUIWindow<MailController>(MailController::kPath);
   ASSERT_NE(mail, nullptr);
   EXPECT_TRUE(MailModel::Instance()->GetIsReadStateById("gift-1"));
-  ExpectDrawn("mail", mail->gameObject(), {"Title gift-1", "25"});
+  ExpectDrawn("mail", mail->gameObject(), {"Title gift-1", "25"}, 6);
 
   const int before = Diamonds();
   mail->view.ButtonOkButton->Press();
