@@ -4,6 +4,7 @@
 
 #include <any>
 
+#include "LoginSceneFixture.h"
 #include "app/CommonUtilsLevels.h"
 #include "app/GameMainServices.h"
 #include "app/SceneFsm.h"
@@ -19,7 +20,6 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "lobby/support/PrivacyModel.h"
-#include "support/engine/WorldTest.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -29,46 +29,8 @@ using CorvaneKit::Storage::StorageManager;
 
 // Boots the real first scene without network to the login screen, then taps
 // Play the way a finger does.
-class LoginFlowTest : public testsupport::WorldTest {
+class LoginFlowTest : public logintest::LoginSceneFixture {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    engine::Application::ResetForTests();
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    CorvaneKit::Network::SetOffline(true);
-    engine::Preferences::ResetForTests(engine::Application::PersistentDataPath() / "prefs.sqlite");
-    engine::Preferences::SetInt(Corvane::PrivacyModel::kPreferenceKey, 1);  // agreed on an earlier run
-    GameMainServices::Instance() = GameMainServices{};
-  }
-  void TearDown() override {
-    CorvaneKit::Network::SetOffline(false);
-    WorldTest::TearDown();
-  }
-
-  bool StepUntil(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      Step(1);
-    }
-    return done();
-  }
-  static SceneType Scene() { return SceneFsm::mInstance ? SceneFsm::mInstance->GetCurrSceneType() : SceneType::Non; }
-  static bool Settled(SceneType type) {
-    return Scene() == type && engine::SceneManager::ActiveSceneName() != "LoadingScene";
-  }
-
-  LoginController* BootToLogin() {
-    EXPECT_TRUE(engine::SceneManager::LoadScene("Main"));
-    LoginController* login = nullptr;
-    StepUntil([&] {
-      login = Corvane::UIManager::Instance()->GetUIWindow<LoginController>("Common/Login");
-      return Settled(SceneType::Login) && login;
-    });
-    // The loading cover hides 0.1 s after the switch.
-    Step(12);
-    return login;
-  }
-
   void TapPlay(LoginController* login) {
     ASSERT_NE(login->PlayButton(), nullptr);
     const engine::Rect r = engine::ScreenBounds(login->PlayButton()->gameObject()->rectTransform());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LoginSceneFixture.h"
 #include "account/AccountManager.h"
 #include "account/AppleLoginController.h"
 #include "account/LoginController.h"
@@ -32,7 +33,6 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
-#include "support/engine/WorldTest.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
@@ -68,16 +68,10 @@ class ScriptedApple final : public AppleSignIn {
   void Login(Callback callback) override { callback(std::nullopt, failure); }
 };
 
-class LoginWindowsTest : public testsupport::WorldTest {
+class LoginWindowsTest : public logintest::LoginSceneFixture {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    engine::Application::ResetForTests();
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    CorvaneKit::Network::SetOffline(true);
-    engine::Preferences::ResetForTests(engine::Application::PersistentDataPath() / "prefs.sqlite");
-    engine::Preferences::SetInt(Corvane::PrivacyModel::kPreferenceKey, 1);
-    GameMainServices::Instance() = GameMainServices{};
+    LoginSceneFixture::SetUp();
     SignInServices::SetFacebook(facebook);
     SignInServices::SetApple(apple);
   }
@@ -85,31 +79,9 @@ class LoginWindowsTest : public testsupport::WorldTest {
     SignInServices::SetFacebook(nullptr);
     SignInServices::SetApple(nullptr);
     CorvaneKit::SignIn::AppleSignInPlatform::Instance().SetSupported(false);
-    CorvaneKit::Network::SetOffline(false);
-    WorldTest::TearDown();
+    LoginSceneFixture::TearDown();
   }
 
-  bool StepUntil(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      Step(1);
-    }
-    return done();
-  }
-  static SceneType Scene() { return SceneFsm::mInstance ? SceneFsm::mInstance->GetCurrSceneType() : SceneType::Non; }
-  static bool Settled(SceneType type) {
-    return Scene() == type && engine::SceneManager::ActiveSceneName() != "LoadingScene";
-  }
-  LoginController* BootToLogin() {
-    EXPECT_TRUE(engine::SceneManager::LoadScene("Main"));
-    LoginController* login = nullptr;
-    StepUntil([&] {
-      login = Corvane::UIManager::Instance()->GetUIWindow<LoginController>("Common/Login");
-      return Settled(SceneType::Login) && login;
-    });
-    Step(12);
-    return login;
-  }
   static StorageCommon& Common() { return StorageManager::Instance()->GetStorage<StorageCommon>(); }
   static bool Shown(const engine::Component* c) { return c && c->gameObject()->ActiveSelf(); }
   static NoticeController* OpenNotice() {
