@@ -12,11 +12,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "sdk/Ciphers.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"

@@ -17,11 +17,11 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "app/settings/ConfigurationController.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "profile.pb.h"
 #include "sdk/Ciphers.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "app/settings/AtlasConfigController.h"
-#include "app/settings/ConfigurationController.h"
+#include "sdk/settings/AtlasConfigController.h"
+#include "sdk/settings/ConfigurationController.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzsupport::Quiet();

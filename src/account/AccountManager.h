@@ -19,7 +19,7 @@
 #include <string>
 
 #include "account.pb.h"
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit::Storage {
 class StorageCommon;

@@ -6,8 +6,8 @@
 
 #include "account/ChooseProgressController.h"
 #include "account/DeletionFakeConfirmController.h"
+#include "boot/SDKEventsHandler.h"
 #include "lobby/settings/SettingsSeams.h"
-#include "sdk/SDKEventsHandler.h"
 #include "ui/UIManager.h"
 #include "world/map/LobbySeams.h"
 

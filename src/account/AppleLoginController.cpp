@@ -7,7 +7,6 @@
 #include "account/LoginController.h"
 #include "account/social/AppleLoginManager.h"
 #include "account/social/FBModel.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
 #include "config/LocalizationManager.h"
 #include "config/PlayerPropertiesManager.h"
@@ -25,6 +24,7 @@
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
 #include "config/MapConfig.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace CorvaneKit::Account {
 
@@ -66,13 +66,13 @@ class SignInServices {
   static FacebookSignIn& Facebook() {
     static FacebookSignIn fallback;
     if (FacebookSlot()) return *FacebookSlot();
-    app::WarnSeamUnfilled("SignInServices.SetFacebook", "Facebook answers not signed in");
+    engine::WarnSeamUnfilled("SignInServices.SetFacebook", "Facebook answers not signed in");
     return fallback;
   }
   static AppleSignIn& Apple() {
     static AppleSignIn fallback;
     if (AppleSlot()) return *AppleSlot();
-    app::WarnSeamUnfilled("SignInServices.SetApple", "Apple answers not signed in");
+    engine::WarnSeamUnfilled("SignInServices.SetApple", "Apple answers not signed in");
     return fallback;
   }
 

@@ -1,6 +1,6 @@
 #include "activity/ActivityEntityBaseModel.h"
 
-#include "app/CommonUtilsTime.h"
+#include "config/CommonUtilsTime.h"
 #include "engine/World.h"
 #include "net/APIManager.h"
 

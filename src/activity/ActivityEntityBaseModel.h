@@ -24,10 +24,10 @@
 #include <string>
 #include <string_view>
 
+#include "activity.pb.h"
 #include "activity/ActivityModel.h"
 #include "activity/ActivityType.h"
-#include "app/Singleton.h"
-#include "activity.pb.h"
+#include "engine/Singleton.h"
 #include "sdk/DebugUtil.h"
 
 namespace Corvane {
@@ -126,7 +126,7 @@ class ActivityEntityBaseModel : public Manager<T>, public ActivityEntity {
   static void RegisterReceiver(EActivityType type, std::string typeText = {},
                                std::function<bool(const ActivityReceiver::Entry&)> accepts = {}) {
     ActivityReceiver receiver;
-    receiver.name = app::FullTypeName<T>();
+    receiver.name = engine::FullTypeName<T>();
     receiver.accepts = std::move(accepts);
     receiver.receive = [typeText = std::move(typeText)](const ActivityReceiver::Entry& e) {
       T::Instance()->InitFromServerData(e.activity_id(), typeText.empty() ? e.activity_type() : typeText,

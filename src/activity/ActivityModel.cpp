@@ -7,12 +7,12 @@
 
 #include "activity.pb.h"
 #include "activity/ActivityEvents.h"
-#include "app/CommonUtilsTime.h"
 #include "app/EventDispatcher.h"
-#include "app/Seam.h"
 #include "assets/AssetConfigController.h"
 #include "assets/DownloadManager.h"
+#include "config/CommonUtilsTime.h"
 #include "engine/GameObject.h"
+#include "engine/Seam.h"
 #include "net/APIManager.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/Utils.h"
@@ -191,7 +191,7 @@ bool ActivityModel::ApplyEntry(const ResActivity& entry, EActivityType type) {
   auto it = Receivers().find(type);
   if (it == Receivers().end()) {
     if (ExpectsReceiver(type))
-      app::WarnSeamUnfilled("ActivityModel receiver of " + ActivityTypeToName(type),
+      engine::WarnSeamUnfilled("ActivityModel receiver of " + ActivityTypeToName(type),
                             "the event is listed and reaches no model");
   } else {
     // A copy: a receiver may register or unregister others.

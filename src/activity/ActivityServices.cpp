@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "activity/ActivityModel.h"
+#include "boot/SDKEventsHandler.h"
 #include "level/ui/MoreguestBundleModel.h"
-#include "sdk/SDKEventsHandler.h"
 
 namespace Corvane {
 

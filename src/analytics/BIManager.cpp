@@ -15,16 +15,16 @@
 
 #include "account/AccountManager.h"
 #include "analytics/GameTrackingTable.h"
-#include "app/Seam.h"
 #include "engine/Routine.h"
+#include "engine/Seam.h"
 #include "engine/Threads.h"
 #include "engine/World.h"
 #include "net/APIManager.h"
-#include "platform/NativeBridge.h"
 #include "protocol/EnumText.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/ManagerBehaviour.h"
+#include "sdk/NativeBridge.h"
 #include "sdk/TimerManager.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
@@ -57,7 +57,7 @@ bool IsTargetPlayer() {
     source = Sources().sources.isTargetPlayer;
   }
   if (source) return source();
-  app::WarnSeamUnfilled("BIManager.SetCommonBlockSources (isTargetPlayer)", "no player is a test target");
+  engine::WarnSeamUnfilled("BIManager.SetCommonBlockSources (isTargetPlayer)", "no player is a test target");
   return false;
 }
 std::string GetGroups() {
@@ -67,7 +67,7 @@ std::string GetGroups() {
     source = Sources().sources.getGroups;
   }
   if (source) return source();
-  app::WarnSeamUnfilled("BIManager.SetCommonBlockSources (getGroups)", "no test groups are reported");
+  engine::WarnSeamUnfilled("BIManager.SetCommonBlockSources (getGroups)", "no test groups are reported");
   return std::string();
 }
 std::map<std::string, std::string> StatusInfo() {
@@ -77,7 +77,7 @@ std::map<std::string, std::string> StatusInfo() {
     source = Sources().sources.statusInfo;
   }
   if (source) return source();
-  app::WarnSeamUnfilled("BIManager.SetCommonBlockSources (statusInfo)", "no user groups are reported");
+  engine::WarnSeamUnfilled("BIManager.SetCommonBlockSources (statusInfo)", "no user groups are reported");
   return std::map<std::string, std::string>();
 }
 

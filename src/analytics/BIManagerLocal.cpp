@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/BIManager.h"
-#include "app/Seam.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Seam.h"
 #include "protocol/EnumText.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
@@ -74,7 +74,7 @@ std::shared_ptr<IOutsideTracker> BIManager::OutsideTracker() {
     std::lock_guard guard(Tracker().lock);
     if (Tracker().tracker) return Tracker().tracker;
   }
-  app::WarnSeamUnfilled("BIManager.SetOutsideTracker", "outside tracking calls are only recorded");
+  engine::WarnSeamUnfilled("BIManager.SetOutsideTracker", "outside tracking calls are only recorded");
   return fallback;
 }
 

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <utility>
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace {
 
@@ -32,5 +32,5 @@ void GameBIManager::EnterLevel(int levelId, bool isRetry) {
     hook = Hook().hook;
   }
   if (hook) hook(levelId);
-  else app::WarnSeamUnfilled("GameBIManager.SetLevelEntryHook", "the level core's entry step does not run");
+  else engine::WarnSeamUnfilled("GameBIManager.SetLevelEntryHook", "the level core's entry step does not run");
 }

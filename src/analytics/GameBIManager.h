@@ -4,7 +4,7 @@
 // level ends. Main thread only.
 #include <functional>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "protocol/Protocol.h"
 
 class GameBIManager : public Manager<GameBIManager> {

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "analytics/BIManager.h"
-#include "app/Seam.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/Seam.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
 
 ENGINE_REGISTER_COMPONENT(RMBI);
 
@@ -37,7 +37,7 @@ RMBI::Balances ReadBalances() {
     source = Balance().source;
   }
   if (source) return source();
-  app::WarnSeamUnfilled("RMBI.SetBalanceSource", "currency and card counts are reported as 0");
+  engine::WarnSeamUnfilled("RMBI.SetBalanceSource", "currency and card counts are reported as 0");
   return RMBI::Balances{};
 }
 

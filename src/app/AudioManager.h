@@ -9,8 +9,8 @@
 //   AudioManager::PlayMusic("bgm_choicewolrd/bgm_choicewolrd", true);
 #include <string>
 
-#include "app/Singleton.h"
 #include "engine/Audio.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

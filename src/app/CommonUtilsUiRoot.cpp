@@ -1,11 +1,11 @@
 #include "app/CommonUtilsUiRoot.h"
 
 #include "app/CommonUtilsDeferred.h"
-#include "app/Seam.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/Seam.h"
 #include "engine/World.h"
 #include "engine/ui/Selectable.h"
 
@@ -36,7 +36,7 @@ void SetUiRootHooks(std::function<engine::Behaviour*()> root, std::function<engi
 void DelayClearUnused() {
   engine::Behaviour* root = TheHooks().root ? TheHooks().root() : nullptr;
   if (!root) {
-    app::WarnSeamUnfilled("CommonUtils::SetUiRootHooks (UI root)", "unused assets are not released");
+    engine::WarnSeamUnfilled("CommonUtils::SetUiRootHooks (UI root)", "unused assets are not released");
     return;
   }
   root->StartRoutine(DelayWork(2, [] { engine::Resources::UnloadUnusedAssets(); }));
@@ -48,7 +48,7 @@ void AddClickListener(engine::Button* button, std::function<void()> action) {
   button->onClick.Add([buttonRef, action] {
     engine::GameObject* shield = TheHooks().shield ? TheHooks().shield() : nullptr;
     if (!shield) {
-      app::WarnSeamUnfilled("CommonUtils::SetUiRootHooks (input shield)", "the click runs without a shield");
+      engine::WarnSeamUnfilled("CommonUtils::SetUiRootHooks (input shield)", "the click runs without a shield");
       if (buttonRef && action) action();
       return;
     }

@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "app/BaseEvent.h"
-#include "app/Singleton.h"
 #include "engine/Object.h"
+#include "engine/Singleton.h"
 #include "engine/Threads.h"
 
 // Identifies one registration; every AddEventListener hands out a new one.

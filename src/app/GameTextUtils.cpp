@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 
@@ -28,7 +28,7 @@ void GameTextUtils::SetLocalization(Localization localization) { Localizer() = s
 void GameTextUtils::PickupLocale(const std::string& locale) {
   localTipsDict.clear();
   if (!Localizer().GetLocalizedString) {
-    app::WarnSeamUnfilled("GameTextUtils.SetLocalization (GetLocalizedString)", "no localized tips");
+    engine::WarnSeamUnfilled("GameTextUtils.SetLocalization (GetLocalizedString)", "no localized tips");
     return;
   }
   std::vector<std::string> texts;
@@ -41,7 +41,7 @@ std::string GameTextUtils::GetRandomTip() {
   std::mt19937 generator{std::random_device{}()};
   const size_t index = std::uniform_int_distribution<size_t>(0, tips.size() - 1)(generator);
   if (!Localizer().GetCurrentLocale) {
-    app::WarnSeamUnfilled("GameTextUtils.SetLocalization (GetCurrentLocale)", "no tip is shown");
+    engine::WarnSeamUnfilled("GameTextUtils.SetLocalization (GetCurrentLocale)", "no tip is shown");
     return {};
   }
   const std::string locale = Localizer().GetCurrentLocale();

@@ -1,4 +1,5 @@
 #include "app/ObjectPoolManager.h"
+
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -8,7 +9,7 @@
 
 #include <utility>
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 using engine::Debug;
 using engine::GameObject;
@@ -59,7 +60,7 @@ GameObject* ObjectPoolManager::FindOrLoadTemplate(const std::string& path) {
 
 GameObject* ObjectPoolManager::LoadTemplate(const std::string& path) {
   if (Loader().LoadResource) return Loader().LoadResource(path);
-  app::WarnSeamUnfilled("ObjectPoolManager.SetResourceLoader", "templates load as engine layouts");
+  engine::WarnSeamUnfilled("ObjectPoolManager.SetResourceLoader", "templates load as engine layouts");
   if (auto cached = loadedTemplates.find(path); cached != loadedTemplates.end() && cached->second)
     return cached->second.Get();
   auto layout = engine::Resources::LoadJson(path);

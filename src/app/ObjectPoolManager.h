@@ -18,11 +18,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Singleton.h"
 
 // Sits on the pool root and marks the pools shut down when the app quits.
 class PoolQuitWatcher : public engine::Behaviour {

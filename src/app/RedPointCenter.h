@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/RedPointConfig.h"
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 class RedPointCenter : public Manager<RedPointCenter> {
  public:

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/RedPointConfig.h"
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

@@ -1,11 +1,12 @@
 #include "app/SceneFsm.h"
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Routine.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 ENGINE_REGISTER_COMPONENT(SceneFsm);
 
@@ -35,7 +36,7 @@ void SceneFsm::Awake() {
     const StateFactory& factory = Factories()[static_cast<size_t>(type)];
     std::unique_ptr<State> state = factory ? factory() : nullptr;
     if (!factory)
-      app::WarnSeamUnfilled("SceneFsm.SetStateFactory(" + std::to_string(static_cast<int>(type)) + ")",
+      engine::WarnSeamUnfilled("SceneFsm.SetStateFactory(" + std::to_string(static_cast<int>(type)) + ")",
                             "that scene state does nothing");
     mStateDictionary.emplace_back(type, state ? std::move(state) : std::make_unique<State>());
   }

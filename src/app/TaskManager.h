@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 class TaskBaseActoin {
  public:

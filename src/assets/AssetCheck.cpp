@@ -6,10 +6,10 @@
 #include <iterator>
 #include <map>
 
-#include "assets/AssetText.h"
 #include "assets/AssetBundle.h"
 #include "assets/AssetCheckEvents.h"
 #include "assets/AssetConfigController.h"
+#include "assets/AssetText.h"
 #include "assets/AssetUtils.h"
 #include "assets/DownloadManager.h"
 #include "assets/FilePathTools.h"
@@ -24,7 +24,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Graphic.h"
-#include "net/HttpClient.h"
+#include "platform/HttpClient.h"
 #include "sdk/EventManager.h"
 
 namespace CorvaneKit::Asset {

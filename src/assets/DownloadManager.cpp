@@ -13,7 +13,7 @@
 #include "assets/SafeNames.h"
 #include "assets/VersionInfo.h"
 #include "engine/Routine.h"
-#include "net/HttpClient.h"
+#include "platform/HttpClient.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/EventManager.h"
 #include "sdk/Utils.h"

@@ -25,8 +25,8 @@
 #include <system_error>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "assets/DownloadInfo.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit::Network {
 class HttpTransfer;

@@ -1,15 +1,15 @@
 #include "assets/DownloadUtils.h"
 
-#include "app/CommonUtilsMotion.h"
-#include "app/Seam.h"
 #include "assets/DownloadInfo.h"
 #include "assets/DownloadManager.h"
 #include "assets/SafeNames.h"
 #include "assets/VersionManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/Application.h"
+#include "engine/Seam.h"
 #include "sdk/DebugUtil.h"
 #include "ui/NoticeController.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace CorvaneKit::Asset {
 
@@ -92,7 +92,7 @@ engine::Routine DownloadUtils::DownloadRes(std::shared_ptr<DownloadingListener> 
       });
       widgetShown = true;
     } else {
-      app::WarnSeamUnfilled("DownloadProgressWidgets.AddTask", "no progress is shown for on-demand downloads");
+      engine::WarnSeamUnfilled("DownloadProgressWidgets.AddTask", "no progress is shown for on-demand downloads");
     }
   }
   while (!state->resourceDownloaded) co_await engine::EndOfFrame{};

@@ -1,4 +1,5 @@
 #include "assets/ExtraResourceSets.h"
+
 #include "assets/AssetText.h"
 
 #include <algorithm>
@@ -9,10 +10,10 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "app/settings/ConfigurationController.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "sdk/DebugUtil.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace CorvaneKit::Asset {
 

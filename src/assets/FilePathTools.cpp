@@ -4,11 +4,11 @@
 #include <system_error>
 #include <thread>
 
-#include "app/Seam.h"
-#include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Seam.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace CorvaneKit::Asset {
 namespace fs = std::filesystem;
@@ -43,7 +43,7 @@ std::string FilePathTools::AssetBundleLoadPath() {
   if (UseAssetBundleSource())
     useBundles = UseAssetBundleSource()();
   else
-    app::WarnSeamUnfilled("FilePathTools::SetUseAssetBundleSource", "bundles are used");
+    engine::WarnSeamUnfilled("FilePathTools::SetUseAssetBundleSource", "bundles are used");
   return useBundles ? persistentRootPath_Platform_ForUrlLoad() : engine::Resources::BuiltInRoot().generic_string();
 }
 

@@ -5,11 +5,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/settings/AtlasConfigController.h"
-#include "assets/AssetText.h"
 #include "assets/AssetBundle.h"
 #include "assets/AssetBundleAsyncLoader.h"
 #include "assets/AssetConfigController.h"
+#include "assets/AssetText.h"
 #include "assets/DownloadFileEvent.h"
 #include "assets/FilePathTools.h"
 #include "assets/VersionManager.h"
@@ -21,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/EventManager.h"
+#include "sdk/settings/AtlasConfigController.h"
 
 namespace CorvaneKit::Asset {
 

@@ -26,9 +26,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "assets/LoadedAsset.h"
 #include "assets/OnMemoryAssetBundleManager.h"
+#include "engine/Singleton.h"
 
 namespace engine {
 class GameObject;

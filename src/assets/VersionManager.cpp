@@ -7,16 +7,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Seam.h"
-#include "app/settings/ConfigurationController.h"
 #include "assets/FilePathTools.h"
 #include "assets/SafeNames.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "engine/Seam.h"
 #include "engine/Time.h"
 #include "net/APIManager.h"
-#include "net/HttpClient.h"
+#include "platform/HttpClient.h"
 #include "sdk/DebugUtil.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 
@@ -47,7 +47,7 @@ void VersionManager::SetVersionCodeSource(std::function<std::string()> source) {
 
 std::string VersionManager::VersionCodeText() {
   if (VersionCodeSource()) return VersionCodeSource()();
-  app::WarnSeamUnfilled("VersionManager::SetVersionCodeSource", "version code \"0\"");
+  engine::WarnSeamUnfilled("VersionManager::SetVersionCodeSource", "version code \"0\"");
   return "0";
 }
 

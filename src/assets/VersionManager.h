@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "assets/VersionInfo.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit::Network {
 class HttpTransfer;

@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "analytics/BIManager.h"
-#include "app/Seam.h"
 #include "assets/AssetUtils.h"
 #include "assets/DownloadManager.h"
 #include "assets/FilePathTools.h"
@@ -16,13 +15,14 @@
 #include "assets/VersionManager.h"
 #include "engine/Preferences.h"
 #include "engine/Routine.h"
+#include "engine/Seam.h"
 #include "engine/Time.h"
 #include "net/APIManager.h"
-#include "platform/NativeBridge.h"
 #include "protocol/EnumText.h"
 #include "protocol/Protocol.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/EventManager.h"
+#include "sdk/NativeBridge.h"
 #include "sdk/SDKEvents.h"
 #include "sdk/Utils.h"
 
@@ -327,7 +327,7 @@ engine::Routine VersionManager::CheckInInitialPacketExport(bool forceExport, std
   if (InitialPacketPathsSource()) {
     names = InitialPacketPathsSource()();
   } else {
-    app::WarnSeamUnfilled("VersionManager::SetInitialPacketPathsSource", "no packed bundles are exported");
+    engine::WarnSeamUnfilled("VersionManager::SetInitialPacketPathsSource", "no packed bundles are exported");
   }
   struct CopyState {
     bool complete = false;

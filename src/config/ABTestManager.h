@@ -2,7 +2,7 @@
 // AB-test values kept enciphered in the preferences under "ABTEST_<key>".
 #include <string>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit::Network::ABTest {
 

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "sdk/Subject.h"
 
 namespace CorvaneKit::Network::API::Protocol {

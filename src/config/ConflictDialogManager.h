@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "config/ConfigRecord.h"
+#include "engine/Singleton.h"
 
 namespace Corvane::Config {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "config/ConfigRecord.h"
 #include "config/GameTables.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit::Storage {
 struct FirstStartValues;

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "config/ConfigRecord.h"
+#include "engine/Singleton.h"
 
 namespace Corvane::Config {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "sdk/DebugUtil.h"
 
 namespace Corvane {

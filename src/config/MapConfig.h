@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "config/ConfigRecord.h"
 #include "config/MapTables.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit::Network::API::Protocol {
 class Personas;

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/Singleton.h"
-#include "engine/Log.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
+#include "engine/Log.h"
+#include "engine/Singleton.h"
 
 namespace Corvane::ConfigHub::level {
 namespace {

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
-#include "app/TypeName.h"
 #include "config/ConfigRecord.h"
+#include "engine/Singleton.h"
+#include "engine/TypeName.h"
 
 namespace CorvaneKit::Config {
 
@@ -42,7 +42,7 @@ class TableManager : public Manager<TableManager> {
 
   template <class T>
   static std::string TableName() {
-    std::string name = app::FullTypeName<T>();
+    std::string name = engine::FullTypeName<T>();
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (std::size_t at; (at = name.find("table")) != std::string::npos;) name.erase(at, 5);
     return name;

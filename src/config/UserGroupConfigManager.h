@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit::Network::API::Protocol {
 class SGetSegmentationConfig;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 
@@ -25,7 +25,7 @@ class IRobotController {
   virtual void Exit() = 0;
   // The debug command's switch: a robot plays only while running.
   virtual void SetRunning(bool /*running*/) {
-    app::WarnSeamUnfilled("IRobotController::SetRunning", "the robot cannot be switched on");
+    engine::WarnSeamUnfilled("IRobotController::SetRunning", "the robot cannot be switched on");
   }
   virtual bool IsRunning() const { return false; }
 };

@@ -14,11 +14,11 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "app/Seam.h"
 #include "config/WorldConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
 #include "level/LevelEconomy.h"
@@ -62,7 +62,7 @@ int TypeNumber(EActivityType type) { return static_cast<int>(type); }
 
 // The event layer is not built: every event step warns once and the level
 // goes on as a normal level.
-void EventLayerSeam(std::string_view call) { app::WarnSeamUnfilled(call, "the level goes on as a normal level"); }
+void EventLayerSeam(std::string_view call) { engine::WarnSeamUnfilled(call, "the level goes on as a normal level"); }
 
 std::string LevelIdText(const LevelCollection* level) {
   return std::to_string(TypeNumber(level->ActivityType) != 0 ? level->ActivityLevelId : level->LevelId);
@@ -97,8 +97,8 @@ const LevelDriverServices& SceneFsmGame::Services() { return ServiceSlot(); }
 // ---- entry -----------------------------------------------------------------
 
 void SceneFsmGame::Enter(const ObjectArray& objs) {
-  app::WarnSeamUnfilled("ClientMgr.IsLastLevelSuccess", "the world progress flags are not cleared");
-  app::WarnSeamUnfilled("ResourcesManager.UnloadSpriteAtlasImmediate", "sprite atlases stay loaded");
+  engine::WarnSeamUnfilled("ClientMgr.IsLastLevelSuccess", "the world progress flags are not cleared");
+  engine::WarnSeamUnfilled("ResourcesManager.UnloadSpriteAtlasImmediate", "sprite atlases stay loaded");
   isInit = false;
   delayInit_ = UIRoot::Instance()->StartRoutine(DelayInit(objs));
 }
@@ -124,7 +124,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
   switch (TypeNumber(p.ActivityType)) {
     case 0:
     case 1:
-      app::WarnSeamUnfilled("ClientMgr.LastFightLevelId", "the last played level is not recorded");
+      engine::WarnSeamUnfilled("ClientMgr.LastFightLevelId", "the last played level is not recorded");
       EventLayerSeam("WinStreak/MysteryBox/Rush SaveCurrentWinCount");
       break;
     case 4:
@@ -150,7 +150,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
     default:
       break;
   }
-  app::WarnSeamUnfilled("ClientMgr.LastEnterLevelId", "the last entered level is not recorded");
+  engine::WarnSeamUnfilled("ClientMgr.LastEnterLevelId", "the last entered level is not recorded");
 
   // A level that cannot be built (a missing map or level row) leaves the
   // state without a level; the frame tick does nothing.
@@ -196,7 +196,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
 // The per-level parts, made and bound in the order each caller needs.
 void SceneFsmGame::MakeCustomersAndCombo(LevelCollection* level) {
   if (Services().makeCustomerManager) customerManager_ = Services().makeCustomerManager();
-  if (!customerManager_) app::WarnSeamUnfilled("LevelDriverServices.makeCustomerManager", "the level has no customers");
+  if (!customerManager_) engine::WarnSeamUnfilled("LevelDriverServices.makeCustomerManager", "the level has no customers");
   level->CustomerMgr = customerManager_.get();
   if (customerManager_) customerManager_->Init(level);
   comboManager_ = std::make_unique<ComboManager>();
@@ -214,14 +214,14 @@ void SceneFsmGame::BindDesk(LevelCollection* level, DeskController* desk) {
 void SceneFsmGame::BindHud(LevelCollection* level, IGameUIController* hud) {
   level->GameUICtr = hud;
   if (hud) hud->Init(level);
-  else app::WarnSeamUnfilled("GameItemPool.GameUIController", "the level has no HUD");
+  else engine::WarnSeamUnfilled("GameItemPool.GameUIController", "the level has no HUD");
 }
 
 void SceneFsmGame::MakeRobot(LevelCollection* level) {
   robotController.reset();
   if (Services().makeRobot) robotController = Services().makeRobot();
   if (robotController) robotController->Init(level);
-  else app::WarnSeamUnfilled("LevelDriverServices.makeRobot", "the level has no auto-play robot");
+  else engine::WarnSeamUnfilled("LevelDriverServices.makeRobot", "the level has no auto-play robot");
 }
 
 void SceneFsmGame::AddListeners() {
@@ -286,7 +286,7 @@ void SceneFsmGame::TickParts(float d) {
   if (IGameUIController* hud = lvCollection->GameUICtr) hud->Tick(d);
   if (ComboManager* combo = lvCollection->ComboMgr) combo->Tick(d);
   if (ILevelGuideDriver* guide = Services().guide) guide->IdleTick(d);
-  else app::WarnSeamUnfilled("LevelDriverServices.guide", "no tutorial or idle hint runs in the level");
+  else engine::WarnSeamUnfilled("LevelDriverServices.guide", "no tutorial or idle hint runs in the level");
   if (robotController) robotController->Tick(d);
 }
 
@@ -317,7 +317,7 @@ void SceneFsmGame::OnPause() {
 void SceneFsmGame::ActionAfterGameTargetShow() {
   ILevelGuideDriver* guide = Services().guide;
   if (!guide || !lvCollection) {
-    app::WarnSeamUnfilled("LevelDriverServices.guide", "no tutorial or idle hint runs in the level");
+    engine::WarnSeamUnfilled("LevelDriverServices.guide", "no tutorial or idle hint runs in the level");
     return;
   }
   guide->InitGameGuideManager(lvCollection.get());
@@ -519,7 +519,7 @@ void SceneFsmGame::OnGameWin() {
   } else if (ILevelEndWindows* windows = Services().endWindows) {
     windows->LevelCompletedOpen(level, chest);
   } else {
-    app::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
+    engine::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
   }
   // A won level gives its energy back, except with unlimited energy and in
   // endless and rogue-like levels.
@@ -541,7 +541,7 @@ void SceneFsmGame::OnGameFail() {
     if (ActivityUtils::TryPopActivityMoreGuest(level)) return;
     if (UIManager::Instance()->OpenWindow(kMoreguestWindow, UIWindowType::Normal)) {
       if (ILevelEndWindows* windows = Services().endWindows) windows->MoreguestInit(level);
-      else app::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
+      else engine::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
       return;
     }
     // A paused level must not be left without a window: without an offer the
@@ -552,7 +552,7 @@ void SceneFsmGame::OnGameFail() {
   SaveWinStreakBI();
   UIManager::Instance()->OpenWindow(kLevelFailedWindow, UIWindowType::Normal);
   if (ILevelEndWindows* windows = Services().endWindows) windows->LevelFailedInit(level);
-  else app::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
+  else engine::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
 }
 
 // ---- retry -------------------------------------------------------------------------
@@ -564,7 +564,7 @@ void SceneFsmGame::OnGameReset(std::vector<BoostTypeEnum> boosts, std::vector<Bo
   if (ui->IsWindowOpen(kLevelFailedWindow)) ui->CloseWindow(kLevelFailedWindow, false);
   Pause();
   AvatarConfig::ResetRandomNames();
-  app::WarnSeamUnfilled("ClientMgr.LastFightLevelId", "the last played level is not recorded");
+  engine::WarnSeamUnfilled("ClientMgr.LastFightLevelId", "the last played level is not recorded");
   BattleStateModel::Instance()->OnResetByGame();
   LevelCollection* level = lvCollection.get();
   level->ResetByGame(std::move(boosts), std::move(freeBoosts));
@@ -757,7 +757,7 @@ void SceneFsmGame::Exit() {
   if (ILevelGuideDriver* guide = Services().guide) guide->IdleExit();
   AudioManager::StopAllSound();
   ActivityUtils::SetActivtiyRecommendLevelID(-1);
-  app::WarnSeamUnfilled("ResourcesManager.ReleaseRes", "the map template stays cached");
+  engine::WarnSeamUnfilled("ResourcesManager.ReleaseRes", "the map template stays cached");
   if (customerManager_) customerManager_->ClearAll();
   if (reverseCustomerManager_) reverseCustomerManager_->ClearAll();
   robotController.reset();

@@ -6,8 +6,8 @@
 
 #include <google/protobuf/descriptor.h>
 
-#include "app/settings/ConfigurationController.h"
 #include "engine/Log.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace CorvaneKit::Network::API {
 namespace {

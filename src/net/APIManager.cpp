@@ -4,22 +4,22 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/Seam.h"
-#include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/Seam.h"
 #include "engine/Time.h"
 #include "net/APIConfig.h"
 #include "net/AccountLink.h"
 #include "net/Gzip.h"
-#include "net/Offline.h"
 #include "others.pb.h"
-#include "platform/NativeBridge.h"
+#include "platform/Offline.h"
 #include "protocol/EnumText.h"
 #include "protocol/MessageRegistry.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
+#include "sdk/NativeBridge.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 
@@ -417,7 +417,7 @@ void APIManager::HeartBeatWithCallback(std::function<void(bool)> onFinish) {
         DebugUtil::LogWarning("heart beat errno = {0} errmsg = {1}", static_cast<int>(code), text);
       });
   if (Tracker()) Tracker()("heart_beat", "{}");
-  else app::WarnSeamUnfilled("APIManager.SetAttributionTracker", "the heartbeat's attribution event goes nowhere");
+  else engine::WarnSeamUnfilled("APIManager.SetAttributionTracker", "the heartbeat's attribution event goes nowhere");
 }
 
 }  // namespace CorvaneKit::Network::API

@@ -28,14 +28,14 @@
 
 #include <google/protobuf/message.h>
 
-#include "app/Singleton.h"
+#include "engine/Routine.h"
+#include "engine/Singleton.h"
 #include "net/APIConfig.h"
 #include "net/APITransport.h"
 #include "net/PushChannel.h"
 #include "net/PushSocket.h"
-#include "net/SocketIOManager.h"
 #include "net/ServerTime.h"
-#include "engine/Routine.h"
+#include "net/SocketIOManager.h"
 
 namespace CorvaneKit::Network::API {
 

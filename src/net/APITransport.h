@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "error_code.pb.h"
-#include "net/HttpClient.h"
+#include "platform/HttpClient.h"
 #include "sdk/Ciphers.h"
 
 namespace google::protobuf {

@@ -7,7 +7,6 @@
 
 #include "account/AccountManager.h"
 #include "analytics/BIManager.h"
-#include "app/settings/ConfigurationController.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
@@ -15,12 +14,13 @@
 #include "net/APIManager.h"
 #include "net/APITransport.h"
 #include "net/socketio/Client.h"
-#include "platform/NativeBridge.h"
 #include "protocol/EnumText.h"
 #include "protocol/MessageRegistry.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/EventManager.h"
+#include "sdk/NativeBridge.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit {
 

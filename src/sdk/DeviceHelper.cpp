@@ -10,9 +10,9 @@
 
 #include "engine/Application.h"
 #include "engine/World.h"
-#include "platform/NativeBridge.h"
 #include "protocol/EnumText.h"
 #include "sdk/DebugUtil.h"
+#include "sdk/NativeBridge.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit {
 

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "engine/Threads.h"
 #include "sdk/Ciphers.h"
 

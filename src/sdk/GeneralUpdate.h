@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit {
 

@@ -10,7 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Threads.h"
-#include "net/HttpClient.h"
+#include "platform/HttpClient.h"
 #include "sdk/Ciphers.h"
 #include "sdk/DebugUtil.h"
 

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "engine/Routine.h"
+#include "engine/Singleton.h"
 #include "engine/Threads.h"
 #include "sdk/FileMemoryCacheManager.h"
 #include "sdk/HttpDiskCache.h"

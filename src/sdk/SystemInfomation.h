@@ -6,7 +6,7 @@
 // record has none yet.
 #include <string>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit {
 

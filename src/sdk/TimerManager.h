@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit {
 

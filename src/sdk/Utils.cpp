@@ -12,13 +12,13 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-#include "app/settings/ConfigurationController.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
-#include "engine/Application.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace CorvaneKit {
 namespace {

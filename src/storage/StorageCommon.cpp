@@ -1,14 +1,14 @@
 #include "storage/StorageCommon.h"
 
-#include "platform/NativeBridge.h"
 #include "sdk/DeviceHelper.h"
+#include "sdk/NativeBridge.h"
 
 #include <charconv>
 #include <string>
 
 #include "analytics/BIManager.h"
-#include "app/Seam.h"
 #include "engine/Application.h"
+#include "engine/Seam.h"
 #include "sdk/EventManager.h"
 #include "storage/StorageManager.h"
 
@@ -49,7 +49,7 @@ void AttributionSource::Set(std::shared_ptr<AttributionSource> source) {
 
 AttributionSource& AttributionSource::Current() {
   if (!gAttributionConnected)
-    app::WarnSeamUnfilled("AttributionSource.Set", "no attribution ids, install attribution or push token");
+    engine::WarnSeamUnfilled("AttributionSource.Set", "no attribution ids, install attribution or push token");
   return *Source();
 }
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/Singleton.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
+#include "engine/Singleton.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 

@@ -9,12 +9,12 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "app/settings/ConfigurationController.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "sdk/Ciphers.h"
 #include "sdk/DebugUtil.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/JsonReader.h"
 #include "storage/StorageCommon.h"
 

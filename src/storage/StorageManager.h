@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "profile.pb.h"
 #include "storage/StorageBase.h"
 

@@ -1,8 +1,8 @@
 #include "ui/CommonNpcController.h"
 
-#include "app/Seam.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Seam.h"
 #include "engine/anim/Skeleton.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
 
@@ -16,7 +16,7 @@ void CommonNpcController::Awake() {
   if (auto& open = ChefAvatar::ChristmasOpen())
     christmas = open();
   else
-    app::WarnSeamUnfilled("ChefAvatar::ChristmasOpen", "the chef keeps the normal skin");
+    engine::WarnSeamUnfilled("ChefAvatar::ChristmasOpen", "the chef keeps the normal skin");
   const char* skin = christmas ? "Christmas" : "Normal";
   figure->skin = skin;
   // A figure that is not built yet takes the skin when it builds.

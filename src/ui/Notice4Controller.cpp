@@ -1,8 +1,8 @@
 #include "ui/Notice4Controller.h"
 
-#include "app/Seam.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -73,13 +73,13 @@ void Notice4Controller::OnOK() {
   if (CakeSource()) {
     cake = CakeSource()();
   } else {
-    app::WarnSeamUnfilled("Notice4Controller::SetCakeIconSource", "no icon flies to the cake counter");
+    engine::WarnSeamUnfilled("Notice4Controller::SetCakeIconSource", "no icon flies to the cake counter");
   }
   if (ItemID == kSmallFoodItemId && cake && view.IconImage) {
     if (Fly()) {
       Fly()(view.IconImage->sprite(), view.IconImage->gameObject()->transform(), cake, 1.2f, 0.8f);
     } else {
-      app::WarnSeamUnfilled("Notice4Controller::SetFlySprite", "the icon does not fly");
+      engine::WarnSeamUnfilled("Notice4Controller::SetFlySprite", "the icon does not fly");
     }
   }
   // Closing first: the callback may open the next window.

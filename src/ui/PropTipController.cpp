@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/AtlasUtils.h"
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"

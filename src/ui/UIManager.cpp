@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/Seam.h"
 #include "config/ConflictDialogManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 
@@ -39,7 +39,7 @@ void UIManager::ContinueWorldCheck() {
   if (Hooks().continueCheck) {
     Hooks().continueCheck();
   } else {
-    app::WarnSeamUnfilled("UIManager::SetWorldCheckHooks", "the lobby pop-up queue is not told about closes");
+    engine::WarnSeamUnfilled("UIManager::SetWorldCheckHooks", "the lobby pop-up queue is not told about closes");
   }
 }
 
@@ -47,7 +47,7 @@ void UIManager::BreakWorldCheck() {
   if (Hooks().breakCheck) {
     Hooks().breakCheck();
   } else {
-    app::WarnSeamUnfilled("UIManager::SetWorldCheckHooks", "the lobby pop-up queue is not told about closes");
+    engine::WarnSeamUnfilled("UIManager::SetWorldCheckHooks", "the lobby pop-up queue is not told about closes");
   }
 }
 

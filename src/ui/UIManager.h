@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "engine/Object.h"
+#include "engine/Singleton.h"
 #include "ui/UIRoot.h"
 #include "ui/UIWindow.h"
 

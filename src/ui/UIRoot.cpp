@@ -2,24 +2,24 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Seam.h"
 #include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
 #include "engine/Application.h"
+#include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Resources.h"
+#include "engine/Seam.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "engine/Resources.h"
-#include "engine/input/EventSystem.h"
-#include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
 
 namespace Corvane {
 
@@ -60,7 +60,7 @@ void UIRoot::LocalizePlainTexts(engine::GameObject* root) {
 
 std::string UIRoot::LocalizePlainText(const std::string& text) {
   if (!Localizer()) {
-    app::WarnSeamUnfilled("UIRoot::SetTextLocalizer", "window texts stay as written");
+    engine::WarnSeamUnfilled("UIRoot::SetTextLocalizer", "window texts stay as written");
     return text;
   }
   return Localizer()(Trim(text));

@@ -13,8 +13,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "app/Singleton.h"
 #include "engine/Object.h"
+#include "engine/Singleton.h"
 #include "engine/render/Camera.h"
 #include "ui/UIWindow.h"
 

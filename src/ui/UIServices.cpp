@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/CommonUtilsMotion.h"
 #include "app/CommonUtilsUiRoot.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
@@ -12,6 +11,7 @@
 #include "ui/Notice4Controller.h"
 #include "ui/UIRoot.h"
 #include "ui/WindowTweens.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/effects/EffectManager.h"
 
 namespace Corvane {

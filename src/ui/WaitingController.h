@@ -2,9 +2,9 @@
 // The modal waiting spinner "Common/Waiting": blocks touches above almost
 // everything, shows its spinner after an optional real-time delay and closes
 // itself after a time-out of scaled game time. Opened through WaitingManager.
-#include "app/Singleton.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Singleton.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 

@@ -1,7 +1,7 @@
 #include "ui/WindowTweens.h"
 
-#include "app/Seam.h"
 #include "engine/GameObject.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 
@@ -17,7 +17,7 @@ Fns& Held() {
   return fns;
 }
 
-void Warn() { app::WarnSeamUnfilled("WindowTweens::Set", "window panels open and close without tweens"); }
+void Warn() { engine::WarnSeamUnfilled("WindowTweens::Set", "window panels open and close without tweens"); }
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // checks after the return to the map. Only the first SaveBattleState after a
 // level start (OnEnterGame) or restart (OnResetByGame) records; the World
 // scene state's exit clears the record, so it lives through one lobby visit.
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "app/Singleton.h"
 #include "app/scenes/SceneParms.h"
 #include "engine/Routine.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 class LevelModel;

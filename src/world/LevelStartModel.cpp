@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/CommonUtilsUpgrade.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/MapTables.h"
+#include "economy/CommonUtilsUpgrade.h"
 #include "engine/Log.h"
 #include "level/ui/LevelUiSeams.h"
 #include "world/LevelModel.h"

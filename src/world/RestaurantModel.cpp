@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/CommonUtilsCollections.h"
-#include "app/ExtendMethods.h"
 #include "assets/DownloadInfo.h"
 #include "assets/DownloadManager.h"
 #include "assets/FilePathTools.h"
@@ -15,6 +14,7 @@
 #include "engine/Log.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "ui/ExtendMethods.h"
 #include "world/ProgressRecords.h"
 #include "world/RoundModel.h"
 #include "world/download/DownloadJobs.h"

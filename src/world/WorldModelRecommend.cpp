@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/MapTables.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

@@ -1,11 +1,11 @@
 #include "world/WorldProgress.h"
 
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsLevels.h"
-#include "app/CommonUtilsRewards.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
+#include "economy/CommonUtilsRewards.h"
 #include "engine/Log.h"
 #include "world/ClientMgr.h"
 

@@ -1,6 +1,6 @@
 #include "world/WorldSeams.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 namespace {
@@ -16,13 +16,13 @@ class NoLobby final : public IWorldLobby {
   void GetAcitvityRecommendLevel() override { Warn(); }
 
  private:
-  static void Warn() { app::WarnSeamUnfilled("WorldServices.Lobby", "no lobby controller to refresh"); }
+  static void Warn() { engine::WarnSeamUnfilled("WorldServices.Lobby", "no lobby controller to refresh"); }
 };
 
 class NoEvents final : public IWorldEvents {
  public:
   bool IsExpressCompeteOpened() override {
-    app::WarnSeamUnfilled("WorldServices.Events", "the express compete event is not open");
+    engine::WarnSeamUnfilled("WorldServices.Events", "the express compete event is not open");
     return false;
   }
 };

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "account/AccountWindowsInstall.h"
-#include "app/CommonUtilsLevels.h"
+#include "boot/SDKEventsHandler.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
 #include "config/MapConfig.h"
@@ -19,7 +20,6 @@
 #include "engine/Preferences.h"
 #include "engine/ui/Selectable.h"
 #include "sdk/EventManager.h"
-#include "sdk/SDKEventsHandler.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"

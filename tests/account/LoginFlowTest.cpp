@@ -5,9 +5,9 @@
 #include <any>
 
 #include "LoginSceneFixture.h"
-#include "app/CommonUtilsLevels.h"
 #include "app/GameMainServices.h"
 #include "app/SceneFsm.h"
+#include "config/CommonUtilsLevels.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -16,10 +16,10 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
 #include "level/EnterGameParm.h"
-#include "net/Offline.h"
+#include "lobby/support/PrivacyModel.h"
+#include "platform/Offline.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
-#include "lobby/support/PrivacyModel.h"
 #include "ui/UIManager.h"
 
 namespace {

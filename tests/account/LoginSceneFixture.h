@@ -12,7 +12,7 @@
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "lobby/support/PrivacyModel.h"
-#include "net/Offline.h"
+#include "platform/Offline.h"
 #include "support/engine/WorldTest.h"
 #include "ui/UIManager.h"
 

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "app/ExtendMethods.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/anim/Animator.h"
+#include "ui/ExtendMethods.h"
 #include "engine/ui/Graphic.h"  // the localized label header needs Text complete
 #include "support/engine/WorldTest.h"
 

@@ -1,4 +1,5 @@
-#include "app/CommonUtils.h"
+#include "app/CommonUtilsCollections.h"
+#include "app/CommonUtilsDeferred.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "support/engine/WorldTest.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "support/engine/WorldTest.h"
 
 namespace {
 

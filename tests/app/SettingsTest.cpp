@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/settings/AtlasConfigController.h"
-#include "app/settings/ConfigurationController.h"
-#include "support/engine/WorldTest.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "sdk/settings/AtlasConfigController.h"
+#include "sdk/settings/ConfigurationController.h"
+#include "support/engine/WorldTest.h"
 
 namespace {
 

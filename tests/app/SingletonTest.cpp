@@ -1,13 +1,13 @@
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "support/engine/WorldTest.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "support/engine/WorldTest.h"
 
 namespace CorvaneKit::Storage {
 class CountingManager : public Manager<CountingManager> {

@@ -16,11 +16,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "game_server/GameServer.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace assettest {
 

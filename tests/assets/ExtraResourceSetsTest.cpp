@@ -9,10 +9,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "assets/AssetServices.h"
 #include "assets/PatchLoader.h"
 #include "assets/PatchPoints.h"
 #include "assets/PatchSignature.h"
+#include "boot/AssetServices.h"
 #include "config/ChangeableConfig.h"
 #include "config/ConfigLoader.h"
 #include "engine/Resources.h"

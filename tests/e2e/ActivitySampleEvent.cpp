@@ -3,8 +3,8 @@
 #include "activity/ui/ActivityButtonListController.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 
 namespace e2e {
 
@@ -25,7 +25,7 @@ void ActivitySampleModel::Install() {
 }
 
 void ActivitySampleModel::Uninstall() {
-  Corvane::ActivityModel::UnregisterReceiver(kType, app::FullTypeName<ActivitySampleModel>());
+  Corvane::ActivityModel::UnregisterReceiver(kType, engine::FullTypeName<ActivitySampleModel>());
   Corvane::ActivityButtonListController::UnregisterButton(kButtonSlot);
 }
 

@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "SnapshotCheck.h"
-#include "app/CommonUtilsLevels.h"
 #include "app/SceneFsm.h"
-#include "app/WorldTools.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocaleConfigManager.h"
@@ -38,6 +37,7 @@
 #include "ui/UIRoot.h"
 #include "ui/UIServices.h"
 #include "world/ProgressFixture.h"
+#include "world/WorldTools.h"
 #include "world/restaurant/LevelPropertyController.h"
 #include "world/upgrade/UpgradeShopItemModel.h"
 #include "world/upgrade/UpgradeShopModel.h"

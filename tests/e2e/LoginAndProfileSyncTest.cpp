@@ -24,8 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "account/AccountManager.h"
-#include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
@@ -34,6 +34,7 @@
 #include "net/APIManager.h"
 #include "sdk/Ciphers.h"
 #include "sdk/EventManager.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -41,7 +42,6 @@
 #include "support/game/ClientSettings.h"
 #include "support/game/SettleRequests.h"
 #include "tools/GameServerClient.h"
-#include "ChildProcess.h"
 
 namespace {
 

@@ -21,7 +21,6 @@
 
 #include "SnapshotCheck.h"
 #include "account/AccountManager.h"
-#include "app/WorldTools.h"
 #include "config/ConfigSources.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
@@ -31,6 +30,7 @@
 #include "lobby/main/MainUIFixture.h"
 #include "support/game/ClientSettings.h"
 #include "ui/UIServices.h"
+#include "world/WorldTools.h"
 
 namespace e2e {
 

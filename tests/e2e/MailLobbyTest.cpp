@@ -21,7 +21,7 @@
 #include "account/mail/FBMailBoxController.h"
 #include "account/mail/MailController.h"
 #include "account/mail/MailModel.h"
-#include "app/CommonUtilsTime.h"
+#include "config/CommonUtilsTime.h"
 #include "config/ConfigSources.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"

@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "account/AccountManager.h"
-#include "app/settings/ConfigurationController.h"
 #include "config/ConfigHubManager.h"
 #include "config/PlayerPropertiesManager.h"
 #include "config/RemoteLevelConfig.h"
@@ -24,15 +23,15 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "engine/Preferences.h"
 #include "game_server/GameServer.h"
 #include "net/APIManager.h"
 #include "personas_common.pb.h"
 #include "sdk/EventManager.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
-#include "support/game/ClientSettings.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "support/game/ClientSettings.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 
 #include "engine/Application.h"
 #include "engine/Preferences.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "engine/Resources.h"
 #include "net/ApiTest.h"
-#include "net/HttpClient.h"
-#include "net/Offline.h"
-#include "platform/NativeBridge.h"
+#include "platform/HttpClient.h"
+#include "platform/Offline.h"
 #include "sdk/DeviceHelper.h"
+#include "sdk/NativeBridge.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 

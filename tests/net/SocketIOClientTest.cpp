@@ -7,12 +7,12 @@
 #include <thread>
 #include <vector>
 
-#include "net/Offline.h"
-#include "net/socketio/Client.h"
-#include "support/engine/WorldTest.h"
-#include "support/game/LoopbackSocketIoServer.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "net/socketio/Client.h"
+#include "platform/Offline.h"
+#include "support/engine/WorldTest.h"
+#include "support/game/LoopbackSocketIoServer.h"
 
 using namespace CorvaneKit::Network::SocketIO;
 using CorvaneKit::Bytes;

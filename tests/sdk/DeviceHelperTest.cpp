@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
-#include "platform/NativeBridge.h"
+#include "sdk/NativeBridge.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"

@@ -19,13 +19,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "sdk/Ciphers.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "sdk/Ciphers.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "support/engine/WorldTest.h"

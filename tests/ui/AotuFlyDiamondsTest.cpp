@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/GameConfig.h"
@@ -20,6 +19,7 @@
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/effects/EffectFly.h"
 #include "ui/effects/EffectManager.h"
 

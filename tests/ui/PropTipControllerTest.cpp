@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/ConfigSources.h"
 #include "config/LocalizationManager.h"
 #include "economy/store/StoreUIModel.h"

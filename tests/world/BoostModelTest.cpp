@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/ConfigSources.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"

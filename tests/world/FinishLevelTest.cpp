@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "world/ProgressFixture.h"
 
 namespace worldtest {

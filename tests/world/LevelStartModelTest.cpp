@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "support/engine/WorldTest.h"

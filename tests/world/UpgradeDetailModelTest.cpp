@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"

@@ -9,8 +9,8 @@
 
 #include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsLevels.h"
 #include "app/EventDispatcher.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/MapTables.h"
@@ -23,8 +23,8 @@
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
-#include "world/upgrade/UpgradeShopItemModel.h"
 #include "world/ClientMgr.h"
+#include "world/upgrade/UpgradeShopItemModel.h"
 #include "world/upgrade/UpgradeShopModel.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/WorldConfig.h"
 #include "economy/currency/CoinModel.h"
 #include "economy/currency/DiamondModel.h"

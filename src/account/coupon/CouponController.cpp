@@ -1,10 +1,10 @@
 #include "account/coupon/CouponController.h"
 
-#include "app/CommonUtilsRewards.h"
 #include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizedText.h"
+#include "economy/CommonUtilsRewards.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"

@@ -6,8 +6,8 @@
 
 #include "account/mail/MailModel.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsTime.h"
 #include "assets/ResourcesManager.h"
+#include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"

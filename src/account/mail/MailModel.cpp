@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsRewards.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/RedPointCenter.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
+#include "economy/CommonUtilsRewards.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"

@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "mail.pb.h"
 
 namespace Corvane {

@@ -1,6 +1,6 @@
 #include "account/mail/MailboxFriends.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 
@@ -23,7 +23,7 @@ class NoMailboxFriends final : public IMailboxFriends {
 
  private:
   static void Warn(const char* operation, const char* fallback) {
-    app::WarnSeamUnfilled(std::string("MailboxFriendsServices::Set (") + operation + ")", fallback);
+    engine::WarnSeamUnfilled(std::string("MailboxFriendsServices::Set (") + operation + ")", fallback);
   }
 };
 

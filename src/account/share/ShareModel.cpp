@@ -8,10 +8,9 @@
 #include <system_error>
 
 #include "account/share/ShareSeams.h"
-#include "app/CommonUtilsLevels.h"
-#include "app/settings/ConfigurationController.h"
 #include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -19,9 +18,10 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "net/APIManager.h"
-#include "platform/NativeBridge.h"
 #include "platform/share/ShareSheet.h"
 #include "protocol/Protocol.h"
+#include "sdk/NativeBridge.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 #include "ui/WaitingController.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "account/share/UISnapShotModel.h"
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit::Network::API::Protocol {
 class SUploadFile;

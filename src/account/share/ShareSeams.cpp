@@ -1,6 +1,6 @@
 #include "account/share/ShareSeams.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 namespace {
@@ -20,14 +20,14 @@ class NoFacebook final : public IShareFacebook {
 
  private:
   static void Warn() {
-    app::WarnSeamUnfilled("ShareServices.SetFacebook", "no Messenger or Facebook share; the share sheet is used");
+    engine::WarnSeamUnfilled("ShareServices.SetFacebook", "no Messenger or Facebook share; the share sheet is used");
   }
 };
 
 class NoAdRules final : public IShareAdRules {
  public:
   void SetSpecialOrder() override {
-    app::WarnSeamUnfilled("ShareServices.SetAdRules", "the next interstitial is not held back");
+    engine::WarnSeamUnfilled("ShareServices.SetAdRules", "the next interstitial is not held back");
   }
 };
 

@@ -15,9 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 
 namespace engine {
 class Camera;

@@ -16,7 +16,7 @@
 
 #include "account/social/ActionQueue.h"
 #include "account/social/PendingSignIn.h"
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "plugins/adaptra/PluginStructs.h"
 
 namespace Adaptra {

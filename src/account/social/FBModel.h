@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "account/social/FacebookManager.h"
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "gift.pb.h"
 
 namespace engine {

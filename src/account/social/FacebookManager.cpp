@@ -10,16 +10,16 @@
 
 #include "account/AccountManager.h"
 #include "analytics/BIManager.h"
-#include "app/settings/ConfigurationController.h"
 #include "engine/Log.h"
-#include "platform/NativeBridge.h"
 #include "platform/social/SocialSdk.h"
 #include "plugins/adaptra/Constants.h"
 #include "plugins/adaptra/IUserLogin.h"
 #include "plugins/adaptra/SDK.h"
 #include "plugins/adaptra/UserLoginDispatcher.h"
 #include "sdk/EventManager.h"
+#include "sdk/NativeBridge.h"
 #include "sdk/SDKEvents.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace CorvaneKit::Account {
 namespace {

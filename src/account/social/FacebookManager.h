@@ -24,7 +24,7 @@
 
 #include "account/social/ActionQueue.h"
 #include "account/social/PendingSignIn.h"
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "engine/Threads.h"
 #include "plugins/adaptra/PluginStructs.h"
 

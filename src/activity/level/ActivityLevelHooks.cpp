@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "activity/level/ActivityUtils.h"
-#include "app/Seam.h"
+#include "engine/Seam.h"
 #include "level/customers/AvatarConfig.h"
 #include "level/customers/OrderFrameController.h"
 #include "level/pool/GameItemPool.h"
@@ -40,7 +40,7 @@ class LevelUiEvents final : public ILevelUiEvents {
 
  private:
   static void Warn(const char* what) {
-    app::WarnSeamUnfilled(std::string("LevelUiEvents (") + what + ")", "that event does not run");
+    engine::WarnSeamUnfilled(std::string("LevelUiEvents (") + what + ")", "that event does not run");
   }
 };
 
@@ -96,7 +96,7 @@ class HudEvents final : public IHudEventWidgets {
 
  private:
   static void Warn(const char* what) {
-    app::WarnSeamUnfilled(std::string("HudEventWidgets (") + what + ")", "that event does not run");
+    engine::WarnSeamUnfilled(std::string("HudEventWidgets (") + what + ")", "that event does not run");
   }
 };
 

@@ -12,11 +12,11 @@
 #include "activity/config/ActivityTableRecords.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsTime.h"
-#include "app/Seam.h"
+#include "config/CommonUtilsTime.h"
 #include "config/MapTables.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Seam.h"
 #include "level/core/ActivitySpriteConfig.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
@@ -96,7 +96,7 @@ bool ActivityUtils::PrepareActivity(LevelCollection* lc) {
   const int type = Num(lc->ActivityType);
   if (type == kLeaderboard) {
     const bool joins = S().leaderboardJoin ? S().leaderboardJoin() : false;
-    if (!S().leaderboardJoin) app::WarnSeamUnfilled("ActivityUtils::SetLeaderboardJoinCheck", "no leaderboard level is live");
+    if (!S().leaderboardJoin) engine::WarnSeamUnfilled("ActivityUtils::SetLeaderboardJoinCheck", "no leaderboard level is live");
     if (joins) {
       S().AvailableActivityType = "OPS_EVENT_TYPE_LEADERBOARD";
       lc->IsCollectionActivity["OPS_EVENT_TYPE_LEADERBOARD"] = true;
@@ -276,7 +276,7 @@ void ActivityUtils::OnSubGameEnd(LevelCollection* lc) {
 void ActivityUtils::InitBuff(LevelCollection* lc) {
   if (!lc || Num(lc->ActivityType) != kRogueLike) return;
   if (S().buffInit) S().buffInit(lc);
-  else app::WarnSeamUnfilled("ActivityUtils::SetBuffInit", "the rogue-like level plays without buffs");
+  else engine::WarnSeamUnfilled("ActivityUtils::SetBuffInit", "the rogue-like level plays without buffs");
 }
 
 void ActivityUtils::SetActivtiyRecommendLevelID(int id) { S().activityRecommendLevelID = id; }

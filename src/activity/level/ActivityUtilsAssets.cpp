@@ -6,14 +6,14 @@
 
 #include "activity/ActivityType.h"
 #include "activity/level/ActivityUtils.h"
-#include "app/CommonUtilsLayout.h"
-#include "app/Seam.h"
 #include "assets/SafeNames.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Seam.h"
 #include "level/customers/AvatarConfig.h"
+#include "ui/CommonUtilsLayout.h"
 
 namespace Corvane {
 
@@ -86,7 +86,7 @@ engine::GameObject* CreateFor(ActivityLevelObject kind, EActivityType type, cons
   if (path.empty()) return nullptr;
   IActivityLevelEvent* event = EventOfType(type);
   if (!event) {
-    app::WarnSeamUnfilled("ActivityUtils event objects (" + ActivityTypeToName(type) + ")",
+    engine::WarnSeamUnfilled("ActivityUtils event objects (" + ActivityTypeToName(type) + ")",
                           "the event is not running; the level uses its common objects");
     return nullptr;
   }

@@ -7,11 +7,11 @@
 #include "activity/ActivityType.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityUtils.h"
-#include "app/Seam.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "level/core/ActivitySpriteConfig.h"
 #include "level/core/LevelCollection.h"
 #include "level/generator/TimelineManager.h"
@@ -51,7 +51,7 @@ IActivityLevelSource* SourceOf(int type) {
   IActivityLevelEvent* event = LevelEventOf(type);
   IActivityLevelSource* source = event ? event->LevelSource() : nullptr;
   if (!source)
-    app::WarnSeamUnfilled("ActivityUtils level source (" + ActivityTypeToName(static_cast<EActivityType>(type)) + ")",
+    engine::WarnSeamUnfilled("ActivityUtils level source (" + ActivityTypeToName(static_cast<EActivityType>(type)) + ")",
                           "the event level takes the normal-level path");
   return source;
 }

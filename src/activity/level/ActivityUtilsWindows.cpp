@@ -10,7 +10,6 @@
 #include "activity/level/ActivityUtils.h"
 #include "app/scenes/SceneParms.h"
 #include "assets/SafeNames.h"
-#include "assets/loading/UiLoadingController.h"
 #include "config/MapConfig.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
@@ -22,6 +21,7 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "world/ClientMgr.h"
+#include "world/UiLoadingController.h"
 
 namespace Corvane {
 

@@ -7,11 +7,9 @@
 #include "activity/tokenstore/ActivityTokenStoreCellController.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
 #include "app/BaseEvent.h"
-#include "app/CommonUtilsMotion.h"
-#include "app/CommonUtilsTime.h"
 #include "app/EventDispatcher.h"
-#include "app/ExtendMethods.h"
 #include "assets/SafeNames.h"
+#include "config/CommonUtilsTime.h"
 #include "config/LocalizedText.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -22,7 +20,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "net/APIManager.h"
+#include "ui/ExtendMethods.h"
 #include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/views/ActivityTokenStoreView.h"
 
 namespace Corvane {

@@ -9,10 +9,9 @@
 #include "activity/tokenstore/ActivityTokenBundleBI.h"
 #include "activity/tokenstore/ActivityTokenStoreController.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
-#include "app/CommonUtilsRewards.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "economy/CommonUtilsRewards.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -23,6 +22,7 @@
 #include "storage/StorageManager.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/NoticeController.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "world/checks/LobbyFeatureChecks.h"
 
 namespace Corvane {

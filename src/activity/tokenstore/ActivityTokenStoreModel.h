@@ -19,7 +19,7 @@
 #include <string>
 
 #include "activity/config/ActivityTableRecords.h"
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace Corvane::Config {
 class ShopConfig;

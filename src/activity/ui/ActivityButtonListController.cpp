@@ -4,17 +4,17 @@
 #include <map>
 
 #include "app/BaseEvent.h"
-#include "app/CommonUtilsLayout.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
-#include "app/Seam.h"
 #include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "ui/CommonUtilsLayout.h"
 
 namespace Corvane {
 
@@ -129,7 +129,7 @@ void ActivityButtonListController::Reload() {
     if (slot->controller) continue;
     const ButtonCreator* creator = CreatorOf(name);
     if (!creator || !*creator) {
-      app::WarnSeamUnfilled("ActivityButtonListController::RegisterButton(\"" + name + "\")",
+      engine::WarnSeamUnfilled("ActivityButtonListController::RegisterButton(\"" + name + "\")",
                             "the event has no lobby button");
       continue;
     }

@@ -7,9 +7,6 @@
 #include "activity/ui/UIActivityWindow.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
-#include "app/CommonUtilsLayout.h"
-#include "app/CommonUtilsMotion.h"
-#include "app/ExtendMethods.h"
 #include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
 #include "engine/GameObject.h"
@@ -19,7 +16,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "ui/CommonUtilsLayout.h"
+#include "ui/ExtendMethods.h"
 #include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane::activityui {
 

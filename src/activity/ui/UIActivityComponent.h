@@ -21,9 +21,9 @@
 #include <string>
 
 #include "activity/ui/ActivityUiSupport.h"
-#include "app/TypeName.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/TypeName.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -62,7 +62,7 @@ class UIActivityComponent : public engine::Behaviour, public ActivityUiShared<TA
   static TComponent* Create(engine::Transform* parent, bool setParentState = true, bool ignoreRewardState = false) {
     const std::optional<std::string> name = Shared::realResName();
     if (!name || name->empty()) {
-      Shared::activity()->LogError("Failed to create <b>[" + app::FullTypeName<TComponent>() +
+      Shared::activity()->LogError("Failed to create <b>[" + engine::FullTypeName<TComponent>() +
                                    "]</b>, resName is null or empty, do you forget to rewrite <b>resName</b> filed ?");
       if (setParentState && parent) activityui::SetActive(parent, false);
       return nullptr;
@@ -73,7 +73,7 @@ class UIActivityComponent : public engine::Behaviour, public ActivityUiShared<TA
   static TComponent* Create(engine::Transform* parent, const std::string& res, bool setParentState,
                             bool ignoreRewardState) {
     if (!parent) {
-      Shared::activity()->LogError("Failed to create <b>[" + app::FullTypeName<TComponent>() + "]</b>, parent node is null.");
+      Shared::activity()->LogError("Failed to create <b>[" + engine::FullTypeName<TComponent>() + "]</b>, parent node is null.");
       return nullptr;
     }
     if (!Allowed(ignoreRewardState)) {

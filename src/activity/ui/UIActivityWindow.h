@@ -22,8 +22,8 @@
 #include <string>
 
 #include "activity/ui/ActivityUiSupport.h"
-#include "app/TypeName.h"
 #include "engine/Object.h"
+#include "engine/TypeName.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -102,7 +102,7 @@ class UIActivityWindow : public UIWindow, public ActivityUiShared<TActivity, TCo
   static TWindow* Open(UIWindowType openType = UIWindowType::Normal) {
     const std::optional<std::string> name = Shared::realResName();
     if (!name || name->empty()) {
-      Shared::activity()->LogError("Failed to open window <b>[" + app::FullTypeName<TWindow>() +
+      Shared::activity()->LogError("Failed to open window <b>[" + engine::FullTypeName<TWindow>() +
                                    "]</b>, resName is null or empty, do you forget to rewrite <b>resName</b> filed ?");
       return nullptr;
     }

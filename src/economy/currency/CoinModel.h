@@ -9,8 +9,8 @@
 #include <string>
 
 #include "analytics/RMBI.h"
-#include "app/Singleton.h"
 #include "economy/currency/CurrencyTypes.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

@@ -5,8 +5,8 @@
 // stay within 0..INT32_MAX (spends past the balance fail, grants past the top
 // are clamped and logged). Main thread only.
 #include "analytics/RMBI.h"
-#include "app/Singleton.h"
 #include "economy/currency/CurrencyTypes.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

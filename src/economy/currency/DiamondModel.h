@@ -10,8 +10,8 @@
 // outside 0..total (a damaged save) is brought back inside before a change.
 // Main thread only.
 #include "analytics/RMBI.h"
-#include "app/Singleton.h"
 #include "economy/currency/CurrencyTypes.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

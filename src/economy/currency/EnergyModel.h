@@ -16,8 +16,8 @@
 #include <cstdint>
 
 #include "analytics/RMBI.h"
-#include "app/Singleton.h"
 #include "economy/currency/CurrencyTypes.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

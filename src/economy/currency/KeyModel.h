@@ -4,7 +4,7 @@
 // 0..INT32_MAX: a spend past the count fails, a grant past the top is clamped
 // (logged). Main thread only.
 #include "analytics/RMBI.h"
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

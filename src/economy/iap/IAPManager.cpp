@@ -11,10 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/BIManager.h"
-#include "app/Seam.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Seam.h"
 #include "engine/World.h"
 #include "net/APIManager.h"
 #include "protocol/Protocol.h"
@@ -550,7 +550,7 @@ void IAPManager::CountRevenue(const UnfulfilledPayment& payment, const Product* 
   }
   report.isTest = engine::Application::IsDevelopmentBuild();
   if (Reporter()) Reporter()(report);
-  else app::WarnSeamUnfilled("IAPManager.SetPurchaseReporter", "the purchase is not reported to attribution");
+  else engine::WarnSeamUnfilled("IAPManager.SetPurchaseReporter", "the purchase is not reported to attribution");
   BIManager::Instance().onThirdPartyTracking(payment.ProductId);
 }
 

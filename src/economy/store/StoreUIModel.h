@@ -35,9 +35,9 @@
 #include <vector>
 
 #include "analytics/RMBI.h"
-#include "app/Singleton.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/store/PurchaseExtra.h"
+#include "engine/Singleton.h"
 #include "level/core/LevelEnums.h"  // BoostTypeEnum
 
 namespace Corvane::Config {

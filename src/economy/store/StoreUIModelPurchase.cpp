@@ -8,16 +8,14 @@
 
 #include "analytics/BIManager.h"
 #include "analytics/GameBIManager.h"
-#include "app/CommonUtilsMotion.h"
-#include "app/CommonUtilsRewards.h"
-#include "app/CommonUtilsUpgrade.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
-#include "app/Seam.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/CommonUtilsUpgrade.h"
 #include "economy/currency/CurrencySupport.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
@@ -27,6 +25,7 @@
 #include "economy/store/result/shopPurchaseController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "engine/World.h"
 #include "level/ui/LevelUiSeams.h"
 #include "level/ui/MoreguestBundleModel.h"
@@ -38,6 +37,7 @@
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {
 
@@ -63,21 +63,21 @@ std::map<StoreUIModel::ProductType, StoreUIModel::ProductDelivery>& Deliveries()
 class NoOfferServices final : public IStoreOfferServices {
  public:
   int GemMultiplier(int) override {
-    app::WarnSeamUnfilled("StoreOfferServices::Set", "no store sale multiplies diamond packs");
+    engine::WarnSeamUnfilled("StoreOfferServices::Set", "no store sale multiplies diamond packs");
     return 1;
   }
   void AddGemBuyCount(int) override {
-    app::WarnSeamUnfilled("StoreOfferServices::Set", "diamond packs are not counted for a store sale");
+    engine::WarnSeamUnfilled("StoreOfferServices::Set", "diamond packs are not counted for a store sale");
   }
   NewPlayerBonus TakeNewPlayerBonus(int) override {
-    app::WarnSeamUnfilled("StoreOfferServices::Set", "no new-player diamond bonus");
+    engine::WarnSeamUnfilled("StoreOfferServices::Set", "no new-player diamond bonus");
     return {};
   }
   void ResetPushBundleTrigger() override {
-    app::WarnSeamUnfilled("StoreOfferServices::Set", "no pushed bundle to reset");
+    engine::WarnSeamUnfilled("StoreOfferServices::Set", "no pushed bundle to reset");
   }
   void SetAdSpecialOrder() override {
-    app::WarnSeamUnfilled("StoreOfferServices::Set", "the next interstitial is not skipped");
+    engine::WarnSeamUnfilled("StoreOfferServices::Set", "the next interstitial is not skipped");
   }
 };
 IStoreOfferServices* gOffers = nullptr;
@@ -289,7 +289,7 @@ void StoreUIModel::RouteDelivery(const ShopConfig& row, const std::string& tid) 
       it->second(row, tid, m_IAPBIPara);
       return true;
     }
-    app::WarnSeamUnfilled(std::string("StoreUIModel::SetProductDelivery(") + what + ")",
+    engine::WarnSeamUnfilled(std::string("StoreUIModel::SetProductDelivery(") + what + ")",
                           "the product is not delivered");
     return false;
   };

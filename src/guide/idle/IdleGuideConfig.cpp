@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/Singleton.h"
 #include "config/ConfigText.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/Singleton.h"
 #include "engine/Object.h"
+#include "engine/Singleton.h"
 #include "guide/idle/IdleGuideConfig.h"
 
 namespace Corvane {

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "app/Seam.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/GameObject.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
+#include "level/ui/LevelUiSeams.h"
 #include "lobby/buttons/IMainUIScrollListButton.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/hourly/HourlyBonusModel.h"
-#include "level/ui/LevelUiSeams.h"
 #include "lobby/main/MainUIController.h"
 #include "ui/UIManager.h"
 #include "ui/views/MainUIView.h"
@@ -108,15 +108,15 @@ bool IdleGuideWorldManager::FindTarget(GuidePointEnum type, engine::Transform** 
       return true;
     }
     case GuidePointEnum::MonthCard:
-      app::WarnSeamUnfilled("IdleGuideWorldManager.MonthCard", "no month card: its hint never shows");
+      engine::WarnSeamUnfilled("IdleGuideWorldManager.MonthCard", "no month card: its hint never shows");
       (void)kMonthCardSignIn;
       return false;
     case GuidePointEnum::GalleryActivity:
-      app::WarnSeamUnfilled("IdleGuideWorldManager.GalleryActivity", "no card event: its hint never shows");
+      engine::WarnSeamUnfilled("IdleGuideWorldManager.GalleryActivity", "no card event: its hint never shows");
       (void)kThanksGiving;
       return false;
     case GuidePointEnum::CoinGame:
-      app::WarnSeamUnfilled("IdleGuideWorldManager.CoinGame", "no card-pack button: its hint never shows");
+      engine::WarnSeamUnfilled("IdleGuideWorldManager.CoinGame", "no card-pack button: its hint never shows");
       return false;
     case GuidePointEnum::PlayLevel: {
       EnergyModel* energy = EnergyModel::Instance();

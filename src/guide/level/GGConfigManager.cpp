@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Singleton.h"
 #include "config/ConfigText.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

@@ -5,18 +5,17 @@
 #include <string>
 #include <utility>
 
-#include "app/CommonUtilsLayout.h"
-#include "app/CommonUtilsLevels.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/render/Camera.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "guide/idle/IdleGuideConfig.h"
@@ -39,6 +38,7 @@
 #include "level/helpers/GameHelper.h"
 #include "level/ui/GameUIController.h"
 #include "lobby/SetModel.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/UIRoot.h"
 
 namespace Corvane {

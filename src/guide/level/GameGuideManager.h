@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Singleton.h"
 #include "guide/level/GGConfig.h"
 
 class BaseEvent;

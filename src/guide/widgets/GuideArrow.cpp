@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/CommonUtilsLayout.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Graphic.h"
+#include "ui/CommonUtilsLayout.h"
 
 namespace Corvane {
 

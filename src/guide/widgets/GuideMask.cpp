@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/CommonUtilsLayout.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "ui/CommonUtilsLayout.h"
 
 namespace Corvane {
 

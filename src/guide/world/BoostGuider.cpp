@@ -1,7 +1,7 @@
 #include "guide/world/BoostGuider.h"
 
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameTables.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/store/StoreUIModel.h"

@@ -6,8 +6,8 @@
 // step id in the step guide's finished list). Main thread only.
 #include <array>
 
-#include "app/Singleton.h"
 #include "engine/Routine.h"
+#include "engine/Singleton.h"
 #include "level/core/LevelEnums.h"  // BoostTypeEnum
 
 namespace Corvane {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "engine/GameObject.h"

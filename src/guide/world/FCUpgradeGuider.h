@@ -13,9 +13,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Singleton.h"
 #include "world/restaurant/FoodCookerGuideSeam.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 
 #include "analytics/RMBI.h"
 #include "app/BaseEvent.h"
-#include "app/CommonUtilsLevels.h"
 #include "app/EventDispatcher.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/WorldConfig.h"
 #include "economy/currency/KeyModel.h"
 #include "engine/GameObject.h"

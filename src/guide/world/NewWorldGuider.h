@@ -6,9 +6,9 @@
 // per world. Main thread only.
 #include <functional>
 
-#include "app/Singleton.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Singleton.h"
 
 namespace engine {
 class GameObject;

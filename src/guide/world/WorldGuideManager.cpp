@@ -4,8 +4,7 @@
 #include <string>
 
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsLayout.h"
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/store/StoreUIModel.h"
@@ -22,6 +21,7 @@
 #include "guide/widgets/GuideTouchAnywhere.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "ui/CommonUtilsLayout.h"
 #include "world/ClientMgr.h"
 #include "world/checks/WorldCheckModel.h"
 

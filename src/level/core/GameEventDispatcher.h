@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "app/EventDispatcher.h"
-#include "app/Singleton.h"
 #include "engine/Object.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Second-chance and retry state carried from one level screen to the next.
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

@@ -6,7 +6,6 @@
 
 #include "activity/ActivityType.h"
 #include "activity/level/ActivityUtils.h"
-#include "app/Seam.h"
 #include "analytics/GameBIManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -16,12 +15,13 @@
 #include "config/WorldConfig.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Random.h"
-#include "level/robot/BoostBuffModel.h"
+#include "engine/Seam.h"
+#include "level/core/ActivitySpriteConfig.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
-#include "level/core/ActivitySpriteConfig.h"
+#include "level/robot/BoostBuffModel.h"
 #include "sdk/DebugUtil.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -179,7 +179,7 @@ void LevelCollection::DrawSuperCustomer() {
 void LevelCollection::RebuildWinStreakBoosts() {
   WinStreakBoosts.clear();
   // The win-streak and mystery-box events are not built: no boosts from them.
-  app::WarnSeamUnfilled("WinStreakActivityModel.GetActivedBuffs", "no win-streak or mystery-box boosts");
+  engine::WarnSeamUnfilled("WinStreakActivityModel.GetActivedBuffs", "no win-streak or mystery-box boosts");
 }
 
 std::shared_ptr<Config::CopyConfig> LevelCollection::GetLevelConfig(Corvane::MapConfigSet& set) {
@@ -207,7 +207,7 @@ void LevelCollection::GenerateManualConfig() {
       MaxLevelId = save->MaxLevel();
       // The world progress is not built: the player has reached at least the
       // level being played and the saved highest level.
-      app::WarnSeamUnfilled("ClientMgr.CurrLevelId", "the current level is the highest of the saved and played levels");
+      engine::WarnSeamUnfilled("ClientMgr.CurrLevelId", "the current level is the highest of the saved and played levels");
       CurrentUnlockLevelId = std::max(save->MaxLevel(), LevelId);
     }
   }
@@ -242,7 +242,7 @@ void LevelCollection::PrepareActivity() {
   IsCollectionActivity.clear();
   ShapeShiftingCustomers.clear();
   ActivityUtils::PrepareActivity(this);
-  app::WarnSeamUnfilled("LevelRushModel", "the level-rush event does not count the play");
+  engine::WarnSeamUnfilled("LevelRushModel", "the level-rush event does not count the play");
   LevelRushActived = false;
 }
 
@@ -266,7 +266,7 @@ void LevelCollection::InitBoostBuffCallBack() {
     buff->finishCallBack = [this, alive = std::weak_ptr<int>(lifeToken_)] {
       if (alive.expired() || !DeskCtr) return;
       if (DeskBuffEndHook()) DeskBuffEndHook()(DeskCtr);
-      else app::WarnSeamUnfilled("LevelCollection::SetDeskBuffEndHook", "the desk keeps its no-burn state");
+      else engine::WarnSeamUnfilled("LevelCollection::SetDeskBuffEndHook", "the desk keeps its no-burn state");
     };
   }
   if (BoostBuff* buff = buffs->GetBuff(BoostTypeEnum::E_AddComboTime)) {

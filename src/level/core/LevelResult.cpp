@@ -10,12 +10,11 @@
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "app/Seam.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
 #include "economy/store/StoreUIModel.h"
-#include "level/robot/BoostBuffModel.h"
+#include "engine/Seam.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/GameStaticMemberManager.h"
@@ -24,6 +23,7 @@
 #include "level/customers/OrderFrameController.h"
 #include "level/helpers/FoodHelper.h"
 #include "level/helpers/GameHelper.h"
+#include "level/robot/BoostBuffModel.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
 #include "storage/StorageCook.h"
@@ -176,7 +176,7 @@ LevelResult::LevelResult(Corvane::LevelCollection* levelCollection) : LevelColle
     }
   }
 
-  app::WarnSeamUnfilled("ComboMasterActivityModel.OnLevelStart", "the combo-master event does not count the play");
+  engine::WarnSeamUnfilled("ComboMasterActivityModel.OnLevelStart", "the combo-master event does not count the play");
   auto& info = GameBIManager::Instance()->LevelInfo;
   info.set_level_start_time(CorvaneKit::DeviceHelper::CurrentTimeMillis());
   info.set_combo_master(false);
@@ -235,7 +235,7 @@ void LevelResult::OnOrderFinish(Customer* customer) {
   }
   const int activity = static_cast<int>(LevelCollection->ActivityType);
   if (activity == kCollectionRank)
-    app::WarnSeamUnfilled("CollectionRankActivityModel", "no smiles are counted");
+    engine::WarnSeamUnfilled("CollectionRankActivityModel", "no smiles are counted");
   ActivityUtils::OnOrderFinished(this, customer);
 }
 
@@ -277,7 +277,7 @@ void LevelResult::OnWatchVideo() {
   if (!IsSuccess) return;
   RewardCoins *= 2;
   ComboCoin *= 2;
-  app::WarnSeamUnfilled("ClientMgr.IsDoubleCoin", "the world progress does not note the doubled coins");
+  engine::WarnSeamUnfilled("ClientMgr.IsDoubleCoin", "the world progress does not note the doubled coins");
 }
 
 void LevelResult::CookerExp() {
@@ -379,13 +379,13 @@ void LevelResult::SendEvent(bool isFromQuit) {
     info.set_level_score2(std::to_string(SecondCurrentScore));
   }
   if (activity == kChristmas2020 || activity == kHalloween2020 || activity == kXmasBell || activity == kRogueLike) {
-    app::WarnSeamUnfilled("ActivityUtils entry count", "the event level reports no entries");
+    engine::WarnSeamUnfilled("ActivityUtils entry count", "the event level reports no entries");
     info.set_enter_time(0);
   } else {
     info.set_enter_time(static_cast<uint32_t>(GameHelper::GetLevelEnterTime(level.LevelId)));
   }
   info.set_fail_reason(FailReason(isFromQuit));
-  app::WarnSeamUnfilled("ClientMgr.IsDoubleCoin", "the record reports no doubled coins");
+  engine::WarnSeamUnfilled("ClientMgr.IsDoubleCoin", "the record reports no doubled coins");
   info.set_rv_double_coins(false);
   info.set_activity_data(ActivityUtils::GeneralActivityLevelDatas(LevelCollection));
   info.set_level_difficulty(row ? static_cast<uint32_t>(std::max(row->LevelDifficulty(), 0)) : 0);

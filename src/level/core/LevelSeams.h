@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Seam.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Seam.h"
 
 namespace engine {
 class Transform;
@@ -92,61 +92,61 @@ class ICustomerManager {
   // The food-to-customer search of serving: the least patient customer waiting
   // for food whose order has a shown, unserved, unreserved slot for the food.
   virtual FoodOrderMatch GetMatchOrderByFoodId(int /*foodId*/) {
-    app::WarnSeamUnfilled("ICustomerManager::GetMatchOrderByFoodId", "no customer takes served food");
+    engine::WarnSeamUnfilled("ICustomerManager::GetMatchOrderByFoodId", "no customer takes served food");
     return {};
   }
   // The most customers on the floor at once; back to 4.
   virtual void SetCustomerMaxCount(int /*value*/) {
-    app::WarnSeamUnfilled("ICustomerManager::SetCustomerMaxCount", "the floor keeps its limit");
+    engine::WarnSeamUnfilled("ICustomerManager::SetCustomerMaxCount", "the floor keeps its limit");
   }
   virtual void ReSetCustomerMaxCount() {
-    app::WarnSeamUnfilled("ICustomerManager::ReSetCustomerMaxCount", "the floor keeps its limit");
+    engine::WarnSeamUnfilled("ICustomerManager::ReSetCustomerMaxCount", "the floor keeps its limit");
   }
   // Holds the queue; customers on the floor keep ticking.
-  virtual void PauseQueueTick() { app::WarnSeamUnfilled("ICustomerManager::PauseQueueTick", "the queue runs on"); }
-  virtual void ResumeQueueTick() { app::WarnSeamUnfilled("ICustomerManager::ResumeQueueTick", "the queue runs on"); }
+  virtual void PauseQueueTick() { engine::WarnSeamUnfilled("ICustomerManager::PauseQueueTick", "the queue runs on"); }
+  virtual void ResumeQueueTick() { engine::WarnSeamUnfilled("ICustomerManager::ResumeQueueTick", "the queue runs on"); }
   // Holds the patience of every customer on the floor.
   virtual void PauseCustomerTick() {
-    app::WarnSeamUnfilled("ICustomerManager::PauseCustomerTick", "patience keeps falling");
+    engine::WarnSeamUnfilled("ICustomerManager::PauseCustomerTick", "patience keeps falling");
   }
   virtual void ResumeCustomerTick() {
-    app::WarnSeamUnfilled("ICustomerManager::ResumeCustomerTick", "patience keeps falling");
+    engine::WarnSeamUnfilled("ICustomerManager::ResumeCustomerTick", "patience keeps falling");
   }
   // Adds full patience to every customer on the floor and in the queue.
   virtual void AddMaxPatience(float /*patience*/) {
-    app::WarnSeamUnfilled("ICustomerManager::AddMaxPatience", "patience is not raised");
+    engine::WarnSeamUnfilled("ICustomerManager::AddMaxPatience", "patience is not raised");
   }
   // Puts every customer on the floor at the top edge of a patience stage.
   virtual void SetCustomerPatience(int /*stage*/) {
-    app::WarnSeamUnfilled("ICustomerManager::SetCustomerPatience", "patience is not changed");
+    engine::WarnSeamUnfilled("ICustomerManager::SetCustomerPatience", "patience is not changed");
   }
   // Figure names of the customers on the floor, then of those walking out.
   virtual std::vector<std::string> GetShowedAvatarNames() const {
-    app::WarnSeamUnfilled("ICustomerManager::GetShowedAvatarNames", "no figure counts as shown");
+    engine::WarnSeamUnfilled("ICustomerManager::GetShowedAvatarNames", "no figure counts as shown");
     return {};
   }
   virtual int GetCustomerCountOnScreen() const {
-    app::WarnSeamUnfilled("ICustomerManager::GetCustomerCountOnScreen", "no customer counts as on screen");
+    engine::WarnSeamUnfilled("ICustomerManager::GetCustomerCountOnScreen", "no customer counts as on screen");
     return 0;
   }
   // Customers queued plus those on the floor (the HUD's customers left).
   virtual int GetLeftCustomerCount() const {
-    app::WarnSeamUnfilled("ICustomerManager::GetLeftCustomerCount", "one customer counts as left");
+    engine::WarnSeamUnfilled("ICustomerManager::GetLeftCustomerCount", "one customer counts as left");
     return 1;
   }
   // The customers on the floor, in the order they left the queue.
   virtual std::vector<Customer*> GetCustomersOnFloor() const {
-    app::WarnSeamUnfilled("ICustomerManager::GetCustomersOnFloor", "no customer is on the floor");
+    engine::WarnSeamUnfilled("ICustomerManager::GetCustomersOnFloor", "no customer is on the floor");
     return {};
   }
 
   // Reserves the matched slot while the food flies, so no other food is matched to it.
   virtual void ReserveOrderSlot(const FoodOrderMatch& /*match*/) {
-    app::WarnSeamUnfilled("ICustomerManager::ReserveOrderSlot", "the slot is not reserved");
+    engine::WarnSeamUnfilled("ICustomerManager::ReserveOrderSlot", "the slot is not reserved");
   }
   // The flying copy landed: the matched customer receives the food.
   virtual void ProvideFoodToMatch(const FoodOrderMatch& /*match*/, int /*foodId*/) {
-    app::WarnSeamUnfilled("ICustomerManager::ProvideFoodToMatch", "the served food reaches nobody");
+    engine::WarnSeamUnfilled("ICustomerManager::ProvideFoodToMatch", "the served food reaches nobody");
   }
 };
 
@@ -171,12 +171,12 @@ class ILevelGuide {
   // While a guide runs whose group lists the area, a food may join a dish there
   // only when it is an ingredient of the food the group names for that area.
   virtual bool CheckIfCanAddChildFood(int /*areaId*/, int /*childFoodId*/) {
-    app::WarnSeamUnfilled("ILevelGuide::CheckIfCanAddChildFood", "every food may join a dish");
+    engine::WarnSeamUnfilled("ILevelGuide::CheckIfCanAddChildFood", "every food may join a dish");
     return true;
   }
   // The customer the idle hint points at (its order); null when none.
   virtual Customer* IdleGuideOrderCustomer() {
-    app::WarnSeamUnfilled("ILevelGuide::IdleGuideOrderCustomer", "the idle hint points at no customer");
+    engine::WarnSeamUnfilled("ILevelGuide::IdleGuideOrderCustomer", "the idle hint points at no customer");
     return nullptr;
   }
   // A customer ran out of patience in a level that a leaving customer fails:
@@ -184,7 +184,7 @@ class ILevelGuide {
   // end action (hide its bubble, score the part served). Without a guide for
   // this failure the end action runs at once and the level ends.
   virtual void OnCustomerLeaveFailed(Customer* /*customer*/, const std::function<void()>& endAction) {
-    app::WarnSeamUnfilled("ILevelGuide::OnCustomerLeaveFailed", "the end action runs and the failure is handed on");
+    engine::WarnSeamUnfilled("ILevelGuide::OnCustomerLeaveFailed", "the end action runs and the failure is handed on");
     if (endAction) endAction();
     OnLevelFailed(3, 0, 0);
   }
@@ -215,24 +215,24 @@ class IGameUIController {
   // A small food flies from its button to `targetPos` (world); `landed` runs
   // when it lands.
   virtual void FlySmallFoodEffect(engine::Vector3 /*targetPos*/, std::function<void()> landed) {
-    app::WarnSeamUnfilled("IGameUIController::FlySmallFoodEffect", "the small food lands at once");
+    engine::WarnSeamUnfilled("IGameUIController::FlySmallFoodEffect", "the small food lands at once");
     if (landed) landed();
   }
   // The big food animation; `done` runs when it ends.
   virtual void FlyBigFoodEffect(std::function<void()> done) {
-    app::WarnSeamUnfilled("IGameUIController::FlyBigFoodEffect", "the big food animation ends at once");
+    engine::WarnSeamUnfilled("IGameUIController::FlyBigFoodEffect", "the big food animation ends at once");
     if (done) done();
   }
   // A second chance was taken: the level is no longer at its end.
-  virtual void ClearGameEnd() { app::WarnSeamUnfilled("IGameUIController::ClearGameEnd", "the HUD keeps its end flag"); }
+  virtual void ClearGameEnd() { engine::WarnSeamUnfilled("IGameUIController::ClearGameEnd", "the HUD keeps its end flag"); }
   // The combo bars back to count 0 and an empty countdown.
-  virtual void ResetComboUI() { app::WarnSeamUnfilled("IGameUIController::ResetComboUI", "the combo bars stay"); }
+  virtual void ResetComboUI() { engine::WarnSeamUnfilled("IGameUIController::ResetComboUI", "the combo bars stay"); }
   // The icons of the boosts used in the level, after boosts were bought.
   virtual void RefreshBoostIconVisible() {
-    app::WarnSeamUnfilled("IGameUIController::RefreshBoostIconVisible", "the boost icons stay");
+    engine::WarnSeamUnfilled("IGameUIController::RefreshBoostIconVisible", "the boost icons stay");
   }
   // Removes the event widgets of the top pendant.
-  virtual void ClearTopPendant() { app::WarnSeamUnfilled("IGameUIController::ClearTopPendant", "the pendant stays"); }
+  virtual void ClearTopPendant() { engine::WarnSeamUnfilled("IGameUIController::ClearTopPendant", "the pendant stays"); }
   // Before a quit ("quit") or a fail ("fail"): opens the first applicable
   // event warning and returns true; the warning then owns both callbacks
   // (stay: `actionOpenLastWindow`, which may be empty; leave:
@@ -240,7 +240,7 @@ class IGameUIController {
   virtual bool TryWaringBeforeFailing(std::function<void()> /*actionOpenLastWindow*/,
                                       std::function<void()> /*closeWarningCallback*/,
                                       const std::string& /*failOrQuit*/) {
-    app::WarnSeamUnfilled("IGameUIController::TryWaringBeforeFailing", "no warning is shown");
+    engine::WarnSeamUnfilled("IGameUIController::TryWaringBeforeFailing", "no warning is shown");
     return false;
   }
 };

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "app/CommonUtilsCollections.h"
-#include "app/Seam.h"
 #include "config/MapConfig.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Seam.h"
 #include "engine/World.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelSeams.h"
@@ -106,7 +106,7 @@ std::string AvatarConfig::RandomGetName(const std::vector<std::string>& blackLis
   if (TypeSource()) {
     eventType = TypeSource()();
   } else {
-    app::WarnSeamUnfilled("AvatarConfig::SetAvailableActivityTypeSource", "no event guests come");
+    engine::WarnSeamUnfilled("AvatarConfig::SetAvailableActivityTypeSource", "no event guests come");
   }
   std::vector<std::string> onFloor;
   if (level && level->CustomerMgr) onFloor = level->CustomerMgr->GetShowedAvatarNames();

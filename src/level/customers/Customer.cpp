@@ -7,12 +7,12 @@
 #include "activity/level/ActivityUtils.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsTweenWork.h"
-#include "app/Seam.h"
 #include "config/GameTables.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "level/SceneFsmGame.h"
@@ -68,7 +68,7 @@ void SetChildText(engine::GameObject* root, std::string_view path, const std::st
 // The rogue-like event's buffs are not built: no level carries one.
 bool LevelHasBuff(const LevelCollection* level, std::string_view buff) {
   if (level && level->BuffMgr)
-    app::WarnSeamUnfilled("BuffManager::TryGetBuffByType", std::string(buff) + " counts as absent");
+    engine::WarnSeamUnfilled("BuffManager::TryGetBuffByType", std::string(buff) + " counts as absent");
   return false;
 }
 
@@ -154,7 +154,7 @@ void Customer::Tick(float dt) {
       if (Avatar) {
         Avatar->WalkInWithEmotion(std::string(EmotionConst::C_Normal), arrived);
       } else {
-        app::WarnSeamUnfilled("Customer::Avatar", "a customer without a figure arrives at once");
+        engine::WarnSeamUnfilled("Customer::Avatar", "a customer without a figure arrives at once");
         arrived();
       }
       return;
@@ -200,7 +200,7 @@ void Customer::RunOutOfPatience() {
     return;
   }
   // Without the tutorial the failure still ends the level, as the tutorial would.
-  app::WarnSeamUnfilled("DeskController::LevelGuide", "a customer who leaves ends the level at once");
+  engine::WarnSeamUnfilled("DeskController::LevelGuide", "a customer who leaves ends the level at once");
   endAction();
   const bool paused = LevelCollection->SceneFsmGame && LevelCollection->SceneFsmGame->IsPause;
   if (!paused) Bus()->Dispatch(GameEventConst::C_GameEnd);
@@ -266,7 +266,7 @@ float Customer::GetCurrentPatienceDecSpeed() const {
   if (!CustomerTypeConfig) return 1.0f;
   const auto& speeds = CustomerTypeConfig->DecPatienceSpeed();
   if (entry >= speeds.size()) {
-    app::WarnSeamUnfilled("CustomerTypeConfig::DecPatienceSpeed", "a missing speed falls by one second a second");
+    engine::WarnSeamUnfilled("CustomerTypeConfig::DecPatienceSpeed", "a missing speed falls by one second a second");
     return 1.0f;
   }
   return speeds[entry];

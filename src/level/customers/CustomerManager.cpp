@@ -4,15 +4,15 @@
 #include <string>
 
 #include "activity/level/ActivityUtils.h"
-#include "app/CommonUtils.h"
+#include "app/CommonUtilsCollections.h"
 #include "app/CommonUtilsTweenWork.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "app/Seam.h"
 #include "app/SmallFoodHelper.h"
 #include "config/MapTables.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
@@ -288,7 +288,7 @@ bool CustomerManager::TryUseSmallFood() {
   if (LevelCollection && LevelCollection->GameUICtr) {
     LevelCollection->GameUICtr->FlySmallFoodEffect(target, landed);
   } else {
-    app::WarnSeamUnfilled("LevelCollection::GameUICtr", "the small food lands at once");
+    engine::WarnSeamUnfilled("LevelCollection::GameUICtr", "the small food lands at once");
     landed();
   }
   return true;
@@ -308,7 +308,7 @@ bool CustomerManager::UseBigFood() {
   if (LevelCollection && LevelCollection->GameUICtr) {
     LevelCollection->GameUICtr->FlyBigFoodEffect({});
   } else {
-    app::WarnSeamUnfilled("LevelCollection::GameUICtr", "no big food animation is shown");
+    engine::WarnSeamUnfilled("LevelCollection::GameUICtr", "no big food animation is shown");
   }
   std::weak_ptr<int> alive = lifeToken_;
   CommonUtils::DelayedCall(

@@ -6,15 +6,14 @@
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsDeferred.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/CommonUtilsTweenWork.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "app/Seam.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationPlayer.h"
@@ -26,6 +25,7 @@
 #include "level/helpers/FoodHelper.h"
 #include "level/pool/GameItemPool.h"
 #include "level/pool/GamePrefabEnum.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {
 
@@ -188,7 +188,7 @@ void OrderFrameController::Init(const Config::TimelineCustomerInfo& entry, Level
       if (child) engine::DestroyImmediate(child.get());
     smile->SetActive(false);
     if (level && static_cast<int>(level->ActivityType) == kCollectionRankActivity)
-      app::WarnSeamUnfilled("CollectionRankActivityConfigManager::GetCollectionRankConfig",
+      engine::WarnSeamUnfilled("CollectionRankActivityConfigManager::GetCollectionRankConfig",
                             "the collection-rank smile is not shown");
   }
 
@@ -222,7 +222,7 @@ void OrderFrameController::Init(const Config::TimelineCustomerInfo& entry, Level
       if (LinkMaker()) {
         FoodLinkNode = LinkMaker()(static_cast<int>(level->ActivityType), linkRoot);
       } else {
-        app::WarnSeamUnfilled("OrderFrameController::SetFoodLinkMaker", "linked foods show no link");
+        engine::WarnSeamUnfilled("OrderFrameController::SetFoodLinkMaker", "linked foods show no link");
       }
     }
   }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/CommonUtilsMotion.h"
 #include "engine/GameObject.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {
 

@@ -6,16 +6,14 @@
 
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "app/Seam.h"
-#include "app/Singleton.h"
 #include "config/MapTables.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
+#include "engine/Singleton.h"
 #include "engine/Transform.h"
-#include "level/robot/BoostBuffModel.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
@@ -29,7 +27,9 @@
 #include "level/desk/anim/SpoonAnimComponent.h"
 #include "level/desk/view/CookComponentView.h"
 #include "level/helpers/GameHelper.h"
+#include "level/robot/BoostBuffModel.h"
 #include "sdk/DebugUtil.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {
 

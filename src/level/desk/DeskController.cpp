@@ -1,4 +1,5 @@
 #include "level/desk/DeskController.h"
+
 #include "level/desk/DeskLog.h"
 
 #include <algorithm>
@@ -8,41 +9,41 @@
 
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "app/Seam.h"
-#include "app/Singleton.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/Layout.h"
 #include "engine/input/Input.h"
 #include "engine/render/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "level/robot/BoostBuffModel.h"
 #include "level/core/GameConsts.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
+#include "level/customers/Customer.h"
+#include "level/customers/OrderFrameController.h"
 #include "level/desk/CookComponent.h"
 #include "level/desk/FoodComponent.h"
 #include "level/desk/PlateComponent.h"
 #include "level/desk/anim/AnimComponent.h"
-#include "level/customers/Customer.h"
-#include "level/customers/OrderFrameController.h"
 #include "level/helpers/FoodHelper.h"
 #include "level/helpers/GameHelper.h"
 #include "level/pool/GameItemPool.h"
+#include "level/robot/BoostBuffModel.h"
 #include "sdk/DebugUtil.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {
 
@@ -171,7 +172,7 @@ void DeskController::InitSeats() {
     SeatMiddle = FindNode("NPC/SeatMiddle");
     if (!SeatMiddle) DeskLog::Error("[desk] the desk has no \"NPC/SeatMiddle\" node; the super customer takes a seat");
     // The event's own bubble comes with the super customer's event.
-    app::WarnSeamUnfilled("DeskController::SeatMiddle bubble", "the middle seat gets no event bubble");
+    engine::WarnSeamUnfilled("DeskController::SeatMiddle bubble", "the middle seat gets no event bubble");
   }
 }
 
@@ -656,7 +657,7 @@ bool DeskController::Precheck_ProvideFoodToCustomer(int foodId, BaseComponent* p
   if (!TutorialAllowsFood(part->BaseAreaId, foodId)) return false;
   ICustomerManager* customers = LevelCollection->CustomerMgr;
   if (!customers) {
-    app::WarnSeamUnfilled("LevelCollection::CustomerMgr", "no customer takes served food");
+    engine::WarnSeamUnfilled("LevelCollection::CustomerMgr", "no customer takes served food");
     return false;
   }
   return customers->GetMatchOrderByFoodId(foodId).customer != nullptr;
@@ -667,7 +668,7 @@ bool DeskController::ProvideFoodToCustomer(int foodId, BaseComponent* part) {
   const bool allowed = TutorialAllowsFood(part->BaseAreaId, foodId);
   ICustomerManager* customers = LevelCollection->CustomerMgr;
   if (!customers) {
-    app::WarnSeamUnfilled("LevelCollection::CustomerMgr", "no customer takes served food");
+    engine::WarnSeamUnfilled("LevelCollection::CustomerMgr", "no customer takes served food");
     return false;
   }
   FoodOrderMatch match = customers->GetMatchOrderByFoodId(foodId);
@@ -864,7 +865,7 @@ void DeskController::ThrowFood(engine::Transform* node, int foodId, std::functio
   if (failType != static_cast<int>(GameFailedTypeEnum::E_Drop) && failType != static_cast<int>(GameFailedTypeEnum::E_All))
     // The throw guide's group and the running guide action live with the
     // in-level guide manager.
-    app::WarnSeamUnfilled("GameGuideManager::ThrowFoodGuideGroupId", "the throw guide's state is not recorded");
+    engine::WarnSeamUnfilled("GameGuideManager::ThrowFoodGuideGroupId", "the throw guide's state is not recorded");
   auto& info = Manager<GameBIManager>::Instance()->LevelInfo;
   info.set_food_throw(info.food_throw() + 1);
   AudioManager::PlaySound("sfx_trash");

@@ -4,8 +4,8 @@
 // tutorial is asked through one guarded accessor.
 #include <string_view>
 
-#include "app/Seam.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "level/desk/DeskController.h"
 #include "sdk/DebugUtil.h"
 
@@ -26,7 +26,7 @@ struct DeskLog {
 // The running tutorial's desk questions; null (warned once) without one.
 inline ILevelGuide* DeskGuide() {
   if (!DeskController::LevelGuide)
-    app::WarnSeamUnfilled("DeskController::LevelGuide", "the desk plays as if no tutorial ran");
+    engine::WarnSeamUnfilled("DeskController::LevelGuide", "the desk plays as if no tutorial ran");
   return DeskController::LevelGuide;
 }
 

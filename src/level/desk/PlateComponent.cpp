@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/MapConfig.h"
@@ -30,6 +29,7 @@
 #include "level/desk/plate/DeskPartNodes.h"
 #include "level/helpers/FoodHelper.h"
 #include "level/helpers/GameHelper.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {
 

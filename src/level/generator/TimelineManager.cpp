@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "app/CommonUtilsCollections.h"
-#include "app/CommonUtilsTime.h"
+#include "config/CommonUtilsTime.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "engine/Log.h"

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "config/ConfigRecord.h"
+#include "engine/Singleton.h"
 
 class FoodGroupConfig;
 class UpgradeExpectationConfig;

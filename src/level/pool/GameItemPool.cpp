@@ -8,13 +8,13 @@
 
 #include "analytics/BIManager.h"
 #include "app/CommonUtilsDeferred.h"
-#include "app/Seam.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -234,7 +234,7 @@ void GameItemPool::PreloadGame(Corvane::LevelCollection* levelCollection) {
         [this](const std::string& n, int c, const std::string& f) { PreloadActivityAvatarClone(n, c, f); },
         levelCollection->ActivityType);
   } else {
-    app::WarnSeamUnfilled("GameItemPool::SetEventHooks (PreloadAvatarClone)", "no event avatars are made");
+    engine::WarnSeamUnfilled("GameItemPool::SetEventHooks (PreloadAvatarClone)", "no event avatars are made");
   }
 
   FlyCoinRoot = DeskRoot(desk, desk ? desk->FlyCoinRoot : nullptr, "FlyCoinRoot");
@@ -266,7 +266,7 @@ void GameItemPool::PreloadGame(Corvane::LevelCollection* levelCollection) {
 
 std::string GameItemPool::RogueLikeUiPath() const {
   if (Hooks().RogueLikeUiPath) return Hooks().RogueLikeUiPath();
-  app::WarnSeamUnfilled("GameItemPool::SetEventHooks (RogueLikeUiPath)",
+  engine::WarnSeamUnfilled("GameItemPool::SetEventHooks (RogueLikeUiPath)",
                         "rogue-like levels get the normal coin effect and no event effects");
   return {};
 }
@@ -296,7 +296,7 @@ void GameItemPool::TryInitActivity(GamePrefabEnum kind, Corvane::LevelCollection
       if (Hooks().CollectsSmiles) {
         smiles = Hooks().CollectsSmiles();
       } else {
-        app::WarnSeamUnfilled("GameItemPool::SetEventHooks (CollectsSmiles)", "no smile effects are made");
+        engine::WarnSeamUnfilled("GameItemPool::SetEventHooks (CollectsSmiles)", "no smile effects are made");
       }
       if (smiles && loadOnce(kind, "UI/CollectChallenge/CollectChallengeFlySmile", &GameItemPool::PreloadFlySmile))
         PreloadFlySmile(4, false);
@@ -475,14 +475,14 @@ void GameItemPool::PreloadAvatarClone(const std::string& name, int count) {
   if (Hooks().GetAvatarSkin) {
     skin = Hooks().GetAvatarSkin(name);
   } else {
-    app::WarnSeamUnfilled("GameItemPool::SetEventHooks (GetAvatarSkin)", "avatars wear their normal skin");
+    engine::WarnSeamUnfilled("GameItemPool::SetEventHooks (GetAvatarSkin)", "avatars wear their normal skin");
   }
   std::string templateName = name;
   if (skin) {
     if (Hooks().GetOriginalAvatarName) {
       templateName = Hooks().GetOriginalAvatarName(name);
     } else {
-      app::WarnSeamUnfilled("GameItemPool::SetEventHooks (GetOriginalAvatarName)", "the avatar's own name is used");
+      engine::WarnSeamUnfilled("GameItemPool::SetEventHooks (GetOriginalAvatarName)", "the avatar's own name is used");
     }
   }
   const std::string path = "Character/" + templateName;
@@ -704,7 +704,7 @@ void GameItemPool::PreloadGameScene(int mapId, EventType eventType) {
     if (Hooks().CreateGameUI) {
       hud = Hooks().CreateGameUI(eventType, parent);
     } else {
-      app::WarnSeamUnfilled("GameItemPool::SetEventHooks (CreateGameUI)", "the common level HUD is used");
+      engine::WarnSeamUnfilled("GameItemPool::SetEventHooks (CreateGameUI)", "the common level HUD is used");
     }
   }
   if (hud) {
@@ -724,7 +724,7 @@ void GameItemPool::PreloadGameScene(int mapId, EventType eventType) {
   if (Hooks().AddGameUIController) {
     gameUIController_ = Hooks().AddGameUIController(hud);
   } else {
-    app::WarnSeamUnfilled("GameItemPool::SetEventHooks (AddGameUIController)", "the HUD layout has no controller");
+    engine::WarnSeamUnfilled("GameItemPool::SetEventHooks (AddGameUIController)", "the HUD layout has no controller");
   }
 }
 
@@ -872,7 +872,7 @@ void GameItemPool::PreloadSubScene(EventType eventType) {
   const auto make = [&](const std::function<GameObject*(EventType, GameObject*)>& hook, const char* seam,
                         NodeRef& field) {
     if (!hook) {
-      app::WarnSeamUnfilled(seam, "the level runs without its sub-level");
+      engine::WarnSeamUnfilled(seam, "the level runs without its sub-level");
       return;
     }
     if (GameObject* go = hook(eventType, parent)) {
@@ -912,7 +912,7 @@ void GameItemPool::SubScenePreloadGame(Corvane::LevelCollection* subLevel) {
         [this](const std::string& n, int c, const std::string& f) { PreloadActivityAvatarClone(n, c, f); },
         subLevel->ActivityType);
   } else {
-    app::WarnSeamUnfilled("GameItemPool::SetEventHooks (PreloadAvatarClone)", "no event avatars are made");
+    engine::WarnSeamUnfilled("GameItemPool::SetEventHooks (PreloadAvatarClone)", "no event avatars are made");
   }
   SubSceneFlyCoinRoot = DeskRoot(desk, desk ? desk->FlyCoinRoot : nullptr, "FlyCoinRoot");
   if (!subLevel->WorldConfig) {

@@ -19,8 +19,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "app/Singleton.h"
 #include "engine/Object.h"
+#include "engine/Singleton.h"
 #include "level/pool/GamePrefabEnum.h"
 #include "level/pool/PoolEventHooks.h"
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "level/core/LevelEnums.h"
 
 namespace Corvane {

@@ -4,7 +4,6 @@
 
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/ExtensionsNodes.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/DiamondModel.h"
@@ -22,6 +21,7 @@
 #include "level/core/LevelSeams.h"
 #include "level/helpers/GameHelper.h"
 #include "level/ui/LevelUiSeams.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/ExtensionsNodes.h"
 #include "app/scenes/SceneParms.h"
 #include "config/LocalizationManager.h"
@@ -18,6 +17,7 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/ui/LevelUiSeams.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "world/BattleStateModel.h"
 #include "world/ClientMgr.h"
 

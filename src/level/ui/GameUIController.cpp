@@ -1,4 +1,5 @@
 #include "level/ui/GameUIController.h"
+
 #include "level/ui/GoalSprites.h"
 
 #include <algorithm>
@@ -9,15 +10,13 @@
 
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsLayout.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
-#include "app/Seam.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -37,9 +36,11 @@
 #include "level/ui/LevelUiSeams.h"
 #include "sdk/Device.h"
 #include "sdk/DeviceHelper.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/NoticeController.h"
 #include "ui/TipBoxArrowUpperController.h"
 #include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GameUIController, GameUIController);
 
@@ -348,7 +349,7 @@ void GameUIController::RefreshRemainCount() {
   DeskController* desk = LevelCollection->DeskCtr;
   if (isGameEnd_ || (desk && desk->IfHasFoodFlying())) return;
   if (auto* guide = SceneFsmGame::Services().guide) guide->OnGuideEnded();
-  else app::WarnSeamUnfilled("LevelDriverServices.guide", "no in-level guide is ended at the level's end");
+  else engine::WarnSeamUnfilled("LevelDriverServices.guide", "no in-level guide is ended at the level's end");
   isGameEnd_ = true;
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameEnd);
 }
@@ -449,7 +450,7 @@ void GameUIController::OnClickPauseBtn() {
 #ifndef NDEBUG
 void GameUIController::OnClickDebug() {
   AudioManager::PlaySound("sfx_button_s");
-  app::WarnSeamUnfilled("GameDebugModel.Init", "the level's debug window is not built; nothing opens");
+  engine::WarnSeamUnfilled("GameDebugModel.Init", "the level's debug window is not built; nothing opens");
 }
 #endif
 

@@ -6,14 +6,13 @@
 
 #include "app/AudioManager.h"
 #include "app/CommonUtilsDeferred.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "app/Seam.h"
 #include "config/GameTables.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -34,6 +33,7 @@
 #include "level/ui/LevelUiSeams.h"
 #include "sdk/DeviceHelper.h"
 #include "ui/NoticeController.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/widgets/FlyTransformEffect.h"
 
 namespace Corvane {
@@ -136,7 +136,7 @@ void GameUIController::FlyCoin(Customer* customer) {
   // The rogue-like buff manager (double coins for some seconds) is not built;
   // without it every level pays with the plain clone.
   if (LevelCollection->BuffMgr)
-    app::WarnSeamUnfilled("BuffManager.TryGetBuffByType", "coins fly without the double-pay clone");
+    engine::WarnSeamUnfilled("BuffManager.TryGetBuffByType", "coins fly without the double-pay clone");
   GameItemPool* pool = GameItemPool::Instance();
   engine::GameObject* pay = pool->GetClone(GamePrefabEnum::Pay);
   if (!pay) {
@@ -146,7 +146,7 @@ void GameUIController::FlyCoin(Customer* customer) {
   }
   pay->SetActive(true);
   if (LevelCollection->ActivityType == EActivityType::OPS_EVENT_TYPE_ROGUELIKE)
-    app::WarnSeamUnfilled("RogueLikeActivityModel.GetAtlasName", "the coin keeps its normal picture");
+    engine::WarnSeamUnfilled("RogueLikeActivityModel.GetAtlasName", "the coin keeps its normal picture");
   const engine::Vector3 at = customer->GetPosition(false);
   DeskController* desk = LevelCollection->DeskCtr;
   const float y = desk && desk->EffectLandingPositionTS ? desk->EffectLandingPositionTS->Position().y : at.y;
@@ -314,7 +314,7 @@ void GameUIController::DoBoostAnim() {
 }
 
 void GameUIController::RefreshBoostIconVisible() {
-  if (CorvaneKit::DeviceHelper::IsFullScreenIOS()) app::WarnSeamUnfilled("GameUIController.SetFullScreenIOSDelay", "no layout refresh");
+  if (CorvaneKit::DeviceHelper::IsFullScreenIOS()) engine::WarnSeamUnfilled("GameUIController.SetFullScreenIOSDelay", "no layout refresh");
   const LevelResult* result = LevelCollection ? LevelCollection->LevelResult.get() : nullptr;
   if (!result) return;
   ShowBuffIcon(BoostTypeEnum::E_SupperCook, result->UseSuperCookBoost);
@@ -342,7 +342,7 @@ void GameUIController::UpdateBoostBuff(float /*dt*/) {
         bar->SetSize(buff->totalTimer > 0 ? buff->timer / buff->totalTimer : 0.0f);
   }
   if (anyShown && !isRefreshIOS) {
-    if (CorvaneKit::DeviceHelper::IsFullScreenIOS()) app::WarnSeamUnfilled("GameUIController.SetFullScreenIOSDelay", "no layout refresh");
+    if (CorvaneKit::DeviceHelper::IsFullScreenIOS()) engine::WarnSeamUnfilled("GameUIController.SetFullScreenIOSDelay", "no layout refresh");
     isRefreshIOS = true;
   }
 }

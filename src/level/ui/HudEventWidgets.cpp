@@ -1,6 +1,6 @@
 #include "level/ui/HudEventWidgets.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 
@@ -51,7 +51,7 @@ class NoHudEventWidgets final : public IHudEventWidgets {
   }
 
  private:
-  static void Warn(const char* effect) { app::WarnSeamUnfilled("HudEventWidgets", effect); }
+  static void Warn(const char* effect) { engine::WarnSeamUnfilled("HudEventWidgets", effect); }
 };
 
 IHudEventWidgets* installed = nullptr;

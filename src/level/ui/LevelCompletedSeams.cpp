@@ -1,6 +1,6 @@
 #include "level/ui/LevelCompletedSeams.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 namespace {
@@ -10,32 +10,32 @@ namespace {
 class NoCompletedEvents final : public ILevelCompletedEvents {
  public:
   bool OpenComboMasterReward(std::function<void()>, LevelCollection*, int) override {
-    app::WarnSeamUnfilled("LevelCompletedServices.ComboMasterReward", "no combo master reward opens");
+    engine::WarnSeamUnfilled("LevelCompletedServices.ComboMasterReward", "no combo master reward opens");
     return false;
   }
   bool OpenPiggyBankReward(std::function<void()>, LevelCollection*) override {
-    app::WarnSeamUnfilled("LevelCompletedServices.PiggyBankReward", "no piggy bank reward opens");
+    engine::WarnSeamUnfilled("LevelCompletedServices.PiggyBankReward", "no piggy bank reward opens");
     return false;
   }
   int ExpressCompetePlayerScore(LevelCollection*) override {
-    app::WarnSeamUnfilled("LevelCompletedServices.ExpressCompete", "no express compete points");
+    engine::WarnSeamUnfilled("LevelCompletedServices.ExpressCompete", "no express compete points");
     return 0;
   }
   bool IsSmileCollectionRank() override {
-    app::WarnSeamUnfilled("LevelCompletedServices.CollectionRank", "no collection rank runs");
+    engine::WarnSeamUnfilled("LevelCompletedServices.CollectionRank", "no collection rank runs");
     return false;
   }
   void CollectionRankAddScore(int) override {
-    app::WarnSeamUnfilled("LevelCompletedServices.CollectionRank", "no collection rank runs");
+    engine::WarnSeamUnfilled("LevelCompletedServices.CollectionRank", "no collection rank runs");
   }
   void ShowLeaderBoardTag(engine::GameObject*, int) override {
-    app::WarnSeamUnfilled("LevelCompletedServices.LeaderBoardTag", "no leaderboard tag shows");
+    engine::WarnSeamUnfilled("LevelCompletedServices.LeaderBoardTag", "no leaderboard tag shows");
   }
   void LevelRushPassed() override {
-    app::WarnSeamUnfilled("LevelCompletedServices.LevelRush", "the level rush is not told");
+    engine::WarnSeamUnfilled("LevelCompletedServices.LevelRush", "the level rush is not told");
   }
   bool LevelRushAddStarAndClaim(std::function<void()>) override {
-    app::WarnSeamUnfilled("LevelCompletedServices.LevelRush", "the level rush is not told");
+    engine::WarnSeamUnfilled("LevelCompletedServices.LevelRush", "the level rush is not told");
     return false;
   }
 };

@@ -1,4 +1,5 @@
 #include "level/ui/LevelFailedUIController.h"
+
 #include "level/ui/GoalSprites.h"
 
 #include <memory>
@@ -7,20 +8,19 @@
 
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/SceneFsm.h"
-#include "app/Seam.h"
 #include "app/scenes/SceneParms.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/GameStaticMemberManager.h"
@@ -32,6 +32,7 @@
 #include "level/ui/LevelUpgradeMarks.h"
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "world/BattleStateModel.h"
 #include "world/ClientMgr.h"
 
@@ -49,17 +50,17 @@ constexpr double kShakePeriod = 2.0;
 class UnfilledFailedEvents final : public ILevelFailedEvents {
  public:
   void ResetSaveWinCounts() override {
-    app::WarnSeamUnfilled("ILevelFailedEvents.ResetSaveWinCounts", "no streak event keeps a win count");
+    engine::WarnSeamUnfilled("ILevelFailedEvents.ResetSaveWinCounts", "no streak event keeps a win count");
   }
   bool IsExpressCompeteRunning() override {
-    app::WarnSeamUnfilled("ILevelFailedEvents.IsExpressCompeteRunning", "the express compete event is not running");
+    engine::WarnSeamUnfilled("ILevelFailedEvents.IsExpressCompeteRunning", "the express compete event is not running");
     return false;
   }
   void OpenXmasBellRetry(LevelCollection*) override {
-    app::WarnSeamUnfilled("ILevelFailedEvents.OpenXmasBellRetry", "the bell event's retry window does not open");
+    engine::WarnSeamUnfilled("ILevelFailedEvents.OpenXmasBellRetry", "the bell event's retry window does not open");
   }
   void EnterBellActivityScene(bool) override {
-    app::WarnSeamUnfilled("ILevelFailedEvents.EnterBellActivityScene", "the bell event's scene is not entered");
+    engine::WarnSeamUnfilled("ILevelFailedEvents.EnterBellActivityScene", "the bell event's scene is not entered");
   }
 };
 

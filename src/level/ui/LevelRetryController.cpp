@@ -9,12 +9,10 @@
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsDeferred.h"
-#include "app/CommonUtilsMotion.h"
-#include "app/CommonUtilsTime.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
-#include "app/Seam.h"
 #include "app/scenes/SceneParms.h"
+#include "config/CommonUtilsTime.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
@@ -25,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -44,6 +43,7 @@
 #include "ui/PropTipController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "world/BoostModel.h"
 #include "world/ClientMgr.h"
 #include "world/LevelModel.h"
@@ -513,7 +513,7 @@ void LevelRetryController::OnPlayAgain() {
   const int levelId = CurrentLevelId();
   // The express compete event counts entries only into the level it recommended.
   if (levelId == ActivityUtils::GetActivityRecommendLevelID())
-    app::WarnSeamUnfilled("ExpressCompete2021ActivityModel entry count", "no express compete entry is counted");
+    engine::WarnSeamUnfilled("ExpressCompete2021ActivityModel entry count", "no express compete entry is counted");
   std::vector<BoostTypeEnum> boosts = GetActivedBoosts();
   // Both ways give the new play the video's bonus and every boost with
   // unlimited time left free, so that neither is charged from the inventory.

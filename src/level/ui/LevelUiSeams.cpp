@@ -1,6 +1,6 @@
 #include "level/ui/LevelUiSeams.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 namespace {
@@ -9,20 +9,20 @@ namespace {
 class NoAds final : public ILevelAds {
  public:
   bool ShouldShowRV(RewardedVideoPositionEnum, bool) override {
-    app::WarnSeamUnfilled("LevelUiServices.Ads", "no rewarded video is offered");
+    engine::WarnSeamUnfilled("LevelUiServices.Ads", "no rewarded video is offered");
     return false;
   }
   bool TryShowRewardedVideo(RewardedVideoPositionEnum, std::function<void(bool, std::string)>) override {
-    app::WarnSeamUnfilled("LevelUiServices.Ads", "no rewarded video is offered");
+    engine::WarnSeamUnfilled("LevelUiServices.Ads", "no rewarded video is offered");
     return false;
   }
   std::optional<std::string> GetAdRewardPlaceId(RewardedVideoPositionEnum) override { return std::nullopt; }
   bool ShouldShowInterstitial(InterstitialEnumeration, bool) override {
-    app::WarnSeamUnfilled("LevelUiServices.Ads", "no interstitial is shown");
+    engine::WarnSeamUnfilled("LevelUiServices.Ads", "no interstitial is shown");
     return false;
   }
   bool TryShowInterstitial(InterstitialEnumeration) override {
-    app::WarnSeamUnfilled("LevelUiServices.Ads", "no interstitial is shown");
+    engine::WarnSeamUnfilled("LevelUiServices.Ads", "no interstitial is shown");
     return false;
   }
   void SetReturnChooseSceneState(bool value) override { returnChooseSceneState_ = value; }
@@ -63,7 +63,7 @@ class NoGuides final : public ILevelUiGuides {
   void IdleGuideExit() override { Warn(); }
 
  private:
-  static void Warn() { app::WarnSeamUnfilled("LevelUiServices.Guides", "no guide is shown"); }
+  static void Warn() { engine::WarnSeamUnfilled("LevelUiServices.Guides", "no guide is shown"); }
 };
 
 // A game with no live event running.
@@ -87,7 +87,7 @@ class NoEvents final : public ILevelUiEvents {
  private:
   template <class T>
   static T Warn(T answer) {
-    app::WarnSeamUnfilled("LevelUiServices.Events", "no live event runs");
+    engine::WarnSeamUnfilled("LevelUiServices.Events", "no live event runs");
     return answer;
   }
 };
@@ -96,10 +96,10 @@ class NoEvents final : public ILevelUiEvents {
 class NoStore final : public ILevelUiStore {
  public:
   void OpenStore(Tab, bool, const BIIAPExtra&, Position, int, BoostTypeEnum) override {
-    app::WarnSeamUnfilled("LevelUiServices.Store", "the store window does not open");
+    engine::WarnSeamUnfilled("LevelUiServices.Store", "the store window does not open");
   }
   void Purchase(int, const BIIAPExtra&) override {
-    app::WarnSeamUnfilled("LevelUiServices.Store", "no purchase starts");
+    engine::WarnSeamUnfilled("LevelUiServices.Store", "no purchase starts");
   }
   std::optional<std::string> LocalizedPrice(int) override { return std::nullopt; }
   bool HasNetwork() override { return true; }

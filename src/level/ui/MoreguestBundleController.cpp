@@ -4,10 +4,9 @@
 #include <string>
 
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
-#include "app/CommonUtilsRewards.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "economy/CommonUtilsRewards.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -21,6 +20,7 @@
 #include "level/ui/MoreguestView.h"
 #include "ui/NoticeController.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {
 

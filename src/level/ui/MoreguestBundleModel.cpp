@@ -5,13 +5,13 @@
 #include <optional>
 #include <utility>
 
-#include "app/CommonUtilsRewards.h"
-#include "app/Seam.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "economy/CommonUtilsRewards.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "level/ui/LevelUiSeams.h"
 #include "level/ui/MoreguestBundleBI.h"
 #include "level/ui/MoreguestBundleConfig.h"
@@ -59,7 +59,7 @@ bool MoreguestBundleModel::CheckOpenType(const std::vector<int>& openType, const
                                          const std::string& logTitle, bool log) {
   if (const OpenTypeCheck& check = OpenTypeCheckSlot()) return check(openType, openTypeParam, logTitle, log);
   if (openType.empty()) return true;
-  app::WarnSeamUnfilled("ActivityModel.CheckOpenType", "a bundle with opening conditions does not show");
+  engine::WarnSeamUnfilled("ActivityModel.CheckOpenType", "a bundle with opening conditions does not show");
   return false;
 }
 
@@ -122,13 +122,13 @@ void MoreguestBundleModel::PopRewardUIWindow(const Config::ShopConfig& shopConfi
   }
   CommonGetRewardController::Open(rewards, [] {
     MoreguestController::PlayAnim();
-    app::WarnSeamUnfilled("Christmas2020 MoreguestController.PlayAnim", "no event offer is refreshed");
+    engine::WarnSeamUnfilled("Christmas2020 MoreguestController.PlayAnim", "no event offer is refreshed");
   });
   const RMBI::ItemChangeReasonArgs reason = MoreguestBundleBI::AddRewardChangeReasonArgs();
   for (const auto& [id, amount] : rewards) {
     CommonUtils::AddRewardById(id, static_cast<uint32_t>(amount), reason, nullptr, true, GetWay::Paid);
     if (const RewardReport& report = RewardReportSlot()) report(shopConfig, id, amount, transactionID);
-    else app::WarnSeamUnfilled("StoreUIModel.SendMonetizationIAPBIByRewardId", "the bundle's rewards are not reported");
+    else engine::WarnSeamUnfilled("StoreUIModel.SendMonetizationIAPBIByRewardId", "the bundle's rewards are not reported");
   }
 }
 

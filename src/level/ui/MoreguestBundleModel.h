@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "level/core/LevelEnums.h"
 
 namespace Corvane {

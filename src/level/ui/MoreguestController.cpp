@@ -6,10 +6,7 @@
 #include "analytics/GameBIManager.h"
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
-#include "app/ExtendMethods.h"
-#include "app/Seam.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/MapTables.h"
@@ -19,6 +16,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
@@ -36,8 +34,10 @@
 #include "level/ui/MoreguestBundleModel.h"
 #include "plugins/adlogic/AdLogicManager.h"
 #include "plugins/adlogic/AdPlacementMonitor.h"
+#include "ui/ExtendMethods.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::MoreguestController, MoreguestController);
 
@@ -86,7 +86,7 @@ void OpenOffer(LevelCollection* level) {
 void OpenLevelFailed(LevelCollection* level) {
   UIManager::Instance()->OpenWindow(MoreguestController::kLevelFailedPath, UIWindowType::Normal);
   if (ILevelEndWindows* windows = SceneFsmGame::Services().endWindows) windows->LevelFailedInit(level);
-  else app::WarnSeamUnfilled("LevelDriverServices.endWindows", "the level-failed window gets no level");
+  else engine::WarnSeamUnfilled("LevelDriverServices.endWindows", "the level-failed window gets no level");
 }
 
 // The event fail window, or else the level-failed window.
@@ -95,7 +95,7 @@ void GoOnToFail(LevelCollection* level) {
   if (onGameFail) {
     if (onGameFail(level)) return;
   } else {
-    app::WarnSeamUnfilled("ActivityUtils.OnGameFail", "the level-failed window opens");
+    engine::WarnSeamUnfilled("ActivityUtils.OnGameFail", "the level-failed window opens");
   }
   OpenLevelFailed(level);
 }
@@ -345,7 +345,7 @@ void MoreguestController::OnClickClose() {
   if (onClose) {
     if (onClose(level)) return;
   } else {
-    app::WarnSeamUnfilled("ActivityUtils.OnClickCloseInMoreguest", "no event quit window opens");
+    engine::WarnSeamUnfilled("ActivityUtils.OnClickCloseInMoreguest", "no event quit window opens");
   }
   // A warning may hold the player back: its stay action reopens the offer,
   // its leave action goes on to the fail windows.

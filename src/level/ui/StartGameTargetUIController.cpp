@@ -1,4 +1,5 @@
 #include "level/ui/StartGameTargetUIController.h"
+
 #include "level/ui/GoalSprites.h"
 
 #include <string>
@@ -6,12 +7,11 @@
 
 #include "analytics/RMBI.h"
 #include "app/AtlasUtils.h"
-#include "app/CommonUtilsMotion.h"
-#include "app/Seam.h"
 #include "config/MapTables.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
@@ -23,6 +23,7 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {
 
@@ -60,7 +61,7 @@ void StartGameTargetUIController::PrivateAwake() {
   Target3Tr = root->Find("Root/TargetGroup/TargetLayout/Target3");
   Target4Tr = root->Find("Root/TargetGroup/TargetLayout/Target4");
   isPlayDefaultOpenAudio = false;
-  app::WarnSeamUnfilled("ChefAvatar.Init", "the chef of the start targets window keeps its set-up pose");
+  engine::WarnSeamUnfilled("ChefAvatar.Init", "the chef of the start targets window keeps its set-up pose");
 }
 
 void StartGameTargetUIController::OnOpenWindow(const Args& objs) {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <utility>
 
-#include "app/CommonUtilsTime.h"
+#include "config/CommonUtilsTime.h"
 #include "engine/World.h"
 #include "net/APIManager.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsLevels.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/RedPointCenter.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/currency/DiamondModel.h"

@@ -11,7 +11,7 @@
 // advances or resets the count. Main thread only.
 #include <memory>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

@@ -8,7 +8,6 @@
 
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "assets/ResourcesManager.h"
@@ -25,6 +24,7 @@
 #include "level/ui/LevelUiSeams.h"
 #include "lobby/bonus/BonusFlyTargets.h"
 #include "lobby/bonus/DailyBonusModel.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
 

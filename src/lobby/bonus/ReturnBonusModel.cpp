@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsRewards.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/PlayerPropertiesManager.h"
+#include "economy/CommonUtilsRewards.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "lobby/bonus/BonusClock.h"

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

@@ -1,6 +1,6 @@
 #include "lobby/buttons/LobbyButtonSeams.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 namespace {
@@ -27,7 +27,7 @@ class NoSideButtonFeatures final : public ILobbySideButtonFeatures {
 
  private:
   static bool Warn() {
-    app::WarnSeamUnfilled(kSideSeam, "no Facebook, invite or TV reward button is shown");
+    engine::WarnSeamUnfilled(kSideSeam, "no Facebook, invite or TV reward button is shown");
     return false;
   }
 };
@@ -41,7 +41,7 @@ class NoListButtonGuides final : public IListButtonGuides {
 
  private:
   static bool Warn() {
-    app::WarnSeamUnfilled(kGuideSeam, "no event button guide starts");
+    engine::WarnSeamUnfilled(kGuideSeam, "no event button guide starts");
     return false;
   }
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/EColor.h"
 #include "app/EventDispatcher.h"
 #include "assets/ResourcesManager.h"
@@ -21,6 +20,7 @@
 #include "lobby/hourly/HourlyBonusModel.h"
 #include "lobby/hourly/HourlyBonusTexts.h"
 #include "ui/NoticeController.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/effects/EffectManager.h"
 
 namespace Corvane {

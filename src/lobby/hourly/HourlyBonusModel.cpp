@@ -3,9 +3,9 @@
 #include <limits>
 #include <string>
 
-#include "app/CommonUtilsLevels.h"
-#include "app/CommonUtilsTime.h"
 #include "app/SceneFsm.h"
+#include "config/CommonUtilsLevels.h"
+#include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/currency/DiamondModel.h"

@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/Singleton.h"
 #include "config/ConfigRecord.h"
+#include "engine/Singleton.h"
 
 namespace Corvane::Config {
 class HourlyBonusConfig;

@@ -1,6 +1,6 @@
 #include "lobby/hourly/HourlyBonusSeams.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 #include "world/checks/WorldCheckModel.h"
 
 namespace Corvane {
@@ -9,7 +9,7 @@ namespace {
 class NoDebug final : public IHourlyBonusDebug {
  public:
   bool OpenAllModule() override {
-    app::WarnSeamUnfilled("HourlyBonusServices::SetDebug", "every module is offered by its unlock level");
+    engine::WarnSeamUnfilled("HourlyBonusServices::SetDebug", "every module is offered by its unlock level");
     return false;
   }
 };

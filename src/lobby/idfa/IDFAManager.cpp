@@ -7,10 +7,10 @@
 #include <limits>
 #include <optional>
 
-#include "app/CommonUtilsRewards.h"
-#include "app/CommonUtilsTime.h"
 #include "analytics/RMBI.h"
+#include "config/CommonUtilsTime.h"
 #include "config/LocalizationManager.h"
+#include "economy/CommonUtilsRewards.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "lobby/idfa/IDFAPopController.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "platform/tracking/ATTResponsor.h"
 
 namespace CorvaneKit::Storage {

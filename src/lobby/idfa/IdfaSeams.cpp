@@ -1,7 +1,7 @@
 #include "lobby/idfa/IdfaSeams.h"
 
-#include "app/Seam.h"
-#include "platform/NativeBridge.h"
+#include "engine/Seam.h"
+#include "sdk/NativeBridge.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class NativeTracking final : public ITrackingPlatform {
 class NoAdRules final : public IIdfaAdRules {
  public:
   void SetSpecialOrder() override {
-    app::WarnSeamUnfilled("IdfaServices::SetAdRules", "the next interstitial check is not skipped");
+    engine::WarnSeamUnfilled("IdfaServices::SetAdRules", "the next interstitial check is not skipped");
   }
 };
 

@@ -1,7 +1,7 @@
 #include "lobby/main/MainUIServices.h"
 
-#include "app/Seam.h"
 #include "economy/store/energy/BuyEnergyController.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 
@@ -43,7 +43,7 @@ class NoMainUIFeatures final : public IMainUIFeatures {
 
  private:
   static void Warn(const char* operation, const char* fallback) {
-    app::WarnSeamUnfilled(std::string("MainUIServices::SetFeatures (") + operation + ")", fallback);
+    engine::WarnSeamUnfilled(std::string("MainUIServices::SetFeatures (") + operation + ")", fallback);
   }
 };
 

@@ -6,13 +6,12 @@
 #include <type_traits>
 
 #include "app/AudioManager.h"
-#include "app/CommonUtilsLevels.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/LocalizationManager.h"
 #include "config/WorldConfig.h"
 #include "economy/currency/CoinModel.h"
@@ -30,6 +29,7 @@
 #include "lobby/main/MainUIServices.h"
 #include "sdk/Utils.h"
 #include "ui/NoticeController.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/views/TopUIView.h"
 #include "world/ClientMgr.h"
 

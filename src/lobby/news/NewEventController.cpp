@@ -3,8 +3,7 @@
 #include <string_view>
 
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsTime.h"
-#include "app/settings/ConfigurationController.h"
+#include "config/CommonUtilsTime.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -15,6 +14,7 @@
 #include "lobby/news/NewEventModel.h"
 #include "protocol/Protocol.h"
 #include "sdk/DebugUtil.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/WindowTweens.h"

@@ -8,17 +8,17 @@
 #include <nlohmann/json.hpp>
 
 #include "account/AccountManager.h"
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "engine/render/Sprite.h"
 #include "lobby/news/WebPicture.h"
 #include "net/APIManager.h"
-#include "platform/NativeBridge.h"
 #include "protocol/Protocol.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
+#include "sdk/NativeBridge.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "app/Singleton.h"
 #include "engine/Routine.h"
+#include "engine/Singleton.h"
 
 namespace engine {
 class Texture;

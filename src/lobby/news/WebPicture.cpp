@@ -6,7 +6,7 @@
 
 #include "assets/SafeNames.h"
 #include "engine/render/Sprite.h"
-#include "net/HttpClient.h"
+#include "platform/HttpClient.h"
 
 namespace Corvane {
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <utility>
 
-#include "app/CommonUtilsTime.h"
-#include "app/Seam.h"
+#include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "economy/currency/EnergyModel.h"
+#include "engine/Seam.h"
 #include "engine/World.h"
 #include "plugins/notify/MobileNotificationManager.h"
 #include "sdk/DebugUtil.h"
@@ -160,7 +160,7 @@ void NotificationManager::PushLocalNotifications() {
   if (plan.monthCardRow) {
     const std::string message = locale.GetLocalizedString(plan.monthCardMessageKey);
     if (H().monthCard) H().monthCard->PushNotifications(plan.nextId, title, message);
-    else app::WarnSeamUnfilled("NotificationManager.SetMonthCardReminders", "no month-card reminders");
+    else engine::WarnSeamUnfilled("NotificationManager.SetMonthCardReminders", "no month-card reminders");
   }
 }
 

@@ -1,6 +1,6 @@
 #include "lobby/quality/DiagnosticSources.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 namespace {
@@ -8,27 +8,27 @@ namespace {
 class Unconnected : public IDiagnosticSources {
  public:
   bool CloseDebug() override {
-    app::WarnSeamUnfilled("DiagnosticSources.CloseDebug", "the overlays are allowed");
+    engine::WarnSeamUnfilled("DiagnosticSources.CloseDebug", "the overlays are allowed");
     return false;
   }
   bool CloseFPS() override {
-    app::WarnSeamUnfilled("DiagnosticSources.CloseFPS", "the frame-rate overlay stays off");
+    engine::WarnSeamUnfilled("DiagnosticSources.CloseFPS", "the frame-rate overlay stays off");
     return true;
   }
   std::string RewardVideoStatus() override {
-    app::WarnSeamUnfilled("DiagnosticSources.RewardVideoStatus", "no rewarded units are listed");
+    engine::WarnSeamUnfilled("DiagnosticSources.RewardVideoStatus", "no rewarded units are listed");
     return {};
   }
   std::string InterstitialStatus() override {
-    app::WarnSeamUnfilled("DiagnosticSources.InterstitialStatus", "no interstitial units are listed");
+    engine::WarnSeamUnfilled("DiagnosticSources.InterstitialStatus", "no interstitial units are listed");
     return {};
   }
   int ValidShowTotalCount() override {
-    app::WarnSeamUnfilled("DiagnosticSources.ValidShowTotalCount", "no impressions are counted");
+    engine::WarnSeamUnfilled("DiagnosticSources.ValidShowTotalCount", "no impressions are counted");
     return 0;
   }
   std::string RogueLikeDebugInfo() override {
-    app::WarnSeamUnfilled("DiagnosticSources.RogueLikeDebugInfo", "no buff list is shown");
+    engine::WarnSeamUnfilled("DiagnosticSources.RogueLikeDebugInfo", "no buff list is shown");
     return {};
   }
 };

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "app/settings/ConfigurationController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/quality/DiagnosticSources.h"
-#include "platform/NativeBridge.h"
+#include "sdk/NativeBridge.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 

@@ -1,6 +1,5 @@
 #include "lobby/quality/ShowNetwork.h"
 
-#include "app/CommonUtilsLayout.h"
 #include "app/SceneFsm.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -12,9 +11,10 @@
 #include "lobby/quality/DiagnosticSources.h"
 #include "lobby/quality/ShowFPS.h"
 #include "net/APIManager.h"
-#include "platform/NativeBridge.h"
+#include "sdk/NativeBridge.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
+#include "ui/CommonUtilsLayout.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ShowNetwork, ShowNetwork);
 

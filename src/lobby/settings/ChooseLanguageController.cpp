@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/CommonUtilsLayout.h"
 #include "app/CommonUtilsUiRoot.h"
 #include "app/scenes/SceneParms.h"
 #include "config/LocalizationManager.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/settings/LanguageItemController.h"
 #include "lobby/settings/LanguageModel.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"

@@ -1,8 +1,8 @@
 #include "lobby/settings/LanguageItemController.h"
 
 #include "app/AudioManager.h"
-#include "app/CommonUtilsTime.h"
 #include "app/CommonUtilsUiRoot.h"
+#include "config/CommonUtilsTime.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

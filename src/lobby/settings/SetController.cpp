@@ -3,7 +3,6 @@
 #include "account/AccountManager.h"
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/CommonUtilsUiRoot.h"
 #include "assets/VersionManager.h"
 #include "config/LocalizationManager.h"
@@ -24,6 +23,7 @@
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/widgets/RedPointController.h"
 #include "world/ClientMgr.h"
 

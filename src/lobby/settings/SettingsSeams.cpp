@@ -1,6 +1,6 @@
 #include "lobby/settings/SettingsSeams.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 namespace {
@@ -8,19 +8,19 @@ namespace {
 class Unconnected : public ISettingsServices {
  public:
   bool OpenFacebookLoginPrompt(bool, std::string_view) override {
-    app::WarnSeamUnfilled("SettingsServices.OpenFacebookLoginPrompt", "no Facebook login prompt opens");
+    engine::WarnSeamUnfilled("SettingsServices.OpenFacebookLoginPrompt", "no Facebook login prompt opens");
     return false;
   }
   bool BindApple(std::function<void(bool)>, std::function<void()>) override {
-    app::WarnSeamUnfilled("SettingsServices.BindApple", "no Apple account can be linked");
+    engine::WarnSeamUnfilled("SettingsServices.BindApple", "no Apple account can be linked");
     return false;
   }
   bool OpenAccountDeletion(bool) override {
-    app::WarnSeamUnfilled("SettingsServices.OpenAccountDeletion", "the account deletion window does not open");
+    engine::WarnSeamUnfilled("SettingsServices.OpenAccountDeletion", "the account deletion window does not open");
     return false;
   }
   void SetAdSpecialOrder() override {
-    app::WarnSeamUnfilled("SettingsServices.SetAdSpecialOrder", "the next interstitial check is not skipped");
+    engine::WarnSeamUnfilled("SettingsServices.SetAdSpecialOrder", "the next interstitial check is not skipped");
   }
 };
 

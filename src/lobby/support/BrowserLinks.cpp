@@ -1,6 +1,6 @@
 #include "lobby/support/BrowserLinks.h"
 
-#include "app/CommonUtilsTime.h"
+#include "config/CommonUtilsTime.h"
 #include "engine/Log.h"
 
 namespace Corvane::Support {

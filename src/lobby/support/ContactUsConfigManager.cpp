@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "app/Singleton.h"
 #include "config/ConfigText.h"
 #include "config/LocalizationManager.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "net/APIManager.h"
 #include "others.pb.h"
 

@@ -4,11 +4,9 @@
 #include <memory>
 
 #include "app/AudioManager.h"
-#include "app/CommonUtilsLayout.h"
-#include "app/CommonUtilsMotion.h"
-#include "app/CommonUtilsTime.h"
 #include "app/EventDispatcher.h"
 #include "app/RedPointCenter.h"
+#include "config/CommonUtilsTime.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -26,10 +24,12 @@
 #include "sdk/Utils.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/WaitingController.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {
 

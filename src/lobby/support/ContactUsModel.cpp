@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/CommonUtilsTime.h"
+#include "config/CommonUtilsTime.h"
 #include "engine/Log.h"
 #include "lobby/support/ContactUsConfigManager.h"
 #include "lobby/support/ContactUsEvents.h"
 #include "net/APIManager.h"
-#include "platform/NativeBridge.h"
 #include "sdk/DeviceHelper.h"
+#include "sdk/NativeBridge.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "user_complain.pb.h"
 
 namespace Corvane {

@@ -1,7 +1,7 @@
 #include "lobby/support/PrivacyModel.h"
 
-#include "app/Singleton.h"
 #include "engine/Preferences.h"
+#include "engine/Singleton.h"
 #include "lobby/support/PrivacyPolicyController.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"

@@ -5,11 +5,11 @@
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "app/settings/ConfigurationController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/support/BrowserLinks.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace Corvane {
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/CommonUtilsLevels.h"
-#include "app/CommonUtilsTime.h"
-#include "app/Singleton.h"
+#include "config/CommonUtilsLevels.h"
+#include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "engine/Singleton.h"
 #include "engine/World.h"
 #include "lobby/support/RateUsController.h"
 #include "storage/StorageCook.h"

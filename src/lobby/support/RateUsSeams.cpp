@@ -1,6 +1,6 @@
 #include "lobby/support/RateUsSeams.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 
@@ -8,14 +8,14 @@ namespace {
 
 class UnfilledReview : public IInAppReview {
  public:
-  void Prepare() override { app::WarnSeamUnfilled("RateUsServices::SetReview", "no review flow is prepared"); }
-  void OpenReview() override { app::WarnSeamUnfilled("RateUsServices::SetReview", "no review sheet is shown"); }
+  void Prepare() override { engine::WarnSeamUnfilled("RateUsServices::SetReview", "no review flow is prepared"); }
+  void OpenReview() override { engine::WarnSeamUnfilled("RateUsServices::SetReview", "no review sheet is shown"); }
 };
 
 class UnfilledAds : public IRateUsAds {
  public:
   void SetSpecialOrder() override {
-    app::WarnSeamUnfilled("RateUsServices::SetAds", "the next interstitial check is not skipped");
+    engine::WarnSeamUnfilled("RateUsServices::SetAds", "the next interstitial check is not skipped");
   }
 };
 

@@ -5,8 +5,8 @@
 
 #include "engine/Log.h"
 #include "engine/Threads.h"
-#include "net/Offline.h"
 #include "net/socketio/WebSocket.h"
+#include "platform/Offline.h"
 
 namespace CorvaneKit::Network::SocketIO {
 namespace {

@@ -32,7 +32,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "platform/purchase/PurchasePlatform.h"
 
 namespace CorvaneKit::Purchase {

@@ -1,6 +1,6 @@
 #include "platform/signin/AppleSignIn.h"
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit::SignIn {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "engine/Threads.h"
 #include "sdk/Utils.h"
 

@@ -1,8 +1,8 @@
 #include "platform/tracking/TrackingAuthorization.h"
 
-#include "app/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "engine/Threads.h"
 #include "platform/tracking/ATTResponsor.h"
 

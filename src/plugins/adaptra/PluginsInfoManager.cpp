@@ -9,12 +9,12 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "sdk/Ciphers.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace Adaptra {
 namespace {

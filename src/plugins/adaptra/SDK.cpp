@@ -4,13 +4,11 @@
 #include <locale>
 
 #include "app/GameMainServices.h"
-#include "app/Seam.h"
-#include "app/settings/ConfigurationController.h"
 #include "economy/iap/IAPManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "engine/World.h"
-#include "platform/NativeBridge.h"
 #include "plugins/adaptra/AdsEventDispatcher.h"
 #include "plugins/adaptra/Constants.h"
 #include "plugins/adaptra/GroupProviders.h"
@@ -18,6 +16,8 @@
 #include "plugins/adaptra/IUserLogin.h"
 #include "plugins/adaptra/PluginsInfoManager.h"
 #include "plugins/adaptra/UserLoginDispatcher.h"
+#include "sdk/NativeBridge.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace Adaptra {
 namespace {
@@ -131,7 +131,7 @@ ProviderStatus StartPlugin(bool gate, const PluginFactory<Plugin, Kind>& factory
                            StoreKind&& storeKind) {
   if (!gate) return ProviderStatus::NotConfigured;
   if (!factory) {
-    app::WarnSeamUnfilled(seam, "the plug-in is not started");
+    engine::WarnSeamUnfilled(seam, "the plug-in is not started");
     return ProviderStatus::NotInstalled;
   }
   detail = Guarded(failureText, [&] {
@@ -156,7 +156,7 @@ void SDK::InitializeAllServices(bool isLowPowerDevice) {
     detail = Guarded("DeepLink init failed: ", [&] { plugins.deepLinkInit(); });
     SetState("DeepLink", detail.empty() ? ProviderStatus::Ready : ProviderStatus::Failed, detail);
   } else {
-    app::WarnSeamUnfilled("SDK::Plugins().deepLinkInit", "deep links are not received");
+    engine::WarnSeamUnfilled("SDK::Plugins().deepLinkInit", "deep links are not received");
     SetState("DeepLink", ProviderStatus::NotInstalled);
   }
 
@@ -199,7 +199,7 @@ void SDK::InitializeAllServices(bool isLowPowerDevice) {
     });
     SetState("Ads", detail.empty() ? ProviderStatus::Ready : ProviderStatus::Failed, detail);
   } else {
-    app::WarnSeamUnfilled("SDK::Plugins().ads", "no ads are shown");
+    engine::WarnSeamUnfilled("SDK::Plugins().ads", "no ads are shown");
     SetState("Ads", ProviderStatus::NotInstalled);
   }
 

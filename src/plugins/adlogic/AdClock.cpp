@@ -1,6 +1,6 @@
 #include "plugins/adlogic/AdClock.h"
 
-#include "app/CommonUtilsTime.h"
+#include "config/CommonUtilsTime.h"
 #include "engine/World.h"
 #include "sdk/Utils.h"
 

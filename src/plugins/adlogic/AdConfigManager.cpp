@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/Singleton.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 
 namespace Corvane::ConfigHub::Ad {
 namespace {

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "level/ui/LevelUiSeams.h"  // RewardedVideoPositionEnum, InterstitialEnumeration
 #include "plugins/adaptra/AdTypes.h"
 #include "plugins/adlogic/AdConfigManager.h"

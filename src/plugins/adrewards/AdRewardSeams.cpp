@@ -1,6 +1,6 @@
 #include "plugins/adrewards/AdRewardSeams.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 
@@ -9,7 +9,7 @@ namespace {
 class NoInvite final : public IAdRewardInvite {
  public:
   void MessagerInvite() override {
-    app::WarnSeamUnfilled("AdRewardServices::SetInvite", "no messenger invitation is started");
+    engine::WarnSeamUnfilled("AdRewardServices::SetInvite", "no messenger invitation is started");
   }
 };
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsRewards.h"
 #include "config/GameConfig.h"
+#include "economy/CommonUtilsRewards.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "plugins/adlogic/AdClock.h"

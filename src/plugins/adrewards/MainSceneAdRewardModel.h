@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit::Storage {
 class StorageCookMainSceneRewardAd;

@@ -5,8 +5,8 @@
 
 #include "analytics/RMBI.h"
 #include "app/AtlasUtils.h"
-#include "app/CommonUtilsRewards.h"
 #include "config/GameConfig.h"
+#include "economy/CommonUtilsRewards.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

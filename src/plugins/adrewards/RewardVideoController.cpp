@@ -6,12 +6,11 @@
 
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsLevels.h"
-#include "app/CommonUtilsMotion.h"
-#include "app/CommonUtilsTime.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "assets/ResourcesManager.h"
+#include "config/CommonUtilsLevels.h"
+#include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -34,6 +33,7 @@
 #include "ui/Notice4Controller.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/effects/EffectManager.h"
 #include "world/map/LobbySeams.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsTime.h"
+#include "config/CommonUtilsTime.h"
 #include "config/LocalizedText.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"

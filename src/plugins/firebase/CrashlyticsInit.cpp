@@ -6,8 +6,8 @@
 
 #include "account/AccountManager.h"
 #include "analytics/BIManager.h"
-#include "app/CommonUtilsTime.h"
 #include "config/ChangeableConfig.h"
+#include "config/CommonUtilsTime.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Threads.h"

@@ -5,11 +5,11 @@
 #include <optional>
 #include <utility>
 
-#include "app/CommonUtilsTime.h"
+#include "config/CommonUtilsTime.h"
 #include "engine/World.h"
-#include "platform/NativeBridge.h"
 #include "plugins/notify/LocalNotificationService.h"
 #include "sdk/DebugUtil.h"
+#include "sdk/NativeBridge.h"
 
 namespace Adaptra {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/Singleton.h"
 #include "engine/Routine.h"
+#include "engine/Singleton.h"
 #include "platform/review/ReviewService.h"
 
 namespace Corvane {

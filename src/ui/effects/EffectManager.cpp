@@ -8,20 +8,20 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
-#include "app/Seam.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
 #include "ui/effects/EffectFly.h"
 
 namespace ui {
@@ -116,7 +116,7 @@ float EffectManager::OwnRange(float a, float b) {
 engine::GameObject* EffectManager::EffectRoot() {
   if (engine::GameObject* root = _EffectRoot.Get()) return root;
   if (!RootSource()) {
-    app::WarnSeamUnfilled("EffectManager::SetEffectRootSource", "icons fly at the top of the scene");
+    engine::WarnSeamUnfilled("EffectManager::SetEffectRootSource", "icons fly at the top of the scene");
     return nullptr;
   }
   engine::GameObject* uiRoot = RootSource()();
@@ -126,7 +126,7 @@ engine::GameObject* EffectManager::EffectRoot() {
 
 std::optional<LobbyFlyTargets> EffectManager::Lobby() const {
   if (!LobbySource()) {
-    app::WarnSeamUnfilled("EffectManager::SetLobbyTargetsSource", "no lobby window to fly to");
+    engine::WarnSeamUnfilled("EffectManager::SetLobbyTargetsSource", "no lobby window to fly to");
     return std::nullopt;
   }
   return LobbySource()();
@@ -448,7 +448,7 @@ bool EffectManager::FlyEventCoins(int buttonType, const char* sprite, std::share
   }
   std::string atlas;
   if (EventAtlasSource()) atlas = EventAtlasSource()(buttonType);
-  else app::WarnSeamUnfilled("EffectManager::SetEventAtlasSource", "event currency icons use the common atlas");
+  else engine::WarnSeamUnfilled("EffectManager::SetEventAtlasSource", "event currency icons use the common atlas");
   if (atlas.empty()) atlas = kCommonAtlas;
   int icons = std::clamp(count, 3, 5);
   SpawnProps(srcPos, Pos2(dest), time, icons, atlas, sprite, true, 1.0f, 0.7f, 0.04f);

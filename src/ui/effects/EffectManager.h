@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "app/GameEvents.h"
-#include "app/Singleton.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Singleton.h"
 
 namespace engine {
 class GameObject;

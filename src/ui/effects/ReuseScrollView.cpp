@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Seam.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiJson.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
 #include "ui/effects/ReuseItemBase.h"
 
 namespace ui {
@@ -70,7 +70,7 @@ engine::GameObject* ReuseScrollView::MakeItem(int p) {
   if (engine::ComponentRegistry::Has("ReuseItemPlayer"))
     engine::ComponentRegistry::AddTo(item, "ReuseItemPlayer");
   else
-    app::WarnSeamUnfilled("ReuseItemPlayer", "rows keep the layout's own row component");
+    engine::WarnSeamUnfilled("ReuseItemPlayer", "rows keep the layout's own row component");
   item->SetName(ItemName(p));
   item->transform()->SetLocalScale({1, 1, 1});
   if (engine::RectTransform* rt = item->rectTransform()) {

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Seam.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Skeleton.h"
@@ -115,7 +115,7 @@ void ChefAvatar::ApplySkin() {
   if (auto& open = ChristmasOpen())
     christmas = open();
   else
-    app::WarnSeamUnfilled("ChefAvatar::ChristmasOpen", "the chef keeps the normal skin");
+    engine::WarnSeamUnfilled("ChefAvatar::ChristmasOpen", "the chef keeps the normal skin");
   figure->skin = christmas ? "Christmas" : "Normal";
   figure->Rebuild();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 #include "engine/World.h"
 
 namespace Corvane {
@@ -63,7 +63,7 @@ class NoFeatures final : public ILobbyFeatures {
 
  private:
   static void Warn() {
-    app::WarnSeamUnfilled("LobbyFeatureChecks::SetFeatures", "the lobby's events, offers and prompts never show");
+    engine::WarnSeamUnfilled("LobbyFeatureChecks::SetFeatures", "the lobby's events, offers and prompts never show");
   }
   static bool No() {
     Warn();
@@ -103,7 +103,7 @@ void LobbyFeatureChecks::Unregister(std::string_view name) {
 bool LobbyFeatureChecks::Run(std::string_view name) {
   auto& checks = Delegates();
   if (auto it = checks.find(name); it != checks.end() && it->second) return it->second();
-  app::WarnSeamUnfilled("LobbyFeatureChecks::Register(" + std::string(name) + ")", "the check shows nothing");
+  engine::WarnSeamUnfilled("LobbyFeatureChecks::Register(" + std::string(name) + ")", "the check shows nothing");
   return false;
 }
 

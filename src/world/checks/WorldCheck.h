@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 
 namespace Corvane::Config::WorldCheck {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsLevels.h"
-#include "app/CommonUtilsTime.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/TaskManager.h"
+#include "config/CommonUtilsLevels.h"
+#include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/MapTables.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "activity/ActivityModel.h"
-#include "app/CommonUtilsTime.h"
 #include "app/SceneFsm.h"
 #include "app/scenes/SceneParms.h"
+#include "config/CommonUtilsTime.h"
 #include "config/ConfigHubManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"

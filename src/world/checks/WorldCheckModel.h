@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Singleton.h"
 #include "lobby/hourly/HourlyBonusSeams.h"
 #include "world/checks/WorldCheck.h"
 #include "world/map/LobbySeams.h"

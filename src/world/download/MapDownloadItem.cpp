@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "app/CommonUtilsLayout.h"
 #include "app/ExtensionsNodes.h"
 #include "assets/DownloadInfo.h"
 #include "engine/ComponentRegistry.h"
@@ -14,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "ui/CommonUtilsLayout.h"
 #include "world/download/MapDownloadMgr.h"
 
 namespace Corvane {

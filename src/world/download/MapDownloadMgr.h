@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
 #include "engine/Object.h"
+#include "engine/Singleton.h"
 
 namespace CorvaneKit::Asset {
 class DownloadInfo;

@@ -3,8 +3,8 @@
 // download outlives the window or map node that started it.
 #include <memory>
 
-#include "app/Singleton.h"
 #include "engine/Routine.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

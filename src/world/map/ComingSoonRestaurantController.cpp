@@ -1,6 +1,5 @@
 #include "world/map/ComingSoonRestaurantController.h"
 
-#include "app/CommonUtilsMotion.h"
 #include "config/LocalizationManager.h"
 #include "economy/currency/KeyModel.h"
 #include "engine/ComponentRegistry.h"
@@ -8,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Selectable.h"
 #include "ui/NoticeController.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "world/ClientMgr.h"
 #include "world/RestaurantModel.h"
 #include "world/WorldModel.h"

@@ -1,9 +1,9 @@
 #include "world/map/GotoNextWorldHelper.h"
 
 #include "analytics/RMBI.h"
-#include "app/ExtendMethods.h"
-#include "assets/loading/UiLoadingController.h"
+#include "ui/ExtendMethods.h"
 #include "world/ClientMgr.h"
+#include "world/UiLoadingController.h"
 #include "world/windows/UINewWorldController.h"
 
 namespace Corvane {

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "analytics/RMBI.h"
-#include "app/ExtendMethods.h"
-#include "assets/loading/UiLoadingController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ui/Selectable.h"
+#include "ui/ExtendMethods.h"
 #include "world/ClientMgr.h"
+#include "world/UiLoadingController.h"
 
 namespace Corvane {
 

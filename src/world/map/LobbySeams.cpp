@@ -1,16 +1,16 @@
 #include "world/map/LobbySeams.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 
 bool INewWorldGuide::Is1stTimeEnterNewWorld() {
-  app::WarnSeamUnfilled("LobbyServices.NewWorldGuide.Is1stTimeEnterNewWorld", "no first-visit guide of a new world");
+  engine::WarnSeamUnfilled("LobbyServices.NewWorldGuide.Is1stTimeEnterNewWorld", "no first-visit guide of a new world");
   return false;
 }
 
 void INewWorldGuide::StartGuiderNewWorld1stRestaurant(engine::Behaviour*, engine::GameObject*) {
-  app::WarnSeamUnfilled("LobbyServices.NewWorldGuide.StartGuiderNewWorld1stRestaurant",
+  engine::WarnSeamUnfilled("LobbyServices.NewWorldGuide.StartGuiderNewWorld1stRestaurant",
                         "no first-restaurant guide of a new world");
 }
 
@@ -18,27 +18,27 @@ namespace {
 
 class NoHud final : public ILobbyHud {
  public:
-  void ShowForWorld() override { app::WarnSeamUnfilled("LobbyServices.Hud", "no lobby HUD to set up"); }
+  void ShowForWorld() override { engine::WarnSeamUnfilled("LobbyServices.Hud", "no lobby HUD to set up"); }
   void ShowSelectPlayButtonIcon(bool) override {
-    app::WarnSeamUnfilled("LobbyServices.Hud", "no play button icon to show");
+    engine::WarnSeamUnfilled("LobbyServices.Hud", "no play button icon to show");
   }
 };
 
 class NoPopupQueue final : public ILobbyPopupQueue {
  public:
   void Init(const EnterWorldParm&) override {
-    app::WarnSeamUnfilled("LobbyServices.PopupQueue", "no lobby pop-ups are offered");
+    engine::WarnSeamUnfilled("LobbyServices.PopupQueue", "no lobby pop-ups are offered");
   }
 };
 
 class NoNewWorldGuide final : public INewWorldGuide {
  public:
   bool CanNewWorldBeUnlocked() override {
-    app::WarnSeamUnfilled("LobbyServices.NewWorldGuide", "the new-world guide never starts");
+    engine::WarnSeamUnfilled("LobbyServices.NewWorldGuide", "the new-world guide never starts");
     return false;
   }
   void StartGuiderUnlockNewWorld(engine::Behaviour*, engine::GameObject*, std::function<void()>) override {
-    app::WarnSeamUnfilled("LobbyServices.NewWorldGuide", "the new-world guide never starts");
+    engine::WarnSeamUnfilled("LobbyServices.NewWorldGuide", "the new-world guide never starts");
   }
 };
 
@@ -49,23 +49,23 @@ class NoMapGuideSteps final : public IMapGuideSteps {
   void HideGuide() override { Warn(); }
 
  private:
-  static void Warn() { app::WarnSeamUnfilled("LobbyServices.MapGuideSteps", "guide steps are not saved or hidden"); }
+  static void Warn() { engine::WarnSeamUnfilled("LobbyServices.MapGuideSteps", "guide steps are not saved or hidden"); }
 };
 
 class NoPlatform final : public ILobbyPlatform {
  public:
   bool IsChooseProgressOpen() override {
-    app::WarnSeamUnfilled("LobbyServices.Platform", "the save-choice window is taken as closed");
+    engine::WarnSeamUnfilled("LobbyServices.Platform", "the save-choice window is taken as closed");
     return false;
   }
   void TryShowBackgroundInterstitial() override {
-    app::WarnSeamUnfilled("LobbyServices.Platform", "no interstitial on return");
+    engine::WarnSeamUnfilled("LobbyServices.Platform", "no interstitial on return");
   }
   void ToggleMainUIShowInvite() override {
-    app::WarnSeamUnfilled("LobbyServices.Platform", "the invite entry is not flipped");
+    engine::WarnSeamUnfilled("LobbyServices.Platform", "the invite entry is not flipped");
   }
   bool IsXmasActive() override {
-    app::WarnSeamUnfilled("LobbyServices.Platform", "the Christmas event is taken as closed");
+    engine::WarnSeamUnfilled("LobbyServices.Platform", "the Christmas event is taken as closed");
     return false;
   }
 };

@@ -6,10 +6,10 @@
 
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsLevels.h"
 #include "app/EventDispatcher.h"
 #include "assets/ResourcesManager.h"
 #include "assets/VersionManager.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
@@ -22,6 +22,8 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
 #include "ui/NoticeController.h"
 #include "world/ClientMgr.h"
 #include "world/EnterRestaurantParm.h"
@@ -31,8 +33,6 @@
 #include "world/map/MapLinks.h"
 #include "world/map/RestaurantAnimationController.h"
 #include "world/map/WorldController.h"
-#include "storage/StorageCook.h"
-#include "storage/StorageManager.h"
 
 namespace Corvane {
 

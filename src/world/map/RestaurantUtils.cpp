@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "app/BaseEvent.h"
-#include "app/CommonUtilsLevels.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/GameEvents.h"
 #include "config/CardConfig.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
@@ -17,6 +16,7 @@
 #include "engine/Log.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "world/ClientMgr.h"
 #include "world/LevelModel.h"
 #include "world/RestaurantModel.h"

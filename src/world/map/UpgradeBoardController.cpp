@@ -1,10 +1,10 @@
 #include "world/map/UpgradeBoardController.h"
 
-#include "app/ExtendMethods.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "ui/ExtendMethods.h"
 
 namespace Corvane {
 

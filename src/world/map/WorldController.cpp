@@ -6,7 +6,6 @@
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/GameMainServices.h"
-#include "app/Seam.h"
 #include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
 #include "assets/SafeNames.h"
@@ -18,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -298,7 +298,7 @@ void WorldController::BackButtonCallback() {
   data.HasCancelButton = true;
   data.OKCallback = [] {
     if (auto& push = GameMainServices::Instance().PushLocalNotifications) push();
-    else app::WarnSeamUnfilled("GameMainServices.PushLocalNotifications", "local notifications are not re-scheduled");
+    else engine::WarnSeamUnfilled("GameMainServices.PushLocalNotifications", "local notifications are not re-scheduled");
     engine::Application::Quit();
   };
   NoticeController::OpenCommonConfirmWindow(std::move(data));

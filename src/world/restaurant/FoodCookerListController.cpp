@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/AudioManager.h"
-#include "app/CommonUtilsLayout.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "assets/LoadedAsset.h"
@@ -15,6 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "ui/CommonUtilsLayout.h"
 #include "world/ClientMgr.h"
 #include "world/restaurant/FoodCookerCellController.h"
 #include "world/restaurant/FoodCookerGuideSeam.h"

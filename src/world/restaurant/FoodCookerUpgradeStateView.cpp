@@ -4,7 +4,7 @@
 #include <any>
 #include <string>
 
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
 #include "engine/Log.h"

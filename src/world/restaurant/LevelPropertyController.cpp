@@ -5,10 +5,10 @@
 
 #include "analytics/BIManager.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsLevels.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "assets/ResourcesManager.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/ConfigHubManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"

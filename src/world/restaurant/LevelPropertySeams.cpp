@@ -1,6 +1,6 @@
 #include "world/restaurant/LevelPropertySeams.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 
@@ -11,26 +11,26 @@ engine::Routine Nothing() { co_return; }
 class DefaultGuides final : public IRestaurantWindowGuides {
  public:
   engine::Routine StartUpgradeGuiderForce(int) override {
-    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no upgrade guide on the restaurant window");
+    engine::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no upgrade guide on the restaurant window");
     return Nothing();
   }
   engine::Routine StartBoostGuider(LevelStart2PlayStateView*) override {
-    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no boost guide on the restaurant window");
+    engine::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no boost guide on the restaurant window");
     return Nothing();
   }
   bool CanNewWorldBeUnlocked() override {
-    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no new-world guide on the restaurant window");
+    engine::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no new-world guide on the restaurant window");
     return false;
   }
   engine::Routine StartGuiderGotLastKey2UnlockNewWorld(engine::GameObject*, std::function<void()>) override {
-    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no new-world guide on the restaurant window");
+    engine::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "no new-world guide on the restaurant window");
     return Nothing();
   }
   void SaveWorldGuideStep(int) override {
-    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "a world guide step is not saved");
+    engine::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "a world guide step is not saved");
   }
   void HideWorldGuide() override {
-    app::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "the world guide is not hidden");
+    engine::WarnSeamUnfilled("RestaurantWindowServices::SetGuides", "the world guide is not hidden");
   }
 };
 

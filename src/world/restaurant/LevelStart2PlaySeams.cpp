@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 // The level tips window is a unit of its own; once it is in the tree the
 // default asks it directly.
@@ -21,18 +21,18 @@ namespace {
 class NoLevelStartServices final : public ILevelStartServices {
  public:
   bool BoostGuiderWillGuide() override {
-    app::WarnSeamUnfilled("LevelStartServices.BoostGuiderWillGuide", "no boost guide runs");
+    engine::WarnSeamUnfilled("LevelStartServices.BoostGuiderWillGuide", "no boost guide runs");
     return false;
   }
   void CreateLevelHats(engine::Transform*) override {
-    app::WarnSeamUnfilled("LevelStartServices.CreateLevelHats", "no event hat is shown");
+    engine::WarnSeamUnfilled("LevelStartServices.CreateLevelHats", "no event hat is shown");
   }
   bool TryShowLeaderboardStartUITag(engine::Transform*) override {
-    app::WarnSeamUnfilled("LevelStartServices.TryShowLeaderboardStartUITag", "no leaderboard tag is shown");
+    engine::WarnSeamUnfilled("LevelStartServices.TryShowLeaderboardStartUITag", "no leaderboard tag is shown");
     return false;
   }
   bool LeaderboardIsNewPlayerAndCanJoin() override {
-    app::WarnSeamUnfilled("LevelStartServices.LeaderboardIsNewPlayerAndCanJoin", "the level joins no leaderboard");
+    engine::WarnSeamUnfilled("LevelStartServices.LeaderboardIsNewPlayerAndCanJoin", "the level joins no leaderboard");
     return false;
   }
   int ActivityRecommendLevel() override {
@@ -40,10 +40,10 @@ class NoLevelStartServices final : public ILevelStartServices {
     return 0;
   }
   void ExpressCompeteAddEnterGameTimes(int) override {
-    app::WarnSeamUnfilled("LevelStartServices.ExpressCompeteAddEnterGameTimes", "the entry is not counted");
+    engine::WarnSeamUnfilled("LevelStartServices.ExpressCompeteAddEnterGameTimes", "the entry is not counted");
   }
   void SetActivityRecommendLevelID(int) override {
-    app::WarnSeamUnfilled("LevelStartServices.SetActivityRecommendLevelID", "the event level is not remembered");
+    engine::WarnSeamUnfilled("LevelStartServices.SetActivityRecommendLevelID", "the event level is not remembered");
   }
   bool CanOpenLevelTips(int levelId, int difficulty, bool hasBoost) override {
     return LevelTipsController::CanOpenLevelTips(levelId, difficulty, hasBoost);
@@ -52,13 +52,13 @@ class NoLevelStartServices final : public ILevelStartServices {
     LevelTipsController::OpenLevelTips(levelId, std::move(p));
   }
   void SaveWorldGuideStep(int) override {
-    app::WarnSeamUnfilled("LevelStartServices.SaveWorldGuideStep", "the guide step is not saved");
+    engine::WarnSeamUnfilled("LevelStartServices.SaveWorldGuideStep", "the guide step is not saved");
   }
   void ShowTipMsg(engine::Transform*, const std::string&) override {
-    app::WarnSeamUnfilled("LevelStartServices.ShowTipMsg", "no goal tip is shown");
+    engine::WarnSeamUnfilled("LevelStartServices.ShowTipMsg", "no goal tip is shown");
   }
   void BindRewardedVideoPlacement(engine::GameObject*, const std::string&) override {
-    app::WarnSeamUnfilled("LevelStartServices.BindRewardedVideoPlacement", "the video button's placement is not monitored");
+    engine::WarnSeamUnfilled("LevelStartServices.BindRewardedVideoPlacement", "the video button's placement is not monitored");
   }
 };
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/CommonUtilsLayout.h"
-#include "app/CommonUtilsLevels.h"
 #include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/MapTables.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -15,6 +14,7 @@
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 #include "world/EnterRestaurantParm.h"

@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "app/CommonUtilsLevels.h"
-#include "app/CommonUtilsUpgrade.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
+#include "economy/CommonUtilsUpgrade.h"
 #include "engine/Log.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"

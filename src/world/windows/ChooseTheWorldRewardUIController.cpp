@@ -5,9 +5,9 @@
 
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsRewards.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "economy/CommonUtilsRewards.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

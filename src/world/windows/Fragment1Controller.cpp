@@ -4,12 +4,10 @@
 #include <utility>
 
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsLevels.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
-#include "app/ExtendMethods.h"
 #include "app/ExtensionsNodes.h"
 #include "app/GameEvents.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
 #include "engine/ComponentRegistry.h"
@@ -20,7 +18,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/ui/LevelUiSeams.h"
+#include "ui/ExtendMethods.h"
 #include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "world/ClientMgr.h"
 #include "world/LevelModel.h"
 #include "world/map/RestaurantUtils.h"

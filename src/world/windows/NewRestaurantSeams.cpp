@@ -1,6 +1,6 @@
 #include "world/windows/NewRestaurantSeams.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 class NoShare final : public INewRestaurantShare {
  public:
   void ShareRestaurant(int) override {
-    app::WarnSeamUnfilled("NewRestaurantServices::SetShare", "the restaurant is not shared");
+    engine::WarnSeamUnfilled("NewRestaurantServices::SetShare", "the restaurant is not shared");
   }
 };
 
@@ -16,7 +16,7 @@ class NoCoupon final : public INewRestaurantCoupon {
  public:
   bool OpenCoupon(const std::map<int, int>&, const RMBI::ItemChangeReasonArgs&, const std::string&,
                   const std::string&) override {
-    app::WarnSeamUnfilled("NewRestaurantServices::SetCoupon", "no coupon window; the bonus is granted at once");
+    engine::WarnSeamUnfilled("NewRestaurantServices::SetCoupon", "no coupon window; the bonus is granted at once");
     return false;
   }
 };

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/views/RewardNWInfinityEnergyView.h"
 
 namespace Corvane {

@@ -8,8 +8,8 @@
 
 #include "FBModelFixture.h"
 #include "account/mail/MailModel.h"
-#include "app/CommonUtilsLevels.h"
 #include "app/RedPointCenter.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "ui/NoticeController.h"

@@ -20,7 +20,7 @@
 #include "account/social/FriendHeadController.h"
 #include "account/social/InviteItems.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizedText.h"

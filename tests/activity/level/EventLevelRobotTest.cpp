@@ -16,13 +16,13 @@
 #include "activity/ActivityModel.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/level/ActivityUtils.h"
-#include "app/LevelServices.h"
 #include "config/MapTables.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/Resources.h"
 #include "engine/ui/Selectable.h"
 #include "level/EnterGameParm.h"
+#include "level/LevelServices.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
@@ -80,7 +80,7 @@ class EventLevelRobotTest : public worldtest::ProgressFixture {
 
   void TearDown() override {
     LeaveLevel();
-    ActivityModel::UnregisterReceiver(SampleLevelEventModel::kType, app::FullTypeName<SampleLevelEventModel>());
+    ActivityModel::UnregisterReceiver(SampleLevelEventModel::kType, engine::FullTypeName<SampleLevelEventModel>());
     ActivityUtils::ResetForTests();
     SceneFsmGame::SetServices({});
     ProgressFixture::TearDown();

@@ -93,7 +93,7 @@ class ActivityListFixture : public testsupport::WorldTest {
   template <class T>
   void RegisterModel(EActivityType type, std::string typeText = {},
                      std::function<bool(const ActivityReceiver::Entry&)> accepts = {}) {
-    registered.emplace_back(type, app::FullTypeName<T>());
+    registered.emplace_back(type, engine::FullTypeName<T>());
     T::RegisterReceiver(type, std::move(typeText), std::move(accepts));
   }
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ActivityListFixture.h"
-#include "app/CommonUtilsTime.h"
+#include "config/CommonUtilsTime.h"
 #include "world/ClientMgr.h"
 
 namespace activitytest {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "analytics/RMBI.h"
-#include "app/LevelServices.h"
 #include "app/SceneFsm.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/EnergyModel.h"
@@ -25,6 +24,7 @@
 #include "guide/level/GameGuideManager.h"
 #include "guide/widgets/GuideMask.h"
 #include "level/EnterGameParm.h"
+#include "level/LevelServices.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/LevelCollection.h"
 #include "level/helpers/GameHelper.h"

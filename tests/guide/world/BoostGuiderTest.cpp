@@ -3,7 +3,7 @@
 // alone on the time-out, and each boost introduced once.
 #include <gtest/gtest.h>
 
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/input/EventSystem.h"
 #include "guide/GuideServices.h"

@@ -3,7 +3,7 @@
 // first-visit guide only from world 2 on.
 #include <gtest/gtest.h>
 
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "guide/world/NewWorldGuider.h"
 #include "guide/world/WorldGuideManager.h"
 #include "world/ProgressFixture.h"

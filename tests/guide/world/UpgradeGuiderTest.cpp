@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/MapConfig.h"

@@ -13,8 +13,8 @@
 
 #include "SeatedDeskTest.h"
 #include "analytics/GameBIManager.h"
-#include "app/Singleton.h"
 #include "config/MapConfig.h"
+#include "engine/Singleton.h"
 #include "engine/tween/Tween.h"
 #include "level/customers/Customer.h"
 #include "level/customers/CustomerManager.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "analytics/BIManager.h"
-#include "config/LocaleConfigManager.h"
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsLevels.h"
 #include "app/SceneFsm.h"
+#include "config/CommonUtilsLevels.h"
+#include "config/LocaleConfigManager.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"

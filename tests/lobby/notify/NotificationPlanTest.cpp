@@ -7,7 +7,7 @@
 #include <span>
 
 #include "NotifyFixture.h"
-#include "app/CommonUtilsTime.h"
+#include "config/CommonUtilsTime.h"
 
 namespace notifytest {
 namespace {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "app/ObjectPoolManager.h"
-#include "app/settings/ConfigurationController.h"
 #include "assets/ResourcesManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -22,6 +21,7 @@
 #include "lobby/quality/QualityMgr.h"
 #include "lobby/quality/ShowFPS.h"
 #include "lobby/quality/ShowNetwork.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "support/engine/WorldTest.h"
 
 namespace {

@@ -5,12 +5,12 @@
 
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "app/settings/ConfigurationController.h"
 #include "engine/Preferences.h"
 #include "lobby/support/BrowserLinks.h"
 #include "lobby/support/PrivacyModel.h"
 #include "lobby/support/PrivacyPolicyController.h"
 #include "lobby/support/SupportFixture.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace supporttest {
 namespace {

@@ -2,7 +2,7 @@
 // lobby pop-up queue goes on however the prompt closes.
 #include <functional>
 
-#include "app/CommonUtilsLevels.h"
+#include "config/CommonUtilsLevels.h"
 #include "lobby/support/ContactUsController.h"
 #include "lobby/support/RateUsController.h"
 #include "lobby/support/RateUsModel.h"

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string_view>
 
-#include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "sdk/Ciphers.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace adaptratest {
 

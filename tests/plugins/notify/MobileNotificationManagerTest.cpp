@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/NativeBridge.h"
 #include "plugins/notify/LocalNotificationService.h"
 #include "plugins/notify/MobileNotificationManager.h"
+#include "sdk/NativeBridge.h"
 #include "support/engine/WorldTest.h"
 
 namespace notifywrappertest {

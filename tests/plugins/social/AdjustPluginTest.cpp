@@ -13,18 +13,18 @@
 #include <vector>
 
 #include "analytics/BIManager.h"
-#include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Preferences.h"
+#include "engine/Resources.h"
 #include "platform/attribution/AttributionSdk.h"
 #include "protocol/Protocol.h"
 #include "sdk/Ciphers.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
-#include "support/game/LevelBoot.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/LevelBoot.h"
 
 using namespace Adaptra;
 namespace Attr = CorvaneKit::Attribution;

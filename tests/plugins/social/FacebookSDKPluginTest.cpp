@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/Time.h"
-#include "platform/NativeBridge.h"
 #include "platform/social/SocialSdk.h"
 #include "plugins/adaptra/UserLoginDispatcher.h"
+#include "sdk/NativeBridge.h"
 #include "sdk/Utils.h"
 #include "support/engine/WorldTest.h"
 

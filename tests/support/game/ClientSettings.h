@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace testsupport {
 

@@ -17,12 +17,12 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/vector_body.hpp>
 
-#include "app/settings/ConfigurationController.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "net/APIConfig.h"
 #include "net/Gzip.h"
 #include "protocol/MessageRegistry.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace testsupport {
 namespace asio = boost::asio;

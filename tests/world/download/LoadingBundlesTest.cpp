@@ -8,7 +8,7 @@
 
 #include "app/FsmStateMachine.h"
 #include "app/SceneFsm.h"
-#include "assets/loading/LoadingController.h"
+#include "boot/LoadingController.h"
 #include "engine/GameObject.h"
 #include "level/EnterGameParm.h"
 #include "world/RestaurantModel.h"

@@ -6,7 +6,7 @@
 #include "MapFixture.h"
 #include "app/SceneFsm.h"
 #include "app/scenes/SceneParms.h"
-#include "app/scenes/SceneStates.h"
+#include "boot/SceneStates.h"
 
 namespace maptest {
 namespace {

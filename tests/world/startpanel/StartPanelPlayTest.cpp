@@ -8,14 +8,14 @@
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "assets/VersionManager.h"
-#include "assets/loading/UiLoadingController.h"
+#include "config/MapTables.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/GameStaticMemberManager.h"
+#include "ui/UIManager.h"
 #include "world/LevelModel.h"
 #include "world/LevelStartModel.h"
-#include "config/MapTables.h"
-#include "ui/UIManager.h"
+#include "world/UiLoadingController.h"
 #include "world/startpanel/StartPanelFixture.h"
 
 namespace startpaneltest {

@@ -8,8 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/CommonUtilsLevels.h"
-#include "app/LevelServices.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "economy/currency/CoinModel.h"
@@ -20,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "level/EnterGameParm.h"
+#include "level/LevelServices.h"
 #include "level/SceneFsmGame.h"
 #include "level/desk/CookComponent.h"
 #include "level/desk/DeskController.h"

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "assets/loading/UiLoadingController.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "economy/currency/KeyModel.h"
@@ -20,6 +19,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "world/ProgressFixture.h"
+#include "world/UiLoadingController.h"
 #include "world/map/ComingSoonRestaurantController.h"
 #include "world/map/GotoNextWorldButtonController.h"
 #include "world/map/GotoNextWorldHelper.h"

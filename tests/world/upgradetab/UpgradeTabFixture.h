@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/CommonUtilsLevels.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/LocaleConfigManager.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"

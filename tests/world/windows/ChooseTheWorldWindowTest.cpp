@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "WindowsFixture.h"
-#include "app/CommonUtilsLevels.h"
 #include "app/AudioManager.h"
-#include "app/CommonUtilsRewards.h"
-#include "assets/loading/UiLoadingController.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/LocalizationManager.h"
+#include "economy/CommonUtilsRewards.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/ScrollRect.h"
@@ -21,6 +20,7 @@
 #include "sdk/AudioManager.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
+#include "world/UiLoadingController.h"
 #include "world/windows/ChooseTheWorldItemController.h"
 #include "world/windows/ChooseTheWorldRewardUIController.h"
 #include "world/windows/ChooseTheWorldUIController.h"

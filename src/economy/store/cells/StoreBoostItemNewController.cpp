@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "app/ObjectPoolManager.h"
 #include "app/SceneFsm.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -23,12 +23,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "app/ObjectPoolManager.h"
 #include "level/ui/LevelUiSeams.h"
 #include "ui/Notice3Controller.h"
 #include "ui/TipBoxArrowUpperController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/views/StoreBoostItemNewView.h"
 #include "world/ClientMgr.h"
 

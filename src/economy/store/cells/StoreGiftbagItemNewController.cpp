@@ -3,13 +3,12 @@
 #include <string>
 
 #include "app/AudioManager.h"
-#include "app/CommonUtilsMotion.h"
-#include "app/CommonUtilsRewards.h"
 #include "app/ObjectPoolManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
+#include "economy/CommonUtilsRewards.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/cells/StoreCellArt.h"
 #include "economy/store/cells/StoreCellText.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/Selectable.h"
 #include "ui/NoticeController.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/views/StoreGiftbagItemNewView.h"
 #include "ui/views/StoreGiftbagRewardView.h"
 

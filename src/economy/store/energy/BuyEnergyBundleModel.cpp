@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/CommonUtilsRewards.h"
-#include "app/CommonUtilsTime.h"
+#include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "economy/CommonUtilsRewards.h"
 #include "economy/currency/CurrencySupport.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/store/StoreUIModel.h"

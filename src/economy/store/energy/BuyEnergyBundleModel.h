@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/Singleton.h"
 #include "economy/store/PurchaseExtra.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "app/AudioManager.h"
-#include "app/CommonUtilsLevels.h"
-#include "app/CommonUtilsMotion.h"
-#include "app/CommonUtilsRewards.h"
 #include "app/SceneFsm.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
+#include "economy/CommonUtilsRewards.h"
 #include "economy/currency/EnergyModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/cells/StoreCellArt.h"
@@ -31,6 +30,7 @@
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/views/BuyEnergyView.h"
 #include "world/ClientMgr.h"
 

@@ -5,19 +5,18 @@
 #include <mutex>
 
 #include "analytics/RMBI.h"
-#include "app/CommonUtilsLevels.h"
-#include "app/CommonUtilsMotion.h"
-#include "app/CommonUtilsRewards.h"
-#include "app/CommonUtilsTime.h"
 #include "app/EventDispatcher.h"
-#include "app/Seam.h"
+#include "config/CommonUtilsLevels.h"
+#include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
+#include "economy/CommonUtilsRewards.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/StoreUIModelLink.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "engine/World.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
@@ -26,6 +25,7 @@
 #include "storage/StorageManager.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/NoticeController.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "world/ClientMgr.h"
 #include "world/checks/LobbyFeatureChecks.h"
 
@@ -228,7 +228,7 @@ bool RemoveAdsModel::TryPopBuyRemoveAdsUi(int when) {
   }
   bool guide = false;
   if (GuideRunning()) guide = GuideRunning()();
-  else app::WarnSeamUnfilled("RemoveAdsModel::SetLobbyGuideRunning", "no lobby guide counts as running");
+  else engine::WarnSeamUnfilled("RemoveAdsModel::SetLobbyGuideRunning", "no lobby guide counts as running");
   if (guide) {
     engine::Debug::Log("RemoveAds: 正在引导,不弹出");
     return false;

@@ -1,12 +1,10 @@
 #include "economy/store/removeads/RemoveAdsWindows.h"
 
 #include "app/AudioManager.h"
-#include "app/CommonUtilsLayout.h"
-#include "app/CommonUtilsMotion.h"
-#include "app/CommonUtilsUpgrade.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
+#include "economy/CommonUtilsUpgrade.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/StoreUIModelLink.h"
 #include "economy/store/removeads/RemoveAdsModel.h"
@@ -17,10 +15,12 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/WindowTweens.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "world/ClientMgr.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RemoveAdsNoticeController, RemoveAdsNoticeController);

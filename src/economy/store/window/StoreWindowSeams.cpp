@@ -1,6 +1,6 @@
 #include "economy/store/window/StoreWindowSeams.h"
 
-#include "app/Seam.h"
+#include "engine/Seam.h"
 
 namespace Corvane {
 
@@ -44,7 +44,7 @@ class NoStoreOffers final : public IStoreOffers {
 
  private:
   static void Warn(const char* operation, const char* fallback) {
-    app::WarnSeamUnfilled(std::string("StoreWindowServices::SetOffers (") + operation + ")", fallback);
+    engine::WarnSeamUnfilled(std::string("StoreWindowServices::SetOffers (") + operation + ")", fallback);
   }
   bool flag_ = false;
 };

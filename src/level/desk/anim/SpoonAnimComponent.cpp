@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/CommonUtilsMotion.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/tween/TransformTweens.h"
 #include "level/desk/CookComponent.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "app/Seam.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "level/core/LevelCollection.h"
@@ -75,7 +75,7 @@ void FlyIn(engine::GameObject* copy, engine::Transform* parent, engine::Transfor
 
 namespace {
 ILevelGuide* LevelGuide(std::string_view fallback) {
-  if (!DeskController::LevelGuide) app::WarnSeamUnfilled("DeskController::LevelGuide", fallback);
+  if (!DeskController::LevelGuide) engine::WarnSeamUnfilled("DeskController::LevelGuide", fallback);
   return DeskController::LevelGuide;
 }
 }  // namespace

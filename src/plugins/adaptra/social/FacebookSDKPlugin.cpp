@@ -8,10 +8,10 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "platform/NativeBridge.h"
 #include "platform/social/SocialSdk.h"
 #include "plugins/adaptra/Constants.h"
 #include "plugins/adaptra/UserLoginDispatcher.h"
+#include "sdk/NativeBridge.h"
 #include "sdk/Utils.h"
 
 namespace Adaptra {

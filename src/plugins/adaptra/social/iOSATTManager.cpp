@@ -1,11 +1,11 @@
 #include "plugins/adaptra/social/iOSATTManager.h"
 
-#include "app/settings/ConfigurationController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "lobby/idfa/IdfaSeams.h"
-#include "net/HttpClient.h"
+#include "platform/HttpClient.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace Adaptra {
 

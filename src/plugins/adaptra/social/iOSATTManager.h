@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Singleton.h"
+#include "engine/Singleton.h"
 #include "platform/tracking/ATTResponsor.h"
 
 namespace CorvaneKit::Network {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommonUtilsTime.h"
+#include "config/CommonUtilsTime.h"
 #include "config/ConfigText.h"
 #include "config/LocalizationManager.h"
 #include "economy/currency/EnergyModel.h"

@@ -2,9 +2,10 @@
 // automatic pops, the offer window, delivery and restore.
 #include <gtest/gtest.h>
 
-#include "app/CommonUtilsLevels.h"
-#include "app/CommonUtilsTime.h"
+#include "../model/StoreFixture.h"
 #include "app/EventDispatcher.h"
+#include "config/CommonUtilsLevels.h"
+#include "config/CommonUtilsTime.h"
 #include "economy/currency/CoinModel.h"
 #include "economy/store/removeads/RemoveAdsModel.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
@@ -12,7 +13,6 @@
 #include "ui/CommonGetRewardController.h"
 #include "world/ClientMgr.h"
 #include "world/checks/LobbyFeatureChecks.h"
-#include "../model/StoreFixture.h"
 
 namespace storetest {
 namespace {

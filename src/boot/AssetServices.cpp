@@ -1,0 +1,40 @@
+#include "boot/AssetServices.h"
+
+#include <functional>
+
+#include "assets/PatchLoader.h"
+#include "assets/PatchPoints.h"
+#include "assets/VersionManager.h"
+#include "boot/LoadingController.h"
+#include "config/ConfigLoader.h"
+
+namespace CorvaneKit::Asset {
+
+void InstallAssetServices() {
+  PatchPoints::RegisterBuiltInPoints();
+  Corvane::ConfigLoader::GetHooks().hotPatchList = [] { PatchLoader::Init(); };
+
+  LoadingVersionChecks& checks = LoadingVersionChecks::Instance();
+  checks.IsNeedPatchVersionAfterOverLayInstall = [] {
+    return VersionManager::Instance()->IsNeedPatchVersionAfterOverLayInstall();
+  };
+  checks.IsFirstInstall = [] { return VersionManager::Instance()->IsFirstInstall(); };
+  checks.PatchVersionAfterOverLayInstall = [](std::function<void()> onCompleted) {
+    VersionManager* manager = VersionManager::Instance();
+    manager->StartRoutine(manager->PatchVersionAfterOverLayInstall(std::move(onCompleted)));
+  };
+  checks.CheckInInitialPacketExport = [](std::function<void()> onDone) {
+    VersionManager* manager = VersionManager::Instance();
+    manager->StartRoutine(manager->CheckInInitialPacketExport(false, std::move(onDone)));
+  };
+  // The loading sequence passes no extra wait for a forced update.
+  checks.CheckAppVersion = [](std::function<void(int)> onResult) {
+    VersionManager::Instance()->CheckAppVersion(
+        [onResult = std::move(onResult)](AppUpdateResult result) {
+          if (onResult) onResult(static_cast<int>(result));
+        },
+        0.f);
+  };
+}
+
+}  // namespace CorvaneKit::Asset

@@ -1,0 +1,221 @@
+#include "boot/GameMain.h"
+
+#include "account/coupon/DeepLinkModel.h"
+#include "account/mail/MailModel.h"
+#include "account/social/FriendsInstall.h"
+#include "account/social/InviteInstall.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/AccountManager.h"
+#include "activity/ActivityServices.h"
+#include "activity/level/ActivityLevelHooks.h"
+#include "activity/tokenstore/ActivityTokenStoreModel.h"
+#include "analytics/RMBI.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "app/GameMainServices.h"
+#include "app/SceneFsm.h"
+#include "boot/AssetServices.h"
+#include "boot/SDKEventsHandler.h"
+#include "boot/SceneStates.h"
+#include "config/CommonUtilsLevels.h"
+#include "config/ConfigSources.h"
+#include "config/LocalizationManager.h"
+#include "economy/store/StoreUIModel.h"
+#include "economy/store/window/StoreWindowSetup.h"
+#include "engine/Application.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "engine/Seam.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "guide/GuideServices.h"
+#include "level/LevelServices.h"
+#include "plugins/adrewards/AdRewardsSetup.h"
+#include "sdk/AudioManager.h"
+#include "sdk/DebugUtil.h"
+#include "sdk/DeviceHelper.h"
+#include "sdk/NativeBridge.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "ui/UIRoot.h"
+
+ENGINE_REGISTER_COMPONENT(GameMain);
+ENGINE_REGISTER_COMPONENT(PlaceholderBridge);
+
+namespace {
+
+std::vector<std::string>& Steps() {
+  static std::vector<std::string> steps;
+  static const bool resets [[maybe_unused]] = [] {
+    engine::World::AddResetHook([] { Steps().clear(); });
+    return true;
+  }();
+  return steps;
+}
+
+// Runs a service hook, or warns once that its provider is not built.
+template <class... A>
+void Call(const std::function<void(A...)>& hook, const char* name, A... args) {
+  if (hook) hook(args...);
+  else engine::WarnSeamUnfilled(std::string("GameMainServices.") + name, "skipped");
+}
+
+void Step(std::string name) { Steps().push_back(std::move(name)); }
+
+}  // namespace
+
+GameMainServices& GameMainServices::Instance() {
+  static GameMainServices services;
+  return services;
+}
+
+const std::vector<std::string>& GameMain::StartupSteps() { return Steps(); }
+
+void GameMain::Awake() {
+  GameMainServices& services = GameMainServices::Instance();
+  // The scene states, before SceneFsm (later on the same object) wakes.
+  RegisterSceneStates();
+  // The level driver's customers, robot and HUD.
+  app::InstallLevelServices();
+  Corvane::ActivityLevelHooks::Install();
+  // Boost rows and other tables ask the world progress whether a level is open.
+  Corvane::Config::SetLevelUnlockedCheck([](int levelId) { return CommonUtils::IsLevelUnlocked(levelId); });
+  CorvaneKit::Asset::InstallAssetServices();
+  // The game logs through its own facade.
+  engine::Debug::SetEnabled(false);
+  Step("logger off");
+  engine::Time::SetTargetFrameRate(60);
+  Step("60 fps");
+  engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
+  Step("never sleep");
+  lowMemoryHandler_ = engine::World::AddLowMemoryHandler(&GameMain::OnLowMemory);
+  Step("low-memory handler");
+  engine::DontDestroyOnLoad(gameObject());
+  Step("persistent");
+  Call(services.InitializeSdk, "InitializeSdk", false);
+  Step("sdk");
+  CorvaneKit::Storage::StorageManager::Instance()->Init(
+      {std::make_shared<CorvaneKit::Storage::StorageCommon>(), std::make_shared<CorvaneKit::Storage::StorageCook>()});
+  Step("storage");
+  Corvane::LocalizationManager::Instance().MatchLanguage();
+  Step("language");
+  CorvaneKit::Account::AccountManager::Instance()->Init();
+  Step("account");
+  // Purchases can be delivered from the first lobby on.
+  Corvane::StoreUIModel::Instance()->Init();
+  Corvane::StoreWindowSetup::Init();
+  Corvane::ActivityTokenStoreModel::InstallLobbyCheck();
+  Corvane::MailModel::InstallLobby();
+  Corvane::InstallFriendsServices();
+  Corvane::DeepLinkModel::Install();
+  Corvane::InstallAdRewards();
+  Corvane::InstallInviteServices();
+  Call(services.InitSettings, "InitSettings");
+  Step("settings");
+  engine::DontDestroyOnLoad(Corvane::UIRoot::Instance()->gameObject());
+  Step("ui root");
+  Corvane::GuideServices::Install();
+  // Local notifications only log when they arrive or are opened.
+  Step("notification callbacks");
+  Call(services.InitMobileNotifications, "InitMobileNotifications");
+  Step("notifications");
+  // The game's handler of the SDK's events lives with the entry object.
+  gameObject()->AddComponent<Corvane::SDKEventsHandler>();
+  Corvane::ActivityServices::Install();
+}
+
+void GameMain::Start() {
+  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->InitState();
+  else CorvaneKit::DebugUtil::LogError("GameMain: the entry object has no SceneFsm");
+  Step("first scene state");
+  StartRoutine(SendLaunchAnalytics());
+  Step("launch analytics");
+  if (CorvaneKit::DeviceHelper::IsFullScreenIOS()) StartRoutine(WatchOrientation());
+}
+
+void GameMain::Update() {
+  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->UpdateCurrFSM(engine::Time::DeltaTime());
+}
+
+engine::Routine GameMain::SendLaunchAnalytics() {
+  using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+  co_await engine::EndOfFrame{};
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_LAUNCH_APP);
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_NOTIFICATION_STATUS, {}, {}, {},
+                      CorvaneKit::CorvaneNativeBridge::IsUserNotificationEnabled() ? "True" : "False");
+}
+
+engine::Routine GameMain::WatchOrientation() {
+  for (;;) {
+    const int current = static_cast<int>(engine::Screen::Orientation());
+    if (DeviceOrientation != current) {
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<ScreenOrientationChangedEvent>());
+      DeviceOrientation = current;
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+void GameMain::OnApplicationFocus(bool focused) {
+  if (!focused) return;
+  Call(GameMainServices::Instance().RefreshMobileNotifications, "RefreshMobileNotifications");
+  CorvaneKit::Audio::AudioManager::ResumeAllMusic();
+}
+
+void GameMain::OnApplicationPause(bool paused) {
+  GameMainServices& services = GameMainServices::Instance();
+  if (paused) {
+    Call(services.RecordAdBackgroundTime, "RecordAdBackgroundTime");
+    Call(services.PushLocalNotifications, "PushLocalNotifications");
+    engine::Preferences::Save();
+  } else {
+    CorvaneKit::Audio::AudioManager::ResumeAllMusic();
+    Call(services.ClearNotifications, "ClearNotifications");
+  }
+}
+
+void GameMain::OnApplicationQuit() {
+  CorvaneKit::CorvaneNativeBridge::ResumeAllSound();
+  engine::World::RemoveLowMemoryHandler(lowMemoryHandler_);
+  lowMemoryHandler_ = -1;
+  Call(GameMainServices::Instance().PushLocalNotifications, "PushLocalNotifications");
+}
+
+void GameMain::OnDestroy() {
+  if (lowMemoryHandler_ >= 0) engine::World::RemoveLowMemoryHandler(lowMemoryHandler_);
+  lowMemoryHandler_ = -1;
+}
+
+void GameMain::OnLowMemory() { engine::Resources::UnloadUnusedAssets(); }
+
+void GameMain::NotificationReceivedCallback() {
+  CorvaneKit::DebugUtil::LogError("NotificationReceivedCallback!!!");
+}
+void GameMain::NotificationRespondedCallback() {
+  CorvaneKit::DebugUtil::LogError("NotificationRespondedCallback!!!");
+}
+
+void GameMain::OnPrivacyAccepted(const std::string&) {
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<PrivacyAcceptedEvent>());
+}
+
+void PlaceholderBridge::Awake() {
+  if (inited) return;
+  engine::GameObject* go = gameObject();
+  go->SetActive(false);
+  for (PlaceholderBridge* bridge : go->GetComponents<PlaceholderBridge>()) {
+    if (bridge->inited) continue;
+    if (engine::Behaviour* target = bridge->AddTargetComponent()) target->SetEnabled(bridge->Enabled());
+    bridge->inited = true;
+    engine::Destroy(bridge);
+  }
+  go->SetActive(true);
+}

@@ -1,0 +1,693 @@
+// The game's executable: starts the engine headless, opens the preferences,
+// loads the first scene, whose entry object boots the game (save, language,
+// account, UI root) and enters the loading scene, and runs the frame loop in
+// real time. A status line shows each scene state and loading step. With
+// --autoplay it boots offline into one level, lets the level's robot play it
+// at a fixed frame step as fast as the processor allows and prints the result
+// (with --after-end, frames go on so the end window shows in a --snapshot);
+// with --levels A-B it plays a run of levels from the world map, each won
+// level taken through the completed window back to the map.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "account/AccountEvents.h"
+#include "account/AccountManager.h"
+#include "account/AccountWindowsInstall.h"
+#include "account/LoginController.h"
+#include "account/share/ShareModel.h"
+#include "account/social/SignInInstall.h"
+#include "analytics/BIManager.h"
+#include "analytics/RMBI.h"
+#include "app/GameEvents.h"
+#include "app/GameMainServices.h"
+#include "app/SceneFsm.h"
+#include "assets/AssetConfigController.h"
+#include "boot/LoadingController.h"
+#include "config/ConfigHubHooks.h"
+#include "config/ConfigHubManager.h"
+#include "config/ConfigLoader.h"
+#include "config/GameConfig.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "config/PlayerPropertiesManager.h"
+#include "economy/currency/AnalyticsBalances.h"
+#include "economy/currency/EnergyModel.h"
+#include "engine/Application.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Threads.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Selectable.h"
+#include "level/EnterGameParm.h"
+#include "level/SceneFsmGame.h"
+#include "level/robot/RobotAutoplay.h"
+#include "level/robot/RobotLevelRun.h"
+#include "lobby/SetModel.h"
+#include "lobby/notify/NotificationServices.h"
+#include "lobby/support/PrivacyModel.h"
+#include "lobby/support/PrivacyPolicyController.h"
+#include "net/APIManager.h"
+#include "platform/Offline.h"
+#include "plugins/adaptra/SDK.h"
+#include "plugins/adaptra/ads/AdsManager.h"
+#include "plugins/adaptra/social/SocialPlugins.h"
+#include "plugins/adlogic/AdLogicServices.h"
+#include "plugins/firebase/FirebaseInstall.h"
+#include "sdk/EventManager.h"
+#include "sdk/SystemInfomation.h"
+#include "sdk/settings/ConfigurationController.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/UIServices.h"
+#include "world/ClientMgr.h"
+#include "world/WorldTools.h"
+#include "world/restaurant/LevelPropertyController.h"
+
+namespace {
+
+using CorvaneKit::Account::AccountManager;
+using CorvaneKit::Account::LoginStatus;
+using CorvaneKit::Storage::StorageManager;
+
+constexpr const char* kFirstScene = "Main";
+// The autoplay's frame step and its limit: an hour of game time covers the
+// boot and the longest level many times over.
+constexpr double kAutoplayStep = 1.0 / 60;
+constexpr int kAutoplayFrameLimit = 60 * 60 * 60;
+
+void PrintHelp() {
+  std::printf(
+      "usage: game [options]\n"
+      "  --seconds N       run the frame loop for N seconds of real time, then quit\n"
+      "                    (default: until the game quits)\n"
+      "  --scene NAME      first scene to load (default: %s); \"game\" plays the\n"
+      "                    first level of the sample map\n"
+      "  --level ID        boot, then play the level ID of the sample map from the login screen\n"
+      "  --resources DIR   folder of the built-in resources\n"
+      "  --data DIR        folder for the player's saved data\n"
+      "  --offline         no network traffic at all: no login, sync, upload or push\n"
+      "  --snapshot PATH   write the last frame as a PNG picture at exit\n"
+      "  --show NAME       open a shared window with sample contents on the login screen (notice, reward)\n"
+      "  --play            tap Play on the login screen (as a player would)\n"
+      "  --world           go from the login screen to the world map\n"
+      "  --restaurant MAP  go to the world map and open the restaurant window of\n"
+      "                    the map MAP\n"
+      "  --tab TAB         with --restaurant, the tab: level (default; the level\n"
+      "                    list with the start panel) or upgrade\n"
+      "                    (with --snapshot, --world and --restaurant quit 2 s after\n"
+      "                    the view shows and print the texts it shows)\n"
+      "  --window          show the frames in a window; the mouse is the finger,\n"
+      "                    Escape the back button\n"
+      "  --autoplay        boot offline into the level of --level (default 1011), let\n"
+      "                    the auto-play robot play it headless at a fixed frame step,\n"
+      "                    print the result (coins, tips, stars, served and lost\n"
+      "                    customers) and exit: 0 when the level ended, 1 when it did\n"
+      "                    not end within %d frames; with --snapshot the last frame\n"
+      "                    is written as a PNG picture\n"
+      "  --after-end N     with --autoplay, run N more seconds of frames after the\n"
+      "                    level ended (so that the end window shows)\n"
+      "  --levels A-B      with --autoplay, play every configured level id from A\n"
+      "                    to B in world order from the world map: each is entered\n"
+      "                    as the play button enters it, a won level is taken\n"
+      "                    through the completed window's Next back to the map, a\n"
+      "                    locked round is opened with the keys held; one line per\n"
+      "                    level (result and what the save recorded); exit 0 when\n"
+      "                    every level was won, 1 when the run stopped (a lost\n"
+      "                    level, a round the keys do not open)\n"
+      "  --help            show this text\n"
+      "On a first run --play, --level, --world, --restaurant, --show and --autoplay\n"
+      "agree to the privacy policy as a player would; without them the consent\n"
+      "window waits for the player.\n"
+      "The game server is the one the settings name (GAME_SECRETS may point at a\n"
+      "file that overrides them).\n",
+      kFirstScene, kAutoplayFrameLimit);
+}
+
+const char* StatusText(LoginStatus status) {
+  switch (status) {
+    case LoginStatus::LOGOUT: return "logged out";
+    case LoginStatus::LOGIN_LOCKING: return "logging in";
+    case LoginStatus::LOGIN: return "logged in";
+    case LoginStatus::TOKEN_EXPIRED: return "token expired";
+  }
+  return "?";
+}
+
+void ShowSampleWindow(const std::string& name);
+
+// Prints a line whenever the login state or the save's versions move, so a
+// player at the terminal sees the login and the profile sync happen.
+class BootMonitor : public engine::Behaviour {
+ public:
+  // Test tools run once the login screen shows.
+  std::string show;
+  bool play = false;
+  // A level to enter from the login screen (0: none).
+  int level = 0;
+  // To the world map from the login screen, and the restaurant window to open there.
+  bool world = false;
+  int restaurant = 0;
+  ::OpenLevelUIEvent::Tab tab = ::OpenLevelUIEvent::Tab::Level;
+  // Quit this long after the world view showed (negative: never).
+  double quitAfterShown = -1;
+  // A test tool plays as a player who agrees to the privacy policy on a first run.
+  bool agreePrivacy = false;
+
+  void Update() override {
+    if (agreePrivacy) AgreeToPrivacy();
+    ReportScene();
+    ShowWorldView();
+    AccountManager* account = AccountManager::Instance();
+    StorageManager* storage = StorageManager::Instance();
+    LoginStatus status = account->GetLoginStatus();
+    if (status != lastStatus_) {
+      lastStatus_ = status;
+      Print("account %s", StatusText(status));
+    }
+    if (storage->LastSavedLocalVersion() != lastSaved_) {
+      lastSaved_ = storage->LastSavedLocalVersion();
+      Print("save written locally at version %llu", static_cast<unsigned long long>(lastSaved_));
+    }
+    if (storage->RemoteVersionACK() != lastAck_) {
+      lastAck_ = storage->RemoteVersionACK();
+      Print("server profile holds version %llu", static_cast<unsigned long long>(lastAck_));
+    }
+  }
+
+  template <class... Args>
+  static void Print(const char* format, Args... args) {
+    std::printf("[%7.2f s] ", engine::Time::RealtimeSinceStartup());
+    std::printf(format, args...);
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+
+ private:
+  void ReportScene() {
+    SceneFsm* fsm = SceneFsm::mInstance.Get();
+    if (!fsm) return;
+    // Energy refills by server time from the first frame of the booted game on.
+    if (!energyStarted_) {
+      Corvane::EnergyModel::Instance();
+      // The entry object has started the plug-in layer by now.
+      Print("plug-ins %s", Adaptra::SDK::GetInstance().StatusLine().c_str());
+    }
+    energyStarted_ = true;
+    const auto& steps = LoadingController::RunSteps();
+    for (; reportedSteps_ < steps.size(); ++reportedSteps_) Print("loading: %s", steps[reportedSteps_].c_str());
+    if (steps.size() < reportedSteps_) reportedSteps_ = 0;  // a new loading run
+    const SceneType scene = fsm->GetCurrSceneType();
+    const std::string& active = engine::SceneManager::ActiveSceneName();
+    if (scene == lastScene_ && active == lastActive_) return;
+    lastScene_ = scene;
+    lastActive_ = active;
+    Print("scene state %s (%s)", SceneName(scene), active.c_str());
+    if (scene == SceneType::Login && active == "LoginScene") OnLoginScreen();
+  }
+
+  void AgreeToPrivacy() {
+    auto* consent =
+        Corvane::UIManager::Instance()->GetUIWindow<Corvane::PrivacyPolicyController>(Corvane::PrivacyModel::kWindowPath);
+    if (!consent) return;
+    agreePrivacy = false;
+    Print("agreeing to the privacy policy");
+    consent->OnClickAgree();
+  }
+
+  void OnLoginScreen() {
+    if (!show.empty()) ShowSampleWindow(show);
+    show.clear();
+    if (world) {
+      ClientMgr* mgr = ClientMgr::Instance();
+      mgr->ReadStorage();
+      ::EnterWorldParm parm;
+      parm.WorldId = mgr->CurrWorldId;
+      Print("to the world map of world %d", parm.WorldId);
+      mgr->BeforeEnterWorld(parm);
+      toWorld_ = true;
+    } else if (level > 0) EnterLevel(level);
+    else if (play) StartRoutine(TapPlay());
+    play = false;
+    level = 0;
+  }
+
+  // Test tool: into a level through the loading scene, as the level-play button does.
+  static void EnterLevel(int levelId) {
+    Corvane::EnterGameParm parm;
+    parm.LevelID = levelId;
+    Print("playing level %d", levelId);
+    SceneFsm::mInstance->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
+  }
+
+  // Once the world map is up: the restaurant window, when one is asked for.
+  void ShowWorldView() {
+    if (shownAt_ >= 0) {
+      if (quitAfterShown >= 0 && engine::Time::UnscaledTime() - shownAt_ >= quitAfterShown) {
+        quitAfterShown = -1;
+        engine::Application::Quit();
+      }
+      return;
+    }
+    SceneFsm* fsm = SceneFsm::mInstance.Get();
+    auto* cover = Corvane::UIRoot::Instance()->mUILoading.Get();
+    if (!toWorld_ || !fsm || fsm->GetCurrSceneType() != SceneType::World || !ClientMgr::Instance()->WorldModel() ||
+        (cover && cover->ActiveSelf()))
+      return;
+    shownAt_ = engine::Time::UnscaledTime();
+    if (restaurant <= 0) {
+      Print("showing the world map%s", ClientMgr::Instance()->WorldController ? "" : " (no lobby controller on it)");
+      return;
+    }
+    const char* tabName = tab == ::OpenLevelUIEvent::Tab::Upgrade ? "upgrade" : "level";
+    if (Corvane::WorldTools::OpenRestaurantWindow(restaurant, tab))
+      Print("showing the restaurant window of map %d on the %s tab", restaurant, tabName);
+    else
+      std::fprintf(stderr, "game: cannot open the restaurant window of map %d\n", restaurant);
+  }
+
+  // Waits for the cover to go, then taps the Play button at its screen place.
+  engine::Routine TapPlay() {
+    for (int i = 0; i < 600; ++i) {
+      auto* login = Corvane::UIManager::Instance()->GetUIWindow<LoginController>("Common/Login");
+      auto* cover = Corvane::UIRoot::Instance()->mUILoading.Get();
+      if (login && login->PlayButton() && !(cover && cover->ActiveSelf())) {
+        const engine::Rect r = engine::ScreenBounds(login->PlayButton()->gameObject()->rectTransform());
+        Print("tapping Play");
+        engine::Input::InjectTap({r.x + r.width / 2, r.y + r.height / 2});
+        co_return;
+      }
+      co_await engine::NextFrame{};
+    }
+    Print("no Play button to tap");
+  }
+
+  static const char* SceneName(SceneType type) {
+    static const char* const names[] = {"none", "Loading", "World", "UpgradeShop", "Game", "Login", "Activity"};
+    const auto i = static_cast<size_t>(type);
+    return i < std::size(names) ? names[i] : "?";
+  }
+
+  bool toWorld_ = false;
+  double shownAt_ = -1;
+  bool energyStarted_ = false;
+  SceneType lastScene_ = SceneType::Non;
+  std::string lastActive_;
+  size_t reportedSteps_ = 0;
+  LoginStatus lastStatus_ = LoginStatus::LOGOUT;
+  uint64_t lastSaved_ = 0;
+  uint64_t lastAck_ = 0;
+};
+
+// Test tool: one shared window with sample contents.
+void ShowSampleWindow(const std::string& name) {
+  bool opened = false;
+  if (name == "notice") {
+    NoticeUIData data;
+    data.DescString = "Leave the kitchen and lose this level's progress?";
+    data.HasCancelButton = true;
+    opened = NoticeController::OpenCommonConfirmWindow(std::move(data)) != nullptr;
+  } else if (name == "reward") {
+    opened = CommonGetRewardController::Open({{1, 20}, {2, 500}, {3, 5}}) != nullptr;
+  }
+  if (opened) BootMonitor::Print("showing the %s window", name.c_str());
+  else std::fprintf(stderr, "game: cannot open the %s window\n", name.c_str());
+}
+
+Corvane::SceneFsmGame* GameState() {
+  return SceneFsm::mInstance ? dynamic_cast<Corvane::SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))
+                             : nullptr;
+}
+
+// Writes the last frame to `path`; false (reported) when it cannot.
+bool WriteSnapshot(const std::string& path) {
+  const bool written = engine::Screen::CaptureToFile(path);
+  if (written) BootMonitor::Print("snapshot written to %s", path.c_str());
+  else std::fprintf(stderr, "game: cannot write the snapshot %s\n", path.c_str());
+  // The fonts the snapshot opened are closed before exit.
+  engine::Renderer::Reset();
+  return written;
+}
+
+int EndAutoplay(int code, const std::string& snapshot);
+
+// The texts the restaurant window (or, without it, the whole UI) shows.
+void PrintShownTexts(bool restaurantWindow) {
+  const engine::GameObject* root = nullptr;
+  if (restaurantWindow) {
+    if (auto* window = Corvane::LevelPropertyController::Get()) root = window->gameObject();
+    if (!root) {
+      BootMonitor::Print("no restaurant window is open");
+      return;
+    }
+  } else {
+    root = Corvane::UIRoot::Instance()->gameObject();
+  }
+  std::string line;
+  for (const std::string& text : Corvane::WorldTools::ShownTexts(root)) line += (line.empty() ? "" : " | ") + text;
+  BootMonitor::Print("%s texts: %s", restaurantWindow ? "restaurant window" : "world map", line.c_str());
+}
+
+// Whether the lobby's main window is open over the map, and the texts it shows.
+void PrintLobbyWindow() {
+  Corvane::UIWindow* window = Corvane::UIManager::Instance()->Cached(Corvane::WorldTools::kLobbyWindow);
+  if (!window || !window->gameObject()->ActiveInHierarchy()) {
+    BootMonitor::Print("the lobby main window is not open");
+    return;
+  }
+  std::string line;
+  for (const std::string& text : Corvane::WorldTools::ShownTexts(window->gameObject()))
+    line += (line.empty() ? "" : " | ") + text;
+  BootMonitor::Print("lobby main window texts: %s", line.c_str());
+}
+
+// Steps frames at a fixed step, without sleeping or drawing, until the robot's
+// level ends or the frame limit is reached, then `afterEnd` more seconds of
+// frames; prints the result and writes the snapshot when one is asked for.
+int RunAutoplay(int level, double afterEnd, const std::string& snapshot) {
+  Corvane::RobotAutoplay autoplay;
+  autoplay.SetAfterEndSeconds(afterEnd);
+  const auto begin = std::chrono::steady_clock::now();
+  std::int64_t frames = 0;
+  while (!autoplay.Done() && !engine::Application::QuitRequested()) {
+    if (!autoplay.Ended() && frames >= kAutoplayFrameLimit) break;
+    engine::World::Step(frames == 0 ? 0.0 : kAutoplayStep);
+    ++frames;
+    autoplay.AfterFrame(GameState());
+  }
+  int code = 0;
+  if (autoplay.Ended()) {
+    std::printf("autoplay: %s\n", autoplay.Result().Describe().c_str());
+    if (afterEnd > 0) std::printf("autoplay: ran %.2f s after the end\n", afterEnd);
+  } else {
+    std::printf("autoplay: level %d did not end within %lld frames\n", level, static_cast<long long>(frames));
+    code = 1;
+  }
+  std::printf("autoplay: %lld frames in %.2f s of real time\n", static_cast<long long>(frames),
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+  return EndAutoplay(code, snapshot);
+}
+
+// Ends an autoplay run: the snapshot, the save and the engine.
+int EndAutoplay(int code, const std::string& snapshot) {
+  std::fflush(stdout);
+  if (!snapshot.empty() && !WriteSnapshot(snapshot)) code = 1;
+  engine::World::SendApplicationQuit();
+  StorageManager::Instance()->Release();
+  engine::Preferences::Close();
+  engine::World::Reset();
+  return code;
+}
+
+// Steps frames at the autoplay's fixed step while the run of levels goes on.
+int RunLevels(int from, int to, const std::string& snapshot) {
+  Corvane::RobotLevelRun run(from, to, [](const std::string& line) {
+    std::printf("autoplay: %s\n", line.c_str());
+    std::fflush(stdout);
+  });
+  const auto begin = std::chrono::steady_clock::now();
+  std::int64_t frames = 0;
+  while (!run.Done() && !engine::Application::QuitRequested()) {
+    engine::World::Step(frames == 0 ? 0.0 : kAutoplayStep);
+    ++frames;
+    run.AfterFrame();
+  }
+  if (!run.Done()) run.Stop("the game quit");
+  std::printf("autoplay: %d of the levels from %d to %d won and recorded; %lld frames in %.2f s of real time\n",
+              run.Won(), from, to, static_cast<long long>(frames),
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+  // What the run recorded is on disk before the process ends.
+  StorageManager::Instance()->SaveToLocal();
+  return EndAutoplay(run.AllWon() ? 0 : 1, snapshot);
+}
+
+// "A-B" or "A": a range of level ids.
+bool ParseLevelRange(const std::string& text, int& from, int& to) {
+  auto number = [](const std::string& part, int& out) {
+    char* end = nullptr;
+    const long id = std::strtol(part.c_str(), &end, 10);
+    if (part.empty() || end != part.c_str() + part.size() || id < 1 || id > 1'000'000) return false;
+    out = static_cast<int>(id);
+    return true;
+  };
+  const auto dash = text.find('-');
+  if (dash == std::string::npos) return number(text, from) && number(text, to);
+  return number(text.substr(0, dash), from) && number(text.substr(dash + 1), to) && from <= to;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double seconds = -1;
+  bool offline = false;
+  bool window = false;
+  bool play = false;
+  bool autoplay = false;
+  double afterEnd = 0;
+  std::string snapshot;
+  std::string show;
+  std::string scene = kFirstScene;
+  int level = 0;
+  int levelsFrom = 0, levelsTo = 0;
+  bool world = false;
+  int restaurant = 0;
+  bool tabGiven = false;
+  auto tab = ::OpenLevelUIEvent::Tab::Level;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "game: %s needs a value\n", arg.c_str());
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      PrintHelp();
+      return 0;
+    } else if (arg == "--seconds") {
+      char* end = nullptr;
+      const char* text = value();
+      seconds = std::strtod(text, &end);
+      if (end == text || *end != '\0' || seconds < 0) {
+        std::fprintf(stderr, "game: --seconds needs a non-negative number\n");
+        return 2;
+      }
+    } else if (arg == "--scene") {
+      scene = value();
+    } else if (arg == "--level") {
+      char* end = nullptr;
+      const char* text = value();
+      const long id = std::strtol(text, &end, 10);
+      if (end == text || *end != '\0' || id < 1 || id > 1'000'000) {
+        std::fprintf(stderr, "game: --level needs a level id\n");
+        return 2;
+      }
+      level = static_cast<int>(id);
+    } else if (arg == "--resources") {
+      engine::Resources::SetBuiltInRoot(value());
+    } else if (arg == "--data") {
+      engine::Application::SetPersistentDataPath(value());
+    } else if (arg == "--offline") {
+      offline = true;
+    } else if (arg == "--snapshot") {
+      snapshot = value();
+    } else if (arg == "--show") {
+      show = value();
+      if (show != "notice" && show != "reward") {
+        std::fprintf(stderr, "game: --show takes notice or reward\n");
+        return 2;
+      }
+    } else if (arg == "--world") {
+      world = true;
+    } else if (arg == "--restaurant") {
+      char* end = nullptr;
+      const char* text = value();
+      const long id = std::strtol(text, &end, 10);
+      if (end == text || *end != '\0' || id < 1 || id > 1000) {
+        std::fprintf(stderr, "game: --restaurant needs a map id\n");
+        return 2;
+      }
+      restaurant = static_cast<int>(id);
+    } else if (arg == "--tab") {
+      const std::string name = value();
+      if (name == "level") tab = ::OpenLevelUIEvent::Tab::Level;
+      else if (name == "upgrade") tab = ::OpenLevelUIEvent::Tab::Upgrade;
+      else {
+        std::fprintf(stderr, "game: --tab takes level or upgrade\n");
+        return 2;
+      }
+      tabGiven = true;
+    } else if (arg == "--play") {
+      play = true;
+    } else if (arg == "--window") {
+      window = true;
+    } else if (arg == "--autoplay") {
+      autoplay = true;
+    } else if (arg == "--levels") {
+      if (!ParseLevelRange(value(), levelsFrom, levelsTo)) {
+        std::fprintf(stderr, "game: --levels needs a range of level ids, e.g. 1011-1033\n");
+        return 2;
+      }
+    } else if (arg == "--after-end") {
+      char* end = nullptr;
+      const char* text = value();
+      afterEnd = std::strtod(text, &end);
+      if (end == text || *end != '\0' || !(afterEnd >= 0 && afterEnd <= 600)) {
+        std::fprintf(stderr, "game: --after-end needs a number of seconds from 0 to 600\n");
+        return 2;
+      }
+    } else {
+      std::fprintf(stderr, "game: unknown option %s (see --help)\n", arg.c_str());
+      return 2;
+    }
+  }
+
+  if (tabGiven && restaurant == 0) {
+    std::fprintf(stderr, "game: --tab goes with --restaurant\n");
+    return 2;
+  }
+  if ((world || restaurant > 0) && (autoplay || level > 0 || play || scene != kFirstScene)) {
+    std::fprintf(stderr, "game: --world and --restaurant go without --autoplay, --level, --play or --scene\n");
+    return 2;
+  }
+  if (levelsFrom > 0 && (!autoplay || level > 0 || afterEnd > 0)) {
+    std::fprintf(stderr, "game: --levels goes with --autoplay, without --level or --after-end\n");
+    return 2;
+  }
+  if (autoplay) {
+    offline = true;
+    window = false;
+    if (level == 0 && levelsFrom == 0) level = 1011;
+  }
+  if (offline) {
+    CorvaneKit::Network::SetOffline(true);
+    // The device has no connection: the loading scene goes offline too.
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(engine::Application::PersistentDataPath(), ec);
+  engine::MainThreadDispatcher::MarkMainThread();
+  engine::Preferences::Open(engine::Application::PersistentDataPath() / "preferences.sqlite");
+
+  CorvaneKit::BIManager::Instance();
+  RMBI::SetBalanceSource(Corvane::Economy::CurrencyBalances);
+  CorvaneKit::Network::API::APIManager::Instance();
+  Corvane::ConfigHub::InstallConfigLoaderHooks();
+  // The ad rules wrap the config hub's hook to register their module.
+  Corvane::InstallAdLogic();
+  // The account windows: the progress choice on a save conflict, the account
+  // deletion confirmation and the save-progress sign-in window.
+  Corvane::InstallAccountWindows();
+  // The asset settings name the version file and the bundle switch.
+  CorvaneKit::Asset::AssetConfigController::InstallSources();
+  // After every login: the config hub asks for the player's groups, and the
+  // persona is synced and uploaded.
+  auto loginListener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::LoginEvent>([](CorvaneKit::LoginEvent&) {
+    Corvane::ConfigHub::ConfigHubManager::Instance()->OnLoginSuccess();
+    CorvaneKit::Network::PlayerProperties::PlayerPropertiesManager::Instance()->Init();
+    BootMonitor::Print("login and profile sync done");
+  });
+  // "game" boots as usual and goes from the login screen into the first level.
+  if (scene == "game") {
+    scene = kFirstScene;
+    if (level == 0) level = 1011;
+  }
+  engine::GameObject* monitorObject = engine::GameObject::Create("BootMonitor");
+  engine::DontDestroyOnLoad(monitorObject);
+  BootMonitor* monitor = monitorObject->AddComponent<BootMonitor>();
+  monitor->show = show;
+  monitor->play = play;
+  monitor->level = level;
+  monitor->world = world || restaurant > 0;
+  monitor->restaurant = restaurant;
+  monitor->tab = tab;
+  monitor->agreePrivacy = play || level > 0 || monitor->world || !show.empty() || autoplay;
+  if (!snapshot.empty()) monitor->quitAfterShown = 2;
+
+  // The entry object's notification hooks: reminders on leaving, cleared on
+  // return; and the saved music and sound switches applied at start-up.
+  Corvane::InstallNotificationServices();
+  // The plug-in layer's providers, started by the entry object through the
+  // facade in its fixed order.
+  Adaptra::InstallSdkFacade();
+  Adaptra::InstallSocialPlugins();
+  // The account manager signs in through the Facebook and Apple managers.
+  CorvaneKit::Account::InstallSignInServices();
+  Adaptra::InstallAdsManager();
+  Corvane::InstallFirebaseServices();
+  // Sharing and its pictures.
+  Corvane::ShareModel::Install();
+  GameMainServices::Instance().InitSettings = [] { Corvane::SetModel::Init(); };
+  // The UI root that every window opens under, and the services windows
+  // reach through hooks; the entry object makes it persistent.
+  Corvane::UIRoot::Instance();
+  Corvane::ConnectUiServices();
+  CorvaneKit::SystemInfomation::BeforeFirstScene();
+  if (!engine::SceneManager::LoadScene(scene)) {
+    std::fprintf(stderr, "game: scene '%s' not found under %s\n", scene.c_str(),
+                 engine::Resources::BuiltInRoot().c_str());
+    return 1;
+  }
+  BootMonitor::Print("game server %s", ConfigurationController::Instance().APIServerURL().c_str());
+  if (window && !engine::GameWindow::Open("Restaurant")) {
+    std::fprintf(stderr, "game: no display for --window; running headless\n");
+    window = false;
+  }
+  // Headless, nothing is drawn unless a snapshot is asked for at the end.
+  std::function<bool()> eachFrame;
+  if (window)
+    eachFrame = [] {
+      engine::GameWindow::PumpEvents();
+      engine::GameWindow::Present();
+      return false;
+    };
+  if (autoplay && levelsFrom > 0) return RunLevels(levelsFrom, levelsTo, snapshot);
+  if (autoplay) return RunAutoplay(level, afterEnd, snapshot);
+  if (afterEnd > 0) std::fprintf(stderr, "game: --after-end applies only with --autoplay\n");
+  std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);
+  if (level > 0) {
+    auto* game = SceneFsm::mInstance ? dynamic_cast<Corvane::SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))
+                                     : nullptr;
+    if (game && game->IsInit())
+      BootMonitor::Print("level %d ran for %.2f s of level time", level, static_cast<double>(game->SceneTotalElapseTime()));
+    else
+      BootMonitor::Print("level %d did not start", level);
+  }
+  engine::GameWindow::Close();
+  if (world || restaurant > 0) PrintShownTexts(restaurant > 0);
+  if (world && restaurant == 0) PrintLobbyWindow();
+  if (!snapshot.empty()) WriteSnapshot(snapshot);
+  engine::World::SendApplicationQuit();
+  StorageManager::Instance()->Release();
+  engine::Preferences::Close();
+
+  double elapsed = engine::Time::RealtimeSinceStartup();
+  StorageManager* storage = StorageManager::Instance();
+  std::printf("game: scene %s, %lld frames in %.2f s (%.1f fps); %zu config tables; %s; save version %llu, server holds %llu\n",
+              engine::SceneManager::ActiveSceneName().c_str(), static_cast<long long>(frames), elapsed,
+              elapsed > 0 ? static_cast<double>(frames) / elapsed : 0.0, Corvane::ConfigLoader::LoadedTableCount(),
+              StatusText(AccountManager::Instance()->GetLoginStatus()),
+              static_cast<unsigned long long>(storage->LocalVersion()),
+              static_cast<unsigned long long>(storage->RemoteVersionACK()));
+  // Routines still waiting (timers, watchers) end with their objects.
+  engine::World::Reset();
+  return 0;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// Process-wide singletons.
+//
+// Manager<T>: a manager that is a behaviour of the engine, so it gets the frame
+// step and lifecycle notices. The first access finds an active T in the world
+// or creates a holder object named "<full type name> (Singleton)", kept across
+// scene loads, and runs InitImmediately() once on the new instance. Lookup and
+// creation happen under one lock per T.
+//
+// Singleton<T>: a plain object created on first use (main thread only).
+// SceneSingleton<T>: finds or creates a holder (named by the full type name)
+// and calls Init() on every access that starts without a live instance.
+#include <memory>
+#include <mutex>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/TypeName.h"
+#include "engine/World.h"
+
+template <class T>
+class Manager : public engine::Behaviour {
+ public:
+  static T* Instance() {
+    std::lock_guard lock(Lock());
+    T* held = Held().Get();
+    if (held) return held;
+    held = engine::FindObjectOfType<T>();
+    if (held) {
+      Held() = held;
+      return held;
+    }
+    engine::GameObject* go = engine::GameObject::Create(engine::FullTypeName<T>() + " (Singleton)");
+    engine::DontDestroyOnLoad(go);
+    held = go->AddComponent<T>();
+    Held() = held;
+    static_cast<Manager<T>*>(held)->InitImmediately();
+    return held;
+  }
+  // True when an instance is held and alive (never creates one).
+  static bool HasInstance() {
+    std::lock_guard lock(Lock());
+    return static_cast<bool>(Held());
+  }
+
+ protected:
+  virtual void InitImmediately() {}
+
+ private:
+  // Re-entrant, like a monitor: InitImmediately may reach Instance again.
+  static std::recursive_mutex& Lock() {
+    static std::recursive_mutex lock;
+    return lock;
+  }
+  static engine::Ref<T>& Held() {
+    static engine::Ref<T> held;
+    return held;
+  }
+};
+
+template <class T>
+class Singleton {
+ public:
+  static T& Instance() {
+    auto& slot = Slot();
+    if (!slot) {
+      slot = std::make_unique<T>();
+      // Tests start from a fresh world; the instance goes with it.
+      engine::World::AddResetHook([] { Slot().reset(); });
+    }
+    return *slot;
+  }
+
+ private:
+  static std::unique_ptr<T>& Slot() {
+    static std::unique_ptr<T> slot;
+    return slot;
+  }
+};
+
+template <class T>
+class SceneSingleton : public engine::Behaviour {
+ public:
+  static T* Instance() {
+    T* held = Held().Get();
+    if (held) return held;
+    held = engine::FindObjectOfType<T>();
+    if (!held) {
+      engine::GameObject* go = engine::GameObject::Create(engine::FullTypeName<T>());
+      engine::DontDestroyOnLoad(go);
+      held = go->AddComponent<T>();
+    }
+    Held() = held;
+    static_cast<SceneSingleton<T>*>(held)->Init();
+    return held;
+  }
+
+ protected:
+  virtual void Init() {}
+
+ private:
+  static engine::Ref<T>& Held() {
+    static engine::Ref<T> held;
+    return held;
+  }
+};

@@ -1,0 +1,124 @@
+#include "boot/GameMain.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameMainServices.h"
+#include "app/SceneFsm.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "support/engine/WorldTest.h"
+
+namespace {
+
+class GameMainTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    engine::Application::ResetForTests();
+    engine::Preferences::ResetForTests(engine::Application::PersistentDataPath() / "prefs.sqlite");
+    calls.clear();
+    GameMainServices& s = GameMainServices::Instance();
+    s = GameMainServices{};
+    s.InitializeSdk = [this](bool lowPower) { calls.push_back(lowPower ? "sdk(low)" : "sdk"); };
+    s.InitSettings = [this] { calls.push_back("settings"); };
+    s.InitMobileNotifications = [this] { calls.push_back("notifications"); };
+    s.RefreshMobileNotifications = [this] { calls.push_back("refresh notifications"); };
+    s.RecordAdBackgroundTime = [this] { calls.push_back("ad background time"); };
+    s.PushLocalNotifications = [this] { calls.push_back("push local notifications"); };
+    s.ClearNotifications = [this] { calls.push_back("clear notifications"); };
+  }
+  void TearDown() override {
+    GameMainServices::Instance() = GameMainServices{};
+    WorldTest::TearDown();
+  }
+
+  // The first scene's entry object: GameMain beside SceneFsm.
+  engine::GameObject* Boot() {
+    engine::GameObject* go = engine::GameObject::Create("GameMain");
+    go->AddComponent<GameMain>();
+    go->AddComponent<SceneFsm>();
+    return go;
+  }
+
+  std::vector<std::string> calls;
+};
+
+TEST_F(GameMainTest, StartsTheServicesInTheirFixedOrder) {
+  Boot();
+  const std::vector<std::string> expected{"logger off", "60 fps",   "never sleep", "low-memory handler",
+                                          "persistent", "sdk",      "storage",     "language",
+                                          "account",    "settings", "ui root",     "notification callbacks",
+                                          "notifications"};
+  EXPECT_EQ(GameMain::StartupSteps(), expected);
+  EXPECT_EQ(calls, (std::vector<std::string>{"sdk", "settings", "notifications"}));
+}
+
+TEST_F(GameMainTest, EntersLoadingWithLoginAsTargetWhenTheSceneStarts) {
+  Boot();
+  Step(1);
+  ASSERT_TRUE(SceneFsm::mInstance);
+  EXPECT_EQ(SceneFsm::mInstance->GetCurrSceneType(), SceneType::Loading);
+  const auto& steps = GameMain::StartupSteps();
+  ASSERT_GE(steps.size(), 2u);
+  EXPECT_EQ(steps[steps.size() - 2], "first scene state");
+  EXPECT_EQ(steps.back(), "launch analytics");
+}
+
+TEST_F(GameMainTest, PauseFlushesAfterNotingTheBackgroundAndResumeClearsNotifications) {
+  Boot();
+  Step(1);
+  calls.clear();
+  engine::World::SendApplicationPause(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"ad background time", "push local notifications"}));
+  calls.clear();
+  engine::World::SendApplicationPause(false);
+  EXPECT_EQ(calls, (std::vector<std::string>{"clear notifications"}));
+}
+
+TEST_F(GameMainTest, LosingFocusDoesNothingAndGainingItRefreshesNotifications) {
+  Boot();
+  Step(1);
+  calls.clear();
+  engine::World::SendApplicationFocus(false);
+  EXPECT_TRUE(calls.empty());
+  engine::World::SendApplicationFocus(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"refresh notifications"}));
+}
+
+TEST_F(GameMainTest, QuitSchedulesLocalNotifications) {
+  Boot();
+  Step(1);
+  calls.clear();
+  engine::World::SendApplicationQuit();
+  EXPECT_EQ(calls, (std::vector<std::string>{"push local notifications"}));
+}
+
+class CountingBridge : public PlaceholderBridge {
+ public:
+  static inline int added = 0;
+  engine::Behaviour* AddTargetComponent() override {
+    ++added;
+    return nullptr;
+  }
+};
+
+TEST_F(GameMainTest, TheFirstBridgeToWakeProcessesEveryBridgeOfItsObject) {
+  CountingBridge::added = 0;
+  engine::GameObject* go = engine::GameObject::Create("Holder");
+  go->SetActive(false);
+  go->AddComponent<CountingBridge>();
+  go->AddComponent<CountingBridge>();
+  go->SetActive(true);
+  Step(1);
+  EXPECT_EQ(CountingBridge::added, 2);
+  EXPECT_TRUE(go->GetComponents<CountingBridge>().empty());
+  EXPECT_TRUE(go->ActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "boot/LoadingController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameMainServices.h"
+#include "app/SceneFsm.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/support/PrivacyModel.h"
+#include "lobby/support/PrivacyPolicyController.h"
+#include "support/engine/WorldTest.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+
+namespace {
+
+// Boots the real first scene with no network: the loading sequence must reach
+// its target from the device's own files.
+class LoadingSequenceTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    engine::Application::ResetForTests();
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    engine::Preferences::ResetForTests(engine::Application::PersistentDataPath() / "prefs.sqlite");
+    // A player who agreed to the privacy policy on an earlier run.
+    engine::Preferences::SetInt(Corvane::PrivacyModel::kPreferenceKey, 1);
+    GameMainServices::Instance() = GameMainServices{};
+  }
+
+  // Steps frames until the scene state machine is in `type`; false after `limit` frames.
+  bool StepUntilScene(SceneType type, int limit) {
+    for (int i = 0; i < limit; ++i) {
+      if (SceneFsm::mInstance && SceneFsm::mInstance->GetCurrSceneType() == type &&
+          engine::SceneManager::ActiveSceneName() != "LoadingScene")
+        return true;
+      Step(1);
+    }
+    return false;
+  }
+};
+
+TEST_F(LoadingSequenceTest, TheFirstLoadingRunsEveryStepInOrderAndEntersLogin) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
+  EXPECT_EQ(SceneFsm::mInstance->GetPreSceneType(), SceneType::Loading);
+  EXPECT_TRUE(SceneFsm::mInstance->ClientInited);
+  const std::vector<std::string> expected{"start",         "start-of-run check", "app version check",
+                                          "resource check", "configuration",      "scene load",
+                                          "preload",        "switch"};
+  EXPECT_EQ(LoadingController::RunSteps(), expected);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoginScene");
+}
+
+TEST_F(LoadingSequenceTest, TheBarFillsWithoutGoingBackAndTheCoverHidesAfterTheSwitch) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  float last = 0;
+  bool wentBack = false;
+  engine::Slider* bar = nullptr;
+  for (int i = 0; i < 3000 && !(SceneFsm::mInstance && SceneFsm::mInstance->GetCurrSceneType() == SceneType::Login);
+       ++i) {
+    Step(1);
+    if (!bar)
+      if (auto* go = Corvane::UIRoot::Instance()->gameObject()->Find("Canvas/UILoading/Slider"))
+        bar = go->GetComponent<engine::Slider>();
+    if (bar) {
+      wentBack |= bar->Value() + 1e-6f < last;
+      last = std::max(last, bar->Value());
+    }
+  }
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(wentBack);
+  EXPECT_FLOAT_EQ(last, 1.0f);
+  Step(30);  // the cover hides 0.1 s after Loading exits
+  EXPECT_FALSE(Corvane::UIRoot::Instance()->mUILoading->ActiveSelf());
+}
+
+TEST_F(LoadingSequenceTest, AFirstRunWaitsForPrivacyConsentAndGoesOnOnceThePlayerAgrees) {
+  engine::Preferences::DeleteKey(Corvane::PrivacyModel::kPreferenceKey);
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  auto* ui = Corvane::UIManager::Instance();
+  for (int i = 0; i < 600 && !ui->GetUIWindow<Corvane::PrivacyPolicyController>(Corvane::PrivacyModel::kWindowPath); ++i)
+    Step(1);
+  auto* consent = ui->GetUIWindow<Corvane::PrivacyPolicyController>(Corvane::PrivacyModel::kWindowPath);
+  ASSERT_NE(consent, nullptr);
+  Step(120);
+  EXPECT_EQ(LoadingController::RunSteps(), std::vector<std::string>{"start"}) << "nothing runs before consent";
+
+  consent->OnClickAgree();
+  ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
+  EXPECT_FALSE(Corvane::PrivacyModel::Instance().ShouldShowPrivacy());
+  EXPECT_TRUE(engine::Preferences::HasKey(Corvane::PrivacyModel::kPreferenceKey)) << "asked once, then remembered";
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// Playing a clip player's default clip and hearing when it has finished.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "ui/ExtendMethods.h"
+#include "engine/ui/Graphic.h"  // the localized label header needs Text complete
+#include "support/engine/WorldTest.h"
+
+namespace {
+
+using namespace engine;
+
+class ExtendMethodsPlayAnimationTest : public testsupport::WorldTest {
+ protected:
+  AnimationPlayer* MakePlayer(const char* name, float length) {
+    GameObject* go = GameObject::Create(name);
+    auto* p = go->AddComponent<AnimationPlayer>();
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "Pop";
+    clip->length = length;
+    p->AddClip(clip);
+    p->SetDefaultClip("Pop");
+    return p;
+  }
+};
+
+TEST_F(ExtendMethodsPlayAnimationTest, RunsTheCompletionOnceWhenTheClipEnds) {
+  AnimationPlayer* p = MakePlayer("Star", 0.5f);
+  p->gameObject()->SetActive(false);
+  p->SetEnabled(false);
+  int done = 0;
+  ASSERT_TRUE(ExtendMethods::Play(p, [&] { ++done; }));
+  EXPECT_TRUE(p->gameObject()->ActiveSelf());
+  EXPECT_TRUE(p->Enabled());
+  EXPECT_TRUE(p->IsPlaying("Pop"));
+  Step(4, 0.1);
+  EXPECT_EQ(done, 0);
+  Step(4, 0.1);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(p->IsPlaying());
+  EXPECT_FALSE(p->Enabled());  // stopped and switched off at the end
+  Step(5, 0.1);
+  EXPECT_EQ(done, 1);
+
+  // Without a completion it still stops and switches off the player.
+  ASSERT_TRUE(ExtendMethods::Play(p, nullptr));
+  Step(8, 0.1);
+  EXPECT_FALSE(p->Enabled());
+}
+
+TEST_F(ExtendMethodsPlayAnimationTest, ZeroLengthClipCompletesAtOnceAndOnlyOnce) {
+  AnimationPlayer* p = MakePlayer("Flash", 0.f);
+  int done = 0;
+  ASSERT_TRUE(ExtendMethods::Play(p, [&] { ++done; }));
+  EXPECT_EQ(done, 1);
+  Step(5);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(p->Enabled());
+}
+
+TEST_F(ExtendMethodsPlayAnimationTest, RefusesWithoutAPlayerOrADefaultClip) {
+  int done = 0;
+  EXPECT_FALSE(ExtendMethods::Play(static_cast<AnimationPlayer*>(nullptr), [&] { ++done; }));
+  AnimationPlayer* noDefault = MakePlayer("Plain", 0.5f);
+  noDefault->SetDefaultClip("");
+  EXPECT_FALSE(ExtendMethods::Play(noDefault, [&] { ++done; }));
+  AnimationPlayer* unknown = MakePlayer("Typo", 0.5f);
+  unknown->SetDefaultClip("Missing");
+  EXPECT_FALSE(ExtendMethods::Play(unknown, [&] { ++done; }));
+  EXPECT_FALSE(unknown->IsPlaying());
+  Step(10, 0.1);
+  EXPECT_EQ(done, 0);
+}
+
+TEST_F(ExtendMethodsPlayAnimationTest, DropsTheCompletionWhenStoppedOffOrDestroyed) {
+  int done = 0;
+  // Stopped and switched off by someone else: the end step finds it disabled.
+  AnimationPlayer* stopped = MakePlayer("Stopped", 0.5f);
+  ASSERT_TRUE(ExtendMethods::Play(stopped, [&] { ++done; }));
+  Step();
+  stopped->Stop();
+  stopped->SetEnabled(false);
+  // Its object switched off after playing ran out on its own.
+  AnimationPlayer* hidden = MakePlayer("Hidden", 0.05f);
+  ASSERT_TRUE(ExtendMethods::Play(hidden, [&] { ++done; }));
+  // Destroyed mid-play.
+  AnimationPlayer* gone = MakePlayer("Gone", 0.5f);
+  ASSERT_TRUE(ExtendMethods::Play(gone, [&] { ++done; }));
+  GameObject* goneObject = gone->gameObject();
+  hidden->Stop();
+  hidden->gameObject()->SetActive(false);
+  Destroy(goneObject);
+  Step(10, 0.1);
+  EXPECT_EQ(done, 0);
+}
+
+}  // namespace

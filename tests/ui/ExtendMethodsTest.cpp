@@ -1,0 +1,90 @@
+// Extension operations on UI and animation objects, atlas and bundle names.
+#include "ui/ExtendMethods.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AtlasUtils.h"
+#include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "support/engine/WorldTest.h"
+
+namespace {
+
+using namespace engine;
+
+class ExtendMethodsTest : public testsupport::WorldTest {
+ protected:
+  Animator* MakeAnimator(GameObject* go) {
+    auto controller = AnimatorController::Parse(nlohmann::json::parse(R"({
+      "clips": [{"name": "Open", "length": 0.5}, {"name": "Blink", "length": 0.005}, {"name": "Idle", "length": 1}],
+      "states": [{"name": "Open"}, {"name": "Blink"}, {"name": "Idle"}], "defaultState": "Idle"})"),
+                                                "test");
+    auto* a = go->AddComponent<Animator>();
+    a->SetController(controller);
+    return a;
+  }
+};
+
+TEST_F(ExtendMethodsTest, PlayCompletesAtTheStatesEndUnlessReplaced) {
+  GameObject* go = GameObject::Create("Chest");
+  Animator* a = MakeAnimator(go);
+  int opened = 0, idled = 0, blinked = 0;
+  EXPECT_TRUE(ExtendMethods::Play(a, "Open", [&](Animator*) { ++opened; }));
+  Step(2, 0.1);
+  EXPECT_TRUE(ExtendMethods::Play(a, "Idle", [&](Animator*) { ++idled; }));  // replaces Open
+  Step(15, 0.1);
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(idled, 1);
+
+  EXPECT_TRUE(ExtendMethods::Play(a, "Open", 0, 1.0f, [&](Animator*) { ++opened; }));
+  EXPECT_EQ(opened, 1);  // from its end: at once
+  ExtendMethods::Play(a, "Blink", [&](Animator*) { ++blinked; });
+  EXPECT_EQ(blinked, 0);
+  Step(1, 0.006);
+  EXPECT_EQ(blinked, 1);
+
+  EXPECT_FALSE(ExtendMethods::Play(a, "Missing", [&](Animator*) { ++opened; }));
+  EXPECT_FALSE(ExtendMethods::Play(static_cast<Animator*>(nullptr), "Open"));
+  go->SetActive(false);
+  EXPECT_TRUE(ExtendMethods::Play(a, "Open"));
+  EXPECT_TRUE(go->ActiveSelf());
+}
+
+TEST_F(ExtendMethodsTest, TextsFormatsAndLookups) {
+  GameObject* go = GameObject::Create("Label");
+  Text* text = go->AddComponent<Text>();
+  auto* local = go->AddComponent<Corvane::LocalizeText>();
+  local->SetTerm("SOME_KEY");
+  Step();
+  ExtendMethods::SetFormat(local, "{0}/{1}", 3, 5);
+  EXPECT_EQ(text->text(), "3/5");
+  EXPECT_EQ(local->GetTerm(), "");
+  ExtendMethods::SetFormat(local, "{0}/{1}");
+  EXPECT_EQ(text->text(), "{0}/{1}");
+  ExtendMethods::SetFormat(text, "{0}%", 7);
+  EXPECT_EQ(text->text(), "7%");
+  ExtendMethods::SetString(local, "", 1);
+  EXPECT_EQ(text->text(), "");
+
+  GameObject* child = GameObject::Create("Icon", GameObject::Create("Box", go));
+  EXPECT_EQ(ExtendMethods::GetComponent<Image>(go, "Box/Icon"), nullptr);
+  Image* added = ExtendMethods::GetComponentDefault<Image>(go, "Box/Icon");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(ExtendMethods::GetComponentDefault<Image>(go, "Box/Icon"), added);
+  EXPECT_EQ(child->GetComponents<Image>().size(), 1u);
+  EXPECT_EQ(ExtendMethods::GetComponent<Image>(go, "Box/Icon"), added);
+  EXPECT_EQ(ExtendMethods::GetComponent<Image>(go, "Nope"), nullptr);
+  ExtendMethods::SafeActive(static_cast<GameObject*>(nullptr), false);
+  ExtendMethods::SafeActive(added, false);
+  EXPECT_FALSE(child->ActiveSelf());
+
+  AtlasUtils::SetCommonAtlas(added, "");
+  EXPECT_EQ(added->sprite(), nullptr);
+  EXPECT_EQ(AssetBundleEnum::GroupName(AssetBundleEnum::GroupEnum::GalleryGame), "GalleryGameRes");
+  EXPECT_EQ(AssetBundleEnum::GroupName(AssetBundleEnum::GroupEnum::Common), "CommonRes");
+}
+
+}  // namespace
