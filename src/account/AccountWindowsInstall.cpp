@@ -4,9 +4,11 @@
 #include <string_view>
 #include <utility>
 
+#include "account/AccountManager.h"
 #include "account/ChooseProgressController.h"
 #include "account/DeletionFakeConfirmController.h"
-#include "boot/SDKEventsHandler.h"
+#include "app/SDKEventsHooks.h"
+#include "lobby/LobbyAccountSeams.h"
 #include "lobby/settings/SettingsSeams.h"
 #include "ui/UIManager.h"
 #include "world/map/LobbySeams.h"
@@ -40,6 +42,10 @@ void InstallAccountWindows() {
     if (window) window->SetData(profile);
   };
   hooks.setChooseProgressOpen = [](bool open) { ChooseProgressController::IsOpenWindow = open; };
+
+  auto& account = LobbyAccountHooks::Instance();
+  account.hasBindFacebook = [] { return CorvaneKit::Account::AccountManager::Instance()->HasBindFacebook(); };
+  account.hasBindApple = [] { return CorvaneKit::Account::AccountManager::Instance()->HasBindApple(); };
 
   static AccountLobbyPlatform lobbyPlatform(LobbyServices::Platform());
   LobbyServices::SetPlatform(&lobbyPlatform);

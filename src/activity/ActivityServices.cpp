@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "activity/ActivityModel.h"
-#include "boot/SDKEventsHandler.h"
+#include "app/SDKEventsHooks.h"
 #include "level/ui/MoreguestBundleModel.h"
 
 namespace Corvane {

@@ -1,8 +1,8 @@
 #pragma once
 // The outside services GameMain starts and notifies, filled by the plug-in
-// layer (SDK facade, ads, mobile notifications) and the lobby's player
-// services (settings, local notifications) when they are built. A hook left
-// empty warns once when GameMain first needs it.
+// layer (SDK facade, ads) and the lobby's player services (settings, the
+// mobile-notification wrapper and the local reminders) when they are built.
+// A hook left empty warns once when GameMain first needs it.
 #include <functional>
 
 struct GameMainServices {

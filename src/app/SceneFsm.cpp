@@ -82,3 +82,8 @@ SceneFsm::State* SceneFsm::GetSceneFsm(SceneType sceneType) const {
     if (type == sceneType) return state.get();
   return nullptr;
 }
+
+int SceneFsm::GetActivitySceneType() const {
+  const auto* state = dynamic_cast<const IActivitySceneState*>(GetSceneFsm(SceneType::Activity));
+  return state ? state->ShownActivityType() : -1;
+}

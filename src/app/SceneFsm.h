@@ -17,6 +17,15 @@
 
 enum class SceneType : int32_t { Non = 0, Loading = 1, World = 2, UpgradeShop = 3, Game = 4, Login = 5, Activity = 6 };
 
+// The Activity scene's state answers which live event's scene it shows, so
+// that windows can ask SceneFsm without knowing the state's class.
+class IActivitySceneState {
+ public:
+  virtual ~IActivitySceneState() = default;
+  // The activity type of the event shown last (kept between visits).
+  virtual int ShownActivityType() const = 0;
+};
+
 class SceneFsm : public engine::Behaviour {
  public:
   using State = FsmState<SceneFsm>;
@@ -41,6 +50,9 @@ class SceneFsm : public engine::Behaviour {
   SceneType GetPreSceneType() const;
   // The state registered under `sceneType`, or nullptr.
   State* GetSceneFsm(SceneType sceneType) const;
+  // The activity type the Activity state shows, whatever the current scene;
+  // -1 when that state is no IActivitySceneState.
+  int GetActivitySceneType() const;
 
   // True once the first loading sequence has loaded the configuration.
   bool ClientInited = false;

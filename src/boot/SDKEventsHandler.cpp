@@ -1,5 +1,6 @@
 #include "boot/SDKEventsHandler.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "app/SDKEventsHooks.h"
 #include "app/SceneFsm.h"
 #include "assets/DownloadFileEvent.h"
 #include "config/ChangeableConfig.h"
@@ -95,11 +97,6 @@ using HandledEvents =
               AssetCheckClearEvent, ConfirmWindowEvent, ConfigHub::ConfigHubUpdatedEvent>;
 
 }  // namespace
-
-SDKEventsHooks& SDKEventsHooks::Instance() {
-  static SDKEventsHooks hooks;
-  return hooks;
-}
 
 void SDKEventsHandler::Awake() { HandledEvents::Subscribe(this); }
 

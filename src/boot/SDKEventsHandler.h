@@ -8,9 +8,8 @@
 // start-up; it subscribes when it wakes and unsubscribes when destroyed.
 //
 // Reactions that belong to parts of the game not built here go through
-// SDKEventsHooks; an unset hook warns once when its turn comes.
-#include <functional>
-
+// SDKEventsHooks (app/SDKEventsHooks.h); an unset hook warns once when its
+// turn comes.
 #include "engine/Component.h"
 #include "sdk/Subject.h"
 
@@ -37,9 +36,6 @@ class ReauthFacebookAccessTokenFailureEvent;
 class DiskFullEvent;
 class AssetCheckClearEvent;
 class ConfirmWindowEvent;
-namespace Network::API::Protocol {
-class Profile;
-}
 }  // namespace CorvaneKit
 
 namespace Corvane::ConfigHub {
@@ -47,21 +43,6 @@ class ConfigHubUpdatedEvent;
 }
 
 namespace Corvane {
-
-struct SDKEventsHooks {
-  // The progress-choice window's controller: the server profile, and its
-  // process-wide "a choice is open" flag.
-  std::function<void(const CorvaneKit::Network::API::Protocol::Profile&)> chooseProgressSetData;
-  std::function<void(bool)> setChooseProgressOpen;
-  // After the save was replaced: achievement and daily-task listeners, the
-  // gallery models and the user groups of the piggy banks and the sale.
-  std::function<void()> refreshAfterProfileReplaced;
-  // The event and sale models' check of their bundles.
-  std::function<void()> checkEventResources;
-  // The deep-link model.
-  std::function<void(CorvaneKit::DeepLinkEvent&)> deepLink;
-  static SDKEventsHooks& Instance();
-};
 
 class SDKEventsHandler : public engine::Behaviour,
                          public CorvaneKit::IEventHandler<CorvaneKit::ProfileConflictEvent>,

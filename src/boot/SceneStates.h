@@ -44,10 +44,11 @@ class SceneFsmUpgradeShop : public FsmState<SceneFsm> {
   void Exit() override;
 };
 
-class SceneFsmActivity : public FsmState<SceneFsm> {
+class SceneFsmActivity : public FsmState<SceneFsm>, public IActivitySceneState {
  public:
   void Enter(const ObjectArray& objs) override;
   void Exit() override;
+  int ShownActivityType() const override { return static_cast<int>(ActivityType); }
 
   CorvaneKit::Storage::EActivityType ActivityType{};
 };

@@ -594,7 +594,8 @@ int main(int argc, char** argv) {
   // The ad rules wrap the config hub's hook to register their module.
   Corvane::InstallAdLogic();
   // The account windows: the progress choice on a save conflict, the account
-  // deletion confirmation and the save-progress sign-in window.
+  // deletion confirmation and the save-progress sign-in window; and the
+  // lobby's question which accounts are bound.
   Corvane::InstallAccountWindows();
   // The asset settings name the version file and the bundle switch.
   CorvaneKit::Asset::AssetConfigController::InstallSources();

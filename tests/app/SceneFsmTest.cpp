@@ -287,6 +287,36 @@ TEST_F(SceneFsmTest, AStateThatThrowsInExitOrEnterDoesNotBlockLaterChanges) {
   }
 }
 
+// An Activity state that shows the event type it was entered with.
+class EventSceneState : public RecordingState, public IActivitySceneState {
+ public:
+  EventSceneState() : RecordingState(SceneType::Activity) {}
+  void Enter(const ObjectArray& objs) override {
+    RecordingState::Enter(objs);
+    if (!objs.empty()) shown = std::any_cast<int>(objs[0]);
+  }
+  int ShownActivityType() const override { return shown; }
+  int shown = 0;
+};
+
+TEST_F(SceneFsmTest, TheActivityTypeComesFromTheActivityStateAndOutlastsItsVisit) {
+  EXPECT_EQ(fsm->GetActivitySceneType(), -1) << "a state that shows no event";
+
+  // A machine whose Activity state shows events.
+  SceneFsm::SetStateFactory(SceneType::Activity, [] { return std::make_unique<EventSceneState>(); });
+  SceneFsm* events = engine::GameObject::Create("Events")->AddComponent<SceneFsm>();
+  EXPECT_EQ(events->GetActivitySceneType(), 0) << "not visited yet";
+  events->InitState();
+  events->ChangeScene(SceneType::Activity, {36});
+  Step(3);
+  ASSERT_EQ(events->GetCurrSceneType(), SceneType::Activity);
+  EXPECT_EQ(events->GetActivitySceneType(), 36);
+  events->ChangeScene(SceneType::World, {});
+  Step(3);
+  ASSERT_EQ(events->GetCurrSceneType(), SceneType::World);
+  EXPECT_EQ(events->GetActivitySceneType(), 36) << "kept by the state between visits";
+}
+
 // ---- the machine on its own ----
 
 struct Owner {};

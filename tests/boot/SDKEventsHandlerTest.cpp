@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "account/AccountEvents.h"
+#include "app/SDKEventsHooks.h"
 #include "assets/DownloadFileEvent.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"

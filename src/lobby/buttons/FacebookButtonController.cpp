@@ -1,8 +1,8 @@
 #include "lobby/buttons/FacebookButtonController.h"
 
-#include "account/AccountManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
+#include "lobby/LobbyAccountSeams.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/buttons/SideButtonCommon.h"
 #include "ui/views/FacebookButtonView.h"
@@ -29,7 +29,7 @@ void FacebookButtonController::Awake() {
 }
 
 void FacebookButtonController::OnClick() {
-  if (CorvaneKit::Account::AccountManager::Instance()->HasBindFacebook()) return;
+  if (LobbyAccountHooks::HasBindFacebook()) return;
   LobbyButtonServices::SideButtons().OpenFacebookLogin(ClientMgr::Instance()->FacebookDescIsOpen, "lobby");
 }
 

@@ -1,7 +1,6 @@
 #include "lobby/buttons/MainUICommonButtonListController.h"
 
 #include "app/SceneFsm.h"
-#include "boot/SceneStates.h"
 #include "level/ui/LevelUiSeams.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
@@ -23,9 +22,7 @@ SceneType CurrentScene() { return SceneFsm::mInstance ? SceneFsm::mInstance->Get
 
 // The activity type of the running activity scene; -1 when unknown.
 int CurrentActivityType() {
-  if (!SceneFsm::mInstance) return -1;
-  auto* state = dynamic_cast<SceneFsmActivity*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Activity));
-  return state ? static_cast<int>(state->ActivityType) : -1;
+  return SceneFsm::mInstance ? SceneFsm::mInstance->GetActivitySceneType() : -1;
 }
 
 }  // namespace

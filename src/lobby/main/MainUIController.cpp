@@ -10,7 +10,6 @@
 #include "app/GameEvents.h"
 #include "app/RedPointCenter.h"
 #include "app/SceneFsm.h"
-#include "boot/SceneStates.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
@@ -87,8 +86,7 @@ SceneType CurrentScene() { return SceneFsm::mInstance ? SceneFsm::mInstance->Get
 // The activity type of the Activity scene; -1 in any other scene.
 int CurrentActivityType() {
   if (CurrentScene() != SceneType::Activity) return -1;
-  auto* state = dynamic_cast<SceneFsmActivity*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Activity));
-  return state ? static_cast<int>(state->ActivityType) : -1;
+  return SceneFsm::mInstance->GetActivitySceneType();
 }
 
 engine::Transform* TransformOf(engine::Component* c) { return c ? c->transform() : nullptr; }

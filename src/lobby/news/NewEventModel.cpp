@@ -7,12 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "engine/render/Sprite.h"
+#include "lobby/LobbyAccountSeams.h"
 #include "lobby/news/WebPicture.h"
 #include "net/APIManager.h"
 #include "protocol/Protocol.h"
@@ -132,7 +132,7 @@ bool NewEventModel::MatchesPlayer(const std::string& condition) {
   try {
     if (auto it = rules.find("createdTimeRange"); it != rules.end() && !CreatedTimeRange(*it)) return false;
     if (auto it = rules.find("isFacebook"); it != rules.end()) {
-      const bool bound = CorvaneKit::Account::AccountManager::Instance()->HasBindFacebook();
+      const bool bound = Corvane::LobbyAccountHooks::HasBindFacebook();
       if (!Flag(*it, "isFacebook", bound)) return false;
     }
     if (auto it = rules.find("isPaid"); it != rules.end()) {

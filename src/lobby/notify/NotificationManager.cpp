@@ -12,7 +12,7 @@
 #include "economy/currency/EnergyModel.h"
 #include "engine/Seam.h"
 #include "engine/World.h"
-#include "plugins/notify/MobileNotificationManager.h"
+#include "lobby/notify/MobileNotificationManager.h"
 #include "sdk/DebugUtil.h"
 
 namespace Corvane {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/GameMainServices.h"
+#include "lobby/notify/MobileNotificationManager.h"
 #include "lobby/notify/NotificationManager.h"
-#include "plugins/notify/MobileNotificationManager.h"
 #include "sdk/DebugUtil.h"
 
 namespace Corvane {

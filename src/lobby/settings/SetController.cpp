@@ -1,6 +1,5 @@
 #include "lobby/settings/SetController.h"
 
-#include "account/AccountManager.h"
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsUiRoot.h"
@@ -12,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "lobby/LobbyAccountSeams.h"
 #include "lobby/SetModel.h"
 #include "lobby/settings/ChooseLanguageController.h"
 #include "lobby/settings/CookingDiscardSelectController.h"
@@ -131,7 +131,7 @@ void SetController::ReloadUi() {
   if (ui.VersionText) ui.VersionText->SetText(CorvaneKit::Asset::VersionManager::Instance()->GetResDesplayVersion());
   SetMusicUi();
   SetSoundUi();
-  const bool facebook = CorvaneKit::Account::AccountManager::Instance()->HasBindFacebook();
+  const bool facebook = LobbyAccountHooks::HasBindFacebook();
   SetShown(ui.FBLoginNode.Get(), facebook);
   SetShown(ui.FBUNLogin.Get(), !facebook);
 }
@@ -164,7 +164,7 @@ void SetController::OnClickMultilingualButton() {
 }
 
 void SetController::OnClickFBButton() {
-  if (CorvaneKit::Account::AccountManager::Instance()->HasBindFacebook()) return;
+  if (LobbyAccountHooks::HasBindFacebook()) return;
   // The settings window makes way for the prompt; with no prompt it stays.
   if (SettingsServices::Get().OpenFacebookLoginPrompt(ClientMgr::Instance()->FacebookDescIsOpen, "settings"))
     OnClickCloseButton();
@@ -192,7 +192,7 @@ void SetController::OnClickCloseButton() {
 }
 
 void SetController::OnAppleLoginClick() {
-  if (CorvaneKit::Account::AccountManager::Instance()->HasBindApple()) return;
+  if (LobbyAccountHooks::HasBindApple()) return;
   WaitingManager::Instance()->OpenWindow(kAppleLinkTimeOut, 0);
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_LOGIN_APPLE_START, "setting");
   ISettingsServices& services = SettingsServices::Get();

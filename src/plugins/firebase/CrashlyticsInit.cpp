@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "analytics/BIManager.h"
 #include "config/ChangeableConfig.h"
 #include "config/CommonUtilsTime.h"
@@ -110,9 +109,8 @@ void CrashlyticsInit::Update() {
 }
 
 void CrashlyticsInit::ReportToken() {
-  if (!CorvaneKit::Account::AccountManager::HasInstance() ||
-      !CorvaneKit::Account::AccountManager::Instance()->HasLogin())
-    return;
+  // Only a logged-in player reports the token, and only online.
+  if (!APIManager::Instance()->HasLogin()) return;
   if (!APIManager::Instance()->HasNetwork()) return;
   StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
   if (!common || pendingToken_) return;

@@ -1,4 +1,4 @@
-#include "plugins/notify/LocalNotificationService.h"
+#include "lobby/notify/LocalNotificationService.h"
 
 #include <algorithm>
 #include <utility>

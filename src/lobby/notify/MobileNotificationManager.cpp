@@ -1,4 +1,4 @@
-#include "plugins/notify/MobileNotificationManager.h"
+#include "lobby/notify/MobileNotificationManager.h"
 
 #include <map>
 #include <mutex>
@@ -7,7 +7,7 @@
 
 #include "config/CommonUtilsTime.h"
 #include "engine/World.h"
-#include "plugins/notify/LocalNotificationService.h"
+#include "lobby/notify/LocalNotificationService.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/NativeBridge.h"
 

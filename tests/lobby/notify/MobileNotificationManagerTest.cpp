@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/notify/LocalNotificationService.h"
-#include "plugins/notify/MobileNotificationManager.h"
+#include "lobby/notify/LocalNotificationService.h"
+#include "lobby/notify/MobileNotificationManager.h"
 #include "sdk/NativeBridge.h"
 #include "support/engine/WorldTest.h"
 

@@ -3,10 +3,10 @@
 
 #include <any>
 
-#include "MapFixture.h"
 #include "app/SceneFsm.h"
 #include "app/scenes/SceneParms.h"
 #include "boot/SceneStates.h"
+#include "world/map/MapFixture.h"
 
 namespace maptest {
 namespace {

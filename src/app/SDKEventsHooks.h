@@ -1,0 +1,33 @@
+#pragma once
+// What the SDK events handler asks of features built above it: the progress
+// choice window, the models refreshed after the save was replaced, the
+// events' bundle check and the deep-link model. The features fill the hooks
+// when they install; the handler warns once for an empty one when its turn
+// comes (the deep-link hook is optional and stays quiet).
+#include <functional>
+
+namespace CorvaneKit {
+class DeepLinkEvent;
+namespace Network::API::Protocol {
+class Profile;
+}
+}  // namespace CorvaneKit
+
+namespace Corvane {
+
+struct SDKEventsHooks {
+  // The progress-choice window's controller: the server profile, and its
+  // process-wide "a choice is open" flag.
+  std::function<void(const CorvaneKit::Network::API::Protocol::Profile&)> chooseProgressSetData;
+  std::function<void(bool)> setChooseProgressOpen;
+  // After the save was replaced: achievement and daily-task listeners, the
+  // gallery models and the user groups of the piggy banks and the sale.
+  std::function<void()> refreshAfterProfileReplaced;
+  // The event and sale models' check of their bundles.
+  std::function<void()> checkEventResources;
+  // The deep-link model.
+  std::function<void(CorvaneKit::DeepLinkEvent&)> deepLink;
+  static SDKEventsHooks& Instance();
+};
+
+}  // namespace Corvane
