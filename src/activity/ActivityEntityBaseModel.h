@@ -26,8 +26,8 @@
 
 #include "activity.pb.h"
 #include "activity/ActivityModel.h"
-#include "activity/ActivityType.h"
 #include "engine/Singleton.h"
+#include "level/core/ActivityType.h"
 #include "sdk/DebugUtil.h"
 
 namespace Corvane {

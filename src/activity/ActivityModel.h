@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "activity/ActivityResHotUpdate.h"
-#include "activity/ActivityType.h"
+#include "level/core/ActivityType.h"
 
 namespace CorvaneKit::Network::API::Protocol {
 class ResActivity;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityType.h"
+#include "level/core/ActivityType.h"
 
 namespace Corvane {
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "activity/level/ActivityUtils.h"
 #include "analytics/GameBIManager.h"
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
@@ -27,6 +26,7 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/GameStaticMemberManager.h"
 #include "level/core/LevelCollection.h"
+#include "level/core/LevelEventSeams.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
 #include "level/customers/AvatarConfig.h"
@@ -170,7 +170,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
 
   GameItemPool* pool = GameItemPool::Instance();
   pool->PreloadGameScene(level->MapId, level->ActivityType);
-  ActivityUtils::InitBuff(level);
+  LevelEvents::Get().InitBuff(level);
   BindDesk(level, pool->GetDeskController());
   IGameUIController* hud = pool->GetGameUIController();
   if (!hud && Services().gameUIController) hud = Services().gameUIController();
@@ -497,7 +497,7 @@ void SceneFsmGame::OnGameEnd() {
     return;
   }
   // The event's second chance of a sub-level; without one the sub-level is lost.
-  if (ActivityUtils::TryPopMoreGuest(lvCollection.get(), [this] { OnSubSceneFail(); })) {
+  if (LevelEvents::Get().TryPopMoreGuest(lvCollection.get(), [this] { OnSubSceneFail(); })) {
     GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GamePause);
     return;
   }
@@ -507,7 +507,7 @@ void SceneFsmGame::OnGameEnd() {
 void SceneFsmGame::OnGameWin() {
   Pause();
   LevelCollection* level = lvCollection.get();
-  const bool eventWindow = ActivityUtils::OnGameEnd(level);
+  const bool eventWindow = LevelEvents::Get().OnGameEnd(level);
   SaveWinStreakBI();
   EventLayerSeam("WinStreak/MysteryBox/Rush RecoveryWinCount");
   EventDispatcher::Instance()->DispatchEvent(
@@ -538,7 +538,7 @@ void SceneFsmGame::OnGameFail() {
       statics->SecondChanceBoostTime < GameCommonConst::C_MaxSecondChanceBoostTime) {
     SaveWinStreakBI();
     ++statics->SecondChanceBoostTime;
-    if (ActivityUtils::TryPopActivityMoreGuest(level)) return;
+    if (LevelEvents::Get().TryPopActivityMoreGuest(level)) return;
     if (UIManager::Instance()->OpenWindow(kMoreguestWindow, UIWindowType::Normal)) {
       if (ILevelEndWindows* windows = Services().endWindows) windows->MoreguestInit(level);
       else engine::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
@@ -548,7 +548,7 @@ void SceneFsmGame::OnGameFail() {
     // level goes on to the failed window.
     engine::Debug::LogError("SceneFsmGame: the more-guests offer cannot open; the level-failed window opens");
   }
-  if (ActivityUtils::OnGameFail(level)) return;
+  if (LevelEvents::Get().OnGameFail(level)) return;
   SaveWinStreakBI();
   UIManager::Instance()->OpenWindow(kLevelFailedWindow, UIWindowType::Normal);
   if (ILevelEndWindows* windows = Services().endWindows) windows->LevelFailedInit(level);
@@ -642,12 +642,12 @@ void SceneFsmGame::OnSubSceneWin() {
   LevelCollection* main = _reverseLevelCollection.get();
   LevelCollection* sub = lvCollection.get();
   if (!main || !sub) return;
-  main->AddCurrentActivityCount(sub->ActivityType, ActivityUtils::SubSceneWinRewardCount(sub));
+  main->AddCurrentActivityCount(sub->ActivityType, LevelEvents::Get().SubSceneWinRewardCount(sub));
   main->SubLevelResult = LevelCollection::SubLevelState::Win;
   const int timeOut = sub->CopyConfig ? sub->CopyConfig->TimeOut() : 0;
   main->SubLevelTimeLeft = static_cast<int>(std::floor(static_cast<float>(timeOut) - sceneTotalElapseTime_));
   AudioManager::StopAllMusic();
-  ActivityUtils::OnSubGameEnd(main);
+  LevelEvents::Get().OnSubGameEnd(main);
   // The curtain (event layer) would run the switch back at its change point.
   RecoverScene();
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameResume);
@@ -660,7 +660,7 @@ void SceneFsmGame::OnSubSceneFail() {
   main->SubLevelResult = LevelCollection::SubLevelState::Fail;
   main->SubLevelScore = sub->LevelResult ? sub->LevelResult->CurrentScore : 0;
   AudioManager::StopAllMusic();
-  ActivityUtils::OnSubGameEnd(main);
+  LevelEvents::Get().OnSubGameEnd(main);
   RecoverScene();
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameResume);
 }
@@ -756,7 +756,7 @@ void SceneFsmGame::Exit() {
   pool->SubSceneHideAll();
   if (ILevelGuideDriver* guide = Services().guide) guide->IdleExit();
   AudioManager::StopAllSound();
-  ActivityUtils::SetActivtiyRecommendLevelID(-1);
+  LevelEvents::Get().SetActivityRecommendLevelID(-1);
   engine::WarnSeamUnfilled("ResourcesManager.ReleaseRes", "the map template stays cached");
   if (customerManager_) customerManager_->ClearAll();
   if (reverseCustomerManager_) reverseCustomerManager_->ClearAll();

@@ -1,11 +1,13 @@
 #include "activity/level/ActivityLevelHooks.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "activity/level/ActivityUtils.h"
 #include "engine/Seam.h"
+#include "level/core/LevelEventSeams.h"
 #include "level/customers/AvatarConfig.h"
 #include "level/customers/OrderFrameController.h"
 #include "level/pool/GameItemPool.h"
@@ -99,6 +101,72 @@ class HudEvents final : public IHudEventWidgets {
     engine::WarnSeamUnfilled(std::string("HudEventWidgets (") + what + ")", "that event does not run");
   }
 };
+
+// The level's questions at its fixed points, answered by the events' level hooks.
+class LevelEventsLink final : public ILevelEvents {
+ public:
+  bool InitMapIdAndMapConfig(const LevelCollection* lc, int& mapId, std::shared_ptr<const MapConfigSet>& set) override {
+    return ActivityUtils::InitMapIdAndMapConfig(lc, mapId, set);
+  }
+  std::shared_ptr<LevelConfig> GetActivityLevelConfig(EActivityType type, int levelId) override {
+    return ActivityUtils::GetActivityLevelConfig(type, levelId);
+  }
+  std::shared_ptr<ActivitySpriteConfig> GetActivitySpriteConfig(EActivityType type, int levelId) override {
+    return ActivityUtils::GetActivitySpriteConfig(type, levelId);
+  }
+  bool GetLevelConfig(const LevelCollection* lc, int activityLevelId, MapConfigSet& mapConfigs,
+                      std::shared_ptr<Config::CopyConfig>& cfg) override {
+    return ActivityUtils::GetLevelConfig(lc, activityLevelId, mapConfigs, cfg);
+  }
+  bool GetTimelineConfig(const LevelCollection* lc, MapConfigSet& mapConfigSet,
+                         std::shared_ptr<Config::TimelineConfig>& timeline) override {
+    return ActivityUtils::GetTimelineConfig(lc, mapConfigSet, timeline);
+  }
+  bool InitWorldIdAndWorldConfig(EActivityType type, int mapId, int& worldId,
+                                 std::shared_ptr<Config::WorldConfig>& worldConfig,
+                                 std::shared_ptr<Config::WorldMapConfig>& worldMapConfig) override {
+    return ActivityUtils::InitWorldIdAndWorldConfig(type, mapId, worldId, worldConfig, worldMapConfig);
+  }
+  bool GetUpgradeLevel(int upgradeId, EActivityType type, int activityLevelId, int& level) override {
+    return ActivityUtils::GetUpgradeLevel(upgradeId, type, activityLevelId, level);
+  }
+  bool IsUseActivityTimeline(EActivityType type) override { return ActivityUtils::IsUseActivityTimeline(type); }
+  bool IsGenerateManualConfigFromStorage(EActivityType type) override {
+    return ActivityUtils::IsGenerateManualConfigFromStorage(type);
+  }
+  void InitActivityReward(LevelCollection* lc) override { ActivityUtils::InitActivityReward(lc); }
+  bool PrepareActivity(LevelCollection* lc) override { return ActivityUtils::PrepareActivity(lc); }
+  bool IsSuperCustomerComeOutLevel(const LevelCollection* lc) override {
+    return ActivityUtils::IsSuperCustomerComeOutLevel(lc);
+  }
+  bool IsSuperCustomerInLevel(const LevelCollection* lc) override { return ActivityUtils::IsSuperCustomerInLevel(lc); }
+
+  void InitBuff(LevelCollection* lc) override { ActivityUtils::InitBuff(lc); }
+  void OnInitAvatarAndOrder(const std::string& avatarName) override { ActivityUtils::OnInitAvatarAndOrder(avatarName); }
+  void OnOrderFinished(LevelResult* lr, Customer* customer) override { ActivityUtils::OnOrderFinished(lr, customer); }
+  std::string GeneralActivityLevelDatas(LevelCollection* lc) override {
+    return ActivityUtils::GeneralActivityLevelDatas(lc);
+  }
+
+  bool OnGameEnd(LevelCollection* lc) override { return ActivityUtils::OnGameEnd(lc); }
+  bool OnGameFail(LevelCollection* lc) override { return ActivityUtils::OnGameFail(lc); }
+  bool TryPopMoreGuest(LevelCollection* lc, std::function<void()> exitAction) override {
+    return ActivityUtils::TryPopMoreGuest(lc, std::move(exitAction));
+  }
+  bool TryPopActivityMoreGuest(LevelCollection* lc) override { return ActivityUtils::TryPopActivityMoreGuest(lc); }
+  int SubSceneWinRewardCount(const LevelCollection* lc) override { return ActivityUtils::SubSceneWinRewardCount(lc); }
+  void OnSubGameEnd(LevelCollection* lc) override { ActivityUtils::OnSubGameEnd(lc); }
+  void SetActivityRecommendLevelID(int id) override { ActivityUtils::SetActivtiyRecommendLevelID(id); }
+  int GetActivityRecommendLevelID() override { return ActivityUtils::GetActivityRecommendLevelID(); }
+};
+
+// Every level asks the events from the start, in the game and in any test
+// that builds one: the library connects them as it loads.
+[[maybe_unused]] const bool kLevelEventsConnected = [] {
+  static LevelEventsLink link;
+  LevelEvents::Set(&link);
+  return true;
+}();
 
 }  // namespace
 

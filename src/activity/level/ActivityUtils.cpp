@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "activity/ActivityModelInterface.h"
-#include "activity/ActivityType.h"
 #include "activity/config/ActivityTableRecords.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "app/AudioManager.h"
@@ -18,6 +17,7 @@
 #include "engine/Random.h"
 #include "engine/Seam.h"
 #include "level/core/ActivitySpriteConfig.h"
+#include "level/core/ActivityType.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/customers/Avatar.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <tuple>
 
-#include "activity/ActivityType.h"
 #include "activity/level/ActivityUtils.h"
 #include "assets/SafeNames.h"
 #include "engine/GameObject.h"
@@ -12,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Seam.h"
+#include "level/core/ActivityType.h"
 #include "level/customers/AvatarConfig.h"
 #include "ui/CommonUtilsLayout.h"
 

@@ -4,7 +4,6 @@
 // event level whose event does not run.
 #include <string>
 
-#include "activity/ActivityType.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/MapConfig.h"
@@ -13,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Seam.h"
 #include "level/core/ActivitySpriteConfig.h"
+#include "level/core/ActivityType.h"
 #include "level/core/LevelCollection.h"
 #include "level/generator/TimelineManager.h"
 

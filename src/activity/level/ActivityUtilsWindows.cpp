@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "activity/ActivityType.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityUtils.h"
 #include "app/scenes/SceneParms.h"
@@ -16,6 +15,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Graphic.h"
 #include "level/core/ActivitySpriteConfig.h"
+#include "level/core/ActivityType.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"

@@ -31,8 +31,8 @@
 #include "level/desk/CookComponent.h"
 #include "level/desk/DeskController.h"
 #include "level/ui/GameUIController.h"
-#include "lobby/SetModel.h"
 #include "protocol/Protocol.h"
+#include "world/SetModel.h"
 
 namespace Corvane {
 

@@ -36,10 +36,11 @@
 #include "level/core/LevelSeams.h"
 #include "level/desk/DeskController.h"
 #include "level/helpers/GameHelper.h"
+#include "level/robot/RobotGuideFollower.h"
 #include "level/ui/GameUIController.h"
-#include "lobby/SetModel.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIRoot.h"
+#include "world/SetModel.h"
 
 namespace Corvane {
 
@@ -169,6 +170,21 @@ class DeskLink final : public ILevelGuide {
   }
 };
 
+// The auto-play robot's view of the manager.
+class RobotLink final : public IRobotGuide {
+ public:
+  bool IsRunning() override { return GameGuideManager::HasInstance() && GameGuideManager::Instance()->IsRunning(); }
+  bool CurrentTouchTarget(engine::Vector2* screenPoint, int* taps) override {
+    return GameGuideManager::HasInstance() && GameGuideManager::Instance()->CurrentTouchTarget(screenPoint, taps);
+  }
+  int CurrentGuideId() override {
+    return GameGuideManager::HasInstance() ? GameGuideManager::Instance()->CurrentGuideId : 0;
+  }
+  int CurrentStepId() override {
+    return GameGuideManager::HasInstance() ? GameGuideManager::Instance()->CurrentStepId : 0;
+  }
+};
+
 DriverLink& TheDriverLink() {
   static DriverLink link;
   return link;
@@ -176,6 +192,11 @@ DriverLink& TheDriverLink() {
 
 DeskLink& TheDeskLink() {
   static DeskLink link;
+  return link;
+}
+
+RobotLink& TheRobotLink() {
+  static RobotLink link;
   return link;
 }
 
@@ -198,6 +219,8 @@ void GameGuideManager::InstallLevelServices() {
 
 void GameGuideManager::InitImmediately() {
   actionType_ = GameGuideActionType::Normal;
+  // The robot follows the tutorials from now on.
+  RobotGuideFollower::SetGuide(&TheRobotLink());
   if (!listening_) {
     EventDispatcher::Instance()->AddEventListener("GUIDE_GAME_EVENT", this, &GameGuideManager::OnBusEvent);
     listening_ = true;

@@ -14,7 +14,8 @@
 //
 // The level driver and the desk reach the manager through Driver() and
 // DeskGuide(), process-lifetime adapters that forward to Instance();
-// InstallLevelServices() puts them into the level driver's services.
+// InstallLevelServices() puts them into the level driver's services. The
+// auto-play robot gets its adapter when the manager comes alive.
 // Main thread only.
 #include <memory>
 #include <string>

@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "activity/ActivityType.h"
-#include "activity/level/ActivityUtils.h"
 #include "analytics/GameBIManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -17,8 +15,10 @@
 #include "engine/Random.h"
 #include "engine/Seam.h"
 #include "level/core/ActivitySpriteConfig.h"
+#include "level/core/ActivityType.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelEventSeams.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
 #include "level/robot/BoostBuffModel.h"
@@ -77,7 +77,7 @@ LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts,
   // The map and a private copy of its set.
   std::shared_ptr<const Corvane::MapConfigSet> eventSet;
   int eventMapId = 0;
-  if (ActivityUtils::InitMapIdAndMapConfig(this, eventMapId, eventSet)) {
+  if (LevelEvents::Get().InitMapIdAndMapConfig(this, eventMapId, eventSet)) {
     MapId = eventMapId;
     MapConfigSet = eventSet->DeepCopy();
   } else if (MapId = MapIdOfLevel(LevelId); auto shared = MapConfigManager::Instance()->GetMapConfigSet(MapId)) {
@@ -89,8 +89,8 @@ LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts,
   }
 
   // The event's level and super-customer rows.
-  ActivityLevelConfig = ActivityUtils::GetActivityLevelConfig(type, LevelId);
-  ActivitySpriteConfig = ActivityUtils::GetActivitySpriteConfig(type, LevelId);
+  ActivityLevelConfig = LevelEvents::Get().GetActivityLevelConfig(type, LevelId);
+  ActivitySpriteConfig = LevelEvents::Get().GetActivitySpriteConfig(type, LevelId);
   DrawSuperCustomer();
 
   // The level row and its timeline.
@@ -123,7 +123,7 @@ LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts,
   if (game->BoostConfigs) BoostConfigs = *game->BoostConfigs;
 
   // The world and the world's row of this map.
-  if (!ActivityUtils::InitWorldIdAndWorldConfig(type, MapId, WorldId, WorldConfig, WorldMapConfig)) InitWorld();
+  if (!LevelEvents::Get().InitWorldIdAndWorldConfig(type, MapId, WorldId, WorldConfig, WorldMapConfig)) InitWorld();
 
   // Level 1101's one free small food per save.
   if (LevelId == 1101) {
@@ -134,7 +134,7 @@ LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts,
   }
 
   // The event reward, upgrade levels, event preparation, boost records and buff callbacks.
-  ActivityUtils::InitActivityReward(this);
+  LevelEvents::Get().InitActivityReward(this);
   GenerateManualConfig();
   PrepareActivity();
   InitLevelInfoWithUnlimitedBoosts();
@@ -183,7 +183,8 @@ void LevelCollection::RebuildWinStreakBoosts() {
 }
 
 std::shared_ptr<Config::CopyConfig> LevelCollection::GetLevelConfig(Corvane::MapConfigSet& set) {
-  if (std::shared_ptr<Config::CopyConfig> eventRow; ActivityUtils::GetLevelConfig(this, ActivityLevelId, set, eventRow))
+  if (std::shared_ptr<Config::CopyConfig> eventRow;
+      LevelEvents::Get().GetLevelConfig(this, ActivityLevelId, set, eventRow))
     return eventRow;
   auto row = set.GetCopyConfig(LevelId);
   if (!row) return nullptr;
@@ -196,13 +197,13 @@ std::shared_ptr<Config::CopyConfig> LevelCollection::GetLevelConfig(Corvane::Map
 
 std::shared_ptr<Config::TimelineConfig> LevelCollection::GetTimelineConfig(Corvane::MapConfigSet& set) {
   if (std::shared_ptr<Config::TimelineConfig> eventTimeline;
-      ActivityUtils::GetTimelineConfig(this, set, eventTimeline))
+      LevelEvents::Get().GetTimelineConfig(this, set, eventTimeline))
     return eventTimeline;
   return set.GetTimeLineConfigByLvId(LevelId);
 }
 
 void LevelCollection::GenerateManualConfig() {
-  if (ActivityUtils::IsGenerateManualConfigFromStorage(ActivityType)) {
+  if (LevelEvents::Get().IsGenerateManualConfigFromStorage(ActivityType)) {
     if (StorageCook* save = Save()) {
       MaxLevelId = save->MaxLevel();
       // The world progress is not built: the player has reached at least the
@@ -227,7 +228,7 @@ void LevelCollection::GenerateManualConfig() {
 }
 
 int LevelCollection::GetUpgradeLevel(int upgradeId) const {
-  if (int eventLevel = 0; ActivityUtils::GetUpgradeLevel(upgradeId, ActivityType, ActivityLevelId, eventLevel))
+  if (int eventLevel = 0; LevelEvents::Get().GetUpgradeLevel(upgradeId, ActivityType, ActivityLevelId, eventLevel))
     return eventLevel;
   StorageCook* save = Save();
   if (!save) return 0;
@@ -241,7 +242,7 @@ int LevelCollection::GetUpgradeLevel(int upgradeId) const {
 void LevelCollection::PrepareActivity() {
   IsCollectionActivity.clear();
   ShapeShiftingCustomers.clear();
-  ActivityUtils::PrepareActivity(this);
+  LevelEvents::Get().PrepareActivity(this);
   engine::WarnSeamUnfilled("LevelRushModel", "the level-rush event does not count the play");
   LevelRushActived = false;
 }
@@ -285,7 +286,7 @@ bool LevelCollection::IsHaveFreeBoost(BoostTypeEnum boost) const {
   return std::find(WinStreakBoosts.begin(), WinStreakBoosts.end(), id) != WinStreakBoosts.end() || IsFree(boost);
 }
 
-bool LevelCollection::IsUseActivityTimeline() const { return ActivityUtils::IsUseActivityTimeline(ActivityType); }
+bool LevelCollection::IsUseActivityTimeline() const { return LevelEvents::Get().IsUseActivityTimeline(ActivityType); }
 
 std::shared_ptr<Config::ComboConfig> LevelCollection::GetComboConfig(int comboCount) const {
   for (const auto& row : ComboConfigs)
@@ -310,7 +311,9 @@ void LevelCollection::AddCurrentActivityCount(EActivityType type, int count) {
   LevelResult->CurrentActivityCount[ActivityTypeName(type)] += count;
 }
 
-bool LevelCollection::IsSuperCustomerComeOutLevel() const { return ActivityUtils::IsSuperCustomerComeOutLevel(this); }
+bool LevelCollection::IsSuperCustomerComeOutLevel() const {
+  return LevelEvents::Get().IsSuperCustomerComeOutLevel(this);
+}
 
 void LevelCollection::Tick(float dt) {
   _runningTime += dt;
@@ -345,7 +348,7 @@ void LevelCollection::ResetByGame(std::vector<BoostTypeEnum> boosts, std::vector
   DrawSuperCustomer();
   RebuildWinStreakBoosts();
   LevelResult = std::make_unique<Corvane::LevelResult>(this);
-  ActivityUtils::InitActivityReward(this);
+  LevelEvents::Get().InitActivityReward(this);
   PrepareActivity();
   InitLevelInfoWithUnlimitedBoosts();
 }

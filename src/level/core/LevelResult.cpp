@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "activity/level/ActivityUtils.h"
 #include "analytics/GameBIManager.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
@@ -19,6 +18,7 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/GameStaticMemberManager.h"
 #include "level/core/LevelCollection.h"
+#include "level/core/LevelEventSeams.h"
 #include "level/customers/Customer.h"
 #include "level/customers/OrderFrameController.h"
 #include "level/helpers/FoodHelper.h"
@@ -236,7 +236,7 @@ void LevelResult::OnOrderFinish(Customer* customer) {
   const int activity = static_cast<int>(LevelCollection->ActivityType);
   if (activity == kCollectionRank)
     engine::WarnSeamUnfilled("CollectionRankActivityModel", "no smiles are counted");
-  ActivityUtils::OnOrderFinished(this, customer);
+  LevelEvents::Get().OnOrderFinished(this, customer);
 }
 
 void LevelResult::OnCombo(int comboCount) {
@@ -387,7 +387,7 @@ void LevelResult::SendEvent(bool isFromQuit) {
   info.set_fail_reason(FailReason(isFromQuit));
   engine::WarnSeamUnfilled("ClientMgr.IsDoubleCoin", "the record reports no doubled coins");
   info.set_rv_double_coins(false);
-  info.set_activity_data(ActivityUtils::GeneralActivityLevelDatas(LevelCollection));
+  info.set_activity_data(LevelEvents::Get().GeneralActivityLevelDatas(LevelCollection));
   info.set_level_difficulty(row ? static_cast<uint32_t>(std::max(row->LevelDifficulty(), 0)) : 0);
   info.set_recommend_kitchenware(level.HasUnUpgradeCookerFood ? 1 : 0);
   RMBI::SendEvent(info);

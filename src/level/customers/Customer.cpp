@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "activity/level/ActivityUtils.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsTweenWork.h"
 #include "config/GameTables.h"
@@ -20,6 +19,7 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelEnums.h"
+#include "level/core/LevelEventSeams.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
 #include "level/customers/Avatar.h"
@@ -362,7 +362,7 @@ void Customer::InitAvatarAndOrder() {
   const auto& map = LevelCollection->WorldMapConfig;
   const std::vector<std::string> blackList = SplitBlackList(map ? map->CustomerBlackList() : std::string());
   const std::string name = AvatarConfig::RandomGetName(blackList, LevelCollection, this);
-  ActivityUtils::OnInitAvatarAndOrder(name);
+  LevelEvents::Get().OnInitAvatarAndOrder(name);
 
   auto entrance = [desk](size_t i) -> engine::GameObject* {
     return i < desk->Entrances.size() && desk->Entrances[i] ? desk->Entrances[i]->gameObject() : nullptr;

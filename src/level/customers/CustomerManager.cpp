@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "activity/level/ActivityUtils.h"
 #include "app/CommonUtilsCollections.h"
 #include "app/CommonUtilsTweenWork.h"
 #include "app/EventDispatcher.h"
@@ -18,6 +17,7 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelEnums.h"
+#include "level/core/LevelEventSeams.h"
 #include "level/customers/Avatar.h"
 #include "level/customers/Customer.h"
 #include "level/customers/OrderFrameController.h"
@@ -109,7 +109,7 @@ void CustomerManager::Tick(float dt) {
     if (CustomerWaitQueue.empty()) {
       const bool timed = LevelCollection && LevelCollection->CopyConfig && LevelCollection->CopyConfig->TimeOut() > 0;
       // A clocked level never runs out of customers; the super customer's sub-level has just the one.
-      if (timed && !ActivityUtils::IsSuperCustomerInLevel(LevelCollection)) {
+      if (timed && !LevelEvents::Get().IsSuperCustomerInLevel(LevelCollection)) {
         const size_t entries = LevelCollection->TimelineConfig ? LevelCollection->TimelineConfig->Infos().size() : 0;
         AddMoreCustomer(static_cast<int>(entries));
       }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "activity/level/ActivityUtils.h"
 #include "analytics/GameBIManager.h"
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
@@ -34,11 +33,11 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/GameStaticMemberManager.h"
 #include "level/core/LevelCollection.h"
+#include "level/core/LevelEventSeams.h"
 #include "level/core/LevelResult.h"
+#include "level/ui/LevelAdPlacements.h"
 #include "level/ui/LevelUiSeams.h"
 #include "level/ui/LevelUpgradeMarks.h"
-#include "plugins/adlogic/AdLogicManager.h"
-#include "plugins/adlogic/AdPlacementMonitor.h"
 #include "ui/NoticeController.h"
 #include "ui/PropTipController.h"
 #include "ui/UIManager.h"
@@ -138,8 +137,7 @@ void LevelRetryController::PrivateAwake() {
   on(_view.AdsPlayButton, &LevelRetryController::OnPlayAgain);
   on(_view.AdsRetryButton, &LevelRetryController::OnPlayAgainByAds);
   if (_view.AdsRetryButton)
-    AdRewardedVideoPlacementMonitor::Bind(_view.AdsRetryButton->gameObject(),
-                                          std::string(PlacementName(RewardedVideoPositionEnum::E_LevelRetry)));
+    LevelAdPlacements::BindRewardedVideo(_view.AdsRetryButton->gameObject(), RewardedVideoPositionEnum::E_LevelRetry);
 
   BoostTransform.assign(_view.Prop.begin(), _view.Prop.end());
   if (engine::Transform* found = root->Find("ActivityGroup")) ActivityGroup = found->gameObject();
@@ -512,7 +510,7 @@ void LevelRetryController::OnPlayAgain() {
   }
   const int levelId = CurrentLevelId();
   // The express compete event counts entries only into the level it recommended.
-  if (levelId == ActivityUtils::GetActivityRecommendLevelID())
+  if (levelId == LevelEvents::Get().GetActivityRecommendLevelID())
     engine::WarnSeamUnfilled("ExpressCompete2021ActivityModel entry count", "no express compete entry is counted");
   std::vector<BoostTypeEnum> boosts = GetActivedBoosts();
   // Both ways give the new play the video's bonus and every boost with

@@ -30,10 +30,9 @@
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
 #include "level/helpers/GameHelper.h"
+#include "level/ui/LevelAdPlacements.h"
 #include "level/ui/MoreguestBundleController.h"
 #include "level/ui/MoreguestBundleModel.h"
-#include "plugins/adlogic/AdLogicManager.h"
-#include "plugins/adlogic/AdPlacementMonitor.h"
 #include "ui/ExtendMethods.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -199,8 +198,7 @@ void MoreguestController::Init(Corvane::LevelCollection* level) {
   }
 
   const RewardedVideoPositionEnum position = VideoPosition();
-  if (_view.VideoButtonButton)
-    AdRewardedVideoPlacementMonitor::Bind(_view.VideoButtonButton->gameObject(), std::string(PlacementName(position)));
+  if (_view.VideoButtonButton) LevelAdPlacements::BindRewardedVideo(_view.VideoButtonButton->gameObject(), position);
   const bool showVideo = LevelUiServices::Ads().ShouldShowRV(position, true) &&
                          GameStaticMemberManager::Instance()->SecondChanceBoostTime <=
                              GameCommonConst::C_UseSecondChanceVideoLimit;

@@ -30,8 +30,6 @@
 #include "level/robot/BoostBuffModel.h"
 #include "level/ui/ExitController.h"
 #include "level/ui/LevelUiSeams.h"
-#include "lobby/SetModel.h"
-#include "lobby/settings/CookingDiscardSelectController.h"
 #include "ui/Notice3Controller.h"
 #include "ui/NoticeController.h"
 #include "ui/PropTipController.h"
@@ -41,6 +39,7 @@
 #include "world/ClientMgr.h"
 #include "world/LevelModel.h"
 #include "world/LevelStartModel.h"
+#include "world/SetModel.h"
 
 namespace Corvane {
 
@@ -51,6 +50,9 @@ namespace {
 using BiEventRM9 = RMBI::BiEventRM9;
 constexpr const char* kRefreshBoostStore = "REFRESH_BOOST_STORE";
 constexpr const char* kRefreshPurchaseStore = "REFRESH_PURCHASE_STORE";
+// The settings' discard-mode pop-up; the window manager finds its controller
+// by the layout's name.
+constexpr const char* kDiscardModeWindow = "CookingDiscard/CookingDiscardSelectControl";
 
 engine::GameObject* FindObject(engine::Transform* root, const std::string& path) {
   engine::Transform* t = root ? root->Find(path) : nullptr;
@@ -417,7 +419,7 @@ void PauseController::OnClickSoundButton() {
 
 void PauseController::OnClickSet() {
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_DISCARDMODE_POP, "1");
-  CookingDiscardSelectController::Open();
+  UIManager::Instance()->OpenWindow(kDiscardModeWindow, UIWindowType::PopupTip);
 }
 
 void PauseController::OnTipClick() {

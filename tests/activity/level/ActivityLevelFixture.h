@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "activity/ActivityModelInterface.h"
-#include "activity/ActivityType.h"
 #include "activity/config/ActivityTableRecords.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelEvent.h"
@@ -19,6 +18,7 @@
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "level/core/ActivitySpriteConfig.h"
+#include "level/core/ActivityType.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/customers/AvatarConfig.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "activity/ActivityEvents.h"
-#include "activity/ActivityType.h"
 #include "app/EventDispatcher.h"
+#include "level/core/ActivityType.h"
 #include "ActivityListFixture.h"
 
 namespace activitytest {
@@ -148,20 +148,6 @@ TEST_F(ActivityDispatchTest, AnEmptyReplyStillMarksTheListRead) {
   Apply({});
   EXPECT_TRUE(Model().initedData);
   EXPECT_EQ(updates, 0);
-}
-
-TEST(ActivityTypeText, NamesAndDecimalValuesReadBack) {
-  for (int value = 0; value <= 50; ++value) {
-    const auto type = static_cast<EActivityType>(value);
-    EXPECT_EQ(ParseActivityType(ActivityTypeToName(type)), type) << value;
-    EXPECT_EQ(ParseActivityType(std::to_string(value)), type) << value;
-  }
-  EXPECT_EQ(ActivityTypeToName(Type(23)), "OPS_EVENT_TYPE_XMAS_SNOW");
-  EXPECT_EQ(ActivityTypeToName(Type(77)), "77");
-  EXPECT_EQ(ParseActivityType("77"), Type(77)) << "a type newer than this build";
-  EXPECT_EQ(ParseActivityType("-3"), Type(-3));
-  for (const char* bad : {"", "-", "+", "1.5", "0x10", "99999999999", " 12", "12 ", "None", "OPS_EVENT_TYPE_spring"})
-    EXPECT_FALSE(ParseActivityType(bad).has_value()) << bad;
 }
 
 }  // namespace

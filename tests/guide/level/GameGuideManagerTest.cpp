@@ -23,9 +23,9 @@
 #include "level/core/LevelEnums.h"
 #include "level/core/LevelResult.h"
 #include "level/helpers/GameHelper.h"
-#include "lobby/SetModel.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
+#include "world/SetModel.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "analytics/RMBI.h"
 #include "app/SceneFsm.h"
+#include "boot/LevelServices.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/EnergyModel.h"
 #include "guide/GuideServices.h"
@@ -24,7 +25,6 @@
 #include "guide/level/GameGuideManager.h"
 #include "guide/widgets/GuideMask.h"
 #include "level/EnterGameParm.h"
-#include "level/LevelServices.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/LevelCollection.h"
 #include "level/helpers/GameHelper.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/BaseEvent.h"
@@ -10,6 +11,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "level/core/GameStaticMemberManager.h"
 #include "level/core/LevelResult.h"
+#include "level/ui/LevelAdPlacements.h"
 #include "level/ui/LevelFailedRetryFixture.h"
 #include "ui/NoticeController.h"
 #include "world/BoostModel.h"
@@ -243,6 +245,24 @@ TEST_F(LevelRetryTest, TheVideoBonusRestartsTheLevelFourSecondsLaterWithTheBonus
   EXPECT_TRUE(Level()->BoostIds.empty());
   EXPECT_TRUE(Chosen(*Level()->LevelResult, bonus));
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(LevelRetryController::kPath));
+}
+
+TEST_F(LevelRetryTest, TheVideoButtonGetsTheAdRulesMonitorOfTheRetryPosition) {
+  // The ad rules' binder, kept for this test only.
+  struct Binder {
+    Binder() {
+      LevelAdPlacements::SetBinder([this](engine::GameObject* button, RewardedVideoPositionEnum pos) {
+        bound.emplace_back(button, pos);
+      });
+    }
+    ~Binder() { LevelAdPlacements::SetBinder(nullptr); }
+    std::vector<std::pair<engine::GameObject*, RewardedVideoPositionEnum>> bound;
+  } rules;
+  auto* window = OpenOver(1011);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(rules.bound.size(), 1u);
+  EXPECT_EQ(rules.bound[0].first, window->_view.AdsRetryButton->gameObject());
+  EXPECT_EQ(rules.bound[0].second, RewardedVideoPositionEnum::E_LevelRetry);
 }
 
 TEST_F(LevelRetryTest, AVideoNotWatchedToTheEndGivesNoBonus) {

@@ -11,10 +11,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "MoreguestTestSupport.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Resources.h"
+#include "level/ui/LevelAdPlacements.h"
 #include "level/ui/MoreguestBundleController.h"
 
 namespace moreguesttest {
@@ -80,6 +83,31 @@ TEST_F(MoreguestControllerTest, OffersTheBoostThatCanSaveTheLevelWithItsTexts) {
     EXPECT_EQ(TextOf(offer, kTitle), c.title);
     EXPECT_EQ(TextOf(offer, kBuyText), c.buyText);
     EXPECT_EQ(TextOf(offer, kVideoText), c.videoText);
+    offer->CloseWindowWithinUIMgr(true);
+  }
+}
+
+TEST_F(MoreguestControllerTest, TheVideoButtonGetsTheAdRulesMonitorOfItsPosition) {
+  // The ad rules' binder, kept for this test only.
+  struct Binder {
+    Binder() {
+      LevelAdPlacements::SetBinder([this](engine::GameObject* button, Pos pos) { bound.emplace_back(button, pos); });
+    }
+    ~Binder() { LevelAdPlacements::SetBinder(nullptr); }
+    std::vector<std::pair<engine::GameObject*, Pos>> bound;
+  } rules;
+  GameBIManager::Instance()->EnterLevel(1011, false);
+  EnterLevel(1011);
+  for (auto [triggered, video] : {std::pair{GameFailedTypeEnum::E_None, Pos::E_GameBoost},
+                                  std::pair{GameFailedTypeEnum::E_Burnt, Pos::E_MoreChance}}) {
+    Level()->LevelResult->TriggeredFailedType = triggered;
+    auto* offer = UIManager::Instance()->OpenWindow<MoreguestController>(MoreguestController::kPath);
+    ASSERT_NE(offer, nullptr);
+    rules.bound.clear();
+    offer->Init(Level());
+    ASSERT_EQ(rules.bound.size(), 1u);
+    EXPECT_EQ(rules.bound[0].first, offer->_view.VideoButtonButton->gameObject());
+    EXPECT_EQ(rules.bound[0].second, video);
     offer->CloseWindowWithinUIMgr(true);
   }
 }

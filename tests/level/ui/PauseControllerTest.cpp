@@ -22,12 +22,13 @@
 #include "level/robot/BoostBuffModel.h"
 #include "level/ui/ExitController.h"
 #include "level/ui/PauseController.h"
-#include "lobby/SetModel.h"
+#include "lobby/settings/CookingDiscardSelectController.h"
 #include "support/game/RecordingLevelUi.h"
 #include "ui/Notice3Controller.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
+#include "world/SetModel.h"
 
 namespace leveldrivertest {
 namespace {
@@ -303,6 +304,18 @@ TEST_F(PauseControllerTest, MusicAndSoundSwitchTheSavedSettingsAndTheirPictures)
   SetModel::TripleClick(true);
   Frames(1);
   EXPECT_EQ(pause->ClickNumberText->text(), "3");
+}
+
+TEST_F(PauseControllerTest, TheDiscardButtonOpensTheSettingsDiscardModePopUp) {
+  PauseController* pause = Pause();
+  ASSERT_NE(pause, nullptr);
+  ASSERT_TRUE(pause->CookingDiscardButton);
+  pause->CookingDiscardButton->Press();
+  const char* path = CookingDiscardSelectController::kPath;
+  ASSERT_NE(UIManager::Instance()->GetUIWindow<CookingDiscardSelectController>(path), nullptr)
+      << "the pop-up with its own controller";
+  EXPECT_TRUE(IsOpen(path));
+  EXPECT_TRUE(IsOpen(PauseController::kPath)) << "over the pause window";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "boot/LevelServices.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
@@ -19,7 +20,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "level/EnterGameParm.h"
-#include "level/LevelServices.h"
 #include "level/SceneFsmGame.h"
 #include "level/desk/CookComponent.h"
 #include "level/desk/DeskController.h"

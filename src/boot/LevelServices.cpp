@@ -1,4 +1,4 @@
-#include "level/LevelServices.h"
+#include "boot/LevelServices.h"
 
 #include <memory>
 #include <utility>

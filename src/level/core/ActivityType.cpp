@@ -1,4 +1,4 @@
-#include "activity/ActivityType.h"
+#include "level/core/ActivityType.h"
 
 #include <array>
 #include <charconv>

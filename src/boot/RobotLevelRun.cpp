@@ -1,4 +1,4 @@
-#include "level/robot/RobotLevelRun.h"
+#include "boot/RobotLevelRun.h"
 
 #include <cstdio>
 #include <utility>
