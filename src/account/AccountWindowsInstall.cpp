@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "account/ChooseProgressController.h"
+#include "account/DeletionConfirmController.h"
 #include "account/DeletionFakeConfirmController.h"
 #include "boot/SDKEventsHandler.h"
 #include "lobby/settings/SettingsSeams.h"
@@ -18,6 +19,7 @@ class AccountLobbyPlatform final : public ForwardingLobbyPlatform {
  public:
   using ForwardingLobbyPlatform::ForwardingLobbyPlatform;
   bool IsChooseProgressOpen() override { return ChooseProgressController::IsOpenWindow; }
+  void OpenDeletionConfirm() override { DeletionConfirmController::Open(true); }
 };
 
 // The settings window's deletion entry opens the deletion request.

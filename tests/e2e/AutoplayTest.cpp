@@ -18,6 +18,7 @@
 #include "app/SceneFsm.h"
 #include "config/ConfigLoader.h"
 #include "config/MapTables.h"
+#include "economy/LevelEnums.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/EconomyClock.h"
 #include "economy/currency/EnergyModel.h"
@@ -25,11 +26,9 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Threads.h"
-#include "level/EnterGameParm.h"
 #include "level/LevelServices.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/LevelCollection.h"
-#include "level/core/LevelEnums.h"
 #include "level/core/LevelResult.h"
 #include "level/pool/GameItemPool.h"
 #include "level/robot/RobotAutoplay.h"
@@ -40,6 +39,7 @@
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
+#include "world/EnterGameParm.h"
 
 namespace {
 

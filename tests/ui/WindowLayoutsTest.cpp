@@ -32,6 +32,7 @@
 #include "plugins/adrewards/views/TVRewardUIView.h"
 #include "ui/CodeGenView.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
+#include "lobby/buttons/RemoveAdsButtonContorller.h"
 #include "economy/store/result/shopPurchaseController.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/CommonTipsController.h"

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "activity/level/ActivityUtils.h"
+#include "economy/LevelUiSeams.h"
 #include "engine/Seam.h"
 #include "level/customers/AvatarConfig.h"
 #include "level/customers/OrderFrameController.h"
 #include "level/pool/GameItemPool.h"
 #include "level/pool/PoolEventHooks.h"
 #include "level/ui/HudEventWidgets.h"
-#include "level/ui/LevelUiSeams.h"
 #include "level/ui/MoreguestController.h"
 
 namespace Corvane::ActivityLevelHooks {

@@ -8,6 +8,7 @@
 #include "analytics/RMBI.h"
 #include "app/GameEvents.h"
 #include "app/SmallFoodHelper.h"
+#include "economy/LevelEnums.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
@@ -24,15 +25,14 @@
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
-#include "level/core/LevelEnums.h"
 #include "level/core/LevelSeams.h"
 #include "level/customers/Customer.h"
 #include "level/customers/OrderFrameController.h"
 #include "level/desk/CookComponent.h"
 #include "level/desk/DeskController.h"
 #include "level/ui/GameUIController.h"
-#include "lobby/SetModel.h"
 #include "protocol/Protocol.h"
+#include "world/SetModel.h"
 
 namespace Corvane {
 

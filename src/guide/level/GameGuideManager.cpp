@@ -10,6 +10,7 @@
 #include "config/CommonUtilsLevels.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
+#include "economy/LevelEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -31,15 +32,14 @@
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
-#include "level/core/LevelEnums.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
 #include "level/desk/DeskController.h"
 #include "level/helpers/GameHelper.h"
 #include "level/ui/GameUIController.h"
-#include "lobby/SetModel.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIRoot.h"
+#include "world/SetModel.h"
 
 namespace Corvane {
 

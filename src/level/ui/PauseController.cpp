@@ -12,6 +12,8 @@
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/store/PropTipController.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
@@ -29,18 +31,16 @@
 #include "level/helpers/GameHelper.h"
 #include "level/robot/BoostBuffModel.h"
 #include "level/ui/ExitController.h"
-#include "level/ui/LevelUiSeams.h"
-#include "lobby/SetModel.h"
 #include "lobby/settings/CookingDiscardSelectController.h"
 #include "ui/Notice3Controller.h"
 #include "ui/NoticeController.h"
-#include "ui/PropTipController.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "world/BoostModel.h"
 #include "world/ClientMgr.h"
 #include "world/LevelModel.h"
 #include "world/LevelStartModel.h"
+#include "world/SetModel.h"
 
 namespace Corvane {
 

@@ -2,7 +2,7 @@
 
 #include "app/SceneFsm.h"
 #include "boot/SceneStates.h"
-#include "level/ui/LevelUiSeams.h"
+#include "economy/LevelUiSeams.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 

@@ -6,9 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
-#include "lobby/SetModel.h"
 #include "lobby/settings/CookingDiscardTextTipController.h"
 #include "ui/UIManager.h"
+#include "world/SetModel.h"
 
 // The window manager finds a controller by the layout's name.
 ENGINE_REGISTER_COMPONENT_AS(Corvane::CookingDiscardSelectController, CookingDiscardSelectControlController);

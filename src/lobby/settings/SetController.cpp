@@ -12,7 +12,6 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "lobby/SetModel.h"
 #include "lobby/settings/ChooseLanguageController.h"
 #include "lobby/settings/CookingDiscardSelectController.h"
 #include "lobby/settings/SettingsSeams.h"
@@ -26,6 +25,7 @@
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/widgets/RedPointController.h"
 #include "world/ClientMgr.h"
+#include "world/SetModel.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::SetController, SetController);
 

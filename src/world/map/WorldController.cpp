@@ -22,8 +22,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "lobby/SetModel.h"
-#include "lobby/main/MainUIController.h"
 #include "sdk/Device.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
@@ -32,6 +30,7 @@
 #include "world/ClientMgr.h"
 #include "world/LevelModel.h"
 #include "world/RestaurantModel.h"
+#include "world/SetModel.h"
 #include "world/WorldModel.h"
 #include "world/checks/WorldCheckModel.h"
 #include "world/map/GotoNextWorldButtonController.h"
@@ -92,7 +91,6 @@ void WorldController::Awake() {
   }
   if (map) WorldScrollMap = map->transform();
   else engine::Debug::LogError("WorldController: the world map window is not open");
-  mainUI = MainUIController::GetUIWindow();
   ClientMgr::Instance()->IsInTheWorld = true;
   WorldServices::SetLobby(this);
 }

@@ -22,12 +22,12 @@
 #include "level/robot/BoostBuffModel.h"
 #include "level/ui/ExitController.h"
 #include "level/ui/PauseController.h"
-#include "lobby/SetModel.h"
 #include "support/game/RecordingLevelUi.h"
 #include "ui/Notice3Controller.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
+#include "world/SetModel.h"
 
 namespace leveldrivertest {
 namespace {

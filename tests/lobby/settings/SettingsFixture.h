@@ -21,7 +21,6 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "lobby/SetModel.h"
 #include "protocol/Protocol.h"
 #include "sdk/Ciphers.h"
 #include "storage/StorageCommon.h"
@@ -32,6 +31,7 @@
 #include "support/game/QueuedAnalytics.h"
 #include "support/game/SceneRecorders.h"
 #include "ui/UIManager.h"
+#include "world/SetModel.h"
 
 namespace settingstest {
 

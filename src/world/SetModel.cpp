@@ -1,4 +1,4 @@
-#include "lobby/SetModel.h"
+#include "world/SetModel.h"
 
 #include "app/AudioManager.h"
 #include "engine/Log.h"
