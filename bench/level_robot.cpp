@@ -25,7 +25,6 @@
 #include "engine/Resources.h"
 #include "engine/Threads.h"
 #include "engine/World.h"
-#include "level/EnterGameParm.h"
 #include "level/SceneFsmGame.h"
 #include "level/pool/GameItemPool.h"
 #include "level/robot/RobotAutoplay.h"
@@ -34,6 +33,7 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "world/EnterGameParm.h"
 
 namespace {
 

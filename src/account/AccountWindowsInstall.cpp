@@ -6,6 +6,7 @@
 
 #include "account/AccountManager.h"
 #include "account/ChooseProgressController.h"
+#include "account/DeletionConfirmController.h"
 #include "account/DeletionFakeConfirmController.h"
 #include "app/SDKEventsHooks.h"
 #include "lobby/LobbyAccountSeams.h"
@@ -20,6 +21,7 @@ class AccountLobbyPlatform final : public ForwardingLobbyPlatform {
  public:
   using ForwardingLobbyPlatform::ForwardingLobbyPlatform;
   bool IsChooseProgressOpen() override { return ChooseProgressController::IsOpenWindow; }
+  void OpenDeletionConfirm() override { DeletionConfirmController::Open(true); }
 };
 
 // The settings window's deletion entry opens the deletion request.

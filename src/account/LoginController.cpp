@@ -15,7 +15,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
-#include "level/EnterGameParm.h"
 #include "level/helpers/GameHelper.h"
 #include "net/APIManager.h"
 #include "plugins/adaptra/IDataStatProvider.h"
@@ -26,6 +25,7 @@
 #include "ui/NoticeController.h"
 #include "ui/WaitingController.h"
 #include "world/ClientMgr.h"
+#include "world/EnterGameParm.h"
 
 ENGINE_REGISTER_COMPONENT(LoginController);
 

@@ -11,6 +11,7 @@
 #include "assets/AssetConfigController.h"
 #include "assets/DownloadManager.h"
 #include "config/CommonUtilsTime.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
 #include "engine/Seam.h"
 #include "net/APIManager.h"
@@ -20,7 +21,7 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "world/ClientMgr.h"
-#include "world/checks/LobbyFeatureChecks.h"
+#include "world/checks/WorldCheckModel.h"
 #include "world/restaurant/LevelStart2PlaySeams.h"
 
 namespace Corvane {
@@ -77,6 +78,8 @@ ActivityModel* ActivityModel::Instance() {
     found = go->AddComponent<ActivityModel>();
   }
   Held() = found;
+  // Every lobby arrival pulls the event resources still missing.
+  WorldCheckModel::SetActivityResourcePull([] { ActivityModel::Instance()->TryPullActivityRes(); });
   return found;
 }
 

@@ -37,6 +37,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "guide/GuideServices.h"
+#include "lobby/LobbyGameHooks.h"
 #include "plugins/adrewards/AdRewardsSetup.h"
 #include "sdk/AudioManager.h"
 #include "sdk/DebugUtil.h"
@@ -118,6 +119,8 @@ void GameMain::Awake() {
   Corvane::DeepLinkModel::Install();
   Corvane::InstallAdRewards();
   Corvane::InstallInviteServices();
+  // The lobby's remove-ads button, energy friends entry and pop-up checks.
+  Corvane::InstallLobbyGameHooks();
   Call(services.InitSettings, "InitSettings");
   Step("settings");
   engine::DontDestroyOnLoad(Corvane::UIRoot::Instance()->gameObject());

@@ -40,7 +40,6 @@
 #include "guide/level/GGConfigManager.h"
 #include "guide/level/GameGuideManager.h"
 #include "guide/world/WorldGuideManager.h"
-#include "level/EnterGameParm.h"
 #include "level/customers/AvatarConfig.h"
 #include "lobby/hourly/HourlyBonusModel.h"
 #include "lobby/news/NewEventModel.h"
@@ -55,6 +54,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
+#include "world/EnterGameParm.h"
 #include "world/RestaurantModel.h"
 #include "world/checks/WorldCheck.h"
 

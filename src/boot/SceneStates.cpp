@@ -16,11 +16,11 @@
 #include "engine/Seam.h"
 #include "engine/tween/Tween.h"
 #include "guide/idle/IdleGuideWorldManager.h"
+#include "level/BattleStateModel.h"
 #include "level/SceneFsmGame.h"
 #include "sdk/DebugUtil.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
-#include "world/BattleStateModel.h"
 #include "world/ClientMgr.h"
 #include "world/map/WorldController.h"
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "economy/LevelUiSeams.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -12,7 +13,6 @@
 #include "guide/world/FCUpgradeGuider.h"
 #include "guide/world/NewWorldGuider.h"
 #include "guide/world/WorldGuideManager.h"
-#include "level/ui/LevelUiSeams.h"
 #include "world/map/LobbySeams.h"
 #include "world/restaurant/LevelPropertySeams.h"
 #include "world/restaurant/LevelStart2PlaySeams.h"
@@ -154,6 +154,7 @@ std::unique_ptr<StartPanelGuides> gStartPanelGuides;
 
 void GuideServices::Install() {
   LevelUiServices::SetGuides(&gLevelGuides);
+  FoodCookerGuideServices::SetSource([]() -> IFCUpgradeGuider* { return &FCUpgradeGuider::Guider(); });
   LobbyServices::SetNewWorldGuide(&gMapGuides);
   LobbyServices::SetMapGuideSteps(&gMapGuides);
   RestaurantWindowServices::SetGuides(&gRestaurantGuides);

@@ -14,17 +14,18 @@
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/WorldConfig.h"
+#include "economy/GameStaticMemberManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
+#include "level/BattleStateModel.h"
 #include "level/LevelEconomy.h"
 #include "level/core/ComboManager.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
-#include "level/core/GameStaticMemberManager.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelEventSeams.h"
 #include "level/core/LevelResult.h"
@@ -38,7 +39,6 @@
 #include "storage/StorageManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
-#include "world/BattleStateModel.h"
 
 namespace Corvane {
 

@@ -18,10 +18,10 @@
 
 #include "app/FsmStateMachine.h"
 #include "app/SceneFsm.h"
+#include "economy/LevelEnums.h"
 #include "engine/Routine.h"
-#include "level/EnterGameParm.h"
 #include "level/LevelDriverSeams.h"
-#include "level/core/LevelEnums.h"
+#include "world/EnterGameParm.h"
 
 namespace Corvane {
 

@@ -1,20 +1,19 @@
 #include "ui/CommonGetRewardItemController.h"
 
 #include <memory>
+#include <string>
 
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/GameTables.h"
-#include "economy/currency/CoinModel.h"
-#include "economy/currency/DiamondModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include <string>
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "ui/CurrencyBalances.h"
 #include "ui/effects/EffectManager.h"
 
 ENGINE_REGISTER_COMPONENT(CommonGetRewardItemController);
@@ -70,12 +69,12 @@ void CommonGetRewardItemController::OnDestroy() {
     switch (static_cast<RewardType>(type)) {
       case RewardType::Gem:
         EventDispatcher::Instance()->DispatchEvent(
-            std::make_shared<DiamondChangeEvent>(Corvane::DiamondModel::Instance()->DiamondNumber(), num));
+            std::make_shared<DiamondChangeEvent>(ui::CurrencyBalances::Diamonds(), num));
         break;
       case RewardType::Coin:
         // The balance changed when the reward was granted, not now.
         EventDispatcher::Instance()->DispatchEvent(
-            std::make_shared<CoinChangedEvent>(Corvane::CoinModel::Instance()->CoinNumber(), num, true, false));
+            std::make_shared<CoinChangedEvent>(ui::CurrencyBalances::Coins(), num, true, false));
         break;
       case RewardType::Boost:
         EventDispatcher::Instance()->DispatchEvent(std::make_shared<RefreshBoostStoreEvent>());

@@ -1,8 +1,8 @@
 #include "world/BoostModel.h"
 
 #include "config/GameTables.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/store/StoreUIModel.h"
-#include "level/ui/LevelUiSeams.h"
 #include "world/LevelStartModel.h"
 
 namespace Corvane {

@@ -6,7 +6,7 @@
 // time-unlimited boosts do not count for unlocked boosts.
 #include <memory>
 
-#include "level/core/LevelEnums.h"
+#include "economy/LevelEnums.h"
 
 namespace Corvane::Config {
 class BoostConfig;

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/DeletionConfirmController.h"
 #include "analytics/RMBI.h"
 #include "app/SceneFsm.h"
 #include "assets/VersionManager.h"
@@ -16,6 +15,7 @@
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
 #include "economy/currency/KeyModel.h"
+#include "economy/store/removeads/RemoveAdsModel.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -33,6 +33,7 @@
 #include "world/WorldModel.h"
 #include "world/WorldSeams.h"
 #include "world/download/RestaurantResModel.h"
+#include "world/map/LobbySeams.h"
 #include "world/map/WorldController.h"
 #include "world/upgrade/UpgradeShopModel.h"
 
@@ -265,7 +266,7 @@ void ClientMgr::CheckDeleteAccount() {
   CorvaneKit::Network::API::APIManager::Instance()->Send<P::CCheckDeleteAccount, P::SCheckDeleteAccount>(
       P::CCheckDeleteAccount{},
       [](const P::SCheckDeleteAccount& reply) {
-        if (reply.result()) Corvane::DeletionConfirmController::Open(true);
+        if (reply.result()) Corvane::LobbyServices::Platform().OpenDeletionConfirm();
       },
       [](CorvaneKit::Network::API::ErrorCode code, const std::string& message, const P::SCheckDeleteAccount*) {
         CorvaneKit::DebugUtil::LogError("CheckDeleteAccount failed: {0} {1}", static_cast<int>(code), message);
@@ -305,6 +306,10 @@ void ClientMgr::ApplyResetSwitchConfig(const std::string& text) {
   } catch (const std::exception& e) {
     CorvaneKit::DebugUtil::LogWarning("reset_switch: {0}", std::string(e.what()));
   }
+}
+
+void ClientMgr::InitImmediately() {
+  Corvane::RemoveAdsModel::SetServerSwitchSource([] { return ClientMgr::Instance()->RemoveAdsIsOpen; });
 }
 
 void ClientMgr::Start() { StartRoutine(DownloadCheckLoop()); }

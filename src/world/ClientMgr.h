@@ -122,6 +122,8 @@ class ClientMgr : public Manager<ClientMgr> {
   void UpdateDownloadRestaurantRes();
 
  protected:
+  // Gives the remove-ads offer the server's switch it reads.
+  void InitImmediately() override;
   void Start() override;
 
  private:

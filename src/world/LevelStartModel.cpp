@@ -7,8 +7,8 @@
 #include "config/GameTables.h"
 #include "config/MapTables.h"
 #include "economy/CommonUtilsUpgrade.h"
+#include "economy/LevelUiSeams.h"
 #include "engine/Log.h"
-#include "level/ui/LevelUiSeams.h"
 #include "world/LevelModel.h"
 
 namespace Corvane {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "level/core/LevelEnums.h"
+#include "economy/LevelEnums.h"
 #include "world/BoostModel.h"
 
 namespace Corvane::Config {

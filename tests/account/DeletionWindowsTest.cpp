@@ -12,6 +12,7 @@
 
 #include "account.pb.h"
 #include "account/AccountManager.h"
+#include "account/AccountWindowsInstall.h"
 #include "account/DeletionConfirmController.h"
 #include "account/DeletionFakeConfirmController.h"
 #include "app/EventDispatcher.h"
@@ -223,6 +224,7 @@ TEST_F(DeletionWindowsTest, AConfirmationThatCouldNotGoOutSaysSoBeforeTheWipe) {
 }
 
 TEST_F(DeletionWindowsTest, TheLobbysCheckOpensTheConfirmationOnlyForAMarkedAccount) {
+  Corvane::InstallAccountWindows();  // the account's answer to the lobby's platform questions
   marked = false;
   ClientMgr::Instance()->CheckDeleteAccount();
   Settle();

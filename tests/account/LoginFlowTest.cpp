@@ -15,12 +15,12 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
-#include "level/EnterGameParm.h"
 #include "lobby/support/PrivacyModel.h"
 #include "platform/Offline.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/UIManager.h"
+#include "world/EnterGameParm.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "boot/LevelServices.h"
 #include "config/ConfigLoader.h"
 #include "config/MapTables.h"
+#include "economy/LevelEnums.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/EconomyClock.h"
 #include "economy/currency/EnergyModel.h"
@@ -26,10 +27,8 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Threads.h"
-#include "level/EnterGameParm.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/LevelCollection.h"
-#include "level/core/LevelEnums.h"
 #include "level/core/LevelResult.h"
 #include "level/pool/GameItemPool.h"
 #include "level/robot/RobotAutoplay.h"
@@ -40,6 +39,7 @@
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
+#include "world/EnterGameParm.h"
 
 namespace {
 

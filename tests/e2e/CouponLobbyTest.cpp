@@ -15,6 +15,7 @@
 #include "account/coupon/DeepLinkModel.h"
 #include "boot/SDKEventsHandler.h"
 #include "coupon.pb.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
@@ -25,7 +26,6 @@
 #include "support/game/SettleRequests.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
-#include "world/checks/LobbyFeatureChecks.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "config/ConfigSources.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/Application.h"
 #include "engine/ui/Selectable.h"
@@ -37,7 +38,6 @@
 #include "ui/UIManager.h"
 #include "ui/UIServices.h"
 #include "ui/views/MainUIView.h"
-#include "world/checks/LobbyFeatureChecks.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "economy/currency/DiamondModel.h"
 #include "economy/currency/KeyModel.h"
 #include "economy/store/PurchaseExtra.h"
+#include "ui/CurrencyBalances.h"
 
 namespace economytest {
 namespace {
@@ -261,6 +262,21 @@ TEST_F(CurrencyModelsTest, TheAnalyticsSnapshotReadsTheBalances) {
   EXPECT_EQ(balances.diamond, 40u);
   EXPECT_EQ(balances.coin, 70u);
   EXPECT_EQ(balances.blueDebris, 9u);
+}
+
+TEST_F(CurrencyModelsTest, TheRewardFlightsAnnounceTheModelsBalancesOnceTheModelsLive) {
+  // No model has come alive in this world yet: the sources are those of an
+  // earlier world (they reach the models through Instance()) or none.
+  ui::CurrencyBalances::SetCoinSource(nullptr);
+  ui::CurrencyBalances::SetDiamondSource(nullptr);
+  SetDiamonds(40, 0);
+  EXPECT_EQ(ui::CurrencyBalances::Diamonds(), 0) << "without the model the balance reads 0";
+  CoinModel::Instance()->SetCoin(70, false);
+  EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 40);
+  EXPECT_EQ(ui::CurrencyBalances::Coins(), 70);
+  EXPECT_EQ(ui::CurrencyBalances::Diamonds(), 40);
+  DiamondModel::Instance()->AddDiamond(5, Reason(), GetWay::Free, false);
+  EXPECT_EQ(ui::CurrencyBalances::Diamonds(), 45);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "account/mail/MailModel.h"
 #include "analytics/RMBI.h"
 #include "config/LocalizationManager.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
@@ -19,7 +20,6 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
-#include "world/checks/LobbyFeatureChecks.h"
 
 namespace Corvane {
 

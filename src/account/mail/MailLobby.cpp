@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "account/mail/MailModel.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "engine/World.h"
 #include "lobby/main/MainUIServices.h"
-#include "world/checks/LobbyFeatureChecks.h"
 
 namespace Corvane {
 

@@ -20,7 +20,6 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
-#include "level/EnterGameParm.h"
 #include "level/helpers/GameHelper.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
@@ -32,6 +31,7 @@
 #include "ui/WaitingController.h"
 #include "ui/WindowTweens.h"
 #include "world/ClientMgr.h"
+#include "world/EnterGameParm.h"
 
 namespace Corvane {
 

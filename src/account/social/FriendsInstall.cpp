@@ -9,13 +9,13 @@
 #include "account/mail/MailboxFriends.h"
 #include "account/social/FBLikeController.h"
 #include "account/social/FBModel.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "engine/Component.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/main/MainUIServices.h"
 #include "world/ClientMgr.h"
-#include "world/checks/LobbyFeatureChecks.h"
 
 namespace Corvane {
 

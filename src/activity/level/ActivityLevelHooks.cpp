@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "activity/level/ActivityUtils.h"
+#include "economy/LevelUiSeams.h"
 #include "engine/Seam.h"
 #include "level/core/LevelEventSeams.h"
 #include "level/customers/AvatarConfig.h"
@@ -13,7 +14,6 @@
 #include "level/pool/GameItemPool.h"
 #include "level/pool/PoolEventHooks.h"
 #include "level/ui/HudEventWidgets.h"
-#include "level/ui/LevelUiSeams.h"
 #include "level/ui/MoreguestController.h"
 
 namespace Corvane::ActivityLevelHooks {

@@ -5,7 +5,7 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
-#include "level/core/LevelEnums.h"
+#include "economy/LevelEnums.h"
 #include "world/BoostModel.h"
 
 namespace Corvane {

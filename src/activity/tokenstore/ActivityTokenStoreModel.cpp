@@ -12,6 +12,7 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/CommonUtilsRewards.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -23,7 +24,6 @@
 #include "ui/CommonGetRewardController.h"
 #include "ui/NoticeController.h"
 #include "ui/effects/CommonUtilsMotion.h"
-#include "world/checks/LobbyFeatureChecks.h"
 
 namespace Corvane {
 

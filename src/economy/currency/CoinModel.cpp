@@ -7,6 +7,7 @@
 #include "config/WorldConfig.h"
 #include "economy/currency/CurrencySupport.h"
 #include "storage/StorageCook.h"
+#include "ui/CurrencyBalances.h"
 
 namespace Corvane {
 
@@ -14,6 +15,10 @@ using BiEventRM9 = RMBI::BiEventRM9;
 
 namespace {
 constexpr const char* kUICommonAtlas = "UICommon/UICommon";
+}
+
+void CoinModel::InitImmediately() {
+  ui::CurrencyBalances::SetCoinSource([] { return CoinModel::Instance()->CoinNumber(); });
 }
 
 int CoinModel::CoinNumber() const {

@@ -32,6 +32,10 @@ class CoinModel : public Manager<CoinModel> {
   // The world's coin images in "UICommon/UICommon"; none without the world's configuration.
   std::optional<SpriteRef> GetCoinSprite(int worldId) const;
   std::optional<SpriteRef> GetComboCoinSprite(int worldId) const;
+
+ protected:
+  // Gives the reward fly effects the balance they announce on landing.
+  void InitImmediately() override;
 };
 
 }  // namespace Corvane

@@ -10,6 +10,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "engine/Log.h"
 #include "storage/StorageCook.h"
+#include "ui/CurrencyBalances.h"
 
 namespace Corvane {
 
@@ -34,6 +35,10 @@ void SendDiamondChange(int64_t amount, int total, const RMBI::ItemChangeReasonAr
 }
 
 }  // namespace
+
+void DiamondModel::InitImmediately() {
+  ui::CurrencyBalances::SetDiamondSource([] { return DiamondModel::Instance()->DiamondNumber(); });
+}
 
 int DiamondModel::DiamondNumber() {
   auto* cook = Economy::detail::Cook();

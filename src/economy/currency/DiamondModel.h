@@ -35,6 +35,10 @@ class DiamondModel : public Manager<DiamondModel> {
   // (free), 0 is refused; both raise the bus event.
   bool ChanageDiamond(int costNum);
   SpriteRef getDiamondSprite() const { return {"UICommon/UICommon", "icon_gem"}; }
+
+ protected:
+  // Gives the reward fly effects the balance they announce on landing.
+  void InitImmediately() override;
 };
 
 }  // namespace Corvane

@@ -35,10 +35,10 @@
 #include <vector>
 
 #include "analytics/RMBI.h"
+#include "economy/LevelEnums.h"  // BoostTypeEnum
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/store/PurchaseExtra.h"
 #include "engine/Singleton.h"
-#include "level/core/LevelEnums.h"  // BoostTypeEnum
 
 namespace Corvane::Config {
 class BoostConfig;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "world/checks/LobbyFeatureChecks.h"
+#include "economy/LobbyFeatureChecks.h"
 
 namespace Corvane {
 

@@ -16,6 +16,7 @@
 #include "config/LocalizationManager.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/CommonUtilsUpgrade.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/currency/CurrencySupport.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
@@ -27,8 +28,6 @@
 #include "engine/Log.h"
 #include "engine/Seam.h"
 #include "engine/World.h"
-#include "level/ui/LevelUiSeams.h"
-#include "level/ui/MoreguestBundleModel.h"
 #include "net/APIManager.h"
 #include "protocol/EnumText.h"
 #include "protocol/Protocol.h"
@@ -314,9 +313,7 @@ void StoreUIModel::RouteDelivery(const ShopConfig& row, const std::string& tid) 
     case ProductType::None2:
       RemoveAdsModel::Instance().TryPopRewardUi(row, tid);
       break;
-    case ProductType::MoreGuest:
-      MoreguestBundleModel::Instance()->PopRewardUIWindow(row, tid);
-      break;
+    case ProductType::MoreGuest: delivered("MoreGuest"); break;
     case ProductType::ActivityToken:
       // Event level bundles and the token store deliver through their
       // callbacks; only an event with its own bundle table installs a delivery.

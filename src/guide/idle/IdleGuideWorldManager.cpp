@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/LevelUiSeams.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/GameObject.h"
 #include "engine/Seam.h"
@@ -9,7 +10,6 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
-#include "level/ui/LevelUiSeams.h"
 #include "lobby/buttons/IMainUIScrollListButton.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"

@@ -6,9 +6,9 @@
 // step id in the step guide's finished list). Main thread only.
 #include <array>
 
+#include "economy/LevelEnums.h"  // BoostTypeEnum
 #include "engine/Routine.h"
 #include "engine/Singleton.h"
-#include "level/core/LevelEnums.h"  // BoostTypeEnum
 
 namespace Corvane {
 

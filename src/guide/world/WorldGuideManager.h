@@ -11,12 +11,12 @@
 // itself does not hear them, the step's actions do its work. Main thread only.
 #include <functional>
 
+#include "economy/WorldGuideData.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Singleton.h"
 #include "guide/widgets/GuideTouch.h"
 #include "guide/world/GuideStepEnum.h"
-#include "guide/world/WorldGuideData.h"
 
 namespace engine {
 class GameObject;

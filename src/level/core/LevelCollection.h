@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "config/MapConfig.h"
-#include "level/core/LevelEnums.h"
+#include "economy/LevelEnums.h"
 #include "storage/StorageCookActivity.h"
 
 namespace Corvane {

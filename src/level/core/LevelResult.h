@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "level/core/LevelEnums.h"
+#include "economy/LevelEnums.h"
 
 namespace Corvane {
 

@@ -4,12 +4,12 @@
 
 #include "analytics/GameBIManager.h"
 #include "config/MapTables.h"
+#include "economy/LevelEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "level/core/LevelCollection.h"
-#include "level/core/LevelEnums.h"
 #include "level/customers/Customer.h"
 #include "level/pool/GameItemPool.h"
 

@@ -13,9 +13,9 @@
 #include "config/CommonUtilsTime.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
+#include "economy/LevelEnums.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "level/core/LevelEnums.h"
 #include "level/generator/PlayerTier.h"
 #include "sdk/Utils.h"
 

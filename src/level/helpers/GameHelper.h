@@ -6,7 +6,7 @@
 // (entry counts, in-level guide flags). No state of its own.
 #include <string>
 
-#include "level/core/LevelEnums.h"
+#include "economy/LevelEnums.h"
 
 namespace engine {
 class GameObject;

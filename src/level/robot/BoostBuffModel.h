@@ -9,8 +9,8 @@
 #include <map>
 #include <vector>
 
+#include "economy/LevelEnums.h"
 #include "engine/Singleton.h"
-#include "level/core/LevelEnums.h"
 
 namespace Corvane {
 

@@ -5,6 +5,7 @@
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/ExtensionsNodes.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/PurchaseExtra.h"
@@ -20,7 +21,6 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelSeams.h"
 #include "level/helpers/GameHelper.h"
-#include "level/ui/LevelUiSeams.h"
 #include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "economy/LevelEnums.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "level/core/ComboManager.h"
-#include "level/core/LevelEnums.h"
 #include "level/core/LevelSeams.h"
 #include "level/pool/GamePrefabEnum.h"
 #include "storage/StorageCookActivity.h"

@@ -7,6 +7,7 @@
 #include "analytics/RMBI.h"
 #include "app/CommonUtilsDeferred.h"
 #include "config/MapTables.h"
+#include "economy/LevelUiSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -19,7 +20,6 @@
 #include "level/core/LevelResult.h"
 #include "level/ui/GameUIController.h"
 #include "level/ui/HudEventWidgets.h"
-#include "level/ui/LevelUiSeams.h"
 #include "ui/TipBoxArrowUpperController.h"
 
 namespace Corvane {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/LevelEnums.h"
 #include "level/core/ComboManager.h"
-#include "level/core/LevelEnums.h"
 #include "storage/StorageCookActivity.h"
 
 namespace engine {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "economy/LevelEnums.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "level/core/LevelEnums.h"
 #include "level/ui/LevelRetryView.h"
 #include "ui/UIWindow.h"
 

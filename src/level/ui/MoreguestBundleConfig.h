@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "config/ConfigRecord.h"
+#include "economy/LevelEnums.h"
 #include "engine/Singleton.h"
-#include "level/core/LevelEnums.h"
 
 namespace Corvane {
 

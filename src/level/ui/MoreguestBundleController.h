@@ -7,9 +7,9 @@
 // offline notice without a network).
 #include <memory>
 
+#include "economy/LevelEnums.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "level/core/LevelEnums.h"
 
 namespace Corvane {
 

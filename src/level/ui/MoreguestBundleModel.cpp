@@ -8,11 +8,11 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/CommonUtilsRewards.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Log.h"
 #include "engine/Seam.h"
-#include "level/ui/LevelUiSeams.h"
 #include "level/ui/MoreguestBundleBI.h"
 #include "level/ui/MoreguestBundleConfig.h"
 #include "level/ui/MoreguestController.h"
@@ -25,11 +25,6 @@ namespace {
 // The shop table prices its items in US dollars (it has no currency column),
 // so the configured price is shown with the dollar sign.
 constexpr const char* kShopPriceCurrency = "$";
-
-MoreguestBundleModel::OpenTypeCheck& OpenTypeCheckSlot() {
-  static MoreguestBundleModel::OpenTypeCheck check;
-  return check;
-}
 
 MoreguestBundleModel::RewardReport& RewardReportSlot() {
   static MoreguestBundleModel::RewardReport report;
@@ -53,17 +48,21 @@ std::shared_ptr<Config::ShopConfig> ShopItem(int shopItemId) {
 
 }  // namespace
 
-void MoreguestBundleModel::SetOpenTypeCheck(OpenTypeCheck check) { OpenTypeCheckSlot() = std::move(check); }
+void MoreguestBundleModel::SetOpenTypeCheck(OpenTypeCheck check) { OfferOpenCheck::Set(std::move(check)); }
 
 bool MoreguestBundleModel::CheckOpenType(const std::vector<int>& openType, const std::vector<int>& openTypeParam,
                                          const std::string& logTitle, bool log) {
-  if (const OpenTypeCheck& check = OpenTypeCheckSlot()) return check(openType, openTypeParam, logTitle, log);
-  if (openType.empty()) return true;
-  engine::WarnSeamUnfilled("ActivityModel.CheckOpenType", "a bundle with opening conditions does not show");
-  return false;
+  return OfferOpenCheck::Run(openType, openTypeParam, logTitle, log);
 }
 
 void MoreguestBundleModel::SetRewardReport(RewardReport report) { RewardReportSlot() = std::move(report); }
+
+void MoreguestBundleModel::InstallDelivery() {
+  StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::MoreGuest,
+                                   [](const Config::ShopConfig& row, const std::string& tid, BIIAPExtra&) {
+                                     Instance()->PopRewardUIWindow(row, tid);
+                                   });
+}
 
 std::shared_ptr<MoreguestBundleConfig> MoreguestBundleModel::GetConfig(BoostTypeEnum boostType) {
   return MoreguestBundleConfigManager::Instance()->GetConfig(boostType);

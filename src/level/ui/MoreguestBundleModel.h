@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/LevelEnums.h"
+#include "economy/store/OfferOpenCheck.h"
 #include "engine/Singleton.h"
-#include "level/core/LevelEnums.h"
 
 namespace Corvane {
 
@@ -25,9 +26,9 @@ class MoreguestBundleModel : public Manager<MoreguestBundleModel> {
   static constexpr const char* kLogTitle = "MoreguestBundle: ";
 
   // The activity framework's check of paired opening conditions (true when
-  // every condition holds; no conditions: true).
-  using OpenTypeCheck = std::function<bool(const std::vector<int>& openType, const std::vector<int>& openTypeParam,
-                                           const std::string& logTitle, bool log)>;
+  // every condition holds; no conditions: true), shared with the energy
+  // bundle (OfferOpenCheck).
+  using OpenTypeCheck = OfferOpenCheck::Check;
   // Null restores the default: no conditions hold true; any condition is
   // unknown without the activity framework and counts as failed (one warning).
   static void SetOpenTypeCheck(OpenTypeCheck check);
@@ -45,6 +46,9 @@ class MoreguestBundleModel : public Manager<MoreguestBundleModel> {
   std::string GetPrice(BoostTypeEnum boostType);
   // The store's reward routing calls this for a completed more-guests purchase.
   void PopRewardUIWindow(const Config::ShopConfig& shopConfig, const std::string& transactionID);
+  // Installs that routing (the store's delivery of product type MoreGuest);
+  // the level's services call it.
+  static void InstallDelivery();
 };
 
 }  // namespace Corvane

@@ -11,9 +11,9 @@
 #include <functional>
 #include <string>
 
+#include "economy/LevelEnums.h"
+#include "economy/LevelUiSeams.h"
 #include "engine/Object.h"
-#include "level/core/LevelEnums.h"
-#include "level/ui/LevelUiSeams.h"
 #include "level/ui/MoreguestView.h"
 #include "ui/UIWindow.h"
 

@@ -10,8 +10,8 @@
 #include <array>
 #include <memory>
 
+#include "economy/LevelEnums.h"
 #include "engine/Object.h"
-#include "level/core/LevelEnums.h"
 #include "ui/UIWindow.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "economy/LevelUiSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "level/ui/LevelUiSeams.h"
 #include "lobby/buttons/FacebookButtonController.h"
 #include "lobby/buttons/InviteButtonController.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"

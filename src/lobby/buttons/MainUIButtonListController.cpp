@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "app/EventDispatcher.h"
+#include "economy/LevelUiSeams.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
-#include "level/ui/LevelUiSeams.h"
 #include "lobby/buttons/ScrollViewExtension.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"

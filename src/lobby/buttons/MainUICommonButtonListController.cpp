@@ -1,7 +1,7 @@
 #include "lobby/buttons/MainUICommonButtonListController.h"
 
 #include "app/SceneFsm.h"
-#include "level/ui/LevelUiSeams.h"
+#include "economy/LevelUiSeams.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 

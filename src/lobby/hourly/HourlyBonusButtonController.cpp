@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "assets/ResourcesManager.h"
@@ -11,6 +12,7 @@
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -19,12 +21,10 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
-#include "level/ui/LevelUiSeams.h"
 #include "lobby/hourly/HourlyBonusModel.h"
 #include "lobby/hourly/HourlyBonusSeams.h"
 #include "lobby/hourly/HourlyBonusTexts.h"
 #include "protocol/Protocol.h"
-#include "analytics/RMBI.h"
 #include "sdk/Utils.h"
 #include "ui/Notice4Controller.h"
 #include "ui/UIManager.h"

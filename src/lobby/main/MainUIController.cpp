@@ -10,6 +10,7 @@
 #include "app/GameEvents.h"
 #include "app/RedPointCenter.h"
 #include "app/SceneFsm.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
@@ -19,13 +20,13 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "level/ui/LevelUiSeams.h"
 #include "lobby/bonus/DailyBonusModel.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/hourly/HourlyBonusButtonController.h"
 #include "lobby/hourly/HourlyBonusModel.h"
+#include "lobby/main/LobbyQueueHooks.h"
 #include "lobby/main/MainUIServices.h"
 #include "lobby/main/TopUIController.h"
 #include "net/APIManager.h"
@@ -183,6 +184,7 @@ void MainUIController::PrivateAwake() {
   LobbyServices::SetHud(this);
   _hudInstalled = true;
   ui::EffectManager::SetLobbyTargetsSource(&FlyTargets);
+  InstallLobbyQueueHooks();
 }
 
 void MainUIController::CreateTopBar() {

@@ -26,8 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/LevelUiSeams.h"  // RewardedVideoPositionEnum, InterstitialEnumeration
 #include "engine/Singleton.h"
-#include "level/ui/LevelUiSeams.h"  // RewardedVideoPositionEnum, InterstitialEnumeration
 #include "plugins/adaptra/AdTypes.h"
 #include "plugins/adlogic/AdConfigManager.h"
 

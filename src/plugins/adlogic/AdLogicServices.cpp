@@ -4,8 +4,8 @@
 
 #include "app/GameMainServices.h"
 #include "config/ConfigLoader.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/store/StoreUIModelSeams.h"
-#include "level/ui/LevelUiSeams.h"
 #include "lobby/idfa/IdfaSeams.h"
 #include "lobby/quality/DiagnosticSources.h"
 #include "lobby/settings/SettingsSeams.h"

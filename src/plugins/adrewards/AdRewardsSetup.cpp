@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/LobbyFeatureChecks.h"
 #include "economy/store/window/StoreWindowSeams.h"
 #include "engine/Log.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
@@ -15,7 +16,6 @@
 #include "plugins/adrewards/NewSeeADSGetBoxController.h"
 #include "plugins/adrewards/RewardVideoController.h"
 #include "plugins/adrewards/TVRewardUIController.h"
-#include "world/checks/LobbyFeatureChecks.h"
 
 namespace Corvane {
 

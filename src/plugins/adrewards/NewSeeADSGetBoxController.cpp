@@ -14,11 +14,11 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "level/BattleStateModel.h"
 #include "plugins/adlogic/AdLogicManager.h"
 #include "plugins/adlogic/AdPlacementMonitor.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/UIManager.h"
-#include "world/BattleStateModel.h"
 #include "world/checks/WorldCheckModel.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::NewSeeADSGetBoxController, NewSeeADSGetBoxController);

@@ -7,8 +7,8 @@
 // from values taken when it started (the window is gone by then).
 #include <string>
 
+#include "economy/LevelUiSeams.h"
 #include "engine/Object.h"
-#include "level/ui/LevelUiSeams.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 

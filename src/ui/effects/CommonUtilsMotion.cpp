@@ -6,7 +6,6 @@
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/LocalizedText.h"
-#include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -19,6 +18,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "ui/CurrencyBalances.h"
 #include "ui/NoticeController.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/widgets/UITweenNumber.h"
@@ -228,7 +228,7 @@ void AotuFlyDiamonds(engine::Transform* startTransform, uint32_t diamondNum, eng
   engine::Vector3 to = endTransform->Position();
   fx->FlyDiamonds({from.x, from.y}, {to.x, to.y}, time, static_cast<int>(std::min<uint32_t>(diamondNum, INT32_MAX)),
                   [callback = std::move(callback)] {
-                    int current = Corvane::DiamondModel::Instance()->DiamondNumber();
+                    int current = ui::CurrencyBalances::Diamonds();
                     EventDispatcher::Instance()->DispatchEvent(
                         std::make_shared<DiamondChangeEvent>(current, 1));
                     if (callback) callback();

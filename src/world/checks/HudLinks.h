@@ -1,7 +1,9 @@
 #pragma once
-// What the pop-up checks read and press on the lobby main window: its top
-// bar's counters, the play, shop and gallery buttons and the two button
-// lists' guides. A missing window or member reads null / false.
+// What the pop-up checks read and press on the lobby main window
+// "Common/MainUI": its top bar's counters, the play, shop and gallery buttons
+// and the two button lists' guides. The lobby gives the links when its main
+// window wakes (SetLinks); until then there is no main window to find. A
+// missing window or member reads null / false.
 namespace engine {
 class GameObject;
 class RectTransform;
@@ -9,25 +11,46 @@ class Transform;
 }  // namespace engine
 
 namespace Corvane {
-class MainUIController;
+class UIWindow;
+
+class ILobbyMainWindowLinks {
+ public:
+  virtual ~ILobbyMainWindowLinks() = default;
+  // The open lobby main window, or null.
+  virtual UIWindow* Window() = 0;
+  // Each member below takes that window (null reads null / false).
+  virtual engine::Transform* CoinImage(UIWindow* hud) = 0;
+  virtual engine::Transform* DiamondIcon(UIWindow* hud) = 0;
+  virtual engine::GameObject* PlayButton(UIWindow* hud) = 0;
+  virtual void PressPlay(UIWindow* hud) = 0;
+  virtual engine::GameObject* ShopRoot(UIWindow* hud) = 0;
+  virtual void OpenShop(UIWindow* hud) = 0;
+  virtual engine::RectTransform* GalleryButton(UIWindow* hud) = 0;
+  virtual void PressGallery(UIWindow* hud) = 0;
+  virtual bool TryShowActivityListGuide(UIWindow* hud) = 0;
+  virtual bool TryShowCommonListGuide(UIWindow* hud) = 0;
+};
 
 namespace hudlinks {
 
+// Not owned; null: no main window.
+void SetLinks(ILobbyMainWindowLinks* links);
+
 // The open lobby main window, or null.
-MainUIController* Window();
+UIWindow* Window();
 // The top bar's coin image and diamond icon; null without a top bar.
-engine::Transform* CoinImage(MainUIController* hud);
-engine::Transform* DiamondIcon(MainUIController* hud);
-engine::GameObject* PlayButton(MainUIController* hud);
-void PressPlay(MainUIController* hud);
+engine::Transform* CoinImage(UIWindow* hud);
+engine::Transform* DiamondIcon(UIWindow* hud);
+engine::GameObject* PlayButton(UIWindow* hud);
+void PressPlay(UIWindow* hud);
 // The child "__ShopRoot" and the shop opener.
-engine::GameObject* ShopRoot(MainUIController* hud);
-void OpenShop(MainUIController* hud);
-engine::RectTransform* GalleryButton(MainUIController* hud);
+engine::GameObject* ShopRoot(UIWindow* hud);
+void OpenShop(UIWindow* hud);
+engine::RectTransform* GalleryButton(UIWindow* hud);
 // Presses the gallery icon on the gallery button, when it has one.
-void PressGallery(MainUIController* hud);
-bool TryShowActivityListGuide(MainUIController* hud);
-bool TryShowCommonListGuide(MainUIController* hud);
+void PressGallery(UIWindow* hud);
+bool TryShowActivityListGuide(UIWindow* hud);
+bool TryShowCommonListGuide(UIWindow* hud);
 
 }  // namespace hudlinks
 }  // namespace Corvane

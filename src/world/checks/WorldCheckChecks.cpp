@@ -13,6 +13,8 @@
 #include "config/GameTables.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "economy/currency/CoinModel.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/currency/KeyModel.h"
@@ -20,25 +22,16 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "level/ui/LevelUiSeams.h"
-#include "lobby/bonus/DailyBonusModel.h"
-#include "lobby/bonus/ReturnBonusModel.h"
-#include "lobby/main/MainUIController.h"
-#include "lobby/news/NewEventController.h"
-#include "lobby/news/NewEventModel.h"
-#include "lobby/support/RateUsModel.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "storage/StorageShopRecords.h"
-#include "ui/UIManager.h"
 #include "ui/effects/EffectManager.h"
-#include "world/BattleStateModel.h"
+#include "world/BattleState.h"
 #include "world/ClientMgr.h"
 #include "world/LevelModel.h"
 #include "world/RestaurantModel.h"
 #include "world/WorldModel.h"
 #include "world/checks/HudLinks.h"
-#include "world/checks/LobbyFeatureChecks.h"
 #include "world/checks/WorldCheckModel.h"
 #include "world/map/GotoNextWorldButtonController.h"
 #include "world/map/GotoNextWorldHelper.h"
@@ -392,13 +385,6 @@ bool WorldCheckModel::CheckRogueLikeNotice() {
   return true;
 }
 
-bool WorldCheckModel::CheckNewEvent() {
-  auto* news = NewEventModel::Instance();
-  if (!news->GetOpenState() || !news->wwwImage) return false;
-  return UIManager::Instance()->OpenWindow<NewEventController>(NewEventController::kPath, UIWindowType::Normal) !=
-         nullptr;
-}
-
 // ---- events and offers ----
 
 bool WorldCheckModel::CheckActivityTokenStore() {
@@ -499,11 +485,6 @@ bool WorldCheckModel::CheckFacebookLike() {
   return true;
 }
 
-bool WorldCheckModel::CheckRateLikeBind() {
-  auto& rate = RateUsModel::Instance();
-  return rate.ShouldPopUpRateUs() && rate.PopUpRateUs();
-}
-
 bool WorldCheckModel::CheckPromotion() {
   if (Features().TryPopPromotion()) return true;
   Features().RequestPromotionConfig();
@@ -549,7 +530,7 @@ bool WorldCheckModel::CheckActivityAutoScollAndOpenLevelStartUI() {
 
 bool WorldCheckModel::CheckLevelFailedAd() {
   auto& ads = LevelUiServices::Ads();
-  const auto& battle = BattleStateModel::Instance()->BattleStateData;
+  const BattleState battle = BattleStateSource::Current();
   if (battle.IsBattleJustNow()) {
     ads.SetReturnChooseSceneState(false);
     if (Features().OpenSeeAdsBox()) return true;
@@ -569,7 +550,7 @@ bool WorldCheckModel::CheckShowAds() {
   if (!mainUI || Guides().IsWorldGuideRunning()) return false;
   auto& ads = LevelUiServices::Ads();
   const bool should = ads.ShouldShowInterstitial(InterstitialEnumeration::E_ReturnChooseScene, false);
-  const auto& battle = BattleStateModel::Instance()->BattleStateData;
+  const BattleState battle = BattleStateSource::Current();
   if (!battle.IsBattleJustNow() || !battle.IsSuccess) return false;
   if (Features().OpenSeeAdsBox()) return true;
   if (should) ads.TryShowInterstitial(InterstitialEnumeration::E_ReturnChooseScene);
@@ -577,7 +558,7 @@ bool WorldCheckModel::CheckShowAds() {
 }
 
 bool WorldCheckModel::CheckTVReward() {
-  const auto& battle = BattleStateModel::Instance()->BattleStateData;
+  const BattleState battle = BattleStateSource::Current();
   if (!battle.IsBattleJustNow() || battle.IsSuccess || TVRewardAutoOpened() || !Features().MainSceneAdButtonMayShow())
     return false;
   Features().OpenTVReward();
@@ -586,11 +567,5 @@ bool WorldCheckModel::CheckTVReward() {
 }
 
 bool WorldCheckModel::CheckIDFA() { return false; }
-
-// ---- bonuses ----
-
-bool WorldCheckModel::CheckReturnBonus() { return ReturnBonusModel::Instance()->TryPopReturnBonus(); }
-
-bool WorldCheckModel::CheckDailyBonus() { return DailyBonusModel::Instance()->CheckDailyBonus(); }
 
 }  // namespace Corvane

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
-#include "activity/ActivityModel.h"
 #include "app/SceneFsm.h"
 #include "app/scenes/SceneParms.h"
 #include "config/CommonUtilsTime.h"
 #include "config/ConfigHubManager.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
-#include "lobby/bonus/ReturnBonusModel.h"
-#include "lobby/main/MainUIController.h"
+#include "engine/Seam.h"
 #include "ui/UIManager.h"
+#include "ui/UIWindow.h"
 #include "world/ClientMgr.h"
 #include "world/checks/HudLinks.h"
-#include "world/checks/LobbyFeatureChecks.h"
 
 namespace Corvane {
 
@@ -52,7 +52,6 @@ const WorldCheckRegistry& WorldCheckRegistry::Known() {
         {"CheckGalleryWorld2ShowGuide", &WorldCheckModel::CheckGalleryWorld2ShowGuide},
         {"CheckActivityButtonListController", &WorldCheckModel::CheckActivityButtonListController},
         {"CheckRogueLikeNotice", &WorldCheckModel::CheckRogueLikeNotice},
-        {"CheckNewEvent", &WorldCheckModel::CheckNewEvent},
         {"CheckGetFragment", &WorldCheckModel::CheckGetFragment},
         {"CheckFindFragment", &WorldCheckModel::CheckFindFragment},
         {"FlyLevelCompletedRewards", &WorldCheckModel::FlyLevelCompletedRewards},
@@ -66,7 +65,6 @@ const WorldCheckRegistry& WorldCheckRegistry::Known() {
         {"CheckSaleBag", &WorldCheckModel::CheckSaleBag},
         {"CheckFacebookLike", &WorldCheckModel::CheckFacebookLike},
         {"CheckFBLogin", &WorldCheckModel::CheckFBLogin},
-        {"CheckRateLikeBind", &WorldCheckModel::CheckRateLikeBind},
         {"CheckPromotion", &WorldCheckModel::CheckPromotion},
         {"CheckGalleryAchievementCards", &WorldCheckModel::CheckGalleryAchievementCards},
         {"CheckActivityAutoScollAndOpenLevelStartUI", &WorldCheckModel::CheckActivityAutoScollAndOpenLevelStartUI},
@@ -76,8 +74,6 @@ const WorldCheckRegistry& WorldCheckRegistry::Known() {
         {"CheckShowAds", &WorldCheckModel::CheckShowAds},
         {"CheckTVReward", &WorldCheckModel::CheckTVReward},
         {"CheckIDFA", &WorldCheckModel::CheckIDFA},
-        {"CheckReturnBonus", &WorldCheckModel::CheckReturnBonus},
-        {"CheckDailyBonus", &WorldCheckModel::CheckDailyBonus},
     };
     WorldCheckRegistry registry;
     for (const auto& [name, member] : kOwn)
@@ -101,12 +97,29 @@ bool& WorldCheckModel::TVRewardAutoOpened() {
   return opened;
 }
 
+namespace {
+
+std::function<void()>& ActivityResourcePull() {
+  static std::function<void()> pull;
+  return pull;
+}
+
+std::function<void()>& ReturnBonusCheck() {
+  static std::function<void()> check;
+  return check;
+}
+
+}  // namespace
+
+void WorldCheckModel::SetActivityResourcePull(std::function<void()> pull) { ActivityResourcePull() = std::move(pull); }
+
+void WorldCheckModel::SetReturnBonusCheck(std::function<void()> check) { ReturnBonusCheck() = std::move(check); }
+
 void WorldCheckModel::InitImmediately() {
   // The window framework continues or breaks the walk on every close.
   UIManager::SetWorldCheckHooks([] { WorldCheckModel::Instance()->ContinueCheck(); },
                                 [] { WorldCheckModel::Instance()->BreakCheck(); });
   LobbyServices::SetPopupQueue(this);
-  HourlyBonusServices::SetQueue(this);
 }
 
 void WorldCheckModel::OnDestroy() {
@@ -114,7 +127,6 @@ void WorldCheckModel::OnDestroy() {
   // brought back by a later close.
   UIManager::SetWorldCheckHooks({}, {});
   if (LobbyServices::HasPopupQueue(this)) LobbyServices::SetPopupQueue(nullptr);
-  HourlyBonusServices::SetQueue(nullptr);
 }
 
 int64_t WorldCheckModel::Now() const { return clock_ ? clock_() : CommonUtils::GetTimeStamp(); }
@@ -126,9 +138,10 @@ void WorldCheckModel::Init(const EnterWorldParm& parm) {
   IsCompletedReunlockLevel = parm.IsCompletedReunlockLevel;
   OpenFoodCookerWindow = parm.OpenFoodCookerWindow;
 
-  ActivityModel::Instance()->TryPullActivityRes();
+  if (ActivityResourcePull()) ActivityResourcePull()();
   LobbyFeatureChecks::Features().StartBackgroundWork();
-  ReturnBonusModel::Instance()->CheckReturnBonus();
+  if (ReturnBonusCheck()) ReturnBonusCheck()();
+  else engine::WarnSeamUnfilled("WorldCheckModel::SetReturnBonusCheck", "no return bonus is picked");
 
   mainUI = hudlinks::Window();
 

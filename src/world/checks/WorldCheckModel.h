@@ -22,7 +22,6 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Singleton.h"
-#include "lobby/hourly/HourlyBonusSeams.h"
 #include "world/checks/WorldCheck.h"
 #include "world/map/LobbySeams.h"
 
@@ -30,7 +29,7 @@ struct EnterWorldParm;
 
 namespace Corvane {
 
-class MainUIController;
+class UIWindow;
 class WorldCheckModel;
 
 // Check name -> check operation.
@@ -48,13 +47,13 @@ class WorldCheckRegistry {
   std::map<std::string, Check, std::less<>> checks_;
 };
 
-class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue, public IHourlyBonusQueue {
+class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue {
  public:
   bool OpenFoodCookerWindow = false;
   bool RecommendLevel = false;
   bool IsCompletedReunlockLevel = false;
   // The open lobby main window, taken on every Init (reads null without one).
-  engine::Ref<MainUIController> mainUI;
+  engine::Ref<UIWindow> mainUI;
 
   // Device-clock milliseconds of the last configuration-hub re-sync (0: never).
   int64_t ConfigHubLastCheckTime = 0;
@@ -68,6 +67,14 @@ class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue
   static bool& RogueLikeNoticeAutoOpened();
   static bool& TVRewardAutoOpened();
 
+  // What every arrival starts around the features' background work: before
+  // it the activity framework's pull of missing event resources (the
+  // activity model sets it when it comes alive; without the model there is
+  // nothing to pull), after it the return bonus's pick of its offer (the
+  // lobby sets it when it installs; until then it is skipped, warned once).
+  static void SetActivityResourcePull(std::function<void()> pull);
+  static void SetReturnBonusCheck(std::function<void()> check);
+
   // ILobbyPopupQueue: a new arrival; restarts the walk from the first row.
   void Init(const EnterWorldParm& parm) override;
   // The walk as a frame-stepped routine (hosted on the model by Init and
@@ -76,9 +83,9 @@ class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue
   // Resumes after the last row that ran: refused (logged) outside the World
   // scene or while a window other than the normal ones is open; absorbed by
   // a walk already pending or running.
-  void ContinueCheck() override;
+  void ContinueCheck();
   void BreakCheck();
-  void RecoveryContinue() override;
+  void RecoveryContinue();
   // Re-syncs the configuration hub on the first arrival, then once the
   // interval has passed (the interval grows by the delta each time).
   void ConfigHubCheck();
@@ -109,7 +116,6 @@ class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue
   bool CheckGalleryWorld2ShowGuide();
   bool CheckActivityButtonListController();
   bool CheckRogueLikeNotice();
-  bool CheckNewEvent();
   bool CheckGetFragment();
   bool CheckFindFragment();
   bool FlyLevelCompletedRewards();
@@ -125,7 +131,6 @@ class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue
   bool CheckSaleBag();
   bool CheckFBLogin();
   bool CheckFacebookLike();
-  bool CheckRateLikeBind();
   bool CheckPromotion();
   bool CheckGalleryAchievementCards();
   bool CheckActivityAutoScollAndOpenLevelStartUI();
@@ -133,9 +138,6 @@ class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue
   bool CheckShowAds();
   bool CheckTVReward();
   bool CheckIDFA();
-  // Delegating checks of features built in this part of the game.
-  bool CheckReturnBonus();
-  bool CheckDailyBonus();
 
   // ---- shared steps (not nameable by the table) ----
   void AutoOpenLevelStartUI(int32_t levelid);

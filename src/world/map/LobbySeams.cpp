@@ -58,6 +58,9 @@ class NoPlatform final : public ILobbyPlatform {
     engine::WarnSeamUnfilled("LobbyServices.Platform", "the save-choice window is taken as closed");
     return false;
   }
+  void OpenDeletionConfirm() override {
+    engine::WarnSeamUnfilled("LobbyServices.Platform", "the account deletion confirmation does not open");
+  }
   void TryShowBackgroundInterstitial() override {
     engine::WarnSeamUnfilled("LobbyServices.Platform", "no interstitial on return");
   }

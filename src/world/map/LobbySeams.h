@@ -2,8 +2,8 @@
 // What the lobby controller and the restaurant nodes ask of lobby services
 // that are built later: the lobby HUD, the lobby pop-up queue, the new-world
 // guide, the map guide's step controls and a few platform answers (the
-// save-choice window, the background interstitial, the invite entry, the
-// Christmas event). Each is a narrow interface; LobbyServices hands out the
+// save-choice window, the account deletion confirmation, the background
+// interstitial, the invite entry, the Christmas event). Each is a narrow interface; LobbyServices hands out the
 // installed provider, or a default that answers as a lobby without it
 // (nothing shown, nothing open) and logs one warning the first time it is
 // asked. Main thread only.
@@ -66,6 +66,9 @@ class ILobbyPlatform {
   virtual ~ILobbyPlatform() = default;
   // The save-choice window is open.
   virtual bool IsChooseProgressOpen() = 0;
+  // Opens the account deletion confirmation (the server has the account
+  // marked for deletion).
+  virtual void OpenDeletionConfirm() = 0;
   // One interstitial attempt at the background placement.
   virtual void TryShowBackgroundInterstitial() = 0;
   // Flips the lobby menu's invite / account-binding entry.
@@ -82,6 +85,7 @@ class ForwardingLobbyPlatform : public ILobbyPlatform {
   ILobbyPlatform& Next() const { return next_; }
 
   bool IsChooseProgressOpen() override { return next_.IsChooseProgressOpen(); }
+  void OpenDeletionConfirm() override { next_.OpenDeletionConfirm(); }
   void TryShowBackgroundInterstitial() override { next_.TryShowBackgroundInterstitial(); }
   void ToggleMainUIShowInvite() override { next_.ToggleMainUIShowInvite(); }
   bool IsXmasActive() override { return next_.IsXmasActive(); }

@@ -4,12 +4,12 @@
 
 #include "analytics/RMBI.h"
 #include "config/WorldConfig.h"
+#include "economy/LevelUiSeams.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
-#include "level/ui/LevelUiSeams.h"
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
 #include "world/RestaurantModel.h"

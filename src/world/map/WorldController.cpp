@@ -22,7 +22,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "lobby/main/MainUIController.h"
 #include "sdk/Device.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
@@ -92,7 +91,6 @@ void WorldController::Awake() {
   }
   if (map) WorldScrollMap = map->transform();
   else engine::Debug::LogError("WorldController: the world map window is not open");
-  mainUI = MainUIController::GetUIWindow();
   ClientMgr::Instance()->IsInTheWorld = true;
   WorldServices::SetLobby(this);
 }

@@ -32,7 +32,6 @@ class Transform;
 namespace Corvane {
 
 class GotoNextWorldButtonController;
-class MainUIController;
 class RestaurantController;
 class WorldModel;
 
@@ -51,9 +50,6 @@ class WorldController : public engine::Behaviour, public IWorldLobby {
   Corvane::GotoNextWorldButtonController* GotoNextWorldButtonController() const;
 
   bool IsCompletedReunlockLevel = false;
-  // The lobby main window, taken when the component is created (null when
-  // it is not open).
-  engine::Ref<MainUIController> mainUI;
   int32_t AutoOpenLevelId = -1;
   int32_t AutoOpenLevelStartMapID = -1;
   int32_t NavigateRecommendLevelID = -1;

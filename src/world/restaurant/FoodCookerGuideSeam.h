@@ -1,8 +1,11 @@
 #pragma once
 // What the food and cooker tabs and the restaurant window ask of the upgrade
 // guide (the forced cooker highlight, the window-open notice, the save of the
-// guide step). FCUpgradeGuider::Guider() hands out the guide (or a test's
-// stand-in). Main thread only.
+// guide step). FoodCookerGuideServices::Guider() hands out the guide that the
+// guide services' source names (FCUpgradeGuider, or a test's stand-in), or,
+// without a source, a default that shows no guide and warns once.
+// Main thread only.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,7 +34,11 @@ class IFCUpgradeGuider {
   virtual void Save() = 0;
 };
 
-}  // namespace Corvane
+struct FoodCookerGuideServices {
+  static IFCUpgradeGuider& Guider();
+  // Asked on every use (the guide it names may be made on first use); null
+  // restores the default.
+  static void SetSource(std::function<IFCUpgradeGuider*()> source);
+};
 
-// The guide itself (it needs the interface above).
-#include "guide/world/FCUpgradeGuider.h"
+}  // namespace Corvane

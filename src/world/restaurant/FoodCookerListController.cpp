@@ -127,7 +127,7 @@ void FoodCookerListController::ShowPanelsWithTabs() {
 }
 
 engine::Routine FoodCookerListController::RunCookerHighlight(float time) {
-  auto guide = FCUpgradeGuider::Guider().StartGuiderForceHighlightCooker(controllers, time);
+  auto guide = FoodCookerGuideServices::Guider().StartGuiderForceHighlightCooker(controllers, time);
   if (guide) co_await *guide;
 }
 

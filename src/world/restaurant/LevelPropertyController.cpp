@@ -155,7 +155,7 @@ void LevelPropertyController::Init(std::shared_ptr<EnterRestaurantParm> p) {
   }
 
   panels::InitUpgradeLists(*this, p);
-  FCUpgradeGuider::Guider().OnLevelPropertyOpen(LevelToggle.Get(), CookerUpgradeToggle.Get());
+  FoodCookerGuideServices::Guider().OnLevelPropertyOpen(LevelToggle.Get(), CookerUpgradeToggle.Get());
 
   if (p->tab == OpenLevelUIEvent::Tab::Upgrade) FindUpgrade();
   else if (auto* list = LevelListController.Get()) StartRoutine(list->StartGuider());
@@ -257,7 +257,7 @@ void LevelPropertyController::OnCloseClick(BaseEvent*) {
 
 void LevelPropertyController::OnCloseWindow(bool destroy) {
   UIWindow::OnCloseWindow(destroy);
-  FCUpgradeGuider::Guider().Save();
+  FoodCookerGuideServices::Guider().Save();
 }
 
 void LevelPropertyController::RemoveListeners() {

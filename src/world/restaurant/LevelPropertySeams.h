@@ -22,7 +22,7 @@ class IRestaurantWindowGuides {
  public:
   virtual ~IRestaurantWindowGuides() = default;
   // The upgrade guide's forced run after the opening key flight (its window
-  // notices go through FCUpgradeGuider).
+  // notices go through FoodCookerGuideServices).
   virtual engine::Routine StartUpgradeGuiderForce(int completedLevelId) = 0;
   // The boost guide on the start panel.
   virtual engine::Routine StartBoostGuider(LevelStart2PlayStateView* panel) = 0;

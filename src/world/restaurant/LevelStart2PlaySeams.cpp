@@ -72,10 +72,22 @@ ILevelStartServices*& Slot() {
   return services;
 }
 
+LevelRestart::Restart& RestartSlot() {
+  static LevelRestart::Restart restart;
+  return restart;
+}
+
 }  // namespace
 
 ILevelStartServices& LevelStartServices::Get() { return Slot() ? *Slot() : Default(); }
 
 void LevelStartServices::Set(ILevelStartServices* services) { Slot() = services; }
+
+void LevelRestart::Set(Restart restart) { RestartSlot() = std::move(restart); }
+
+void LevelRestart::Run(const std::vector<BoostTypeEnum>& boosts, const std::vector<BoostTypeEnum>& freeBoosts) {
+  if (RestartSlot()) RestartSlot()(boosts, freeBoosts);
+  else engine::WarnSeamUnfilled("LevelRestart::Set", "the level in play does not restart");
+}
 
 }  // namespace Corvane

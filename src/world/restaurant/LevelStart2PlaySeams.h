@@ -6,8 +6,12 @@
 // goal tip box and the rewarded-video placement monitor. The default answers
 // as a game without those services (no guide, no event, no tips window) and
 // logs one warning per member the first time it is asked. Main thread only.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "economy/LevelEnums.h"
 
 namespace engine {
 class GameObject;
@@ -53,6 +57,18 @@ struct LevelStartServices {
   static ILevelStartServices& Get();
   // Not owned; null restores the default.
   static void Set(ILevelStartServices* services);
+};
+
+// The level in play, which the panel restarts when it was opened over a
+// failed level (the retry window): with the chosen boosts, and those among
+// them that come free. The level sets it when its services install; until
+// then nothing restarts (warned once).
+struct LevelRestart {
+  using Restart = std::function<void(const std::vector<BoostTypeEnum>& boosts,
+                                     const std::vector<BoostTypeEnum>& freeBoosts)>;
+  // Null clears it.
+  static void Set(Restart restart);
+  static void Run(const std::vector<BoostTypeEnum>& boosts, const std::vector<BoostTypeEnum>& freeBoosts);
 };
 
 }  // namespace Corvane

@@ -20,7 +20,10 @@
 #include "config/LocalizedText.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
+#include "economy/GameStaticMemberManager.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/currency/EnergyModel.h"
+#include "economy/store/PropTipController.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -31,20 +34,15 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "level/EnterGameParm.h"
-#include "level/core/GameConsts.h"
-#include "level/core/GameEventDispatcher.h"
-#include "level/core/GameStaticMemberManager.h"
-#include "level/ui/LevelUiSeams.h"
 #include "storage/StorageCookActivity.h"
 #include "ui/CodeGenView.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/NoticeController.h"
-#include "ui/PropTipController.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "world/BoostModel.h"
 #include "world/ClientMgr.h"
+#include "world/EnterGameParm.h"
 #include "world/LevelModel.h"
 #include "world/LevelStartModel.h"
 #include "world/UiLoadingController.h"
@@ -604,7 +602,7 @@ void LevelPlayButton::OnBtnPlay() {
       CommonEvent<>::DispatchEvent(kCloseLevelProperty);
       GameBIManager::Instance()->EnterLevel(id, true);
       collectFree();
-      GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, boosts, _freeBoosts);
+      LevelRestart::Run(boosts, _freeBoosts);
     } else {
       if (services.CanOpenLevelTips(id, CommonUtils::GetLevelDifficulty(id), !boosts.empty() || BoostIdByAds >= 1)) {
         _enterParm->targetLevelModel = model->TheLevelModel;

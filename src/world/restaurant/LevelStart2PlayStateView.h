@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "economy/LevelEnums.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/ui/Selectable.h"  // PlayButton() hands out the button
-#include "level/core/LevelEnums.h"
 #include "world/EnterRestaurantParm.h"
 
 namespace engine {

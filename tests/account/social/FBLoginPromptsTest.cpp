@@ -12,13 +12,13 @@
 #include "account/social/FBModel.h"
 #include "account/social/InviteInstall.h"
 #include "app/EventDispatcher.h"
-#include "level/EnterGameParm.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/settings/SettingsSeams.h"
 #include "ui/NoticeController.h"
 #include "ui/WaitingController.h"
 #include "world/ClientMgr.h"
+#include "world/EnterGameParm.h"
 
 namespace invitetest {
 namespace {

@@ -9,9 +9,9 @@
 #include "FBModelFixture.h"
 #include "account/mail/MailboxFriends.h"
 #include "account/social/FriendsInstall.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/main/MainUIServices.h"
-#include "world/checks/LobbyFeatureChecks.h"
 
 namespace fbtest {
 namespace {

@@ -22,7 +22,6 @@
 #include "economy/currency/EnergyModel.h"
 #include "engine/Resources.h"
 #include "engine/ui/Selectable.h"
-#include "level/EnterGameParm.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
@@ -31,6 +30,7 @@
 #include "level/robot/RobotAutoplay.h"
 #include "level/ui/LevelCompletedUIController.h"
 #include "protocol/Protocol.h"
+#include "world/EnterGameParm.h"
 #include "world/ProgressFixture.h"
 
 namespace activityleveltest {

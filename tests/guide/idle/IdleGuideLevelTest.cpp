@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "economy/LevelEnums.h"
 #include "engine/GameObject.h"
 #include "guide/idle/IdleGuideConfig.h"
 #include "guide/idle/IdleGuideLevelManager.h"
 #include "guide/idle/IdleGuideManager.h"
 #include "level/core/LevelCollection.h"
-#include "level/core/LevelEnums.h"
 #include "level/desk/BaseComponent.h"
 #include "net/APIManager.h"
 #include "storage/StorageCook.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameEvents.h"
+#include "economy/LevelEnums.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -20,7 +21,6 @@
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
-#include "level/core/LevelEnums.h"
 #include "level/core/LevelResult.h"
 #include "level/helpers/GameHelper.h"
 #include "support/engine/WorldTest.h"

@@ -24,7 +24,6 @@
 #include "guide/level/GGStepExecutor.h"
 #include "guide/level/GameGuideManager.h"
 #include "guide/widgets/GuideMask.h"
-#include "level/EnterGameParm.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/LevelCollection.h"
 #include "level/helpers/GameHelper.h"
@@ -33,6 +32,7 @@
 #include "protocol/Protocol.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
+#include "world/EnterGameParm.h"
 
 namespace {
 

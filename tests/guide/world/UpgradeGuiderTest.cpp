@@ -12,12 +12,12 @@
 #include "config/GameTables.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
+#include "economy/LevelUiSeams.h"
 #include "engine/ui/Selectable.h"
 #include "guide/widgets/GuideArrow.h"
 #include "guide/widgets/GuideMask.h"
 #include "guide/world/FCUpgradeGuider.h"
 #include "guide/world/GuideFixture.h"
-#include "level/ui/LevelUiSeams.h"
 #include "world/ClientMgr.h"
 
 namespace {

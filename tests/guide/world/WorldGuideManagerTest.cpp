@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "config/LocalizedText.h"
+#include "economy/LevelUiSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "guide/widgets/GuideArrow.h"
@@ -13,7 +14,6 @@
 #include "guide/widgets/GuideNpcSay.h"
 #include "guide/widgets/GuideTouchAnywhere.h"
 #include "guide/world/GuideFixture.h"
-#include "level/ui/LevelUiSeams.h"
 #include "support/game/QueuedAnalytics.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "analytics/GameBIManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "economy/GameStaticMemberManager.h"
 #include "economy/store/StoreUIModel.h"
-#include "level/robot/BoostBuffModel.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
-#include "level/core/GameStaticMemberManager.h"
+#include "level/robot/BoostBuffModel.h"
 
 namespace leveltest {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "config/GameTables.h"
 #include "config/MapTables.h"
+#include "economy/LevelEnums.h"
 #include "engine/GameObject.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
-#include "level/core/LevelEnums.h"
 #include "level/core/LevelResult.h"
 #include "level/customers/Customer.h"
 #include "level/customers/OrderFrameController.h"

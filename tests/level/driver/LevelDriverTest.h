@@ -19,6 +19,7 @@
 #include "analytics/RMBI.h"
 #include "app/SceneFsm.h"
 #include "config/ConfigLoader.h"
+#include "economy/GameStaticMemberManager.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/EconomyClock.h"
 #include "economy/currency/EnergyModel.h"
@@ -26,11 +27,9 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Threads.h"
-#include "level/EnterGameParm.h"
 #include "level/LevelDriverSeams.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/GameEventDispatcher.h"
-#include "level/core/GameStaticMemberManager.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelSeams.h"
 #include "level/customers/Customer.h"
@@ -41,6 +40,7 @@
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
+#include "world/EnterGameParm.h"
 
 namespace leveldrivertest {
 

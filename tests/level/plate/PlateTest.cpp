@@ -10,7 +10,7 @@
 #include "DeskPartFixture.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
-#include "level/core/LevelEnums.h"
+#include "economy/LevelEnums.h"
 #include "level/core/LevelResult.h"
 #include "level/desk/PlateComponent.h"
 

@@ -19,12 +19,12 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "level/BattleStateModel.h"
 #include "level/ui/BigMagicPuddingStoreController.h"
 #include "level/ui/ExitController.h"
 #include "level/ui/PauseController.h"
 #include "support/game/RecordingLevelUi.h"
 #include "ui/UIManager.h"
-#include "world/BattleStateModel.h"
 #include "world/ClientMgr.h"
 
 namespace leveldrivertest {

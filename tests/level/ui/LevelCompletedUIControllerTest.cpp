@@ -12,23 +12,23 @@
 #include <vector>
 
 #include "../driver/LevelDriverTest.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
 #include "config/MapTables.h"
 #include "economy/currency/CoinModel.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/currency/KeyModel.h"
-#include "app/BaseEvent.h"
-#include "app/EventDispatcher.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "level/BattleStateModel.h"
 #include "level/core/LevelResult.h"
 #include "level/ui/LevelCompletedSeams.h"
 #include "level/ui/LevelCompletedUIController.h"
 #include "sdk/Ciphers.h"
 #include "support/game/RecordingLevelUi.h"
 #include "ui/UIManager.h"
-#include "world/BattleStateModel.h"
 #include "world/ClientMgr.h"
 
 namespace leveldrivertest {

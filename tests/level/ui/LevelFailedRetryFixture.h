@@ -23,13 +23,13 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "level/EnterGameParm.h"
 #include "level/ui/LevelFailedUIController.h"
 #include "level/ui/LevelRetryController.h"
 #include "support/game/RecordingLevelUi.h"
 #include "support/game/SceneRecorders.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
+#include "world/EnterGameParm.h"
 
 #include "level/driver/LevelDriverTest.h"
 

@@ -2,12 +2,12 @@
 // the retry button's shake, and its three ways out.
 #include <string>
 
+#include "economy/GameStaticMemberManager.h"
 #include "engine/tween/Tween.h"
-#include "level/core/GameStaticMemberManager.h"
+#include "level/BattleStateModel.h"
 #include "level/core/LevelResult.h"
 #include "level/ui/LevelFailedRetryFixture.h"
 #include "storage/StorageCook.h"
-#include "world/BattleStateModel.h"
 
 namespace levelendtest {
 namespace {

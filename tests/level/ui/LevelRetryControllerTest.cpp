@@ -8,8 +8,8 @@
 
 #include "app/BaseEvent.h"
 #include "config/LocalizationManager.h"
+#include "economy/GameStaticMemberManager.h"
 #include "economy/store/StoreUIModel.h"
-#include "level/core/GameStaticMemberManager.h"
 #include "level/core/LevelResult.h"
 #include "level/ui/LevelAdPlacements.h"
 #include "level/ui/LevelFailedRetryFixture.h"

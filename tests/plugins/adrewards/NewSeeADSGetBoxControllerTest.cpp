@@ -8,11 +8,11 @@
 #include <string>
 
 #include "AdRewardsFixture.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "engine/ui/Selectable.h"
 #include "plugins/adrewards/AdRewardsSetup.h"
 #include "plugins/adrewards/NewSeeADSGetBoxController.h"
 #include "ui/CommonGetRewardController.h"
-#include "world/checks/LobbyFeatureChecks.h"
 
 namespace adrewardstest {
 namespace {

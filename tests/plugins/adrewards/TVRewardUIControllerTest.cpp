@@ -7,15 +7,15 @@
 #include <optional>
 
 #include "AdRewardsFixture.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
+#include "lobby/buttons/LobbyButtonSeams.h"
 #include "plugins/adrewards/AdRewardsSetup.h"
 #include "plugins/adrewards/TVRewardPropCellViewController.h"
 #include "plugins/adrewards/TVRewardUIController.h"
 #include "plugins/adrewards/views/TVRewardUIView.h"
 #include "ui/CommonGetRewardController.h"
-#include "lobby/buttons/LobbyButtonSeams.h"
-#include "world/checks/LobbyFeatureChecks.h"
 
 namespace adrewardstest {
 namespace {

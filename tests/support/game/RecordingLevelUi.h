@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "level/ui/LevelUiSeams.h"
+#include "economy/LevelUiSeams.h"
 
 namespace testsupport {
 

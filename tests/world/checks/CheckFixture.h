@@ -13,7 +13,7 @@
 
 #include "../map/MapFixture.h"
 #include "app/SceneFsm.h"
-#include "world/checks/LobbyFeatureChecks.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "world/checks/WorldCheck.h"
 #include "world/checks/WorldCheckModel.h"
 
@@ -107,6 +107,8 @@ class CheckFixture : public maptest::MapFixture {
     WorldCheckModel::RogueLikeNoticeAutoOpened() = false;
     WorldCheckModel::TVRewardAutoOpened() = false;
     if (WorldCheckModel::HasInstance()) WorldCheckModel::Instance()->SetRegistry(nullptr);
+    WorldCheckModel::SetActivityResourcePull(nullptr);
+    WorldCheckModel::SetReturnBonusCheck(nullptr);
     MapFixture::TearDown();
   }
 

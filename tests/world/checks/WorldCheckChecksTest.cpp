@@ -9,13 +9,13 @@
 #include "CheckFixture.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "config/MapTables.h"
 #include "engine/Log.h"
+#include "level/BattleStateModel.h"
 #include "ui/UIManager.h"
-#include "world/BattleStateModel.h"
 #include "world/LevelModel.h"
 #include "world/WorldModel.h"
 #include "world/map/RestaurantUtils.h"
-#include "config/MapTables.h"
 #include "world/windows/NewRestaurantController.h"
 
 namespace checktest {

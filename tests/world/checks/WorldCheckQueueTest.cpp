@@ -201,6 +201,18 @@ TEST_F(WorldCheckQueueTest, TheTableIsCopiedOnArrival) {
   EXPECT_EQ(ran, (Names{"A", "B"}));
 }
 
+TEST_F(WorldCheckQueueTest, AnArrivalPullsEventResourcesFirstAndPicksTheReturnBonusAfterTheFeaturesWork) {
+  WorldCheckModel::SetActivityResourcePull([this] { features.Open("pull"); });
+  WorldCheckModel::SetReturnBonusCheck([this] { features.Open("returnBonus"); });
+  model->Init(EnterWorldParm{});
+  EXPECT_EQ(features.opened, (Names{"pull", "background", "returnBonus"}));
+  WorldCheckModel::SetActivityResourcePull(nullptr);
+  WorldCheckModel::SetReturnBonusCheck(nullptr);
+  features.opened.clear();
+  model->Init(EnterWorldParm{});
+  EXPECT_EQ(features.opened, (Names{"background"})) << "without their owners both steps are skipped";
+}
+
 TEST_F(WorldCheckQueueTest, TheConfigurationHubResyncsAtGrowingIntervals) {
   constexpr int64_t kMin = 60'000;
   model->Init(EnterWorldParm{});

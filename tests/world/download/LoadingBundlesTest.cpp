@@ -10,7 +10,7 @@
 #include "app/SceneFsm.h"
 #include "boot/LoadingController.h"
 #include "engine/GameObject.h"
-#include "level/EnterGameParm.h"
+#include "world/EnterGameParm.h"
 #include "world/RestaurantModel.h"
 #include "world/download/DownloadFixture.h"
 

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "../ProgressFixture.h"
+#include "assets/FilePathTools.h"
+#include "economy/LevelUiSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "assets/FilePathTools.h"
-#include "level/ui/LevelUiSeams.h"
 #include "support/game/RecordingLevelUi.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -74,11 +74,13 @@ class RecordingSteps : public IMapGuideSteps {
 class RecordingPlatform : public ILobbyPlatform {
  public:
   bool IsChooseProgressOpen() override { return chooseProgressOpen; }
+  void OpenDeletionConfirm() override { ++deletionConfirms; }
   void TryShowBackgroundInterstitial() override { ++interstitials; }
   void ToggleMainUIShowInvite() override { showInvite = !showInvite; }
   bool IsXmasActive() override { return false; }
   bool chooseProgressOpen = false;
   int interstitials = 0;
+  int deletionConfirms = 0;
   bool showInvite = false;
 };
 

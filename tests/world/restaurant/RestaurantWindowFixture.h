@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "../ProgressFixture.h"
+#include "economy/LevelUiSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "level/ui/LevelUiSeams.h"
 #include "support/game/RecordingLevelUi.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"

@@ -25,10 +25,10 @@
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "level/EnterGameParm.h"
 #include "support/game/RecordingLevelUi.h"
 #include "support/game/SceneRecorders.h"
 #include "ui/views/LevelPropertyView.h"
+#include "world/EnterGameParm.h"
 #include "world/ProgressFixture.h"
 #include "world/restaurant/LevelStart2PlaySeams.h"
 #include "world/restaurant/LevelStart2PlayStateView.h"
@@ -105,6 +105,7 @@ class StartPanelTest : public worldtest::ProgressFixture {
     engine::Debug::SetHandler(engine::Debug::DefaultHandler());
     SceneFsm::SetStateFactory(SceneType::Loading, nullptr);
     LevelStartServices::Set(nullptr);
+    LevelRestart::Set(nullptr);
     Config::SetLevelUnlockedCheck(nullptr);
     ProgressFixture::TearDown();
   }

@@ -9,13 +9,12 @@
 #include "app/EventDispatcher.h"
 #include "assets/VersionManager.h"
 #include "config/MapTables.h"
-#include "level/core/GameConsts.h"
-#include "level/core/GameEventDispatcher.h"
-#include "level/core/GameStaticMemberManager.h"
+#include "economy/GameStaticMemberManager.h"
 #include "ui/UIManager.h"
 #include "world/LevelModel.h"
 #include "world/LevelStartModel.h"
 #include "world/UiLoadingController.h"
+#include "world/restaurant/LevelStart2PlaySeams.h"
 #include "world/startpanel/StartPanelFixture.h"
 
 namespace startpaneltest {
@@ -30,8 +29,9 @@ const Boosts kCandidates{BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoublePro
 
 bool Has(const Boosts& list, BoostTypeEnum type) { return std::find(list.begin(), list.end(), type) != list.end(); }
 
+// The level in play as the panel restarts it.
 struct ResetListener {
-  void OnReset(std::vector<BoostTypeEnum> boosts, std::vector<BoostTypeEnum> freeBoosts) {
+  void OnReset(const std::vector<BoostTypeEnum>& boosts, const std::vector<BoostTypeEnum>& freeBoosts) {
     resets.push_back(boosts);
     frees.push_back(freeBoosts);
   }
@@ -143,7 +143,7 @@ TEST_F(StartPanelPlayTest, TheLevelTipsWindowOpensInsteadOfTheLevelAndKeepsThePl
 
 TEST_F(StartPanelPlayTest, OverAFailedLevelPlayRestartsItInPlace) {
   ResetListener listener;
-  GameEventDispatcher::Instance()->AddListener(GameEventConst::C_GameReset, &listener, &ResetListener::OnReset);
+  LevelRestart::Set([&listener](const Boosts& boosts, const Boosts& frees) { listener.OnReset(boosts, frees); });
   int closes = 0;
   auto token = EventDispatcher::Instance()->AddEventListener("CLOSE_LEVEL_PROPERY_WINDOW", [&](BaseEvent&) { ++closes; });
   GiveUnlimited(BoostTypeEnum::E_DoubleProfit, 3'600'000);
@@ -160,7 +160,6 @@ TEST_F(StartPanelPlayTest, OverAFailedLevelPlayRestartsItInPlace) {
   EXPECT_TRUE(GameEntries().empty());
   EXPECT_TRUE(services.tipsAsked.empty());
   EventDispatcher::Instance()->RemoveEventListener("CLOSE_LEVEL_PROPERY_WINDOW", token);
-  GameEventDispatcher::Instance()->RemoveListener(GameEventConst::C_GameReset, &listener, &ResetListener::OnReset);
 }
 
 TEST_F(StartPanelPlayTest, ALevelPastTheFirstMapEndsTheUpdatersProtectMode) {

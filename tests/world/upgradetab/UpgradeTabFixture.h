@@ -74,11 +74,11 @@ class UpgradeTabFixture : public worldtest::ProgressFixture {
     ProgressFixture::SetUp();
     CommonUtils::LevelPassed(1011);
     Config::LocaleConfigManager::Instance()->InitConfigs();  // the English texts
-    FCUpgradeGuider::SetGuider(&guider);
+    FoodCookerGuideServices::SetSource([this]() -> IFCUpgradeGuider* { return &guider; });
     UIRoot::Instance();
   }
   void TearDown() override {
-    FCUpgradeGuider::SetGuider(nullptr);
+    FoodCookerGuideServices::SetSource(nullptr);
     ProgressFixture::TearDown();
   }
 

@@ -12,6 +12,8 @@
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/PlayerProgress.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/cells/StoreCellArt.h"
 #include "economy/store/cells/StorePooledCell.h"
@@ -23,14 +25,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "level/ui/LevelUiSeams.h"
 #include "ui/Notice3Controller.h"
 #include "ui/TipBoxArrowUpperController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/views/StoreBoostItemNewView.h"
-#include "world/ClientMgr.h"
 
 namespace Corvane {
 
@@ -182,7 +182,7 @@ void StoreBoostItemNewController::StartGuide() {
 void StoreBoostItemNewController::OnGuideTap() {
   OnFreeClick();
   if (StoreUINewController* store = StoreUINewController::GetUIWindow()) store->CloseWindowWithinUIMgr(true, false);
-  const int level = std::min(ClientMgr::Instance()->MaxLevel(), kGuideLevelCap);
+  const int level = std::min(Economy::MaxLevel(), kGuideLevelCap);
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<OpenLevelUIEvent>(OpenLevelUIEvent::Tab::Level, level));
 }
 

@@ -7,16 +7,16 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/CommonUtilsRewards.h"
+#include "economy/PlayerProgress.h"
 #include "economy/currency/CurrencySupport.h"
 #include "economy/currency/CurrencyTypes.h"
+#include "economy/store/OfferOpenCheck.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/energy/BuyEnergyBundleConfig.h"
 #include "economy/store/energy/BuyEnergyController.h"
 #include "engine/Log.h"
-#include "level/ui/MoreguestBundleModel.h"
 #include "storage/StorageCook.h"
 #include "ui/CommonGetRewardController.h"
-#include "world/ClientMgr.h"
 
 namespace Corvane {
 
@@ -26,7 +26,7 @@ using CorvaneKit::Storage::StorageCook;
 
 // The activity framework's check of paired opening conditions.
 bool CheckOpenType(const std::vector<int>& openType, const std::vector<int>& openTypeParam) {
-  return MoreguestBundleModel::CheckOpenType(openType, openTypeParam, BuyEnergyBundleModel::kLogTitle, true);
+  return OfferOpenCheck::Run(openType, openTypeParam, BuyEnergyBundleModel::kLogTitle, true);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void BuyEnergyBundleModel::PopRewardUIWindow(const Config::ShopConfig& shopConfi
 BIIAPExtra BuyEnergyBundleBI::ClickBuyMonetization() {
   BIIAPExtra extra;
   extra.placement = CorvaneKit::Network::API::Protocol::BiEventRM9::PLACEMENT_INFINITY_ENERGY_BUNDLE;
-  extra.data1 = std::to_string(ClientMgr::Instance()->MaxLevel());
+  extra.data1 = std::to_string(Economy::MaxLevel());
   return extra;
 }
 

@@ -1,6 +1,7 @@
 #include "economy/store/energy/BuyEnergyController.h"
 
 #include <string>
+#include <utility>
 
 #include "app/AudioManager.h"
 #include "app/SceneFsm.h"
@@ -10,6 +11,9 @@
 #include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
 #include "economy/CommonUtilsRewards.h"
+#include "economy/GameStaticMemberManager.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/PlayerProgress.h"
 #include "economy/currency/EnergyModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/cells/StoreCellArt.h"
@@ -19,20 +23,17 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "level/core/GameStaticMemberManager.h"
-#include "level/ui/LevelUiSeams.h"
-#include "lobby/main/MainUIServices.h"
 #include "sdk/Utils.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/views/BuyEnergyView.h"
-#include "world/ClientMgr.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::BuyEnergyController, BuyEnergyController);
 
@@ -59,6 +60,11 @@ C* FindUnder(engine::Transform* root, const std::string& path) {
   }
   if constexpr (std::is_same_v<C, engine::Transform>) return t;
   else return t->gameObject()->GetComponent<C>();
+}
+
+BuyEnergyController::FriendsEntry& Friends() {
+  static BuyEnergyController::FriendsEntry entry;
+  return entry;
 }
 
 int RefillSeconds() {
@@ -234,7 +240,7 @@ void BuyEnergyController::OnBuyWithDiamondClick() {
   extra.placement = CorvaneKit::Network::API::Protocol::BiEventRM9::PLACEMENT_BUY_ENERGY;
   extra.data1 = std::to_string(CommonUtils::GetCurrentLevelId());
   const StoreUIModel::Position position = StoreUIModel::BiDefaultPosition();
-  const int levelId = position == StoreUIModel::Position::lobby ? -1 : ClientMgr::Instance()->LastFightLevelId();
+  const int levelId = position == StoreUIModel::Position::lobby ? -1 : Economy::LastFightLevelId();
   StoreUIModel::Instance()->OpenStore(UIWindowType::Normal, StoreUIModel::StoreType::Purchase, &extra, position, levelId,
                                       BoostTypeEnum::E_None);
 }
@@ -265,13 +271,15 @@ void BuyEnergyController::OpenFriends(int tab) {
   AudioManager::PlaySound(kClickSound);
   const bool lobby = SceneFsm::mInstance && SceneFsm::mInstance->GetCurrSceneType() == SceneType::World;
   const std::string entrance = lobby ? "lobby" : "level";
-  IMainUIFeatures& features = MainUIServices::Features();
-  if (features.HasBindFacebook()) {
-    features.OpenInvite(tab, entrance);
+  if (Friends()) {
+    Friends()(tab, entrance);
     return;
   }
-  StoreWindowServices::Offers().OpenFacebookLogin(features.FacebookDescIsOpen(), entrance);
+  engine::WarnSeamUnfilled("BuyEnergyController::SetFriendsEntry", "the Facebook login opens");
+  StoreWindowServices::Offers().OpenFacebookLogin(false, entrance);
 }
+
+void BuyEnergyController::SetFriendsEntry(FriendsEntry entry) { Friends() = std::move(entry); }
 
 void BuyEnergyController::OnCloseClick() {
   AudioManager::PlaySound(kClickSound);

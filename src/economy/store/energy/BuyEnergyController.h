@@ -4,7 +4,9 @@
 // energy among friends, and, while it is offered, the energy bundle
 // (BuyEnergyBundleController on the bundle's group). Destroyed on every close.
 // Main thread only.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -55,6 +57,11 @@ class BuyEnergyController : public UIWindow {
   // Closes the open window (destroyed; the lobby pop-up queue stops).
   static void Close();
   static BuyEnergyController* GetUIWindow();
+  // The friends entry of the ask and send buttons (tab 2 ask, 1 send; the
+  // entrance "lobby" or "level"): the friends window for a bound player, else
+  // the Facebook login. The lobby sets it; without it the login opens.
+  using FriendsEntry = std::function<void(int tab, const std::string& entrance)>;
+  static void SetFriendsEntry(FriendsEntry entry);
 
   void OnAskClick();
   void OnGiveClick();

@@ -3,31 +3,29 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "analytics/RMBI.h"
-#include "app/EventDispatcher.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "economy/CommonUtilsRewards.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "economy/PlayerProgress.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/StoreUIModelLink.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "engine/Log.h"
 #include "engine/Seam.h"
 #include "engine/World.h"
-#include "lobby/buttons/MainUIButtonListEvents.h"
-#include "lobby/buttons/MainUICommonButtonListController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/NoticeController.h"
 #include "ui/effects/CommonUtilsMotion.h"
-#include "world/ClientMgr.h"
-#include "world/checks/LobbyFeatureChecks.h"
 
 namespace Corvane {
 
@@ -45,13 +43,23 @@ std::function<bool()>& GuideRunning() {
   return running;
 }
 
+std::function<bool()>& ServerSwitch() {
+  static std::function<bool()> source;
+  return source;
+}
+
+std::function<void()>& ButtonRemover() {
+  static std::function<void()> remove;
+  return remove;
+}
+
 StorageCook* Cook() { return StorageManager::LoadedStorage<StorageCook>(); }
 StorageCommon* Common() { return StorageManager::LoadedStorage<StorageCommon>(); }
 
 int64_t NowMs() { return CommonUtils::GetTimeStamp(); }
 bool IsToday(int64_t ms) { return CommonUtils::IsSameDay(ms / 1000, NowMs() / 1000); }
 
-std::string MaxLevelText() { return std::to_string(ClientMgr::Instance()->MaxLevel()); }
+std::string MaxLevelText() { return std::to_string(Economy::MaxLevel()); }
 
 std::shared_ptr<Config::GlobalConfig> Global() { return GameConfigManager::Instance()->GlobalConfig; }
 
@@ -99,10 +107,13 @@ RemoveAdsModel& RemoveAdsModel::Instance() {
 
 void RemoveAdsModel::SetLobbyGuideRunning(std::function<bool()> running) { GuideRunning() = std::move(running); }
 
+void RemoveAdsModel::SetServerSwitchSource(std::function<bool()> source) { ServerSwitch() = std::move(source); }
+
+bool RemoveAdsModel::ServerSwitchOpen() { return ServerSwitch() && ServerSwitch()(); }
+
+void RemoveAdsModel::SetLobbyButtonRemover(std::function<void()> remove) { ButtonRemover() = std::move(remove); }
+
 void RemoveAdsModel::Init() {
-  MainUICommonButtonListController::RegisterCreator(
-      MainUICommonButtonListController::ButtonType::RemoveAds,
-      [](engine::Transform* content) { return Instance().CreateRemoveAdsButton(content); });
   LobbyFeatureChecks::Register("TryPopBuyRemoveAdsUI", [] { return Instance().TryPopBuyRemoveAdsUi(0); });
 }
 
@@ -145,20 +156,20 @@ bool RemoveAdsModel::HasOwnedRemoveAds() {
 }
 
 bool RemoveAdsModel::CanShowADIconButton() {
-  if (ClientMgr::Instance()->RemoveAdsIsOpen) return StoreUIModel::Instance()->IsHasRemoveAdsProductInfo();
+  if (ServerSwitchOpen()) return StoreUIModel::Instance()->IsHasRemoveAdsProductInfo();
   auto global = Global();
   if (global && CommonUtils::IsPassedLevel(global->RemoveAdPopUpUnlockLevel())) return !GetNoADSState();
   engine::Debug::Log("RemoveAds: 解锁条件不足");
   return false;
 }
 
-IMainUIScrollListButton* RemoveAdsModel::CreateRemoveAdsButton(engine::Transform* parent) {
-  if (!CanShowADIconButton()) return nullptr;
-  return RemoveAdsButtonContorller::Create(parent);
+void RemoveAdsModel::RemoveRemoveAdsButton() {
+  if (ButtonRemover()) ButtonRemover()();
 }
 
-void RemoveAdsModel::RemoveRemoveAdsButton() {
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(kButtonType));
+void RemoveAdsModel::OpenFromLobbyButton() {
+  RemoveAdsNoticeController::Open();
+  RemoveAdsBI::SendPopEvent(false, 0, "");
 }
 
 int RemoveAdsModel::GetIAPGourp() {
@@ -220,7 +231,7 @@ bool RemoveAdsModel::TryPopBuyRemoveAdsUi(int when) {
     return false;
   }
   // Under the server switch the offer is a plain lobby button: no automatic pop.
-  if (ClientMgr::Instance()->RemoveAdsIsOpen) return false;
+  if (ServerSwitchOpen()) return false;
   auto global = Global();
   if (!global || !CommonUtils::IsPassedLevel(global->RemoveAdPopUpUnlockLevel())) {
     engine::Debug::Log("RemoveAds: 解锁条件不足");

@@ -12,18 +12,12 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Transform;
-}  // namespace engine
-
 namespace Corvane::Config {
 class RemoveAdBundleConfig;
 class ShopConfig;
 }  // namespace Corvane::Config
 
 namespace Corvane {
-
-class IMainUIScrollListButton;
 
 struct RemoveAdsDefine {
   static constexpr int CONST_OPENWINDOWCOUNT_UPLIMIT = 1;
@@ -41,7 +35,8 @@ class RemoveAdsModel {
   static constexpr uint64_t NoADSMoney = 199;
   static constexpr int kButtonType = 219;
 
-  // Registers the lobby button creator and the lobby queue's check.
+  // Registers the lobby queue's check. The lobby's event list builds the
+  // button itself (RemoveAdsButtonContorller::Install) when CanShowADIconButton.
   void Init();
 
   // The four remove-ads shop rows (filled once, when the table has all four).
@@ -50,8 +45,10 @@ class RemoveAdsModel {
   bool GetNoADSState();
   bool HasOwnedRemoveAds();
   bool CanShowADIconButton();
-  IMainUIScrollListButton* CreateRemoveAdsButton(engine::Transform* parent);
+  // Drops the lobby button from the event list (a bought offer).
   void RemoveRemoveAdsButton();
+  // The lobby button's tap: opens the offer and reports the pop (not automatic).
+  void OpenFromLobbyButton();
   int GetIAPGourp();
   std::shared_ptr<Config::RemoveAdBundleConfig> GetRemoveAdsConfigLeft(int group) const;
   std::shared_ptr<Config::RemoveAdBundleConfig> GetRemoveAdsConfigRight(int group) const;
@@ -74,6 +71,14 @@ class RemoveAdsModel {
   // Whether a lobby guide runs (the step guide's IsRunning); until set,
   // answers false with one warning.
   static void SetLobbyGuideRunning(std::function<bool()> running);
+  // The server's "removeAdsIsOpen" switch (the world progress keeps it and
+  // sets the source when it comes alive); without a source it reads off, as
+  // the switch does before the server's configuration arrives.
+  static void SetServerSwitchSource(std::function<bool()> source);
+  static bool ServerSwitchOpen();
+  // How the lobby's event list drops the button; the lobby sets it with the
+  // button's creator. Without it there is no list to drop the button from.
+  static void SetLobbyButtonRemover(std::function<void()> remove);
 
  private:
   RemoveAdsModel() = default;

@@ -21,11 +21,9 @@
 #include "ui/UIRoot.h"
 #include "ui/WindowTweens.h"
 #include "ui/effects/CommonUtilsMotion.h"
-#include "world/ClientMgr.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RemoveAdsNoticeController, RemoveAdsNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RemoveAdsGetNoAdsRewardController, RemoveAdsGetNoAdsRewardController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::RemoveAdsButtonContorller, RemoveAdsButtonContorller);
 // The purchase window opened by its layout's name.
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RemoveAdsGetNoAdsRewardController, RemoveAdsGetRewardController);
 
@@ -109,12 +107,6 @@ bool RemoveAdsGetNoAdsRewardController::Bindings::FindChildren(engine::Transform
   return BindAll(root, resetPosition);
 }
 
-RemoveAdsButtonContorller::Bindings::Bindings() { Bind("", Button); }
-
-bool RemoveAdsButtonContorller::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 RemoveAdsNoticeController* RemoveAdsNoticeController::Open() {
   return UIManager::Instance()->OpenWindow<RemoveAdsNoticeController>(kPath, UIWindowType::PopupTip);
 }
@@ -128,7 +120,7 @@ void RemoveAdsNoticeController::PrivateAwake() {
   view.FindChildren(transform(), false);
   OnTap(view.CloseButton.Get(), this, &RemoveAdsNoticeController::OnCloseClick);
   auto& model = RemoveAdsModel::Instance();
-  const bool serverSwitch = ClientMgr::Instance()->RemoveAdsIsOpen;
+  const bool serverSwitch = RemoveAdsModel::ServerSwitchOpen();
   if (serverSwitch) {
     for (int id : {184, 185, 186, 187}) {
       auto price = StoreUIModel::Instance()->GetLocalizedPrice(id);
@@ -248,32 +240,6 @@ void RemoveAdsGetNoAdsRewardController::OnConfirm() {
   callback = nullptr;
   CloseWindowWithinUIMgr(true, false);
   if (run) run();
-}
-
-// ---- the lobby button ----
-
-RemoveAdsButtonContorller* RemoveAdsButtonContorller::Create(engine::Transform* parent) {
-  if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(RemoveAdsDefine::Button, parent->gameObject());
-  if (!go) {
-    engine::Debug::LogError(std::string("RemoveAds: cannot build ") + RemoveAdsDefine::Button);
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  go->SetName(RemoveAdsDefine::CONST_REMOVEADSBUTTON_NAME);
-  go->transform()->SetSiblingIndex(2);
-  return go->AddComponent<RemoveAdsButtonContorller>();
-}
-
-void RemoveAdsButtonContorller::Awake() {
-  Bindings view;
-  view.FindChildren(transform(), false);
-  OnTap(view.Button.Get(), this, &RemoveAdsButtonContorller::OnClick);
-}
-
-void RemoveAdsButtonContorller::OnClick() {
-  RemoveAdsNoticeController::Open();
-  RemoveAdsBI::SendPopEvent(false, 0, "");
 }
 
 }  // namespace Corvane

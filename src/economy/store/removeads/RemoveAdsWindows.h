@@ -1,15 +1,14 @@
 #pragma once
-// The remove-ads windows and lobby button: the offer "RemoveAds/RemoveAdsNotice"
-// (the plain item left, the package right, each with its price, struck-through
-// price and sale tag, and the package's extra items), the purchase window
-// "RemoveAds/RemoveAdsGetReward" (its confirm runs the opener's callback) and
-// the event-list button "UI/RemoveAds/RemoveAdsButton".
+// The remove-ads windows: the offer "RemoveAds/RemoveAdsNotice" (the plain
+// item left, the package right, each with its price, struck-through price and
+// sale tag, and the package's extra items) and the purchase window
+// "RemoveAds/RemoveAdsGetReward" (its confirm runs the opener's callback). The
+// lobby's event-list button is lobby/buttons/RemoveAdsButtonContorller.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/Object.h"
-#include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -88,22 +87,6 @@ class RemoveAdsGetNoAdsRewardController : public UIWindow {
   static RemoveAdsGetNoAdsRewardController* Open(std::function<void()> callback);
   void PrivateAwake() override;
   void OnConfirm();
-};
-
-class RemoveAdsButtonContorller : public MainUIScrollListButton {
- public:
-  // Null when the layout does not build.
-  static RemoveAdsButtonContorller* Create(engine::Transform* parent);
-  // "UI/RemoveAds/RemoveAdsButton": the root's button.
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Button> Button;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  std::string Key() override { return "RemoveAds"; }
-  void Awake() override;
-  void OnClick();
 };
 
 }  // namespace Corvane

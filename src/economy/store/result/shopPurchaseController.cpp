@@ -18,8 +18,6 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "lobby/main/MainUIController.h"
-#include "lobby/main/TopUIController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/EffectManager.h"
@@ -36,6 +34,8 @@ namespace {
 constexpr const char* kStoreAtlas = "StoreAtlas/StoreAtlas";
 constexpr const char* kCommonAtlas = "UICommon/UICommon";
 constexpr const char* kStoreDiamondPath = "Store/Mymoney/CurrencyImage";
+// The lobby main window, whose top bar counts the diamonds while it is open.
+constexpr const char* kLobbyWindowPath = "Common/MainUI";
 constexpr float kFlyTime = 1.2f;
 
 // "N0": whole number with group separators.
@@ -136,9 +136,8 @@ void shopPurchaseController::OnButtonClick() {
   if (Corvane::UIWindow* store = manager->Cached(Corvane::StoreUIModel::kStoreWindowPath); store && store->mIsOpen)
     target = store->transform()->Find(kStoreDiamondPath);
   if (!target)
-    if (auto* main = manager->GetUIWindow<Corvane::MainUIController>(Corvane::MainUIController::kPath);
-        main && main->mIsOpen && main->TopUIController && main->TopUIController->DiamondIcon)
-      target = main->TopUIController->DiamondIcon->transform();
+    if (Corvane::UIWindow* lobby = manager->Cached(kLobbyWindowPath); lobby && lobby->mIsOpen)
+      target = ui::EffectManager::Instance()->LobbyDiamondIcon();
   auto* diamonds = Corvane::DiamondModel::Instance();
   if (!target || !row) {
     EventDispatcher::Instance()->DispatchEventImmediate(

@@ -1,9 +1,9 @@
 #include "economy/store/window/StoreWindowSetup.h"
 
+#include "economy/PlayerProgress.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/energy/BuyEnergyBundleModel.h"
 #include "ui/UIWindow.h"
-#include "world/ClientMgr.h"
 
 namespace Corvane::StoreWindowSetup {
 
@@ -14,7 +14,7 @@ void Init() {
                                    });
   StoreUIModel::SetOpenPurchaseStoreHook([](const BIIAPExtra* extra) {
     const StoreUIModel::Position position = StoreUIModel::BiDefaultPosition();
-    const int levelId = position == StoreUIModel::Position::lobby ? -1 : ClientMgr::Instance()->LastFightLevelId();
+    const int levelId = position == StoreUIModel::Position::lobby ? -1 : Economy::LastFightLevelId();
     StoreUIModel::Instance()->OpenStore(UIWindowType::Normal, StoreUIModel::StoreType::Purchase, extra, position,
                                         levelId, BoostTypeEnum::E_None);
   });

@@ -2,10 +2,10 @@
 // and lobby arrival, and a purchase without the platform catalogue.
 #include <gtest/gtest.h>
 
-#include "economy/store/StoreUIModel.h"
-#include "level/ui/LevelUiSeams.h"
-#include "world/checks/LobbyFeatureChecks.h"
 #include "StoreFixture.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "economy/store/StoreUIModel.h"
 
 namespace storetest {
 namespace {

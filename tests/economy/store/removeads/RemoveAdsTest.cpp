@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "../model/StoreFixture.h"
-#include "app/EventDispatcher.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/CommonUtilsTime.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "economy/currency/CoinModel.h"
 #include "economy/store/removeads/RemoveAdsModel.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
-#include "lobby/buttons/MainUIButtonListEvents.h"
 #include "ui/CommonGetRewardController.h"
 #include "world/ClientMgr.h"
-#include "world/checks/LobbyFeatureChecks.h"
 
 namespace storetest {
 namespace {
@@ -32,6 +30,7 @@ class RemoveAdsTest : public StoreFixture {
   }
   void TearDown() override {
     RemoveAdsModel::SetLobbyGuideRunning(nullptr);
+    RemoveAdsModel::SetLobbyButtonRemover(nullptr);
     StoreFixture::TearDown();
   }
   static RemoveAdsModel& Model() { return RemoveAdsModel::Instance(); }
@@ -152,8 +151,7 @@ TEST_F(RemoveAdsTest, TheOfferShowsItsTwoItemsWithSaleTagAndExtras) {
 
 TEST_F(RemoveAdsTest, BuyingThePlainItemMakesThePlayerAdFreeAndGrantsNothingElse) {
   int removed = 0;
-  EventDispatcher::Instance()->AddEventListener(Corvane::RemoveButtonFromCommonListEvent::kName,
-                                               [&](BaseEvent&) { ++removed; });
+  RemoveAdsModel::SetLobbyButtonRemover([&] { ++removed; });
   auto* offer = RemoveAdsNoticeController::Open();
   Tap(offer, "Root/CommodityGroup/RemoveAdsCell/BottomGroup/BuyButton");
   ASSERT_TRUE(StepUntil([] { return IsOpen(RemoveAdsGetNoAdsRewardController::kPath); }));
@@ -202,24 +200,6 @@ TEST_F(RemoveAdsTest, BuyingOfflineShowsTheOfflineNotice) {
   Settle(5);
   EXPECT_NE(NoticeText(), "");
   EXPECT_EQ(Platform().PaidCount(), 0);
-}
-
-TEST_F(RemoveAdsTest, TheLobbyButtonIsTheThirdChildAndOpensTheOffer) {
-  engine::GameObject* content = engine::GameObject::Create("Content", nullptr, true);
-  for (int i = 0; i < 3; ++i) engine::GameObject::Create("Other" + std::to_string(i), content, true);
-  auto* button = Model().CreateRemoveAdsButton(content->transform());
-  ASSERT_NE(button, nullptr);
-  EXPECT_EQ(button->Key(), "RemoveAds");
-  engine::GameObject* go = button->ButtonGameObject();
-  EXPECT_EQ(go->Name(), Corvane::RemoveAdsDefine::CONST_REMOVEADSBUTTON_NAME);
-  EXPECT_EQ(go->transform()->GetSiblingIndex(), 2);
-  Step();
-  go->GetComponent<engine::Button>()->Press();
-  EXPECT_TRUE(IsOpen(RemoveAdsNoticeController::kPath));
-  // An ad-free player gets no button.
-  CloseOffer();
-  Cook().AdRemoveInterstitialState = 1;
-  EXPECT_EQ(Model().CreateRemoveAdsButton(content->transform()), nullptr);
 }
 
 TEST_F(RemoveAdsTest, TheLobbyButtonShowsOnlyToPlayersWithAds) {

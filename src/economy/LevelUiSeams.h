@@ -1,7 +1,9 @@
 #pragma once
-// What the level's HUD and windows ask of services that later parts of the
-// game build: rewarded videos, the guides outside the level driver, the live
-// events around a level, and the store's windows and purchases. Each is a
+// What the level's HUD and windows, the store's windows and the world map's
+// panels ask of services that later parts of the game build: rewarded videos,
+// the guides outside the level driver, the live events around a level, and
+// the store's windows and purchases (which the store itself provides). They
+// sit with the economy, the lowest part that asks them. Each is a
 // narrow interface; LevelUiServices hands out the installed provider, or a
 // default that answers as a game without that service would (no video, no
 // guide, no running event, no store window) and logs one warning the first
@@ -11,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/LevelEnums.h"  // BoostTypeEnum
+#include "economy/WorldGuideData.h"  // one world guide step to show
 #include "economy/store/PurchaseExtra.h"
-#include "guide/world/WorldGuideData.h"  // one world guide step to show
-#include "level/core/LevelEnums.h"  // BoostTypeEnum
 
 namespace engine {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "world/checks/LobbyFeatureChecks.h"
+#include "economy/LobbyFeatureChecks.h"
 
 #include <algorithm>
 #include <map>
@@ -143,6 +143,11 @@ const std::vector<std::string>& LobbyFeatureChecks::DelegatingNames() {
       "TryPopBuyRemoveAdsUI",
       "CheckCheckHalloween2021PopUI",
       "CheckLeaderBoard",
+      // The lobby's own features.
+      "CheckNewEvent",
+      "CheckRateLikeBind",
+      "CheckReturnBonus",
+      "CheckDailyBonus",
   };
   return names;
 }

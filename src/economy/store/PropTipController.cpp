@@ -1,4 +1,4 @@
-#include "ui/PropTipController.h"
+#include "economy/store/PropTipController.h"
 
 #include <span>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
-// One request to the step guide (WorldGuideManager::TryShowGuide): which step,
+// One request to the step guide (WorldGuideManager::TryShowGuide, which the
+// store and the world map reach through ILevelUiGuides): which step,
 // which element to point at and what a touch on it does. Every field is set
 // by the caller; the defaults are a forced, saved step with mask and arrow
 // that times out after 30 s.

@@ -1,10 +1,14 @@
-#include "world/BattleStateModel.h"
+#include "level/BattleStateModel.h"
 
 #include "config/MapTables.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 
 namespace Corvane {
+
+void BattleStateModel::InitImmediately() {
+  BattleStateSource::Set([] { return BattleStateModel::Instance()->BattleStateData; });
+}
 
 void BattleStateModel::OnEnterGame() { IsDataChange = true; }
 

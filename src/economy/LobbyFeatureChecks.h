@@ -10,7 +10,9 @@
 //
 // Until filled, the default answers as a lobby without the feature (nothing
 // open, nothing due, nothing shown) and logs one warning the first time it
-// is asked. Main thread only.
+// is asked. The lobby pop-up queue (world/checks) asks; it sits with the
+// economy, the lowest part that fills it (the store, the remove-ads offer).
+// Main thread only.
 #include <functional>
 #include <memory>
 #include <string>

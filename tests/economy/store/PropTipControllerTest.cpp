@@ -8,6 +8,7 @@
 #include "config/CommonUtilsLevels.h"
 #include "config/ConfigSources.h"
 #include "config/LocalizationManager.h"
+#include "economy/store/PropTipController.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Graphic.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
-#include "ui/PropTipController.h"
 #include "ui/UIManager.h"
 
 namespace {

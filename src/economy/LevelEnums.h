@@ -1,5 +1,6 @@
 #pragma once
-// The level's enumerations; their numbers are stored and sent, so they are fixed.
+// The level's enumerations, which the store's boosts and the world map's start
+// panel use too; their numbers are stored and sent, so they are fixed.
 #include <cstdint>
 
 namespace Corvane {

@@ -1,20 +1,16 @@
 #pragma once
 // The result of the level just played, kept in memory for the lobby's pop-up
-// checks after the return to the map. Only the first SaveBattleState after a
-// level start (OnEnterGame) or restart (OnResetByGame) records; the World
-// scene state's exit clears the record, so it lives through one lobby visit.
+// checks after the return to the map (they read it through
+// BattleStateSource, which the model sets when it comes alive). Only the
+// first SaveBattleState after a level start (OnEnterGame) or restart
+// (OnResetByGame) records; the World scene state's exit clears the record,
+// so it lives through one lobby visit.
 #include "engine/Singleton.h"
+#include "world/BattleState.h"
 
 namespace Corvane {
 
 class LevelCollection;
-
-struct BattleState {
-  bool IsSuccess = false;
-  bool IsUseDoubleCoin = false;
-  int LevelId = 0;  // 0: none
-  bool IsBattleJustNow() const { return LevelId != 0; }
-};
 
 class BattleStateModel : public Manager<BattleStateModel> {
  public:
@@ -25,6 +21,9 @@ class BattleStateModel : public Manager<BattleStateModel> {
   void OnResetByGame();
   void SaveBattleState(const LevelCollection& levelcollection, bool isSuccess);
   void ClearBattleState();
+
+ protected:
+  void InitImmediately() override;
 };
 
 }  // namespace Corvane

@@ -1,5 +1,6 @@
 #pragma once
-// Second-chance and retry state carried from one level screen to the next.
+// Second-chance and retry state carried from one level screen to the next;
+// the buy-energy window and the start panel read the retry flag too.
 #include "engine/Singleton.h"
 
 namespace Corvane {

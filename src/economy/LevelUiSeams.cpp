@@ -1,4 +1,4 @@
-#include "level/ui/LevelUiSeams.h"
+#include "economy/LevelUiSeams.h"
 
 #include "engine/Seam.h"
 

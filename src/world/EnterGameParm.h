@@ -3,7 +3,7 @@
 // argument array when the Game scene is asked for.
 #include <vector>
 
-#include "level/core/LevelEnums.h"
+#include "economy/LevelEnums.h"
 #include "storage/StorageCookActivity.h"
 
 namespace Corvane {

@@ -1,16 +1,18 @@
 // The battle state: only the first record after a level start or restart
-// counts, and the World state's exit clears it.
+// counts, the World state's exit clears it, and the lobby's checks read it
+// through the world's source.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "config/MapTables.h"
+#include "level/BattleStateModel.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
-#include "world/BattleStateModel.h"
+#include "world/BattleState.h"
 
 namespace {
 
@@ -65,6 +67,19 @@ TEST_F(BattleStateModelTest, ClearingLeavesNoLevelJustPlayed) {
   EXPECT_FALSE(model().BattleStateData.IsSuccess);
   model().SaveBattleState(*level, true);
   EXPECT_FALSE(model().BattleStateData.IsBattleJustNow()) << "the record of the attempt was already taken";
+}
+
+TEST_F(BattleStateModelTest, TheLobbysChecksReadTheRecordOnceTheModelLivesAndNoLevelBefore) {
+  BattleStateSource::Set(nullptr);
+  EXPECT_FALSE(BattleStateSource::Current().IsBattleJustNow()) << "no model: no level was just played";
+  model().OnEnterGame();
+  model().SaveBattleState(*level, true);
+  const BattleState seen = BattleStateSource::Current();
+  EXPECT_TRUE(seen.IsBattleJustNow());
+  EXPECT_EQ(seen.LevelId, model().BattleStateData.LevelId);
+  EXPECT_TRUE(seen.IsSuccess);
+  model().ClearBattleState();
+  EXPECT_FALSE(BattleStateSource::Current().IsBattleJustNow());
 }
 
 }  // namespace
