@@ -18,7 +18,7 @@ using Adaptra::LocalNotificationService;
 using Adaptra::MobileNotificationManager;
 using CorvaneKit::AndroidNative;
 
-class MobileNotificationTest : public testsupport::WorldTest {
+class MobileNotificationManagerTest : public testsupport::WorldTest {
  protected:
   static int Send(int id, int64_t delayMs = 60'000, bool repeats = true) {
     return MobileNotificationManager::SendNotification(id, delayMs, "Title", "Text", Color32{255, 68, 68, 255}, "x",
@@ -26,7 +26,7 @@ class MobileNotificationTest : public testsupport::WorldTest {
   }
 };
 
-TEST_F(MobileNotificationTest, InitRunsOnceAfterSuccessAndAgainAfterAFailure) {
+TEST_F(MobileNotificationManagerTest, InitRunsOnceAfterSuccessAndAgainAfterAFailure) {
   LocalNotificationService::SetInitializeResult(false);
   MobileNotificationManager::Init(true);
   EXPECT_FALSE(MobileNotificationManager::Inited());
@@ -51,7 +51,7 @@ TEST_F(MobileNotificationTest, InitRunsOnceAfterSuccessAndAgainAfterAFailure) {
   EXPECT_EQ(n.channel, "default");
 }
 
-TEST_F(MobileNotificationTest, TheOpeningNotificationIsReportedOnlyWhenThereIsOne) {
+TEST_F(MobileNotificationManagerTest, TheOpeningNotificationIsReportedOnlyWhenThereIsOne) {
   std::vector<std::pair<int, std::string>> responded;
   MobileNotificationManager::AddNotificationResponded(
       [&](int id, const std::string& data) { responded.emplace_back(id, data); });
@@ -72,7 +72,7 @@ TEST_F(MobileNotificationTest, TheOpeningNotificationIsReportedOnlyWhenThereIsOn
   EXPECT_EQ(MobileNotificationManager::GetLastRespondedNotificationId(), 12) << "kept after the platform forgets it";
 }
 
-TEST_F(MobileNotificationTest, CancelAuthorizationAndSettingsFollowThePlatform) {
+TEST_F(MobileNotificationManagerTest, CancelAuthorizationAndSettingsFollowThePlatform) {
   MobileNotificationManager::Init(false);
   Send(1);
   Send(2);
