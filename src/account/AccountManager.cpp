@@ -12,6 +12,7 @@
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "net/APIManager.h"
+#include "net/AccountLink.h"
 #include "protocol/EnumText.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/EventManager.h"
@@ -41,6 +42,22 @@ void Raise() {
 
 constexpr std::uint64_t kMsPerDay = 86'400'000;
 constexpr std::uint64_t kSecondsPerDay = 86'400;
+
+// The transport and the services below the account ask through these. Filled
+// as this unit loads, so their first question creates the manager (restoring
+// the stored tokens) as asking it directly would.
+[[maybe_unused]] const bool kAccountLinkFilled = [] {
+  namespace Link = Network::API::AccountLink;
+  Link::SetHooks({
+      .loginStatus = [] { return static_cast<Link::Status>(AccountManager::Instance()->GetLoginStatus()); },
+      .token = [] { return AccountManager::Instance()->Token(); },
+      .onTokenExpire = [] { AccountManager::Instance()->OnTokenExpire(); },
+      .onRefreshTokenExpire = [] { AccountManager::Instance()->OnRefreshTokenExpire(); },
+      .clear = [] { AccountManager::Instance()->Clear(); },
+      .hasBindFacebook = [] { return AccountManager::Instance()->HasBindFacebook(); },
+  });
+  return true;
+}();
 
 }  // namespace
 

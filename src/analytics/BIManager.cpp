@@ -13,13 +13,14 @@
 #include <typeinfo>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "analytics/GameTrackingTable.h"
 #include "engine/Routine.h"
 #include "engine/Seam.h"
 #include "engine/Threads.h"
 #include "engine/World.h"
 #include "net/APIManager.h"
+#include "net/AccountLink.h"
+#include "net/AnalyticsLink.h"
 #include "protocol/EnumText.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
@@ -40,6 +41,22 @@ using Protocol::BiEventCommon;
 using Protocol::CSendEvents;
 
 namespace {
+
+// The transport and the save report through these. Filled as this unit
+// loads, so their first report starts the manager as a direct call would.
+[[maybe_unused]] const bool kAnalyticsLinkFilled = [] {
+  Network::API::AnalyticsLink::SetHooks({
+      .sendCommonGameEvent =
+          [](BiEventCommon::CommonGameEventType type, const std::vector<std::string>& args) {
+            BIManager::Instance().SendCommonGameEvent(type, args);
+          },
+      .sendException =
+          [](const std::exception& error, std::string_view where) {
+            BIManager::Instance().SendException(error, 0, where);
+          },
+  });
+  return true;
+}();
 
 struct SourcesSlot {
   std::mutex lock;
@@ -338,7 +355,7 @@ std::optional<BiEvent::Common> BIManager::getCommon() {
   common.set_local_version(save->LocalVersion());
   common.set_remote_version_ack(save->RemoteVersionACK());
   common.set_remote_version_local(save->RemoteVersionSYN());
-  common.set_has_login(Account::AccountManager::Instance()->HasLogin());
+  common.set_has_login(Network::API::AccountLink::HasLogin());
   common.set_has_network(APIManager::HasInstance() && APIManager::Instance()->HasNetwork());
   common.set_user_group_ad(static_cast<std::uint64_t>(record->AdsPredictUserGroup()));
   if (extraCommonFiller) extraCommonFiller(*common.mutable_common_extras());

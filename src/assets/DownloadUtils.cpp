@@ -8,8 +8,6 @@
 #include "engine/Application.h"
 #include "engine/Seam.h"
 #include "sdk/DebugUtil.h"
-#include "ui/NoticeController.h"
-#include "ui/effects/CommonUtilsMotion.h"
 
 namespace CorvaneKit::Asset {
 
@@ -32,14 +30,19 @@ DownloadProgressWidgets& DownloadProgressWidgets::Instance() {
   return widgets;
 }
 
+DownloadNotices& DownloadNotices::Instance() {
+  static DownloadNotices notices;
+  return notices;
+}
+
 engine::Routine DownloadUtils::DownloadRes(std::shared_ptr<DownloadingListener> listener,
                                            std::map<std::string, std::string> needDownloadFiles, std::string taskKey) {
   VersionManager* versions = VersionManager::Instance();
   if (versions->ProtectMode) versions->EndProtect();
   if (!Online() || versions->OfflineMode()) {
-    NoticeUIData data;
-    data.DescString = Corvane::LocalizationManager::Instance().GetLocalizedString("&key.UI_no_internet_tips");
-    CommonUtils::OpenCommonConfirmWindow(std::move(data));
+    const std::string text = Corvane::LocalizationManager::Instance().GetLocalizedString("&key.UI_no_internet_tips");
+    if (const auto& open = DownloadNotices::Instance().OpenConfirmNotice) open(text);
+    else engine::WarnSeamUnfilled("DownloadNotices.OpenConfirmNotice", "no notice is shown for an offline download");
     co_return;
   }
   auto state = std::make_shared<RunState>();

@@ -36,6 +36,14 @@ struct DownloadProgressWidgets {
   static DownloadProgressWidgets& Instance();
 };
 
+// The no-internet notice of an offline run: the common confirm window with
+// the given text. The game's asset services fill it; unset, the run shows
+// nothing (one warning).
+struct DownloadNotices {
+  std::function<void(const std::string& text)> OpenConfirmNotice;
+  static DownloadNotices& Instance();
+};
+
 class DownloadUtils {
  public:
   // `needDownloadFiles`: bundle relative path to md5.

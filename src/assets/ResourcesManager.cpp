@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/EventManager.h"
+#include "sdk/QualityManager.h"
 #include "sdk/settings/AtlasConfigController.h"
 
 namespace CorvaneKit::Asset {
@@ -68,6 +69,11 @@ void ResourcesManager::InitImmediately() {
     if (ResourcesManager::HasInstance()) ResourcesManager::Instance()->OnNotify(e);
   });
   AssetConfigController::InstallSources();
+  // The device's quality picks the atlas definition, now and whenever it is matched again.
+  UseSDAtlas(Quality::QualityManager::IsSDTexture());
+  Quality::QualityManager::SetAtlasDefinitionSink([](bool useSd) {
+    if (ResourcesManager::HasInstance()) ResourcesManager::Instance()->UseSDAtlas(useSd);
+  });
   // Bundle mode is what the settings say: the built-in resources of this build
   // are plain files, so forcing it on would leave the game without windows.
   // Enciphered bundles are not part of this build's bundle format; the key

@@ -1,18 +1,29 @@
 #include "boot/AssetServices.h"
 
 #include <functional>
+#include <string>
+#include <utility>
 
+#include "assets/DownloadUtils.h"
 #include "assets/PatchLoader.h"
 #include "assets/PatchPoints.h"
 #include "assets/VersionManager.h"
 #include "boot/LoadingController.h"
 #include "config/ConfigLoader.h"
+#include "ui/NoticeController.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace CorvaneKit::Asset {
 
 void InstallAssetServices() {
   PatchPoints::RegisterBuiltInPoints();
   Corvane::ConfigLoader::GetHooks().hotPatchList = [] { PatchLoader::Init(); };
+  // An on-demand download while offline says so in the common confirm window.
+  DownloadNotices::Instance().OpenConfirmNotice = [](const std::string& text) {
+    NoticeUIData data;
+    data.DescString = text;
+    CommonUtils::OpenCommonConfirmWindow(std::move(data));
+  };
 
   LoadingVersionChecks& checks = LoadingVersionChecks::Instance();
   checks.IsNeedPatchVersionAfterOverLayInstall = [] {

@@ -5,12 +5,12 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "account/AccountManager.h"
 #include "config/ChangeableConfig.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "net/APIManager.h"
+#include "net/AccountLink.h"
 #include "others.pb.h"
 #include "personas_api.pb.h"
 #include "personas_common.pb.h"
@@ -133,7 +133,7 @@ void PlayerPropertiesManager::Upload() {
   try {
     P::Personas& p = *request.mutable_personas();
     p.set_player_id(common->PlayerId());
-    p.set_player_type(Account::AccountManager::Instance()->HasBindFacebook() ? 1 : 0);
+    p.set_player_type(Network::API::AccountLink::HasBindFacebook() ? 1 : 0);
     p.set_platform("android");
     p.set_installed_at(common->InstalledAt());
     p.set_device_memory(std::to_string(DeviceHelper::GetTotalMemory()));

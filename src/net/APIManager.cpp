@@ -20,8 +20,6 @@
 #include "sdk/DeviceHelper.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/settings/ConfigurationController.h"
-#include "storage/StorageCommon.h"
-#include "storage/StorageManager.h"
 
 namespace CorvaneKit::Network::API {
 namespace {
@@ -39,14 +37,9 @@ APIManager::AttributionTracker& Tracker() {
   return tracker;
 }
 
-// The predicted user group, when the save manager holds the common record.
-std::optional<std::int32_t> UserGroup() {
-  if (!Storage::StorageManager::HasInstance()) return std::nullopt;
-  try {
-    return Storage::StorageManager::Instance()->GetStorage<Storage::StorageCommon>().AdsPredictUserGroup();
-  } catch (const std::out_of_range&) {
-    return std::nullopt;
-  }
+APIManager::UserGroupSource& UserGroupSourceSlot() {
+  static APIManager::UserGroupSource source;
+  return source;
 }
 
 engine::Routine RunThenWaitFrame(std::function<void()> action) {
@@ -74,13 +67,11 @@ struct APIManager::RequestState {
 
 void APIManager::Awake() {
   ReadReachability();
-  // Device facts and the save manager read the network state as this manager last read it.
+  // Device facts read the network state as this manager last read it.
   DeviceHelper::SetReachabilitySource([] {
     return APIManager::HasInstance() ? APIManager::Instance()->GetNetworkStatus()
                                      : static_cast<int>(engine::Application::InternetReachability());
   });
-  Storage::StorageManager::SetNetworkAvailableCheck(
-      [] { return APIManager::HasInstance() && APIManager::Instance()->HasNetwork(); });
 }
 
 void APIManager::InitImmediately() {
@@ -117,6 +108,12 @@ Bytes APIManager::gunzip(ByteView data) { return Gunzip(data); }
 
 void APIManager::SetExceptionReporter(ExceptionReporter reporter) { Reporter() = std::move(reporter); }
 void APIManager::SetAttributionTracker(AttributionTracker tracker) { Tracker() = std::move(tracker); }
+void APIManager::SetUserGroupSource(UserGroupSource source) { UserGroupSourceSlot() = std::move(source); }
+
+std::optional<std::int32_t> APIManager::UserGroup() {
+  const UserGroupSource& source = UserGroupSourceSlot();
+  return source ? source() : std::nullopt;
+}
 
 void APIManager::Report(const std::exception& error, std::string_view protocol) {
   if (protocol == kAnalyticsUpload) return;  // a failing upload must not feed itself

@@ -21,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -118,6 +119,13 @@ class APIManager : public Manager<APIManager> {
   // until the plug-in layer takes it.
   using AttributionTracker = std::function<void(std::string_view eventName, std::string_view parameters)>;
   static void SetAttributionTracker(AttributionTracker tracker);
+  // The save's predicted user group, sent with every request and push-socket
+  // opening as "x-user-group"; the save manager registers it with its
+  // records. Unset, or answering nothing (the save is not loaded), no group
+  // is sent.
+  using UserGroupSource = std::function<std::optional<std::int32_t>()>;
+  static void SetUserGroupSource(UserGroupSource source);
+  static std::optional<std::int32_t> UserGroup();
 
  protected:
   void InitImmediately() override;

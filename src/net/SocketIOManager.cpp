@@ -5,14 +5,14 @@
 #include <optional>
 #include <stdexcept>
 
-#include "account/AccountManager.h"
-#include "analytics/BIManager.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "net/APIConfig.h"
 #include "net/APIManager.h"
 #include "net/APITransport.h"
+#include "net/AccountLink.h"
+#include "net/AnalyticsLink.h"
 #include "net/socketio/Client.h"
 #include "protocol/EnumText.h"
 #include "protocol/MessageRegistry.h"
@@ -21,8 +21,6 @@
 #include "sdk/EventManager.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/settings/ConfigurationController.h"
-#include "storage/StorageCommon.h"
-#include "storage/StorageManager.h"
 
 namespace CorvaneKit::Network::API {
 namespace {
@@ -41,28 +39,19 @@ void Raise() {
   }
 }
 
-using CommonEvent = BIManager::BiEventCommon;
+using CommonEvent = Protocol::BiEventCommon;
 
 // Caught exceptions of callbacks and acknowledgements go to analytics.
 void ReportException(const std::exception& error, const std::string& name) {
   engine::Debug::LogError("[push] exception in " + name + ": " + ExceptionText(error));
-  BIManager::Instance().SendException(error, 0, name);
-}
-
-std::optional<std::int32_t> UserGroup() {
-  if (!Storage::StorageManager::HasInstance()) return std::nullopt;
-  try {
-    return Storage::StorageManager::Instance()->GetStorage<Storage::StorageCommon>().AdsPredictUserGroup();
-  } catch (const std::out_of_range&) {
-    return std::nullopt;
-  }
+  AnalyticsLink::SendException(error, name);
 }
 
 // The client's identity, in the order the server reads it.
 SocketIO::QueryParams IdentityQuery() {
   const std::string platform = Protocol::EnumValueText(DeviceHelper::GetPlatform());
   SocketIO::QueryParams query{
-      {"x-token", Account::AccountManager::Instance()->Token()},
+      {"x-token", AccountLink::Token()},
       {"x-type", "protobuf"},
       {"x-encrypted", "true"},
       {"x-accept-gzip", "1"},
@@ -71,7 +60,7 @@ SocketIO::QueryParams IdentityQuery() {
       {"x-client-version-code", std::to_string(CorvaneNativeBridge::GetVersionCode())},
       {"x-device-id", DeviceHelper::GetDeviceId()},
   };
-  if (auto group = UserGroup()) query.emplace_back("x-user-group", std::to_string(*group));
+  if (auto group = APIManager::UserGroup()) query.emplace_back("x-user-group", std::to_string(*group));
   query.emplace_back("User-Agent", DeviceHelper::GetUserAgent());
   return query;
 }
@@ -148,7 +137,7 @@ SocketIOManager::SocketIOManager(std::string hostAddress, Bytes secretKey, std::
 SocketIOManager::~SocketIOManager() = default;
 
 bool SocketIOManager::ConnectAllowed() {
-  return APIManager::HasInstance() && APIManager::Instance()->Inited() && Account::AccountManager::Instance()->HasLogin();
+  return APIManager::HasInstance() && APIManager::Instance()->Inited() && AccountLink::HasLogin();
 }
 
 bool SocketIOManager::Connected() const { return socketManager && socketManager->IsOpen(); }
@@ -182,7 +171,7 @@ void SocketIOManager::OnConnected() {
   connecting = false;
   DebugUtil::Log("SocketIO Connected");
   Raise<SocketIOConnected>();
-  BIManager::Instance().SendCommonGameEvent(CommonEvent::COMMON_GAME_EVENT_TYPE_SOCKET_IO_CONNECTED);
+  AnalyticsLink::SendCommonGameEvent(CommonEvent::COMMON_GAME_EVENT_TYPE_SOCKET_IO_CONNECTED);
   reconnectDelay = INITIAL_RECONNECT_DELAY;
 }
 
@@ -190,7 +179,7 @@ void SocketIOManager::OnDisconnected() {
   connecting = false;
   DebugUtil::Log("SocketIO Disconnect");
   Raise<SocketIODisconnected>();
-  BIManager::Instance().SendCommonGameEvent(CommonEvent::COMMON_GAME_EVENT_TYPE_SOCKET_IO_DISCONNECTED);
+  AnalyticsLink::SendCommonGameEvent(CommonEvent::COMMON_GAME_EVENT_TYPE_SOCKET_IO_DISCONNECTED);
   Connect();  // closes this connection object and opens a new one
 }
 
@@ -200,7 +189,7 @@ void SocketIOManager::OnError() {
   // block every later attempt, so the timed reconnect takes over.
   connecting = false;
   Raise<SocketIOError>();
-  BIManager::Instance().SendCommonGameEvent(CommonEvent::COMMON_GAME_EVENT_TYPE_SOCKET_IO_ERROR);
+  AnalyticsLink::SendCommonGameEvent(CommonEvent::COMMON_GAME_EVENT_TYPE_SOCKET_IO_ERROR);
 }
 
 void SocketIOManager::OnPush(const SocketIO::Event& event) {
@@ -307,8 +296,8 @@ void SocketIOManager::OnAck(const std::shared_ptr<SocketRequest>& state, const S
     std::string text;
     if (args.size() >= 2) text = args[1].is_string() ? args[1].get<std::string>() : args[1].dump();
     if (number == 0) return SocketRequest::Reply(state, std::move(reply));
-    if (number == Protocol::TOKEN_EXPIRE_ERROR) Account::AccountManager::Instance()->OnTokenExpire();
-    else if (number == Protocol::REFRESH_TOKEN_EXPIRE_ERROR) Account::AccountManager::Instance()->OnRefreshTokenExpire();
+    if (number == Protocol::TOKEN_EXPIRE_ERROR) AccountLink::OnTokenExpire();
+    else if (number == Protocol::REFRESH_TOKEN_EXPIRE_ERROR) AccountLink::OnRefreshTokenExpire();
     SocketRequest::Error(state, static_cast<ErrorCode>(number), std::move(text), std::move(reply));
   } catch (const std::exception& error) {
     const std::string text = ExceptionText(error);

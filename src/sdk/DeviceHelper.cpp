@@ -6,15 +6,12 @@
 #include <exception>
 #include <optional>
 #include <regex>
-#include <stdexcept>
 
 #include "engine/Application.h"
 #include "engine/World.h"
 #include "protocol/EnumText.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/NativeBridge.h"
-#include "storage/StorageCommon.h"
-#include "storage/StorageManager.h"
 
 namespace CorvaneKit {
 namespace {
@@ -82,26 +79,24 @@ DeviceHelper::ReachabilitySource& Reachability() {
   return source;
 }
 
-// The common save record, or nullptr before the save is loaded.
-Storage::StorageCommon* FindStorageCommon() {
-  if (!Storage::StorageManager::HasInstance()) return nullptr;
-  try {
-    return &Storage::StorageManager::Instance()->GetStorage<Storage::StorageCommon>();
-  } catch (const std::out_of_range&) {
-    return nullptr;
-  }
+DeviceHelper::DeviceIdStore& IdStore() {
+  static DeviceHelper::DeviceIdStore store;
+  return store;
 }
 
 }  // namespace
 
 std::string DeviceHelper::GetDeviceId() {
-  Storage::StorageCommon* common = FindStorageCommon();
-  if (!common) return engine::SystemInfo::DeviceUniqueIdentifier();
-  if (!common->DeviceId().empty()) return common->DeviceId();
+  const DeviceIdStore& kept = IdStore();
+  std::optional<std::string> stored = kept.load ? kept.load() : std::nullopt;
+  if (!stored) return engine::SystemInfo::DeviceUniqueIdentifier();
+  if (!stored->empty()) return *stored;
   std::string id = engine::SystemInfo::DeviceUniqueIdentifier();
-  common->DeviceId = id;
+  if (kept.store) kept.store(id);
   return id;
 }
+
+void DeviceHelper::SetDeviceIdStore(DeviceIdStore store) { IdStore() = std::move(store); }
 
 const std::string& DeviceHelper::GetAppVersion() { return F().appVersion; }
 std::int64_t DeviceHelper::GetTotalMemory() { return F().systemMemorySize; }

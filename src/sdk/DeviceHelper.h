@@ -9,6 +9,7 @@
 // tests can pose as another device. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ class DeviceHelper {
   // loaded, the platform's unique identifier (not stored); while the record
   // has none, the platform's identifier, stored there first.
   static std::string GetDeviceId();
+
+  // Where the device id is kept: the save's common record, which the save
+  // manager registers with its records. `load` answers nothing while the
+  // record is not loaded; unset, the id is never stored.
+  struct DeviceIdStore {
+    std::function<std::optional<std::string>()> load;
+    std::function<void(const std::string&)> store;
+  };
+  static void SetDeviceIdStore(DeviceIdStore store);
 
   static const std::string& GetAppVersion();
   static std::int64_t GetTotalMemory();  // megabytes

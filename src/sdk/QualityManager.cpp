@@ -1,6 +1,7 @@
 #include "sdk/QualityManager.h"
 
-#include "assets/ResourcesManager.h"
+#include <utility>
+
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
@@ -26,7 +27,9 @@ void QualityManager::MatchQuality() {
     }
   }
   engine::Time::SetTargetFrameRate(isSDTexture ? kLowPowerFrameRate : kFrameRate);
-  Asset::ResourcesManager::Instance()->UseSDAtlas(isSDTexture);
+  if (atlasSink) atlasSink(isSDTexture);
 }
+
+void QualityManager::SetAtlasDefinitionSink(AtlasDefinitionSink sink) { atlasSink = std::move(sink); }
 
 }  // namespace CorvaneKit::Quality

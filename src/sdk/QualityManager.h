@@ -5,6 +5,8 @@
 // 1199 MB) gets 30 frames a second and the standard-definition atlases,
 // every other device 60 and the high-definition ones. Which scene carries
 // it comes from the scene data.
+#include <functional>
+
 #include "engine/Component.h"
 
 namespace CorvaneKit::Quality {
@@ -23,11 +25,18 @@ class QualityManager : public engine::Behaviour {
   // The rule above, run on creation.
   static void MatchQuality();
 
+  // Takes the atlas definition (true: standard) each time the rule runs; the
+  // resources manager registers it when it comes alive, and reads
+  // IsSDTexture() then.
+  using AtlasDefinitionSink = std::function<void(bool useSdAtlas)>;
+  static void SetAtlasDefinitionSink(AtlasDefinitionSink sink);
+
  protected:
   void Awake() override;
 
  private:
   static inline bool isSDTexture = false;
+  static inline AtlasDefinitionSink atlasSink;
 };
 
 }  // namespace CorvaneKit::Quality

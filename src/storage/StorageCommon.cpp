@@ -6,9 +6,9 @@
 #include <charconv>
 #include <string>
 
-#include "analytics/BIManager.h"
 #include "engine/Application.h"
 #include "engine/Seam.h"
+#include "net/AnalyticsLink.h"
 #include "sdk/EventManager.h"
 #include "storage/StorageManager.h"
 
@@ -84,7 +84,7 @@ void StorageManager::UpdateStorageCommon() {
   if (!common.NaviveVersion().empty() && common.NaviveVersion() != version) {
     std::string old = common.NaviveVersion();
     EventManager::Instance().Trigger<NativeVersionChanged>()->Data(old, version).Trigger();
-    BIManager::Instance().SendCommonGameEvent(
+    Network::API::AnalyticsLink::SendCommonGameEvent(
         Network::API::Protocol::BiEventCommon::COMMON_GAME_EVENT_TYPE_NATIVE_VERSION_CHANGED, {old, version});
   }
   common.NaviveVersion = version;

@@ -12,8 +12,10 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "net/APIManager.h"
 #include "sdk/Ciphers.h"
 #include "sdk/DebugUtil.h"
+#include "sdk/DeviceHelper.h"
 #include "sdk/settings/ConfigurationController.h"
 #include "storage/JsonReader.h"
 #include "storage/StorageCommon.h"
@@ -121,12 +123,50 @@ void LogUnreadableVersion(const char* key, const std::string& problem) {
 
 void StorageManager::SetNetworkAvailableCheck(Condition check) { NetworkCheck() = std::move(check); }
 void StorageManager::SetHasLoginCheck(Condition check) { LoginCheck() = std::move(check); }
-bool StorageManager::NetworkAvailable() { return NetworkCheck() && NetworkCheck()(); }
+bool StorageManager::NetworkAvailable() {
+  if (const Condition& check = NetworkCheck()) return check();
+  return Network::API::APIManager::HasInstance() && Network::API::APIManager::Instance()->HasNetwork();
+}
 bool StorageManager::HasLogin() { return LoginCheck() && LoginCheck()(); }
 
 // ---- registry ----
 
+namespace {
+
+// The common record while the save manager has its records; nullptr otherwise.
+StorageCommon* RegisteredCommon() {
+  if (!StorageManager::HasInstance()) return nullptr;
+  try {
+    return &StorageManager::Instance()->GetStorage<StorageCommon>();
+  } catch (const std::out_of_range&) {
+    return nullptr;
+  }
+}
+
+// The device facts and the transport read the common record through these.
+void RegisterCommonRecordReaders() {
+  DeviceHelper::SetDeviceIdStore({
+      .load = []() -> std::optional<std::string> {
+        const StorageCommon* common = RegisteredCommon();
+        if (!common) return std::nullopt;
+        return common->DeviceId();
+      },
+      .store =
+          [](const std::string& id) {
+            if (StorageCommon* common = RegisteredCommon()) common->DeviceId = id;
+          },
+  });
+  Network::API::APIManager::SetUserGroupSource([]() -> std::optional<std::int32_t> {
+    const StorageCommon* common = RegisteredCommon();
+    if (!common) return std::nullopt;
+    return common->AdsPredictUserGroup();
+  });
+}
+
+}  // namespace
+
 void StorageManager::Init(std::vector<std::shared_ptr<StorageBase>> storages) {
+  RegisterCommonRecordReaders();
   if (inited) return;
   storageMap.clear();
   hasRegistry = true;

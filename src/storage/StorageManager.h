@@ -52,8 +52,10 @@ class StorageManager : public Manager<StorageManager> {
   // Run after every FromJson when set.
   static inline std::function<void()> onRebuild;
 
-  // The network layer and the account manager answer these; until they do,
-  // the network counts as unavailable and the player as logged out.
+  // Whether the network is up and the player logged in. Unset, the network
+  // is the API manager's reading (unavailable while there is none); the
+  // account manager answers the login when it comes alive, and until then
+  // the player counts as logged out. A test may set its own answers.
   static void SetNetworkAvailableCheck(Condition check);
   static void SetHasLoginCheck(Condition check);
   static bool NetworkAvailable();

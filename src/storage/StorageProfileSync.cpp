@@ -8,10 +8,10 @@
 #include <chrono>
 #include <utility>
 
-#include "analytics/BIManager.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "net/APIManager.h"
+#include "net/AnalyticsLink.h"
 #include "protocol/EnumText.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/EventManager.h"
@@ -25,10 +25,10 @@ namespace {
 namespace P = Network::API::Protocol;
 using Network::API::APIManager;
 using Network::API::ErrorCode;
-using BiEventCommon = BIManager::BiEventCommon;
+using BiEventCommon = P::BiEventCommon;
 
 void SendGameEvent(BiEventCommon::CommonGameEventType type, const std::vector<std::string>& args = {}) {
-  BIManager::Instance().SendCommonGameEvent(type, args);
+  Network::API::AnalyticsLink::SendCommonGameEvent(type, args);
 }
 
 std::string CodeName(ErrorCode code) { return P::EnumValueText(code); }

@@ -9,6 +9,7 @@
 #include "assets/DownloadManager.h"
 #include "assets/FilePathTools.h"
 #include "assets/VersionManager.h"
+#include "boot/AssetServices.h"
 #include "bundle_tool/BundleBuilder.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -52,6 +53,7 @@ class DownloadUtilsTest : public ServedFolderTest {
   }
   void TearDown() override {
     DownloadProgressWidgets::Instance() = {};
+    DownloadNotices::Instance() = {};
     VersionManager::SetVersionCodeSource(nullptr);
     ServedFolderTest::TearDown();
   }
@@ -115,6 +117,7 @@ TEST_F(DownloadUtilsTest, AFailedOrUnsafeFileEndsTheRunWithOneFailure) {
 
 TEST_F(DownloadUtilsTest, OfflineShowsTheNoticeAndTellsTheListenerNothing) {
   engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  InstallAssetServices();  // the game's notice window
   auto listener = std::make_shared<Listener>();
   runner->StartRoutine(DownloadUtils::DownloadRes(listener, {{"ui/main.ab", Md5("ui/main.ab")}}, "shop"));
   StepUntil([] { return Corvane::UIManager::Instance()->IsWindowOpen(NoticeController::kPath); },

@@ -115,6 +115,15 @@ TEST_F(DeviceComponentsTest, QualityFollowsProcessorSpeedThenMemoryOnAndroid) {
   EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
 }
 
+TEST_F(DeviceComponentsTest, QualitySwitchesAResourcesManagerThatIsAlreadyAlive) {
+  auto* resources = CorvaneKit::Asset::ResourcesManager::Instance();
+  ASSERT_FALSE(resources->IsSdVariant());
+  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+  engine::SystemInfo::SetProcessorFrequency(1000);
+  Quality::QualityManager::MatchQuality();
+  EXPECT_TRUE(resources->IsSdVariant());
+}
+
 TEST_F(DeviceComponentsTest, QualityMakesNoTestOffAndroid) {
   engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
   engine::SystemInfo::SetProcessorFrequency(800);

@@ -2,7 +2,7 @@
 // Entry records of the scene states; they travel as element 1 of a scene
 // change's arguments, behind the target SceneType. The level's record,
 // EnterGameParm, lives with the level.
-#include "storage/StorageCookActivity.h"
+#include "app/scenes/EActivityType.h"
 
 struct EnterWorldParm {
   int WorldId = -1;

@@ -5,14 +5,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <fstream>
+#include <optional>
+#include <random>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "sdk/Ciphers.h"
 
 namespace CorvaneKit::Purchase {
 namespace {
@@ -68,12 +70,33 @@ bool WriteDurably(const std::filesystem::path& path, const std::string& text) {
   return true;
 }
 
+// `count` bytes from the operating system's random source as lowercase hex;
+// nothing when the source fails.
+std::optional<std::string> RandomHex(std::size_t count) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  try {
+    std::random_device source;
+    std::string out;
+    out.reserve(count * 2);
+    unsigned int word = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i % sizeof(word) == 0) word = source();
+      const auto byte = static_cast<unsigned char>(word >> (8 * (i % sizeof(word))));
+      out.push_back(kDigits[byte >> 4]);
+      out.push_back(kDigits[byte & 15]);
+    }
+    return out;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 std::string NewReceipt(const std::string& transactionId, const std::string& productId) {
-  auto bytes = RandomBytes(16);
+  auto payload = RandomHex(16);
   json receipt = {{"Store", "LocalStore"},
                   {"TransactionID", transactionId},
                   {"ProductID", productId},
-                  {"Payload", bytes ? Hash::ToHex(*bytes) : transactionId}};
+                  {"Payload", payload ? *payload : transactionId}};
   return receipt.dump();
 }
 

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -10,7 +12,6 @@
 
 #include "engine/Singleton.h"
 #include "engine/Threads.h"
-#include "sdk/Utils.h"
 
 namespace CorvaneKit::Social {
 
@@ -19,6 +20,13 @@ namespace {
 constexpr std::int64_t kTokenLifetimeMs = 60LL * 24 * 3600 * 1000;  // the service's 60 days
 
 void Later(std::function<void()> work) { engine::MainThreadDispatcher::Post(std::move(work)); }
+
+// UTC milliseconds since 1970: whole microseconds rounded half to even, as
+// the SDK's clock counts them.
+std::int64_t NowMs() {
+  using namespace std::chrono;
+  return round<milliseconds>(duration_cast<microseconds>(system_clock::now().time_since_epoch())).count();
+}
 
 }  // namespace
 
@@ -97,7 +105,7 @@ void SocialSdk::StartLogin(LoginRequest request, LoginCallback callback) {
         AccessToken token;
         token.tokenString = NewTokenText();
         token.userId = user.userId;
-        token.expirationTimeMs = Utils::TotalMilliseconds() + kTokenLifetimeMs;
+        token.expirationTimeMs = NowMs() + kTokenLifetimeMs;
         if (accessToken && accessToken->userId == user.userId) token.permissions = accessToken->permissions;
         for (const std::string& p : request.permissions)
           if (std::find(token.permissions.begin(), token.permissions.end(), p) == token.permissions.end())
@@ -267,7 +275,7 @@ std::string SocialSdk::AppId() const {
 }
 
 void SocialSdk::RefreshCurrentAccessToken(std::function<void()> done) {
-  if (accessToken) accessToken->expirationTimeMs = Utils::TotalMilliseconds() + kTokenLifetimeMs;
+  if (accessToken) accessToken->expirationTimeMs = NowMs() + kTokenLifetimeMs;
   if (done) Later(std::move(done));
 }
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/idfa/IdfaSeams.h"
+#include "platform/tracking/TrackingPlatform.h"
 
 namespace CorvaneKit::Tracking {
 
