@@ -6,6 +6,7 @@
 #include "config/ConfigLoader.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/store/StoreUIModelSeams.h"
+#include "level/ui/LevelAdPlacements.h"
 #include "lobby/idfa/IdfaSeams.h"
 #include "lobby/quality/DiagnosticSources.h"
 #include "lobby/settings/SettingsSeams.h"
@@ -127,6 +128,9 @@ void InstallAdLogic() {
 
   static LevelAds levelAds;
   LevelUiServices::SetAds(&levelAds);
+  LevelAdPlacements::SetBinder([](engine::GameObject* button, RewardedVideoPositionEnum position) {
+    AdRewardedVideoPlacementMonitor::Bind(button, std::string(PlacementName(position)));
+  });
   static SpecialOrder specialOrder;
   IdfaServices::SetAdRules(&specialOrder);
   RateUsServices::SetAds(&specialOrder);

@@ -10,6 +10,7 @@
 #include "economy/store/StoreUIModelSeams.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
+#include "level/ui/LevelAdPlacements.h"
 #include "lobby/idfa/IdfaSeams.h"
 #include "lobby/quality/DiagnosticSources.h"
 #include "lobby/settings/SettingsSeams.h"
@@ -66,13 +67,20 @@ TEST_F(AdLogicServicesTest, TheLobbyReturnShowsTheBackgroundInterstitialAfterThe
   EXPECT_EQ(playback.interstitialPlays, std::vector<std::string>{"E_Background"});
 }
 
-TEST_F(AdLogicServicesTest, TheStartPanelBindsAMonitor) {
+TEST_F(AdLogicServicesTest, TheStartPanelAndTheLevelWindowsBindAMonitor) {
   auto* button = engine::GameObject::Create("Video");
   button->AddComponent<engine::Button>();
   LevelStartServices::Get().BindRewardedVideoPlacement(button, "E_LevelStart");
   auto* monitor = button->GetComponent<AdRewardedVideoPlacementMonitor>();
   ASSERT_NE(monitor, nullptr);
   EXPECT_EQ(monitor->PlacementId(), "E_LevelStart");
+
+  auto* levelButton = engine::GameObject::Create("MoreChanceVideo");
+  levelButton->AddComponent<engine::Button>();
+  LevelAdPlacements::BindRewardedVideo(levelButton, RV::E_MoreChance);
+  auto* levelMonitor = levelButton->GetComponent<AdRewardedVideoPlacementMonitor>();
+  ASSERT_NE(levelMonitor, nullptr);
+  EXPECT_EQ(levelMonitor->PlacementId(), "E_MoreChance");
 }
 
 TEST_F(AdLogicServicesTest, TheConfigHubStepRegistersTheAdModule) {
