@@ -73,11 +73,6 @@ void Step(std::string name) { Steps().push_back(std::move(name)); }
 
 }  // namespace
 
-GameMainServices& GameMainServices::Instance() {
-  static GameMainServices services;
-  return services;
-}
-
 const std::vector<std::string>& GameMain::StartupSteps() { return Steps(); }
 
 void GameMain::Awake() {

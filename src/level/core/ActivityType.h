@@ -1,9 +1,9 @@
 #pragma once
-// The server's event types by name. The enum itself lives with the save
-// records (storage/StorageCookActivity.h) and names only the types that keep a
-// record; the types that keep none (the early kinds 0-9 and the two halves of
-// the Christmas event, 23 and 24) are still valid values and have their names
-// here.
+// The server's event types by name. The enum itself lives beside the scene
+// records (app/scenes/EActivityType.h), shared with the save records, and
+// names only the types that keep a record; the types that keep none (the
+// early kinds 0-9 and the two halves of the Christmas event, 23 and 24) are
+// still valid values and have their names here.
 #include <cstdint>
 #include <optional>
 #include <string>

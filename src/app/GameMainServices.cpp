@@ -1,0 +1,6 @@
+#include "app/GameMainServices.h"
+
+GameMainServices& GameMainServices::Instance() {
+  static GameMainServices services;
+  return services;
+}
