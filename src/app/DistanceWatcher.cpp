@@ -1,5 +1,6 @@
 #include "app/DistanceWatcher.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Transform.h"
 

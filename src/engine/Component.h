@@ -3,6 +3,7 @@
 // hosts routines.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Object.h"
@@ -94,5 +95,58 @@ class Behaviour : public Component {
   int updateSlot_ = -1;        // index in the update list
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };
+
+// Typed component access for headers that only declare GameObject (the
+// singleton bases, the component registry): the typed part stays in the
+// template, the object tree is reached through these functions.
+namespace detail {
+
+template <class T>
+std::shared_ptr<Component> CloneComponent(const Component& c) {
+  if constexpr (std::is_copy_constructible_v<T>) {
+    return std::make_shared<T>(static_cast<const T&>(c));
+  } else {
+    return nullptr;
+  }
+}
+
+template <class T>
+std::shared_ptr<Component> MakeComponent() {
+  return std::make_shared<T>();
+}
+
+template <class T>
+bool IsComponentOf(const Component& c) {
+  return dynamic_cast<const T*>(&c) != nullptr;
+}
+
+using ComponentMaker = std::shared_ptr<Component> (*)();
+using ComponentCloner = std::shared_ptr<Component> (*)(const Component&);
+using ComponentMatcher = bool (*)(const Component&);
+
+// GameObject::AddComponent without the type: attaches what `make` builds.
+// With `asTransform` the new component replaces the object's transform unless
+// that already matches, as adding a RectTransform does.
+Component* AddComponentErased(GameObject* go, ComponentMaker make, ComponentCloner clone,
+                              ComponentMatcher asTransform);
+// GameObject::GetComponent without the type: the first live component `matches` accepts.
+Component* FirstComponentErased(const GameObject* go, ComponentMatcher matches);
+
+// GameObject::AddComponent<T>() through a declared GameObject.
+template <class T>
+T* AddComponentTo(GameObject* go) {
+  static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+  ComponentMatcher asTransform = nullptr;
+  if constexpr (std::is_base_of_v<Transform, T>) asTransform = &IsComponentOf<T>;
+  return static_cast<T*>(AddComponentErased(go, &MakeComponent<T>, &CloneComponent<T>, asTransform));
+}
+
+// GameObject::GetComponent<T>() through a declared GameObject.
+template <class T>
+T* FirstComponentOf(const GameObject* go) {
+  return dynamic_cast<T*>(FirstComponentErased(go, &IsComponentOf<T>));
+}
+
+}  // namespace detail
 
 }  // namespace engine

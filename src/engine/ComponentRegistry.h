@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Component.h"
+
 namespace engine {
 
-class Component;
 class GameObject;
 
 class ComponentRegistry {
@@ -32,13 +33,9 @@ class ComponentRegistry {
   static const bool engine_registered_##Name [[maybe_unused]] = \
       ::engine::ComponentRegistry::Register<Type>(#Name)
 
-}  // namespace engine
-
-#include "engine/GameObject.h"
-
-namespace engine {
 template <class T>
 bool ComponentRegistry::Register(std::string name) {
-  return Add(std::move(name), [](GameObject* go) -> Component* { return go->AddComponent<T>(); });
+  return Add(std::move(name), [](GameObject* go) -> Component* { return detail::AddComponentTo<T>(go); });
 }
+
 }  // namespace engine

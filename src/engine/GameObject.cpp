@@ -244,6 +244,26 @@ Component* GameObject::Attach(std::shared_ptr<Component> component,
   return raw;
 }
 
+namespace detail {
+
+Component* AddComponentErased(GameObject* go, ComponentMaker make, ComponentCloner clone,
+                              ComponentMatcher asTransform) {
+  // A transform is always there; asking for a RectTransform upgrades it.
+  if (asTransform && go->transform_ && asTransform(*go->transform_)) return go->transform_;
+  std::shared_ptr<Component> component = make();
+  Component* raw = component.get();
+  go->Attach(std::move(component), clone);
+  return raw;
+}
+
+Component* FirstComponentErased(const GameObject* go, ComponentMatcher matches) {
+  for (const auto& c : go->Components())
+    if (!c->IsDestroyed() && matches(*c)) return c.get();
+  return nullptr;
+}
+
+}  // namespace detail
+
 void DontDestroyOnLoad(GameObject* object) {
   if (!object || object->IsDestroyed()) return;
   object->Root()->persistent_ = true;

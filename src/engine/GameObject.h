@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Component.h"
@@ -77,6 +78,8 @@ class GameObject : public Object {
   friend class Component;
   friend void DontDestroyOnLoad(GameObject*);
   friend GameObject* Instantiate(const GameObject*, GameObject*, bool);
+  friend Component* detail::AddComponentErased(GameObject*, detail::ComponentMaker, detail::ComponentCloner,
+                                               detail::ComponentMatcher);
 
   Component* Attach(std::shared_ptr<Component> component, std::shared_ptr<Component> (*cloner)(const Component&));
   void RefreshActiveInHierarchy();
@@ -113,17 +116,6 @@ void DontDestroyOnLoad(GameObject* object);
 GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr, bool worldPositionStays = false);
 
 // ---- template implementations ----
-
-namespace detail {
-template <class T>
-std::shared_ptr<Component> CloneComponent(const Component& c) {
-  if constexpr (std::is_copy_constructible_v<T>) {
-    return std::make_shared<T>(static_cast<const T&>(c));
-  } else {
-    return nullptr;
-  }
-}
-}  // namespace detail
 
 template <class T>
 T* GameObject::AddComponent() {

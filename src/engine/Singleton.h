@@ -10,14 +10,39 @@
 // Singleton<T>: a plain object created on first use (main thread only).
 // SceneSingleton<T>: finds or creates a holder (named by the full type name)
 // and calls Init() on every access that starts without a live instance.
+//
+// The templates keep only the typed steps; the object tree is reached through
+// the functions in engine::detail, so this header needs no GameObject.
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/TypeName.h"
-#include "engine/World.h"
+
+namespace engine::detail {
+
+// The first active component that `matches` accepts, depth first from the
+// world's roots (FindObjectOfType without the type), or null.
+Component* FindActiveComponent(ComponentMatcher matches);
+// Creates an object named `name` at the scene root, keeps it across scene
+// loads and attaches what `make` builds; returns that component.
+Component* CreateSingletonHolder(const std::string& name, ComponentMaker make, ComponentCloner clone);
+// World::AddResetHook.
+void AddSingletonResetHook(void (*hook)());
+
+template <class T>
+T* FindActiveOfType() {
+  return dynamic_cast<T*>(FindActiveComponent(&IsComponentOf<T>));
+}
+
+template <class T>
+T* CreateHolderOfType(const std::string& name) {
+  return static_cast<T*>(CreateSingletonHolder(name, &MakeComponent<T>, &CloneComponent<T>));
+}
+
+}  // namespace engine::detail
 
 template <class T>
 class Manager : public engine::Behaviour {
@@ -26,14 +51,12 @@ class Manager : public engine::Behaviour {
     std::lock_guard lock(Lock());
     T* held = Held().Get();
     if (held) return held;
-    held = engine::FindObjectOfType<T>();
+    held = engine::detail::FindActiveOfType<T>();
     if (held) {
       Held() = held;
       return held;
     }
-    engine::GameObject* go = engine::GameObject::Create(engine::FullTypeName<T>() + " (Singleton)");
-    engine::DontDestroyOnLoad(go);
-    held = go->AddComponent<T>();
+    held = engine::detail::CreateHolderOfType<T>(engine::FullTypeName<T>() + " (Singleton)");
     Held() = held;
     static_cast<Manager<T>*>(held)->InitImmediately();
     return held;
@@ -67,7 +90,7 @@ class Singleton {
     if (!slot) {
       slot = std::make_unique<T>();
       // Tests start from a fresh world; the instance goes with it.
-      engine::World::AddResetHook([] { Slot().reset(); });
+      engine::detail::AddSingletonResetHook([] { Slot().reset(); });
     }
     return *slot;
   }
@@ -85,12 +108,8 @@ class SceneSingleton : public engine::Behaviour {
   static T* Instance() {
     T* held = Held().Get();
     if (held) return held;
-    held = engine::FindObjectOfType<T>();
-    if (!held) {
-      engine::GameObject* go = engine::GameObject::Create(engine::FullTypeName<T>());
-      engine::DontDestroyOnLoad(go);
-      held = go->AddComponent<T>();
-    }
+    held = engine::detail::FindActiveOfType<T>();
+    if (!held) held = engine::detail::CreateHolderOfType<T>(engine::FullTypeName<T>());
     Held() = held;
     static_cast<SceneSingleton<T>*>(held)->Init();
     return held;

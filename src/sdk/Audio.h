@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/Audio.h"
-#include "engine/GameObject.h"
 #include "engine/Object.h"
 
 namespace engine {

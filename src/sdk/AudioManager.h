@@ -14,7 +14,10 @@
 
 #include "sdk/Audio.h"
 #include "engine/Component.h"
-#include "engine/GameObject.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace CorvaneKit::Audio {
 

@@ -4,9 +4,12 @@
 #include <memory>
 
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/SubjectAggregation.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace CorvaneKit {
 

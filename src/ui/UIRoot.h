@@ -13,6 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Singleton.h"
 #include "engine/render/Camera.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AudioManager.h"
+#include "engine/GameObject.h"
 #include "sdk/AudioManager.h"
 #include "support/engine/WorldTest.h"
 #include "engine/Application.h"

@@ -87,6 +87,23 @@ TEST_F(SingletonTest, FindsAnExistingComponentWithoutInit) {
   EXPECT_FALSE(go->IsPersistent());
 }
 
+// The lookup sees what FindObjectOfType sees: active objects only, depth
+// first from the roots, components not destroyed.
+TEST_F(SingletonTest, FindsOnlyActiveLiveComponentsDepthFirst) {
+  auto* hidden = engine::GameObject::Create("Hidden");
+  hidden->AddComponent<CountingManager>();
+  hidden->SetActive(false);
+  auto* root = engine::GameObject::Create("Root");
+  auto* gone = engine::GameObject::Create("Gone", root)->AddComponent<CountingManager>();
+  engine::DestroyImmediate(gone);
+  auto* deep = engine::GameObject::Create("Deep", engine::GameObject::Create("Middle", root));
+  auto* found = deep->AddComponent<CountingManager>();
+  engine::GameObject::Create("Later")->AddComponent<CountingManager>();
+  EXPECT_EQ(engine::FindObjectOfType<CountingManager>(), found);
+  EXPECT_EQ(CountingManager::Instance(), found);
+  EXPECT_EQ(CountingManager::inits, 0);
+}
+
 TEST_F(SingletonTest, DestroyedInstanceIsReplacedAndReinitialised) {
   CountingManager* first = CountingManager::Instance();
   engine::Destroy(first->gameObject());

@@ -178,4 +178,29 @@ TEST_F(HierarchyTest, RegistryAddsComponentsByName) {
   EXPECT_TRUE(handler->Contains("NoSuchThing"));
 }
 
+// The registry attaches through the engine's untyped path: it must match
+// AddComponent (awake on an active object, copied by Instantiate, and a
+// RectTransform upgrades the transform once).
+TEST_F(HierarchyTest, RegistryAttachesLikeAddComponent) {
+  ComponentRegistry::Register<Counter>("Counter");
+  ComponentRegistry::Register<RectTransform>("RectTransform");
+  GameObject* go = GameObject::Create("G");
+  auto* counter = dynamic_cast<Counter*>(go->AddComponentByName("Counter"));
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->gameObject(), go);
+  EXPECT_EQ(counter->awakes, 1);
+  counter->value = 4;
+  GameObject* copy = Instantiate(go);
+  ASSERT_NE(copy->GetComponent<Counter>(), nullptr);
+  EXPECT_EQ(copy->GetComponent<Counter>()->value, 4);
+
+  go->transform()->SetLocalPosition(Vector3{1, 2, 3});
+  Component* rect = go->AddComponentByName("RectTransform");
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(go->rectTransform(), rect);
+  EXPECT_EQ(go->transform()->LocalPosition(), (Vector3{1, 2, 3}));
+  EXPECT_EQ(go->AddComponentByName("RectTransform"), rect);
+  EXPECT_EQ(go->GetComponents<Transform>().size(), 1u);
+}
+
 }  // namespace

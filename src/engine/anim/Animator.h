@@ -34,7 +34,6 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/anim/AnimationClip.h"
 
 namespace engine {
@@ -186,7 +185,7 @@ class Animator : public Behaviour {
 template <class T>
 T* Animator::GetBehaviour() const {
   static_assert(std::is_base_of_v<StateBehaviour, T>);
-  return gameObject() ? gameObject()->GetComponent<T>() : nullptr;
+  return gameObject() ? detail::FirstComponentOf<T>(gameObject()) : nullptr;
 }
 
 }  // namespace engine

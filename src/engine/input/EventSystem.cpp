@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
@@ -18,6 +19,43 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(EventSystem);
 ENGINE_REGISTER_COMPONENT(TouchPassThrough);
+
+// Finds, from `start` upwards, the first object with an enabled component of
+// kind H and calls `call` on each such component; returns that object (null
+// when none, or once a handler destroyed it). Components are kept alive
+// during the calls, so a handler may destroy its own object.
+template <class H, class F>
+Ref<GameObject> SendUpwards(GameObject* start, F&& call) {
+  for (GameObject* go = start; go; go = go->Parent()) {
+    std::vector<std::shared_ptr<Component>> targets;
+    for (const auto& c : go->Components()) {
+      if (c->IsDestroyed() || !dynamic_cast<H*>(c.get())) continue;
+      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (b && !b->IsActiveAndEnabled()) continue;
+      targets.push_back(c);
+    }
+    if (targets.empty()) continue;
+    std::shared_ptr<Object> keepObject = go->shared_from_this();
+    Ref<GameObject> found(go);
+    for (auto& t : targets)
+      if (!t->IsDestroyed()) call(*dynamic_cast<H*>(t.get()));
+    return found;
+  }
+  return nullptr;
+}
+
+// Whether `go` or an ancestor has an enabled component of kind H.
+template <class H>
+GameObject* FindUpwards(GameObject* start) {
+  for (GameObject* go = start; go; go = go->Parent())
+    for (const auto& c : go->Components()) {
+      if (c->IsDestroyed() || !dynamic_cast<H*>(c.get())) continue;
+      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (b && !b->IsActiveAndEnabled()) continue;
+      return go;
+    }
+  return nullptr;
+}
 
 namespace {
 float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }

@@ -60,48 +60,4 @@ class EventSystem : public Behaviour {
 // Marks an object whose touches also reach what lies below it.
 class TouchPassThrough : public Behaviour {};
 
-// Finds, from `start` upwards, the first object with an enabled component of
-// kind H and calls `call` on each such component; returns that object (null
-// when none, or once a handler destroyed it). Components are kept alive
-// during the calls, so a handler may destroy its own object.
-template <class H, class F>
-Ref<GameObject> SendUpwards(GameObject* start, F&& call);
-
-}  // namespace engine
-
-#include "engine/GameObject.h"
-
-namespace engine {
-template <class H, class F>
-Ref<GameObject> SendUpwards(GameObject* start, F&& call) {
-  for (GameObject* go = start; go; go = go->Parent()) {
-    std::vector<std::shared_ptr<Component>> targets;
-    for (const auto& c : go->Components()) {
-      if (c->IsDestroyed() || !dynamic_cast<H*>(c.get())) continue;
-      auto* b = dynamic_cast<Behaviour*>(c.get());
-      if (b && !b->IsActiveAndEnabled()) continue;
-      targets.push_back(c);
-    }
-    if (targets.empty()) continue;
-    std::shared_ptr<Object> keepObject = go->shared_from_this();
-    Ref<GameObject> found(go);
-    for (auto& t : targets)
-      if (!t->IsDestroyed()) call(*dynamic_cast<H*>(t.get()));
-    return found;
-  }
-  return nullptr;
-}
-
-// Whether `go` or an ancestor has an enabled component of kind H.
-template <class H>
-GameObject* FindUpwards(GameObject* start) {
-  for (GameObject* go = start; go; go = go->Parent())
-    for (const auto& c : go->Components()) {
-      if (c->IsDestroyed() || !dynamic_cast<H*>(c.get())) continue;
-      auto* b = dynamic_cast<Behaviour*>(c.get());
-      if (b && !b->IsActiveAndEnabled()) continue;
-      return go;
-    }
-  return nullptr;
-}
 }  // namespace engine
