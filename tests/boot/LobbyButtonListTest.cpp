@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "ButtonListFixture.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "boot/SceneStates.h"
 #include "engine/Application.h"
 #include "engine/World.h"
+#include "lobby/buttons/ButtonListFixture.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/ScrollViewExtension.h"
