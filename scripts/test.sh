@@ -8,7 +8,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$ROOT/scripts/setup.sh"
 # The folders of src/ must stack in the layers src/LAYERS names.
-python3 "$ROOT/tools/layer_check/layer_check.py" "$ROOT/src"
+python3 "$ROOT/tools/layer_check.py" "$ROOT/src"
 bash "$ROOT/scripts/build.sh" test
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

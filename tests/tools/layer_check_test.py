@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Tests of tools/layer_check: planted trees that must pass or fail with the right message."""
+"""Tests of tools/layer_check.py: planted trees that must pass or fail with the right message."""
 import os
 import subprocess
 import sys
@@ -7,7 +7,7 @@ import tempfile
 import textwrap
 import unittest
 
-CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'layer_check', 'layer_check.py')
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'layer_check.py')
 
 LAYERS = textwrap.dedent('''\
     # lowest first

@@ -141,7 +141,7 @@ def main(argv):
     args = argv[1:]
     every_way = '--all' in args
     args = [a for a in args if a != '--all']
-    src = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'src')
+    src = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src')
     faults = check(os.path.normpath(src), every_way)
     for fault in faults:
         print(fault)
