@@ -14,6 +14,7 @@
 #include "config/GameTables.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
+#include "economy/PlayerProgress.h"
 #include "economy/currency/KeyModel.h"
 #include "economy/store/removeads/RemoveAdsModel.h"
 #include "engine/Application.h"
@@ -71,11 +72,11 @@ int ClientMgr::MaxRoundId() const { return Cook() ? Cook()->MaxUnlockRoundId() :
 void ClientMgr::SetMaxRoundId(int value) {
   if (Cook()) Cook()->MaxUnlockRoundId = value;
 }
-int ClientMgr::MaxLevel() const { return Cook() ? Cook()->MaxLevel() : 0; }
+int ClientMgr::MaxLevel() const { return Corvane::Economy::MaxLevel(); }
 void ClientMgr::SetMaxLevel(int value) {
   if (Cook()) Cook()->MaxLevel = value;
 }
-int ClientMgr::LastFightLevelId() const { return Cook() ? Cook()->LastLevel() : 0; }
+int ClientMgr::LastFightLevelId() const { return Corvane::Economy::LastFightLevelId(); }
 void ClientMgr::SetLastFightLevelId(int value) {
   if (Cook()) Cook()->LastLevel = value;
 }
