@@ -6,6 +6,7 @@
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "app/scenes/SceneParms.h"
+#include "boot/TestTools.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
@@ -63,26 +64,6 @@ SceneFsmGame* GameState() {
 
 SceneType CurrentScene() { return SceneFsm::mInstance ? SceneFsm::mInstance->GetCurrSceneType() : SceneType::Non; }
 
-// The topmost open window that the lobby's queue or a feature popped over the
-// lobby (not the map, the main window or the restaurant window), or null.
-UIWindow* TopPopup() {
-  UIManager* ui = UIManager::Instance();
-  for (auto it = ui->mStackWindows.rbegin(); it != ui->mStackWindows.rend(); ++it) {
-    UIWindow* window = it->Get();
-    if (!window || !window->mIsOpen || !window->gameObject()->ActiveInHierarchy()) continue;
-    const std::string& name = window->WindowName();
-    bool normal = name == LevelPropertyController::kPath;
-    for (const std::string& n : ui->_normalWindows) normal = normal || name == n;
-    if (!normal) return window;
-  }
-  return nullptr;
-}
-
-bool CoverShown() {
-  auto* cover = UIRoot::Instance()->mUILoading.Get();
-  return cover && cover->ActiveSelf();
-}
-
 // Stars the level holds in the save: the count of its sub-levels won.
 int StarsOf(const LevelModel& level) {
   switch (level.LevelState) {
@@ -112,9 +93,29 @@ std::vector<int> RobotLevelRun::ConfiguredLevels(int from, int to) {
   return ids;
 }
 
+UIWindow* RobotLevelRun::TopPopup() {
+  UIManager* ui = UIManager::Instance();
+  for (auto it = ui->mStackWindows.rbegin(); it != ui->mStackWindows.rend(); ++it) {
+    UIWindow* window = it->Get();
+    if (!window || !window->mIsOpen || !window->gameObject()->ActiveInHierarchy()) continue;
+    const std::string& name = window->WindowName();
+    bool normal = name == LevelPropertyController::kPath;
+    for (const std::string& n : ui->_normalWindows) normal = normal || name == n;
+    if (!normal) return window;
+  }
+  return nullptr;
+}
+
+bool RobotLevelRun::CoverShown() {
+  auto* cover = UIRoot::Instance()->mUILoading.Get();
+  return cover && cover->ActiveSelf();
+}
+
 RobotLevelRun::RobotLevelRun(int from, int to, Printer printer) : from_(from), to_(to), printer_(std::move(printer)) {}
 
 RobotLevelRun::~RobotLevelRun() = default;
+
+void RobotLevelRun::SetOnline(bool online) { online_ = online; }
 
 int RobotLevelRun::CurrentLevel() const { return next_ < levels_.size() && !Done() ? levels_[next_] : 0; }
 
@@ -143,7 +144,18 @@ void RobotLevelRun::AfterFrame() {
   const SceneType scene = CurrentScene();
   switch (phase_) {
     case Phase::Boot:
-      if (scene == SceneType::Login && engine::SceneManager::ActiveSceneName() == "LoginScene") EnterWorldFromLogin();
+      if (scene != SceneType::Login || engine::SceneManager::ActiveSceneName() != "LoginScene") break;
+      if (!online_) {
+        EnterWorldFromLogin();
+      } else {
+        login_ = std::make_unique<TestTools::LoginAtLoginScreen>(printer_, [this] { EnterWorldFromLogin(); });
+        SetPhase(Phase::Login);
+        login_->AfterFrame();
+      }
+      break;
+    case Phase::Login:
+      login_->AfterFrame();
+      if (login_->Failed()) Stop("the login failed");
       break;
     case Phase::ToWorld:
     case Phase::Back:

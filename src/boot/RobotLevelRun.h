@@ -9,7 +9,8 @@
 // locked is opened with the keys the player holds, or the run stops there.
 // One line per level is handed to the printer: the level's result and what
 // the save recorded. Driven by the caller's frame loop (AfterFrame after each
-// frame); used by `game --autoplay --levels A-B`. Main thread only.
+// frame); used by `game --autoplay --levels A-B` (with `--online`, logged
+// in first). Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,10 @@ enum class SceneType : int32_t;
 namespace Corvane {
 
 class RobotAutoplay;
+class UIWindow;
+namespace TestTools {
+class LoginAtLoginScreen;
+}
 
 class RobotLevelRun {
  public:
@@ -38,6 +43,15 @@ class RobotLevelRun {
   RobotLevelRun(const RobotLevelRun&) = delete;
   RobotLevelRun& operator=(const RobotLevelRun&) = delete;
 
+  // Online, the run logs in at the login screen before it goes to the map.
+  void SetOnline(bool online);
+
+  // The topmost open window that the lobby's queue or a feature popped over
+  // the lobby (not the map, the main window or the restaurant window), or null.
+  static UIWindow* TopPopup();
+  // The loading cover shows.
+  static bool CoverShown();
+
   // Call after each frame.
   void AfterFrame();
   // Every level of the run was played, or the run stopped.
@@ -51,7 +65,7 @@ class RobotLevelRun {
   void Stop(const std::string& why);
 
  private:
-  enum class Phase { Boot, ToWorld, AtWorld, Lobby, Restaurant, Entering, Playing, ToNext, Back, Done };
+  enum class Phase { Boot, Login, ToWorld, AtWorld, Lobby, Restaurant, Entering, Playing, ToNext, Back, Done };
 
   void EnterWorldFromLogin();
   // At the world map: open the level's round if needed, then press play.
@@ -84,6 +98,8 @@ class RobotLevelRun {
   int64_t quietFrames_ = 0;  // frames in the lobby without a pop-up
   std::string played_;  // the robot's result line of the level being recorded
   std::unique_ptr<RobotAutoplay> robot_;
+  bool online_ = false;
+  std::unique_ptr<TestTools::LoginAtLoginScreen> login_;
 };
 
 }  // namespace Corvane

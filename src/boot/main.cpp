@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "account/AccountEvents.h"
 #include "account/AccountManager.h"
@@ -29,6 +30,7 @@
 #include "assets/AssetConfigController.h"
 #include "boot/LoadingController.h"
 #include "boot/RobotLevelRun.h"
+#include "boot/TestTools.h"
 #include "config/ConfigHubHooks.h"
 #include "config/ConfigHubManager.h"
 #include "config/ConfigLoader.h"
@@ -132,6 +134,19 @@ void PrintHelp() {
       "                    level (result and what the save recorded); exit 0 when\n"
       "                    every level was won, 1 when the run stopped (a lost\n"
       "                    level, a round the keys do not open)\n"
+      "  --online          with --autoplay, play logged in against the game server\n"
+      "                    (frames wait while a request is on the wire); at the end\n"
+      "                    the save is written and the server's copy awaited\n"
+      "  --tap-button NAME once the lobby shows (its pop-ups closed), tap NAME: a\n"
+      "                    lobby list's button type (e.g. WatchAds), an event list\n"
+      "                    slot or a main window node; each further --tap-button\n"
+      "                    names a node of the window opened last. Prints each\n"
+      "                    opened window's texts, one a line; exit 1 when a NAME\n"
+      "                    never shows. A tap that enters a level ends the taps\n"
+      "                    (with --autoplay the robot plays it). Online unless\n"
+      "                    --offline, or --autoplay without --online\n"
+      "  --install-save FILE  store the save map FILE as the local save of the data\n"
+      "                    folder (which must hold no save yet) and exit\n"
       "  --help            show this text\n"
       "On a first run --play, --level, --world, --restaurant, --show and --autoplay\n"
       "agree to the privacy policy as a player would; without them the consent\n"
@@ -348,6 +363,11 @@ bool WriteSnapshot(const std::string& path) {
 
 int EndAutoplay(int code, const std::string& snapshot);
 
+void PrintAutoplayLine(const std::string& line) {
+  std::printf("autoplay: %s\n", line.c_str());
+  std::fflush(stdout);
+}
+
 // The texts the restaurant window (or, without it, the whole UI) shows.
 void PrintShownTexts(bool restaurantWindow) {
   const engine::GameObject* root = nullptr;
@@ -381,17 +401,30 @@ void PrintLobbyWindow() {
 // Steps frames at a fixed step, without sleeping or drawing, until the robot's
 // level ends or the frame limit is reached, then `afterEnd` more seconds of
 // frames; prints the result and writes the snapshot when one is asked for.
-int RunAutoplay(int level, double afterEnd, const std::string& snapshot) {
+int RunAutoplay(int level, double afterEnd, const std::string& snapshot, bool online) {
   Corvane::RobotAutoplay autoplay;
   autoplay.SetAfterEndSeconds(afterEnd);
   const auto begin = std::chrono::steady_clock::now();
-  std::int64_t frames = 0;
+  Corvane::TestTools::FrameStepper stepper(online, kAutoplayStep);
+  // Online, the level is entered once logged in.
+  std::unique_ptr<Corvane::TestTools::LoginAtLoginScreen> login;
+  if (online)
+    login = std::make_unique<Corvane::TestTools::LoginAtLoginScreen>(PrintAutoplayLine, [level] {
+      Corvane::EnterGameParm parm;
+      parm.LevelID = level;
+      BootMonitor::Print("playing level %d", level);
+      SceneFsm::mInstance->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
+    });
+  bool stepped = true;
   while (!autoplay.Done() && !engine::Application::QuitRequested()) {
-    if (!autoplay.Ended() && frames >= kAutoplayFrameLimit) break;
-    engine::World::Step(frames == 0 ? 0.0 : kAutoplayStep);
-    ++frames;
+    if (!autoplay.Ended() && stepper.Frames() >= kAutoplayFrameLimit) break;
+    if (!(stepped = stepper.Step())) break;
+    if (login) login->AfterFrame();
+    if (login && login->Failed()) break;
     autoplay.AfterFrame(GameState());
   }
+  const std::int64_t frames = stepper.Frames();
+  if (!stepped) PrintAutoplayLine(stepper.Why());
   int code = 0;
   if (autoplay.Ended()) {
     std::printf("autoplay: %s\n", autoplay.Result().Describe().c_str());
@@ -402,6 +435,7 @@ int RunAutoplay(int level, double afterEnd, const std::string& snapshot) {
   }
   std::printf("autoplay: %lld frames in %.2f s of real time\n", static_cast<long long>(frames),
               std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+  if (online && !Corvane::TestTools::SyncProfileAtEnd(PrintAutoplayLine)) code = 1;
   return EndAutoplay(code, snapshot);
 }
 
@@ -417,25 +451,62 @@ int EndAutoplay(int code, const std::string& snapshot) {
 }
 
 // Steps frames at the autoplay's fixed step while the run of levels goes on.
-int RunLevels(int from, int to, const std::string& snapshot) {
-  Corvane::RobotLevelRun run(from, to, [](const std::string& line) {
-    std::printf("autoplay: %s\n", line.c_str());
-    std::fflush(stdout);
-  });
+int RunLevels(int from, int to, const std::string& snapshot, bool online) {
+  Corvane::RobotLevelRun run(from, to, PrintAutoplayLine);
+  run.SetOnline(online);
   const auto begin = std::chrono::steady_clock::now();
-  std::int64_t frames = 0;
+  Corvane::TestTools::FrameStepper stepper(online, kAutoplayStep);
   while (!run.Done() && !engine::Application::QuitRequested()) {
-    engine::World::Step(frames == 0 ? 0.0 : kAutoplayStep);
-    ++frames;
+    if (!stepper.Step()) {
+      run.Stop(stepper.Why());
+      break;
+    }
     run.AfterFrame();
   }
+  const std::int64_t frames = stepper.Frames();
   if (!run.Done()) run.Stop("the game quit");
   std::printf("autoplay: %d of the levels from %d to %d won and recorded; %lld frames in %.2f s of real time\n",
               run.Won(), from, to, static_cast<long long>(frames),
               std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
-  // What the run recorded is on disk before the process ends.
+  // What the run recorded is on disk (and, online, on the server) before the process ends.
   StorageManager::Instance()->SaveToLocal();
-  return EndAutoplay(run.AllWon() ? 0 : 1, snapshot);
+  const bool synced = !online || Corvane::TestTools::SyncProfileAtEnd(PrintAutoplayLine);
+  return EndAutoplay(run.AllWon() && synced ? 0 : 1, snapshot);
+}
+
+// Test tool: the taps of --tap-button at the autoplay's fixed step.
+int RunTapButtons(const std::vector<std::string>& names, bool online, bool autoplay, const std::string& snapshot) {
+  Corvane::TestTools::TapButtonRun run(names, online, autoplay, [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  });
+  Corvane::TestTools::FrameStepper stepper(online, kAutoplayStep);
+  while (!run.Done() && !engine::Application::QuitRequested()) {
+    if (!stepper.Step()) {
+      run.Fail(stepper.Why());
+      break;
+    }
+    run.AfterFrame();
+  }
+  if (!run.Done()) run.Fail("the game quit");
+  int code = run.Succeeded() ? 0 : 1;
+  if (!run.Succeeded()) std::fprintf(stderr, "game: --tap-button: %s\n", run.Failure().c_str());
+  if (online && !Corvane::TestTools::SyncProfileAtEnd(PrintAutoplayLine)) code = 1;
+  return EndAutoplay(code, snapshot);
+}
+
+// Test tool: --install-save, into the data folder whose preferences are open.
+int InstallSaveAndExit(const std::string& file) {
+  std::string error, summary;
+  const bool installed = Corvane::TestTools::InstallSave(file, error, summary);
+  if (installed)
+    std::printf("game: installed %s into %s (%s)\n", file.c_str(), engine::Application::PersistentDataPath().c_str(),
+                summary.c_str());
+  else
+    std::fprintf(stderr, "game: --install-save: %s\n", error.c_str());
+  engine::Preferences::Close();
+  engine::World::Reset();
+  return installed ? 0 : 1;
 }
 
 // "A-B" or "A": a range of level ids.
@@ -470,6 +541,10 @@ int main(int argc, char** argv) {
   int restaurant = 0;
   bool tabGiven = false;
   auto tab = ::OpenLevelUIEvent::Tab::Level;
+  // Test tools: taps in the lobby, an online autoplay, a prepared save.
+  std::vector<std::string> tapButtons;
+  bool online = false;
+  std::string installSave;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* {
@@ -554,11 +629,39 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: --after-end needs a number of seconds from 0 to 600\n");
         return 2;
       }
+    } else if (arg == "--tap-button") {
+      tapButtons.emplace_back(value());
+      if (tapButtons.back().empty()) {
+        std::fprintf(stderr, "game: --tap-button needs a name\n");
+        return 2;
+      }
+    } else if (arg == "--online") {
+      online = true;
+    } else if (arg == "--install-save") {
+      installSave = value();
     } else {
       std::fprintf(stderr, "game: unknown option %s (see --help)\n", arg.c_str());
       return 2;
     }
   }
+
+  // The test tools' own combinations.
+  if (!installSave.empty() && (autoplay || play || level > 0 || world || restaurant > 0 || !show.empty() ||
+                               !tapButtons.empty() || online || levelsFrom > 0 || !snapshot.empty() || seconds >= 0)) {
+    std::fprintf(stderr, "game: --install-save goes alone (with --data and --resources); start the game after it\n");
+    return 2;
+  }
+  if (online && (!autoplay || offline)) {
+    std::fprintf(stderr, "game: --online goes with --autoplay, without --offline\n");
+    return 2;
+  }
+  if (!tapButtons.empty() && (world || restaurant > 0 || level > 0 || levelsFrom > 0 || play || !show.empty() ||
+                              scene != kFirstScene)) {
+    std::fprintf(stderr, "game: --tap-button goes without --world, --restaurant, --level, --levels, --play, --show or --scene\n");
+    return 2;
+  }
+  // A tap run is online as a normal start is, unless --offline; with --autoplay only with --online.
+  const bool tapRunOnline = !tapButtons.empty() && !offline && (!autoplay || online);
 
   if (tabGiven && restaurant == 0) {
     std::fprintf(stderr, "game: --tab goes with --restaurant\n");
@@ -573,10 +676,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (autoplay) {
-    offline = true;
+    offline = !online;
     window = false;
-    if (level == 0 && levelsFrom == 0) level = 1011;
+    if (level == 0 && levelsFrom == 0 && tapButtons.empty()) level = 1011;
   }
+  if (!tapButtons.empty()) window = false;
   if (offline) {
     CorvaneKit::Network::SetOffline(true);
     // The device has no connection: the loading scene goes offline too.
@@ -586,6 +690,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(engine::Application::PersistentDataPath(), ec);
   engine::MainThreadDispatcher::MarkMainThread();
   engine::Preferences::Open(engine::Application::PersistentDataPath() / "preferences.sqlite");
+  if (!installSave.empty()) return InstallSaveAndExit(installSave);
 
   CorvaneKit::BIManager::Instance();
   RMBI::SetBalanceSource(Corvane::Economy::CurrencyBalances);
@@ -616,11 +721,12 @@ int main(int argc, char** argv) {
   BootMonitor* monitor = monitorObject->AddComponent<BootMonitor>();
   monitor->show = show;
   monitor->play = play;
-  monitor->level = level;
+  // Online, the autoplay enters its level once logged in.
+  monitor->level = autoplay && online && levelsFrom == 0 ? 0 : level;
   monitor->world = world || restaurant > 0;
   monitor->restaurant = restaurant;
   monitor->tab = tab;
-  monitor->agreePrivacy = play || level > 0 || monitor->world || !show.empty() || autoplay;
+  monitor->agreePrivacy = play || level > 0 || monitor->world || !show.empty() || autoplay || !tapButtons.empty();
   if (!snapshot.empty()) monitor->quitAfterShown = 2;
 
   // The entry object's notification hooks: reminders on leaving, cleared on
@@ -642,6 +748,7 @@ int main(int argc, char** argv) {
   Corvane::UIRoot::Instance();
   Corvane::ConnectUiServices();
   CorvaneKit::SystemInfomation::BeforeFirstScene();
+  if (!tapButtons.empty()) Corvane::TestTools::BeforeTapButtonLobby();
   if (!engine::SceneManager::LoadScene(scene)) {
     std::fprintf(stderr, "game: scene '%s' not found under %s\n", scene.c_str(),
                  engine::Resources::BuiltInRoot().c_str());
@@ -660,8 +767,9 @@ int main(int argc, char** argv) {
       engine::GameWindow::Present();
       return false;
     };
-  if (autoplay && levelsFrom > 0) return RunLevels(levelsFrom, levelsTo, snapshot);
-  if (autoplay) return RunAutoplay(level, afterEnd, snapshot);
+  if (!tapButtons.empty()) return RunTapButtons(tapButtons, tapRunOnline, autoplay, snapshot);
+  if (autoplay && levelsFrom > 0) return RunLevels(levelsFrom, levelsTo, snapshot, online);
+  if (autoplay) return RunAutoplay(level, afterEnd, snapshot, online);
   if (afterEnd > 0) std::fprintf(stderr, "game: --after-end applies only with --autoplay\n");
   std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);
   if (level > 0) {

@@ -1,0 +1,533 @@
+#include "boot/TestTools.h"
+
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <utility>
+
+#include "account/AccountManager.h"
+#include "activity/ui/ActivityButtonListController.h"
+#include "app/GameEvents.h"
+#include "app/SceneFsm.h"
+#include "assets/DownloadManager.h"
+#include "boot/RobotLevelRun.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Preferences.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Selectable.h"
+#include "level/SceneFsmGame.h"
+#include "level/robot/RobotAutoplay.h"
+#include "lobby/buttons/MainUIActivityButtonListController.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "lobby/main/MainUIController.h"
+#include "net/APIManager.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIWindow.h"
+#include "world/ClientMgr.h"
+#include "world/EnterGameParm.h"
+#include "world/WorldTools.h"
+
+namespace Corvane::TestTools {
+
+namespace {
+
+using CorvaneKit::Storage::StorageManager;
+using Clock = std::chrono::steady_clock;
+
+// Frames a step towards the lobby may take: an hour of game time covers the
+// boot and every loading many times.
+constexpr std::int64_t kPhaseFrameLimit = 60 * 60 * 60;
+// Frames a name may take to show: ten seconds of game time (event buttons come
+// once their event's list and bundles are in).
+constexpr std::int64_t kFindFrameLimit = 60 * 10;
+// Frames to let the lobby's queue open its next pop-up, and a window's
+// opening motion end before its texts are read.
+constexpr std::int64_t kSettleFrames = 30;
+// Frames after a tap for a window to open (or a level to load).
+constexpr std::int64_t kOpenFrameLimit = 60 * 2;
+constexpr std::int64_t kEnterFrameLimit = 60 * 60;
+constexpr int kPopupLimit = 40;
+
+SceneType CurrentScene() { return SceneFsm::mInstance ? SceneFsm::mInstance->GetCurrSceneType() : SceneType::Non; }
+
+SceneFsmGame* GameState() {
+  return SceneFsm::mInstance ? dynamic_cast<SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))
+                             : nullptr;
+}
+
+bool AtLoginScreen() {
+  return CurrentScene() == SceneType::Login && engine::SceneManager::ActiveSceneName() == "LoginScene";
+}
+
+bool Shown(const UIWindow* window) {
+  return window && window->mIsOpen && window->gameObject()->ActiveInHierarchy();
+}
+
+// Taps the node's screen centre as a finger would.
+void Tap(const engine::GameObject* node) {
+  const engine::Rect r = engine::ScreenBounds(node->rectTransform());
+  engine::Input::InjectTap({r.x + r.width / 2, r.y + r.height / 2});
+}
+
+// The button types of the lobby's two lists by their names.
+struct ListType {
+  const char* name;
+  bool common;  // the event list on the resident group, else the offer list
+  int type;
+};
+
+const std::vector<ListType>& ListTypes() {
+  using C = MainUICommonButtonListController::ButtonType;
+  using A = MainUIActivityButtonListController::ButtonType;
+  static const std::vector<ListType> types = [] {
+    std::vector<ListType> t;
+    auto common = [&](const char* name, C type) { t.push_back({name, true, static_cast<int>(type)}); };
+    auto offer = [&](const char* name, A type) { t.push_back({name, false, static_cast<int>(type)}); };
+    common("MonthCardBuy", C::MonthCardBuy);
+    common("MonthCardSignIn", C::MonthCardSignIn);
+    common("ThanksGiving", C::ThanksGiving);
+    common("WinStreak", C::WinStreak);
+    common("LevelRush", C::LevelRush);
+    common("ComboMaster", C::ComboMaster);
+    common("MysteryBox", C::MysteryBox);
+    common("Halloween2020", C::Halloween2020);
+    common("Christmas2020", C::Christmas2020);
+    common("RogueLike", C::RogueLike);
+    common("DessertRush", C::DessertRush);
+    common("HamburgerRush", C::HamburgerRush);
+    common("ColorRush", C::ColorRush);
+    common("RogueLikeGalleryButton", C::RogueLikeGalleryButton);
+    common("WinStreakTimeBuff", C::WinStreakTimeBuff);
+    common("ExpressCompete2021", C::ExpressCompete2021);
+    common("Halloween2021", C::Halloween2021);
+    common("RemoveAds", C::RemoveAds);
+    offer("StarterPack", A::StarterPack);
+    offer("PiggyBank", A::PiggyBank);
+    offer("PiggyBank2022", A::PiggyBank2022);
+    offer("PushBundle", A::PushBundle);
+    offer("StoreSale", A::StoreSale);
+    offer("LimitOffers", A::LimitOffers);
+    offer("FiveOffers", A::FiveOffers);
+    offer("FiveOffers2022", A::FiveOffers2022);
+    offer("SpecialOfferSale", A::SpecialOfferSale);
+    offer("FoodFestival", A::FoodFestival);
+    offer("WeeklyDiamonds", A::WeeklyDiamonds);
+    offer("UpgradePackage", A::UpgradePackage);
+    offer("EndlessTreasure2022", A::EndlessTreasure2022);
+    offer("WatchAds", A::WatchAds);
+    offer("Invite", A::Invite);
+    offer("Facebook", A::Facebook);
+    return t;
+  }();
+  return types;
+}
+
+}  // namespace
+
+void BeforeTapButtonLobby() {
+  // Test-only events are installed here before the lobby loads.
+}
+
+bool InstallSave(const std::string& file, std::string& error, std::string& summary) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + file;
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (engine::Preferences::HasKey(StorageManager::storageKey)) {
+    error = "the data folder already holds a save; install into a fresh data folder";
+    return false;
+  }
+  StorageManager* storage = StorageManager::Instance();
+  storage->Init({std::make_shared<CorvaneKit::Storage::StorageCommon>(), std::make_shared<CorvaneKit::Storage::StorageCook>()});
+  if (!storage->FromJson(text.str())) {
+    error = file + " is not a save map";
+    storage->Release();
+    return false;
+  }
+  // The installed save is this device's first version; the server has none.
+  storage->SetLocalVersion(1);
+  const bool saved = storage->SaveToLocal();
+  if (!saved) {
+    error = "the save could not be written: " + storage->ProgressNotSavedReason();
+    storage->Release();
+    return false;
+  }
+  const auto& cook = storage->GetStorage<CorvaneKit::Storage::StorageCook>();
+  summary = "save version " + std::to_string(storage->LocalVersion()) + ", furthest level " +
+            std::to_string(cook.MaxLevel.Get()) + ", last level " + std::to_string(cook.LastLevel.Get());
+  storage->Release();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+
+FrameStepper::FrameStepper(bool online, double step, std::chrono::milliseconds requestLimit)
+    : online_(online), step_(step), requestLimit_(requestLimit) {}
+
+bool FrameStepper::Step() {
+  using CorvaneKit::Network::API::APIManager;
+  const double step = frames_ == 0 ? 0.0 : step_;
+  if (online_) {
+    const auto end = Clock::now() + requestLimit_;
+    for (;;) {
+      APIManager* api = APIManager::HasInstance() ? APIManager::Instance() : nullptr;
+      const bool onWire = api && api->TransfersRunning() > 0;
+      const bool downloading = CorvaneKit::Asset::DownloadManager::HasInstance() &&
+                               CorvaneKit::Asset::DownloadManager::Instance()->downloadThreads() > 0;
+      if (!onWire && !(api && api->ResultsUndelivered() > 0) && !downloading) break;
+      if (Clock::now() > end) {
+        if (!onWire) break;  // a download that takes long goes on in timed frames
+        why_ = "a request to the game server got no answer within " +
+               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(requestLimit_).count()) + " s";
+        return false;
+      }
+      if (onWire) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        continue;
+      }
+      // Finished results and downloads move on in frames without game time.
+      engine::World::Step(0);
+      if (downloading) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  engine::World::Step(step);
+  ++frames_;
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+
+LoginAtLoginScreen::LoginAtLoginScreen(Printer printer, std::function<void()> next)
+    : printer_(std::move(printer)), next_(std::move(next)), answer_(std::make_shared<int>(-1)) {}
+
+void LoginAtLoginScreen::AfterFrame() {
+  switch (state_) {
+    case State::Waiting: {
+      if (!AtLoginScreen()) return;
+      state_ = State::LoggingIn;
+      printer_("logging in to the game server");
+      std::weak_ptr<int> answer = answer_;
+      CorvaneKit::Account::AccountManager::Instance()->Login(
+          [answer](bool ok) {
+            if (auto a = answer.lock()) *a = ok ? 1 : 0;
+          },
+          [answer] {
+            if (auto a = answer.lock()) *a = 0;
+          });
+      return;
+    }
+    case State::LoggingIn:
+      if (*answer_ < 0) return;
+      if (*answer_ == 0) {
+        state_ = State::Failed;
+        printer_("the login failed");
+        return;
+      }
+      state_ = State::LoggedIn;
+      if (next_) next_();
+      return;
+    case State::LoggedIn:
+    case State::Failed:
+      return;
+  }
+}
+
+bool SyncProfileAtEnd(const Printer& printer, std::chrono::milliseconds limit) {
+  using CorvaneKit::Network::API::APIManager;
+  if (!StorageManager::HasInstance() || !StorageManager::Instance()->Inited()) {
+    printer("no save to sync");
+    return false;
+  }
+  StorageManager* storage = StorageManager::Instance();
+  storage->SaveToLocal();
+  if (!CorvaneKit::Account::AccountManager::Instance()->HasLogin()) {
+    printer("not logged in: the server holds none of this run's progress");
+    return false;
+  }
+  const std::uint64_t target = storage->LocalVersion();
+  const auto end = Clock::now() + limit;
+  int uploads = 0;
+  while (storage->RemoteVersionACK() < target) {
+    if (Clock::now() > end) {
+      printer("the server did not confirm save version " + std::to_string(target) + " in time (it holds " +
+              std::to_string(storage->RemoteVersionACK()) + ")");
+      return false;
+    }
+    APIManager* api = APIManager::HasInstance() ? APIManager::Instance() : nullptr;
+    if (api && api->TransfersRunning() > 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
+    if (!storage->SyncLock() && !(api && api->ResultsUndelivered() > 0)) {
+      // A few tries: an upload that fails is tried again, one that conflicts is reconciled.
+      if (++uploads > 5) {
+        printer("the save upload did not go through (the server holds version " +
+                std::to_string(storage->RemoteVersionACK()) + ")");
+        return false;
+      }
+      storage->UploadProfile();
+    }
+    engine::World::Step(0);
+  }
+  printer("the server holds save version " + std::to_string(storage->RemoteVersionACK()));
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+
+TapButtonRun::TapButtonRun(std::vector<std::string> names, bool online, bool autoplay, Printer printer)
+    : names_(std::move(names)), online_(online), autoplay_(autoplay), printer_(std::move(printer)) {}
+
+TapButtonRun::~TapButtonRun() = default;
+
+void TapButtonRun::SetPhase(Phase phase) {
+  phase_ = phase;
+  phaseFrames_ = 0;
+}
+
+void TapButtonRun::Fail(const std::string& why) {
+  if (Done()) return;
+  failure_ = why;
+  printer_("tap-button: " + why);
+  robot_.reset();
+  SetPhase(Phase::Done);
+}
+
+void TapButtonRun::AfterFrame() {
+  if (Done()) return;
+  ++phaseFrames_;
+  const std::int64_t limit =
+      phase_ == Phase::Find ? kFindFrameLimit : phase_ == Phase::AfterTap ? kEnterFrameLimit : kPhaseFrameLimit;
+  if (phase_ != Phase::Level && phaseFrames_ > limit) {
+    if (phase_ == Phase::Find)
+      Fail(names_[next_] + " never showed in " + currentName_ + " (" + std::to_string(kFindFrameLimit) + " frames)");
+    else
+      Fail("the lobby never showed");
+    return;
+  }
+  switch (phase_) {
+    case Phase::Boot:
+      if (!AtLoginScreen()) return;
+      if (!online_) {
+        EnterWorld();
+        return;
+      }
+      login_ = std::make_unique<LoginAtLoginScreen>(printer_, [this] { EnterWorld(); });
+      SetPhase(Phase::Login);
+      login_->AfterFrame();
+      return;
+    case Phase::Login:
+      login_->AfterFrame();
+      if (login_->Failed()) Fail("the login failed, so the lobby cannot show the server's events");
+      return;
+    case Phase::ToWorld:
+      if (CurrentScene() == SceneType::World && ClientMgr::Instance()->WorldModel() && !RobotLevelRun::CoverShown()) {
+        closedPopups_ = 0;
+        quietFrames_ = 0;
+        SetPhase(Phase::Lobby);
+      }
+      return;
+    case Phase::Lobby:
+      InLobby();
+      return;
+    case Phase::Find:
+      FindAndTap();
+      return;
+    case Phase::AfterTap:
+      WaitAfterTap();
+      return;
+    case Phase::Level:
+      robot_->AfterFrame(GameState());
+      if (robot_->Ended()) {
+        printer_("autoplay: " + robot_->Result().Describe());
+        robot_.reset();
+        SetPhase(Phase::Done);
+      } else if (phaseFrames_ > kPhaseFrameLimit) {
+        Fail("the level did not end");
+      }
+      return;
+    case Phase::Done:
+      return;
+  }
+}
+
+void TapButtonRun::EnterWorld() {
+  ClientMgr* mgr = ClientMgr::Instance();
+  mgr->ReadStorage();
+  ::EnterWorldParm parm;
+  parm.WorldId = mgr->CurrWorldId;
+  printer_("tap-button: to the lobby of world " + std::to_string(parm.WorldId));
+  mgr->BeforeEnterWorld(parm);
+  SetPhase(Phase::ToWorld);
+}
+
+void TapButtonRun::InLobby() {
+  if (phaseFrames_ < kSettleFrames || RobotLevelRun::CoverShown()) return;
+  if (UIWindow* popup = RobotLevelRun::TopPopup()) {
+    quietFrames_ = 0;
+    if (++closedPopups_ > kPopupLimit) {
+      Fail("the lobby keeps showing pop-ups (" + popup->WindowName() + ")");
+      return;
+    }
+    printer_("tap-button: closing the lobby pop-up " + popup->WindowName());
+    popup->CloseWindowWithinUIMgr(true, true);
+    return;
+  }
+  if (++quietFrames_ < kSettleFrames) return;
+  MainUIController* lobby = MainUIController::GetUIWindow();
+  if (!Shown(lobby)) {
+    Fail("the lobby main window is not open");
+    return;
+  }
+  printer_("tap-button: the lobby shows");
+  currentName_ = MainUIController::kPath;
+  SetPhase(Phase::Find);
+}
+
+engine::GameObject* TapButtonRun::FindTappable(const engine::GameObject* window, const std::string& name) {
+  if (!window || name.empty()) return nullptr;
+  auto shown = [](const engine::GameObject* node) { return node && node->ActiveInHierarchy() && node->rectTransform(); };
+  if (name.find('/') != std::string::npos) {
+    engine::GameObject* node = window->Find(name);
+    return shown(node) ? node : nullptr;
+  }
+  // Breadth first; a node with an interactable control wins over a namesake without one.
+  engine::GameObject* plain = nullptr;
+  std::deque<const engine::GameObject*> queue{window};
+  while (!queue.empty()) {
+    const engine::GameObject* node = queue.front();
+    queue.pop_front();
+    for (const auto& child : node->Children()) {
+      if (!child->ActiveInHierarchy()) continue;
+      queue.push_back(child.get());
+      if (child->Name() != name || !shown(child.get())) continue;
+      auto* control = child->GetComponent<engine::Selectable>();
+      if (control && control->IsInteractable()) return child.get();
+      if (!plain) plain = child.get();
+    }
+  }
+  return plain;
+}
+
+engine::GameObject* TapButtonRun::FindInLobby(const std::string& name) const {
+  MainUIController* lobby = MainUIController::GetUIWindow();
+  if (!Shown(lobby)) return nullptr;
+  for (const ListType& type : ListTypes()) {
+    if (name != type.name) continue;
+    MainUIButtonListController* list =
+        type.common ? static_cast<MainUIButtonListController*>(lobby->MainUICommonButtonListController.Get())
+                    : static_cast<MainUIButtonListController*>(lobby->MainUIActivityButtonListController.Get());
+    IMainUIScrollListButton* button = list ? list->GetButtonByType(type.type) : nullptr;
+    engine::GameObject* node = button ? button->ButtonGameObject() : nullptr;
+    if (node && node->ActiveInHierarchy()) return node;
+  }
+  if (auto* events = lobby->gameObject()->GetComponentInChildren<ActivityButtonListController>(true)) {
+    engine::Component* slot = events->SlotController(name);
+    if (slot && slot->gameObject()->ActiveInHierarchy()) return slot->gameObject();
+  }
+  return FindTappable(lobby->gameObject(), name);
+}
+
+void TapButtonRun::FindAndTap() {
+  const std::string& name = names_[next_];
+  engine::GameObject* node = nullptr;
+  if (next_ == 0) {
+    node = FindInLobby(name);
+  } else {
+    UIWindow* window = UIManager::Instance()->Cached(currentName_);
+    if (!Shown(window)) {
+      Fail("the window " + currentName_ + " closed before " + name + " could be tapped");
+      return;
+    }
+    node = FindTappable(window->gameObject(), name);
+  }
+  if (!node) return;  // looked for again next frame, within the limit
+  beforeTap_ = OpenWindows();
+  opened_ = nullptr;
+  openedAt_ = -1;
+  printer_("tap-button: tapping " + name + " in " + currentName_);
+  Tap(node);
+  SetPhase(Phase::AfterTap);
+}
+
+std::set<const UIWindow*> TapButtonRun::OpenWindows() const {
+  std::set<const UIWindow*> open;
+  for (const auto& [path, window] : UIManager::Instance()->mMemoryWindows)
+    if (Shown(window.Get())) open.insert(window.Get());
+  return open;
+}
+
+UIWindow* TapButtonRun::NewestOpenedSince(const std::set<const UIWindow*>& before) const {
+  UIManager* ui = UIManager::Instance();
+  // The stack's top first (the latest), then the cache in its order.
+  for (auto it = ui->mStackWindows.rbegin(); it != ui->mStackWindows.rend(); ++it)
+    if (UIWindow* w = it->Get(); Shown(w) && !before.count(w)) return w;
+  UIWindow* newest = nullptr;
+  for (const auto& [path, window] : ui->mMemoryWindows)
+    if (UIWindow* w = window.Get(); Shown(w) && !before.count(w)) newest = w;
+  return newest;
+}
+
+void TapButtonRun::WaitAfterTap() {
+  const std::string& name = names_[next_];
+  const SceneType scene = CurrentScene();
+  // A tap that leads into a level: the taps end there.
+  if (scene == SceneType::Game || scene == SceneType::Loading || RobotLevelRun::CoverShown()) {
+    SceneFsmGame* game = scene == SceneType::Game ? GameState() : nullptr;
+    if (!game || !game->IsInit() || !game->CurrentLevelCollection()) return;
+    printer_("tap-button: " + name + " entered a level");
+    next_ = names_.size();
+    if (autoplay_) {
+      robot_ = std::make_unique<RobotAutoplay>();
+      SetPhase(Phase::Level);
+    } else {
+      SetPhase(Phase::Done);
+    }
+    return;
+  }
+  if (!opened_) {
+    if (UIWindow* window = NewestOpenedSince(beforeTap_)) {
+      opened_ = window;
+      openedAt_ = phaseFrames_;
+    } else if (phaseFrames_ > kOpenFrameLimit) {
+      UIWindow* current = UIManager::Instance()->Cached(currentName_);
+      PrintWindow(current, "tapping " + name + " opened no window; " + currentName_ + " shows");
+      if (++next_ >= names_.size()) SetPhase(Phase::Done);
+      else SetPhase(Phase::Find);
+    }
+    return;
+  }
+  if (phaseFrames_ - openedAt_ < kSettleFrames) return;
+  UIWindow* window = nullptr;
+  for (const auto& [path, w] : UIManager::Instance()->mMemoryWindows)
+    if (w.Get() == opened_) window = w.Get();
+  if (!Shown(window)) {
+    // It closed again by itself (a short notice): look for another.
+    opened_ = nullptr;
+    return;
+  }
+  currentName_ = window->WindowName();
+  PrintWindow(window, name + " opened " + currentName_);
+  if (++next_ >= names_.size()) SetPhase(Phase::Done);
+  else SetPhase(Phase::Find);
+}
+
+void TapButtonRun::PrintWindow(UIWindow* window, const std::string& how) {
+  printer_("tap-button: " + how + ":");
+  if (!window) return;
+  for (const std::string& text : WorldTools::ShownTexts(window->gameObject())) printer_("tap-button:   " + text);
+}
+
+}  // namespace Corvane::TestTools
