@@ -18,9 +18,11 @@
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
+#include "guide/world/WorldGuideManager.h"
 #include "level/SceneFsmGame.h"
 #include "level/robot/RobotAutoplay.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
@@ -53,7 +55,7 @@ constexpr std::int64_t kFindFrameLimit = 60 * 10;
 // opening motion end before its texts are read.
 constexpr std::int64_t kSettleFrames = 30;
 // Frames after a tap for a window to open (or a level to load).
-constexpr std::int64_t kOpenFrameLimit = 60 * 2;
+constexpr std::int64_t kOpenFrameLimit = 60 * 5;
 constexpr std::int64_t kEnterFrameLimit = 60 * 60;
 constexpr int kPopupLimit = 40;
 
@@ -72,10 +74,24 @@ bool Shown(const UIWindow* window) {
   return window && window->mIsOpen && window->gameObject()->ActiveInHierarchy();
 }
 
-// Taps the node's screen centre as a finger would.
-void Tap(const engine::GameObject* node) {
+engine::Vector2 Centre(const engine::GameObject* node) {
   const engine::Rect r = engine::ScreenBounds(node->rectTransform());
-  engine::Input::InjectTap({r.x + r.width / 2, r.y + r.height / 2});
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+std::string PathOf(const engine::GameObject* node) {
+  std::string path = node->Name();
+  for (const engine::GameObject* p = node->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+  return path;
+}
+
+// The top-most object that takes touches at the node's centre, when it is
+// neither the node nor inside it (a finger there would tap that instead).
+const engine::GameObject* CoveredBy(const engine::GameObject* node) {
+  const auto hits = engine::EventSystem::RaycastAll(Centre(node));
+  if (hits.empty() || !hits.front().gameObject) return nullptr;
+  const engine::GameObject* top = hits.front().gameObject;
+  return top == node || top->IsChildOf(node) ? nullptr : top;
 }
 
 // The button types of the lobby's two lists by their names.
@@ -373,8 +389,24 @@ void TapButtonRun::EnterWorld() {
   SetPhase(Phase::ToWorld);
 }
 
+// A guide step shown over the lobby takes every touch: it is put away as a
+// pop-up is. True when one was.
+static bool HideLobbyGuide(const Printer& printer) {
+  if (!WorldGuideManager::HasInstance()) return false;
+  WorldGuideManager* guide = WorldGuideManager::Instance();
+  if (!guide->IsRunning) return false;
+  printer("tap-button: putting away the guide step " + std::to_string(guide->CurrentStep));
+  guide->HideGuide();
+  return true;
+}
+
 void TapButtonRun::InLobby() {
   if (phaseFrames_ < kSettleFrames || RobotLevelRun::CoverShown()) return;
+  if (HideLobbyGuide(printer_)) {
+    quietFrames_ = 0;
+    if (++closedPopups_ > kPopupLimit) Fail("the lobby keeps showing guide steps");
+    return;
+  }
   if (UIWindow* popup = RobotLevelRun::TopPopup()) {
     quietFrames_ = 0;
     if (++closedPopups_ > kPopupLimit) {
@@ -454,11 +486,17 @@ void TapButtonRun::FindAndTap() {
     node = FindTappable(window->gameObject(), name);
   }
   if (!node) return;  // looked for again next frame, within the limit
+  if (const engine::GameObject* cover = CoveredBy(node)) {
+    if (next_ == 0 && HideLobbyGuide(printer_)) return;
+    // Something over it takes the touch: wait within the limit (a motion may still be moving it away).
+    if (phaseFrames_ + 1 >= kFindFrameLimit) printer_("tap-button: " + name + " is covered by " + PathOf(cover));
+    return;
+  }
   beforeTap_ = OpenWindows();
   opened_ = nullptr;
   openedAt_ = -1;
   printer_("tap-button: tapping " + name + " in " + currentName_);
-  Tap(node);
+  engine::Input::InjectTap(Centre(node));
   SetPhase(Phase::AfterTap);
 }
 

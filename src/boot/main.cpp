@@ -476,10 +476,11 @@ int RunLevels(int from, int to, const std::string& snapshot, bool online) {
 
 // Test tool: the taps of --tap-button at the autoplay's fixed step.
 int RunTapButtons(const std::vector<std::string>& names, bool online, bool autoplay, const std::string& snapshot) {
-  Corvane::TestTools::TapButtonRun run(names, online, autoplay, [](const std::string& line) {
+  auto print = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
-  });
+  };
+  Corvane::TestTools::TapButtonRun run(names, online, autoplay, print);
   Corvane::TestTools::FrameStepper stepper(online, kAutoplayStep);
   while (!run.Done() && !engine::Application::QuitRequested()) {
     if (!stepper.Step()) {
@@ -491,7 +492,8 @@ int RunTapButtons(const std::vector<std::string>& names, bool online, bool autop
   if (!run.Done()) run.Fail("the game quit");
   int code = run.Succeeded() ? 0 : 1;
   if (!run.Succeeded()) std::fprintf(stderr, "game: --tap-button: %s\n", run.Failure().c_str());
-  if (online && !Corvane::TestTools::SyncProfileAtEnd(PrintAutoplayLine)) code = 1;
+  if (online && !Corvane::TestTools::SyncProfileAtEnd([&](const std::string& line) { print("tap-button: " + line); }))
+    code = 1;
   return EndAutoplay(code, snapshot);
 }
 

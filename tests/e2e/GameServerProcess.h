@@ -1,0 +1,89 @@
+#pragma once
+// The game server executable on a free port of a scratch folder, with its
+// shipped development settings and the built bundles, and the settings
+// override that points the game at it (as scripts/play.sh does). `RunGame`
+// runs the game executable with that override and collects its output.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+
+namespace e2e {
+
+class GameServerProcessTest : public ::testing::Test {
+ protected:
+  // What a run of the game printed and how it ended.
+  struct Run {
+    std::string output;
+    std::optional<int> status;
+  };
+
+  explicit GameServerProcessTest(std::string name) : name_(std::move(name)) {}
+
+  void SetUp() override {
+    std::string pattern = "/tmp/" + name_ + "_e2e.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    server = std::make_unique<ChildProcess>(
+        GAME_SERVER_EXECUTABLE,
+        std::vector<std::string>{"--settings", GAME_SERVER_SETTINGS, "--port", "0", "--db", ServerDatabase().string(),
+                                 "--resources", GAME_BUNDLES_DIR});
+    port = ListeningPort(*server, std::chrono::seconds(30));
+    ASSERT_GT(port, 0) << "the game server did not start";
+    std::ofstream(dir / "override.json") << "{ \"API_Server_URL_Beta\": \"http://127.0.0.1:" << port
+                                         << "\", \"Res_Server_URL_Beta\": \"http://127.0.0.1:" << port << "/res/\" }\n";
+  }
+  void TearDown() override {
+    server.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+
+  std::filesystem::path ServerDatabase() const { return dir / "server.sqlite"; }
+  std::string DataDir() const { return (dir / "data").string(); }
+
+  // Runs the game to its end (a generous limit for a busy machine).
+  Run RunGame(const std::vector<std::string>& args, std::chrono::seconds limit = std::chrono::seconds(100)) {
+    ChildProcess game(GAME_EXECUTABLE, args, {"GAME_SECRETS=" + (dir / "override.json").string()});
+    Run run;
+    EXPECT_TRUE(game.Started());
+    while (auto line = game.ReadLine(limit)) run.output += *line + "\n";
+    run.status = game.Wait(limit);
+    return run;
+  }
+
+  // The save map texts of the server's profiles (read-only, beside the running server).
+  std::vector<std::string> ServerProfiles() const {
+    std::vector<std::string> profiles;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(ServerDatabase().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, 10000);
+      sqlite3_stmt* statement = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT json FROM profiles", -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+          profiles.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+      }
+      sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return profiles;
+  }
+
+  std::filesystem::path dir;
+  std::unique_ptr<ChildProcess> server;
+  int port = 0;
+
+ private:
+  std::string name_;
+};
+
+}  // namespace e2e
