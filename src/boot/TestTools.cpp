@@ -329,6 +329,8 @@ void TapButtonRun::AfterFrame() {
   if (phase_ != Phase::Level && phaseFrames_ > limit) {
     if (phase_ == Phase::Find)
       Fail(names_[next_] + " never showed in " + currentName_ + " (" + std::to_string(kFindFrameLimit) + " frames)");
+    else if (phase_ == Phase::AfterTap)
+      Fail("the level " + names_[next_] + " led to did not start");
     else
       Fail("the lobby never showed");
     return;
