@@ -55,6 +55,11 @@ IAPManager::PurchaseReporter& Reporter() {
   return reporter;
 }
 
+IAPManager::DeliveryCheck& Deliverable() {
+  static IAPManager::DeliveryCheck check;
+  return check;
+}
+
 void SendStep(BiEventCommon::IapStep step, const std::string& productId, const std::string& paymentId = {},
               const std::string& transactionId = {}, const std::string& data = {}) {
   BiEventCommon::IapDetail detail;
@@ -208,6 +213,16 @@ IAPManager::~IAPManager() = default;
 
 void IAPManager::SetPurchaseReporter(PurchaseReporter reporter) { Reporter() = std::move(reporter); }
 
+void IAPManager::SetDeliveryCheck(DeliveryCheck check) {
+  Deliverable() = std::move(check);
+  // The game that set it goes with the world.
+  engine::World::AddResetHook([] { Deliverable() = nullptr; });
+}
+
+bool IAPManager::CanDeliver(const std::string& productId) {
+  return !Deliverable() || Deliverable()(productId);
+}
+
 void IAPManager::Log(const std::string& msg) { engine::Debug::Log(msg); }
 void IAPManager::LogError(const std::string& msg) { engine::Debug::LogError(msg); }
 
@@ -331,6 +346,22 @@ void IAPManager::PurchaseProduct(const std::string& productId, PurchaseCallback 
     Log("IAPManager: PurchaseProduct " + productId + " waits: an earlier payment is not delivered yet");
     return refuse(nullptr, FailureReason::DuplicateTransaction);
   }
+  // A granted payment whose fulfilment the server has not confirmed: tell the
+  // server first, as the new prepare takes the product's record.
+  if (auto earlier = GetUnfulfilledPayment(productId);
+      earlier && earlier->Delivered && earlier->Status == PaymentStatus::FULFILLED && !earlier->PaymentId.empty()) {
+    std::weak_ptr<bool> token = alive;
+    FulfillPayment(product, [this, token, product, cb, attributionText, userData](bool) {
+      if (!token.expired()) StartPurchase(product, cb, attributionText, userData);
+    });
+    return;
+  }
+  StartPurchase(product, std::move(cb), attributionText, userData);
+}
+
+void IAPManager::StartPurchase(ProductPtr product, PurchaseCallback cb, const std::string& attributionText,
+                               const std::string& userData) {
+  const std::string productId = product->id;
   std::weak_ptr<bool> token = alive;
   PreparePayment(
       product,
@@ -471,6 +502,20 @@ Purchase::ProcessResult IAPManager::ProcessPurchase(const Product& product) {
 
 void IAPManager::DoConfirmPendingPurchaseByID(const std::string& productId) {
   ProductPtr product = FindProduct(productId);
+  if (!CanDeliver(productId)) {
+    // Paid, but the game cannot grant it now: the payment stays open on the
+    // platform and on the server, and its record paid and undelivered.
+    Log("IAPManager: " + productId + " cannot be delivered now; its payment is kept for a later delivery");
+    SendStep(BiEventCommon::IAP_STEP_FAILURE, productId, {}, {}, "delivery_not_available");
+    isPurchaseInProgress = false;
+    purchasingProductId.clear();
+    if (PurchaseCallback held = std::move(callback)) {
+      callback = nullptr;
+      failureReason = FailureReason::Unknown;
+      held(false, productId, product, FailureReason::PaymentPending);
+    }
+    return;
+  }
   if (product && product->availableToPurchase) {
     if (isPurchaseInProgress) {
       std::weak_ptr<bool> token = alive;
@@ -499,14 +544,29 @@ void IAPManager::ReportSuccess(const std::string& productId, ProductPtr product)
   const FailureReason reason = failureReason;
   failureReason = FailureReason::Unknown;
   std::optional<UnfulfilledPayment> delivered;
+  std::string transactionId, receipt;
   {
     std::lock_guard guard(recordsLock);
     auto it = unfulfilledPayments.find(productId);
-    if (it != unfulfilledPayments.end() && !it->second.Delivered) {
-      it->second.Delivered = true;
-      it->second.pending = false;
-      delivered = it->second;
+    if (it != unfulfilledPayments.end()) {
+      transactionId = it->second.TransactionId;
+      receipt = it->second.Receipt;
+      if (!it->second.Delivered) {
+        it->second.Delivered = true;
+        it->second.pending = false;
+        delivered = it->second;
+      }
     }
+  }
+  // The grant carries the payment's own transaction: the platform's product
+  // shows its newest open purchase, none once this one was confirmed before
+  // a kill, and is missing when the product is no longer listed.
+  if (!transactionId.empty() && (!product || product->transactionId != transactionId)) {
+    auto paid = product ? std::make_shared<Purchase::Product>(*product) : std::make_shared<Purchase::Product>();
+    if (!product) paid->id = productId;
+    paid->transactionId = transactionId;
+    paid->receipt = receipt;
+    product = std::move(paid);
   }
   // The mark goes into the preferences now and reaches the disk in the same
   // save as what the callback grants.
@@ -679,6 +739,8 @@ void IAPManager::CompleteUnfulfilledPayment(PurchaseCallback cb, const std::stri
       const UnfulfilledPayment& record = unfulfilledPayments.at(id);
       if (!productId.empty() && id != productId) continue;
       if (record.IsPaidUndelivered()) {
+        // One the game cannot grant now waits; a later one may go first.
+        if (!CanDeliver(id)) continue;
         chosen = id;
         break;
       }
@@ -724,16 +786,14 @@ void IAPManager::SetUnfulfilledPaymentId(const std::string& productId, const std
     Log("IAPManager: SetUnfulfilledPaymentId error productId : " + productId + " paymentId : " + paymentId);
     return;
   }
-  bool changed = false;
-  {
-    std::lock_guard guard(recordsLock);
-    auto it = unfulfilledPayments.find(productId);
-    if (it != unfulfilledPayments.end() && it->second.PaymentId != paymentId) {
-      it->second.PaymentId = paymentId;
-      changed = true;
-    }
-  }
-  if (changed) SaveUnfulfilledPayments();
+  std::lock_guard guard(recordsLock);
+  auto it = unfulfilledPayments.find(productId);
+  if (it == unfulfilledPayments.end() || it->second.PaymentId == paymentId) return;
+  // Another order of the product: a prepare never paid (it stays open), or,
+  // for a record without a payment id, one that cannot be told from such.
+  if (it->second.IsPaidUndelivered() || it->second.Delivered)
+    Log("IAPManager: open payment " + paymentId + " of " + productId + " is not this record's; " +
+        (it->second.PaymentId.empty() ? "its payment stays unknown" : "it keeps its own"));
 }
 
 bool IAPManager::GetPaymentId(const std::string& productId, std::string& paymentId) const {

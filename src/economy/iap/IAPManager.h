@@ -119,6 +119,10 @@ class IAPManager {
   // record is delivered by CompleteUnfulfilledPayment, and a new purchase of
   // the product waits for that (DuplicateTransaction).
   bool IsProductAlreadyOwned(const std::string& productId) const;
+  // A payment the server lists as open. It never replaces the payment id of a
+  // record: that came from the record's own prepare step, and the list cannot
+  // tell which of a product's open payments the platform's transaction paid
+  // (the others were prepared and never paid, and stay open).
   void SetUnfulfilledPaymentId(const std::string& productId, const std::string& paymentId);
   bool GetPaymentId(const std::string& productId, std::string& paymentId) const;
   std::string GetUserData(const std::string& productId) const;
@@ -157,6 +161,14 @@ class IAPManager {
   using PurchaseReporter = std::function<void(const PurchaseReport&)>;
   static void SetPurchaseReporter(PurchaseReporter reporter);
 
+  // Whether a paid product can be granted now (the game has its delivery).
+  // A payment of a product that cannot is neither fulfilled, nor confirmed
+  // with the platform, nor reported as a success: it stays paid and
+  // undelivered for a later delivery, and its purchase ends with
+  // (false, PaymentPending). Unset (and after a world reset): every product.
+  using DeliveryCheck = std::function<bool(const std::string& productId)>;
+  static void SetDeliveryCheck(DeliveryCheck check);
+
   static void Log(const std::string& msg);
   static void LogError(const std::string& msg);
 
@@ -172,6 +184,9 @@ class IAPManager {
   void OnPurchaseFailed(const Purchase::Product& product, FailureReason reason);
   void OnDeferred(const Purchase::Product& product);
   void ReportSuccess(const std::string& productId, ProductPtr product);
+  static bool CanDeliver(const std::string& productId);
+  void StartPurchase(ProductPtr product, PurchaseCallback cb, const std::string& attribution,
+                     const std::string& userData);
   void CountRevenue(const UnfulfilledPayment& payment, const Purchase::Product* product);
   std::map<std::string, bool>* InfoMapOf(EProductType type);
   void RunTasks();

@@ -136,9 +136,14 @@ class StoreUIModel : public Manager<StoreUIModel> {
   // Runs the callbacks of one key in order; one that throws is logged and the next still runs.
   void InvokeIPARewardCallback(bool success, int productType, const Config::ShopConfig& shopConfig, BIIAPExtra& bi);
   // The delivery of a product type owned by another feature (replaces the
-  // previous one; null removes it). Until installed, a purchase of the type
-  // is logged once and delivers nothing but the callbacks.
+  // previous one; null removes it). Until installed, a paid purchase of the
+  // type is not delivered: its payment stays open for a later delivery.
   static void SetProductDelivery(ProductType type, ProductDelivery delivery);
+  // Whether a bought row can be delivered now: its type delivers here or
+  // through callbacks, routes nowhere, or has its delivery installed.
+  static bool CanDeliver(const Config::ShopConfig& shopConfig);
+  // The same for a platform product; false when no shop row sells it.
+  static bool CanDeliverProduct(const std::string& productId);
 
   // The current purchase analytics record.
   BIIAPExtra& IAPBIPara() { return m_IAPBIPara; }

@@ -65,4 +65,8 @@ void RestorePurchases(std::function<void(const std::vector<std::string>& product
   IAPManager::Instance().RestorePurchases(std::move(done));
 }
 
+void SetDeliveryCheck(std::function<bool(const std::string& productId)> check) {
+  IAPManager::SetDeliveryCheck(std::move(check));
+}
+
 }  // namespace Corvane::StoreLink

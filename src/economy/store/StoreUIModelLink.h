@@ -35,5 +35,7 @@ bool HasOwnedProduct(const std::string& productId);
 // The owned products in the purchase manager's order.
 std::vector<std::string> OwnedProductIds();
 void RestorePurchases(std::function<void(const std::vector<std::string>& productIds)> done);
+// Which paid products the purchase manager may report as delivered now.
+void SetDeliveryCheck(std::function<bool(const std::string& productId)> check);
 
 }  // namespace Corvane::StoreLink

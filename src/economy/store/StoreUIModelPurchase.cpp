@@ -170,6 +170,29 @@ void StoreUIModel::SetProductDelivery(ProductType type, ProductDelivery delivery
   else Deliveries().erase(type);
 }
 
+bool StoreUIModel::CanDeliver(const ShopConfig& shopConfig) {
+  switch (static_cast<ProductType>(shopConfig.ProductType())) {
+    // Delivered here, through callbacks, or routed nowhere.
+    case ProductType::Gem:
+    case ProductType::Coin:
+    case ProductType::Bundle:
+    case ProductType::None1:
+    case ProductType::None2:
+    case ProductType::Gold:
+    case ProductType::ActivityToken:
+      return true;
+    default: {
+      auto it = Deliveries().find(static_cast<ProductType>(shopConfig.ProductType()));
+      return it != Deliveries().end() && it->second;
+    }
+  }
+}
+
+bool StoreUIModel::CanDeliverProduct(const std::string& productId) {
+  auto row = ShopRowByProductId(productId);
+  return row && CanDeliver(*row);
+}
+
 // ---- wiring ----
 
 void StoreUIModel::Init() {
@@ -178,6 +201,8 @@ void StoreUIModel::Init() {
   CommonUtils::SetStoreProductSource(
       {[](const ShopConfig& row) { return StoreUIModel::Instance()->GetLocalizedPrice(row.Id()); },
        [](const ShopConfig& row) { return StoreLink::HasOwnedProduct(row.Product_Id()); }});
+  // A paid product the game cannot grant yet stays open, not consumed.
+  StoreLink::SetDeliveryCheck([](const std::string& productId) { return CanDeliverProduct(productId); });
   RemoveAdsModel::Instance().Init();
   InstallLobbyStart();
 }
@@ -261,6 +286,20 @@ void StoreUIModel::GetIPAReward(const ShopConfig& shopConfig, const std::string&
                                 " was delivered before; nothing granted again");
       return;
     }
+  }
+  if (!CanDeliver(shopConfig)) {
+    // Not granted and not marked delivered: kept in the save until the
+    // type's delivery is installed (next delivery of undelivered payments).
+    engine::Debug::LogError("[store] " + shopConfig.Product_Id() +
+                            " has no delivery installed; kept for a later delivery");
+    const std::string kept = shopConfig.Product_Id() + " " + transactionID;
+    if (cook && realTransaction && !cook->UndeliveredPurchases.Contains(kept)) {
+      cook->UndeliveredPurchases.Add(kept);
+      CorvaneKit::Storage::StorageManager::Instance()->SaveToLocal();
+    }
+    return;
+  }
+  if (cook && realTransaction) {
     cook->DeliveredTransactionIds.Add(transactionID);
     while (cook->DeliveredTransactionIds.Count() > kDeliveredIdsKept) cook->DeliveredTransactionIds.RemoveAt(0);
   }
@@ -413,7 +452,7 @@ void StoreUIModel::DeliverUnfulfilledPayments(const std::string& productId) {
       const auto space = entry.find(' ');
       if (space == std::string::npos) continue;
       auto row = ShopRowByProductId(entry.substr(0, space));
-      if (!row) continue;
+      if (!row || !CanDeliver(*row)) continue;
       cook->UndeliveredPurchases.Remove(entry);
       GetIPAReward(*row, entry.substr(space + 1));
     }

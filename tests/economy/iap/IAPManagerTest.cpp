@@ -37,6 +37,40 @@ class IAPManagerTest : public IAPFixture {
   }
   static LocalPurchaseStore& Platform() { return *LocalPurchaseStore::Instance(); }
   std::size_t ServerPayments() { return server->Data().AllPayments().size(); }
+
+  // The server's state of each payment id.
+  std::map<std::string, bool> FulfilledById() {
+    std::map<std::string, bool> out;
+    for (const auto& p : server->Data().AllPayments())
+      out[p.paymentId] = p.status == Loopback::Store::PaymentStatus::Fulfilled;
+    return out;
+  }
+  // A new server on the same data and port.
+  void RestartServer() {
+    Loopback::GameServer::Options options;
+    options.settings.port = port;
+    options.settings.databasePath = (dir / "server.sqlite").string();
+    options.settings.apiSecret = kSecret;
+    std::string error;
+    server = Loopback::GameServer::Create(options, error);
+    ASSERT_NE(server, nullptr) << error;
+    ASSERT_EQ(server->Start(), port);
+  }
+  // A prepare never paid (cancelled), then a paid purchase granted while the
+  // server is away, so its record waits for the fulfilment: (never paid, paid).
+  std::pair<std::string, std::string> OpenPrepareThenGrantedUnfulfilled() {
+    Boot();
+    Platform().QueueAnswer(Answer::Cancel);
+    EXPECT_FALSE(Buy(kSmall).success);
+    const std::string neverPaid = Record(kSmall) ? Record(kSmall)->PaymentId : std::string();
+    Platform().SetPaidHook([&](const LocalPurchaseStore::Transaction&) { server->Stop(); });
+    EXPECT_TRUE(Buy(kSmall).success);
+    Platform().SetPaidHook(nullptr);
+    auto record = Record(kSmall);
+    EXPECT_TRUE(record && record->Delivered);
+    RestartServer();
+    return {neverPaid, record ? record->PaymentId : std::string()};
+  }
 };
 
 TEST_F(IAPManagerTest, APurchaseIsPreparedPaidFulfilledConfirmedAndReportedOnce) {
@@ -360,12 +394,12 @@ TEST_F(IAPManagerTest, StoredRecordsAreReadBackAndBadOnesSkipped) {
   EXPECT_EQ(paymentId, "p1");
   EXPECT_FALSE(IAPManager::Instance().GetPaymentId(kBig, paymentId));
   EXPECT_EQ(paymentId, "");
-  // A payment id is only changed on an existing record.
+  // A listed payment neither replaces a record's own nor makes a record.
   IAPManager::Instance().SetUnfulfilledPaymentId(kSmall, "p9");
   IAPManager::Instance().SetUnfulfilledPaymentId(kBig, "p9");
   IAPManager::Instance().SetUnfulfilledPaymentId(kSmall, "");
   EXPECT_TRUE(IAPManager::Instance().GetPaymentId(kSmall, paymentId));
-  EXPECT_EQ(paymentId, "p9");
+  EXPECT_EQ(paymentId, "p1");
   EXPECT_FALSE(IAPManager::Instance().GetUnfulfilledPayment(kBig));
 }
 
@@ -384,6 +418,32 @@ TEST_F(IAPManagerTest, APaidPaymentIsNotReplacedByANewPurchaseOfTheSameProduct) 
   EXPECT_TRUE(Deliver(kSmall).success);
   EXPECT_TRUE(Buy(kSmall).success);
   EXPECT_EQ(Diamonds(), 2 * kSmallGems);
+}
+
+TEST_F(IAPManagerTest, TheServersOtherOpenPaymentsNeverTakeTheRecordsPlace) {
+  const auto [neverPaid, paid] = OpenPrepareThenGrantedUnfulfilled();
+  ASSERT_FALSE(neverPaid.empty());
+  ASSERT_NE(neverPaid, paid);
+  // The server lists both as open, in either order.
+  IAPManager::Instance().SetUnfulfilledPaymentId(kSmall, paid);
+  IAPManager::Instance().SetUnfulfilledPaymentId(kSmall, neverPaid);
+  EXPECT_EQ(Record(kSmall)->PaymentId, paid);
+  EXPECT_FALSE(Deliver().success) << "granted already";
+  EXPECT_EQ(FulfilledById(), (std::map<std::string, bool>{{neverPaid, false}, {paid, true}}));
+  EXPECT_FALSE(Record(kSmall));
+  EXPECT_EQ(Diamonds(), kSmallGems);
+}
+
+TEST_F(IAPManagerTest, ANewPurchaseFirstTellsTheServerOfAGrantedPaymentItHasNotFulfilled) {
+  const auto [neverPaid, paid] = OpenPrepareThenGrantedUnfulfilled();
+  ASSERT_TRUE(Buy(kSmall).success);
+  EXPECT_EQ(Diamonds(), 2 * kSmallGems);
+  const auto rows = FulfilledById();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_FALSE(rows.at(neverPaid));
+  EXPECT_TRUE(rows.at(paid));
+  EXPECT_EQ(FulfilledOnServer(kSmall), 2) << "and the new payment";
+  EXPECT_FALSE(Record(kSmall));
 }
 
 TEST_F(IAPManagerTest, APaymentCountsOnceInThePlayersTotals) {

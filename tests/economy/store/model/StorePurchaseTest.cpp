@@ -124,6 +124,71 @@ TEST_F(StorePurchaseTest, APurchaseOfAProductTheTableNoLongerKnowsIsKeptAndDeliv
   EXPECT_EQ(Cook().UndeliveredPurchases.Count(), 0);
 }
 
+// The starter pack's delivery belongs to its offer, which installs it.
+class StarterDelivery {
+ public:
+  StarterDelivery() = default;
+  StarterDelivery(const StarterDelivery&) = delete;
+  StarterDelivery& operator=(const StarterDelivery&) = delete;
+  ~StarterDelivery() { StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::BeginnerBundle, nullptr); }
+  void Install() {
+    StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::BeginnerBundle,
+                                     [this](const auto&, const std::string& tid, auto&) { granted.push_back(tid); });
+  }
+  std::vector<std::string> granted;
+};
+
+constexpr int kStarterRow = 7;
+
+TEST_F(StorePurchaseTest, APaidProductWithoutItsDeliveryStaysOpenUntilTheDeliveryIsInstalled) {
+  StarterDelivery starter;
+  const std::string product = Row(kStarterRow)->Product_Id();
+  ASSERT_FALSE(StoreUIModel::CanDeliver(*Row(kStarterRow)));
+  Buy(kStarterRow);
+  EXPECT_EQ(Platform().PaidCount(product), 1);
+  EXPECT_EQ(Platform().OpenCount(product), 1) << "not consumed";
+  EXPECT_TRUE(IAPManager::Instance().IsProductAlreadyOwned(product));
+  EXPECT_EQ(Cook().DeliveredTransactionIds.Count(), 0);
+  EXPECT_TRUE(book->fulfilled.empty());
+  // Later chances deliver nothing while it is missing; buying again takes no second payment.
+  Store().DeliverUnfulfilledPayments();
+  Settle(10);
+  Store().Purchase(kStarterRow, nullptr);
+  Settle(10);
+  EXPECT_EQ(Platform().PaidCount(product), 1);
+  EXPECT_TRUE(book->fulfilled.empty());
+
+  starter.Install();
+  Store().DeliverUnfulfilledPayments();
+  ASSERT_TRUE(StepUntil([&] { return !starter.granted.empty(); }));
+  Settle(10);
+  Store().DeliverUnfulfilledPayments();
+  Settle(10);
+  const auto transactions = Platform().Transactions();
+  ASSERT_EQ(transactions.size(), 1u);
+  EXPECT_EQ(starter.granted, std::vector<std::string>{transactions[0].id}) << "once, under its transaction";
+  EXPECT_TRUE(Cook().DeliveredTransactionIds.Contains(transactions[0].id));
+  EXPECT_EQ(Platform().OpenCount(product), 0);
+  EXPECT_EQ(book->fulfilled.size(), 1u);
+  EXPECT_FALSE(IAPManager::Instance().GetUnfulfilledPayment(product));
+}
+
+TEST_F(StorePurchaseTest, AReportedSuccessWithoutItsDeliveryIsKeptInTheSaveAndNotMarkedDelivered) {
+  StarterDelivery starter;
+  Store().OnPurchased(true, Row(kStarterRow)->Product_Id(), std::string("t-7"), 0);
+  EXPECT_FALSE(Cook().DeliveredTransactionIds.Contains("t-7"));
+  EXPECT_EQ(Cook().UndeliveredPurchases.Count(), 1);
+  Store().DeliverUnfulfilledPayments();
+  Settle(3);
+  EXPECT_EQ(Cook().UndeliveredPurchases.Count(), 1) << "still missing";
+  starter.Install();
+  Store().DeliverUnfulfilledPayments();
+  Settle(3);
+  EXPECT_EQ(starter.granted, std::vector<std::string>{"t-7"});
+  EXPECT_EQ(Cook().UndeliveredPurchases.Count(), 0);
+  EXPECT_TRUE(Cook().DeliveredTransactionIds.Contains("t-7"));
+}
+
 TEST_F(StorePurchaseTest, CallbacksAreHeldOncePerIdAndOneThatThrowsStopsNothing) {
   std::vector<std::string> calls;
   Store().AddOnGetIPARewardCallback("a", [&](const auto&, auto&) { calls.push_back("a1"); }, 0);
