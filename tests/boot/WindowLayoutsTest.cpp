@@ -21,6 +21,7 @@
 #include "account/social/FriendHeadController.h"
 #include "account/social/InviteBackgroundController.h"
 #include "account/social/InviteItems.h"
+#include "activity/fixture/FixtureEvent.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "economy/store/result/shopPurchaseController.h"
 #include "engine/Application.h"
@@ -159,6 +160,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/shopPurchase2", {Make<shopPurchaseController::Bindings>()}},
       {"Common/shopPurchase3", {Make<shopPurchaseController::Bindings>()}},
       {"RemoveAds/RemoveAdsNotice", {Make<Corvane::RemoveAdsNoticeController::Bindings>()}},
+      {"FixtureEvent/FixtureEventMain", {Make<Corvane::FixtureEventMainController::Bindings>()}},
       {"RemoveAds/RemoveAdsGetReward", {Make<Corvane::RemoveAdsGetNoAdsRewardController::Bindings>()}},
       {"Common/IdleGuide", {Make<Corvane::IdleGuideView>()}},
       // The store window and the buy-energy window.
@@ -194,6 +196,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
 const std::map<std::string, MakeView>& ComponentBindings() {
   static const std::map<std::string, MakeView> table{
       {"Effect/BGeffect", Make<Corvane::BGeffectView>()},
+      {"FixtureEvent/FixtureEventButton", Make<Corvane::FixtureEventButtonController::Bindings>()},
       {"Common/CommonHandGuide", Make<Corvane::CommonHandGuideView>()},
       {"GallerySameConnection/FlyBox", Make<Corvane::FlyBoxView>()},
       {"GalleryGoldCoinGame/FlyTrail", Make<Corvane::FlyTrailView>()},

@@ -102,6 +102,7 @@ const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers 
     {"CSendEmailVerify", &Handlers::SendEmailVerify},
     {"CBindEmailVerify", &Handlers::BindEmailVerify},
     {"CUnbindEmailVerify", &Handlers::UnbindEmailVerify},
+    {"CUploadFile", &Handlers::UploadFile},
 };
 
 Handlers::Handlers(Store& store, const Settings& settings) : store(store), settings(settings) {}

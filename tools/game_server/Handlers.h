@@ -82,6 +82,10 @@ class Handlers {
   Outcome AutoSendUserComplainMessage(const google::protobuf::Message& request, std::uint64_t playerId,
                                       std::int64_t now);
 
+  // A shared picture (Uploads.cpp): kept under a name of the server's own in
+  // its upload folder; the reply carries the address it is published under.
+  Outcome UploadFile(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+
   // Outside accounts: binding and unbinding Facebook, Apple and e-mail. A
   // token is checked against the outside-account table (accountsFile first);
   // an unknown one is refused. An account bound to another player answers

@@ -88,6 +88,23 @@ std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& er
     }
     settings.databasePath = root["database"].get<std::string>();
   }
+  if (root.contains("uploadFolder")) {
+    if (!root["uploadFolder"].is_string() || root["uploadFolder"].get<std::string>().empty()) {
+      error = "\"uploadFolder\" must be a folder path";
+      return std::nullopt;
+    }
+    settings.uploadFolder = root["uploadFolder"].get<std::string>();
+  }
+  if (root.contains("uploadBaseUrl")) {
+    const auto& url = root["uploadBaseUrl"];
+    // Shared links are opened only over https.
+    if (!url.is_string() || !url.get<std::string>().starts_with("https://") || url.get<std::string>().size() <= 8) {
+      error = "\"uploadBaseUrl\" must be an https address";
+      return std::nullopt;
+    }
+    settings.uploadBaseUrl = url.get<std::string>();
+    if (!settings.uploadBaseUrl.ends_with('/')) settings.uploadBaseUrl += '/';
+  }
   if (!root.contains("apiSecret") || !root["apiSecret"].is_string() || root["apiSecret"].get<std::string>().empty()) {
     error = "\"apiSecret\" must be a non-empty text";
     return std::nullopt;

@@ -19,13 +19,17 @@ struct Settings {
   std::string couponsFile;                        // coupons, re-read on every coupon request; empty: the store's only
   std::string giftsFile;                          // gifts between friends, read on every gift request; empty: the store's only
   std::string accountsFile;                       // outside accounts (Facebook, Apple), re-read when a token is checked
+  std::string uploadFolder;                       // shared pictures; empty: "uploads" beside the database
+  std::string uploadBaseUrl = "https://localhost/uploads/";  // an upload's address is this plus its stored name
 };
 
 // Keys: "port", "database", "apiSecret", "tokenLifetimeSeconds",
 // "refreshTokenLifetimeSeconds", "resourceRoot", "activitiesFile", "mailsFile",
 // "couponsFile", "accountsFile"; all but "apiSecret" may be left out. No value
 // with the reason in `error` for unreadable JSON, a wrong type or a value out
-// of range. "giftsFile" is read like "couponsFile".
+// of range. "giftsFile" is read like "couponsFile", "uploadFolder" like
+// "database"; "uploadBaseUrl" must be an https address (a "/" is added
+// when it does not end in one).
 std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& error);
 std::optional<Settings> LoadSettings(const std::string& path, std::string& error);
 

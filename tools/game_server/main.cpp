@@ -57,7 +57,9 @@ constexpr const char* kUsage =
     "                      \"id\": \"1000100010001\", \"name\": \"...\", \"email\": \"...\"}]}\n"
     "                    \"kind\" is \"facebook\" or \"apple\" (whose token is the identity token). A token\n"
     "                    it does not know is refused. Without a file they come from the database\n"
-    "                    (Store::PutOutsideAccount).\n";
+    "                    (Store::PutOutsideAccount).\n"
+    "  Shared pictures (CUploadFile) are kept in the settings' \"uploadFolder\" (default: \"uploads\"\n"
+    "  beside the database) under names of the server's own and answered as \"uploadBaseUrl\" + name.\n";
 
 std::optional<int> ParsePort(const std::string& text) {
   if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
