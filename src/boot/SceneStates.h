@@ -5,8 +5,8 @@
 // runs so that the loading scene can take over. The states are made once and
 // reused, so their fields carry over between visits.
 #include "app/SceneFsm.h"
+#include "app/scenes/EActivityType.h"
 #include "engine/Routine.h"
-#include "storage/StorageCookActivity.h"
 
 #include <memory>
 #include <string>

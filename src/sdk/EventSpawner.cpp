@@ -4,6 +4,10 @@
 
 namespace CorvaneKit {
 
+void QueueOnMainThread(std::shared_ptr<ISubject> subject) {
+  EventSpawner::Instance()->TriggerInMainThread(std::move(subject));
+}
+
 void EventSpawner::TriggerInMainThread(std::shared_ptr<ISubject> subject) {
   std::lock_guard guard(eventLock);
   eventQueue.push_back(std::move(subject));

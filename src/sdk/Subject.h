@@ -8,8 +8,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "sdk/EventSpawner.h"
-
 namespace CorvaneKit {
 
 // A triggerable event.
@@ -18,6 +16,10 @@ class ISubject : public std::enable_shared_from_this<ISubject> {
   virtual ~ISubject() = default;
   virtual void Trigger() = 0;
 };
+
+// EventSpawner::Instance()->TriggerInMainThread(subject), out of line so that
+// event headers do not pull the spawner and the object tree.
+void QueueOnMainThread(std::shared_ptr<ISubject> subject);
 
 // A subscriber of events of type T.
 template <class T>
@@ -60,7 +62,7 @@ class Subject : public ISubject {
   }
   // Hands this event to the main thread's queue (EventSpawner). The event must
   // be owned by a shared_ptr, and the spawner must exist before a worker posts.
-  virtual void TriggerInMainThread() { EventSpawner::Instance()->TriggerInMainThread(shared_from_this()); }
+  virtual void TriggerInMainThread() { QueueOnMainThread(shared_from_this()); }
 
   // A new event by the parameterless constructor with a copy of this list as it
   // is now; payload fields keep their defaults.

@@ -3,10 +3,11 @@
 // bound children (path, component type, field) and finds them under the
 // layout root. A path the layout lacks is logged with the layout's name.
 #include <functional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -59,12 +60,6 @@ class CodeGenView {
   std::vector<std::string> missing_;
 };
 
-}  // namespace Corvane
-
-#include "engine/GameObject.h"
-
-namespace Corvane {
-
 template <class C>
 C* CodeGenView::Resolve(engine::GameObject* root, const std::string& path) {
   engine::GameObject* go = FindPath(root, path);
@@ -72,7 +67,7 @@ C* CodeGenView::Resolve(engine::GameObject* root, const std::string& path) {
   if constexpr (std::is_same_v<C, engine::GameObject>) {
     return go;
   } else {
-    return go->GetComponent<C>();
+    return engine::detail::FirstComponentOf<C>(go);
   }
 }
 

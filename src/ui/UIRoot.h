@@ -13,7 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/GameObject.h"
+#include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Singleton.h"
 #include "engine/render/Camera.h"
@@ -98,7 +98,7 @@ class UIRoot : public Manager<UIRoot> {
 
 template <class T>
 UIWindow* UIRoot::AttachTyped(engine::GameObject* go) {
-  return go->AddComponent<T>();
+  return engine::detail::AddComponentTo<T>(go);
 }
 
 }  // namespace Corvane

@@ -3,8 +3,8 @@
 // argument array when the Game scene is asked for.
 #include <vector>
 
+#include "app/scenes/EActivityType.h"
 #include "economy/LevelEnums.h"
-#include "storage/StorageCookActivity.h"
 
 namespace Corvane {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/StorageCookActivity.h"
+#include "app/scenes/EActivityType.h"
 
 namespace engine {
 class GameObject;

@@ -7,6 +7,7 @@
 
 #include "activity/level/ActivityUtils.h"
 #include "economy/LevelUiSeams.h"
+#include "engine/GameObject.h"
 #include "engine/Seam.h"
 #include "level/core/LevelEventSeams.h"
 #include "level/customers/AvatarConfig.h"

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "activity/level/ActivityLevelEvent.h"
+#include "app/scenes/EActivityType.h"
 #include "level/pool/GamePrefabEnum.h"
 #include "level/pool/PoolEventHooks.h"
-#include "storage/StorageCookActivity.h"
 
 namespace engine {
 class GameObject;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "storage/StorageCookActivity.h"
+#include "app/scenes/EActivityType.h"
 
 namespace Corvane {
 

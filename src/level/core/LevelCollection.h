@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/EActivityType.h"
 #include "config/MapConfig.h"
 #include "economy/LevelEnums.h"
-#include "storage/StorageCookActivity.h"
 
 namespace Corvane {
 namespace Config {

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "storage/StorageCookActivity.h"
+#include "app/scenes/EActivityType.h"
 
 namespace Corvane {
 

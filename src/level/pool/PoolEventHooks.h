@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/EActivityType.h"
 #include "engine/Object.h"
-#include "storage/StorageCookActivity.h"
 
 namespace engine {
 class GameObject;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/EActivityType.h"
 #include "economy/LevelEnums.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -25,7 +26,6 @@
 #include "level/core/ComboManager.h"
 #include "level/core/LevelSeams.h"
 #include "level/pool/GamePrefabEnum.h"
-#include "storage/StorageCookActivity.h"
 
 class BaseEvent;
 

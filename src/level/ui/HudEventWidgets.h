@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/EActivityType.h"
 #include "economy/LevelEnums.h"
 #include "level/core/ComboManager.h"
-#include "storage/StorageCookActivity.h"
 
 namespace engine {
 class GameObject;

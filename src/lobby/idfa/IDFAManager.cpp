@@ -11,6 +11,7 @@
 #include "config/CommonUtilsTime.h"
 #include "config/LocalizationManager.h"
 #include "economy/CommonUtilsRewards.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "lobby/idfa/IDFAPopController.h"

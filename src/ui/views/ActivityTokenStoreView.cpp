@@ -1,6 +1,7 @@
 #include "ui/views/ActivityTokenStoreView.h"
 
 #include "config/LocalizedText.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"

@@ -1,5 +1,6 @@
 #include "ui/views/NewEventView.h"
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
