@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "account/AccountManager.h"
+#include "activity/fixture/FixtureEvent.h"
 #include "activity/ui/ActivityButtonListController.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
@@ -150,7 +151,9 @@ const std::vector<ListType>& ListTypes() {
 }  // namespace
 
 void BeforeTapButtonLobby() {
-  // Test-only events are installed here before the lobby loads.
+  // Test-only events are installed here before the lobby loads; a normal
+  // start never registers them.
+  InstallFixtureEvent();
 }
 
 bool InstallSave(const std::string& file, std::string& error, std::string& summary) {
