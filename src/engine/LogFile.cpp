@@ -99,7 +99,12 @@ void FileLogHandler::Close() {
 std::string FileLogHandler::UnitOf(std::string_view message) {
   if (message.starts_with('[')) {
     const std::size_t end = message.find(']');
-    if (end != std::string_view::npos && end > 1 && end <= 32) return std::string(message.substr(1, end - 1));
+    if (end != std::string_view::npos && end > 1 && end <= 32) {
+      // One word, so the unit never runs into the message: "[ad mediation]" gives "ad-mediation".
+      std::string unit(message.substr(1, end - 1));
+      std::replace(unit.begin(), unit.end(), ' ', '-');
+      return unit;
+    }
   }
   std::size_t n = 0;
   while (n < message.size() && n < 48 && IsNameChar(message[n])) ++n;

@@ -45,7 +45,8 @@ class FileLogHandler : public LogHandler {
   // Stops writing; later entries are dropped.
   void Close();
 
-  // The unit an entry names: "[net] ..." gives "net"; a leading name followed
+  // The unit an entry names, one word: "[net] ..." gives "net" ("[ad
+  // mediation]" gives "ad-mediation"); a leading name followed
   // by '.', ':' or '(' ("APIConfig: ...", "SDK::Plugins() ...") gives that
   // name; anything else "game".
   static std::string UnitOf(std::string_view message);

@@ -64,6 +64,7 @@ TEST_F(LogFileTest, EachEntryIsOneLineWithTimeLevelAndUnit) {
 TEST_F(LogFileTest, UnitComesFromTheMessagesLeadingName) {
   const std::pair<const char*, const char*> cases[] = {
       {"[account] login failed", "account"},
+      {"[remote config] no service", "remote-config"},
       {"APIConfig: endpoint added twice", "APIConfig"},
       {"SDK::Plugins().facebook is not connected", "SDK"},
       {"ActivityUtils.PrepareActivity: no slot", "ActivityUtils"},
