@@ -536,7 +536,6 @@ std::vector<std::string> MissingBundles(int level) {
 class OptionCheck : public engine::Behaviour {
  public:
   int level = 0;
-  int levelsFrom = 0, levelsTo = 0;
   int restaurant = 0;
   bool offline = false;
 
@@ -546,15 +545,6 @@ class OptionCheck : public engine::Behaviour {
     if (level > 0 && !LevelConfigured(level)) {
       StopRun(2, "--level " + std::to_string(level) + ": no such level; the configured levels are " + ConfiguredLevels());
       return;
-    }
-    if (levelsFrom > 0) {
-      bool any = false;
-      for (int id = levelsFrom; id <= levelsTo && !any; ++id) any = LevelConfigured(id);
-      if (!any) {
-        StopRun(2, "--levels " + std::to_string(levelsFrom) + "-" + std::to_string(levelsTo) +
-                       ": no configured level in that range; the configured levels are " + ConfiguredLevels());
-        return;
-      }
     }
     if (restaurant > 0 && !Corvane::WorldConfigManager::Instance()->GetWorldMapConfig(restaurant)) {
       std::string maps;
@@ -772,8 +762,6 @@ int main(int argc, char** argv) {
   if (!snapshot.empty()) monitor->quitAfterShown = 2;
   OptionCheck* check = monitorObject->AddComponent<OptionCheck>();
   check->level = level;
-  check->levelsFrom = levelsFrom;
-  check->levelsTo = levelsTo;
   check->restaurant = restaurant;
   check->offline = offline;
 

@@ -48,7 +48,6 @@ TEST_F(BadFlagsTest, EachBadValueEndsTheRunWithItsCodeAndMessage) {
       {{"--offline", "--level", "9999"}, 2, {"--level 9999: no such level", "1011-1033 (map 1)"}},
       {{"--offline", "--restaurant", "7"}, 2, {"--restaurant 7: no such map", "the maps are 1, 2"}},
       {{"--autoplay", "--levels", "9-1"}, 2, {"--levels 9-1: the range is reversed"}},
-      {{"--autoplay", "--levels", "5000-6000"}, 2, {"no configured level in that range"}},
       {{"--after-end", "3"}, 2, {"--after-end goes with --autoplay"}},
       {{"--offline", "--after-end", "0"}, 2, {"--after-end goes with --autoplay"}},
       {{"--autoplay", "--level", "2011"}, 1, {"level 2011 cannot be played", "map 2", "not on this device"}},
