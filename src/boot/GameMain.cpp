@@ -31,6 +31,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogFile.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Seam.h"
@@ -85,9 +86,14 @@ void GameMain::Awake() {
   // Boost rows and other tables ask the world progress whether a level is open.
   Corvane::Config::SetLevelUnlockedCheck([](int levelId) { return CommonUtils::IsLevelUnlocked(levelId); });
   CorvaneKit::Asset::InstallAssetServices();
-  // The game logs through its own facade.
-  engine::Debug::SetEnabled(false);
-  Step("logger off");
+  // The game logs through its own facade; the engine's logger stays on only
+  // when the executable writes it to the log file.
+  if (engine::LogFile::Path().empty()) {
+    engine::Debug::SetEnabled(false);
+    Step("logger off");
+  } else {
+    Step("logger to file");
+  }
   engine::Time::SetTargetFrameRate(60);
   Step("60 fps");
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);

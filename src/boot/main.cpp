@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,21 +29,28 @@
 #include "app/GameMainServices.h"
 #include "app/SceneFsm.h"
 #include "assets/AssetConfigController.h"
+#include "assets/FilePathTools.h"
 #include "boot/LoadingController.h"
 #include "boot/RobotLevelRun.h"
 #include "boot/TestTools.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/ConfigHubHooks.h"
 #include "config/ConfigHubManager.h"
 #include "config/ConfigLoader.h"
+#include "config/ConfigText.h"
 #include "config/GameConfig.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
+#include "config/MapConfig.h"
 #include "config/PlayerPropertiesManager.h"
+#include "config/WorldConfig.h"
 #include "economy/currency/AnalyticsBalances.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/LogFile.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -79,6 +87,7 @@
 #include "ui/UIServices.h"
 #include "world/ClientMgr.h"
 #include "world/EnterGameParm.h"
+#include "world/RestaurantModel.h"
 #include "world/SetModel.h"
 #include "world/WorldTools.h"
 #include "world/restaurant/LevelPropertyController.h"
@@ -94,6 +103,9 @@ constexpr const char* kFirstScene = "Main";
 // boot and the longest level many times over.
 constexpr double kAutoplayStep = 1.0 / 60;
 constexpr int kAutoplayFrameLimit = 60 * 60 * 60;
+// Set when a check of the options or of the shipped tables stops the run;
+// the process exits with it.
+int gStopCode = 0;
 
 void PrintHelp() {
   std::printf(
@@ -148,6 +160,12 @@ void PrintHelp() {
       "  --install-save FILE  store the save map FILE as the local save of the data\n"
       "                    folder (which must hold no save yet) and exit\n"
       "  --help            show this text\n"
+      "Bad values exit 2 with a message: a level or map id the configuration does\n"
+      "not hold (checked once it has loaded), a reversed --levels range, --after-end\n"
+      "without --autoplay. Offline, a level whose bundles are not on the device exits\n"
+      "1 at once; so does a shipped configuration table that does not load (the\n"
+      "file and the place are named on standard error).\n"
+      "The log is game.log in the data folder (the older part in game.log.1).\n"
       "On a first run --play, --level, --world, --restaurant, --show and --autoplay\n"
       "agree to the privacy policy as a player would; without them the consent\n"
       "window waits for the player.\n"
@@ -423,6 +441,7 @@ int RunAutoplay(int level, double afterEnd, const std::string& snapshot, bool on
     if (login && login->Failed()) break;
     autoplay.AfterFrame(GameState());
   }
+  if (gStopCode) return EndAutoplay(gStopCode, {});
   const std::int64_t frames = stepper.Frames();
   if (!stepped) PrintAutoplayLine(stepper.Why());
   int code = 0;
@@ -463,6 +482,7 @@ int RunLevels(int from, int to, const std::string& snapshot, bool online) {
     }
     run.AfterFrame();
   }
+  if (gStopCode) return EndAutoplay(gStopCode, {});
   const std::int64_t frames = stepper.Frames();
   if (!run.Done()) run.Stop("the game quit");
   std::printf("autoplay: %d of the levels from %d to %d won and recorded; %lld frames in %.2f s of real time\n",
@@ -522,7 +542,119 @@ bool ParseLevelRange(const std::string& text, int& from, int& to) {
   };
   const auto dash = text.find('-');
   if (dash == std::string::npos) return number(text, from) && number(text, to);
-  return number(text.substr(0, dash), from) && number(text.substr(dash + 1), to) && from <= to;
+  return number(text.substr(0, dash), from) && number(text.substr(dash + 1), to);
+}
+
+// ---- checks of the options' values ----
+
+// Ends the run at the end of this frame with `code` and the message on stderr.
+void StopRun(int code, const std::string& message) {
+  std::fprintf(stderr, "game: %s\n", message.c_str());
+  std::fflush(stderr);
+  engine::Debug::Log("[boot] stopping: " + message);
+  if (gStopCode == 0) gStopCode = code;
+  engine::Application::Quit();
+}
+
+// Values that are wrong on their own or together, before anything loads:
+// a message and 2, or 0 when they are fine.
+int ValidateOptions(bool autoplay, bool afterEndGiven, int levelsFrom, int levelsTo) {
+  if (levelsFrom > levelsTo) {
+    std::fprintf(stderr, "game: --levels %d-%d: the range is reversed (did you mean %d-%d?)\n", levelsFrom, levelsTo,
+                 levelsTo, levelsFrom);
+    return 2;
+  }
+  if (afterEndGiven && !autoplay) {
+    std::fprintf(stderr, "game: --after-end goes with --autoplay\n");
+    return 2;
+  }
+  return 0;
+}
+
+// The configured levels per map: "1011-1033 (map 1), 2011-2033 (map 2)".
+std::string ConfiguredLevels() {
+  std::string text;
+  for (const auto& [mapId, set] : Corvane::MapConfigManager::Instance()->MapConfigDict()) {
+    if (!set || set->CopyConfigDic.empty()) continue;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(set->CopyConfigDic.begin()->first) + "-" + std::to_string(set->CopyConfigDic.rbegin()->first) +
+            " (map " + std::to_string(mapId) + ")";
+  }
+  return text.empty() ? "none" : text;
+}
+
+bool LevelConfigured(int level) {
+  for (const auto& [mapId, set] : Corvane::MapConfigManager::Instance()->MapConfigDict())
+    if (set && set->CopyConfigDic.contains(level)) return true;
+  return false;
+}
+
+// A level of a map other than the shipped first one plays only with its
+// bundles in the download folder.
+std::vector<std::string> MissingBundles(int level) {
+  const int mapId = CommonUtils::GetMapIdByLevelId(level);
+  std::vector<std::string> missing;
+  if (mapId == 1) return missing;
+  std::vector<std::string> bundles = Corvane::RestaurantModel::AllResInGameScene(mapId);
+  bundles.push_back("spriteatlas/uigamepictureatlas.ab");
+  for (const std::string& bundle : bundles)
+    if (!CorvaneKit::Asset::FilePathTools::IsFileExists(bundle)) missing.push_back(bundle);
+  return missing;
+}
+
+// Checks the ids the options name against the configuration once it has
+// loaded: an unknown id ends the run with 2, a level whose bundles are not on
+// an offline device with 1. Lives beside the boot monitor, once per run.
+class OptionCheck : public engine::Behaviour {
+ public:
+  int level = 0;
+  int restaurant = 0;
+  bool offline = false;
+
+  void Update() override {
+    if (checked_ || !Corvane::ConfigLoader::HasLoadedOnce()) return;
+    checked_ = true;
+    if (level > 0 && !LevelConfigured(level)) {
+      StopRun(2, "--level " + std::to_string(level) + ": no such level; the configured levels are " + ConfiguredLevels());
+      return;
+    }
+    if (restaurant > 0 && !Corvane::WorldConfigManager::Instance()->GetWorldMapConfig(restaurant)) {
+      std::string maps;
+      for (const auto& [mapId, set] : Corvane::MapConfigManager::Instance()->MapConfigDict())
+        maps += (maps.empty() ? "" : ", ") + std::to_string(mapId);
+      StopRun(2, "--restaurant " + std::to_string(restaurant) + ": no such map; the maps are " +
+                     (maps.empty() ? std::string("none") : maps));
+      return;
+    }
+    if (level > 0 && offline) {
+      const std::vector<std::string> missing = MissingBundles(level);
+      if (!missing.empty())
+        StopRun(1, "level " + std::to_string(level) + " cannot be played: the bundles of map " +
+                       std::to_string(CommonUtils::GetMapIdByLevelId(level)) + " are not on this device (" +
+                       missing.front() + (missing.size() > 1 ? " and " + std::to_string(missing.size() - 1) + " more" : "") +
+                       ")");
+    }
+  }
+
+ private:
+  bool checked_ = false;
+};
+
+// A shipped table that does not load is a broken installation: the game
+// would play on with empty tables, so it stops before the lobby.
+void StopOnBrokenTables() {
+  Corvane::Config::SetBuiltInFaultListener([](const Corvane::Config::BuiltInFault& fault) {
+    StopRun(1, "broken installation: " + fault.Describe());
+  });
+}
+
+// The game's log: "game.log" in the data folder, the older part in
+// "game.log.1"; errors also reach standard error.
+void OpenGameLog() {
+  std::string why;
+  if (!engine::LogFile::Open(engine::Application::PersistentDataPath() / "game.log",
+                             engine::FileLogHandler::kDefaultMaxBytes, &why))
+    std::fprintf(stderr, "game: no log file: %s\n", why.c_str());
 }
 
 }  // namespace
@@ -534,6 +666,7 @@ int main(int argc, char** argv) {
   bool play = false;
   bool autoplay = false;
   double afterEnd = 0;
+  bool afterEndGiven = false;
   std::string snapshot;
   std::string show;
   std::string scene = kFirstScene;
@@ -631,6 +764,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: --after-end needs a number of seconds from 0 to 600\n");
         return 2;
       }
+      afterEndGiven = true;
     } else if (arg == "--tap-button") {
       tapButtons.emplace_back(value());
       if (tapButtons.back().empty()) {
@@ -673,6 +807,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "game: --world and --restaurant go without --autoplay, --level, --play or --scene\n");
     return 2;
   }
+  if (int code = ValidateOptions(autoplay, afterEndGiven, levelsFrom, levelsTo)) return code;
   if (levelsFrom > 0 && (!autoplay || level > 0 || afterEnd > 0)) {
     std::fprintf(stderr, "game: --levels goes with --autoplay, without --level or --after-end\n");
     return 2;
@@ -690,6 +825,8 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   std::filesystem::create_directories(engine::Application::PersistentDataPath(), ec);
+  OpenGameLog();
+  StopOnBrokenTables();
   engine::MainThreadDispatcher::MarkMainThread();
   engine::Preferences::Open(engine::Application::PersistentDataPath() / "preferences.sqlite");
   if (!installSave.empty()) return InstallSaveAndExit(installSave);
@@ -730,6 +867,10 @@ int main(int argc, char** argv) {
   monitor->tab = tab;
   monitor->agreePrivacy = play || level > 0 || monitor->world || !show.empty() || autoplay || !tapButtons.empty();
   if (!snapshot.empty()) monitor->quitAfterShown = 2;
+  OptionCheck* check = monitorObject->AddComponent<OptionCheck>();
+  check->level = level;
+  check->restaurant = restaurant;
+  check->offline = offline;
 
   // The entry object's notification hooks: reminders on leaving, cleared on
   // return; and the saved music and sound switches applied at start-up.
@@ -772,8 +913,11 @@ int main(int argc, char** argv) {
   if (!tapButtons.empty()) return RunTapButtons(tapButtons, tapRunOnline, autoplay, snapshot);
   if (autoplay && levelsFrom > 0) return RunLevels(levelsFrom, levelsTo, snapshot, online);
   if (autoplay) return RunAutoplay(level, afterEnd, snapshot, online);
-  if (afterEnd > 0) std::fprintf(stderr, "game: --after-end applies only with --autoplay\n");
   std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);
+  if (gStopCode) {
+    engine::GameWindow::Close();
+    return EndAutoplay(gStopCode, {});
+  }
   if (level > 0) {
     auto* game = SceneFsm::mInstance ? dynamic_cast<Corvane::SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))
                                      : nullptr;

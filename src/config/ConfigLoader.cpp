@@ -1,6 +1,7 @@
 #include "config/ConfigLoader.h"
 
 #include "config/ChangeableConfig.h"
+#include "config/ConfigText.h"
 #include "config/ConflictDialogManager.h"
 #include "config/GameConfig.h"
 #include "config/MapConfig.h"
@@ -37,6 +38,15 @@ void RunHook(const std::function<void()>& hook, bool& warned, const char* what) 
   }
 }
 
+// The current world's map files read on first use (timelines, formulas): a
+// shipped one that does not parse is found now, before the lobby.
+void CheckLazyTables(int worldId) {
+  auto world = WorldConfigManager::Instance()->GetWorldConfig(worldId);
+  if (!world) return;
+  for (const auto& map : world->MapConfigs)
+    if (map) Config::CheckBuiltInText(MapConfigSet::OtherPath(map->MapId()));
+}
+
 template <class T>
 std::size_t Present(const Config::Table<T>& table) {
   return table ? 1 : 0;
@@ -65,6 +75,7 @@ void ConfigLoader::Load(int currentWorldId, const StepListener& onStep) {
     NPCConfigManager::Instance()->InitConfigs();
     done(StepName::NPC);
     MapConfigManager::Instance()->InitConfigs(currentWorldId, true);
+    CheckLazyTables(currentWorldId);
     done(StepName::Maps);
     ConflictDialogManager::Instance()->InitConfigs();
     RunHook(s.hooks.localeTables, s.warnedLocale, "locale tables");

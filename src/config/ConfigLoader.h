@@ -11,7 +11,10 @@
 // Steps that belong to other parts of the game (hot patches, the config hub,
 // the locale tables) are hooks; an unset hook logs one warning when its turn
 // comes. A file that is missing or malformed is reported and skipped: the
-// step always ends, and the game goes on with what loaded.
+// step always ends, and the game goes on with what loaded. A shipped file
+// that does not parse or holds a value of the wrong type is also a built-in
+// fault (see `ConfigText.h`), which the boot hears and stops on; the first
+// run also checks that the current world's map files read on first use parse.
 #include <cstddef>
 #include <functional>
 #include <optional>

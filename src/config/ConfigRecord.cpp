@@ -4,6 +4,7 @@
 #include <limits>
 #include <mutex>
 
+#include "config/ConfigText.h"
 #include "engine/Log.h"
 
 namespace Corvane::Config {
@@ -31,6 +32,7 @@ std::string Fold(std::string_view s) {
 
 void ConfigIssues::Report(std::string source, std::string message) {
   engine::Debug::LogError("[config] " + source + ": " + message);
+  NoteIssueOrigin(source, message);
   IssueList& list = Issues();
   std::lock_guard guard(list.lock);
   // Bounded, so a broken remote text cannot grow it without end.

@@ -16,8 +16,11 @@ const std::vector<std::string>& ConflictDialogManager::AlwaysFriends() {
 }
 
 void ConflictDialogManager::InitConfigs() {
-  std::optional<Json> file = LoadConfigFile(kPath, "conflict", "Load conflict config error!");
+  Config::ConfigOrigin origin{};
+  std::optional<Json> file =
+      LoadConfigFile(kPath, "conflict", "Load conflict config error!", Config::JsonShape::Object, &origin);
   if (!file) return;
+  Config::ConfigReadScope scope(origin, kPath);
   OrderConfigs = ReadSharedTable<OrderConfig>(*file, "order");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "config/ChangeableConfig.h"
 #include "config/ConfigText.h"
@@ -56,19 +57,23 @@ void GameConfigManager::InitConfigs() {
 
   // A remote game text that does not parse falls back to the local one.
   std::optional<Json> file;
+  ConfigOrigin origin = ConfigOrigin::BuiltIn;
   if (text != *local) {
     Json remote = Json::parse(text, nullptr, false);
-    if (remote.is_object()) file = std::move(remote);
-    else ConfigIssues::Report("game", "remote override is not a JSON object; the local text is used");
+    if (remote.is_object()) {
+      file = std::move(remote);
+      origin = ConfigOrigin::Remote;
+    } else {
+      ConfigReadScope scope(ConfigOrigin::Remote, "game");
+      ConfigIssues::Report("game", "remote override is not a JSON object; the local text is used");
+    }
   }
   if (!file) {
-    Json parsed = Json::parse(*local, nullptr, false);
-    if (!parsed.is_object()) {
-      ConfigIssues::Report(kGamePath, "text is not a JSON object; the tables keep their previous contents");
-      return;
-    }
-    file = std::move(parsed);
+    file = ParseBuiltInText(*local, kGamePath);
+    if (!file) return;
   }
+  std::optional<ConfigReadScope> scope;
+  scope.emplace(origin, kGamePath);
 
   ShopConfigs = ReadSharedTable<ShopConfig>(*file, ConfigConst::C_ShopTableName);
   ShopConfigsDic = IndexFirstWins(ShopConfigs, &ShopConfig::Id);
@@ -101,6 +106,7 @@ void GameConfigManager::InitConfigs() {
   BundleConfigs = ReadSharedTable<BundleConfig>(*file, ConfigConst::C_BundleTableName);
   ReturnBonusConfigs = ReadSharedTable<ReturnBonusConfig>(*file, ConfigConst::C_ReturnBonusTableName);
   AutoCandyConfigs = ReadSharedTable<AutoCandyConfig>(*file, ConfigConst::C_AutoCandyConfigTableName);
+  scope.reset();
 
   // The special offers always come from the local file; a remote text under
   // its key only turns the new-offer switch on.
@@ -112,8 +118,9 @@ void GameConfigManager::InitConfigs() {
     ConfigIssues::Report(kSpecialOfferPath, "Load specialoffer config error!");
     return;
   }
-  std::optional<Json> offerFile = ParseConfigText("", *offers, kSpecialOfferPath);
+  std::optional<Json> offerFile = ParseBuiltInText(*offers, kSpecialOfferPath);
   if (!offerFile) return;
+  ConfigReadScope offerScope(ConfigOrigin::BuiltIn, kSpecialOfferPath);
   SpecialOfferConfigs = ReadSharedTable<SpecialOfferConfig>(*offerFile, ConfigConst::C_SpecialOfferTableName);
   IAPUserGroupConfigs = ReadSharedTable<IAPUserGroup>(*offerFile, ConfigConst::C_IAPUserGroupTableName);
 }
@@ -148,8 +155,10 @@ CorvaneKit::Storage::FirstStartValues GameConfigManager::FirstStartValues(int64_
 }
 
 void AchievementConfigTable::InitConfigs() {
-  std::optional<Json> file = LoadConfigFile(kPath, "gallery", "Load gallery config error!");
+  ConfigOrigin origin{};
+  std::optional<Json> file = LoadConfigFile(kPath, "gallery", "Load gallery config error!", JsonShape::Object, &origin);
   if (!file) return;
+  ConfigReadScope scope(origin, kPath);
   AchievementConfigs = ReadSharedTable<AchievementConfig>(*file, ConfigConst::C_AchievementTableName);
   AchievementConfigDic.clear();
   if (AchievementConfigs)

@@ -51,8 +51,11 @@ void MapConfigSet::InitMinimumDemandConfigs(int mapId) {
     ConfigIssues::Report(MinimumDemandPath(mapId), "MapConfigSet Load Minimum demand configs error!");
     return;
   }
-  std::optional<Json> file = ParseConfigText(MapKey(mapId, "minimumdemandconfigs"), *text, MinimumDemandPath(mapId));
+  ConfigOrigin origin{};
+  std::optional<Json> file = ParseConfigText(MapKey(mapId, "minimumdemandconfigs"), *text, MinimumDemandPath(mapId),
+                                             JsonShape::Object, &origin);
   if (!file) return;
+  ConfigReadScope scope(origin, MinimumDemandPath(mapId));
   ReadLevels(*file);
 
   MapConfigManager* manager = MapConfigManager::Instance();
@@ -61,15 +64,17 @@ void MapConfigSet::InitMinimumDemandConfigs(int mapId) {
     // Alternative level tables come from the local other file, never a remote text.
     std::optional<std::string> otherText = LoadConfigResource(OtherPath(mapId));
     std::optional<Json> other;
-    if (otherText) other = ParseConfigText("", *otherText, OtherPath(mapId));
+    if (otherText) other = ParseBuiltInText(*otherText, OtherPath(mapId));
     if (other) {
+      ConfigReadScope otherScope(ConfigOrigin::BuiltIn, OtherPath(mapId));
       std::vector<Rows<CopyConfig>> tables;
       for (const std::string& name : group->second->level()) {
         auto rows = ReadSharedTable<CopyConfig>(*other, name);
         tables.push_back(rows ? std::move(*rows) : Rows<CopyConfig>{});
       }
       manager->MapLevelGroupConfigDic[mapId] = std::move(tables);
-    } else {
+    } else if (!otherText) {
+      // A text that does not parse has been reported with its place already.
       ConfigIssues::Report(OtherPath(mapId), "map has a level-group row but no other-configs file");
     }
   }
@@ -90,8 +95,11 @@ void MapConfigSet::InitOtherConfigs(int mapId, bool deserializeObject) {
     DebugUtil::LogError("MapConfigSet InitOtherConfigs {0} error!", mapId);
     return;
   }
-  std::optional<Json> file = ParseConfigText(MapKey(mapId, "otherconfigs"), *text, OtherPath(mapId));
+  ConfigOrigin origin{};
+  std::optional<Json> file =
+      ParseConfigText(MapKey(mapId, "otherconfigs"), *text, OtherPath(mapId), JsonShape::Object, &origin);
   if (!file) return;
+  ConfigReadScope scope(origin, OtherPath(mapId));
   _decorationConfigs = ReadSharedTable<DecorationConfig>(*file, "decorationbindconfigs");
   _foodGroupConfigs = ReadSharedTable<FoodGroupConfig>(*file, kFoodGroup);
   _timelineConfigs = ReadSharedTable<TimelineConfig>(*file, "timeline");
@@ -103,8 +111,10 @@ void MapConfigSet::InitConfigs(int mapId, const std::string& configPath) {
   const std::string path = configPath.empty() ? FullPath(mapId) : configPath;
   std::optional<std::string> text = LoadConfigResource(path);
   if (!text) return;
-  std::optional<Json> file = ParseConfigText(MapKey(mapId, "configs"), *text, path);
+  ConfigOrigin origin{};
+  std::optional<Json> file = ParseConfigText(MapKey(mapId, "configs"), *text, path, JsonShape::Object, &origin);
   if (!file) return;
+  ConfigReadScope scope(origin, path);
   ReadLevels(*file);
   FoodConfigs = ReadSharedTable<FoodConfig>(*file, "food");
   _foodGroupConfigs = ReadSharedTable<FoodGroupConfig>(*file, kFoodGroup);
@@ -262,8 +272,9 @@ void MapConfigManager::LoadLevelGroups() {
     DebugUtil::LogError(" Load levelgroupconfig configs error!");
     return;  // tried again by the next load
   }
-  std::optional<Json> file = ParseConfigText("", *text, kLevelGroupPath);
+  std::optional<Json> file = ParseBuiltInText(*text, kLevelGroupPath);
   if (!file) return;
+  ConfigReadScope scope(ConfigOrigin::BuiltIn, kLevelGroupPath);
   auto rows = ReadSharedTable<MapLevelGroupConfig>(*file, "maplevelgroupconfig");
   MapLevelGroupConfigNamesDic = IndexLastWins(rows, &MapLevelGroupConfig::MapId);
   loadedMapLevelGroup = true;
@@ -308,8 +319,10 @@ std::shared_ptr<MapConfigSet> MapConfigManager::GetMapConfigSet(int mapId) const
 }
 
 void NPCConfigManager::InitConfigs() {
-  std::optional<Json> file = LoadConfigFile(kPath, "npc", "Load npc config error!");
+  ConfigOrigin origin{};
+  std::optional<Json> file = LoadConfigFile(kPath, "npc", "Load npc config error!", JsonShape::Object, &origin);
   if (!file) return;
+  ConfigReadScope scope(origin, kPath);
   for (auto it = file->begin(); it != file->end(); ++it) {
     auto rows = ReadRecords<ActionConfig>(&*it, it.key());
     if (!rows) {

@@ -47,8 +47,10 @@ namespace Corvane {
 using namespace Config;
 
 void WorldConfigManager::InitConfigs() {
-  std::optional<Json> file = LoadConfigFile(kPath, "world", "Load world config error!");
+  ConfigOrigin origin{};
+  std::optional<Json> file = LoadConfigFile(kPath, "world", "Load world config error!", JsonShape::Object, &origin);
   if (!file) return;
+  ConfigReadScope scope(origin, kPath);
   Table<WorldConfig> worlds = ReadSharedTable<WorldConfig>(*file, "worlds");
   WorldConfigs = worlds;
   if (!worlds) return;
@@ -88,8 +90,9 @@ void GameEditorConfigSet::InitConfigs(int mapId) {
     CorvaneKit::DebugUtil::LogError("Load map config error!");
     return;
   }
-  std::optional<Json> file = ParseConfigText("", *text, path);
+  std::optional<Json> file = ParseBuiltInText(*text, path);
   if (!file) return;
+  ConfigReadScope scope(ConfigOrigin::BuiltIn, path);
   Decorations = ReadSharedTable<Decoration>(*file, "decorationList");
   CustomerEntrances = ReadSharedTable<MapCoord>(*file, "customerEntrances");
   TakeoutAreas = ReadSharedTable<MapCoord>(*file, "takeoutAreas");

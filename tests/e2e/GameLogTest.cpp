@@ -1,0 +1,81 @@
+// The game's log file: the game writes it to its data folder with the
+// warnings of unfilled seams in it, and a login and a purchase leave no
+// token, receipt or secret in it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameRun.h"
+#include "account/AccountManager.h"
+#include "economy/iap/IAPFixture.h"
+#include "engine/LogFile.h"
+#include "platform/purchase/LocalPurchaseStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GameLogTest, TheGameWritesItsLogWithSeamWarningsToItsDataFolder) {
+  const fs::path dir = fs::temp_directory_path() / ("game_log." + std::to_string(getpid()));
+  fs::remove_all(dir);
+  // A run that boots through the configuration and stops there (exit 2).
+  const e2e::GameRun run = e2e::RunGame({"--autoplay", "--level", "9999", "--data", (dir / "data").string()}, dir);
+  ASSERT_TRUE(run.code.has_value()) << run.Both();
+  EXPECT_EQ(*run.code, 2) << run.Both();
+  const std::string log = e2e::ReadWhole(dir / "data" / "game.log");
+  ASSERT_FALSE(log.empty()) << run.Both();
+  std::istringstream lines(log);
+  const std::regex shape(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} (INFO|WARN|ERROR|EXCEPTION) [^ ]+: .+$)");
+  int seamWarnings = 0;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_TRUE(std::regex_match(line, shape)) << line;
+    seamWarnings += line.find(" WARN ") != std::string::npos && line.find(" is not connected: ") != std::string::npos;
+  }
+  EXPECT_GT(seamWarnings, 0) << log;
+  EXPECT_NE(log.find("[boot] stopping: --level 9999: no such level"), std::string::npos) << log;
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+class GameLogSecretsTest : public iaptest::IAPFixture {};
+
+TEST_F(GameLogSecretsTest, ALoginAReloginAndAPurchaseLeaveNoTokenReceiptOrSecretInTheLog) {
+  const fs::path path = dir / "game.log";
+  ASSERT_TRUE(engine::LogFile::Open(path));
+  Boot();
+  auto* account = CorvaneKit::Account::AccountManager::Instance();
+  const std::string token = account->Token(), refresh = account->RefreshToken();
+  ASSERT_FALSE(token.empty());
+  ASSERT_FALSE(refresh.empty());
+
+  const iaptest::Outcome bought = Buy(iaptest::kSmall);
+  ASSERT_TRUE(bought.success);
+  // The access token runs out: the next login goes with the refresh token.
+  account->OnTokenExpire();
+  std::optional<bool> again;
+  account->Login([&](bool ok) { again = ok; });
+  ASSERT_TRUE(StepUntil([&] { return again.has_value(); }));
+  SettleNetwork();
+  const std::string secondToken = account->Token();
+
+  std::vector<std::string> secrets{token, refresh, secondToken, account->RefreshToken(), iaptest::kSecret};
+  for (const auto& t : CorvaneKit::Purchase::LocalPurchaseStore::Instance()->Transactions())
+    if (!t.receipt.empty()) secrets.push_back(t.receipt);
+  engine::LogFile::Close();
+
+  const std::string log = e2e::ReadWhole(path);
+  ASSERT_FALSE(log.empty()) << "the login and purchase logged nothing, so nothing was checked";
+  for (const auto& secret : secrets) {
+    ASSERT_GE(secret.size(), 6u) << "too short to search for";
+    EXPECT_EQ(log.find(secret), std::string::npos) << "\"" << secret << "\" is in the log:\n" << log;
+  }
+}
+
+}  // namespace
