@@ -329,9 +329,8 @@ void StorageManager::SettleUnreadableStoredSave() {
 }
 
 void StorageManager::SetAwaitingServerCopy(bool awaiting, bool persist) {
-  if (awaitingServerCopy == awaiting && !persist) return;
   awaitingServerCopy = awaiting;
-  if (!persist) return;
+  if (!persist || awaiting == Preferences::HasKey(awaitsServerCopyKey)) return;
   if (awaiting) Preferences::SetString(awaitsServerCopyKey, "True");
   else Preferences::DeleteKey(awaitsServerCopyKey);
   Preferences::Save();
