@@ -1,9 +1,11 @@
-// End to end: a player's save file is damaged between two runs. The client in
+// End to end: a player's save file is damaged between two runs. The save in
 // this process plays and syncs against the game server executable; then its
 // store file is overwritten with bytes that are no database (the store moves
-// it aside and starts empty) and the client starts again and logs in. The
-// progress it plays with afterwards must be the server's, and the server's
-// copy must never be replaced by the new empty save.
+// it aside and starts empty) and the save starts again and logs in anew (the
+// stored token went with the file): a device login to the server, then the
+// profile fetch, as the account manager runs them. The progress played with
+// afterwards must be the server's, and the server's copy must never be
+// replaced by the new empty save.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,13 +19,14 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "account/AccountManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "net/APIManager.h"
+#include "net/AccountLink.h"
+#include "sdk/DeviceHelper.h"
 #include "sdk/EventManager.h"
 #include "storage/SaveCopy.h"
 #include "storage/StorageCommon.h"
@@ -38,7 +41,6 @@ namespace {
 
 using namespace CorvaneKit;
 using namespace CorvaneKit::Storage;
-using CorvaneKit::Account::AccountManager;
 namespace P = CorvaneKit::Network::API::Protocol;
 namespace fs = std::filesystem;
 using GameServerTesting::RawClient;
@@ -68,8 +70,13 @@ class DamagedSaveTest : public ::testing::Test {
     Manager()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
     Network::API::APIManager::Instance();
     raw = std::make_unique<RawClient>(port, kSecret);
+    accountHooks = Network::API::AccountLink::CurrentHooks();
+    LogOut();
   }
   void TearDown() override {
+    Network::API::AccountLink::SetHooks(accountHooks);
+    StorageManager::SetNetworkAvailableCheck(nullptr);
+    StorageManager::SetHasLoginCheck(nullptr);
     engine::World::Reset();
     raw.reset();
     server.reset();
@@ -96,10 +103,25 @@ class DamagedSaveTest : public ::testing::Test {
     ASSERT_TRUE(testsupport::SettleRequests());
   }
 
+  // The session as the account manager keeps it: logged out, or logged in with a token.
+  void LogOut() {
+    token.clear();
+    Network::API::AccountLink::Hooks hooks;
+    hooks.loginStatus = [this] { return token.empty() ? Network::API::AccountLink::LOGOUT : Network::API::AccountLink::LOGIN; };
+    hooks.token = [this] { return token; };
+    Network::API::AccountLink::SetHooks(hooks);
+    StorageManager::SetNetworkAvailableCheck([] { return true; });
+    StorageManager::SetHasLoginCheck([this] { return !token.empty(); });
+  }
+  // A device login, then the profile fetch that follows every login.
   void LogIn() {
+    Reply login = raw->Send(GameServerTesting::DeviceLogin(DeviceHelper::GetDeviceId(), kSecret));
+    ASSERT_EQ(login.code, 0) << login.errmsg;
+    token = login.As<P::SLogin>().token();
+    ASSERT_FALSE(token.empty());
     std::optional<bool> result;
-    AccountManager::Instance()->Login([&](bool r) { result = r; });
-    ASSERT_TRUE(StepUntil([&] { return result.has_value(); })) << "the login never ended";
+    Manager()->GetOrCreateProfile([&](bool r) { result = r; });
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); })) << "the profile fetch never ended";
     ASSERT_EQ(result, true);
     ASSERT_TRUE(testsupport::SettleRequests());
   }
@@ -115,7 +137,7 @@ class DamagedSaveTest : public ::testing::Test {
 
   // The server's copy, read as another session of the same account would.
   P::Profile ServerProfile() {
-    Reply login = raw->Send(GameServerTesting::DeviceLogin(engine::SystemInfo::DeviceUniqueIdentifier(), kSecret));
+    Reply login = raw->Send(GameServerTesting::DeviceLogin(DeviceHelper::GetDeviceId(), kSecret));
     EXPECT_EQ(login.code, 0) << login.errmsg;
     P::CGetProfile get;
     get.set_old_version(0);
@@ -141,14 +163,16 @@ class DamagedSaveTest : public ::testing::Test {
   // reads the store again and logs in anew (the stored token went with the file).
   void RestartWithADamagedFile(bool keepCopy) {
     const fs::path file = StoreFile();
+    const fs::path copy = StorageManager::LastGoodCopyFile();
     engine::Preferences::Close();
-    if (!keepCopy) SaveCopy::Remove(StorageManager::LastGoodCopyFile());
+    ASSERT_TRUE(fs::exists(copy));
+    if (!keepCopy) SaveCopy::Remove(copy);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, '\x5a');
     std::error_code ec;
     fs::remove(file.string() + "-wal", ec);
     fs::remove(file.string() + "-shm", ec);
     engine::DestroyImmediate(Manager()->gameObject());
-    engine::DestroyImmediate(AccountManager::Instance()->gameObject());
+    LogOut();
     engine::Preferences::Open(file);
     ASSERT_TRUE(engine::Preferences::OpenedDamagedFile());
     ASSERT_TRUE(fs::exists(file.string() + ".corrupt")) << "the damaged file is kept aside";
@@ -160,6 +184,8 @@ class DamagedSaveTest : public ::testing::Test {
   int port = 0;
   std::unique_ptr<RawClient> raw;
   P::Profile synced;
+  std::string token;
+  Network::API::AccountLink::Hooks accountHooks;
 };
 
 TEST_F(DamagedSaveTest, ANewSaveAfterADamagedFileTakesTheServersProgressAtTheNextLogin) {
