@@ -10,8 +10,11 @@
 //      text, or anything else a damaged store holds).
 //   2  server copy: the bytes are the profile's save-map text, taken as the
 //      server's copy in a conflict.
+//   3  the last good copy: the bytes are the copy file beside the store, read
+//      because the stored entry is damaged.
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,7 +52,7 @@ void InitRecords(StorageManager& manager) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzsupport::Quiet();
   if (size < 1) return 0;
-  const std::uint8_t mode = data[0] % 3;
+  const std::uint8_t mode = data[0] % 4;
   std::string_view bytes = fuzzsupport::Text(data + 1, size - 1);
   engine::World::Reset();
 
@@ -62,6 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InitRecords(manager);
   } else if (mode == 1) {
     Preferences::SetString(StorageManager::storageKey, std::string(bytes));
+    InitRecords(manager);
+  } else if (mode == 3) {
+    Preferences::SetString(StorageManager::storageKey, "damaged");
+    std::ofstream(StorageManager::LastGoodCopyFile(), std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     InitRecords(manager);
   } else {
     InitRecords(manager);

@@ -38,6 +38,7 @@ struct Store {
   std::string problem;       // why saving is not possible; empty when writable
   std::string loggedRetry;   // the last retry failure logged, so it is logged once
   int failWritableOpens = 0;  // test seam: read-write opens fail with this code
+  bool movedDamagedAside = false;  // the last Open found the file damaged and started empty
 
   ~Store() {
     if (db) sqlite3_close_v2(db);
@@ -216,7 +217,10 @@ int OpenWritable(const fs::path& file, int injectedFailure, sqlite3*& db, std::m
   int rc = OpenAndLoad(file, OpenMode::Writable, injectedFailure, db, values, error);
   if (rc != SQLITE_OK && IsCorruption(rc)) {
     Debug::LogError("preferences: " + file.string() + " is damaged (" + error + ")");
-    if (MoveAside(file)) rc = OpenAndLoad(file, OpenMode::Writable, injectedFailure, db, values, error);
+    if (MoveAside(file)) {
+      TheStore().movedDamagedAside = true;
+      rc = OpenAndLoad(file, OpenMode::Writable, injectedFailure, db, values, error);
+    }
   }
   return rc;
 }
@@ -245,6 +249,7 @@ void OpenLocked(Store& s, const fs::path& file) {
   s.clearAll = false;
   s.baseline.clear();
   s.loggedRetry.clear();
+  s.movedDamagedAside = false;
   s.open = true;
   std::error_code ec;
   const bool existed = fs::exists(file, ec);
@@ -413,6 +418,16 @@ void Preferences::FailWritableOpensForTests(OpenFault fault) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   s.failWritableOpens = fault == OpenFault::ReadOnly ? SQLITE_READONLY : fault == OpenFault::DiskFull ? SQLITE_FULL : 0;
+}
+
+fs::path Preferences::File() {
+  Access a;
+  return a.s.file;
+}
+
+bool Preferences::OpenedDamagedFile() {
+  Access a;
+  return a.s.movedDamagedAside;
 }
 
 fs::path Preferences::DefaultPath() {

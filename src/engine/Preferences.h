@@ -30,6 +30,11 @@ class Preferences {
   // $GAME_DATA_DIR/preferences.sqlite, else
   // $HOME/.local/share/restaurant_game/preferences.sqlite.
   static std::filesystem::path DefaultPath();
+  // The file of the open store (opening the default one on first use).
+  static std::filesystem::path File();
+  // True when the last Open found the file damaged, moved it aside and
+  // started empty, so that the save can tell a new installation from a lost one.
+  static bool OpenedDamagedFile();
 
   static bool HasKey(const std::string& key);
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");

@@ -18,6 +18,7 @@
 #include "sdk/DeviceHelper.h"
 #include "sdk/settings/ConfigurationController.h"
 #include "storage/JsonReader.h"
+#include "storage/SaveCopy.h"
 #include "storage/StorageCommon.h"
 
 namespace CorvaneKit::Storage {
@@ -110,6 +111,22 @@ EntryRead ReadVersionEntry(const Util::RijndaelManager& cipher, const char* key,
   }
   out = *v;
   return EntryRead::Read;
+}
+
+// The stored value of a preference entry as text: a string as it is, a number
+// (an entry of the wrong type) in its decimal form.
+std::string RawEntryText(const char* key) {
+  static const std::string kAbsent(1, '\x01');
+  std::string text = Preferences::GetString(key, kAbsent);
+  if (text != kAbsent) return text;
+  if (Preferences::GetInt(key, 0) == Preferences::GetInt(key, 1)) return std::to_string(Preferences::GetInt(key));
+  if (Preferences::GetFloat(key, 0) == Preferences::GetFloat(key, 1)) return std::to_string(Preferences::GetFloat(key));
+  return {};
+}
+
+bool IsTextEntry(const char* key) {
+  static const std::string kAbsent(1, '\x01');
+  return Preferences::GetString(key, kAbsent) != kAbsent;
 }
 
 void LogUnreadableVersion(const char* key, const std::string& problem) {
@@ -287,8 +304,13 @@ bool StorageManager::SaveToLocal() {
   Preferences::SetString(remoteVersionLocalKey, *syn);
   if (!Preferences::Save()) return false;  // the store logs why; retried by the next timed save
   lastSavedLocalVersion = _localVersion;
+  // The committed save is the last good copy; a copy that fails to be written
+  // leaves the previous one, and the save itself stands.
+  SaveCopy::Write(LastGoodCopyFile(), {*data, *local, *ack, *syn});
   return true;
 }
+
+std::filesystem::path StorageManager::LastGoodCopyFile() { return SaveCopy::PathFor(Preferences::File()); }
 
 void StorageManager::HoldUnreadableStoredSave(std::string problem) {
   storedSaveUnreadable = true;
@@ -301,30 +323,128 @@ void StorageManager::HoldUnreadableStoredSave(std::string problem) {
 void StorageManager::SettleUnreadableStoredSave() {
   if (!storedSaveUnreadable) return;
   storedSaveUnreadable = false;
+  SetAwaitingServerCopy(false, true);
   storedSaveProblem.clear();
   engine::Debug::Log("[storage] local saves and uploads resume; the unreadable stored save will be replaced");
+}
+
+void StorageManager::SetAwaitingServerCopy(bool awaiting, bool persist) {
+  awaitingServerCopy = awaiting;
+  if (!persist || awaiting == Preferences::HasKey(awaitsServerCopyKey)) return;
+  if (awaiting) Preferences::SetString(awaitsServerCopyKey, "True");
+  else Preferences::DeleteKey(awaitsServerCopyKey);
+  Preferences::Save();
+}
+
+bool StorageManager::RestoreFromLastGoodCopy() {
+  const std::filesystem::path file = LastGoodCopyFile();
+  Util::RijndaelManager cipher = SaveCipher();
+  std::string problem;
+  Json doc;
+  uint64_t versions[3] = {};
+  bool whole = false;
+  if (auto entries = SaveCopy::Read(file, problem)) {
+    auto text = Decipher(cipher, entries->data, problem);
+    if (!text) {
+      problem = "its save cannot be deciphered: " + problem;
+    } else if (!ParseSaveMap(*text, storageMap, doc, problem)) {
+      problem = "its save is unreadable: " + problem;
+    } else {
+      whole = true;
+      const std::string* texts[] = {&entries->local, &entries->ack, &entries->syn};
+      for (int i = 0; i < 3 && whole; ++i) {
+        auto version = Decipher(cipher, *texts[i], problem);
+        auto value = version ? ParseVersion(*version) : std::nullopt;
+        if (value) versions[i] = *value;
+        else whole = false, problem = "a version in it cannot be read";
+      }
+    }
+  }
+  if (!whole) {
+    engine::Debug::LogError("[storage] no last good copy to play from (" + problem + ")");
+    return false;
+  }
+  FillRecords(doc);
+  _localVersion = versions[0];
+  lastSavedLocalVersion = _localVersion;
+  AssignRemoteVersion(false, versions[1], false);
+  AssignRemoteVersion(true, versions[2], false);
+  Preferences::Save();
+  // The next frame writes the copy's save over the entry that did not read.
+  syncForce = true;
+  engine::Debug::LogWarning("[storage] playing from the last good copy " + file.string() + " (version " +
+                            std::to_string(_localVersion) + ")");
+  return true;
 }
 
 void StorageManager::ReadFromLocal() {
   storedSaveUnreadable = false;
   storedSaveProblem.clear();
+  awaitingServerCopy = Preferences::GetString(awaitsServerCopyKey) == "True";
   Util::RijndaelManager cipher = SaveCipher();
   std::string problem;
 
   if (Preferences::HasKey(storageKey)) {
     Json doc;
-    auto text = Decipher(cipher, Preferences::GetString(storageKey), problem);
-    if (!text) {
-      HoldUnreadableStoredSave("cannot be deciphered: " + problem);
-    } else if (!ParseSaveMap(*text, storageMap, doc, problem)) {
-      HoldUnreadableStoredSave(problem);
+    bool read = false;
+    if (!IsTextEntry(storageKey)) {
+      problem = "cannot be deciphered: the entry holds a number, not text";
+    } else if (auto text = Decipher(cipher, Preferences::GetString(storageKey), problem); !text) {
+      problem = "cannot be deciphered: " + problem;
     } else {
-      FillRecords(doc);
+      read = ParseSaveMap(*text, storageMap, doc, problem);
     }
+
+    if (read) {
+      FillRecords(doc);
+    } else {
+      // Its bytes stay in the store whatever is played from now on.
+      const std::string raw = RawEntryText(storageKey);
+      if (Preferences::GetString(unreadableKey, raw + "-") != raw) {
+        Preferences::SetString(unreadableKey, raw);
+        Preferences::Save();
+      }
+      engine::Debug::LogError(std::string("[storage] the save entry ") + storageKey + " cannot be read (" + problem +
+                              "); its bytes are kept under " + unreadableKey);
+      if (RestoreFromLastGoodCopy()) {
+        LogIfNotSaving();
+        return;
+      }
+      HoldUnreadableStoredSave(problem);
+      // The defaults in the records are not the account's progress.
+      SetAwaitingServerCopy(true, false);
+    }
+  } else if (Preferences::OpenedDamagedFile()) {
+    engine::Debug::LogError("[storage] the store was damaged and started empty; the save is looked for in its last "
+                            "good copy");
+    if (RestoreFromLastGoodCopy()) {
+      LogIfNotSaving();
+      return;
+    }
+    // A new save starts; the account's progress on the server must win over it.
+    engine::Debug::LogError("[storage] a new save starts; the next login takes the server's copy");
+    SetAwaitingServerCopy(true, true);
   } else {
     DebugUtil::Log("No local storage data can read! ");
   }
 
+  ReadVersionEntries();
+  // A good stored save from before there were copies gets its first copy now.
+  if (!storedSaveUnreadable && Preferences::HasKey(storageKey)) {
+    std::error_code ec;
+    const auto copy = LastGoodCopyFile();
+    if (!std::filesystem::exists(copy, ec) && IsTextEntry(localVersionKey) && IsTextEntry(remoteVersionAckKey) &&
+        IsTextEntry(remoteVersionLocalKey))
+      SaveCopy::Write(copy, {Preferences::GetString(storageKey), Preferences::GetString(localVersionKey),
+                             Preferences::GetString(remoteVersionAckKey),
+                             Preferences::GetString(remoteVersionLocalKey)});
+  }
+  LogIfNotSaving();
+}
+
+void StorageManager::ReadVersionEntries() {
+  Util::RijndaelManager cipher = SaveCipher();
+  std::string problem;
   uint64_t v = 0;
   switch (ReadVersionEntry(cipher, localVersionKey, v, problem)) {
     case EntryRead::Read: DebugUtil::Log(" read local version : " + std::to_string(v)); break;
@@ -357,6 +477,9 @@ void StorageManager::ReadFromLocal() {
     wrote = true;
   }
   if (wrote) Preferences::Save();
+}
+
+void StorageManager::LogIfNotSaving() {
   if (!Preferences::CanSave())
     engine::Debug::LogError("[storage] progress cannot be saved (" + Preferences::SaveProblem() +
                             "); play goes on from the stored save and saving is tried again with each save");
@@ -398,7 +521,8 @@ void StorageManager::Update() {
 
   remoteTickTime += dt;
   if ((remoteTickTime > remoteInterval || syncForceRemote) && !syncLock && !inConflict &&
-      _remoteVersionACK < _localVersion && !storedSaveUnreadable && NetworkAvailable() && HasLogin()) {
+      _remoteVersionACK < _localVersion && !storedSaveUnreadable && !awaitingServerCopy && NetworkAvailable() &&
+      HasLogin()) {
     remoteTickTime = 0;
     syncForceRemote = false;
     UploadProfile();
@@ -420,6 +544,9 @@ void StorageManager::Clear() {
 
 void StorageManager::ClearAll() {
   Preferences::DeleteAll();
+  // The erased save must not come back from its copy.
+  SaveCopy::Remove(LastGoodCopyFile());
+  awaitingServerCopy = false;
   Clear();
   Profile cleared;
   cleared.set_json(ToJson());

@@ -11,13 +11,20 @@
 // an upload when the server is behind (more than 30 s, or at once when a
 // change forces), and refreshes the account record's device data.
 //
-// A stored save that cannot be deciphered or parsed is never replaced by the
-// default records: the entry is kept, local saves and uploads are held
-// (StoredSaveUnreadable) until the server copy is taken or the player chooses
-// (SettleUnreadableStoredSave).
+// Every committed local save is also kept as the last good copy, a file beside
+// the store (SaveCopy.h). A stored save that cannot be deciphered or parsed is
+// reported, its bytes are kept under "StorageDataUnreadable", and the game
+// plays from the last good copy. Without a good copy the defaults never
+// replace it: local saves and uploads are held (StoredSaveUnreadable) until the
+// server copy is taken or the player chooses (SettleUnreadableStoredSave). A
+// store that was damaged and started empty is played from the last good copy
+// too; without one a new save starts, and it never reaches the server over the
+// account's copy: the next login takes the server copy without asking
+// (AwaitingServerCopy).
 //
 // Main thread only.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +55,10 @@ class StorageManager : public Manager<StorageManager> {
   static constexpr const char* remoteVersionAckKey = "RemoteStorageVersion";
   static constexpr const char* remoteVersionLocalKey = "RemoteVersionLocal";
   static constexpr const char* runOnceKey = "RunOnce";
+  // The bytes of a stored save that could not be read, kept for inspection.
+  static constexpr const char* unreadableKey = "StorageDataUnreadable";
+  // "True" while a new save that replaced a damaged store waits for the server copy.
+  static constexpr const char* awaitsServerCopyKey = "StorageAwaitsServerCopy";
 
   // Run after every FromJson when set.
   static inline std::function<void()> onRebuild;
@@ -141,6 +152,13 @@ class StorageManager : public Manager<StorageManager> {
   // Lifts the hold once the server copy was taken or the player chose to go on
   // with the records as they are; the next save replaces the unreadable entry.
   void SettleUnreadableStoredSave();
+  // The records do not hold the account's progress (the stored save was
+  // unreadable with no good copy, or a damaged store started a new save):
+  // nothing is uploaded, and the next profile fetch takes the server copy
+  // without asking (or, when the server has none, creates it from this save).
+  bool AwaitingServerCopy() const { return awaitingServerCopy; }
+  // Where the last good copy of this store's save lives.
+  static std::filesystem::path LastGoodCopyFile();
 
   // False while the store cannot be written (a read-only data folder, a full
   // disk, a store that could not be opened): play goes on from the stored
@@ -201,6 +219,14 @@ class StorageManager : public Manager<StorageManager> {
   std::string SaveMapText(bool writeNulls) const;
   // Marks the stored save unreadable and logs why.
   void HoldUnreadableStoredSave(std::string problem);
+  // Fills the records and the versions from the last good copy; false (and
+  // nothing changed) when there is no whole, readable copy.
+  bool RestoreFromLastGoodCopy();
+  // The three version entries read into the counters (the remote ones written back).
+  void ReadVersionEntries();
+  // Logs once per read when the store cannot be written.
+  void LogIfNotSaving();
+  void SetAwaitingServerCopy(bool awaiting, bool persist);
   // Profile requests (StorageProfileSync.cpp); each runs with syncLock set and
   // clears it when it ends.
   void CreateProfile(std::function<void(bool)> cb);
@@ -240,6 +266,7 @@ class StorageManager : public Manager<StorageManager> {
   bool inited = false;
   bool storedSaveUnreadable = false;
   std::string storedSaveProblem;
+  bool awaitingServerCopy = false;
 };
 
 }  // namespace CorvaneKit::Storage

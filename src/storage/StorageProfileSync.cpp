@@ -73,9 +73,14 @@ void StorageManager::GetOrCreateProfile(std::function<void(bool)> cb) {
   SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_GET_START);
   APIManager::Instance()->Send<P::CGetProfile, P::SGetProfile>(
       request,
-      [this, cb](const P::SGetProfile&) {
+      [this, cb](const P::SGetProfile& reply) {
         SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_GET_SUCESS);
         syncLock = false;
+        if (awaitingServerCopy && reply.has_profile()) {
+          // The records are not the account's progress: the server copy replaces them.
+          OnServerProfileConfict(reply.profile(), cb);
+          return;
+        }
         if (cb) cb(true);
         EventManager::Instance().Trigger<ProfileFetchedEvent>()->Data().Trigger();
       },
@@ -127,6 +132,8 @@ void StorageManager::CreateProfile(std::function<void(bool)> cb) {
         syncLock = false;
         DebugUtil::Log("create profile success");
         SetRemoteVersionACK(version);
+        // The server had no copy: this save is the account's now.
+        SetAwaitingServerCopy(false, true);
         if (cb) cb(true);
         EventManager::Instance().Trigger<ProfileCreatedEvent>()->Data().Trigger();
       },
@@ -141,7 +148,7 @@ void StorageManager::CreateProfile(std::function<void(bool)> cb) {
 // ---- upload ----
 
 void StorageManager::UploadProfile() {
-  if (!HasLogin() || syncLock || storedSaveUnreadable) return;
+  if (!HasLogin() || syncLock || storedSaveUnreadable || awaitingServerCopy) return;
   if (!APIManager::HasInstance()) {
     // The frame step does not start the network layer; the next timed upload tries again.
     engine::Debug::LogWarning("[storage] upload skipped: the network layer is not running");
@@ -240,7 +247,11 @@ void StorageManager::OnServerProfileConfict(const Profile& serverProfile, std::f
                             " remote_version_local=" + std::to_string(_remoteVersionSYN) +
                             ", local_version=" + std::to_string(_localVersion) +
                             " force=" + BoolText(serverProfile.force()));
-  if (serverProfile.force()) {
+  if (serverProfile.force() || awaitingServerCopy) {
+    // A forced copy, or records that do not hold the account's progress (a
+    // damaged save): the server copy is taken without asking.
+    if (awaitingServerCopy && !serverProfile.force())
+      engine::Debug::LogWarning("[storage] the save came from a damaged store: the server copy is taken");
     AddConflictResolvedCallback(std::move(callback));
     ResolveProfileConfict(serverProfile, true);
     return;
@@ -283,6 +294,7 @@ bool StorageManager::ResolveProfileConfict(const Profile& serverProfile, bool us
   // Either way the stored save is settled now: the server copy replaced it,
   // or the player chose to go on with the records as they are.
   SettleUnreadableStoredSave();
+  SetAwaitingServerCopy(false, true);
   if (!SaveToLocal()) engine::Preferences::Save();
   EventManager::Instance().Trigger<ProfileResolvedEvent>()->Data(useServer).Trigger();
   SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_CONFLICT_RESOLVED, {BoolText(useServer)});
