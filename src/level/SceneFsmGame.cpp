@@ -13,6 +13,7 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "config/WorldConfig.h"
 #include "economy/GameStaticMemberManager.h"
 #include "engine/GameObject.h"
@@ -39,6 +40,7 @@
 #include "storage/StorageManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "world/ClientMgr.h"
 
 namespace Corvane {
 
@@ -48,6 +50,21 @@ using EActivityType = CorvaneKit::Storage::EActivityType;
 
 constexpr const char* kMoreguestWindow = "Common/Moreguest";
 constexpr const char* kLevelFailedWindow = "Common/LevelFailedUI";
+
+// Atlases unloaded on entry (the lobby's) and on exit (the level's shared ones;
+// the map's own follow their map id).
+constexpr const char* kLobbyAtlases[] = {"UIDailyTask/UIDailyTask", "UIReward/UIReward"};
+constexpr const char* kMapAtlases[] = {"Map{0}GameAtlas/Map{0}GameAtlas", "Map{0}Atlas/Map{0}Atlas",
+                                       "Map{0}bGameAtlas/Map{0}bGameAtlas"};
+constexpr const char* kLevelAtlases[] = {"UIGamePictureAtlas/UIGamePictureAtlas", "UILevelResult/UILevelResult",
+                                         "CommonEffectAtlas/CommonEffectAtlas"};
+
+// `pattern` with every "{0}" replaced by the map id.
+std::string MapAtlas(std::string pattern, const std::string& mapId) {
+  for (auto at = pattern.find("{0}"); at != std::string::npos; at = pattern.find("{0}", at + mapId.size()))
+    pattern.replace(at, 3, mapId);
+  return pattern;
+}
 
 // Tutorial trigger types of the global bus.
 constexpr int kGuideLevelSuccess = 3;
@@ -97,8 +114,12 @@ const LevelDriverServices& SceneFsmGame::Services() { return ServiceSlot(); }
 // ---- entry -----------------------------------------------------------------
 
 void SceneFsmGame::Enter(const ObjectArray& objs) {
-  engine::WarnSeamUnfilled("ClientMgr.IsLastLevelSuccess", "the world progress flags are not cleared");
-  engine::WarnSeamUnfilled("ResourcesManager.UnloadSpriteAtlasImmediate", "sprite atlases stay loaded");
+  ClientMgr* client = ClientMgr::Instance();
+  client->SetIsLastLevelSuccess(false);
+  client->SetIsDoubleCoin(false);
+  // The lobby's atlases are not needed while a level runs.
+  auto* resources = CorvaneKit::Asset::ResourcesManager::Instance();
+  for (const char* atlas : kLobbyAtlases) resources->UnloadSpriteAtlasImmediate(atlas);
   isInit = false;
   delayInit_ = UIRoot::Instance()->StartRoutine(DelayInit(objs));
 }
@@ -124,7 +145,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
   switch (TypeNumber(p.ActivityType)) {
     case 0:
     case 1:
-      engine::WarnSeamUnfilled("ClientMgr.LastFightLevelId", "the last played level is not recorded");
+      ClientMgr::Instance()->SetLastFightLevelId(p.LevelID);
       EventLayerSeam("WinStreak/MysteryBox/Rush SaveCurrentWinCount");
       break;
     case 4:
@@ -150,7 +171,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
     default:
       break;
   }
-  engine::WarnSeamUnfilled("ClientMgr.LastEnterLevelId", "the last entered level is not recorded");
+  ClientMgr::Instance()->LastEnterLevelId = p.LevelID;
 
   // A level that cannot be built (a missing map or level row) leaves the
   // state without a level; the frame tick does nothing.
@@ -507,19 +528,17 @@ void SceneFsmGame::OnGameEnd() {
 void SceneFsmGame::OnGameWin() {
   Pause();
   LevelCollection* level = lvCollection.get();
-  const bool eventWindow = LevelEvents::Get().OnGameEnd(level);
-  SaveWinStreakBI();
-  EventLayerSeam("WinStreak/MysteryBox/Rush RecoveryWinCount");
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<GuideGameEvent>(static_cast<GGEventTypeEnum>(kGuideLevelSuccess), level->LevelId));
-  EventLayerSeam("ComboMasterActivityModel.SaveSpoonCount");
-  const int chest = 0;
-  if (eventWindow) {
-    // The event's completed window took over.
-  } else if (ILevelEndWindows* windows = Services().endWindows) {
-    windows->LevelCompletedOpen(level, chest);
-  } else {
-    engine::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
+  // An event whose own completed window takes the win also keeps its own
+  // records: the normal win steps run only without one.
+  if (!LevelEvents::Get().OnGameEnd(level)) {
+    SaveWinStreakBI();
+    EventLayerSeam("WinStreak/MysteryBox/Rush RecoveryWinCount");
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<GuideGameEvent>(static_cast<GGEventTypeEnum>(kGuideLevelSuccess), level->LevelId));
+    EventLayerSeam("ComboMasterActivityModel.SaveSpoonCount");
+    const int chest = 0;
+    if (ILevelEndWindows* windows = Services().endWindows) windows->LevelCompletedOpen(level, chest);
+    else engine::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
   }
   // A won level gives its energy back, except with unlimited energy and in
   // endless and rogue-like levels.
@@ -564,9 +583,9 @@ void SceneFsmGame::OnGameReset(std::vector<BoostTypeEnum> boosts, std::vector<Bo
   if (ui->IsWindowOpen(kLevelFailedWindow)) ui->CloseWindow(kLevelFailedWindow, false);
   Pause();
   AvatarConfig::ResetRandomNames();
-  engine::WarnSeamUnfilled("ClientMgr.LastFightLevelId", "the last played level is not recorded");
-  BattleStateModel::Instance()->OnResetByGame();
   LevelCollection* level = lvCollection.get();
+  ClientMgr::Instance()->SetLastFightLevelId(level->LevelId);
+  BattleStateModel::Instance()->OnResetByGame();
   level->ResetByGame(std::move(boosts), std::move(freeBoosts));
   if (DeskController* desk = level->DeskCtr) desk->ResetByGame();
   if (ICustomerManager* customers = level->CustomerMgr) customers->ResetByGame();
@@ -757,9 +776,15 @@ void SceneFsmGame::Exit() {
   if (ILevelGuideDriver* guide = Services().guide) guide->IdleExit();
   AudioManager::StopAllSound();
   LevelEvents::Get().SetActivityRecommendLevelID(-1);
-  engine::WarnSeamUnfilled("ResourcesManager.ReleaseRes", "the map template stays cached");
+  auto* resources = CorvaneKit::Asset::ResourcesManager::Instance();
+  const int mapId = lvCollection ? lvCollection->MapId : (_reverseLevelCollection ? _reverseLevelCollection->MapId : 0);
+  const std::string map = std::to_string(mapId);
+  if (mapId > 0) resources->ReleaseRes("UI/Map" + map + "/map" + map, false);
   if (customerManager_) customerManager_->ClearAll();
   if (reverseCustomerManager_) reverseCustomerManager_->ClearAll();
+  if (mapId > 0)
+    for (const char* pattern : kMapAtlases) resources->UnloadSpriteAtlasImmediate(MapAtlas(pattern, map));
+  for (const char* atlas : kLevelAtlases) resources->UnloadSpriteAtlasImmediate(atlas);
   robotController.reset();
   reverseRobot_.reset();
   lvCollection.reset();

@@ -1,8 +1,9 @@
 // The lobby as a player meets it: from a fresh save `game --world` reaches
 // the world map with the lobby's main window and its top bar drawn over it
 // (a snapshot with its texts, localized), and `game --autoplay --levels`
-// goes from the lobby into each level through the main window's play
-// button, the restaurant window and its start panel, and back to the lobby.
+// goes from the lobby into each level through the restaurant window and its
+// start panel (the first one opened by the main window's play button, the
+// next by the lobby itself after a win), and back to the lobby.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -68,7 +69,9 @@ TEST_F(LobbyTest, TheRobotGoesFromTheLobbyIntoEachLevelThroughThePlayButtonAndBa
   for (int id : {1011, 1012}) {
     SCOPED_TRACE(id);
     const std::string level = std::to_string(id);
-    EXPECT_NE(output.find("pressing the lobby's play button for level " + level), std::string::npos) << output;
+    // After a win the lobby's next-level check opens the restaurant window by itself.
+    EXPECT_EQ(output.find("pressing the lobby's play button for level " + level) != std::string::npos, id == 1011)
+        << output;
     EXPECT_NE(output.find("the lobby's play button opened the restaurant window on level " + level),
               std::string::npos)
         << output;

@@ -102,6 +102,8 @@ const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers 
     {"CSendEmailVerify", &Handlers::SendEmailVerify},
     {"CBindEmailVerify", &Handlers::BindEmailVerify},
     {"CUnbindEmailVerify", &Handlers::UnbindEmailVerify},
+    {"CBindEmail", &Handlers::BindEmail},
+    {"CUnbindEmail", &Handlers::UnbindEmail},
     {"CUploadFile", &Handlers::UploadFile},
 };
 

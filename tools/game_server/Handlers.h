@@ -99,6 +99,9 @@ class Handlers {
   Outcome SendEmailVerify(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   Outcome BindEmailVerify(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   Outcome UnbindEmailVerify(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  // E-mail with a password (Email.cpp): the password is kept only as a salted slow hash.
+  Outcome BindEmail(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome UnbindEmail(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   // The outside account of a token, or the failure to answer.
   std::optional<Store::OutsideAccount> CheckOutsideToken(std::string_view kind, std::string_view token,
                                                          Outcome& failure);

@@ -28,6 +28,7 @@
 #include "sdk/DeviceHelper.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "world/ClientMgr.h"
 
 namespace Corvane {
 
@@ -277,7 +278,7 @@ void LevelResult::OnWatchVideo() {
   if (!IsSuccess) return;
   RewardCoins *= 2;
   ComboCoin *= 2;
-  engine::WarnSeamUnfilled("ClientMgr.IsDoubleCoin", "the world progress does not note the doubled coins");
+  ClientMgr::Instance()->SetIsDoubleCoin(true);
 }
 
 void LevelResult::CookerExp() {
@@ -385,8 +386,7 @@ void LevelResult::SendEvent(bool isFromQuit) {
     info.set_enter_time(static_cast<uint32_t>(GameHelper::GetLevelEnterTime(level.LevelId)));
   }
   info.set_fail_reason(FailReason(isFromQuit));
-  engine::WarnSeamUnfilled("ClientMgr.IsDoubleCoin", "the record reports no doubled coins");
-  info.set_rv_double_coins(false);
+  info.set_rv_double_coins(ClientMgr::Instance()->IsDoubleCoin());
   info.set_activity_data(LevelEvents::Get().GeneralActivityLevelDatas(LevelCollection));
   info.set_level_difficulty(row ? static_cast<uint32_t>(std::max(row->LevelDifficulty(), 0)) : 0);
   info.set_recommend_kitchenware(level.HasUnUpgradeCookerFood ? 1 : 0);

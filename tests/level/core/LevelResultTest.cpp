@@ -267,11 +267,17 @@ TEST_F(LevelResultTest, TheVideoDoublesTheCoinsOfAWonLevelOnly) {
   result.OnGameEnd();
   result.OnWatchVideo();
   EXPECT_EQ(result.RewardCoins, 20) << "lost: unchanged";
+  const auto& info = GameBIManager::Instance()->LevelInfo;
+  result.SendEvent(false);
+  EXPECT_FALSE(info.rv_double_coins()) << "no video doubled a lost level";
   result.CurrentScore = 60;
   result.OnGameEnd();
   result.OnWatchVideo();
   EXPECT_EQ(result.RewardCoins, 40);
   EXPECT_EQ(result.ComboCoin, 40);
+  // The record of the play reports the doubled coins.
+  result.SendEvent(false);
+  EXPECT_TRUE(info.rv_double_coins());
 }
 
 TEST_F(LevelResultTest, ChosenBoostsArePaidAndWorkOnlyWhenTheTakeSucceeds) {

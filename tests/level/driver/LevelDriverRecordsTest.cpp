@@ -1,0 +1,186 @@
+// What the level driver leaves for the world map and the lobby: the last
+// played and entered level (entry and retry), the one-shot flags cleared on
+// entry, the atlases it lets go of, and the win steps that an event's own
+// completed window takes over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LevelDriverTest.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
+#include "engine/render/Sprite.h"
+#include "level/core/GameConsts.h"
+#include "level/core/LevelEventSeams.h"
+#include "level/core/LevelResult.h"
+#include "world/ClientMgr.h"
+
+namespace leveldrivertest {
+namespace {
+
+using CorvaneKit::Asset::ResourcesManager;
+
+bool Has(const CallLog& log, const std::string& call) { return std::find(log.begin(), log.end(), call) != log.end(); }
+
+// The connected events' answers, except that the completed window of a won
+// level is the event's own when `takeWin` is set.
+class WinTakingEvents final : public ILevelEvents {
+ public:
+  explicit WinTakingEvents(ILevelEvents& inner) : inner_(inner) {}
+  bool InitMapIdAndMapConfig(const LevelCollection* lc, int& mapId, std::shared_ptr<const MapConfigSet>& set) override {
+    return inner_.InitMapIdAndMapConfig(lc, mapId, set);
+  }
+  std::shared_ptr<LevelConfig> GetActivityLevelConfig(EActivityType t, int id) override {
+    return inner_.GetActivityLevelConfig(t, id);
+  }
+  std::shared_ptr<ActivitySpriteConfig> GetActivitySpriteConfig(EActivityType t, int id) override {
+    return inner_.GetActivitySpriteConfig(t, id);
+  }
+  bool GetLevelConfig(const LevelCollection* lc, int id, MapConfigSet& set,
+                      std::shared_ptr<Config::CopyConfig>& cfg) override {
+    return inner_.GetLevelConfig(lc, id, set, cfg);
+  }
+  bool GetTimelineConfig(const LevelCollection* lc, MapConfigSet& set,
+                         std::shared_ptr<Config::TimelineConfig>& timeline) override {
+    return inner_.GetTimelineConfig(lc, set, timeline);
+  }
+  bool InitWorldIdAndWorldConfig(EActivityType t, int mapId, int& worldId, std::shared_ptr<Config::WorldConfig>& world,
+                                 std::shared_ptr<Config::WorldMapConfig>& worldMap) override {
+    return inner_.InitWorldIdAndWorldConfig(t, mapId, worldId, world, worldMap);
+  }
+  bool GetUpgradeLevel(int upgradeId, EActivityType t, int id, int& level) override {
+    return inner_.GetUpgradeLevel(upgradeId, t, id, level);
+  }
+  bool IsUseActivityTimeline(EActivityType t) override { return inner_.IsUseActivityTimeline(t); }
+  bool IsGenerateManualConfigFromStorage(EActivityType t) override { return inner_.IsGenerateManualConfigFromStorage(t); }
+  void InitActivityReward(LevelCollection* lc) override { inner_.InitActivityReward(lc); }
+  bool PrepareActivity(LevelCollection* lc) override { return inner_.PrepareActivity(lc); }
+  bool IsSuperCustomerComeOutLevel(const LevelCollection* lc) override { return inner_.IsSuperCustomerComeOutLevel(lc); }
+  bool IsSuperCustomerInLevel(const LevelCollection* lc) override { return inner_.IsSuperCustomerInLevel(lc); }
+  void InitBuff(LevelCollection* lc) override { inner_.InitBuff(lc); }
+  void OnInitAvatarAndOrder(const std::string& name) override { inner_.OnInitAvatarAndOrder(name); }
+  void OnOrderFinished(LevelResult* lr, Customer* c) override { inner_.OnOrderFinished(lr, c); }
+  std::string GeneralActivityLevelDatas(LevelCollection* lc) override { return inner_.GeneralActivityLevelDatas(lc); }
+  bool OnGameEnd(LevelCollection* lc) override { return takeWin || inner_.OnGameEnd(lc); }
+  bool OnGameFail(LevelCollection* lc) override { return inner_.OnGameFail(lc); }
+  bool TryPopMoreGuest(LevelCollection* lc, std::function<void()> exit) override {
+    return inner_.TryPopMoreGuest(lc, std::move(exit));
+  }
+  bool TryPopActivityMoreGuest(LevelCollection* lc) override { return inner_.TryPopActivityMoreGuest(lc); }
+  int SubSceneWinRewardCount(const LevelCollection* lc) override { return inner_.SubSceneWinRewardCount(lc); }
+  void OnSubGameEnd(LevelCollection* lc) override { inner_.OnSubGameEnd(lc); }
+  void SetActivityRecommendLevelID(int id) override { inner_.SetActivityRecommendLevelID(id); }
+  int GetActivityRecommendLevelID() override { return inner_.GetActivityRecommendLevelID(); }
+
+  bool takeWin = false;
+
+ private:
+  ILevelEvents& inner_;
+};
+
+class LevelDriverRecordsTest : public LevelDriverTest {
+ protected:
+  void TearDown() override {
+    LevelEvents::Set(connected_);
+    LevelDriverTest::TearDown();
+  }
+  void Win() {
+    Level()->LevelResult->CurrentScore = Level()->LevelResult->NeedScore;
+    Bus()->Dispatch(GameEventConst::C_GameEnd);
+  }
+  // Marks the atlases loaded, as the lobby or a level would have left them.
+  static void LoadAtlases(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+      ResourcesManager::Instance()->loadedAtlasDict.emplace_back("SpriteAtlas/" + name,
+                                                                  std::make_shared<engine::SpriteAtlas>());
+  }
+  static std::vector<std::string> LoadedAtlases() {
+    std::vector<std::string> names;
+    for (const auto& [key, atlas] : ResourcesManager::Instance()->loadedAtlasDict) names.push_back(key);
+    return names;
+  }
+
+  ILevelEvents* connected_ = &LevelEvents::Get();
+};
+
+TEST_F(LevelDriverRecordsTest, EntryAndRetryRecordTheLevelForTheLobby) {
+  struct Case {
+    const char* name;
+    EActivityType type;
+    int lastFight;  // the saved last played level after entry
+  };
+  for (const Case& c : {Case{"normal", EActivityType{}, 1012},
+                        Case{"type 1", static_cast<EActivityType>(1), 1012},
+                        Case{"no-die challenge", EActivityType::OPS_EVENT_TYPE_NO_DIE_CHALLENGE, 1033}}) {
+    SCOPED_TRACE(c.name);
+    SetEnergy(3);
+    Cook().LastLevel = 1033;
+    ClientMgr* client = ClientMgr::Instance();
+    client->LastEnterLevelId = 0;
+    client->SetIsLastLevelSuccess(true);
+    client->SetIsDoubleCoin(true);
+    EnterLevel(1012, c.type);
+    EXPECT_EQ(Cook().LastLevel(), c.lastFight);
+    EXPECT_EQ(client->LastEnterLevelId, 1012);
+    EXPECT_FALSE(client->GetLastLevelSuccess()) << "the last level's flags are cleared on entry";
+    EXPECT_FALSE(client->IsDoubleCoin());
+
+    // A retry records the level as played whatever the event.
+    Cook().LastLevel = 1033;
+    Bus()->Dispatch(GameEventConst::C_GameReset, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{});
+    EXPECT_EQ(Cook().LastLevel(), 1012);
+    state->Exit();
+  }
+}
+
+TEST_F(LevelDriverRecordsTest, TheLobbysAtlasesGoOnEntryAndTheLevelsOnExit) {
+  const std::vector<std::string> lobby = {"UIDailyTask/UIDailyTask", "UIReward/UIReward"};
+  const std::vector<std::string> level = {"Map1GameAtlas/Map1GameAtlas",
+                                          "Map1Atlas/Map1Atlas",
+                                          "Map1bGameAtlas/Map1bGameAtlas",
+                                          "UIGamePictureAtlas/UIGamePictureAtlas",
+                                          "UILevelResult/UILevelResult",
+                                          "CommonEffectAtlas/CommonEffectAtlas"};
+  LoadAtlases(lobby);
+  LoadAtlases({"UICommon/UICommon", "Map2GameAtlas/Map2GameAtlas"});
+  EnterLevel(1011);
+  EXPECT_EQ(LoadedAtlases(),
+            (std::vector<std::string>{"SpriteAtlas/UICommon/UICommon", "SpriteAtlas/Map2GameAtlas/Map2GameAtlas"}));
+  LoadAtlases(level);
+  state->Exit();
+  // Only the level's own map's atlases go; shared and other maps' stay.
+  EXPECT_EQ(LoadedAtlases(),
+            (std::vector<std::string>{"SpriteAtlas/UICommon/UICommon", "SpriteAtlas/Map2GameAtlas/Map2GameAtlas"}));
+}
+
+TEST_F(LevelDriverRecordsTest, AWinTakenByAnEventSkipsTheNormalWinSteps) {
+  WinTakingEvents events(*connected_);
+  LevelEvents::Set(&events);
+  int levelSuccess = 0;
+  EventDispatcher::Instance()->AddEventListener("GUIDE_GAME_EVENT", [&](BaseEvent& e) {
+    auto& guide = static_cast<GuideGameEvent&>(e);
+    if (static_cast<int>(guide.GuideEventType) == 3 && guide.ParamId == 1011) ++levelSuccess;
+  });
+  for (bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "taken by the event" : "normal");
+    levelSuccess = 0;
+    events.takeWin = taken;
+    SetEnergy(3);
+    EnterLevel(1011);
+    Win();
+    Step();
+    const CallLog calls = Take();
+    EXPECT_EQ(Has(calls, "windows.LevelCompleted 0"), !taken);
+    EXPECT_EQ(levelSuccess, taken ? 0 : 1) << "the tutorial's level-success trigger";
+    EXPECT_EQ(Energy(), 3) << "the energy comes back either way";
+    state->Exit();
+  }
+}
+
+}  // namespace
+}  // namespace leveldrivertest
