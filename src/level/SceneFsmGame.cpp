@@ -28,6 +28,7 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelEventSeams.h"
+#include "level/core/LevelRandom.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
 #include "level/customers/AvatarConfig.h"
@@ -154,6 +155,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
 
   // A level that cannot be built (a missing map or level row) leaves the
   // state without a level; the frame tick does nothing.
+  LevelRandom::BeginLevel(p.LevelID);
   try {
     lvCollection = std::make_unique<LevelCollection>(p.LevelID, p.BoostIds, p.FreeBoostIds, p.ActivityLevelId,
                                                      p.ActivityType, false);
@@ -567,6 +569,8 @@ void SceneFsmGame::OnGameReset(std::vector<BoostTypeEnum> boosts, std::vector<Bo
   engine::WarnSeamUnfilled("ClientMgr.LastFightLevelId", "the last played level is not recorded");
   BattleStateModel::Instance()->OnResetByGame();
   LevelCollection* level = lvCollection.get();
+  // A retry plays the same draws as the first try of the level.
+  LevelRandom::BeginLevel(level->LevelId);
   level->ResetByGame(std::move(boosts), std::move(freeBoosts));
   if (DeskController* desk = level->DeskCtr) desk->ResetByGame();
   if (ICustomerManager* customers = level->CustomerMgr) customers->ResetByGame();
@@ -617,6 +621,7 @@ void SceneFsmGame::SwitchScene(EActivityType activityType) {
   reverseRobot_ = std::move(robotController);
   AvatarConfig::ResetRandomNames();
   LevelCollection* main = _reverseLevelCollection.get();
+  LevelRandom::BeginLevel(main->LevelId);
   lvCollection = std::make_unique<LevelCollection>(
       main->LevelId, std::vector<BoostTypeEnum>{},
       std::vector<BoostTypeEnum>{BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_InstantCook,
