@@ -8,12 +8,14 @@
 // with --levels A-B it plays a run of levels from the world map, each won
 // level taken through the completed window back to the map.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
 #include "level/SceneFsmGame.h"
+#include "level/core/LevelRandom.h"
 #include "level/robot/RobotAutoplay.h"
 #include "lobby/notify/NotificationServices.h"
 #include "lobby/support/PrivacyModel.h"
@@ -157,6 +160,10 @@ void PrintHelp() {
       "                    never shows. A tap that enters a level ends the taps\n"
       "                    (with --autoplay the robot plays it). Online unless\n"
       "                    --offline, or --autoplay without --online\n"
+      "  --seed N          with --autoplay, the seed of every random draw of the\n"
+      "                    levels (default: drawn at start); the run prints the\n"
+      "                    seed it used, and the same seed plays the same run\n"
+      "                    (--seconds does not go with --autoplay)\n"
       "  --install-save FILE  store the save map FILE as the local save of the data\n"
       "                    folder (which must hold no save yet) and exit\n"
       "  --help            show this text\n"
@@ -416,10 +423,14 @@ void PrintLobbyWindow() {
   BootMonitor::Print("lobby main window texts: %s", line.c_str());
 }
 
+// The seed line every autoplay run prints first.
+void PrintSeed() { std::printf("autoplay: seed %u\n", Corvane::LevelRandom::Seed()); }
+
 // Steps frames at a fixed step, without sleeping or drawing, until the robot's
 // level ends or the frame limit is reached, then `afterEnd` more seconds of
 // frames; prints the result and writes the snapshot when one is asked for.
 int RunAutoplay(int level, double afterEnd, const std::string& snapshot, bool online) {
+  PrintSeed();
   Corvane::RobotAutoplay autoplay;
   autoplay.SetAfterEndSeconds(afterEnd);
   const auto begin = std::chrono::steady_clock::now();
@@ -471,6 +482,7 @@ int EndAutoplay(int code, const std::string& snapshot) {
 
 // Steps frames at the autoplay's fixed step while the run of levels goes on.
 int RunLevels(int from, int to, const std::string& snapshot, bool online) {
+  PrintSeed();
   Corvane::RobotLevelRun run(from, to, PrintAutoplayLine);
   run.SetOnline(online);
   const auto begin = std::chrono::steady_clock::now();
@@ -657,6 +669,14 @@ void OpenGameLog() {
     std::fprintf(stderr, "game: no log file: %s\n", why.c_str());
 }
 
+// A seed: decimal digits only, within 32 bits.
+std::optional<uint32_t> ParseSeed(const std::string& text) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const unsigned long long value = std::stoull(text);
+  if (value > 0xFFFFFFFFull) return std::nullopt;
+  return static_cast<uint32_t>(value);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -680,6 +700,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> tapButtons;
   bool online = false;
   std::string installSave;
+  // Test tool: the seed of the autoplay's random draws.
+  std::optional<uint32_t> autoplaySeed;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* {
@@ -775,6 +797,12 @@ int main(int argc, char** argv) {
       online = true;
     } else if (arg == "--install-save") {
       installSave = value();
+    } else if (arg == "--seed") {
+      autoplaySeed = ParseSeed(value());
+      if (!autoplaySeed) {
+        std::fprintf(stderr, "game: --seed needs a whole number from 0 to 4294967295\n");
+        return 2;
+      }
     } else {
       std::fprintf(stderr, "game: unknown option %s (see --help)\n", arg.c_str());
       return 2;
@@ -808,6 +836,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (int code = ValidateOptions(autoplay, afterEndGiven, levelsFrom, levelsTo)) return code;
+  // The autoplay's seed: every random draw of its levels comes from it, so a
+  // seed replays a run. The autoplay runs its levels to their end, so a real
+  // time limit does not apply to it.
+  if (autoplaySeed && !autoplay) {
+    std::fprintf(stderr, "game: --seed goes with --autoplay\n");
+    return 2;
+  }
+  if (autoplay && seconds >= 0) {
+    std::fprintf(stderr, "game: --seconds does not go with --autoplay: the robot plays each level to its end\n");
+    return 2;
+  }
+  if (autoplaySeed) Corvane::LevelRandom::SetSeed(*autoplaySeed);
+
   if (levelsFrom > 0 && (!autoplay || level > 0 || afterEnd > 0)) {
     std::fprintf(stderr, "game: --levels goes with --autoplay, without --level or --after-end\n");
     return 2;

@@ -29,6 +29,7 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelEventSeams.h"
+#include "level/core/LevelRandom.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
 #include "level/customers/AvatarConfig.h"
@@ -175,6 +176,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
 
   // A level that cannot be built (a missing map or level row) leaves the
   // state without a level; the frame tick does nothing.
+  LevelRandom::BeginLevel(p.LevelID);
   try {
     lvCollection = std::make_unique<LevelCollection>(p.LevelID, p.BoostIds, p.FreeBoostIds, p.ActivityLevelId,
                                                      p.ActivityType, false);
@@ -586,6 +588,8 @@ void SceneFsmGame::OnGameReset(std::vector<BoostTypeEnum> boosts, std::vector<Bo
   LevelCollection* level = lvCollection.get();
   ClientMgr::Instance()->SetLastFightLevelId(level->LevelId);
   BattleStateModel::Instance()->OnResetByGame();
+  // A retry plays the same draws as the first try of the level.
+  LevelRandom::BeginLevel(level->LevelId);
   level->ResetByGame(std::move(boosts), std::move(freeBoosts));
   if (DeskController* desk = level->DeskCtr) desk->ResetByGame();
   if (ICustomerManager* customers = level->CustomerMgr) customers->ResetByGame();
@@ -636,6 +640,7 @@ void SceneFsmGame::SwitchScene(EActivityType activityType) {
   reverseRobot_ = std::move(robotController);
   AvatarConfig::ResetRandomNames();
   LevelCollection* main = _reverseLevelCollection.get();
+  LevelRandom::BeginLevel(main->LevelId);
   lvCollection = std::make_unique<LevelCollection>(
       main->LevelId, std::vector<BoostTypeEnum>{},
       std::vector<BoostTypeEnum>{BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_InstantCook,

@@ -169,20 +169,22 @@ TEST_F(SampleDataTest, RoundsAreNumberedAcrossTheWorldsMaps) {
   EXPECT_EQ((*rounds)[1]->LevelRange(), std::make_pair(1021, 1023)) << "without brackets";
 }
 
-TEST_F(SampleDataTest, DeviceRowsOfOneAreaAreMergedIntoOneDevice) {
+TEST_F(SampleDataTest, EachGrillAndTheColaMachineIsOneDeviceOfItsOwnArea) {
+  // The patty and the sausage have a grill each (merging rows of one area is
+  // covered by the loader's own rules).
   auto set = MapConfigManager::Instance()->GetMapConfigSet(1);
-  auto grill = set->GetAreaConfigs(11);
-  ASSERT_EQ(grill.size(), 1u);
-  EXPECT_TRUE(grill[0]->IsCombinedFoodCook);
-  EXPECT_EQ(grill[0]->SupplyMaterialList, (std::vector<int>{102, 109}));
-  EXPECT_EQ(grill[0]->PhaseFormulaId1_List, (std::vector<int>{1, 6}));
-  EXPECT_EQ(grill[0]->PhaseFormulaId2_List, (std::vector<int>{2, 7}));
-  EXPECT_EQ(grill[0]->IngredientsList, (std::vector<int>{102, 109}));
-  EXPECT_EQ(grill[0]->PhaseTime1(), (std::vector<float>{5, 4, 3})) << "the first row's times";
-  auto cola = set->GetAreaConfigs(12);
-  ASSERT_EQ(cola.size(), 1u);
-  EXPECT_FALSE(cola[0]->IsCombinedFoodCook);
-  EXPECT_EQ(set->CookRegionConfigs->size(), 2u);
+  struct Case {
+    int area, supply;
+    float firstPhase;
+  } cases[] = {{11, 102, 5}, {12, 106, 4}, {13, 109, 6}};
+  for (const Case& c : cases) {
+    auto device = set->GetAreaConfigs(c.area);
+    ASSERT_EQ(device.size(), 1u) << c.area;
+    EXPECT_FALSE(device[0]->IsCombinedFoodCook) << c.area;
+    EXPECT_EQ(device[0]->SupplyMaterialList, (std::vector<int>{c.supply})) << c.area;
+    EXPECT_FLOAT_EQ(device[0]->PhaseTime1().front(), c.firstPhase) << c.area;
+  }
+  EXPECT_EQ(set->CookRegionConfigs->size(), 3u);
 
   // The food chain: raw patty -> grill -> patty, bun + patty on a plate -> burger.
   auto burger = set->GetFoodConfigByFoodId(105);

@@ -94,9 +94,13 @@ def cook_device(name, pos, size, colors, foodcol, foodsprite, phases):
     return node(name, pos=pos, size=size, children=sets)
 
 grill = cook_device("Grill", [-280, -230], [380, 260], ["#5D4037FF", "#6D4C41FF", "#795548FF"], "#A1887FFF", "patty", 2)
+# The sausage has its own grill: one device node runs one cooking row.
+SAUSAGE_GRILL = ([350, -425], [300, 90])
+sausage_grill = cook_device("SausageGrill", SAUSAGE_GRILL[0], SAUSAGE_GRILL[1], ["#4E342EFF", "#5D4037FF", "#6D4C41FF"], "#EF9A9AFF", "sausage", 2)
 cola = cook_device("ColaMachine", [290, -210], [260, 320], ["#B71C1CFF", "#C62828FF", "#D32F2FFF"], "#4E342EFF", "cola", 1)
 mask = lambda n, pos, size: node(n + "Mask", pos=pos, size=size, children=[node(vs, size=size, children=[node("Level%d" % l, size=size, children=[node("foodmask", size=[size[0] * 0.5, size[1] * 0.35], active=False)]) for l in range(3)]) for vs in ("Normal", "Ultra")])
-desk_children.append(node("Cook", stretch=True, children=[grill, cola, mask("Grill", [-280, -230], [380, 260]), mask("ColaMachine", [290, -210], [260, 320])]))
+desk_children.append(node("Cook", stretch=True, children=[grill, sausage_grill, cola, mask("Grill", [-280, -230], [380, 260]), mask("SausageGrill", *SAUSAGE_GRILL),
+                                                           mask("ColaMachine", [290, -210], [260, 320])]))
 
 hang = [("Bun", "#F9A825FF"), ("Patty", "#6D4C41FF"), ("Lettuce", "#7CB342FF"), ("Sausage", "#D84315FF"), ("HotdogBun", "#FFB74DFF")]
 def plate(name, pos):
@@ -121,7 +125,7 @@ desk_children.append(node("Dish", stretch=True, children=spots))
 desk_children.append(node("Dustbin", pos=[450, -800], size=[120, 150], color="#455A64FF", sprite="dustbin"))
 
 areas = []
-for name, pos, size in (("Grill", [-280, -230], [380, 260]), ("ColaMachine", [290, -210], [260, 320]),
+for name, pos, size in (("Grill", [-280, -230], [380, 260]), ("SausageGrill",) + SAUSAGE_GRILL, ("ColaMachine", [290, -210], [260, 320]),
                         ("Plate1", [-330, -560], [260, 170]), ("Plate2", [0, -560], [260, 170]), ("Plate3", [330, -560], [260, 170]),
                         ("Bun", [-330, -800], [220, 150]), ("Lettuce", [-60, -800], [220, 150]), ("HotdogBun", [210, -800], [220, 150]),
                         ("RawPatty", [35, -230], [200, 150]), ("RawSausage", [35, -400], [200, 150])):
@@ -143,7 +147,7 @@ for n, c in orders.items():
     json.dump(node(n, size=[96, 96], color=c, sprite=n, children=food_levels(n, [96, 96], c) + [
         node("Checked", pos=[30, -30], size=[40, 40], color="#43A047FF", sprite="checked", active=False)]),
         open(R + '/UI/Map1/%s.json' % n, 'w'))
-json.dump(node("AnimatorPrewarmPoolMap1", size=[10, 10], children=[node("Grill", size=[10, 10]), node("ColaMachine", size=[10, 10])]),
+json.dump(node("AnimatorPrewarmPoolMap1", size=[10, 10], children=[node("Grill", size=[10, 10]), node("SausageGrill", size=[10, 10]), node("ColaMachine", size=[10, 10])]),
           open(R + '/UI/Map1/AnimatorPrewarmPoolMap1.json', 'w'))
 
 # Effects.

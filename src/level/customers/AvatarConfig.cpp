@@ -1,17 +1,16 @@
 #include "level/customers/AvatarConfig.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <utility>
 
 #include "app/CommonUtilsCollections.h"
 #include "config/MapConfig.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Seam.h"
 #include "engine/World.h"
 #include "level/core/LevelCollection.h"
+#include "level/core/LevelRandom.h"
 #include "level/core/LevelSeams.h"
 #include "level/customers/Customer.h"
 
@@ -126,10 +125,8 @@ std::string AvatarConfig::ChooseName(const std::vector<std::string>& blackList, 
       if (auto at = std::find(RandomNames.begin(), RandomNames.end(), black); at != RandomNames.end())
         RandomNames.erase(at);
     }
-    CommonUtils::Shuffle(RandomNames);
+    LevelRandom::Shuffle(RandomNames);
   }
-  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-  engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(ticks & 0xFFFFFFFF)));
 
   if (RandomNames.empty()) {
     engine::Debug::LogError("AvatarConfig.RandomGetName: there are no figures to choose from");

@@ -18,6 +18,7 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelEventSeams.h"
+#include "level/core/LevelRandom.h"
 #include "level/customers/Avatar.h"
 #include "level/customers/Customer.h"
 #include "level/customers/OrderFrameController.h"
@@ -52,7 +53,7 @@ std::vector<Config::TimelineCustomerInfo> CustomerManager::TimelineCopy() const 
   std::vector<Config::TimelineCustomerInfo> copy;
   if (LevelCollection && LevelCollection->TimelineConfig) copy = LevelCollection->TimelineConfig->Infos();
   const int shuffle = LevelCollection && LevelCollection->CopyConfig ? LevelCollection->CopyConfig->ShuffleTimeline() : 0;
-  if (shuffle == 0) CommonUtils::Shuffle(copy);
+  if (shuffle == 0) LevelRandom::Shuffle(copy);
   return copy;
 }
 

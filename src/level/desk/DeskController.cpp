@@ -27,6 +27,7 @@
 #include "engine/tween/Tween.h"
 #include "level/core/GameConsts.h"
 #include "level/core/LevelCollection.h"
+#include "level/core/LevelRandom.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
 #include "level/customers/Customer.h"
@@ -107,7 +108,7 @@ void DeskController::Init(Corvane::LevelCollection* levelCollection) {
   AllowDoubleClickDesk = true;
   FixedCustomerPositionIndex = 0;
   IsPause = false;
-  Random.seed(std::random_device{}());
+  Random.seed(LevelRandom::StreamSeed(kSeatStream));
   FlyFoodLaunched = 0;
   FlyFoodLanded = 0;
   ResetClickMemory();

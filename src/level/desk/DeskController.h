@@ -150,7 +150,9 @@ class DeskController : public engine::Behaviour {
   std::vector<PlateComponent*> PlateComponents;
   bool IsPause = false;
   // Seat choice only; seeded from the device at Init.
-  std::mt19937 Random{std::random_device{}()};
+  // Seeded from the level's seed when the desk is set up for a level.
+  std::mt19937 Random{};
+  static constexpr uint32_t kSeatStream = 1;
   engine::Transform* DustbinTS = nullptr;
   std::vector<engine::Transform*> ResponseAreas;
   engine::Transform* ResponseRoot = nullptr;

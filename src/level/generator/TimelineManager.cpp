@@ -16,6 +16,7 @@
 #include "economy/LevelEnums.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "level/core/LevelRandom.h"
 #include "level/generator/PlayerTier.h"
 #include "sdk/Utils.h"
 
@@ -334,7 +335,7 @@ std::vector<int> TimelineManager::GenerateFoodCountForCustomer(int customerCount
   }
 
   if (shuffle_) shuffle_(counts);
-  else CommonUtils::Shuffle(counts);
+  else LevelRandom::Shuffle(counts);
   return counts;
 }
 

@@ -4,9 +4,9 @@
 // types, targets, fail type, clock and patience.
 //
 // Every draw comes from the game's seedable generator (engine::Random) in a
-// fixed order, so a seed reproduces a level; only the spreading of the order
-// sizes over the customers uses CommonUtils::Shuffle (the cryptographic
-// source), which a test may replace with SetCountShuffle. Rounding to whole
+// fixed order, so a seed reproduces a level; the spreading of the order sizes
+// over the customers is shuffled from it too (LevelRandom::Shuffle), and a
+// test may replace that shuffle with SetCountShuffle. Rounding to whole
 // foods is to the nearest integer, halves to the even neighbour.
 //
 // Stateless apart from that hook; main thread only. Every call ends for any
@@ -104,7 +104,7 @@ class TimelineManager : public Manager<TimelineManager> {
   // beyond the int range give its ends.
   static int RoundHalfToEven(double value);
 
-  // Replaces the shuffle of the order sizes (null restores CommonUtils::Shuffle).
+  // Replaces the shuffle of the order sizes (null restores LevelRandom::Shuffle).
   using CountShuffle = std::function<void(std::vector<int>&)>;
   void SetCountShuffle(CountShuffle shuffle) { shuffle_ = std::move(shuffle); }
 

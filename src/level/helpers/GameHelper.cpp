@@ -73,7 +73,10 @@ std::shared_ptr<Config::BoostConfig> BoostRow(const LevelCollection& level, Boos
 bool GameHelper::CheckRegionUnlockByAreaId(const LevelCollection& level, int areaId, int areaLevel) {
   auto rule = level.MapConfigSet.GetUnlockRegionConfigByAreaId(areaId);
   if (!rule) return true;
-  if (areaLevel < rule->Level() || level.MaxLevelId < rule->LevelId()) return false;
+  // The level being played counts as reached: a device that comes with a
+  // level is there the first time that level is played.
+  const int reached = std::max(level.MaxLevelId, level.CurrentUnlockLevelId);
+  if (areaLevel < rule->Level() || reached < rule->LevelId()) return false;
   const auto& range = rule->LevelRange();
   if (range.empty()) return true;
   // A one-entry range reads as a single level.

@@ -56,7 +56,11 @@ TEST_F(GameHelperTest, AnOpeningRuleChecksTheAreaLevelTheHighestLevelAndTheRange
   }
   level->LevelId = 1005;
   level->MaxLevelId = 1002;
+  level->CurrentUnlockLevelId = 1002;
   EXPECT_FALSE(GameHelper::CheckRegionUnlockByAreaId(*level, 77, 1)) << "highest level below the rule's";
+  level->CurrentUnlockLevelId = 1005;
+  EXPECT_TRUE(GameHelper::CheckRegionUnlockByAreaId(*level, 77, 1))
+      << "the level being played brings its device the first time it is played";
   EXPECT_TRUE(GameHelper::CheckRegionUnlockByAreaId(*level, 78, 0)) << "no rule: open";
 }
 

@@ -30,8 +30,8 @@ TEST_F(LevelFailedUITest, ShowsTheGoalsAndTheFailConditionOfEachLevelRow) {
       {1022, true, true, "Angry", false, "levelstart_icon_goal_praise"},    // angry, triggered
       {1023, false, true, "Throw", false, "icon_goal_coin"},                // throw, kept
       {1032, true, true, "Scorch", false, "levelstart_icon_goal_combocoins"},
-      {1033, false, true, nullptr, false, "icon_goal_coin"},                // All: no icon
-      {1033, true, true, nullptr, false, "icon_goal_coin"},
+      {1033, false, true, "Scorch", false, "icon_goal_coin"},               // scorch, kept
+      {1033, true, true, "Scorch", false, "icon_goal_coin"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.levelId) + (c.triggered ? " triggered" : ""));

@@ -1,0 +1,109 @@
+// The robot plays the whole sample world from the map, round after round
+// with the keys it earns, and wins every level; a seed replays the run line
+// for line, and another seed plays another run.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "SnapshotCheck.h"
+
+namespace {
+
+class RobotWinsEveryLevelTest : public e2e::ScratchDirTest {
+ protected:
+  // Starts the game's autoplay with `args` on a fresh data folder.
+  std::unique_ptr<e2e::ChildProcess> Start(std::vector<std::string> args, const std::string& data) {
+    args.push_back("--data");
+    args.push_back((dir / data).string());
+    auto game = std::make_unique<e2e::ChildProcess>(GAME_EXECUTABLE, args);
+    EXPECT_TRUE(game->Started());
+    return game;
+  }
+  // Its whole output and exit code.
+  static std::string Finish(e2e::ChildProcess& game, int& code) {
+    std::string output;
+    while (auto line = game.ReadLine(std::chrono::seconds(110))) output += *line + "\n";
+    code = game.Wait(std::chrono::seconds(110)).value_or(-1);
+    return output;
+  }
+
+  // The lines of the levels' results (what a seed must replay).
+  static std::vector<std::string> LevelLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("autoplay: level ", 0) == 0) lines.push_back(line);
+    return lines;
+  }
+};
+
+TEST_F(RobotWinsEveryLevelTest, TheWholeSampleWorldIsWonAndASeedReplaysTheRun) {
+  // The two runs go side by side, each on its own data folder.
+  const std::vector<std::string> args{"--autoplay", "--levels", "1011-1033", "--seed", "7"};
+  auto firstGame = Start(args, "a");
+  auto againGame = Start(args, "b");
+  int code = -1;
+  const std::string first = Finish(*firstGame, code);
+  ASSERT_EQ(code, 0) << first;
+  const std::string again = Finish(*againGame, code);
+  ASSERT_EQ(code, 0) << again;
+
+  EXPECT_NE(first.find("autoplay: seed 7\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("9 of the levels from 1011 to 1033 won and recorded"), std::string::npos) << first;
+  const std::vector<std::string> lines = LevelLines(first);
+  ASSERT_EQ(lines.size(), 9u) << first;
+  for (const std::string& line : lines) EXPECT_NE(line.find(" won: "), std::string::npos) << line;
+  // Later rounds are opened with the keys the earlier ones earned.
+  EXPECT_NE(first.find("round 2 opened for level 1021 with 1 key"), std::string::npos) << first;
+  EXPECT_NE(first.find("round 3 opened for level 1031 with 1 key"), std::string::npos) << first;
+  EXPECT_EQ(LevelLines(again), lines) << "the same seed plays the same run";
+}
+
+TEST_F(RobotWinsEveryLevelTest, ALevelRepeatsForItsSeedAndChangesWithAnother) {
+  auto seven = Start({"--autoplay", "--level", "1021", "--seed", "7"}, "a");
+  auto sevenAgain = Start({"--autoplay", "--level", "1021", "--seed", "7"}, "b");
+  auto eight = Start({"--autoplay", "--level", "1021", "--seed", "8"}, "c");
+  int code = -1;
+  const auto a = LevelLines(Finish(*seven, code));
+  EXPECT_EQ(code, 0);
+  const auto b = LevelLines(Finish(*sevenAgain, code));
+  EXPECT_EQ(code, 0);
+  const auto c = LevelLines(Finish(*eight, code));
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(b, a);
+  EXPECT_NE(c, a) << "another seed, other seats and figures, another result";
+}
+
+TEST_F(RobotWinsEveryLevelTest, TheAutoplayRefusesARealTimeLimitAndABadSeed) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--autoplay", "--seconds", "5"}, "--seconds does not go with --autoplay"},
+      {{"--autoplay", "--seed", "-1"}, "--seed needs a whole number"},
+      {{"--autoplay", "--seed", "4294967296"}, "--seed needs a whole number"},
+      {{"--autoplay", "--seed", "12x"}, "--seed needs a whole number"},
+      {{"--seed", "3"}, "--seed goes with --autoplay"},
+  };
+  for (const Case& c : cases) {
+    // Through the shell, so that the message on stderr is read too.
+    std::string command = std::string("exec '") + GAME_EXECUTABLE + "'";
+    for (const std::string& arg : c.args) command += " '" + arg + "'";
+    command += " --data '" + (dir / "refused").string() + "' 2>&1";
+    e2e::ChildProcess game("/bin/sh", {"-c", command});
+    ASSERT_TRUE(game.Started());
+    std::string output;
+    while (auto line = game.ReadLine(std::chrono::seconds(60))) output += *line + "\n";
+    EXPECT_EQ(game.Wait(std::chrono::seconds(60)).value_or(-1), 2) << output;
+    EXPECT_NE(output.find(c.message), std::string::npos) << output;
+  }
+}
+
+}  // namespace
