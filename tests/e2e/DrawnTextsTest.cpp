@@ -62,8 +62,11 @@ std::string Describe(const Drawn& d) {
 
 // Fails on every key shown and every pair of texts that cover each other.
 void ExpectReadable(const std::vector<Drawn>& texts) {
-  for (const Drawn& d : texts)
-    if (!d.spriteName) EXPECT_FALSE(LooksLikeKey(d.text)) << "a key shows instead of a text: " << Describe(d);
+  for (const Drawn& d : texts) {
+    if (!d.spriteName) {
+      EXPECT_FALSE(LooksLikeKey(d.text)) << "a key shows instead of a text: " << Describe(d);
+    }
+  }
   for (std::size_t i = 0; i < texts.size(); ++i)
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
       const Drawn& a = texts[i];

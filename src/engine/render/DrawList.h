@@ -87,7 +87,8 @@ struct DrawnText {
   Rect rect;         // what its glyphs cover, screen pixels
   bool spriteName = false;
 };
-// The texts of a draw list, in drawing order.
+// The texts of a draw list that show, in drawing order: a text that a later
+// opaque plain quad mostly covers is left out.
 std::vector<DrawnText> ListDrawnTexts(const DrawList& list);
 
 }  // namespace engine

@@ -471,13 +471,46 @@ Rect DrawnTextBounds(const DrawCommand& cmd) {
   return bounds;
 }
 
+namespace {
+
+// The screen rectangle of an opaque plain quad (a window's panel), if `cmd` is one.
+std::optional<Rect> OpaqueQuad(const DrawCommand& cmd) {
+  if (cmd.kind != DrawCommand::Kind::Mesh || cmd.texture || cmd.color.a < 0.99f || cmd.vertices.size() != 4)
+    return std::nullopt;
+  float x0 = cmd.vertices[0].position.x, x1 = x0, y0 = cmd.vertices[0].position.y, y1 = y0;
+  for (const DrawVertex& v : cmd.vertices) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  for (const DrawVertex& v : cmd.vertices)  // axis-aligned: every corner on the box's edge
+    if ((std::fabs(v.position.x - x0) > 0.5f && std::fabs(v.position.x - x1) > 0.5f) ||
+        (std::fabs(v.position.y - y0) > 0.5f && std::fabs(v.position.y - y1) > 0.5f))
+      return std::nullopt;
+  Rect r{x0, y0, x1 - x0, y1 - y0};
+  return cmd.clip ? Intersect(r, *cmd.clip) : r;
+}
+
+// Whether `cover` hides at least half of `text`: what peeks out is not read.
+bool MostlyCovers(const Rect& cover, const Rect& text) {
+  Rect seen = Intersect(cover, text);
+  return !IsEmpty(seen) && seen.width * seen.height >= 0.5f * text.width * text.height;
+}
+
+}  // namespace
+
 std::vector<DrawnText> ListDrawnTexts(const DrawList& list) {
   std::vector<DrawnText> out;
-  for (const DrawCommand& cmd : list.Commands()) {
+  const auto& commands = list.Commands();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& cmd = commands[i];
     if (cmd.kind != DrawCommand::Kind::Text || !HasGlyphs(cmd)) continue;
     Rect r = DrawnTextBounds(cmd);
     if (IsEmpty(r)) continue;
-    out.push_back({JoinedText(cmd), r, cmd.spriteName});
+    // A text that a later opaque panel mostly hides (a window over the lobby) is not seen.
+    bool hidden = false;
+    for (std::size_t j = i + 1; j < commands.size() && !hidden; ++j)
+      if (auto quad = OpaqueQuad(commands[j])) hidden = MostlyCovers(*quad, r);
+    if (!hidden) out.push_back({JoinedText(cmd), r, cmd.spriteName});
   }
   return out;
 }
