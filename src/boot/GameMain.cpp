@@ -85,6 +85,9 @@ void GameMain::Awake() {
   Corvane::ActivityLevelHooks::Install();
   // Boost rows and other tables ask the world progress whether a level is open.
   Corvane::Config::SetLevelUnlockedCheck([](int levelId) { return CommonUtils::IsLevelUnlocked(levelId); });
+  // Table texts (reward amounts with time units and the like) read the current language.
+  Corvane::Config::SetTextLookup(
+      [](const std::string& key) { return Corvane::LocalizationManager::Instance().GetLocalizedString(key); });
   CorvaneKit::Asset::InstallAssetServices();
   // The game logs through its own facade; the engine's logger stays on only
   // when the executable writes it to the log file.

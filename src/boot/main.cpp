@@ -7,6 +7,7 @@
 // (with --after-end, frames go on so the end window shows in a --snapshot);
 // with --levels A-B it plays a run of levels from the world map, each won
 // level taken through the completed window back to the map.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -122,6 +123,9 @@ void PrintHelp() {
       "  --data DIR        folder for the player's saved data\n"
       "  --offline         no network traffic at all: no login, sync, upload or push\n"
       "  --snapshot PATH   write the last frame as a PNG picture at exit\n"
+      "  --texts PATH      with --snapshot, list the texts that frame draws in PATH,\n"
+      "                    one a line: \"text\" or \"sprite\" (a picture's name), the\n"
+      "                    rectangle x y width height in pixels, then the text\n"
       "  --show NAME       open a shared window with sample contents on the login screen (notice, reward)\n"
       "  --play            tap Play on the login screen (as a player would)\n"
       "  --world           go from the login screen to the world map\n"
@@ -376,9 +380,29 @@ Corvane::SceneFsmGame* GameState() {
                              : nullptr;
 }
 
+// Where --texts lists the snapshot's drawn texts (empty: not asked for).
+std::string gTextsPath;
+
+// Lists the texts the current frame draws; false (reported) when it cannot.
+bool WriteDrawnTexts(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) {
+    std::fprintf(stderr, "game: cannot write the text list %s\n", path.c_str());
+    return false;
+  }
+  for (const engine::DrawnText& t : engine::Renderer::FrameTexts()) {
+    std::string text = t.text;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::fprintf(f, "%s %.0f %.0f %.0f %.0f %s\n", t.spriteName ? "sprite" : "text", t.rect.x, t.rect.y,
+                 t.rect.width, t.rect.height, text.c_str());
+  }
+  return std::fclose(f) == 0;
+}
+
 // Writes the last frame to `path`; false (reported) when it cannot.
 bool WriteSnapshot(const std::string& path) {
-  const bool written = engine::Screen::CaptureToFile(path);
+  bool written = engine::Screen::CaptureToFile(path);
+  if (written && !gTextsPath.empty()) written = WriteDrawnTexts(gTextsPath);
   if (written) BootMonitor::Print("snapshot written to %s", path.c_str());
   else std::fprintf(stderr, "game: cannot write the snapshot %s\n", path.c_str());
   // The fonts the snapshot opened are closed before exit.
@@ -741,6 +765,8 @@ int main(int argc, char** argv) {
       offline = true;
     } else if (arg == "--snapshot") {
       snapshot = value();
+    } else if (arg == "--texts") {
+      gTextsPath = value();
     } else if (arg == "--show") {
       show = value();
       if (show != "notice" && show != "reward") {
@@ -827,6 +853,10 @@ int main(int argc, char** argv) {
   // A tap run is online as a normal start is, unless --offline; with --autoplay only with --online.
   const bool tapRunOnline = !tapButtons.empty() && !offline && (!autoplay || online);
 
+  if (!gTextsPath.empty() && snapshot.empty()) {
+    std::fprintf(stderr, "game: --texts goes with --snapshot\n");
+    return 2;
+  }
   if (tabGiven && restaurant == 0) {
     std::fprintf(stderr, "game: --tab goes with --restaurant\n");
     return 2;

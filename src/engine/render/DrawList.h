@@ -49,6 +49,8 @@ struct DrawCommand {
   std::vector<TextRun> runs;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = false;
+  // A picture without art naming its sprite: dropped where it would touch a text.
+  bool spriteName = false;
 
   // Hole: `rect` filled with the colour except `hole`, with a soft edge of
   // `softness` pixels around it.
@@ -74,5 +76,19 @@ class DrawList {
 // Measures text as the renderer would draw it (pixels at the runs' sizes),
 // wrapped at `maxWidth` when it is above 0.
 Vector2 MeasureText(const std::vector<TextRun>& runs, float maxWidth = 0);
+
+// The screen rectangle a text command's glyphs cover (its lines as laid out
+// in `rect` by its alignment), cut to its clip; empty when nothing shows.
+Rect DrawnTextBounds(const DrawCommand& text);
+
+// A text a frame draws: a real text, or a sprite's name on a picture without art.
+struct DrawnText {
+  std::string text;  // the runs joined
+  Rect rect;         // what its glyphs cover, screen pixels
+  bool spriteName = false;
+};
+// The texts of a draw list that show, in drawing order: a text that a later
+// opaque plain quad mostly covers is left out.
+std::vector<DrawnText> ListDrawnTexts(const DrawList& list);
 
 }  // namespace engine

@@ -399,6 +399,124 @@ Vector2 MeasureText(const std::vector<TextRun>& runs, float maxWidth) {
 
 namespace {
 
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.xMin(), b.xMin()), x1 = std::min(a.xMax(), b.xMax());
+  float y0 = std::max(a.yMin(), b.yMin()), y1 = std::min(a.yMax(), b.yMax());
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool IsEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
+
+bool Overlap(const Rect& a, const Rect& b) { return !IsEmpty(Intersect(a, b)); }
+
+std::string JoinedText(const DrawCommand& cmd) {
+  std::string text;
+  for (const TextRun& run : cmd.runs) text += run.text;
+  return text;
+}
+
+bool HasGlyphs(const DrawCommand& cmd) {
+  for (const TextRun& run : cmd.runs)
+    if (run.color.a > 0 && run.text.find_first_not_of(" \n\t") != std::string::npos) return true;
+  return false;
+}
+
+// Sprite names go where they touch no text: a label over a text (or a text
+// over a label) would make both unreadable.
+void DropCoveredSpriteNames(DrawList& list) {
+  std::vector<Rect> texts;
+  for (const DrawCommand& cmd : list.Commands())
+    if (cmd.kind == DrawCommand::Kind::Text && !cmd.spriteName && HasGlyphs(cmd)) {
+      Rect r = DrawnTextBounds(cmd);
+      if (!IsEmpty(r)) texts.push_back(r);
+    }
+  std::vector<Rect> kept;
+  auto& commands = list.Commands();
+  std::erase_if(commands, [&](const DrawCommand& cmd) {
+    if (cmd.kind != DrawCommand::Kind::Text || !cmd.spriteName) return false;
+    Rect r = DrawnTextBounds(cmd);
+    if (IsEmpty(r)) return true;
+    for (const Rect& t : texts)
+      if (Overlap(r, t)) return true;
+    for (const Rect& k : kept)
+      if (Overlap(r, k)) return true;  // nor over another name
+    kept.push_back(r);
+    return false;
+  });
+}
+
+}  // namespace
+
+Rect DrawnTextBounds(const DrawCommand& cmd) {
+  if (cmd.kind != DrawCommand::Kind::Text) return {};
+  std::vector<Line> lines = LayOut(cmd.runs, cmd.wrap ? cmd.rect.width : 0);
+  float total = 0, widest = 0;
+  for (const Line& l : lines) total += l.height;
+  int a = static_cast<int>(cmd.alignment);
+  int column = a % 3, row = a / 3;
+  const Rect& r = cmd.rect;
+  float top = row == 0 ? r.yMax() : row == 1 ? r.yMax() - (r.height - total) / 2 : r.yMin() + total;
+  float x0 = r.xMax(), x1 = r.xMin();
+  for (const Line& l : lines) {
+    if (l.width <= 0) continue;
+    widest = std::max(widest, l.width);
+    float x = column == 0 ? r.xMin() : column == 1 ? r.xMin() + (r.width - l.width) / 2 : r.xMax() - l.width;
+    x0 = std::min(x0, x);
+    x1 = std::max(x1, x + l.width);
+  }
+  if (widest <= 0) return {};
+  Rect bounds{x0, top - total, x1 - x0, total};
+  if (cmd.clip) bounds = Intersect(bounds, *cmd.clip);
+  return bounds;
+}
+
+namespace {
+
+// The screen rectangle of an opaque plain quad (a window's panel), if `cmd` is one.
+std::optional<Rect> OpaqueQuad(const DrawCommand& cmd) {
+  if (cmd.kind != DrawCommand::Kind::Mesh || cmd.texture || cmd.color.a < 0.99f || cmd.vertices.size() != 4)
+    return std::nullopt;
+  float x0 = cmd.vertices[0].position.x, x1 = x0, y0 = cmd.vertices[0].position.y, y1 = y0;
+  for (const DrawVertex& v : cmd.vertices) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  for (const DrawVertex& v : cmd.vertices)  // axis-aligned: every corner on the box's edge
+    if ((std::fabs(v.position.x - x0) > 0.5f && std::fabs(v.position.x - x1) > 0.5f) ||
+        (std::fabs(v.position.y - y0) > 0.5f && std::fabs(v.position.y - y1) > 0.5f))
+      return std::nullopt;
+  Rect r{x0, y0, x1 - x0, y1 - y0};
+  return cmd.clip ? Intersect(r, *cmd.clip) : r;
+}
+
+// Whether `cover` hides at least half of `text`: what peeks out is not read.
+bool MostlyCovers(const Rect& cover, const Rect& text) {
+  Rect seen = Intersect(cover, text);
+  return !IsEmpty(seen) && seen.width * seen.height >= 0.5f * text.width * text.height;
+}
+
+}  // namespace
+
+std::vector<DrawnText> ListDrawnTexts(const DrawList& list) {
+  std::vector<DrawnText> out;
+  const auto& commands = list.Commands();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& cmd = commands[i];
+    if (cmd.kind != DrawCommand::Kind::Text || !HasGlyphs(cmd)) continue;
+    Rect r = DrawnTextBounds(cmd);
+    if (IsEmpty(r)) continue;
+    // A text that a later opaque panel mostly hides (a window over the lobby) is not seen.
+    bool hidden = false;
+    for (std::size_t j = i + 1; j < commands.size() && !hidden; ++j)
+      if (auto quad = OpaqueQuad(commands[j])) hidden = MostlyCovers(*quad, r);
+    if (!hidden) out.push_back({JoinedText(cmd), r, cmd.spriteName});
+  }
+  return out;
+}
+
+namespace {
+
 // The UI part of a draw list; with `camera`, only canvases seen through it.
 void DescribeUi(DrawList& out, const GameObject* only, const Camera* camera) {
   for (const UiEntry& e : UiTree::Collect(only)) {
@@ -430,11 +548,19 @@ void DescribeUi(DrawList& out, const GameObject* only, const Camera* camera) {
 void Renderer::BuildDrawList(DrawList& out, const GameObject* only) {
   DescribeSprites(out, only);
   DescribeUi(out, only, nullptr);
+  DropCoveredSpriteNames(out);
+}
+
+std::vector<DrawnText> Renderer::FrameTexts(const GameObject* only) {
+  DrawList list;
+  BuildDrawList(list, only);
+  return ListDrawnTexts(list);
 }
 
 bool Renderer::RenderCamera(const Camera& camera, PixelImage& out) {
   DrawList list;
   DescribeUi(list, nullptr, &camera);
+  DropCoveredSpriteNames(list);
   return Rasterize(list, camera.PixelWidth(), camera.PixelHeight(), out);
 }
 

@@ -23,6 +23,8 @@ class Renderer {
   static bool Rasterize(const DrawList& list, int width, int height, PixelImage& out);
   // Both at the screen's size.
   static bool DrawFrame(PixelImage& out, const GameObject* only = nullptr);
+  // The texts the current frame draws (see `ListDrawnTexts`).
+  static std::vector<DrawnText> FrameTexts(const GameObject* only = nullptr);
   // Draws the canvases seen through `camera` (camera- and world-space
   // canvases whose camera it is) at the camera's pixel size: an off-screen
   // render target when it has one. Sprite renderers are not included.

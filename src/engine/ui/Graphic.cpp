@@ -139,22 +139,35 @@ void Image::Describe(DrawList& out, const DrawContext& context) const {
   } else {
     AddRect(out, context, r, SpriteUv(), texture);
   }
-  // A sprite without a picture shows its name, so a screen without art still reads.
-  if (sprite_ && !texture && !sprite_->name.empty()) {
+  // A sprite without a picture is a plain shape in its colour; its name shows,
+  // small and faint, only where the node draws no text of its own and the name
+  // fits (the renderer also drops names that touch any other text).
+  if (sprite_ && !texture && !sprite_->name.empty() && !DrawsOwnText()) {
     DrawCommand label;
     label.kind = DrawCommand::Kind::Text;
+    label.spriteName = true;
     auto c = ScreenCorners();
     float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     label.rect = {x0, y0, x1 - x0, y1 - y0};
     float lum = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     Color ink = lum > 0.5f ? Color::Black() : Color::White();
-    ink.a = 0.6f * color.a * context.alpha;
-    label.runs.push_back({sprite_->name, ink, std::clamp(label.rect.height * 0.25f, 6.f, 18.f), false});
+    ink.a = 0.35f * color.a * context.alpha;
+    label.runs.push_back({sprite_->name, ink, std::clamp(label.rect.height * 0.2f, 6.f, 11.f), false});
     label.alignment = TextAnchor::MiddleCenter;
     label.clip = context.clip;
-    out.Commands().push_back(std::move(label));
+    Vector2 size = MeasureText(label.runs);
+    if (ink.a > 0 && size.x + 4 <= label.rect.width && size.y <= label.rect.height)
+      out.Commands().push_back(std::move(label));
   }
+}
+
+bool Image::DrawsOwnText() const {
+  const GameObject* go = gameObject();
+  if (!go) return false;
+  for (const Text* t : go->GetComponentsInChildren<Text>(false))
+    if (t->Enabled() && !t->text().empty()) return true;
+  return false;
 }
 
 void Image::DescribeSliced(DrawList& out, const DrawContext& context, const Rect& r) const {

@@ -102,6 +102,8 @@ class Image : public Graphic {
   void DescribeFilled(DrawList& out, const DrawContext& context, const Rect& r) const;
   void DescribeRadial(DrawList& out, const DrawContext& context, const Rect& r) const;
   Rect SpriteUv() const;
+  // Whether this node or one of its active children shows a text.
+  bool DrawsOwnText() const;
   std::shared_ptr<Sprite> sprite_;
   float fillAmount_ = 1;
 };

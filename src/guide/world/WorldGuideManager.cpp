@@ -22,6 +22,8 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/CommonUtilsLayout.h"
+#include "ui/UIManager.h"
+#include "ui/UIWindow.h"
 #include "world/ClientMgr.h"
 #include "world/checks/WorldCheckModel.h"
 
@@ -166,6 +168,10 @@ bool WorldGuideManager::TryShowGuide(const WorldGuideData& request, bool ignoreF
   GuidePostCallback = data.postCallback;
   TimeoutCallback = data.timeoutCallback;
   target_ = target;
+  windowsAtShow_.clear();
+  if (UIManager::HasInstance())
+    for (const auto& [path, window] : UIManager::Instance()->mMemoryWindows)
+      if (UIWindow* w = window.Get(); w && w->mIsOpen) windowsAtShow_.push_back(w);
   IsRunning = true;
   IsForceGuide = data.forceGuide;
 
@@ -186,6 +192,28 @@ void WorldGuideManager::HideGuide() {
   TickTime = MaxWaitTime;
   IsRunning = false;
   target_.Reset();
+  windowsAtShow_.clear();
+  StayBelowLaterWindows();
+}
+
+void WorldGuideManager::StayBelowLaterWindows() {
+  engine::GameObject* root = canvasRoot_.Get();
+  auto* canvas = root ? root->GetComponent<engine::Canvas>() : nullptr;
+  if (!canvas) return;
+  int order = kGuideSortingOrder;
+  if (IsRunning && UIManager::HasInstance()) {
+    for (const auto& [path, window] : UIManager::Instance()->mMemoryWindows) {
+      UIWindow* w = window.Get();
+      if (!w || !w->mIsOpen || !w->gameObject()->ActiveInHierarchy()) continue;
+      const bool earlier = std::any_of(windowsAtShow_.begin(), windowsAtShow_.end(),
+                                       [w](const engine::Ref<UIWindow>& at) { return at.Get() == w; });
+      if (earlier) continue;
+      auto* windowCanvas = w->gameObject()->GetComponent<engine::Canvas>();
+      const int windowOrder = windowCanvas ? windowCanvas->sortingOrder : 0;
+      order = std::min(order, windowOrder - 1);
+    }
+  }
+  canvas->sortingOrder = order;
 }
 
 void WorldGuideManager::OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2 /*canvasPoint*/,
@@ -220,6 +248,7 @@ void WorldGuideManager::OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2
 }
 
 void WorldGuideManager::Update() {
+  StayBelowLaterWindows();
   // A guider may keep the mask up between two sub-steps; if no step follows,
   // the screen is given back rather than left covered.
   const bool covered = (GuideMaskComponent && GuideMaskComponent->gameObject()->ActiveSelf()) ||

@@ -8,8 +8,10 @@
 // A shown step always gives the screen back: a touch, the time-out (also when
 // its target was destroyed meanwhile), HideGuide(), or a scene load ends it.
 // Touches reach the guide through the engine's pointer input; the element
-// itself does not hear them, the step's actions do its work. Main thread only.
+// itself does not hear them, the step's actions do its work. A window opened
+// while a step shows lies above the guide and answers taps. Main thread only.
 #include <functional>
+#include <vector>
 
 #include "economy/WorldGuideData.h"
 #include "engine/Math.h"
@@ -27,6 +29,7 @@ namespace Corvane {
 
 class GuideArrow;
 class GuideMask;
+class UIWindow;
 class GuideNpcSay;
 class GuideTouchAnywhere;
 
@@ -78,6 +81,10 @@ class WorldGuideManager : public Manager<WorldGuideManager> {
   // Seconds the mask has been up with no step shown.
   static constexpr float kIdleCoverSeconds = 3;
   float idleCoverSeconds_ = 0;
+  // Windows open when the step showed. One opened later draws and takes taps
+  // above the guide until it closes; the step then shows again as it was.
+  std::vector<engine::Ref<UIWindow>> windowsAtShow_;
+  void StayBelowLaterWindows();
 };
 
 }  // namespace Corvane
