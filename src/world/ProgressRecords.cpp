@@ -1,10 +1,8 @@
 #include "world/ProgressRecords.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
-#include "config/GameConfig.h"
 #include "engine/Log.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -50,12 +48,7 @@ bool IsReunlockLevel(int levelId) {
 
 int MaxUnlockRoundId() {
   StorageCook* cook = Cook();
-  const int saved = cook ? cook->MaxUnlockRoundId() : 0;
-  // Rounds count from the table's first row, which is open from the start: a
-  // new save (0) plays the first level rather than facing a key box.
-  const auto& rounds = GameConfigManager::Instance()->RoundConfigs;
-  if (rounds && !rounds->empty() && rounds->front()) return std::max(saved, rounds->front()->Id());
-  return saved;
+  return cook ? cook->MaxUnlockRoundId() : 0;
 }
 
 }  // namespace Corvane::ProgressRecords

@@ -24,7 +24,6 @@ bool IsMapUnlocked(int mapId);
 // Appends the map to the unlock order when absent.
 void UnlockMap(int mapId);
 bool IsReunlockLevel(int levelId);
-// The highest open round: the saved one, and at least the first round of the table.
 int MaxUnlockRoundId();
 
 }  // namespace Corvane::ProgressRecords

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, DrawnTextsTest,
     ::testing::Values(
         View{"Lobby", {"--offline", "--seconds", "100", "--world"}, {}},
-        View{"NewSaveRestaurant", {"--offline", "--seconds", "100", "--restaurant", "1"}, {"Burger Diner", "1", "Play"}},
+        View{"NewSaveRestaurant", {"--offline", "--seconds", "100", "--restaurant", "1"}, {"Burger Diner"}},
         View{"Store", {"--offline", "--tap-button", "ShopButton"}, {"Store"}},
         View{"Completed", {"--autoplay", "--level", "1011", "--after-end", "3"}, {}}),
     [](const ::testing::TestParamInfo<View>& info) { return std::string(info.param.name); });
