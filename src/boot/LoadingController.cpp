@@ -94,6 +94,8 @@ int FirstMapId(const std::shared_ptr<Corvane::Config::WorldConfig>& world) {
   return world->MapConfigs.front()->MapId();
 }
 
+constexpr const char* kProgressTextKey = "UI_loading_progress_text";
+
 // A model that the loading sequence starts and that is not built yet.
 void Unbuilt(const char* name) { engine::WarnSeamUnfilled(name, "skipped by the loading sequence"); }
 
@@ -201,10 +203,17 @@ void LoadingController::Update() {
 void LoadingController::SetLoadingPrecentage(float num) {
   if (slider) slider->SetValue(num * 0.01f);
   if (!loadingText) return;
+  // The bar's text comes from the loading-screen table, which is there from
+  // the first frame; were it missing, the bar shows no text rather than the key.
+  const Corvane::LocalizationManager& texts = Corvane::LocalizationManager::Instance();
+  const std::string pattern = texts.GetLocalizedString(kProgressTextKey);
+  if (pattern.empty() || pattern == kProgressTextKey) {
+    loadingText->SetText(std::string());
+    return;
+  }
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", static_cast<double>(num));
-  loadingText->SetText(
-      Corvane::LocalizationManager::Instance().GetLocalizedStringWithFormat("&key.UI_loading_progress_text", std::string(text)));
+  loadingText->SetText(texts.GetLocalizedStringWithFormat(kProgressTextKey, std::string(text)));
 }
 
 void LoadingController::RaiseSpeedUp(float timeScale) {

@@ -13,6 +13,7 @@
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "assets/DownloadManager.h"
+#include "boot/QuitSync.h"
 #include "boot/RobotLevelRun.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -264,44 +265,9 @@ void LoginAtLoginScreen::AfterFrame() {
 }
 
 bool SyncProfileAtEnd(const Printer& printer, std::chrono::milliseconds limit) {
-  using CorvaneKit::Network::API::APIManager;
-  if (!StorageManager::HasInstance() || !StorageManager::Instance()->Inited()) {
-    printer("no save to sync");
-    return false;
-  }
-  StorageManager* storage = StorageManager::Instance();
-  storage->SaveToLocal();
-  if (!CorvaneKit::Account::AccountManager::Instance()->HasLogin()) {
-    printer("not logged in: the server holds none of this run's progress");
-    return false;
-  }
-  const std::uint64_t target = storage->LocalVersion();
-  const auto end = Clock::now() + limit;
-  int uploads = 0;
-  while (storage->RemoteVersionACK() < target) {
-    if (Clock::now() > end) {
-      printer("the server did not confirm save version " + std::to_string(target) + " in time (it holds " +
-              std::to_string(storage->RemoteVersionACK()) + ")");
-      return false;
-    }
-    APIManager* api = APIManager::HasInstance() ? APIManager::Instance() : nullptr;
-    if (api && api->TransfersRunning() > 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      continue;
-    }
-    if (!storage->SyncLock() && !(api && api->ResultsUndelivered() > 0)) {
-      // A few tries: an upload that fails is tried again, one that conflicts is reconciled.
-      if (++uploads > 5) {
-        printer("the save upload did not go through (the server holds version " +
-                std::to_string(storage->RemoteVersionACK()) + ")");
-        return false;
-      }
-      storage->UploadProfile();
-    }
-    engine::World::Step(0);
-  }
-  printer("the server holds save version " + std::to_string(storage->RemoteVersionACK()));
-  return true;
+  const SaveSyncOutcome outcome = WriteSaveAndSync(limit);
+  printer(outcome.Describe());
+  return outcome.kind == SaveSyncOutcome::Kind::Held;
 }
 
 // ---------------------------------------------------------------------------

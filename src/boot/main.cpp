@@ -34,6 +34,7 @@
 #include "assets/AssetConfigController.h"
 #include "assets/FilePathTools.h"
 #include "boot/LoadingController.h"
+#include "boot/QuitSync.h"
 #include "boot/RobotLevelRun.h"
 #include "boot/TestTools.h"
 #include "config/CommonUtilsLevels.h"
@@ -267,13 +268,21 @@ class BootMonitor : public engine::Behaviour {
     if (scene == SceneType::Login && active == "LoginScene") OnLoginScreen();
   }
 
+  // Taps the consent window's agree button at its screen place, as a player
+  // does; again every half second while the window stays (an opening motion
+  // can move the button under the first tap).
   void AgreeToPrivacy() {
     auto* consent =
         Corvane::UIManager::Instance()->GetUIWindow<Corvane::PrivacyPolicyController>(Corvane::PrivacyModel::kWindowPath);
-    if (!consent) return;
-    agreePrivacy = false;
-    Print("agreeing to the privacy policy");
-    consent->OnClickAgree();
+    if (!consent || !consent->gameObject()->ActiveInHierarchy()) {
+      if (privacyTaps_ > 0) agreePrivacy = false;  // answered: the window is gone
+      return;
+    }
+    if (!consent->view.AgreeButton || (privacyTaps_ > 0 && ++privacyWait_ < 30)) return;
+    privacyWait_ = 0;
+    if (privacyTaps_++ == 0) Print("agreeing to the privacy policy");
+    const engine::Rect r = engine::ScreenBounds(consent->view.AgreeButton->gameObject()->rectTransform());
+    engine::Input::InjectTap({r.x + r.width / 2, r.y + r.height / 2});
   }
 
   void OnLoginScreen() {
@@ -349,6 +358,8 @@ class BootMonitor : public engine::Behaviour {
     return i < std::size(names) ? names[i] : "?";
   }
 
+  int privacyTaps_ = 0;
+  int privacyWait_ = 0;
   bool toWorld_ = false;
   double shownAt_ = -1;
   bool energyStarted_ = false;
@@ -412,6 +423,16 @@ bool WriteSnapshot(const std::string& path) {
 
 int EndAutoplay(int code, const std::string& snapshot);
 
+// The quit, as the app goes to the background first (and the quit notices
+// sent): the save written and, logged in, the server's copy awaited. Said
+// only when logged in.
+void QuitAsAppDoes(const std::function<void(const std::string&)>& print) {
+  const Corvane::SaveSyncOutcome outcome = Corvane::SaveAndSyncBeforeQuit();
+  if (outcome.kind != Corvane::SaveSyncOutcome::Kind::NoSave &&
+      outcome.kind != Corvane::SaveSyncOutcome::Kind::NotLoggedIn)
+    print("at quit: " + outcome.Describe());
+}
+
 void PrintAutoplayLine(const std::string& line) {
   std::printf("autoplay: %s\n", line.c_str());
   std::fflush(stdout);
@@ -432,6 +453,14 @@ void PrintShownTexts(bool restaurantWindow) {
   std::string line;
   for (const std::string& text : Corvane::WorldTools::ShownTexts(root)) line += (line.empty() ? "" : " | ") + text;
   BootMonitor::Print("%s texts: %s", restaurantWindow ? "restaurant window" : "world map", line.c_str());
+}
+
+// The texts the screen shows (a snapshot's words, for a reader without the picture).
+void PrintScreenTexts() {
+  std::string line;
+  for (const std::string& text : Corvane::WorldTools::ShownTexts(Corvane::UIRoot::Instance()->gameObject()))
+    line += (line.empty() ? "" : " | ") + text;
+  BootMonitor::Print("screen texts: %s", line.c_str());
 }
 
 // Whether the lobby's main window is open over the map, and the texts it shows.
@@ -497,7 +526,7 @@ int RunAutoplay(int level, double afterEnd, const std::string& snapshot, bool on
 int EndAutoplay(int code, const std::string& snapshot) {
   std::fflush(stdout);
   if (!snapshot.empty() && !WriteSnapshot(snapshot)) code = 1;
-  engine::World::SendApplicationQuit();
+  QuitAsAppDoes(PrintAutoplayLine);
   StorageManager::Instance()->Release();
   engine::Preferences::Close();
   engine::World::Reset();
@@ -1000,8 +1029,9 @@ int main(int argc, char** argv) {
   engine::GameWindow::Close();
   if (world || restaurant > 0) PrintShownTexts(restaurant > 0);
   if (world && restaurant == 0) PrintLobbyWindow();
+  if (!snapshot.empty() && !world && restaurant == 0) PrintScreenTexts();
   if (!snapshot.empty()) WriteSnapshot(snapshot);
-  engine::World::SendApplicationQuit();
+  QuitAsAppDoes([](const std::string& line) { BootMonitor::Print("%s", line.c_str()); });
   StorageManager::Instance()->Release();
   engine::Preferences::Close();
 

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <random>
 #include <thread>
 
 #include "engine/Log.h"
@@ -55,6 +58,11 @@ struct Facts {
   float dpi = 440;
 
   std::string model, name, os, processor, uniqueId, advertisingId;
+  // The installation id is read from (or made in) this data folder; a test
+  // that poses as a device sets `uniqueIdPosed`.
+  std::filesystem::path uniqueIdFolder;
+  bool uniqueIdPosed = false;
+  std::mutex uniqueIdLock;
   int memory = 0, frequency = 0, processors = 1;
 
   Facts() { ReadMachine(); }
@@ -69,8 +77,9 @@ struct Facts {
     memory = pages > 0 && pageSize > 0 ? static_cast<int>(pages / 1024 * pageSize / 1024) : 0;
     processors = static_cast<int>(std::thread::hardware_concurrency());
     processor = CpuModel();
-    uniqueId = ReadFirstLine("/etc/machine-id");
-    if (uniqueId.empty()) uniqueId = "linux-" + name;
+    uniqueId.clear();
+    uniqueIdFolder.clear();
+    uniqueIdPosed = false;
     dataPath = DefaultDataPath();
   }
 };
@@ -82,6 +91,60 @@ Facts& F() {
 
 int gTestFolderCounter = 0;
 std::filesystem::path gTestFolder;
+
+constexpr const char* kInstallationIdFile = "device_id";
+
+// A kept id is short and plain (letters, digits, '-', '_', '.').
+bool PlainId(const std::string& id) {
+  if (id.empty() || id.size() > 128) return false;
+  for (char c : id)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')) return false;
+  return true;
+}
+
+std::string NewInstallationId() {
+  std::random_device device;
+  std::string id;
+  static const char* const kHex = "0123456789abcdef";
+  for (int i = 0; i < 32; ++i) {
+    if (i == 8 || i == 12 || i == 16 || i == 20) id += '-';
+    id += kHex[device() & 0xF];
+  }
+  return id;
+}
+
+// The id of the installation whose data folder is `folder`: the one kept in
+// its file, or a new one written there (a phone gives each installation its
+// own id; two data folders on one machine are two installations). A file
+// that cannot be written leaves the id for this run only.
+std::string InstallationId(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / kInstallationIdFile;
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec)) {
+    std::string kept = ReadFirstLine(file.c_str());
+    if (PlainId(kept)) return kept;
+    Debug::LogWarning("the installation id in " + file.string() + " is not readable; a new one replaces it");
+  }
+  std::string id = NewInstallationId();
+  std::filesystem::create_directories(folder, ec);
+  const std::filesystem::path temporary = folder / (std::string(kInstallationIdFile) + ".tmp");
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    out << id << "\n";
+    out.close();
+    if (!out) {
+      Debug::LogWarning("cannot keep the installation id in " + file.string() + "; it holds for this run only");
+      std::filesystem::remove(temporary, ec);
+      return id;
+    }
+  }
+  std::filesystem::rename(temporary, file, ec);
+  if (ec) {
+    Debug::LogWarning("cannot keep the installation id in " + file.string() + ": " + ec.message());
+    std::filesystem::remove(temporary, ec);
+  }
+  return id;
+}
 
 }  // namespace
 
@@ -160,8 +223,21 @@ int SystemInfo::ProcessorFrequency() { return F().frequency; }
 void SystemInfo::SetProcessorFrequency(int mhz) { F().frequency = mhz; }
 int SystemInfo::ProcessorCount() { return F().processors; }
 void SystemInfo::SetProcessorCount(int n) { F().processors = n; }
-const std::string& SystemInfo::DeviceUniqueIdentifier() { return F().uniqueId; }
-void SystemInfo::SetDeviceUniqueIdentifier(std::string id) { F().uniqueId = std::move(id); }
+const std::string& SystemInfo::DeviceUniqueIdentifier() {
+  Facts& f = F();
+  std::lock_guard lock(f.uniqueIdLock);
+  if (!f.uniqueIdPosed && (f.uniqueId.empty() || f.uniqueIdFolder != f.dataPath)) {
+    f.uniqueId = f.dataPath.empty() ? "linux-" + f.name : InstallationId(f.dataPath);
+    f.uniqueIdFolder = f.dataPath;
+  }
+  return f.uniqueId;
+}
+void SystemInfo::SetDeviceUniqueIdentifier(std::string id) {
+  Facts& f = F();
+  std::lock_guard lock(f.uniqueIdLock);
+  f.uniqueId = std::move(id);
+  f.uniqueIdPosed = true;
+}
 const std::string& SystemInfo::AdvertisingIdentifier() { return F().advertisingId; }
 void SystemInfo::SetAdvertisingIdentifier(std::string id) { F().advertisingId = std::move(id); }
 

@@ -81,6 +81,9 @@ class SystemInfo {
   static void SetProcessorFrequency(int mhz);
   static int ProcessorCount();
   static void SetProcessorCount(int count);
+  // The installation's id: kept in the data folder's file "device_id", made
+  // there (random) on first use, so two data folders are two devices. A set
+  // id (a test posing as a device) wins until the next reset.
   static const std::string& DeviceUniqueIdentifier();
   static void SetDeviceUniqueIdentifier(std::string id);
   // The advertising identifier; empty when the platform has none (a desktop has none).

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -76,6 +77,31 @@ TEST_F(LocaleResourcesTest, EveryTermOfTheWindowLayoutsAndTheCodeHasAnEnglishTex
   for (const std::string& k : keys) EXPECT_NE(l.GetLocalizedString(k), k) << "no English text for " << k;
   Corvane::Config::LocaleConfigManager::Instance()->LoadBakLocale();
   EXPECT_EQ(l.GetLocalizedString("LOADING_loading"), "Loading the kitchen...");
+}
+
+// The loading screen and the consent window show before the game's tables
+// load: their texts come from the loading-screen table, as the main table has them.
+TEST_F(LocaleResourcesTest, TheLoadingScreenAndTheConsentWindowHaveTheirTextsBeforeTheTables) {
+  static const std::regex term("&key\\.([A-Za-z0-9_]+)");
+  const std::filesystem::path root(GAME_RESOURCES_DIR);
+  std::set<std::string> keys{"UI_loading_progress_text"};
+  for (const auto& file : {root / "UI" / "Common" / "PrivacyPolicy.json", root / ".." / "src" / "boot" / "LoadingController.cpp"}) {
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty()) << file;
+    for (std::sregex_iterator it(text.begin(), text.end(), term), end; it != end; ++it) keys.insert((*it)[1]);
+  }
+  for (int i = 1; i <= 12; ++i) keys.insert("UI_tips_text" + std::to_string(i));
+  auto* tables = Corvane::Config::LocaleConfigManager::Instance();
+  auto& l = Corvane::LocalizationManager::Instance();
+  tables->LoadBakLocale();
+  std::map<std::string, std::string> early;
+  for (const std::string& k : keys) early[k] = l.GetLocalizedString(k);
+  tables->InitConfigs();
+  for (const std::string& k : keys) {
+    EXPECT_NE(early[k], k) << "no loading-screen text for " << k;
+    EXPECT_EQ(early[k], l.GetLocalizedString(k)) << k;
+  }
 }
 
 // A key listed twice leaves one text to chance (whichever row loads last wins).

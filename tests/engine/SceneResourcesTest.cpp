@@ -185,3 +185,67 @@ TEST_F(SceneResourcesTest, ApplicationFactsAreSettableAndRequestsRecorded) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string ReadId(const std::filesystem::path& folder) {
+  std::ifstream in(folder / "device_id");
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+// One id per data folder: made on first use and kept in the folder, so a
+// second installation on the same machine is a second device.
+TEST_F(SceneResourcesTest, EachDataFolderIsItsOwnDeviceAndKeepsItsId) {
+  const std::filesystem::path a = Application::PersistentDataPath() / "install_a";
+  const std::filesystem::path b = Application::PersistentDataPath() / "install_b";
+  Application::SetPersistentDataPath(a);
+  const std::string first = SystemInfo::DeviceUniqueIdentifier();
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(ReadId(a), first);
+  Application::SetPersistentDataPath(b);
+  const std::string second = SystemInfo::DeviceUniqueIdentifier();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(ReadId(b), second);
+  // The next start of each installation reads its own id back.
+  Application::SetPersistentDataPath(a);
+  EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), first);
+}
+
+TEST_F(SceneResourcesTest, AKeptIdStaysAndAnUnreadableOneIsReplaced) {
+  struct Case {
+    const char* kept;
+    bool stays;
+  };
+  const Case cases[] = {{"4f1c0a9e2b7d4c55a3e1f0b2c6d8e9a1\n", true},
+                        {"machine-id-of-an-earlier-build", true},
+                        {"", false},
+                        {"two words\n", false},
+                        {"../../etc/passwd", false}};
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::filesystem::path folder = Application::PersistentDataPath() / ("case_" + std::to_string(n++));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "device_id") << c.kept;
+    Application::SetPersistentDataPath(folder);
+    const std::string id = SystemInfo::DeviceUniqueIdentifier();
+    std::string kept = c.kept;
+    if (!kept.empty() && kept.back() == '\n') kept.pop_back();
+    if (c.stays) EXPECT_EQ(id, kept) << c.kept;
+    else EXPECT_NE(id, kept) << c.kept;
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_."), std::string::npos);
+    EXPECT_EQ(ReadId(folder), id) << c.kept;
+    Application::SetPersistentDataPath(folder.parent_path());
+  }
+}
+
+TEST_F(SceneResourcesTest, APosedDeviceIdWinsOverTheFolder) {
+  SystemInfo::SetDeviceUniqueIdentifier("posed-device");
+  Application::SetPersistentDataPath(Application::PersistentDataPath() / "elsewhere");
+  EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), "posed-device");
+  World::Reset();
+  EXPECT_NE(SystemInfo::DeviceUniqueIdentifier(), "posed-device");
+}
+
+}  // namespace
