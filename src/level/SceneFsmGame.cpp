@@ -23,6 +23,7 @@
 #include "engine/tween/Tween.h"
 #include "level/BattleStateModel.h"
 #include "level/LevelEconomy.h"
+#include "level/LevelStreakListener.h"
 #include "level/core/ComboManager.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
@@ -125,7 +126,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
     case 0:
     case 1:
       engine::WarnSeamUnfilled("ClientMgr.LastFightLevelId", "the last played level is not recorded");
-      EventLayerSeam("WinStreak/MysteryBox/Rush SaveCurrentWinCount");
+      LevelStreakListeners::SaveCurrentWinCount(p.LevelID, false);
       break;
     case 4:
     case 10:
@@ -509,7 +510,8 @@ void SceneFsmGame::OnGameWin() {
   LevelCollection* level = lvCollection.get();
   const bool eventWindow = LevelEvents::Get().OnGameEnd(level);
   SaveWinStreakBI();
-  EventLayerSeam("WinStreak/MysteryBox/Rush RecoveryWinCount");
+  // A streak goes on only where no event's own window took the end over.
+  if (!eventWindow) LevelStreakListeners::RecoveryWinCount(level->LevelId);
   EventDispatcher::Instance()->DispatchEvent(
       std::make_shared<GuideGameEvent>(static_cast<GGEventTypeEnum>(kGuideLevelSuccess), level->LevelId));
   EventLayerSeam("ComboMasterActivityModel.SaveSpoonCount");
@@ -577,7 +579,7 @@ void SceneFsmGame::OnGameReset(std::vector<BoostTypeEnum> boosts, std::vector<Bo
   pool->PreloadSubScene(level->ActivityType);
   sceneTotalElapseTime_ = 0;
   PlayMapMusic();
-  if (TypeNumber(level->ActivityType) == 0) EventLayerSeam("Rush SaveCurrentWinCount");
+  if (TypeNumber(level->ActivityType) == 0) LevelStreakListeners::SaveCurrentWinCount(level->LevelId, true);
   SendBiEvent(level->LevelId);
   SpendLevelEnergy();
   auto& cook = CorvaneKit::Storage::StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>();
@@ -711,9 +713,7 @@ void SceneFsmGame::UpdateMapBg() {
 
 // ---- analytics ---------------------------------------------------------------------------
 
-void SceneFsmGame::CheckBoostBuffState(const EnterGameParm& /*p*/) {
-  EventLayerSeam("WinStreakBuffActivityModel.ChcekBoostBuff");
-}
+void SceneFsmGame::CheckBoostBuffState(const EnterGameParm& p) { LevelStreakListeners::CheckBoostBuff(p); }
 
 void SceneFsmGame::SendBiEvent(int levelId) {
   if ((levelId == 1021 || levelId == 1011) && GameHelper::GetLevelEnterTime(levelId) <= 1) {
@@ -747,7 +747,7 @@ void SceneFsmGame::Exit() {
     guide->SetGameGuideActionType(ILevelGuideDriver::ActionType::Normal);
     guide->OnGuideEnded();
   }
-  EventLayerSeam("WinStreak/MysteryBox/Rush ResetSaveWinCount");
+  LevelStreakListeners::ResetSaveWinCount();
   GameItemPool* pool = GameItemPool::Instance();
   pool->ResetPrewarmAnimatorGame();
   pool->ReleaseSubScene();
