@@ -64,14 +64,15 @@ TEST_F(LevelUiEventsListTest, ThePendantsAreDoneOnceTheLastProviderIsDone) {
 TEST_F(LevelUiEventsListTest, APendantDroppedUnfinishedDropsTheWindowsStepToo) {
   // The windows end their step when it is destroyed unrun.
   struct Guard {
-    bool* dropped;
+    explicit Guard(bool* dropped) : dropped(dropped) {}
     ~Guard() { *dropped = true; }
+    bool* dropped;
   };
   bool dropped = false;
   PendantEvent only({});
   LevelUiServices::AddEvents(&only);
   {
-    auto guard = std::make_shared<Guard>(Guard{&dropped});
+    auto guard = std::make_shared<Guard>(&dropped);
     LevelUiServices::Events().OpenLevelWindowPendants(nullptr, 1011, true, 10, [guard] {});
   }
   EXPECT_FALSE(dropped);

@@ -36,8 +36,8 @@ class LevelStreakListenerTest : public LevelDriverTest {
     LevelStreakListeners::Clear();
   }
   void TearDown() override {
-    LevelDriverTest::TearDown();  // leaves the level first: the listeners still hear it
-    LevelStreakListeners::Clear();
+    LevelStreakListeners::Clear();  // the tests' listeners go before the level is left
+    LevelDriverTest::TearDown();
     engine::Debug::SetHandler(engine::Debug::DefaultHandler());
   }
   void Win() {
