@@ -11,7 +11,7 @@ namespace Corvane {
 void ActivityServices::Install() {
   SDKEventsHooks& hooks = SDKEventsHooks::Instance();
   // The sale model's bundles join here once it is built.
-  hooks.checkEventResources = [] { ActivityModel::Instance()->CheckActivityResState(); };
+  hooks.checkEventResources.Add("activity", [] { ActivityModel::Instance()->CheckActivityResState(); });
   MoreguestBundleModel::SetOpenTypeCheck([](const std::vector<int>& openType, const std::vector<int>& openTypeParam,
                                             const std::string& logTitle, bool log) {
     return ActivityModel::Instance()->CheckOpenType(openType, openTypeParam, logTitle, log);

@@ -3,8 +3,12 @@
 // choice window, the models refreshed after the save was replaced, the
 // events' bundle check and the deep-link model. The features fill the hooks
 // when they install; the handler warns once for an empty one when its turn
-// comes (the deep-link hook is optional and stays quiet).
+// comes (the deep-link hook is optional and stays quiet). The refresh and the
+// bundle check are lists that every feature adds its function to, under its
+// own key; all of them run, in the order they were added.
 #include <functional>
+
+#include "engine/ProviderList.h"
 
 namespace CorvaneKit {
 class DeepLinkEvent;
@@ -22,9 +26,9 @@ struct SDKEventsHooks {
   std::function<void(bool)> setChooseProgressOpen;
   // After the save was replaced: achievement and daily-task listeners, the
   // gallery models and the user groups of the piggy banks and the sale.
-  std::function<void()> refreshAfterProfileReplaced;
+  engine::FunctionList<> refreshAfterProfileReplaced;
   // The event and sale models' check of their bundles.
-  std::function<void()> checkEventResources;
+  engine::FunctionList<> checkEventResources;
   // The deep-link model.
   std::function<void(CorvaneKit::DeepLinkEvent&)> deepLink;
   static SDKEventsHooks& Instance();

@@ -132,9 +132,8 @@ void SDKEventsHandler::OnNotify(AccountLoginOtherDeviceEvent&) {
 }
 
 void SDKEventsHandler::OnNotify(ProfileReplacedEvent& e) {
-  auto& refresh = SDKEventsHooks::Instance().refreshAfterProfileReplaced;
-  if (refresh) refresh();
-  else engine::WarnSeamUnfilled("SDKEventsHooks.refreshAfterProfileReplaced", "feature models keep the old save's state");
+  if (!SDKEventsHooks::Instance().refreshAfterProfileReplaced.Call())
+    engine::WarnSeamUnfilled("SDKEventsHooks.refreshAfterProfileReplaced", "feature models keep the old save's state");
   SceneFsm* fsm = SceneFsm::mInstance.Get();
   if (fsm && fsm->GetCurrSceneType() == SceneType::Login) {
     fsm->ClientInited = false;
@@ -163,9 +162,8 @@ void SDKEventsHandler::OnNotify(DownloadFileEvent& e) {
   } else if (e.stage == "finish") {
     // Runs on the main thread, one second after the last finish of a burst.
     DelayActionManager::Instance().DebounceInMainThread(kDownloadFinishKey, kDownloadFinishDebounceMs, [] {
-      auto& check = SDKEventsHooks::Instance().checkEventResources;
-      if (check) check();
-      else engine::WarnSeamUnfilled("SDKEventsHooks.checkEventResources", "events do not recheck their bundles");
+      if (!SDKEventsHooks::Instance().checkEventResources.Call())
+        engine::WarnSeamUnfilled("SDKEventsHooks.checkEventResources", "events do not recheck their bundles");
       EventDispatcher::Instance()->DispatchEvent(std::make_shared<DownloadFinishEvent>());
     });
   }

@@ -1,5 +1,10 @@
 #include "economy/LevelUiSeams.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "engine/ProviderList.h"
 #include "engine/Seam.h"
 
 namespace Corvane {
@@ -105,11 +110,97 @@ class NoStore final : public ILevelUiStore {
   bool HasNetwork() override { return true; }
 };
 
+engine::ProviderList<ILevelUiEvents>& EventProviders() {
+  static engine::ProviderList<ILevelUiEvents> providers;
+  return providers;
+}
+
+// The boosts of every provider, in order, each boost once.
+std::vector<BoostTypeEnum> JoinBoosts(std::vector<BoostTypeEnum> all, const std::vector<BoostTypeEnum>& more) {
+  for (BoostTypeEnum type : more)
+    if (std::find(all.begin(), all.end(), type) == all.end()) all.push_back(type);
+  return all;
+}
+
+// The events providers' answers combined; the default answers what none answered.
+class CombinedEvents final : public ILevelUiEvents {
+ public:
+  bool WinStreakHasBuff(BoostTypeEnum type) override {
+    return engine::OrDefault(EventProviders().FirstTrue([&](ILevelUiEvents& p) { return p.WinStreakHasBuff(type); }),
+                             [&] { return none_.WinStreakHasBuff(type); });
+  }
+  bool MysteryBoxHasBuff(BoostTypeEnum type) override {
+    return engine::OrDefault(EventProviders().FirstTrue([&](ILevelUiEvents& p) { return p.MysteryBoxHasBuff(type); }),
+                             [&] { return none_.MysteryBoxHasBuff(type); });
+  }
+  std::vector<BoostTypeEnum> WinStreakActivedBuffs() override {
+    return engine::OrDefault(
+        EventProviders().Fold(std::vector<BoostTypeEnum>{}, [](ILevelUiEvents& p) { return p.WinStreakActivedBuffs(); },
+                              JoinBoosts),
+        [&] { return none_.WinStreakActivedBuffs(); });
+  }
+  std::vector<BoostTypeEnum> MysteryBoxActivedBuffs() override {
+    return engine::OrDefault(
+        EventProviders().Fold(std::vector<BoostTypeEnum>{}, [](ILevelUiEvents& p) { return p.MysteryBoxActivedBuffs(); },
+                              JoinBoosts),
+        [&] { return none_.MysteryBoxActivedBuffs(); });
+  }
+  bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
+                       std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
+    actionOpenLastWindow = engine::RunOnce(std::move(actionOpenLastWindow));
+    closeWarningCallback = engine::RunOnce(std::move(closeWarningCallback));
+    return engine::OrDefault(EventProviders().FirstTrue([&](ILevelUiEvents& p) {
+      return p.TryEventWarning(level, actionOpenLastWindow, closeWarningCallback, failOrQuit);
+    }),
+                             [&] {
+                               return none_.TryEventWarning(level, actionOpenLastWindow, closeWarningCallback,
+                                                            failOrQuit);
+                             });
+  }
+  bool OnClickPause(LevelCollection* level) override {
+    return engine::OrDefault(EventProviders().FirstTrue([&](ILevelUiEvents& p) { return p.OnClickPause(level); }),
+                             [&] { return none_.OnClickPause(level); });
+  }
+  bool OnClickExit(LevelCollection* level) override {
+    return engine::OrDefault(EventProviders().FirstTrue([&](ILevelUiEvents& p) { return p.OnClickExit(level); }),
+                             [&] { return none_.OnClickExit(level); });
+  }
+  void SaveResult(LevelCollection* level) override {
+    if (!EventProviders().All([&](ILevelUiEvents& p) { p.SaveResult(level); })) none_.SaveResult(level);
+  }
+  void OpenLevelWindowPendants(engine::GameObject* activityGroup, int levelId, bool isLevelComplete, int sortingOrder,
+                               std::function<void()> done) override {
+    // `done` waits for every provider's own done, and for the round itself.
+    struct Barrier {
+      int waiting = 1;
+      std::function<void()> done;
+      void Arrive() {
+        if (--waiting == 0 && done) std::exchange(done, nullptr)();
+      }
+    };
+    auto barrier = std::make_shared<Barrier>();
+    barrier->done = std::move(done);
+    const bool answered = EventProviders().All([&](ILevelUiEvents& p) {
+      ++barrier->waiting;
+      p.OpenLevelWindowPendants(activityGroup, levelId, isLevelComplete, sortingOrder,
+                                engine::RunOnce([barrier] { barrier->Arrive(); }));
+    });
+    if (!answered) {
+      ++barrier->waiting;
+      none_.OpenLevelWindowPendants(activityGroup, levelId, isLevelComplete, sortingOrder,
+                                    engine::RunOnce([barrier] { barrier->Arrive(); }));
+    }
+    barrier->Arrive();
+  }
+
+ private:
+  NoEvents none_;
+};
+
 struct Installed {
   ILevelAds* ads = nullptr;
   ILevelUiGuides* guides = nullptr;
-  ILevelUiEvents* events = nullptr;
-  ILevelUiStore* store = nullptr;
+    ILevelUiStore* store = nullptr;
 };
 Installed& TheInstalled() {
   static Installed installed;
@@ -126,11 +217,16 @@ Interface& Pick(Interface* installed) {
 
 ILevelAds& LevelUiServices::Ads() { return Pick<NoAds>(TheInstalled().ads); }
 ILevelUiGuides& LevelUiServices::Guides() { return Pick<NoGuides>(TheInstalled().guides); }
-ILevelUiEvents& LevelUiServices::Events() { return Pick<NoEvents>(TheInstalled().events); }
+ILevelUiEvents& LevelUiServices::Events() {
+  static CombinedEvents combined;
+  return combined;
+}
 ILevelUiStore& LevelUiServices::Store() { return Pick<NoStore>(TheInstalled().store); }
 void LevelUiServices::SetAds(ILevelAds* ads) { TheInstalled().ads = ads; }
 void LevelUiServices::SetGuides(ILevelUiGuides* guides) { TheInstalled().guides = guides; }
-void LevelUiServices::SetEvents(ILevelUiEvents* events) { TheInstalled().events = events; }
+void LevelUiServices::AddEvents(ILevelUiEvents* events) { EventProviders().Add(events); }
+void LevelUiServices::RemoveEvents(ILevelUiEvents* events) { EventProviders().Remove(events); }
+void LevelUiServices::ClearEvents() { EventProviders().Clear(); }
 void LevelUiServices::SetStore(ILevelUiStore* store) { TheInstalled().store = store; }
 
 }  // namespace Corvane

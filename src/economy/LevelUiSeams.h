@@ -16,6 +16,7 @@
 #include "economy/LevelEnums.h"  // BoostTypeEnum
 #include "economy/WorldGuideData.h"  // one world guide step to show
 #include "economy/store/PurchaseExtra.h"
+#include "engine/ProviderList.h"
 
 namespace engine {
 class GameObject;
@@ -106,31 +107,46 @@ class ILevelUiGuides {
   virtual void IdleGuideExit() = 0;
 };
 
-// The live events around a level, as far as the HUD and the level windows ask.
+// The live events around a level, as far as the HUD and the level windows
+// ask. Every event adds its provider (LevelUiServices::AddEvents); they are
+// asked in the order they were added: a flag holds when any provider says so,
+// the boost lists join, the first warning or window that opens takes over,
+// and notices reach every provider. A provider implements only its event's
+// members (the others decline); when none answers, the default does.
 class ILevelUiEvents {
  public:
   virtual ~ILevelUiEvents() = default;
   // The streak events' boosts (win streak, mystery box): a boost they grant is
   // "unlimited" for the level.
-  virtual bool WinStreakHasBuff(BoostTypeEnum type) = 0;
-  virtual bool MysteryBoxHasBuff(BoostTypeEnum type) = 0;
-  virtual std::vector<BoostTypeEnum> WinStreakActivedBuffs() = 0;
-  virtual std::vector<BoostTypeEnum> MysteryBoxActivedBuffs() = 0;
+  virtual bool WinStreakHasBuff(BoostTypeEnum /*type*/) { return engine::DeclineAnswer(false); }
+  virtual bool MysteryBoxHasBuff(BoostTypeEnum /*type*/) { return engine::DeclineAnswer(false); }
+  virtual std::vector<BoostTypeEnum> WinStreakActivedBuffs() {
+    return engine::DeclineAnswer(std::vector<BoostTypeEnum>{});
+  }
+  virtual std::vector<BoostTypeEnum> MysteryBoxActivedBuffs() {
+    return engine::DeclineAnswer(std::vector<BoostTypeEnum>{});
+  }
   // The first applicable event warning before a quit or a fail ("quit" or
   // "fail"): true when one opened; it then owns both callbacks.
-  virtual bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
-                               std::function<void()> closeWarningCallback, const std::string& failOrQuit) = 0;
+  virtual bool TryEventWarning(LevelCollection* /*level*/, std::function<void()> /*actionOpenLastWindow*/,
+                               std::function<void()> /*closeWarningCallback*/, const std::string& /*failOrQuit*/) {
+    return engine::DeclineAnswer(false);
+  }
   // An event pause window took over the pause button.
-  virtual bool OnClickPause(LevelCollection* level) = 0;
+  virtual bool OnClickPause(LevelCollection* /*level*/) { return engine::DeclineAnswer(false); }
   // An event handles leaving the level (its own scene); true when it did.
-  virtual bool OnClickExit(LevelCollection* level) = 0;
+  virtual bool OnClickExit(LevelCollection* /*level*/) { return engine::DeclineAnswer(false); }
   // The level's result handed to the running events after a win.
-  virtual void SaveResult(LevelCollection* level) = 0;
+  virtual void SaveResult(LevelCollection* /*level*/) { engine::DeclineAnswer(); }
   // The events' pendants on a level window, under `activityGroup`, with
   // sorting orders counting down from `sortingOrder`; `done` runs once they
-  // are all open (at once when no event runs).
-  virtual void OpenLevelWindowPendants(engine::GameObject* activityGroup, int levelId, bool isLevelComplete,
-                                       int sortingOrder, std::function<void()> done) = 0;
+  // are all open (at once when no event runs). With several providers it
+  // runs once, after the last of them is done.
+  virtual void OpenLevelWindowPendants(engine::GameObject* /*activityGroup*/, int /*levelId*/,
+                                       bool /*isLevelComplete*/, int /*sortingOrder*/, std::function<void()> done) {
+    engine::DeclineAnswer();
+    if (done) done();
+  }
 };
 
 // The store's windows and purchases, as the level windows use them.
@@ -151,7 +167,9 @@ class ILevelUiStore {
 };
 
 // Where the HUD and the windows find the providers. Set* keeps the pointer
-// (not owned; null restores the default); a world reset keeps the setting.
+// (not owned; null restores the default); the events are a list of providers
+// (AddEvents, not owned; adding one already added keeps it once) and Events()
+// answers for all of them. A world reset keeps the settings.
 struct LevelUiServices {
   static ILevelAds& Ads();
   static ILevelUiGuides& Guides();
@@ -159,7 +177,10 @@ struct LevelUiServices {
   static ILevelUiStore& Store();
   static void SetAds(ILevelAds* ads);
   static void SetGuides(ILevelUiGuides* guides);
-  static void SetEvents(ILevelUiEvents* events);
+  static void AddEvents(ILevelUiEvents* events);
+  static void RemoveEvents(ILevelUiEvents* events);
+  // Drops every events provider (tests).
+  static void ClearEvents();
   static void SetStore(ILevelUiStore* store);
 };
 

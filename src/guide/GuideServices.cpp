@@ -1,7 +1,6 @@
 #include "guide/GuideServices.h"
 
 #include <functional>
-#include <memory>
 
 #include "economy/LevelUiSeams.h"
 #include "engine/Component.h"
@@ -115,40 +114,18 @@ class RestaurantGuides final : public IRestaurantWindowGuides {
   }
 };
 
-// The start panel: the boost guide and the step saving; every other member
-// answers as the seam's default does.
+// The start panel: the boost guide and the step saving; the panel's other
+// services come from their own providers.
 class StartPanelGuides final : public ILevelStartServices {
  public:
-  explicit StartPanelGuides(ILevelStartServices* rest) : rest_(rest) {}
   bool BoostGuiderWillGuide() override { return BoostGuider::Instance()->WillGuide(); }
   void SaveWorldGuideStep(int step) override { Wgm()->SaveStep(step); }
-  void CreateLevelHats(engine::Transform* anchor) override { rest_->CreateLevelHats(anchor); }
-  bool TryShowLeaderboardStartUITag(engine::Transform* node) override { return rest_->TryShowLeaderboardStartUITag(node); }
-  bool LeaderboardIsNewPlayerAndCanJoin() override { return rest_->LeaderboardIsNewPlayerAndCanJoin(); }
-  int ActivityRecommendLevel() override { return rest_->ActivityRecommendLevel(); }
-  void ExpressCompeteAddEnterGameTimes(int levelId) override { rest_->ExpressCompeteAddEnterGameTimes(levelId); }
-  void SetActivityRecommendLevelID(int levelId) override { rest_->SetActivityRecommendLevelID(levelId); }
-  bool CanOpenLevelTips(int levelId, int difficulty, bool hasBoost) override {
-    return rest_->CanOpenLevelTips(levelId, difficulty, hasBoost);
-  }
-  void OpenLevelTips(int levelId, std::shared_ptr<EnterRestaurantParm> p) override {
-    rest_->OpenLevelTips(levelId, std::move(p));
-  }
-  void ShowTipMsg(engine::Transform* target, const std::string& message) override {
-    rest_->ShowTipMsg(target, message);
-  }
-  void BindRewardedVideoPlacement(engine::GameObject* button, const std::string& placement) override {
-    rest_->BindRewardedVideoPlacement(button, placement);
-  }
-
- private:
-  ILevelStartServices* rest_;
 };
 
 LevelGuides gLevelGuides;
 MapGuides gMapGuides;
 RestaurantGuides gRestaurantGuides;
-std::unique_ptr<StartPanelGuides> gStartPanelGuides;
+StartPanelGuides gStartPanelGuides;
 
 }  // namespace
 
@@ -158,13 +135,7 @@ void GuideServices::Install() {
   LobbyServices::SetNewWorldGuide(&gMapGuides);
   LobbyServices::SetMapGuideSteps(&gMapGuides);
   RestaurantWindowServices::SetGuides(&gRestaurantGuides);
-  if (!gStartPanelGuides) {
-    // The rest of the start panel's services answer as the seam's default.
-    LevelStartServices::Set(nullptr);
-    ILevelStartServices* rest = &LevelStartServices::Get();
-    gStartPanelGuides = std::make_unique<StartPanelGuides>(rest);
-  }
-  LevelStartServices::Set(gStartPanelGuides.get());
+  LevelStartServices::Add(&gStartPanelGuides);
 }
 
 void GuideServices::Uninstall() {
@@ -172,7 +143,7 @@ void GuideServices::Uninstall() {
   LobbyServices::SetNewWorldGuide(nullptr);
   LobbyServices::SetMapGuideSteps(nullptr);
   RestaurantWindowServices::SetGuides(nullptr);
-  LevelStartServices::Set(nullptr);
+  LevelStartServices::Remove(&gStartPanelGuides);
 }
 
 }  // namespace Corvane

@@ -24,6 +24,7 @@
 #include "engine/tween/Tween.h"
 #include "level/BattleStateModel.h"
 #include "level/LevelEconomy.h"
+#include "level/LevelStreakListener.h"
 #include "level/core/ComboManager.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
@@ -147,7 +148,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
     case 0:
     case 1:
       ClientMgr::Instance()->SetLastFightLevelId(p.LevelID);
-      EventLayerSeam("WinStreak/MysteryBox/Rush SaveCurrentWinCount");
+      LevelStreakListeners::SaveCurrentWinCount(p.LevelID, false);
       break;
     case 4:
     case 10:
@@ -534,7 +535,7 @@ void SceneFsmGame::OnGameWin() {
   // records: the normal win steps run only without one.
   if (!LevelEvents::Get().OnGameEnd(level)) {
     SaveWinStreakBI();
-    EventLayerSeam("WinStreak/MysteryBox/Rush RecoveryWinCount");
+    LevelStreakListeners::RecoveryWinCount(level->LevelId);
     EventDispatcher::Instance()->DispatchEvent(
         std::make_shared<GuideGameEvent>(static_cast<GGEventTypeEnum>(kGuideLevelSuccess), level->LevelId));
     EventLayerSeam("ComboMasterActivityModel.SaveSpoonCount");
@@ -600,7 +601,7 @@ void SceneFsmGame::OnGameReset(std::vector<BoostTypeEnum> boosts, std::vector<Bo
   pool->PreloadSubScene(level->ActivityType);
   sceneTotalElapseTime_ = 0;
   PlayMapMusic();
-  if (TypeNumber(level->ActivityType) == 0) EventLayerSeam("Rush SaveCurrentWinCount");
+  if (TypeNumber(level->ActivityType) == 0) LevelStreakListeners::SaveCurrentWinCount(level->LevelId, true);
   SendBiEvent(level->LevelId);
   SpendLevelEnergy();
   auto& cook = CorvaneKit::Storage::StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>();
@@ -735,9 +736,7 @@ void SceneFsmGame::UpdateMapBg() {
 
 // ---- analytics ---------------------------------------------------------------------------
 
-void SceneFsmGame::CheckBoostBuffState(const EnterGameParm& /*p*/) {
-  EventLayerSeam("WinStreakBuffActivityModel.ChcekBoostBuff");
-}
+void SceneFsmGame::CheckBoostBuffState(const EnterGameParm& p) { LevelStreakListeners::CheckBoostBuff(p); }
 
 void SceneFsmGame::SendBiEvent(int levelId) {
   if ((levelId == 1021 || levelId == 1011) && GameHelper::GetLevelEnterTime(levelId) <= 1) {
@@ -771,7 +770,7 @@ void SceneFsmGame::Exit() {
     guide->SetGameGuideActionType(ILevelGuideDriver::ActionType::Normal);
     guide->OnGuideEnded();
   }
-  EventLayerSeam("WinStreak/MysteryBox/Rush ResetSaveWinCount");
+  LevelStreakListeners::ResetSaveWinCount();
   GameItemPool* pool = GameItemPool::Instance();
   pool->ResetPrewarmAnimatorGame();
   pool->ReleaseSubScene();

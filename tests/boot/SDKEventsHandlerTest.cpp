@@ -8,6 +8,8 @@
 #include <memory>
 #include <thread>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "account/AccountEvents.h"
 #include "app/SDKEventsHooks.h"
@@ -90,9 +92,18 @@ TEST_F(SDKEventsHandlerTest, ADuplicateLoginRightAfterAConfirmedDeletionOnlyClea
   EXPECT_EQ(choiceFlag, std::vector<bool>{true});
 }
 
+TEST_F(SDKEventsHandlerTest, EveryFeatureRefreshesAfterTheSaveWasReplacedInTheOrderItJoined) {
+  std::vector<std::string> refreshed;
+  hooks.refreshAfterProfileReplaced.Add("gallery", [&] { refreshed.push_back("gallery"); });
+  hooks.refreshAfterProfileReplaced.Add("piggy bank", [&] { refreshed.push_back("piggy bank"); });
+  hooks.refreshAfterProfileReplaced.Add("gallery", [&] { refreshed.push_back("gallery again"); });
+  EventManager::Instance().Trigger<ProfileReplacedEvent>()->Data(false).Trigger();
+  EXPECT_EQ(refreshed, (std::vector<std::string>{"gallery again", "piggy bank"}));
+}
+
 TEST_F(SDKEventsHandlerTest, ABurstOfFinishedDownloadsRefreshesOnceASecondAfterTheLast) {
   int checks = 0;
-  hooks.checkEventResources = [&] { ++checks; };
+  hooks.checkEventResources.Add("test", [&] { ++checks; });
   auto raise = [](const char* stage) {
     EventManager::Instance().Trigger<DownloadFileEvent>()->Data("ui.ab", stage, 10, "").Trigger();
   };

@@ -8,7 +8,6 @@
 #include "activity/level/ActivityUtils.h"
 #include "economy/LevelUiSeams.h"
 #include "engine/GameObject.h"
-#include "engine/Seam.h"
 #include "level/core/LevelEventSeams.h"
 #include "level/customers/AvatarConfig.h"
 #include "level/customers/OrderFrameController.h"
@@ -21,85 +20,31 @@ namespace Corvane::ActivityLevelHooks {
 
 namespace {
 
-// The events' answers to the level windows. The streak events, the warnings
-// and the window pendants belong to events not built yet: they answer as a
-// game where those events do not run.
+// The event framework's answers to the level windows: the pause and exit
+// buttons and the result of a won level go to the events' level hooks. The
+// streak events, the warnings and the window pendants come from their own
+// providers; without them the seam's default answers.
 class LevelUiEvents final : public ILevelUiEvents {
  public:
-  bool WinStreakHasBuff(BoostTypeEnum) override { return Warn("WinStreakActivityModel"), false; }
-  bool MysteryBoxHasBuff(BoostTypeEnum) override { return Warn("MysteryBoxActivityModel"), false; }
-  std::vector<BoostTypeEnum> WinStreakActivedBuffs() override { return Warn("WinStreakActivityModel"), std::vector<BoostTypeEnum>{}; }
-  std::vector<BoostTypeEnum> MysteryBoxActivedBuffs() override { return Warn("MysteryBoxActivityModel"), std::vector<BoostTypeEnum>{}; }
-  bool TryEventWarning(LevelCollection*, std::function<void()>, std::function<void()>, const std::string&) override {
-    return Warn("event warnings"), false;
-  }
   bool OnClickPause(LevelCollection* level) override { return ActivityUtils::OnClickPause(level); }
   bool OnClickExit(LevelCollection* level) override { return ActivityUtils::OnClickExit(level); }
   void SaveResult(LevelCollection* level) override { ActivityUtils::SaveResult(level); }
-  void OpenLevelWindowPendants(engine::GameObject*, int, bool, int, std::function<void()> done) override {
-    Warn("event window pendants");
-    if (done) done();
-  }
-
- private:
-  static void Warn(const char* what) {
-    engine::WarnSeamUnfilled(std::string("LevelUiEvents (") + what + ")", "that event does not run");
-  }
 };
 
-// The HUD's event widgets: the top pendant and the top widget come from the
-// events' level hooks; the streak, combo-master, collection and flip-card
-// widgets belong to events not built yet and show nothing.
+// The HUD's event widgets from the event framework: the top pendant, the top
+// widget and the Halloween candy event's state come from the events' level
+// hooks. The streak, combo-master, collection and flip-card widgets come from
+// their own providers; without them the seam's default shows nothing.
 class HudEvents final : public IHudEventWidgets {
  public:
-  bool IsStreakOpened(Streak) override { return Warn("streak events"), false; }
-  int StreakActivityId(Streak) override { return Warn("streak events"), 0; }
-  std::string StreakResFolder(Streak) override { return Warn("streak events"), std::string(); }
-  bool TimeBuffHasBuff() override { return Warn("timed win streak"), false; }
-  int TimeBuffWinCount() override { return Warn("timed win streak"), 0; }
-  engine::GameObject* CreateStreakWidget(Streak, BoostTypeEnum, LevelCollection*, engine::GameObject*,
-                                         engine::GameObject*) override {
-    return Warn("streak events"), nullptr;
-  }
-  engine::GameObject* CreateTimeBuffWidget(engine::GameObject*, const std::vector<engine::GameObject*>&,
-                                           const std::map<BoostTypeEnum, engine::GameObject*>&) override {
-    return Warn("timed win streak"), nullptr;
-  }
-  bool ComboMasterApplies(int) override { return Warn("combo master"), false; }
-  bool ComboMasterTargetMet(int, int) override { return Warn("combo master"), false; }
-  void ComboMasterOnEnterLevel(bool) override { Warn("combo master"); }
-  engine::GameObject* CreateComboMasterDisplay(engine::GameObject*, int, std::function<void()> done) override {
-    Warn("combo master");
-    if (done) done();
-    return nullptr;
-  }
-  engine::GameObject* CreateComboMasterSign(engine::GameObject*, int, ComboManager::OnAddCombo*) override {
-    return Warn("combo master"), nullptr;
-  }
-  std::optional<float> CollectionSmileRatio(LevelCollection*) override {
-    return Warn("collection rank"), std::nullopt;
-  }
-  engine::GameObject* CreateThanksgivingCounter(LevelCollection*, engine::GameObject*) override {
-    return Warn("flip-card counter"), nullptr;
-  }
   engine::GameObject* CreateGameUI(LevelCollection* level, engine::GameObject* parent, EActivityType type) override {
     return ActivityUtils::CreateGameUI(level, parent, type);
   }
   engine::GameObject* CreateGameUITop(LevelCollection* level, engine::GameObject* parent) override {
     return ActivityUtils::CreateGameUITop(level, parent);
   }
-  void InitActivityData(LevelCollection*) override { Warn("Halloween 2021 level data"); }
   bool IsHalloweenCandyOpened() override {
     return ActivityUtils::OpenedLevelEvent(ActivityLevelSlot::HalloweenCandy) != nullptr;
-  }
-  bool OpenWarning(Warning, std::function<void()>, std::function<void()>, LevelCollection*,
-                   const std::string&) override {
-    return Warn("event warnings"), false;
-  }
-
- private:
-  static void Warn(const char* what) {
-    engine::WarnSeamUnfilled(std::string("HudEventWidgets (") + what + ")", "that event does not run");
   }
 };
 
@@ -165,7 +110,7 @@ class LevelEventsLink final : public ILevelEvents {
 // that builds one: the library connects them as it loads.
 [[maybe_unused]] const bool kLevelEventsConnected = [] {
   static LevelEventsLink link;
-  LevelEvents::Set(&link);
+  LevelEvents::Add(&link);
   return true;
 }();
 
@@ -197,9 +142,9 @@ void Install() {
   MoreguestController::SetEventHooks({&ActivityUtils::OnClickCloseInMoreguest, &ActivityUtils::OnGameFail});
 
   static LevelUiEvents events;
-  LevelUiServices::SetEvents(&events);
+  LevelUiServices::AddEvents(&events);
   static HudEvents hud;
-  HudEventWidgets::Set(&hud);
+  HudEventWidgets::Add(&hud);
 }
 
 }  // namespace Corvane::ActivityLevelHooks

@@ -57,29 +57,6 @@ std::map<StoreUIModel::ProductType, StoreUIModel::ProductDelivery>& Deliveries()
   return deliveries;
 }
 
-// ---- the default of the later offers ----
-
-class NoOfferServices final : public IStoreOfferServices {
- public:
-  int GemMultiplier(int) override {
-    engine::WarnSeamUnfilled("StoreOfferServices::Set", "no store sale multiplies diamond packs");
-    return 1;
-  }
-  void AddGemBuyCount(int) override {
-    engine::WarnSeamUnfilled("StoreOfferServices::Set", "diamond packs are not counted for a store sale");
-  }
-  NewPlayerBonus TakeNewPlayerBonus(int) override {
-    engine::WarnSeamUnfilled("StoreOfferServices::Set", "no new-player diamond bonus");
-    return {};
-  }
-  void ResetPushBundleTrigger() override {
-    engine::WarnSeamUnfilled("StoreOfferServices::Set", "no pushed bundle to reset");
-  }
-  void SetAdSpecialOrder() override {
-    engine::WarnSeamUnfilled("StoreOfferServices::Set", "the next interstitial is not skipped");
-  }
-};
-IStoreOfferServices* gOffers = nullptr;
 
 // MailModel.ParseRewardId: the position of the first reward row of the id, -1 when none.
 int ParseRewardId(int rewardId) {
@@ -159,11 +136,6 @@ class LevelStore final : public ILevelUiStore {
 
 }  // namespace
 
-IStoreOfferServices& StoreOfferServices::Get() {
-  static NoOfferServices none;
-  return gOffers ? *gOffers : none;
-}
-void StoreOfferServices::Set(IStoreOfferServices* services) { gOffers = services; }
 
 void StoreUIModel::SetProductDelivery(ProductType type, ProductDelivery delivery) {
   if (delivery) Deliveries()[type] = std::move(delivery);

@@ -64,10 +64,35 @@ class UnfilledFailedEvents final : public ILevelFailedEvents {
   }
 };
 
-ILevelFailedEvents*& FailedEventsSlot() {
-  static ILevelFailedEvents* slot = nullptr;
-  return slot;
+engine::ProviderList<ILevelFailedEvents>& FailedEventsProviders() {
+  static engine::ProviderList<ILevelFailedEvents> providers;
+  return providers;
 }
+
+// The providers' answers combined; the default answers what none answered.
+class CombinedFailedEvents final : public ILevelFailedEvents {
+ public:
+  void ResetSaveWinCounts() override {
+    if (!FailedEventsProviders().All([](ILevelFailedEvents& p) { p.ResetSaveWinCounts(); }))
+      unfilled_.ResetSaveWinCounts();
+  }
+  bool IsExpressCompeteRunning() override {
+    return engine::OrDefault(
+        FailedEventsProviders().FirstTrue([](ILevelFailedEvents& p) { return p.IsExpressCompeteRunning(); }),
+        [&] { return unfilled_.IsExpressCompeteRunning(); });
+  }
+  void OpenXmasBellRetry(LevelCollection* level) override {
+    if (!FailedEventsProviders().All([&](ILevelFailedEvents& p) { p.OpenXmasBellRetry(level); }))
+      unfilled_.OpenXmasBellRetry(level);
+  }
+  void EnterBellActivityScene(bool fromWin) override {
+    if (!FailedEventsProviders().All([&](ILevelFailedEvents& p) { p.EnterBellActivityScene(fromWin); }))
+      unfilled_.EnterBellActivityScene(fromWin);
+  }
+
+ private:
+  UnfilledFailedEvents unfilled_;
+};
 
 bool IsXmasBell(const LevelCollection* level) {
   return level && static_cast<int>(level->ActivityType) == kXmasBellActivityType;
@@ -88,12 +113,13 @@ void SetActive(engine::GameObject* go, bool active) {
 }  // namespace
 
 ILevelFailedEvents& ILevelFailedEvents::Get() {
-  static UnfilledFailedEvents unfilled;
-  ILevelFailedEvents* set = FailedEventsSlot();
-  return set ? *set : unfilled;
+  static CombinedFailedEvents combined;
+  return combined;
 }
 
-void ILevelFailedEvents::Set(ILevelFailedEvents* events) { FailedEventsSlot() = events; }
+void ILevelFailedEvents::Add(ILevelFailedEvents* events) { FailedEventsProviders().Add(events); }
+void ILevelFailedEvents::Remove(ILevelFailedEvents* events) { FailedEventsProviders().Remove(events); }
+void ILevelFailedEvents::Clear() { FailedEventsProviders().Clear(); }
 
 void LevelFailedUIController::SetLevelTargetImage(engine::Image* target, int passType) {
   if (!target) return;

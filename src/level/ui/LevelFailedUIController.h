@@ -6,6 +6,7 @@
 // and then calls Init with the lost level. Each way out sends the level's end
 // events once and closes the window.
 #include "engine/Object.h"
+#include "engine/ProviderList.h"
 #include "engine/Routine.h"
 #include "ui/UIWindow.h"
 
@@ -24,23 +25,30 @@ class LevelCollection;
 
 // What the failed window asks of the live events that are not built yet: the
 // streak events' saved win counts, the express compete event, and the Xmas
-// bell event's own ways out of a lost bell level. The default warns once per
-// member and does nothing (no event runs).
+// bell event's own ways out of a lost bell level. Every event adds its
+// provider; notices reach every provider in the order they were added, and the
+// express compete runs when any provider says so. A provider implements only
+// its event's members (the others decline). With no provider, or none
+// answering, the default does nothing (no event runs) and warns once per member.
 class ILevelFailedEvents {
  public:
   virtual ~ILevelFailedEvents() = default;
   // A lost level breaks every streak: the saved win count of the win streak,
   // timed-buff win streak, mystery box and the three rush events goes to 0.
-  virtual void ResetSaveWinCounts() = 0;
-  virtual bool IsExpressCompeteRunning() = 0;
+  virtual void ResetSaveWinCounts() { engine::DeclineAnswer(); }
+  virtual bool IsExpressCompeteRunning() { return engine::DeclineAnswer(false); }
   // The bell event's retry window over the lost level.
-  virtual void OpenXmasBellRetry(LevelCollection* level) = 0;
+  virtual void OpenXmasBellRetry(LevelCollection* /*level*/) { engine::DeclineAnswer(); }
   // Back to the bell event's scene.
-  virtual void EnterBellActivityScene(bool fromWin) = 0;
+  virtual void EnterBellActivityScene(bool /*fromWin*/) { engine::DeclineAnswer(); }
 
+  // The providers' combined answers.
   static ILevelFailedEvents& Get();
-  // Not owned; null restores the default.
-  static void Set(ILevelFailedEvents* events);
+  // Not owned. Adding one already added keeps it once.
+  static void Add(ILevelFailedEvents* events);
+  static void Remove(ILevelFailedEvents* events);
+  // Drops every provider (tests).
+  static void Clear();
 };
 
 class LevelFailedUIController : public UIWindow {

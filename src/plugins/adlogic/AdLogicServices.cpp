@@ -51,7 +51,8 @@ class SpecialOrder final : public IIdfaAdRules, public IRateUsAds {
 };
 
 // Each forwarder answers its ad members and hands the rest to what was
-// installed before it.
+// installed before it; the store's and the start panel's providers sit in
+// lists and answer only their own members.
 class AdDiagnostics final : public IDiagnosticSources {
  public:
   explicit AdDiagnostics(IDiagnosticSources& next) : next_(next) {}
@@ -72,17 +73,10 @@ class AdSettings final : public ForwardingSettingsServices {
   void SetAdSpecialOrder() override { Rules().specialOrder(true); }
 };
 
+// The store's purchase start: the next interstitial is skipped.
 class AdStoreOffers final : public IStoreOfferServices {
  public:
-  explicit AdStoreOffers(IStoreOfferServices& next) : next_(next) {}
-  int GemMultiplier(int shopItemId) override { return next_.GemMultiplier(shopItemId); }
-  void AddGemBuyCount(int shopItemId) override { next_.AddGemBuyCount(shopItemId); }
-  NewPlayerBonus TakeNewPlayerBonus(int shopItemId) override { return next_.TakeNewPlayerBonus(shopItemId); }
-  void ResetPushBundleTrigger() override { next_.ResetPushBundleTrigger(); }
   void SetAdSpecialOrder() override { Rules().specialOrder(true); }
-
- private:
-  IStoreOfferServices& next_;
 };
 
 class AdLobbyPlatform final : public ForwardingLobbyPlatform {
@@ -91,32 +85,12 @@ class AdLobbyPlatform final : public ForwardingLobbyPlatform {
   void TryShowBackgroundInterstitial() override { Rules().TryShowInterstitial(InterstitialEnumeration::E_Background); }
 };
 
+// The start panel's video button follows its placement's readiness.
 class AdLevelStart final : public ILevelStartServices {
  public:
-  explicit AdLevelStart(ILevelStartServices& next) : next_(next) {}
-  bool BoostGuiderWillGuide() override { return next_.BoostGuiderWillGuide(); }
-  void CreateLevelHats(engine::Transform* anchor) override { next_.CreateLevelHats(anchor); }
-  bool TryShowLeaderboardStartUITag(engine::Transform* node) override {
-    return next_.TryShowLeaderboardStartUITag(node);
-  }
-  bool LeaderboardIsNewPlayerAndCanJoin() override { return next_.LeaderboardIsNewPlayerAndCanJoin(); }
-  int ActivityRecommendLevel() override { return next_.ActivityRecommendLevel(); }
-  void ExpressCompeteAddEnterGameTimes(int levelId) override { next_.ExpressCompeteAddEnterGameTimes(levelId); }
-  void SetActivityRecommendLevelID(int levelId) override { next_.SetActivityRecommendLevelID(levelId); }
-  bool CanOpenLevelTips(int levelId, int difficulty, bool hasBoost) override {
-    return next_.CanOpenLevelTips(levelId, difficulty, hasBoost);
-  }
-  void OpenLevelTips(int levelId, std::shared_ptr<EnterRestaurantParm> p) override {
-    next_.OpenLevelTips(levelId, std::move(p));
-  }
-  void SaveWorldGuideStep(int step) override { next_.SaveWorldGuideStep(step); }
-  void ShowTipMsg(engine::Transform* target, const std::string& message) override { next_.ShowTipMsg(target, message); }
   void BindRewardedVideoPlacement(engine::GameObject* button, const std::string& placement) override {
     AdRewardedVideoPlacementMonitor::Bind(button, placement);
   }
-
- private:
-  ILevelStartServices& next_;
 };
 
 }  // namespace
@@ -138,12 +112,12 @@ void InstallAdLogic() {
   DiagnosticSources::Set(&diagnostics);
   static AdSettings settings(SettingsServices::Get());
   SettingsServices::Set(&settings);
-  static AdStoreOffers storeOffers(StoreOfferServices::Get());
-  StoreOfferServices::Set(&storeOffers);
+  static AdStoreOffers storeOffers;
+  StoreOfferServices::Add(&storeOffers);
   static AdLobbyPlatform lobbyPlatform(LobbyServices::Platform());
   LobbyServices::SetPlatform(&lobbyPlatform);
-  static AdLevelStart levelStart(LevelStartServices::Get());
-  LevelStartServices::Set(&levelStart);
+  static AdLevelStart levelStart;
+  LevelStartServices::Add(&levelStart);
 
   GameMainServices::Instance().RecordAdBackgroundTime = [] { Rules().RecordBackgroundTime(); };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/ProviderList.h"
 #include "engine/Seam.h"
 
 // The level tips window is a unit of its own; once it is in the tree the
@@ -62,15 +63,68 @@ class NoLevelStartServices final : public ILevelStartServices {
   }
 };
 
-NoLevelStartServices& Default() {
-  static NoLevelStartServices services;
-  return services;
+engine::ProviderList<ILevelStartServices>& Providers() {
+  static engine::ProviderList<ILevelStartServices> providers;
+  return providers;
 }
 
-ILevelStartServices*& Slot() {
-  static ILevelStartServices* services = nullptr;
-  return services;
-}
+// The providers' answers combined; the default answers what none answered.
+class CombinedLevelStartServices final : public ILevelStartServices {
+ public:
+  bool BoostGuiderWillGuide() override {
+    return engine::OrDefault(Providers().FirstTrue([](ILevelStartServices& p) { return p.BoostGuiderWillGuide(); }),
+                             [&] { return none_.BoostGuiderWillGuide(); });
+  }
+  void CreateLevelHats(engine::Transform* anchor) override {
+    if (!Providers().All([&](ILevelStartServices& p) { p.CreateLevelHats(anchor); })) none_.CreateLevelHats(anchor);
+  }
+  bool TryShowLeaderboardStartUITag(engine::Transform* node) override {
+    return engine::OrDefault(
+        Providers().FirstTrue([&](ILevelStartServices& p) { return p.TryShowLeaderboardStartUITag(node); }),
+        [&] { return none_.TryShowLeaderboardStartUITag(node); });
+  }
+  bool LeaderboardIsNewPlayerAndCanJoin() override {
+    return engine::OrDefault(
+        Providers().FirstTrue([](ILevelStartServices& p) { return p.LeaderboardIsNewPlayerAndCanJoin(); }),
+        [&] { return none_.LeaderboardIsNewPlayerAndCanJoin(); });
+  }
+  int ActivityRecommendLevel() override {
+    return engine::OrDefault(Providers().First([](ILevelStartServices& p) { return p.ActivityRecommendLevel(); },
+                                               [](int level) { return level != 0; }),
+                             [&] { return none_.ActivityRecommendLevel(); });
+  }
+  void ExpressCompeteAddEnterGameTimes(int levelId) override {
+    if (!Providers().All([&](ILevelStartServices& p) { p.ExpressCompeteAddEnterGameTimes(levelId); }))
+      none_.ExpressCompeteAddEnterGameTimes(levelId);
+  }
+  void SetActivityRecommendLevelID(int levelId) override {
+    if (!Providers().All([&](ILevelStartServices& p) { p.SetActivityRecommendLevelID(levelId); }))
+      none_.SetActivityRecommendLevelID(levelId);
+  }
+  bool CanOpenLevelTips(int levelId, int difficulty, bool hasBoost) override {
+    return engine::OrDefault(
+        Providers().FirstTrue([&](ILevelStartServices& p) { return p.CanOpenLevelTips(levelId, difficulty, hasBoost); }),
+        [&] { return none_.CanOpenLevelTips(levelId, difficulty, hasBoost); });
+  }
+  void OpenLevelTips(int levelId, std::shared_ptr<EnterRestaurantParm> p) override {
+    if (!Providers().All([&](ILevelStartServices& provider) { provider.OpenLevelTips(levelId, p); }))
+      none_.OpenLevelTips(levelId, std::move(p));
+  }
+  void SaveWorldGuideStep(int step) override {
+    if (!Providers().All([&](ILevelStartServices& p) { p.SaveWorldGuideStep(step); })) none_.SaveWorldGuideStep(step);
+  }
+  void ShowTipMsg(engine::Transform* target, const std::string& message) override {
+    if (!Providers().All([&](ILevelStartServices& p) { p.ShowTipMsg(target, message); }))
+      none_.ShowTipMsg(target, message);
+  }
+  void BindRewardedVideoPlacement(engine::GameObject* button, const std::string& placement) override {
+    if (!Providers().All([&](ILevelStartServices& p) { p.BindRewardedVideoPlacement(button, placement); }))
+      none_.BindRewardedVideoPlacement(button, placement);
+  }
+
+ private:
+  NoLevelStartServices none_;
+};
 
 LevelRestart::Restart& RestartSlot() {
   static LevelRestart::Restart restart;
@@ -79,9 +133,14 @@ LevelRestart::Restart& RestartSlot() {
 
 }  // namespace
 
-ILevelStartServices& LevelStartServices::Get() { return Slot() ? *Slot() : Default(); }
+ILevelStartServices& LevelStartServices::Get() {
+  static CombinedLevelStartServices combined;
+  return combined;
+}
 
-void LevelStartServices::Set(ILevelStartServices* services) { Slot() = services; }
+void LevelStartServices::Add(ILevelStartServices* services) { Providers().Add(services); }
+void LevelStartServices::Remove(ILevelStartServices* services) { Providers().Remove(services); }
+void LevelStartServices::Clear() { Providers().Clear(); }
 
 void LevelRestart::Set(Restart restart) { RestartSlot() = std::move(restart); }
 

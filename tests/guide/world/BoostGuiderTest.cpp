@@ -19,7 +19,9 @@ class BoostGuiderTest : public startpaneltest::StartPanelTest {
  protected:
   void SetUp() override {
     StartPanelTest::SetUp();
-    GuideServices::Install();  // the panel asks the guide's services, not the fixture's
+    // The panel asks the guide's services, not the fixture's.
+    LevelStartServices::Clear();
+    GuideServices::Install();
     // Every boost of the four slots is open.
     for (int level : {1011, 1012, 1013, 1021, 1022, 1023, 1031, 1032}) CommonUtils::LevelPassed(level);
   }

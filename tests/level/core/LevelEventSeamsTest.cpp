@@ -67,12 +67,12 @@ class ScriptedEvents final : public ILevelEvents {
 class LevelEventSeamsTest : public LevelModelTest {
  protected:
   void TearDown() override {
-    LevelEvents::Set(connected_);
+    LevelEvents::Providers() = connected_;
     LevelModelTest::TearDown();
   }
 
-  // The provider connected before the test (the events' own).
-  ILevelEvents* connected_ = &LevelEvents::Get();
+  // The providers connected before the test (the events' own).
+  engine::ProviderList<ILevelEvents> connected_ = LevelEvents::Providers();
 };
 
 TEST_F(LevelEventSeamsTest, ALevelIsBuiltWithTheInstalledEventsAnswers) {
@@ -91,7 +91,8 @@ TEST_F(LevelEventSeamsTest, ALevelIsBuiltWithTheInstalledEventsAnswers) {
   events.row = std::make_shared<Config::CopyConfig>(*shared->GetCopyConfig(1022));
   events.upgradeLevel = 2;
   events.superCustomerLevel = true;
-  LevelEvents::Set(&events);
+  LevelEvents::Clear();
+  LevelEvents::Add(&events);
   auto level = Level(1011);
   EXPECT_EQ(level->CopyConfig, events.row) << "the event's row, not map 1's row of 1011";
   EXPECT_EQ(level->FoodLevels, (std::map<int, int>{{101, 2}})) << "the event's upgrade level, not the saved 1";
@@ -101,7 +102,7 @@ TEST_F(LevelEventSeamsTest, ALevelIsBuiltWithTheInstalledEventsAnswers) {
   EXPECT_EQ(events.prepared, 2) << "a retry chooses the live event again";
 
   // Without a provider: map 1's own row, the saved upgrade level, no event level.
-  LevelEvents::Set(nullptr);
+  LevelEvents::Clear();
   auto normal = Level(1011);
   ASSERT_TRUE(normal->CopyConfig);
   EXPECT_EQ(normal->CopyConfig->LevelId(), 1011);
@@ -115,7 +116,7 @@ TEST_F(LevelEventSeamsTest, WithoutEventsAnEventLevelPlaysAsANormalLevel) {
                                                  EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020, false);
   EXPECT_TRUE(event->IsSuperCustomerComeOutLevel()) << "the events are connected without any install";
 
-  LevelEvents::Set(nullptr);
+  LevelEvents::Clear();
   auto level = std::make_unique<LevelCollection>(97001, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 1,
                                                  EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020, false);
   EXPECT_FALSE(level->IsSuperCustomerComeOutLevel());
@@ -129,6 +130,37 @@ TEST_F(LevelEventSeamsTest, WithoutEventsAnEventLevelPlaysAsANormalLevel) {
   none.SetActivityRecommendLevelID(1011);
   EXPECT_EQ(none.GetActivityRecommendLevelID(), 1011);
   none.SetActivityRecommendLevelID(-1);
+}
+
+// One more event beside the framework's own provider: it answers only for
+// its own members and the framework's answers stay.
+TEST_F(LevelEventSeamsTest, AnEventAddedBesideTheFrameworkAnswersWithIt) {
+  struct Bonus final : ILevelEvents {
+    bool OnGameEnd(LevelCollection* lc) override { return lc == own; }
+    int SubSceneWinRewardCount(const LevelCollection*) override { return 5; }
+    void OnInitAvatarAndOrder(const std::string& avatar) override { avatars.push_back(avatar); }
+    std::vector<std::string> avatars;
+    LevelCollection* own = nullptr;
+  } bonus;
+  ASSERT_EQ(LevelEvents::Providers().Size(), 1u) << "the framework's provider is connected";
+  LevelEvents::Add(&bonus);
+  LevelEvents::Add(&bonus);
+  EXPECT_EQ(LevelEvents::Providers().Size(), 2u);
+
+  auto normal = Level(1011);
+  auto bonusLevel = Level(1011);
+  bonus.own = bonusLevel.get();
+  ILevelEvents& events = LevelEvents::Get();
+  EXPECT_FALSE(events.OnGameEnd(normal.get())) << "neither takes a normal level's end over";
+  EXPECT_TRUE(events.OnGameEnd(bonusLevel.get()));
+  EXPECT_EQ(events.SubSceneWinRewardCount(normal.get()), 5) << "the framework's 0 and the event's 5";
+  events.OnInitAvatarAndOrder("Cat");
+  EXPECT_EQ(bonus.avatars, std::vector<std::string>{"Cat"});
+  EXPECT_EQ(events.GetActivityRecommendLevelID(), -1);
+
+  LevelEvents::Remove(&bonus);
+  EXPECT_FALSE(events.OnGameEnd(bonusLevel.get()));
+  EXPECT_EQ(LevelEvents::Providers().Size(), 1u);
 }
 
 }  // namespace

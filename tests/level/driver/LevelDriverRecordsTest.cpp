@@ -27,66 +27,19 @@ using CorvaneKit::Asset::ResourcesManager;
 
 bool Has(const CallLog& log, const std::string& call) { return std::find(log.begin(), log.end(), call) != log.end(); }
 
-// The connected events' answers, except that the completed window of a won
-// level is the event's own when `takeWin` is set.
+// An event beside the connected ones that answers only the end of a level:
+// with takeWin it takes the win over, as an event's own completed window does.
 class WinTakingEvents final : public ILevelEvents {
  public:
-  explicit WinTakingEvents(ILevelEvents& inner) : inner_(inner) {}
-  bool InitMapIdAndMapConfig(const LevelCollection* lc, int& mapId, std::shared_ptr<const MapConfigSet>& set) override {
-    return inner_.InitMapIdAndMapConfig(lc, mapId, set);
-  }
-  std::shared_ptr<LevelConfig> GetActivityLevelConfig(EActivityType t, int id) override {
-    return inner_.GetActivityLevelConfig(t, id);
-  }
-  std::shared_ptr<ActivitySpriteConfig> GetActivitySpriteConfig(EActivityType t, int id) override {
-    return inner_.GetActivitySpriteConfig(t, id);
-  }
-  bool GetLevelConfig(const LevelCollection* lc, int id, MapConfigSet& set,
-                      std::shared_ptr<Config::CopyConfig>& cfg) override {
-    return inner_.GetLevelConfig(lc, id, set, cfg);
-  }
-  bool GetTimelineConfig(const LevelCollection* lc, MapConfigSet& set,
-                         std::shared_ptr<Config::TimelineConfig>& timeline) override {
-    return inner_.GetTimelineConfig(lc, set, timeline);
-  }
-  bool InitWorldIdAndWorldConfig(EActivityType t, int mapId, int& worldId, std::shared_ptr<Config::WorldConfig>& world,
-                                 std::shared_ptr<Config::WorldMapConfig>& worldMap) override {
-    return inner_.InitWorldIdAndWorldConfig(t, mapId, worldId, world, worldMap);
-  }
-  bool GetUpgradeLevel(int upgradeId, EActivityType t, int id, int& level) override {
-    return inner_.GetUpgradeLevel(upgradeId, t, id, level);
-  }
-  bool IsUseActivityTimeline(EActivityType t) override { return inner_.IsUseActivityTimeline(t); }
-  bool IsGenerateManualConfigFromStorage(EActivityType t) override { return inner_.IsGenerateManualConfigFromStorage(t); }
-  void InitActivityReward(LevelCollection* lc) override { inner_.InitActivityReward(lc); }
-  bool PrepareActivity(LevelCollection* lc) override { return inner_.PrepareActivity(lc); }
-  bool IsSuperCustomerComeOutLevel(const LevelCollection* lc) override { return inner_.IsSuperCustomerComeOutLevel(lc); }
-  bool IsSuperCustomerInLevel(const LevelCollection* lc) override { return inner_.IsSuperCustomerInLevel(lc); }
-  void InitBuff(LevelCollection* lc) override { inner_.InitBuff(lc); }
-  void OnInitAvatarAndOrder(const std::string& name) override { inner_.OnInitAvatarAndOrder(name); }
-  void OnOrderFinished(LevelResult* lr, Customer* c) override { inner_.OnOrderFinished(lr, c); }
-  std::string GeneralActivityLevelDatas(LevelCollection* lc) override { return inner_.GeneralActivityLevelDatas(lc); }
-  bool OnGameEnd(LevelCollection* lc) override { return takeWin || inner_.OnGameEnd(lc); }
-  bool OnGameFail(LevelCollection* lc) override { return inner_.OnGameFail(lc); }
-  bool TryPopMoreGuest(LevelCollection* lc, std::function<void()> exit) override {
-    return inner_.TryPopMoreGuest(lc, std::move(exit));
-  }
-  bool TryPopActivityMoreGuest(LevelCollection* lc) override { return inner_.TryPopActivityMoreGuest(lc); }
-  int SubSceneWinRewardCount(const LevelCollection* lc) override { return inner_.SubSceneWinRewardCount(lc); }
-  void OnSubGameEnd(LevelCollection* lc) override { inner_.OnSubGameEnd(lc); }
-  void SetActivityRecommendLevelID(int id) override { inner_.SetActivityRecommendLevelID(id); }
-  int GetActivityRecommendLevelID() override { return inner_.GetActivityRecommendLevelID(); }
+  bool OnGameEnd(LevelCollection* /*lc*/) override { return takeWin; }
 
   bool takeWin = false;
-
- private:
-  ILevelEvents& inner_;
 };
 
 class LevelDriverRecordsTest : public LevelDriverTest {
  protected:
   void TearDown() override {
-    LevelEvents::Set(connected_);
+    LevelEvents::Remove(&events_);
     LevelDriverTest::TearDown();
   }
   void Win() {
@@ -105,7 +58,7 @@ class LevelDriverRecordsTest : public LevelDriverTest {
     return names;
   }
 
-  ILevelEvents* connected_ = &LevelEvents::Get();
+  WinTakingEvents events_;
 };
 
 TEST_F(LevelDriverRecordsTest, EntryAndRetryRecordTheLevelForTheLobby) {
@@ -159,8 +112,8 @@ TEST_F(LevelDriverRecordsTest, TheLobbysAtlasesGoOnEntryAndTheLevelsOnExit) {
 }
 
 TEST_F(LevelDriverRecordsTest, AWinTakenByAnEventSkipsTheNormalWinSteps) {
-  WinTakingEvents events(*connected_);
-  LevelEvents::Set(&events);
+  WinTakingEvents& events = events_;
+  LevelEvents::Add(&events);
   int levelSuccess = 0;
   EventDispatcher::Instance()->AddEventListener("GUIDE_GAME_EVENT", [&](BaseEvent& e) {
     auto& guide = static_cast<GuideGameEvent&>(e);

@@ -120,7 +120,8 @@ class GameUIHudTest : public LevelDriverTest {
       return made;
     };
     SceneFsmGame::SetServices(std::move(services));
-    HudEventWidgets::Set(&widgets);
+    HudEventWidgets::Clear();
+    HudEventWidgets::Add(&widgets);
     GameItemPool::Instance()->TryInit();
     Bus()->AddListener(GameEventConst::C_GameEnd, &counter, &BusCounter::OnGameEnd);
     Bus()->AddListener(GameEventConst::C_UseBoost, &counter, &BusCounter::OnUseBoost);
@@ -128,7 +129,7 @@ class GameUIHudTest : public LevelDriverTest {
   void TearDown() override {
     Bus()->RemoveListener(GameEventConst::C_GameEnd, &counter, &BusCounter::OnGameEnd);
     Bus()->RemoveListener(GameEventConst::C_UseBoost, &counter, &BusCounter::OnUseBoost);
-    HudEventWidgets::Set(nullptr);
+    HudEventWidgets::Clear();
     LevelDriverTest::TearDown();
     GameItemPool::SetEventHooks({});
   }

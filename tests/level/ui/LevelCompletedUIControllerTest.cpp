@@ -101,12 +101,13 @@ class LevelCompletedUIControllerTest : public LevelDriverTest {
     ui.reset();
     ui = std::make_unique<testsupport::RecordingLevelUi>();
     events = RecordingCompletedEvents{};
-    LevelCompletedServices::SetEvents(&events);
+    LevelCompletedServices::ClearEvents();
+    LevelCompletedServices::AddEvents(&events);
     window = nullptr;
     skippedBi_ = BiEvents().size();
   }
   void TearDown() override {
-    LevelCompletedServices::SetEvents(nullptr);
+    LevelCompletedServices::ClearEvents();
     ui.reset();
     LevelDriverTest::TearDown();
   }
@@ -345,7 +346,8 @@ TEST_F(LevelCompletedUIControllerTest, TheButtonsWaitForEveryPopUpOfTheChain) {
   events.comboMasterOpens = true;
   events.piggyBankOpens = true;
   HoldingPendants pendants;
-  LevelUiServices::SetEvents(&pendants);
+  LevelUiServices::RemoveEvents(&ui->events);
+  LevelUiServices::AddEvents(&pendants);
   Win(1012, 50, 0, false);
   const int coinsBefore = CoinModel::Instance()->CoinNumber();
   Open();
@@ -371,7 +373,8 @@ TEST_F(LevelCompletedUIControllerTest, TheButtonsWaitForEveryPopUpOfTheChain) {
   EXPECT_TRUE(window->ButtonsInteractable());
   ButtonAt(kNext)->Press();
   EXPECT_EQ(CoinModel::Instance()->CoinNumber() - coinsBefore, 50);
-  LevelUiServices::SetEvents(&ui->events);
+  LevelUiServices::RemoveEvents(&pendants);
+  LevelUiServices::AddEvents(&ui->events);
 }
 
 TEST_F(LevelCompletedUIControllerTest, APopUpThatGoesWithoutRunningItsStepStillEndsTheChain) {
@@ -381,7 +384,10 @@ TEST_F(LevelCompletedUIControllerTest, APopUpThatGoesWithoutRunningItsStepStillE
     events.comboMasterOpens = dropped == 0;
     events.piggyBankOpens = dropped == 2;
     HoldingPendants pendants;
-    LevelUiServices::SetEvents(dropped == 1 ? static_cast<ILevelUiEvents*>(&pendants) : &ui->events);
+    if (dropped == 1) {
+      LevelUiServices::RemoveEvents(&ui->events);
+      LevelUiServices::AddEvents(&pendants);
+    }
     Win(1012, 50, 0, false);
     Open();
     ASSERT_NE(window, nullptr);
@@ -393,7 +399,8 @@ TEST_F(LevelCompletedUIControllerTest, APopUpThatGoesWithoutRunningItsStepStillE
     if (dropped == 2) events.piggyBankNext = nullptr;
     Run(1);
     EXPECT_TRUE(window->ButtonsInteractable());
-    LevelUiServices::SetEvents(&ui->events);
+    LevelUiServices::RemoveEvents(&pendants);
+    LevelUiServices::AddEvents(&ui->events);
   }
 }
 

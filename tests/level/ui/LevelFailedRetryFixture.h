@@ -56,7 +56,8 @@ class LevelEndWindowTest : public leveldrivertest::LevelDriverTest {
     Config::LocaleConfigManager::Instance()->InitConfigs();
     Economy::SetClock([this] { return clockMs; });
     Config::SetLevelUnlockedCheck([](int) { return true; });
-    ILevelFailedEvents::Set(&failedEvents);
+    ILevelFailedEvents::Clear();
+    ILevelFailedEvents::Add(&failedEvents);
     SceneFsm::SetStateFactory(SceneType::Loading,
                               [this] { return std::make_unique<RecordingLoading>(&loadingEntries); });
     engine::GameObject::Create("SceneFsm")->AddComponent<SceneFsm>();
@@ -67,7 +68,7 @@ class LevelEndWindowTest : public leveldrivertest::LevelDriverTest {
   void TearDown() override {
     EventDispatcher::Instance()->RemoveEventListener("LEVEL_RESULT", levelResultToken);
     SceneFsm::SetStateFactory(SceneType::Loading, nullptr);
-    ILevelFailedEvents::Set(nullptr);
+    ILevelFailedEvents::Clear();
     Config::SetLevelUnlockedCheck(nullptr);
     LevelDriverTest::TearDown();
   }

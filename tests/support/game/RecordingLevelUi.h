@@ -176,13 +176,14 @@ struct RecordingLevelUi {
   RecordingLevelUi() {
     Corvane::LevelUiServices::SetAds(&ads);
     Corvane::LevelUiServices::SetGuides(&guides);
-    Corvane::LevelUiServices::SetEvents(&events);
+    Corvane::LevelUiServices::ClearEvents();
+    Corvane::LevelUiServices::AddEvents(&events);
     Corvane::LevelUiServices::SetStore(&store);
   }
   ~RecordingLevelUi() {
     Corvane::LevelUiServices::SetAds(nullptr);
     Corvane::LevelUiServices::SetGuides(nullptr);
-    Corvane::LevelUiServices::SetEvents(nullptr);
+    Corvane::LevelUiServices::ClearEvents();
     Corvane::LevelUiServices::SetStore(nullptr);
   }
   RecordingLevelUi(const RecordingLevelUi&) = delete;

@@ -94,7 +94,8 @@ class StartPanelTest : public worldtest::ProgressFixture {
     Config::LocaleConfigManager::Instance()->InitConfigs();
     Economy::SetClock([this] { return clockMs; });
     Config::SetLevelUnlockedCheck([this](int levelId) { return !lockedLevels.contains(levelId); });
-    LevelStartServices::Set(&services);
+    LevelStartServices::Clear();
+    LevelStartServices::Add(&services);
     SceneFsm::SetStateFactory(SceneType::Loading,
                               [this] { return std::make_unique<RecordingLoading>(&loadingEntries); });
     engine::GameObject::Create("SceneFsm")->AddComponent<SceneFsm>();
@@ -104,7 +105,7 @@ class StartPanelTest : public worldtest::ProgressFixture {
   void TearDown() override {
     engine::Debug::SetHandler(engine::Debug::DefaultHandler());
     SceneFsm::SetStateFactory(SceneType::Loading, nullptr);
-    LevelStartServices::Set(nullptr);
+    LevelStartServices::Clear();
     LevelRestart::Set(nullptr);
     Config::SetLevelUnlockedCheck(nullptr);
     ProgressFixture::TearDown();

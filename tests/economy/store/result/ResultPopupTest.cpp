@@ -31,14 +31,15 @@ class DoublingOffers final : public Corvane::IStoreOfferServices {
 class ResultPopupTest : public StoreFixture {
  protected:
   void TearDown() override {
-    Corvane::StoreOfferServices::Set(nullptr);
+    Corvane::StoreOfferServices::Clear();
     StoreFixture::TearDown();
   }
 };
 
 TEST_F(ResultPopupTest, ADoubledPackWithARandomBonusShowsTwoPopUpsInTurn) {
   DoublingOffers offers;
-  Corvane::StoreOfferServices::Set(&offers);
+  Corvane::StoreOfferServices::Clear();
+  Corvane::StoreOfferServices::Add(&offers);
   Store().GetIPAReward(*Row(1), "t-1");
   EXPECT_EQ(Diamonds(), 260) << "(100 + 30) x 2, all paid";
   EXPECT_EQ(Corvane::DiamondModel::Instance()->PaidDiamondNumber(), 260);

@@ -1,0 +1,103 @@
+// The streak events and the rushes hear the level flow: set-up, entry, win,
+// retry and leaving the level, in the order they joined.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LevelDriverTest.h"
+#include "engine/Log.h"
+#include "level/LevelStreakListener.h"
+#include "level/core/GameConsts.h"
+#include "level/core/LevelEventSeams.h"
+#include "level/core/LevelResult.h"
+
+namespace leveldrivertest {
+namespace {
+
+struct RecordingStreak final : ILevelStreakListener {
+  RecordingStreak(std::string name, std::vector<std::string>* heard) : name(std::move(name)), heard(heard) {}
+  void CheckBoostBuff(const EnterGameParm& p) override { Hear("buffs " + std::to_string(p.LevelID)); }
+  void SaveCurrentWinCount(int levelId, bool retry) override {
+    Hear((retry ? "bank again " : "bank ") + std::to_string(levelId));
+  }
+  void RecoveryWinCount(int levelId) override { Hear("won " + std::to_string(levelId)); }
+  void ResetSaveWinCount() override { Hear("forget"); }
+  void Hear(const std::string& what) { heard->push_back(name + ": " + what); }
+  std::string name;
+  std::vector<std::string>* heard;
+};
+
+class LevelStreakListenerTest : public LevelDriverTest {
+ protected:
+  void SetUp() override {
+    LevelDriverTest::SetUp();
+    LevelStreakListeners::Clear();
+  }
+  void TearDown() override {
+    LevelStreakListeners::Clear();  // the tests' listeners go before the level is left
+    LevelDriverTest::TearDown();
+    engine::Debug::SetHandler(engine::Debug::DefaultHandler());
+  }
+  void Win() {
+    Level()->LevelResult->CurrentScore = Level()->LevelResult->NeedScore;
+    Bus()->Dispatch(GameEventConst::C_GameEnd);
+  }
+  std::vector<std::string> heard;
+};
+
+TEST_F(LevelStreakListenerTest, EveryListenerHearsTheLevelInTheOrderItJoined) {
+  RecordingStreak streak("streak", &heard), rush("rush", &heard);
+  LevelStreakListeners::Add(&streak);
+  LevelStreakListeners::Add(&rush);
+  LevelStreakListeners::Add(&streak);  // once only
+
+  EnterLevel(1011);
+  EXPECT_EQ(heard, (std::vector<std::string>{"streak: buffs 1011", "rush: buffs 1011", "streak: bank 1011",
+                                             "rush: bank 1011"}));
+  heard.clear();
+  Win();
+  EXPECT_EQ(heard, (std::vector<std::string>{"streak: won 1011", "rush: won 1011"}));
+  heard.clear();
+  Bus()->Dispatch(GameEventConst::C_GameReset, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{});
+  EXPECT_EQ(heard, (std::vector<std::string>{"streak: bank again 1011", "rush: bank again 1011"}));
+  heard.clear();
+
+  LevelStreakListeners::Remove(&streak);
+  state->Exit();
+  EXPECT_EQ(heard, (std::vector<std::string>{"rush: forget"}));
+}
+
+TEST_F(LevelStreakListenerTest, AWinAnEventWindowTakesOverKeepsNoStreak) {
+  struct TakesTheEnd final : ILevelEvents {
+    bool OnGameEnd(LevelCollection*) override { return true; }
+  } takesTheEnd;
+  LevelEvents::Add(&takesTheEnd);
+  RecordingStreak streak("streak", &heard);
+  LevelStreakListeners::Add(&streak);
+  EnterLevel(1011);
+  heard.clear();
+  Win();
+  LevelEvents::Remove(&takesTheEnd);
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(LevelStreakListenerTest, WithoutListenersEachCallWarnsOnce) {
+  auto logs = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(logs);
+  EnterLevel(1011);
+  Win();
+  state->Exit();
+  EnterLevel(1011);
+  state->Exit();
+  int warnings = 0;
+  for (auto& [type, message] : logs->entries)
+    warnings += message.find("Rush SaveCurrentWinCount is not connected") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(logs->Contains("WinStreak/MysteryBox/Rush RecoveryWinCount is not connected"));
+  EXPECT_TRUE(logs->Contains("WinStreak/MysteryBox/Rush ResetSaveWinCount is not connected"));
+}
+
+}  // namespace
+}  // namespace leveldrivertest
