@@ -11,18 +11,17 @@
 #include <thread>
 
 #include "AnalyticsTest.h"
-#include "account/AccountManager.h"
-#include "support/game/LoopbackApiServer.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "support/game/AccountStandIn.h"
+#include "support/game/LoopbackApiServer.h"
 #include "support/game/SettleRequests.h"
 
 namespace analyticstest {
 namespace {
 
 using namespace std::chrono_literals;
-using CorvaneKit::Account::AccountManager;
 using CorvaneKit::Network::API::APIManager;
 using testsupport::ApiCall;
 using testsupport::ApiReply;
@@ -100,12 +99,9 @@ TEST_F(BIManagerUploadTest, ThreeHundredEventsLeaveAs128And128And44MoreThan16Sec
 }
 
 TEST_F(BIManagerUploadTest, CommonBlockDescribesTheUploadMomentAndCarriesNoToken) {
-  const std::string token = "access-token-7f3a9c", refreshToken = "refresh-token-51bd0e";
-  SLogin login;
-  login.set_token(token);
-  login.set_refresh_token(refreshToken);
-  login.set_expire(3'600'000);
-  AccountManager::Instance()->AdoptTokens(login);
+  const std::string token = "access-token-7f3a9c";
+  testsupport::AccountStandIn account;
+  account.Login(token);
   Account().PlayerId = 4242;
   Account().FacebookId = "fb-1";
   Account().Email = "chef@example.com";
@@ -140,13 +136,12 @@ TEST_F(BIManagerUploadTest, CommonBlockDescribesTheUploadMomentAndCarriesNoToken
   EXPECT_FALSE(common.device_timezone().empty());
   EXPECT_EQ(batch.bi_events(1).payload_type(), "BiEventRM9");
 
-  // Nothing of the account's tokens is in the batch as it left, nor in the backup.
+  // Nothing of the access token is in the batch as it left, nor in the backup.
   const std::string body(call.plainBody.begin(), call.plainBody.end());
   EXPECT_EQ(body.find("chef@example.com") != std::string::npos, true) << "the body is the readable batch";
-  for (const std::string& secret : {token, refreshToken}) {
-    EXPECT_EQ(body.find(secret), std::string::npos);
-    for (const BiEvent& e : batch.bi_events()) EXPECT_EQ(e.SerializeAsString().find(secret), std::string::npos);
-  }
+  EXPECT_EQ(call.Header("x-token"), token) << "the token goes with the request, beside the batch";
+  EXPECT_EQ(body.find(token), std::string::npos);
+  for (const BiEvent& e : batch.bi_events()) EXPECT_EQ(e.SerializeAsString().find(token), std::string::npos);
   Bi().SendEvent("After", std::string_view("x"));
   Bi().LocalBackupImmediately();
   const std::string backup = engine::Preferences::GetString("local_bi");

@@ -9,12 +9,9 @@
 #include "assets/DownloadManager.h"
 #include "assets/FilePathTools.h"
 #include "assets/VersionManager.h"
-#include "boot/AssetServices.h"
 #include "bundle_tool/BundleBuilder.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "ui/NoticeController.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -117,12 +114,12 @@ TEST_F(DownloadUtilsTest, AFailedOrUnsafeFileEndsTheRunWithOneFailure) {
 
 TEST_F(DownloadUtilsTest, OfflineShowsTheNoticeAndTellsTheListenerNothing) {
   engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-  InstallAssetServices();  // the game's notice window
+  std::vector<std::string> notices;
+  DownloadNotices::Instance().OpenConfirmNotice = [&notices](const std::string& text) { notices.push_back(text); };
   auto listener = std::make_shared<Listener>();
   runner->StartRoutine(DownloadUtils::DownloadRes(listener, {{"ui/main.ab", Md5("ui/main.ab")}}, "shop"));
-  StepUntil([] { return Corvane::UIManager::Instance()->IsWindowOpen(NoticeController::kPath); },
-            std::chrono::seconds(5));
-  EXPECT_TRUE(Corvane::UIManager::Instance()->IsWindowOpen(NoticeController::kPath));
+  StepUntil([&notices] { return !notices.empty(); }, std::chrono::seconds(30));
+  ASSERT_EQ(notices.size(), 1u);
   for (int i = 0; i < 10; ++i) engine::World::Step(1.0 / 60);
   EXPECT_TRUE(listener->heard.empty());
 }

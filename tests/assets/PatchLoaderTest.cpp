@@ -11,7 +11,6 @@
 #include "assets/PatchLoader.h"
 #include "assets/PatchPoints.h"
 #include "assets/PatchSignature.h"
-#include "boot/AssetServices.h"
 #include "config/ChangeableConfig.h"
 #include "config/ConfigLoader.h"
 #include "engine/Resources.h"
@@ -44,7 +43,9 @@ class PatchLoaderTest : public ::testing::Test {
     ASSERT_TRUE(pair);
     keys = *pair;
     SetPublicKey(keys.publicKeyBase64);
-    CorvaneKit::Asset::InstallAssetServices();
+    // The hot patches load first in the first configuration load, as the game wires them.
+    PatchPoints::RegisterBuiltInPoints();
+    Corvane::ConfigLoader::GetHooks().hotPatchList = [] { PatchLoader::Init(); };
   }
   void TearDown() override {
     PatchLoader::Clear();

@@ -15,8 +15,8 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "support/game/AccountStandIn.h"
 #include "support/game/LoopbackApiServer.h"
-#include "account/AccountManager.h"
 
 namespace configtest {
 namespace {
@@ -229,16 +229,14 @@ class GroupRequestTest : public ConfigTest {
     ConfigTest::SetUp();
     server = std::make_unique<testsupport::LoopbackApiServer>("loopback-api-secret");
     testsupport::UseApiServer(*server);
-    CorvaneKit::Network::API::Protocol::SLogin login;
-    login.set_token("token");
-    login.set_expire(3'600'000);
-    CorvaneKit::Account::AccountManager::Instance()->AdoptTokens(login);
+    account.Login("token");
   }
   void TearDown() override {
     ConfigTest::TearDown();
     server.reset();
   }
   std::unique_ptr<testsupport::LoopbackApiServer> server;
+  testsupport::AccountStandIn account;
 };
 
 TEST_F(GroupRequestTest, RemoteGroupIsSentAndTheFirstRepliedGroupIsSet) {

@@ -5,17 +5,20 @@
 
 #include "config/CommonUtilsLevels.h"
 #include "config/MapTables.h"
-#include "support/game/CommonUtilsGameTest.h"
+#include "storage/StorageManager.h"
+#include "support/game/CommonUtilsFixture.h"
+#include "support/game/SavedGameTest.h"
 
 namespace commonutilstest {
 namespace {
 
 using namespace CommonUtils;
+using CorvaneKit::Storage::StorageManager;
 
-class CommonUtilsLevelsTest : public CommonUtilsGameTest {
+class CommonUtilsLevelsTest : public CommonUtilsFixture<testsupport::SavedGameTest> {
  protected:
   void SetUp() override {
-    CommonUtilsGameTest::SetUp();
+    CommonUtilsFixture::SetUp();
     // World 1: maps 1 (levels 1011..1053) and 2 (2011..2053); world 2: map 3 (3011..3023).
     auto map1 = MapLevels(1, 5);
     LoadWorlds({{1, {1, 2}}, {2, {3}}}, {{1, Levels(map1)}, {2, Levels(MapLevels(2, 5))}, {3, Levels(MapLevels(3, 2))}});

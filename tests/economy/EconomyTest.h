@@ -1,9 +1,9 @@
 #pragma once
-// Fixture for the economy models: a fresh world with the save records set up,
-// the analytics sender, a settable economy clock, a boost table and global
-// tuning, recorders of the bus events the models raise, and a reader of the
-// item-change analytics events they sent (through the analytics queue's
-// backup, oldest first).
+// Fixture for the economy models: the saved game's fixture (a fresh world, the
+// save records and the analytics sender), a settable economy clock, a boost
+// table and global tuning, recorders of the bus events the models raise, and a
+// reader of the item-change analytics events they sent (through the analytics
+// queue's backup, oldest first).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,6 +29,7 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/SavedGameTest.h"
 
 namespace economytest {
 
@@ -57,18 +58,12 @@ inline std::ostream& operator<<(std::ostream& out, const Change& c) {
   return out << "{item " << c.item << ", " << c.amount << " -> " << c.current << ", \"" << c.source << "\"}";
 }
 
-class EconomyTest : public testsupport::WorldTest {
+class EconomyTest : public testsupport::SavedGameTest {
  protected:
   static constexpr int64_t kStart = 1'700'000'000'000;  // ms
 
   void SetUp() override {
-    WorldTest::SetUp();
-    engine::MainThreadDispatcher::MarkMainThread();
-    const std::uint64_t now = CorvaneKit::DeviceHelper::CurrentTimeMillis();
-    engine::Preferences::SetString(BIManager::SESSION_STATE_KEY, BIManager::SessionState{now, now}.ToJson());
-    engine::GameObject::Create("Analytics")->AddComponent<RMBI>();
-    BIManager::Instance();
-    StorageManager::Instance()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+    SavedGameTest::SetUp();
     now_ = kStart;
     Corvane::Economy::SetClock([this] { return now_; });
     SetGlobal(5, 600, 1, 12);
@@ -81,8 +76,6 @@ class EconomyTest : public testsupport::WorldTest {
       energyEvents.push_back(static_cast<EnergyChangedEvent&>(e));
     });
   }
-
-  static StorageCook& Cook() { return StorageManager::Instance()->GetStorage<StorageCook>(); }
 
   static void SetGlobal(int maxEnergy, int refillSeconds, int refillAmount, int gemPrice) {
     auto global = std::make_shared<Corvane::Config::GlobalConfig>();

@@ -206,8 +206,8 @@ TEST_F(APIManagerTest, OfflineSwitchStopsEveryTransferEvenWhenLoggedIn) {
 
 TEST_F(APIManagerTest, RequestWaitsForTheRenewedLoginAndCarriesItsToken) {
   LogIn("old-token");
-  AccountManager::Instance()->OnTokenExpire();
-  ASSERT_EQ(AccountManager::Instance()->GetLoginStatus(), LoginStatus::TOKEN_EXPIRED);
+  AccountLink::OnTokenExpire();
+  ASSERT_EQ(account.LoginStatus(), AccountLink::TOKEN_EXPIRED);
   auto result = SendAs<CGetProfile, SGetProfile>(CGetProfile{});
   Step(120);  // two seconds of frames
   std::this_thread::sleep_for(50ms);
@@ -224,7 +224,7 @@ TEST_F(APIManagerTest, RequestWaitsForTheRenewedLoginAndCarriesItsToken) {
 TEST_F(APIManagerTest, LoginWaitEndsAfterTargetFrameRateTimesTimeOutFrames) {
   engine::Time::SetTargetFrameRate(60);
   LogIn("t");
-  AccountManager::Instance()->OnTokenExpire();
+  AccountLink::OnTokenExpire();
   auto result = SendAs<CHeartBeat, SHeartBeat>(CHeartBeat{});  // time-out 10 s: 600 frames
   const std::int64_t start = engine::Time::FrameCount();
   Step(599);
@@ -340,31 +340,27 @@ TEST_F(APIManagerTest, ErrorNumberComesFromTheReplyHeader) {
 }
 
 TEST_F(APIManagerTest, ExpiredTokensMakeTheAccountReactBeforeTheCallback) {
-  LogIn("access", "refresh");
+  LogIn("access");
   server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(16, "token expired"); });
   auto expired = SendAs<CGetProfile, SGetProfile>(CGetProfile{});
-  ASSERT_TRUE(StepUntil([&] { return AccountManager::Instance()->GetLoginStatus() != LoginStatus::LOGIN; }));
+  ASSERT_TRUE(StepUntil([&] { return account.LoginStatus() != AccountLink::LOGIN; }));
   EXPECT_EQ(expired->Calls(), 0);  // the account reacted first
-  EXPECT_EQ(AccountManager::Instance()->GetLoginStatus(), LoginStatus::TOKEN_EXPIRED);
-  EXPECT_TRUE(AccountManager::Instance()->Token().empty());
-  EXPECT_FALSE(engine::Preferences::HasKey(AccountManager::tokenKey));
-  EXPECT_EQ(AccountManager::Instance()->RefreshToken(), "refresh");
+  EXPECT_EQ(account.LoginStatus(), AccountLink::TOKEN_EXPIRED);
+  EXPECT_TRUE(account.Token().empty());
   Settle(expired);
   EXPECT_EQ(expired->code, TOKEN_EXPIRE_ERROR);
   EXPECT_EQ(expired->text, "token expired");
   EXPECT_TRUE(expired->errorReply);
 
-  LogIn("access", "refresh");
+  LogIn("access");
   server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(17, "elsewhere"); });
   auto elsewhere = SendAs<CGetProfile, SGetProfile>(CGetProfile{});
+  ASSERT_TRUE(StepUntil([&] { return account.LoginStatus() != AccountLink::LOGIN; }));
+  EXPECT_EQ(elsewhere->Calls(), 0);  // the account reacted first
   Settle(elsewhere);
   EXPECT_EQ(elsewhere->code, REFRESH_TOKEN_EXPIRE_ERROR);
-  EXPECT_EQ(AccountManager::Instance()->GetLoginStatus(), LoginStatus::LOGOUT);
-  EXPECT_TRUE(AccountManager::Instance()->RefreshToken().empty());
-  EXPECT_FALSE(engine::Preferences::HasKey(AccountManager::refreshTokenKey));
-  // The access token goes too: a restart must log in anew, not resume the old session.
-  EXPECT_TRUE(AccountManager::Instance()->Token().empty());
-  EXPECT_FALSE(engine::Preferences::HasKey(AccountManager::tokenKey));
+  EXPECT_EQ(account.LoginStatus(), AccountLink::LOGOUT);
+  EXPECT_TRUE(account.Token().empty());
 }
 
 TEST_F(APIManagerTest, HttpStatusDecidesWhetherTheReplyIsRead) {

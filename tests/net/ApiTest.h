@@ -11,20 +11,20 @@
 #include <string>
 #include <thread>
 
-#include "account/AccountManager.h"
+#include "engine/Time.h"
 #include "net/APIManager.h"
+#include "net/AccountLink.h"
 #include "protocol/Protocol.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/AccountStandIn.h"
 #include "support/game/LoopbackApiServer.h"
-#include "engine/Time.h"
 #include "support/game/SettleRequests.h"
 
 namespace nettest {
 
 using namespace CorvaneKit::Network::API;
 using namespace CorvaneKit::Network::API::Protocol;
-using CorvaneKit::Account::AccountManager;
-using CorvaneKit::Account::LoginStatus;
+namespace AccountLink = CorvaneKit::Network::API::AccountLink;
 using testsupport::ApiCall;
 using testsupport::ApiReply;
 using testsupport::LoopbackApiServer;
@@ -76,13 +76,8 @@ class ApiTest : public testsupport::WorldTest {
 
   static APIManager* Api() { return APIManager::Instance(); }
 
-  static void LogIn(const std::string& token, const std::string& refreshToken = {}) {
-    SLogin reply;
-    reply.set_token(token);
-    reply.set_refresh_token(refreshToken);
-    reply.set_expire(3'600'000);
-    AccountManager::Instance()->AdoptTokens(reply);
-  }
+  // Logged in with this access token, as the transport reads the account.
+  void LogIn(const std::string& token) { account.Login(token); }
 
   // Steps frames until `done`; false after 30 s. While a transfer is on the
   // wire it waits without stepping, so a slow machine adds no frames.
@@ -130,6 +125,7 @@ class ApiTest : public testsupport::WorldTest {
   }
 
   std::unique_ptr<LoopbackApiServer> server;
+  testsupport::AccountStandIn account;
 };
 
 }  // namespace nettest

@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -18,6 +17,7 @@
 #include "engine/World.h"
 #include "net/APIConfig.h"
 #include "net/APIManager.h"
+#include "net/AccountLink.h"
 #include "net/Gzip.h"
 #include "net/PushChannel.h"
 #include "net/SocketIOManager.h"
@@ -27,6 +27,7 @@
 #include "sdk/NativeBridge.h"
 #include "sdk/settings/ConfigurationController.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/AccountStandIn.h"
 #include "support/game/LoopbackSocketIoServer.h"
 
 namespace {
@@ -94,12 +95,7 @@ class PushChannelTest : public testsupport::WorldTest {
     WorldTest::TearDown();
   }
 
-  static void Login(const std::string& token) {
-    Protocol::SLogin reply;
-    reply.set_token(token);
-    reply.set_expire(3'600'000);
-    Account::AccountManager::Instance()->AdoptTokens(reply);
-  }
+  void Login(const std::string& token) { account.Login(token); }
 
   SocketIOManager& Make(const std::string& path = "/socket.io/") {
     socket = std::make_unique<SocketIOManager>(server.Address(), secret, path);
@@ -166,6 +162,7 @@ class PushChannelTest : public testsupport::WorldTest {
 
   bool LogsMention(std::string_view text) const { return logs->Contains(text); }
 
+  testsupport::AccountStandIn account;
   LoopbackSocketIoServer server;
   const Bytes secret{'k', 'e', 'y', '-', '1'};
   std::shared_ptr<testsupport::CapturingLogHandler> logs = std::make_shared<testsupport::CapturingLogHandler>();
@@ -453,9 +450,9 @@ TEST_F(PushChannelTest, AcknowledgementsBecomeOneResultEach) {
 TEST_F(PushChannelTest, ExpiredTokensMakeTheAccountReactBeforeTheError) {
   struct Case {
     int number;
-    Account::LoginStatus after;
+    AccountLink::Status after;
   };
-  for (const Case& c : {Case{16, Account::LoginStatus::TOKEN_EXPIRED}, Case{17, Account::LoginStatus::LOGOUT}}) {
+  for (const Case& c : {Case{16, AccountLink::TOKEN_EXPIRED}, Case{17, AccountLink::LOGOUT}}) {
     SCOPED_TRACE(c.number);
     server.SetAckResponder([number = c.number](const LoopbackSocketIoServer::Received&) -> std::optional<Json> {
       return Json::array({number, "expired"});
@@ -463,11 +460,11 @@ TEST_F(PushChannelTest, ExpiredTokensMakeTheAccountReactBeforeTheError) {
     if (!socket || !socket->Connected()) ConnectedSocket();
     Login("token-1");
     Results results;
-    std::optional<Account::LoginStatus> seen;
+    std::optional<AccountLink::Status> seen;
     host->StartRoutine(socket->Send<Protocol::CHeartBeat, Protocol::SHeartBeat>(
         Protocol::CHeartBeat{}, {},
         [&](ErrorCode, const std::string&, const Protocol::SHeartBeat*) {
-          seen = Account::AccountManager::Instance()->GetLoginStatus();
+          seen = account.LoginStatus();
         },
         results.Queues()));
     ASSERT_TRUE(Pump([&] { return results.Count() == 1; }));

@@ -14,19 +14,19 @@
 #include <string>
 #include <thread>
 
-#include "support/game/LoopbackApiServer.h"
+#include "support/platform/LoopbackHttpServer.h"
 
 using namespace CorvaneKit::Network;
-using testsupport::ApiCall;
-using testsupport::ApiReply;
-using testsupport::LoopbackApiServer;
+using testsupport::HttpCall;
+using testsupport::HttpReply;
+using testsupport::LoopbackHttpServer;
 using namespace std::chrono_literals;
 
 namespace {
 
 class HttpClientTest : public ::testing::Test {
  protected:
-  LoopbackApiServer server{"unused"};
+  LoopbackHttpServer server;
   HttpClient client;
 
   std::shared_ptr<HttpTransfer> SendAndWait(HttpRequest request) {
@@ -37,7 +37,7 @@ class HttpClientTest : public ::testing::Test {
 };
 
 TEST_F(HttpClientTest, SendsMethodHeadersInOrderAndBody) {
-  server.OnPath("/echo", [](const ApiCall& call) { return ApiReply::Raw(201, call.body, {{"x-reply", "yes"}}); });
+  server.OnPath("/echo", [](const HttpCall& call) { return HttpReply::Raw(201, call.body, {{"x-reply", "yes"}}); });
   HttpRequest request;
   request.method = "PUT";
   request.url = server.Url() + "/echo";
@@ -50,7 +50,7 @@ TEST_F(HttpClientTest, SendsMethodHeadersInOrderAndBody) {
   EXPECT_EQ(transfer->Response()->body, request.body);
   EXPECT_EQ(HeaderValues(transfer->Response()->headers, "X-REPLY"), std::vector<std::string>{"yes"});
 
-  const ApiCall call = server.Calls().at(0);
+  const HttpCall call = server.Calls().at(0);
   EXPECT_EQ(call.method, "PUT");
   std::vector<std::string> ours;
   for (const auto& name : call.HeaderNames())
@@ -67,16 +67,16 @@ TEST_F(HttpClientTest, PostWithoutBodySendsNoBytes) {
   auto transfer = SendAndWait(request);
   ASSERT_EQ(transfer->State(), HttpState::Finished);
   EXPECT_EQ(transfer->Response()->status, 404);
-  const ApiCall call = server.Calls().at(0);
+  const HttpCall call = server.Calls().at(0);
   EXPECT_EQ(call.method, "POST");
   EXPECT_TRUE(call.body.empty());
   EXPECT_EQ(call.Header("Content-Length"), "0");
 }
 
 TEST_F(HttpClientTest, RangeGetAsksForTheRange) {
-  server.OnPath("/file", [](const ApiCall& call) {
+  server.OnPath("/file", [](const HttpCall& call) {
     EXPECT_EQ(call.method, "GET");
-    return ApiReply::Raw(206, {5, 6, 7}, {{"x-range-asked", call.Header("Range").value_or("none")}});
+    return HttpReply::Raw(206, {5, 6, 7}, {{"x-range-asked", call.Header("Range").value_or("none")}});
   });
   HttpRequest request;
   request.url = server.Url() + "/file";
@@ -95,7 +95,7 @@ TEST_F(HttpClientTest, RangeGetAsksForTheRange) {
 TEST_F(HttpClientTest, StreamedGetHandsOverPiecesAndCanStop) {
   testsupport::Bytes big(300 * 1024);
   std::iota(big.begin(), big.end(), std::uint8_t{0});
-  server.OnPath("/big", [&](const ApiCall&) { return ApiReply::Raw(200, big); });
+  server.OnPath("/big", [&](const HttpCall&) { return HttpReply::Raw(200, big); });
 
   std::vector<std::uint8_t> received;
   int pieces = 0;
@@ -117,8 +117,8 @@ TEST_F(HttpClientTest, StreamedGetHandsOverPiecesAndCanStop) {
 }
 
 TEST_F(HttpClientTest, RequestTimeOutCountsFromTheConnection) {
-  server.OnPath("/slow", [](const ApiCall&) {
-    ApiReply reply = ApiReply::Raw(200, {1});
+  server.OnPath("/slow", [](const HttpCall&) {
+    HttpReply reply = HttpReply::Raw(200, {1});
     reply.delay = 3s;
     return reply;
   });
@@ -131,8 +131,8 @@ TEST_F(HttpClientTest, RequestTimeOutCountsFromTheConnection) {
 }
 
 TEST_F(HttpClientTest, AbortStopsATransferInFlight) {
-  server.OnPath("/slow", [](const ApiCall&) {
-    ApiReply reply = ApiReply::Raw(200, {1});
+  server.OnPath("/slow", [](const HttpCall&) {
+    HttpReply reply = HttpReply::Raw(200, {1});
     reply.delay = 3s;
     return reply;
   });
@@ -166,9 +166,9 @@ TEST_F(HttpClientTest, FailuresAreToldApart) {
   notWeb.url = "file:///etc/hostname";
   EXPECT_EQ(SendAndWait(notWeb)->State(), HttpState::Error);
 
-  server.OnPath("/cut", [](const ApiCall&) {
-    ApiReply reply = ApiReply::Raw(200, testsupport::Bytes(100, 7));
-    reply.cut = ApiReply::Cut::TruncateBody;
+  server.OnPath("/cut", [](const HttpCall&) {
+    HttpReply reply = HttpReply::Raw(200, testsupport::Bytes(100, 7));
+    reply.cut = HttpReply::Cut::TruncateBody;
     return reply;
   });
   HttpRequest cut;
@@ -189,17 +189,17 @@ TEST_F(HttpClientTest, BodyBeyondTheLimitFailsTheTransfer) {
   };
   struct Case {
     const char* what;
-    ApiReply reply;
+    HttpReply reply;
     bool fits;
   } cases[] = {
-      {"exactly the limit", ApiReply::Raw(200, testsupport::Bytes(kLimit, 1)), true},
-      {"one byte more, announced", ApiReply::Raw(200, testsupport::Bytes(kLimit + 1, 1)), false},
-      {"far more, announced", ApiReply::Raw(200, testsupport::Bytes(50 * kLimit, 1)), false},
-      {"more in chunks", ApiReply::Raw(200, chunked(3, 600), {{"Transfer-Encoding", "chunked"}}), false},
-      {"less in chunks", ApiReply::Raw(200, chunked(3, 300), {{"Transfer-Encoding", "chunked"}}), true},
+      {"exactly the limit", HttpReply::Raw(200, testsupport::Bytes(kLimit, 1)), true},
+      {"one byte more, announced", HttpReply::Raw(200, testsupport::Bytes(kLimit + 1, 1)), false},
+      {"far more, announced", HttpReply::Raw(200, testsupport::Bytes(50 * kLimit, 1)), false},
+      {"more in chunks", HttpReply::Raw(200, chunked(3, 600), {{"Transfer-Encoding", "chunked"}}), false},
+      {"less in chunks", HttpReply::Raw(200, chunked(3, 300), {{"Transfer-Encoding", "chunked"}}), true},
   };
   for (const Case& c : cases) {
-    server.OnPath("/big", [&](const ApiCall&) { return c.reply; });
+    server.OnPath("/big", [&](const HttpCall&) { return c.reply; });
     HttpRequest request;
     request.url = server.Url() + "/big";
     request.maxBodyBytes = kLimit;
@@ -213,7 +213,7 @@ TEST_F(HttpClientTest, BodyBeyondTheLimitFailsTheTransfer) {
     }
   }
   // A streamed body is not kept, so the limit does not apply to it.
-  server.OnPath("/big", [](const ApiCall&) { return ApiReply::Raw(200, testsupport::Bytes(5 * kLimit, 1)); });
+  server.OnPath("/big", [](const HttpCall&) { return HttpReply::Raw(200, testsupport::Bytes(5 * kLimit, 1)); });
   HttpRequest streamed;
   streamed.url = server.Url() + "/big";
   streamed.maxBodyBytes = kLimit;
@@ -255,9 +255,9 @@ TEST_F(HttpClientTest, ConnectionTimeOutIsNotARequestTimeOut) {
 }
 
 TEST(HttpClientStop, StoppingTheClientAbortsWhatIsLeft) {
-  LoopbackApiServer server{"unused"};
-  server.OnPath("/slow", [](const ApiCall&) {
-    ApiReply reply = ApiReply::Raw(200, {1});
+  LoopbackHttpServer server;
+  server.OnPath("/slow", [](const HttpCall&) {
+    HttpReply reply = HttpReply::Raw(200, {1});
     reply.delay = 3s;
     return reply;
   });

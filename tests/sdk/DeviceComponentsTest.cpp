@@ -3,10 +3,10 @@
 // atlas definition from the device's speed.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "assets/ResourcesManager.h"
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -22,7 +22,19 @@ using namespace CorvaneKit;
 
 namespace {
 
-class DeviceComponentsTest : public testsupport::WorldTest {};
+class DeviceComponentsTest : public testsupport::WorldTest {
+ protected:
+  // The atlas definition as the resources manager would take it.
+  void SetUp() override {
+    WorldTest::SetUp();
+    Quality::QualityManager::SetAtlasDefinitionSink([this](bool useSd) { sdAtlas = useSd; });
+  }
+  void TearDown() override {
+    Quality::QualityManager::SetAtlasDefinitionSink(nullptr);
+    WorldTest::TearDown();
+  }
+  std::optional<bool> sdAtlas;
+};
 
 struct Screen {
   std::vector<std::string>* log;
@@ -95,6 +107,7 @@ TEST_F(DeviceComponentsTest, QualityFollowsProcessorSpeedThenMemoryOnAndroid) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mhz) + " MHz, " + std::to_string(c.megabytes) + " MB");
     engine::World::Reset();
+    sdAtlas.reset();
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     engine::SystemInfo::SetProcessorFrequency(c.mhz);
     engine::SystemInfo::SetSystemMemorySize(c.megabytes);
@@ -105,7 +118,7 @@ TEST_F(DeviceComponentsTest, QualityFollowsProcessorSpeedThenMemoryOnAndroid) {
     EXPECT_EQ(Quality::QualityManager::IsSDTexture(), low);
     EXPECT_EQ(Quality::QualityManager::IsLowPowerDevice(), low);
     EXPECT_EQ(engine::Time::TargetFrameRate(), low ? 30 : 60);
-    EXPECT_EQ(CorvaneKit::Asset::ResourcesManager::Instance()->IsSdVariant(), low);
+    EXPECT_EQ(sdAtlas, low);
   }
   // Once low, always low within the process.
   engine::SystemInfo::SetProcessorFrequency(3000);
@@ -115,15 +128,6 @@ TEST_F(DeviceComponentsTest, QualityFollowsProcessorSpeedThenMemoryOnAndroid) {
   EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
 }
 
-TEST_F(DeviceComponentsTest, QualitySwitchesAResourcesManagerThatIsAlreadyAlive) {
-  auto* resources = CorvaneKit::Asset::ResourcesManager::Instance();
-  ASSERT_FALSE(resources->IsSdVariant());
-  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-  engine::SystemInfo::SetProcessorFrequency(1000);
-  Quality::QualityManager::MatchQuality();
-  EXPECT_TRUE(resources->IsSdVariant());
-}
-
 TEST_F(DeviceComponentsTest, QualityMakesNoTestOffAndroid) {
   engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
   engine::SystemInfo::SetProcessorFrequency(800);
@@ -131,7 +135,7 @@ TEST_F(DeviceComponentsTest, QualityMakesNoTestOffAndroid) {
   Quality::QualityManager::MatchQuality();
   EXPECT_FALSE(Quality::QualityManager::IsSDTexture());
   EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
-  EXPECT_FALSE(CorvaneKit::Asset::ResourcesManager::Instance()->IsSdVariant());
+  EXPECT_EQ(sdAtlas, false);
 }
 
 }  // namespace

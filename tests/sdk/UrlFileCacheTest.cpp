@@ -22,7 +22,7 @@
 #include "sdk/HttpDiskCache.h"
 #include "sdk/NetworkFileIOManager.h"
 #include "support/engine/WorldTest.h"
-#include "support/game/LoopbackFileServer.h"
+#include "support/platform/LoopbackFileServer.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "net/APIManager.h"
+#include "net/AccountLink.h"
 #include "protocol/Protocol.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/EventManager.h"
@@ -24,13 +24,13 @@
 #include "storage/StorageManager.h"
 #include "storage/StorageProfileEvents.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/AccountStandIn.h"
 #include "support/game/LoopbackApiServer.h"
 #include "support/game/SettleRequests.h"
 
 using namespace CorvaneKit;
 using namespace CorvaneKit::Storage;
 namespace P = CorvaneKit::Network::API::Protocol;
-using CorvaneKit::Account::AccountManager;
 using engine::Preferences;
 using testsupport::ApiCall;
 using testsupport::ApiReply;
@@ -69,6 +69,7 @@ class StorageProfileSyncTest : public testsupport::WorldTest {
  public:
   void SetUp() override { Start(); }
   void TearDown() override {
+    StorageManager::SetHasLoginCheck(nullptr);
     WorldTest::TearDown();
     server.reset();
   }
@@ -84,11 +85,9 @@ class StorageProfileSyncTest : public testsupport::WorldTest {
     testsupport::UseApiServer(*server);
     if (storedData) Preferences::SetString(StorageManager::storageKey, *storedData);
     M()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
-    P::SLogin login;
-    login.set_token("tok");
-    login.set_refresh_token("ref");
-    login.set_expire(3'600'000);
-    AccountManager::Instance()->AdoptTokens(login);
+    account.Login("tok");
+    // The save asks the account whether the player is logged in, as the transport does.
+    StorageManager::SetHasLoginCheck([this] { return account.LoginStatus() == Network::API::AccountLink::LOGIN; });
     DeviceHelper::GetDeviceId();  // stored in the record on first use: a change
     Network::API::APIManager::Instance();
     Step(1, 1.1);  // the first device refresh, so that nothing changes by itself later
@@ -144,6 +143,7 @@ class StorageProfileSyncTest : public testsupport::WorldTest {
   }
 
   std::unique_ptr<testsupport::LoopbackApiServer> server;
+  testsupport::AccountStandIn account;
   std::vector<std::string> events;
   std::function<void(ProfileConflictEvent&)> onConflict;
   std::vector<std::shared_ptr<void>> subscriptions;
@@ -205,7 +205,7 @@ TEST_F(StorageProfileSyncTest, FetchOrCreateAfterALogin) {
 
   // Logged out: no request, false at once.
   Start();
-  AccountManager::Instance()->Clear();
+  account.Logout();
   std::optional<bool> result;
   M()->GetOrCreateProfile([&](bool r) { result = r; });
   EXPECT_EQ(result, false);

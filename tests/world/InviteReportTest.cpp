@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "account/AccountManager.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageCommon.h"
+#include "support/game/AccountStandIn.h"
 #include "support/game/LoopbackApiServer.h"
 #include "support/game/SettleRequests.h"
 #include "world/ProgressFixture.h"
@@ -32,11 +32,8 @@ class InviteReportTest : public ProgressFixture {
 // The sample's invite reward level is 1023.
 TEST_F(InviteReportTest, TheInviteRewardIsReportedFromItsLevelUntilTheServerTakesIt) {
   testsupport::LoopbackApiServer& server = *this->server;
-  P::SLogin login;
-  login.set_token("token");
-  login.set_refresh_token("refresh");
-  login.set_expire(3'600'000);
-  CorvaneKit::Account::AccountManager::Instance()->AdoptTokens(login);
+  testsupport::AccountStandIn account;
+  account.Login("token");
   StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>()->InviteCode = "FRIEND42";
   Cook().IsSentBeInvited = false;
   int answers = 0;

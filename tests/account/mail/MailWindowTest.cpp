@@ -18,7 +18,7 @@
 #include "lobby/support/LinkImageText.h"
 #include "sdk/Ciphers.h"
 #include "sdk/NetworkFileIOManager.h"
-#include "support/game/LoopbackFileServer.h"
+#include "support/platform/LoopbackFileServer.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Purchases of this process against the loopback game server in process and
-// the local platform store, after a real device login. The catalogue: two
+// the local platform store, after a device login through the transport. The catalogue: two
 // diamond packs (consumable) and remove-ads (non-consumable). A "grant" in
 // these tests adds the pack's diamonds through the diamond model, the way a
 // delivery would.
@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "analytics/RMBI.h"
+#include "app/Sha1.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/iap/IAPManager.h"
 #include "engine/Application.h"
@@ -30,9 +30,13 @@
 #include "game_server/GameServer.h"
 #include "net/APIManager.h"
 #include "platform/purchase/LocalPurchaseStore.h"
+#include "protocol/Protocol.h"
+#include "sdk/DeviceHelper.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "support/game/AccountStandIn.h"
 #include "support/game/ClientSettings.h"
 
 namespace iaptest {
@@ -93,9 +97,21 @@ class IAPFixture : public ::testing::Test {
   void BootClient() {
     using namespace CorvaneKit::Storage;
     StorageManager::Instance()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
-    CorvaneKit::Network::API::APIManager::Instance();
+    using namespace CorvaneKit::Network::API;
+    // A device login as the account sends it; its token is what the transport carries from then on.
+    const std::string deviceId = CorvaneKit::DeviceHelper::GetDeviceId();
+    Protocol::CLogin login;
+    login.set_device_id(deviceId);
+    login.set_checksum(Sha1::HashEx(deviceId + ConfigurationController::Instance().APIServerSecret()));
+    login.set_platform(CorvaneKit::DeviceHelper::GetPlatform());
     std::optional<bool> loggedIn;
-    CorvaneKit::Account::AccountManager::Instance()->Login([&](bool ok) { loggedIn = ok; });
+    APIManager::Instance()->Send<Protocol::CLogin, Protocol::SLogin>(
+        login,
+        [&](const Protocol::SLogin& reply) {
+          account.Login(reply.token());
+          loggedIn = !reply.token().empty();
+        },
+        [&](ErrorCode, const std::string&, const Protocol::SLogin*) { loggedIn = false; });
     ASSERT_TRUE(StepUntil([&] { return loggedIn.has_value(); })) << "the login never ended";
     ASSERT_EQ(loggedIn, true);
   }
@@ -207,6 +223,7 @@ class IAPFixture : public ::testing::Test {
   fs::path dir;
   int port = 0;
   std::unique_ptr<Loopback::GameServer> server;
+  testsupport::AccountStandIn account;
 };
 
 }  // namespace iaptest

@@ -22,7 +22,6 @@
 #include "level/robot/BoostBuffModel.h"
 #include "level/ui/ExitController.h"
 #include "level/ui/PauseController.h"
-#include "lobby/settings/CookingDiscardSelectController.h"
 #include "support/game/RecordingLevelUi.h"
 #include "ui/Notice3Controller.h"
 #include "ui/NoticeController.h"
@@ -311,9 +310,8 @@ TEST_F(PauseControllerTest, TheDiscardButtonOpensTheSettingsDiscardModePopUp) {
   ASSERT_NE(pause, nullptr);
   ASSERT_TRUE(pause->CookingDiscardButton);
   pause->CookingDiscardButton->Press();
-  const char* path = CookingDiscardSelectController::kPath;
-  ASSERT_NE(UIManager::Instance()->GetUIWindow<CookingDiscardSelectController>(path), nullptr)
-      << "the pop-up with its own controller";
+  // The settings' pop-up, opened by its layout's name.
+  const char* path = "CookingDiscard/CookingDiscardSelectControl";
   EXPECT_TRUE(IsOpen(path));
   EXPECT_TRUE(IsOpen(PauseController::kPath)) << "over the pause window";
 }

@@ -42,8 +42,8 @@
 #include "support/game/ClientSettings.h"
 #include "support/game/LevelBoot.h"
 #include "support/game/LoopbackApiServer.h"
-#include "support/game/LoopbackFileServer.h"
 #include "support/game/SettleRequests.h"
+#include "support/platform/LoopbackFileServer.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 

@@ -32,8 +32,8 @@
 #include "storage/StoragePromptRecords.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
-#include "support/game/LoopbackFileServer.h"
 #include "support/game/QueuedAnalytics.h"
+#include "support/platform/LoopbackFileServer.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 

@@ -10,50 +10,30 @@
 //   testsupport::LoopbackApiServer server("secret");
 //   server.On("CLogin", [](const ApiCall&) { return ApiReply::With(reply); });
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <thread>
-#include <utility>
 #include <vector>
 
 #include <google/protobuf/message.h>
 
-#include "sdk/Ciphers.h"
+#include "support/platform/LoopbackHttpServer.h"
 
 namespace testsupport {
 
-using Bytes = CorvaneKit::Bytes;
-using HeaderLine = std::pair<std::string, std::string>;
-
 // One request as the server received and read it.
-struct ApiCall {
-  std::string method;           // the HTTP method
-  std::string target;           // the path
-  std::vector<HeaderLine> headers;  // in arrival order
-  Bytes body;                   // as received
+struct ApiCall : HttpCall {
   std::string requestName;      // from the endpoint table by path and "x-method"; empty when none
   Bytes plainBody;              // deciphered, and gunzipped when flagged
   std::shared_ptr<const google::protobuf::Message> message;  // the parsed request, when it could be read
   std::string readError;        // why it could not be read
-
-  // The first value of a header (names compared ignoring case).
-  std::optional<std::string> Header(std::string_view name) const;
-  std::vector<std::string> HeaderNames() const;
 };
 
 struct ApiReply {
-  enum class Cut {
-    None,
-    CloseWithoutReply,  // read the request, then close the connection
-    TruncateBody,       // announce the whole body, send half of it, close
-  };
+  using Cut = HttpCut;
 
   int status = 200;
   std::optional<std::string> errnoText = "0";  // "x-errno"; nothing: header left out

@@ -26,7 +26,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "support/game/LoopbackFileServer.h"
+#include "support/platform/LoopbackFileServer.h"
 #include "world/ProgressFixture.h"
 #include "world/download/RestaurantDownloadingListener.h"
 

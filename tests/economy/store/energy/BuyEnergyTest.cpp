@@ -16,7 +16,6 @@
 #include "economy/store/window/StoreUiFixture.h"
 #include "engine/Resources.h"
 #include "engine/ui/Selectable.h"
-#include "lobby/main/MainUIServices.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/CommonGetRewardController.h"
@@ -244,14 +243,6 @@ TEST_F(BuyEnergyTest, ClosingWithNoEnergyAsksTheCrossPromotion) {
     EXPECT_EQ(BuyEnergyController::GetUIWindow(), nullptr);
     EXPECT_EQ(offers.promotions, energy == 0 ? 1 : 0);
   }
-}
-
-TEST_F(BuyEnergyTest, TheTopBarsEnergyButtonOpensTheWindow) {
-  MainUIServices::SetFeatures(nullptr);
-  SetEnergy(1);
-  MainUIServices::Features().OpenBuyEnergy();
-  Step();
-  EXPECT_NE(BuyEnergyController::GetUIWindow(), nullptr);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "config/GameConfig.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/iap/IAPCatalogue.h"
@@ -34,6 +33,7 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/AccountStandIn.h"
 #include "support/game/LevelBoot.h"
 #include "support/game/LoopbackApiServer.h"
 #include "support/game/QueuedAnalytics.h"
@@ -82,11 +82,7 @@ class StoreFixture : public testsupport::WorldTest {
     Corvane::UIRoot::SetTextLocalizer([](const std::string& key) { return "[" + key + "]"; });
     Corvane::UIManager::SetWorldCheckHooks([this] { queue.push_back("continue"); },
                                            [this] { queue.push_back("break"); });
-    P::SLogin login;
-    login.set_token("token");
-    login.set_refresh_token("refresh");
-    login.set_expire(3'600'000);
-    CorvaneKit::Account::AccountManager::Instance()->AdoptTokens(login);
+    account.Login("token");
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     if (StartService()) StartPurchases();
     StoreUIModel::Instance()->Init();
@@ -238,6 +234,7 @@ class StoreFixture : public testsupport::WorldTest {
   }
 
   std::unique_ptr<testsupport::LoopbackApiServer> server;
+  testsupport::AccountStandIn account;
   std::shared_ptr<PaymentBook> book;
   std::vector<std::string> queue;
 };

@@ -1,6 +1,6 @@
-#include "support/game/LoopbackFileServer.h"
+#include "support/platform/LoopbackFileServer.h"
 
-#include "support/game/LoopbackListener.h"
+#include "support/platform/LoopbackListener.h"
 
 #include <sys/socket.h>
 

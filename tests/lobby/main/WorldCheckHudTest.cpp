@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "CheckFixture.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "economy/currency/CoinModel.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/main/MainUIController.h"
 #include "ui/UIManager.h"
+#include "world/checks/CheckFixture.h"
 
 namespace checktest {
 namespace {

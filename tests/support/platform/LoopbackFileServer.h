@@ -16,14 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "sdk/Ciphers.h"
-
 namespace testsupport {
 
 class LoopbackFileServer {
  public:
   struct File {
-    CorvaneKit::Bytes body;
+    std::vector<std::uint8_t> body;
     int status = 200;
     std::chrono::milliseconds delay{0};  // before the answer starts
     bool truncate = false;               // send half of the announced body, then close
