@@ -50,7 +50,13 @@ TEST_F(GameLogSecretsTest, ALoginAReloginAndAPurchaseLeaveNoTokenReceiptOrSecret
   const fs::path path = dir / "game.log";
   ASSERT_TRUE(engine::LogFile::Open(path));
   Boot();
+  // The account manager's own login, with the tokens it keeps.
   auto* account = CorvaneKit::Account::AccountManager::Instance();
+  std::optional<bool> first;
+  account->Login([&](bool ok) { first = ok; });
+  ASSERT_TRUE(StepUntil([&] { return first.has_value(); }));
+  ASSERT_EQ(first, true);
+  SettleNetwork();
   const std::string token = account->Token(), refresh = account->RefreshToken();
   ASSERT_FALSE(token.empty());
   ASSERT_FALSE(refresh.empty());

@@ -43,8 +43,8 @@ TEST_F(LabelWidgetsTest, HidingTheLoadingBarResetsItsValueAndText) {
   slider->SetValue(0.7f);
   bar->SetActive(false);
   EXPECT_EQ(slider->Value(), 0);
-  // No table holds the key here, so the lookup gives the key itself.
-  EXPECT_EQ(label->text(), "UI_loading_progress_text");
+  // The loading-screen table holds the bar's text, so it shows from the first frame.
+  EXPECT_EQ(label->text(), "Loading 0.0%");
 }
 
 TEST_F(LabelWidgetsTest, TheFontFitsBetweenItsLimitsWhateverTheText) {

@@ -33,8 +33,9 @@ class UIServicesTest : public testsupport::WorldTest {
 };
 
 TEST_F(UIServicesTest, WindowTextsAreLookedUpOnlyWhenTheyAreTerms) {
-  // No table loaded: a term shows its key, plain text stays as written.
-  EXPECT_EQ(UIRoot::LocalizePlainText("  &key.UI_button_ok "), "UI_button_ok");
+  // A term no table holds shows its key, a held one its text, plain text stays as written.
+  EXPECT_EQ(UIRoot::LocalizePlainText("  &key.UI_no_such_text "), "UI_no_such_text");
+  EXPECT_EQ(UIRoot::LocalizePlainText("  &key.UI_button_ok "), "OK");
   EXPECT_EQ(UIRoot::LocalizePlainText("Play"), "Play");
 }
 
