@@ -496,7 +496,9 @@ TEST_F(APIManagerTest, RepliesBeyondTheSettingsLimitsFailWithAClearError) {
     auto result = SendAs<CLogin, SLogin>(CLogin{});
     Settle(result);
     EXPECT_EQ(log->Contains("request CLogin failed: "), !c.error.empty()) << c.what;
-    if (!c.error.empty()) EXPECT_TRUE(log->Contains(c.error)) << c.what;
+    if (!c.error.empty()) {
+      EXPECT_TRUE(log->Contains(c.error)) << c.what;
+    }
     if (c.error.empty()) {
       ASSERT_EQ(result->replies, 1) << c.what << ": " << result->text;
       EXPECT_EQ(result->reply->token(), c.body.token()) << c.what;
