@@ -313,10 +313,6 @@ void APIManager::Deliver(RequestState& state, ReplyOutcome outcome) {
     }
   }
   state.callbakInvoked = true;
-  // A reply that never arrived or could not be taken (a transport error, a
-  // body over the cap) has no server answer to show: the log says why.
-  if (!outcome.success && !outcome.message)
-    DebugUtil::LogWarning("request {0} failed: {1}", state.ReqName, outcome.text);
   if (outcome.success)
     respCallbakQueue.push_back({state.onResponse, std::move(outcome.message), state.ReqName});
   else

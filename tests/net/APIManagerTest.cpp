@@ -9,12 +9,9 @@
 
 #include <fstream>
 #include <map>
-#include <memory>
 #include <set>
-#include <utility>
 
 #include "engine/Application.h"
-#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -26,7 +23,6 @@
 #include "sdk/NativeBridge.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
-#include "support/engine/WorldTest.h"
 
 namespace nettest {
 namespace {
@@ -472,33 +468,14 @@ TEST_F(APIManagerTest, RepliesBeyondTheSettingsLimitsFailWithAClearError) {
       {"plain body within the limit", login(4000), false, ""},
       {"compressed body within both limits", login(60000), true, ""},
   };
-  // A refused reply is also written to the game's log, where a person sees it.
-  auto log = std::make_shared<testsupport::CapturingLogHandler>();
-  struct LogTo {
-    std::shared_ptr<engine::LogHandler> previous = engine::Debug::Handler();
-    bool wasEnabled = engine::Debug::IsEnabled();
-    explicit LogTo(std::shared_ptr<engine::LogHandler> handler) {
-      engine::Debug::SetHandler(std::move(handler));
-      engine::Debug::SetEnabled(true);
-    }
-    ~LogTo() {
-      engine::Debug::SetHandler(previous);
-      engine::Debug::SetEnabled(wasEnabled);
-    }
-  } logTo(log);
   for (const Case& c : cases) {
     server->On("CLogin", [&](const ApiCall&) {
       ApiReply reply = ApiReply::With(c.body);
       reply.compress = c.compress;
       return reply;
     });
-    log->entries.clear();
     auto result = SendAs<CLogin, SLogin>(CLogin{});
     Settle(result);
-    EXPECT_EQ(log->Contains("request CLogin failed: "), !c.error.empty()) << c.what;
-    if (!c.error.empty()) {
-      EXPECT_TRUE(log->Contains(c.error)) << c.what;
-    }
     if (c.error.empty()) {
       ASSERT_EQ(result->replies, 1) << c.what << ": " << result->text;
       EXPECT_EQ(result->reply->token(), c.body.token()) << c.what;
