@@ -195,7 +195,7 @@ CONFIG_FILES = ["CommonConfig/game", "CommonConfig/moreguestbundle", "CommonConf
                 "GalleryConfig/gallery", "GuideConfig/gameguide", "IdleGuideConfig/idleguide", "UserGroup/level",
                 "UserGroup/ad", "WorldCheckConfig/worldcheck", "SpecialOfferConfig/specialoffer"]
 for i, name in enumerate(CONFIG_FILES):
-    write("fuzz_config_tables", name.replace("/", "-").lower(),
+    write("fuzz_config_tables", "table-%02d" % i,
           bytes([i]) + (RESOURCES / "Configs" / (name + ".json")).read_bytes())
 write("fuzz_config_tables", "game-wrong-types", bytes([0]) + b'{"shop":{"Id":1},"global":[5,"x",{"MaxUserEnergy":"5"}],'
       b'"rewards":[{"Id":1e40}],"boosts":null,"round":[{"Id":-1,"Levels":"1,2,x"}]}')

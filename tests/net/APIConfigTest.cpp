@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 #include "leaderboard_api.pb.h"
 
 using namespace CorvaneKit::Network::API;
@@ -174,7 +176,9 @@ TEST(APIConfigDeathTest, OtherExtensionArrivesWhenItsLoadRunsLater) {
 TEST(APIConfigDeathTest, TheSettingsNameTheTableAndABuiltSchemaFileAddsItsRows) {
   ExpectInFreshProcess([] {
     // The settings name one table (the deployment's file overrides the built-in one).
-    const std::string path = testing::TempDir() + "api_config_class_settings.json";
+    // One file per process: two runs of the suite at once must not share it.
+    const std::string path =
+        testing::TempDir() + "api_config_class_settings." + std::to_string(::getpid()) + ".json";
     if (std::FILE* f = std::fopen(path.c_str(), "w")) {
       std::fputs("{\"API_Config_Class_Name\": \"PersonasAPIConfig\"}", f);
       std::fclose(f);
