@@ -928,6 +928,7 @@ int main(int argc, char** argv) {
   OpenGameLog();
   StopOnBrokenTables();
   engine::MainThreadDispatcher::MarkMainThread();
+  engine::Application::QuitOnTerminationSignals();
   engine::Preferences::Open(engine::Application::PersistentDataPath() / "preferences.sqlite");
   if (!installSave.empty()) return InstallSaveAndExit(installSave);
 

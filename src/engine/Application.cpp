@@ -1,10 +1,12 @@
 #include "engine/Application.h"
 
+#include <signal.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -165,8 +167,20 @@ void Application::SetSystemLanguage(std::string l) { F().language = std::move(l)
 
 void Application::OpenURL(std::string url) { F().openedUrls.push_back(std::move(url)); }
 const std::vector<std::string>& Application::OpenedUrls() { return F().openedUrls; }
+namespace {
+volatile std::sig_atomic_t gTerminationSignal = 0;
+extern "C" void OnTerminationSignal(int signal) { gTerminationSignal = signal; }
+}  // namespace
+
 void Application::Quit() { F().quit = true; }
-bool Application::QuitRequested() { return F().quit; }
+bool Application::QuitRequested() { return F().quit || gTerminationSignal != 0; }
+void Application::QuitOnTerminationSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
 
 void Application::ResetForTests() {
   Facts& f = F();
@@ -178,6 +192,7 @@ void Application::ResetForTests() {
   f.language = "English";
   f.openedUrls.clear();
   f.quit = false;
+  gTerminationSignal = 0;
   f.width = 1080;
   f.height = 1920;
   f.orientation = ScreenOrientation::Portrait;

@@ -39,6 +39,9 @@ class Application {
   static const std::vector<std::string>& OpenedUrls();
   static void Quit();
   static bool QuitRequested();
+  // A SIGTERM or SIGINT (the system closing the game, Ctrl-C) asks the frame
+  // loop to quit, so the game ends as on a closed window: saved and synced.
+  static void QuitOnTerminationSignals();
 
   // Test defaults: a fresh temporary data folder, reachable network, nothing recorded.
   static void ResetForTests();

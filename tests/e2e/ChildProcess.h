@@ -60,6 +60,11 @@ class ChildProcess {
 
   bool Started() const { return pid > 0; }
 
+  // Asks the child to end as the system would (SIGTERM).
+  void Terminate() {
+    if (pid > 0 && !exited) kill(pid, SIGTERM);
+  }
+
   // The next whole line of output; nothing when none came within `limit` or
   // the output ended.
   std::optional<std::string> ReadLine(std::chrono::milliseconds limit) {

@@ -40,8 +40,10 @@ class MainJobTest : public ::testing::Test {
     fs::remove_all(dir, ec);
   }
 
-  // Runs the game for `seconds` and returns everything it printed.
-  std::string RunGame(const char* seconds, std::vector<std::string> extra = {},
+  // Runs the game until it prints `until` (then ends it as the system would,
+  // which saves and syncs like a closed window) or for at most `seconds`, and
+  // returns everything it printed.
+  std::string RunGame(const std::string& until, const char* seconds, std::vector<std::string> extra = {},
                       const std::string& overrideFile = "override.json") {
     // The player taps Play on the login screen, which logs in.
     std::vector<std::string> args{"--seconds", seconds, "--data", (dir / "data").string(), "--play"};
@@ -49,8 +51,11 @@ class MainJobTest : public ::testing::Test {
     e2e::ChildProcess game(GAME_EXECUTABLE, args, {"GAME_SECRETS=" + (dir / overrideFile).string()});
     EXPECT_TRUE(game.Started());
     std::string output;
-    while (auto line = game.ReadLine(std::chrono::seconds(30))) output += *line + "\n";
-    EXPECT_EQ(game.Wait(std::chrono::seconds(30)), 0) << output;
+    while (auto line = game.ReadLine(std::chrono::seconds(60))) {
+      output += *line + "\n";
+      if (!until.empty() && line->find(until) != std::string::npos) game.Terminate();
+    }
+    EXPECT_EQ(game.Wait(std::chrono::seconds(60)), 0) << output;
     return output;
   }
 
@@ -60,22 +65,22 @@ class MainJobTest : public ::testing::Test {
 };
 
 TEST_F(MainJobTest, GameLogsInCreatesItsProfileAndReportsTheSync) {
-  // The game runs for a span of real time; the spans leave a busy machine ample
-  // room for a login and a sync that take well under a second when idle.
-  std::string first = RunGame("10");
+  // Each run ends once it printed what the test waits for; the span is only a
+  // cap for a game that never gets there.
+  std::string first = RunGame("server profile holds version", "120");
   EXPECT_NE(first.find("account logged in"), std::string::npos) << first;
   EXPECT_NE(first.find("login and profile sync done"), std::string::npos) << first;
   EXPECT_NE(first.find("server profile holds version"), std::string::npos) << first;
   EXPECT_NE(first.find("; logged in; save version"), std::string::npos) << first;
 
   // The same installation again: the stored token logs in, nothing is lost.
-  std::string second = RunGame("6");
+  std::string second = RunGame("account logged in", "120");
   EXPECT_NE(second.find("account logged in"), std::string::npos) << second;
   EXPECT_EQ(second.find("login failed"), std::string::npos) << second;
 }
 
 TEST_F(MainJobTest, OfflineGameWithAStoredTokenSendsNothing) {
-  std::string first = RunGame("2");
+  std::string first = RunGame("login and profile sync done", "120");
   ASSERT_NE(first.find("login and profile sync done"), std::string::npos) << first;
 
   // The same installation, offline, pointed at a server that records every
@@ -84,7 +89,7 @@ TEST_F(MainJobTest, OfflineGameWithAStoredTokenSendsNothing) {
   testsupport::LoopbackApiServer watcher("unused");
   std::ofstream(dir / "watched.json") << "{ \"API_Server_URL_Beta\": \"" << watcher.Url()
                                       << "\", \"Socket_IO_Enabled\": true, \"Server_Notification_Enabled\": true }\n";
-  std::string offline = RunGame("10", {"--offline"}, "watched.json");
+  std::string offline = RunGame("", "10", {"--offline"}, "watched.json");
   EXPECT_EQ(watcher.CallCount(), 0u) << offline;
 }
 
