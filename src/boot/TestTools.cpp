@@ -31,6 +31,7 @@
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/main/MainUIController.h"
 #include "net/APIManager.h"
+#include "sdk/DelayActionManager.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -206,14 +207,17 @@ bool FrameStepper::Step() {
       const bool onWire = api && api->TransfersRunning() > 0;
       const bool downloading = CorvaneKit::Asset::DownloadManager::HasInstance() &&
                                CorvaneKit::Asset::DownloadManager::Instance()->downloadThreads() > 0;
-      if (!onWire && !(api && api->ResultsUndelivered() > 0) && !downloading) break;
+      // A debounced action (the event bundles' recheck after downloads) waits
+      // for a time on the wall clock, which these frames would outrun.
+      const bool debouncing = CorvaneKit::DelayActionManager::HasActionsNotYetDue();
+      if (!onWire && !(api && api->ResultsUndelivered() > 0) && !downloading && !debouncing) break;
       if (Clock::now() > end) {
-        if (!onWire) break;  // a download that takes long goes on in timed frames
+        if (!onWire) break;  // a download or a wait that takes long goes on in timed frames
         why_ = "a request to the game server got no answer within " +
                std::to_string(std::chrono::duration_cast<std::chrono::seconds>(requestLimit_).count()) + " s";
         return false;
       }
-      if (onWire) {
+      if (onWire || (debouncing && !downloading && !(api && api->ResultsUndelivered() > 0))) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         continue;
       }

@@ -50,6 +50,15 @@ void DelayActionManager::DebounceInMainThread(const std::string& key, int time, 
   m_MainThreadRecord[key] = Pending{due, std::move(action), nextOrder++};
 }
 
+bool DelayActionManager::HasActionsNotYetDue() {
+  DelayActionManager* current = instance.load();
+  if (!current) return false;
+  const std::int64_t now = Utils::GetTimeStamp();
+  std::lock_guard guard(current->recordLock);
+  return std::any_of(current->m_MainThreadRecord.begin(), current->m_MainThreadRecord.end(),
+                     [now](const auto& entry) { return entry.second.due > now; });
+}
+
 void DelayActionManager::Step(float frameTime) {
   if (current_time < CD) {
     current_time += frameTime;

@@ -22,6 +22,10 @@ class DelayActionManager {
   // Below 1 ms the action runs at once on the calling thread (a pending entry
   // of the key is left as it is). An empty key or action does nothing.
   void DebounceInMainThread(const std::string& key, int time, std::function<void()> action);
+  // Whether an action waits for a due time still ahead of the clock (false
+  // before first use). Frame steppers of the test tools, which run far faster
+  // than real time, wait for these as for a request on the wire.
+  static bool HasActionsNotYetDue();
 
   DelayActionManager(const DelayActionManager&) = delete;
   DelayActionManager& operator=(const DelayActionManager&) = delete;

@@ -27,16 +27,18 @@ class GameServerProcessTest : public ::testing::Test {
     std::optional<int> status;
   };
 
-  explicit GameServerProcessTest(std::string name) : name_(std::move(name)) {}
+  // `serverArgs` go to the server after the test's own (e.g. "--activities FILE").
+  explicit GameServerProcessTest(std::string name, std::vector<std::string> serverArgs = {})
+      : name_(std::move(name)), serverArgs_(std::move(serverArgs)) {}
 
   void SetUp() override {
     std::string pattern = "/tmp/" + name_ + "_e2e.XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
-    server = std::make_unique<ChildProcess>(
-        GAME_SERVER_EXECUTABLE,
-        std::vector<std::string>{"--settings", GAME_SERVER_SETTINGS, "--port", "0", "--db", ServerDatabase().string(),
-                                 "--resources", GAME_BUNDLES_DIR});
+    std::vector<std::string> args{"--settings", GAME_SERVER_SETTINGS, "--port", "0", "--db", ServerDatabase().string(),
+                                  "--resources", GAME_BUNDLES_DIR};
+    args.insert(args.end(), serverArgs_.begin(), serverArgs_.end());
+    server = std::make_unique<ChildProcess>(GAME_SERVER_EXECUTABLE, args);
     port = ListeningPort(*server, std::chrono::seconds(30));
     ASSERT_GT(port, 0) << "the game server did not start";
     std::ofstream(dir / "override.json") << "{ \"API_Server_URL_Beta\": \"http://127.0.0.1:" << port
@@ -84,6 +86,7 @@ class GameServerProcessTest : public ::testing::Test {
 
  private:
   std::string name_;
+  std::vector<std::string> serverArgs_;
 };
 
 }  // namespace e2e

@@ -94,4 +94,28 @@ TEST_F(TapButtonTest, BadCombinationsAreRefused) {
   }
 }
 
+// The server announces the sample events; the fixture event's bundle is
+// downloaded, its lobby button shows in the event list, and a tap opens its
+// window with the texts of its table.
+class TapButtonEventTest : public e2e::GameServerProcessTest {
+ protected:
+  TapButtonEventTest() : GameServerProcessTest("tap_button_event", {"--activities", GAME_SAMPLE_EVENTS}) {}
+};
+
+TEST_F(TapButtonEventTest, TheAnnouncedEventsButtonOpensItsWindow) {
+  const std::string png = (dir / "event.png").string();
+  const Run run = RunGame({"--data", DataDir(), "--tap-button", "FixtureEventButton", "--snapshot", png});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto opened = run.output.find("tap-button: FixtureEventButton opened ");
+  ASSERT_NE(opened, std::string::npos) << run.output;
+  const std::string window = run.output.substr(opened, run.output.find(':', opened + 12) - opened);
+  const std::string texts = TextsAfter(run.output, window);
+  EXPECT_NE(texts.find("Test event"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("A test event that checks the event list"), std::string::npos) << texts;
+  EXPECT_EQ(texts.find("&key."), std::string::npos) << texts;
+  const auto colours = e2e::SnapshotColours(png);
+  ASSERT_TRUE(colours.has_value()) << run.output;
+  EXPECT_GT(*colours, 20u);
+}
+
 }  // namespace

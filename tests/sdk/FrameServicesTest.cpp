@@ -163,6 +163,19 @@ TEST_F(FrameServicesTest, DebounceOfOneMillisecondRunsAtTheNextCheckOnTheMainThr
   EXPECT_EQ(runs, 1);
 }
 
+TEST_F(FrameServicesTest, ActionsNotYetDueAreSeenUntilTheirTimeHasCome) {
+  auto& delay = DelayActionManager::Instance();
+  EXPECT_FALSE(DelayActionManager::HasActionsNotYetDue());
+  int runs = 0;
+  delay.DebounceInMainThread("soon", 50, [&] { ++runs; });
+  EXPECT_TRUE(DelayActionManager::HasActionsNotYetDue());
+  // Frames alone do not make it due; the wall clock does.
+  Step(3);
+  StepUntil([&] { return !DelayActionManager::HasActionsNotYetDue(); });
+  StepUntil([&] { return runs == 1; });
+  EXPECT_FALSE(DelayActionManager::HasActionsNotYetDue());
+}
+
 TEST_F(FrameServicesTest, RepeatedDebounceRunsOnlyTheLastActionTimeAfterTheLastCall) {
   auto& delay = DelayActionManager::Instance();
   std::vector<int> ran;
