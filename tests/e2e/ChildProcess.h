@@ -110,6 +110,19 @@ class ChildProcess {
   int status = 0;
 };
 
+// Everything the child prints until its output ends (each line within
+// `lineLimit`); once a line holds `marker`, the child is asked to end as the
+// system would (SIGTERM), so a run lasts as long as the machine needs to get
+// there, never a fixed span of real time.
+inline std::string ReadUntilEnd(ChildProcess& child, const std::string& marker, std::chrono::milliseconds lineLimit) {
+  std::string output;
+  while (auto line = child.ReadLine(lineLimit)) {
+    output += *line + "\n";
+    if (!marker.empty() && line->find(marker) != std::string::npos) child.Terminate();
+  }
+  return output;
+}
+
 // The port of the game server's "listening on 127.0.0.1:<port>" line; 0 when
 // none came within `limit`.
 inline int ListeningPort(ChildProcess& server, std::chrono::milliseconds limit) {

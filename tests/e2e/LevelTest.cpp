@@ -17,11 +17,11 @@ using LevelTest = e2e::ScratchDirTest;
 
 TEST_F(LevelTest, TheGameSceneShowsTheDeskOfTheFirstLevel) {
   const fs::path png = dir / "level.png";
-  e2e::ChildProcess game(GAME_EXECUTABLE, {"--offline", "--scene", "game", "--seconds", "2", "--data",
+  // The run ends once the level's scene is up; 120 s only caps a run that never gets there.
+  e2e::ChildProcess game(GAME_EXECUTABLE, {"--offline", "--scene", "game", "--seconds", "120", "--data",
                                            (dir / "data").string(), "--snapshot", png.string()});
   ASSERT_TRUE(game.Started());
-  std::string output;
-  while (auto line = game.ReadLine(std::chrono::seconds(60))) output += *line + "\n";
+  const std::string output = e2e::ReadUntilEnd(game, "scene state Game (GameScene)", std::chrono::seconds(60));
   ASSERT_EQ(game.Wait(std::chrono::seconds(60)), 0) << output;
   EXPECT_NE(output.find("playing level 1011"), std::string::npos) << output;
   EXPECT_NE(output.find("level 1011 ran for"), std::string::npos) << output;

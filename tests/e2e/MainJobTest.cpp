@@ -50,11 +50,7 @@ class MainJobTest : public ::testing::Test {
     args.insert(args.end(), extra.begin(), extra.end());
     e2e::ChildProcess game(GAME_EXECUTABLE, args, {"GAME_SECRETS=" + (dir / overrideFile).string()});
     EXPECT_TRUE(game.Started());
-    std::string output;
-    while (auto line = game.ReadLine(std::chrono::seconds(60))) {
-      output += *line + "\n";
-      if (!until.empty() && line->find(until) != std::string::npos) game.Terminate();
-    }
+    const std::string output = e2e::ReadUntilEnd(game, until, std::chrono::seconds(60));
     EXPECT_EQ(game.Wait(std::chrono::seconds(60)), 0) << output;
     return output;
   }

@@ -1,5 +1,6 @@
 // Scenes (persistence, async activation hold) and resources (roots, order, path safety, layouts).
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <fstream>
 #include <limits>
@@ -246,6 +247,24 @@ TEST_F(SceneResourcesTest, APosedDeviceIdWinsOverTheFolder) {
   EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), "posed-device");
   World::Reset();
   EXPECT_NE(SystemInfo::DeviceUniqueIdentifier(), "posed-device");
+}
+
+TEST_F(SceneResourcesTest, ATerminationSignalAsksTheFrameLoopToQuit) {
+  Application::QuitOnTerminationSignals();
+  EXPECT_FALSE(Application::QuitRequested());
+  ASSERT_EQ(raise(SIGTERM), 0);
+  EXPECT_TRUE(Application::QuitRequested());
+  // The loop ends at its next check; no frame runs after the signal.
+  int frames = 0;
+  World::RunRealtime(60, [&] { return ++frames > 1000; });
+  EXPECT_EQ(frames, 0);
+  World::Reset();
+  EXPECT_FALSE(Application::QuitRequested());
+  ASSERT_EQ(raise(SIGINT), 0);
+  EXPECT_TRUE(Application::QuitRequested());
+  World::Reset();
+  signal(SIGTERM, SIG_DFL);
+  signal(SIGINT, SIG_DFL);
 }
 
 }  // namespace
