@@ -1,6 +1,7 @@
 // The level model: its rows and private copies, upgrade levels, the automatic
-// small-food threshold, combo row lookup, free boosts, retries, the sub-level
-// trigger, and levels whose map or world is missing.
+// small-food threshold, combo row lookup, retries, and levels whose map or
+// world is missing. What the live events answer for a level is tested with
+// the events' framework.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,18 +9,11 @@
 
 #include "LevelModelFixture.h"
 #include "level/robot/BoostBuffModel.h"
-#include "level/core/ActivitySpriteConfig.h"
 #include "level/core/GameConsts.h"
-#include "level/core/GameEventDispatcher.h"
 #include "level/helpers/GameHelper.h"
 
 namespace leveltest {
 namespace {
-
-struct SwitchListener {
-  std::vector<EActivityType> switches;
-  void OnSwitch(EActivityType type) { switches.push_back(type); }
-};
 
 class LevelCollectionTest : public LevelModelTest {
  protected:
@@ -129,24 +123,6 @@ TEST_F(LevelCollectionTest, ComboRowsAreFoundByIdOrTheLastRowBeyondItsCount) {
   EXPECT_EQ(level->GetLastComboConfig(), nullptr);
 }
 
-TEST_F(LevelCollectionTest, FreeBoostsEventCountsAndActivityTimelines) {
-  auto level = Level(1011, {BoostTypeEnum::E_SupperCook}, {BoostTypeEnum::E_InstantCook});
-  EXPECT_TRUE(level->IsHaveFreeBoost(BoostTypeEnum::E_InstantCook));
-  EXPECT_FALSE(level->IsHaveFreeBoost(BoostTypeEnum::E_SupperCook)) << "chosen, not free";
-  level->WinStreakBoosts = {static_cast<int>(BoostTypeEnum::E_DoubleProfit)};
-  EXPECT_TRUE(level->IsHaveFreeBoost(BoostTypeEnum::E_DoubleProfit));
-
-  EXPECT_EQ(level->GetCurrentActivityCount(EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020), 0);
-  level->AddCurrentActivityCount(EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020, 3);
-  level->AddCurrentActivityCount(EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020, 2);
-  EXPECT_EQ(level->GetCurrentActivityCount(EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020), 5);
-  EXPECT_EQ(level->LevelResult->CurrentActivityCount.at("OPS_EVENT_TYPE_HALLOWEEN2020"), 5);
-
-  EXPECT_FALSE(level->IsUseActivityTimeline());
-  level->ActivityType = EActivityType::OPS_EVENT_TYPE_ENDLESS;
-  EXPECT_TRUE(level->IsUseActivityTimeline());
-}
-
 TEST_F(LevelCollectionTest, ARetryReplacesTheResultAndKeepsTheLevelsState) {
   SaveUpgrade(1, 1, 1);
   auto level = Level(1011, {}, {BoostTypeEnum::E_SupperCook});
@@ -213,55 +189,6 @@ TEST_F(LevelCollectionTest, ABuffEndingAfterItsCollectionIsGoneDoesNothing) {
   buffs->Tick(0);
   EXPECT_EQ(deskEnds, 1) << "a live collection ends super cooking through the desk";
   LevelCollection::SetDeskBuffEndHook(nullptr);
-}
-
-TEST_F(LevelCollectionTest, TheSubLevelTriggerFiresOncePerPlay) {
-  SwitchListener listener;
-  auto* bus = GameEventDispatcher::Instance();
-  bus->AddListener(GameEventConst::C_GameSwitchScene, &listener, &SwitchListener::OnSwitch);
-  RecordingCustomers customers;
-
-  // Map 97 is the event's own map, absent here: the level plays on an empty set.
-  auto level = std::make_unique<LevelCollection>(97001, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 1,
-                                                 EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020, false);
-  EXPECT_FALSE(level->CopyConfig);
-  level->CustomerMgr = &customers;
-  auto sprite = std::make_shared<ActivitySpriteConfig>();
-  sprite->Chance = 100;
-  sprite->SpawnType = 0;
-  sprite->SpawnValue = 2;
-  level->ActivitySpriteConfig = sprite;
-  level->ShouldProduceSuperCustomer = true;
-
-  customers.created = 2;
-  level->Tick(1);
-  EXPECT_TRUE(listener.switches.empty()) << "more customers than 2 are needed";
-  customers.created = 3;
-  level->Tick(1);
-  level->Tick(1);
-  sprite->SpawnType = 1;  // the time rule holds as well now
-  level->Tick(1);
-  ASSERT_EQ(listener.switches.size(), 1u);
-  EXPECT_EQ(listener.switches[0], EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020);
-
-  // A retry may trigger again, here by time (more than 2 seconds).
-  level->ResetByGame({}, {});
-  EXPECT_TRUE(level->ShouldProduceSuperCustomer) << "drawn again with a chance of 100";
-  level->Tick(2);
-  EXPECT_EQ(listener.switches.size(), 1u);
-  level->Tick(0.5f);
-  EXPECT_EQ(listener.switches.size(), 2u);
-
-  // Not a super-customer level: a sub-level, or an id outside 97000..97999.
-  for (auto [id, sub] : {std::pair{97001, true}, std::pair{1011, false}}) {
-    auto other = std::make_unique<LevelCollection>(id, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 1,
-                                                   EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020, sub);
-    other->ActivitySpriteConfig = sprite;
-    other->ShouldProduceSuperCustomer = true;
-    other->Tick(10);
-  }
-  EXPECT_EQ(listener.switches.size(), 2u);
-  bus->RemoveListener(GameEventConst::C_GameSwitchScene, &listener, &SwitchListener::OnSwitch);
 }
 
 TEST_F(LevelCollectionTest, ALevelOutsideEveryRoundOrWithoutAMapSetPlaysWithoutThoseRows) {

@@ -1,5 +1,6 @@
 // The level's questions to the live events: a level is built and played with
-// the installed provider's answers, and without one it plays as a normal level.
+// the installed provider's answers (the framework's own answers are tested
+// with the framework).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -108,59 +109,6 @@ TEST_F(LevelEventSeamsTest, ALevelIsBuiltWithTheInstalledEventsAnswers) {
   EXPECT_EQ(normal->CopyConfig->LevelId(), 1011);
   EXPECT_EQ(normal->FoodLevels, (std::map<int, int>{{101, 1}}));
   EXPECT_FALSE(normal->IsSuperCustomerComeOutLevel());
-}
-
-TEST_F(LevelEventSeamsTest, WithoutEventsAnEventLevelPlaysAsANormalLevel) {
-  // 97001 of the 2020 Halloween event is a super-customer level by its type and number alone.
-  auto event = std::make_unique<LevelCollection>(97001, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 1,
-                                                 EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020, false);
-  EXPECT_TRUE(event->IsSuperCustomerComeOutLevel()) << "the events are connected without any install";
-
-  LevelEvents::Clear();
-  auto level = std::make_unique<LevelCollection>(97001, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 1,
-                                                 EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020, false);
-  EXPECT_FALSE(level->IsSuperCustomerComeOutLevel());
-  EXPECT_FALSE(level->ActivitySpriteConfig);
-  ILevelEvents& none = LevelEvents::Get();
-  EXPECT_FALSE(none.OnGameEnd(level.get())) << "the common completed window opens";
-  EXPECT_FALSE(none.OnGameFail(level.get()));
-  EXPECT_EQ(none.GeneralActivityLevelDatas(level.get()), "{}");
-  EXPECT_TRUE(none.IsGenerateManualConfigFromStorage(static_cast<EActivityType>(0)));
-  EXPECT_EQ(none.GetActivityRecommendLevelID(), -1);
-  none.SetActivityRecommendLevelID(1011);
-  EXPECT_EQ(none.GetActivityRecommendLevelID(), 1011);
-  none.SetActivityRecommendLevelID(-1);
-}
-
-// One more event beside the framework's own provider: it answers only for
-// its own members and the framework's answers stay.
-TEST_F(LevelEventSeamsTest, AnEventAddedBesideTheFrameworkAnswersWithIt) {
-  struct Bonus final : ILevelEvents {
-    bool OnGameEnd(LevelCollection* lc) override { return lc == own; }
-    int SubSceneWinRewardCount(const LevelCollection*) override { return 5; }
-    void OnInitAvatarAndOrder(const std::string& avatar) override { avatars.push_back(avatar); }
-    std::vector<std::string> avatars;
-    LevelCollection* own = nullptr;
-  } bonus;
-  ASSERT_EQ(LevelEvents::Providers().Size(), 1u) << "the framework's provider is connected";
-  LevelEvents::Add(&bonus);
-  LevelEvents::Add(&bonus);
-  EXPECT_EQ(LevelEvents::Providers().Size(), 2u);
-
-  auto normal = Level(1011);
-  auto bonusLevel = Level(1011);
-  bonus.own = bonusLevel.get();
-  ILevelEvents& events = LevelEvents::Get();
-  EXPECT_FALSE(events.OnGameEnd(normal.get())) << "neither takes a normal level's end over";
-  EXPECT_TRUE(events.OnGameEnd(bonusLevel.get()));
-  EXPECT_EQ(events.SubSceneWinRewardCount(normal.get()), 5) << "the framework's 0 and the event's 5";
-  events.OnInitAvatarAndOrder("Cat");
-  EXPECT_EQ(bonus.avatars, std::vector<std::string>{"Cat"});
-  EXPECT_EQ(events.GetActivityRecommendLevelID(), -1);
-
-  LevelEvents::Remove(&bonus);
-  EXPECT_FALSE(events.OnGameEnd(bonusLevel.get()));
-  EXPECT_EQ(LevelEvents::Providers().Size(), 1u);
 }
 
 }  // namespace

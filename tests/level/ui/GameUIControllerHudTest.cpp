@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/GameConsts.h"
+#include "level/core/LevelEventSeams.h"
 #include "level/core/LevelResult.h"
 #include "level/customers/OrderFrameController.h"
 #include "level/desk/DeskController.h"
@@ -337,6 +338,12 @@ TEST_F(GameUIHudTest, AStreakWidgetHoldsTheLevelTwoAndAHalfSecondsThenTheComboMa
 }
 
 TEST_F(GameUIHudTest, OnAnEventTimelineLevelNoStreakWidgetAppears) {
+  // An event whose levels play on its own timeline, connected for this test.
+  struct TimelineEvent final : ILevelEvents {
+    TimelineEvent() { LevelEvents::Add(this); }
+    ~TimelineEvent() override { LevelEvents::Remove(this); }
+    bool IsUseActivityTimeline(EActivityType type) override { return type == EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020; }
+  } timelineEvent;
   ui.events.winStreakBuffs = {BoostTypeEnum::E_SupperCook};
   widgets.makeWidgets = true;
   EnterLevel(1011);

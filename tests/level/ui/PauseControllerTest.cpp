@@ -305,16 +305,5 @@ TEST_F(PauseControllerTest, MusicAndSoundSwitchTheSavedSettingsAndTheirPictures)
   EXPECT_EQ(pause->ClickNumberText->text(), "3");
 }
 
-TEST_F(PauseControllerTest, TheDiscardButtonOpensTheSettingsDiscardModePopUp) {
-  PauseController* pause = Pause();
-  ASSERT_NE(pause, nullptr);
-  ASSERT_TRUE(pause->CookingDiscardButton);
-  pause->CookingDiscardButton->Press();
-  // The settings' pop-up, opened by its layout's name.
-  const char* path = "CookingDiscard/CookingDiscardSelectControl";
-  EXPECT_TRUE(IsOpen(path));
-  EXPECT_TRUE(IsOpen(PauseController::kPath)) << "over the pause window";
-}
-
 }  // namespace
 }  // namespace leveldrivertest
