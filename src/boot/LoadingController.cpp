@@ -55,6 +55,7 @@
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
 #include "world/EnterGameParm.h"
+#include "world/ProgressRecords.h"
 #include "world/RestaurantModel.h"
 #include "world/checks/WorldCheck.h"
 
@@ -493,6 +494,8 @@ engine::Routine LoadingController::LoadConfig() {
     Corvane::AdLogicManager::Instance()->Init();
     if (fsm) fsm->ClientInited = true;
   }
+  // The round table is in: a new save opens its first round.
+  Corvane::ProgressRecords::OpenFirstRoundOfNewSave();
   if (CorvaneKit::Account::AccountManager::Instance()->HasLogin()) {
     Corvane::ActivityModel::Instance()->RequestActivityInfosFromServer();
     // A coupon link that came before the login is claimed now.

@@ -91,7 +91,11 @@ struct View {
   const char* name;
   std::vector<std::string> args;     // besides --data, --snapshot and --texts
   std::vector<std::string> expected;  // texts that must be among the drawn ones
+  std::string save = {};             // a progress save installed into the data folder first
 };
+
+// Every level of map 1 won up to 1031: the start panel offers all four boosts.
+const std::string kProgressSave = std::string(TEST_FIXTURES_DIR) + "/saves/progress_1031.json";
 
 class DrawnTextsTest : public e2e::ScratchDirTest, public ::testing::WithParamInterface<View> {};
 
@@ -99,6 +103,13 @@ TEST_P(DrawnTextsTest, TheWindowShowsNoKeyAndNoTextCoversAnother) {
   const View& view = GetParam();
   const fs::path png = dir / "shot.png";
   const fs::path list = dir / "texts.txt";
+  if (!view.save.empty()) {
+    e2e::ChildProcess install(GAME_EXECUTABLE, {"--install-save", view.save, "--data", (dir / "data").string()});
+    ASSERT_TRUE(install.Started());
+    while (install.ReadLine(std::chrono::seconds(200))) {
+    }
+    ASSERT_EQ(install.Wait(std::chrono::seconds(200)), 0);
+  }
   std::vector<std::string> args{"--data", (dir / "data").string(), "--snapshot", png.string(), "--texts",
                                 list.string()};
   args.insert(args.end(), view.args.begin(), view.args.end());
@@ -123,7 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, DrawnTextsTest,
     ::testing::Values(
         View{"Lobby", {"--offline", "--seconds", "100", "--world"}, {}},
-        View{"NewSaveRestaurant", {"--offline", "--seconds", "100", "--restaurant", "1"}, {"Burger Diner"}},
+        // A new save opens on level 1-1 with its start panel.
+        View{"NewSaveRestaurant", {"--offline", "--seconds", "100", "--restaurant", "1"}, {"Burger Diner", "1", "Play"}},
+        View{"StartPanelBoosts",
+             {"--offline", "--tap-button", "__SelectCheckpointButton"},
+             {"Super Cook", "Double Profit", "Instant Cook", "Play"},
+             kProgressSave},
         View{"Store", {"--offline", "--tap-button", "ShopButton"}, {"Store"}},
         View{"Completed", {"--autoplay", "--level", "1011", "--after-end", "3"}, {}}),
     [](const ::testing::TestParamInfo<View>& info) { return std::string(info.param.name); });

@@ -8,6 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "guide/widgets/GuideHandShape.h"
 #include "ui/UIManager.h"
 #include "ui/views/IdleGuideView.h"
 
@@ -30,6 +31,7 @@ IdleGuideController* IdleGuideController::Open() {
 
 void IdleGuideController::PrivateAwake() {
   View->FindChildren(transform(), true);
+  if (engine::Transform* icon = View->__IconImageTransform.Get()) OutlineHandWithoutArt(icon->gameObject());
   for (engine::Canvas* canvas : gameObject()->GetComponentsInChildren<engine::Canvas>(true)) {
     canvas->overrideSorting = true;
     canvas->sortingOrder = kIdleGuideSortingOrder;

@@ -331,6 +331,8 @@ void GameGuideManager::ClearLevelCollection() {
     CurrentStepId = 0;
   }
   HideWidgets();
+  windowOrder_.Forget();
+  StayBelowLaterWindows();
 }
 
 void GameGuideManager::ResetSpecialGuide(int levelId) {
@@ -451,6 +453,8 @@ bool GameGuideManager::InitNewGuide(int guideId) {
   CurrentGuideSteps = GGConfigManager::Instance().StepsOfGroup(guideId);
   CurrentStepId = 0;
   isRunning_ = true;
+  windowOrder_.Remember();
+  StayBelowLaterWindows();
   ActionStep();
   return true;
 }
@@ -464,7 +468,19 @@ void GameGuideManager::ActionStep() {
   GuideStepExecutor->OnStepBegan();
 }
 
+void GameGuideManager::StayBelowLaterWindows() {
+  engine::GameObject* root = container_.Get();
+  windowOrder_.Apply(root ? root->GetComponent<engine::Canvas>() : nullptr, kGuideSortingOrder);
+}
+
 void GameGuideManager::Update() {
+  StayBelowLaterWindows();
+  // Under a later window the step waits: time there counts for none of its
+  // durations (hole delay, delayed end, time-out).
+  if (isRunning_ && GuideStepExecutor && windowOrder_.LaterWindowShown()) {
+    GuideStepExecutor->StartTimestamp += engine::Time::DeltaTime();
+    return;
+  }
   // A step may end the group or start the next one; each pass moves one
   // step on, so a run of immediate steps all pass in this frame.
   for (int guard = 0; isRunning_ && GuideStepExecutor && guard <= static_cast<int>(CurrentGuideSteps.size());
@@ -489,6 +505,8 @@ void GameGuideManager::OnGuideEnded() {
   GiveInputBack();
   GuideStepExecutor.reset();
   HideWidgets();
+  windowOrder_.Forget();
+  StayBelowLaterWindows();
 
   const std::shared_ptr<GuideGameEvent> trigger = std::move(TriggerEventData);
   TriggerEventData.reset();
@@ -513,6 +531,8 @@ void GameGuideManager::Reset() {
   GiveInputBack();
   GuideStepExecutor.reset();
   HideWidgets();
+  windowOrder_.Forget();
+  StayBelowLaterWindows();
   TriggerEventData.reset();
   CurrentGuideId = 0;
   CurrentStepId = 0;
@@ -586,6 +606,7 @@ bool GameGuideManager::HasMask() const {
 bool GameGuideManager::CurrentTouchTarget(engine::Vector2* screenPoint, int* taps) const {
   const GGStepExecutor* step = GuideStepExecutor.get();
   if (!isRunning_ || !step || !step->WaitsForTouch() || !step->IfPassDuration()) return false;
+  if (windowOrder_.LaterWindowShown()) return false;
   if (screenPoint) *screenPoint = CanvasToScreen(step->HoleCenter());
   if (taps)
     *taps = step->StepInfo->FinishType() == static_cast<int>(GGEventTypeEnum::DropFood) ? SetModel::DiscardTapCount() : 1;

@@ -8,6 +8,10 @@
 // (`StorageCook.gameGuideData`) except failure tutorials, which may run in
 // every failed level.
 //
+// A window opened while a group runs (a notice, the store) draws and takes
+// taps above the tutorial; the step waits under it, its time held, and shows
+// again once the window closes.
+//
 // Input is always given back: ending, resetting or leaving the level hides the
 // mask and allows desk taps again, and a step whose finish never comes ends
 // after kStepTimeoutSeconds (logged), so the level never stays blocked.
@@ -25,6 +29,7 @@
 #include "engine/Object.h"
 #include "engine/Singleton.h"
 #include "guide/level/GGConfig.h"
+#include "guide/widgets/GuideWindowOrder.h"
 
 class BaseEvent;
 class GuideGameEvent;
@@ -88,7 +93,8 @@ class GameGuideManager : public Manager<GameGuideManager> {
   bool IsRunning() const { return isRunning_; }
   // The screen point (pixels) of the running step's target when the step
   // waits for taps there, and how many taps it takes (a throw-away is a
-  // double tap); false otherwise. The robot taps it through the engine's
+  // double tap); false otherwise, also while a later window covers the
+  // tutorial. The robot taps it through the engine's
   // pointer input, as a player would.
   bool CurrentTouchTarget(engine::Vector2* screenPoint, int* taps = nullptr) const;
 
@@ -122,6 +128,8 @@ class GameGuideManager : public Manager<GameGuideManager> {
   void GiveInputBack();
   void CreateWidgets();
   void OnBusEvent(BaseEvent& evt);
+  // Puts the widgets under a window opened while the group runs; see Update.
+  void StayBelowLaterWindows();
 
   GameGuideActionType actionType_ = GameGuideActionType::Normal;
   bool isRunning_ = false;
@@ -131,6 +139,9 @@ class GameGuideManager : public Manager<GameGuideManager> {
   engine::Ref<GuideArrow> arrow_;
   engine::Ref<GuideNpcSay> npc_;
   bool listening_ = false;
+  // A window opened while a group runs lies above the tutorial and takes its
+  // taps; the running step waits, its clock held, until the window closes.
+  GuideWindowOrder windowOrder_;
 };
 
 }  // namespace Corvane

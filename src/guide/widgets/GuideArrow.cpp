@@ -8,6 +8,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Graphic.h"
+#include "guide/widgets/GuideHandShape.h"
 #include "ui/CommonUtilsLayout.h"
 
 namespace Corvane {
@@ -16,6 +17,7 @@ ENGINE_REGISTER_COMPONENT(GuideArrow);
 
 void GuideArrow::Awake() {
   if (engine::Transform* t = transform()->Find("Image")) selfGO = t->gameObject();
+  OutlineHandWithoutArt(selfGO.Get());
   if (engine::Transform* t = transform()->Find("Circle")) m_Circle = t->gameObject()->GetComponent<engine::Image>();
   SetCircleVisible(false);
 }

@@ -22,8 +22,6 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/CommonUtilsLayout.h"
-#include "ui/UIManager.h"
-#include "ui/UIWindow.h"
 #include "world/ClientMgr.h"
 #include "world/checks/WorldCheckModel.h"
 
@@ -168,10 +166,7 @@ bool WorldGuideManager::TryShowGuide(const WorldGuideData& request, bool ignoreF
   GuidePostCallback = data.postCallback;
   TimeoutCallback = data.timeoutCallback;
   target_ = target;
-  windowsAtShow_.clear();
-  if (UIManager::HasInstance())
-    for (const auto& [path, window] : UIManager::Instance()->mMemoryWindows)
-      if (UIWindow* w = window.Get(); w && w->mIsOpen) windowsAtShow_.push_back(w);
+  windowOrder_.Remember();
   IsRunning = true;
   IsForceGuide = data.forceGuide;
 
@@ -192,28 +187,13 @@ void WorldGuideManager::HideGuide() {
   TickTime = MaxWaitTime;
   IsRunning = false;
   target_.Reset();
-  windowsAtShow_.clear();
+  windowOrder_.Forget();
   StayBelowLaterWindows();
 }
 
 void WorldGuideManager::StayBelowLaterWindows() {
   engine::GameObject* root = canvasRoot_.Get();
-  auto* canvas = root ? root->GetComponent<engine::Canvas>() : nullptr;
-  if (!canvas) return;
-  int order = kGuideSortingOrder;
-  if (IsRunning && UIManager::HasInstance()) {
-    for (const auto& [path, window] : UIManager::Instance()->mMemoryWindows) {
-      UIWindow* w = window.Get();
-      if (!w || !w->mIsOpen || !w->gameObject()->ActiveInHierarchy()) continue;
-      const bool earlier = std::any_of(windowsAtShow_.begin(), windowsAtShow_.end(),
-                                       [w](const engine::Ref<UIWindow>& at) { return at.Get() == w; });
-      if (earlier) continue;
-      auto* windowCanvas = w->gameObject()->GetComponent<engine::Canvas>();
-      const int windowOrder = windowCanvas ? windowCanvas->sortingOrder : 0;
-      order = std::min(order, windowOrder - 1);
-    }
-  }
-  canvas->sortingOrder = order;
+  windowOrder_.Apply(root ? root->GetComponent<engine::Canvas>() : nullptr, kGuideSortingOrder);
 }
 
 void WorldGuideManager::OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2 /*canvasPoint*/,

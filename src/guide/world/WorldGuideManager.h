@@ -18,6 +18,7 @@
 #include "engine/Object.h"
 #include "engine/Singleton.h"
 #include "guide/widgets/GuideTouch.h"
+#include "guide/widgets/GuideWindowOrder.h"
 #include "guide/world/GuideStepEnum.h"
 
 namespace engine {
@@ -29,7 +30,6 @@ namespace Corvane {
 
 class GuideArrow;
 class GuideMask;
-class UIWindow;
 class GuideNpcSay;
 class GuideTouchAnywhere;
 
@@ -81,9 +81,8 @@ class WorldGuideManager : public Manager<WorldGuideManager> {
   // Seconds the mask has been up with no step shown.
   static constexpr float kIdleCoverSeconds = 3;
   float idleCoverSeconds_ = 0;
-  // Windows open when the step showed. One opened later draws and takes taps
-  // above the guide until it closes; the step then shows again as it was.
-  std::vector<engine::Ref<UIWindow>> windowsAtShow_;
+  // A window opened after the step showed lies above it until it closes.
+  GuideWindowOrder windowOrder_;
   void StayBelowLaterWindows();
 };
 

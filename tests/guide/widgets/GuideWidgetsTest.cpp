@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "guide/widgets/GuideArrow.h"
 #include "guide/widgets/GuideMask.h"
@@ -150,6 +152,40 @@ TEST_F(GuideWidgetsTest, TheArrowRestsBelowThePointOnTheSideItPointsFrom) {
   arrow->Hide();
   Step(10);
   EXPECT_EQ(arrow->selfGO->transform()->LocalPosition(), moved);
+}
+
+// The sample has no art for the hand: it is drawn as its outline, so the
+// label of the button it points at stays readable wherever the hand bobs.
+TEST_F(GuideWidgetsTest, AHandWithoutArtLeavesTheLabelItPointsAtReadable) {
+  engine::GameObject* button = AddButton("Bonus", {0, 0}, {130, 130});
+  engine::GameObject* label = engine::GameObject::Create("Label", button, true);
+  label->rectTransform()->anchoredPosition = {0, -44};
+  label->rectTransform()->sizeDelta = {130, 40};
+  auto* text = label->AddComponent<engine::Text>();
+  text->SetText("Bonus");
+  text->fontSize = 26;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  auto reads = [] {
+    for (const engine::DrawnText& t : engine::Renderer::FrameTexts())
+      if (t.text == "Bonus") return true;
+    return false;
+  };
+  ASSERT_TRUE(reads());
+
+  for (bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "pointing from the left" : "pointing from the right");
+    arrow->WorldPointTo(button->transform()->Position(), 65, mirrored);
+    for (int frame = 0; frame < 40; frame += 4) {  // a whole bob and back
+      Step(4);
+      EXPECT_TRUE(reads()) << "frame " << frame;
+    }
+    // The hand still shows: its edges draw in its colour.
+    int edges = 0;
+    for (const auto& child : arrow->selfGO->Children())
+      if (child->ActiveSelf())
+        if (auto* image = child->GetComponent<engine::Image>(); image && image->color.a > 0) ++edges;
+    EXPECT_EQ(edges, 4);
+  }
 }
 
 TEST_F(GuideWidgetsTest, AMaskTakesATapAndTellsWhetherItFellInTheHole) {

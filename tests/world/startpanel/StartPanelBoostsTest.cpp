@@ -1,11 +1,16 @@
 // The start panel's four boosts: their looks by state, recommendations,
 // selection across level selections, the store, the notices and the guide's
 // free mark, and the countdown of a timed unlimited boost.
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/BaseEvent.h"
 #include "config/LocalizationManager.h"
+#include "engine/Application.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "world/startpanel/StartPanelFixture.h"
@@ -55,6 +60,95 @@ TEST_F(StartPanelTest, AnyUnlimitedBoostOrAFreeMarkHidesEveryRecommendation) {
     for (int n = 1; n <= 4; ++n) EXPECT_FALSE(Shown(Prop(n, "Recommend"))) << n;
     // The free slot hides its own count.
     EXPECT_FALSE(Shown(Prop(1, "Number/Image")));
+  }
+}
+
+// Every look a boost slot can take, drawn: no two of the panel's texts (a
+// boost's name, its count, its marks, the countdown) cover each other.
+TEST_F(StartPanelTest, NoDrawnTextOfThePanelCoversAnother) {
+  engine::Screen::SetResolution(1080, 1920);
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // before the panel opens
+    std::function<void()> after;   // once it shows
+  } cases[] = {
+      {"counts of one and two digits, a recommendation",
+       [] {
+         HoldBoost(BoostTypeEnum::E_SupperCook, 12);
+         HoldBoost(BoostTypeEnum::E_DoubleProfit, 3);
+         WinSubLevels(1011, 2);
+       },
+       nullptr},
+      {"an unlimited boost", [this] { ui.events.winStreakBuffs = {BoostTypeEnum::E_DoubleProfit}; },
+       nullptr},
+      {"a free mark", nullptr,
+       [this] {
+         panel->ShowBoostFree(1);
+         panel->Refresh();
+       }},
+      {"a ticked boost", [] { HoldBoost(BoostTypeEnum::E_InstantCook, 1); },
+       [this] { Tap(Prop(3)); }},
+      {"a locked boost", [this] { lockedLevels.insert(1033); }, nullptr},
+      // Last: the timed boost outlives the case.
+      {"a timed unlimited boost", [] { GiveUnlimited(BoostTypeEnum::E_SupperCook, 90'500); },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.before) c.before();
+    ASSERT_NE(Open(1011), nullptr);
+    if (c.after) c.after();
+    Step();
+    // The boosts' texts as the game shows them (layout keys localized).
+    engine::GameObject* boosts = Node("UsePropsGroup/PropsGroup");
+    ASSERT_NE(boosts, nullptr);
+    for (engine::Text* text : boosts->GetComponentsInChildren<engine::Text>(false))
+      if (text->text().starts_with("&key."))
+        text->SetText(LocalizationManager::Instance().GetLocalizedString(text->text()));
+    const std::vector<engine::DrawnText> texts = engine::Renderer::FrameTexts(boosts);
+    EXPECT_GE(texts.size(), 4u) << "the boosts draw their texts";
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        const engine::Rect& a = texts[i].rect;
+        const engine::Rect& b = texts[j].rect;
+        const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+        const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+        if (w <= 0 || h <= 0) continue;
+        // Glyph boxes hold line spacing: a sliver between two lines is no cover.
+        const float smaller = std::min(a.width * a.height, b.width * b.height);
+        EXPECT_LT(w * h, 0.15f * smaller) << "\"" << texts[i].text << "\" covers \"" << texts[j].text << "\"";
+      }
+    // Nor does a badge drawn after a text (a count's, a tick's) lie over it.
+    engine::DrawList list;
+    engine::Renderer::BuildDrawList(list, boosts);
+    std::vector<std::pair<std::string, engine::Rect>> drawn;  // texts drawn so far
+    for (const engine::DrawCommand& cmd : list.Commands()) {
+      if (cmd.kind == engine::DrawCommand::Kind::Text) {
+        const engine::Rect r = engine::DrawnTextBounds(cmd);
+        std::string joined;
+        for (const engine::TextRun& run : cmd.runs) joined += run.text;
+        if (r.width > 0 && r.height > 0 && !cmd.spriteName) drawn.emplace_back(joined, r);
+        continue;
+      }
+      if (cmd.kind != engine::DrawCommand::Kind::Mesh || cmd.vertices.empty() || cmd.color.a < 0.5f) continue;
+      float x0 = cmd.vertices[0].position.x, x1 = x0, y0 = cmd.vertices[0].position.y, y1 = y0;
+      for (const engine::DrawVertex& v : cmd.vertices) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+      }
+      for (const auto& [text, r] : drawn) {
+        const float w = std::min(x1, r.xMax()) - std::max(x0, r.xMin());
+        const float h = std::min(y1, r.yMax()) - std::max(y0, r.yMin());
+        if (w > 0 && h > 0) {
+          EXPECT_LT(w * h, 0.05f * r.width * r.height) << "a picture is drawn over \"" << text << "\"";
+        }
+      }
+    }
+    engine::Destroy(window);
+    Step();
+    ui.events.winStreakBuffs.clear();
+    lockedLevels.clear();
+    Cook().BoostsData.Clear();
   }
 }
 

@@ -1,0 +1,147 @@
+// The in-level tutorial and the windows opened while it runs, on a 1080x1920
+// screen with the UI root: such a window lies above the tutorial and answers
+// taps made through the engine's pointer input, the running step waits under
+// it with its time held, and once the window closes the step takes its tap
+// again. Windows open before the tutorial began stay below it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameEvents.h"
+#include "config/LocaleConfigManager.h"
+#include "economy/LevelEnums.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Selectable.h"
+#include "guide/level/GGConfigManager.h"
+#include "guide/level/GGStepExecutor.h"
+#include "guide/level/GameGuideManager.h"
+#include "level/SceneFsmGame.h"
+#include "level/core/LevelCollection.h"
+#include "support/engine/WorldTest.h"
+#include "support/game/LevelBoot.h"
+#include "ui/NoticeController.h"
+#include "ui/UIRoot.h"
+
+namespace {
+
+using namespace Corvane;
+
+// One group on level 1011: a step that waits for a tap in its hole (low on
+// the screen, clear of a notice's buttons), then a step that waits for any tap.
+constexpr const char* kGroup = R"({"Id": 1, "TriggerType": 1, "TriggerValue1": "1011", "TriggerValue2": "0"})";
+constexpr const char* kSteps = R"({"StepId": 10, "GroupId": 1, "FinishType": 47, "HasMask": true,
+                                   "HoleRadius": 90, "HoleMarginPos": [0, -700]},
+                                  {"StepId": 20, "GroupId": 1, "FinishType": 42, "HasMask": true})";
+
+class TutorialUnderWindowsTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    engine::Screen::SetResolution(1080, 1920);
+    testsupport::BootLevelServices(0);
+    Config::LocaleConfigManager::Instance()->InitConfigs();
+    UIRoot::Instance();
+    ASSERT_TRUE(GGConfigManager::Instance().ReadText(std::string(R"({"group": [)") + kGroup + R"(], "step": [)" +
+                                                     kSteps + "]}"));
+    Step();
+  }
+  void TearDown() override {
+    if (GameGuideManager::HasInstance()) GameGuideManager::Instance()->ClearLevelCollection();
+    level.reset();
+    NoticeController::IsLockSystemBack = false;
+    WorldTest::TearDown();
+  }
+
+  GameGuideManager* StartTutorial() {
+    level = std::make_unique<LevelCollection>(1011, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 0,
+                                              Corvane::EActivityType{}, false);
+    level->SceneFsmGame = &driver;
+    GameGuideManager* guide = GameGuideManager::Instance();
+    guide->InitGameGuideManager(level.get());
+    guide->OnGameEvent(std::make_shared<GuideGameEvent>(GGEventTypeEnum::LevelStart, 1011));
+    Step();
+    return guide;
+  }
+
+  static int StepId() {
+    GameGuideManager* guide = GameGuideManager::Instance();
+    return guide->GuideStepExecutor ? guide->GuideStepExecutor->StepInfo->StepId() : 0;
+  }
+
+  // The middle of a node on the screen (the UI canvas is an overlay).
+  static engine::Vector2 Middle(engine::Component* node) {
+    auto c = node->gameObject()->rectTransform()->GetWorldCorners();
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  }
+
+  void Tap(engine::Vector2 screen) {
+    engine::Input::InjectTap(screen);
+    Step(2);
+  }
+
+  NoticeController* OpenNotice() {
+    NoticeUIData data;
+    data.DescString = "Leave the game?";
+    data.OKCallback = [this] { ++answered; };
+    NoticeController* notice = NoticeController::OpenCommonConfirmWindow(data);
+    Step(60);  // its opening motion is over
+    return notice;
+  }
+
+  std::unique_ptr<LevelCollection> level;
+  SceneFsmGame driver;
+  int answered = 0;
+};
+
+TEST_F(TutorialUnderWindowsTest, AWindowOpenedDuringTheTutorialAnswersTapsAndTheStepWaitsUnderIt) {
+  GameGuideManager* guide = StartTutorial();
+  ASSERT_EQ(StepId(), 10);
+  engine::Vector2 hole;
+  ASSERT_TRUE(guide->CurrentTouchTarget(&hole));
+
+  NoticeController* notice = OpenNotice();
+  ASSERT_NE(notice, nullptr);
+  ASSERT_TRUE(notice->view.OKButton);
+  EXPECT_FALSE(guide->CurrentTouchTarget(nullptr)) << "nothing to tap for the robot while the window covers it";
+
+  // A tap where the hole is lands on the window, not on the tutorial.
+  Tap(hole);
+  EXPECT_EQ(StepId(), 10);
+  // Time under the window counts for nothing: the step outlasts its time-out.
+  Step(static_cast<int>(GameGuideManager::kStepTimeoutSeconds * 60) + 120);
+  EXPECT_EQ(StepId(), 10);
+
+  Tap(Middle(notice->view.OKButton.Get()));
+  EXPECT_EQ(answered, 1) << "the window's button answered";
+  Step(60);  // the window closes
+
+  // The step is back on top and takes its tap.
+  EXPECT_TRUE(guide->CurrentTouchTarget(nullptr));
+  EXPECT_TRUE(guide->HasMask());
+  Tap(hole);
+  EXPECT_EQ(StepId(), 20);
+  Tap({540, 960});
+  EXPECT_FALSE(guide->IsRunning());
+}
+
+TEST_F(TutorialUnderWindowsTest, AWindowOpenBeforeTheTutorialStaysBelowIt) {
+  NoticeController* notice = OpenNotice();
+  ASSERT_NE(notice, nullptr);
+  GameGuideManager* guide = StartTutorial();
+  ASSERT_EQ(StepId(), 10);
+  EXPECT_TRUE(guide->CurrentTouchTarget(nullptr));
+
+  Tap(Middle(notice->view.OKButton.Get()));
+  EXPECT_EQ(answered, 0) << "the tutorial's mask takes the tap";
+  engine::Vector2 hole;
+  ASSERT_TRUE(guide->CurrentTouchTarget(&hole));
+  Tap(hole);
+  EXPECT_EQ(StepId(), 20);
+}
+
+}  // namespace
