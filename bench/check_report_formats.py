@@ -70,9 +70,9 @@ if not re.search(r"^ratio %s / %s: [0-9.]+x" % (re.escape(PROJECT), re.escape(FL
 with open(out_csv) as f:
     check_csv(f.read(), out_csv)
 
-# A file in the library's default format (JSON).
+# CSV on standard output, and a file in the library's default format (JSON).
 out_json = os.path.join(workdir, "out.json")
-run(bench, "--benchmark_out=" + out_json, "--benchmark_format=csv")
+check_csv(run(bench, "--benchmark_out=" + out_json, "--benchmark_format=csv"), "stdout (csv)")
 with open(out_json) as f:
     check_json(f.read(), out_json)
 print("json and csv outputs carry the ratio of %s to %s" % (PROJECT, FLOOR))
