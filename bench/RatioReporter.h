@@ -2,8 +2,8 @@
 // The library's own output (console table by default; `--benchmark_format`
 // and `--benchmark_out` / `--benchmark_out_format` work as usual) plus the
 // ratio of each project benchmark to its bare floor measured in the same run
-// (real time per iteration), so the figure does not depend on the machine of
-// the day.
+// (real time per iteration; with --benchmark_repetitions the medians), so the
+// figure does not depend on the machine of the day.
 //
 //   int main(int argc, char** argv) {
 //     return benchutil::RunWithRatios(argc, argv, {{"BM_Ours/10000", "BM_Floor/10000"}});
@@ -47,9 +47,17 @@ class RatioReporter : public benchmark::BenchmarkReporter {
   }
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
-        secondsPerIteration_[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+    // With repetitions the median stands for the benchmark (it holds best on
+    // a busy machine); otherwise its one run does.
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.iterations <= 0) continue;
+      const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
+      if (IsMedian(run)) {
+        medians_[run.run_name.str()] = perIteration;
+      } else if (run.run_type == Run::RT_Iteration) {
+        secondsPerIteration_[run.benchmark_name()] = perIteration;
+      }
+    }
     // The console table streams as it goes; machine formats wait for the
     // floors so that the project rows can carry the ratios.
     if (console_) {
@@ -73,24 +81,30 @@ class RatioReporter : public benchmark::BenchmarkReporter {
   }
 
  private:
+  static bool IsMedian(const Run& run) { return run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"; }
+
+  // Real time per iteration of a benchmark: its median, else its run.
+  bool Seconds(const std::string& name, double& seconds) const {
+    if (auto m = medians_.find(name); m != medians_.end()) return seconds = m->second, true;
+    if (auto r = secondsPerIteration_.find(name); r != secondsPerIteration_.end()) return seconds = r->second, true;
+    return false;
+  }
+
   // The pair whose project is `name`, with both times measured; null otherwise.
   const Pair* MeasuredPair(const std::string& name, double& ours, double& floor) const {
     for (const Pair& pair : pairs_) {
       if (pair.project != name) continue;
-      auto o = secondsPerIteration_.find(pair.project);
-      auto f = secondsPerIteration_.find(pair.floor);
-      if (o == secondsPerIteration_.end() || f == secondsPerIteration_.end() || f->second <= 0) return nullptr;
-      ours = o->second;
-      floor = f->second;
+      if (!Seconds(pair.project, ours) || !Seconds(pair.floor, floor) || floor <= 0) return nullptr;
       return &pair;
     }
     return nullptr;
   }
 
+  // The project's row carries the ratio: its run, or with repetitions its median.
   void AddRatio(Run& run) const {
-    if (run.run_type != Run::RT_Iteration) return;
+    if (run.run_type != Run::RT_Iteration && !IsMedian(run)) return;
     double ours = 0, floor = 0;
-    const Pair* pair = MeasuredPair(run.benchmark_name(), ours, floor);
+    const Pair* pair = MeasuredPair(run.run_name.str(), ours, floor);
     if (!pair) return;
     run.counters["x_floor"] = benchmark::Counter(ours / floor);
     run.counters["floor_us"] = benchmark::Counter(floor * 1e6);
@@ -115,7 +129,8 @@ class RatioReporter : public benchmark::BenchmarkReporter {
   std::unique_ptr<benchmark::BenchmarkReporter> owned_;
   std::vector<Pair> pairs_;
   bool console_;
-  std::map<std::string, double> secondsPerIteration_;
+  std::map<std::string, double> secondsPerIteration_;  // by full run name
+  std::map<std::string, double> medians_;              // by benchmark name
   std::vector<Run> held_;
 };
 
