@@ -1,12 +1,11 @@
 // One drawn frame of a 500-node UI tree (panels of images and texts on a
 // phone-sized screen), beside the floor: rasterising the very same draw list,
-// prepared once, which is the drawing work the frame cannot avoid. The frame
-// benchmark times the floor in the same run and reports the ratio as the
-// counter "x_floor"; the difference is the tree walk, raycast-order sort and
-// the components describing themselves.
+// prepared once, which is the drawing work the frame cannot avoid; the ratio
+// follows the table. The difference is the tree walk, raycast-order sort and
+// the components describing themselves. The same at a 540x960 window's size,
+// and a window's frame when nothing changed (only the change check runs).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 #include "engine/Application.h"
@@ -17,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -58,13 +58,6 @@ void BuildTree() {
   }
 }
 
-double FloorSecondsPerFrame(const engine::DrawList& list, int64_t frames) {
-  engine::PixelImage out;
-  const auto begin = std::chrono::steady_clock::now();
-  for (int64_t i = 0; i < frames; ++i) engine::Renderer::Rasterize(list, 1080, 1920, out);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / frames;
-}
-
 void BM_FloorRasteriseReadyDrawList(benchmark::State& state) {
   BuildTree();
   engine::DrawList list;
@@ -80,16 +73,59 @@ void BM_DrawnFrameOf500NodeTree(benchmark::State& state) {
   BuildTree();
   engine::PixelImage out;
   engine::Renderer::DrawFrame(out);  // warms the glyph and texture caches
-  const auto begin = std::chrono::steady_clock::now();
   for (auto _ : state) engine::Renderer::DrawFrame(out);
-  const double perFrame =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / state.iterations();
-  engine::DrawList list;
-  engine::Renderer::BuildDrawList(list);
-  state.counters["x_floor"] = perFrame / FloorSecondsPerFrame(list, state.iterations());
   engine::World::Reset();
 }
 BENCHMARK(BM_DrawnFrameOf500NodeTree)->Unit(benchmark::kMillisecond);
+
+// The same at a 540x960 window's size: the floor rasterises the ready list,
+// already scaled, at that size.
+void BM_FloorRasteriseReadyDrawListAt540x960(benchmark::State& state) {
+  BuildTree();
+  engine::PixelImage out;
+  engine::Renderer::DrawFrameAt(540, 960, out);  // the same caches as the frame's
+  engine::DrawList list;
+  engine::Renderer::BuildDrawList(list);
+  for (engine::DrawCommand& cmd : list.Commands()) {
+    if (cmd.clip) *cmd.clip = {cmd.clip->x / 2, cmd.clip->y / 2, cmd.clip->width / 2, cmd.clip->height / 2};
+    for (engine::DrawVertex& v : cmd.vertices) v.position = {v.position.x / 2, v.position.y / 2};
+    cmd.rect = {cmd.rect.x / 2, cmd.rect.y / 2, cmd.rect.width / 2, cmd.rect.height / 2};
+    for (engine::TextRun& run : cmd.runs) run.size /= 2;
+  }
+  for (auto _ : state) engine::Renderer::Rasterize(list, 540, 960, out);
+  engine::World::Reset();
+}
+BENCHMARK(BM_FloorRasteriseReadyDrawListAt540x960)->Unit(benchmark::kMillisecond);
+
+// A window's frame in which one panel moved: the change check, the draw list
+// and rasterising at the window's size.
+void BM_DrawnFrameAt540x960(benchmark::State& state) {
+  BuildTree();
+  engine::FramePainter painter;
+  painter.Paint(540, 960);
+  engine::RectTransform* moved = engine::GameObject::FindInScene("Canvas/Panel0")->rectTransform();
+  int frame = 0;
+  int64_t drawn = 0;
+  for (auto _ : state) {
+    moved->anchoredPosition.x = static_cast<float>(20 + (++frame & 7));
+    drawn += painter.Paint(540, 960) == engine::FramePainter::Outcome::Drawn;
+  }
+  state.counters["drawn"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
+  engine::World::Reset();
+}
+BENCHMARK(BM_DrawnFrameAt540x960)->Unit(benchmark::kMillisecond);
+
+// A window's frame in which nothing changed: only the change check runs.
+void BM_UnchangedFrameAt540x960(benchmark::State& state) {
+  BuildTree();
+  engine::FramePainter painter;
+  painter.Paint(540, 960);
+  int64_t drawn = 0;
+  for (auto _ : state) drawn += painter.Paint(540, 960) == engine::FramePainter::Outcome::Drawn;
+  state.counters["drawn"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
+  engine::World::Reset();
+}
+BENCHMARK(BM_UnchangedFrameAt540x960)->Unit(benchmark::kMicrosecond);
 
 // The tree walk and description alone (what a frame costs beyond drawing).
 void BM_DrawListOf500NodeTree(benchmark::State& state) {
@@ -105,4 +141,9 @@ BENCHMARK(BM_DrawListOf500NodeTree)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return benchutil::RunWithRatios(
+      argc, argv,
+      {{"BM_DrawnFrameOf500NodeTree", "BM_FloorRasteriseReadyDrawList"},
+       {"BM_DrawnFrameAt540x960", "BM_FloorRasteriseReadyDrawListAt540x960"}});
+}

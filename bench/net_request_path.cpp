@@ -1,8 +1,11 @@
 // The CPU side of one API request and its reply, without the network: a
 // profile upload serialised, compressed and enciphered, and a profile reply
-// deciphered, decompressed and parsed, for a 10 KB and a 300 KB save; and the
-// RC4 stage beside its floor, a bare RC4 loop over the same bytes.
+// deciphered, decompressed and parsed, for a 10 KB and a 300 KB save; the
+// reply beside its floor (a bare RC4 loop, one inflate into a buffer sized from
+// the gzip trailer, the message parsed from that buffer); and the RC4 stage
+// beside its floor, a bare RC4 loop over the same bytes.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <array>
 #include <cstdint>
@@ -70,6 +73,37 @@ void BM_DecodeReply(benchmark::State& state) {
   state.counters["wire_bytes"] = static_cast<double>(wire.size());
 }
 
+Bytes BareRC4(ByteView key, ByteView data);
+
+// zlib's inflate in one call into a buffer of the length the trailer states.
+Bytes BareGunzip(ByteView data) {
+  const std::uint8_t* tail = data.data() + data.size() - 4;
+  Bytes out(static_cast<std::size_t>(tail[0] | tail[1] << 8 | tail[2] << 16 | static_cast<std::uint32_t>(tail[3]) << 24));
+  z_stream stream{};
+  inflateInit2(&stream, 15 + 16);
+  stream.next_in = const_cast<Bytef*>(data.data());
+  stream.avail_in = static_cast<uInt>(data.size());
+  stream.next_out = out.data();
+  stream.avail_out = static_cast<uInt>(out.size());
+  inflate(&stream, Z_FINISH);
+  inflateEnd(&stream);
+  return out;
+}
+
+void BM_FloorDecodeReply(benchmark::State& state) {
+  Protocol::SGetProfile reply;
+  *reply.mutable_profile() = Upload(static_cast<std::size_t>(state.range(0))).profile();
+  const std::string plain = reply.SerializeAsString();
+  const Bytes wire = *RC4::Encrypt(AsBytes(kSecret), Gzip(AsBytes(plain))).value;
+  for (auto _ : state) {
+    const Bytes inflated = BareGunzip(BareRC4(AsBytes(kSecret), wire));
+    Protocol::SGetProfile message;
+    message.ParseFromArray(inflated.data(), static_cast<int>(inflated.size()));
+    benchmark::DoNotOptimize(message);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(plain.size()));
+}
+
 // The compression stage alone, which dominates the request side.
 void BM_GzipStage(benchmark::State& state) {
   const std::string plain = Upload(static_cast<std::size_t>(state.range(0))).SerializeAsString();
@@ -119,10 +153,14 @@ BENCHMARK(BM_RC4Stage)->Arg(63 * 1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareRC4)->Arg(63 * 1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeRequest)->Arg(10 * 1024)->Arg(300 * 1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeReply)->Arg(10 * 1024)->Arg(300 * 1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorDecodeReply)->Arg(10 * 1024)->Arg(300 * 1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GzipStage)->Arg(10 * 1024)->Arg(300 * 1024)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return benchutil::RunWithRatios(argc, argv, {{"BM_RC4Stage/64512", "BM_BareRC4/64512"}});
+  return benchutil::RunWithRatios(argc, argv,
+                                  {{"BM_RC4Stage/64512", "BM_BareRC4/64512"},
+                                   {"BM_DecodeReply/10240", "BM_FloorDecodeReply/10240"},
+                                   {"BM_DecodeReply/307200", "BM_FloorDecodeReply/307200"}});
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdint>
 #include <string>
 
 #include "net/APIManager.h"
@@ -64,6 +65,39 @@ TEST(GzipTest, InflatingBeyondTheLimitStopsWithAnError) {
                 std::string::npos)
           << error.what();
     }
+  }
+}
+
+// The output buffer is sized from the last member's trailer; a stream whose
+// trailer does not state the whole length must inflate just the same, within
+// the limit, and a trailer that lies about its member must fail cleanly.
+TEST(GzipTest, TrailersThatDoNotStateTheWholeLengthStillInflateWithinTheLimit) {
+  Bytes varied(150'000);
+  for (std::size_t i = 0; i < varied.size(); ++i) varied[i] = static_cast<std::uint8_t>((i * 7919) >> 5);
+  Bytes stream = Gzip(varied);  // a large member, then a tiny last one
+  const Bytes last = Gzip(Text("end"));
+  stream.insert(stream.end(), last.begin(), last.end());
+  Bytes whole = varied;
+  whole.insert(whole.end(), {'e', 'n', 'd'});
+
+  EXPECT_EQ(Gunzip(stream), whole);
+  EXPECT_EQ(Gunzip(stream, whole.size()), whole);
+  EXPECT_THROW(Gunzip(stream, whole.size() - 1), GzipError);
+  EXPECT_THROW(Gunzip(stream, varied.size() / 2), GzipError);
+
+  struct Lie {
+    const char* what;
+    std::uint32_t stated;
+  };
+  const Bytes packed = Gzip(varied);
+  for (const Lie& lie : {Lie{"nothing", 0}, Lie{"one byte short", static_cast<std::uint32_t>(varied.size() - 1)},
+                         Lie{"one byte more", static_cast<std::uint32_t>(varied.size() + 1)},
+                         Lie{"four gigabytes", 0xFFFFFFFFu}}) {
+    SCOPED_TRACE(lie.what);
+    Bytes bad = packed;
+    for (int i = 0; i < 4; ++i) bad[bad.size() - 4 + i] = static_cast<std::uint8_t>(lie.stated >> (8 * i));
+    EXPECT_THROW(Gunzip(bad), GzipError);
+    EXPECT_THROW(Gunzip(bad, 1 << 20), GzipError);
   }
 }
 

@@ -75,4 +75,14 @@ void Camera::Deserialize(const nlohmann::json& f) {
   if (f.contains("farClipPlane") && f["farClipPlane"].is_number()) farClipPlane = f["farClipPlane"].get<float>();
 }
 
+void Camera::AddDrawnState(StateHash& hash) const {
+  hash.Add(orthographicSize);
+  hash.Add(depth);
+  hash.Add(Vector2{nearClipPlane, farClipPlane});
+  hash.Add(targetWidth);
+  hash.Add(targetHeight);
+  // Camera::Main goes by tag.
+  if (gameObject()) hash.Add(std::string_view(gameObject()->Tag()));
+}
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/render/DrawnState.h"
 
 namespace engine {
 
@@ -31,8 +32,9 @@ using FrustumPlanes = std::array<Plane, 6>;
 // (always, for no planes).
 bool TestPlanesAABB(std::span<const Plane> planes, const Bounds& bounds);
 
-class Camera : public Behaviour {
+class Camera : public Behaviour, public DrawnState {
  public:
+  void AddDrawnState(StateHash& hash) const override;
   // Half the height of the view, in world units.
   float orthographicSize = 5;
   float depth = 0;

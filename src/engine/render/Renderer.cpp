@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawnState.h"
 #include "engine/render/SdlSupport.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -609,7 +610,106 @@ bool Renderer::DrawFrame(PixelImage& out, const GameObject* only) {
   return Rasterize(list, Screen::Width(), Screen::Height(), out);
 }
 
-void Renderer::Reset() { St().DropAll(); }
+namespace {
+
+Rect ScaleRect(const Rect& r, float sx, float sy) { return {r.x * sx, r.y * sy, r.width * sx, r.height * sy}; }
+
+// A screen-sized draw list mapped onto a picture `sx` by `sy` times the
+// screen: positions, clips and rectangles, and text and edge sizes (by the
+// vertical factor, as a window keeps the screen's shape).
+void ScaleDrawList(DrawList& list, float sx, float sy) {
+  for (DrawCommand& cmd : list.Commands()) {
+    if (cmd.clip) cmd.clip = ScaleRect(*cmd.clip, sx, sy);
+    for (DrawVertex& v : cmd.vertices) v.position = {v.position.x * sx, v.position.y * sy};
+    cmd.rect = ScaleRect(cmd.rect, sx, sy);
+    cmd.hole = ScaleRect(cmd.hole, sx, sy);
+    cmd.softness *= sy;
+    for (TextRun& run : cmd.runs) run.size *= sy;
+  }
+}
+
+uint64_t& DirtyCount() {
+  static uint64_t count = 0;
+  return count;
+}
+
+void AddObjectState(StateHash& hash, const GameObject* go) {
+  hash.Add(static_cast<const void*>(go));
+  hash.Add(go->ActiveSelf() && !go->IsDestroyed());
+  if (!go->ActiveInHierarchy() || go->IsDestroyed()) return;
+  const Transform* t = go->transform();
+  if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+    hash.Add(rt->anchorMin);
+    hash.Add(rt->anchorMax);
+    hash.Add(rt->pivot);
+    hash.Add(rt->anchoredPosition);
+    hash.Add(rt->sizeDelta);
+  } else if (t) {
+    hash.Add(t->LocalPosition());
+  }
+  if (t) {
+    hash.Add(t->LocalRotation());
+    hash.Add(t->LocalScale());
+  }
+  for (const auto& c : go->Components()) {
+    if (c.get() == t) continue;
+    hash.Add(static_cast<const void*>(c.get()));
+    hash.Add(c->IsDestroyed());
+    // Components that neither draw nor shape drawing change the picture only
+    // through what is hashed here anyway (transforms, activity, other components).
+    if (const auto* drawn = dynamic_cast<const DrawnState*>(c.get())) {
+      if (const auto* behaviour = dynamic_cast<const Behaviour*>(c.get())) hash.Add(behaviour->Enabled());
+      drawn->AddDrawnState(hash);
+    }
+  }
+  hash.Add(static_cast<uint64_t>(go->Children().size()));
+  for (const auto& child : go->Children()) AddObjectState(hash, child.get());
+}
+
+}  // namespace
+
+bool Renderer::DrawFrameAt(int width, int height, PixelImage& out) {
+  const int sw = Screen::Width(), sh = Screen::Height();
+  if (width == sw && height == sh) return DrawFrame(out);
+  if (sw <= 0 || sh <= 0) {
+    Debug::LogError("cannot draw a frame of a " + std::to_string(sw) + "x" + std::to_string(sh) + " screen");
+    return false;
+  }
+  DrawList list;
+  BuildDrawList(list);
+  ScaleDrawList(list, static_cast<float>(width) / static_cast<float>(sw),
+                static_cast<float>(height) / static_cast<float>(sh));
+  return Rasterize(list, width, height, out);
+}
+
+uint64_t Renderer::FrameSignature() {
+  // Drawing fits root canvases to the screen first; so does the fingerprint,
+  // so that the fit a draw makes does not count as a change afterwards.
+  UiTree::FitRootCanvases();
+  StateHash hash;
+  hash.Add(DirtyCount());
+  hash.Add(Screen::Width());
+  hash.Add(Screen::Height());
+  for (const GameObject* root : GameObject::Roots()) AddObjectState(hash, root);
+  return hash.Value();
+}
+
+void Renderer::MarkDirty() { ++DirtyCount(); }
+
+FramePainter::Outcome FramePainter::Paint(int width, int height) {
+  const uint64_t signature = Renderer::FrameSignature();
+  if (valid_ && signature == signature_ && frame_.width == width && frame_.height == height) return Outcome::Unchanged;
+  valid_ = false;
+  if (!Renderer::DrawFrameAt(width, height, frame_)) return Outcome::Failed;
+  signature_ = signature;
+  valid_ = true;
+  return Outcome::Drawn;
+}
+
+void Renderer::Reset() {
+  St().DropAll();
+  MarkDirty();
+}
 
 namespace {
 

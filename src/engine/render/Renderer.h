@@ -23,6 +23,17 @@ class Renderer {
   static bool Rasterize(const DrawList& list, int width, int height, PixelImage& out);
   // Both at the screen's size.
   static bool DrawFrame(PixelImage& out, const GameObject* only = nullptr);
+  // The frame rasterised at `width` x `height` pixels (a window smaller than
+  // the screen): the screen's draw list scaled to that size, so the work
+  // follows the output's pixels. At the screen's own size it is DrawFrame.
+  static bool DrawFrameAt(int width, int height, PixelImage& out);
+  // A fingerprint of what the current frame draws: the object tree (order,
+  // activity, transforms), every component that draws or shapes drawing, the
+  // screen's size and the dirty count. Equal fingerprints draw equal pictures.
+  static uint64_t FrameSignature();
+  // For changes the fingerprint cannot see (a picture's pixels replaced in
+  // place): the next painted frame draws anew.
+  static void MarkDirty();
   // The texts the current frame draws (see `ListDrawnTexts`).
   static std::vector<DrawnText> FrameTexts(const GameObject* only = nullptr);
   // Draws the canvases seen through `camera` (camera- and world-space
@@ -34,6 +45,21 @@ class Renderer {
   static std::optional<std::vector<uint8_t>> EncodeJpeg(const PixelImage& image, int quality);
   // Drops cached textures and fonts (also on a world reset).
   static void Reset();
+};
+
+// Keeps the last frame drawn at one output size and rasterises again only when
+// something it shows changed since (or the size did).
+class FramePainter {
+ public:
+  enum class Outcome { Drawn, Unchanged, Failed };
+  Outcome Paint(int width, int height);
+  const PixelImage& Frame() const { return frame_; }
+  void Invalidate() { valid_ = false; }
+
+ private:
+  PixelImage frame_;
+  uint64_t signature_ = 0;
+  bool valid_ = false;
 };
 
 }  // namespace engine

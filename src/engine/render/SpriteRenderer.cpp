@@ -62,4 +62,20 @@ void SpriteRenderer::Deserialize(const nlohmann::json& f) {
     SetSprite(std::string_view(s).substr(0, colon), std::string_view(s).substr(colon + 1));
 }
 
+void SpriteRenderer::AddDrawnState(StateHash& hash) const {
+  hash.Add(sprite);
+  if (sprite) {
+    hash.Add(sprite->texture);
+    hash.Add(sprite->size);
+    hash.Add(sprite->pixelsPerUnit);
+    hash.Add(Vector2{sprite->region.x, sprite->region.y});
+    hash.Add(Vector2{sprite->region.width, sprite->region.height});
+  }
+  hash.Add(color);
+  hash.Add(std::string_view(sortingLayerName));
+  hash.Add(sortingOrder);
+  hash.Add(flipX);
+  hash.Add(flipY);
+}
+
 }  // namespace engine

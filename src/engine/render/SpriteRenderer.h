@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/render/DrawnState.h"
 #include "engine/ui/Color.h"
 
 namespace engine {
@@ -24,8 +25,9 @@ class SortingLayers {
   static void Reset();
 };
 
-class SpriteRenderer : public Behaviour {
+class SpriteRenderer : public Behaviour, public DrawnState {
  public:
+  void AddDrawnState(StateHash& hash) const override;
   std::shared_ptr<Sprite> sprite;
   Color color = Color::White();
   std::string sortingLayerName = "Default";

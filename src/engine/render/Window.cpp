@@ -16,6 +16,9 @@ struct WindowState {
   SDL_Window* window = nullptr;
   float scale = 1;  // window pixels per screen pixel
   bool mouseDown = false;
+  // Frames are drawn at the window's own size, and only when they change.
+  FramePainter painter;
+  bool mustShow = true;  // the window lost what it showed (exposed, resized)
 };
 
 WindowState& W() {
@@ -71,17 +74,25 @@ bool GameWindow::IsOpen() { return W().window != nullptr; }
 void GameWindow::Present() {
   WindowState& w = W();
   if (!w.window) return;
-  PixelImage frame;
-  if (!Renderer::DrawFrame(frame)) return;
   SDL_Surface* target = SDL_GetWindowSurface(w.window);
-  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(frame.rgba.data(), frame.width, frame.height, 32,
-                                                        frame.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (target && src) {
+  if (!target) return;
+  const FramePainter::Outcome outcome = w.painter.Paint(target->w, target->h);
+  if (outcome == FramePainter::Outcome::Failed) return;
+  if (outcome == FramePainter::Outcome::Unchanged && !w.mustShow) return;
+  const PixelImage& frame = w.painter.Frame();
+  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(frame.rgba.data()), frame.width,
+                                                        frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (src) {
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-    SDL_BlitScaled(src, nullptr, target, nullptr);
+    if (frame.width == target->w && frame.height == target->h) {
+      SDL_BlitSurface(src, nullptr, target, nullptr);
+    } else {
+      SDL_BlitScaled(src, nullptr, target, nullptr);
+    }
     SDL_UpdateWindowSurface(w.window);
+    w.mustShow = false;
+    SDL_FreeSurface(src);
   }
-  if (src) SDL_FreeSurface(src);
 }
 
 void GameWindow::PumpEvents() {
@@ -91,6 +102,11 @@ void GameWindow::PumpEvents() {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: Application::Quit(); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+          w.mustShow = true;
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
           w.mouseDown = true;
@@ -123,6 +139,8 @@ void GameWindow::Close() {
   SDL_StopTextInput();
   SDL_DestroyWindow(w.window);
   w.window = nullptr;
+  w.painter.Invalidate();
+  w.mustShow = true;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -150,4 +150,25 @@ void CanvasGroup::Deserialize(const nlohmann::json& f) {
   uijson::Read(f, "ignoreParentGroups", ignoreParentGroups);
 }
 
+void Canvas::AddDrawnState(StateHash& hash) const {
+  hash.Add(static_cast<int>(renderMode));
+  hash.Add(sortingOrder);
+  hash.Add(std::string_view(sortingLayerName));
+  hash.Add(overrideSorting);
+  hash.Add(static_cast<const void*>(worldCamera.Get()));
+  hash.Add(planeDistance);
+}
+
+void CanvasScaler::AddDrawnState(StateHash& hash) const {
+  hash.Add(static_cast<int>(mode));
+  hash.Add(referenceResolution);
+  hash.Add(match);
+  hash.Add(scaleFactor);
+}
+
+void CanvasGroup::AddDrawnState(StateHash& hash) const {
+  hash.Add(alpha);
+  hash.Add(ignoreParentGroups);
+}
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/render/DrawnState.h"
 
 namespace engine {
 
@@ -17,8 +18,9 @@ class Camera;
 
 enum class CanvasRenderMode { Overlay = 0, Camera = 1, World = 2 };
 
-class Canvas : public Behaviour {
+class Canvas : public Behaviour, public DrawnState {
  public:
+  void AddDrawnState(StateHash& hash) const override;
   CanvasRenderMode renderMode = CanvasRenderMode::Overlay;
   int sortingOrder = 0;
   std::string sortingLayerName = "Default";
@@ -50,8 +52,9 @@ class Canvas : public Behaviour {
 // Scales a root canvas so that a layout made for `referenceResolution` fits:
 // with `match` 0 the width decides, with 1 the height, between them a blend in
 // log space.
-class CanvasScaler : public Behaviour {
+class CanvasScaler : public Behaviour, public DrawnState {
  public:
+  void AddDrawnState(StateHash& hash) const override;
   enum class Mode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
   Mode mode = Mode::ScaleWithScreenSize;
   Vector2 referenceResolution{1080, 1920};
@@ -64,8 +67,9 @@ class CanvasScaler : public Behaviour {
 
 // Alpha, interactivity and touch blocking for a subtree. Alpha multiplies
 // down the tree; a group with alpha 0 that blocks raycasts still blocks.
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public Behaviour, public DrawnState {
  public:
+  void AddDrawnState(StateHash& hash) const override;
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;

@@ -424,4 +424,45 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextRun& base) {
   return runs;
 }
 
+void Graphic::AddDrawnState(StateHash& hash) const {
+  hash.Add(color);
+  hash.Add(std::string_view(material));
+  hash.Add(std::string_view(shader));
+}
+
+void Image::AddDrawnState(StateHash& hash) const {
+  Graphic::AddDrawnState(hash);
+  hash.Add(static_cast<int>(type) | static_cast<int>(fillMethod) << 4 | fillOrigin << 8);
+  hash.Add(fillClockwise);
+  hash.Add(preserveAspect);
+  hash.Add(fillAmount_);
+  hash.Add(sprite_);
+  if (sprite_) {
+    hash.Add(sprite_->texture);
+    hash.Add(sprite_->size);
+    hash.Add(Vector2{sprite_->region.x, sprite_->region.y});
+    hash.Add(Vector2{sprite_->region.width, sprite_->region.height});
+    hash.Add(Vector2{sprite_->border[0], sprite_->border[1]});
+    hash.Add(Vector2{sprite_->border[2], sprite_->border[3]});
+    hash.Add(std::string_view(sprite_->name));
+  }
+}
+
+void RawImage::AddDrawnState(StateHash& hash) const {
+  Graphic::AddDrawnState(hash);
+  hash.Add(texture);
+  hash.Add(Vector2{uvRect.x, uvRect.y});
+  hash.Add(Vector2{uvRect.width, uvRect.height});
+}
+
+void Text::AddDrawnState(StateHash& hash) const {
+  Graphic::AddDrawnState(hash);
+  hash.Add(std::string_view(text_));
+  hash.Add(fontSize);
+  hash.Add(static_cast<int>(kind) | static_cast<int>(alignment) << 4);
+  hash.Add(richText);
+  hash.Add(bold);
+  hash.Add(wrap);
+}
+
 }  // namespace engine

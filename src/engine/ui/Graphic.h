@@ -13,6 +13,7 @@
 #include "engine/Math.h"
 #include "engine/Transform.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawnState.h"
 #include "engine/ui/Color.h"
 
 namespace engine {
@@ -36,8 +37,9 @@ struct DrawContext {
   std::optional<Rect> clip;
 };
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public DrawnState {
  public:
+  void AddDrawnState(StateHash& hash) const override;
   Color color = Color::White();
   bool raycastTarget = true;
   // Materials and shaders are known by name; a name holding "grey" or "gray"
@@ -73,6 +75,7 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 
 
 class Image : public Graphic {
  public:
+  void AddDrawnState(StateHash& hash) const override;
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Radial360;
   // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial90: the
@@ -111,6 +114,7 @@ class Image : public Graphic {
 // A whole texture (e.g. a downloaded picture), with an optional area of it.
 class RawImage : public Graphic {
  public:
+  void AddDrawnState(StateHash& hash) const override;
   std::shared_ptr<Texture> texture;
   Rect uvRect{0, 0, 1, 1};  // 0..1 from the texture's top-left
 
@@ -124,6 +128,7 @@ enum class TextKind { Plain = 0, DistanceField = 1 };
 // not one of these stays as written.
 class Text : public Graphic {
  public:
+  void AddDrawnState(StateHash& hash) const override;
   TextKind kind = TextKind::Plain;
   float fontSize = 14;
   TextAnchor alignment = TextAnchor::UpperLeft;

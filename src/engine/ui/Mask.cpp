@@ -39,4 +39,12 @@ void InvertedMask::Deserialize(const nlohmann::json& f) {
   uijson::Read(f, "padding", padding);
 }
 
+void Mask::AddDrawnState(StateHash& hash) const { hash.Add(showMaskGraphic); }
+
+void InvertedMask::AddDrawnState(StateHash& hash) const {
+  hash.Add(static_cast<const void*>(target.Get()));
+  hash.Add(softness);
+  hash.Add(padding);
+}
+
 }  // namespace engine

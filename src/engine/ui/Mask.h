@@ -11,19 +11,22 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/render/DrawnState.h"
 
 namespace engine {
 
-class Mask : public Behaviour {
+class Mask : public Behaviour, public DrawnState {
  public:
+  void AddDrawnState(StateHash& hash) const override;
   bool showMaskGraphic = true;
   // The screen rectangle children are clipped to (axis-aligned bounds).
   Rect ScreenRect() const;
   void Deserialize(const nlohmann::json& fields) override;
 };
 
-class InvertedMask : public Behaviour {
+class InvertedMask : public Behaviour, public DrawnState {
  public:
+  void AddDrawnState(StateHash& hash) const override;
   Ref<RectTransform> target;
   float softness = 16;    // pixels of fading edge around the hole
   Vector2 padding{0, 0};  // grows the hole beyond the target, in pixels

@@ -92,6 +92,13 @@ void FindSortingCanvases(const GameObject* go, std::vector<Canvas*>& out) {
 
 }  // namespace
 
+void UiTree::FitRootCanvases() {
+  std::vector<Canvas*> canvases;
+  for (GameObject* root : GameObject::Roots()) FindSortingCanvases(root, canvases);
+  for (Canvas* c : canvases)
+    if (c->IsRootCanvas()) c->FitToScreen();
+}
+
 std::vector<UiEntry> UiTree::Collect(const GameObject* only) {
   std::vector<Canvas*> canvases;
   for (GameObject* root : GameObject::Roots()) FindSortingCanvases(root, canvases);

@@ -32,6 +32,8 @@ class UiTree {
   // Fits root canvases to the screen, then lists every active, enabled graphic
   // in drawing order. With `only`, just that object's subtree.
   static std::vector<UiEntry> Collect(const GameObject* only = nullptr);
+  // Fits every root canvas to the screen (the first step of `Collect`).
+  static void FitRootCanvases();
 };
 
 }  // namespace engine

@@ -1,0 +1,178 @@
+// Frames drawn at a window's own size, and frames skipped when nothing they
+// show has changed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UiTweens.h"
+
+namespace {
+
+using namespace engine;
+using namespace uitest;
+
+class UiFrames : public UiTest {
+ protected:
+  // A 200x100 screen: blue background, a red 40x40 box in the centre, a label
+  // at the top left, and on the right a 40x40 mask holding an 80x80 green child.
+  void SetUp() override {
+    UiTest::SetUp();
+    Screen::SetResolution(200, 100);
+    canvas = MakeCanvas("Screen");
+    GameObject* root = canvas->gameObject();
+    back = MakeImage("Back", root, Stretch(), {0, 0, 1, 1});
+    box = MakeImage("Box", root, Centered({0, 0}, {40, 40}), {1, 0, 0, 1});
+    label = MakeRect("Label", root, {{0, 1}, {0, 1}, {0, 1}, {4, -4}, {60, 24}})->AddComponent<Text>();
+    label->fontSize = 18;
+    label->SetText("Hi <b>all</b>");
+    group = box->gameObject()->AddComponent<CanvasGroup>();
+    Image* window = MakeImage("Window", root, Centered({70, 0}, {40, 40}), {0.1f, 0.1f, 0.1f, 1});
+    mask = window->gameObject()->AddComponent<Mask>();
+    mask->showMaskGraphic = false;
+    MakeImage("Inside", window->gameObject(), Centered({0, 0}, {80, 80}), {0, 1, 0, 1});
+  }
+
+  static Color32 PixelAt(const PixelImage& img, int x, int y) {
+    const uint8_t* p = img.At(x, img.height - 1 - y);
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+  Canvas* canvas = nullptr;
+  Image* back = nullptr;
+  Image* box = nullptr;
+  Text* label = nullptr;
+  CanvasGroup* group = nullptr;
+  Mask* mask = nullptr;
+};
+
+const Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
+
+TEST_F(UiFrames, AWindowSizedFrameIsTheScreenFrameScaledToIt) {
+  PixelImage half;
+  ASSERT_TRUE(Renderer::DrawFrameAt(100, 50, half));
+  ASSERT_EQ(half.width, 100);
+  ASSERT_EQ(half.height, 50);
+  // The box spans 80..120 of the screen, so 40..60 of the picture.
+  EXPECT_EQ(PixelAt(half, 50, 25), kRed);
+  EXPECT_EQ(PixelAt(half, 42, 25), kRed);
+  EXPECT_EQ(PixelAt(half, 37, 25), kBlue);
+  EXPECT_EQ(PixelAt(half, 63, 25), kBlue);
+  // The mask clips at 150..190 of the screen: its child shows at 75..95 and
+  // not beyond, though the child is twice the mask's size.
+  EXPECT_EQ(PixelAt(half, 77, 25), kGreen);
+  EXPECT_EQ(PixelAt(half, 72, 25), kBlue);
+  EXPECT_EQ(PixelAt(half, 97, 25), kBlue);
+  // The label's glyphs land in its scaled rectangle (2..32 wide, top 12 rows).
+  int lit = 0, litBelow = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 40; ++x) {
+      Color32 c = PixelAt(half, x, y);
+      bool glyph = c.r > 128 && c.g > 128;
+      (y >= 38 ? lit : litBelow) += glyph;
+    }
+  EXPECT_GT(lit, 10);
+  EXPECT_EQ(litBelow, 0);
+
+  // At the screen's own size it is the screen's frame, byte for byte.
+  PixelImage full, same;
+  ASSERT_TRUE(Renderer::DrawFrame(full));
+  ASSERT_TRUE(Renderer::DrawFrameAt(200, 100, same));
+  EXPECT_EQ(same.rgba, full.rgba);
+}
+
+TEST_F(UiFrames, FramesWithoutAVisibleChangeAreNotDrawnAgain) {
+  FramePainter painter;
+  ASSERT_EQ(painter.Paint(100, 50), FramePainter::Outcome::Drawn);
+  EXPECT_EQ(painter.Paint(100, 50), FramePainter::Outcome::Unchanged);
+  // Frames whose behaviours rewrite the same values (canvases fitting the
+  // screen every frame) change nothing either.
+  for (int i = 0; i < 3; ++i) World::Step(1.f / 60);
+  EXPECT_EQ(painter.Paint(100, 50), FramePainter::Outcome::Unchanged);
+  // Another output size is another picture.
+  EXPECT_EQ(painter.Paint(200, 100), FramePainter::Outcome::Drawn);
+  EXPECT_EQ(painter.Frame().width, 200);
+  EXPECT_EQ(painter.Paint(200, 100), FramePainter::Outcome::Unchanged);
+}
+
+TEST_F(UiFrames, EveryKindOfVisibleChangeDrawsTheFrameAgain) {
+  struct Case {
+    std::string what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"anchored position field", [&] { box->rectTransform()->anchoredPosition.x += 1; }},
+      {"size field", [&] { box->rectTransform()->sizeDelta.y += 2; }},
+      {"anchors", [&] { box->rectTransform()->anchorMin = {0.4f, 0.5f}; }},
+      {"scale", [&] { box->rectTransform()->SetLocalScale({2, 2, 1}); }},
+      {"rotation", [&] { box->rectTransform()->SetLocalEulerAngles({0, 0, 30}); }},
+      {"colour field", [&] { box->color.g = 0.5f; }},
+      {"alpha", [&] { box->SetAlpha(0.5f); }},
+      {"grey material", [&] { box->material = "UI/Grey"; }},
+      {"text", [&] { label->SetText("Bye"); }},
+      {"font size", [&] { label->fontSize = 12; }},
+      {"bold", [&] { label->bold = true; }},
+      {"sprite", [&] { box->SetSprite(Sprite::Flat("coin", {40, 40})); }},
+      {"fill", [&] { box->type = ImageType::Filled; box->SetFillAmount(0.5f); }},
+      {"object hidden", [&] { box->gameObject()->SetActive(false); }},
+      {"graphic disabled", [&] { box->SetEnabled(false); }},
+      {"group alpha", [&] { group->alpha = 0.25f; }},
+      {"mask shows its graphic", [&] { mask->showMaskGraphic = true; }},
+      {"mask disabled", [&] { mask->SetEnabled(false); }},
+      {"drawing order", [&] { box->gameObject()->SetAsFirstSibling(); }},
+      {"object created", [&] { MakeImage("New", canvas->gameObject(), Centered({-60, 0}, {10, 10}), {1, 1, 0, 1}); }},
+      {"object destroyed", [&] {
+         Destroy(box->gameObject());
+         World::Step(1.f / 60);  // carried out at the end of the frame
+       }},
+      {"component added", [&] { label->gameObject()->AddComponent<Image>(); }},
+      {"canvas order", [&] { canvas->sortingOrder = 5; }},
+      {"screen size", [&] { Screen::SetResolution(100, 200); }},
+      {"marked dirty", [] { Renderer::MarkDirty(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World::Reset();
+    SetUp();
+    FramePainter painter;
+    ASSERT_EQ(painter.Paint(100, 50), FramePainter::Outcome::Drawn);
+    ASSERT_EQ(painter.Paint(100, 50), FramePainter::Outcome::Unchanged);
+    c.change();
+    EXPECT_EQ(painter.Paint(100, 50), FramePainter::Outcome::Drawn);
+    EXPECT_EQ(painter.Paint(100, 50), FramePainter::Outcome::Unchanged);
+  }
+}
+
+TEST_F(UiFrames, ARedrawnFrameShowsTheChangeAndATweenRedrawsUntilItEnds) {
+  FramePainter painter;
+  ASSERT_EQ(painter.Paint(100, 50), FramePainter::Outcome::Drawn);
+  ASSERT_EQ(PixelAt(painter.Frame(), 50, 25), kRed);
+  box->rectTransform()->anchoredPosition = {-60, 0};  // screen 20..60, picture 10..30
+  ASSERT_EQ(painter.Paint(100, 50), FramePainter::Outcome::Drawn);
+  EXPECT_EQ(PixelAt(painter.Frame(), 50, 25), kBlue);
+  EXPECT_EQ(PixelAt(painter.Frame(), 20, 25), kRed);
+
+  // A fade moves the colour each frame while it runs, then nothing changes.
+  FadeTo(box, 0, 0.1f);
+  int drawn = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    World::Step(1.f / 60);
+    drawn += painter.Paint(100, 50) == FramePainter::Outcome::Drawn;
+  }
+  EXPECT_GE(drawn, 5);
+  EXPECT_EQ(PixelAt(painter.Frame(), 20, 25), kBlue);  // faded out
+  World::Step(1.f / 60);
+  EXPECT_EQ(painter.Paint(100, 50), FramePainter::Outcome::Unchanged);
+}
+
+}  // namespace
