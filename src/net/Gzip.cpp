@@ -57,8 +57,11 @@ Bytes Gunzip(ByteView data, std::size_t maxBytes) {
     stream.avail_out = static_cast<uInt>(kChunk);
     rc = inflate(&stream, Z_NO_FLUSH);
     out.resize(before + (kChunk - stream.avail_out));
-    if (maxBytes != 0 && out.size() > maxBytes)
-      fail("gzip: the data inflates to more than " + std::to_string(maxBytes) + " bytes");
+    if (maxBytes != 0 && out.size() > maxBytes) {
+      inflateEnd(&stream);
+      throw GzipLimitError("gzip: the data inflates to more than " + std::to_string(maxBytes) + " bytes", out.size(),
+                           maxBytes);
+    }
     if (rc == Z_STREAM_END) {
       if (stream.avail_in == 0) break;
       inflateReset(&stream);
