@@ -3,9 +3,14 @@
 // back into the records. Each figure runs beside its floor, the same work done
 // with the bare libraries (nlohmann dumping or parsing the same document, the
 // same cipher, one SQLite transaction), and the pair is reported as a ratio.
+// A save that also writes the last good copy is timed on its own (most saves
+// do not write it); its floor adds the same bytes written to a temporary
+// file, synced and renamed with bare system calls.
 // The JSON-only halves show what the cipher and the store add.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -119,19 +124,40 @@ class FloorStore {
     for (int i = 0; ok && i < 4; ++i) {
       auto bytes = cipher.EncryptStringToBytes(entries[i]);
       if (!bytes) return false;
-      std::string text = CorvaneKit::Base64::Encode(*bytes);
+      texts_[i] = CorvaneKit::Base64::Encode(*bytes);
       sqlite3_reset(upsert_);
       sqlite3_bind_text(upsert_, 1, keys[i], -1, SQLITE_STATIC);
-      sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(upsert_, 2, texts_[i].data(), static_cast<int>(texts_[i].size()), SQLITE_TRANSIENT);
       ok = sqlite3_step(upsert_) == SQLITE_DONE;
     }
     return sqlite3_exec(db_, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+  }
+
+  // The entries of the last Write in a file beside the store: a temporary
+  // file written and synced, renamed over the old one, the folder synced.
+  bool WriteCopy() {
+    std::string text;
+    for (const std::string& entry : texts_) text.append(entry).append("\n");
+    const std::string file = path_.string() + ".copy";
+    const std::string temp = file + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
+    const int folder = ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+      ::fsync(folder);
+      ::close(folder);
+    }
+    return ok;
   }
 
  private:
   std::filesystem::path path_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  std::string texts_[4];
 };
 
 CorvaneKit::Util::RijndaelManager BenchCipher() {
@@ -139,8 +165,13 @@ CorvaneKit::Util::RijndaelManager BenchCipher() {
   return CorvaneKit::Util::RijndaelManager(settings.RijndaelKey(), settings.RijndaelIV());
 }
 
-void BM_SaveToLocal(benchmark::State& state) {
+// Saves in quick succession (no game time between them), as the timed save and
+// the game's own saves make them; with `writeCopy` every save also writes the
+// last good copy, as the first save of a run, the save after the copy's
+// interval and the save at quitting do.
+void SaveToLocal(benchmark::State& state, bool writeCopy) {
   StorageManager* manager = SetUpSave();
+  if (writeCopy) manager->SetLastGoodCopyInterval(0);
   auto& cook = manager->GetStorage<StorageCook>();
   FloorStore floorStore;
   const auto cipher = BenchCipher();
@@ -153,6 +184,7 @@ void BM_SaveToLocal(benchmark::State& state) {
     auto t1 = Clock::now();
     doc["StorageCook"]["maxLevel"] = cook.MaxLevel();
     if (!floorStore.Write(doc, manager->LocalVersion(), cipher)) state.SkipWithError("floor write failed");
+    if (writeCopy && !floorStore.WriteCopy()) state.SkipWithError("floor copy failed");
     auto t2 = Clock::now();
     project += Seconds(t1 - t0);
     floor += Seconds(t2 - t1);
@@ -162,7 +194,12 @@ void BM_SaveToLocal(benchmark::State& state) {
   SetSaveMapBytes(state, manager);
   engine::World::Reset();
 }
+
+void BM_SaveToLocal(benchmark::State& state) { SaveToLocal(state, false); }
 BENCHMARK(BM_SaveToLocal)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SaveToLocalWritingTheCopy(benchmark::State& state) { SaveToLocal(state, true); }
+BENCHMARK(BM_SaveToLocalWritingTheCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Reading the stored save back into the registered records (Release, which
 // saves, is left out of the timing). The floor deciphers the same stored entry

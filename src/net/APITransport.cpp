@@ -9,6 +9,7 @@
 
 #include <google/protobuf/message.h>
 
+#include "engine/Log.h"
 #include "net/Gzip.h"
 #include "protocol/MessageRegistry.h"
 
@@ -40,6 +41,14 @@ Bytes RC4OrThrow(bool encrypt, ByteView secret, ByteView data) {
     throw ReplyReadError(why);
   }
   return std::move(*result.value);
+}
+
+// One warning per refused reply: which request, the size seen and the cap.
+// Nothing of the request or the reply (tokens, bodies) goes into it.
+void LogRefusedReply(std::string_view requestName, const std::string& seen, std::size_t cap,
+                     std::string_view setting) {
+  engine::Debug::LogWarning("[net] reply to " + std::string(requestName) + " refused: " + seen + ", over the cap of " +
+                            std::to_string(cap) + " bytes (" + std::string(setting) + ")");
 }
 
 }  // namespace
@@ -115,6 +124,9 @@ ReplyOutcome ReadOutcome(const HttpTransfer& transfer, ByteView secret, std::str
   switch (transfer.State()) {
     case HttpState::Finished: break;
     case HttpState::Error: {
+      if (const auto refused = transfer.RefusedBody())
+        LogRefusedReply(requestName, "its body of at least " + std::to_string(refused->seenBytes) + " bytes",
+                        refused->limitBytes, "API_Reply_Max_Bytes");
       std::string why = transfer.Error();
       return ReplyOutcome::Error(Protocol::UNKNOWN_ERROR, why.empty() ? "http request error withou exception" : why);
     }
@@ -144,6 +156,11 @@ ReplyOutcome ReadOutcome(const HttpTransfer& transfer, ByteView secret, std::str
       outcome.code = static_cast<ErrorCode>(number);
       outcome.text = ParseErrorMessage(response->headers);
     }
+  } catch (const GzipLimitError& error) {
+    LogRefusedReply(requestName, "it inflates to at least " + std::to_string(error.inflatedBytes) + " bytes",
+                    error.limitBytes, "API_Reply_Max_Inflated_Bytes");
+    outcome = ReplyOutcome::Error(Protocol::UNKNOWN_ERROR, ExceptionText(std::current_exception()));
+    outcome.readFailure = std::current_exception();
   } catch (...) {
     outcome = ReplyOutcome::Error(Protocol::UNKNOWN_ERROR, ExceptionText(std::current_exception()));
     outcome.readFailure = std::current_exception();

@@ -84,6 +84,9 @@ struct ReplyOutcome {
 
 // Reads a transfer that is no longer pending, for the request `requestName`.
 // `isReplyType` tells whether a parsed reply is of the caller's reply class.
+// A reply refused for its size (the body over the transfer's limit, or
+// inflating to more than `maxInflatedBytes`) also writes one warning to the
+// log: the request's name, the size seen and the cap.
 // Token reactions and server-time syncs are left to the caller.
 ReplyOutcome ReadOutcome(const HttpTransfer& transfer, ByteView secret, std::string_view requestName,
                          const std::function<bool(const Message&)>& isReplyType, std::size_t maxInflatedBytes = 0);

@@ -84,8 +84,11 @@ Bytes Gunzip(ByteView data, std::size_t maxBytes) {
     stream.avail_out = static_cast<uInt>(room);
     rc = inflate(&stream, Z_NO_FLUSH);
     used += room - stream.avail_out;
-    if (maxBytes != 0 && used > maxBytes)
-      fail("gzip: the data inflates to more than " + std::to_string(maxBytes) + " bytes");
+    if (maxBytes != 0 && used > maxBytes) {
+      inflateEnd(&stream);
+      throw GzipLimitError("gzip: the data inflates to more than " + std::to_string(maxBytes) + " bytes", used,
+                           maxBytes);
+    }
     if (rc == Z_STREAM_END) {
       if (stream.avail_in == 0) break;
       inflateReset(&stream);

@@ -2,6 +2,7 @@
 // Whole-buffer gzip (RFC 1952) for request and reply bodies.
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 
 #include "sdk/Ciphers.h"
 
@@ -11,6 +12,15 @@ namespace CorvaneKit::Network::API {
 class GzipError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// Raised by Gunzip when the data inflates to more than the limit it was given.
+class GzipLimitError : public GzipError {
+ public:
+  GzipLimitError(const std::string& what, std::size_t inflated, std::size_t limit)
+      : GzipError(what), inflatedBytes(inflated), limitBytes(limit) {}
+  std::size_t inflatedBytes;  // inflated when the limit was passed
+  std::size_t limitBytes;
 };
 
 // One gzip stream of the whole input at the default compression level.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <thread>
 
@@ -78,10 +79,16 @@ bool HttpTransfer::WaitFor(std::chrono::milliseconds limit) const {
   return done.wait_for(guard, limit, [this] { return !IsPending(); });
 }
 
-void HttpTransfer::Finish(HttpState final, std::string errorText) {
+std::optional<BodyRefusal> HttpTransfer::RefusedBody() const {
+  std::lock_guard guard(lock);
+  return refusedBody;
+}
+
+void HttpTransfer::Finish(HttpState final, std::string errorText, std::optional<BodyRefusal> refused) {
   {
     std::lock_guard guard(lock);
     error = std::move(errorText);
+    refusedBody = refused;
     state.store(final, std::memory_order_release);
   }
   done.notify_all();
@@ -100,6 +107,7 @@ struct ActiveTransfer {
   Clock::time_point connectedAt;
   bool stoppedByReader = false;
   bool bodyTooLarge = false;
+  std::uint64_t bodyBytesSeen = 0;  // when bodyTooLarge: what had arrived with the piece that passed the limit
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   ~ActiveTransfer() {
@@ -120,6 +128,7 @@ struct ActiveTransfer {
       const std::size_t limit = active->request.maxBodyBytes;
       if (limit != 0 && length > limit - active->response.body.size()) {
         active->bodyTooLarge = true;
+        active->bodyBytesSeen = static_cast<std::uint64_t>(active->response.body.size()) + length;
         return 0;
       }
       active->response.body.insert(active->response.body.end(), bytes, bytes + length);
@@ -206,8 +215,20 @@ struct ActiveTransfer {
       transfer->response = std::move(response);
       transfer->Finish(HttpState::Finished, {});
     } else if (bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+      BodyRefusal refused{bodyBytesSeen, request.maxBodyBytes};
+      if (!bodyTooLarge) {
+        // Refused on its announced length, before any of it arrived.
+        for (const std::string& value : HeaderValues(response.headers, "Content-Length")) {
+          std::uint64_t announced = 0;
+          const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), announced);
+          if (ec == std::errc() && end == value.data() + value.size()) refused.seenBytes = announced;
+        }
+      }
+      // Stopped for passing the limit, so it was at least one byte longer.
+      refused.seenBytes = std::max<std::uint64_t>(refused.seenBytes, std::uint64_t{request.maxBodyBytes} + 1);
       transfer->Finish(HttpState::Error,
-                       "reply body larger than " + std::to_string(request.maxBodyBytes) + " bytes; transfer stopped");
+                       "reply body larger than " + std::to_string(request.maxBodyBytes) + " bytes; transfer stopped",
+                       refused);
     } else if (stoppedByReader || code == CURLE_ABORTED_BY_CALLBACK) {
       transfer->Finish(HttpState::Aborted, "transfer stopped by its reader");
     } else if (code == CURLE_OPERATION_TIMEDOUT) {

@@ -64,6 +64,13 @@ struct HttpResponse {
   std::vector<std::uint8_t> body;  // empty when streamed
 };
 
+// A body that the request's limit stopped: the size seen (the announced
+// length, or what had arrived when the limit was passed) and the limit.
+struct BodyRefusal {
+  std::uint64_t seenBytes = 0;
+  std::size_t limitBytes = 0;
+};
+
 // One transfer, shared by the caller and the worker.
 class HttpTransfer {
  public:
@@ -74,6 +81,8 @@ class HttpTransfer {
   const HttpResponse* Response() const;
   // The client's error text once Error (or a time-out or abort).
   std::string Error() const;
+  // Set when the transfer ended in Error because the body passed maxBodyBytes.
+  std::optional<BodyRefusal> RefusedBody() const;
   // Stops the transfer as soon as the worker sees it; a finished one stays.
   void Abort() { abortRequested.store(true, std::memory_order_release); }
   // Blocks until the transfer is no longer pending or `limit` passed (tools and tests).
@@ -82,7 +91,7 @@ class HttpTransfer {
  private:
   friend class HttpClient;
   friend struct ActiveTransfer;
-  void Finish(HttpState final, std::string errorText);
+  void Finish(HttpState final, std::string errorText, std::optional<BodyRefusal> refused = std::nullopt);
 
   std::atomic<HttpState> state{HttpState::Initial};
   std::atomic<bool> abortRequested{false};
@@ -90,6 +99,7 @@ class HttpTransfer {
   mutable std::condition_variable done;
   // Written by the worker before the final state is published, read after.
   std::string error;
+  std::optional<BodyRefusal> refusedBody;
   HttpResponse response;
 };
 

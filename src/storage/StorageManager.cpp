@@ -304,10 +304,46 @@ bool StorageManager::SaveToLocal() {
   Preferences::SetString(remoteVersionLocalKey, *syn);
   if (!Preferences::Save()) return false;  // the store logs why; retried by the next timed save
   lastSavedLocalVersion = _localVersion;
-  // The committed save is the last good copy; a copy that fails to be written
-  // leaves the previous one, and the save itself stands.
-  SaveCopy::Write(LastGoodCopyFile(), {*data, *local, *ack, *syn});
+  KeepLastGoodCopy({*data, *local, *ack, *syn}, false);
   return true;
+}
+
+// Writing and syncing the copy costs about as much as the save itself, so not
+// every save writes it: see the schedule in StorageManager.h. A copy that
+// fails to be written leaves the previous one, and the save itself stands.
+void StorageManager::KeepLastGoodCopy(const SaveEntries& entries, bool force) {
+  const bool due = force || copyDue || !copyWritten || copyAge >= copyInterval ||
+                   _remoteVersionACK != copyRemoteVersionACK;
+  if (!due) {
+    copyBehind = true;
+    return;
+  }
+  copyAge = 0;
+  copyDue = false;
+  copyWritten = true;
+  copyBehind = !SaveCopy::Write(LastGoodCopyFile(), entries);
+  if (!copyBehind) copyRemoteVersionACK = _remoteVersionACK;
+}
+
+void StorageManager::CopyStoredSave() {
+  if (storedSaveUnreadable || !Preferences::HasKey(storageKey) || !IsTextEntry(storageKey) ||
+      !IsTextEntry(localVersionKey) || !IsTextEntry(remoteVersionAckKey) || !IsTextEntry(remoteVersionLocalKey))
+    return;
+  KeepLastGoodCopy({Preferences::GetString(storageKey), Preferences::GetString(localVersionKey),
+                    Preferences::GetString(remoteVersionAckKey), Preferences::GetString(remoteVersionLocalKey)},
+                   true);
+}
+
+void StorageManager::OnApplicationPause(bool paused) {
+  if (!paused || !inited) return;
+  // The committed save becomes the copy now; changes not yet saved go into
+  // the copy with the next save.
+  if (copyBehind) CopyStoredSave();
+  if (_localVersion > lastSavedLocalVersion) copyDue = true;
+}
+
+void StorageManager::OnApplicationQuit() {
+  if (inited) copyDue = true;
 }
 
 std::filesystem::path StorageManager::LastGoodCopyFile() { return SaveCopy::PathFor(Preferences::File()); }
@@ -378,6 +414,9 @@ bool StorageManager::RestoreFromLastGoodCopy() {
 }
 
 void StorageManager::ReadFromLocal() {
+  // The first save of this run writes the copy.
+  copyWritten = copyDue = copyBehind = false;
+  copyAge = 0;
   storedSaveUnreadable = false;
   storedSaveProblem.clear();
   awaitingServerCopy = Preferences::GetString(awaitsServerCopyKey) == "True";
@@ -430,15 +469,8 @@ void StorageManager::ReadFromLocal() {
 
   ReadVersionEntries();
   // A good stored save from before there were copies gets its first copy now.
-  if (!storedSaveUnreadable && Preferences::HasKey(storageKey)) {
-    std::error_code ec;
-    const auto copy = LastGoodCopyFile();
-    if (!std::filesystem::exists(copy, ec) && IsTextEntry(localVersionKey) && IsTextEntry(remoteVersionAckKey) &&
-        IsTextEntry(remoteVersionLocalKey))
-      SaveCopy::Write(copy, {Preferences::GetString(storageKey), Preferences::GetString(localVersionKey),
-                             Preferences::GetString(remoteVersionAckKey),
-                             Preferences::GetString(remoteVersionLocalKey)});
-  }
+  if (std::error_code ec; !std::filesystem::exists(LastGoodCopyFile(), ec)) CopyStoredSave();
+  copyWritten = false;  // the first save of this run still writes it
   LogIfNotSaving();
 }
 
@@ -509,6 +541,7 @@ void StorageManager::Update() {
   const float dt = engine::Time::DeltaTime();
 
   localTickTime += dt;
+  copyAge += dt;
   if ((syncForce || (localTickTime > localInterval && _localVersion > lastSavedLocalVersion)) &&
       !storedSaveUnreadable) {
     syncForce = false;
@@ -544,8 +577,9 @@ void StorageManager::Clear() {
 
 void StorageManager::ClearAll() {
   Preferences::DeleteAll();
-  // The erased save must not come back from its copy.
+  // The erased save must not come back from its copy; the next save writes a new one.
   SaveCopy::Remove(LastGoodCopyFile());
+  copyDue = true;
   awaitingServerCopy = false;
   Clear();
   Profile cleared;
@@ -565,6 +599,7 @@ void StorageManager::Reload() {
 
 void StorageManager::Release() {
   if (!inited) return;
+  copyDue = true;
   SaveToLocal();
   inited = false;
 }
@@ -599,6 +634,7 @@ bool StorageManager::TakeServerCopy(const Profile& serverProfile) {
   if (auto* common = dynamic_cast<StorageCommon*>(FindByName("StorageCommon"))) {
     if (!instanceId.empty()) common->FirebaseInstanceId = instanceId;
   }
+  copyDue = true;  // the copy follows the taken server copy with the next save
   return true;
 }
 

@@ -11,8 +11,13 @@
 // an upload when the server is behind (more than 30 s, or at once when a
 // change forces), and refreshes the account record's device data.
 //
-// Every committed local save is also kept as the last good copy, a file beside
-// the store (SaveCopy.h). A stored save that cannot be deciphered or parsed is
+// Committed local saves are also kept as the last good copy, a file beside the
+// store (SaveCopy.h). The copy is written (and synced) at the first save after
+// start, when the server confirms an upload (or at the next save after a
+// confirmed version came otherwise), at a save after LastGoodCopyInterval
+// seconds of game time, and when going to the background, quitting and at
+// Release; between those it holds an earlier committed save, never a part of
+// one. A stored save that cannot be deciphered or parsed is
 // reported, its bytes are kept under "StorageDataUnreadable", and the game
 // plays from the last good copy. Without a good copy the defaults never
 // replace it: local saves and uploads are held (StoredSaveUnreadable) until the
@@ -42,6 +47,7 @@
 namespace CorvaneKit::Storage {
 
 using Profile = CorvaneKit::Network::API::Protocol::Profile;
+struct SaveEntries;
 
 class StorageManager : public Manager<StorageManager> {
  public:
@@ -182,6 +188,12 @@ class StorageManager : public Manager<StorageManager> {
   void SetLocalInterval(float v) {
     if (v > 0) localInterval = v;
   }
+  // Game time after which the next committed save also rewrites the last good
+  // copy; 0: every committed save does.
+  float LastGoodCopyInterval() const { return copyInterval; }
+  void SetLastGoodCopyInterval(float v) {
+    if (v >= 0) copyInterval = v;
+  }
   float RemoteInterval() const { return remoteInterval; }
   void SetRemoteInterval(float v) {
     if (v > 0) remoteInterval = v;
@@ -201,6 +213,9 @@ class StorageManager : public Manager<StorageManager> {
  private:
   // The per-frame step.
   void Update() override;
+  // Going to the background or quitting brings the last good copy up to date.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
   // The registered record under T's class name (see GetStorage).
   StorageBase& FindStorage(const std::type_info& type);
   StorageBase* FindByName(const std::string& name) const;
@@ -222,6 +237,11 @@ class StorageManager : public Manager<StorageManager> {
   // Fills the records and the versions from the last good copy; false (and
   // nothing changed) when there is no whole, readable copy.
   bool RestoreFromLastGoodCopy();
+  // Writes the committed save's entries as the last good copy when the
+  // schedule (or `force`) asks for it.
+  void KeepLastGoodCopy(const SaveEntries& entries, bool force);
+  // The store's own entries as the last good copy, when they are all text.
+  void CopyStoredSave();
   // The three version entries read into the counters (the remote ones written back).
   void ReadVersionEntries();
   // Logs once per read when the store cannot be written.
@@ -259,6 +279,15 @@ class StorageManager : public Manager<StorageManager> {
   float refreshInterval = 1;
   float refreshTick = 0;
   float remoteInterval = 30;
+  // The last good copy's schedule: game time since it was written, whether
+  // it was written since Init, whether the next save must write it, whether a
+  // committed save is newer than it, and the server's confirmed version in it.
+  float copyInterval = 30;
+  float copyAge = 0;
+  bool copyWritten = false;
+  bool copyDue = false;
+  bool copyBehind = false;
+  uint64_t copyRemoteVersionACK = 0;
   uint64_t _remoteVersionACK = 0;
   uint64_t _remoteVersionSYN = 0;
   uint64_t _localVersion = 0;

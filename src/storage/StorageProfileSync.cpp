@@ -134,6 +134,7 @@ void StorageManager::CreateProfile(std::function<void(bool)> cb) {
         SetRemoteVersionACK(version);
         // The server had no copy: this save is the account's now.
         SetAwaitingServerCopy(false, true);
+        CopyStoredSave();
         if (cb) cb(true);
         EventManager::Instance().Trigger<ProfileCreatedEvent>()->Data().Trigger();
       },
@@ -178,7 +179,11 @@ void StorageManager::UploadProfile() {
         const uint64_t version = reply.profile().version();
         DebugUtil::Log("upload profile successs, version  = " + std::to_string(version));
         DebugUtil::Log("上传存档 - 成功 : " + GetTimeStampMillSec());
-        if (version > _remoteVersionACK) SetRemoteVersionACK(version);
+        if (version > _remoteVersionACK) {
+          SetRemoteVersionACK(version);
+          // The copy holds what the server holds, so a save played from it does not conflict.
+          CopyStoredSave();
+        }
       },
       [this](ErrorCode code, const std::string& message, const P::SUpdateProfile* reply) {
         DebugUtil::Log("上传存档 - 失败 : " + GetTimeStampMillSec() + " - err =" + CodeName(code) + " - msg = " + message);

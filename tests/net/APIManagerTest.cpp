@@ -9,9 +9,13 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -461,21 +465,54 @@ TEST_F(APIManagerTest, RepliesBeyondTheSettingsLimitsFailWithAClearError) {
     const char* what;
     SLogin body;
     bool compress;
-    std::string error;  // empty: the reply reads
+    std::string error;    // empty: the reply reads
+    std::string logLine;  // what the one warning of a refused reply says
   } cases[] = {
-      {"plain body beyond the limit", login(8000), false, "reply body larger than 4096 bytes"},
-      {"small body that inflates beyond the limit", login(1 << 20), true, "inflates to more than 65536 bytes"},
-      {"plain body within the limit", login(4000), false, ""},
-      {"compressed body within both limits", login(60000), true, ""},
+      {"plain body beyond the limit", login(8000), false, "reply body larger than 4096 bytes",
+       "[net] reply to CLogin refused: its body of at least 8003 bytes, over the cap of 4096 bytes "
+       "(API_Reply_Max_Bytes)"},
+      {"small body that inflates beyond the limit", login(1 << 20), true, "inflates to more than 65536 bytes",
+       "[net] reply to CLogin refused: it inflates to at least "},
+      {"plain body within the limit", login(4000), false, "", ""},
+      {"compressed body within both limits", login(60000), true, "", ""},
   };
+  // A refused reply writes one warning of its own to the game's log; neither
+  // the access token nor anything of the reply goes into the log.
+  LogIn("access-token-kept-out-of-the-log");
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  struct RestoreLog {
+    std::shared_ptr<engine::LogHandler> handler = engine::Debug::Handler();
+    bool on = engine::Debug::IsEnabled();
+    ~RestoreLog() {
+      engine::Debug::SetHandler(handler);
+      engine::Debug::SetEnabled(on);
+    }
+  } restoreLog;
+  engine::Debug::SetHandler(log);
+  engine::Debug::SetEnabled(true);
   for (const Case& c : cases) {
     server->On("CLogin", [&](const ApiCall&) {
       ApiReply reply = ApiReply::With(c.body);
       reply.compress = c.compress;
       return reply;
     });
+    log->entries.clear();
     auto result = SendAs<CLogin, SLogin>(CLogin{});
     Settle(result);
+    std::vector<std::pair<engine::LogType, std::string>> refusals;
+    for (const auto& entry : log->entries) {
+      EXPECT_EQ(entry.second.find("access-token-kept-out-of-the-log"), std::string::npos) << entry.second;
+      EXPECT_EQ(entry.second.find(std::string(64, 't')), std::string::npos) << c.what << ": reply bytes logged";
+      if (entry.second.find("refused") != std::string::npos) refusals.push_back(entry);
+    }
+    if (c.logLine.empty()) {
+      EXPECT_TRUE(refusals.empty()) << c.what << ": " << refusals.front().second;
+    } else {
+      ASSERT_EQ(refusals.size(), 1u) << c.what;
+      EXPECT_EQ(refusals[0].first, engine::LogType::Warning) << c.what;
+      EXPECT_EQ(refusals[0].second.rfind(c.logLine, 0), 0u) << c.what << ": " << refusals[0].second;
+      EXPECT_NE(refusals[0].second.find("cap of "), std::string::npos) << refusals[0].second;
+    }
     if (c.error.empty()) {
       ASSERT_EQ(result->replies, 1) << c.what << ": " << result->text;
       EXPECT_EQ(result->reply->token(), c.body.token()) << c.what;

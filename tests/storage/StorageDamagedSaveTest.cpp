@@ -51,20 +51,28 @@ std::string Encipher(const std::string& text) {
   return bytes ? CorvaneKit::Base64::Encode(*bytes) : std::string();
 }
 
-std::optional<Json> StoredSave() {
-  if (!Preferences::HasKey(StorageManager::storageKey)) return std::nullopt;
-  auto bytes = CorvaneKit::Base64::Decode(Preferences::GetString(StorageManager::storageKey));
+// The level of an enciphered save map; nothing when it does not read.
+std::optional<int> LevelOf(const std::string& entry) {
+  auto bytes = CorvaneKit::Base64::Decode(entry);
   if (!bytes) return std::nullopt;
   auto text = SaveCipher().DecryptStringFromBytes(*bytes);
   if (!text) return std::nullopt;
-  return Json::parse(*text, nullptr, false);
+  Json save = Json::parse(*text, nullptr, false);
+  if (!save.is_object() || !save["StorageCook"].is_object()) return std::nullopt;
+  return save["StorageCook"].value("maxLevel", 0);
 }
 
 // The level of the stored save; nothing when the entry does not read.
 std::optional<int> StoredLevel() {
-  auto save = StoredSave();
-  if (!save || !save->is_object() || !(*save)["StorageCook"].is_object()) return std::nullopt;
-  return (*save)["StorageCook"].value("maxLevel", 0);
+  if (!Preferences::HasKey(StorageManager::storageKey)) return std::nullopt;
+  return LevelOf(Preferences::GetString(StorageManager::storageKey));
+}
+
+// The level of the last good copy's save; nothing without a whole copy.
+std::optional<int> CopiedLevel() {
+  std::string problem;
+  auto entries = SaveCopy::Read(StorageManager::LastGoodCopyFile(), problem);
+  return entries ? LevelOf(entries->data) : std::nullopt;
 }
 
 // What the player would miss: level, coins, diamonds and energy.
@@ -250,7 +258,10 @@ TEST_F(StorageDamagedSaveTest, ACopyWriteCutShortLeavesThePreviousWholeCopy) {
     ASSERT_TRUE(M()->SaveToLocal());
     const uint64_t first = M()->LocalVersion();
 
-    // The next save is committed, then the process "dies" inside the copy.
+    // The save at quitting, which rewrites the copy, is committed, then the
+    // process "dies" inside the copy.
+    Step(1);  // the manager takes notices once it runs
+    engine::World::SendApplicationQuit();
     SaveCopy::SetStepHookForTests([failing](SaveCopy::Step step) { return step != failing; });
     Play({20, 200, 2, 6});
     ASSERT_TRUE(M()->SaveToLocal()) << "the save itself is committed";
@@ -274,6 +285,58 @@ TEST_F(StorageDamagedSaveTest, ACopyWriteCutShortLeavesThePreviousWholeCopy) {
     Init();
     EXPECT_EQ(Played(), (Progress{30, 300, 3, 7}));
   }
+}
+
+// Writing the copy costs about as much as the save, so saves in quick
+// succession leave it as it was; game time, going to the background and
+// quitting bring it up to date.
+TEST_F(StorageDamagedSaveTest, TheCopyFollowsTheSavesOnItsScheduleAndIsCurrentInTheBackground) {
+  int copyWrites = 0;
+  SaveCopy::SetStepHookForTests([&copyWrites](SaveCopy::Step step) {
+    if (step == SaveCopy::Step::HalfWritten) ++copyWrites;
+    return true;
+  });
+  Init();
+  Play({10, 100, 1, 5});
+  ASSERT_TRUE(M()->SaveToLocal());
+  EXPECT_EQ(CopiedLevel(), 10) << "the first save of a run writes the copy";
+  for (int level = 11; level <= 15; ++level) {
+    Play({level, 100, 1, 5});
+    ASSERT_TRUE(M()->SaveToLocal());
+  }
+  EXPECT_EQ(StoredLevel(), 15);
+  EXPECT_EQ(CopiedLevel(), 10) << "saves within the interval leave the copy";
+  EXPECT_EQ(copyWrites, 1);
+
+  // Timed saves as play goes on: one copy per interval of game time.
+  const float interval = M()->LastGoodCopyInterval();
+  ASSERT_GT(interval, 2.0f);
+  int level = 15;
+  for (int second = 0; second < static_cast<int>(interval) + 2; ++second) {
+    Play({++level, 100, 1, 5});
+    Step(1, 1.0);
+  }
+  EXPECT_EQ(copyWrites, 2);
+  ASSERT_TRUE(CopiedLevel().has_value());
+  EXPECT_GT(*CopiedLevel(), 15) << "the timed save after the interval wrote it";
+
+  // Going to the background copies the committed save; changes not saved
+  // yet reach the copy with the save that quitting makes.
+  Play({80, 100, 1, 5});
+  ASSERT_TRUE(M()->SaveToLocal());
+  Play({81, 100, 1, 5});
+  engine::World::SendApplicationPause(true);
+  EXPECT_EQ(CopiedLevel(), 80);
+  engine::World::SendApplicationQuit();
+  ASSERT_TRUE(M()->SaveToLocal());
+  EXPECT_EQ(CopiedLevel(), 81);
+
+  // The entry is damaged before the next start: the game plays level 81.
+  Preferences::SetString(StorageManager::storageKey, "damaged");
+  Restart();
+  Init();
+  EXPECT_FALSE(M()->StoredSaveUnreadable());
+  EXPECT_EQ(Played(), (Progress{81, 100, 1, 5}));
 }
 
 TEST_F(StorageDamagedSaveTest, ACopyThatIsNotWholeIsNotPlayedAndTheDamagedEntryIsHeld) {
