@@ -130,7 +130,7 @@ void Finish(uint32_t index) {
 // nearly always, and stays a handful of stores there.
 [[gnu::noinline]] int64_t FrameOutsidePhase() { return Time::FrameCount(); }
 
-void WaitNextFrame(uint32_t index) {
+[[gnu::always_inline]] inline void WaitNextFrame(uint32_t index) {
   Scheduler& s = S();
   Slot& slot = s.slots[index];
   const int64_t frame = s.inPhase ? s.phaseFrame : FrameOutsidePhase();

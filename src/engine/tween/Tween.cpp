@@ -276,7 +276,7 @@ bool Seek(TweenCore* c, double t) {
   // Landing exactly on a cycle's end shows that end; the next cycle starts
   // with the next step.
   if (t < total && !(to > from && t == to * d)) {
-    const int cycle = CycleOf(*c, t);
+    const int cycle = to;  // CycleOf(t), as t is short of the end
     if (!ApplyAt(c, cycle, (t - cycle * d) / d)) return false;
   }
   c->elapsed = t;
