@@ -1,6 +1,10 @@
 #include "engine/Component.h"
 
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -8,6 +12,28 @@
 #include "engine/World.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t treeGeneration = 0;
+
+}  // namespace
+
+std::uint64_t TreeGeneration() { return treeGeneration; }
+
+namespace detail {
+void MarkTreeChanged() { ++treeGeneration; }
+}  // namespace detail
+
+// Keyed by type_index, which compares the class's name: the same class seen
+// from two shared libraries gets one number.
+int Component::ResolveTypeId() const {
+  static std::mutex mutex;
+  static std::unordered_map<std::type_index, int> ids;
+  std::lock_guard lock(mutex);
+  auto [it, added] = ids.try_emplace(std::type_index(typeid(*this)), static_cast<int>(ids.size()));
+  typeId_ = it->second;
+  return typeId_;
+}
 
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 
@@ -23,6 +49,7 @@ Behaviour::~Behaviour() = default;
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  detail::MarkTreeChanged();
   if (!owner_ || !owner_->ActiveInHierarchy() || !awoken_ || IsDestroyed()) return;
   if (enabled) World::Enable(this);
   else World::Disable(this);

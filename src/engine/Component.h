@@ -1,6 +1,8 @@
 #pragma once
 // Components attach to game objects. Behaviour adds the lifecycle notices and
 // hosts routines.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <type_traits>
@@ -28,6 +30,10 @@ class Component : public Object {
   // Fills the component's fields from a layout's JSON description.
   virtual void Deserialize(const nlohmann::json& fields);
 
+  // A small number naming the component's concrete class, the same for every
+  // component of that class; typed lookups key their answers by it.
+  int TypeId() const { return typeId_ >= 0 ? typeId_ : ResolveTypeId(); }
+
  protected:
   friend class GameObject;
   friend class World;
@@ -40,7 +46,16 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   bool awoken_ = false;
   std::shared_ptr<Component> (*cloner_)(const Component&) = nullptr;
+
+ private:
+  int ResolveTypeId() const;
+  mutable int typeId_ = -1;  // resolved once the component is complete (when attached)
 };
+
+// Bumped whenever objects or components come, go, move in the tree, change
+// order, or are activated, deactivated, enabled or disabled; caches built from
+// the tree keep the value they were built at and rebuild once it differs.
+std::uint64_t TreeGeneration();
 
 // A scripted component. The engine calls, in this order over its life:
 // Awake (once, when first active), OnEnable, Start (before the first Update),
@@ -115,9 +130,56 @@ std::shared_ptr<Component> MakeComponent() {
   return std::make_shared<T>();
 }
 
+void MarkTreeChanged();
+
+// Typed lookups ask, per requested type T, one question per concrete class
+// ("is it a T?") and keep the answer by the class's TypeId, so a component is
+// matched by a table read instead of a dynamic_cast (which compares type
+// names across the shared libraries). Classes past the table's end are cast
+// each time, which is slower but just as right.
+inline constexpr int kTypeAnswerCount = 2048;
+enum : std::uint8_t { kTypeUnknown = 0, kTypeMatches = 1, kTypeDiffers = 2 };
+template <class T>
+inline std::atomic<std::uint8_t> typeAnswers[kTypeAnswerCount];
+
+template <class T>
+T* CastMatched(Component* c) {
+  if constexpr (requires(Component* p) { static_cast<T*>(p); }) {
+    return static_cast<T*>(c);  // a plain downcast: T derives from Component
+  } else {
+    return dynamic_cast<T*>(c);  // an interface beside Component: only matches pay for the cast
+  }
+}
+
+// The component as a T, or null when it is not one.
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return c;
+  } else {
+    if (c == nullptr) return nullptr;
+    const int id = c->TypeId();
+    if (id >= kTypeAnswerCount) [[unlikely]] return dynamic_cast<T*>(c);
+    std::atomic<std::uint8_t>& answer = typeAnswers<T>[id];
+    switch (answer.load(std::memory_order_relaxed)) {
+      case kTypeMatches: return CastMatched<T>(c);
+      case kTypeDiffers: return nullptr;
+      default: break;
+    }
+    T* t = dynamic_cast<T*>(c);
+    answer.store(t ? kTypeMatches : kTypeDiffers, std::memory_order_relaxed);
+    return t;
+  }
+}
+
+template <class T>
+const T* ComponentAs(const Component* c) {
+  return ComponentAs<T>(const_cast<Component*>(c));
+}
+
 template <class T>
 bool IsComponentOf(const Component& c) {
-  return dynamic_cast<const T*>(&c) != nullptr;
+  return ComponentAs<T>(&c) != nullptr;
 }
 
 using ComponentMaker = std::shared_ptr<Component> (*)();
@@ -144,7 +206,7 @@ T* AddComponentTo(GameObject* go) {
 // GameObject::GetComponent<T>() through a declared GameObject.
 template <class T>
 T* FirstComponentOf(const GameObject* go) {
-  return dynamic_cast<T*>(FirstComponentErased(go, &IsComponentOf<T>));
+  return ComponentAs<T>(FirstComponentErased(go, &IsComponentOf<T>));
 }
 
 }  // namespace detail

@@ -45,6 +45,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) 
   std::shared_ptr<Transform> t = rect ? std::make_shared<RectTransform>() : std::make_shared<Transform>();
   t->owner_ = go.get();
   t->awoken_ = true;
+  t->TypeId();
   go->transform_ = t.get();
   go->components_.push_back(std::move(t));
   GameObject* raw = go.get();
@@ -54,6 +55,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) 
   } else {
     World::Roots().push_back(std::move(go));
   }
+  detail::MarkTreeChanged();
   raw->RefreshActiveInHierarchy();
   return raw;
 }
@@ -98,6 +100,7 @@ void GameObject::RefreshActiveInHierarchy() {
   bool now = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  detail::MarkTreeChanged();
   auto components = components_;  // callbacks may add or remove components
   for (auto& c : components) {
     if (c->IsDestroyed()) continue;
@@ -141,6 +144,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   parent_ = parent;
   SiblingList().push_back(self);
   if (!parent) persistent_ = false;
+  detail::MarkTreeChanged();
 
   if (worldPositionStays) {
     Transform* pt = parent ? parent->transform_ : nullptr;
@@ -195,6 +199,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = siblings[current];
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + index, std::move(self));
+  detail::MarkTreeChanged();
 }
 
 GameObject* GameObject::Root() {
@@ -225,7 +230,9 @@ Component* GameObject::Attach(std::shared_ptr<Component> component,
   Component* raw = component.get();
   raw->owner_ = this;
   raw->cloner_ = cloner;
-  if (auto* t = dynamic_cast<Transform*>(raw)) {
+  raw->TypeId();  // complete now: its class is looked up once, here
+  detail::MarkTreeChanged();
+  if (auto* t = detail::ComponentAs<Transform>(raw)) {
     // Replacing the transform (a plain one by a rectangle one) keeps its values.
     t->SetLocalPosition(transform_->LocalPosition());
     t->SetLocalRotation(transform_->LocalRotation());
@@ -294,10 +301,11 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent, bool wor
           if (c->IsDestroyed()) continue;
           std::shared_ptr<Component> cc;
           if (c.get() == src->transform_) {
-            if (auto* rt = dynamic_cast<const RectTransform*>(c.get())) cc = std::make_shared<RectTransform>(*rt);
+            if (auto* rt = detail::ComponentAs<RectTransform>(c.get())) cc = std::make_shared<RectTransform>(*rt);
             else cc = std::make_shared<Transform>(*src->transform_);
             cc->owner_ = copy.get();
             cc->awoken_ = true;
+            cc->TypeId();
             copy->transform_ = static_cast<Transform*>(cc.get());
             copy->components_.insert(copy->components_.begin(), std::move(cc));
             continue;
@@ -308,6 +316,7 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent, bool wor
           }
           cc->owner_ = copy.get();
           cc->cloner_ = c->cloner_;
+          cc->TypeId();
           copy->components_.push_back(std::move(cc));
         }
         for (const auto& child : src->children_)
@@ -318,6 +327,7 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent, bool wor
   root->SetName(original->Name() + "(Clone)");
   GameObject* raw = root.get();
   World::Roots().push_back(std::move(root));
+  detail::MarkTreeChanged();
   if (parent && !parent->IsDestroyed()) raw->SetParent(parent, worldPositionStays);
   raw->RefreshActiveInHierarchy();
   return raw;

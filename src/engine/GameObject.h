@@ -55,7 +55,7 @@ class GameObject : public Object {
   bool IsChildOf(const GameObject* ancestor) const;
 
   Transform* transform() const { return transform_; }
-  RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+  RectTransform* rectTransform() const { return detail::ComponentAs<RectTransform>(transform_); }
 
   // Components.
   template <class T> T* AddComponent();
@@ -84,7 +84,8 @@ class GameObject : public Object {
   Component* Attach(std::shared_ptr<Component> component, std::shared_ptr<Component> (*cloner)(const Component&));
   void RefreshActiveInHierarchy();
   std::vector<std::shared_ptr<GameObject>>& SiblingList() const;
-  template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+  template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+  template <class T> T* FirstInChildren(bool includeInactive) const;
 
   std::string tag_ = "Untagged";
   int layer_ = 0;
@@ -122,7 +123,7 @@ T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
   if constexpr (std::is_base_of_v<Transform, T>) {
     // A transform is always there; asking for a RectTransform upgrades it.
-    if (auto* existing = dynamic_cast<T*>(transform_)) return existing;
+    if (auto* existing = detail::ComponentAs<T>(transform_)) return existing;
   }
   auto component = std::make_shared<T>();
   T* raw = component.get();
@@ -134,7 +135,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
     if (!c->IsDestroyed())
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = detail::ComponentAs<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -143,7 +144,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
     if (!c->IsDestroyed())
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
   return out;
 }
 
@@ -154,33 +155,34 @@ T* GameObject::GetOrAddComponent() {
 }
 
 template <class T>
-void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return;
-  for (const auto& c : components_) {
-    if (c->IsDestroyed()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) {
-      out.push_back(t);
-      if (firstOnly) return;
-    }
-  }
-  for (const auto& child : children_) {
-    if (child->IsDestroyed()) continue;
-    child->CollectInChildren(out, includeInactive, firstOnly);
-    if (firstOnly && !out.empty()) return;
-  }
+  for (const auto& c : components_)
+    if (!c->IsDestroyed())
+      if (T* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
+  for (const auto& child : children_)
+    if (!child->IsDestroyed()) child->CollectInChildren(out, includeInactive);
+}
+
+template <class T>
+T* GameObject::FirstInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (T* t = GetComponent<T>()) return t;
+  for (const auto& child : children_)
+    if (!child->IsDestroyed())
+      if (T* t = child->FirstInChildren<T>(includeInactive)) return t;
+  return nullptr;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-  std::vector<T*> out;
-  CollectInChildren(out, includeInactive, true);
-  return out.empty() ? nullptr : out.front();
+  return FirstInChildren<T>(includeInactive);
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  CollectInChildren(out, includeInactive, false);
+  CollectInChildren(out, includeInactive);
   return out;
 }
 

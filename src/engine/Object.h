@@ -43,30 +43,34 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) {  // NOLINT: implicit by design, like a raw pointer
-    if (target) ptr_ = std::static_pointer_cast<T>(static_cast<Object*>(target)->shared_from_this());
+    if (target) {
+      ptr_ = std::static_pointer_cast<T>(static_cast<Object*>(target)->shared_from_this());
+      raw_ = target;
+    }
   }
-  Ref(const std::shared_ptr<T>& target) : ptr_(target) {}
+  Ref(const std::shared_ptr<T>& target) : ptr_(target), raw_(target.get()) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
+  // Reads the count only: no reference is taken and dropped on each call.
   T* Get() const {
-    T* raw = ptr_.expired() ? nullptr : rawCache();
-    if (raw && static_cast<const Object*>(raw)->IsDestroyed()) return nullptr;
-    return raw;
+    if (raw_ == nullptr || ptr_.expired()) return nullptr;
+    if (static_cast<const Object*>(raw_)->IsDestroyed()) return nullptr;
+    return raw_;
   }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const Ref& o) const { return Get() == o.Get(); }
   bool operator==(const T* o) const { return Get() == o; }
-  void Reset() { ptr_.reset(); }
+  void Reset() {
+    ptr_.reset();
+    raw_ = nullptr;
+  }
 
  private:
-  T* rawCache() const {
-    auto locked = ptr_.lock();
-    return locked.get();
-  }
   std::weak_ptr<T> ptr_;
+  T* raw_ = nullptr;  // valid while ptr_ has not expired
 };
 
 }  // namespace engine

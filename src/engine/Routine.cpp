@@ -16,21 +16,26 @@ enum Kind { kNone, kNextFrame, kEndOfFrame, kSeconds, kRealSeconds, kUntil, kAsy
 // The scheduler's record of one live routine, in one contiguous table. A
 // record is reused once its routine ends; every wait and every end bumps its
 // generation, so an entry left behind by a stopped or resumed routine is told
-// apart without touching anything else.
+// apart without touching anything else. The record holds only what a resume
+// reads (24 bytes, the entries 8), so the frame's pass over thousands of
+// routines stays in the cache; the routine's state is reached through its
+// promise where a wait needs it. A generation wraps after 2^32 waits of one
+// record, far beyond any entry's stay in a list.
 struct Slot {
   Routine::Handle handle;  // null while the record is free
-  RoutineState* state = nullptr;   // kept alive by the coroutine's promise
-  uint64_t generation = 0;
-  int64_t waitFrame = 0;
-  int waitKind = kNone;
+  uint32_t generation = 0;
+  uint8_t waitKind = kNone;
   bool running = false;
   bool stopRequested = false;
+  int64_t waitFrame = 0;
 };
+
+RoutineState& StateOf(const Slot& slot) { return *slot.handle.promise().state; }
 
 // A wait in one of the lists.
 struct Entry {
   uint32_t slot;
-  uint64_t generation;
+  uint32_t generation;
 };
 
 struct TimedEntry {
@@ -99,11 +104,11 @@ void Finish(uint32_t index) {
   Scheduler& s = S();
   Slot& slot = s.slots[index];
   if (!slot.handle) return;
-  RoutineState& state = *slot.state;
+  RoutineState& state = StateOf(slot);
   // Destroying the frame drops its reference; this one keeps the state until the end.
   std::shared_ptr<RoutineState> keep = state.shared_from_this();
   Routine::Handle handle = slot.handle;
-  slot = Slot{{}, nullptr, slot.generation + 1, 0, kDone, false, false};
+  slot = Slot{{}, slot.generation + 1, kDone, false, false, 0};
   s.freeSlots.push_back(index);
   state.finished = true;
   std::unique_ptr<RoutineState::Waits> waits = std::move(state.waits);
@@ -125,7 +130,7 @@ void Finish(uint32_t index) {
 // nearly always, and stays a handful of stores there.
 [[gnu::noinline]] int64_t FrameOutsidePhase() { return Time::FrameCount(); }
 
-void WaitNextFrame(uint32_t index) {
+[[gnu::always_inline]] inline void WaitNextFrame(uint32_t index) {
   Scheduler& s = S();
   Slot& slot = s.slots[index];
   const int64_t frame = s.inPhase ? s.phaseFrame : FrameOutsidePhase();
@@ -166,14 +171,14 @@ void ResumeEntry(const Entry& e) {
 Entry BeginWait(uint32_t index, int kind) {
   Scheduler& s = S();
   Slot& slot = s.slots[index];
-  slot.waitKind = kind;
+  slot.waitKind = static_cast<uint8_t>(kind);
   slot.waitFrame = s.inPhase ? s.phaseFrame : Time::FrameCount();
   return Entry{index, ++slot.generation};
 }
 
 void Register(uint32_t index, Routine::WaitAwaiter& w) {
   Scheduler& s = S();
-  RoutineState& state = *s.slots[index].state;
+  RoutineState& state = StateOf(s.slots[index]);
   switch (w.kind) {
     case kNextFrame: WaitNextFrame(index); break;
     case kEndOfFrame: s.endOfFrame.push_back(BeginWait(index, w.kind)); break;
@@ -291,7 +296,6 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine::Handle handle) {
   }
   Slot& slot = s.slots[index];
   slot.handle = handle;
-  slot.state = state.get();
   slot.waitKind = kNone;
   state->slot = index;
   handle.promise().state = state;
@@ -349,7 +353,7 @@ void RoutineScheduler::RunFramePhase() {
   for (const Entry& e : polled) {
     if (!Current(e)) continue;
     const Slot& slot = s.slots[e.slot];
-    RoutineState& st = *slot.state;
+    RoutineState& st = StateOf(slot);
     bool ready = false;
     if (slot.waitFrame < frame) {
       RoutineState::Waits* waits = st.waits.get();

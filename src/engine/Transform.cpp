@@ -86,14 +86,14 @@ void Transform::Deserialize(const nlohmann::json& f) {
 // ---- RectTransform ----
 
 Vector2 RectTransform::ParentSize() const {
-  if (auto* p = dynamic_cast<RectTransform*>(ParentTransform(this))) return p->Size();
+  if (auto* p = detail::ComponentAs<RectTransform>(ParentTransform(this))) return p->Size();
   return {0, 0};
 }
 
 Vector2 RectTransform::AnchorReference() const {
   Vector2 parentSize = ParentSize();
   Vector2 parentPivot{0.5f, 0.5f};
-  if (auto* p = dynamic_cast<RectTransform*>(ParentTransform(this))) parentPivot = p->pivot;
+  if (auto* p = detail::ComponentAs<RectTransform>(ParentTransform(this))) parentPivot = p->pivot;
   // The parent's rectangle starts at -pivot * size in its local space.
   float ax = Lerp(anchorMin.x, anchorMax.x, pivot.x);
   float ay = Lerp(anchorMin.y, anchorMax.y, pivot.y);

@@ -115,6 +115,7 @@ void World::ProcessDestroys() {
 void World::Enable(Behaviour* b) {
   if (b->live_ || b->IsDestroyed()) return;
   b->live_ = true;
+  detail::MarkTreeChanged();
   Guarded([b] { b->OnEnable(); }, "OnEnable");
   if (!b->live_) return;  // disabled again by its own OnEnable
   if (!b->started_) {
@@ -130,6 +131,7 @@ void World::Enable(Behaviour* b) {
 void World::Disable(Behaviour* b) {
   if (!b->live_) return;
   b->live_ = false;
+  detail::MarkTreeChanged();
   WorldState& w = W();
   if (b->startSlot_ >= 0) {
     w.startList[b->startSlot_] = nullptr;
@@ -156,6 +158,11 @@ void World::ScheduleDestroy(Object* object) {
 void World::DestroyNow(Object* object) {
   if (!object || object->IsDestroyed()) return;
   object->destroyPending_ = true;
+  detail::MarkTreeChanged();
+  // What the destroy callbacks change is seen too; the memory goes after them.
+  struct MarkOnExit {
+    ~MarkOnExit() { detail::MarkTreeChanged(); }
+  } markOnExit;
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     auto& siblings = go->SiblingList();
     auto it = std::find_if(siblings.begin(), siblings.end(), [go](auto& p) { return p.get() == go; });

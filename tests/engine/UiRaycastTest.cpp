@@ -2,6 +2,11 @@
 // masks, raycasters and the hole of an inverted mask.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "UiTestSupport.h"
 #include "engine/ui/Mask.h"
 #include "engine/GameObject.h"
@@ -99,6 +104,99 @@ TEST_F(UiRaycast, AnInvertedMaskLetsTouchesThroughItsHoleOnly) {
   // Without a target the cover is whole.
   hole->target = nullptr;
   EXPECT_EQ(TopHit({300, 150}), cover->gameObject());
+}
+
+// The event system keeps its list of targets while the tree is unchanged:
+// what changes without touching the tree must still reach the next raycast.
+class UiRaycastList : public UiTest {
+ protected:
+  struct Scene {
+    Canvas* canvas = nullptr;
+    Image* below = nullptr;
+    GameObject* panel = nullptr;
+    CanvasGroup* group = nullptr;
+    Mask* mask = nullptr;
+    Image* cover = nullptr;
+    Canvas* top = nullptr;
+  };
+  // Below (the whole screen) under a masked panel of 200x200 in the middle
+  // holding Cover (larger than the screen), all in one canvas; another
+  // canvas, sorted lower, holds a full-screen image.
+  static Scene Build() {
+    Scene s;
+    s.canvas = MakeCanvas("Canvas", 5);
+    s.below = MakeImage("Below", s.canvas->gameObject(), Stretch(), kBlue);
+    s.panel = MakeRect("Panel", s.canvas->gameObject(), Centered({0, 0}, {200, 200}));
+    s.group = s.panel->AddComponent<CanvasGroup>();
+    s.mask = s.panel->AddComponent<Mask>();
+    s.cover = MakeImage("Cover", s.panel, Centered({0, 0}, {800, 800}), kRed);  // the mask clips it
+    s.top = MakeCanvas("Lower", 1);
+    MakeImage("LowerImage", s.top->gameObject(), Stretch(), kBlue);
+    return s;
+  }
+};
+
+TEST_F(UiRaycastList, ChangesThatLeaveTheTreeAloneAreSeenByTheNextRaycast) {
+  const std::vector<std::pair<std::string, std::function<void(Scene&)>>> changes = {
+      {"the graphic stops taking touches", [](Scene& s) { s.cover->raycastTarget = false; }},
+      {"a group above stops blocking", [](Scene& s) { s.group->blocksRaycasts = false; }},
+      {"the mask above moves away", [](Scene& s) { s.panel->rectTransform()->anchoredPosition = {150, 0}; }},
+      {"another canvas sorts above", [](Scene& s) { s.top->sortingOrder = 9; }},
+      {"the screen grows, moving the mask", [](Scene&) { Screen::SetResolution(1000, 1000); }},
+  };
+  const Vector2 middle{200, 150};
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    engine::World::Reset();
+    Screen::SetResolution(400, 300);
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    Scene s = Build();
+    Step();
+    ASSERT_EQ(TopHit(middle), s.cover->gameObject());
+    Step();
+    ASSERT_EQ(TopHit(middle), s.cover->gameObject()) << "the same answer from the kept list";
+    change(s);
+    GameObject* hit = TopHit(middle);
+    EXPECT_NE(hit, s.cover->gameObject());
+    EXPECT_NE(hit, nullptr);
+  }
+}
+
+TEST_F(UiRaycastList, TreeChangesAreSeenInTheSameFrame) {
+  Scene s = Build();
+  const Vector2 middle{200, 150};
+  ASSERT_EQ(TopHit(middle), s.cover->gameObject());
+  Image* added = MakeImage("Added", s.canvas->gameObject(), Centered({0, 0}, {50, 50}), kRed);
+  EXPECT_EQ(TopHit(middle), added->gameObject());
+  DestroyImmediate(added->gameObject());  // the kept list must not reach it
+  EXPECT_EQ(TopHit(middle), s.cover->gameObject());
+  s.cover->SetEnabled(false);
+  EXPECT_EQ(TopHit(middle), s.below->gameObject());
+  s.cover->SetEnabled(true);
+  s.panel->SetActive(false);
+  EXPECT_EQ(TopHit(middle), s.below->gameObject());
+  s.panel->SetActive(true);
+  s.cover->gameObject()->SetParent(s.top->gameObject(), false);
+  EXPECT_EQ(TopHit(middle), s.below->gameObject());
+  Destroy(s.below->gameObject());
+  Step();
+  GameObject* hit = TopHit(middle);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->Name(), "Cover");  // now in the lower canvas, above its image
+  // A tap uses the same list for the press and the click.
+  int clicks = 0;
+  struct Clicker : Behaviour, PointerClickHandler {
+    int* count = nullptr;
+    void OnPointerClick(PointerEventData&) override { ++*count; }
+  };
+  GameObject* button = MakeRect("Button", s.canvas->gameObject(), Centered({0, 0}, {60, 60}));
+  button->AddComponent<Image>();
+  button->AddComponent<Clicker>()->count = &clicks;
+  Tap(middle);
+  EXPECT_EQ(clicks, 1);
+  button->GetComponent<Image>()->raycastTarget = false;
+  Tap(middle);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/UiJson.h"
@@ -29,8 +31,8 @@ Ref<GameObject> SendUpwards(GameObject* start, F&& call) {
   for (GameObject* go = start; go; go = go->Parent()) {
     std::vector<std::shared_ptr<Component>> targets;
     for (const auto& c : go->Components()) {
-      if (c->IsDestroyed() || !dynamic_cast<H*>(c.get())) continue;
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (c->IsDestroyed() || !detail::ComponentAs<H>(c.get())) continue;
+      auto* b = detail::ComponentAs<Behaviour>(c.get());
       if (b && !b->IsActiveAndEnabled()) continue;
       targets.push_back(c);
     }
@@ -38,7 +40,7 @@ Ref<GameObject> SendUpwards(GameObject* start, F&& call) {
     std::shared_ptr<Object> keepObject = go->shared_from_this();
     Ref<GameObject> found(go);
     for (auto& t : targets)
-      if (!t->IsDestroyed()) call(*dynamic_cast<H*>(t.get()));
+      if (!t->IsDestroyed()) call(*detail::ComponentAs<H>(t.get()));
     return found;
   }
   return nullptr;
@@ -49,8 +51,8 @@ template <class H>
 GameObject* FindUpwards(GameObject* start) {
   for (GameObject* go = start; go; go = go->Parent())
     for (const auto& c : go->Components()) {
-      if (c->IsDestroyed() || !dynamic_cast<H*>(c.get())) continue;
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (c->IsDestroyed() || !detail::ComponentAs<H>(c.get())) continue;
+      auto* b = detail::ComponentAs<Behaviour>(c.get());
       if (b && !b->IsActiveAndEnabled()) continue;
       return go;
     }
@@ -62,9 +64,11 @@ float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); 
 
 // Every enabled ray-cast filter on the graphic's object must accept the point.
 bool FiltersAccept(const UiEntry& e, Vector2 screen) {
-  GameObject* go = e.graphic->gameObject();
-  for (RaycastFilter* f : go->GetComponents<RaycastFilter>()) {
-    auto* b = dynamic_cast<Behaviour*>(f);
+  for (const auto& c : e.graphic->gameObject()->Components()) {
+    if (c->IsDestroyed()) continue;
+    RaycastFilter* f = detail::ComponentAs<RaycastFilter>(c.get());
+    if (!f) continue;
+    auto* b = detail::ComponentAs<Behaviour>(c.get());
     if (b && !b->IsActiveAndEnabled()) continue;
     if (!f->IsRaycastLocationValid(screen, e.canvas ? e.canvas->EffectiveCamera() : nullptr)) return false;
   }
@@ -73,10 +77,107 @@ bool FiltersAccept(const UiEntry& e, Vector2 screen) {
 
 bool PassesThrough(GameObject* go) {
   for (GameObject* o = go; o; o = o->Parent())
-    for (TouchPassThrough* t : o->GetComponents<TouchPassThrough>())
-      if (t->IsActiveAndEnabled()) return true;
+    for (const auto& c : o->Components())
+      if (!c->IsDestroyed())
+        if (auto* t = detail::ComponentAs<TouchPassThrough>(c.get()); t && t->IsActiveAndEnabled()) return true;
   return false;
 }
+
+// The graphics of raycasting canvases in drawing order, kept while the tree
+// is unchanged (TreeGeneration) and no canvas changed its sorting. What may
+// change without touching the tree is read at each raycast: the graphic's
+// raycastTarget, the canvas groups' blocking and the masks' rectangles above
+// it, and the places of root canvases on the screen.
+struct RaycastTargets {
+  struct CanvasSorting {
+    Canvas* canvas;
+    int sortingOrder;
+    bool overrideSorting;
+    CanvasRenderMode renderMode;
+    bool operator==(const CanvasSorting&) const = default;
+  };
+  bool built = false;
+  std::uint64_t generation = 0;
+  // Shared with raycasts under way: a filter's game code may rebuild it.
+  std::shared_ptr<const std::vector<UiEntry>> entries = std::make_shared<std::vector<UiEntry>>();
+  std::vector<CanvasSorting> canvases;  // every canvas in the tree, as it sorted
+  std::vector<Canvas*> rootCanvases;
+  std::vector<Mask*> maskScratch;
+
+  static CanvasSorting SortingOf(Canvas* c) { return {c, c->sortingOrder, c->overrideSorting, c->renderMode}; }
+
+  bool Current() const {
+    if (!built || generation != TreeGeneration()) return false;
+    for (const CanvasSorting& s : canvases)
+      if (!(SortingOf(s.canvas) == s)) return false;
+    return true;
+  }
+
+  void Rebuild() {
+    auto list = std::make_shared<std::vector<UiEntry>>();
+    canvases.clear();
+    rootCanvases.clear();
+    for (UiEntry& e : UiTree::Collect())
+      if (e.raycastable) list->push_back(e);
+    entries = std::move(list);
+    for (GameObject* root : GameObject::Roots())
+      for (Canvas* c : root->GetComponentsInChildren<Canvas>(false)) {
+        canvases.push_back(SortingOf(c));
+        if (c->Enabled() && c->IsRootCanvas()) rootCanvases.push_back(c);
+      }
+    // Collecting fits canvases to the screen, which leaves the tree as it is.
+    generation = TreeGeneration();
+    built = true;
+  }
+
+  // Canvas groups from the graphic's object up: blocking unless one says no,
+  // up to and including the lowest group that ignores its parents.
+  static bool Blocks(const GameObject* go) {
+    for (; go; go = go->Parent()) {
+      const auto& comps = go->Components();
+      for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
+        if ((*it)->IsDestroyed()) continue;
+        auto* g = detail::ComponentAs<CanvasGroup>(it->get());
+        if (!g || !g->Enabled()) continue;
+        if (!g->blocksRaycasts) return false;
+        if (g->ignoreParentGroups) return true;
+      }
+    }
+    return true;
+  }
+
+  // Inside every enabled mask above the graphic's object, intersected from
+  // the top down as drawing does.
+  bool InsideMasks(const GameObject* go, Vector2 screen) {
+    std::vector<Mask*>& masks = maskScratch;
+    masks.clear();
+    for (const GameObject* p = go->Parent(); p; p = p->Parent()) {
+      const auto& comps = p->Components();
+      for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
+        if ((*it)->IsDestroyed()) continue;
+        if (auto* m = detail::ComponentAs<Mask>(it->get()); m && m->Enabled()) masks.push_back(m);
+      }
+    }
+    if (masks.empty()) return true;
+    std::optional<Rect> clip;
+    for (auto it = masks.rbegin(); it != masks.rend(); ++it) {
+      Rect r = (*it)->ScreenRect();
+      if (!clip) {
+        clip = r;
+      } else {
+        auto both = rects::Intersect(*clip, r);
+        clip = both ? *both : Rect{clip->x, clip->y, 0, 0};
+      }
+    }
+    return rects::Contains(*clip, screen);
+  }
+};
+
+RaycastTargets& Targets() {
+  static RaycastTargets targets;
+  return targets;
+}
+
 }  // namespace
 
 EventSystem* EventSystem::Current() {
@@ -87,13 +188,19 @@ EventSystem* EventSystem::Current() {
 }
 
 std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 screen) {
-  std::vector<UiEntry> entries = UiTree::Collect();
+  RaycastTargets& targets = Targets();
+  if (!targets.Current()) {
+    targets.Rebuild();
+  } else {
+    for (Canvas* c : targets.rootCanvases) c->FitToScreen();
+  }
   std::vector<RaycastHit> hits;
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+  const std::shared_ptr<const std::vector<UiEntry>> entries = targets.entries;
+  for (auto it = entries->rbegin(); it != entries->rend(); ++it) {
     const UiEntry& e = *it;
-    if (!e.raycastable || !e.blocksRaycasts || !e.graphic->raycastTarget) continue;
-    if (e.clip && !rects::Contains(*e.clip, screen)) continue;
-    if (!e.graphic->HitsScreenPoint(screen)) continue;
+    if (!e.graphic->raycastTarget || !e.graphic->HitsScreenPoint(screen)) continue;
+    const GameObject* go = e.graphic->gameObject();
+    if (!RaycastTargets::Blocks(go) || !targets.InsideMasks(go, screen)) continue;
     if (e.hole) {
       auto hole = e.hole->HoleScreenRect();
       if (hole && rects::Contains(*hole, screen)) continue;  // the hole lets the touch through

@@ -61,6 +61,10 @@ namespace {
 
 struct Runner {
   std::vector<std::shared_ptr<TweenCore>> active;
+  // A reset from inside the tween pass leaves the tweens here until the pass
+  // is over, so the one being stepped stays valid.
+  std::vector<std::shared_ptr<TweenCore>> retired;
+  bool advancing = false;
   bool stepRegistered = false;
   bool resetHooked = false;
   bool warnedNested = false;
@@ -77,6 +81,7 @@ Runner& R() {
     World::AddResetHook([] {
       Runner& r = R();
       for (auto& c : r.active) c->killed = true;
+      if (r.advancing) r.retired.insert(r.retired.end(), r.active.begin(), r.active.end());
       r.active.clear();
       r.resetHooked = false;
     });
@@ -271,7 +276,7 @@ bool Seek(TweenCore* c, double t) {
   // Landing exactly on a cycle's end shows that end; the next cycle starts
   // with the next step.
   if (t < total && !(to > from && t == to * d)) {
-    const int cycle = CycleOf(*c, t);
+    const int cycle = to;  // CycleOf(t), as t is short of the end
     if (!ApplyAt(c, cycle, (t - cycle * d) / d)) return false;
   }
   c->elapsed = t;
@@ -631,18 +636,30 @@ int Tweens::ActiveCount() {
 }
 
 void Tweens::Advance() {
-  auto& active = detail::R().active;
+  detail::Runner& r = detail::R();
+  auto& active = r.active;
   const int64_t frame = Time::FrameCount();
   const double scaled = Time::DeltaTime();
   const double unscaled = Time::UnscaledDeltaTime();
   const size_t n = active.size();
+  bool ended = false;
+  r.advancing = true;
+  // Callbacks may add tweens (which may move the list's storage) but only this
+  // pass and a reset take tweens out, so a plain pointer to the one stepped
+  // stays valid and no reference is counted per tween.
   for (size_t i = 0; i < n && i < active.size(); ++i) {
-    std::shared_ptr<TweenCore> c = active[i];  // callbacks may grow the list
-    if (!detail::IsTopLevel(*c)) continue;
+    TweenCore* c = active[i].get();
+    if (!detail::IsTopLevel(*c)) {
+      ended = true;
+      continue;
+    }
     if (c->createdInFrame && c->createdFrame == frame) continue;  // moves from the next frame on
-    detail::StepTop(c.get(), c->unscaled ? unscaled : scaled);
+    detail::StepTop(c, c->unscaled ? unscaled : scaled);
+    ended = ended || !detail::IsTopLevel(*c);
   }
-  std::erase_if(active, [](const std::shared_ptr<TweenCore>& c) { return !detail::IsTopLevel(*c); });
+  r.advancing = false;
+  r.retired.clear();
+  if (ended) std::erase_if(active, [](const std::shared_ptr<TweenCore>& c) { return !detail::IsTopLevel(*c); });
 }
 
 }  // namespace engine

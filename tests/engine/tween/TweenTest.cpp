@@ -414,6 +414,26 @@ TEST_F(TweenTest, DestroyingTheTargetInsideACallbackNeverTouchesFreedMemory) {
   EXPECT_EQ(frames, 1);
 }
 
+TEST_F(TweenTest, AWorldResetFromInsideTheTweenPassEndsEveryTweenSafely) {
+  // The tween layer drops its tweens on a reset; the one whose callback asked
+  // for it is still being stepped and must stay readable until its step ends.
+  int calls = 0;
+  Value(10, 1).EachFrame([&] {
+    ++calls;
+    engine::World::Reset();
+  });
+  Tween other = Value(5, 1);
+  Frames(3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(other.Alive());
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+  // The layer works on after it.
+  value = 0;
+  Value(8, 0.25f);
+  Frames(3);
+  EXPECT_FLOAT_EQ(value, 8);
+}
+
 // ---- transform tweens ----
 
 TEST_F(TweenTest, TransformMovesRotatesAndScalesInWorldOrLocalSpace) {
