@@ -193,11 +193,15 @@ TEST_F(SampleDataTest, EveryMapsDeskHoldsTheNodesItsTablesName) {
     ASSERT_FALSE(parts.empty());
     for (const auto& [node, tapped] : parts) {
       EXPECT_TRUE(paths.count(node)) << node;
-      if (tapped) EXPECT_TRUE(paths.count("ResponseArea/" + node.substr(node.find('/') + 1))) << node;
+      if (tapped) {
+        EXPECT_TRUE(paths.count("ResponseArea/" + node.substr(node.find('/') + 1))) << node;
+      }
     }
     for (const Json& food : min["food"]) {
       const std::string prefab = food["OrderPrefab"].get<std::string>();
-      if (!prefab.empty()) EXPECT_TRUE(engine::Resources::Exists(folder + prefab)) << prefab;
+      if (!prefab.empty()) {
+        EXPECT_TRUE(engine::Resources::Exists(folder + prefab)) << prefab;
+      }
       // A food laid on a plate shows on the plate's hang point of its name.
       const std::string hung = food["FoodHungPoint"].get<std::string>();
       if (hung.empty()) continue;

@@ -49,7 +49,9 @@ TEST(RestaurantBundleLists, AMapWhoseDeskShipsNeedsNoDownloadWhileTheGameReadsIt
   for (const Case& c : cases) {
     CorvaneKit::Asset::FilePathTools::SetUseAssetBundleSource([&c] { return c.bundlesUsed; });
     EXPECT_EQ(RestaurantModel::IsBuiltIn(c.mapId), c.builtIn) << "map " << c.mapId << ", bundles " << c.bundlesUsed;
-    if (c.builtIn) EXPECT_TRUE(RestaurantModel::IsResDownloaded(c.mapId)) << "map " << c.mapId;
+    if (c.builtIn) {
+      EXPECT_TRUE(RestaurantModel::IsResDownloaded(c.mapId)) << "map " << c.mapId;
+    }
   }
   // Settings that have not said how the game reads its files: bundles.
   CorvaneKit::Asset::FilePathTools::SetUseAssetBundleSource(nullptr);
