@@ -365,7 +365,7 @@ TEST_F(SampleDataTest, LaterRunsReloadOnlyTheMapSets) {
   EXPECT_EQ(MapConfigManager::Instance()->GetMapConfigSet(1), set) << "no set is made again";
   EXPECT_EQ(GameConfigManager::Instance()->ShopConfigs->front(), shop->front()) << "the game file is not read again";
   EXPECT_EQ(set->GetCopyConfig(1011)->Idx(), 1);
-  EXPECT_EQ(MapConfigManager::Instance()->MapConfigSets().size(), 2u);
+  EXPECT_EQ(MapConfigManager::Instance()->MapConfigSets().size(), 3u) << "the maps of both worlds";
   EXPECT_GT(ConfigLoader::LoadedTableCount(), 40u);
 }
 
