@@ -38,6 +38,8 @@ std::function<bool()>& UseAssetBundleSource() {
 void FilePathTools::SetUseAssetBundleSource(std::function<bool()> source) {
   UseAssetBundleSource() = std::move(source);
 }
+bool FilePathTools::ReadsBuiltInFiles() { return UseAssetBundleSource() && !UseAssetBundleSource()(); }
+
 std::string FilePathTools::AssetBundleLoadPath() {
   bool useBundles = true;
   if (UseAssetBundleSource())

@@ -31,6 +31,9 @@ class FilePathTools {
   static std::string AssetBundleLoadPath();
   // The asset settings' "use bundles" switch (the asset settings fill it).
   static void SetUseAssetBundleSource(std::function<bool()> source);
+  // True when the asset settings say the game reads its built-in resource
+  // files instead of bundles; false while the settings have not said so.
+  static bool ReadsBuiltInFiles();
 
   static std::string GetBundleLoadPath(std::string_view relativePath);
   static bool IsFileExists(std::string_view path);

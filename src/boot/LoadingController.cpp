@@ -31,6 +31,7 @@
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Seam.h"
 #include "engine/Time.h"
@@ -410,6 +411,10 @@ bool LoadingController::CanOfflineEnterNextScene() const {
       const int n = ClientMgr::Instance()->NextWorldId;
       if (n == 1) return true;
       auto world = World(n);
+      // A world whose map layout and first restaurant ship with the game.
+      if (const int map = FirstMapId(world); map >= 1 && Corvane::RestaurantModel::IsBuiltIn(map) &&
+                                             engine::Resources::Exists(Format("UI/World{0}/restaurants_CS", n)))
+        return true;
       if (const int map = FirstMapId(world); map >= 1) {
         for (const std::string& bundle : Corvane::RestaurantModel::AllRes(map))
           if (!has(bundle)) return false;
@@ -420,12 +425,12 @@ bool LoadingController::CanOfflineEnterNextScene() const {
     case SceneType::UpgradeShop: {
       const auto* parm = Record<EnterUpgradeShopParm>(parms);
       const int m = parm ? parm->MapId : 1;
-      if (m == 1) return true;
+      if (Corvane::RestaurantModel::IsBuiltIn(m)) return true;
       return has(Format("spriteatlas/map{0}atlas.ab", m)) && has(Format("ui/map{0}.ab", m));
     }
     case SceneType::Game: {
       const int m = GameMapId(true);
-      if (m == 1) return true;
+      if (Corvane::RestaurantModel::IsBuiltIn(m)) return true;
       for (const std::string& bundle : Corvane::RestaurantModel::AllResInGameScene(m))
         if (!has(bundle)) return false;
       return has("spriteatlas/uigamepictureatlas.ab");

@@ -56,6 +56,10 @@ constexpr int64_t kEnterFrameLimit = 60 * 60;
 constexpr int kPlayPresses = 3;
 // Pop-ups the robot closes in one lobby visit before it gives up.
 constexpr int kPopupLimit = 40;
+// Lobby play presses of one visit, and the frames a press waits for the
+// restaurant window before the next (a restaurant's opening plays first).
+constexpr int kLobbyPresses = 3;
+constexpr int64_t kOpeningFrames = 5 * 60;
 
 SceneFsmGame* GameState() {
   return SceneFsm::mInstance ? dynamic_cast<SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))
@@ -232,6 +236,7 @@ void RobotLevelRun::PlayNext() {
   }
   closedPopups_ = 0;
   quietFrames_ = 0;
+  lobbyPresses_ = 0;
   SetPhase(Phase::Lobby);
 }
 
@@ -261,6 +266,7 @@ void RobotLevelRun::InLobby() {
     return;
   }
   Print("pressing the lobby's play button for level " + std::to_string(CurrentLevel()));
+  ++lobbyPresses_;
   lobby->OnPlayClick();
   SetPhase(Phase::Restaurant);
 }
@@ -268,7 +274,14 @@ void RobotLevelRun::InLobby() {
 void RobotLevelRun::WaitForRestaurant() {
   LevelPropertyController* window = LevelPropertyController::Get();
   if (!window || !window->gameObject()->ActiveInHierarchy() || !window->LevelStart2PlayStateView) {
-    if (phaseFrames_ > kEnterFrameLimit) Stop("the lobby's play button opened no restaurant window");
+    // A restaurant opened a moment ago plays its opening on the first press;
+    // the player presses again once it is over.
+    if (phaseFrames_ > kOpeningFrames && lobbyPresses_ < kLobbyPresses) {
+      quietFrames_ = 0;
+      SetPhase(Phase::Lobby);
+    } else if (phaseFrames_ > kEnterFrameLimit) {
+      Stop("the lobby's play button opened no restaurant window");
+    }
     return;
   }
   if (phaseFrames_ < kTapSettleFrames) return;

@@ -95,6 +95,7 @@ class RobotLevelRun {
   bool tapped_ = false;
   int presses_ = 0;  // play presses for the level being entered
   int closedPopups_ = 0;  // pop-ups closed in this lobby visit
+  int lobbyPresses_ = 0;  // lobby play presses in this lobby visit
   int64_t quietFrames_ = 0;  // frames in the lobby without a pop-up
   std::string played_;  // the robot's result line of the level being recorded
   std::unique_ptr<RobotAutoplay> robot_;

@@ -659,7 +659,7 @@ bool LevelConfigured(int level) {
 std::vector<std::string> MissingBundles(int level) {
   const int mapId = CommonUtils::GetMapIdByLevelId(level);
   std::vector<std::string> missing;
-  if (mapId == 1) return missing;
+  if (Corvane::RestaurantModel::IsBuiltIn(mapId)) return missing;
   std::vector<std::string> bundles = Corvane::RestaurantModel::AllResInGameScene(mapId);
   bundles.push_back("spriteatlas/uigamepictureatlas.ab");
   for (const std::string& bundle : bundles)

@@ -12,6 +12,7 @@
 #include "config/GameTables.h"
 #include "config/WorldConfig.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/ExtendMethods.h"
@@ -144,7 +145,14 @@ std::vector<std::string> RestaurantModel::AllResInGameScene(int mapId) {
           Bundle("spriteatlas/map", mapId, "gameatlas.ab")};
 }
 
+bool RestaurantModel::IsBuiltIn(int mapId) {
+  if (mapId == 1) return true;
+  const std::string id = std::to_string(mapId);
+  return CorvaneKit::Asset::FilePathTools::ReadsBuiltInFiles() && engine::Resources::Exists("UI/Map" + id + "/map" + id);
+}
+
 bool RestaurantModel::IsResDownloaded(int mapId) {
+  if (IsBuiltIn(mapId)) return true;
   for (const std::string& bundle : AllRes(mapId))
     if (!CorvaneKit::Asset::FilePathTools::IsFileExists(bundle)) return false;
   return true;

@@ -58,8 +58,12 @@ class RestaurantModel : public std::enable_shared_from_this<RestaurantModel> {
   // the map needs.
   static std::vector<std::string> AllRes(int mapId);
   static std::vector<std::string> AllResInGameScene(int mapId);
-  // Every bundle of AllRes is in the download folder; true for an empty list.
+  // Every bundle of AllRes is in the download folder, or the map ships with
+  // the game (IsBuiltIn); true for an empty list.
   static bool IsResDownloaded(int mapId);
+  // The map needs no download: map 1, or a map whose desk is among the
+  // built-in resource files while the game reads those instead of bundles.
+  static bool IsBuiltIn(int mapId);
 
   // ---- Resource downloads.
   // Bundle path to its expected md5.

@@ -8,6 +8,7 @@
 
 #include "app/FsmStateMachine.h"
 #include "app/SceneFsm.h"
+#include "assets/FilePathTools.h"
 #include "boot/LoadingController.h"
 #include "engine/GameObject.h"
 #include "world/EnterGameParm.h"
@@ -32,6 +33,9 @@ class LoadingBundlesTest : public DownloadFixture {
 };
 
 TEST_F(LoadingBundlesTest, ALevelOfMap2NeedsItsLevelBundlesOnTheDeviceToStartOffline) {
+  // Read from bundles, map 2's desk must be downloaded (read from the game's
+  // own files, it ships with the game).
+  CorvaneKit::Asset::FilePathTools::SetUseAssetBundleSource([] { return true; });
   LoadingController* loading = LoadingInto(2011);
   EXPECT_FALSE(loading->CanOfflineEnterNextScene());
 
@@ -42,6 +46,7 @@ TEST_F(LoadingBundlesTest, ALevelOfMap2NeedsItsLevelBundlesOnTheDeviceToStartOff
   EXPECT_TRUE(loading->CanOfflineEnterNextScene());
 
   EXPECT_TRUE(LoadingInto(1011)->CanOfflineEnterNextScene()) << "map 1 ships with the game";
+  CorvaneKit::Asset::FilePathTools::SetUseAssetBundleSource(nullptr);
 }
 
 }  // namespace

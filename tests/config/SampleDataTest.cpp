@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
 
 #include "ConfigTestSupport.h"
 #include "config/ConfigLoader.h"
@@ -82,11 +83,12 @@ TEST_F(SampleDataTest, EveryRowOfEveryFileIsValidAgainstItsRecordClass) {
       {"Configs/SpecialOfferConfig/specialoffer", "iapusergroup", UnknownKeys<IAPUserGroup>},
       {"Configs/WorldConfig/world", "worlds", UnknownKeys<WorldConfig>},
       {"Configs/WorldConfig/world", "world1", UnknownKeys<WorldMapConfig>},
+      {"Configs/WorldConfig/world", "world2", UnknownKeys<WorldMapConfig>},
       {"Configs/CommonConfig/conflict", "order", UnknownKeys<OrderConfig>},
       {"Configs/GalleryConfig/gallery", "achievement", UnknownKeys<AchievementConfig>},
       {"Configs/MapConfigHub/levelgroupconfig", "maplevelgroupconfig", UnknownKeys<MapLevelGroupConfig>},
   };
-  for (int map : {1, 2}) {
+  for (int map : {1, 2, 3}) {
     const std::string min = MapConfigSet::MinimumDemandPath(map), other = MapConfigSet::OtherPath(map);
     tables.push_back({min, "level", UnknownKeys<CopyConfig>});
     tables.push_back({min, "food", UnknownKeys<FoodConfig>});
@@ -119,32 +121,97 @@ TEST_F(SampleDataTest, EveryRowOfEveryFileIsValidAgainstItsRecordClass) {
     }
   }
   // Timelines nest their customers.
-  auto other = Json::parse(*LoadConfigResource(MapConfigSet::OtherPath(1)));
-  for (const Json& level : other["timeline"]) EXPECT_EQ(UnknownKeys<TimelineCustomerInfo>(level["Infos"]), std::vector<std::string>{});
+  for (int map : {1, 2, 3}) {
+    auto other = Json::parse(*LoadConfigResource(MapConfigSet::OtherPath(map)));
+    for (const Json& level : other["timeline"])
+      EXPECT_EQ(UnknownKeys<TimelineCustomerInfo>(level["Infos"]), std::vector<std::string>{}) << map;
+  }
   // The NPC file holds avatars, each a list of actions.
   auto npc = Json::parse(*LoadConfigResource(NPCConfigManager::kPath));
   for (auto it = npc.begin(); it != npc.end(); ++it) EXPECT_EQ(UnknownKeys<ActionConfig>(*it), std::vector<std::string>{});
   EXPECT_TRUE(ConfigIssues::Take().empty());
 }
 
-TEST_F(SampleDataTest, OneWorldOfTwoRestaurantsWithNineTimedLevelsInThreeRoundsEach) {
+TEST_F(SampleDataTest, TwoWorldsOfTimedLevelsInRoundsOfThree) {
+  // World 1: two restaurants of nine levels in three rounds; world 2: one
+  // restaurant of one round. A world's maps load when it is the current one.
+  struct Case {
+    int world;
+    std::size_t maps, levels, rounds;
+  } cases[] = {{1, 2, 9, 3}, {2, 1, 3, 1}};
   auto& worlds = WorldConfigManager::Instance()->WorldConfigs;
   ASSERT_TRUE(worlds);
-  ASSERT_EQ(worlds->size(), 1u);
-  ASSERT_EQ((*worlds)[0]->MapConfigs.size(), 2u);
-  for (const auto& map : (*worlds)[0]->MapConfigs) {
-    auto set = MapConfigManager::Instance()->GetMapConfigSet(map->MapId());
-    ASSERT_TRUE(set && set->CopyConfigs);
-    ASSERT_EQ(set->CopyConfigs->size(), 9u);
-    std::set<int> rounds;
-    for (const auto& level : *set->CopyConfigs) {
-      EXPECT_GT(level->TimeOut(), 0) << level->LevelId();
-      EXPECT_EQ(level->RestaurantId(), map->MapId());
-      EXPECT_EQ(level->LevelId() / 1000, map->MapId());
-      rounds.insert(level->Idx());
-      EXPECT_TRUE(set->GetTimeLineConfigByLvId(level->LevelId())) << level->LevelId();
+  ASSERT_EQ(worlds->size(), 2u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("world " + std::to_string(c.world));
+    ConfigLoader::Load(c.world);
+    auto world = WorldConfigManager::Instance()->GetWorldConfig(c.world);
+    ASSERT_TRUE(world);
+    ASSERT_EQ(world->MapConfigs.size(), c.maps);
+    for (const auto& map : world->MapConfigs) {
+      auto set = MapConfigManager::Instance()->GetMapConfigSet(map->MapId());
+      ASSERT_TRUE(set && set->CopyConfigs) << map->MapId();
+      ASSERT_EQ(set->CopyConfigs->size(), c.levels);
+      std::set<int> rounds;
+      for (const auto& level : *set->CopyConfigs) {
+        EXPECT_GT(level->TimeOut(), 0) << level->LevelId();
+        EXPECT_EQ(level->RestaurantId(), map->MapId());
+        EXPECT_EQ(level->LevelId() / 1000, map->MapId());
+        rounds.insert(level->Idx());
+        EXPECT_TRUE(set->GetTimeLineConfigByLvId(level->LevelId())) << level->LevelId();
+      }
+      EXPECT_EQ(rounds.size(), c.rounds);
     }
-    EXPECT_EQ(rounds.size(), 3u);
+  }
+}
+
+// Every node a map's tables hang a device, plate, food spot or decoration on
+// is in its desk layout, with a tap area for each part, and every order
+// picture the foods name is shipped beside the desk: a missing one leaves a
+// part without a view or a tap, or an order without its picture.
+TEST_F(SampleDataTest, EveryMapsDeskHoldsTheNodesItsTablesName) {
+  for (int map : {1, 2, 3}) {
+    SCOPED_TRACE("map " + std::to_string(map));
+    const std::string folder = "UI/Map" + std::to_string(map) + "/";
+    auto desk = engine::Resources::LoadJson(folder + "map" + std::to_string(map));
+    ASSERT_TRUE(desk);
+    std::set<std::string> paths;
+    std::function<void(const Json&, const std::string&)> walk = [&](const Json& node, const std::string& at) {
+      for (const Json& child : node.value("children", Json::array())) {
+        const std::string path = at.empty() ? child.value("name", "") : at + "/" + child.value("name", "");
+        paths.insert(path);
+        walk(child, path);
+      }
+    };
+    walk(*desk, "");
+    const Json min = Json::parse(*LoadConfigResource(MapConfigSet::MinimumDemandPath(map)));
+    const Json other = Json::parse(*LoadConfigResource(MapConfigSet::OtherPath(map)));
+    std::vector<std::pair<std::string, bool>> parts;  // node, needs a tap area
+    for (const char* table : {"cookareaconfigs", "trayareaconfigs", "dishareaconfigs"})
+      for (const Json& row : min[table]) parts.emplace_back(row["HungNode"].get<std::string>(), true);
+    for (const Json& row : other["decorationbindconfigs"]) parts.emplace_back(row["HungNode"].get<std::string>(), false);
+    ASSERT_FALSE(parts.empty());
+    for (const auto& [node, tapped] : parts) {
+      EXPECT_TRUE(paths.count(node)) << node;
+      if (tapped) {
+        EXPECT_TRUE(paths.count("ResponseArea/" + node.substr(node.find('/') + 1))) << node;
+      }
+    }
+    for (const Json& food : min["food"]) {
+      const std::string prefab = food["OrderPrefab"].get<std::string>();
+      if (!prefab.empty()) {
+        EXPECT_TRUE(engine::Resources::Exists(folder + prefab)) << prefab;
+      }
+      // A food laid on a plate shows on the plate's hang point of its name.
+      const std::string hung = food["FoodHungPoint"].get<std::string>();
+      if (hung.empty()) continue;
+      bool onAPlate = false;
+      for (const Json& plate : min["trayareaconfigs"])
+        onAPlate |= paths.count(plate["HungNode"].get<std::string>() + "/Level0/Scale/" + hung) > 0;
+      bool onASpot = false;
+      for (const Json& spot : min["dishareaconfigs"]) onASpot |= spot["SupplyMaterial"] == food["Id"];
+      EXPECT_TRUE(onAPlate || onASpot) << hung;
+    }
   }
 }
 
@@ -298,7 +365,7 @@ TEST_F(SampleDataTest, LaterRunsReloadOnlyTheMapSets) {
   EXPECT_EQ(MapConfigManager::Instance()->GetMapConfigSet(1), set) << "no set is made again";
   EXPECT_EQ(GameConfigManager::Instance()->ShopConfigs->front(), shop->front()) << "the game file is not read again";
   EXPECT_EQ(set->GetCopyConfig(1011)->Idx(), 1);
-  EXPECT_EQ(MapConfigManager::Instance()->MapConfigSets().size(), 2u);
+  EXPECT_EQ(MapConfigManager::Instance()->MapConfigSets().size(), 3u) << "the maps of both worlds";
   EXPECT_GT(ConfigLoader::LoadedTableCount(), 40u);
 }
 

@@ -50,8 +50,6 @@ TEST_F(BadFlagsTest, EachBadValueEndsTheRunWithItsCodeAndMessage) {
       {{"--autoplay", "--levels", "9-1"}, 2, {"--levels 9-1: the range is reversed"}},
       {{"--after-end", "3"}, 2, {"--after-end goes with --autoplay"}},
       {{"--offline", "--after-end", "0"}, 2, {"--after-end goes with --autoplay"}},
-      {{"--autoplay", "--level", "2011"}, 1, {"level 2011 cannot be played", "map 2", "not on this device"}},
-      {{"--offline", "--level", "2011"}, 1, {"level 2011 cannot be played"}},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -67,6 +65,30 @@ TEST_F(BadFlagsTest, EachBadValueEndsTheRunWithItsCodeAndMessage) {
     for (const auto& part : c.said) EXPECT_NE(run.err.find(part), std::string::npos) << part << "\n" << run.Both();
     EXPECT_EQ(run.out.find("did not end"), std::string::npos) << run.Both();
     EXPECT_EQ(run.out.find("scene state World"), std::string::npos) << "stopped before the lobby\n" << run.Both();
+  }
+}
+
+// A map whose desk is not among the game's own files must have its bundles
+// downloaded: offline, its levels cannot be played. Map 2's desk ships with
+// the game, so a copy of the resources without it stands for such a map.
+TEST_F(BadFlagsTest, OfflineALevelOfAMapThatDoesNotShipCannotBePlayed) {
+  const fs::path resources = dir / "resources";
+  fs::copy(GAME_RESOURCES_DIR, resources, fs::copy_options::recursive);
+  ASSERT_TRUE(fs::remove_all(resources / "UI" / "Map2") > 0);
+  const std::vector<BadFlags> cases = {
+      {{"--autoplay", "--level", "2011"}, 1, {"level 2011 cannot be played", "map 2", "not on this device"}},
+      {{"--offline", "--level", "2011"}, 1, {"level 2011 cannot be played"}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    const fs::path runDir = dir / std::to_string(n++);
+    args.insert(args.end(), {"--resources", resources.string(), "--data", (runDir / "data").string()});
+    const e2e::GameRun run = e2e::RunGame(args, runDir);
+    ASSERT_TRUE(run.code.has_value()) << "the run did not end\n" << run.Both();
+    EXPECT_EQ(*run.code, c.code) << run.Both();
+    for (const auto& part : c.said) EXPECT_NE(run.err.find(part), std::string::npos) << part << "\n" << run.Both();
+    EXPECT_EQ(run.out.find("playing level 2011"), std::string::npos) << run.Both();
   }
 }
 

@@ -1,10 +1,14 @@
-// The robot plays the whole sample world from the map, round after round
-// with the keys it earns, and wins every level; a seed replays the run line
-// for line, and another seed plays another run.
+// The robot plays the whole sample world from the map, round after round and
+// restaurant after restaurant with the keys it earns, and wins every level by
+// margins that shrink towards each restaurant's last level; a seed replays
+// the run line for line, alone or inside a run, and another seed plays
+// another run.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -43,9 +47,26 @@ class RobotWinsEveryLevelTest : public e2e::ScratchDirTest {
   }
 };
 
-TEST_F(RobotWinsEveryLevelTest, TheWholeSampleWorldIsWonAndASeedReplaysTheRun) {
+// The score over the goal of each level line ("(score S of N, ..."), by level id.
+std::map<int, double> Margins(const std::vector<std::string>& lines) {
+  std::map<int, double> margins;
+  for (const std::string& line : lines) {
+    int level = 0, score = 0, goal = 0;
+    const auto at = line.find("(score ");
+    if (std::sscanf(line.c_str(), "autoplay: level %d", &level) != 1 || at == std::string::npos ||
+        std::sscanf(line.c_str() + at, "(score %d of %d", &score, &goal) != 2 || goal <= 0)
+      continue;
+    margins[level] = static_cast<double>(score) / goal;
+  }
+  return margins;
+}
+
+// A level's result without what the save recorded after it.
+std::string Result(const std::string& line) { return line.substr(0, line.find("; recorded")); }
+
+TEST_F(RobotWinsEveryLevelTest, TheWholeSampleWorldIsWonWithShrinkingMarginsAndASeedReplaysTheRun) {
   // The two runs go side by side, each on its own data folder.
-  const std::vector<std::string> args{"--autoplay", "--levels", "1011-1033", "--seed", "7"};
+  const std::vector<std::string> args{"--autoplay", "--levels", "1011-2033", "--seed", "7"};
   auto firstGame = Start(args, "a");
   auto againGame = Start(args, "b");
   int code = -1;
@@ -55,20 +76,32 @@ TEST_F(RobotWinsEveryLevelTest, TheWholeSampleWorldIsWonAndASeedReplaysTheRun) {
   ASSERT_EQ(code, 0) << again;
 
   EXPECT_NE(first.find("autoplay: seed 7\n"), std::string::npos) << first;
-  EXPECT_NE(first.find("9 of the levels from 1011 to 1033 won and recorded"), std::string::npos) << first;
+  EXPECT_NE(first.find("18 of the levels from 1011 to 2033 won and recorded"), std::string::npos) << first;
   const std::vector<std::string> lines = LevelLines(first);
-  ASSERT_EQ(lines.size(), 9u) << first;
+  ASSERT_EQ(lines.size(), 18u) << first;
   for (const std::string& line : lines) EXPECT_NE(line.find(" won: "), std::string::npos) << line;
-  // Later rounds are opened with the keys the earlier ones earned.
-  EXPECT_NE(first.find("round 2 opened for level 1021 with 1 key"), std::string::npos) << first;
-  EXPECT_NE(first.find("round 3 opened for level 1031 with 1 key"), std::string::npos) << first;
+  // Later rounds, and the second restaurant, are opened with the keys the earlier ones earned.
+  for (const char* round : {"round 2 opened for level 1021 with 1 key", "round 3 opened for level 1031 with 1 key",
+                            "round 4 opened for level 2011 with 1 key", "round 6 opened for level 2031 with 1 key"})
+    EXPECT_NE(first.find(round), std::string::npos) << round << "\n" << first;
   EXPECT_EQ(LevelLines(again), lines) << "the same seed plays the same run";
+
+  // Each restaurant starts easy and ends close to its goal: no level is won
+  // by several times its goal, and the last level's margin is below the first's.
+  const std::map<int, double> margins = Margins(lines);
+  ASSERT_EQ(margins.size(), 18u) << first;
+  for (const auto& [level, margin] : margins) EXPECT_LT(margin, 3.0) << "level " << level;
+  for (int map : {1, 2})
+    EXPECT_LT(margins.at(map * 1000 + 33), margins.at(map * 1000 + 11)) << "restaurant " << map << "\n" << first;
 }
 
-TEST_F(RobotWinsEveryLevelTest, ALevelRepeatsForItsSeedAndChangesWithAnother) {
-  auto seven = Start({"--autoplay", "--level", "1021", "--seed", "7"}, "a");
-  auto sevenAgain = Start({"--autoplay", "--level", "1021", "--seed", "7"}, "b");
+TEST_F(RobotWinsEveryLevelTest, ALevelRepeatsForItsSeedAloneAndInsideARunAndChangesWithAnother) {
+  // 1021 is the first level with two-food orders and a new device, where a
+  // draw or a state left by the levels before it would show.
+  auto seven = Start({"--autoplay", "--level", "1021", "--seed", "1"}, "a");
+  auto sevenAgain = Start({"--autoplay", "--level", "1021", "--seed", "1"}, "b");
   auto eight = Start({"--autoplay", "--level", "1021", "--seed", "8"}, "c");
+  auto inRun = Start({"--autoplay", "--levels", "1011-1021", "--seed", "1"}, "d");
   int code = -1;
   const auto a = LevelLines(Finish(*seven, code));
   EXPECT_EQ(code, 0);
@@ -76,9 +109,14 @@ TEST_F(RobotWinsEveryLevelTest, ALevelRepeatsForItsSeedAndChangesWithAnother) {
   EXPECT_EQ(code, 0);
   const auto c = LevelLines(Finish(*eight, code));
   EXPECT_EQ(code, 0);
+  const std::string run = Finish(*inRun, code);
+  EXPECT_EQ(code, 0) << run;
   ASSERT_EQ(a.size(), 1u);
   EXPECT_EQ(b, a);
   EXPECT_NE(c, a) << "another seed, other seats and figures, another result";
+  const auto d = LevelLines(run);
+  ASSERT_EQ(d.size(), 4u) << run;
+  EXPECT_EQ(Result(d.back()), a.front()) << "the level plays the same after three others";
 }
 
 TEST_F(RobotWinsEveryLevelTest, TheAutoplayRefusesARealTimeLimitAndABadSeed) {

@@ -24,7 +24,7 @@ TEST_F(FinishLevelTest, AWinIsRecordedMaxLevelRisesAndTheCurrentLevelIsTheNextOn
       {0, 1011, 1011, 1021},     // a first win points at the next level
       {1011, 1012, 1012, 1021},  // a second star keeps the same next level
       {2021, 1013, 2021, 2031},  // a level below MaxLevel keeps MaxLevel
-      {2032, 2033, 2033, 2033},  // the last level of the game: nothing lies beyond
+      {2032, 2033, 2033, 3011},  // the last level of world 1: the next world's first follows
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.won);

@@ -6,6 +6,8 @@
 // can lay out exactly the progress it needs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +50,7 @@ class ProgressFixture : public testsupport::WorldTest {
     WorldTest::SetUp();
     BeforeBoot();
     testsupport::BootLevelServices(0);
+    KeepOnlyTheFirstWorld();
     // The invite report is done, so no test reaches the network.
     Cook().IsSentBeInvited = true;
     WorldServices::SetLobby(&lobby);
@@ -112,6 +115,21 @@ class ProgressFixture : public testsupport::WorldTest {
   }
   static void SetRounds(std::vector<std::shared_ptr<Config::RoundConfig>> rows) {
     GameConfigManager::Instance()->RoundConfigs = std::move(rows);
+  }
+  // The sample's later worlds and their rounds are dropped: a test adds the
+  // worlds it needs (AddWorld).
+  static void KeepOnlyTheFirstWorld() {
+    auto& manager = *WorldConfigManager::Instance();
+    if (manager.WorldConfigs) {
+      auto& worlds = *manager.WorldConfigs;
+      worlds.erase(std::remove_if(worlds.begin(), worlds.end(), [](const auto& w) { return !w || w->WorldId() != 1; }),
+                   worlds.end());
+    }
+    for (auto it = manager.WorldConfigMap.begin(); it != manager.WorldConfigMap.end();)
+      it = it->first != 1 ? manager.WorldConfigMap.erase(it) : std::next(it);
+    if (auto& rounds = GameConfigManager::Instance()->RoundConfigs)
+      rounds->erase(std::remove_if(rounds->begin(), rounds->end(), [](const auto& r) { return !r || r->WorldId() != 1; }),
+                    rounds->end());
   }
   // Adds a world whose maps are `mapIds` (no level tables needed).
   static void AddWorld(int worldId, const std::vector<int>& mapIds) {

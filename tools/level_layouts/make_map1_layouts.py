@@ -9,65 +9,7 @@ labelled with their sprite names. Run it again after changing a layout here.
 import json, os
 R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'resources')
 
-def node(name, pos=None, size=None, color=None, sprite=None, children=None, active=None, comps=None, stretch=False, raycast=False):
-    n = {"name": name}
-    rect = {}
-    if stretch:
-        rect = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-    else:
-        if pos is not None: rect["anchoredPosition"] = pos
-        rect["sizeDelta"] = size if size is not None else [0, 0]
-    n["rect"] = rect
-    if active is False: n["active"] = False
-    c = list(comps or [])
-    if color:
-        img = {"type": "Image", "color": color, "raycastTarget": raycast}
-        if sprite: img["sprite"] = sprite
-        c.insert(0, img)
-    if c: n["components"] = c
-    if children: n["children"] = children
-    return n
-
-def levels(prefix, size, colors, inner=lambda lv: [], pos=None):
-    return [node("Level%d" % lv, pos=pos or [0, 0], size=size, color=colors[lv], sprite="%s_lv%d" % (prefix, lv),
-                 children=inner(lv), active=(lv == 0)) for lv in range(3)]
-
-def food_levels(prefix, size, color):
-    return [node("Level%d" % lv, size=size, color=color, sprite="%s_lv%d" % (prefix, lv), active=(lv == 0)) for lv in range(3)]
-
-def ring():
-    bars = []
-    for name, col in (("GreenBar", "#4CAF50FF"), ("YellowBar", "#FFC107FF"), ("RedBar", "#E53935FF")):
-        bar = {"name": "bar", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-               "components": [{"type": "Image", "color": col, "sprite": "ring_" + name.lower(), "raycastTarget": False,
-                               "fillAmount": 0}]}
-        bars.append(node(name, size=[90, 90], children=[bar], active=False))
-    bars.append(node("fireEffect", size=[60, 60], active=False))
-    return node("CookProgress", pos=[110, 90], size=[90, 90], children=bars, active=False)
-
-def cook_level(prefix, size, body, foodcol, foodsprite, phases, anchor=None):
-    def inner(lv):
-        ch = [
-            node("Idle", size=size, children=[node("food", size=[size[0] * 0.5, size[1] * 0.35], children=food_levels(foodsprite + "_idle", [size[0] * 0.5, size[1] * 0.35], foodcol), active=False)]),
-        ]
-        ph = []
-        for p in range(phases):
-            pf = food_levels("%s_phase%d" % (foodsprite, p), [size[0] * 0.5, size[1] * 0.35], foodcol)
-            ph.append(node("Phase%d" % p, size=size, active=False, children=[
-                node("food", size=[size[0] * 0.5, size[1] * 0.35], children=pf),
-                node("food1", size=[size[0] * 0.5, size[1] * 0.35], active=False),
-                node("foodmask", size=[size[0] * 0.5, size[1] * 0.35], active=False)]))
-        ch.append(node("Work", size=size, active=False, children=ph))
-        ch.append(node("Overcooked", size=size, active=False, children=[
-            node("food", size=[size[0] * 0.5, size[1] * 0.35], color="#3E2723FF", sprite="burnt_food", active=False),
-            node("food2", size=[size[0] * 0.5, size[1] * 0.35], color="#212121FF", sprite="burnt_food2", active=False)]))
-        ch.append(node("TurnOver", pos=[0, size[1] * 0.6], size=[80, 60], color="#FFEB3BFF", sprite="turn_over", active=False))
-        ch.append(node("AddIngredients", pos=[0, size[1] * 0.6], size=[80, 60], color="#80DEEAFF", sprite="add_ingredients", active=False))
-        ch.append(ring())
-        ch.append(node("AnchorNode", pos=anchor or [0, 0], size=[10, 10]))
-        ch.append(node("AnimNode", size=[10, 10]))
-        return ch
-    return inner
+from desk_nodes import node, levels, food_levels, ring, cook_level, cook_device
 
 desk_children = []
 desk_children.append(node("Bg", stretch=True, color="#F6E7C8FF", sprite="map1_wall"))
@@ -84,14 +26,6 @@ desk_children.append(node("Deco", stretch=True, children=[
     node("Plant", pos=[-470, 640], size=[100, 200], color="#388E3CFF", sprite="map1_plant", active=False),
     node("Lamp", pos=[470, 640], size=[80, 160], color="#FFD54FFF", sprite="map1_lamp", active=False),
     node("GrillHood", pos=[-280, -40], size=[380, 70], children=levels("grill_hood", [380, 70], ["#9E9E9EFF", "#B0BEC5FF", "#CFD8DCFF"]))]))
-
-def cook_device(name, pos, size, colors, foodcol, foodsprite, phases):
-    sets = []
-    for vs, cols in (("Normal", colors), ("Ultra", ["#1565C0FF", "#1976D2FF", "#1E88E5FF"])):
-        sets.append(node(vs, size=size, active=(vs == "Normal"),
-                         children=levels(name.lower() + ("_ultra" if vs == "Ultra" else ""), size, cols,
-                                         cook_level(name.lower(), size, None, foodcol, foodsprite, phases, anchor=[0, 20]))))
-    return node(name, pos=pos, size=size, children=sets)
 
 grill = cook_device("Grill", [-280, -230], [380, 260], ["#5D4037FF", "#6D4C41FF", "#795548FF"], "#A1887FFF", "patty", 2)
 # The sausage has its own grill: one device node runs one cooking row.

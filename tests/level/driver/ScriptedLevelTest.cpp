@@ -125,6 +125,9 @@ class ScriptedLevelTest : public LevelDriverTest {
     set->FoodConfigs->push_back(dish);
     for (const auto& row : *set->PlateRegionConfigs)
       if (row->SupplyMaterials() == std::vector<int>{kBun}) row->SupplyMaterials = std::vector<int>{kBunOnPlate};
+    // The sample's goal is set for a whole level of customers; the script
+    // serves a few pairs of burgers.
+    if (auto row = set->GetCopyConfig(1011)) row->LevelPassValue = 60;
   }
 
   void Play(float speed = 1) {

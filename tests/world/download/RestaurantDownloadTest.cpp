@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "assets/DownloadInfo.h"
+#include "assets/FilePathTools.h"
+#include "engine/Resources.h"
 #include "world/RestaurantModel.h"
 #include "world/WorldModel.h"
 #include "world/download/DownloadFixture.h"
@@ -30,6 +32,30 @@ TEST(RestaurantBundleLists, MapsFrom17OnHaveNoCardShadowAtlas) {
     EXPECT_EQ(all.front(), "ui/map" + std::to_string(c.mapId) + ".ab");
     EXPECT_EQ(RestaurantModel::AllResInGameScene(c.mapId).size(), 3u);
   }
+}
+
+TEST(RestaurantBundleLists, AMapWhoseDeskShipsNeedsNoDownloadWhileTheGameReadsItsOwnFiles) {
+  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  struct Case {
+    int mapId;
+    bool bundlesUsed, builtIn;
+  } cases[] = {
+      {1, true, true},    // the first map always ships
+      {2, false, true},   // its desk is among the game's files
+      {3, false, true},   // so is world 2's restaurant
+      {2, true, false},   // read from bundles: they must be downloaded
+      {9, false, false},  // no desk of its own
+  };
+  for (const Case& c : cases) {
+    CorvaneKit::Asset::FilePathTools::SetUseAssetBundleSource([&c] { return c.bundlesUsed; });
+    EXPECT_EQ(RestaurantModel::IsBuiltIn(c.mapId), c.builtIn) << "map " << c.mapId << ", bundles " << c.bundlesUsed;
+    if (c.builtIn) {
+      EXPECT_TRUE(RestaurantModel::IsResDownloaded(c.mapId)) << "map " << c.mapId;
+    }
+  }
+  // Settings that have not said how the game reads its files: bundles.
+  CorvaneKit::Asset::FilePathTools::SetUseAssetBundleSource(nullptr);
+  EXPECT_FALSE(RestaurantModel::IsBuiltIn(2));
 }
 
 class RestaurantDownloadTest : public DownloadFixture {

@@ -241,13 +241,28 @@ TEST_F(WorldControllerTest, TheNewWorldGuideParksTheMapAndClearsTheNextWorldsPla
   EXPECT_TRUE(newWorldGuide.action);
 }
 
-TEST_F(WorldControllerTest, AWorldWithoutAMapLayoutShowsNothingAndDoesNotCrash) {
+TEST_F(WorldControllerTest, TheSecondWorldsMapShowsItsRestaurant) {
   AddWorld(2, {3});
-  testsupport::CapturingLogHandler log;
+  WorldConfigManager::Instance()->WorldConfigMap[2]->MapConfigs[0]->ArtMapNum = 3;
   WorldController* lobby = OpenLobby({}, 2);
+  EXPECT_EQ(lobby->mMapPath, "UI/World2/restaurants_CS");
+  ASSERT_EQ(lobby->RestaurantControllers.size(), 1u);
+  EXPECT_EQ(lobby->RestaurantControllers[0]->MapId(), 3);
+  EXPECT_EQ(lobby->RestaurantControllers[0]->gameObject()->Name(), "restaurant3");
+  EXPECT_TRUE(lobby->RestaurantControllers[0]->gameObject()->ActiveSelf());
+  ASSERT_NE(lobby->Content(), nullptr);
+  CloseLobby();
+}
+
+TEST_F(WorldControllerTest, AWorldWithoutAMapLayoutShowsNothingAndDoesNotCrash) {
+  // Worlds 1 and 2 ship their map layouts; world 3 has none.
+  AddWorld(2, {3});
+  AddWorld(3, {4});
+  testsupport::CapturingLogHandler log;
+  WorldController* lobby = OpenLobby({}, 3);
   EXPECT_TRUE(lobby->RestaurantControllers.empty());
   EXPECT_EQ(lobby->Content(), nullptr);
-  lobby->ScrollToRestaurant("3", 0.5f, [] { FAIL() << "no node to scroll to"; });
+  lobby->ScrollToRestaurant("4", 0.5f, [] { FAIL() << "no node to scroll to"; });
   lobby->StartGuiderUnlockNewWorld();
   EXPECT_TRUE(newWorldGuide.hosts.empty());
   CloseLobby();
