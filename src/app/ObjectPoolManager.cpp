@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/Seam.h"

@@ -10,7 +10,7 @@
 //
 // "rect" gives the object a RectTransform. A component "type" is a registered
 // class name; the rest of its entry goes to the component's Deserialize.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace engine {

@@ -12,6 +12,7 @@
 #include "net/APIConfig.h"
 #include "net/AccountLink.h"
 #include "net/Gzip.h"
+#include "notification_api.pb.h"
 #include "others.pb.h"
 #include "platform/Offline.h"
 #include "protocol/EnumText.h"

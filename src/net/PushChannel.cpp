@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "net/SocketIOManager.h"
+#include "notification_api.pb.h"
 #include "protocol/MessageRegistry.h"
 #include "sdk/DebugUtil.h"
 

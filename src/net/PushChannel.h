@@ -14,11 +14,15 @@
 #include <google/protobuf/message.h>
 
 #include "error_code.pb.h"
-#include "notification_api.pb.h"
+
 #include "engine/Component.h"
 
 namespace engine {
 class Behaviour;
+}
+
+namespace CorvaneKit::Network::API::Protocol {
+class PNotificationMessage;
 }
 
 namespace CorvaneKit::Network::API {

@@ -43,21 +43,21 @@ using testsupport::ApiReply;
 
 namespace {
 
-constexpr const char* kSecret = "account-test-secret";
+constexpr const char* kAccountLoginSecret = "account-test-secret";
 constexpr const char* kDevice = "device-A";
-constexpr std::uint64_t kHour = 3'600'000;
+constexpr std::uint64_t kAccountLoginHour = 3'600'000;
 
 P::SLogin LoginReply(const std::string& token, const std::string& refresh, std::uint64_t playerId = 77) {
   P::SLogin reply;
   reply.set_player_id(playerId);
   reply.set_token(token);
   reply.set_refresh_token(refresh);
-  reply.set_expire(kHour);
+  reply.set_expire(kAccountLoginHour);
   reply.set_timestamp(1'600'000'000'000);
   return reply;
 }
 
-struct FakeFacebook : FacebookSignIn {
+struct AccountLoginFakeFacebook : FacebookSignIn {
   bool loggedIn = false;
   std::optional<User> user;
   std::optional<SignInError> error;  // the answer to Login and ReauthFacebookToken
@@ -74,7 +74,7 @@ struct FakeFacebook : FacebookSignIn {
   void ReauthFacebookToken(Callback cb) override { Login(std::move(cb)); }
 };
 
-struct FakeApple : AppleSignIn {
+struct AccountLoginFakeApple : AppleSignIn {
   std::optional<User> user;
   bool IsCurrentPlatformSupported() override { return true; }
   bool IsLoggedIn() override { return user.has_value(); }
@@ -82,7 +82,7 @@ struct FakeApple : AppleSignIn {
 };
 
 // What reached a login callback.
-struct Outcome {
+struct AccountLoginOutcome {
   int calls = 0, cancels = 0;
   bool result = false;
 };
@@ -91,7 +91,7 @@ class AccountLoginTest : public testsupport::WorldTest {
  public:
   void SetUp() override {
     WorldTest::SetUp();
-    server = std::make_unique<testsupport::LoopbackApiServer>(kSecret);
+    server = std::make_unique<testsupport::LoopbackApiServer>(kAccountLoginSecret);
     testsupport::UseApiServer(*server);
     engine::SystemInfo::SetDeviceUniqueIdentifier(kDevice);
     server->On("CLogin", [](const ApiCall&) { return ApiReply::With(LoginReply("tok-new", "ref-new")); });
@@ -116,8 +116,8 @@ class AccountLoginTest : public testsupport::WorldTest {
   static bool StepUntil(const std::function<bool()>& done, double frame = 1.0 / 60) {
     return testsupport::StepUntilDone(done, frame);
   }
-  std::shared_ptr<Outcome> StartLogin() {
-    auto outcome = std::make_shared<Outcome>();
+  std::shared_ptr<AccountLoginOutcome> StartLogin() {
+    auto outcome = std::make_shared<AccountLoginOutcome>();
     M().Login(
         [outcome](bool result) {
           ++outcome->calls;
@@ -127,7 +127,7 @@ class AccountLoginTest : public testsupport::WorldTest {
     return outcome;
   }
   // Steps until the login ended and the requests it caused were answered.
-  void Finish(const std::shared_ptr<Outcome>& outcome) {
+  void Finish(const std::shared_ptr<AccountLoginOutcome>& outcome) {
     ASSERT_TRUE(StepUntil([&] { return outcome->calls + outcome->cancels > 0; })) << "the login never ended";
     Step(3);
   }
@@ -180,7 +180,7 @@ TEST_F(AccountLoginTest, LoginOrder) {
     M().OnTokenExpire();
   };
   auto facebookSignedIn = [](const std::string& token) {
-    auto fb = std::make_shared<FakeFacebook>();
+    auto fb = std::make_shared<AccountLoginFakeFacebook>();
     fb->loggedIn = true;
     fb->user = FacebookSignIn::User{token, 1};
     SignInServices::SetFacebook(fb);
@@ -223,7 +223,7 @@ TEST_F(AccountLoginTest, LoginOrder) {
       {"bound Apple account",
        [](auto&) {
          Common().AppleAccountId = "apple-1";
-         auto apple = std::make_shared<FakeApple>();
+         auto apple = std::make_shared<AccountLoginFakeApple>();
          apple->user = AppleSignIn::User{"apple-id-token", "apple-code"};
          SignInServices::SetApple(apple);
        },
@@ -263,7 +263,7 @@ TEST_F(AccountLoginTest, LoginOrder) {
     EXPECT_EQ(login.device_id(), kDevice) << "every login carries the device id";
     EXPECT_EQ(login.platform(), P::PLATFORM_GOOGLE);
     EXPECT_EQ(login.refresh_token(), c.sent == Kind::Refresh ? "ref-1" : "");
-    EXPECT_EQ(login.checksum(), c.sent == Kind::DeviceId ? Sha1::HashEx(std::string(kDevice) + kSecret) : "");
+    EXPECT_EQ(login.checksum(), c.sent == Kind::DeviceId ? Sha1::HashEx(std::string(kDevice) + kAccountLoginSecret) : "");
     const bool reauth = std::string(c.name).find("re-authorisation") != std::string::npos;
     EXPECT_EQ(login.facebook_token(), c.sent != Kind::Facebook ? "" : reauth ? "fb-reauth" : "fb-token");
     EXPECT_EQ(login.is_facebook_limited_mode(), c.sent == Kind::Facebook);
@@ -302,7 +302,7 @@ TEST_F(AccountLoginTest, LoginOrder) {
 
 TEST_F(AccountLoginTest, CancelledSignInRunsOnlyTheCancelCallback) {
   Common().FacebookId = "fb-1";
-  auto fb = std::make_shared<FakeFacebook>();
+  auto fb = std::make_shared<AccountLoginFakeFacebook>();
   fb->error = SignInError{kSignInCancelledCode, "cancelled"};
   SignInServices::SetFacebook(fb);
   auto outcome = StartLogin();

@@ -28,7 +28,7 @@ using engine::Preferences;
 
 namespace {
 
-constexpr std::uint64_t kHour = 3'600'000;
+constexpr std::uint64_t kAccountManagerHour = 3'600'000;
 
 class AccountManagerTest : public testsupport::WorldTest {
  protected:
@@ -61,13 +61,13 @@ class AccountManagerTest : public testsupport::WorldTest {
 
 TEST_F(AccountManagerTest, TokensAreStoredEncipheredAndRestoredAfterARestart) {
   std::uint64_t before = DeviceHelper::CurrentTimeMillis();
-  M().AdoptTokens(Reply("access-SECRET-1", "refresh-SECRET-2", kHour));
+  M().AdoptTokens(Reply("access-SECRET-1", "refresh-SECRET-2", kAccountManagerHour));
   std::uint64_t after = DeviceHelper::CurrentTimeMillis();
   EXPECT_TRUE(M().HasLogin());
   EXPECT_EQ(M().Token(), "access-SECRET-1");
   EXPECT_EQ(M().RefreshToken(), "refresh-SECRET-2");
-  EXPECT_GE(M().TokenExpire(), before + kHour);
-  EXPECT_LE(M().TokenExpire(), after + kHour);
+  EXPECT_GE(M().TokenExpire(), before + kAccountManagerHour);
+  EXPECT_LE(M().TokenExpire(), after + kAccountManagerHour);
   ASSERT_TRUE(M().LoginResult());
   EXPECT_EQ(M().LoginResult()->player_id(), 77u);
 
@@ -90,8 +90,8 @@ TEST_F(AccountManagerTest, TokensAreStoredEncipheredAndRestoredAfterARestart) {
 
 TEST_F(AccountManagerTest, StartUpStatusFromTheStoredTokens) {
   const std::string now = std::to_string(DeviceHelper::CurrentTimeMillis());
-  const std::string future = std::to_string(DeviceHelper::CurrentTimeMillis() + kHour);
-  const std::string past = std::to_string(DeviceHelper::CurrentTimeMillis() - kHour);
+  const std::string future = std::to_string(DeviceHelper::CurrentTimeMillis() + kAccountManagerHour);
+  const std::string past = std::to_string(DeviceHelper::CurrentTimeMillis() - kAccountManagerHour);
   struct Case {
     const char* name;
     std::optional<std::string> token, refresh, expire;
@@ -135,7 +135,7 @@ TEST_F(AccountManagerTest, AStoredTokenThatDoesNotDecipherIsIgnored) {
 
 TEST_F(AccountManagerTest, AccessTokenRefused) {
   // LOGIN becomes TOKEN_EXPIRED; any other status stays.
-  M().AdoptTokens(Reply("tok", "ref", kHour));
+  M().AdoptTokens(Reply("tok", "ref", kAccountManagerHour));
   M().OnTokenExpire();
   EXPECT_EQ(M().GetLoginStatus(), LoginStatus::TOKEN_EXPIRED);
   EXPECT_EQ(M().Token(), "");
@@ -152,7 +152,7 @@ TEST_F(AccountManagerTest, AccessTokenRefused) {
   EXPECT_EQ(M().GetLoginStatus(), LoginStatus::LOGOUT);
 
   // The state on disk gives the same status after a restart.
-  M().AdoptTokens(Reply("tok", "ref", kHour));
+  M().AdoptTokens(Reply("tok", "ref", kAccountManagerHour));
   M().OnTokenExpire();
   Restart();
   EXPECT_EQ(M().GetLoginStatus(), LoginStatus::TOKEN_EXPIRED);
@@ -165,7 +165,7 @@ TEST_F(AccountManagerTest, RefreshTokenRefusedLogsOutTellsTheGameAndARestartLogs
         ++raised;
         EXPECT_EQ(M().GetLoginStatus(), LoginStatus::LOGOUT) << "logged out before the event";
       });
-  M().AdoptTokens(Reply("tok", "ref", kHour));
+  M().AdoptTokens(Reply("tok", "ref", kAccountManagerHour));
   M().OnRefreshTokenExpire();
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(M().GetLoginStatus(), LoginStatus::LOGOUT);
@@ -183,7 +183,7 @@ TEST_F(AccountManagerTest, RefreshTokenRefusedLogsOutTellsTheGameAndARestartLogs
 }
 
 TEST_F(AccountManagerTest, ClearForgetsEverything) {
-  M().AdoptTokens(Reply("tok", "ref", kHour));
+  M().AdoptTokens(Reply("tok", "ref", kAccountManagerHour));
   M().Clear();
   EXPECT_EQ(M().GetLoginStatus(), LoginStatus::LOGOUT);
   EXPECT_EQ(M().Token(), "");
@@ -202,14 +202,14 @@ TEST_F(AccountManagerTest, ALifetimeTooLongToAddMeansNoKnownExpiry) {
 
 TEST_F(AccountManagerTest, AnEmptyRefreshTokenInTheReplyLeavesNoKey) {
   ASSERT_TRUE(Utils::SaveToLocal("refreshToken", "old"));
-  M().AdoptTokens(Reply("tok", "", kHour));
+  M().AdoptTokens(Reply("tok", "", kAccountManagerHour));
   EXPECT_FALSE(Preferences::HasKey("refreshToken"));
   Restart();
   EXPECT_EQ(M().RefreshToken(), "");
 }
 
 TEST_F(AccountManagerTest, TheSaveManagerSeesTheLoginStatus) {
-  M().AdoptTokens(Reply("tok", "ref", kHour));
+  M().AdoptTokens(Reply("tok", "ref", kAccountManagerHour));
   EXPECT_TRUE(Storage::StorageManager::HasLogin());
   M().OnTokenExpire();
   EXPECT_FALSE(Storage::StorageManager::HasLogin());
@@ -219,7 +219,7 @@ TEST_F(AccountManagerTest, NoTokenReachesTheLog) {
   auto log = std::make_shared<testsupport::CapturingLogHandler>();
   engine::Debug::SetHandler(log);
   Preferences::SetString("tokenExpire", "garbage");
-  M().AdoptTokens(Reply("access-SECRET-1", "refresh-SECRET-2", kHour));
+  M().AdoptTokens(Reply("access-SECRET-1", "refresh-SECRET-2", kAccountManagerHour));
   M().OnTokenExpire();
   M().OnRefreshTokenExpire();
   M().Clear();

@@ -2,6 +2,7 @@
 // selection, fallbacks for missing or malformed settings, secrets kept out of
 // the log, the shipped settings, and the atlas table with its list builder.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>

@@ -42,7 +42,7 @@ class LoaderRulesTest : public ConfigTest {
   std::filesystem::path root;
 };
 
-constexpr const char* kGame = R"({
+constexpr const char* kLoaderRulesGame = R"({
   "shop": [{"Id": 1, "Name": "first"}, {"Id": 1, "Name": "second"}],
   "global": [{"MaxUserEnergy": 5}],
   "rewards": [{"Id": 7, "Type": 1, "Name": "first"}, {"Id": 7, "Type": 2, "Name": "second"}],
@@ -53,7 +53,7 @@ constexpr const char* kGame = R"({
 })";
 
 TEST_F(LoaderRulesTest, AbsentTablesAreNoneEmptyTablesAreEmptyAndDuplicatesFollowEachLookup) {
-  Write("Configs/CommonConfig/game", kGame);
+  Write("Configs/CommonConfig/game", kLoaderRulesGame);
   auto* game = GameConfigManager::Instance();
   game->InitConfigs();
   EXPECT_FALSE(game->ComboConfigs) << "absent: none";
@@ -70,7 +70,7 @@ TEST_F(LoaderRulesTest, AbsentTablesAreNoneEmptyTablesAreEmptyAndDuplicatesFollo
 }
 
 TEST_F(LoaderRulesTest, RemoteGameTextReplacesEveryTableAndKeepsAdsWhenItHasNone) {
-  Write("Configs/CommonConfig/game", kGame);
+  Write("Configs/CommonConfig/game", kLoaderRulesGame);
   Write("Configs/SpecialOfferConfig/specialoffer", R"({"specialofferconfig": [{"Id": 1}]})");
   auto* game = GameConfigManager::Instance();
   game->InitConfigs();

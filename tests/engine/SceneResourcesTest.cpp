@@ -1,5 +1,6 @@
 // Scenes (persistence, async activation hold) and resources (roots, order, path safety, layouts).
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
 
 #include <fstream>

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "leaderboard_api.pb.h"
+#include "notification_api.pb.h"
 
 using namespace CorvaneKit::Network::API;
 

@@ -45,7 +45,7 @@ CorvaneKit::Util::RijndaelManager SaveCipher() {
   return {settings.RijndaelKey(), settings.RijndaelIV()};
 }
 
-std::string Encipher(const std::string& text) {
+std::string EncipherSave(const std::string& text) {
   auto bytes = SaveCipher().EncryptStringToBytes(text);
   EXPECT_TRUE(bytes) << bytes.error;
   return bytes ? CorvaneKit::Base64::Encode(*bytes) : std::string();
@@ -207,7 +207,7 @@ TEST_F(StorageDamagedSaveTest, ADamagedEntryIsPlayedFromTheLastGoodCopyAndItsByt
       {"wrong type", [] { Preferences::SetInt(StorageManager::storageKey, 12345); }, "holds a number"},
       {"empty", [] { Preferences::SetString(StorageManager::storageKey, ""); }, "cannot be deciphered"},
       {"a record that is no object",
-       [] { Preferences::SetString(StorageManager::storageKey, Encipher(R"({"StorageCook":"x"})")); },
+       [] { Preferences::SetString(StorageManager::storageKey, EncipherSave(R"({"StorageCook":"x"})")); },
        "member StorageCook is not an object"},
   };
   for (const Case& c : cases) {

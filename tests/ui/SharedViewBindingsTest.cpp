@@ -1,6 +1,7 @@
 // Bindings of the shared part layouts: nested cells, computed paths, and
 // a look at the tip layouts drawn.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>

@@ -182,7 +182,7 @@ TEST_F(UpgradeShopModelTest, HasEnoughExpForATableOfSaveStates) {
   }
 }
 
-struct RecommendCase {
+struct UpgradeRecommendCase {
   const char* name;
   std::vector<int> wonLevels;         // besides 1011
   std::vector<std::pair<int, int>> levels;  // saved item levels
@@ -202,7 +202,7 @@ TEST_F(UpgradeShopModelTest, FindRecommendUpgradeConfigIdForATableOfSaveStates) 
       {.id = 5, .type = UpgradeConfigType::Cooker, .recommendLevel = 1021, .recommendPriority = 1},
   });
   using T = UpgradeConfigType;
-  const std::vector<RecommendCase> cases = {
+  const std::vector<UpgradeRecommendCase> cases = {
       {"highest priority among those reached", {}, {}, T::Food, 9999, 2},
       {"an item at the top level is left out", {}, {{2, 2}}, T::Food, 9999, 1},
       {"a locked item is left out", {1022}, {}, T::Food, 9999, 4},
@@ -214,7 +214,7 @@ TEST_F(UpgradeShopModelTest, FindRecommendUpgradeConfigIdForATableOfSaveStates) 
       {"the other type", {}, {}, T::Cooker, 9999, 5},
       {"every item done", {1021, 1022}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}, T::Food, 9999, -1},
   };
-  for (const RecommendCase& c : cases) {
+  for (const UpgradeRecommendCase& c : cases) {
     SCOPED_TRACE(c.name);
     engine::World::Reset();
     testsupport::BootLevelServices(1'000'000);

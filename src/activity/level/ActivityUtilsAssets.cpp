@@ -1,6 +1,7 @@
 // The objects an event level needs besides the ordinary ones: event customer
 // clones and skins, the event HUD, desk, curtain and combo effects, the
 // bundle lists of event maps, and the gallery album's event model.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 

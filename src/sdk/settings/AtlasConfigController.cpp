@@ -1,6 +1,7 @@
 #include "sdk/settings/AtlasConfigController.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"

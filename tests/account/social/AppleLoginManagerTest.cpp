@@ -4,6 +4,7 @@
 #include "account/social/AppleLoginManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -42,7 +42,7 @@ using CorvaneKit::Storage::StorageManager;
 
 namespace {
 
-struct Heard {
+struct FacebookManagerHeard {
   int calls = 0;
   Adaptra::SDKError error;
   std::optional<Adaptra::UserInfo> user;
@@ -70,7 +70,7 @@ class FacebookManagerTest : public testsupport::WorldTest {
   }
   static FacebookManager& F() { return *FacebookManager::Instance(); }
   static StorageCommon& Common() { return StorageManager::Instance()->GetStorage<StorageCommon>(); }
-  static FacebookManager::Callback Into(const std::shared_ptr<Heard>& heard) {
+  static FacebookManager::Callback Into(const std::shared_ptr<FacebookManagerHeard>& heard) {
     return [heard](const std::string&, const std::optional<Adaptra::UserInfo>& user, const Adaptra::SDKError& error) {
       ++heard->calls;
       heard->user = user;
@@ -98,7 +98,7 @@ class FacebookManagerTest : public testsupport::WorldTest {
 };
 
 TEST_F(FacebookManagerTest, LoginWhileSignedInAnswersAtOnceAndNeverCallsBack) {
-  auto first = std::make_shared<Heard>();
+  auto first = std::make_shared<FacebookManagerHeard>();
   EXPECT_FALSE(F().Login(Into(first)).has_value());
   Step(2);
   ASSERT_EQ(first->calls, 1);
@@ -107,7 +107,7 @@ TEST_F(FacebookManagerTest, LoginWhileSignedInAnswersAtOnceAndNeverCallsBack) {
   EXPECT_FALSE(first->user->userToken.empty());
   EXPECT_TRUE(F().IsLoggedIn());
 
-  auto second = std::make_shared<Heard>();
+  auto second = std::make_shared<FacebookManagerHeard>();
   auto record = F().Login(Into(second));
   ASSERT_TRUE(record);
   EXPECT_EQ(record->userToken, first->user->userToken);
@@ -117,7 +117,7 @@ TEST_F(FacebookManagerTest, LoginWhileSignedInAnswersAtOnceAndNeverCallsBack) {
 }
 
 TEST_F(FacebookManagerTest, OfTwoSignInsOnlyTheSecondReceiverHears) {
-  auto first = std::make_shared<Heard>(), second = std::make_shared<Heard>();
+  auto first = std::make_shared<FacebookManagerHeard>(), second = std::make_shared<FacebookManagerHeard>();
   F().Login(Into(first));
   F().Login(Into(second));
   Step(3);
@@ -127,7 +127,7 @@ TEST_F(FacebookManagerTest, OfTwoSignInsOnlyTheSecondReceiverHears) {
 
 TEST_F(FacebookManagerTest, SignInResultsFromAnotherThreadArriveOnTheMainThread) {
   SocialSdk::Instance().QueueLoginAnswer(SocialSdk::Answer::NoResult);
-  auto heard = std::make_shared<Heard>();
+  auto heard = std::make_shared<FacebookManagerHeard>();
   F().Login(Into(heard));
   Adaptra::UserInfo user;
   user.userToken = "posed-token";
@@ -348,7 +348,7 @@ TEST_F(FacebookManagerTest, AppleAnswersWhereItIsNotOffered) {
   AppleLoginManager& apple = *AppleLoginManager::Instance();
   EXPECT_FALSE(apple.IsCurrentPlatformSupported());
   EXPECT_FALSE(apple.CanShowAppleLogin());
-  auto heard = std::make_shared<Heard>();
+  auto heard = std::make_shared<FacebookManagerHeard>();
   apple.Login(Into(heard));
   Step();
   ASSERT_EQ(heard->calls, 1) << "a sign-in that cannot start still answers";

@@ -25,7 +25,7 @@ using CorvaneKit::Social::PictureReply;
 using CorvaneKit::Social::SocialSdk;
 
 // A 2x1 PNG and a 1100x1 PNG (wider than a friend picture may be).
-constexpr const char* kPng =
+constexpr const char* kFriendHeadControllerPng =
     "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAYAAAD0In+KAAAADklEQVR4nGP4z8DwHwQBEPgD/U6VwW8AAAAASUVORK5CYII=";
 constexpr const char* kWidePng =
     "iVBORw0KGgoAAAANSUhEUgAABEwAAAABCAAAAADh42THAAAAEklEQVR42mNoGAWjYBSMAioAAACeJh9l9nOEAAAAAElFTkSuQmCC";
@@ -59,7 +59,7 @@ class FriendHeadControllerTest : public testsupport::WorldTest {
 
 TEST_F(FriendHeadControllerTest, ASoundPictureReplacesTheDefaultOnceTheFramesDeliverIt) {
   const std::string url = "https://pictures.example.org/friend/1.png";
-  Sdk().SetPictureAnswer(url, PictureReply{200, Bytes(kPng)});
+  Sdk().SetPictureAnswer(url, PictureReply{200, Bytes(kFriendHeadControllerPng)});
   FriendHeadController* head = MakeHead(url);
   ASSERT_NE(head, nullptr);
   ASSERT_TRUE(head->ImageImage);
@@ -88,7 +88,7 @@ TEST_F(FriendHeadControllerTest, AFailedBrokenOrOversizedDownloadKeepsTheDefault
     const char* name;
     std::optional<PictureReply> reply;
   };
-  const std::vector<std::uint8_t> png = Bytes(kPng);
+  const std::vector<std::uint8_t> png = Bytes(kFriendHeadControllerPng);
   std::vector<std::uint8_t> huge(FriendHeadController::kMaxBytes + 1, 0);
   std::copy(png.begin(), png.end(), huge.begin());
   const std::vector<Case> cases = {
@@ -133,7 +133,7 @@ TEST_F(FriendHeadControllerTest, OnlyHttpsAddressesAreFetched) {
   for (const auto& [url, fetched] : cases) {
     SCOPED_TRACE(url);
     EXPECT_EQ(FriendHeadController::IsFetchableUrl(url), fetched);
-    Sdk().SetPictureAnswer(url, PictureReply{200, Bytes(kPng)});
+    Sdk().SetPictureAnswer(url, PictureReply{200, Bytes(kFriendHeadControllerPng)});
     const std::size_t asked = Sdk().PictureRequests().size();
     log->entries.clear();
     FriendHeadController* head = MakeHead(url);
@@ -159,7 +159,7 @@ TEST_F(FriendHeadControllerTest, OnlyHttpsAddressesAreFetched) {
 
 TEST_F(FriendHeadControllerTest, APictureDestroyedBeforeItsReplyIsLeftAlone) {
   const std::string url = "https://pictures.example.org/late.png";
-  Sdk().SetPictureAnswer(url, PictureReply{200, Bytes(kPng)});
+  Sdk().SetPictureAnswer(url, PictureReply{200, Bytes(kFriendHeadControllerPng)});
   FriendHeadController* head = MakeHead(url);
   ASSERT_NE(head, nullptr);
   Step();  // the request goes out

@@ -2,6 +2,7 @@
 // surviving a restart of the save storage.
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"

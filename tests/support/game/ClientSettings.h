@@ -3,6 +3,7 @@
 // the server's address, secret and a short time-out, written as a downloaded
 // resource (which the settings load ahead of the built-in one).
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -17,7 +17,7 @@
 namespace upgradetab {
 namespace {
 
-std::string L(const std::string& key) { return LocalizationManager::Instance().GetLocalizedString(key); }
+std::string Localized(const std::string& key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
 class LevelTipsTest : public UpgradeTabFixture {
  protected:
@@ -133,7 +133,7 @@ TEST_F(LevelTipsTest, TheUpgradeableFaceListsAtMostThreeReadyItems) {
   ASSERT_NE(tips, nullptr);
   EXPECT_FALSE(tips->NotUgprageable);
   EXPECT_EQ(Listed(tips), (std::vector<int>{4, 3, 2})) << "item 1, recommended for this level, comes last";
-  EXPECT_EQ(tips->_view.__TitleTextTextMesh->text(), L("&key.UI_upgrade_levelup2"));
+  EXPECT_EQ(tips->_view.__TitleTextTextMesh->text(), Localized("&key.UI_upgrade_levelup2"));
   EXPECT_TRUE(Shown(tips->_view.__UpgradeableGroupTransform->gameObject()));
   EXPECT_FALSE(Shown(tips->_view.__NotUpgradeableGroupTransform->gameObject()));
   EXPECT_EQ(LevelTipsController::OpenedLevels(), (std::vector<int32_t>{1021}));
@@ -147,7 +147,7 @@ TEST_F(LevelTipsTest, AReadyItemThatIsStillLockedGivesTheFaceWithoutCells) {
   ASSERT_NE(tips, nullptr);
   EXPECT_FALSE(tips->NotUgprageable);
   EXPECT_TRUE(Listed(tips).empty());
-  EXPECT_EQ(tips->_view.__TitleTextTextMesh->text(), L("&key.UI_upgrade_levelup1"));
+  EXPECT_EQ(tips->_view.__TitleTextTextMesh->text(), Localized("&key.UI_upgrade_levelup1"));
 }
 
 TEST_F(LevelTipsTest, TheNotUpgradeableFaceShowsTheCookerNowAndAfterItsNextLevel) {
@@ -158,7 +158,7 @@ TEST_F(LevelTipsTest, TheNotUpgradeableFaceShowsTheCookerNowAndAfterItsNextLevel
   ASSERT_NE(tips, nullptr);
   EXPECT_TRUE(tips->NotUgprageable);
   ASSERT_NE(tips->_detailModel, nullptr);
-  EXPECT_EQ(tips->_view.__TitleTextTextMesh1->text(), L("&key.UI_upgrade_recommend1"));
+  EXPECT_EQ(tips->_view.__TitleTextTextMesh1->text(), Localized("&key.UI_upgrade_recommend1"));
   engine::Transform* group = Group(tips, false);
   ASSERT_EQ(group->ChildCount(), 1);
   auto* cell = group->GetChild(0)->gameObject()->GetComponent<LevelTipsNotUpgradeableCellController>();
