@@ -8,6 +8,9 @@
 #include "account/SignInServices.h"
 #include "analytics/BIManager.h"
 #include "app/Sha1.h"
+#include "config/ABTestManager.h"
+#include "config/ChangeableConfig.h"
+#include "config/ConfigHubManager.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
@@ -103,12 +106,13 @@ void AccountManager::Login(Callback callback, CancelCallback cancelCallback) {
   loginCalled = true;
   Callback wrapper = [callback](bool result) {
     if (callback) callback(result);
-    // ABTestManager.Init runs here once the AB-test manager exists.
+    Network::ABTest::ABTestManager::Instance()->Init();
   };
   if (loginStatus == LoginStatus::LOGIN) {
     if (engine::Preferences::GetInt(fbReauthKey, 0) == 1) ReauthFacebookThenLogin(wrapper);
     else wrapper(true);
-    // ConfigHubManager.OnLoginSuccess runs here once the configuration hub exists.
+    // Already logged in: the configuration hub still hears of the login.
+    Corvane::ConfigHub::ConfigHubManager::Instance()->OnLoginSuccess();
   } else if (!refreshToken.empty()) {
     Relogin(refreshToken, std::move(callback));
   } else if (HasBindFacebook()) {
@@ -212,7 +216,8 @@ void AccountManager::Login(CLogin request, Callback callback) {
     for (const auto& [value, set] : copies)
       if (!value.empty()) (request.*set)(value);
   }
-  // group_id comes from ChangeableConfig.GetGroups() here once the changeable configuration exists.
+  if (std::string group = Asset::ChangeableConfig::Instance().GetGroups(); !group.empty())
+    request.set_group_id(std::move(group));
   request.set_device_id(DeviceHelper::GetDeviceId());
   request.set_platform(DeviceHelper::GetPlatform());
   SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_LOGIN_START);
@@ -260,12 +265,14 @@ void AccountManager::OnLoginSuccess(const SLogin& reply) {
   AdoptTokens(reply);
   UpdateStorageAfterLogin(reply);
   Raise<LoginEvent>();
-  // The push sockets reopen with the new token; closing them first keeps the
-  // heartbeat off a socket that still speaks for the old one.
+  // The push sockets reopen with the new token.
   APIManager* api = APIManager::Instance();
-  api->CloseWebsockets();
   api->HeartBeat();
-  // ChangeableConfig.SetGroupId(reply.group_id()) and ConfigHubManager.OnLoginSuccess run here once they exist.
+  api->CloseWebsockets();
+  // The server's group (empty: none) replaces the one sent.
+  Asset::ChangeableConfig::Instance().SetGroupId(reply.group_id());
+  Corvane::ConfigHub::ConfigHubManager::Instance()->OnLoginSuccess();
+  Network::ABTest::ABTestManager::Instance()->Init();
 }
 
 void AccountManager::UpdateStorageAfterLogin(const SLogin& reply) {
@@ -312,14 +319,10 @@ void AccountManager::OnTokenExpire() {
 }
 
 void AccountManager::OnRefreshTokenExpire() {
-  // The session now belongs to the other device: keeping the access token
-  // would let the next start resume it as if nothing had happened.
+  // Only the refresh token goes: the access token and its expiry stay, so a
+  // restart before the expiry resumes with them.
   refreshToken.clear();
-  token.clear();
-  tokenExpire = noExpiry;
   engine::Preferences::DeleteKey(refreshTokenKey);
-  engine::Preferences::DeleteKey(tokenKey);
-  engine::Preferences::DeleteKey(tokenExpireKey);
   engine::Preferences::Save();
   loginStatus = LoginStatus::LOGOUT;
   Raise<AccountLoginOtherDeviceEvent>();

@@ -112,8 +112,9 @@ class AccountManager : public Manager<AccountManager> {
   // the reply's lifetime from now), the stored keys, status LOGIN and the
   // login result.
   void AdoptTokens(const SLogin& reply);
-  // Adopts a successful login: the tokens, the account data, LoginEvent, the
-  // push sockets closed (they reopen with the new token) and a heartbeat.
+  // Adopts a successful login: the tokens, the account data, LoginEvent, a
+  // heartbeat, the push sockets closed (they reopen with the new token), the
+  // reply's AB-test group taken and the configuration hub told.
   void OnLoginSuccess(const SLogin& reply);
   // Copies the reply's account data into the common save record.
   void UpdateStorageAfterLogin(const SLogin& reply);
@@ -153,10 +154,10 @@ class AccountManager : public Manager<AccountManager> {
   // The server refused the access token: it and its expiry are dropped (fields
   // and keys); LOGIN becomes TOKEN_EXPIRED, other statuses stay.
   void OnTokenExpire();
-  // The server refused the refresh token (a login on another device): both
-  // tokens and the expiry are dropped (fields and keys), so a restart logs in
-  // anew instead of resuming the other device's session; status LOGOUT, and
-  // AccountLoginOtherDeviceEvent is raised on the SDK bus.
+  // The server refused the refresh token (a login on another device): the
+  // refresh token is dropped (field and key), the access token and its expiry
+  // stay; status LOGOUT, and AccountLoginOtherDeviceEvent is raised on the
+  // SDK bus.
   void OnRefreshTokenExpire();
   // Forgets both tokens and the expiry (fields and keys); status LOGOUT.
   void Clear();

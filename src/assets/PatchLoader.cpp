@@ -1,9 +1,13 @@
 #include "assets/PatchLoader.h"
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "assets/LoadedAsset.h"
 #include "assets/PatchPoints.h"
 #include "assets/PatchSignature.h"
+#include "assets/ResourcesManager.h"
 #include "assets/SafeNames.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -78,11 +82,20 @@ std::optional<std::vector<PatchPoints::Undo>> ApplyPayload(const std::string& na
 }  // namespace
 
 std::string PatchLoader::PublicKey() {
-  if (!engine::Resources::Exists(SettingsPath)) return {};
-  std::optional<nlohmann::json> json = engine::Resources::LoadJson(SettingsPath);
-  if (!json || !json->is_object()) return {};
-  auto key = json->find("Patch_Public_Key");
-  if (key == json->end() || !key->is_string()) return {};
+  // Only the built-in copy counts: a downloaded resource set can bring
+  // patches, never the key that admits them.
+  const std::filesystem::path& root = engine::Resources::BuiltInRoot();
+  if (root.empty()) return {};
+  std::ifstream in(root / (SettingsPath + ".json"), std::ios::binary);
+  if (!in) return {};
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    DebugUtil::LogError("PatchLoader: \"{0}\" is not a JSON object; no patch key", SettingsPath);
+    return {};
+  }
+  auto key = json.find("Patch_Public_Key");
+  if (key == json.end() || !key->is_string()) return {};
   return key->get<std::string>();
 }
 
@@ -91,7 +104,9 @@ std::optional<std::string> PatchLoader::LoadAsset(const std::string& name) {
     DebugUtil::LogError("PatchLoader: unsafe patch name \"{0}\" refused", name);
     return std::nullopt;
   }
-  return engine::Resources::LoadText(ASSET_PATH + "/" + name);
+  auto asset = ResourcesManager::Instance()->LoadResource<TextAsset>(ASSET_PATH + "/" + name, false, true);
+  if (!asset || !asset->text) return std::nullopt;
+  return *asset->text;
 }
 
 void PatchLoader::Init() {

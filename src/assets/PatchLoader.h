@@ -1,14 +1,18 @@
 #pragma once
-// Loads the hot patches shipped in the resources: the list "Patches/patchlist"
-// (one patch name a line, blank lines ignored) and each patch "Patches/<name>".
+// Loads the hot patches of the resources: the list "Patches/patchlist" (one
+// patch name a line, blank lines ignored) and each patch "Patches/<name>", both
+// text resources read through the resources manager (so a file such as
+// "Patches/patchlist.txt" or "Patches/<name>.bytes", or the entries of the
+// "Patches" folder's bundle in a downloaded resource set).
 // A patch is a signed file (PatchSignature.h) whose payload is JSON data:
 //
 //   {"changes": [{"point": "config.text", "key": "...", "text": "..."}, ...]}
 //
 // Each change goes to a registered patch point (PatchPoints.h); nothing in a
 // patch is ever run as code. Loading fails closed: a patch that does not
-// verify against the public key of the settings "Settings/PatchSettings"
-// (field "Patch_Public_Key", Base64 of the raw Ed25519 key), whose payload
+// verify against the public key of the built-in settings
+// "Settings/PatchSettings" (field "Patch_Public_Key", Base64 of the raw Ed25519
+// key; a downloaded copy of the settings is never read), whose payload
 // does not parse, or one of whose changes is refused, is not loaded (logged),
 // and whatever it changed is undone; the others load and the game goes on.
 // Without a key no patch loads.
@@ -37,7 +41,7 @@ class PatchLoader {
 
   // Names of the loaded patches, in load order.
   static std::vector<std::string> LoadedPatches();
-  // The settings' public key; empty when unset.
+  // The built-in settings' public key; empty when unset or unreadable.
   static std::string PublicKey();
 };
 

@@ -58,6 +58,10 @@ ConfigLoader::Hooks& ConfigLoader::GetHooks() { return S().hooks; }
 
 bool ConfigLoader::HasLoadedOnce() { return S().loadedOnce; }
 
+engine::Routine ConfigLoader::E_ReadMapJson(int worldId, bool clearAll) {
+  co_await MapConfigManager::Instance()->E_InitConfigs(worldId, clearAll);
+}
+
 void ConfigLoader::Load(int currentWorldId, const StepListener& onStep) {
   LoaderState& s = S();
   auto done = [&onStep](StepName step) {

@@ -20,6 +20,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Routine.h"
+
 namespace Corvane {
 
 class ConfigLoader {
@@ -41,6 +43,9 @@ class ConfigLoader {
   // `onStep` hears each group of a first run finish (the loading bar counts them).
   static void Load(int currentWorldId, const StepListener& onStep = {});
   static bool HasLoadedOnce();
+  // The map sets alone, spread over frames (MapConfigManager::E_InitConfigs),
+  // for a host's routine; it ends when the last world is loaded.
+  static engine::Routine E_ReadMapJson(int worldId, bool clearAll);
 
   // How many configuration tables are loaded right now (lists present in the
   // managers, map sets included), and how many texts the locale step gave

@@ -106,7 +106,9 @@ void LocalizeText::SetFont() {
 void LocalizeText::LocalizeFont() {
   if (!FindField()) return;
   auto font = LocalizationManager::Instance().GetLocaleFont();
-  if (font && m_TmpText) m_TmpText->SetFont(*font);
+  if (!font) return;
+  if (m_TmpText) m_TmpText->SetFont(*font);
+  else if (m_uiText) m_uiText->font = *font;
 }
 
 void LocalizeText::LocalizeMaterial() {

@@ -267,49 +267,72 @@ MapConfigSet MapConfigSet::DeepCopy() const {
 }
 
 void MapConfigManager::LoadLevelGroups() {
-  std::optional<std::string> text = LoadConfigResource(kLevelGroupPath);
+  if (ReadLevelGroups(kLevelGroupPath)) loadedMapLevelGroup = true;
+}
+
+bool MapConfigManager::ReadLevelGroups(const char* path) {
+  std::optional<std::string> text = LoadConfigResource(path);
   if (!text) {
     DebugUtil::LogError(" Load levelgroupconfig configs error!");
-    return;  // tried again by the next load
+    return false;
   }
-  std::optional<Json> file = ParseBuiltInText(*text, kLevelGroupPath);
-  if (!file) return;
-  ConfigReadScope scope(ConfigOrigin::BuiltIn, kLevelGroupPath);
+  std::optional<Json> file = ParseBuiltInText(*text, path);
+  if (!file) return false;
+  ConfigReadScope scope(ConfigOrigin::BuiltIn, path);
   auto rows = ReadSharedTable<MapLevelGroupConfig>(*file, "maplevelgroupconfig");
   MapLevelGroupConfigNamesDic = IndexLastWins(rows, &MapLevelGroupConfig::MapId);
-  loadedMapLevelGroup = true;
+  return true;
+}
+
+void MapConfigManager::ClearSets() {
+  _MapConfigSets.clear();
+  _MapConfigDict.clear();
 }
 
 void MapConfigManager::InitConfigs(int worldId, bool clearAll) {
-  if (clearAll) {
-    _MapConfigSets.clear();
-    _MapConfigDict.clear();
-  }
-  if (!loadedMapLevelGroup) LoadLevelGroups();
+  if (clearAll) ClearSets();
+  if (!loadedMapLevelGroup) LoadLevelGroups();  // tried again by the next load when it fails
   const auto& worlds = WorldConfigManager::Instance()->WorldConfigs;
   if (!worlds) return;
-  for (const auto& world : *worlds) {
-    int n = 0;
-    const bool requested = world->WorldId() == worldId;
-    for (const auto& map : world->MapConfigs) {
-      const int mapId = map->MapId();
-      if (auto it = _MapConfigDict.find(mapId); it != _MapConfigDict.end()) {
-        if (requested && !it->second->IsOtherConfigInited()) it->second->InitOtherConfigs(mapId, false);
-        continue;
-      }
-      auto set = std::make_shared<MapConfigSet>();
-      set->InitMinimumDemandConfigs(mapId);
-      if (requested) set->InitOtherConfigs(mapId, false);
-      // A map whose file or level table is missing numbers nothing.
-      if (set->CopyConfigs)
-        for (const auto& level : *set->CopyConfigs) {
-          const int round = n / 3 + 1;
-          level->SetIdx(round, round);
-          ++n;
-        }
-      _MapConfigSets.push_back(set);
-      _MapConfigDict[mapId] = set;
+  for (const auto& world : *worlds) LoadWorldSets(*world, worldId);
+}
+
+engine::Routine MapConfigManager::E_InitConfigs(int worldId, bool clearAll) {
+  if (clearAll) ClearSets();
+  // This form reads its own copy of the level groups and leaves the flag of
+  // InitConfigs alone; without that copy it loads no set.
+  if (!ReadLevelGroups(kStepLevelGroupPath)) co_return;
+  // The world list as it is now: a reload between frames does not pull it away.
+  const auto& current = WorldConfigManager::Instance()->WorldConfigs;
+  if (!current) co_return;
+  const std::vector<std::shared_ptr<Config::WorldConfig>> worlds(current->begin(), current->end());
+  for (const auto& world : worlds) {
+    LoadWorldSets(*world, worldId);
+    co_await engine::NextFrame{};
+  }
+}
+
+void MapConfigManager::LoadWorldSets(const Config::WorldConfig& world, int worldId) {
+  int n = 0;
+  const bool requested = world.WorldId() == worldId;
+  for (const auto& map : world.MapConfigs) {
+    const int mapId = map->MapId();
+    if (auto it = _MapConfigDict.find(mapId); it != _MapConfigDict.end()) {
+      if (requested && !it->second->IsOtherConfigInited()) it->second->InitOtherConfigs(mapId, false);
+      continue;
     }
+    auto set = std::make_shared<MapConfigSet>();
+    set->InitMinimumDemandConfigs(mapId);
+    if (requested) set->InitOtherConfigs(mapId, false);
+    // A map whose file or level table is missing numbers nothing.
+    if (set->CopyConfigs)
+      for (const auto& level : *set->CopyConfigs) {
+        const int round = n / 3 + 1;
+        level->SetIdx(round, round);
+        ++n;
+      }
+    _MapConfigSets.push_back(set);
+    _MapConfigDict[mapId] = set;
   }
 }
 

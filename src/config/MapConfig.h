@@ -15,7 +15,12 @@
 
 #include "config/ConfigRecord.h"
 #include "config/MapTables.h"
+#include "engine/Routine.h"
 #include "engine/Singleton.h"
+
+namespace Corvane::Config {
+class WorldConfig;
+}
 
 namespace Corvane {
 
@@ -81,9 +86,16 @@ class MapConfigManager : public Manager<MapConfigManager> {
  public:
   static constexpr const char* kLevelGroupPath = "Configs/MapConfigHub/levelgroupconfig";
 
+  // The level groups of the step-wise load.
+  static constexpr const char* kStepLevelGroupPath = "Configs/levelgroupconfig";
+
   // Creates the sets of every map of every world (see the header comment);
   // `clearAll` drops the existing sets first.
   void InitConfigs(int worldId, bool clearAll);
+  // The same spread over frames, one world a frame, for a host's routine. It
+  // reads the level groups from kStepLevelGroupPath (without them it loads no
+  // set) and neither reads nor sets loadedMapLevelGroup.
+  engine::Routine E_InitConfigs(int worldId, bool clearAll);
 
   const std::vector<std::shared_ptr<MapConfigSet>>& MapConfigSets() const { return _MapConfigSets; }
   const std::map<int, std::shared_ptr<MapConfigSet>>& MapConfigDict() const { return _MapConfigDict; }
@@ -95,6 +107,12 @@ class MapConfigManager : public Manager<MapConfigManager> {
 
  private:
   void LoadLevelGroups();
+  // Reads a level-group file into MapLevelGroupConfigNamesDic; false (logged)
+  // when it is missing, empty or does not parse.
+  bool ReadLevelGroups(const char* path);
+  void ClearSets();
+  // The sets of one world's maps that are not loaded yet, its levels numbered in rounds.
+  void LoadWorldSets(const Config::WorldConfig& world, int worldId);
   std::vector<std::shared_ptr<MapConfigSet>> _MapConfigSets;
   std::map<int, std::shared_ptr<MapConfigSet>> _MapConfigDict;
 };

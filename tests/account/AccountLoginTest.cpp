@@ -17,6 +17,9 @@
 #include "account/AccountManager.h"
 #include "account/SignInServices.h"
 #include "app/Sha1.h"
+#include "config/ABTestManager.h"
+#include "config/ChangeableConfig.h"
+#include "config/ConfigHubManager.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
@@ -91,6 +94,7 @@ class AccountLoginTest : public testsupport::WorldTest {
  public:
   void SetUp() override {
     WorldTest::SetUp();
+    Asset::ChangeableConfig::Instance().SetGroupId("");
     server = std::make_unique<testsupport::LoopbackApiServer>(kAccountLoginSecret);
     testsupport::UseApiServer(*server);
     engine::SystemInfo::SetDeviceUniqueIdentifier(kDevice);
@@ -103,6 +107,7 @@ class AccountLoginTest : public testsupport::WorldTest {
     StorageManager::Instance()->Init({std::make_shared<StorageCommon>(), std::make_shared<Storage::StorageCook>()});
   }
   void TearDown() override {
+    Asset::ChangeableConfig::Instance().SetGroupId("");
     SignInServices::SetFacebook(nullptr);
     SignInServices::SetApple(nullptr);
     WorldTest::TearDown();
@@ -298,6 +303,86 @@ TEST_F(AccountLoginTest, LoginOrder) {
   Preferences::SetInt("FBAccessTokenReauth", 1);
   Finish(StartLogin());
   EXPECT_EQ(Preferences::GetInt("FBAccessTokenReauth"), 1);
+}
+
+TEST_F(AccountLoginTest, EveryLoginPathTellsTheConfigurationHubAndStartsTheABTests) {
+  struct Case {
+    const char* name;
+    std::function<void(AccountLoginTest&)> given;
+    std::size_t hubRequests;  // one per adopted login, one more when a live token is used
+    bool abTests;
+  };
+  auto live = [](AccountLoginTest&) { M().AdoptTokens(LoginReply("tok-live", "ref-1")); };
+  const std::vector<Case> cases = {
+      {"already logged in", live, 1, true},
+      {"already logged in, Facebook re-authorised",
+       [&](auto& t) {
+         live(t);
+         Preferences::SetInt("FBAccessTokenReauth", 1);
+         auto fb = std::make_shared<AccountLoginFakeFacebook>();
+         fb->user = FacebookSignIn::User{"fb-reauth", 0};
+         SignInServices::SetFacebook(fb);
+       },
+       2, true},
+      {"refresh token",
+       [](auto&) {
+         M().AdoptTokens(LoginReply("tok-old", "ref-1"));
+         M().OnTokenExpire();
+       },
+       1, true},
+      {"device id", [](auto&) {}, 1, true},
+      {"refused device-id login",
+       [](auto& t) { t.server->On("CLogin", [](const ApiCall&) { return ApiReply::Error(P::CHECKSUM_ERROR, "bad"); }); },
+       0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.given(*this);
+    const std::size_t before = CountOf("CGetSegmentationConfig");
+    ASSERT_FALSE(Network::ABTest::ABTestManager::HasInstance());
+    Corvane::ConfigHub::ConfigHubManager::Instance()->AutoSync = true;
+    Finish(StartLogin());
+    ASSERT_TRUE(testsupport::StepSettled(4, 1.0 / 60)) << "a request is still on the wire";
+    EXPECT_EQ(CountOf("CGetSegmentationConfig") - before, c.hubRequests);
+    EXPECT_EQ(Network::ABTest::ABTestManager::HasInstance(), c.abTests);
+  }
+}
+
+TEST_F(AccountLoginTest, TheLoginSendsTheGroupAndKeepsTheOneTheReplyGives) {
+  auto& groups = Asset::ChangeableConfig::Instance();
+  std::string replyGroup = "B";
+  server->On("CLogin", [&replyGroup](const ApiCall&) {
+    P::SLogin reply = LoginReply("tok-new", "ref-new");
+    reply.set_group_id(replyGroup);
+    return ApiReply::With(reply);
+  });
+
+  // No group yet: none is sent; the server's is taken and stored.
+  Finish(StartLogin());
+  ASSERT_EQ(Logins().size(), 1u);
+  EXPECT_EQ(Logins()[0].group_id(), "");
+  EXPECT_EQ(groups.GetGroups(), "B");
+  EXPECT_EQ(Preferences::GetString("group"), "B");
+  EXPECT_TRUE(groups.IsTargetPlayer());
+
+  // The group held is sent; the server's answer replaces it.
+  replyGroup = "C";
+  M().OnTokenExpire();
+  ASSERT_TRUE(StepUntil([&] { return Logins().size() == 2 && M().HasLogin(); }));
+  Step(3);
+  EXPECT_EQ(Logins()[1].group_id(), "B");
+  EXPECT_EQ(groups.GetGroups(), "C");
+
+  // A reply without a group leaves the player in none.
+  replyGroup.clear();
+  M().OnTokenExpire();
+  ASSERT_TRUE(StepUntil([&] { return Logins().size() == 3 && M().HasLogin(); }));
+  Step(3);
+  EXPECT_EQ(Logins()[2].group_id(), "C");
+  EXPECT_EQ(groups.GetGroups(), "");
+  EXPECT_FALSE(Preferences::HasKey("group"));
 }
 
 TEST_F(AccountLoginTest, CancelledSignInRunsOnlyTheCancelCallback) {

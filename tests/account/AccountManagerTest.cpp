@@ -158,7 +158,7 @@ TEST_F(AccountManagerTest, AccessTokenRefused) {
   EXPECT_EQ(M().GetLoginStatus(), LoginStatus::TOKEN_EXPIRED);
 }
 
-TEST_F(AccountManagerTest, RefreshTokenRefusedLogsOutTellsTheGameAndARestartLogsInAnew) {
+TEST_F(AccountManagerTest, RefreshTokenRefusedLogsOutTellsTheGameAndKeepsTheAccessToken) {
   int raised = 0;
   auto handler = EventManager::Instance().Subscribe<AccountLoginOtherDeviceEvent>(
       [&](AccountLoginOtherDeviceEvent&) {
@@ -166,19 +166,21 @@ TEST_F(AccountManagerTest, RefreshTokenRefusedLogsOutTellsTheGameAndARestartLogs
         EXPECT_EQ(M().GetLoginStatus(), LoginStatus::LOGOUT) << "logged out before the event";
       });
   M().AdoptTokens(Reply("tok", "ref", kAccountManagerHour));
+  const std::uint64_t expiry = M().TokenExpire();
   M().OnRefreshTokenExpire();
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(M().GetLoginStatus(), LoginStatus::LOGOUT);
   EXPECT_EQ(M().RefreshToken(), "");
   EXPECT_FALSE(Preferences::HasKey("refreshToken"));
-  EXPECT_EQ(M().Token(), "") << "the session is the other device's now";
-  EXPECT_FALSE(Preferences::HasKey("token"));
-  EXPECT_FALSE(Preferences::HasKey("tokenExpire"));
+  EXPECT_EQ(M().Token(), "tok") << "only the refresh token is dropped";
+  EXPECT_EQ(M().TokenExpire(), expiry);
+  EXPECT_TRUE(Preferences::HasKey("token"));
+  EXPECT_TRUE(Preferences::HasKey("tokenExpire"));
 
-  // Restarted before the old access token's expiry: not resumed, the next login starts anew.
+  // Restarted before the access token's expiry: it is live again.
   Restart();
-  EXPECT_EQ(M().GetLoginStatus(), LoginStatus::LOGOUT);
-  EXPECT_EQ(M().Token(), "");
+  EXPECT_EQ(M().GetLoginStatus(), LoginStatus::LOGIN);
+  EXPECT_EQ(M().Token(), "tok");
   EXPECT_EQ(M().RefreshToken(), "");
 }
 

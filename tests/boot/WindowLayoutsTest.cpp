@@ -23,7 +23,9 @@
 #include "account/social/InviteItems.h"
 #include "activity/fixture/FixtureEvent.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
+#include "economy/store/cells/StoreItemControllers.h"
 #include "economy/store/result/shopPurchaseController.h"
+#include "economy/store/window/StoreUIController.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -165,6 +167,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/IdleGuide", {Make<Corvane::IdleGuideView>()}},
       // The store window and the buy-energy window.
       {"Common/StoreUINew", {Make<Corvane::StoreUINewView>()}},
+      {"Common/StoreUI", {Make<Corvane::StoreUIController::Bindings>()}},
       {"Common/BuyEnergy", {Make<Corvane::BuyEnergyView>()}},
       // The lobby's ad rewards and the store's closing offer.
       {"TVReward/TVRewardUI", {Make<Corvane::TVRewardUIView>()}},
@@ -226,6 +229,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/StoreGiftbagItemNew", Make<Corvane::StoreGiftbagItemNewView>()},
       {"Common/StoreGiftbagReward", Make<Corvane::StoreGiftbagRewardView>()},
       {"Common/StoreBreviaryItem", Make<Corvane::StoreBreviaryItemView>()},
+      {"Common/StorePurchaseItem", Make<Corvane::StorePurchaseItemController::Bindings>()},
+      {"Common/StoreBoostItem", Make<Corvane::StoreBoostItemController::Bindings>()},
+      {"Common/StoreGiftbagItem", Make<Corvane::StoreGiftbagItemController::Bindings>()},
       {"TVReward/TVRewardPropCell", Make<Corvane::TVRewardPropCellView>()},
       {"TVReward/TVRewradButton", Make<Corvane::TVRewradButtonView>()},
       // The mailbox's rows.

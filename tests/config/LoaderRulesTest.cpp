@@ -15,6 +15,7 @@
 #include "config/WorldConfig.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 
 namespace configtest {
 namespace {
@@ -209,6 +210,51 @@ TEST_F(LoaderRulesTest, FullMapFileReadsPricesByFoodIdAndAlternativeLevelTables)
   ASSERT_EQ(tables.size(), 2u);
   EXPECT_EQ(tables[0][0]->TimeOut(), 10) << "alternative tables come from the local file";
   EXPECT_EQ(tables[1][0]->TimeOut(), 20);
+}
+
+TEST_F(LoaderRulesTest, TheStepWiseMapLoadTakesAWorldAFrameFromItsOwnLevelGroups) {
+  Write("Configs/WorldConfig/world", R"({
+    "worlds": [{"WorldId": 1}, {"WorldId": 2}],
+    "world1": [{"MapId": 10}, {"MapId": 11}],
+    "world2": [{"MapId": 20}]})");
+  auto levels = [](int map, int count) {
+    std::string rows;
+    for (int i = 0; i < count; ++i) rows += (i ? "," : "") + std::string("{\"LevelId\": ") + std::to_string(map * 1000 + 11 + i) + "}";
+    return "{\"level\": [" + rows + "]}";
+  };
+  Write(MapConfigSet::MinimumDemandPath(10), levels(10, 2));
+  Write(MapConfigSet::MinimumDemandPath(11), levels(11, 2));
+  Write(MapConfigSet::MinimumDemandPath(20), levels(20, 1));
+  WorldConfigManager::Instance()->InitConfigs();
+  auto* maps = MapConfigManager::Instance();
+
+  // Without its level-group file the routine loads no set (the one-call load's file does not stand in).
+  Write("Configs/MapConfigHub/levelgroupconfig", R"({"maplevelgroupconfig": [{"MapId": 10, "level": ["a"]}]})");
+  maps->StartRoutine(ConfigLoader::E_ReadMapJson(1, true));
+  Step(3);
+  EXPECT_TRUE(maps->MapConfigSets().empty());
+  EXPECT_TRUE(maps->MapLevelGroupConfigNamesDic.empty());
+
+  Write("Configs/levelgroupconfig", R"({"maplevelgroupconfig": [{"MapId": 11, "level": ["b"]}]})");
+  engine::RoutineHandle run = maps->StartRoutine(ConfigLoader::E_ReadMapJson(1, true));
+  // The first world in the starting frame, the second in the next.
+  EXPECT_EQ(maps->MapConfigSets().size(), 2u);
+  EXPECT_FALSE(maps->GetMapConfigSet(20));
+  Step();
+  ASSERT_TRUE(maps->GetMapConfigSet(20));
+  EXPECT_EQ(maps->GetMapConfigSet(11)->CopyConfigs->back()->Idx(), 2) << "rounds of three across the world's maps";
+  Step(2);
+  EXPECT_FALSE(run.IsRunning());
+  EXPECT_EQ(maps->MapConfigSets().size(), 3u);
+  EXPECT_EQ(maps->MapLevelGroupConfigNamesDic.count(11), 1u) << "its own level groups";
+  EXPECT_FALSE(maps->loadedMapLevelGroup) << "the one-call load's flag is left alone";
+
+  // Not clearing keeps the loaded sets.
+  auto kept = maps->GetMapConfigSet(10);
+  maps->StartRoutine(ConfigLoader::E_ReadMapJson(1, false));
+  Step(3);
+  EXPECT_EQ(maps->GetMapConfigSet(10), kept);
+  EXPECT_EQ(maps->MapConfigSets().size(), 3u);
 }
 
 TEST_F(LoaderRulesTest, WorldIdsOutsideOneToNFindNothingInsteadOfFailing) {

@@ -144,4 +144,38 @@ TEST_F(LocalizedTextTest, DrivesTheUiTextOfItsObject) {
   EXPECT_EQ(text->GetText(), "Kitchen");
 }
 
+TEST_F(LocalizedTextTest, TheUiTextDrawsInTheLanguagesFontWithThePackagedOneAsFallback) {
+  const std::filesystem::path mono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+  if (!std::filesystem::exists(mono)) GTEST_SKIP() << "no second font on this machine";
+  // English names a real (monospaced) font; French's font file is not a font.
+  std::filesystem::copy_file(mono, root / "Export/Fonts/En/LocaleFont_En SDF",
+                             std::filesystem::copy_options::overwrite_existing);
+  auto width = [](engine::Text* label) {
+    label->SetText("iiiiiiii");
+    return label->PreferredWidth();
+  };
+  auto* plain = engine::GameObject::Create("Plain", nullptr, true)->AddComponent<engine::Text>();
+  plain->fontSize = 20;
+  const float packaged = width(plain);
+  ASSERT_GT(packaged, 0.f);
+  EXPECT_EQ(plain->font, "") << "a text nobody localizes keeps the packaged font";
+
+  engine::GameObject* go = engine::GameObject::Create("Title", nullptr, true);
+  go->SetActive(false);
+  auto* label = go->AddComponent<engine::Text>();
+  label->fontSize = 20;
+  auto* text = go->AddComponent<LocalizeText>();
+  text->Deserialize({{"term", "TITLE"}, {"material", "Outline"}});
+  go->SetActive(true);
+  EXPECT_EQ(label->font, "Export/Fonts/En/LocaleFont_En SDF");
+  EXPECT_GT(width(label), packaged * 1.5f) << "drawn in the language's font, whose narrow letters are wide";
+
+  ASSERT_TRUE(LocalizationManager::Instance().SetCurrentLocale("fr"));
+  Relocalize(text);
+  EXPECT_EQ(label->font, "Export/Fonts/Fr/LocaleFont_Fr SDF");
+  EXPECT_FLOAT_EQ(width(label), packaged) << "a font that does not open: the packaged one";
+  label->font = "Export/Fonts/Xx/none";
+  EXPECT_FLOAT_EQ(width(label), packaged) << "a font that is not there: the packaged one";
+}
+
 }  // namespace

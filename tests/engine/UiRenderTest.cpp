@@ -185,7 +185,7 @@ TEST_F(UiRender, SpritesComeFromAtlasesAndMissingOnesShowAPlaceholder) {
 }
 
 TEST_F(UiRender, RichTextSplitsIntoStyledRuns) {
-  TextRun base{"", Color{1, 1, 1}, 20, false};
+  TextRun base{"", Color{1, 1, 1}, 20, false, ""};
   auto runs = ParseRichText("a<color=#ff0000>b<size=30><b>c</b></size></color><i>d", base);
   ASSERT_EQ(runs.size(), 4u);
   EXPECT_EQ(runs[0].text, "a");

@@ -1,5 +1,5 @@
 // The loopback game server's segmentation, persona, client-configuration and
-// AB-test endpoints, and its refusal of profiles that are not save maps.
+// AB-test endpoints (also the group a login reply carries), and its refusal of profiles that are not save maps.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -158,6 +158,26 @@ TEST_F(GameServerSegmentationTest, ClientConfigurationNeedsNoLoginAndTestGroupsS
   groups.set_group_id("C");
   EXPECT_EQ(client->Send(groups, login.token()).As<P::SGetTestGroups>().group_ids(0), "B")
       << "the group the server assigned first stays";
+}
+
+TEST_F(GameServerSegmentationTest, LoginRepliesCarryThePlayersTestGroup) {
+  EXPECT_TRUE(Login("device-a").group_id().empty()) << "no group sent, none kept";
+
+  P::CLogin login = DeviceLogin("device-a", kSecret);
+  login.set_group_id("B");
+  Reply first = client->Send(login);
+  ASSERT_EQ(first.code, 0) << first.errmsg;
+  EXPECT_EQ(first.As<P::SLogin>().group_id(), "B") << "the group sent is kept";
+
+  login.set_group_id("C");
+  EXPECT_EQ(client->Send(login).As<P::SLogin>().group_id(), "B") << "the kept group wins over a later one";
+  EXPECT_EQ(Login("device-a").group_id(), "B") << "a login without a group learns the kept one";
+  const P::SLogin again = Login("device-a");
+  P::CGetTestGroups groups;
+  groups.set_group_id("D");
+  EXPECT_EQ(client->Send(groups, again.token()).As<P::SGetTestGroups>().group_ids(0), "B")
+      << "the AB-test endpoint sees the same group";
+  EXPECT_TRUE(Login("device-b").group_id().empty()) << "groups are per player";
 }
 
 }  // namespace

@@ -168,6 +168,13 @@ Handlers::Outcome Handlers::Login(const Message& message, std::uint64_t, std::in
   }
   if (auto apple = store.BindingOf(playerId, kAppleKind)) reply->set_apple_account_id(apple->outsideId);
   if (auto email = store.BindingOf(playerId, kEmailKind)) reply->set_email(email->outsideId);
+  // The player's AB-test group: the one kept, else the one the device sends (then kept).
+  auto group = store.TestGroup(playerId);
+  if (!group && !request.group_id().empty()) {
+    store.SetTestGroup(playerId, request.group_id());
+    group = request.group_id();
+  }
+  if (group) reply->set_group_id(*group);
   return Ok(std::move(reply));
 }
 

@@ -21,6 +21,7 @@ struct TextRun {
   Color color;
   float size = 14;   // pixels
   bool bold = false;
+  std::string font;  // resource path of the font to draw with; empty or not found: the packaged font
 };
 
 enum class TextAnchor {

@@ -14,6 +14,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawnState.h"
@@ -44,6 +45,7 @@ struct TextKey {
   std::string text;
   int size;
   bool bold;
+  std::string fontFile;
   auto operator<=>(const TextKey&) const = default;
 };
 
@@ -51,7 +53,8 @@ struct State {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::map<uint64_t, CachedTexture> textures;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts;
+  std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts;  // by file, size and boldness
+  std::map<std::string, std::string> fontFiles;                    // font resource path -> the file drawn with
   std::map<TextKey, SDL_Texture*> texts;  // white glyphs, tinted when drawn
   bool ttfReady = false;
   bool fontMissingLogged = false;
@@ -73,6 +76,7 @@ struct State {
     surface = nullptr;
     for (auto& [k, f] : fonts) TTF_CloseFont(f);
     fonts.clear();
+    fontFiles.clear();
   }
 };
 
@@ -90,7 +94,28 @@ State& St() {
   return s;
 }
 
-TTF_Font* Font(int size, bool bold) {
+// The file a text's font resource draws with: the resource's file when it is
+// there and opens, else the packaged font (each name logged once).
+const std::string& FontFile(const std::string& font) {
+  State& s = St();
+  static const std::string packaged = GAME_DEFAULT_FONT;
+  if (font.empty()) return packaged;
+  if (auto it = s.fontFiles.find(font); it != s.fontFiles.end()) return it->second;
+  std::string file = packaged;
+  if (auto located = Resources::Locate(font)) {
+    if (TTF_Font* probe = TTF_OpenFont(located->string().c_str(), 12)) {
+      TTF_CloseFont(probe);
+      file = located->string();
+    } else {
+      Debug::LogWarning("font \"" + font + "\" cannot be opened; drawn in the packaged font");
+    }
+  } else {
+    Debug::LogWarning("font \"" + font + "\" not found; drawn in the packaged font");
+  }
+  return s.fontFiles.emplace(font, std::move(file)).first->second;
+}
+
+TTF_Font* Font(const std::string& font, int size, bool bold) {
   State& s = St();
   size = std::clamp(size, 1, 512);
   if (!s.ttfReady) {
@@ -101,12 +126,12 @@ TTF_Font* Font(int size, bool bold) {
     }
     s.ttfReady = true;
   }
-  auto key = std::make_pair(size, bold);
+  const std::string& file = FontFile(font);
+  auto key = std::make_tuple(file, size, bold);
   if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(GAME_DEFAULT_FONT, size);
+  TTF_Font* f = TTF_OpenFont(file.c_str(), size);
   if (!f) {
-    if (!s.fontMissingLogged)
-      Debug::LogWarning(std::string("font ") + GAME_DEFAULT_FONT + " cannot be opened; texts are measured roughly");
+    if (!s.fontMissingLogged) Debug::LogWarning("font " + file + " cannot be opened; texts are measured roughly");
     s.fontMissingLogged = true;
     return nullptr;
   }
@@ -118,7 +143,7 @@ TTF_Font* Font(int size, bool bold) {
 int FontPixels(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
 Vector2 MeasureSegment(const TextRun& run, std::string_view text) {
-  TTF_Font* f = Font(FontPixels(run.size), run.bold);
+  TTF_Font* f = Font(run.font, FontPixels(run.size), run.bold);
   std::string s(text);
   if (!f) return {0.55f * run.size * static_cast<float>(s.size()), run.size * 1.2f};
   int w = 0, h = 0;
@@ -148,6 +173,7 @@ void AddSegment(Line& line, const TextRun& run, std::string_view piece) {
 std::vector<Line> LayOut(const std::vector<TextRun>& runs, float maxWidth = 0) {
   std::vector<Line> lines(1);
   float baseSize = runs.empty() ? 14 : runs.front().size;
+  const std::string baseFont = runs.empty() ? std::string() : runs.front().font;
   for (const TextRun& run : runs) {
     std::string_view rest = run.text;
     while (true) {
@@ -175,7 +201,7 @@ std::vector<Line> LayOut(const std::vector<TextRun>& runs, float maxWidth = 0) {
     }
   }
   for (Line& l : lines)
-    if (l.height == 0) l.height = MeasureSegment({"", {}, baseSize, false}, "").y;
+    if (l.height == 0) l.height = MeasureSegment({"", {}, baseSize, false, baseFont}, "").y;
   return lines;
 }
 
@@ -220,9 +246,10 @@ SDL_Texture* TextureFor(const std::shared_ptr<Texture>& tex, bool grey) {
 
 SDL_Texture* TextTexture(const TextRun& run, const std::string& text) {
   State& s = St();
-  TextKey key{text, FontPixels(run.size), run.bold};
+  TTF_Font* f = Font(run.font, FontPixels(run.size), run.bold);
+  if (!f) return nullptr;
+  TextKey key{text, FontPixels(run.size), run.bold, FontFile(run.font)};
   if (auto it = s.texts.find(key); it != s.texts.end()) return it->second;
-  TTF_Font* f = Font(key.size, key.bold);
   if (!f) return nullptr;
   SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!glyphs) return nullptr;

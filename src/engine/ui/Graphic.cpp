@@ -153,7 +153,7 @@ void Image::Describe(DrawList& out, const DrawContext& context) const {
     float lum = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     Color ink = lum > 0.5f ? Color::Black() : Color::White();
     ink.a = 0.35f * color.a * context.alpha;
-    label.runs.push_back({sprite_->name, ink, std::clamp(label.rect.height * 0.2f, 6.f, 11.f), false});
+    label.runs.push_back({sprite_->name, ink, std::clamp(label.rect.height * 0.2f, 6.f, 11.f), false, ""});
     label.alignment = TextAnchor::MiddleCenter;
     label.clip = context.clip;
     Vector2 size = MeasureText(label.runs);
@@ -310,7 +310,7 @@ void RawImage::Describe(DrawList& out, const DrawContext& context) const {
 // ---- Text ----
 
 std::vector<TextRun> Text::Runs() const {
-  TextRun base{std::string(), color, fontSize, bold};
+  TextRun base{std::string(), color, fontSize, bold, font};
   if (!richText) {
     base.text = text_;
     return {base};
@@ -382,7 +382,7 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextRun& base) {
   std::string current;
   auto flush = [&] {
     if (current.empty()) return;
-    runs.push_back({current, colors.back(), sizes.back(), boldDepth > 0});
+    runs.push_back({current, colors.back(), sizes.back(), boldDepth > 0, base.font});
     current.clear();
   };
   std::size_t i = 0;

@@ -123,7 +123,8 @@ class RawImage : public Graphic {
 
 enum class TextKind { Plain = 0, DistanceField = 1 };
 
-// A text in the packaged font. With rich text, the tags <color=#rrggbb> (or a
+// A text in the packaged font, or in the font resource `font` names when
+// there is one. With rich text, the tags <color=#rrggbb> (or a
 // colour name), <size=N> and <b> style the parts they enclose; a tag that is
 // not one of these stays as written.
 class Text : public Graphic {
@@ -135,6 +136,7 @@ class Text : public Graphic {
   bool richText = true;
   bool bold = false;
   bool wrap = false;  // break lines at words to fit the rectangle's width
+  std::string font;   // a font resource path (a language's font); empty: the packaged font
 
   const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }

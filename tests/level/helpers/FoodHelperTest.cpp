@@ -243,6 +243,9 @@ TEST_F(FoodHelperTest, ThePriceForGivenLevelsSkipsTheUnlockAndTakesTheFormulasFi
   EXPECT_EQ(FoodHelper::GetFoodPrice(set, 904, {{904, -1}}), 0);
   EXPECT_EQ(FoodHelper::GetFoodPrice(set, 904, {}), 7) << "no level given: level 0";
   EXPECT_EQ(LogCount("no level given for food 904"), 1);
+  // A dish with its own formula weighs its parts, each at its given level.
+  AddDish(set, 923, 53, {903, 904}, {2, 1});
+  EXPECT_EQ(FoodHelper::GetFoodPrice(set, 923, {{903, 1}, {904, 2}}), 6 * 2 + 9);
 }
 
 }  // namespace

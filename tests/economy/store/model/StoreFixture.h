@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the store model: the level boot (save, analytics, sample
-// configuration) with the shop table widened by the remove-ads items
-// 184..187 and their offer rows, a loopback game server that prepares,
+// configuration, whose shop table sells the remove-ads items 184..187) with
+// the shop table widened by two test bundles, a loopback game server that prepares,
 // fulfils and lists payments, a logged-in account, the purchase manager
 // started on the local platform store, and the store model wired.
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ using Answer = LocalPurchaseStore::Answer;
 // Product ids of the sample shop rows the tests buy.
 inline const std::string kGems1 = "com.corvane.cafe.gems1";     // row 1, 100 diamonds, 0.99
 inline const std::string kBundle1 = "com.corvane.cafe.bundle1";  // row 5: 200 diamonds, 1000 coins, 3 boosts 16
-inline const std::string kNoAds = "test.noads.plain0";          // row 184
+inline const std::string kNoAds = "com.corvane.cafe.removeads";  // row 184, the plain remove-ads item of group 0
 
 // The server's side of the payments: prepared and fulfilled ids.
 struct PaymentBook {
@@ -129,15 +129,11 @@ class StoreFixture : public testsupport::WorldTest {
     });
   }
 
-  // The sample table plus the remove-ads items and a bundle of diamonds only.
+  // The sample table (its remove-ads rows as shipped) plus a bundle of diamonds only.
   static void WidenShopTable() {
     auto game = engine::Resources::LoadJson(Corvane::GameConfigManager::kGamePath);
     ASSERT_TRUE(game.has_value());
     auto& shop = (*game)["shop"];
-    const char* products[] = {"test.noads.plain0", "test.noads.pack0", "test.noads.plain1", "test.noads.pack1"};
-    for (int i = 0; i < 4; ++i)
-      shop.push_back({{"Id", 184 + i}, {"Amount", 0}, {"Price", i % 2 ? 5.99 : 1.99}, {"Product_Id", products[i]},
-                      {"ProductType", 8}, {"PurchaseType", 1}, {"Image", "shop_removeads"}});
     shop.push_back({{"Id", 90}, {"Amount", 300}, {"Price", 1.49}, {"Product_Id", "test.bundle.gemsonly"},
                     {"ProductType", 3}, {"PurchaseType", 0}, {"Image", "shop_bundle_1"}});
     shop.push_back({{"Id", 91}, {"Amount", 0}, {"Price", 0.99}, {"Product_Id", "test.bundle.nobundle"},
@@ -146,16 +142,6 @@ class StoreFixture : public testsupport::WorldTest {
     (*game)["rewards"].push_back({{"Id", 101}, {"Type", 1}, {"Image", "icon_gem"}, {"AtlasPath", "UICommon/UICommon"}});
     (*game)["bundle"].push_back({{"BundleId", 90}, {"ShopItemId", 90}, {"Icon", "bundle_icon_small"},
                                  {"BundleItemList", {1}}, {"BundleItemCountList", {300}}});
-    (*game)["removeadbundle"] = nlohmann::json::array({
-        {{"BundleId", 1}, {"IapGroup", 0}, {"ShopItemId", 184}, {"OriPriceShopId", 0}, {"Discount", 0},
-         {"BundleItemList", nlohmann::json::array()}, {"BundleItemCountList", nlohmann::json::array()}, {"Pos", 0}},
-        {{"BundleId", 2}, {"IapGroup", 0}, {"ShopItemId", 185}, {"OriPriceShopId", 187}, {"Discount", 40},
-         {"BundleItemList", {1, 2, 4}}, {"BundleItemCountList", {50, 500, 3600}}, {"Pos", 1}},
-        {{"BundleId", 3}, {"IapGroup", 1}, {"ShopItemId", 186}, {"OriPriceShopId", 0}, {"Discount", 0},
-         {"BundleItemList", nlohmann::json::array()}, {"BundleItemCountList", nlohmann::json::array()}, {"Pos", 0}},
-        {{"BundleId", 4}, {"IapGroup", 1}, {"ShopItemId", 187}, {"OriPriceShopId", 0}, {"Discount", 0},
-         {"BundleItemList", {1}}, {"BundleItemCountList", {80}}, {"Pos", 1}},
-    });
     std::filesystem::path root = engine::Resources::DownloadedRoot();
     std::filesystem::create_directories(root / "Configs" / "CommonConfig");
     std::ofstream(root / "Configs" / "CommonConfig" / "game.json") << game->dump();

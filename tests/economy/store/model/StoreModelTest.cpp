@@ -33,7 +33,8 @@ TEST_F(StoreWithoutCatalogueTest, APurchaseShowsTheNoStoreNoticeAndSendsOnlyTheC
 
 TEST_F(StoreWithoutCatalogueTest, PricesFallBackToTheConfiguredDollars) {
   EXPECT_EQ(Store().GetPrice(2), "$4.99");
-  EXPECT_EQ(Store().GetPrice(184), "$1.99");
+  EXPECT_EQ(Store().GetPrice(184), "$3.99") << "the shipped remove-ads row";
+  EXPECT_EQ(Store().GetPrice(187), "$4.99");
   Row(184)->Price.Set(5.0f);
   EXPECT_EQ(Store().GetPrice(184), "$5");
   EXPECT_EQ(Store().GetPrice(9999), "");

@@ -2,6 +2,10 @@
 // automatic pops, the offer window, delivery and restore.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "../model/StoreFixture.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/CommonUtilsTime.h"
@@ -130,23 +134,51 @@ TEST_F(RemoveAdsTest, UnderTheServerSwitchOffersAlternateGroupsStartingWithZero)
     prices.push_back(std::to_string(offer->leftShopItemId) + " " + TextAt(offer, left));
     CloseOffer();
   }
-  EXPECT_EQ(prices, (std::vector<std::string>{"184 $1.99", "186 $1.99", "184 $1.99"}));
+  EXPECT_EQ(prices, (std::vector<std::string>{"184 $3.99", "186 $2.99", "184 $3.99"}));
 }
 
-TEST_F(RemoveAdsTest, TheOfferShowsItsTwoItemsWithSaleTagAndExtras) {
-  auto* offer = RemoveAdsNoticeController::Open();
-  ASSERT_NE(offer, nullptr);
-  const std::string right = "Root/CommodityGroup/RemoveAdsPackageCell/";
-  EXPECT_EQ(offer->group, 0);
-  EXPECT_EQ(TextAt(offer, right + "BottomGroup/BuyButton/__CurrentPriceText"), "$5.99");
-  EXPECT_EQ(TextAt(offer, right + "BottomGroup/BuyButton/__OriginalPriceText"), "$5.99") << "row 187's price";
-  EXPECT_EQ(TextAt(offer, right + "BottomGroup/SaleTag/__SaleText"), "40%");
-  EXPECT_EQ(TextAt(offer, right + "UpperGroup/ExtraRewardCell/__QuantityText"), "50");
-  EXPECT_EQ(offer->gameObject()->Find(right + "__LowerGroup")->transform()->ChildCount(), 2);
-  // The plain item has neither struck-through price nor sale tag.
-  const std::string plain = "Root/CommodityGroup/RemoveAdsCell/BottomGroup/";
-  EXPECT_FALSE(offer->gameObject()->Find(plain + "SaleTag")->ActiveSelf());
-  EXPECT_FALSE(offer->gameObject()->Find(plain + "BuyButton/__OriginalPriceText")->ActiveSelf());
+TEST_F(RemoveAdsTest, TheOfferShowsTheShippedItemsOfEachPriceGroup) {
+  struct Cell {
+    int shopItemId;
+    std::string price, struckPrice, sale;  // empty: hidden
+  };
+  struct Case {
+    int group;
+    Cell plain, package;
+  };
+  // Both packages add 150 diamonds and two hours of unlimited energy.
+  const std::vector<Case> cases = {
+      {0, {184, "$3.99", "", ""}, {185, "$5.99", "", ""}},
+      {1, {186, "$2.99", "$3.99", "25%"}, {187, "$4.99", "$5.99", "17%"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    Cook().RemoveAdUserGroup = c.group;
+    Cook().HaveSeenRemoveAds = false;
+    auto* offer = RemoveAdsNoticeController::Open();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->group, c.group);
+    EXPECT_EQ(offer->leftShopItemId, c.plain.shopItemId);
+    for (const auto& [cell, expected] : {std::pair<std::string, const Cell*>{"RemoveAdsCell/", &c.plain},
+                                         std::pair<std::string, const Cell*>{"RemoveAdsPackageCell/", &c.package}}) {
+      SCOPED_TRACE(cell);
+      const std::string bottom = "Root/CommodityGroup/" + cell + "BottomGroup/";
+      EXPECT_EQ(TextAt(offer, bottom + "BuyButton/__CurrentPriceText"), expected->price);
+      engine::GameObject* struck = offer->gameObject()->Find(bottom + "BuyButton/__OriginalPriceText");
+      EXPECT_EQ(struck->ActiveSelf(), !expected->struckPrice.empty());
+      if (!expected->struckPrice.empty()) {
+        EXPECT_EQ(TextAt(offer, bottom + "BuyButton/__OriginalPriceText"), expected->struckPrice);
+      }
+      EXPECT_EQ(offer->gameObject()->Find(bottom + "SaleTag")->ActiveSelf(), !expected->sale.empty());
+      if (!expected->sale.empty()) {
+        EXPECT_EQ(TextAt(offer, bottom + "SaleTag/__SaleText"), expected->sale);
+      }
+    }
+    const std::string right = "Root/CommodityGroup/RemoveAdsPackageCell/";
+    EXPECT_EQ(TextAt(offer, right + "UpperGroup/ExtraRewardCell/__QuantityText"), "150");
+    EXPECT_EQ(offer->gameObject()->Find(right + "__LowerGroup")->transform()->ChildCount(), 1) << "the energy";
+    CloseOffer();
+  }
 }
 
 TEST_F(RemoveAdsTest, BuyingThePlainItemMakesThePlayerAdFreeAndGrantsNothingElse) {
@@ -164,18 +196,24 @@ TEST_F(RemoveAdsTest, BuyingThePlainItemMakesThePlayerAdFreeAndGrantsNothingElse
   Tap(Window(RemoveAdsGetNoAdsRewardController::kPath), "Root/BottomGroup/ConfirmButton");
   Settle(2);
   EXPECT_FALSE(IsOpen(CommonGetRewardController::kPath));
-  // Owned now: a second buy only says so.
+  // Owned now: a second buy only says so, and the offer neither pops nor keeps its lobby button.
   EXPECT_TRUE(IAPManager::Instance().HasOwnedProduct(kNoAds));
   RemoveAdsNoticeController::Open()->OnBuyShopItemClick(184);
   EXPECT_NE(NoticeText(), "");
   EXPECT_EQ(Platform().PaidCount(kNoAds), 1);
+  CloseOffer();
+  NewDay();
+  EXPECT_FALSE(Model().TryPopBuyRemoveAdsUi(0));
+  EXPECT_FALSE(Model().CanShowADIconButton());
+  EXPECT_EQ(Cook().RemoveAdShopItemIDs.Count(), 1);
 }
 
 TEST_F(RemoveAdsTest, APackagesItemsAreGrantedAtDeliveryAndShownOnConfirm) {
+  const int coins = Corvane::CoinModel::Instance()->CoinNumber();
   Store().GetIPAReward(*Row(185), "t-185");
   // Before any confirm: a kill over the window loses nothing.
-  EXPECT_EQ(Diamonds(), 50);
-  EXPECT_EQ(Corvane::CoinModel::Instance()->CoinNumber(), 500);
+  EXPECT_EQ(Diamonds(), 150);
+  EXPECT_EQ(Corvane::CoinModel::Instance()->CoinNumber(), coins) << "the package adds no coins";
   EXPECT_TRUE(Cook().RemoveAdShopItemIDs.Contains(185));
   ASSERT_TRUE(IsOpen(RemoveAdsGetNoAdsRewardController::kPath));
   queue.clear();
@@ -183,7 +221,7 @@ TEST_F(RemoveAdsTest, APackagesItemsAreGrantedAtDeliveryAndShownOnConfirm) {
   Settle(2);
   EXPECT_EQ(queue.front(), "break");
   EXPECT_TRUE(IsOpen(CommonGetRewardController::kPath));
-  EXPECT_EQ(Diamonds(), 50) << "the reward window grants nothing more";
+  EXPECT_EQ(Diamonds(), 150) << "the reward window grants nothing more";
 }
 
 TEST_F(RemoveAdsTest, ADeliveryWithoutOfferRowLeavesThePlayerAdFreeOnly) {

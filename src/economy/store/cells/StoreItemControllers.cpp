@@ -1,0 +1,588 @@
+#include "economy/store/cells/StoreItemControllers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/AudioManager.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/WorldGuideData.h"
+#include "economy/iap/IAPManager.h"
+#include "economy/store/StoreUIModel.h"
+#include "economy/store/cells/StoreCellArt.h"
+#include "economy/store/cells/StoreCellText.h"
+#include "economy/store/cells/StoreGiftbagItemNewController.h"
+#include "economy/store/window/StoreUIController.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/Notice3Controller.h"
+#include "ui/NoticeController.h"
+#include "ui/TipBoxArrowUpperController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+
+namespace Corvane {
+
+namespace {
+
+constexpr const char* kStoreAtlas = "StoreAtlas/StoreAtlas";
+constexpr const char* kBoostAtlas = "UICommon/UICommon";
+constexpr const char* kClickSound = "sfx_button_s";
+constexpr const char* kGainSound = "sfx_gain_diamond";
+constexpr const char* kOfflineText = "&key.UI_store_common_offlineerr_text";
+constexpr const char* kBuyNText = "&key.UI_store_bogo_buy_n_text";
+constexpr const char* kGetNText = "&key.UI_store_bogo_get_n_text";
+constexpr const char* kMoreText = "&key.UI_store_buygems_more_desc_text";
+constexpr const char* kLockedText = "&key.UI_upgrade_locked_text";
+constexpr const char* kFreeText = "&key.UI_common_free";
+constexpr int kBoostStoreStep = 2;  // GuideStepEnum E_BoostStore
+constexpr int kGuideTutorialId = 201;
+constexpr int kGuideSubStep = 3;
+
+template <class C>
+void SetActive(const engine::Ref<C>& c, bool active) {
+  if (C* p = c.Get()) {
+    if constexpr (std::is_same_v<C, engine::GameObject>) p->SetActive(active);
+    else p->gameObject()->SetActive(active);
+  }
+}
+
+template <class C>
+bool ActiveSelf(const engine::Ref<C>& c) {
+  if (C* p = c.Get()) {
+    if constexpr (std::is_same_v<C, engine::GameObject>) return p->ActiveSelf();
+    else return p->gameObject()->ActiveSelf();
+  }
+  return false;
+}
+
+template <class C>
+void SetText(const engine::Ref<C>& text, const std::string& value) {
+  if (C* t = text.Get()) t->SetText(value);
+}
+
+std::string Localized(const char* key, const std::string& arg) { return LocalizationManager::Instance().Format(key, arg); }
+
+void OpenOfflineNotice() {
+  NoticeUIData data;
+  data.DescString = LocalizationManager::Instance().GetLocalizedString(kOfflineText);
+  data.HasCloseButton = false;
+  CommonUtils::OpenCommonConfirmWindow(std::move(data));
+}
+
+// A copy of `path` under `parent` carrying the component C; none (logged) when the layout does not load.
+template <class C>
+C* Instantiate(const char* path, engine::Transform* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* copy = engine::Resources::InstantiateLayout(path, parent->gameObject());
+  if (!copy) {
+    engine::Debug::LogError(std::string("store: cannot load ") + path);
+    return nullptr;
+  }
+  return copy->GetOrAddComponent<C>();
+}
+
+template <class Cell>
+void Wire(Cell* cell, engine::Button* button, void (Cell::*handler)()) {
+  if (!button) return;
+  engine::Ref<Cell> self = cell;
+  button->onClick.Add([self, handler] {
+    if (Cell* live = self.Get()) (live->*handler)();
+  });
+}
+
+// The purchase analytics of the open three-tab store, else none.
+const BIIAPExtra* OpenStoreExtra() {
+  StoreUIController* store = StoreUIController::GetUI();
+  return store ? &store->IAPBIPara() : nullptr;
+}
+
+}  // namespace
+
+// ---- diamond pack ----
+
+StorePurchaseItemController::Bindings::Bindings() {
+  Bind("__purchaseIcon", __purchaseIcon);
+  Bind("__mostAndBest", __mostAndBest);
+  Bind("__mostAndBest/__mostAndBestBg", __mostAndBestBg);
+  Bind("__mostAndBest/__mostAndBestMose", __mostAndBestMose);
+  Bind("__mostAndBest/__mostAndBestBest", __mostAndBestBest);
+  Bind("__PriceGroup", __PriceGroup);
+  Bind("__PriceGroup/__nowGemNumber", __nowGemNumber);
+  Bind("__PriceGroup/__originalGemNumber", __originalGemNumber);
+  Bind("DiamondDiscount/__handselMultiplesRoot", __handselMultiplesRoot);
+  Bind("DiamondDiscount/__handselMultiplesRoot/__handselMultiplesNum", __handselMultiplesNum);
+  Bind("DiamondDiscount/__secondDiscountRoot", __secondDiscountRoot);
+  Bind("DiamondDiscount/__secondDiscountRoot/__ProgressBar", __ProgressBar);
+  Bind("DiamondDiscount/__secondDiscountRoot/__ProgressBar/__ProgressText", __ProgressText);
+  Bind("DiamondDiscount/__secondDiscountRoot/__secondDiscountBuyText", __secondDiscountBuyText);
+  Bind("DiamondDiscount/__secondDiscountRoot/__secondDiscountGetText", __secondDiscountGetText);
+  Bind("DiamondDiscount/__secondDiscountRoot/__secondDiscountNum", __secondDiscountNum);
+  Bind("DiamondDiscount/__buyGetSpinRoot", __buyGetSpinRoot);
+  Bind("DiamondDiscount/__buyGetSpinRoot/__buyGetSpinProgressBar", __buyGetSpinProgressBar);
+  Bind("DiamondDiscount/__buyGetSpinRoot/__buyGetSpinProgressBar/__buyGetSpinProgressText", __buyGetSpinProgressText);
+  Bind("DiamondDiscount/__buyGetSpinRoot/__buyGetSpinBuyText", __buyGetSpinBuyText);
+  Bind("DiamondDiscount/__buyGetSpinRoot/__buyGetSpinGetText", __buyGetSpinGetText);
+  Bind("DiamondDiscount/__buyGetFreeRoot", __buyGetFreeRoot);
+  Bind("DiamondDiscount/__buyGetFreeRoot/__buyGetFreeProgressBar", __buyGetFreeProgressBar);
+  Bind("DiamondDiscount/__buyGetFreeRoot/__buyGetFreeProgressBar/__buyGetFreeProgressText", __buyGetFreeProgressText);
+  Bind("DiamondDiscount/__buyGetFreeRoot/__buyGetFreeBuyText", __buyGetFreeBuyText);
+  Bind("DiamondDiscount/__buyGetFreeRoot/__buyGetFreeGetText", __buyGetFreeGetText);
+  Bind("DiamondDiscount/InfoButton", InfoButton);
+  Bind("__button", __button);
+  Bind("__button/__nowPriceText", __nowPriceText);
+  Bind("__button/__originalPriceNumber", __originalPriceNumber);
+  Bind("__buyGetSpinButton", __buyGetSpinButton);
+  Bind("__buyGetFreeButton", __buyGetFreeButton);
+  Bind("__noads", __noads);
+  Bind("__moreText", __moreText);
+  Bind("__ReminderRoot", __ReminderRoot);
+}
+
+bool StorePurchaseItemController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+StorePurchaseItemController::StorePurchaseItemController() : view_(std::make_unique<Bindings>()) {}
+StorePurchaseItemController::~StorePurchaseItemController() = default;
+
+StorePurchaseItemController* StorePurchaseItemController::Create(engine::Transform* parent, int shopItemId) {
+  auto* cell = Instantiate<StorePurchaseItemController>(kPath, parent);
+  if (!cell) return nullptr;
+  cell->Bind();
+  cell->ShopItemID = shopItemId;
+  return cell;
+}
+
+void StorePurchaseItemController::Awake() { Bind(); }
+
+void StorePurchaseItemController::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  UIRoot::LocalizePlainTexts(gameObject());
+  view_->FindChildren(transform(), true);
+  Wire(this, view_->__button.Get(), &StorePurchaseItemController::OnPriceClick);
+  Wire(this, view_->__buyGetFreeButton.Get(), &StorePurchaseItemController::OnFreeClick);
+  Wire(this, view_->__buyGetSpinButton.Get(), &StorePurchaseItemController::OnSpinClick);
+  Wire(this, view_->InfoButton.Get(), &StorePurchaseItemController::OnInfoClick);
+}
+
+void StorePurchaseItemController::Refresh() {
+  if (ShopItemID < 1) return;
+  row_ = GameConfigManager::Instance()->GetShopConfig(ShopItemID);
+  if (!row_) {
+    engine::Debug::LogError("StorePurchaseItem: no shop row " + std::to_string(ShopItemID));
+    return;
+  }
+  IStoreOffers& offers = StoreWindowServices::Offers();
+  const int id = row_->Id();
+  sale_ = offers.GetGemSaleConfig(id);
+  Bindings& v = *view_;
+
+  SetActive(v.__PriceGroup, true);
+  StoreCellArt::SetSprite(v.__purchaseIcon.Get(), kStoreAtlas, row_->Image(), true);
+  SetActive(v.__mostAndBest, row_->Badge() != 0);
+  SetActive(v.__noads, false);
+  SetActive(v.__button, true);
+  if (engine::Transform* marks = v.__ReminderRoot.Get())
+    for (const auto& child : marks->gameObject()->Children())
+      if (child) engine::Destroy(child.get());
+
+  // Bonus multiples.
+  const bool multiples = offers.IsHandselMultiplesOpen(id);
+  SetActive(v.__originalGemNumber, multiples);
+  SetActive(v.__handselMultiplesRoot, multiples);
+  const int64_t amount = row_->Amount();
+  if (multiples && sale_) {
+    const int64_t factor = static_cast<int64_t>(sale_->storeSaleData1) + 1;
+    SetText(v.__originalGemNumber, StoreCellText::N0(amount));
+    SetText(v.__nowGemNumber, StoreCellText::N0(amount * factor));
+    SetText(v.__handselMultiplesNum, "X" + std::to_string(factor));
+  } else {
+    SetText(v.__nowGemNumber, StoreCellText::N0(amount));
+  }
+
+  // Second discount.
+  const bool discounted = offers.IsSecondDiscountDiscount(id);
+  SetActive(v.__originalPriceNumber, discounted);
+  const bool second = offers.IsSecondDiscountOpen(id);
+  SetActive(v.__secondDiscountRoot, second);
+  if (second && sale_) {
+    SetText(v.__secondDiscountBuyText, Localized(kBuyNText, std::to_string(sale_->storeSaleData1 - 1)));
+    SetText(v.__secondDiscountGetText, Localized(kGetNText, "1"));
+    SetText(v.__secondDiscountNum, std::to_string(sale_->storeSaleData2));
+    const bool bar = sale_->storeSaleData1 > 2;
+    SetActive(v.__ProgressBar, bar);
+    if (bar) SetText(v.__ProgressText, std::to_string(sale_->buyCount) + "/" + std::to_string(sale_->storeSaleData1 - 1));
+  }
+
+  // Buy-get-free, then buy-get-spin: a claim button takes the price button's place.
+  const bool freeOpen = offers.IsBuyGetFreeOpen(id), free = offers.IsBuyGetFreeFree(id);
+  SetActive(v.__buyGetFreeRoot, freeOpen);
+  SetActive(v.__buyGetFreeButton, free);
+  if (ActiveSelf(v.__button)) SetActive(v.__button, !free);
+  if (freeOpen && sale_) {
+    SetText(v.__buyGetFreeBuyText, Localized(kBuyNText, std::to_string(sale_->storeSaleData1)));
+    SetText(v.__buyGetFreeGetText, Localized(kGetNText, std::to_string(sale_->storeSaleData2)));
+    const bool bar = sale_->storeSaleData1 > 1;
+    SetActive(v.__buyGetFreeProgressBar, bar);
+    if (bar)
+      SetText(v.__buyGetFreeProgressText, std::to_string(sale_->buyCount) + "/" + std::to_string(sale_->storeSaleData1));
+  }
+  const bool spinOpen = offers.IsBuyGetSpinOpen(id), spin = offers.IsBuyGetSpinSpin(id);
+  SetActive(v.__buyGetSpinRoot, spinOpen);
+  SetActive(v.__buyGetSpinButton, spin);
+  if (ActiveSelf(v.__button)) SetActive(v.__button, !spin);
+  if (spinOpen && sale_) {
+    SetText(v.__buyGetSpinBuyText, Localized(kBuyNText, std::to_string(sale_->storeSaleData1)));
+    SetText(v.__buyGetSpinGetText, Localized(kGetNText, std::to_string(sale_->storeSaleData2)));
+    const bool bar = sale_->storeSaleData1 > 1;
+    SetActive(v.__buyGetSpinProgressBar, bar);
+    if (bar)
+      SetText(v.__buyGetSpinProgressText, std::to_string(std::min(sale_->buyCount, sale_->storeSaleData1)) + "/" +
+                                              std::to_string(sale_->storeSaleData1));
+  }
+
+  // Tags.
+  const int badge = row_->Badge();
+  SetActive(v.__mostAndBest, !offers.HasGemSaleLive() && badge != 0);
+  SetActive(v.InfoButton, offers.SaleIsOpen(id));
+  if (!(sale_ && offers.SaleIsOpen(sale_->shopItemId))) {
+    if (badge == 2) {
+      StoreCellArt::SetSprite(v.__mostAndBestBg.Get(), kStoreAtlas, "shop_icon_tag_most", false);
+      SetActive(v.__mostAndBestMose, true);
+      SetActive(v.__mostAndBestBest, false);
+    } else if (badge == 1) {
+      StoreCellArt::SetSprite(v.__mostAndBestBg.Get(), kStoreAtlas, "shop_icon_tag_best", false);
+      SetActive(v.__mostAndBestBest, true);
+      SetActive(v.__mostAndBestMose, false);
+    }
+  }
+
+  // Price.
+  StoreUIModel* store = StoreUIModel::Instance();
+  if (sale_ && discounted) {
+    SetText(v.__nowPriceText, store->GetPrice(sale_->storeSaleData3));
+    SetText(v.__originalPriceNumber, store->GetPrice(id));
+  } else {
+    SetText(v.__nowPriceText, store->GetPrice(id));
+  }
+
+  // The new-player offer's mark, made anew at every refresh; it takes the amounts' place.
+  const bool mark = offers.NewChefCheckIfCanOpen() && !offers.NewChefGetBuyState(id);
+  if (mark) SetActive(v.__PriceGroup, false);
+  offers.NewChefShowMark(v.__ReminderRoot.Get(), id, mark);
+
+  // The more-diamonds line.
+  const float more = row_->Discount();
+  SetText(v.__moreText, more > 0 ? Localized(kMoreText, StoreCellText::Decimal(more * 100) + "%") : std::string());
+}
+
+void StorePurchaseItemController::RefreshGemInfo() {
+  if (ShopItemID < 1) return;
+  auto row = GameConfigManager::Instance()->GetShopConfig(ShopItemID);
+  if (!row) return;
+  StoreCellArt::SetSprite(view_->__purchaseIcon.Get(), kStoreAtlas, row->Image(), true);
+  SetActive(view_->__mostAndBest, row->Badge() != 0);
+  const auto cents = static_cast<uint64_t>(std::max(0.0f, row->Price() * 100.0f));
+  SetActive(view_->__noads, cents >= StoreUIModel::NoADSMoney && !StoreUIModel::Instance()->GetNoADSState());
+}
+
+void StorePurchaseItemController::OnPriceClick() {
+  AudioManager::PlaySound(kClickSound);
+  if (!row_) return;
+  if (!StoreUIModel::HasNetwork()) {
+    OpenOfflineNotice();
+    return;
+  }
+  const int id = row_->Id();
+  const int buyId = sale_ && StoreWindowServices::Offers().IsSecondDiscountDiscount(id) ? sale_->storeSaleData3 : id;
+  // The store model's own current analytics record.
+  StoreUIModel::Instance()->Purchase(buyId, nullptr);
+}
+
+void StorePurchaseItemController::OnFreeClick() {
+  if (ShopItemID < 1) return;
+  if (auto row = GameConfigManager::Instance()->GetShopConfig(ShopItemID)) StoreUIModel::Instance()->GetIPAReward(*row, "0");
+}
+
+void StorePurchaseItemController::OnSpinClick() {
+  if (ShopItemID < 1) return;
+  StoreWindowServices::Offers().OpenBuyGetSpinWheel(ShopItemID, [] {
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("REFRESH_PURCHASE_STORE"));
+  });
+}
+
+void StorePurchaseItemController::OnInfoClick() {
+  if (!sale_) return;
+  IStoreOffers& offers = StoreWindowServices::Offers();
+  if (!offers.SaleIsOpen(sale_->shopItemId)) return;
+  const std::string desc = offers.GetDescString(sale_->shopItemId);
+  engine::Button* at = view_->InfoButton.Get();
+  if (desc.empty() || !at) return;
+  engine::Vector3 position = at->transform()->Position();
+  position.y -= 60;
+  if (auto* tip = TipBoxArrowUpperController::Open()) tip->Init(position, desc);
+}
+
+// ---- boost ----
+
+StoreBoostItemController::Bindings::Bindings() {
+  Bind("Button", ButtonBuyButton);
+  Bind("Button/BurronText_Green", ButtonPriceText);
+  Bind("Button2", ButtonItemButton);
+  Bind("ButtonFree", ButtonFreeBuy);
+  Bind("ButtonFree/BurronText_Green", FreeText);
+  Bind("ButtonUnlock", ButtonLock);
+  Bind("ButtonUnlock/BurronText_Gray", TextUnlockLevel);
+  Bind("icon/icon", ImageItemIcon);
+  Bind("icon/Image", ImageScaleImage);
+  Bind("YouHave_Number", TextHave);
+  Bind("YouHave_Number/Number2", TextHaveAmountNumber);
+  Bind("Number", TextBoostName);
+}
+
+bool StoreBoostItemController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+StoreBoostItemController::StoreBoostItemController() : view_(std::make_unique<Bindings>()) {}
+StoreBoostItemController::~StoreBoostItemController() = default;
+
+StoreBoostItemController* StoreBoostItemController::Create(engine::Transform* parent, int boostId) {
+  auto* cell = Instantiate<StoreBoostItemController>(kPath, parent);
+  if (cell) cell->BoostId = boostId;
+  return cell;
+}
+
+void StoreBoostItemController::Awake() {
+  UIRoot::LocalizePlainTexts(gameObject());
+  view_->FindChildren(transform(), true);
+  SetText(view_->FreeText, LocalizationManager::Instance().GetLocalizedString(kFreeText));
+  Wire(this, view_->ButtonBuyButton.Get(), &StoreBoostItemController::OnBuyClick);
+  Wire(this, view_->ButtonItemButton.Get(), &StoreBoostItemController::OnDescClick);
+  Wire(this, view_->ButtonFreeBuy.Get(), &StoreBoostItemController::OnFreeClick);
+  Wire(this, view_->ButtonLock.Get(), &StoreBoostItemController::OnLockClick);
+}
+
+// The guide check, once before the first frame: boost 1 with its free purchase
+// due waits for its guide step; any other cell takes taps at once.
+void StoreBoostItemController::Start() {
+  StoreUIModel* store = StoreUIModel::Instance();
+  if (BoostId != 1 || !store->IsBoostUnlocked(BoostId) || !store->IsBoostFreeBuy(BoostId)) {
+    CanTouch = true;
+    return;
+  }
+  StartRoutine([](engine::Ref<StoreBoostItemController> self) -> engine::Routine {
+    co_await engine::EndOfFrame{};
+    if (!StoreWindowServices::Offers().BoostStoreGuideFlag()) co_await engine::WaitForSeconds{1.0};
+    StoreBoostItemController* cell = self.Get();
+    if (!cell) co_return;
+    cell->CanTouch = true;
+    WorldGuideData data;
+    data.step = kBoostStoreStep;
+    data.subStep = kGuideSubStep;
+    data.tutorialId = kGuideTutorialId;
+    data.hasCircle = true;
+    data.target = cell->view_->ButtonBuyButton ? cell->view_->ButtonBuyButton->gameObject() : nullptr;
+    data.callbackInside = [self] {
+      if (auto* c = self.Get()) c->OnFreeClick();
+    };
+    LevelUiServices::Guides().TryShowWorldGuide(data, false);
+  }(engine::Ref<StoreBoostItemController>(this)));
+}
+
+void StoreBoostItemController::Refresh() {
+  const auto& table = GameConfigManager::Instance()->BoostConfigs;
+  if (BoostId < 1 || !table || BoostId > static_cast<int>(table->size())) return;
+  StoreUIModel* store = StoreUIModel::Instance();
+  std::shared_ptr<Config::BoostConfig> row = store->GetBoostConfig(BoostId);
+  if (!row) return;
+  Bindings& v = *view_;
+  StoreCellArt::SetSprite(v.ImageItemIcon.Get(), kBoostAtlas, row->Image(), true);
+  SetText(v.TextBoostName, LocalizationManager::Instance().GetLocalizedString(row->Name()));
+  SetText(v.TextHaveAmountNumber, std::to_string(store->BoostCount(BoostId)));
+  const bool unlocked = store->IsBoostUnlocked(BoostId);
+  const bool free = unlocked && store->IsBoostFreeBuy(BoostId);
+  SetActive(v.ButtonLock, !unlocked);
+  SetActive(v.ButtonFreeBuy, free);
+  SetActive(v.ButtonBuyButton, unlocked && !free);
+  SetActive(v.TextHave, unlocked);
+  if (unlocked && !free) SetText(v.ButtonPriceText, std::to_string(row->CostDiamond()));
+  if (!unlocked) SetText(v.TextUnlockLevel, LocalizationManager::Instance().GetLocalizedString(kLockedText));
+}
+
+void StoreBoostItemController::OnBuyClick() {
+  if (!CanTouch) return;
+  AudioManager::PlaySound(kClickSound);
+  if (StoreUIModel::Instance()->BuyBoost(BoostId, true, OpenStoreExtra())) {
+    AudioManager::PlaySound(kGainSound);
+    CommonUtils::TweenBuyBoost(view_->ImageItemIcon ? view_->ImageItemIcon->transform() : nullptr);
+  }
+}
+
+void StoreBoostItemController::OnFreeClick() {
+  if (!CanTouch) return;
+  AudioManager::PlaySound(kClickSound);
+  AudioManager::PlaySound(kGainSound);
+  CommonUtils::TweenBuyBoost(view_->ImageItemIcon ? view_->ImageItemIcon->transform() : nullptr);
+  StoreUIModel* store = StoreUIModel::Instance();
+  std::shared_ptr<Config::BoostConfig> row = store->GetBoostConfig(BoostId);
+  if (!row) return;
+  // Counting the purchase ends the free state, so the next refresh shows the price.
+  store->AddBoostBuyCount(BoostId, 1);
+  RMBI::ItemChangeReasonArgs reason(RMBI::BiEventRM9::ITEM_CHANGE_REASON_FTE);
+  store->AddBoost(BoostId, row->BuyCount(), GetWay::Free, reason, true);
+}
+
+void StoreBoostItemController::OnDescClick() {
+  if (!CanTouch) return;
+  std::shared_ptr<Config::BoostConfig> row = StoreUIModel::Instance()->GetBoostConfig(BoostId);
+  engine::Button* at = view_->ButtonItemButton.Get();
+  if (!row || !at) return;
+  if (auto* tip = TipBoxArrowUpperController::Open()) tip->Init(at->transform()->Position(), row->Desc());
+}
+
+void StoreBoostItemController::OnLockClick() {
+  AudioManager::PlaySound(kClickSound);
+  std::shared_ptr<Config::BoostConfig> row = StoreUIModel::Instance()->GetBoostConfig(BoostId);
+  UIManager::Instance()->OpenWindow(Notice3Controller::kPath, UIWindowType::PopupTip, {row ? row->UnlockLevel() : 0});
+}
+
+// ---- gift bag ----
+
+StoreGiftbagItemController::Bindings::Bindings() {
+  Bind("Name", Name);
+  Bind("icon/icon", Icon);
+  Bind("bagbg", IconBg);
+  Bind("Button", Button);
+  Bind("Button/Text", ButtonText);
+  Bind("goods/reward1/diamond/Text", DiamondText);
+  Bind("goods/Content", ContentNode);
+  Bind("Noads", NoADS);
+  Bind("Most&Best", ImageMostAndBest);
+  Bind("Most&Best/Most&Best", MostAndBestImage);
+  Bind("Most&Best/TEXT_most", MostTr);
+  Bind("Most&Best/TEXT_best", BaseTr);
+}
+
+bool StoreGiftbagItemController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+StoreGiftbagItemController::StoreGiftbagItemController() : view_(std::make_unique<Bindings>()) {}
+StoreGiftbagItemController::~StoreGiftbagItemController() = default;
+
+StoreGiftbagItemController* StoreGiftbagItemController::Create(engine::Transform* parent,
+                                                               std::shared_ptr<Config::ShopConfig> row) {
+  auto* cell = Instantiate<StoreGiftbagItemController>(kPath, parent);
+  if (cell) cell->SetData(std::move(row));
+  return cell;
+}
+
+void StoreGiftbagItemController::SetData(std::shared_ptr<Config::ShopConfig> cfg) {
+  shopConfig_ = std::move(cfg);
+  bundleConfig_.reset();
+  if (!shopConfig_) return;
+  bundleConfig_ = Config::FindFirst(GameConfigManager::Instance()->BundleConfigs, &Config::BundleConfig::ShopItemId,
+                                    shopConfig_->Id());
+  if (!bundleConfig_)
+    engine::Debug::LogError("StoreGiftbagItem: no bundle sells shop item " + std::to_string(shopConfig_->Id()));
+}
+
+void StoreGiftbagItemController::Awake() { Bind(); }
+
+void StoreGiftbagItemController::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  UIRoot::LocalizePlainTexts(gameObject());
+  view_->FindChildren(transform(), true);
+  Wire(this, view_->Button.Get(), &StoreGiftbagItemController::OnBuyClick);
+}
+
+void StoreGiftbagItemController::Start() { ReloadFromData(); }
+
+void StoreGiftbagItemController::ReloadFromData() {
+  Bind();
+  if (!shopConfig_ || !bundleConfig_) return;
+  const Config::BundleConfig& bundle = *bundleConfig_;
+  Bindings& v = *view_;
+  SetText(v.Name, LocalizationManager::Instance().GetLocalizedString("&key." + bundle.Name()));
+  StoreCellArt::SetSprite(v.Icon.Get(), kStoreAtlas, bundle.Icon(), false);
+  StoreCellArt::SetSprite(v.IconBg.Get(), kStoreAtlas, bundle.Image(), false);
+  SetActive(v.NoADS, false);
+
+  // The catalogue product at the row's position; the configured dollars without a catalogue.
+  std::string price = StoreUIModel::Instance()->GetPrice(shopConfig_->Id());
+  if (auto products = CorvaneKit::IAPManager::Instance().GetAllProductInfo(); products && !products->empty()) {
+    const int at = shopConfig_->Id() - 1;
+    if (at >= 0 && at < static_cast<int>(products->size()) && (*products)[static_cast<size_t>(at)])
+      price = (*products)[static_cast<size_t>(at)]->metadata.localizedPriceString;
+  }
+  SetText(v.ButtonText, price);
+
+  const std::vector<int>& ids = bundle.BundleItemList();
+  const std::vector<int64_t>& counts = bundle.BundleItemCountList();
+  const size_t entries = std::min(ids.size(), counts.size());
+  SetText(v.DiamondText, entries > 0 ? StoreCellText::N0(counts[0]) : std::string("0"));
+
+  const int badge = shopConfig_->Badge();
+  SetActive(v.ImageMostAndBest, badge != 0);
+  if (badge == 2) {
+    StoreCellArt::SetSprite(v.MostAndBestImage.Get(), kStoreAtlas, "shop_icon_tag_most", false);
+    SetActive(v.MostTr, true);
+    SetActive(v.BaseTr, false);
+  } else if (badge == 1) {
+    StoreCellArt::SetSprite(v.MostAndBestImage.Get(), kStoreAtlas, "shop_icon_tag_best", false);
+    SetActive(v.BaseTr, true);
+    SetActive(v.MostTr, false);
+  }
+
+  // The reward cells are made anew at every reload.
+  engine::Transform* content = v.ContentNode.Get();
+  if (!content) return;
+  for (const auto& child : content->gameObject()->Children())
+    if (child) engine::Destroy(child.get());
+  for (size_t i = 1; i < entries; ++i) {
+    std::shared_ptr<Config::RewardsConfig> reward = GameConfigManager::Instance()->GetRewardConfig(ids[i]);
+    if (!reward) {
+      engine::Debug::LogError("StoreGiftbagItem: bundle " + std::to_string(bundle.BundleId()) + " lists reward " +
+                              std::to_string(ids[i]) + ", which the rewards table lacks; it is not shown");
+      continue;
+    }
+    StoreGiftbagRewardController* cell = StoreGiftbagRewardController::Create(content);
+    if (!cell) break;
+    const auto amount = static_cast<uint32_t>(std::clamp<int64_t>(counts[i], 0, UINT32_MAX));
+    cell->SetText("x" + Config::RewardsConfig::ParseRewardNumText(reward.get(), amount));
+    cell->SetIcon(CommonUtils::GetRewardSpriteAtlasname(), reward->Image());
+  }
+}
+
+void StoreGiftbagItemController::OnBuyClick() {
+  AudioManager::PlaySound(kClickSound);
+  if (!shopConfig_) return;
+  if (!StoreUIModel::HasNetwork()) {
+    OpenOfflineNotice();
+    return;
+  }
+  const BIIAPExtra* open = OpenStoreExtra();
+  const BIIAPExtra extra = open ? *open : BIIAPExtra{};
+  StoreUIModel::Instance()->Purchase(shopConfig_->Id(), &extra);
+}
+
+}  // namespace Corvane
