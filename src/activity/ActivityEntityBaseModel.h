@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "activity.pb.h"
 #include "activity/ActivityModel.h"
 #include "engine/Singleton.h"
 #include "level/core/ActivityType.h"

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/FilePathTools.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/MapConfig.h"
@@ -63,6 +65,14 @@ class ProgressFixture : public testsupport::WorldTest {
 
   // What must be in place before the services start (e.g. the API settings).
   virtual void BeforeBoot() {}
+
+  // The game reads its assets from bundles, as a phone build does, so every
+  // map but the first must be downloaded (the shipped settings read the
+  // game's own files, where every map with a desk is there already).
+  static void ReadBundles() {
+    CorvaneKit::Asset::ResourcesManager::Instance();  // installs the settings' own answer first
+    CorvaneKit::Asset::FilePathTools::SetUseAssetBundleSource([] { return true; });
+  }
 
   static StorageCook& Cook() { return *StorageManager::LoadedStorage<StorageCook>(); }
   static ClientMgr& Mgr() { return *ClientMgr::Instance(); }

@@ -150,6 +150,7 @@ TEST_F(RestaurantDownloadTest, AListenerGivenAndRegisteredIsToldTwiceAndAGoneOne
 }
 
 TEST_F(RestaurantDownloadTest, AFailedBundleEndsWithAFailureAndTheNextRunAsksOnlyForWhatIsMissing) {
+  ReadBundles();
   PublishMap(2);
   testsupport::LoopbackFileServer::File missing;
   missing.status = 404;
@@ -209,6 +210,7 @@ TEST_F(RestaurantDownloadTest, BundlesOnTheDeviceWithAnotherMd5AreDownloadedAgai
 }
 
 TEST_F(RestaurantDownloadTest, AbortingEveryDownloadEndsTheRoutineWithAFailure) {
+  ReadBundles();
   // Slow answers keep the first jobs on the wire and the rest queued.
   for (const std::string& name : RestaurantModel::AllRes(2)) {
     const std::string body = BodyOf(name);

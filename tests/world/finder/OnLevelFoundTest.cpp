@@ -46,6 +46,7 @@ class OnLevelFoundTest : public MapFixture {
 };
 
 TEST_F(OnLevelFoundTest, TheLevelsRestaurantNodeIsAskedAfterEveryWindowClosed) {
+  ReadBundles();
   auto level = FirstLevelOf(2);
   ASSERT_NE(level, nullptr);
   OpenSomeWindow();

@@ -144,6 +144,7 @@ TEST_F(RestaurantNodeTest, ALockedRestaurantOpensTheKeyWindowPointingAtItsFirstL
 }
 
 TEST_F(RestaurantNodeTest, MissingResourcesOfferTheDownloadInsteadOfTheWindow) {
+  ReadBundles();
   UnlockMap(2);  // no bundles on the device
   OpenLobby();
   RestaurantController* node = Node(2);
@@ -183,6 +184,7 @@ TEST_F(RestaurantNodeTest, MissingResourcesOfferTheDownloadInsteadOfTheWindow) {
 }
 
 TEST_F(RestaurantNodeTest, RunningProgressTruncatesAndNeverShowsAll) {
+  ReadBundles();
   UnlockMap(2);
   OpenLobby();
   RestaurantController* node = Node(2);
@@ -227,6 +229,7 @@ TEST_F(RestaurantNodeTest, RunningProgressTruncatesAndNeverShowsAll) {
 }
 
 TEST_F(RestaurantNodeTest, AFailedDownloadReportsNoProgressEvenWithFilesOnTheDevice) {
+  ReadBundles();
   UnlockMap(2);
   OpenLobby();
   RestaurantController* node = Node(2);
