@@ -140,7 +140,7 @@ TEST_F(TipRewardControllerTest, APressOnTheBubbleKeepsATipAndAPressBesideItClose
 
   auto* white = TipRewardWhiteController::Open();
   ASSERT_NE(white, nullptr);
-  white->ShowTipMsg({{1, 10}}, Anchor(0, 0));
+  white->ShowTipMsg(std::map<int, int>{{1, 10}}, Anchor(0, 0));
   ASSERT_NE(white->GetTouchCheckRect(), nullptr);
   PressAt(white, ScreenCentre(white->GetTouchCheckRect()));
   Step(2);
