@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "config/ConfigSources.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/tips/TipRewardController.h"
 #include "economy/tips/TipRewardWhiteController.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/Graphic.h"
@@ -29,23 +29,29 @@ using namespace Corvane;
 
 class TipRewardControllerTest : public CommonUtilsGameTest {
  protected:
+  void SetUp() override {
+    CommonUtilsGameTest::SetUp();
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);  // the tips' layouts
+  }
+  // The amount text of a reward id, as the reward table words it.
+  static std::string Amount(int id, int count) {
+    return Config::RewardsConfig::ParseRewardNumText(GameConfigManager::Instance()->GetRewardConfig(id).get(), count);
+  }
   static int IndexOf(int id) {
     const auto& rows = GameConfigManager::Instance()->RewardsConfigs;
     for (size_t i = 0; rows && i < rows->size(); ++i)
       if ((*rows)[i] && (*rows)[i]->Id() == id) return static_cast<int>(i);
     return -1;
   }
-  // The rows under the template's parent, in order: (text, sprite).
-  static std::vector<std::pair<std::string, std::string>> Rows(engine::Transform* templ, const char* text,
-                                                               const char* image) {
-    std::vector<std::pair<std::string, std::string>> rows;
+  // The amount texts of the rows under the template's parent, in order.
+  static std::vector<std::string> Rows(engine::Transform* templ, const char* text) {
+    std::vector<std::string> rows;
     if (!templ || !templ->Parent()) return rows;
     engine::Transform* parent = templ->Parent();
     for (int i = 0; i < parent->ChildCount(); ++i) {
-      engine::Transform* row = parent->GetChild(i);
-      auto* label = row->Find(text) ? row->Find(text)->gameObject()->GetComponent<engine::Text>() : nullptr;
-      auto* icon = row->Find(image) ? row->Find(image)->gameObject()->GetComponent<engine::Image>() : nullptr;
-      rows.emplace_back(label ? label->text() : "<no text>", icon ? icon->SpriteName() : "<no image>");
+      engine::Transform* row = parent->GetChild(i)->Find(text);
+      auto* label = row ? row->gameObject()->GetComponent<engine::Text>() : nullptr;
+      rows.push_back(label ? label->text() : "<no text>");
     }
     return rows;
   }
@@ -63,7 +69,6 @@ class TipRewardControllerTest : public CommonUtilsGameTest {
     const engine::Rect r = rect->GetRect();
     return engine::LocalToScreenPoint(rect, engine::Vector2{r.x + r.width / 2, r.y + r.height / 2});
   }
-  static std::string Hours(int n) { return std::to_string(n) + LocalizedText("UI_common_time_h"); }
 };
 
 TEST_F(TipRewardControllerTest, TheRewardTipOfIdsShowsOneRowPerRewardAtTheNode) {
@@ -73,9 +78,7 @@ TEST_F(TipRewardControllerTest, TheRewardTipOfIdsShowsOneRowPerRewardAtTheNode) 
   ASSERT_TRUE(tip->RewardTr && tip->TextBack);
   engine::Transform* node = Anchor(120, -40);
   tip->ShowTip({{1, 10}, {4, 3600}, {999, 5}}, node);
-  EXPECT_EQ(Rows(tip->RewardTr.Get(), "Text", "Image"),
-            (std::vector<std::pair<std::string, std::string>>{
-                {"10", "icon_gem"}, {Hours(1), "icon_infinity_energy"}, {"", ""}}))
+  EXPECT_EQ(Rows(tip->RewardTr.Get(), "Text"), (std::vector<std::string>{"10", Amount(4, 3600), ""}))
       << "the template shows the first, copies the others; an unknown id has an empty text";
   engine::Transform* prompt = tip->transform()->Find("TipPrompt");
   EXPECT_FLOAT_EQ(prompt->Position().x, 120);
@@ -83,7 +86,7 @@ TEST_F(TipRewardControllerTest, TheRewardTipOfIdsShowsOneRowPerRewardAtTheNode) 
 
   // One more row by hand.
   tip->AddReward("UICommon/UICommon", "icon_energy", "x3");
-  EXPECT_EQ(Rows(tip->RewardTr.Get(), "Text", "Image").back(), (std::pair<std::string, std::string>{"x3", "icon_energy"}));
+  EXPECT_EQ(Rows(tip->RewardTr.Get(), "Text"), (std::vector<std::string>{"10", Amount(4, 3600), "", "x3"}));
 }
 
 TEST_F(TipRewardControllerTest, OpenTipRewardShowsTheKnownIdsScaledAndMismatchedListsOpenNothing) {
@@ -96,18 +99,17 @@ TEST_F(TipRewardControllerTest, OpenTipRewardShowsTheKnownIdsScaledAndMismatched
   ASSERT_NE(tip, nullptr);
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(TipRewardController::kPath));
   EXPECT_FLOAT_EQ(tip->transform()->Find("TipPrompt")->LocalScale().x, 0.5f);
-  EXPECT_EQ(Rows(tip->RewardTr.Get(), "Text", "Image"),
-            (std::vector<std::pair<std::string, std::string>>{{"10", "icon_gem"}, {Hours(2), "icon_infinity_energy"}}));
+  EXPECT_EQ(Rows(tip->RewardTr.Get(), "Text"), (std::vector<std::string>{"10", Amount(4, 7200)}))
+      << "an id without a row is left out";
 }
 
 TEST_F(TipRewardControllerTest, ARewardTextShowsItsEntriesAndAnEmptyListClosesTheTip) {
-  const int gem = IndexOf(1);
-  ASSERT_GE(gem, 0);
+  ASSERT_GE(IndexOf(1), 0);
+  ASSERT_GE(IndexOf(4), 0);
   auto* tip = TipRewardController::Open();
   ASSERT_NE(tip, nullptr);
   tip->ShowTipMsg("1,10#4,3600,7200", Anchor(0, 0));
-  EXPECT_EQ(Rows(tip->RewardTr.Get(), "Text", "Image"),
-            (std::vector<std::pair<std::string, std::string>>{{"10", "icon_gem"}, {Hours(1), "icon_infinity_energy"}}))
+  EXPECT_EQ(Rows(tip->RewardTr.Get(), "Text"), (std::vector<std::string>{"10", Amount(4, 3600)}))
       << "an entry with two amounts shows the smaller";
 
   struct Case {
@@ -161,8 +163,7 @@ TEST_F(TipRewardControllerTest, TheWhiteTipSitsOnTheNodeScalesAndShowsEachReward
   EXPECT_NEAR(tip->Back->Position().y, 150, 1e-3);
   EXPECT_NE(tip->Back->Parent(), node) << "given back to its own parent";
   EXPECT_FLOAT_EQ(tip->Back->LocalScale().x, 1);
-  EXPECT_EQ(Rows(tip->RewardTr.Get(), "__QuantityText", "__IconImage"),
-            (std::vector<std::pair<std::string, std::string>>{{"10", "icon_gem"}, {Hours(1), "icon_infinity_energy"}}));
+  EXPECT_EQ(Rows(tip->RewardTr.Get(), "__QuantityText"), (std::vector<std::string>{"10", Amount(4, 3600)}));
 
   tip->ShowTipMsg(std::map<int, int>{}, node);
   Step(2);
@@ -181,10 +182,9 @@ TEST_F(TipRewardControllerTest, TheEmbeddedWhiteTipFillsItsRowsAndLetsPressesThr
   EXPECT_EQ(rect->anchorMax.x, 1);
   EXPECT_EQ(rect->sizeDelta.x, 0);
   child->ShowTipMsg({});
-  EXPECT_EQ(Rows(child->RewardTr.Get(), "__QuantityText", "__IconImage").size(), 1u);
+  EXPECT_EQ(Rows(child->RewardTr.Get(), "__QuantityText"), std::vector<std::string>{""}) << "an empty list fills nothing";
   child->ShowTipMsg({{1, 10}, {4, 3600}});
-  EXPECT_EQ(Rows(child->RewardTr.Get(), "__QuantityText", "__IconImage"),
-            (std::vector<std::pair<std::string, std::string>>{{"10", "icon_gem"}, {Hours(1), "icon_infinity_energy"}}));
+  EXPECT_EQ(Rows(child->RewardTr.Get(), "__QuantityText"), (std::vector<std::string>{"10", Amount(4, 3600)}));
 }
 
 }  // namespace

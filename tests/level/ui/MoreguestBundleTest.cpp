@@ -48,6 +48,7 @@ class MoreguestBundleTest : public MoreguestTest {
   void TearDown() override {
     MoreguestBundleModel::SetOpenTypeCheck(nullptr);
     MoreguestBundleModel::SetRewardReport(nullptr);
+    StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::MoreGuest, nullptr);
     CorvaneKit::FirebaseState::Initialized = false;
     MoreguestTest::TearDown();
   }
@@ -315,7 +316,7 @@ TEST_F(MoreguestBundleTest, TheInstalledDeliveryReportsEachGrantedRewardAsAStore
     EXPECT_EQ(e.monetization_event_type(), Bi::MONETIZATION_EVENT_IAP_PURCHASE_SUCCESS);
     EXPECT_EQ(e.transction_id(), "T-9");
   }
-  EXPECT_EQ(reported[0].reward_amount() + reported[1].reward_amount(), 53u);
+  EXPECT_EQ(reported[0].reward_amount() + reported[1].reward_amount(), 53);
 }
 
 TEST_F(MoreguestBundleTest, PlayAnimRefreshesTheOpenOfferAndIsHarmlessWithoutOne) {

@@ -271,7 +271,7 @@ TEST_F(StartGameTargetUIControllerTest, TheChefOfTheWindowGetsTheChefCharacterWh
                                 "skins": ["Normal", "Christmas"]})"),
       "test"));
   ASSERT_EQ(chef->gameObject()->GetComponent<ChefAvatar>(), nullptr);
-  root->AddComponent<Window>();
+  root->AddComponent<Window>()->SetUpWindow();  // what the window manager does with a new window
   EXPECT_NE(chef->gameObject()->GetComponent<ChefAvatar>(), nullptr);
 }
 

@@ -254,7 +254,8 @@ TEST_F(LobbyHooksTest, TheItemNoticesSmallFoodFliesToTheLobbysCakeCounter) {
   Notice4Controller::SetFlySprite([&](std::shared_ptr<engine::Sprite>, engine::Transform*, engine::Transform* to, float,
                                       float) { flights.push_back(to); });
   auto notify = [](int item) {
-    auto* notice = UIManager::Instance()->OpenWindow<Notice4Controller>(Notice4Controller::kPath, UIWindowType::Normal);
+    auto* notice =
+        UIManager::Instance()->OpenWindow<Notice4Controller>(Notice4Controller::kPath, UIWindowType::PopupTip);
     ASSERT_NE(notice, nullptr);
     notice->SetData(nullptr, 1, "title", nullptr, item);
     ASSERT_NE(notice->view.OKButton.Get(), nullptr);
