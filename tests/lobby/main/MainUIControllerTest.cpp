@@ -11,6 +11,7 @@
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "economy/store/energy/BuyEnergyController.h"
+#include "economy/store/removeads/RemoveAdsModel.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/LobbyGameHooks.h"
@@ -245,6 +246,7 @@ class LobbyHooksTest : public MainUIFixture {
     Notice4Controller::SetCakeIconSource(nullptr);
     BuyEnergyController::SetFriendsEntry(nullptr);
     MainUICommonButtonListController::ResetCreators();
+    RemoveAdsModel::SetLobbyButtonRemover(nullptr);
     MainUIFixture::TearDown();
   }
 };
