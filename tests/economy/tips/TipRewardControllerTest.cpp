@@ -23,15 +23,18 @@
 #include "ui/UIRoot.h"
 #include "ui/views/TipRewardWhiteView.h"
 
+namespace commonutilstest {
 namespace {
 
 using namespace Corvane;
+using T = Config::RewardType;
 
 class TipRewardControllerTest : public CommonUtilsGameTest {
  protected:
   void SetUp() override {
     CommonUtilsGameTest::SetUp();
     engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);  // the tips' layouts
+    SetRewards({{1, int(T::Gem), "gem"}, {3, int(T::Energy), "energy"}, {4, int(T::InfinityEnergy), "unlimited"}});
   }
   // The amount text of a reward id, as the reward table words it.
   static std::string Amount(int id, int count) {
@@ -91,10 +94,10 @@ TEST_F(TipRewardControllerTest, TheRewardTipOfIdsShowsOneRowPerRewardAtTheNode) 
 
 TEST_F(TipRewardControllerTest, OpenTipRewardShowsTheKnownIdsScaledAndMismatchedListsOpenNothing) {
   engine::Transform* node = Anchor(0, 0);
-  OpenTipReward(std::vector<int32_t>{1, 5}, std::vector<int32_t>{10}, node);
+  CommonUtils::OpenTipReward(std::vector<int32_t>{1, 5}, std::vector<int32_t>{10}, node);
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(TipRewardController::kPath)) << "ids and amounts do not pair";
 
-  OpenTipReward(std::vector<int32_t>{1, 404, 4}, std::vector<int32_t>{10, 7, 7200}, node, 0.5f);
+  CommonUtils::OpenTipReward(std::vector<int32_t>{1, 404, 4}, std::vector<int32_t>{10, 7, 7200}, node, 0.5f);
   auto* tip = UIManager::Instance()->GetUIWindow<TipRewardController>(TipRewardController::kPath);
   ASSERT_NE(tip, nullptr);
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(TipRewardController::kPath));
@@ -188,3 +191,4 @@ TEST_F(TipRewardControllerTest, TheEmbeddedWhiteTipFillsItsRowsAndLetsPressesThr
 }
 
 }  // namespace
+}  // namespace commonutilstest
