@@ -155,7 +155,7 @@ TEST_F(TipRewardControllerTest, APressOnTheBubbleKeepsATipAndAPressBesideItClose
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(TipRewardWhiteView::AssetPath4UIWindow));
 }
 
-TEST_F(TipRewardControllerTest, TheWhiteTipSitsOnTheNodeScalesAndShowsEachRewardsOwnIcon) {
+TEST_F(TipRewardControllerTest, TheWhiteTipSitsOnTheNodeScalesAndShowsEachReward) {
   auto* tip = TipRewardWhiteController::Open();
   ASSERT_NE(tip, nullptr);
   ASSERT_TRUE(tip->Back && tip->RewardTr);
