@@ -37,7 +37,7 @@ TEST_F(NewRestaurantCouponTest, TheBonusOpensTheCouponWindowAndIsGrantedOnceWhen
   const int gem = Corvane::MailModel::ParseRewardId(kGem);
   ASSERT_GE(gem, 0);
   const int before = Diamonds();
-  const Corvane::RMBI::ItemChangeReasonArgs reason(Corvane::RMBI::BiEventRM9::ITEM_CHANGE_REASON_UNLOCK_MAP);
+  const RMBI::ItemChangeReasonArgs reason(RMBI::BiEventRM9::ITEM_CHANGE_REASON_UNLOCK_MAP);
   ASSERT_TRUE(NewRestaurantServices::Coupon().OpenCoupon({{gem, 20}}, reason, "&key.UI_title_take_reward",
                                                          "&key.UI_take_your_reward_text"));
   Step(2);
@@ -46,7 +46,7 @@ TEST_F(NewRestaurantCouponTest, TheBonusOpensTheCouponWindowAndIsGrantedOnceWhen
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(Corvane::UIManager::Instance()->IsWindowOpen(CouponController::kPath));
   EXPECT_EQ(window->Items, (std::map<int, int>{{gem, 20}}));
-  EXPECT_EQ(window->BI.reason, Corvane::RMBI::BiEventRM9::ITEM_CHANGE_REASON_UNLOCK_MAP);
+  EXPECT_EQ(window->BI.reason, RMBI::BiEventRM9::ITEM_CHANGE_REASON_UNLOCK_MAP);
   EXPECT_EQ(window->TitleStr, Corvane::UIRoot::LocalizePlainText("&key.UI_title_take_reward"));
   EXPECT_EQ(window->DescStr, Corvane::UIRoot::LocalizePlainText("&key.UI_take_your_reward_text"));
   ASSERT_TRUE(window->view.ContentNode);
