@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <utility>
 
 #include "assets/AssetBundle.h"
-#include "assets/AssetCheckEvents.h"
 #include "assets/AssetConfigController.h"
 #include "assets/AssetText.h"
 #include "assets/AssetUtils.h"
@@ -23,9 +23,13 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "platform/HttpClient.h"
 #include "sdk/EventManager.h"
+#include "sdk/SDKEvents.h"
 
 namespace CorvaneKit::Asset {
 
@@ -66,10 +70,12 @@ bool HasMissingComponent(const nlohmann::json& node, std::string& where) {
 void AssetCheck::CheckStart() {
   auto packed = engine::Resources::Locate("Android/AssetCheck");
   if (!packed) {
-    EventManager::Instance().Trigger<ConfirmWindowEvent>()->Data("Not supported on the current platform").Trigger();
+    ConfirmWindowEvent::UIData data;
+    data.DescString = "Not supported on the current platform";
+    EventManager::Instance().Trigger<ConfirmWindowEvent>()->Data(std::move(data)).Trigger();
     return;
   }
-  EventManager::Instance().Trigger<AssetCheckClearEvent>()->Trigger();
+  EventManager::Instance().Trigger<AssetCheckClearEvent>()->Data().Trigger();
   ResourcesManager::Instance()->Clear();
   std::ifstream in(*packed, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -84,6 +90,8 @@ void AssetCheck::CheckStart() {
     auto* check = root->AddComponent<AssetCheck>();
     auto texts = root->GetComponentsInChildren<engine::Text>(true);
     if (!texts.empty()) check->text = texts.front();
+    auto scrolls = root->GetComponentsInChildren<engine::ScrollRect>(true);
+    if (!scrolls.empty()) check->scrollControl = scrolls.front();
   });
   engine::SceneManager::LoadScene("AssetCheck");
 }
@@ -100,6 +108,13 @@ void AssetCheck::Log(const std::string& value, bool refreshEndLine) {
   lastRefreshEndLine = refreshEndLine;
   logValue += line;
   if (text) text->SetText(logValue);
+  if (scrollControl) StartRoutine(Bottom());
+}
+
+engine::Routine AssetCheck::Bottom() {
+  // After the frame's layout the text has its new height.
+  co_await engine::EndOfFrame{};
+  if (engine::ScrollRect* scroll = scrollControl.Get()) scroll->SetVerticalNormalizedPosition(0);
 }
 
 void AssetCheck::Fail(const std::string& value) {
@@ -310,6 +325,20 @@ engine::Routine AssetCheck::CheckAllAsset() {
         for (const auto& [name, info] : group->AssetBundles) names.push_back(name);
   co_await CheckAsset(names);
   Log("check all asset done");
+}
+
+void EnterAssetCheck::Awake() {
+  engine::Ref<EnterAssetCheck> self = this;
+  auto bind = [&](const char* name, void (EnterAssetCheck::*onClick)()) {
+    engine::Transform* area = transform()->Find(name);
+    engine::Button* button = area ? area->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.Add([self, onClick] {
+      if (EnterAssetCheck* enter = self.Get()) (enter->*onClick)();
+    });
+  };
+  bind(kLeftArea, &EnterAssetCheck::LeftOnClick);
+  bind(kRightArea, &EnterAssetCheck::RightOnClick);
 }
 
 void EnterAssetCheck::LeftOnClick() {

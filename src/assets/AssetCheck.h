@@ -5,7 +5,7 @@
 // bundle of the remote version file and tries those, writing a scrolling log
 // that ends in a green success or a red failure line. Nothing returns to the
 // game. EnterAssetCheck counts taps on two areas: ten left and ten right,
-// twice, start it.
+// twice, start it. The settings window carries it.
 //
 // A step that cannot go on (no remote version file, a failed download, a
 // remote version file that lists no bundle) writes its red line and ends the
@@ -16,11 +16,13 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 namespace engine {
+class ScrollRect;
 class Text;
-}
+}  // namespace engine
 
 namespace CorvaneKit::Asset {
 
@@ -44,12 +46,15 @@ class AssetCheck : public engine::Behaviour {
   engine::Routine CheckAsset(std::vector<std::string> bundleNames);
   engine::Routine DownLoadAllAsset();
   engine::Routine CheckAllAsset();
+  // Scrolls the log to its last line at the end of the frame.
+  engine::Routine Bottom();
 
   const std::string& LogText() const { return logValue; }
   bool Failed() const { return fail; }
   bool Finished() const { return finished; }
 
   engine::Text* text = nullptr;  // shows the log when set
+  engine::Ref<engine::ScrollRect> scrollControl;  // the log's scroll view, when the scene has one
   std::shared_ptr<VersionInfo> localVersion;
   std::shared_ptr<VersionInfo> remoteVersion;
 
@@ -67,8 +72,12 @@ class AssetCheck : public engine::Behaviour {
   bool finished = false;
 };
 
+// Its tap areas are the buttons of its children "Left" and "Right".
 class EnterAssetCheck : public engine::Behaviour {
  public:
+  static constexpr const char* kLeftArea = "Left";
+  static constexpr const char* kRightArea = "Right";
+  void Awake() override;
   void LeftOnClick();
   void RightOnClick();
   void Enter();

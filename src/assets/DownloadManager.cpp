@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <mutex>
+#include <stdexcept>
 
 #include "analytics/BIManager.h"
 #include "assets/AssetUtils.h"
@@ -515,19 +517,27 @@ void DownloadManager::CopyBundleToDownloadFolder(const std::string& sourceFolder
 engine::Routine DownloadManager::CopyRoutine(std::string from, std::string to, std::shared_ptr<int> done,
                                              std::size_t total, std::function<void()> onComplete,
                                              std::function<void(const std::exception&)> onError) {
-  std::string failure;
+  // The caller gets the error itself, so that a full disk can be told apart.
+  std::exception_ptr failure;
   try {
     std::error_code ec;
     if (!fs::is_regular_file(from, ec)) throw std::runtime_error(from + " copy error: no such file");
     FilePathTools::CreateFolderByFilePath(to);
     if (fs::exists(to, ec)) fs::remove(to);
     fs::copy_file(from, to);
-  } catch (const std::exception& e) {
-    failure = e.what();
+  } catch (...) {
+    failure = std::current_exception();
   }
-  if (!failure.empty()) {
-    DebugUtil::LogError(failure);
-    if (onError) onError(std::runtime_error(failure));
+  if (failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+      DebugUtil::LogError(e.what());
+      if (onError) onError(e);
+    } catch (...) {
+      DebugUtil::LogError(to + " copy error");
+      if (onError) onError(std::runtime_error(to + " copy error"));
+    }
     co_return;
   }
   co_await engine::NextFrame{};

@@ -1,6 +1,7 @@
 #include "boot/GameMain.h"
 
 #include "account/coupon/DeepLinkModel.h"
+#include "account/coupon/NewRestaurantCoupon.h"
 #include "account/mail/MailModel.h"
 #include "account/social/FriendsInstall.h"
 #include "account/social/InviteInstall.h"
@@ -48,6 +49,7 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/UIRoot.h"
+#include "world/download/MapDownloadMgr.h"
 
 ENGINE_REGISTER_COMPONENT(GameMain);
 ENGINE_REGISTER_COMPONENT(PlaceholderBridge);
@@ -89,6 +91,7 @@ void GameMain::Awake() {
   Corvane::Config::SetTextLookup(
       [](const std::string& key) { return Corvane::LocalizationManager::Instance().GetLocalizedString(key); });
   CorvaneKit::Asset::InstallAssetServices();
+  Corvane::MapDownloadMgr::InstallOnDemandWidgets();
   // The game logs through its own facade; the engine's logger stays on only
   // when the executable writes it to the log file.
   if (engine::LogFile::Path().empty()) {
@@ -121,6 +124,7 @@ void GameMain::Awake() {
   Corvane::MailModel::InstallLobby();
   Corvane::InstallFriendsServices();
   Corvane::DeepLinkModel::Install();
+  Corvane::InstallNewRestaurantCoupon();
   Corvane::InstallAdRewards();
   Corvane::InstallInviteServices();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.

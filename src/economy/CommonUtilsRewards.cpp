@@ -16,12 +16,11 @@
 #include "economy/currency/EnergyModel.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
+#include "economy/tips/TipRewardController.h"
 #include "engine/Log.h"
 #include "engine/Seam.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
-#include "ui/UIManager.h"
-#include "ui/UIWindow.h"
 
 namespace CommonUtils {
 
@@ -31,8 +30,6 @@ using Corvane::GetWay;
 using Corvane::Config::RewardsConfig;
 using Corvane::Config::RewardType;
 using BiEventRM9 = RMBI::BiEventRM9;
-
-constexpr const char* kTipRewardPath = "Common/TipReward";
 
 struct Owners {
   std::function<void(int32_t, uint32_t, bool)> activityToken;
@@ -278,14 +275,7 @@ void OpenTipReward(std::span<const int32_t> rewardIs, std::span<const int32_t> r
     if (index != -1) rewards[index] = rewardNums[i];  // a repeated id keeps its last amount
   }
   // The window manager logs a window it cannot create.
-  Corvane::UIWindow* window = Corvane::UIManager::Instance()->OpenWindow(kTipRewardPath, Corvane::UIWindowType::PopupTip);
-  if (!window) return;
-  auto* tip = dynamic_cast<RewardTipWindow*>(window);
-  if (!tip) {
-    engine::WarnSeamUnfilled("the reward tip's RewardTipWindow", "the reward tip opens without its rewards");
-    return;
-  }
-  tip->ShowTipMsg(rewards, t, scale);
+  if (Corvane::TipRewardController* tip = Corvane::TipRewardController::Open()) tip->ShowTipMsg(rewards, t, scale);
 }
 
 void SetRewardIconAndCount(engine::Image* iconNode, Corvane::LocalizeText* countNode, const std::string& prefix,

@@ -12,8 +12,8 @@
 // Event tokens, gallery-event cards, rogue-like energy and the Halloween 2020
 // atlas belong to features that install their owner here; until one is
 // installed its first use logs a warning and the reward is left out. The
-// reward tip opens "Common/TipReward" through the window manager; its
-// controller shows the rewards by implementing `RewardTipWindow`.
+// reward tip is TipRewardController ("Common/TipReward"); windows that open
+// it by its path show rewards through `RewardTipWindow`.
 // Main thread only.
 #include <cstdint>
 #include <functional>

@@ -4,13 +4,17 @@
 
 #include "economy/store/energy/BuyEnergyController.h"
 #include "economy/store/window/StoreWindowSeams.h"
+#include "lobby/bonus/BonusFlyTargets.h"
 #include "lobby/buttons/RemoveAdsButtonContorller.h"
 #include "lobby/main/MainUIServices.h"
+#include "ui/Notice4Controller.h"
 
 namespace Corvane {
 
 void InstallLobbyGameHooks() {
   RemoveAdsButtonContorller::Install();
+  // The item notice's small food flies to the lobby window's cake counter.
+  Notice4Controller::SetCakeIconSource(&BonusFlyTargets::CakeIcon);
 
   // A bound player asks or sends energy in the friends window; anyone else
   // is offered the Facebook login first.

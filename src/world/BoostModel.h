@@ -46,6 +46,16 @@ class BoostModel {
   // The same rule from its three inputs; the event levels' start model asks it
   // with its own row's values.
   static bool IsRecommendFor(int bt, LevelPassType passType, FailedType failedType, int timeOut);
+  // The same rule over an event level's start model: its pass and fail types
+  // and the time limit of its level row (none without a row). A template, so
+  // that this layer names no event type; the event layer instantiates it.
+  template <class ActivityStartModel>
+  static bool IsActivityRecommend(int bt, const ActivityStartModel& lsm) {
+    const auto* level = lsm.TheLevelModel.get();
+    const int timeOut = level && level->LevelCfg ? static_cast<int>(level->LevelCfg->Timeout()) : 0;
+    return IsRecommendFor(bt, static_cast<LevelPassType>(lsm.ThePassType), static_cast<FailedType>(lsm.TheFailedType),
+                          timeOut);
+  }
 };
 
 }  // namespace Corvane

@@ -5,14 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "assets/AssetCheckEvents.h"
 #include "assets/AssetConfigController.h"
 #include "assets/AssetFixture.h"
 #include "assets/VersionInfo.h"
 #include "assets/VersionManager.h"
 #include "bundle_tool/BundleBuilder.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/Transform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "sdk/EventManager.h"
+#include "sdk/SDKEvents.h"
 
 namespace {
 
@@ -115,7 +119,7 @@ TEST(EnterAssetCheckTest, TenTapsEachSideTwiceStartTheCheckAndAnOvershootNever) 
   int dialogs = 0;
   auto handler = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::ConfirmWindowEvent>(
       [&dialogs](CorvaneKit::ConfirmWindowEvent& e) {
-        EXPECT_EQ(e.text, "Not supported on the current platform");
+        EXPECT_EQ(e.UiData.DescString, "Not supported on the current platform");
         ++dialogs;
       });
   engine::GameObject* go = engine::GameObject::Create("Enter");
@@ -171,4 +175,49 @@ TEST(AssetConfigControllerTest, GroupsSelectInitialPackagePathsByOwner) {
   EXPECT_EQ(settings.VersionCode, "9");
 }
 
+TEST_F(AssetCheckTest, EachLogLineScrollsTheLogToItsBottomAtTheEndOfTheFrame) {
+  auto layout = nlohmann::json::parse(R"({
+    "name": "AssetCheck", "rect": {"sizeDelta": [400, 200]},
+    "components": [ {"type": "Canvas"}, {"type": "Image"},
+                    {"type": "ScrollRect", "content": "Content", "horizontal": false, "movementType": 2} ],
+    "children": [
+      { "name": "Content", "rect": {"anchorMin": [0,1], "anchorMax": [1,1], "pivot": [0.5,1], "sizeDelta": [0,2000]},
+        "components": [ {"type": "Text"} ] } ]
+  })");
+  engine::GameObject* root = engine::Layout::Build(layout, nullptr);
+  ASSERT_NE(root, nullptr);
+  auto* scroll = root->GetComponent<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->SetVerticalNormalizedPosition(1);  // the top
+  auto* check = root->AddComponent<AssetCheck>();
+  check->scrollControl = scroll;
+  check->Log("init version done");
+  EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4) << "not before the frame's end";
+  engine::World::Step(1.0 / 60);
+  EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-4);
+  // The check itself started with that frame; it ends on the unreachable version file.
+  EXPECT_TRUE(StepUntil([check] { return check->Finished(); }));
+}
+
+TEST(EnterAssetCheckTest, TheTapAreasAreTheButtonsOfItsLeftAndRightChildren) {
+  engine::World::Reset();
+  int dialogs = 0;
+  auto handler = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::ConfirmWindowEvent>(
+      [&dialogs](CorvaneKit::ConfirmWindowEvent&) { ++dialogs; });
+  engine::GameObject* go = engine::GameObject::Create("Entry", nullptr, false);
+  engine::Button* left = engine::GameObject::Create(EnterAssetCheck::kLeftArea, go)->AddComponent<engine::Button>();
+  engine::Button* right = engine::GameObject::Create(EnterAssetCheck::kRightArea, go)->AddComponent<engine::Button>();
+  auto* enter = go->AddComponent<EnterAssetCheck>();
+  go->SetActive(true);
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 10; ++i) left->Press();
+    for (int i = 0; i < 10; ++i) right->Press();
+  }
+  EXPECT_TRUE(enter->Entered());
+  EXPECT_EQ(dialogs, 1);  // this build packs no check scene
+  CorvaneKit::EventManager::Instance().Unsubscribe<CorvaneKit::ConfirmWindowEvent>(handler.get());
+  engine::World::Reset();
+}
+
 }  // namespace
+

@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include "assets/AssetUtils.h"
 #include "assets/DownloadFileEvent.h"
@@ -275,6 +277,23 @@ TEST_F(DownloadManagerTest, CopyingBundlesCompletesOnceAllAreCopied) {
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(ReadBytes(base / "dest" / "ui" / "a.ab"), "A");
   EXPECT_EQ(ReadBytes(base / "dest" / "b.ab"), "B");
+}
+
+TEST_F(DownloadManagerTest, AFailedCopyHandsOnTheFileSystemsOwnErrorSoAFullDiskCanBeTold) {
+  WriteBytes(base / "packed" / "ui" / "a.ab", "A");
+  WriteBytes(base / "dest" / "ui", "a file where the folder should be");
+  std::vector<std::error_code> codes;
+  int errors = 0;
+  DownloadManager::Instance()->CopyBundleToDownloadFolder(
+      (base / "packed").string(), (base / "dest").string(), {"ui/a"}, nullptr,
+      [&](const std::exception& e) {
+        ++errors;
+        if (auto* system = dynamic_cast<const std::system_error*>(&e)) codes.push_back(system->code());
+      },
+      false);
+  ASSERT_TRUE(StepUntil([&] { return errors > 0; }));
+  ASSERT_EQ(codes.size(), 1u) << "the error reaches the caller as the file system raised it";
+  EXPECT_TRUE(codes[0]);
 }
 
 TEST(DownloadInfoNames, ANameWithMd5GivesItsPathAndMd5) {

@@ -26,6 +26,7 @@
 #include "support/engine/WorldTest.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
 
 namespace {
@@ -140,6 +141,16 @@ TEST_F(SDKEventsHandlerTest, ADestroyedHandlerHearsNothing) {
   Step(2);
   EventManager::Instance().Trigger<DeepLinkEvent>()->Data(nullptr).Trigger();
   EXPECT_EQ(deepLinks, 1);
+}
+
+TEST_F(SDKEventsHandlerTest, TheAssetChecksClearEventTakesTheGamesUiRootAway) {
+  Corvane::UIRoot* root = Corvane::UIRoot::Instance();
+  ASSERT_NE(root, nullptr);
+  engine::Ref<engine::GameObject> rootObject = root->gameObject();
+  ASSERT_TRUE(rootObject);
+  EventManager::Instance().Trigger<AssetCheckClearEvent>()->Data().Trigger();
+  Step(2);
+  EXPECT_FALSE(rootObject) << "the check scene starts without the game's windows";
 }
 
 TEST(SDKEventPayloadTest, DeepLinkFieldsComeFromExactQueryNames) {

@@ -155,6 +155,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/RateUs", {Make<Corvane::RateUsController::Bindings>()}},
       {"Common/HourlyBonus", {Make<Corvane::HourlyBonusView>()}},
       {"IDFA/GetIDFA", {}},
+      {"Common/TipReward", {}},
       {"Common/DailyBounsUI", {Make<Corvane::DailyBounsUIView>()}},
       {"Common/WelcomeBack", {Make<Corvane::WelcomeBackView>()}},
       {"Common/ActivityTokenStore", {Make<Corvane::ActivityTokenStoreView>()}},

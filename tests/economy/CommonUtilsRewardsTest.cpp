@@ -1,6 +1,6 @@
 // Reward granting routes each reward type to its owner and reports purchases
 // only for rewards that were granted; reward texts and lists become reward
-// dictionaries; the reward tip and the icon-and-amount display.
+// dictionaries; the icon-and-amount display.
 #include <gtest/gtest.h>
 
 #include "config/LocalizedText.h"
@@ -10,13 +10,10 @@
 #include "economy/currency/EnergyModel.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
-#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "support/game/CommonUtilsGameTest.h"
-#include "ui/UIManager.h"
-#include "ui/UIWindow.h"
 
 namespace commonutilstest {
 namespace {
@@ -186,40 +183,6 @@ TEST_F(CommonUtilsRewardsTest, RewardListsZipAndSplitIntoDisplayLines) {
   EXPECT_TRUE(RewardDoubleListToDictionary(ids, values, 3, 2).empty());
   EXPECT_EQ(RewardDoubleListToDictionary(ids, std::vector<int32_t>{1}), (RewardDic{{11, 1}}))
       << "positions without an amount are left out";
-}
-
-// Stands in for the tip's controller: records what it was asked to show.
-class RecordingTip : public Corvane::UIWindow, public RewardTipWindow {
- public:
-  void PrivateAwake() override {}
-  void ShowTipMsg(const RewardDic& rewards, engine::Transform* node, float scale) override {
-    shown.push_back(rewards);
-    nodes.push_back(node);
-    scales.push_back(scale);
-  }
-  std::vector<RewardDic> shown;
-  std::vector<engine::Transform*> nodes;
-  std::vector<float> scales;
-};
-
-TEST_F(CommonUtilsRewardsTest, TheTipOpensThroughTheWindowManagerWithTheKnownRewardsByIndex) {
-  if (!engine::ComponentRegistry::Has("TipRewardController"))
-    engine::ComponentRegistry::Register<RecordingTip>("TipRewardController");
-  OpenTipReward(std::vector<int32_t>{1, 5}, std::vector<int32_t>{10, 2}, nullptr);
-  EXPECT_TRUE(log->Contains("Create ui fail: Common/TipReward")) << "no layout yet";
-
-  Write("UI/Common/TipReward", R"({"name": "TipReward", "components": [{"type": "Canvas"}]})");
-  auto* node = engine::GameObject::Create("Anchor")->transform();
-  OpenTipReward(std::vector<int32_t>{1, 404, 5}, std::vector<int32_t>{10, 7, 2}, node, 0.5f);
-  OpenTipReward(std::vector<int32_t>{1, 5}, std::vector<int32_t>{10}, node, 0.5f);
-  EXPECT_TRUE(log->Contains("奖励ID和数量不对应"));
-  auto* tip = Corvane::UIManager::Instance()->GetUIWindow<RecordingTip>("Common/TipReward");
-  if (!tip) GTEST_SKIP() << "the game's own tip controller is registered under that name";
-  EXPECT_EQ(tip->m_WindowType, Corvane::UIWindowType::PopupTip);
-  ASSERT_EQ(tip->shown.size(), 1u);
-  EXPECT_EQ(tip->shown[0], (RewardDic{{0, 10}, {4, 2}})) << "unknown ids are left out";
-  EXPECT_EQ(tip->nodes[0], node);
-  EXPECT_EQ(tip->scales[0], 0.5f);
 }
 
 TEST_F(CommonUtilsRewardsTest, IconAndAmountTextsAndTheMissingIconReport) {

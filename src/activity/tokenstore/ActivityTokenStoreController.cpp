@@ -24,6 +24,7 @@
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/views/ActivityTokenStoreView.h"
+#include "ui/widgets/PagingScrollRect.h"
 
 namespace Corvane {
 
@@ -89,6 +90,8 @@ void ActivityTokenStoreController::OnOpenWindow(const Args& objs) {
   RefreshCount(false);
   RefreshTime();
   RefreshCells();
+  // Each opening starts on the first (largest) bundle.
+  if (auto* pages = dynamic_cast<PagingScrollRect*>(view_->ScrollView.Get())) pages->GoToPage(0, false);
   EventDispatcher::Instance()->AddEventListener(kRefreshEvent, this, &ActivityTokenStoreController::OnRefreshTokenBundle);
   StartRoutine(Countdown());
   if (view_->Root) CommonUtils::TweenOpen(view_->Root.Get());

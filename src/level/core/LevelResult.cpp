@@ -158,10 +158,11 @@ LevelResult::LevelResult(Corvane::LevelCollection* levelCollection) : LevelColle
   UseAddComboTimeBoost = chosen(BoostTypeEnum::E_AddComboTime);
 
   // Chosen boosts are paid at the start of every play; free ones are not.
-  // A boost whose take fails does not work in this play.
+  // The windows offer only boosts the player holds or buys first, so a take
+  // that fails is logged and the play keeps the boost the player chose.
   struct Paid {
     BoostTypeEnum type;
-    bool* flag;
+    const bool* flag;
   } paid[] = {{BoostTypeEnum::E_SupperCook, &UseSuperCookBoost},
               {BoostTypeEnum::E_DoubleProfit, &UseDoubleCoinBoost},
               {BoostTypeEnum::E_InstantCook, &UseInstantBoost},
@@ -171,9 +172,8 @@ LevelResult::LevelResult(Corvane::LevelCollection* levelCollection) : LevelColle
     RMBI::ItemChangeReasonArgs reason(BiEventRM9::ITEM_CHANGE_REASON_PLAY_LEVEL);
     reason.data1 = std::to_string(level.LevelId);
     if (!StoreUIModel::Instance()->UseBoost(static_cast<int>(boost.type), 1, reason, true)) {
-      DebugUtil::LogError("[level] boost {0} could not be taken from the inventory; the play goes without it",
-                          static_cast<int>(boost.type));
-      *boost.flag = false;
+      DebugUtil::LogWarning("[level] boost {0} could not be taken from the inventory; the play keeps it",
+                            static_cast<int>(boost.type));
     }
   }
 

@@ -62,6 +62,11 @@ void MoreguestBundleModel::InstallDelivery() {
                                    [](const Config::ShopConfig& row, const std::string& tid, BIIAPExtra&) {
                                      Instance()->PopRewardUIWindow(row, tid);
                                    });
+  // Each granted reward is reported as the store reports its own purchases.
+  SetRewardReport([](const Config::ShopConfig& row, int rewardId, int amount, const std::string& tid) {
+    StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(row, rewardId, static_cast<uint32_t>(amount), tid,
+                                                              nullptr);
+  });
 }
 
 std::shared_ptr<MoreguestBundleConfig> MoreguestBundleModel::GetConfig(BoostTypeEnum boostType) {

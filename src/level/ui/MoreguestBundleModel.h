@@ -46,8 +46,9 @@ class MoreguestBundleModel : public Manager<MoreguestBundleModel> {
   std::string GetPrice(BoostTypeEnum boostType);
   // The store's reward routing calls this for a completed more-guests purchase.
   void PopRewardUIWindow(const Config::ShopConfig& shopConfig, const std::string& transactionID);
-  // Installs that routing (the store's delivery of product type MoreGuest);
-  // the level's services call it.
+  // Installs that routing (the store's delivery of product type MoreGuest)
+  // and the store's purchase analytics as the reward report; the level's
+  // services call it.
   static void InstallDelivery();
 };
 

@@ -11,7 +11,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
@@ -24,6 +23,7 @@
 #include "level/core/LevelCollection.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "ui/widgets/SkeletonAnimationTriggers.h"
 
 namespace Corvane {
 
@@ -61,7 +61,7 @@ void StartGameTargetUIController::PrivateAwake() {
   Target3Tr = root->Find("Root/TargetGroup/TargetLayout/Target3");
   Target4Tr = root->Find("Root/TargetGroup/TargetLayout/Target4");
   isPlayDefaultOpenAudio = false;
-  engine::WarnSeamUnfilled("ChefAvatar.Init", "the chef of the start targets window keeps its set-up pose");
+  ChefAvatar::Init(root);
 }
 
 void StartGameTargetUIController::OnOpenWindow(const Args& objs) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/DownloadInfo.h"
+#include "assets/DownloadUtils.h"
 #include "assets/ResourcesManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -84,6 +85,16 @@ void MapDownloadMgr::RemoveTask(const std::string& tag) {
   engine::GameObject* widget = item->gameObject();
   widget->transform()->SetParent(nullptr, false);
   engine::Destroy(widget);
+}
+
+void MapDownloadMgr::InstallOnDemandWidgets() {
+  CorvaneKit::Asset::DownloadProgressWidgets& widgets = CorvaneKit::Asset::DownloadProgressWidgets::Instance();
+  widgets.AddTask = [](const std::string& taskKey, const Jobs& tasks, ProgressAction onProgress) {
+    Instance()->AddTask(taskKey, tasks, std::move(onProgress));
+  };
+  widgets.RemoveTask = [](const std::string& taskKey) {
+    if (HasInstance()) Instance()->RemoveTask(taskKey);
+  };
 }
 
 MapDownloadMgr::Jobs MapDownloadMgr::TasksOf(const std::string& tag) const {

@@ -38,6 +38,9 @@ class MapDownloadMgr : public Manager<MapDownloadMgr> {
   void RemoveTask(const std::string& tag);
   // The jobs of the widget under `tag`; empty when none is shown.
   Jobs TasksOf(const std::string& tag) const;
+  // Shows the on-demand downloads of the assets layer (DownloadUtils) with
+  // these widgets. The boot calls it once.
+  static void InstallOnDemandWidgets();
 
  protected:
   void InitImmediately() override;

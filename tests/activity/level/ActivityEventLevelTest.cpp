@@ -207,6 +207,38 @@ TEST_F(ActivityEventLevelTest, TheStartModelShowsTheGoalTheLimitAndFourBoostsInO
   EXPECT_EQ(ActivityLevelStartModel(model).TheGlobalLimitType, 1);
 }
 
+TEST_F(ActivityEventLevelTest, BoostRecommendationsReadTheEventLevelRowsGoalFailAndTimeLimit) {
+  struct Case {
+    int pass, fail, timeout;
+    BoostTypeEnum boost;
+    bool recommended;
+  };
+  const Case cases[] = {
+      {0, 2, 0, BoostTypeEnum::E_SupperCook, true},      // burnt food fails it
+      {0, 2, 0, BoostTypeEnum::E_DoubleProfit, false},   // the burn rule wins over the coin goal
+      {0, 0, 0, BoostTypeEnum::E_DoubleProfit, true},    // coin goal without a time limit
+      {0, 0, 90, BoostTypeEnum::E_DoubleProfit, false},
+      {0, 0, 90, BoostTypeEnum::E_AddComboTime, true},   // coin goal with a time limit
+      {0, 0, 0, BoostTypeEnum::E_AddComboTime, false},
+      {1, 0, 0, BoostTypeEnum::E_InstantCook, true},     // dish goal
+      {2, 3, 60, BoostTypeEnum::E_InstantCook, true},    // like goal
+      {1, 0, 0, BoostTypeEnum::E_SupperCook, false},
+  };
+  for (const Case& c : cases) {
+    auto row = std::make_shared<ActivityLevelConfig>();
+    row->LevelPassType = c.pass;
+    row->LevelFailType = c.fail;
+    row->Timeout = c.timeout;
+    ActivityLevelStartModel start(std::make_shared<ActivityLevelModel>(row));
+    EXPECT_EQ(BoostModel::IsActivityRecommend(static_cast<int>(c.boost), start), c.recommended)
+        << "pass " << c.pass << " fail " << c.fail << " timeout " << c.timeout << " boost " << static_cast<int>(c.boost);
+  }
+  // A start model without a level row recommends by its own fields, untimed.
+  ActivityLevelStartModel bare(nullptr);
+  bare.ThePassType = 0;
+  EXPECT_TRUE(BoostModel::IsActivityRecommend(static_cast<int>(BoostTypeEnum::E_DoubleProfit), bare));
+}
+
 class CurtainListener {
  public:
   void OnPause() { ++pauses; }

@@ -280,7 +280,7 @@ TEST_F(LevelResultTest, TheVideoDoublesTheCoinsOfAWonLevelOnly) {
   EXPECT_TRUE(info.rv_double_coins());
 }
 
-TEST_F(LevelResultTest, ChosenBoostsArePaidAndWorkOnlyWhenTheTakeSucceeds) {
+TEST_F(LevelResultTest, ChosenBoostsArePaidAndKeepTheirEffectWhenTheInventoryCannotSupplyThem) {
   Give(BoostTypeEnum::E_SupperCook, 2);
   Give(BoostTypeEnum::E_InstantCook, 1);
   auto level = Level(1011, {BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit},
@@ -288,7 +288,8 @@ TEST_F(LevelResultTest, ChosenBoostsArePaidAndWorkOnlyWhenTheTakeSucceeds) {
   const auto& result = *level->LevelResult;
   EXPECT_TRUE(result.UseSuperCookBoost);
   EXPECT_EQ(Held(BoostTypeEnum::E_SupperCook), 1);
-  EXPECT_FALSE(result.UseDoubleCoinBoost) << "none held: the play goes without it";
+  EXPECT_TRUE(result.UseDoubleCoinBoost) << "none held: the play keeps the chosen boost";
+  EXPECT_EQ(Held(BoostTypeEnum::E_DoubleProfit), 0) << "and the inventory does not go below zero";
   EXPECT_TRUE(result.UseInstantBoost);
   EXPECT_EQ(Held(BoostTypeEnum::E_InstantCook), 1) << "a free boost is not taken";
 
@@ -297,7 +298,10 @@ TEST_F(LevelResultTest, ChosenBoostsArePaidAndWorkOnlyWhenTheTakeSucceeds) {
   EXPECT_TRUE(level->LevelResult->UseSuperCookBoost);
   EXPECT_EQ(Held(BoostTypeEnum::E_SupperCook), 0);
   level->ResetByGame({BoostTypeEnum::E_SupperCook}, {});
-  EXPECT_FALSE(level->LevelResult->UseSuperCookBoost);
+  EXPECT_TRUE(level->LevelResult->UseSuperCookBoost) << "none left: the retry keeps it too";
+  EXPECT_EQ(Held(BoostTypeEnum::E_SupperCook), 0);
+  // A boost not chosen does not work.
+  EXPECT_FALSE(level->LevelResult->UseDoubleCoinBoost);
 }
 
 TEST_F(LevelResultTest, AFreeBoostFromARunningUnlimitedBoostIsNotReportedAsUsed) {

@@ -337,7 +337,7 @@ TEST_F(SceneFsmGameTest, ARetryResetsThePartsAndSpendsEnergyAgain) {
   EXPECT_EQ(Cook().LevelFailTimes.Get(), 2);
 }
 
-TEST_F(SceneFsmGameTest, ARetryTakesItsChosenBoostsAgainOnlyWhenHeld) {
+TEST_F(SceneFsmGameTest, ARetryTakesItsChosenBoostsAgainAndKeepsThemWhenNoneIsLeft) {
   HoldBoost(BoostTypeEnum::E_SupperCook, 1);
   EnterGameParm p;
   p.LevelID = 1011;
@@ -350,7 +350,8 @@ TEST_F(SceneFsmGameTest, ARetryTakesItsChosenBoostsAgainOnlyWhenHeld) {
   EXPECT_EQ(StoreUIModel::Instance()->BoostCount(1), 0);
   const std::vector<BoostTypeEnum> chosen = {BoostTypeEnum::E_SupperCook};
   Bus()->Dispatch(GameEventConst::C_GameReset, chosen, std::vector<BoostTypeEnum>{});
-  EXPECT_FALSE(Level()->LevelResult->UseSuperCookBoost);
+  EXPECT_TRUE(Level()->LevelResult->UseSuperCookBoost) << "none left: the retry keeps the chosen boost";
+  EXPECT_EQ(StoreUIModel::Instance()->BoostCount(1), 0);
   HoldBoost(BoostTypeEnum::E_SupperCook, 1);
   Bus()->Dispatch(GameEventConst::C_GameReset, chosen, std::vector<BoostTypeEnum>{});
   EXPECT_TRUE(Level()->LevelResult->UseSuperCookBoost);

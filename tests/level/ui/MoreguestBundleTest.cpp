@@ -19,6 +19,7 @@
 #include "level/ui/MoreguestBundleController.h"
 #include "level/ui/MoreguestBundleModel.h"
 #include "platform/RemoteConfig.h"
+#include "support/game/QueuedAnalytics.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/NoticeController.h"
 #include "world/ClientMgr.h"
@@ -47,6 +48,7 @@ class MoreguestBundleTest : public MoreguestTest {
   void TearDown() override {
     MoreguestBundleModel::SetOpenTypeCheck(nullptr);
     MoreguestBundleModel::SetRewardReport(nullptr);
+    StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::MoreGuest, nullptr);
     CorvaneKit::FirebaseState::Initialized = false;
     MoreguestTest::TearDown();
   }
@@ -298,6 +300,23 @@ TEST_F(MoreguestBundleTest, APurchaseGrantsEveryRewardAtOnceAndRefreshesTheOpenO
   auto other = GameConfigManager::Instance()->GetShopConfig(1);
   Model()->PopRewardUIWindow(*other, "T-2");
   EXPECT_EQ(Owned(BoostTypeEnum::E_AddTime), 3);
+}
+
+TEST_F(MoreguestBundleTest, TheInstalledDeliveryReportsEachGrantedRewardAsAStorePurchase) {
+  MoreguestBundleModel::InstallDelivery();
+  Rows() = {Row(1, BoostTypeEnum::E_AddTime, 12, 1, {15, 1}, {3, 50})};
+  const std::size_t before = testsupport::QueuedRm9Events().size();
+  Model()->PopRewardUIWindow(*GameConfigManager::Instance()->GetShopConfig(12), "T-9");
+  std::vector<Bi::MonetizationIAPEvent> reported;
+  const auto queued = testsupport::QueuedRm9Events();
+  for (std::size_t i = before; i < queued.size(); ++i)
+    if (queued[i].has_monetization_i_a_p_event()) reported.push_back(queued[i].monetization_i_a_p_event());
+  ASSERT_EQ(reported.size(), 2u) << "one success per granted reward";
+  for (const auto& e : reported) {
+    EXPECT_EQ(e.monetization_event_type(), Bi::MONETIZATION_EVENT_IAP_PURCHASE_SUCCESS);
+    EXPECT_EQ(e.transction_id(), "T-9");
+  }
+  EXPECT_EQ(reported[0].reward_amount() + reported[1].reward_amount(), 53);
 }
 
 TEST_F(MoreguestBundleTest, PlayAnimRefreshesTheOpenOfferAndIsHarmlessWithoutOne) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "../driver/LevelDriverTest.h"
 #include "analytics/BIManager.h"
 #include "config/MapTables.h"
@@ -18,6 +20,7 @@
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "engine/Transform.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
@@ -27,6 +30,7 @@
 #include "level/ui/StartGameTargetUIController.h"
 #include "sdk/Ciphers.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/SkeletonAnimationTriggers.h"
 
 namespace leveldrivertest {
 namespace {
@@ -257,6 +261,18 @@ TEST_F(StartGameTargetUIControllerTest, AnOpeningWithoutTheLevelRowShowsNoGoalsB
   Frames(7, kDt);
   EXPECT_FALSE(IsOpen());
   EXPECT_FALSE(state->IsPause);
+}
+
+TEST_F(StartGameTargetUIControllerTest, TheChefOfTheWindowGetsTheChefCharacterWhenTheWindowWakes) {
+  engine::GameObject* root = engine::GameObject::Create("StartGameTargetUI");
+  auto* chef = engine::GameObject::Create("Chef", root)->AddComponent<engine::SkeletonFigure>();
+  chef->SetData(engine::SkeletonModel::Parse(
+      nlohmann::json::parse(R"({"name": "RM_Chef_SkeletonData", "animations": [{"name": "idle", "duration": 1}],
+                                "skins": ["Normal", "Christmas"]})"),
+      "test"));
+  ASSERT_EQ(chef->gameObject()->GetComponent<ChefAvatar>(), nullptr);
+  root->AddComponent<Window>()->SetUpWindow();  // what the window manager does with a new window
+  EXPECT_NE(chef->gameObject()->GetComponent<ChefAvatar>(), nullptr);
 }
 
 }  // namespace

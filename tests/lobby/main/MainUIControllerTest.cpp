@@ -5,17 +5,22 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "MainUIFixture.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "economy/store/energy/BuyEnergyController.h"
+#include "economy/store/removeads/RemoveAdsModel.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "lobby/LobbyGameHooks.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "lobby/main/TopUIController.h"
 #include "sdk/settings/ConfigurationController.h"
+#include "ui/Notice4Controller.h"
 #include "world/RestaurantModel.h"
 #include "world/restaurant/LevelPropertyController.h"
 
@@ -227,6 +232,53 @@ TEST_F(MainUIControllerTest, FeatureEntriesFollowTheirRulesAndTheIconIsLookedUpO
   EXPECT_EQ(window->_activityType2ContorlActivityIcon, MainUIController::kExpressRaceActivityType);
   window->ShowSelectPlayButtonIcon(false, 0);
   EXPECT_FALSE(Shown(window->_acitvityIcon));
+}
+
+// The lobby's installed hooks, taken back after each test.
+class LobbyHooksTest : public MainUIFixture {
+ protected:
+  void SetUp() override {
+    MainUIFixture::SetUp();
+    InstallLobbyGameHooks();
+  }
+  void TearDown() override {
+    Notice4Controller::SetFlySprite(nullptr);
+    Notice4Controller::SetCakeIconSource(nullptr);
+    BuyEnergyController::SetFriendsEntry(nullptr);
+    MainUICommonButtonListController::ResetCreators();
+    RemoveAdsModel::SetLobbyButtonRemover(nullptr);
+    MainUIFixture::TearDown();
+  }
+};
+
+TEST_F(LobbyHooksTest, TheItemNoticesSmallFoodFliesToTheLobbysCakeCounter) {
+  std::vector<engine::Transform*> flights;  // the destinations
+  Notice4Controller::SetFlySprite([&](std::shared_ptr<engine::Sprite>, engine::Transform*, engine::Transform* to, float,
+                                      float) { flights.push_back(to); });
+  auto notify = [](int item) {
+    auto* notice =
+        UIManager::Instance()->OpenWindow<Notice4Controller>(Notice4Controller::kPath, UIWindowType::PopupTip);
+    ASSERT_NE(notice, nullptr);
+    notice->SetData(nullptr, 1, "title", nullptr, item);
+    ASSERT_NE(notice->view.OKButton.Get(), nullptr);
+    notice->view.OKButton->Press();
+  };
+
+  notify(Notice4Controller::kSmallFoodItemId);  // no lobby window: nowhere to fly
+  Step(2);
+  EXPECT_TRUE(flights.empty());
+
+  MainUIController* window = OpenMainUI();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->CakeIcon);
+  notify(Notice4Controller::kSmallFoodItemId);
+  Step(2);
+  ASSERT_EQ(flights.size(), 1u);
+  EXPECT_EQ(flights[0], window->CakeIcon->gameObject()->transform());
+
+  notify(Notice4Controller::kSmallFoodItemId + 1);  // another item does not fly
+  Step(2);
+  EXPECT_EQ(flights.size(), 1u);
 }
 
 }  // namespace

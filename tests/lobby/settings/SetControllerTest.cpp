@@ -20,6 +20,8 @@
 #include "lobby/settings/SettingsSeams.h"
 #include "lobby/support/ContactUsController.h"
 #include "sdk/AudioManager.h"
+#include "sdk/EventManager.h"
+#include "sdk/SDKEvents.h"
 #include "sdk/Utils.h"
 #include "support/engine/WorldTest.h"
 #include "ui/WaitingController.h"
@@ -363,6 +365,22 @@ TEST_F(SetControllerTest, DiscardModeChangesOnlyToTheOtherModeAndTheTipClosesAft
 
   Tap(pop, "Root/TopGroup/CloseButton");
   EXPECT_FALSE(IsOpen(CookingDiscardSelectController::kPath));
+}
+
+TEST_F(SetControllerTest, TenTapsOnEachHiddenCornerTwiceStartTheAssetCheck) {
+  std::vector<std::string> dialogs;
+  auto handler = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::ConfirmWindowEvent>(
+      [&dialogs](CorvaneKit::ConfirmWindowEvent& e) { dialogs.push_back(e.UiData.DescString); });
+  SetController* set = OpenSet();
+  ASSERT_NE(set, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 10; ++i) Tap(set, "Set/AssetCheckEntry/Left");
+    EXPECT_TRUE(dialogs.empty());
+    for (int i = 0; i < 10; ++i) Tap(set, "Set/AssetCheckEntry/Right");
+  }
+  CorvaneKit::EventManager::Instance().Unsubscribe<CorvaneKit::ConfirmWindowEvent>(handler.get());
+  // This build packs no check scene, so the check says so and the game stays.
+  EXPECT_EQ(dialogs, std::vector<std::string>{"Not supported on the current platform"});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/DownloadInfo.h"
+#include "assets/DownloadUtils.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -25,6 +26,10 @@ using Jobs = MapDownloadMgr::Jobs;
 
 class MapDownloadMgrTest : public worldtest::ProgressFixture {
  protected:
+  void TearDown() override {
+    CorvaneKit::Asset::DownloadProgressWidgets::Instance() = {};
+    ProgressFixture::TearDown();
+  }
   static std::shared_ptr<DownloadInfo> Job(const std::string& name, float progress = 0, bool finished = false) {
     auto job = std::make_shared<DownloadInfo>(name, "md5", nullptr);
     job->currProgress = progress;
@@ -112,6 +117,29 @@ TEST_F(MapDownloadMgrTest, AThrowingProgressActionIsLoggedAndTheWidgetCarriesOn)
   EXPECT_TRUE(log->Contains("listener gone wrong"));
   ASSERT_NE(Item("2"), nullptr);
   EXPECT_EQ(Item("2")->ProgressText->text(), "50/100");
+}
+
+TEST_F(MapDownloadMgrTest, TheAssetsLayersOnDemandDownloadsShowTheirProgressInAWidget) {
+  using CorvaneKit::Asset::DownloadProgressWidgets;
+  MapDownloadMgr::InstallOnDemandWidgets();
+  DownloadProgressWidgets& widgets = DownloadProgressWidgets::Instance();
+  ASSERT_TRUE(widgets.AddTask && widgets.RemoveTask);
+  std::vector<float> heard;
+  auto job = Job("gallery/cards.ab", 0.5f);
+  widgets.AddTask("gallery", {job}, [&](float p) { heard.push_back(p); });
+  MapDownloadItem* item = Item("gallery");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(MapDownloadMgr::Instance()->TasksOf("gallery"), Jobs{job});
+  Step();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_NEAR(heard.back(), 0.5f, 1e-6);
+  EXPECT_EQ(item->ProgressText->text(), "50/100");
+
+  engine::Ref<engine::GameObject> widget = item->gameObject();
+  widgets.RemoveTask("gallery");
+  Step();
+  EXPECT_FALSE(widget);
+  EXPECT_FALSE(MapDownloadMgr::Instance()->DownloadTask.contains("gallery"));
 }
 
 TEST_F(MapDownloadMgrTest, RemovingATagDestroysItsWidgetAndAnUnknownTagChangesNothing) {

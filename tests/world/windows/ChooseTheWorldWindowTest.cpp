@@ -14,6 +14,7 @@
 #include "config/LocalizationManager.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/currency/DiamondModel.h"
+#include "economy/tips/TipRewardController.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/ScrollRect.h"
 #include "sdk/Audio.h"
@@ -203,6 +204,22 @@ TEST_F(ChooseTheWorldWindowTest, ABoxNotYetDueShowsTheStepsRewardsInTheTip) {
   EXPECT_EQ(tip->shown[0], step2);
   EXPECT_EQ(tip->at, Find(entry, "BottomGroup/SliderGroup/PromptImage"));
   EXPECT_TRUE(entry->promptButton->interactable);
+}
+
+TEST_F(ChooseTheWorldWindowTest, TheBoxTipIsTheGamesRewardTipWithARowPerReward) {
+  WinOneStarLevels(30);
+  CommonUtils::ClaimWorldProgressReward(1, 1);
+  auto* entry = Entry(Open(), 1);
+  ASSERT_NE(entry, nullptr);
+  Tap(Find(entry, "BottomGroup/SliderGroup/PromptImage"));
+  auto* tip = UIManager::Instance()->GetUIWindow<TipRewardController>(TipRewardController::kPath);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(TipRewardController::kPath));
+  CommonUtils::RewardDic step2;
+  ASSERT_TRUE(CommonUtils::RewardStringToData(World(1)->Sublevel2Rewards(), step2));
+  ASSERT_FALSE(step2.empty());
+  ASSERT_TRUE(tip->RewardTr);
+  EXPECT_EQ(tip->RewardTr->Parent()->ChildCount(), static_cast<int>(step2.size()));
 }
 
 TEST_F(ChooseTheWorldWindowTest, TappingAWorldTravelsClosesOrExplainsTheLock) {

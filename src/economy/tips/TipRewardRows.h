@@ -1,0 +1,20 @@
+#pragma once
+// The reward rows the reward tips share: the template row is the first row
+// of a fill, each further row a copy placed beside it; a row shows a text and
+// a sprite of an atlas at its native size.
+#include <string>
+
+namespace engine {
+class Transform;
+}
+
+namespace Corvane::tiprows {
+
+// The template for n 0, else a new copy of it under its parent (scale one,
+// local position zero). Null without a template.
+engine::Transform* RowFor(engine::Transform* templ, int n);
+engine::Transform* AddCopy(engine::Transform* templ);
+void Fill(engine::Transform* row, const char* textChild, const char* imageChild, const std::string& text,
+          const std::string& atlas, const std::string& sprite);
+
+}  // namespace Corvane::tiprows
