@@ -225,7 +225,12 @@ TEST_F(PatchLoaderTest, ADownloadedCopyOfTheSettingsBringsNoKey) {
 }
 
 TEST_F(PatchLoaderTest, PatchesInADownloadedBundleLoad) {
-  CorvaneKit::Asset::AssetConfigController::Instance()->UseAssetBundle = true;
+  // The shipped asset settings, switched to reading bundles.
+  fs::copy_file(fs::path(GAME_RESOURCES_DIR) / "Settings" / "AssetConfigController.json",
+                builtIn / "Settings" / "AssetConfigController.json", fs::copy_options::overwrite_existing);
+  auto* assetSettings = CorvaneKit::Asset::AssetConfigController::Instance();
+  ASSERT_NE(assetSettings, nullptr);
+  assetSettings->UseAssetBundle = true;
   auto version = std::make_shared<CorvaneKit::Asset::VersionInfo>();
   auto group = std::make_shared<CorvaneKit::Asset::VersionItemInfo>();
   version->Add("Main", group);

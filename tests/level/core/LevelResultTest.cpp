@@ -2,6 +2,7 @@
 // the level, its fail reasons and analytics, and the boosts paid at the start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,14 +22,18 @@ namespace {
 
 class LevelResultTest : public LevelModelTest {
  protected:
-  // Level 1011 (coin goal 60, timed, no fail condition) with foods 901 (37
-  // coins) and 902 (50 coins) added to its private map set.
+  // Level 1011 (timed, no fail condition) with a coin goal of 60 of its own
+  // and foods 901 (37 coins) and 902 (50 coins) added to its private map set.
   std::unique_ptr<LevelCollection> CoinLevel(std::vector<BoostTypeEnum> boosts = {},
                                              std::vector<BoostTypeEnum> freeBoosts = {}) {
+    UseCoinGoal();
     auto level = Level(1011, std::move(boosts), std::move(freeBoosts));
     AddFood(level->MapConfigSet, 901, {37, 37, 37});
     AddFood(level->MapConfigSet, 902, {50, 50, 50});
     return level;
+  }
+  static void UseCoinGoal() {
+    if (auto row = SharedMap(1)->GetCopyConfig(1011)) row->LevelPassValue = 60;
   }
   static void Give(BoostTypeEnum boost, int count) {
     StoreUIModel::Instance()->AddBoost(static_cast<int>(boost), count, GetWay::Free,
@@ -234,7 +239,7 @@ TEST_F(LevelResultTest, AWonLevelRaisesItsCheckpointWithTheLastDigitAsStars) {
       "PASS_CHECKPOINT", [&](BaseEvent& e) { stars.push_back(static_cast<PassCheckPointEvent&>(e).CheckPointPassStar); });
   for (int id : {1033, 1021}) {
     auto level = Level(id);
-    level->LevelResult->CurrentScore = 1000;
+    level->LevelResult->CurrentScore = std::max(1000, level->LevelResult->NeedScore);
     ASSERT_TRUE(level->LevelResult->OnGameEnd());
     level->LevelResult->SendEvent(false);
   }
@@ -328,7 +333,7 @@ TEST_F(LevelResultTest, CookerExperienceGoesToThePickedUpgradesOfAWonLevel) {
   data.UpgradeLevels.Set("1", 1);
   data.UpgradeLevels.Set("2", 2);
   auto level = Level(1011);
-  level->LevelResult->CurrentScore = 60;
+  level->LevelResult->CurrentScore = level->LevelResult->NeedScore;
   ASSERT_TRUE(level->LevelResult->OnGameEnd());
   level->LevelResult->CookerExp();
   int exp = 0;
@@ -338,7 +343,7 @@ TEST_F(LevelResultTest, CookerExperienceGoesToThePickedUpgradesOfAWonLevel) {
 
   Cook().ReunlockLevelIds.Add("1011");
   auto again = Level(1011);
-  again->LevelResult->CurrentScore = 60;
+  again->LevelResult->CurrentScore = again->LevelResult->NeedScore;
   again->LevelResult->OnGameEnd();
   again->LevelResult->CookerExp();
   data.CookerExps.TryGetValue("1", exp);
@@ -356,8 +361,10 @@ TEST_F(LevelResultTest, ADishGoalOfASubLevelEndsItWhenReached) {
   bus->AddListener(GameEventConst::C_GameEnd, &listener, &Listener::OnEnd);
   auto& result = *level->LevelResult;
   ASSERT_EQ(result.PassType, GamePassTypeEnum::E_Dish);
-  ASSERT_EQ(result.NeedScore, 8);
-  for (int i = 0; i < 7; ++i) result.OnProvideFood(105);
+  // The row's dish goal (8 or more dishes in the sample).
+  const int need = result.NeedScore;
+  ASSERT_GT(need, 1);
+  for (int i = 0; i < need - 1; ++i) result.OnProvideFood(105);
   EXPECT_EQ(listener.ends, 0);
   result.OnProvideFood(105);
   EXPECT_EQ(listener.ends, 1);

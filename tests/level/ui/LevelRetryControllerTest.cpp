@@ -8,6 +8,7 @@
 
 #include "app/BaseEvent.h"
 #include "config/LocalizationManager.h"
+#include "config/MapConfig.h"
 #include "economy/GameStaticMemberManager.h"
 #include "economy/store/StoreUIModel.h"
 #include "level/core/LevelResult.h"
@@ -89,7 +90,9 @@ TEST_F(LevelRetryTest, AStar2LevelShowsTheWonStarsAndWhatTheThirdSubLevelGives) 
   EXPECT_TRUE(Shown(window, t + "Target1/Dish"));
   EXPECT_FALSE(Shown(window, t + "Target1/Coin"));
   EXPECT_TRUE(Shown(window, t + "Target4/Coin"));
-  EXPECT_EQ(TextOf(window, t + "Target4/Text"), "120");
+  const auto row = MapConfigManager::Instance()->GetMapConfigSet(1)->GetCopyConfig(1013);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(TextOf(window, t + "Target4/Text"), std::to_string(row->SecondLevelPassValue()));
   EXPECT_FALSE(Shown(window, t + "Target2"));
   EXPECT_TRUE(Shown(window, t + "Target3/Time"));
   EXPECT_FALSE(Shown(window, t + "Target3/Pepole"));

@@ -46,7 +46,10 @@ class OnLevelFoundTest : public MapFixture {
 };
 
 TEST_F(OnLevelFoundTest, TheLevelsRestaurantNodeIsAskedAfterEveryWindowClosed) {
+  // A lobby of a game that reads bundles: restaurant 2's are not on the device.
+  CloseLobby();
   ReadBundles();
+  lobby = OpenLobby();
   auto level = FirstLevelOf(2);
   ASSERT_NE(level, nullptr);
   OpenSomeWindow();
