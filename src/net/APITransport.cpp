@@ -43,15 +43,13 @@ Bytes RC4OrThrow(bool encrypt, ByteView secret, ByteView data) {
   return std::move(*result.value);
 }
 
-// One warning per refused reply: which request, the size seen and the cap.
-// Nothing of the request or the reply (tokens, bodies) goes into it.
+}  // namespace
+
 void LogRefusedReply(std::string_view requestName, const std::string& seen, std::size_t cap,
                      std::string_view setting) {
   engine::Debug::LogWarning("[net] reply to " + std::string(requestName) + " refused: " + seen + ", over the cap of " +
                             std::to_string(cap) + " bytes (" + std::string(setting) + ")");
 }
-
-}  // namespace
 
 EncodedBody EncodeRequestBody(const Message& request, bool allowGzip, ByteView secret) {
   EncodedBody body;

@@ -91,4 +91,10 @@ struct ReplyOutcome {
 ReplyOutcome ReadOutcome(const HttpTransfer& transfer, ByteView secret, std::string_view requestName,
                          const std::function<bool(const Message&)>& isReplyType, std::size_t maxInflatedBytes = 0);
 
+// One warning for a reply refused by a cap: the request's name, the size seen
+// (e.g. "its body of at least 8003 bytes") and the cap with its setting's
+// name. Nothing of the request or the reply goes into it.
+void LogRefusedReply(std::string_view requestName, const std::string& seen, std::size_t cap,
+                     std::string_view setting);
+
 }  // namespace CorvaneKit::Network::API

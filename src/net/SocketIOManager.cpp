@@ -13,6 +13,7 @@
 #include "net/APITransport.h"
 #include "net/AccountLink.h"
 #include "net/AnalyticsLink.h"
+#include "net/Gzip.h"
 #include "net/socketio/Client.h"
 #include "protocol/EnumText.h"
 #include "protocol/MessageRegistry.h"
@@ -299,6 +300,11 @@ void SocketIOManager::OnAck(const std::shared_ptr<SocketRequest>& state, const S
     if (number == Protocol::TOKEN_EXPIRE_ERROR) AccountLink::OnTokenExpire();
     else if (number == Protocol::REFRESH_TOKEN_EXPIRE_ERROR) AccountLink::OnRefreshTokenExpire();
     SocketRequest::Error(state, static_cast<ErrorCode>(number), std::move(text), std::move(reply));
+  } catch (const GzipLimitError& error) {
+    LogRefusedReply(state->ReqName, "it inflates to at least " + std::to_string(error.inflatedBytes) + " bytes",
+                    error.limitBytes, "API_Reply_Max_Inflated_Bytes");
+    SocketRequest::Error(state, Protocol::UNKNOWN_ERROR, ExceptionText(error), nullptr);
+    ReportException(error, state->ReqName);
   } catch (const std::exception& error) {
     const std::string text = ExceptionText(error);
     SocketRequest::Error(state, Protocol::UNKNOWN_ERROR, text, nullptr);

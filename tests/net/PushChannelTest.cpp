@@ -447,6 +447,24 @@ TEST_F(PushChannelTest, AcknowledgementsBecomeOneResultEach) {
   }
 }
 
+TEST_F(PushChannelTest, AnAcknowledgementThatInflatesBeyondTheCapIsRefusedWithOneWarning) {
+  ConnectedSocket();
+  const std::size_t cap = ConfigurationController::Instance().APIReplyMaxInflatedBytes();
+  const Bytes zeros(cap + 4096, 0);
+  const Bytes zipped = Encipher(Network::API::Gzip(zeros));
+  server.SetAckResponder([&](const LoopbackSocketIoServer::Received&) -> std::optional<Json> {
+    return Json::array({0, "", Json::binary(zipped), true});
+  });
+  Results results;
+  host->StartRoutine(socket->Send<Protocol::CHeartBeat, Protocol::SHeartBeat>(
+      Protocol::CHeartBeat{}, [](const Protocol::SHeartBeat&) {}, {}, results.Queues()));
+  ASSERT_TRUE(Pump([&] { return results.Count() == 1; }));
+  ASSERT_EQ(results.errors.size(), 1u);
+  EXPECT_EQ(results.errors[0].code, Protocol::UNKNOWN_ERROR);
+  EXPECT_TRUE(LogsMention("[net] reply to CHeartBeat refused: it inflates to at least"));
+  EXPECT_TRUE(LogsMention("over the cap of " + std::to_string(cap) + " bytes (API_Reply_Max_Inflated_Bytes)"));
+}
+
 TEST_F(PushChannelTest, ExpiredTokensMakeTheAccountReactBeforeTheError) {
   struct Case {
     int number;
