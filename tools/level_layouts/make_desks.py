@@ -46,25 +46,25 @@ MAPS = {
 }
 
 
-def desk(map_id, spec):
-    main_name = spec["main"][0]
-    auto_name = spec["auto"][0]
-    raw_name, raw_color = spec["raw"]
-    plate_prefix, hang = spec["plates"]
+def desk(map_id, plan):
+    main_name = plan["main"][0]
+    auto_name = plan["auto"][0]
+    raw_name, raw_color = plan["raw"]
+    plate_prefix, hang = plan["plates"]
     prefix = "map%d" % map_id
 
-    children = [node("Bg", stretch=True, color=spec["wall"], sprite=prefix + "_wall"),
-                node("Floor", pos=[0, 465], size=[1080, 730], color=spec["floor"], sprite=prefix + "_floor")]
+    children = [node("Bg", stretch=True, color=plan["wall"], sprite=prefix + "_wall"),
+                node("Floor", pos=[0, 465], size=[1080, 730], color=plan["floor"], sprite=prefix + "_floor")]
     seats = [node("Seat%d" % (i + 1), pos=[-390 + 260 * i, 420], size=[200, 280], color="#D7B48A80", sprite="seat%d" % (i + 1))
              for i in range(4)]
     children.append(node("NPC", stretch=True, children=seats + [
         node("SeatMiddle", pos=[0, 420], size=[220, 300]),
         node("Entrance1", pos=[-470, 420], size=[120, 300]),
         node("Entrance2", pos=[470, 420], size=[120, 300])]))
-    children.append(node("Counter", pos=[0, -430], size=[1080, 1060], color=spec["counter"], sprite=prefix + "_counter"))
+    children.append(node("Counter", pos=[0, -430], size=[1080, 1060], color=plan["counter"], sprite=prefix + "_counter"))
     children.append(node("Deco", stretch=True, children=[
         node(name, pos=pos, size=size, color=color, sprite="%s_%s" % (prefix, name.lower()), active=(True if shown else False))
-        for name, pos, size, color, shown in spec["deco"]]))
+        for name, pos, size, color, shown in plan["deco"]]))
 
     def device(entry, place):
         name, colors, food_color, food_sprite, phases = entry
@@ -77,7 +77,7 @@ def desk(map_id, spec):
             for vs in ("Normal", "Ultra")])
 
     children.append(node("Cook", stretch=True, children=[
-        device(spec["main"], MAIN_DEVICE), device(spec["auto"], AUTO_DEVICE),
+        device(plan["main"], MAIN_DEVICE), device(plan["auto"], AUTO_DEVICE),
         device_mask(main_name, *MAIN_DEVICE), device_mask(auto_name, *AUTO_DEVICE)]))
 
     def plate(name, pos):
@@ -98,7 +98,7 @@ def desk(map_id, spec):
                     node("AnchorNode", size=[10, 10])]
         return node(name, pos=pos, size=size, children=levels(
             name.lower() + "_spot", size, ["#A1887FFF", "#8D6E63FF", "#795548FF"], inner))
-    spot_parts = [(name, pos, SPOT_SIZE, color) for (name, color), pos in zip(spec["spots"], SPOTS)]
+    spot_parts = [(name, pos, SPOT_SIZE, color) for (name, color), pos in zip(plan["spots"], SPOTS)]
     spot_parts.append((raw_name, RAW_SPOT[0], RAW_SPOT[1], raw_color))
     children.append(node("Dish", stretch=True, children=[spot(*part) for part in spot_parts]))
     children.append(node("Dustbin", pos=[450, -800], size=[120, 150], color="#455A64FF", sprite="dustbin"))
@@ -114,14 +114,14 @@ def desk(map_id, spec):
     return node(prefix, stretch=True, children=children)
 
 
-for map_id, spec in MAPS.items():
+for map_id, plan in MAPS.items():
     folder = os.path.join(R, "UI", "Map%d" % map_id)
     os.makedirs(folder, exist_ok=True)
-    json.dump(desk(map_id, spec), open(os.path.join(folder, "map%d.json" % map_id), "w"), separators=(",", ":"))
-    for name, color in spec["orders"].items():
+    json.dump(desk(map_id, plan), open(os.path.join(folder, "map%d.json" % map_id), "w"), separators=(",", ":"))
+    for name, color in plan["orders"].items():
         json.dump(node(name, size=[96, 96], color=color, sprite=name, children=food_levels(name, [96, 96], color) + [
             node("Checked", pos=[30, -30], size=[40, 40], color="#43A047FF", sprite="checked", active=False)]),
             open(os.path.join(folder, name + ".json"), "w"))
     json.dump(node("AnimatorPrewarmPoolMap%d" % map_id, size=[10, 10], children=[
-        node(spec["main"][0], size=[10, 10]), node(spec["auto"][0], size=[10, 10])]),
+        node(plan["main"][0], size=[10, 10]), node(plan["auto"][0], size=[10, 10])]),
         open(os.path.join(folder, "AnimatorPrewarmPoolMap%d.json" % map_id), "w"))
