@@ -26,6 +26,7 @@
 #include "config/CommonUtilsLevels.h"
 #include "config/ConfigSources.h"
 #include "config/LocalizationManager.h"
+#include "debug/DebugInstall.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/window/StoreWindowSetup.h"
 #include "engine/Application.h"
@@ -141,6 +142,8 @@ void GameMain::Awake() {
   // The game's handler of the SDK's events lives with the entry object.
   gameObject()->AddComponent<Corvane::SDKEventsHandler>();
   Corvane::ActivityServices::Install();
+  // Debug builds: the lobby's and the HUD's debug entries (nothing in release).
+  Corvane::InstallDebugTools();
 }
 
 void GameMain::Start() {

@@ -34,6 +34,7 @@
 #include "level/pool/GameItemPool.h"
 #include "level/ui/GameUIWindows.h"
 #include "level/ui/HudEventWidgets.h"
+#include "level/ui/LevelDebugSeam.h"
 #include "sdk/Device.h"
 #include "sdk/DeviceHelper.h"
 #include "ui/CommonUtilsLayout.h"
@@ -181,7 +182,7 @@ void GameUIController::Init(Corvane::LevelCollection* levelCollection) {
   if (ComboAnimator) ComboAnimator->Play("ComboIdle");
   ResetComboUI();
 #ifndef NDEBUG
-  SetActive(DebugTS.Get(), true);
+  SetActive(DebugTS.Get(), LevelDebugServices::Get().ShowDebugButton());
 #else
   SetActive(DebugTS.Get(), false);
 #endif
@@ -450,7 +451,7 @@ void GameUIController::OnClickPauseBtn() {
 #ifndef NDEBUG
 void GameUIController::OnClickDebug() {
   AudioManager::PlaySound("sfx_button_s");
-  engine::WarnSeamUnfilled("GameDebugModel.Init", "the level's debug window is not built; nothing opens");
+  LevelDebugServices::Get().OpenLevelDebug(LevelCollection);
 }
 #endif
 

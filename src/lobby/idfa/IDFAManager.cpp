@@ -237,6 +237,7 @@ IDFAManager::RewardMap IDFAManager::FirstReward() const {
   return {{it->first, it->second}};
 }
 
+#ifndef NDEBUG
 bool IDFAManager::DEBUG_TryPop() {
   if (!idfaSwitch) {
     Notice("IDFA 服务器开关处于关闭状态!");
@@ -265,6 +266,7 @@ bool IDFAManager::DEBUG_TryPop() {
   UpdateLastPopTime();
   return true;
 }
+#endif
 
 void IDFAManager::OnATTAccepted(const std::string&) {
   if (IsGetReward()) {

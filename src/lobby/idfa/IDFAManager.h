@@ -58,8 +58,10 @@ class IDFAManager : public Manager<IDFAManager>, public IATTResponsor {
   // Shows the prompt, or gives the reward when tracking is already allowed;
   // true when it did either.
   bool TryPopIDFA();
+#ifndef NDEBUG
   // The debug tools' variant: every refusal shows a notice and answers false.
   bool DEBUG_TryPop();
+#endif
 
   void OnATTAccepted(const std::string& message) override;
   void OnATTRefused(const std::string& message) override;

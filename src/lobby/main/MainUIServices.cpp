@@ -1,7 +1,9 @@
 #include "lobby/main/MainUIServices.h"
 
 #include "economy/store/energy/BuyEnergyController.h"
+#include "engine/GameObject.h"
 #include "engine/Seam.h"
+#include "engine/Transform.h"
 
 namespace Corvane {
 
@@ -39,7 +41,11 @@ class NoMainUIFeatures final : public IMainUIFeatures {
   void OpenRogueLikeMainUI() override { Warn("OpenRogueLikeMainUI", "no rogue-like window"); }
   void RogueLikeTryPopPlay() override { Warn("RogueLikeTryPopPlay", "no rogue-like play"); }
   bool IsExpressRaceOpened() override { return Warn("IsExpressRaceOpened", "no express race"), false; }
-  void AttachDebugButton(engine::Transform*) override { Warn("AttachDebugButton", "no debug menu"); }
+  // Without the debug menu its button has nothing to open: hidden.
+  void AttachDebugButton(engine::Transform* button) override {
+    Warn("AttachDebugButton", "no debug menu; its button is hidden");
+    if (button) button->gameObject()->SetActive(false);
+  }
 
  private:
   static void Warn(const char* operation, const char* fallback) {

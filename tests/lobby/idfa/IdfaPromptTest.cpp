@@ -363,6 +363,7 @@ TEST_F(IdfaPromptTest, TheServerConfigurationIsReadAndBadValuesAreKept) {
   }
 }
 
+#ifndef NDEBUG
 TEST_F(IdfaPromptTest, TheDebugVariantNamesEachRefusal) {
   struct Case {
     const char* name;
@@ -395,5 +396,6 @@ TEST_F(IdfaPromptTest, TheDebugVariantNamesEachRefusal) {
   EXPECT_EQ(platform.requests.size(), 1u);
   EXPECT_FALSE(Info().IsPopTracking()) << "the debug variant does not mark the question";
 }
+#endif
 
 }  // namespace

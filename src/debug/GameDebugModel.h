@@ -1,0 +1,77 @@
+#pragma once
+// The in-level debug window "Common/GameDebugUI" and its commands (debug
+// builds only). The HUD's debug button points GameDebugModel at the running
+// level and opens the window; each open lists the 13 commands anew, and the
+// window closes after every command that returns. A command that throws (an
+// input that does not parse, no level) is logged and ends the click there:
+// the window stays open. Main thread only.
+#ifndef NDEBUG
+
+#include <vector>
+
+#include "debug/DebugModel.h"
+#include "engine/Object.h"
+#include "engine/Singleton.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Button;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class LevelCollection;
+
+class GameDebugModel : public Manager<GameDebugModel> {
+ public:
+  // The level the commands act on, until the next HUD click (not owned).
+  void Init(LevelCollection* lvCollection) { LevelCollection = lvCollection; }
+  // A new list of the 13 commands, in the window's order.
+  std::vector<DebugCfg> GetCfg();
+
+  Corvane::LevelCollection* LevelCollection = nullptr;
+};
+
+class GameDebugUIController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Common/GameDebugUI";
+
+  // Points the commands at `level` and opens the window as a Normal window.
+  static GameDebugUIController* Open(Corvane::LevelCollection* level);
+  static GameDebugUIController* Get();
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnClickCloseButton();
+  // Runs a command with the two inputs; false when it threw (logged).
+  bool RunCommand(const DebugCfg& command);
+
+  engine::Ref<engine::Transform> mAniNode;
+  engine::Ref<engine::Button> CloseButton;
+  engine::Ref<engine::Transform> Content;
+  engine::Ref<engine::Text> InputText1;
+  engine::Ref<engine::Text> InputText2;
+  bool CellUi = false;  // the command-cell layout is there
+};
+
+class GameDebugUICellController : public engine::Behaviour {
+ public:
+  void Start() override;
+  void SetData(GameDebugUIController* parent, DebugCfg itemData);
+  void OnClick();
+
+  engine::Ref<engine::Text> Label;
+  engine::Ref<engine::Button> RootButton;
+  engine::Ref<GameDebugUIController> Parent;
+  DebugCfg ItemData;
+
+ private:
+  void Bind();
+  bool bound_ = false;
+};
+
+}  // namespace Corvane
+
+#endif  // NDEBUG
