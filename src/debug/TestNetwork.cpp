@@ -79,6 +79,8 @@ void TestNetwork::onLoginResult(const Message& reply) {
     return;
   }
   refreshToken = login->refresh_token();
+  // The transport sends the account manager's token: the session's requests carry this login.
+  CorvaneKit::Account::AccountManager::Instance()->AdoptTokens(*login);
   Note("logged in");
   GetProfile();
 }
