@@ -11,6 +11,9 @@
 // Main thread only.
 #ifndef NDEBUG
 
+// Set exactly where the debug tools are compiled in.
+#define GAME_DEBUG_TOOLS 1
+
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
