@@ -22,10 +22,13 @@
 #include "engine/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
 #include "guide/world/WorldGuideManager.h"
 #include "level/SceneFsmGame.h"
+#include "level/core/LevelCollection.h"
+#include "level/ui/GameUIController.h"
 #include "level/robot/RobotAutoplay.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
@@ -541,6 +544,50 @@ void TapButtonRun::PrintWindow(UIWindow* window, const std::string& how) {
   printer_("tap-button: " + how + ":");
   if (!window) return;
   for (const std::string& text : WorldTools::ShownTexts(window->gameObject())) printer_("tap-button:   " + text);
+}
+
+// ---- the in-level debug window's command ----------------------------------------
+
+LevelDebugTap::LevelDebugTap(std::string caption, Printer printer)
+    : caption_(std::move(caption)), printer_(std::move(printer)) {}
+
+void LevelDebugTap::Fail(const std::string& why) {
+  failure_ = why;
+  printer_("level-debug: " + why);
+  phase_ = Phase::Done;
+}
+
+void LevelDebugTap::AfterFrame(SceneFsmGame* game) {
+  if (phase_ == Phase::Done) return;
+  if (++frames_ > kFindFrameLimit * 2) {
+    Fail(phase_ == Phase::Hud ? "the HUD's debug button did not show" : "no command \"" + caption_ + "\" showed");
+    return;
+  }
+  if (phase_ == Phase::Hud) {
+    LevelCollection* level = game && game->IsInit() ? game->CurrentLevelCollection() : nullptr;
+    auto* hud = level ? dynamic_cast<GameUIController*>(level->GameUICtr) : nullptr;
+    engine::GameObject* button = hud ? TapButtonRun::FindTappable(hud->gameObject(), "DebugButton") : nullptr;
+    if (!button || CoveredBy(button)) return;
+    printer_("level-debug: tapping the HUD's debug button");
+    engine::Input::InjectTap(Centre(button));
+    phase_ = Phase::Window;
+    frames_ = 0;
+    return;
+  }
+  UIWindow* window = UIManager::Instance()->Cached("Common/GameDebugUI");
+  if (!window || !window->gameObject()->ActiveInHierarchy()) return;
+  engine::GameObject* content = window->gameObject()->Find("DebugUi/MidImage/CoinsEnough/Scroll View/Viewport/Content");
+  if (!content) return;
+  for (int i = 0; i < content->transform()->ChildCount(); ++i) {
+    engine::Transform* cell = content->transform()->GetChild(i);
+    engine::GameObject* label = cell->gameObject()->Find("Text");
+    auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+    if (!text || text->text() != caption_ || CoveredBy(cell->gameObject())) continue;
+    printer_("level-debug: tapping " + caption_);
+    engine::Input::InjectTap(Centre(cell->gameObject()));
+    phase_ = Phase::Done;
+    return;
+  }
 }
 
 }  // namespace Corvane::TestTools

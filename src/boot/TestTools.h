@@ -27,6 +27,7 @@ class GameObject;
 namespace Corvane {
 
 class RobotAutoplay;
+class SceneFsmGame;
 class UIWindow;
 
 namespace TestTools {
@@ -150,6 +151,30 @@ class TapButtonRun {
   std::int64_t openedAt_ = -1;
   std::unique_ptr<LoginAtLoginScreen> login_;
   std::unique_ptr<RobotAutoplay> robot_;
+};
+
+// `game --autoplay --level ID --level-debug CAPTION` (debug builds): once the
+// level's HUD shows its debug button uncovered, taps it through the engine's
+// input, waits for the in-level debug window and taps its command CAPTION. A
+// step that does not come within a bounded number of frames ends the taps
+// with a message.
+class LevelDebugTap {
+ public:
+  LevelDebugTap(std::string caption, Printer printer);
+  // Call after each frame with the Game state (null while there is none).
+  void AfterFrame(SceneFsmGame* game);
+  bool Done() const { return phase_ == Phase::Done; }
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  enum class Phase { Hud, Window, Done };
+  void Fail(const std::string& why);
+
+  std::string caption_;
+  Printer printer_;
+  Phase phase_ = Phase::Hud;
+  std::int64_t frames_ = 0;
+  std::string failure_;
 };
 
 }  // namespace TestTools

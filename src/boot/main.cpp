@@ -169,6 +169,9 @@ void PrintHelp() {
       "                    levels (default: drawn at start); the run prints the\n"
       "                    seed it used, and the same seed plays the same run\n"
       "                    (--seconds does not go with --autoplay)\n"
+      "  --level-debug CAPTION  with --autoplay, once the level runs tap the HUD's\n"
+      "                    debug button and the in-level debug window's command\n"
+      "                    CAPTION (debug builds; exit 1 when it never shows)\n"
       "  --install-save FILE  store the save map FILE as the local save of the data\n"
       "                    folder (which must hold no save yet) and exit\n"
       "  --help            show this text\n"
@@ -482,9 +485,13 @@ void PrintSeed() { std::printf("autoplay: seed %u\n", Corvane::LevelRandom::Seed
 // Steps frames at a fixed step, without sleeping or drawing, until the robot's
 // level ends or the frame limit is reached, then `afterEnd` more seconds of
 // frames; prints the result and writes the snapshot when one is asked for.
-int RunAutoplay(int level, double afterEnd, const std::string& snapshot, bool online) {
+int RunAutoplay(int level, double afterEnd, const std::string& snapshot, bool online,
+                const std::string& levelDebug) {
   PrintSeed();
   Corvane::RobotAutoplay autoplay;
+  // Test tool: a command of the in-level debug window, tapped once the level runs.
+  std::unique_ptr<Corvane::TestTools::LevelDebugTap> debugTap;
+  if (!levelDebug.empty()) debugTap = std::make_unique<Corvane::TestTools::LevelDebugTap>(levelDebug, PrintAutoplayLine);
   autoplay.SetAfterEndSeconds(afterEnd);
   const auto begin = std::chrono::steady_clock::now();
   Corvane::TestTools::FrameStepper stepper(online, kAutoplayStep);
@@ -504,11 +511,12 @@ int RunAutoplay(int level, double afterEnd, const std::string& snapshot, bool on
     if (login) login->AfterFrame();
     if (login && login->Failed()) break;
     autoplay.AfterFrame(GameState());
+    if (debugTap && !autoplay.Ended()) debugTap->AfterFrame(GameState());
   }
   if (gStopCode) return EndAutoplay(gStopCode, {});
   const std::int64_t frames = stepper.Frames();
   if (!stepped) PrintAutoplayLine(stepper.Why());
-  int code = 0;
+  int code = debugTap && !debugTap->Failure().empty() ? 1 : 0;
   if (autoplay.Ended()) {
     std::printf("autoplay: %s\n", autoplay.Result().Describe().c_str());
     if (afterEnd > 0) std::printf("autoplay: ran %.2f s after the end\n", afterEnd);
@@ -755,6 +763,8 @@ int main(int argc, char** argv) {
   std::string installSave;
   // Test tool: the seed of the autoplay's random draws.
   std::optional<uint32_t> autoplaySeed;
+  // Test tool: a command of the in-level debug window during an autoplay.
+  std::string levelDebug;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* {
@@ -852,6 +862,12 @@ int main(int argc, char** argv) {
       online = true;
     } else if (arg == "--install-save") {
       installSave = value();
+    } else if (arg == "--level-debug") {
+      levelDebug = value();
+      if (levelDebug.empty()) {
+        std::fprintf(stderr, "game: --level-debug needs a command's caption\n");
+        return 2;
+      }
     } else if (arg == "--seed") {
       autoplaySeed = ParseSeed(value());
       if (!autoplaySeed) {
@@ -907,6 +923,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (autoplaySeed) Corvane::LevelRandom::SetSeed(*autoplaySeed);
+  if (!levelDebug.empty() && (!autoplay || levelsFrom > 0 || !tapButtons.empty())) {
+    std::fprintf(stderr, "game: --level-debug goes with --autoplay, without --levels or --tap-button\n");
+    return 2;
+  }
 
   if (levelsFrom > 0 && (!autoplay || level > 0 || afterEnd > 0)) {
     std::fprintf(stderr, "game: --levels goes with --autoplay, without --level or --after-end\n");
@@ -1013,7 +1033,7 @@ int main(int argc, char** argv) {
     };
   if (!tapButtons.empty()) return RunTapButtons(tapButtons, tapRunOnline, autoplay, snapshot);
   if (autoplay && levelsFrom > 0) return RunLevels(levelsFrom, levelsTo, snapshot, online);
-  if (autoplay) return RunAutoplay(level, afterEnd, snapshot, online);
+  if (autoplay) return RunAutoplay(level, afterEnd, snapshot, online, levelDebug);
   std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);
   if (gStopCode) {
     engine::GameWindow::Close();
