@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -73,7 +74,13 @@ void DebugModel::Init() {
   if (!_tabCfgs.empty()) return;
   for (const Registered& entry : Providers()) {
     DebugTabCfg tab;
-    if (entry.provider) tab.Cfg = entry.provider(*this);
+    try {
+      if (entry.provider) tab.Cfg = entry.provider(*this);
+    } catch (const std::exception& error) {
+      // One broken tab keeps its place, empty; the others are made.
+      engine::Debug::LogException(error, "debug tab " + Quoted(entry.caption));
+      tab.Cfg.clear();
+    }
     _tabCfgs.emplace_back(entry.caption, std::move(tab));
   }
 }

@@ -116,6 +116,8 @@ MakeView Make() {
 const std::map<std::string, std::vector<MakeView>>& Bindings() {
   static const std::map<std::string, std::vector<MakeView>> table{
       {"Common/Login", {}},
+      {"Common/DebugUi", {}},
+      {"Common/GameDebugUI", {}},
       {"Common/Waiting", {Make<WaitingController::Bindings>()}},
       {"Common/Notice", {Make<NoticeController::Bindings>()}},
       {"Common/Notice3", {Make<Notice3Controller::Bindings>()}},
@@ -262,7 +264,8 @@ std::vector<std::string> WindowLayouts() {
     if (kIconTemplates.contains(rel)) continue;
     // Row templates are copied under their window (their bindings are checked with it).
     static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "Common/LevelCell", "Common/Key",
-                                                     "ChooseTheWorld/ChooseTheWorldItem_2"};
+                                                     "ChooseTheWorld/ChooseTheWorldItem_2", "Common/DebugCellUi",
+                                                     "Common/DebugCellUi1"};
     if (kRowTemplates.contains(rel)) continue;
     // The level's layouts (desks and their pictures, level effects, the level
     // HUD and the order bubble) are copied by the level's item pool and desk.

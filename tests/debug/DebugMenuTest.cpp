@@ -1,6 +1,7 @@
 // The debug menu: its catalogue made once from the registered tabs, the tab
 // and command lists, the inputs each command receives, the close toggle and
 // a failing command.
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,6 +149,17 @@ TEST_F(DebugMenuTest, ACaptionRegisteredTwiceKeepsTheFirstTab) {
   Choose(menu, "Sample");
   EXPECT_EQ(Captions(Find(menu, kCommandList)).size(), 3u);
   EXPECT_TRUE(log->Contains("registered already"));
+}
+
+TEST_F(DebugMenuTest, ATabWhoseCommandsCannotBeMadeStaysEmptyAndTheOthersWork) {
+  DebugTabs::Register("Broken", [](DebugModel&) -> std::vector<DebugCfg> { throw std::runtime_error("no table"); });
+  DebugUiController* menu = OpenMenu();
+  EXPECT_EQ(Captions(Find(menu, kTabList)), (std::vector<std::string>{"Sample", "Second", "Broken"}));
+  EXPECT_TRUE(log->Contains("no table"));
+  Choose(menu, "Broken");
+  EXPECT_TRUE(Captions(Find(menu, kCommandList)).empty());
+  Choose(menu, "Second");
+  EXPECT_EQ(Captions(Find(menu, kCommandList)), (std::vector<std::string>{"Only"}));
 }
 
 // Strict reading of the input texts as numbers.
