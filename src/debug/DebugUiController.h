@@ -13,6 +13,7 @@
 #include <string>
 
 #include "debug/DebugModel.h"
+#include "engine/Component.h"
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "debug/DebugModel.h"
+#include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Singleton.h"
 #include "ui/UIWindow.h"

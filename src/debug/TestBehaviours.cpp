@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <exception>
 #include <optional>
 #include <utility>
 
@@ -72,7 +71,9 @@ void TestDelegate::send(const Untyped& callback) {
   if (callback) callback({std::any(msg)});
 }
 
-void TestDelegate::OnLoginResult(const P::CLogin& msg) { engine::Debug::Log("TestDelegate: " + msg.ShortDebugString()); }
+void TestDelegate::OnLoginResult(const P::CLogin& msg) {
+  engine::Debug::Log("TestDelegate: " + msg.ShortDebugString());
+}
 
 // ---- TestFB ---------------------------------------------------------------------
 
