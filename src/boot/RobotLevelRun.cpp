@@ -33,9 +33,12 @@
 #include "world/WorldModel.h"
 #include "world/WorldStates.h"
 #include "world/WorldTools.h"
+#include "world/map/GotoNextWorldButtonController.h"
+#include "world/map/WorldController.h"
 #include "world/restaurant/LevelPropertyController.h"
 #include "world/restaurant/LevelStart2PlayStateView.h"
 #include "world/restaurant/LevelTipsController.h"
+#include "world/windows/UINewWorldController.h"
 
 namespace Corvane {
 
@@ -60,6 +63,9 @@ constexpr int kPopupLimit = 40;
 // restaurant window before the next (a restaurant's opening plays first).
 constexpr int kLobbyPresses = 3;
 constexpr int64_t kOpeningFrames = 5 * 60;
+// Next-world button presses for one world: the first opens the new-world
+// window, the second (the world open) takes the train.
+constexpr int kTrainPresses = 4;
 
 SceneFsmGame* GameState() {
   return SceneFsm::mInstance ? dynamic_cast<SceneFsmGame*>(SceneFsm::mInstance->GetSceneFsm(SceneType::Game))
@@ -164,13 +170,20 @@ void RobotLevelRun::AfterFrame() {
     case Phase::ToWorld:
     case Phase::Back:
       // The world map is up once its state holds the world model and the cover went.
-      if (scene == SceneType::World && ClientMgr::Instance()->WorldModel() && !CoverShown()) {
+      if (scene == SceneType::World && ClientMgr::Instance()->WorldModel() && !CoverShown() &&
+          (targetWorld_ == 0 || ClientMgr::Instance()->CurrWorldId == targetWorld_)) {
+        targetWorld_ = 0;
         if (phase_ == Phase::Back) ReportRecorded();
         if (!Done()) SetPhase(Phase::AtWorld);
+      } else if (targetWorld_ != 0 && scene == SceneType::World && phaseFrames_ > kEnterFrameLimit) {
+        Stop("the train did not take the run to world " + std::to_string(targetWorld_));
       }
       break;
     case Phase::AtWorld:
       PlayNext();
+      break;
+    case Phase::NextWorld:
+      TravelToNextWorld();
       break;
     case Phase::Lobby:
       InLobby();
@@ -220,7 +233,18 @@ void RobotLevelRun::PlayNext() {
   const int id = levels_[next_];
   ClientMgr* mgr = ClientMgr::Instance();
   if (!mgr->GetLevelModel(id)) {
-    Stop("level " + std::to_string(id) + " is not in the current world " + std::to_string(mgr->CurrWorldId));
+    const int world = CommonUtils::GetWorldIdByLevelId(id);
+    if (world == mgr->CurrWorldId + 1) {
+      Print("to world " + std::to_string(world) + " for level " + std::to_string(id));
+      targetWorld_ = world;
+      trainPresses_ = 0;
+      closedPopups_ = 0;
+      quietFrames_ = 0;
+      SetPhase(Phase::NextWorld);
+      return;
+    }
+    Stop("level " + std::to_string(id) + " is not in the current world " + std::to_string(mgr->CurrWorldId) +
+         " or the next one");
     return;
   }
   if (!OpenRound(id)) return;
@@ -238,6 +262,54 @@ void RobotLevelRun::PlayNext() {
   quietFrames_ = 0;
   lobbyPresses_ = 0;
   SetPhase(Phase::Lobby);
+}
+
+void RobotLevelRun::TravelToNextWorld() {
+  ClientMgr* mgr = ClientMgr::Instance();
+  if (phaseFrames_ < kTapSettleFrames || CoverShown()) return;
+  const std::string world = std::to_string(targetWorld_);
+  auto* window = UIManager::Instance()->GetUIWindow<UINewWorldController>(UINewWorldController::kPath);
+  const bool windowUp = window && window->mIsOpen && window->gameObject()->ActiveInHierarchy();
+  if (windowUp && !mgr->IsNextWorldUnlocked()) {
+    const int collected = window->KeysCollected(), needed = window->KeysNeeded();
+    if (collected < needed) {
+      Stop("world " + world + " is locked: it needs " + std::to_string(needed) + " keys of world " +
+           std::to_string(mgr->CurrWorldId) + ", " + std::to_string(collected) + " collected");
+      return;
+    }
+    window->OnBtnUnlock();
+    Print("world " + world + " unlocked with " + std::to_string(needed) + " keys");
+    quietFrames_ = 0;
+    return;
+  }
+  // The window, the reward that its unlock shows and any other pop-up are
+  // closed before the map's button is pressed.
+  if (UIWindow* popup = TopPopup()) {
+    quietFrames_ = 0;
+    if (++closedPopups_ > kPopupLimit) {
+      Stop("the map keeps showing pop-ups (" + popup->WindowName() + ")");
+      return;
+    }
+    Print("closing the pop-up " + popup->WindowName());
+    popup->CloseWindowWithinUIMgr(true, true);
+    return;
+  }
+  if (++quietFrames_ < kOpeningFrames) return;
+  WorldController* map = mgr->WorldController;
+  GotoNextWorldButtonController* button = map ? map->GotoNextWorldButtonController() : nullptr;
+  if (!button) {
+    Stop("the map of world " + std::to_string(mgr->CurrWorldId) + " has no next-world button");
+    return;
+  }
+  if (++trainPresses_ > kTrainPresses) {
+    Stop("the next-world button does not lead to world " + world);
+    return;
+  }
+  Print(std::string("pressing the map's next-world button") +
+        (mgr->IsNextWorldUnlocked() ? " to take the train to world " : " for the new-world window of world ") + world);
+  button->GotoNextWorld();
+  quietFrames_ = 0;
+  if (mgr->IsNextWorldUnlocked()) SetPhase(Phase::ToWorld);
 }
 
 void RobotLevelRun::InLobby() {

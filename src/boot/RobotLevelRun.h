@@ -7,6 +7,10 @@
 // completed window's Next button (rewards, FinishLevel, back to the world
 // map), and then the next level of the run follows. A level whose round is
 // locked is opened with the keys the player holds, or the run stops there.
+// A level of the next world is reached as a player reaches it: the map's
+// next-world button opens the new-world window, which unlocks the world with
+// the keys collected (or the run stops there), and the button, pressed again
+// once the world is open, takes the train to it.
 // One line per level is handed to the printer: the level's result and what
 // the save recorded. Driven by the caller's frame loop (AfterFrame after each
 // frame); used by `game --autoplay --levels A-B` (with `--online`, logged
@@ -65,11 +69,14 @@ class RobotLevelRun {
   void Stop(const std::string& why);
 
  private:
-  enum class Phase { Boot, Login, ToWorld, AtWorld, Lobby, Restaurant, Entering, Playing, ToNext, Back, Done };
+  enum class Phase { Boot, Login, ToWorld, AtWorld, NextWorld, Lobby, Restaurant, Entering, Playing, ToNext, Back, Done };
 
   void EnterWorldFromLogin();
   // At the world map: open the level's round if needed, then press play.
   void PlayNext();
+  // On the map of the world before the next level's: unlocks the next world
+  // through its window and takes the train there.
+  void TravelToNextWorld();
   // The round of `levelId`; false (reported) when it stays locked.
   bool OpenRound(int levelId);
   // In the lobby: closes the pop-ups, then presses the main window's play button.
@@ -100,6 +107,8 @@ class RobotLevelRun {
   std::string played_;  // the robot's result line of the level being recorded
   std::unique_ptr<RobotAutoplay> robot_;
   bool online_ = false;
+  int targetWorld_ = 0;  // the world the run is going to (0: the one it is in)
+  int trainPresses_ = 0;  // next-world button presses for the world travelled to
   std::unique_ptr<TestTools::LoginAtLoginScreen> login_;
 };
 

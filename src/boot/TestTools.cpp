@@ -1,5 +1,6 @@
 #include "boot/TestTools.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "guide/world/WorldGuideManager.h"
 #include "level/SceneFsmGame.h"
@@ -43,6 +45,7 @@
 #include "world/ClientMgr.h"
 #include "world/EnterGameParm.h"
 #include "world/WorldTools.h"
+#include "world/map/WorldController.h"
 
 namespace Corvane::TestTools {
 
@@ -98,6 +101,39 @@ const engine::GameObject* CoveredBy(const engine::GameObject* node) {
   if (hits.empty() || !hits.front().gameObject) return nullptr;
   const engine::GameObject* top = hits.front().gameObject;
   return top == node || top->IsChildOf(node) ? nullptr : top;
+}
+
+// A node of a scroll rect (the world map) whose centre lies outside the
+// view is brought into it, as a player drags it there: one step a frame,
+// true while it is still moving.
+bool ScrollIntoView(const engine::GameObject* node) {
+  auto* scroll = node->GetComponentInParent<engine::ScrollRect>();
+  if (!scroll || !scroll->content) return false;
+  const engine::RectTransform* viewRect = scroll->viewport ? scroll->viewport.Get() : scroll->gameObject()->rectTransform();
+  if (!viewRect) return false;
+  const engine::Rect view = engine::ScreenBounds(viewRect);
+  const engine::Rect content = engine::ScreenBounds(scroll->content.Get());
+  const engine::Vector2 at = Centre(node);
+  engine::Vector2 pos = scroll->NormalizedPosition();
+  bool moved = false;
+  // The content moves by (its size - the view's) over the normalised range.
+  auto step = [&](bool enabled, float centre, float lo, float size, float contentSize, float& value) {
+    const float room = contentSize - size;
+    if (!enabled || room <= 1.0f || (centre >= lo && centre <= lo + size)) return;
+    const float next = std::clamp(value + (centre - (lo + size / 2)) / room, 0.0f, 1.0f);
+    if (next != value) moved = true;
+    value = next;
+  };
+  step(scroll->horizontal, at.x, view.x, view.width, content.width, pos.x);
+  // Screen y grows downwards while the normalised position grows upwards.
+  float up = 1.0f - pos.y;
+  step(scroll->vertical, at.y, view.y, view.height, content.height, up);
+  pos.y = 1.0f - up;
+  if (moved) {
+    scroll->StopMovement();
+    scroll->SetNormalizedPosition(pos);
+  }
+  return moved;
 }
 
 // The button types of the lobby's two lists by their names.
@@ -447,7 +483,10 @@ engine::GameObject* TapButtonRun::FindInLobby(const std::string& name) const {
     engine::Component* slot = events->SlotController(name);
     if (slot && slot->gameObject()->ActiveInHierarchy()) return slot->gameObject();
   }
-  return FindTappable(lobby->gameObject(), name);
+  if (engine::GameObject* node = FindTappable(lobby->gameObject(), name)) return node;
+  // The world map under the main window: its restaurants and the next-world button.
+  WorldController* map = ClientMgr::Instance()->WorldController;
+  return map ? FindTappable(map->gameObject(), name) : nullptr;
 }
 
 void TapButtonRun::FindAndTap() {
@@ -464,6 +503,7 @@ void TapButtonRun::FindAndTap() {
     node = FindTappable(window->gameObject(), name);
   }
   if (!node) return;  // looked for again next frame, within the limit
+  if (ScrollIntoView(node)) return;
   if (const engine::GameObject* cover = CoveredBy(node)) {
     if (next_ == 0 && HideLobbyGuide(printer_)) return;
     // Something over it takes the touch: wait within the limit (a motion may still be moving it away).

@@ -112,6 +112,16 @@ MakeView Make() {
   return [] { return std::make_unique<V>(); };
 }
 
+// The loading cover's art of a world: the cover's controller looks up its "icon".
+class LoadingArtView : public CodeGenView {
+ public:
+  engine::Ref<engine::Transform> icon;
+  LoadingArtView() { Bind("icon", icon); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+};
+
 // Window path → every binding its controller uses.
 const std::map<std::string, std::vector<MakeView>>& Bindings() {
   static const std::map<std::string, std::vector<MakeView>> table{
@@ -202,6 +212,10 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
 const std::map<std::string, MakeView>& ComponentBindings() {
   static const std::map<std::string, MakeView> table{
       {"Effect/BGeffect", Make<Corvane::BGeffectView>()},
+      {"Common/World1Loading", Make<LoadingArtView>()},
+      {"Common/World1Loading_2", Make<LoadingArtView>()},
+      {"Common/World2Loading", Make<LoadingArtView>()},
+      {"Common/World2Loading_2", Make<LoadingArtView>()},
       {"FixtureEvent/FixtureEventButton", Make<Corvane::FixtureEventButtonController::Bindings>()},
       {"Common/CommonHandGuide", Make<Corvane::CommonHandGuideView>()},
       {"GallerySameConnection/FlyBox", Make<Corvane::FlyBoxView>()},

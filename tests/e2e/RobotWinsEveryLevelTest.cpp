@@ -1,6 +1,7 @@
-// The robot plays the whole sample world from the map, round after round and
-// restaurant after restaurant with the keys it earns, and wins every level by
-// margins that shrink towards each restaurant's last level; a seed replays
+// The robot plays the whole sample game from the map, round after round,
+// restaurant after restaurant and on into the second world with the keys it
+// earns, and wins every level by margins that shrink towards each
+// restaurant's last level; a seed replays
 // the run line for line, alone or inside a run, and another seed plays
 // another run.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -64,9 +66,9 @@ std::map<int, double> Margins(const std::vector<std::string>& lines) {
 // A level's result without what the save recorded after it.
 std::string Result(const std::string& line) { return line.substr(0, line.find("; recorded")); }
 
-TEST_F(RobotWinsEveryLevelTest, TheWholeSampleWorldIsWonWithShrinkingMarginsAndASeedReplaysTheRun) {
+TEST_F(RobotWinsEveryLevelTest, BothWorldsAreWonWithShrinkingMarginsAndASeedReplaysTheRun) {
   // The two runs go side by side, each on its own data folder.
-  const std::vector<std::string> args{"--autoplay", "--levels", "1011-2033", "--seed", "7"};
+  const std::vector<std::string> args{"--autoplay", "--levels", "1011-3033", "--seed", "7"};
   auto firstGame = Start(args, "a");
   auto againGame = Start(args, "b");
   int code = -1;
@@ -76,23 +78,32 @@ TEST_F(RobotWinsEveryLevelTest, TheWholeSampleWorldIsWonWithShrinkingMarginsAndA
   ASSERT_EQ(code, 0) << again;
 
   EXPECT_NE(first.find("autoplay: seed 7\n"), std::string::npos) << first;
-  EXPECT_NE(first.find("18 of the levels from 1011 to 2033 won and recorded"), std::string::npos) << first;
+  EXPECT_NE(first.find("21 of the levels from 1011 to 3033 won and recorded"), std::string::npos) << first;
   const std::vector<std::string> lines = LevelLines(first);
-  ASSERT_EQ(lines.size(), 18u) << first;
+  ASSERT_EQ(lines.size(), 21u) << first;
   for (const std::string& line : lines) EXPECT_NE(line.find(" won: "), std::string::npos) << line;
   // Later rounds, and the second restaurant, are opened with the keys the earlier ones earned.
   for (const char* round : {"round 2 opened for level 1021 with 1 key", "round 3 opened for level 1031 with 1 key",
                             "round 4 opened for level 2011 with 1 key", "round 6 opened for level 2031 with 1 key"})
     EXPECT_NE(first.find(round), std::string::npos) << round << "\n" << first;
+  // World 1's keys open world 2 through its window, and the train takes the run there.
+  const auto unlocked = first.find("world 2 unlocked with ");
+  EXPECT_NE(unlocked, std::string::npos) << first;
+  EXPECT_LT(unlocked, first.find("autoplay: level 3011")) << first;
+  EXPECT_NE(first.find("pressing the map's next-world button to take the train to world 2"), std::string::npos) << first;
   EXPECT_EQ(LevelLines(again), lines) << "the same seed plays the same run";
 
   // Each restaurant starts easy and ends close to its goal: no level is won
   // by several times its goal, and the last level's margin is below the first's.
   const std::map<int, double> margins = Margins(lines);
-  ASSERT_EQ(margins.size(), 18u) << first;
+  ASSERT_EQ(margins.size(), 21u) << first;
   for (const auto& [level, margin] : margins) EXPECT_LT(margin, 3.0) << "level " << level;
-  for (int map : {1, 2})
-    EXPECT_LT(margins.at(map * 1000 + 33), margins.at(map * 1000 + 11)) << "restaurant " << map << "\n" << first;
+  for (int map : {1, 2, 3}) {
+    // A restaurant's levels are map * 1000 + round * 10 + level.
+    const auto firstLevel = margins.lower_bound(map * 1000), end = margins.lower_bound((map + 1) * 1000);
+    ASSERT_NE(firstLevel, end) << "restaurant " << map << "\n" << first;
+    EXPECT_LT(std::prev(end)->second, firstLevel->second) << "restaurant " << map << "\n" << first;
+  }
 }
 
 TEST_F(RobotWinsEveryLevelTest, ALevelRepeatsForItsSeedAloneAndInsideARunAndChangesWithAnother) {
