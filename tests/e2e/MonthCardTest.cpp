@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "GameServerProcess.h"
 #include "LoopbackLobbyFixture.h"
+#include "SnapshotCheck.h"
 #include "activity.pb.h"
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModel.h"
@@ -217,6 +219,55 @@ TEST_F(MonthCardTest, ACardPaidWhileTheGameCouldNotTakeItIsDeliveredOnceLater) {
   EXPECT_EQ(Month().GetStorage()->PurchasedTime(), bought) << "delivered once";
   EXPECT_EQ(FulfilledOnServer(kMonthProduct), 1);
   EXPECT_EQ(LocalPurchaseStore::Instance()->OpenCount(kMonthProduct), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The game itself against the server executable with the sample events: the
+// lobby's card buttons open the cards' windows; the buy window's price button
+// buys the card through the local store, and the next run signs in.
+class MonthCardRunTest : public e2e::GameServerProcessTest {
+ protected:
+  MonthCardRunTest() : GameServerProcessTest("month_card_run", {"--activities", GAME_SAMPLE_EVENTS}) {}
+  static std::string Texts(const std::string& output, const std::string& opened) {
+    const auto at = output.find(opened);
+    if (at == std::string::npos) return {};
+    std::string texts;
+    for (auto line = output.find('\n', at); line != std::string::npos; line = output.find('\n', line + 1)) {
+      const std::string prefix = "tap-button:   ";
+      if (output.compare(line + 1, prefix.size(), prefix) != 0) break;
+      texts += output.substr(line + 1 + prefix.size(), output.find('\n', line + 1) - line - 1 - prefix.size()) + "|";
+    }
+    return texts;
+  }
+};
+
+TEST_F(MonthCardRunTest, TheCardButtonsOpenTheirWindowsAndABoughtCardSignsInOnTheNextRun) {
+  const std::string buyPng = (dir / "month_buy.png").string();
+  const Run buy = RunGame({"--data", DataDir(), "--tap-button", "MonthCardBuy", "--snapshot", buyPng});
+  ASSERT_EQ(buy.status, 0) << buy.output;
+  const std::string buyTexts = Texts(buy.output, "tap-button: MonthCardBuy opened MonthCard/MonthCardBuy");
+  EXPECT_NE(buyTexts.find("Sign-in Challenge"), std::string::npos) << buy.output;
+  EXPECT_NE(buyTexts.find("$4.99"), std::string::npos) << buyTexts;
+  EXPECT_EQ(buyTexts.find("&key."), std::string::npos) << buyTexts;
+  const auto colours = e2e::SnapshotColours(buyPng);
+  ASSERT_TRUE(colours.has_value());
+  EXPECT_GT(*colours, 8u);
+
+  const Run bought = RunGame({"--data", DataDir(), "--tap-button", "MonthCardBuy", "--tap-button", "PriceButton"});
+  ASSERT_EQ(bought.status, 0) << bought.output;
+  const Run signIn = RunGame({"--data", DataDir(), "--tap-button", "MonthCardSignIn"});
+  ASSERT_EQ(signIn.status, 0) << signIn.output;
+  EXPECT_NE(signIn.output.find("tap-button: MonthCardSignIn opened MonthCard/MonthCardSignIn"), std::string::npos)
+      << signIn.output;
+
+  const Run weekly = RunGame({"--data", DataDir(), "--tap-button", "WeeklyDiamonds"});
+  ASSERT_EQ(weekly.status, 0) << weekly.output;
+  const std::string weeklyTexts = Texts(weekly.output, "tap-button: WeeklyDiamonds opened WeeklyDiamonds/WeeklyDiamondsUI");
+  EXPECT_NE(weeklyTexts.find("Weekly Diamonds"), std::string::npos) << weekly.output;
+  EXPECT_EQ(weeklyTexts.find("&key."), std::string::npos) << weeklyTexts;
 }
 
 }  // namespace
