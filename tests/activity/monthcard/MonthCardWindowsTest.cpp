@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "guide/idle/IdleGuideMonthCard.h"
 #include "ui/UIManager.h"
 
 namespace monthcardtest {
@@ -218,10 +219,12 @@ TEST_F(MonthCardWindowsTest, TheLobbyButtonsFollowTheCardsPeriods) {
   EXPECT_EQ(point->SignInButton()->Key(), "m-7MonthCardSignInButton");
   EXPECT_TRUE(point->SignInButton()->IsTop()) << "today can be signed";
   EXPECT_TRUE(point->SignInButton()->ReminderShown());
+  EXPECT_EQ(IdleGuideMonthCard::SignInDue(), true) << "the idle hint points at the sign-in button";
   ASSERT_TRUE(Month().SignIn(1));
   Step(70);
   EXPECT_FALSE(point->SignInButton()->IsTop());
   EXPECT_FALSE(point->SignInButton()->ReminderShown());
+  EXPECT_EQ(IdleGuideMonthCard::SignInDue(), false);
 
   StartWeekly(WeeklyConfig({1, 2}), kNow + kDay, kNow + 2 * kDay, "w-3");
   auto* weekly = WeeklyDiamondsButtonController::Create(lobby->transform());
