@@ -458,16 +458,24 @@ MonthCardRemindReSignCellController* MonthCardRemindReSignCellController::Create
   return Instantiate<MonthCardRemindReSignCellController>(kPath, parent);
 }
 
+MonthCardRemindReSignCellController::View::View() {
+  Bind("__Icon", __IconImage);
+  Bind("__QuantityText", __QuantityTextTextMesh);
+}
+bool MonthCardRemindReSignCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void MonthCardRemindReSignCellController::Awake() { _view.FindChildren(transform()); }
+
 void MonthCardRemindReSignCellController::Init(int rewardType, int num) {
-  if (engine::Transform* icon = transform()->Find("__Icon")) _icon = icon->gameObject()->GetComponent<engine::Image>();
-  if (engine::Transform* q = transform()->Find("__QuantityText")) _quantity = q->gameObject()->GetComponent<engine::Text>();
-  SetText(_quantity.Get(), AmountText(rewardType, num));
-  if (_icon && GameConfigManager::Instance()->GetRewardConfig(rewardType))
-    CommonUtils::SetRewardIconAndCountAuto(_icon.Get(), rewardType, 1, nullptr, true);
+  SetText(_view.__QuantityTextTextMesh.Get(), AmountText(rewardType, num));
+  if (_view.__IconImage && GameConfigManager::Instance()->GetRewardConfig(rewardType))
+    CommonUtils::SetRewardIconAndCountAuto(_view.__IconImage.Get(), rewardType, 1, nullptr, true);
 }
 
 std::string MonthCardRemindReSignCellController::QuantityText() const {
-  return _quantity ? _quantity->text() : std::string();
+  return _view.__QuantityTextTextMesh ? _view.__QuantityTextTextMesh->text() : std::string();
 }
 
 MonthCardRemindReSignController::View::View() {
@@ -580,19 +588,27 @@ MonthCardSignInGiftRewardCellController* MonthCardSignInGiftRewardCellController
   return Instantiate<MonthCardSignInGiftRewardCellController>(kPath, parent);
 }
 
+MonthCardSignInGiftRewardCellController::View::View() {
+  Bind("Text", Text);
+  Bind("IconImage", IconImage);
+}
+bool MonthCardSignInGiftRewardCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void MonthCardSignInGiftRewardCellController::Awake() { _view.FindChildren(transform()); }
+
 void MonthCardSignInGiftRewardCellController::Init(int rewardType, int num) {
   _num = num;
   _rewardId = rewardType;
   auto config = GameConfigManager::Instance()->GetRewardConfig(rewardType);
   _rewardType = config ? config->Type() : 0;
-  if (engine::Transform* t = transform()->Find("Text")) _text = t->gameObject()->GetComponent<engine::Text>();
-  if (engine::Transform* i = transform()->Find("IconImage")) _icon = i->gameObject()->GetComponent<engine::Image>();
-  SetText(_text.Get(), AmountText(rewardType, num));
-  if (_icon && config) CommonUtils::SetRewardIconAndCountAuto(_icon.Get(), rewardType, 1, nullptr, true);
+  SetText(_view.Text.Get(), AmountText(rewardType, num));
+  if (_view.IconImage && config) CommonUtils::SetRewardIconAndCountAuto(_view.IconImage.Get(), rewardType, 1, nullptr, true);
 }
 
 std::string MonthCardSignInGiftRewardCellController::QuantityText() const {
-  return _text ? _text->text() : std::string();
+  return _view.Text ? _view.Text->text() : std::string();
 }
 
 void MonthCardSignInGiftRewardCellController::OnDestroy() {
@@ -611,10 +627,17 @@ MonthCardSignInGiftRewardController* MonthCardSignInGiftRewardController::Open()
   return UIManager::Instance()->OpenWindow<MonthCardSignInGiftRewardController>(kPath, UIWindowType::PopupTip);
 }
 
+MonthCardSignInGiftRewardController::View::View() {
+  Bind("Root/ConfirmButton", ConfirmButtonButton);
+  Bind("Root/RewardsContent", RewardsContent);
+}
+bool MonthCardSignInGiftRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void MonthCardSignInGiftRewardController::PrivateAwake() {
-  if (engine::Transform* b = transform()->Find("Root/ConfirmButton")) _confirm = b->gameObject()->GetComponent<engine::Button>();
-  _content = transform()->Find("Root/RewardsContent");
-  OnClick(_confirm.Get(), this, &MonthCardSignInGiftRewardController::OnCloseClick);
+  _view.FindChildren(transform());
+  OnClick(_view.ConfirmButtonButton.Get(), this, &MonthCardSignInGiftRewardController::OnCloseClick);
 }
 
 void MonthCardSignInGiftRewardController::OnOpenWindow(const Args& objs) {
@@ -625,7 +648,7 @@ void MonthCardSignInGiftRewardController::OnOpenWindow(const Args& objs) {
 
 void MonthCardSignInGiftRewardController::Init(const MonthCardRewards& rewards) {
   for (const auto& [id, amount] : rewards) {
-    if (auto* cell = MonthCardSignInGiftRewardCellController::Create(_content.Get())) {
+    if (auto* cell = MonthCardSignInGiftRewardCellController::Create(_view.RewardsContent.Get())) {
       cell->Init(id, amount);
       _cells.emplace_back(cell);
     }
@@ -643,8 +666,17 @@ MonthCardSignInHelpController* MonthCardSignInHelpController::Open() {
   return UIManager::Instance()->OpenWindow<MonthCardSignInHelpController>(kPath, UIWindowType::PopupTip);
 }
 
+MonthCardSignInHelpController::View::View() {
+  Bind("", Button);
+  Bind("ROOT", ROOTTransform);
+}
+bool MonthCardSignInHelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void MonthCardSignInHelpController::PrivateAwake() {
-  OnClick(gameObject()->GetComponent<engine::Button>(), this, &MonthCardSignInHelpController::OnCloseClick);
+  _view.FindChildren(transform());
+  OnClick(_view.Button.Get(), this, &MonthCardSignInHelpController::OnCloseClick);
 }
 
 void MonthCardSignInHelpController::OnOpenWindow(const Args& objs) {
@@ -666,12 +698,19 @@ MonthCardBuyButtonController* MonthCardBuyButtonController::Create(engine::Trans
 
 std::string MonthCardBuyButtonController::Key() { return Model().ActivityId + "MonthCardBuyButton"; }
 
+MonthCardBuyButtonController::View::View() {
+  Bind("Root", RootButton);
+  Bind("Root/TimerGroup/__TimerText ", __TimerTextTextMesh);
+  Bind("Reminder", Reminder);
+}
+bool MonthCardBuyButtonController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void MonthCardBuyButtonController::Awake() {
-  if (engine::Transform* root = transform()->Find("Root")) _button = root->gameObject()->GetComponent<engine::Button>();
-  if (engine::Transform* timer = transform()->Find("Root/TimerGroup/__TimerText "))
-    _timer = timer->gameObject()->GetComponent<engine::Text>();
-  if (_button) _button->onClick.Add([] { MonthCardBuyController::Open(); });
-  if (engine::Transform* reminder = transform()->Find("Reminder")) reminder->gameObject()->SetActive(false);
+  _view.FindChildren(transform());
+  if (_view.RootButton) _view.RootButton->onClick.Add([] { MonthCardBuyController::Open(); });
+  Show(_view.Reminder.Get(), false);
 }
 
 void MonthCardBuyButtonController::Start() { StartRoutine(Tick()); }
@@ -703,7 +742,7 @@ engine::Routine MonthCardBuyButtonController::Tick() {
 
 void MonthCardBuyButtonController::UpdateTime() {
   if (Model().IsInPurchaseDate()) {
-    SetText(_timer.Get(), Countdown(Model().GetLeftTimeInPurchase()));
+    SetText(_view.__TimerTextTextMesh.Get(), Countdown(Model().GetLeftTimeInPurchase()));
     return;
   }
   gameObject()->SetActive(false);
@@ -723,10 +762,17 @@ bool MonthCardSignInButtonController::IsTop() {
   return m.GetStateByDay(m.GetCurrentDay()) == State::CanClaim || m.IsInCacheDate();
 }
 
+MonthCardSignInButtonController::View::View() {
+  Bind("Root", RootButton);
+  Bind("Reminder", Reminder);
+}
+bool MonthCardSignInButtonController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void MonthCardSignInButtonController::Awake() {
-  if (engine::Transform* root = transform()->Find("Root")) _button = root->gameObject()->GetComponent<engine::Button>();
-  if (engine::Transform* reminder = transform()->Find("Reminder")) _reminder = reminder->gameObject();
-  if (_button) _button->onClick.Add([] { MonthCardSignInController::Open(); });
+  _view.FindChildren(transform());
+  if (_view.RootButton) _view.RootButton->onClick.Add([] { MonthCardSignInController::Open(); });
 }
 
 void MonthCardSignInButtonController::Start() { StartRoutine(Tick()); }
@@ -745,7 +791,7 @@ void MonthCardSignInButtonController::OnDisable() {
 
 void MonthCardSignInButtonController::OnDestroy() { OnDisable(); }
 
-bool MonthCardSignInButtonController::ReminderShown() const { return _reminder && _reminder->ActiveSelf(); }
+bool MonthCardSignInButtonController::ReminderShown() const { return _view.Reminder && _view.Reminder->ActiveSelf(); }
 
 void MonthCardSignInButtonController::OnActivityUpdate() {
   if (!Model().IsInSignInDate() && !Model().IsInCacheDate()) gameObject()->SetActive(false);
@@ -761,7 +807,7 @@ engine::Routine MonthCardSignInButtonController::Tick() {
 void MonthCardSignInButtonController::UpdateTime() {
   MonthCardActivityModel& m = Model();
   if (m.IsInSignInDate() || m.IsInCacheDate()) {
-    Show(_reminder.Get(), m.GetStateByDay(m.GetCurrentDay()) == State::CanClaim || m.IsInCacheDate());
+    Show(_view.Reminder.Get(), m.GetStateByDay(m.GetCurrentDay()) == State::CanClaim || m.IsInCacheDate());
     return;
   }
   gameObject()->SetActive(false);

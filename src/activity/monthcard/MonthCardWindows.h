@@ -154,12 +154,21 @@ class MonthCardRemindReSignCellController : public engine::Behaviour {
  public:
   static constexpr const char* kPath = "UI/MonthCard/MonthCardRemindReSignCell";
   static MonthCardRemindReSignCellController* Create(engine::Transform* parent);
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Image> __IconImage;
+    engine::Ref<engine::Text> __QuantityTextTextMesh;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  void Awake() override;
   void Init(int rewardType, int num);
   std::string QuantityText() const;
 
  private:
-  engine::Ref<engine::Image> _icon;
-  engine::Ref<engine::Text> _quantity;
+  View _view;
 };
 
 // "MonthCard/MonthCardRemindReSign": the card's reward preview (purchase
@@ -202,13 +211,22 @@ class MonthCardSignInGiftRewardCellController : public engine::Behaviour {
  public:
   static constexpr const char* kPath = "UI/MonthCard/MonthCardSignInGiftRewardCell";
   static MonthCardSignInGiftRewardCellController* Create(engine::Transform* parent);
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> Text;
+    engine::Ref<engine::Image> IconImage;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  void Awake() override;
   void Init(int rewardType, int num);
   void OnDestroy() override;
   std::string QuantityText() const;
 
  private:
-  engine::Ref<engine::Text> _text;
-  engine::Ref<engine::Image> _icon;
+  View _view;
   int _rewardId = 0;
   int _rewardType = 0;
   int _num = 0;
@@ -224,6 +242,15 @@ class MonthCardSignInGiftRewardController : public UIWindow {
  public:
   static constexpr const char* kPath = "MonthCard/MonthCardSignInGiftReward";
   static MonthCardSignInGiftRewardController* Open();
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> ConfirmButtonButton;
+    engine::Ref<engine::Transform> RewardsContent;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void Init(const MonthCardRewards& rewards);
@@ -232,8 +259,7 @@ class MonthCardSignInGiftRewardController : public UIWindow {
   const std::vector<engine::Ref<MonthCardSignInGiftRewardCellController>>& Cells() const { return _cells; }
 
  private:
-  engine::Ref<engine::Button> _confirm;
-  engine::Ref<engine::Transform> _content;
+  View _view;
   std::vector<engine::Ref<MonthCardSignInGiftRewardCellController>> _cells;
   bool _canClose = false;
 };
@@ -244,12 +270,22 @@ class MonthCardSignInHelpController : public UIWindow {
  public:
   static constexpr const char* kPath = "MonthCard/MonthCardSignInHelp";
   static MonthCardSignInHelpController* Open();
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Transform> ROOTTransform;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnAnimationFinished() { _canClose = true; }
   void OnCloseClick();
 
  private:
+  View _view;
   bool _canClose = false;
 };
 
@@ -258,6 +294,16 @@ class MonthCardBuyButtonController : public MainUIScrollListButton {
  public:
   static constexpr const char* kPath = "UI/MonthCard/MonthCardBuyButton";
   static MonthCardBuyButtonController* Create(engine::Transform* parent);
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> RootButton;
+    engine::Ref<engine::Text> __TimerTextTextMesh;
+    engine::Ref<engine::GameObject> Reminder;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
   std::string Key() override;
   void Awake() override;
   void Start() override;
@@ -269,8 +315,7 @@ class MonthCardBuyButtonController : public MainUIScrollListButton {
   engine::Routine Tick();
   void UpdateTime();
   void OnActivityUpdate();
-  engine::Ref<engine::Button> _button;
-  engine::Ref<engine::Text> _timer;
+  View _view;
   uint64_t _listener = 0;
 };
 
@@ -279,6 +324,15 @@ class MonthCardSignInButtonController : public MainUIScrollListButton {
  public:
   static constexpr const char* kPath = "UI/MonthCard/MonthCardSignInButton";
   static MonthCardSignInButtonController* Create(engine::Transform* parent);
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> RootButton;
+    engine::Ref<engine::GameObject> Reminder;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
   std::string Key() override;
   bool IsTop() override;
   void Awake() override;
@@ -292,8 +346,7 @@ class MonthCardSignInButtonController : public MainUIScrollListButton {
   engine::Routine Tick();
   void UpdateTime();
   void OnActivityUpdate();
-  engine::Ref<engine::Button> _button;
-  engine::Ref<engine::GameObject> _reminder;
+  View _view;
   uint64_t _listener = 0;
 };
 

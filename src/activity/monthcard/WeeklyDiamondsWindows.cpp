@@ -77,14 +77,25 @@ WeeklyDiamondsButtonController* WeeklyDiamondsButtonController::Create(engine::T
 
 std::string WeeklyDiamondsButtonController::Key() { return "WeeklyDiamonds " + Model().ActivityId; }
 
-std::string WeeklyDiamondsButtonController::TimerText() const { return _timer ? _timer->text() : std::string(); }
+std::string WeeklyDiamondsButtonController::TimerText() const {
+  return _view.__TimerTextTextMesh ? _view.__TimerTextTextMesh->text() : std::string();
+}
+
+WeeklyDiamondsButtonController::View::View() {
+  Bind("__HolidaySaleButton", __HolidaySaleButtonButton);
+  Bind("__HolidaySaleButton/BGeffect", BGeffectTransform);
+  Bind("__HolidaySaleButton/__SaleImage", __SaleImageImage);
+  Bind("__HolidaySaleButton/__TimerText", __TimerTextTextMesh);
+  Bind("__HolidaySaleReminder", __HolidaySaleReminderTransform);
+}
+bool WeeklyDiamondsButtonController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
 
 void WeeklyDiamondsButtonController::Awake() {
-  if (engine::Transform* b = transform()->Find("__HolidaySaleButton"))
-    _button = b->gameObject()->GetComponent<engine::Button>();
-  if (engine::Transform* t = transform()->Find("__HolidaySaleButton/__TimerText"))
-    _timer = t->gameObject()->GetComponent<engine::Text>();
-  if (_button) _button->onClick.Add([] { WeeklyDiamondsUIController::Open(); });
+  _view.FindChildren(transform());
+  if (_view.__HolidaySaleButtonButton)
+    _view.__HolidaySaleButtonButton->onClick.Add([] { WeeklyDiamondsUIController::Open(); });
   BI::OpsEvent ops;
   ops.set_event_id(Model().ActivityId);
   ops.set_is_auto(true);
@@ -105,7 +116,7 @@ engine::Routine WeeklyDiamondsButtonController::Tick() {
 
 void WeeklyDiamondsButtonController::UpdateTime() {
   if (Model().IsActivityOpened()) {
-    SetText(_timer.Get(), Model().GetActivityLeftTimeString());
+    SetText(_view.__TimerTextTextMesh.Get(), Model().GetActivityLeftTimeString());
     return;
   }
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromActivityListEvent>(

@@ -19,6 +19,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
@@ -29,6 +30,17 @@ class WeeklyDiamondsButtonController : public MainUIScrollListButton {
  public:
   static constexpr const char* kPath = "UI/WeeklyDiamonds/WeeklyDiamondsButton";
   static WeeklyDiamondsButtonController* Create(engine::Transform* parent);
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> __HolidaySaleButtonButton;
+    engine::Ref<engine::Transform> BGeffectTransform, __HolidaySaleReminderTransform;
+    engine::Ref<engine::Image> __SaleImageImage;
+    engine::Ref<engine::Text> __TimerTextTextMesh;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
   std::string Key() override;
   void Awake() override;
   void Start() override;
@@ -37,8 +49,7 @@ class WeeklyDiamondsButtonController : public MainUIScrollListButton {
  private:
   engine::Routine Tick();
   void UpdateTime();
-  engine::Ref<engine::Button> _button;
-  engine::Ref<engine::Text> _timer;
+  View _view;
 };
 
 class WeeklyDiamondsCellController : public engine::Behaviour {
