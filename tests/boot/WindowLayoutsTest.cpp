@@ -22,6 +22,8 @@
 #include "account/social/InviteBackgroundController.h"
 #include "account/social/InviteItems.h"
 #include "activity/fixture/FixtureEvent.h"
+#include "activity/monthcard/MonthCardWindows.h"
+#include "activity/monthcard/WeeklyDiamondsWindows.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "economy/store/cells/StoreItemControllers.h"
 #include "economy/store/result/shopPurchaseController.h"
@@ -176,6 +178,12 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/shopPurchase3", {Make<shopPurchaseController::Bindings>()}},
       {"RemoveAds/RemoveAdsNotice", {Make<Corvane::RemoveAdsNoticeController::Bindings>()}},
       {"FixtureEvent/FixtureEventMain", {Make<Corvane::FixtureEventMainController::Bindings>()}},
+      {"MonthCard/MonthCardBuy", {Make<Corvane::MonthCardBuyController::View>()}},
+      {"MonthCard/MonthCardSignIn", {Make<Corvane::MonthCardSignInController::View>()}},
+      {"MonthCard/MonthCardRemindReSign", {Make<Corvane::MonthCardRemindReSignController::View>()}},
+      {"MonthCard/MonthCardSignInGiftReward", {Make<Corvane::MonthCardSignInGiftRewardController::View>()}},
+      {"MonthCard/MonthCardSignInHelp", {Make<Corvane::MonthCardSignInHelpController::View>()}},
+      {"WeeklyDiamonds/WeeklyDiamondsUI", {Make<Corvane::WeeklyDiamondsUIController::View>()}},
       {"RemoveAds/RemoveAdsGetReward", {Make<Corvane::RemoveAdsGetNoAdsRewardController::Bindings>()}},
       {"Common/IdleGuide", {Make<Corvane::IdleGuideView>()}},
       // The store window and the buy-energy window.
@@ -217,6 +225,13 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/World2Loading", Make<LoadingArtView>()},
       {"Common/World2Loading_2", Make<LoadingArtView>()},
       {"FixtureEvent/FixtureEventButton", Make<Corvane::FixtureEventButtonController::Bindings>()},
+      {"MonthCard/MonthCardBuyButton", Make<Corvane::MonthCardBuyButtonController::View>()},
+      {"MonthCard/MonthCardSignInButton", Make<Corvane::MonthCardSignInButtonController::View>()},
+      {"MonthCard/MonthCardSignInCell", Make<Corvane::MonthCardSignInCellController::View>()},
+      {"MonthCard/MonthCardRemindReSignCell", Make<Corvane::MonthCardRemindReSignCellController::View>()},
+      {"MonthCard/MonthCardSignInGiftRewardCell", Make<Corvane::MonthCardSignInGiftRewardCellController::View>()},
+      {"WeeklyDiamonds/WeeklyDiamondsButton", Make<Corvane::WeeklyDiamondsButtonController::View>()},
+      {"WeeklyDiamonds/WeeklyDiamondsCell", Make<Corvane::WeeklyDiamondsCellController::View>()},
       {"Common/CommonHandGuide", Make<Corvane::CommonHandGuideView>()},
       {"GallerySameConnection/FlyBox", Make<Corvane::FlyBoxView>()},
       {"GalleryGoldCoinGame/FlyTrail", Make<Corvane::FlyTrailView>()},

@@ -19,6 +19,7 @@
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/CurrencySupport.h"
 #include "economy/currency/DiamondModel.h"
+#include "economy/store/ProductDeliveryReady.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/StoreUIModelLink.h"
 #include "economy/store/StoreUIModelSeams.h"
@@ -55,6 +56,11 @@ const int kRemoveAdsItems[] = {184, 185, 186, 187};
 std::map<StoreUIModel::ProductType, StoreUIModel::ProductDelivery>& Deliveries() {
   static std::map<StoreUIModel::ProductType, StoreUIModel::ProductDelivery> deliveries;
   return deliveries;
+}
+
+std::map<int32_t, std::function<bool()>>& ReadyChecks() {
+  static std::map<int32_t, std::function<bool()>> checks;
+  return checks;
 }
 
 
@@ -137,6 +143,16 @@ class LevelStore final : public ILevelUiStore {
 }  // namespace
 
 
+void SetProductDeliveryReady(int32_t productType, std::function<bool()> ready) {
+  if (ready) ReadyChecks()[productType] = std::move(ready);
+  else ReadyChecks().erase(productType);
+}
+
+bool ProductDeliveryReady(int32_t productType) {
+  auto it = ReadyChecks().find(productType);
+  return it == ReadyChecks().end() || it->second();
+}
+
 void StoreUIModel::SetProductDelivery(ProductType type, ProductDelivery delivery) {
   if (delivery) Deliveries()[type] = std::move(delivery);
   else Deliveries().erase(type);
@@ -155,7 +171,7 @@ bool StoreUIModel::CanDeliver(const ShopConfig& shopConfig) {
       return true;
     default: {
       auto it = Deliveries().find(static_cast<ProductType>(shopConfig.ProductType()));
-      return it != Deliveries().end() && it->second;
+      return it != Deliveries().end() && it->second && ProductDeliveryReady(shopConfig.ProductType());
     }
   }
 }

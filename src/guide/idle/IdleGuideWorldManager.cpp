@@ -1,6 +1,7 @@
 #include "guide/idle/IdleGuideWorldManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/EnergyModel.h"
@@ -10,6 +11,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
+#include "guide/idle/IdleGuideMonthCard.h"
 #include "lobby/buttons/IMainUIScrollListButton.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
@@ -107,10 +109,14 @@ bool IdleGuideWorldManager::FindTarget(GuidePointEnum type, engine::Transform** 
       *target = lobby->View().__HourlyBonusTransform.Get();
       return true;
     }
-    case GuidePointEnum::MonthCard:
-      engine::WarnSeamUnfilled("IdleGuideWorldManager.MonthCard", "no month card: its hint never shows");
-      (void)kMonthCardSignIn;
-      return false;
+    case GuidePointEnum::MonthCard: {
+      const std::optional<bool> due = IdleGuideMonthCard::SignInDue();
+      if (!due) {
+        engine::WarnSeamUnfilled("IdleGuideWorldManager.MonthCard", "no month card: its hint never shows");
+        return false;
+      }
+      return *due && (*target = ListButton(lobby, kMonthCardSignIn)) != nullptr;
+    }
     case GuidePointEnum::GalleryActivity:
       engine::WarnSeamUnfilled("IdleGuideWorldManager.GalleryActivity", "no card event: its hint never shows");
       (void)kThanksGiving;

@@ -1,0 +1,842 @@
+#include "activity/monthcard/MonthCardWindows.h"
+
+#include <memory>
+
+#include "activity/ActivityEvents.h"
+#include "activity/monthcard/MonthCardActivityModel.h"
+#include "activity/monthcard/MonthCardConfig.h"
+#include "activity/monthcard/MonthCardFly.h"
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "ui/CommonTextNoticeController.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/EffectManager.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MonthCardBuyController, MonthCardBuyController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MonthCardSignInController, MonthCardSignInController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MonthCardSignInCellController, MonthCardSignInCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MonthCardRemindReSignController, MonthCardRemindReSignController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MonthCardRemindReSignCellController, MonthCardRemindReSignCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MonthCardSignInGiftRewardController, MonthCardSignInGiftRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MonthCardSignInGiftRewardCellController,
+                             MonthCardSignInGiftRewardCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MonthCardSignInHelpController, MonthCardSignInHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MonthCardBuyButtonController, MonthCardBuyButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MonthCardSignInButtonController, MonthCardSignInButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MonthCardPointController, MonthCardPointController);
+
+namespace Corvane {
+
+namespace {
+
+using State = MonthCardActivityModel::SignInState;
+
+MonthCardActivityModel& Model() { return *MonthCardActivityModel::Instance(); }
+
+std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
+
+void SetText(engine::Text* text, std::string value) {
+  if (text) text->SetText(std::move(value));
+}
+
+void Show(engine::Component* c, bool on) {
+  if (c && c->gameObject()) c->gameObject()->SetActive(on);
+}
+void Show(engine::GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+template <class T>
+void OnClick(engine::Button* button, T* self, void (T::*method)()) {
+  if (!button) return;
+  engine::Ref<T> held(self);
+  button->onClick.Add([held, method] {
+    if (T* t = held.Get()) (t->*method)();
+  });
+}
+
+std::string Countdown(int64_t ms) { return CommonUtils::FormatLongToTimeStr(ms, false); }
+
+// The amount text of a reward, or the plain number without its row.
+std::string AmountText(int rewardType, int num) {
+  auto config = GameConfigManager::Instance()->GetRewardConfig(rewardType);
+  return config ? Config::RewardsConfig::ParseRewardNumText(config.get(), num) : std::to_string(num);
+}
+
+// A layout copied under `parent` with the component T added, or null (logged).
+template <class T>
+T* Instantiate(const char* path, engine::Transform* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent->gameObject());
+  if (!go) {
+    engine::Debug::LogError(std::string("MonthCard: cannot build ") + path);
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  go->transform()->SetLocalPosition({0, 0, 0});
+  return go->AddComponent<T>();
+}
+
+bool HasAnimation(engine::GameObject* go) {
+  engine::Animator* animator = go ? go->GetComponent<engine::Animator>() : nullptr;
+  return animator && animator->Controller();
+}
+
+}  // namespace
+
+// ---- fly hook ----
+
+namespace {
+MonthCardFlyer& Flyer() {
+  static MonthCardFlyer flyer;
+  return flyer;
+}
+}  // namespace
+
+void SetMonthCardFlyer(MonthCardFlyer flyer) { Flyer() = std::move(flyer); }
+
+void MonthCardFly(int rewardId, int count, engine::Vector2 from, float time, std::function<void()> done) {
+  if (Flyer()) return Flyer()(rewardId, count, from, time, std::move(done));
+  ui::EffectManager::Instance()->FlyReward(rewardId, count, from, time, std::move(done));
+}
+
+// ---- buy window ----
+
+MonthCardBuyController::View::View() {
+  Bind("Root/TopGroup/CloseButton", CloseButtonButton);
+  Bind("Root/TopGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind("Root/TopGroup/ButtonHelp", ButtonHelpButton);
+  Bind("Root/BottomGroup/PriceButton", PriceButtonButton);
+  Bind("Root/BottomGroup/SaleTag/SaleText", SaleText);
+}
+bool MonthCardBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+MonthCardBuyController* MonthCardBuyController::Open() {
+  return UIManager::Instance()->OpenWindow<MonthCardBuyController>(kPath, UIWindowType::PopupTip);
+}
+
+void MonthCardBuyController::PrivateAwake() {
+  _view.FindChildren(transform());
+  if (engine::Button* price = _view.PriceButtonButton.Get()) {
+    for (engine::Text* text : price->gameObject()->GetComponentsInChildren<engine::Text>(true))
+      if (text->gameObject()->Name() == "PriceText") _priceText = text;
+  }
+  OnClick(_view.PriceButtonButton.Get(), this, &MonthCardBuyController::OnPurchaseClick);
+  OnClick(_view.CloseButtonButton.Get(), this, &MonthCardBuyController::OnCloseClick);
+  OnClick(_view.ButtonHelpButton.Get(), this, &MonthCardBuyController::OnHelpCLick);
+}
+
+void MonthCardBuyController::OnOpenWindow(const Args& objs) {
+  UIWindow::OnOpenWindow(objs);
+  auto config = MonthCardActivityConfigManager::Instance().GetActivityConfig();
+  if (!config) return;
+  if (!StoreUIModel::GetShopConfigById(config->ShopItemId())) return;
+  // The platform's price, else "$" and the configured price.
+  SetText(_priceText.Get(), StoreUIModel::Instance()->GetPrice(config->ShopItemId()));
+  SetText(_view.SaleText.Get(), CommonUtils::ConnectString(L("&key.UI_signin_icon"), config->OfferBonus()));
+  if (!_ticking) {
+    _ticking = true;
+    StartRoutine(Tick());
+  }
+  RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_SIGNIN_CHALLENGE_POPUP);
+}
+
+engine::Routine MonthCardBuyController::Tick() {
+  while (true) {
+    UpdateTime();
+    co_await engine::WaitForSeconds{1};
+  }
+}
+
+void MonthCardBuyController::UpdateTime() {
+  SetText(_view.__TimerTextTextMesh.Get(), Countdown(Model().GetLeftTimeInPurchase()));
+}
+
+void MonthCardBuyController::OnPurchaseClick() {
+  Model().Purchase();
+  CloseWindowWithinUIMgr(true, false);
+}
+
+void MonthCardBuyController::OnCloseClick() { CloseWindowWithinUIMgr(true, true); }
+
+void MonthCardBuyController::OnHelpCLick() {
+  if (auto* remind = MonthCardRemindReSignController::Open())
+    remind->InitForPurchase(Model().GetAllRewardsByState(State::None));
+}
+
+// ---- sign-in cell ----
+
+MonthCardSignInCellController::View::View() {
+  Bind("Toggle", ToggleToggle);
+  Bind("__SignInToday", __SignInToday);
+  Bind("__SignInToday/__Icon", TodayIcon);
+  Bind("__SignInToday/__QuantityText", TodayQuantity);
+  Bind("__ReSign", __ReSign);
+  Bind("__ReSign/__Icon", ReSignIcon);
+  Bind("__ReSign/__QuantityText", ReSignQuantity);
+  Bind("__Upcoming", __Upcoming);
+  Bind("__Upcoming/__Icon", UpcomingIcon);
+  Bind("__Upcoming/__QuantityText", UpcomingQuantity);
+  Bind("__SignedIn", __SignedIn);
+  Bind("__SignedIn/__Icon", SignedInIcon);
+  Bind("__DateText", __DateTextTextMesh);
+}
+bool MonthCardSignInCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+MonthCardSignInCellController* MonthCardSignInCellController::Create(engine::Transform* parent) {
+  return Instantiate<MonthCardSignInCellController>(kPath, parent);
+}
+
+void MonthCardSignInCellController::Awake() {
+  _view.FindChildren(transform());
+  if (engine::Toggle* toggle = _view.ToggleToggle.Get()) {
+    engine::Ref<MonthCardSignInCellController> self(this);
+    toggle->onValueChanged.Add([self](bool on) {
+      if (auto* cell = self.Get()) cell->OnValuChanged(on);
+    });
+  }
+}
+
+void MonthCardSignInCellController::Init(const MonthCardRewardConfig& config) {
+  _day = config.Day();
+  _rewardType = config.RewardType();
+  _rewardAmount = config.RewardAmount();
+  Refresh();
+}
+
+void MonthCardSignInCellController::Refresh() {
+  auto reward = GameConfigManager::Instance()->GetRewardConfig(_rewardType);
+  if (!reward) return;  // the layout's own icon and texts stay
+  for (engine::Image* icon : {_view.TodayIcon.Get(), _view.ReSignIcon.Get(), _view.UpcomingIcon.Get(),
+                              _view.SignedInIcon.Get()})
+    if (icon) CommonUtils::SetRewardIconAndCountAuto(icon, _rewardType);
+  const std::string amount = Config::RewardsConfig::ParseRewardNumText(reward.get(), _rewardAmount);
+  for (engine::Text* text : {_view.TodayQuantity.Get(), _view.ReSignQuantity.Get(), _view.UpcomingQuantity.Get()})
+    SetText(text, amount);
+  SetText(_view.__DateTextTextMesh.Get(), std::to_string(_day));
+  const State state = Model().GetStateByDay(_day);
+  Show(_view.__SignInToday.Get(), state == State::CanClaim);
+  Show(_view.__ReSign.Get(), state == State::OverTime);
+  Show(_view.__SignedIn.Get(), state == State::Claimed);
+  Show(_view.__Upcoming.Get(), state == State::NotYetTime);
+}
+
+void MonthCardSignInCellController::Select(bool on) {
+  if (engine::Toggle* toggle = _view.ToggleToggle.Get()) toggle->SetIsOnWithoutNotify(on);
+}
+
+void MonthCardSignInCellController::OnValuChanged(bool value) {
+  if (!value) return;
+  if (MonthCardSignInController* window = MonthCardSignInController::GetUIWindow()) window->SelectDay(_day);
+}
+
+void MonthCardSignInCellController::FlyReward() {
+  engine::Transform* from = _view.TodayIcon ? _view.TodayIcon->transform() : transform();
+  const engine::Vector3 p = from->Position();
+  MonthCardFly(_rewardType, _rewardAmount, {p.x, p.y}, 0.5f, {});
+}
+
+// ---- sign-in window ----
+
+MonthCardSignInController::View::View() {
+  Bind("Root/TimerGroup/__DescriptionText", __DescriptionTextTextMesh);
+  Bind("Root/TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind("Root/__MonthCardDateGroup", __MonthCardDateGroupTransform);
+  Bind("Root/BottomGroup/ReSignButton", ReSignButtonButton);
+  Bind("Root/BottomGroup/ReSignButton/ExpendGroup/__QuantityText", __QuantityTextTextMesh);
+  Bind("Root/BottomGroup/__SignedInButton", __SignedInButtonButton);
+  Bind("Root/BottomGroup/__UpcomingButton", __UpcomingButtonButton);
+  Bind("Root/BottomGroup/__SignInTodayButton", __SignInTodayButtonButton);
+  Bind("Root/BottomGroup/OneTimeReSignButton", OneTimeReSignButtonButton);
+  Bind("Root/RewardPreviewGroup/GiftGroup/GetButton", GetButtonButton);
+  Bind("Root/RewardPreviewGroup/ProgressGroup/ProgressBar", ProgressBarSlider);
+  Bind("Root/RewardPreviewGroup/ProgressGroup/ProgressBar/__ProgressText", __ProgressTextTextMesh);
+  Bind("Root/RewardPreviewGroup/ClaimButton", ClaimButtonButton);
+  Bind("Root/CloseButton", CloseButtonButton);
+  Bind("Root/HelpGroup/HelpButton", HelpButtonButton);
+}
+bool MonthCardSignInController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool all = BindAll(root, resetPosition);
+  Animator = root ? root->gameObject()->GetComponent<engine::Animator>() : nullptr;
+  return all;
+}
+
+MonthCardSignInController* MonthCardSignInController::Open() {
+  return UIManager::Instance()->OpenWindow<MonthCardSignInController>(kPath, UIWindowType::PopupTip);
+}
+
+MonthCardSignInController* MonthCardSignInController::GetUIWindow() {
+  return UIManager::Instance()->GetUIWindow<MonthCardSignInController>(kPath);
+}
+
+void MonthCardSignInController::PrivateAwake() {
+  _view.FindChildren(transform());
+  OnClick(_view.CloseButtonButton.Get(), this, &MonthCardSignInController::OnCloseClick);
+  OnClick(_view.__SignInTodayButtonButton.Get(), this, &MonthCardSignInController::OnSignInClick);
+  OnClick(_view.ReSignButtonButton.Get(), this, &MonthCardSignInController::OnResignInClick);
+  OnClick(_view.HelpButtonButton.Get(), this, &MonthCardSignInController::OnHelpClick);
+  OnClick(_view.OneTimeReSignButtonButton.Get(), this, &MonthCardSignInController::OnResignInAllClick);
+  OnClick(_view.GetButtonButton.Get(), this, &MonthCardSignInController::OnGetGiftClick);
+  OnClick(_view.ClaimButtonButton.Get(), this, &MonthCardSignInController::OnGetGiftClick);
+}
+
+void MonthCardSignInController::OnOpenWindow(const Args& objs) {
+  UIWindow::OnOpenWindow(objs);
+  isPlayDefaultOpenAudio = false;
+  AudioManager::PlaySound("sfx_sginin_out");
+  for (auto& cell : _cells)
+    if (cell) engine::Destroy(cell->gameObject());
+  _cells.clear();
+  for (const auto& row : MonthCardActivityConfigManager::Instance().MonthCardRewardConfigs()) {
+    if (auto* cell = MonthCardSignInCellController::Create(_view.__MonthCardDateGroupTransform.Get())) {
+      cell->Init(row);
+      _cells.emplace_back(cell);
+    }
+  }
+  SelectDay(Model().GetCurrentPurchaesdDay());
+  currentDay = Model().GetCurrentDay();
+  if (!_ticking) {
+    _ticking = true;
+    StartRoutine(Tick());
+  }
+}
+
+void MonthCardSignInController::OnCloseWindow(bool destroy) {
+  UIWindow::OnCloseWindow(destroy);
+  if (_giftSoundId >= 0) {
+    AudioManager::StopSoundById(_giftSoundId);
+    _giftSoundId = -1;
+  }
+  // Closing the window collects a claimable final gift.
+  if (Model().IsCanClaimFinalReward() && Model().ClaimFinalReward()) AudioManager::PlaySound("sfx_signinbox_get");
+}
+
+void MonthCardSignInController::SelectDay(int day) {
+  for (auto& cell : _cells)
+    if (cell) cell->Select(cell->Day() == day);
+  _selectedDay = day;
+  Refresh();
+}
+
+void MonthCardSignInController::Refresh() {
+  MonthCardActivityModel& m = Model();
+  const State s = m.GetStateByDay(_selectedDay);
+  Show(_view.__SignedInButtonButton.Get(), s == State::Claimed);
+  Show(_view.ReSignButtonButton.Get(), s == State::OverTime);
+  Show(_view.__SignInTodayButtonButton.Get(), s == State::CanClaim);
+  Show(_view.__UpcomingButtonButton.Get(), s == State::NotYetTime);
+  if (s == State::OverTime) SetText(_view.__QuantityTextTextMesh.Get(), std::to_string(m.GetCostByResignIn()));
+
+  const int b = m.GetSignedInDays();
+  const int n = m.GetTotalSignInRewardDays();
+  SetText(_view.__ProgressTextTextMesh.Get(), std::to_string(b) + "/" + std::to_string(n));
+  if (engine::Slider* bar = _view.ProgressBarSlider.Get())
+    bar->SetValueWithoutNotify(n > 0 ? static_cast<float>(b) / static_cast<float>(n) : 0.0f);
+
+  const bool grace = m.IsInCacheDate();
+  Show(_view.OneTimeReSignButtonButton.Get(), grace && b < n);
+
+  if (m.IsInSignInDate()) {
+    const State today = m.GetStateByDay(m.GetCurrentDay());
+    const char* key = today == State::Claimed    ? "&key.UI_signin_time_text2"
+                      : today == State::CanClaim ? "&key.UI_signin_time_text1"
+                                                 : "&key.UI_signin_time_text3";
+    SetText(_view.__DescriptionTextTextMesh.Get(), L(key));
+  } else if (grace) {
+    if (b < n) {
+      SetText(_view.__DescriptionTextTextMesh.Get(), L("&key.UI_signin_time_text3"));
+    } else {
+      SetText(_view.__DescriptionTextTextMesh.Get(), L("&key.UI_signin_success_text"));
+      Show(_view.__TimerTextTextMesh.Get(), false);
+    }
+  }
+
+  if (m.IsCanClaimFinalReward()) {
+    if (engine::Animator* animator = _view.Animator.Get(); animator && animator->Controller())
+      animator->Play("MonthCardSignIn_box", 0.0f);
+    if (_giftSoundId < 0) _giftSoundId = AudioManager::PlaySound("sfx_signinbox", true);
+  }
+}
+
+void MonthCardSignInController::RefreshAllCells() {
+  for (auto& cell : _cells)
+    if (cell) cell->Refresh();
+}
+
+engine::Routine MonthCardSignInController::Tick() {
+  while (true) {
+    UpdateTime();
+    co_await engine::WaitForSeconds{1};
+  }
+}
+
+void MonthCardSignInController::UpdateTime() {
+  SetText(_view.__TimerTextTextMesh.Get(), Countdown(Model().GetLeftTimeInReward()));
+  const int day = Model().GetCurrentDay();
+  if (day != currentDay) {
+    Refresh();
+    RefreshAllCells();
+    currentDay = day;
+  }
+}
+
+void MonthCardSignInController::FlyReward(int day) {
+  for (auto& cell : _cells) {
+    if (cell && cell->Day() == day) {
+      cell->FlyReward();
+      cell->Refresh();
+      return;
+    }
+  }
+}
+
+void MonthCardSignInController::OnSignInClick() {
+  MonthCardActivityModel& m = Model();
+  if (m.GetStateByDay(_selectedDay) != State::CanClaim) return;
+  if (!m.SignIn(_selectedDay)) return;
+  FlyReward(_selectedDay);
+  Refresh();
+  const int n = m.GetTotalSignInRewardDays();
+  if (_selectedDay == n && m.GetSignedInDays() < n) {
+    if (auto* remind = MonthCardRemindReSignController::Open())
+      remind->InitForResign(m.GetAllRewardsByState(State::OverTime));
+  }
+}
+
+void MonthCardSignInController::OnResignInClick() {
+  if (!Model().ResignIn(_selectedDay)) return;
+  FlyReward(_selectedDay);
+  Refresh();
+}
+
+void MonthCardSignInController::OnResignInAllClick() {
+  if (auto* remind = MonthCardRemindReSignController::Open())
+    remind->InitForResign(Model().GetAllRewardsByState(State::OverTime));
+}
+
+void MonthCardSignInController::OnGetGiftClick() {
+  if (Model().ClaimFinalReward()) {
+    AudioManager::PlaySound("sfx_signinbox_get");
+    CloseWindowWithinUIMgr(true, false);
+    return;
+  }
+  // The tip beside the gift: the project's text toast.
+  CommonTextNoticeController::Open(L("&key.UI_signin_reward_tip"));
+}
+
+void MonthCardSignInController::OnHelpClick() { MonthCardSignInHelpController::Open(); }
+
+void MonthCardSignInController::OnCloseClick() { CloseWindowWithinUIMgr(true, true); }
+
+// ---- re-sign reminder ----
+
+MonthCardRemindReSignCellController* MonthCardRemindReSignCellController::Create(engine::Transform* parent) {
+  return Instantiate<MonthCardRemindReSignCellController>(kPath, parent);
+}
+
+MonthCardRemindReSignCellController::View::View() {
+  Bind("__Icon", __IconImage);
+  Bind("__QuantityText", __QuantityTextTextMesh);
+}
+bool MonthCardRemindReSignCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void MonthCardRemindReSignCellController::Awake() { _view.FindChildren(transform()); }
+
+void MonthCardRemindReSignCellController::Init(int rewardType, int num) {
+  SetText(_view.__QuantityTextTextMesh.Get(), AmountText(rewardType, num));
+  if (_view.__IconImage && GameConfigManager::Instance()->GetRewardConfig(rewardType))
+    CommonUtils::SetRewardIconAndCountAuto(_view.__IconImage.Get(), rewardType, 1, nullptr, true);
+}
+
+std::string MonthCardRemindReSignCellController::QuantityText() const {
+  return _view.__QuantityTextTextMesh ? _view.__QuantityTextTextMesh->text() : std::string();
+}
+
+MonthCardRemindReSignController::View::View() {
+  Bind("Root/TopGroup/__TitleText", __TitleTextTextMesh);
+  Bind("Root/CloseButton", CloseButtonButton);
+  Bind("Root/TimerGroup/__DescriptionText", TimerDescription);
+  Bind("Root/TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind("Root/DescriptionGroup/__DescriptionText", Description);
+  Bind("Root/RewardPreviewReSignGroup/DescriptionGroup/__DescriptionText", PreviewDescription);
+  Bind("Root/BottomGroup/GiveUpButton", GiveUpButtonButton);
+  Bind("Root/BottomGroup/OneTimeReSignButton", OneTimeReSignButtonButton);
+  Bind("Root/BottomGroup/OneTimeReSignButton/__QuantityText", __QuantityTextTextMesh);
+  Bind("Root/ConfirmGroup/ConfirmButton", ConfirmButtonButton);
+  Bind("Root/RewardPreviewReSignGroup/Content", Content);
+  Bind("Root/BottomGroup", BottomGroup);
+  Bind("Root/ConfirmGroup", ConfirmGroup);
+}
+bool MonthCardRemindReSignController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+MonthCardRemindReSignController* MonthCardRemindReSignController::Open() {
+  return UIManager::Instance()->OpenWindow<MonthCardRemindReSignController>(kPath, UIWindowType::PopupTip);
+}
+
+void MonthCardRemindReSignController::PrivateAwake() {
+  _view.FindChildren(transform());
+  OnClick(_view.CloseButtonButton.Get(), this, &MonthCardRemindReSignController::OnCloseClick);
+  OnClick(_view.ConfirmButtonButton.Get(), this, &MonthCardRemindReSignController::OnCloseClick);
+  OnClick(_view.OneTimeReSignButtonButton.Get(), this, &MonthCardRemindReSignController::OnResignAllClick);
+  OnClick(_view.GiveUpButtonButton.Get(), this, &MonthCardRemindReSignController::OnGiveUpClick);
+}
+
+void MonthCardRemindReSignController::BuildCells(const MonthCardRewards& rewards) {
+  for (auto& cell : _cells)
+    if (cell) engine::Destroy(cell->gameObject());
+  _cells.clear();
+  for (const auto& [id, amount] : rewards) {  // ascending ids
+    if (auto* cell = MonthCardRemindReSignCellController::Create(_view.Content.Get())) {
+      cell->Init(id, amount);
+      _cells.emplace_back(cell);
+    }
+  }
+}
+
+engine::Routine MonthCardRemindReSignController::Tick(bool purchase) {
+  while (true) {
+    const int64_t left = purchase ? Model().GetLeftTimeInPurchase() : Model().GetLeftTimeInReward();
+    SetText(_view.__TimerTextTextMesh.Get(), Countdown(left));
+    co_await engine::WaitForSeconds{1};
+  }
+}
+
+void MonthCardRemindReSignController::InitForPurchase(const MonthCardRewards& rewards) {
+  BuildCells(rewards);
+  if (!_ticking) {
+    _ticking = true;
+    StartRoutine(Tick(true));
+  }
+  if (_view.BottomGroup) _view.BottomGroup->gameObject()->SetActive(false);
+  if (_view.ConfirmGroup) _view.ConfirmGroup->gameObject()->SetActive(true);
+  SetText(_view.__TitleTextTextMesh.Get(), L("&key.UI_signinbuy_challengereward_title"));
+  SetText(_view.TimerDescription.Get(), L("&key.UI_signinbuy_time_text"));
+  SetText(_view.Description.Get(), L("&key.UI_signinbuy_challengereward_msg1"));
+  SetText(_view.PreviewDescription.Get(), L("&key.UI_signinbuy_challengereward_msg2"));
+}
+
+void MonthCardRemindReSignController::InitForResign(const MonthCardRewards& rewards) {
+  BuildCells(rewards);
+  if (!_ticking) {
+    _ticking = true;
+    StartRoutine(Tick(false));
+  }
+  MonthCardActivityModel& m = Model();
+  SetText(_view.__QuantityTextTextMesh.Get(), std::to_string(m.GetResignInAllCost()));
+  SetText(_view.__TitleTextTextMesh.Get(), L("&key.UI_signin_discard_title"));
+  SetText(_view.TimerDescription.Get(), L("&key.UI_signin_time_text3"));
+  SetText(_view.Description.Get(), L("&key.UI_signin_failure_text1"));
+  SetText(_view.PreviewDescription.Get(), CommonUtils::ConnectString(L("&key.UI_signin_failure_text2"),
+                                                                     m.GetTotalSignInRewardDays() - m.GetSignedInDays()));
+}
+
+void MonthCardRemindReSignController::OnResignAllClick() {
+  if (!Model().ResignInAll()) return;  // short of diamonds: the store opened
+  if (MonthCardSignInController* window = MonthCardSignInController::GetUIWindow()) {
+    window->Refresh();
+    window->RefreshAllCells();
+  }
+  CloseWindowWithinUIMgr(true, false);
+}
+
+void MonthCardRemindReSignController::OnGiveUpClick() {
+  NoticeUIData notice;
+  notice.DescString = L("&key.UI_signin_discard_confirm_text");
+  engine::Ref<MonthCardRemindReSignController> self(this);
+  notice.OKCallback = [self] {
+    Model().GiveUpAllResign();
+    if (auto* remind = self.Get()) remind->CloseWindowWithinUIMgr(true, false);
+    if (MonthCardSignInController* window = MonthCardSignInController::GetUIWindow())
+      window->CloseWindowWithinUIMgr(true, false);
+  };
+  NoticeController::OpenCommonConfirmWindow(std::move(notice));
+}
+
+void MonthCardRemindReSignController::OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
+
+// ---- final gift ----
+
+MonthCardSignInGiftRewardCellController* MonthCardSignInGiftRewardCellController::Create(engine::Transform* parent) {
+  return Instantiate<MonthCardSignInGiftRewardCellController>(kPath, parent);
+}
+
+MonthCardSignInGiftRewardCellController::View::View() {
+  Bind("Text", Text);
+  Bind("IconImage", IconImage);
+}
+bool MonthCardSignInGiftRewardCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void MonthCardSignInGiftRewardCellController::Awake() { _view.FindChildren(transform()); }
+
+void MonthCardSignInGiftRewardCellController::Init(int rewardType, int num) {
+  _num = num;
+  _rewardId = rewardType;
+  auto config = GameConfigManager::Instance()->GetRewardConfig(rewardType);
+  _rewardType = config ? config->Type() : 0;
+  SetText(_view.Text.Get(), AmountText(rewardType, num));
+  if (_view.IconImage && config) CommonUtils::SetRewardIconAndCountAuto(_view.IconImage.Get(), rewardType, 1, nullptr, true);
+}
+
+std::string MonthCardSignInGiftRewardCellController::QuantityText() const {
+  return _view.Text ? _view.Text->text() : std::string();
+}
+
+void MonthCardSignInGiftRewardCellController::OnDestroy() {
+  if (_rewardId == 0 && _num == 0) return;
+  const engine::Vector3 p = transform()->Position();
+  const bool diamonds = _rewardType == 1;
+  // The count only sizes the effect; the reward was granted with the claim.
+  MonthCardFly(_rewardId, 10 * _num, {p.x, p.y}, 0.8f, [diamonds] {
+    if (diamonds)
+      EventDispatcher::Instance()->DispatchEvent(
+          std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 1));
+  });
+}
+
+MonthCardSignInGiftRewardController* MonthCardSignInGiftRewardController::Open() {
+  return UIManager::Instance()->OpenWindow<MonthCardSignInGiftRewardController>(kPath, UIWindowType::PopupTip);
+}
+
+MonthCardSignInGiftRewardController::View::View() {
+  Bind("Root/ConfirmButton", ConfirmButtonButton);
+  Bind("Root/RewardsContent", RewardsContent);
+}
+bool MonthCardSignInGiftRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void MonthCardSignInGiftRewardController::PrivateAwake() {
+  _view.FindChildren(transform());
+  OnClick(_view.ConfirmButtonButton.Get(), this, &MonthCardSignInGiftRewardController::OnCloseClick);
+}
+
+void MonthCardSignInGiftRewardController::OnOpenWindow(const Args& objs) {
+  UIWindow::OnOpenWindow(objs);
+  // Without an animation to call end(), the window is closable at once.
+  if (!HasAnimation(gameObject())) _canClose = true;
+}
+
+void MonthCardSignInGiftRewardController::Init(const MonthCardRewards& rewards) {
+  for (const auto& [id, amount] : rewards) {
+    if (auto* cell = MonthCardSignInGiftRewardCellController::Create(_view.RewardsContent.Get())) {
+      cell->Init(id, amount);
+      _cells.emplace_back(cell);
+    }
+  }
+}
+
+void MonthCardSignInGiftRewardController::OnCloseClick() {
+  if (!_canClose) return;
+  CloseWindowWithinUIMgr(true, false);
+}
+
+// ---- help ----
+
+MonthCardSignInHelpController* MonthCardSignInHelpController::Open() {
+  return UIManager::Instance()->OpenWindow<MonthCardSignInHelpController>(kPath, UIWindowType::PopupTip);
+}
+
+MonthCardSignInHelpController::View::View() {
+  Bind("", Button);
+  Bind("ROOT", ROOTTransform);
+}
+bool MonthCardSignInHelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void MonthCardSignInHelpController::PrivateAwake() {
+  _view.FindChildren(transform());
+  OnClick(_view.Button.Get(), this, &MonthCardSignInHelpController::OnCloseClick);
+}
+
+void MonthCardSignInHelpController::OnOpenWindow(const Args& objs) {
+  UIWindow::OnOpenWindow(objs);
+  if (!HasAnimation(gameObject())) _canClose = true;
+}
+
+void MonthCardSignInHelpController::OnCloseClick() {
+  if (!_canClose) return;
+  CloseWindowWithinUIMgr(true, false);
+}
+
+// ---- lobby buttons ----
+
+MonthCardBuyButtonController* MonthCardBuyButtonController::Create(engine::Transform* parent) {
+  if (!Model().IsInPurchaseDate()) return nullptr;
+  return Instantiate<MonthCardBuyButtonController>(kPath, parent);
+}
+
+std::string MonthCardBuyButtonController::Key() { return Model().ActivityId + "MonthCardBuyButton"; }
+
+MonthCardBuyButtonController::View::View() {
+  Bind("Root", RootButton);
+  Bind("Root/TimerGroup/__TimerText ", __TimerTextTextMesh);
+  Bind("Reminder", Reminder);
+}
+bool MonthCardBuyButtonController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void MonthCardBuyButtonController::Awake() {
+  _view.FindChildren(transform());
+  if (_view.RootButton) _view.RootButton->onClick.Add([] { MonthCardBuyController::Open(); });
+  Show(_view.Reminder.Get(), false);
+}
+
+void MonthCardBuyButtonController::Start() { StartRoutine(Tick()); }
+
+void MonthCardBuyButtonController::OnEnable() {
+  engine::Ref<MonthCardBuyButtonController> self(this);
+  _listener = EventDispatcher::Instance()->AddEventListener(ActivityUpdateEvent::kName, [self](BaseEvent&) {
+    if (auto* b = self.Get()) b->OnActivityUpdate();
+  });
+}
+
+void MonthCardBuyButtonController::OnDisable() {
+  if (_listener) EventDispatcher::Instance()->RemoveEventListener(ActivityUpdateEvent::kName, _listener);
+  _listener = 0;
+}
+
+void MonthCardBuyButtonController::OnDestroy() { OnDisable(); }
+
+void MonthCardBuyButtonController::OnActivityUpdate() {
+  if (!Model().IsInPurchaseDate()) gameObject()->SetActive(false);
+}
+
+engine::Routine MonthCardBuyButtonController::Tick() {
+  while (true) {
+    UpdateTime();
+    co_await engine::WaitForSeconds{1};
+  }
+}
+
+void MonthCardBuyButtonController::UpdateTime() {
+  if (Model().IsInPurchaseDate()) {
+    SetText(_view.__TimerTextTextMesh.Get(), Countdown(Model().GetLeftTimeInPurchase()));
+    return;
+  }
+  gameObject()->SetActive(false);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
+      static_cast<int>(MainUICommonButtonListController::ButtonType::MonthCardBuy)));
+}
+
+MonthCardSignInButtonController* MonthCardSignInButtonController::Create(engine::Transform* parent) {
+  if (!Model().IsInSignInDate() && !Model().IsInCacheDate()) return nullptr;
+  return Instantiate<MonthCardSignInButtonController>(kPath, parent);
+}
+
+std::string MonthCardSignInButtonController::Key() { return Model().ActivityId + "MonthCardSignInButton"; }
+
+bool MonthCardSignInButtonController::IsTop() {
+  MonthCardActivityModel& m = Model();
+  return m.GetStateByDay(m.GetCurrentDay()) == State::CanClaim || m.IsInCacheDate();
+}
+
+MonthCardSignInButtonController::View::View() {
+  Bind("Root", RootButton);
+  Bind("Reminder", Reminder);
+}
+bool MonthCardSignInButtonController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void MonthCardSignInButtonController::Awake() {
+  _view.FindChildren(transform());
+  if (_view.RootButton) _view.RootButton->onClick.Add([] { MonthCardSignInController::Open(); });
+}
+
+void MonthCardSignInButtonController::Start() { StartRoutine(Tick()); }
+
+void MonthCardSignInButtonController::OnEnable() {
+  engine::Ref<MonthCardSignInButtonController> self(this);
+  _listener = EventDispatcher::Instance()->AddEventListener(ActivityUpdateEvent::kName, [self](BaseEvent&) {
+    if (auto* b = self.Get()) b->OnActivityUpdate();
+  });
+}
+
+void MonthCardSignInButtonController::OnDisable() {
+  if (_listener) EventDispatcher::Instance()->RemoveEventListener(ActivityUpdateEvent::kName, _listener);
+  _listener = 0;
+}
+
+void MonthCardSignInButtonController::OnDestroy() { OnDisable(); }
+
+bool MonthCardSignInButtonController::ReminderShown() const { return _view.Reminder && _view.Reminder->ActiveSelf(); }
+
+void MonthCardSignInButtonController::OnActivityUpdate() {
+  if (!Model().IsInSignInDate() && !Model().IsInCacheDate()) gameObject()->SetActive(false);
+}
+
+engine::Routine MonthCardSignInButtonController::Tick() {
+  while (true) {
+    UpdateTime();
+    co_await engine::WaitForSeconds{1};
+  }
+}
+
+void MonthCardSignInButtonController::UpdateTime() {
+  MonthCardActivityModel& m = Model();
+  if (m.IsInSignInDate() || m.IsInCacheDate()) {
+    Show(_view.Reminder.Get(), m.GetStateByDay(m.GetCurrentDay()) == State::CanClaim || m.IsInCacheDate());
+    return;
+  }
+  gameObject()->SetActive(false);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
+      static_cast<int>(MainUICommonButtonListController::ButtonType::MonthCardSignIn)));
+}
+
+// ---- point widget ----
+
+void MonthCardPointController::OnEnable() {
+  engine::Ref<MonthCardPointController> self(this);
+  auto reload = [self](BaseEvent&) {
+    if (auto* p = self.Get()) p->ReloadFromData();
+  };
+  _updateListener = EventDispatcher::Instance()->AddEventListener(ActivityUpdateEvent::kName, reload);
+  _downloadListener = EventDispatcher::Instance()->AddEventListener("DOWNLOAD_FINISH", reload);
+}
+
+void MonthCardPointController::OnDisable() {
+  if (_updateListener) EventDispatcher::Instance()->RemoveEventListener(ActivityUpdateEvent::kName, _updateListener);
+  if (_downloadListener) EventDispatcher::Instance()->RemoveEventListener("DOWNLOAD_FINISH", _downloadListener);
+  _updateListener = _downloadListener = 0;
+}
+
+void MonthCardPointController::Start() { ReloadFromData(); }
+
+void MonthCardPointController::ReloadFromData() {
+  if (!_monthCardSignInButtonController) _monthCardSignInButtonController = MonthCardSignInButtonController::Create(transform());
+  if (!_monthCardBuyButtonController) _monthCardBuyButtonController = MonthCardBuyButtonController::Create(transform());
+}
+
+}  // namespace Corvane

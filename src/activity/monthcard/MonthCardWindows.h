@@ -1,0 +1,370 @@
+#pragma once
+// The month card's windows ("MonthCard/..."), its two lobby buttons and the
+// point widget that creates them. Countdowns refresh once a second, the
+// first time at once. Windows opened by the lobby queue close with "queue
+// goes on" from their close buttons and "queue stops" from buttons that lead
+// into an action. Main thread only.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/CodeGenView.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+class Toggle;
+class Transform;
+}  // namespace engine
+
+namespace Corvane::Config {
+class MonthCardRewardConfig;
+}
+
+namespace Corvane {
+
+using Config::MonthCardRewardConfig;
+using MonthCardRewards = std::map<int, int>;
+
+// "MonthCard/MonthCardBuy": the price, the sale tag, the time left to buy,
+// the reward preview and the purchase.
+class MonthCardBuyController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "MonthCard/MonthCardBuy";
+  static MonthCardBuyController* Open();
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> CloseButtonButton, ButtonHelpButton, PriceButtonButton;
+    engine::Ref<engine::Text> __TimerTextTextMesh, SaleText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnPurchaseClick();
+  void OnCloseClick();
+  void OnHelpCLick();
+  const View& view() const { return _view; }
+
+ private:
+  engine::Routine Tick();
+  void UpdateTime();
+  View _view;
+  engine::Ref<engine::Text> _priceText;
+  bool _ticking = false;
+};
+
+// One day of the sign-in window.
+class MonthCardSignInCellController : public engine::Behaviour {
+ public:
+  static constexpr const char* kPath = "UI/MonthCard/MonthCardSignInCell";
+  static MonthCardSignInCellController* Create(engine::Transform* parent);
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Toggle> ToggleToggle;
+    engine::Ref<engine::GameObject> __SignInToday, __ReSign, __Upcoming, __SignedIn;
+    engine::Ref<engine::Image> TodayIcon, ReSignIcon, UpcomingIcon, SignedInIcon;
+    engine::Ref<engine::Text> TodayQuantity, ReSignQuantity, UpcomingQuantity, __DateTextTextMesh;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  void Awake() override;
+  void Init(const MonthCardRewardConfig& config);
+  void Refresh();
+  void Select(bool on);
+  void FlyReward();
+  int Day() const { return _day; }
+  const View& view() const { return _view; }
+
+ private:
+  void OnValuChanged(bool value);
+  View _view;
+  int _day = 0;
+  int _rewardType = 0;
+  int _rewardAmount = 0;
+};
+
+// "MonthCard/MonthCardSignIn": the card's main window.
+class MonthCardSignInController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "MonthCard/MonthCardSignIn";
+  static MonthCardSignInController* Open();
+  static MonthCardSignInController* GetUIWindow();
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> __DescriptionTextTextMesh, __TimerTextTextMesh, __QuantityTextTextMesh,
+        __ProgressTextTextMesh;
+    engine::Ref<engine::Transform> __MonthCardDateGroupTransform;
+    engine::Ref<engine::Button> ReSignButtonButton, __SignedInButtonButton, __UpcomingButtonButton,
+        __SignInTodayButtonButton, OneTimeReSignButtonButton, GetButtonButton, ClaimButtonButton, CloseButtonButton,
+        HelpButtonButton;
+    engine::Ref<engine::Slider> ProgressBarSlider;
+    engine::Ref<engine::Animator> Animator;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnCloseWindow(bool destroy) override;
+  void Refresh();
+  void RefreshAllCells();
+  void SelectDay(int day);
+
+  void OnSignInClick();
+  void OnResignInClick();
+  void OnResignInAllClick();
+  void OnGetGiftClick();
+  void OnHelpClick();
+  void OnCloseClick();
+
+  int SelectedDay() const { return _selectedDay; }
+  const View& view() const { return _view; }
+  const std::vector<engine::Ref<MonthCardSignInCellController>>& Cells() const { return _cells; }
+
+ private:
+  engine::Routine Tick();
+  void UpdateTime();
+  void FlyReward(int day);
+  View _view;
+  std::vector<engine::Ref<MonthCardSignInCellController>> _cells;
+  int _selectedDay = -1;
+  int _giftSoundId = -1;
+  int currentDay = -1;
+  bool _ticking = false;
+};
+
+// One reward of the re-sign reminder.
+class MonthCardRemindReSignCellController : public engine::Behaviour {
+ public:
+  static constexpr const char* kPath = "UI/MonthCard/MonthCardRemindReSignCell";
+  static MonthCardRemindReSignCellController* Create(engine::Transform* parent);
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Image> __IconImage;
+    engine::Ref<engine::Text> __QuantityTextTextMesh;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  void Awake() override;
+  void Init(int rewardType, int num);
+  std::string QuantityText() const;
+
+ private:
+  View _view;
+};
+
+// "MonthCard/MonthCardRemindReSign": the card's reward preview (purchase
+// mode) or the missed days with their summed cost (re-sign mode).
+class MonthCardRemindReSignController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "MonthCard/MonthCardRemindReSign";
+  static MonthCardRemindReSignController* Open();
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> __TitleTextTextMesh, TimerDescription, __TimerTextTextMesh, Description,
+        PreviewDescription, __QuantityTextTextMesh;
+    engine::Ref<engine::Button> CloseButtonButton, GiveUpButtonButton, OneTimeReSignButtonButton,
+        ConfirmButtonButton;
+    engine::Ref<engine::Transform> Content, BottomGroup, ConfirmGroup;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  void PrivateAwake() override;
+  void InitForPurchase(const MonthCardRewards& rewards);
+  void InitForResign(const MonthCardRewards& rewards);
+  void OnResignAllClick();
+  void OnGiveUpClick();
+  void OnCloseClick();
+  const View& view() const { return _view; }
+  const std::vector<engine::Ref<MonthCardRemindReSignCellController>>& Cells() const { return _cells; }
+
+ private:
+  engine::Routine Tick(bool purchase);
+  void BuildCells(const MonthCardRewards& rewards);
+  View _view;
+  std::vector<engine::Ref<MonthCardRemindReSignCellController>> _cells;
+  bool _ticking = false;
+};
+
+// One reward of the final gift; flies it when the window goes.
+class MonthCardSignInGiftRewardCellController : public engine::Behaviour {
+ public:
+  static constexpr const char* kPath = "UI/MonthCard/MonthCardSignInGiftRewardCell";
+  static MonthCardSignInGiftRewardCellController* Create(engine::Transform* parent);
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> Text;
+    engine::Ref<engine::Image> IconImage;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  void Awake() override;
+  void Init(int rewardType, int num);
+  void OnDestroy() override;
+  std::string QuantityText() const;
+
+ private:
+  View _view;
+  int _rewardId = 0;
+  int _rewardType = 0;
+  int _num = 0;
+};
+
+struct MonthCardSignInGiftRewardAnimationName {
+  static constexpr const char* Reward = "Reward";
+};
+
+// "MonthCard/MonthCardSignInGiftReward": the final reward; closable once its
+// animation calls end() (at once when the layout has no animation).
+class MonthCardSignInGiftRewardController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "MonthCard/MonthCardSignInGiftReward";
+  static MonthCardSignInGiftRewardController* Open();
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> ConfirmButtonButton;
+    engine::Ref<engine::Transform> RewardsContent;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void Init(const MonthCardRewards& rewards);
+  void end() { _canClose = true; }
+  void OnCloseClick();
+  const std::vector<engine::Ref<MonthCardSignInGiftRewardCellController>>& Cells() const { return _cells; }
+
+ private:
+  View _view;
+  std::vector<engine::Ref<MonthCardSignInGiftRewardCellController>> _cells;
+  bool _canClose = false;
+};
+
+// "MonthCard/MonthCardSignInHelp": a tap anywhere closes it once its
+// animation finished (at once when the layout has no animation).
+class MonthCardSignInHelpController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "MonthCard/MonthCardSignInHelp";
+  static MonthCardSignInHelpController* Open();
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Transform> ROOTTransform;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnAnimationFinished() { _canClose = true; }
+  void OnCloseClick();
+
+ private:
+  View _view;
+  bool _canClose = false;
+};
+
+// "UI/MonthCard/MonthCardBuyButton" in the lobby's event list (201).
+class MonthCardBuyButtonController : public MainUIScrollListButton {
+ public:
+  static constexpr const char* kPath = "UI/MonthCard/MonthCardBuyButton";
+  static MonthCardBuyButtonController* Create(engine::Transform* parent);
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> RootButton;
+    engine::Ref<engine::Text> __TimerTextTextMesh;
+    engine::Ref<engine::GameObject> Reminder;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  std::string Key() override;
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine Tick();
+  void UpdateTime();
+  void OnActivityUpdate();
+  View _view;
+  uint64_t _listener = 0;
+};
+
+// "UI/MonthCard/MonthCardSignInButton" in the lobby's event list (202).
+class MonthCardSignInButtonController : public MainUIScrollListButton {
+ public:
+  static constexpr const char* kPath = "UI/MonthCard/MonthCardSignInButton";
+  static MonthCardSignInButtonController* Create(engine::Transform* parent);
+
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> RootButton;
+    engine::Ref<engine::GameObject> Reminder;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  std::string Key() override;
+  bool IsTop() override;
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  bool ReminderShown() const;
+
+ private:
+  engine::Routine Tick();
+  void UpdateTime();
+  void OnActivityUpdate();
+  View _view;
+  uint64_t _listener = 0;
+};
+
+// A lobby object that holds the card's two buttons under itself.
+class MonthCardPointController : public engine::Behaviour {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void ReloadFromData();
+  MonthCardSignInButtonController* SignInButton() const { return _monthCardSignInButtonController.Get(); }
+  MonthCardBuyButtonController* BuyButton() const { return _monthCardBuyButtonController.Get(); }
+
+ private:
+  engine::Ref<MonthCardSignInButtonController> _monthCardSignInButtonController;
+  engine::Ref<MonthCardBuyButtonController> _monthCardBuyButtonController;
+  uint64_t _updateListener = 0;
+  uint64_t _downloadListener = 0;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,72 @@
+#pragma once
+// The weekly diamonds card (type 45): bought once per event, it grants
+// nothing at once; from the purchase moment on the player claims each day's
+// rewards once, one day per 24 h counted from that moment, for as many days
+// as its rewards table has rows. Missed days are lost. Now is the server
+// time in ms.
+//
+// Sound forms: a purchase delivered again for the same event keeps the first
+// purchase moment (a second delivery must not move the card's days), and a
+// claim checks that the card is bought, the day has come (1 to today, within
+// the card's days) and its rewards row exists before it marks the day claimed. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "activity/ActivityEntityBaseModel.h"
+#include "storage/StoragePiggyCardRecords.h"
+
+namespace Corvane {
+
+class WeeklyDiamondsActivityModel : public ActivityEntityBaseModel<WeeklyDiamondsActivityModel> {
+ public:
+  using Storage = CorvaneKit::Storage::StorageCookWeeklyDiamondsActivity;
+  static constexpr EActivityType kType = EActivityType::OPS_EVENT_TYPE_WEEKLY_DIAMOND;
+  static constexpr int64_t kDayMs = 86'400'000;
+
+  WeeklyDiamondsActivityModel() { activityName = "WeeklyDiamonds"; }
+
+  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
+                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
+                          const std::string& activitySubType) override;
+
+  std::shared_ptr<Storage> GetStorageActivityData();
+
+  using ActivityEntity::IsActivityOpened;
+  bool IsActivityOpened() override;
+
+  bool BoughtState();
+  int64_t BoughtTime();
+  int GetTotalDays();
+  // 0 while not bought, else whole days since the purchase + 1.
+  int GetCurrentDay();
+  bool ReceiveState(int day);
+  // The purchase cut to a whole second, plus the days, less a second.
+  int64_t ReceiveEndTime();
+  // Milliseconds to the next day, less 1100 ms, at least 0.
+  int64_t GetLeftTimeStringToClaim();
+  std::string GetActivityLeftTimeString();
+
+  bool CheckActivityNoticePop();
+  void Purchase(int shopItemId);
+  void OnPurchaseSuccess();
+  bool Receive(int day);
+
+  void SycBought(int64_t time);
+  void SycReceiveState(int day);
+  void ClearReceiveState();
+#ifndef NDEBUG
+  void Debug_ClearStorage();
+  void Debug_LastDay();
+  // The debug panel's buy entry.
+  void Debug_Buy();
+#endif
+
+  bool Poped = false;
+
+ private:
+  static int64_t NowMs() { return static_cast<int64_t>(Now()); }
+  std::shared_ptr<Storage> _unsaved;
+};
+
+}  // namespace Corvane
