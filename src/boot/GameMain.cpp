@@ -5,6 +5,7 @@
 #include "account/mail/MailModel.h"
 #include "account/social/FriendsInstall.h"
 #include "account/social/InviteInstall.h"
+#include "gallery/GalleryInstall.h"
 
 #include <memory>
 #include <string>
@@ -141,6 +142,7 @@ void GameMain::Awake() {
   // The game's handler of the SDK's events lives with the entry object.
   gameObject()->AddComponent<Corvane::SDKEventsHandler>();
   Corvane::ActivityServices::Install();
+  Corvane::InstallGallery();
 }
 
 void GameMain::Start() {
