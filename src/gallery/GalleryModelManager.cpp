@@ -24,6 +24,7 @@
 #include "world/ClientMgr.h"
 #include "world/RestaurantModel.h"
 #include "world/WorldModel.h"
+#include "world/WorldStates.h"
 #include "config/WorldConfig.h"
 
 namespace Corvane {
@@ -200,10 +201,16 @@ bool GalleryModelManager::ExchangeCardByDebris(int cardId) {
 }
 
 bool GalleryModelManager::IsHaveCanExchangedCardInMapRoom(int mapRoom, G gType, K gCardType) const {
-  auto* cook = CookSave();
-  if (!cook) return false;
-  // The unlock order holds the room number (the remainder of the map room by 100).
-  if (!cook->UpgradeData.Get().MapUnlockOrder.Contains(mapRoom % 100)) return false;
+  // The restaurant of that very room must be unlocked (a room number alone,
+  // the map room modulo 100, would name a restaurant of every world).
+  bool unlocked = false;
+  for (const auto& [id, world] : ClientMgr::Instance()->WorldModels()) {
+    if (!world) continue;
+    for (const auto& r : world->Restaurants)
+      if (r && r->StaticData && r->StaticData->MapRoom() == mapRoom && r->RestauState != RestaurantState::Locked)
+        unlocked = true;
+  }
+  if (!unlocked) return false;
   auto cards = Configs()->GetCardConfigs(gType, mapRoom, gCardType);
   if (!cards) return false;
   return std::any_of(cards->begin(), cards->end(), [this](const auto& c) { return c && IsCanExchangeCard(*c); });
