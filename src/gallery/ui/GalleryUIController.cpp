@@ -81,7 +81,10 @@ void GalleryAlbumCellController::Init(std::shared_ptr<RestaurantModel> restauran
   const int owned = Row->GalleryType() == G::PUZZLE
                         ? Model()->CurrentPuzzleCards(Row->GalleryPuzzleType())
                         : Model()->CurrentCards(Row->GalleryType(), Row->GalleryMapRoom(), Row->GalleryCardType());
-  GalleryUi::SetText(transform(), "__NameText", GalleryUi::Text(Row->RestaurantName()));
+  std::string name = GalleryUi::Text(Row->RestaurantName());
+  if (Row->GalleryType() == G::RESTAURANT)
+    name += " - " + GalleryConfigManager::Instance()->GetCardTypeLocalizedName(Row->GalleryCardType());
+  GalleryUi::SetText(transform(), "__NameText", name);
   GalleryUi::SetText(transform(), "__CountText", std::to_string(owned) + "/" + std::to_string(Row->TotalTarget()));
   engine::Ref<GalleryAlbumCellController> self(this);
   GalleryUi::OnClick(transform(), "", [self] {
