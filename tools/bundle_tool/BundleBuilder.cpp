@@ -129,6 +129,8 @@ Result Build(const Options& options) {
     if (!existing) {
       existing = std::make_shared<VersionItemInfo>();
       existing->Version = options.version;
+      // The puzzle albums' atlases are fetched as one group.
+      existing->UpdateWholeGroup = group == "GalleryPuzzleRes";
       version.Add(group, existing);
     }
     existing->Add(key, info);

@@ -6,8 +6,9 @@
 // to the group named by its top folder ("UI"), except the gallery's on-demand
 // bundles: the mini-games' ("ui/gallerygoldcoingame.ab", ...) form the group
 // "GalleryGameRes" and the puzzle albums' atlases
-// ("spriteatlas/gallerypuzzle<n>atlas.ab") "GalleryPuzzleRes". Files directly in the resource
-// folder belong to no bundle and are left out.
+// ("spriteatlas/gallerypuzzle<n>atlas.ab") "GalleryPuzzleRes", updated as a
+// whole. Files directly in the resource folder belong to no bundle and are
+// left out.
 //
 // Output below `outDir`:
 //   android/<version>/<bundle key>     the bundles (the server's layout)
