@@ -10,6 +10,7 @@
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
 #include "gallery/icons/GalleryMainUIIcons.h"
+#include "gallery/ui/GalleryFunctionInformationController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUIController.h"
@@ -196,6 +197,27 @@ TEST_F(GalleryWindowsTest, ADownloadEndingAfterItsTabDiedStillSetsItsState) {
   link.ContentDownloadState = DownloadContentState::Downloading;
   link.OnDownloadResFailed();
   EXPECT_EQ(link.ContentDownloadState, DownloadContentState::NeedDownload);
+}
+
+TEST_F(GalleryWindowsTest, TheInformationWindowShowsTheFreeOrTheCostButtonAndRunsTheBuyAction) {
+  struct Case {
+    const char* price;
+    bool free;
+  };
+  for (const Case& c : {Case{"0", true}, Case{"1", false}, Case{"-5", true}, Case{"300", false}}) {
+    SCOPED_TRACE(c.price);
+    Config::CardBagConfig pack;
+    pack.BagPrice = std::string(c.price);
+    int bought = 0;
+    auto* window = GalleryFunctionInformationController::Open(pack, [&bought] { ++bought; });
+    ASSERT_TRUE(window);
+    engine::Transform* root = window->transform();
+    EXPECT_EQ(root->Find("Panel/__FreeButton")->gameObject()->ActiveSelf(), c.free);
+    EXPECT_EQ(root->Find("Panel/__CostButton")->gameObject()->ActiveSelf(), !c.free);
+    window->OnBtnLottery();
+    EXPECT_EQ(bought, 1);
+    EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(GalleryFunctionInformationController::kPath));
+  }
 }
 
 }  // namespace

@@ -21,10 +21,10 @@ GalleryFunctionInformationController* GalleryFunctionInformationController::Open
 
 void GalleryFunctionInformationController::PrivateAwake() {
   engine::Ref<GalleryFunctionInformationController> self(this);
-  GalleryUi::OnClick(transform(), "__CloseButton", [self] {
+  GalleryUi::OnClick(transform(), "Panel/__CloseButton", [self] {
     if (auto* w = self.Get()) w->OnBtnClose();
   });
-  for (const char* button : {"__FreeButton", "__CostButton"})
+  for (const char* button : {"Panel/__FreeButton", "Panel/__CostButton"})
     GalleryUi::OnClick(transform(), button, [self] {
       if (auto* w = self.Get()) w->OnBtnLottery();
     });
@@ -35,9 +35,9 @@ void GalleryFunctionInformationController::Init(const Config::ILotteryInfoCfg& i
   _lotteryAction = std::move(lotteryAction);
   _price = infoCfg.ItemPrice();
   engine::Transform* root = transform();
-  GalleryUi::SetText(root, "__CostButton/__NumberText", std::to_string(_price));
-  GalleryUi::SetText(root, "__DescriptionText", GalleryUi::Text(infoCfg.DesString()));
-  if (auto* picture = GalleryUi::ChildComponent<engine::Image>(root, "__ItemImage")) {
+  GalleryUi::SetText(root, "Panel/__CostButton/__NumberText", std::to_string(_price));
+  GalleryUi::SetText(root, "Panel/__DescriptionText", GalleryUi::Text(infoCfg.DesString()));
+  if (auto* picture = GalleryUi::ChildComponent<engine::Image>(root, "Panel/__ItemImage")) {
     picture->SetSprite("UICommon/UICommon", infoCfg.PictureName());
     picture->SetNativeSize();
     if (auto* rect = picture->gameObject()->rectTransform()) {
@@ -48,9 +48,9 @@ void GalleryFunctionInformationController::Init(const Config::ILotteryInfoCfg& i
       }
     }
   }
-  GalleryUi::SetText(root, "__CostButton/__ButtonText", GalleryUi::Text(infoCfg.ButtonKeyString()));
-  GalleryUi::SetActive(root, "__FreeButton", _price < 1);
-  GalleryUi::SetActive(root, "__CostButton", _price > 0);
+  GalleryUi::SetText(root, "Panel/__CostButton/__ButtonText", GalleryUi::Text(infoCfg.ButtonKeyString()));
+  GalleryUi::SetActive(root, "Panel/__FreeButton", _price < 1);
+  GalleryUi::SetActive(root, "Panel/__CostButton", _price > 0);
 }
 
 void GalleryFunctionInformationController::Update() {
