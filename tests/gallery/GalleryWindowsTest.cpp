@@ -10,6 +10,7 @@
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
 #include "gallery/icons/GalleryMainUIIcons.h"
+#include "gallery/ui/CardPackWorldToggles.h"
 #include "gallery/ui/GalleryFunctionInformationController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "gallery/ui/GalleryTopUIController.h"
@@ -218,6 +219,56 @@ TEST_F(GalleryWindowsTest, TheInformationWindowShowsTheFreeOrTheCostButtonAndRun
     EXPECT_EQ(bought, 1);
     EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(GalleryFunctionInformationController::kPath));
   }
+}
+
+}  // namespace
+}  // namespace gallerytest
+
+namespace gallerytest {
+namespace {
+
+class Shop : public IGalleryCardShop {
+ public:
+  int WorldId() const override { return world; }
+  void SelectWorldId(int worldId, bool clear) override {
+    selected.push_back(worldId);
+    clears += clear ? 1 : 0;
+    world = worldId;
+  }
+  int world = 1;
+  std::vector<int> selected;
+  int clears = 0;
+};
+
+TEST_F(GalleryWindowsTest, CardPackWorldTogglesSwitchOnlyToUnlockedWorlds) {
+  Shop shop;
+  auto makeToggle = [&](int worldId) {
+    auto* go = engine::GameObject::Create("World" + std::to_string(worldId), UIRoot::Instance()->mRoot.Get(), true);
+    go->AddComponent<engine::Toggle>()->SetIsOnWithoutNotify(false);
+    engine::GameObject::Create("LockGourp", go, true);
+    auto row = std::make_shared<Config::CardBagConfig>();
+    row->WorldId = worldId;
+    auto* toggle = go->AddComponent<WorldSelectToggleController>();
+    toggle->Init(row, &shop);
+    return toggle;
+  };
+  auto* world1 = makeToggle(0);  // 0 and below read as world 1
+  auto* world2 = makeToggle(2);
+  EXPECT_EQ(world1->GetWorldId(), 1);
+  EXPECT_FALSE(world1->transform()->Find("LockGourp")->gameObject()->ActiveSelf());
+  EXPECT_TRUE(world2->transform()->Find("LockGourp")->gameObject()->ActiveSelf());
+  world1->gameObject()->GetComponent<engine::Toggle>()->SetIsOn(true);
+  world2->gameObject()->GetComponent<engine::Toggle>()->SetIsOn(true);
+  // The locked world leaves the shop on its world.
+  EXPECT_EQ(shop.selected, (std::vector<int>{1, 1}));
+  EXPECT_EQ(shop.clears, 2);
+
+  auto* soon = engine::GameObject::Create("Soon", UIRoot::Instance()->mRoot.Get(), true);
+  auto* soonToggle = soon->AddComponent<engine::Toggle>();
+  soonToggle->SetIsOnWithoutNotify(false);
+  soon->AddComponent<WorldCommingSoonController>()->Setup();
+  soonToggle->SetIsOn(true);
+  EXPECT_FALSE(soonToggle->IsOn());
 }
 
 }  // namespace
