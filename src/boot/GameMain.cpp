@@ -5,6 +5,7 @@
 #include "account/mail/MailModel.h"
 #include "account/social/FriendsInstall.h"
 #include "account/social/InviteInstall.h"
+#include "gallery/GalleryInstall.h"
 
 #include <memory>
 #include <string>
@@ -144,6 +145,7 @@ void GameMain::Awake() {
   // The game's handler of the SDK's events lives with the entry object.
   gameObject()->AddComponent<Corvane::SDKEventsHandler>();
   Corvane::ActivityServices::Install();
+  Corvane::InstallGallery();
   // Debug builds: the lobby's and the HUD's debug entries (nothing in release).
   Corvane::InstallDebugTools();
 }

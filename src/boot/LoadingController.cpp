@@ -37,6 +37,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/GalleryModelManager.h"
 #include "guide/idle/IdleGuideConfig.h"
 #include "guide/level/GGConfigManager.h"
 #include "guide/level/GameGuideManager.h"
@@ -507,7 +508,8 @@ engine::Routine LoadingController::LoadConfig() {
     Corvane::DeepLinkModel::Instance().TryClaimCoupon();
   }
   NewEventModel::Instance()->GetUpdateInfo();
-  Unbuilt("GalleryModelManager.Init");
+  Corvane::GalleryModelManager::Instance()->Init();
+  Corvane::GalleryModelManager::Instance()->PreloadGalleryGameCommonAtlas();
   toProgress = CONFIG_LOAD_OVER;
   co_await LoadNextScene();
 }

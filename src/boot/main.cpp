@@ -66,6 +66,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/GalleryModelManager.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/LevelRandom.h"
 #include "level/robot/RobotAutoplay.h"
@@ -954,7 +955,14 @@ int main(int argc, char** argv) {
   if (!installSave.empty()) return InstallSaveAndExit(installSave);
 
   CorvaneKit::BIManager::Instance();
-  RMBI::SetBalanceSource(Corvane::Economy::CurrencyBalances);
+  RMBI::SetBalanceSource([] {
+    RMBI::Balances balances = Corvane::Economy::CurrencyBalances();
+    // The owned gallery cards per star.
+    for (int star = 1; star <= 5; ++star)
+      balances.cardsByStar[static_cast<std::size_t>(star - 1)] =
+          static_cast<std::uint32_t>(Corvane::GalleryModelManager::Instance()->GetMyCardsCount(star));
+    return balances;
+  });
   CorvaneKit::Network::API::APIManager::Instance();
   Corvane::ConfigHub::InstallConfigLoaderHooks();
   // The ad rules wrap the config hub's hook to register their module.

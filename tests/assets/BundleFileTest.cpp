@@ -75,6 +75,28 @@ TEST(BundleFile, TheBuildPacksResourcesAndListsThemWithTheirMd5s) {
   EXPECT_TRUE(found);
 }
 
+TEST(BundleFile, TheGallerysOnDemandBundlesFormGroupsOfTheirOwn) {
+  struct Case {
+    const char* folder;
+    const char* key;
+    const char* group;
+  };
+  for (const Case& c : {Case{"UI/GalleryGoldCoinGame", "ui/gallerygoldcoingame.ab", "GalleryGameRes"},
+                        Case{"SpriteAtlas/ExcavateAtlas", "spriteatlas/excavateatlas.ab", "GalleryGameRes"},
+                        Case{"SpriteAtlas/GalleryPuzzle1024Atlas", "spriteatlas/gallerypuzzle1024atlas.ab", "GalleryPuzzleRes"},
+                        Case{"SpriteAtlas/GalleryPuzzleMainAtlas", "spriteatlas/gallerypuzzlemainatlas.ab", "SpriteAtlas"},
+                        Case{"UI/Common", "ui/common.ab", "UI"}})
+    EXPECT_EQ(BundleTool::GroupOf(c.folder, c.key), c.group) << c.key;
+  // The built version file lists the shipped mini-game layouts in their group.
+  std::string error;
+  auto version = VersionInfo::Parse(ReadText(fs::path(GAME_BUNDLES_DIR) / "android" / "Version.1.txt"), error);
+  ASSERT_TRUE(version) << error;
+  const auto games = version->GetVersionItemInfo("GalleryGameRes");
+  ASSERT_TRUE(games);
+  EXPECT_NE(games->AssetBundles.Find("ui/gallerygoldcoingame.ab"), nullptr);
+  EXPECT_EQ(version->GetVersionItemInfo("UI")->AssetBundles.Find("ui/gallerygoldcoingame.ab"), nullptr);
+}
+
 TEST(BundleFile, AChangedResourceChangesOnlyItsBundlesHash) {
   const fs::path dir = fs::temp_directory_path() / ("bundle_tool_test_" + std::to_string(::getpid()));
   fs::remove_all(dir);

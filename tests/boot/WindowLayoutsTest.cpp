@@ -33,6 +33,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "gallery/GalleryInstall.h"
 #include "level/ui/LevelCompletedUIController.h"
 #include "level/ui/LevelRetryView.h"
 #include "level/ui/MoreguestView.h"
@@ -124,12 +125,62 @@ class LoadingArtView : public CodeGenView {
   }
 };
 
+// A gallery layout by the paths its code reaches.
+class GalleryPaths : public CodeGenView {
+ public:
+  explicit GalleryPaths(const std::vector<std::string>& paths) : refs_(paths.size()) {
+    for (std::size_t i = 0; i < paths.size(); ++i) Bind(paths[i], refs_[i]);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition) override { return BindAll(root, resetPosition); }
+
+ private:
+  std::vector<engine::Ref<engine::GameObject>> refs_;
+};
+MakeView Paths(std::vector<std::string> paths) {
+  return [paths] { return std::make_unique<GalleryPaths>(paths); };
+}
+// The gallery's windows register where the game installs the gallery.
+[[maybe_unused]] void (*const kGalleryInstall)() = &Corvane::InstallGallery;
+const std::vector<std::string> kGalleryTopBar{
+    "TopUILayout/__Coin/__CoinIcon", "TopUILayout/__Coin/__CoinText", "TopUILayout/__Debris/DebrisIcon",
+    "TopUILayout/__Debris/__DebrisText", "TopUILayout/__Debris/InformationButton",
+    "TopUILayout/__PuzzleDebris/PuzzleDebrisIcon", "TopUILayout/__PuzzleDebris/__PuzzleDebrisText",
+    "TopUILayout/__PuzzleDebris/InformationButton", "TopUILayout/__Diamonds/__DiamondsIcon",
+    "TopUILayout/__Diamonds/__DiamondText", "TopUILayout/__Diamonds/InformationButton"};
+std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<std::string>& paths) {
+  std::vector<std::string> out;
+  for (const auto& p : paths) out.push_back(prefix + p);
+  return out;
+}
+const std::vector<std::string> kAlbumCell{"__NameText", "__CountText"};
+
 // Window path → every binding its controller uses.
 const std::map<std::string, std::vector<MakeView>>& Bindings() {
   static const std::map<std::string, std::vector<MakeView>> table{
       {"Common/Login", {}},
       {"Common/DebugUi", {}},
       {"Common/GameDebugUI", {}},
+      {"Gallery/GalleryUI",
+       {Paths({"ROOT/ToggleGroup/__ToggleRestaurants/Background", "ROOT/ToggleGroup/__ToggleNPC/__RedPointNPC",
+               "ROOT/ToggleGroup/__ToggleRestaurants/__RedPointRestaurants",
+               "ROOT/ToggleGroup/__ToggleAchievement/__RedPointAchievement",
+               "ROOT/ToggleGroup/__TogglePuzzle/__RedPointPuzzle", "ROOT/ToggleGroup/__ToggleHoliday/__RedPointHoliday",
+               "ROOT/__ScrollViewRestaurants/Viewport/Content", "ROOT/__ScrollViewNPC",
+               "ROOT/__ScrollViewAchievement/Viewport/Content", "ROOT/__ScrollViewPuzzle/Viewport/Content",
+               "ROOT/__ScrollViewHoliday/Viewport/Content", "ROOT/__WorldSelectToggleGroup/ScrollView/Viewport/Content",
+               "ROOT/__WorldSelectToggleGroup/LeftButton", "ROOT/__WorldSelectToggleGroup/RightButton",
+               "ROOT/__cardPackageBtn", "ROOT/__cardPackageBtn/cardPackageImage", "ROOT/__closeBtn"}),
+        Paths(Prefixed("__GalleryTopUI/", kGalleryTopBar))}},
+      {"Gallery/GalleryFunctionsListPanel",
+       {Paths({"GalleryFunctionsListPanel/TopContent", "GalleryFunctionsListPanel/__ShopList/Viewport/Content",
+               "GalleryFunctionsListPanel/__CloseButton"})}},
+      {"Gallery/GalleryFunctionInformation",
+       {Paths({"Panel/__ItemImage", "Panel/__DescriptionText", "Panel/__FreeButton", "Panel/__CostButton/__NumberText",
+               "Panel/__CostButton/__ButtonText", "Panel/__CloseButton"})}},
+      {"Common/PublicGetAward",
+       {Paths({"goods/__Content/ActivityReward1/Image", "goods/__Content/ActivityReward1/Text", "__DescriptionText",
+               "__AwardTypeGroup/__AchievementCircleGroup", "__AwardTypeGroup/__GalleryAwardTypeImage",
+               "__AcceptButton"})}},
       {"Common/Waiting", {Make<WaitingController::Bindings>()}},
       {"Common/Notice", {Make<NoticeController::Bindings>()}},
       {"Common/Notice3", {Make<Notice3Controller::Bindings>()}},
@@ -269,6 +320,17 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       // The mailbox's rows.
       {"Common/FBMailBoxItem2", Make<Corvane::FBMailBoxSystemItemController::Bindings>()},
       {"Common/FBMailBoxItem", Make<Corvane::FBMailBoxFriendItemController::Bindings>()},
+      // The gallery's parts.
+      {"Gallery/GalleryTopUI", Paths(kGalleryTopBar)},
+      {"Gallery/GalleryUIWorldSelectToggle",
+       Paths({"Root", "Root/__NormalIconGroup/__TitleText", "Root/__SelectIconGroup/__TitleText",
+              "Root/__DisableIconGroup/__TitleText", "Root/__DisableSeletIconGroup/__TitleText", "Root/__RedPoint"})},
+      {"Gallery/GalleryRestaurantCell", Paths(kAlbumCell)},
+      {"Gallery/GalleryAchievementCell", Paths(kAlbumCell)},
+      {"GalleryPuzzle/GalleryPuzzleTypeCell", Paths(kAlbumCell)},
+      {"Gallery/GalleryFunctionsListPanelCell",
+       Paths({"__Icon", "__IconSelected", "__Title", "__DownloadState/__Progress", "__DownloadState/__ProgressText",
+              "__DownloadState/__Button"})},
       // The coupon window's reward cell.
       {"Common/CouponGiftbagReward", Make<Corvane::CouponController::CellBindings>()},
       // A friend's picture.

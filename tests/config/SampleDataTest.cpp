@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ConfigTestSupport.h"
+#include "config/CardConfig.h"
 #include "config/ConfigLoader.h"
 #include "config/ConfigSources.h"
 #include "config/ConfigText.h"
@@ -15,6 +16,7 @@
 #include "config/MapConfig.h"
 #include "config/ReplaceLocalConfigManager.h"
 #include "config/WorldConfig.h"
+#include "config/gallery/GalleryConfigRecords.h"
 #include "engine/Resources.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
@@ -86,6 +88,22 @@ TEST_F(SampleDataTest, EveryRowOfEveryFileIsValidAgainstItsRecordClass) {
       {"Configs/WorldConfig/world", "world2", UnknownKeys<WorldMapConfig>},
       {"Configs/CommonConfig/conflict", "order", UnknownKeys<OrderConfig>},
       {"Configs/GalleryConfig/gallery", "achievement", UnknownKeys<AchievementConfig>},
+      {"Configs/GalleryConfig/gallery", "control", UnknownKeys<ControlConfig>},
+      {"Configs/GalleryConfig/gallery", "picturetype", UnknownKeys<PictureTypeConfig>},
+      {"Configs/GalleryConfig/gallery", "activity", UnknownKeys<PuzzleConfig>},
+      {"Configs/GalleryConfig/gallery", "card", UnknownKeys<CardConfig>},
+      {"Configs/GalleryConfig/gallery", "cardbag", UnknownKeys<CardBagConfig>},
+      {"Configs/GalleryConfig/gallery", "reward", UnknownKeys<RewardConfig>},
+      {"Configs/GalleryConfig/gallery", "probabilitycontrol", UnknownKeys<ProbabilityControlConfig>},
+      {"Configs/GalleryConfig/gallery", "starcontrol", UnknownKeys<StarControlConfig>},
+      {"Configs/GalleryConfig/gallery", "bagshop", UnknownKeys<BagShopConfig>},
+      {"Configs/GalleryConfig/gallery", "rotarytable", UnknownKeys<RotaryTableConfig>},
+      {"Configs/GalleryConfig/gallery", "pictureworldtype", UnknownKeys<PictureWorldTypeConfig>},
+      {"Configs/GalleryConfig/gallery", "bingocontrol", UnknownKeys<BingoControlConfig>},
+      {"Configs/GalleryConfig/gallery", "bingoreward", UnknownKeys<BingoRewardConfig>},
+      {"Configs/GalleryConfig/gallery", "linkgamecontrol", UnknownKeys<LinkGameControlConfig>},
+      {"Configs/GalleryActivityConfig/galleryactivity", "activityconfig", UnknownKeys<GalleryActivityConfig>},
+      {"Configs/GalleryActivityConfig/galleryactivity", "cardconfig", UnknownKeys<GalleryActivityCardConfig>},
       {"Configs/MapConfigHub/levelgroupconfig", "maplevelgroupconfig", UnknownKeys<MapLevelGroupConfig>},
   };
   for (int map : {1, 2, 3}) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <memory>
 #include <sstream>
 
@@ -42,6 +44,17 @@ bool WriteFile(const fs::path& path, const void* data, std::size_t size) {
 }
 
 }  // namespace
+
+std::string GroupOf(const std::string& folder, const std::string& key) {
+  // The gallery's mini-game and puzzle-album bundles are fetched on demand, in groups of their own.
+  static const std::set<std::string> kGalleryGame{
+      "spriteatlas/gallerygoldcoingameatlas.ab", "ui/gallerygoldcoingame.ab", "spriteatlas/gallerysameconnectionatlas.ab",
+      "ui/gallerysameconnection.ab",            "spriteatlas/excavateatlas.ab", "ui/excavate.ab"};
+  if (kGalleryGame.contains(key)) return "GalleryGameRes";
+  static const std::regex kPuzzle("spriteatlas/gallerypuzzle[0-9]+atlas\\.ab");
+  if (std::regex_match(key, kPuzzle)) return "GalleryPuzzleRes";
+  return folder.substr(0, folder.find('/'));
+}
 
 Result Build(const Options& options) {
   Result result;
@@ -111,11 +124,13 @@ Result Build(const Options& options) {
     info.Crc = static_cast<std::uint32_t>(crc32(0L, bytes->data(), static_cast<uInt>(bytes->size())));
     info.State = AssetState::NotExist;
     allMd5s += *info.Md5;
-    const std::string group = folder.substr(0, folder.find('/'));
+    const std::string group = GroupOf(folder, key);
     auto existing = version.GetVersionItemInfo(group);
     if (!existing) {
       existing = std::make_shared<VersionItemInfo>();
       existing->Version = options.version;
+      // The puzzle albums' atlases are fetched as one group.
+      existing->UpdateWholeGroup = group == "GalleryPuzzleRes";
       version.Add(group, existing);
     }
     existing->Add(key, info);

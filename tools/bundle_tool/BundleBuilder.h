@@ -3,8 +3,12 @@
 // lists them. Each folder that holds files becomes one bundle, keyed by its
 // path in lower case plus ".ab" ("UI/Common" -> "ui/common.ab"); the bundle's
 // entries keep their paths relative to the resource folder. A bundle belongs
-// to the group named by its top folder ("UI"). Files directly in the resource
-// folder belong to no bundle and are left out.
+// to the group named by its top folder ("UI"), except the gallery's on-demand
+// bundles: the mini-games' ("ui/gallerygoldcoingame.ab", ...) form the group
+// "GalleryGameRes" and the puzzle albums' atlases
+// ("spriteatlas/gallerypuzzle<n>atlas.ab") "GalleryPuzzleRes", updated as a
+// whole. Files directly in the resource folder belong to no bundle and are
+// left out.
 //
 // Output below `outDir`:
 //   android/<version>/<bundle key>     the bundles (the server's layout)
@@ -29,6 +33,9 @@ struct Result {
   std::vector<std::string> bundleKeys;  // in the order written
   std::string versionFilePath;
 };
+
+// The group of a bundle, by its folder and key.
+std::string GroupOf(const std::string& folder, const std::string& key);
 
 Result Build(const Options& options);
 

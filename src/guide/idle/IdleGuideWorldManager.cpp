@@ -98,6 +98,17 @@ void IdleGuideWorldManager::Exit() {
   CurrentGuideWorldConfig.reset();
 }
 
+namespace {
+std::function<engine::Transform*()>& CoinGameTarget() {
+  static std::function<engine::Transform*()> target;
+  return target;
+}
+}  // namespace
+
+void IdleGuideWorldManager::SetCoinGameTarget(std::function<engine::Transform*()> target) {
+  CoinGameTarget() = std::move(target);
+}
+
 bool IdleGuideWorldManager::FindTarget(GuidePointEnum type, engine::Transform** target) const {
   *target = nullptr;
   MainUIController* lobby = MainUIController::GetUIWindow();
@@ -122,8 +133,12 @@ bool IdleGuideWorldManager::FindTarget(GuidePointEnum type, engine::Transform** 
       (void)kThanksGiving;
       return false;
     case GuidePointEnum::CoinGame:
-      engine::WarnSeamUnfilled("IdleGuideWorldManager.CoinGame", "no card-pack button: its hint never shows");
-      return false;
+      if (!CoinGameTarget()) {
+        engine::WarnSeamUnfilled("IdleGuideWorldManager.CoinGame", "no card-pack button: its hint never shows");
+        return false;
+      }
+      *target = CoinGameTarget()();
+      return *target != nullptr;
     case GuidePointEnum::PlayLevel: {
       EnergyModel* energy = EnergyModel::Instance();
       if (energy->IsEnergyEmpty() && !energy->IsEnergyUnlimited()) return false;

@@ -5,6 +5,7 @@
 // on any button restarts every record's idle time. Only while the lobby, the
 // world map and the hint window are the open windows and no step guide
 // shows. Main thread only.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ class IdleGuideWorldManager : public IdleGuideManager<IdleGuideWorldManager> {
     FacebookLogin = 7,
     Invite = 8,
   };
+
+  // The card-pack button the CoinGame hint points at while its badge shows
+  // (null: no hint); the gallery fills it.
+  static void SetCoinGameTarget(std::function<engine::Transform*()> target);
 
   void Init();
   void Tick(float delta) override;

@@ -37,7 +37,7 @@ class LevelFindersTest : public FinderFixture {
   }
   static Config::CardConfig Card(int room) {
     Config::CardConfig card;
-    card.GalleryMapRoom = room;
+    card.MapRoom = room;
     return card;
   }
   static UpgradeDetailModel Detail(int unlockLevelId) {

@@ -1,0 +1,63 @@
+#include "gallery/GalleryInstall.h"
+
+#include <memory>
+#include <vector>
+
+#include "app/SDKEventsHooks.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "gallery/GalleryModelManager.h"
+#include "gallery/icons/GalleryMainUIIcons.h"
+#include "gallery/ui/GalleryFunctionInformationController.h"
+#include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "gallery/ui/GalleryUIController.h"
+#include "gallery/ui/PublicGetAwardController.h"
+#include "guide/idle/IdleGuideWorldManager.h"
+#include "lobby/main/MainUIServices.h"
+
+// The windows open by their layout path: registered here so that they link.
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryUIController, GalleryUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryFunctionsListPanelController, GalleryFunctionsListPanelController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PublicGetAwardController, PublicGetAwardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryFunctionInformationController, GalleryFunctionInformationController);
+
+namespace Corvane {
+
+namespace {
+
+class GalleryMainUIFeatures final : public ForwardingMainUIFeatures {
+ public:
+  using ForwardingMainUIFeatures::ForwardingMainUIFeatures;
+  bool ShouldShowGalleryIcon() override { return GalleryModelManager::Instance()->ShouldShowIcon(); }
+  void AttachGalleryIcons(engine::Transform* galleryButton, engine::Transform* drawCardButton) override {
+    if (galleryButton) galleryButton->gameObject()->GetOrAddComponent<GalleryMainUIIconController>();
+    if (drawCardButton) drawCardButton->gameObject()->GetOrAddComponent<GalleryLotteryMainUIIconController>();
+  }
+};
+
+}  // namespace
+
+void InstallGallery() {
+  if (!dynamic_cast<GalleryMainUIFeatures*>(&MainUIServices::Features())) {
+    // Kept for the process: a layer below may be reached through it.
+    static std::vector<std::unique_ptr<GalleryMainUIFeatures>> layers;
+    layers.push_back(std::make_unique<GalleryMainUIFeatures>(MainUIServices::Features()));
+    GalleryMainUIFeatures* top = layers.back().get();
+    MainUIServices::SetFeatures(top);
+    engine::World::AddResetHook([top] {
+      if (&MainUIServices::Features() == top) MainUIServices::SetFeatures(&top->Next());
+    });
+  }
+  LobbyFeatureChecks::Register("CheckGalleryReward", [] { return GalleryModelManager::Instance()->CheckCanAcceptReward(); });
+  SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add("gallery", [] { GalleryModelManager::Instance()->Init(); });
+  // The card-pack hint points at the draw-card button while its badge shows.
+  IdleGuideWorldManager::SetCoinGameTarget([]() -> engine::Transform* {
+    auto* icon = GalleryLotteryMainUIIconController::Live();
+    return icon && icon->IsRemind() ? icon->transform() : nullptr;
+  });
+}
+
+}  // namespace Corvane

@@ -1,0 +1,48 @@
+#pragma once
+// The lobby's two gallery buttons: the gallery button (opens the gallery; its
+// badge shows a claimable album stage or a new card, recomputed on start and
+// on the gallery's card and reward events; starts the lobby guide 111190) and
+// the draw-card button (opens the shop panel; its badge, recomputed every
+// frame, shows a card pack or a spin the coins pay for). Neither shows or
+// hides its button.
+#include <string>
+#include <vector>
+
+#include "app/EventDispatcher.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Corvane {
+
+class GalleryMainUIIconController : public engine::Behaviour {
+ public:
+  static constexpr int kLobbyGuideStep = 111190;
+  void Start() override;
+  void OnDestroy() override;
+  void RefreshGalleryRedPoint();
+  void OnClickGalleryBtn();
+  bool IsRemind() const;
+  engine::Routine StartGuideMainUILeftBottom();
+
+ private:
+  std::vector<std::pair<std::string, EventListenerToken>> tokens_;
+};
+
+class GalleryLotteryMainUIIconController : public engine::Behaviour {
+ public:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  // Runs the badge pass once (what every frame does).
+  void RefreshRemind();
+  bool IsRemind() const;
+  bool TryShowGuide() { return true; }
+  void OnClickGalleryBtn();
+  static GalleryLotteryMainUIIconController* Live();
+};
+
+}  // namespace Corvane

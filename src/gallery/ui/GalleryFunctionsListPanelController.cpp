@@ -1,0 +1,453 @@
+#include "gallery/ui/GalleryFunctionsListPanelController.h"
+
+#include <algorithm>
+
+#include "app/CommonUtilsDeferred.h"
+#include "app/EventDispatcher.h"
+#include "assets/FilePathTools.h"
+#include "assets/ResourcesManager.h"
+#include "assets/VersionManager.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "gallery/GalleryEvents.h"
+#include "gallery/GalleryModelManager.h"
+#include "gallery/GalleryUtils.h"
+#include "gallery/ui/GalleryTopUIController.h"
+#include "gallery/ui/GalleryUIController.h"
+#include "gallery/ui/GalleryUiParts.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "world/ClientMgr.h"
+
+namespace Corvane {
+
+using ST = Config::Gallery::GalleryShopType;
+
+namespace {
+constexpr const char* kContent = "GalleryFunctionsListPanel/__ShopList/Viewport/Content";
+
+// The content window of each tab, by its layout path.
+const char* ContentPath(ST type) {
+  switch (type) {
+    case ST::CardBag:
+      return "GalleryCardPackage/GalleryCardLotteryResult";
+    case ST::RotaryTable:
+      return "Gallery/GallerySpin";
+    case ST::Bingo:
+      return "GalleryGoldCoinGame/GalleryGoldCoinGameUI";
+    case ST::LinkGame:
+      return "GallerySameConnection/GallerySameConnectionUI";
+    case ST::ExcavateGame:
+      return "Excavate/ExcavateMainUI";
+    default:
+      return nullptr;
+  }
+}
+}  // namespace
+
+// ---- the tab cell ----
+
+GalleryFunctionsListPanelCellController* GalleryFunctionsListPanelCellController::Create(engine::Transform* parent) {
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  auto* cell = go->AddComponent<GalleryFunctionsListPanelCellController>();
+  cell->Setup();
+  return cell;
+}
+
+void GalleryFunctionsListPanelCellController::Setup() {
+  if (setUp_) return;
+  setUp_ = true;
+  GalleryUi::SetActive(transform(), "__DownloadState", false);
+  ShowProgress(0);
+}
+
+void GalleryFunctionsListPanelCellController::ShowProgress(float rate) {
+  if (auto* fill = GalleryUi::ChildComponent<engine::Image>(transform(), "__DownloadState/__Progress"))
+    fill->SetFillAmount(rate);
+  GalleryUi::SetText(transform(), "__DownloadState/__ProgressText", std::to_string(static_cast<int>(rate * 100)) + "%");
+}
+
+std::string GalleryFunctionsListPanelCellController::ProgressText() const {
+  auto* t = GalleryUi::ChildComponent<engine::Text>(transform(), "__DownloadState/__ProgressText");
+  return t ? t->text() : std::string();
+}
+
+float GalleryFunctionsListPanelCellController::ProgressFill() const {
+  auto* fill = GalleryUi::ChildComponent<engine::Image>(transform(), "__DownloadState/__Progress");
+  return fill ? fill->FillAmount() : 0.0f;
+}
+
+void GalleryFunctionsListPanelCellController::SetShopState(DownloadContentState state) {
+  _shopDownloadState = state;
+  switch (state) {
+    case DownloadContentState::NeedDownload:
+      GalleryUi::SetActive(transform(), "__DownloadState", true);
+      GalleryUi::SetActive(transform(), "__DownloadState/__Button", true);
+      ShowProgress(0);
+      break;
+    case DownloadContentState::Downloading:
+      GalleryUi::SetActive(transform(), "__DownloadState", true);
+      GalleryUi::SetActive(transform(), "__DownloadState/__Button", false);
+      break;
+    case DownloadContentState::Downloaded:
+      GalleryUi::SetActive(transform(), "__DownloadState", false);
+      break;
+    default:
+      break;
+  }
+}
+
+void GalleryFunctionsListPanelCellController::UpdateContent(int contentIndex) {
+  ContentIndex = contentIndex;
+  auto* panel = GalleryFunctionsListPanelController::GetUIWindow();
+  if (!panel) return;
+  const std::string icon = panel->GetShopTabAtlasName(contentIndex);
+  for (const char* path : {"__Icon", "__IconSelected"})
+    if (auto* image = GalleryUi::ChildComponent<engine::Image>(transform(), path))
+      image->SetSprite("UIGalleryCommonAtlas/UIGalleryCommonAtlas", icon);
+  GalleryUi::SetText(transform(), "__Title", GalleryUi::Text(panel->GetShopTabName(contentIndex)));
+}
+
+void GalleryFunctionsListPanelCellController::OnDownloading(float fillAmount) { ShowProgress(fillAmount); }
+
+void GalleryFunctionsListPanelCellController::OnDownloadFinished() {
+  ShowProgress(1);
+  if (DownloadResult) DownloadResult(ContentIndex, true);
+  SetShopState(DownloadContentState::Downloaded);
+}
+
+void GalleryFunctionsListPanelCellController::OnDownloadResFailed() {
+  ShowProgress(0);
+  if (DownloadResult) DownloadResult(ContentIndex, false);
+}
+
+void GalleryFunctionsListPanelCellController::OnDownloadVersionFileFailed() { OnDownloadResFailed(); }
+
+// ---- the class-wide download listener of a tab type ----
+
+void GalleryFunctionsListPanelCellDownloadingListener::BindCell(GalleryFunctionsListPanelCellController* cell) {
+  if (cell && cell->ShopType == ShopType) _cell = cell;
+}
+
+void GalleryFunctionsListPanelCellDownloadingListener::OnDownloadVersionFileFailed() {
+  // The state is the listener's own: it changes even when the tab is gone.
+  if (ContentDownloadState == DownloadContentState::Downloading) ContentDownloadState = DownloadContentState::NeedDownload;
+  if (auto* cell = _cell.Get()) cell->OnDownloadVersionFileFailed();
+}
+
+void GalleryFunctionsListPanelCellDownloadingListener::OnDownloadResFailed() {
+  if (ContentDownloadState == DownloadContentState::Downloading) ContentDownloadState = DownloadContentState::NeedDownload;
+  if (auto* cell = _cell.Get()) cell->OnDownloadResFailed();
+}
+
+void GalleryFunctionsListPanelCellDownloadingListener::OnDownloadFinished() {
+  if (ContentDownloadState == DownloadContentState::Downloading) ContentDownloadState = DownloadContentState::Downloaded;
+  if (auto* cell = _cell.Get()) cell->OnDownloadFinished();
+}
+
+void GalleryFunctionsListPanelCellDownloadingListener::OnDownloading(float rate) {
+  if (auto* cell = _cell.Get()) cell->OnDownloading(rate);
+}
+
+// ---- class-wide state ----
+
+std::map<ST, std::shared_ptr<GalleryFunctionsListPanelCellDownloadingListener>>&
+GalleryFunctionsListPanelController::ShopState() {
+  static std::map<ST, std::shared_ptr<Listener>> states = [] {
+    std::map<ST, std::shared_ptr<Listener>> m;
+    m[ST::CardBag] = std::make_shared<Listener>(ST::CardBag, DownloadContentState::Downloaded);
+    m[ST::RotaryTable] = std::make_shared<Listener>(ST::RotaryTable, DownloadContentState::Downloaded);
+    m[ST::Bingo] = std::make_shared<Listener>(ST::Bingo, DownloadContentState::NeedDownload);
+    m[ST::LinkGame] = std::make_shared<Listener>(ST::LinkGame, DownloadContentState::NeedDownload);
+    m[ST::ExcavateGame] = std::make_shared<Listener>(ST::ExcavateGame, DownloadContentState::NeedDownload);
+    return m;
+  }();
+  return states;
+}
+
+const std::map<ST, std::vector<std::string>>& GalleryFunctionsListPanelController::ShopRes() {
+  static const std::map<ST, std::vector<std::string>> res{
+      {ST::Bingo, {"spriteatlas/gallerygoldcoingameatlas.ab", "ui/gallerygoldcoingame.ab"}},
+      {ST::LinkGame, {"spriteatlas/gallerysameconnectionatlas.ab", "ui/gallerysameconnection.ab"}},
+      {ST::ExcavateGame, {"spriteatlas/excavateatlas.ab", "ui/excavate.ab"}},
+  };
+  return res;
+}
+
+bool GalleryFunctionsListPanelController::IsResDownloaded(ST type) {
+  auto it = ShopRes().find(type);
+  if (it == ShopRes().end()) return true;
+  for (const auto& file : it->second)
+    if (!CorvaneKit::Asset::FilePathTools::IsFileExists(file)) return false;
+  return true;
+}
+
+// ---- the panel ----
+
+GalleryFunctionsListPanelController* GalleryFunctionsListPanelController::Open(int gt, int worldId, bool forbiddern) {
+  GalleryModelManager::Instance()->SendGameEventAlbumCardShop();
+  return UIManager::Instance()->OpenWindow<GalleryFunctionsListPanelController>(
+      kPath, UIWindowType::PopupTip, {std::any(gt), std::any(worldId), std::any(forbiddern)});
+}
+
+GalleryFunctionsListPanelController* GalleryFunctionsListPanelController::GetUIWindow() {
+  return UIManager::Instance()->GetUIWindow<GalleryFunctionsListPanelController>(kPath);
+}
+
+void GalleryFunctionsListPanelController::PrivateAwake() {
+  if (engine::GameObject* top = GalleryUi::Child(transform(), "GalleryFunctionsListPanel/TopContent")) {
+    topBar_ = GalleryTopUIController::Create(top->transform());
+    if (topBar_) topBar_->SetVisible(GalleryTopUIController::Coin);
+  }
+  engine::Ref<GalleryFunctionsListPanelController> self(this);
+  GalleryUi::OnClick(transform(), "GalleryFunctionsListPanel/__CloseButton", [self] {
+    if (auto* w = self.Get()) w->OnBtnClose();
+  });
+  engine::Input::SetMultiTouchEnabled(false);
+}
+
+const std::vector<std::shared_ptr<Config::BagShopConfig>>* GalleryFunctionsListPanelController::Rows(ST type,
+                                                                                                    int worldId) const {
+  auto t = mShopListConfigs.find(type);
+  if (t == mShopListConfigs.end()) return nullptr;
+  auto w = t->second.find(worldId);
+  return w == t->second.end() || w->second.empty() ? nullptr : &w->second;
+}
+
+void GalleryFunctionsListPanelController::OnOpenWindow(const Args& objs) {
+  int gt = -1, worldId = -1;
+  bool forbiddern = false;
+  if (objs.size() > 0)
+    if (auto* v = std::any_cast<int>(&objs[0])) gt = *v;
+  if (objs.size() > 1)
+    if (auto* v = std::any_cast<int>(&objs[1])) worldId = *v;
+  if (objs.size() > 2)
+    if (auto* v = std::any_cast<bool>(&objs[2])) forbiddern = *v;
+  mShopList.clear();
+  mShopListConfigs.clear();
+  const int current = ClientMgr::Instance()->CurrWorldId;
+  for (const auto& row : GalleryUtils::GetBagShopConfigs(gt)) {
+    if (!row) continue;
+    const int world = row->WorldId() < 0 ? current : row->WorldId();
+    mShopListConfigs[row->GalleryShopType()][world].push_back(row);
+    if (std::find(mShopList.begin(), mShopList.end(), row->GalleryShopType()) == mShopList.end())
+      mShopList.push_back(row->GalleryShopType());
+  }
+  // A tab needs a row of the current world for its icon, title and selection.
+  std::erase_if(mShopList, [&](ST type) {
+    if (Rows(type, current)) return false;
+    engine::Debug::LogWarning("gallery shop tab " + Config::Gallery::GalleryShopTypeName(type) +
+                              " has no row for world " + std::to_string(current) + "; left out");
+    return true;
+  });
+  engine::GameObject* content = GalleryUi::Child(transform(), kContent);
+  for (std::size_t k = 0; k < mShopList.size(); ++k) {
+    auto* cell = GalleryFunctionsListPanelCellController::Create(content ? content->transform() : transform());
+    if (!cell) continue;
+    const int index = static_cast<int>(k);
+    engine::Ref<GalleryFunctionsListPanelController> self(this);
+    GalleryUi::OnClick(cell->transform(), "", [self, index] {
+      if (auto* w = self.Get()) w->OnShopTabClick(index);
+    });
+    Boxes.emplace_back(cell);
+    cell->UpdateContent(index);
+  }
+  if (mShopList.empty()) return;
+  if (!forbiddern) SetSelectedShopType(mShopList.front(), worldId);
+}
+
+void GalleryFunctionsListPanelController::Update() {
+  if (!firstFrame_) return;
+  firstFrame_ = false;
+  CheckSpinGuide();
+  StartRoutine(CommonUtils::EndOfFrameWork([self = engine::Ref<GalleryFunctionsListPanelController>(this)] {
+    if (auto* w = self.Get()) w->DelaySetState();
+  }));
+}
+
+void GalleryFunctionsListPanelController::DelaySetState() {
+  for (const auto& ref : Boxes) {
+    auto* cell = ref.Get();
+    if (!cell || cell->ContentIndex < 0 || cell->ContentIndex >= static_cast<int>(mShopList.size())) continue;
+    const ST type = mShopList[static_cast<std::size_t>(cell->ContentIndex)];
+    cell->ShopType = type;
+    auto it = ShopState().find(type);
+    if (it == ShopState().end()) {
+      // A type outside the five tabs needs no download.
+      cell->SetShopState(DownloadContentState::Downloaded);
+      continue;
+    }
+    Listener& listener = *it->second;
+    if (IsResDownloaded(type)) {
+      listener.ContentDownloadState = DownloadContentState::Downloaded;
+    } else if (listener.ContentDownloadState == DownloadContentState::Downloading) {
+      listener.BindCell(cell);
+    } else {
+      listener.ContentDownloadState = DownloadContentState::NeedDownload;
+    }
+    cell->SetShopState(listener.ContentDownloadState);
+    engine::Ref<GalleryFunctionsListPanelController> self(this);
+    cell->DownloadResult = [self](int index, bool ok) {
+      if (auto* w = self.Get()) w->OnDownloadResult(index, ok);
+    };
+  }
+}
+
+GalleryFunctionsListPanelCellController* GalleryFunctionsListPanelController::FindCell(int index) const {
+  for (const auto& ref : Boxes)
+    if (auto* cell = ref.Get(); cell && cell->ContentIndex == index) return cell;
+  return nullptr;
+}
+
+void GalleryFunctionsListPanelController::OnShopTabClick(int index) {
+  UIRoot* ui = UIRoot::Instance();
+  engine::GameObject* shield = ui ? ui->Shield.Get() : nullptr;
+  if (!shield) {
+    HandleTap(index);
+    return;
+  }
+  shield->SetActive(true);
+  engine::Ref<GalleryFunctionsListPanelController> self(this);
+  engine::Ref<engine::GameObject> shieldRef(shield);
+  // Run by the UI root, which outlives the panel, so the shield always drops.
+  ui->StartRoutine(CommonUtils::EndOfFrameWork([self, index] {
+    if (auto* w = self.Get()) w->HandleTap(index);
+  }));
+  ui->StartRoutine(CommonUtils::DelayFrameWork(1, [shieldRef] {
+    if (auto* s = shieldRef.Get()) s->SetActive(false);
+  }));
+}
+
+void GalleryFunctionsListPanelController::HandleTap(int index) {
+  if (index < 0 || index >= static_cast<int>(mShopList.size())) return;
+  const ST type = mShopList[static_cast<std::size_t>(index)];
+  auto it = ShopState().find(type);
+  if (it == ShopState().end()) {
+    engine::Debug::LogError("OnShopTabClick-->shopType=" + Config::Gallery::GalleryShopTypeName(type));
+    return;
+  }
+  Listener& listener = *it->second;
+  switch (listener.ContentDownloadState) {
+    case DownloadContentState::NeedDownload: {
+      const bool offline =
+          engine::Application::InternetReachability() == engine::NetworkReachability::NotReachable ||
+          CorvaneKit::Asset::VersionManager::Instance()->OfflineMode();
+      if (offline) {
+        NoticeUIData data;
+        data.DescString = GalleryUi::Text("&key.UI_no_internet_tips");
+        NoticeController::OpenCommonConfirmWindow(std::move(data));
+        return;
+      }
+      GalleryFunctionsListPanelCellController* cell = FindCell(index);
+      if (!cell) return;
+      listener.ContentDownloadState = DownloadContentState::Downloading;
+      cell->SetShopState(DownloadContentState::Downloading);
+      listener.BindCell(cell);
+      auto res = ShopRes().find(type);
+      GalleryModelManager::Instance()->DownloadRes(it->second, res == ShopRes().end() ? std::vector<std::string>{}
+                                                                                      : res->second,
+                                                   Config::Gallery::GalleryShopTypeName(type));
+      return;
+    }
+    case DownloadContentState::Downloaded:
+      SetSelectedShopType(type, -1);
+      return;
+    default:
+      return;
+  }
+}
+
+void GalleryFunctionsListPanelController::OnDownloadResult(int index, bool result) {
+  if (index < 0 || index >= static_cast<int>(mShopList.size())) return;
+  auto it = ShopState().find(mShopList[static_cast<std::size_t>(index)]);
+  if (it == ShopState().end() || it->second->ContentDownloadState != DownloadContentState::Downloading) return;
+  it->second->ContentDownloadState = result ? DownloadContentState::Downloaded : DownloadContentState::NeedDownload;
+}
+
+void GalleryFunctionsListPanelController::SetSelectedShopType(ST shopType, int worldId) {
+  mSelectedShopType = shopType;
+  mSelectedIndex = 0;
+  if (worldId == -1) worldId = ClientMgr::Instance()->CurrWorldId;
+  const char* path = ContentPath(shopType);
+  if (!path) return;
+  UIWindow* window = GalleryUi::OpenStandIn(path);
+  mShopContent = dynamic_cast<GalleryShopContentInterface*>(window);
+}
+
+void GalleryFunctionsListPanelController::RefreshShopContent(bool clear, int worldId) {
+  (void)clear;
+  if (worldId == -1) worldId = ClientMgr::Instance()->CurrWorldId;
+  // The card-pack shop and the wheel re-read their row when they exist.
+}
+
+void GalleryFunctionsListPanelController::IncreaseSelectedIndex(int worldId) {
+  const auto* rows = Rows(mSelectedShopType, worldId == -1 ? ClientMgr::Instance()->CurrWorldId : worldId);
+  const int n = rows ? static_cast<int>(rows->size()) : 0;
+  mSelectedIndex = mSelectedIndex + 1 > n - 1 ? 0 : mSelectedIndex + 1;
+  RefreshShopContent(false, worldId);
+}
+
+void GalleryFunctionsListPanelController::DecreaseSelectedIndex(int worldId) {
+  const auto* rows = Rows(mSelectedShopType, worldId == -1 ? ClientMgr::Instance()->CurrWorldId : worldId);
+  const int n = rows ? static_cast<int>(rows->size()) : 0;
+  mSelectedIndex = mSelectedIndex - 1 < 0 ? std::max(0, n - 1) : mSelectedIndex - 1;
+  RefreshShopContent(false, worldId);
+}
+
+int GalleryFunctionsListPanelController::GetShopChildSize(ST shopType) const {
+  auto it = mShopListConfigs.find(shopType);
+  return it == mShopListConfigs.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+bool GalleryFunctionsListPanelController::IsLockState() const { return mShopContent && mShopContent->IsLockState(); }
+
+void GalleryFunctionsListPanelController::OnBtnClose() {
+  GalleryUi::PlaySound("sfx_button_s");
+  if (IsLockState()) return;
+  if (mGalleryTopUIController) GalleryTopUIController::SetVisibleExcept(mGalleryTopUIController->transform(), true);
+  CloseWindowWithinUIMgr(true, false);
+  GalleryModelManager::Instance()->CheckCanAcceptReward();
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryGetNewCardEvent<std::shared_ptr<Config::CardConfig>>>(
+      nullptr, GalleryEventNames::kGetNewCard));
+}
+
+void GalleryFunctionsListPanelController::OnCloseWindow(bool destroy) {
+  (void)destroy;
+  if (auto* main = GalleryUIController::GetUIWindow()) main->RefreshTopUI();
+  engine::Input::SetMultiTouchEnabled(true);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("LEADERBOARD_TASK_REWARDSTATE_CHANGE"));
+}
+
+void GalleryFunctionsListPanelController::OnDestroy() {
+  if (!UIManager::HasInstance() || !UIManager::Instance()->IsWindowOpen(GalleryUIController::kPath))
+    if (CorvaneKit::Asset::ResourcesManager::HasInstance())
+      CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlasImmediate(
+          "UIGalleryCommonAtlas/UIGalleryCommonAtlas");
+}
+
+std::string GalleryFunctionsListPanelController::GetShopTabAtlasName(int index) const {
+  if (index < 0 || index >= static_cast<int>(mShopList.size())) return {};
+  const auto* rows = Rows(mShopList[static_cast<std::size_t>(index)], ClientMgr::Instance()->CurrWorldId);
+  return rows ? rows->front()->EntranceTyperRes() : std::string();
+}
+
+std::string GalleryFunctionsListPanelController::GetShopTabName(int index) const {
+  if (index < 0 || index >= static_cast<int>(mShopList.size())) return {};
+  const auto* rows = Rows(mShopList[static_cast<std::size_t>(index)], ClientMgr::Instance()->CurrWorldId);
+  return rows ? rows->front()->EntranceTyperName() : std::string();
+}
+
+// The tab guides belong to the gallery guider, built with the guides.
+void GalleryFunctionsListPanelController::CheckSpinGuide() {}
+void GalleryFunctionsListPanelController::CheckBingoCellGuider() {}
+
+}  // namespace Corvane

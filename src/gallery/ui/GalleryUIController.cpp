@@ -1,0 +1,502 @@
+#include "gallery/ui/GalleryUIController.h"
+
+#include <algorithm>
+
+#include "analytics/RMBI.h"
+#include "config/WorldConfig.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "gallery/GalleryEvents.h"
+#include "gallery/GalleryModelManager.h"
+#include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "gallery/ui/GalleryTopUIController.h"
+#include "gallery/ui/GalleryUiParts.h"
+#include "guide/world/WorldGuideManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "world/ClientMgr.h"
+#include "world/RestaurantModel.h"
+#include "world/WorldModel.h"
+
+namespace Corvane {
+
+using G = Config::Gallery::GalleryType;
+using K = Config::Gallery::GalleryCardType;
+using BiEventRM9 = RMBI::BiEventRM9;
+
+namespace {
+
+GalleryModelManager* Model() { return GalleryModelManager::Instance(); }
+
+struct Tab {
+  G type;
+  const char* toggle;
+  const char* scroll;
+  const char* redPoint;
+};
+constexpr Tab kTabs[] = {
+    {G::RESTAURANT, "ROOT/ToggleGroup/__ToggleRestaurants", "ROOT/__ScrollViewRestaurants", "__RedPointRestaurants"},
+    {G::NPC, "ROOT/ToggleGroup/__ToggleNPC", "ROOT/__ScrollViewNPC", "__RedPointNPC"},
+    {G::ACHIEVEMENT, "ROOT/ToggleGroup/__ToggleAchievement", "ROOT/__ScrollViewAchievement", "__RedPointAchievement"},
+    {G::PUZZLE, "ROOT/ToggleGroup/__TogglePuzzle", "ROOT/__ScrollViewPuzzle", "__RedPointPuzzle"},
+    {G::ACTIVITY, "ROOT/ToggleGroup/__ToggleHoliday", "ROOT/__ScrollViewHoliday", "__RedPointHoliday"},
+};
+const Tab* TabOf(G t) {
+  for (const Tab& tab : kTabs)
+    if (tab.type == t) return &tab;
+  return nullptr;
+}
+std::string RedPointPath(const Tab& tab) { return std::string(tab.toggle) + "/" + tab.redPoint; }
+
+void SendIfLevel(BiEventRM9::GameEventType type, const std::string& data1 = {}) {
+  if (ClientMgr::Instance()->MaxLevel() > 1150) RMBI::SendGameEvent(type, data1);
+}
+
+std::shared_ptr<RestaurantModel> RestaurantOfRoom(int room) {
+  for (const auto& [id, world] : ClientMgr::Instance()->WorldModels()) {
+    if (!world) continue;
+    for (const auto& r : world->Restaurants)
+      if (r && r->StaticData && r->StaticData->MapRoom() == room) return r;
+  }
+  return nullptr;
+}
+
+bool WorldUnlocked(int worldId) { return worldId == 0 || ClientMgr::Instance()->IsWorldUnlocked(worldId); }
+
+}  // namespace
+
+// ---- album cell ----
+
+void GalleryAlbumCellController::Init(std::shared_ptr<RestaurantModel> restaurant,
+                                      std::shared_ptr<Config::RewardConfig> row) {
+  Restaurant = std::move(restaurant);
+  Row = std::move(row);
+  if (!Row) return;
+  const int owned = Row->GalleryType() == G::PUZZLE
+                        ? Model()->CurrentPuzzleCards(Row->GalleryPuzzleType())
+                        : Model()->CurrentCards(Row->GalleryType(), Row->GalleryMapRoom(), Row->GalleryCardType());
+  std::string name = GalleryUi::Text(Row->RestaurantName());
+  if (Row->GalleryType() == G::RESTAURANT)
+    name += " - " + GalleryConfigManager::Instance()->GetCardTypeLocalizedName(Row->GalleryCardType());
+  GalleryUi::SetText(transform(), "__NameText", name);
+  GalleryUi::SetText(transform(), "__CountText", std::to_string(owned) + "/" + std::to_string(Row->TotalTarget()));
+  engine::Ref<GalleryAlbumCellController> self(this);
+  GalleryUi::OnClick(transform(), "", [self] {
+    if (auto* c = self.Get()) c->OnClick();
+  });
+}
+
+void GalleryAlbumCellController::OnClick() {
+  if (!Row) return;
+  GalleryUi::PlaySound("sfx_button_s");
+  GalleryUi::OpenStandIn(Row->GalleryType() == G::PUZZLE ? "GalleryPuzzle/GalleryPuzzleUI"
+                                                         : "Gallery/GalleryRestaurants");
+}
+
+// ---- world toggle ----
+
+void GalleryUIWorldSelectToggleController::Setup() {
+  if (setUp_) return;
+  setUp_ = true;
+  engine::Ref<GalleryUIWorldSelectToggleController> self(this);
+  GalleryUi::OnClick(transform(), "Root", [self] {
+    if (auto* t = self.Get()) t->OnClick();
+  });
+}
+
+void GalleryUIWorldSelectToggleController::Init(int worldId) {
+  Setup();
+  worldId_ = worldId;
+  if (auto row = GalleryConfigManager::Instance()->GetPictureWorldTypeConfig(worldId)) {
+    const std::string title = GalleryUi::Text(row->PictureWorldName());
+    for (const char* group : {"Root/__NormalIconGroup", "Root/__SelectIconGroup", "Root/__DisableIconGroup",
+                              "Root/__DisableSeletIconGroup"})
+      GalleryUi::SetText(transform(), std::string(group) + "/__TitleText", title);
+  }
+}
+
+void GalleryUIWorldSelectToggleController::Select(bool value) {
+  select_ = value;
+  const bool unlocked = WorldUnlocked(worldId_);
+  const std::string shown = ShownGroup();
+  for (const char* group : {"__NormalIconGroup", "__SelectIconGroup", "__DisableIconGroup", "__DisableSeletIconGroup"})
+    GalleryUi::SetActive(transform(), std::string("Root/") + group, shown == group);
+  (void)unlocked;
+}
+
+std::string GalleryUIWorldSelectToggleController::ShownGroup() const {
+  const bool unlocked = WorldUnlocked(worldId_);
+  if (unlocked) return select_ ? "__SelectIconGroup" : "__NormalIconGroup";
+  return select_ ? "__DisableSeletIconGroup" : "__DisableIconGroup";
+}
+
+void GalleryUIWorldSelectToggleController::SetRedPoint(bool visible) {
+  GalleryUi::SetActive(transform(), "Root/__RedPoint", visible);
+}
+
+bool GalleryUIWorldSelectToggleController::RedPoint() const {
+  engine::GameObject* go = GalleryUi::Child(transform(), "Root/__RedPoint");
+  return go && go->ActiveSelf();
+}
+
+void GalleryUIWorldSelectToggleController::OnClick() {
+  if (auto* main = GalleryUIController::GetUIWindow()) {
+    main->SelectWorld(worldId_);
+    GalleryUi::PlaySound("sfx_gallery_switch");
+  }
+}
+
+void GalleryUIWorldSelectToggleController::OnToggleValueChanged(bool value) {
+  if (!value) return;
+  if (auto* main = GalleryUIController::GetUIWindow()) {
+    main->SelectWorld(worldId_);
+    GalleryUi::PlaySound("sfx_gallery_switch");
+  }
+}
+
+// ---- the window ----
+
+GalleryUIController* GalleryUIController::GetUIWindow() {
+  return UIManager::Instance()->GetUIWindow<GalleryUIController>(kPath);
+}
+
+engine::Toggle* GalleryUIController::TabToggle(G t) const {
+  const Tab* tab = TabOf(t);
+  return tab ? GalleryUi::ChildComponent<engine::Toggle>(transform(), tab->toggle) : nullptr;
+}
+
+void GalleryUIController::PrivateAwake() {
+  engine::Transform* root = transform();
+  if (auto* image = gameObject()->GetComponent<engine::Image>()) _color = image->color;
+  engine::Ref<GalleryUIController> self(this);
+  GalleryUi::OnClick(root, "ROOT/__closeBtn", [self] {
+    if (auto* w = self.Get()) w->OnBtnClose();
+  });
+  GalleryUi::OnClick(root, "ROOT/__cardPackageBtn", [self] {
+    if (auto* w = self.Get()) w->OnBtnCardPackage();
+  });
+  if (engine::GameObject* bar = GalleryUi::Child(root, "__GalleryTopUI")) {
+    _galleryTopUIController = GalleryTopUIController::AddTo(bar);
+    if (_galleryTopUIController) _galleryTopUIController->SetVisible(GalleryTopUIController::DebrisBlue);
+  }
+  Model()->biGalleryType = static_cast<int>(G::RESTAURANT);
+  // The tabs form one group; each tab's list shows while its tab is on.
+  engine::GameObject* groupObject = GalleryUi::Child(root, "ROOT/ToggleGroup");
+  auto* group = groupObject ? groupObject->GetComponent<engine::ToggleGroup>() : nullptr;
+  for (const Tab& tab : kTabs) {
+    engine::Toggle* toggle = GalleryUi::ChildComponent<engine::Toggle>(root, tab.toggle);
+    if (!toggle) continue;
+    if (group) toggle->SetGroup(group);
+    const std::string scroll = tab.scroll;
+    toggle->onValueChanged.Add([self, scroll](bool on) {
+      if (auto* w = self.Get()) GalleryUi::SetActive(w->transform(), scroll, on);
+    });
+  }
+  // World 0 (all worlds) first, then every world in ascending id.
+  std::vector<int> worlds{0};
+  for (const auto& [id, world] : ClientMgr::Instance()->WorldModels())
+    if (world) worlds.push_back(world->WorldId());
+  std::sort(worlds.begin() + 1, worlds.end());
+  engine::GameObject* strip = GalleryUi::Child(root, "ROOT/__WorldSelectToggleGroup/ScrollView/Viewport/Content");
+  for (int id : worlds) {
+    engine::GameObject* go = engine::Resources::InstantiateLayout(GalleryUIWorldSelectToggleController::kLayout,
+                                                                  strip ? strip : gameObject());
+    if (!go) continue;
+    UIRoot::LocalizePlainTexts(go);
+    auto* toggle = go->AddComponent<GalleryUIWorldSelectToggleController>();
+    toggle->Init(id);
+    m_WorldSelectToggles.emplace_back(toggle);
+  }
+  GalleryUi::OnClick(root, "ROOT/__WorldSelectToggleGroup/LeftButton", [self] {
+    if (auto* w = self.Get()) w->OnLeftClick();
+  });
+  GalleryUi::OnClick(root, "ROOT/__WorldSelectToggleGroup/RightButton", [self] {
+    if (auto* w = self.Get()) w->OnRightClick();
+  });
+}
+
+void GalleryUIController::InitGallery(engine::Transform* content,
+                                      std::vector<engine::Ref<GalleryAlbumCellController>>& list, G type,
+                                      const char* path) {
+  // A copy is sorted: the store's own order stays the file's.
+  auto rows = GalleryConfigManager::Instance()->GetRewardConfigs();
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    const bool aa = a->GalleryType() == G::ACHIEVEMENT, ba = b->GalleryType() == G::ACHIEVEMENT;
+    if (aa != ba) return aa;
+    return a->ID() < b->ID();
+  });
+  if (rows.empty()) {
+    engine::Debug::LogWarning(type == G::ACHIEVEMENT ? "InitGalleryAchievement, reward config null"
+                                                     : "InitGallery, reward config null");
+    return;
+  }
+  for (const auto& row : rows) {
+    if (!row || row->GalleryType() != type) continue;
+    auto restaurant = type == G::PUZZLE ? nullptr : RestaurantOfRoom(row->GalleryMapRoom());
+    if (type == G::RESTAURANT && !restaurant) continue;
+    engine::GameObject* go =
+        engine::Resources::InstantiateLayout(path, content ? content->gameObject() : gameObject());
+    if (!go) continue;
+    UIRoot::LocalizePlainTexts(go);
+    auto* cell = go->AddComponent<GalleryAlbumCellController>();
+    cell->Init(restaurant, row);
+    list.emplace_back(cell);
+  }
+}
+
+void GalleryUIController::BuildLazyTab(G type) {
+  engine::Toggle* toggle = TabToggle(type);
+  if (!toggle || !toggle->IsOn()) return;
+  auto contentOf = [this](const char* scroll) {
+    engine::GameObject* go = GalleryUi::Child(transform(), std::string(scroll) + "/Viewport/Content");
+    return go ? go->transform() : transform();
+  };
+  if (type == G::PUZZLE && _puzzleCells.empty())
+    InitGallery(contentOf("ROOT/__ScrollViewPuzzle"), _puzzleCells, G::PUZZLE, PuzzlePath);
+  else if (type == G::ACHIEVEMENT && _achievementCells.empty())
+    InitGallery(contentOf("ROOT/__ScrollViewAchievement"), _achievementCells, G::ACHIEVEMENT, AchievementPath);
+}
+
+void GalleryUIController::OnOpenWindow(const Args&) {
+  open_ = true;
+  engine::Transform* root = transform();
+  engine::GameObject* restaurants = GalleryUi::Child(root, "ROOT/__ScrollViewRestaurants/Viewport/Content");
+  InitGallery(restaurants ? restaurants->transform() : root, _cells, G::RESTAURANT, RestaurantPath);
+  for (G t : {G::NPC, G::PUZZLE, G::ACTIVITY})
+    if (const Tab* tab = TabOf(t)) GalleryUi::SetActive(root, RedPointPath(*tab), false);
+  // A tab's build listener is added before its change listener, so it runs first.
+  for (G t : {G::PUZZLE, G::ACHIEVEMENT})
+    if (engine::Toggle* toggle = TabToggle(t)) {
+      engine::Ref<GalleryUIController> self(this);
+      toggle->onValueChanged.Add([self, t](bool) {
+        if (auto* w = self.Get()) w->BuildLazyTab(t);
+      });
+    }
+  auto* bus = EventDispatcher::Instance();
+  engine::Ref<GalleryUIController> self(this);
+  for (const char* name : {GalleryEventNames::kAlbumWindowOpen, GalleryEventNames::kAlbumWindowClose})
+    tokens_.emplace_back(name, bus->AddEventListener(name, [self](BaseEvent&) {
+      if (auto* w = self.Get()) w->OnRefresh();
+    }));
+  tokens_.emplace_back(GalleryEventNames::kLotteryClosed,
+                       bus->AddEventListener(GalleryEventNames::kLotteryClosed, [](BaseEvent&) {}));
+  for (G t : {G::ACHIEVEMENT, G::PUZZLE, G::RESTAURANT, G::NPC, G::ACTIVITY})
+    if (engine::Toggle* toggle = TabToggle(t))
+      toggle->onValueChanged.Add([self, t](bool on) {
+        if (auto* w = self.Get(); w && on) w->OnToggleChange(t);
+      });
+  if (WorldGuideManager::Instance()->IsFinished(111082)) Model()->CheckCanAcceptReward();
+  m_ToggleGalleryType = G::RESTAURANT;
+  UpdateToggleBackground(G::RESTAURANT);
+  SelectWorld(ClientMgr::Instance()->CurrWorldId);
+  UpdateRedPoint();
+  redPointClock_ = 0;
+  SendIfLevel(BiEventRM9::GAME_EVENT_ACHIEVEMENT_COMPLETE_1STAR);
+}
+
+void GalleryUIController::Update() {
+  if (!open_) return;
+  redPointClock_ += engine::Time::DeltaTime();
+  if (redPointClock_ >= 1.0) {
+    redPointClock_ -= 1.0;
+    UpdateRedPoint();
+  }
+}
+
+void GalleryUIController::OnToggleChange(G t) {
+  if (_galleryTopUIController) {
+    if (t == G::RESTAURANT) _galleryTopUIController->SetVisible(GalleryTopUIController::DebrisBlue);
+    else if (t == G::PUZZLE) _galleryTopUIController->SetVisible(GalleryTopUIController::DebrisRed);
+    else if (t == G::NPC || t == G::ACHIEVEMENT || t == G::ACTIVITY) _galleryTopUIController->SetVisible(0);
+  }
+  m_ToggleGalleryType = t;
+  UpdateToggleBackground(t);
+  Model()->biGalleryType = static_cast<int>(t);
+  SendIfLevel(BiEventRM9::GAME_EVENT_ALBUM_TAP_TAB, std::to_string(static_cast<int>(t)));
+  SelectWorld(ClientMgr::Instance()->CurrWorldId);
+}
+
+void GalleryUIController::RefreshTopUI() {
+  if (!_galleryTopUIController) return;
+  const G t = m_ToggleGalleryType;
+  if (t == G::RESTAURANT) _galleryTopUIController->SetVisible(GalleryTopUIController::DebrisBlue);
+  else if (t == G::PUZZLE) _galleryTopUIController->SetVisible(GalleryTopUIController::DebrisRed);
+  else if (t == G::NPC || t == G::ACHIEVEMENT || t == G::ACTIVITY) _galleryTopUIController->SetVisible(0);
+}
+
+void GalleryUIController::UpdateToggleBackground(G t) {
+  for (const Tab& tab : kTabs) GalleryUi::SetActive(transform(), std::string(tab.toggle) + "/Background", tab.type != t);
+}
+
+void GalleryUIController::SelectWorld(int worldId) {
+  auto filter = [worldId](std::vector<engine::Ref<GalleryAlbumCellController>>& cells) {
+    for (auto& ref : cells) {
+      auto* cell = ref.Get();
+      if (!cell || !cell->Row) continue;
+      cell->gameObject()->SetActive(worldId < 1 || worldId == cell->Row->GalleryMapRoom() / 100);
+    }
+  };
+  switch (m_ToggleGalleryType) {
+    case G::RESTAURANT:
+      GalleryUi::SetActive(transform(), "ROOT/__WorldSelectToggleGroup", true);
+      filter(_cells);
+      break;
+    case G::ACHIEVEMENT:
+      GalleryUi::SetActive(transform(), "ROOT/__WorldSelectToggleGroup", true);
+      filter(_achievementCells);
+      break;
+    case G::NPC:
+    case G::PUZZLE:
+    case G::ACTIVITY:
+      GalleryUi::SetActive(transform(), "ROOT/__WorldSelectToggleGroup", false);
+      break;
+    default:
+      break;
+  }
+  for (auto& ref : m_WorldSelectToggles)
+    if (auto* toggle = ref.Get()) toggle->Select(toggle->WorldId() == worldId);
+  UpdateWorldSelectRedPoint();
+}
+
+void GalleryUIController::OnLeftClick() {
+  GalleryUi::PlaySound("sfx_button_s");
+  for (std::size_t i = 0; i < m_WorldSelectToggles.size(); ++i) {
+    auto* toggle = m_WorldSelectToggles[i].Get();
+    if (!toggle || !toggle->Select()) continue;
+    if (i > 0)
+      if (auto* before = m_WorldSelectToggles[i - 1].Get()) SelectWorld(before->WorldId());
+    return;
+  }
+}
+
+void GalleryUIController::OnRightClick() {
+  GalleryUi::PlaySound("sfx_button_s");
+  for (std::size_t i = 0; i < m_WorldSelectToggles.size(); ++i) {
+    auto* toggle = m_WorldSelectToggles[i].Get();
+    if (!toggle || !toggle->Select()) continue;
+    if (i + 1 < m_WorldSelectToggles.size())
+      if (auto* after = m_WorldSelectToggles[i + 1].Get()) SelectWorld(after->WorldId());
+    return;
+  }
+}
+
+void GalleryUIController::SelectGalleryTap(G galleryType, int cardId, int worldId) {
+  (void)cardId;
+  engine::Toggle* toggle = TabToggle(galleryType);
+  if (!toggle) return;
+  toggle->SetIsOn(true);
+  if (galleryType == G::ACHIEVEMENT && worldId >= 0) SelectWorld(worldId);
+}
+
+void GalleryUIController::UpdateRedPoint() {
+  engine::Transform* root = transform();
+  auto walkRooms = [](auto pred) {
+    for (const auto& [id, world] : ClientMgr::Instance()->WorldModels()) {
+      if (!world) continue;
+      for (const auto& r : world->Restaurants)
+        if (r && r->StaticData && pred(r->StaticData->MapRoom())) return true;
+    }
+    return false;
+  };
+  GalleryModelManager* m = Model();
+  bool restaurant = walkRooms([m](int room) {
+    return m->IsHaveCanClaimReward(G::RESTAURANT, room, K::FOOD) || m->IsHaveCanClaimReward(G::RESTAURANT, room, K::MENU);
+  });
+  if (!restaurant) restaurant = m->HasAnyNewCard(G::RESTAURANT);
+  bool achievement = walkRooms([m](int room) { return m->IsHaveCanClaimReward(G::ACHIEVEMENT, room, K::ACHIEVEMENT); });
+  if (!achievement) achievement = m->IsHaveCanClaimReward(G::ACHIEVEMENT, -1, K::ACHIEVEMENT);
+  if (!achievement) achievement = m->HasAnyNewCard(G::ACHIEVEMENT);
+  const bool puzzle = m->HasAnyAvailablePuzzleReward() || m->HasAnyNewCard(G::PUZZLE);
+  const bool activity = m->HasAnyNewActivityCard();
+  GalleryUi::SetActive(root, RedPointPath(kTabs[0]), restaurant);
+  GalleryUi::SetActive(root, RedPointPath(kTabs[2]), achievement);
+  GalleryUi::SetActive(root, RedPointPath(kTabs[3]), puzzle);
+  GalleryUi::SetActive(root, RedPointPath(kTabs[4]), activity);
+  UpdateWorldSelectRedPoint();
+}
+
+bool GalleryUIController::RedPointOf(G tab) const {
+  const Tab* t = TabOf(tab);
+  engine::GameObject* go = t ? GalleryUi::Child(transform(), RedPointPath(*t)) : nullptr;
+  return go && go->ActiveSelf();
+}
+
+void GalleryUIController::UpdateWorldSelectRedPoint() {
+  const G t = m_ToggleGalleryType;
+  if (t != G::RESTAURANT && t != G::ACHIEVEMENT) return;
+  for (auto& ref : m_WorldSelectToggles) {
+    auto* toggle = ref.Get();
+    if (!toggle) continue;
+    if (toggle->WorldId() >= 1)
+      toggle->SetRedPoint(Model()->HasAnyNewCardInWorld(t, toggle->WorldId(), K::None));
+    else
+      toggle->SetRedPoint(t == G::ACHIEVEMENT && Model()->HasNewCardInGeneralAchievement());
+  }
+}
+
+void GalleryUIController::OnRefresh() {
+  auto* image = gameObject()->GetComponent<engine::Image>();
+  if (!image) return;
+  const engine::Color c = image->color;
+  const float d = (c.r - _color.r) * (c.r - _color.r) + (c.g - _color.g) * (c.g - _color.g) +
+                  (c.b - _color.b) * (c.b - _color.b) + (c.a - _color.a) * (c.a - _color.a);
+  image->color = d < 1e-10f ? engine::Color(0, 0, 0, 0) : _color;
+}
+
+void GalleryUIController::OnBtnCardPackage() {
+  auto selectedWorld = [this] {
+    for (auto& ref : m_WorldSelectToggles)
+      if (auto* toggle = ref.Get(); toggle && toggle->Select()) {
+        const int id = toggle->WorldId();
+        auto world = ClientMgr::Instance()->GetWorldModel(id);
+        return id >= 1 && world && world->IsUnlocked() ? id : 1;
+      }
+    return 1;
+  };
+  auto on = [this](G t) {
+    engine::Toggle* toggle = TabToggle(t);
+    return toggle && toggle->IsOn();
+  };
+  int gt = static_cast<int>(G::RESTAURANT);
+  int world = 1;
+  if (on(G::ACHIEVEMENT)) {
+    gt = static_cast<int>(G::ACHIEVEMENT);
+    world = selectedWorld();
+  } else if (on(G::PUZZLE)) {
+    gt = static_cast<int>(G::PUZZLE);
+  } else if (on(G::NPC)) {
+    gt = static_cast<int>(G::NPC);
+  } else if (on(G::ACTIVITY)) {
+    gt = static_cast<int>(G::ACTIVITY);
+  } else {
+    world = selectedWorld();
+  }
+  GalleryFunctionsListPanelController::Open(gt, world, true);
+}
+
+void GalleryUIController::OnBtnClose() {
+  GalleryUi::PlaySound("sfx_button_s");
+  CloseWindowWithinUIMgr(true, false);
+}
+
+void GalleryUIController::OnCloseWindow(bool destroy) {
+  (void)destroy;
+  open_ = false;
+  Model()->biGalleryType = -1;
+  if (EventDispatcher::HasInstance())
+    for (auto& [name, token] : tokens_) EventDispatcher::Instance()->RemoveEventListener(name, token);
+  tokens_.clear();
+  SendIfLevel(BiEventRM9::GAME_EVENT_ACHIEVEMENT_COMPLETE_1STAR_CLOSE);
+}
+
+void GalleryUIController::OnDestroy() {
+  if (open_) OnCloseWindow(true);
+}
+
+}  // namespace Corvane

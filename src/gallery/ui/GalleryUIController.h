@@ -1,0 +1,116 @@
+#pragma once
+// The gallery main window "Gallery/GalleryUI": five album tabs (restaurants,
+// NPC, achievements, puzzles, event albums), the world strip that filters the
+// restaurant and achievement albums (world 0 stands for all), the card-pack
+// button that opens the shop panel, the close button and the window's top
+// bar. Restaurant cells are built at every opening, the other tabs on first
+// use; red points refresh every second. The album cells sort a copy of the
+// reward rows (achievements first, then by id). Main thread only.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/EventDispatcher.h"
+#include "config/gallery/GalleryTypes.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/ui/Color.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Toggle;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+namespace Config {
+class RewardConfig;
+}
+class GalleryTopUIController;
+class RestaurantModel;
+
+// An album cell of the main window (restaurant, achievement or puzzle album):
+// the album's name and owned/total count; a tap opens the album's window.
+class GalleryAlbumCellController : public engine::Behaviour {
+ public:
+  void Init(std::shared_ptr<RestaurantModel> restaurant, std::shared_ptr<Config::RewardConfig> row);
+  void OnClick();
+  std::shared_ptr<RestaurantModel> Restaurant;
+  std::shared_ptr<Config::RewardConfig> Row;
+};
+
+// One toggle of the world strip.
+class GalleryUIWorldSelectToggleController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "UI/Gallery/GalleryUIWorldSelectToggle";
+  void Setup();
+  void Init(int worldId);
+  int WorldId() const { return worldId_; }
+  bool Select() const { return select_; }
+  void Select(bool value);
+  void SetRedPoint(bool visible);
+  bool RedPoint() const;
+  void OnClick();
+  void OnToggleValueChanged(bool value);
+  // The icon group shown ("__NormalIconGroup", ...).
+  std::string ShownGroup() const;
+
+ private:
+  int worldId_ = 0;
+  bool select_ = false;
+  bool setUp_ = false;
+};
+
+class GalleryUIController : public UIWindow {
+ public:
+  using GalleryType = Config::Gallery::GalleryType;
+  static constexpr const char* kPath = "Gallery/GalleryUI";
+  static constexpr const char* RestaurantPath = "UI/Gallery/GalleryRestaurantCell";
+  static constexpr const char* AchievementPath = "UI/Gallery/GalleryAchievementCell";
+  static constexpr const char* PuzzlePath = "UI/GalleryPuzzle/GalleryPuzzleTypeCell";
+
+  static GalleryUIController* GetUIWindow();
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnCloseWindow(bool destroy) override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void SelectGalleryTap(GalleryType galleryType, int cardId, int worldId);
+  void RefreshTopUI();
+  void SelectWorld(int worldId);
+  void OnBtnCardPackage();
+  void OnLeftClick();
+  void OnRightClick();
+  void OnBtnClose();
+  void UpdateRedPoint();
+  void OnToggleChange(GalleryType t);
+
+  GalleryType SelectedTab() const { return m_ToggleGalleryType; }
+  GalleryTopUIController* TopBar() const { return _galleryTopUIController; }
+  std::vector<engine::Ref<GalleryAlbumCellController>> _cells;
+  std::vector<engine::Ref<GalleryAlbumCellController>> _achievementCells;
+  std::vector<engine::Ref<GalleryAlbumCellController>> _puzzleCells;
+  std::vector<engine::Ref<GalleryUIWorldSelectToggleController>> m_WorldSelectToggles;
+  bool RedPointOf(GalleryType tab) const;
+
+ private:
+  void InitGallery(engine::Transform* content, std::vector<engine::Ref<GalleryAlbumCellController>>& list,
+                   GalleryType type, const char* path);
+  void BuildLazyTab(GalleryType type);
+  void UpdateToggleBackground(GalleryType t);
+  void UpdateWorldSelectRedPoint();
+  void OnRefresh();
+  engine::Toggle* TabToggle(GalleryType t) const;
+
+  GalleryTopUIController* _galleryTopUIController = nullptr;
+  GalleryType m_ToggleGalleryType = GalleryType::None;
+  engine::Color _color{};
+  double redPointClock_ = 0;
+  bool open_ = false;
+  std::vector<std::pair<std::string, EventListenerToken>> tokens_;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,37 @@
+#pragma once
+// Small helpers the gallery windows share: children by path, texts, buttons,
+// and the stand-ins for windows that are not built yet (opened by path when
+// their layout exists, else one warning per path).
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Toggle;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+class UIWindow;
+}
+
+namespace Corvane::GalleryUi {
+
+engine::GameObject* Child(engine::Transform* root, std::string_view path);
+template <class T>
+T* ChildComponent(engine::Transform* root, std::string_view path);
+void SetActive(engine::Transform* root, std::string_view path, bool active);
+void SetText(engine::Transform* root, std::string_view path, const std::string& text);
+// Wires the button at `path` (none: the root's own) to `action`; false without one.
+bool OnClick(engine::Transform* root, std::string_view path, std::function<void()> action);
+// The current language's text of a key ("&key." prefix optional).
+std::string Text(const std::string& key);
+// Opens a window of a later part by its path as a pop-up; null when it has no layout yet.
+UIWindow* OpenStandIn(const std::string& path);
+void PlaySound(const std::string& name);
+
+}  // namespace Corvane::GalleryUi

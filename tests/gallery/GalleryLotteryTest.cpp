@@ -1,0 +1,135 @@
+// Card packs: the weighted pick, guide packs first, seeded paid packs with
+// their guarantees, several packs bought at once, and coins paid first.
+#include <set>
+
+#include "gallery/GalleryFixture.h"
+
+namespace gallerytest {
+namespace {
+
+class GalleryLotteryTest : public GalleryFixture {
+ protected:
+  static std::shared_ptr<Config::CardBagConfig> Paid() { return Configs()->GetCardBagConfig(1); }
+  static std::vector<int> Ids(const std::vector<GalleryLotteryModel>& pack) {
+    std::vector<int> ids;
+    for (const auto& m : pack) ids.push_back(m.CardConfig->CardId());
+    return ids;
+  }
+  static int MaxStar(const std::vector<GalleryLotteryModel>& pack) {
+    int star = 0;
+    for (const auto& m : pack) star = std::max(star, m.CardConfig->CardStar());
+    return star;
+  }
+  static void UseUpGuidePacks() {
+    for (int id : {101, 102}) Model()->SaveGuideLotteryPackage(id);
+  }
+};
+
+TEST_F(GalleryLotteryTest, TheWeightedPickDrawsFromOneToTheSum) {
+  struct Case {
+    std::vector<int> weights;
+    std::set<int> possible;
+  };
+  const std::vector<Case> cases{{{0, 0, 5}, {2}}, {{3, 0, 1}, {0, 2}}, {{0, 0}, {-1}}, {{}, {-1}}, {{7}, {0}}};
+  for (const Case& c : cases) {
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(GalleryUtils::GetRandomIndex(c.weights));
+    EXPECT_EQ(seen, c.possible) << ::testing::PrintToString(c.weights);
+  }
+  EXPECT_EQ(GalleryUtils::GetRandomResult({1, 1}, {}), -1);
+  // More weights than values: a pick beyond the values gives none.
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) seen.insert(GalleryUtils::GetRandomResult({1, 1}, {42}));
+  EXPECT_EQ(seen, (std::set<int>{42, -1}));
+}
+
+TEST_F(GalleryLotteryTest, GuidePacksComeFirstWithTheirCardsWhateverPackIsOpened) {
+  SetCoins(0);
+  auto first = GalleryUtils::ClickLottery(Paid());
+  EXPECT_TRUE(first.empty());  // the paid pack is not affordable: nothing is drawn
+  SetCoins(10000);
+  first = GalleryUtils::Lottery(Paid(), -1);
+  EXPECT_EQ(Ids(first), Configs()->GetCardBagConfig(101)->CardId());
+  auto second = GalleryUtils::Lottery(Paid(), -1);
+  EXPECT_EQ(Ids(second), Configs()->GetCardBagConfig(102)->CardId());
+  EXPECT_EQ(Model()->LotteryCount(), 0);
+  EXPECT_EQ(Model()->NewbieLotteryCount(), 2);
+  EXPECT_TRUE(Model()->IsCardBagFreeEnd());
+  EXPECT_FALSE(Model()->GetGuideCardBagConfig());
+  for (const auto& m : first) EXPECT_FALSE(m.HaveBeenOwned);
+  // Now a draw: the counter moves.
+  GalleryUtils::Lottery(Paid(), -1);
+  EXPECT_EQ(Model()->LotteryCount() <= 1, true);
+  Deliver();
+  EXPECT_EQ(Heard("ADD_LOTTERY").size(), 3u);
+}
+
+TEST_F(GalleryLotteryTest, SeededPacksMeetTheirGuarantees) {
+  UseUpGuidePacks();
+  // "cardBagNum" 5 and "cardBagLevel" 4; the pack guarantees one card of star 3 or more.
+  ASSERT_EQ(Configs()->LotteryMaxTimes2Reset(), 5);
+  ASSERT_EQ(Configs()->LotteryStarAtLeast(), 4);
+  ASSERT_EQ(Paid()->CardMake(), 1);
+  ASSERT_EQ(Paid()->LevelMake(), 3);
+  for (std::uint32_t seed : {1u, 2u, 3u, 99u}) {
+    SCOPED_TRACE(seed);
+    GalleryUtils::SeedRandom(seed);
+    Model()->SetLotteryCount(0);
+    for (int pack = 0; pack < 12; ++pack) {
+      const int countBefore = Model()->LotteryCount();
+      auto cards = GalleryUtils::Lottery(Paid(), -1);
+      ASSERT_FALSE(cards.empty());
+      EXPECT_LE(cards.size(), 5u);
+      EXPECT_GE(MaxStar(cards), 3);
+      if (countBefore + 1 >= 5) {
+        EXPECT_GE(MaxStar(cards), 4) << "the multi-pack guarantee was due";
+      }
+      // Without a card of star 4 the counter only grows.
+      if (MaxStar(cards) < 4) {
+        EXPECT_EQ(Model()->LotteryCount(), countBefore + 1);
+      }
+      EXPECT_LT(Model()->LotteryCount(), 5);
+    }
+  }
+}
+
+TEST_F(GalleryLotteryTest, BuyingSeveralPacksChargesOnceAndDrawsDistinctCardsPerPack) {
+  UseUpGuidePacks();
+  const int price = Paid()->ItemPrice();
+  SetCoins(price * 5 - 1);
+  EXPECT_TRUE(GalleryUtils::BuyCardLottery(Paid(), 5, 1).empty());
+  EXPECT_EQ(CoinModel::Instance()->CoinNumber(), price * 5 - 1);
+  SetCoins(price * 5 + 7);
+  auto packs = GalleryUtils::BuyCardLottery(Paid(), 5, 1);
+  ASSERT_EQ(packs.size(), 5u);
+  EXPECT_EQ(CoinModel::Instance()->CoinNumber(), 7);
+  for (const auto& pack : packs) {
+    auto ids = Ids(pack);
+    // Drawn cards are distinct within a pack (a guarantee card may repeat one).
+    std::set<int> distinct(ids.begin(), ids.end());
+    EXPECT_GE(distinct.size() + 1, ids.size());
+    for (const auto& m : pack) {
+      // World 1's restaurant 102 is locked: none of its cards is drawn.
+      EXPECT_NE(m.CardConfig->GalleryMapRoom(), 102);
+      EXPECT_TRUE(Model()->IsMyCard(m.CardConfig->CardId()));
+    }
+  }
+}
+
+TEST_F(GalleryLotteryTest, ASmallPoolSpendsItsAttemptsWithoutRepeats) {
+  UseUpGuidePacks();
+  auto pack = std::make_shared<Config::CardBagConfig>();
+  pack->CardBagId = 77;
+  pack->PicType = std::vector<int>{2};  // the NPC album: three cards
+  pack->PicProbability = std::vector<int>{1};
+  pack->BagPrice = std::string("0");
+  auto cards = GalleryUtils::Lottery(pack, -1);
+  auto ids = Ids(cards);
+  std::set<int> distinct(ids.begin(), ids.end());
+  EXPECT_LE(ids.size(), 4u);  // three distinct cards, plus at most a guarantee card
+  EXPECT_LE(distinct.size(), 3u);
+  EXPECT_GE(distinct.size(), 1u);
+}
+
+}  // namespace
+}  // namespace gallerytest

@@ -1,0 +1,275 @@
+// Album stages with their award pop-ups, the lobby badges, the main window's
+// cells and red points, and the shop panel's refusals, download states and
+// claim on close.
+#include <memory>
+
+#include "assets/VersionManager.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Selectable.h"
+#include "gallery/GalleryFixture.h"
+#include "gallery/GalleryInstall.h"
+#include "gallery/icons/GalleryMainUIIcons.h"
+#include "gallery/ui/CardPackWorldToggles.h"
+#include "gallery/ui/GalleryFunctionInformationController.h"
+#include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "gallery/ui/GalleryTopUIController.h"
+#include "gallery/ui/GalleryUIController.h"
+#include "gallery/ui/PublicGetAwardController.h"
+#include "ui/UIManager.h"
+
+namespace gallerytest {
+namespace {
+
+using P = GalleryCardObtainPosition;
+using ST = Config::Gallery::GalleryShopType;
+
+class GalleryWindowsTest : public GalleryFixture {
+ protected:
+  void SetUp() override {
+    GalleryFixture::SetUp();
+    InstallGallery();
+    UIRoot::Instance();
+  }
+  static void OwnFoodOfRoom101() {
+    for (int id : Cards(GT::RESTAURANT, 101, CT::FOOD)) Model()->SaveCard(id, P::Achievement, nullptr, false);
+  }
+  static std::shared_ptr<Config::RewardConfig> FoodRow() {
+    for (const auto& r : Configs()->RewardConfigs)
+      if (r->GalleryType() == GT::RESTAURANT && r->GalleryMapRoom() == 101 && r->GalleryCardType() == CT::FOOD) return r;
+    return nullptr;
+  }
+  static PublicGetAwardController* Award() {
+    return UIManager::Instance()->GetUIWindow<PublicGetAwardController>(PublicGetAwardController::kPath);
+  }
+  static bool AwardOpen() { return UIManager::Instance()->IsWindowOpen(PublicGetAwardController::kPath); }
+  // A lobby button with its badge child, as the main window has them.
+  template <class Icon>
+  static Icon* Button(const char* name) {
+    auto* go = engine::GameObject::Create(name, UIRoot::Instance()->mRoot.Get(), true);
+    go->AddComponent<engine::Button>();
+    auto* reminder = engine::GameObject::Create("Reminder", go, true);
+    reminder->SetActive(false);
+    return go->AddComponent<Icon>();
+  }
+};
+
+TEST_F(GalleryWindowsTest, ReachedStagesArePaidOneAfterAnotherEachWithItsPopUp) {
+  auto row = FoodRow();
+  ASSERT_TRUE(row);
+  ASSERT_EQ(row->TargetList(), (std::vector<int>{2, 5}));
+  OwnFoodOfRoom101();
+  EXPECT_EQ(Model()->GetRewardStateWithStage(*row, 1, 5), GalleryRewardModel::RewardState::CanClaim);
+  EXPECT_EQ(Model()->GetRewardStateWithStage(*row, 2, 5), GalleryRewardModel::RewardState::CannotClaim);
+  const int coins = CoinModel::Instance()->CoinNumber();
+
+  ASSERT_TRUE(Model()->CheckCanAcceptReward());
+  EXPECT_EQ(Model()->GetRewardState(row->RewardId()), 1);
+  EXPECT_EQ(CoinModel::Instance()->CoinNumber(), coins + row->RewardNumList()[0][0]);
+  ASSERT_TRUE(AwardOpen());
+  EXPECT_FALSE(Award()->DescriptionShown());  // not the album's last stage
+  // An open award pop-up holds the next payment back, and says so.
+  EXPECT_FALSE(Model()->CheckCanAcceptReward());
+  EXPECT_EQ(Model()->GetRewardState(row->RewardId()), 1);
+  Deliver();
+  EXPECT_EQ(heard, (std::vector<std::string>{"GALLERY_GET_REWARDS", "GALLERY_AUTO_GET_REWARDS"}));
+
+  // Closing it looks for the next stage: stage 2, with the completion text.
+  Award()->OnClose();
+  EXPECT_EQ(Model()->GetRewardState(row->RewardId()), 2);
+  ASSERT_TRUE(AwardOpen());
+  EXPECT_TRUE(Award()->DescriptionShown());
+  Award()->OnClose();
+  EXPECT_FALSE(AwardOpen());
+  EXPECT_EQ(Model()->GetRewardStateWithStage(*row, 2, 5), GalleryRewardModel::RewardState::Claimed);
+  EXPECT_FALSE(Model()->CheckCanAcceptReward());
+}
+
+TEST_F(GalleryWindowsTest, AFullyClaimedRecordAndAnOutOfRangeStagePayNothing) {
+  auto row = FoodRow();
+  OwnFoodOfRoom101();
+  auto record = std::make_shared<CorvaneKit::Storage::StorageGalleryReward>();
+  record->Target = 1;
+  Save().RewardsDict.Set(row->RewardId(), record);
+  EXPECT_EQ(Model()->GetRewardState(row->RewardId()), 999999);
+  EXPECT_FALSE(Model()->HasAvailableReward(*row, 5));
+  EXPECT_FALSE(Model()->AcceptReward(row, 3, nullptr));
+  EXPECT_FALSE(Model()->CheckCanAcceptReward());
+  EXPECT_FALSE(AwardOpen());
+}
+
+TEST_F(GalleryWindowsTest, TheGalleryBadgeFollowsAReachedFoodStageUntilClaimed) {
+  auto* icon = Button<GalleryMainUIIconController>("GalleryButton");
+  Step();
+  EXPECT_FALSE(icon->IsRemind());
+  OwnFoodOfRoom101();
+  for (int id : Cards(GT::RESTAURANT, 101, CT::FOOD)) Model()->SaveHasShownNewFlag(id);
+  icon->RefreshGalleryRedPoint();
+  EXPECT_TRUE(icon->IsRemind());
+  // Both stages claimed ("GALLERY_GET_REWARDS" recomputes it).
+  ASSERT_TRUE(Model()->CheckCanAcceptReward());
+  Award()->OnClose();
+  Award()->OnClose();
+  Deliver();
+  EXPECT_FALSE(icon->IsRemind());
+}
+
+TEST_F(GalleryWindowsTest, TheDrawCardBadgeShowsAPendingFreePackAndHidesOverAnEmptyTable) {
+  auto* icon = Button<GalleryLotteryMainUIIconController>("GalleryDrawCardButton");
+  SetCoins(0);
+  Step(2);
+  EXPECT_TRUE(icon->IsRemind());  // the first guide pack is free
+  for (int id : {101, 102}) Model()->SaveGuideLotteryPackage(id);
+  Configs()->BagShopConfigs.clear();
+  Step();
+  EXPECT_FALSE(icon->IsRemind());
+}
+
+TEST_F(GalleryWindowsTest, TheMainWindowListsRestaurantAlbumsByIdAndLeavesTheStoreOrder) {
+  // The store's rows in another order than by id.
+  std::reverse(Configs()->RewardConfigs.begin(), Configs()->RewardConfigs.end());
+  const auto before = Configs()->GetRewardConfigs();
+  auto* window = UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath);
+  ASSERT_TRUE(window);
+  std::vector<int> ids;
+  for (auto& ref : window->_cells) ids.push_back(ref->Row->RewardId());
+  ASSERT_FALSE(ids.empty());
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+  EXPECT_EQ(Configs()->GetRewardConfigs(), before);
+  // World strip: 0 first, then the worlds ascending; world 2 filters every world-1 album out.
+  ASSERT_GE(window->m_WorldSelectToggles.size(), 2u);
+  EXPECT_EQ(window->m_WorldSelectToggles[0]->WorldId(), 0);
+  EXPECT_EQ(window->m_WorldSelectToggles[1]->WorldId(), 1);
+  window->SelectWorld(2);
+  for (auto& ref : window->_cells) EXPECT_FALSE(ref->gameObject()->ActiveSelf());
+  window->SelectWorld(0);
+  for (auto& ref : window->_cells) EXPECT_TRUE(ref->gameObject()->ActiveSelf());
+  // A new restaurant card lights the restaurant tab within a second.
+  EXPECT_FALSE(window->RedPointOf(GT::RESTAURANT));
+  Model()->SaveCard(Cards(GT::RESTAURANT, 101, CT::COOKER).front(), P::Achievement, nullptr, false);
+  Step(70);
+  EXPECT_TRUE(window->RedPointOf(GT::RESTAURANT));
+  ASSERT_TRUE(window->TopBar());
+  EXPECT_EQ(window->TopBar()->Visible(), GalleryTopUIController::DebrisBlue);
+}
+
+class CountingLock : public UIWindow, public GalleryShopContentInterface {
+ public:
+  void PrivateAwake() override {}
+  bool IsLockState() override { return locked; }
+  bool locked = true;
+};
+
+TEST_F(GalleryWindowsTest, TheShopPanelRefusesOfflineAndWhileLockedAndClaimsOnClose) {
+  auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+  ASSERT_TRUE(panel);
+  // Tabs in order of first appearance in the shop table.
+  EXPECT_EQ(panel->mShopList, (std::vector<ST>{ST::CardBag, ST::RotaryTable, ST::Bingo, ST::LinkGame, ST::ExcavateGame}));
+  Step(2);
+  auto& bingo = *GalleryFunctionsListPanelController::ShopState().at(ST::Bingo);
+  ASSERT_EQ(bingo.ContentDownloadState, DownloadContentState::NeedDownload);
+  CorvaneKit::Asset::VersionManager::Instance()->SetOfflineMode(true);
+  panel->OnShopTabClick(2);
+  Step(2);
+  EXPECT_EQ(bingo.ContentDownloadState, DownloadContentState::NeedDownload);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/Notice"));
+  CorvaneKit::Asset::VersionManager::Instance()->SetOfflineMode(false);
+
+  auto* gameObject = engine::GameObject::Create("Busy");
+  auto* busy = gameObject->AddComponent<CountingLock>();
+  panel->mShopContent = busy;
+  panel->OnBtnClose();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(GalleryFunctionsListPanelController::kPath));
+
+  busy->locked = false;
+  OwnFoodOfRoom101();
+  panel->OnBtnClose();
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(GalleryFunctionsListPanelController::kPath));
+  EXPECT_TRUE(AwardOpen());
+  EXPECT_EQ(Model()->GetRewardState(FoodRow()->RewardId()), 1);
+}
+
+TEST_F(GalleryWindowsTest, ADownloadEndingAfterItsTabDiedStillSetsItsState) {
+  auto& link = *GalleryFunctionsListPanelController::ShopState().at(ST::LinkGame);
+  link.ContentDownloadState = DownloadContentState::Downloading;
+  link._cell = nullptr;
+  link.OnDownloadFinished();
+  EXPECT_EQ(link.ContentDownloadState, DownloadContentState::Downloaded);
+  link.ContentDownloadState = DownloadContentState::Downloading;
+  link.OnDownloadResFailed();
+  EXPECT_EQ(link.ContentDownloadState, DownloadContentState::NeedDownload);
+}
+
+TEST_F(GalleryWindowsTest, TheInformationWindowShowsTheFreeOrTheCostButtonAndRunsTheBuyAction) {
+  struct Case {
+    const char* price;
+    bool free;
+  };
+  for (const Case& c : {Case{"0", true}, Case{"1", false}, Case{"-5", true}, Case{"300", false}}) {
+    SCOPED_TRACE(c.price);
+    Config::CardBagConfig pack;
+    pack.BagPrice = std::string(c.price);
+    int bought = 0;
+    auto* window = GalleryFunctionInformationController::Open(pack, [&bought] { ++bought; });
+    ASSERT_TRUE(window);
+    engine::Transform* root = window->transform();
+    EXPECT_EQ(root->Find("Panel/__FreeButton")->gameObject()->ActiveSelf(), c.free);
+    EXPECT_EQ(root->Find("Panel/__CostButton")->gameObject()->ActiveSelf(), !c.free);
+    window->OnBtnLottery();
+    EXPECT_EQ(bought, 1);
+    EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(GalleryFunctionInformationController::kPath));
+  }
+}
+
+}  // namespace
+}  // namespace gallerytest
+
+namespace gallerytest {
+namespace {
+
+class Shop : public IGalleryCardShop {
+ public:
+  int WorldId() const override { return world; }
+  void SelectWorldId(int worldId, bool clear) override {
+    selected.push_back(worldId);
+    clears += clear ? 1 : 0;
+    world = worldId;
+  }
+  int world = 1;
+  std::vector<int> selected;
+  int clears = 0;
+};
+
+TEST_F(GalleryWindowsTest, CardPackWorldTogglesSwitchOnlyToUnlockedWorlds) {
+  Shop shop;
+  auto makeToggle = [&](int worldId) {
+    auto* go = engine::GameObject::Create("World" + std::to_string(worldId), UIRoot::Instance()->mRoot.Get(), true);
+    go->AddComponent<engine::Toggle>()->SetIsOnWithoutNotify(false);
+    engine::GameObject::Create("LockGourp", go, true);
+    auto row = std::make_shared<Config::CardBagConfig>();
+    row->WorldId = worldId;
+    auto* toggle = go->AddComponent<WorldSelectToggleController>();
+    toggle->Init(row, &shop);
+    return toggle;
+  };
+  auto* world1 = makeToggle(0);  // 0 and below read as world 1
+  auto* world2 = makeToggle(2);
+  EXPECT_EQ(world1->GetWorldId(), 1);
+  EXPECT_FALSE(world1->transform()->Find("LockGourp")->gameObject()->ActiveSelf());
+  EXPECT_TRUE(world2->transform()->Find("LockGourp")->gameObject()->ActiveSelf());
+  world1->gameObject()->GetComponent<engine::Toggle>()->SetIsOn(true);
+  world2->gameObject()->GetComponent<engine::Toggle>()->SetIsOn(true);
+  // The locked world leaves the shop on its world.
+  EXPECT_EQ(shop.selected, (std::vector<int>{1, 1}));
+  EXPECT_EQ(shop.clears, 2);
+
+  auto* soon = engine::GameObject::Create("Soon", UIRoot::Instance()->mRoot.Get(), true);
+  auto* soonToggle = soon->AddComponent<engine::Toggle>();
+  soonToggle->SetIsOnWithoutNotify(false);
+  soon->AddComponent<WorldCommingSoonController>()->Setup();
+  soonToggle->SetIsOn(true);
+  EXPECT_FALSE(soonToggle->IsOn());
+}
+
+}  // namespace
+}  // namespace gallerytest
