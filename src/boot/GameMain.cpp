@@ -5,6 +5,7 @@
 #include "account/mail/MailModel.h"
 #include "account/social/FriendsInstall.h"
 #include "account/social/InviteInstall.h"
+#include "activity/collectrank/CollectionRankInstall.h"
 
 #include <memory>
 #include <string>
@@ -128,6 +129,7 @@ void GameMain::Awake() {
   Corvane::InstallNewRestaurantCoupon();
   Corvane::InstallAdRewards();
   Corvane::InstallInviteServices();
+  Corvane::InstallCollectionRank();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
   Corvane::InstallLobbyGameHooks();
   Call(services.InitSettings, "InitSettings");

@@ -21,6 +21,7 @@
 #include "account/social/FriendHeadController.h"
 #include "account/social/InviteBackgroundController.h"
 #include "account/social/InviteItems.h"
+#include "activity/collectrank/CollectChallengeViews.h"
 #include "activity/fixture/FixtureEvent.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "economy/store/cells/StoreItemControllers.h"
@@ -166,6 +167,10 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/shopPurchase3", {Make<shopPurchaseController::Bindings>()}},
       {"RemoveAds/RemoveAdsNotice", {Make<Corvane::RemoveAdsNoticeController::Bindings>()}},
       {"FixtureEvent/FixtureEventMain", {Make<Corvane::FixtureEventMainController::Bindings>()}},
+      {"CollectChallenge/CollectChallengeLeaderboard",
+       {Make<Corvane::CollectChallengeLeaderboardView>()}},
+      {"CollectChallenge/CollectChallengeReward", {Make<Corvane::CollectChallengeRewardView>()}},
+      {"CollectChallenge/CollectChallengeWarning", {Make<Corvane::CollectChallengeWarningView>()}},
       {"RemoveAds/RemoveAdsGetReward", {Make<Corvane::RemoveAdsGetNoAdsRewardController::Bindings>()}},
       {"Common/IdleGuide", {Make<Corvane::IdleGuideView>()}},
       // The store window and the buy-energy window.
@@ -203,6 +208,11 @@ const std::map<std::string, MakeView>& ComponentBindings() {
   static const std::map<std::string, MakeView> table{
       {"Effect/BGeffect", Make<Corvane::BGeffectView>()},
       {"FixtureEvent/FixtureEventButton", Make<Corvane::FixtureEventButtonController::Bindings>()},
+      {"CollectChallenge/CollectChallengeButton", Make<Corvane::CollectChallengeButtonView>()},
+      {"CollectChallenge/CollectChallengeLeaderboardOtherItem", Make<Corvane::CollectChallengeRowView>()},
+      {"CollectChallenge/CollectChallengeGameUI", Make<Corvane::CollectChallengeGameUIView>()},
+      {"CollectChallenge/CollectChallengeLevelShow", Make<Corvane::CollectChallengeLevelShowView>()},
+      {"CollectChallenge/CollectChallengeFlySmile", Make<Corvane::CollectChallengeFlySmileView>()},
       {"Common/CommonHandGuide", Make<Corvane::CommonHandGuideView>()},
       {"GallerySameConnection/FlyBox", Make<Corvane::FlyBoxView>()},
       {"GalleryGoldCoinGame/FlyTrail", Make<Corvane::FlyTrailView>()},

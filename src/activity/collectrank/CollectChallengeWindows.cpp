@@ -3,6 +3,7 @@
 #include <any>
 #include <utility>
 
+#include "activity/collectrank/CollectChallengeUi.h"
 #include "activity/collectrank/CollectionRankActivityModel.h"
 #include "ui/UIManager.h"
 
@@ -11,7 +12,8 @@ namespace Corvane::CollectChallengeWindows {
 void OpenLeaderboard(std::function<void()> nextCheck) {
   UIWindow::Args args;
   if (nextCheck) args.emplace_back(std::move(nextCheck));
-  UIManager::Instance()->OpenWindow(CollectionRankActivityModel::kLeaderboardPath, UIWindowType::Normal, args);
+  UIManager::Instance()->OpenWindow<CollectChallengeLeaderboardController>(CollectionRankActivityModel::kLeaderboardPath,
+                                                                           UIWindowType::Normal, args);
 }
 
 void OpenNotice(bool help) {
@@ -21,6 +23,12 @@ void OpenNotice(bool help) {
 
 void OpenLead(int rank) {
   UIManager::Instance()->OpenWindow(CollectionRankActivityModel::kLeadPath, UIWindowType::Normal, {std::any(rank)});
+}
+
+bool OpenWarning(LevelCollection* level, bool fromPause) {
+  return UIManager::Instance()->OpenWindow<CollectChallengeWarningController>(
+             CollectionRankActivityModel::kWarningPath, UIWindowType::PopupTip,
+             {std::any(level), std::any(fromPause)}) != nullptr;
 }
 
 }  // namespace Corvane::CollectChallengeWindows

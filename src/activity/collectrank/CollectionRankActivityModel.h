@@ -122,10 +122,4 @@ class CollectionRankActivityModel : public ActivityEntityBaseModel<CollectionRan
   std::vector<RankData> rankList;
 };
 
-// Registers the event: its receiver for type 13, its lobby button, its level
-// parts (HUD smiles, the completed window's score, the quit warning) and its
-// record source. Installing again changes nothing.
-void InstallCollectionRank();
-void UninstallCollectionRank();
-
 }  // namespace Corvane
