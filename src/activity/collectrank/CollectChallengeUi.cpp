@@ -32,11 +32,14 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
+#include "world/map/RestaurantUtils.h"
+#include "world/map/WorldController.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeButtonController, CollectChallengeButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeLeaderboardController, CollectChallengeLeaderboardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeRewardController, CollectChallengeRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeWarningController, CollectChallengeWarningController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeNoticeController, CollectChallengeNoticeController);
 
 namespace Corvane {
 
@@ -241,8 +244,8 @@ void CollectChallengeLeaderboardController::PrivateAwake() {
   TimeText = ChildComponent<engine::Text>(root, std::string(kGroup) + "TimerGroup/TimerBg/TimerText");
   OnClick(root, std::string(kGroup) + "TopGroup/CloseButton", [this] { CloseWindowWithinUIMgr(true, false); });
   OnClick(root, std::string(kGroup) + "TopGroup/NoticeButton", [] {
-    UIManager::Instance()->OpenWindow(CollectionRankActivityModel::kNoticePath, UIWindowType::PopupTip,
-                                      {std::any(true)});
+    UIManager::Instance()->OpenWindow<CollectChallengeNoticeController>(CollectionRankActivityModel::kNoticePath,
+                                                                        UIWindowType::PopupTip, {std::any(true)});
     SendOps(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, false, "lobby");
   });
   OnClick(root, std::string(kGroup) + "PromptButton", [] {
@@ -369,6 +372,33 @@ void CollectChallengeRewardController::OnOKClick() {
   CloseWindowWithinUIMgr(true, false);
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<CollectionRankActivityStateChangedEvent>());
   if (callback) callback();
+}
+
+// ---- notice ----
+
+void CollectChallengeNoticeController::PrivateAwake() {
+  OnClick(gameObject(), "CollectChallengeNotice/UI_TOP/close", [this] { CloseWindowWithinUIMgr(true, false); });
+  OnClick(gameObject(), "CollectChallengeNotice/UI_BOTTOM/PlayButton", [this] { OnPlay(); });
+}
+
+void CollectChallengeNoticeController::OnOpenWindow(const Args& args) {
+  if (!args.empty())
+    if (const auto* help = std::any_cast<bool>(&args[0])) IsHelpWindow = *help;
+  SetText(gameObject(), "CollectChallengeNotice/UI_BOTTOM/PlayButton/PlayText",
+          LocalizationManager::Instance().GetLocalizedString(IsHelpWindow ? "UI_button_ok" : "UI_button_playnow"));
+}
+
+void CollectChallengeNoticeController::OnPlay() {
+  if (IsHelpWindow) {
+    CloseWindowWithinUIMgr(true, false);
+    return;
+  }
+  if (UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kLeaderboardPath))
+    UIManager::Instance()->CloseWindow(CollectionRankActivityModel::kLeaderboardPath, true);
+  CloseWindowWithinUIMgr(true, false);
+  if (WorldController* world = ClientMgr::Instance()->WorldController)
+    world->AutoOpenLevelStartUI(RestaurantUtils::FindLevelNewest());
+  SendOps(BI::OPS_EVENT_ACTION_PLAY, false);
 }
 
 // ---- level-quit warning ----

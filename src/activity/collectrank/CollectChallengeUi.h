@@ -105,6 +105,17 @@ class CollectChallengeRewardController : public UIWindow {
   std::vector<engine::Ref<engine::GameObject>> slots_;
 };
 
+// The event's notice: from the lobby its button plays (the newest level);
+// as help it only closes.
+class CollectChallengeNoticeController : public UIWindow {
+ public:
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnPlay();
+
+  bool IsHelpWindow = false;
+};
+
 class CollectChallengeWarningController : public UIWindow {
  public:
   void PrivateAwake() override;

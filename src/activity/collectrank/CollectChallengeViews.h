@@ -79,6 +79,14 @@ class CollectChallengeWarningView : public CollectChallengePathsView {
   }
 };
 
+class CollectChallengeNoticeView : public CollectChallengePathsView {
+ public:
+  CollectChallengeNoticeView() {
+    Paths({"CollectChallengeNotice", "CollectChallengeNotice/UI_TOP/close", "CollectChallengeNotice/UI_BOTTOM/PlayButton",
+           "CollectChallengeNotice/UI_BOTTOM/PlayButton/PlayText"});
+  }
+};
+
 // The level's pieces: the HUD counter, the completed window's count, the flying smile.
 class CollectChallengeGameUIView : public CollectChallengePathsView {
  public:

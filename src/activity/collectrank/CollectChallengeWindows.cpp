@@ -17,8 +17,8 @@ void OpenLeaderboard(std::function<void()> nextCheck) {
 }
 
 void OpenNotice(bool help) {
-  UIManager::Instance()->OpenWindow(CollectionRankActivityModel::kNoticePath,
-                                    help ? UIWindowType::PopupTip : UIWindowType::Normal, {std::any(help)});
+  UIManager::Instance()->OpenWindow<CollectChallengeNoticeController>(
+      CollectionRankActivityModel::kNoticePath, help ? UIWindowType::PopupTip : UIWindowType::Normal, {std::any(help)});
 }
 
 void OpenLead(int rank) {
