@@ -1,18 +1,17 @@
 #include "boot/GameMain.h"
 
-#include "account/coupon/DeepLinkModel.h"
-#include "account/coupon/NewRestaurantCoupon.h"
-#include "account/mail/MailModel.h"
-#include "account/social/FriendsInstall.h"
-#include "account/social/InviteInstall.h"
-#include "gallery/GalleryInstall.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "account/AccountManager.h"
+#include "account/coupon/DeepLinkModel.h"
+#include "account/coupon/NewRestaurantCoupon.h"
+#include "account/mail/MailModel.h"
+#include "account/social/FriendsInstall.h"
+#include "account/social/InviteInstall.h"
 #include "activity/ActivityServices.h"
+#include "activity/collectrank/CollectionRankInstall.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/monthcard/MonthCardInstall.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
@@ -41,6 +40,7 @@
 #include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "gallery/GalleryInstall.h"
 #include "guide/GuideServices.h"
 #include "lobby/LobbyGameHooks.h"
 #include "plugins/adrewards/AdRewardsSetup.h"
@@ -131,6 +131,7 @@ void GameMain::Awake() {
   Corvane::InstallAdRewards();
   Corvane::InstallInviteServices();
   Corvane::InstallMonthCards();
+  Corvane::InstallCollectionRank();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
   Corvane::InstallLobbyGameHooks();
   Call(services.InitSettings, "InitSettings");

@@ -21,6 +21,7 @@
 #include "account/social/FriendHeadController.h"
 #include "account/social/InviteBackgroundController.h"
 #include "account/social/InviteItems.h"
+#include "activity/collectrank/CollectChallengeViews.h"
 #include "activity/fixture/FixtureEvent.h"
 #include "activity/monthcard/MonthCardWindows.h"
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
@@ -235,6 +236,11 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"MonthCard/MonthCardSignInGiftReward", {Make<Corvane::MonthCardSignInGiftRewardController::View>()}},
       {"MonthCard/MonthCardSignInHelp", {Make<Corvane::MonthCardSignInHelpController::View>()}},
       {"WeeklyDiamonds/WeeklyDiamondsUI", {Make<Corvane::WeeklyDiamondsUIController::View>()}},
+      {"CollectChallenge/CollectChallengeLeaderboard",
+       {Make<Corvane::CollectChallengeLeaderboardView>()}},
+      {"CollectChallenge/CollectChallengeReward", {Make<Corvane::CollectChallengeRewardView>()}},
+      {"CollectChallenge/CollectChallengeWarning", {Make<Corvane::CollectChallengeWarningView>()}},
+      {"CollectChallenge/CollectChallengeNotice", {Make<Corvane::CollectChallengeNoticeView>()}},
       {"RemoveAds/RemoveAdsGetReward", {Make<Corvane::RemoveAdsGetNoAdsRewardController::Bindings>()}},
       {"Common/IdleGuide", {Make<Corvane::IdleGuideView>()}},
       // The store window and the buy-energy window.
@@ -283,6 +289,11 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"MonthCard/MonthCardSignInGiftRewardCell", Make<Corvane::MonthCardSignInGiftRewardCellController::View>()},
       {"WeeklyDiamonds/WeeklyDiamondsButton", Make<Corvane::WeeklyDiamondsButtonController::View>()},
       {"WeeklyDiamonds/WeeklyDiamondsCell", Make<Corvane::WeeklyDiamondsCellController::View>()},
+      {"CollectChallenge/CollectChallengeButton", Make<Corvane::CollectChallengeButtonView>()},
+      {"CollectChallenge/CollectChallengeLeaderboardOtherItem", Make<Corvane::CollectChallengeRowView>()},
+      {"CollectChallenge/CollectChallengeGameUI", Make<Corvane::CollectChallengeGameUIView>()},
+      {"CollectChallenge/CollectChallengeLevelShow", Make<Corvane::CollectChallengeLevelShowView>()},
+      {"CollectChallenge/CollectChallengeFlySmile", Make<Corvane::CollectChallengeFlySmileView>()},
       {"Common/CommonHandGuide", Make<Corvane::CommonHandGuideView>()},
       {"GallerySameConnection/FlyBox", Make<Corvane::FlyBoxView>()},
       {"GalleryGoldCoinGame/FlyTrail", Make<Corvane::FlyTrailView>()},

@@ -105,6 +105,8 @@ const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers 
     {"CBindEmail", &Handlers::BindEmail},
     {"CUnbindEmail", &Handlers::UnbindEmail},
     {"CUploadFile", &Handlers::UploadFile},
+    {"CListLeaderboard", &Handlers::ListLeaderboard},
+    {"CUpdateLeaderboard", &Handlers::UpdateLeaderboard},
 };
 
 Handlers::Handlers(Store& store, const Settings& settings) : store(store), settings(settings) {}

@@ -125,6 +125,10 @@ class Handlers {
   // Puts the gift file's new gifts into the store; false with the reason when it is broken.
   bool SyncGiftFile(std::int64_t now, std::string& error);
 
+  // Event leaderboards (Leaderboards.cpp): the top entries and the player's own, and the player's score.
+  Outcome ListLeaderboard(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome UpdateLeaderboard(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+
   Store& store;
   const Settings& settings;
   static const std::map<std::string, Handler, std::less<>> kHandlers;

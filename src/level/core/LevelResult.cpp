@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "analytics/GameBIManager.h"
@@ -24,6 +25,7 @@
 #include "level/helpers/FoodHelper.h"
 #include "level/helpers/GameHelper.h"
 #include "level/robot/BoostBuffModel.h"
+#include "level/ui/HudEventWidgets.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
 #include "storage/StorageCook.h"
@@ -234,9 +236,12 @@ void LevelResult::OnOrderFinish(Customer* customer) {
     if (BiEventRM9::GameEventType_Parse("GAME_EVENT_GUEST_" + std::to_string(LevelCollection->LevelId), &funnel))
       RMBI::SendGameEvent(funnel, std::to_string(ServeCustomerCount));
   }
+  // The collection-rank event's smile: an order completed at a patience of at least its ratio.
   const int activity = static_cast<int>(LevelCollection->ActivityType);
-  if (activity == kCollectionRank)
-    engine::WarnSeamUnfilled("CollectionRankActivityModel", "no smiles are counted");
+  if (activity == kCollectionRank && customer->OrderController && customer->OrderController->IsProvideAll(false)) {
+    const std::optional<float> ratio = HudEventWidgets::Get().CollectionSmileRatio(LevelCollection);
+    if (ratio && customer->GetCurrentPatienceRatio() >= *ratio) CurrentSmileCount += 1;
+  }
   LevelEvents::Get().OnOrderFinished(this, customer);
 }
 

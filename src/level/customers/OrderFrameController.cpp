@@ -1,6 +1,7 @@
 #include "level/customers/OrderFrameController.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "analytics/GameBIManager.h"
@@ -25,6 +26,7 @@
 #include "level/helpers/FoodHelper.h"
 #include "level/pool/GameItemPool.h"
 #include "level/pool/GamePrefabEnum.h"
+#include "level/ui/HudEventWidgets.h"
 #include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane {
@@ -188,8 +190,10 @@ void OrderFrameController::Init(const Config::TimelineCustomerInfo& entry, Level
       if (child) engine::DestroyImmediate(child.get());
     smile->SetActive(false);
     if (level && static_cast<int>(level->ActivityType) == kCollectionRankActivity)
-      engine::WarnSeamUnfilled("CollectionRankActivityConfigManager::GetCollectionRankConfig",
-                            "the collection-rank smile is not shown");
+      if (const std::optional<float> ratio = HudEventWidgets::Get().CollectionSmileRatio(level)) {
+        IsSmileCollectionRank = true;
+        SmileRatio = *ratio;
+      }
   }
 
   StartOrder();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/robot/BoostBuffModel.h"
+#include "level/ui/HudEventWidgets.h"
 
 namespace leveltest {
 namespace {
@@ -381,6 +383,36 @@ TEST_F(LevelResultTest, DebugSuccessFillsTheGoalAndRewards) {
   EXPECT_EQ(result.TriggeredFailedType, GameFailedTypeEnum::E_None);
   EXPECT_EQ(result.CurrentScore, 60);
   EXPECT_EQ(result.RewardCoins, 20 + 60);
+}
+
+// The HUD's collection-rank answer: a smile ratio for every level it is asked about.
+class SmileRatioAnswer final : public IHudEventWidgets {
+ public:
+  std::optional<float> CollectionSmileRatio(LevelCollection*) override { return ratio; }
+  std::optional<float> ratio;
+};
+
+TEST_F(LevelResultTest, ACollectionRankLevelCountsASmilePerCompletedOrderAtTheEventsRatio) {
+  SmileRatioAnswer answer;
+  answer.ratio = 0.5f;
+  HudEventWidgets::Add(&answer);
+  auto level = CoinLevel();
+  level->ActivityType = CorvaneKit::Storage::EActivityType::OPS_EVENT_TYPE_COLLECTION_RANK;
+  auto& result = *level->LevelResult;
+  result.OnOrderFinish(MakeCustomer(*level, {901}, 1, 0.6f));
+  result.OnOrderFinish(MakeCustomer(*level, {901}, 1, 0.5f));
+  EXPECT_EQ(result.CurrentSmileCount, 2) << "at or above the ratio";
+  result.OnOrderFinish(MakeCustomer(*level, {901}, 1, 0.4f));
+  result.OnOrderFinish(MakeCustomer(*level, {901, 902}, 1, 0.9f));
+  EXPECT_EQ(result.CurrentSmileCount, 2) << "below the ratio, or an order not completed";
+  answer.ratio.reset();
+  result.OnOrderFinish(MakeCustomer(*level, {901}, 1, 0.9f));
+  EXPECT_EQ(result.CurrentSmileCount, 2) << "no smile event runs";
+  answer.ratio = 0.5f;
+  level->ActivityType = CorvaneKit::Storage::EActivityType::OPS_EVENT_TYPE_WIN_STREAK;
+  result.OnOrderFinish(MakeCustomer(*level, {901}, 1, 0.9f));
+  EXPECT_EQ(result.CurrentSmileCount, 2) << "another event's level";
+  HudEventWidgets::Remove(&answer);
 }
 
 }  // namespace

@@ -1,0 +1,208 @@
+// The collect challenge in the lobby and in levels: the completed window's
+// points and the button's "+N", the quit warning of the more-guests offer,
+// the own row kept in view and the stage reward window's six slots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "../list/ActivityListFixture.h"
+#include "activity/collectrank/CollectChallengeUi.h"
+#include "activity/collectrank/CollectionRankActivityModel.h"
+#include "activity/collectrank/CollectionRankInstall.h"
+#include "activity/level/ActivityUtils.h"
+#include "app/EventDispatcher.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/ui/Graphic.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "level/ui/HudEventWidgets.h"
+#include "level/ui/LevelCompletedSeams.h"
+#include "ui/UIManager.h"
+
+namespace activitytest {
+namespace {
+
+constexpr uint64_t kWireHour = 3'600'000;
+constexpr uint64_t kWireStart = 20000ULL * 24 * kWireHour + 10 * kWireHour;
+
+std::string WireConfig(const std::string& smileParam) {
+  nlohmann::json settings = {{"CollectionType", 1}, {"QuestNum", "10#20"}, {"QuestReward", "1,5;2,7"}};
+  if (!smileParam.empty()) settings["CollectionParam"] = smileParam;
+  nlohmann::json robots = nlohmann::json::array();
+  for (int i = 1; i <= 60; ++i) robots.push_back({{"Id", i}, {"Firstname", "ann"}, {"Lastname", "lee"}});
+  nlohmann::json behaviour = {{"Id", 1}, {"Number", 49}, {"Max", 10}, {"Default", "10,500"}};
+  return nlohmann::json{{"activityconfig", nlohmann::json::array({settings})},
+                        {"robot", robots},
+                        {"robotbehavior", nlohmann::json::array({behaviour})}}
+      .dump();
+}
+
+class CollectChallengeWiringTest : public ActivityListFixture {
+ protected:
+  void SetUp() override {
+    ActivityListFixture::SetUp();
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    InstallCollectionRank();
+  }
+  void TearDown() override {
+    level.reset();
+    UninstallCollectionRank();
+    ActivityListFixture::TearDown();
+  }
+  CollectionRankActivityModel& M() { return *CollectionRankActivityModel::Instance(); }
+  void StartEvent(const std::string& smileParam = "") {
+    now = kWireStart;
+    Model().m_ActivityResDownloadedDict["cr"] = true;
+    M().InitFromServerData("cr", "OPS_EVENT_TYPE_COLLECTION_RANK", kWireStart, kWireStart + 100 * kWireHour,
+                           kWireStart + 200 * kWireHour, false, WireConfig(smileParam), "");
+    now = kWireStart + kWireHour / 2;
+  }
+  LevelCollection& Level(EActivityType type = CollectionRankActivityModel::kType) {
+    level = std::make_unique<LevelCollection>(1031, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 0,
+                                              type, false);
+    level->LevelResult = std::make_unique<LevelResult>(level.get());
+    return *level;
+  }
+  std::unique_ptr<LevelCollection> level;
+};
+
+TEST_F(CollectChallengeWiringTest, TheSmileRatioReachesTheLevelOnlyWhileASmileEventRuns) {
+  EXPECT_EQ(HudEventWidgets::Get().CollectionSmileRatio(&Level()), std::nullopt) << "no event yet";
+  StartEvent();
+  EXPECT_EQ(HudEventWidgets::Get().CollectionSmileRatio(&Level()), std::optional<float>(0.5f));
+  EXPECT_EQ(HudEventWidgets::Get().CollectionSmileRatio(&Level(EActivityType::OPS_EVENT_TYPE_WIN_STREAK)),
+            std::nullopt)
+      << "only collection-rank levels";
+  EXPECT_TRUE(LevelCompletedServices::Events().IsSmileCollectionRank());
+}
+
+TEST_F(CollectChallengeWiringTest, AWonLevelsSmilesBecomePointsAndTheButtonShowsThemOnce) {
+  StartEvent("0.8");
+  LevelCompletedServices::Events().CollectionRankAddScore(12);
+  EXPECT_EQ(M().GetScore(), 12);
+  EXPECT_EQ(M().GetCurrentTaskProgress(), 10);
+  EXPECT_EQ(M().AddScoreInLevel, 12);
+
+  for (const char* expected : {"+12", ""}) {
+    engine::GameObject* button = engine::Resources::InstantiateLayout("UI/CollectChallenge/CollectChallengeButton");
+    ASSERT_NE(button, nullptr);
+    button->AddComponent<CollectChallengeButtonController>();
+    Step(2);
+    engine::GameObject* number = button->Find("Text_number");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->ActiveSelf() ? number->GetComponent<engine::Text>()->text() : std::string(), expected);
+    EXPECT_TRUE(button->Find("CollectChallengeReminder")->ActiveSelf()) << "stage 1 is claimable";
+    engine::Destroy(button);
+    Step();
+  }
+  EXPECT_EQ(M().AddScoreInLevel, 0);
+}
+
+TEST_F(CollectChallengeWiringTest, ClosingTheMoreGuestsOfferWarnsOnlyWithASmile) {
+  StartEvent();
+  LevelCollection& lc = Level();
+  EXPECT_FALSE(ActivityUtils::OnClickCloseInMoreguest(&lc));
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kWarningPath));
+  lc.LevelResult->CurrentSmileCount = 3;
+  EXPECT_TRUE(ActivityUtils::OnClickCloseInMoreguest(&lc));
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kWarningPath));
+  auto* warning = UIManager::Instance()->GetUIWindow<CollectChallengeWarningController>();
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(warning->mLevelCollection, &lc);
+  EXPECT_FALSE(warning->mIsFromPause);
+  EXPECT_EQ(warning->gameObject()
+                ->Find("CollectChallengeWarning/ShowGroup/EnabledStateShow/NumberText")
+                ->GetComponent<engine::Text>()
+                ->text(),
+            "3");
+}
+
+TEST_F(CollectChallengeWiringTest, TheOwnRowFollowsItsPlaceAndOtherwiseClingsToTheNearerEdge) {
+  // Rank 40 of 50, rows of 150, a viewport of 900, an own row of 140.
+  struct Case {
+    float scrolled, top;
+  };
+  for (const Case& c : std::vector<Case>{{5850, 5850},   // opened at row 40: at its place
+                                         {0, 760},       // at the top of the list: on the bottom edge
+                                         {6600, 6600},   // at the end: its place scrolled above, on the top edge
+                                         {5200, 5850}}) {  // its place fully in view
+    EXPECT_FLOAT_EQ(CollectChallengeOwnRowTop(c.scrolled, 900, 140, 150, 40), c.top) << c.scrolled;
+  }
+}
+
+TEST_F(CollectChallengeWiringTest, TheLeaderboardPinsTheOwnRowAmongFiftyAndClaimsAReachedStageOnce) {
+  StartEvent();
+  // Robots at 10, 20, ... 490: a score of 105 stands 40th of 50.
+  int score = 0;
+  for (auto& robot : M().GetStorageActivityData()->Robots.Values()) robot->Score = (score += 10);
+  M().GetStorageActivityData()->CollectionNumber = 105;
+  M().GetStorageActivityData()->TaskCollectionNumber = 10;
+  ASSERT_EQ(M().GetNumberOfRank(), 50);
+  ASSERT_EQ(M().GetMyRank(), 40);
+  M().PopRankListWindow();
+  auto* board = UIManager::Instance()->GetUIWindow<CollectChallengeLeaderboardController>();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->MyRank, 40);
+  EXPECT_EQ(board->Rows.size(), 49u) << "the player's place is left to the own row";
+  ASSERT_TRUE(board->Content && board->OwnedRectTransform);
+  EXPECT_FLOAT_EQ(board->Content->anchoredPosition.y, 39 * CollectChallengeLeaderboardController::kRowSize)
+      << "opened at the player's row";
+  EXPECT_FLOAT_EQ(board->OwnedRectTransform->anchoredPosition.y, -39 * CollectChallengeLeaderboardController::kRowSize);
+  board->Content->anchoredPosition.y = 0;
+  board->OnScrollValueChanged();
+  EXPECT_GT(board->OwnedRectTransform->anchoredPosition.y, -39 * CollectChallengeLeaderboardController::kRowSize)
+      << "scrolled to the top, the own row clings to the bottom edge";
+  const std::string ownName = board->gameObject()
+                                  ->Find("CollectChallengeLeaderboard/LeaderboardGroup/LeaderboardGroup/Vertical Scroll "
+                                         "View/Viewport/Content/CollectChallengeLeaderboardOwnItem/ItemBg/"
+                                         "PlayerInformationGroup/Text")
+                                  ->GetComponent<engine::Text>()
+                                  ->text();
+  EXPECT_EQ(ownName.rfind("Player.", 0), 0u) << ownName;
+  Step(2);
+  EXPECT_EQ(M().GetCurrentTaskId(), 2) << "the reached stage was claimed on display";
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kRewardPath));
+  UIManager::Instance()->CloseWindow(CollectionRankActivityModel::kLeaderboardPath, true);
+  Step();
+  M().PopRankListWindow();
+  Step(2);
+  EXPECT_EQ(M().GetCurrentTaskId(), 2) << "nothing more to claim";
+}
+
+TEST_F(CollectChallengeWiringTest, SevenRewardsShowSixAndOkRaisesTheStateChangeThenTheCallback) {
+  Config::Rows<Config::RewardsConfig> rows;
+  for (int id = 1; id <= 7; ++id) {
+    auto row = std::make_shared<Config::RewardsConfig>();
+    row->Id = id;
+    row->Type = 1;
+    row->Image = "icon";
+    rows.push_back(row);
+  }
+  GameConfigManager::Instance()->RewardsConfigs = rows;
+  auto* reward = UIManager::Instance()->OpenWindow<CollectChallengeRewardController>(
+      CollectionRankActivityModel::kRewardPath, UIWindowType::PopupTip,
+      {std::any(std::string("1,1#2,2#3,3#4,4#5,5#6,6#7,7"))});
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(reward->ShownRewards(), 6);
+  std::vector<std::string> order;
+  EventDispatcher::Instance()->AddEventListener("COLLECTION_RANK_ACTIVITY_STATE_CHANGED",
+                                                [&](BaseEvent&) { order.push_back("changed"); });
+  reward->SetCloseCallback([&] { order.push_back("callback"); });
+  reward->OnOKClick();
+  Step(2);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kRewardPath));
+  // The bus delivers at the next frame: both ran, once each.
+  std::sort(order.begin(), order.end());
+  EXPECT_EQ(order, (std::vector<std::string>{"callback", "changed"}));
+}
+
+}  // namespace
+}  // namespace activitytest
