@@ -22,6 +22,7 @@
 #include "account/social/InviteBackgroundController.h"
 #include "account/social/InviteItems.h"
 #include "activity/fixture/FixtureEvent.h"
+#include "activity/rush/RushLayoutPaths.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "economy/store/cells/StoreItemControllers.h"
 #include "economy/store/result/shopPurchaseController.h"
@@ -164,6 +165,23 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/shopPurchase3", {Make<shopPurchaseController::Bindings>()}},
       {"RemoveAds/RemoveAdsNotice", {Make<Corvane::RemoveAdsNoticeController::Bindings>()}},
       {"FixtureEvent/FixtureEventMain", {Make<Corvane::FixtureEventMainController::Bindings>()}},
+      // The rush events' windows.
+      {"HamburgerRush/HamburgerRushMainUI", {Make<Corvane::RushLayouts::HamburgerMain>()}},
+      {"HamburgerRush/HamburgerRushFailNotice", {Make<Corvane::RushLayouts::HamburgerFailNotice>()}},
+      {"HamburgerRush/HamburgerRushHelpUI", {}},
+      {"LevelRush/LevelRushMain", {Make<Corvane::RushLayouts::LevelMain>()}},
+      {"LevelRush/LevelRushNotice", {Make<Corvane::RushLayouts::LevelNotice>()}},
+      {"LevelRush/LevelRushHelp", {}},
+      {"LevelRush/LevelRushFailed", {Make<Corvane::RushLayouts::LevelFailed>()}},
+      {"LevelRush/LevelRushReward", {Make<Corvane::RushLayouts::LevelReward>()}},
+      {"HamburgerRush/LevelRushScratchCardNormalMain", {Make<Corvane::RushLayouts::CardNormalMain>()}},
+      {"HamburgerRush/LevelRushScratchCardPayMain", {Make<Corvane::RushLayouts::CardPayMain>()}},
+      {"HamburgerRush/LevelRushScratchCardReward", {Make<Corvane::RushLayouts::CardReward>()}},
+      {"HamburgerRush/LevelRushScratchCardHelp", {}},
+      {"DessertRush/LevelRushScratchCardNormalMain", {Make<Corvane::RushLayouts::CardNormalMain>()}},
+      {"DessertRush/LevelRushScratchCardPayMain", {Make<Corvane::RushLayouts::CardPayMain>()}},
+      {"DessertRush/LevelRushScratchCardReward", {Make<Corvane::RushLayouts::CardReward>()}},
+      {"DessertRush/LevelRushScratchCardHelp", {}},
       {"RemoveAds/RemoveAdsGetReward", {Make<Corvane::RemoveAdsGetNoAdsRewardController::Bindings>()}},
       {"Common/IdleGuide", {Make<Corvane::IdleGuideView>()}},
       // The store window and the buy-energy window.
@@ -201,6 +219,13 @@ const std::map<std::string, MakeView>& ComponentBindings() {
   static const std::map<std::string, MakeView> table{
       {"Effect/BGeffect", Make<Corvane::BGeffectView>()},
       {"FixtureEvent/FixtureEventButton", Make<Corvane::FixtureEventButtonController::Bindings>()},
+      {"HamburgerRush/HamburgerRushButton", Make<Corvane::RushLayouts::HamburgerButton>()},
+      {"LevelRush/LevelRushButton", Make<Corvane::RushLayouts::LevelButton>()},
+      {"LevelRush/LevelRushRewardItem", Make<Corvane::RushLayouts::LevelRewardItem>()},
+      {"HamburgerRush/LevelRushScratchCardBonusRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
+      {"HamburgerRush/LevelRushScratchCardRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
+      {"DessertRush/LevelRushScratchCardBonusRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
+      {"DessertRush/LevelRushScratchCardRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
       {"Common/CommonHandGuide", Make<Corvane::CommonHandGuideView>()},
       {"GallerySameConnection/FlyBox", Make<Corvane::FlyBoxView>()},
       {"GalleryGoldCoinGame/FlyTrail", Make<Corvane::FlyTrailView>()},

@@ -169,14 +169,24 @@ TEST_F(HamburgerRushTest, StagesClaimInOrderAndTheCardsPlayToTheirEnd) {
   EXPECT_EQ(RushScratchCardNormalMainController::Get(RushKind::Hamburger), nullptr);
   EXPECT_TRUE(pay->transform()->Find("Root/UI/__BuyButton")->gameObject()->ActiveSelf());
 
-  // Bought on the local store: delivered once.
+  // Bought on the local store while nothing takes the delivery (as when the
+  // game dies between the payment and its delivery): the payment stays open.
+  const std::string product = StoreUIModel::GetShopConfigById(160)->Product_Id();
+  StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::LevelRushCard, nullptr);
   ASSERT_TRUE(Tap(pay, "Root/UI/__BuyButton"));
+  ASSERT_TRUE(StepUntil([&] { return CorvaneKit::Purchase::LocalPurchaseStore::Instance()->PaidCount(product) == 1; }));
+  Step(60);
+  EXPECT_FALSE(R().PaidCards.Get());
+  // The next start installs the delivery and the lobby delivers open payments: once.
+  InstallRushEvents();
+  StoreUIModel::Instance()->DeliverUnfulfilledPayments();
   ASSERT_TRUE(StepUntil([] { return R().PaidCards.Get(); })) << "the paid card was never delivered";
   Step(30);
   EXPECT_EQ(R().PaidCount.Get(), 1);
   StoreUIModel::Instance()->DeliverUnfulfilledPayments();
   Step(60);
   EXPECT_EQ(R().PaidCount.Get(), 1) << "a payment is delivered once";
+  EXPECT_EQ(CorvaneKit::Purchase::LocalPurchaseStore::Instance()->PaidCount(product), 1);
   EXPECT_FALSE(pay->transform()->Find("Root/UI/__BuyButton")->gameObject()->ActiveSelf());
 
   // Its win ends the cards and the event for this player.

@@ -208,7 +208,7 @@ bool HamburgerRushActivityModel::TryPopFailed() {
 }
 
 bool HamburgerRushActivityModel::TryPopHelp() {
-  if (ReadRecord().PopedHelp.Get()) return false;
+  if (ReadRecord().PopedHelp.Get() || (!IsActivityOpened() && !IsActivityInReward())) return false;
   GetStorageActivityData().PopedHelp.Set(true);
   HamburgerRushHelpUIController::Open();
   return true;

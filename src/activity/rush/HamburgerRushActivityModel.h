@@ -82,6 +82,8 @@ class HamburgerRushActivityModel : public ActivityEntityBaseModel<HamburgerRushA
   // Deals the free card when the unlocked record has none (windows, on open).
   void EnsureCardsDealt();
   RushCards<Record> Cards();
+  // The same rules over the stored record for queries only: creates and writes nothing.
+  RushCards<Record> ReadCards() { return RushCards<Record>(const_cast<Record&>(ReadRecord()), CardOwner()); }
   const RushCardOwner& CardOwner();
   const RushConfig::NormalCard* GetNormalCardConfig() const;
   const RushConfig::ExtraCard* GetExtraCardConfig() const;

@@ -75,6 +75,8 @@ class LevelRushModel : public Manager<LevelRushModel> {
   bool IsPaidCard() const;
   void EnsureCardsDealt();
   RushCards<Record> Cards();
+  // The same rules over the stored record for queries only: creates and writes nothing.
+  RushCards<Record> ReadCards() { return RushCards<Record>(const_cast<Record&>(ReadRecord()), CardOwner()); }
   const RushCardOwner& CardOwner();
   void Purchase();
   bool OnPurchase(const BIIAPExtra* extra = nullptr);

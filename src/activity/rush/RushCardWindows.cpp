@@ -32,6 +32,11 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardNormalMainController, RushS
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardPayMainController, RushScratchCardPayMainController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardRewardController, RushScratchCardRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardHelpController, RushScratchCardHelpController);
+// The layouts' own names, for windows opened by path alone.
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardNormalMainController, LevelRushScratchCardNormalMainController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardPayMainController, LevelRushScratchCardPayMainController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardRewardController, LevelRushScratchCardRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardHelpController, LevelRushScratchCardHelpController);
 
 namespace Corvane {
 namespace {
@@ -48,15 +53,15 @@ class Access final : public IRushCardAccess {
   std::string Folder() const override { return folder_; }
   std::string Atlas() const override { return atlas_; }
   RushCardOwner Owner() override { return M()->CardOwner(); }
-  bool CanOpen() override { return M()->Cards().IsCanOpenCard(); }
+  bool CanOpen() override { return M()->ReadCards().IsCanOpenCard(); }
   int OpenCell(int index) override { return M()->Cards().OpenCardCell(index); }
-  int CellInfo(int index) override { return M()->Cards().GetCardCellInfo(index); }
-  int PatternCount(int id) override { return M()->Cards().GetOpenedPatternCount(id); }
-  bool BonusGot(int b) override { return M()->Cards().IsBonusGetted(b); }
-  int BonusIndexOnCell(int index) override { return M()->Cards().GetBonusIndexOnCardCell(index); }
-  std::vector<RushConfig::CardInfo> ShowInfos() override { return M()->Cards().GetShowCardInfos(); }
+  int CellInfo(int index) override { return M()->ReadCards().GetCardCellInfo(index); }
+  int PatternCount(int id) override { return M()->ReadCards().GetOpenedPatternCount(id); }
+  bool BonusGot(int b) override { return M()->ReadCards().IsBonusGetted(b); }
+  int BonusIndexOnCell(int index) override { return M()->ReadCards().GetBonusIndexOnCardCell(index); }
+  std::vector<RushConfig::CardInfo> ShowInfos() override { return M()->ReadCards().GetShowCardInfos(); }
   bool IsPaid() override { return M()->IsPaidCard(); }
-  bool CanPurchase() override { return M()->Cards().IsCanPurchase(); }
+  bool CanPurchase() override { return M()->ReadCards().IsCanPurchase(); }
   void Purchase() override { M()->Purchase(); }
   void GiveUp() override { M()->Cards().GiveUpPurchaseCards(); }
   void OnCardsEnded() override {
