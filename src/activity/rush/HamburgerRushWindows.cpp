@@ -158,6 +158,12 @@ void HamburgerRushMainUIController::UpdateTime() {
 
 engine::Routine HamburgerRushMainUIController::Timer() {
   while (true) {
+    // Locked under the cards: free again once no card window of this rush is open.
+    if (cardsLock_ && !RushScratchCardNormalMainController::Get(RushKind::Hamburger) &&
+        !RushScratchCardPayMainController::Get(RushKind::Hamburger)) {
+      cardsLock_ = false;
+      disableOperate_ = false;
+    }
     UpdateTime();
     co_await engine::WaitForSeconds{1.0};
   }
@@ -214,6 +220,7 @@ void HamburgerRushMainUIController::CheckCard() {
   // The window stays locked under the cards until they end.
   if (!Model()->IsCardsActived() || !InLobby()) return;
   disableOperate_ = true;
+  cardsLock_ = true;
   Model()->EnsureCardsDealt();
   if (Model()->IsPaidCard()) RushScratchCardPayMainController::Open(RushKind::Hamburger, false);
   else RushScratchCardNormalMainController::Open(RushKind::Hamburger);

@@ -48,6 +48,7 @@ class HamburgerRushMainUIController : public RushWindow {
 
   HamburgerRushActivityModel::MainWindowHooks hooks_;
   bool disableOperate_ = false;
+  bool cardsLock_ = false;  // locked while a card window is open
   bool inLevel_ = false;
 };
 
