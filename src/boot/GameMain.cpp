@@ -14,6 +14,7 @@
 #include "activity/collectrank/CollectionRankInstall.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/monthcard/MonthCardInstall.h"
+#include "activity/rush/RushInstall.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
@@ -132,6 +133,7 @@ void GameMain::Awake() {
   Corvane::InstallInviteServices();
   Corvane::InstallMonthCards();
   Corvane::InstallCollectionRank();
+  Corvane::InstallRushEvents();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
   Corvane::InstallLobbyGameHooks();
   Call(services.InitSettings, "InitSettings");

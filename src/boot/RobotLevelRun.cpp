@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "activity/rush/HamburgerRushActivityModel.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "app/scenes/SceneParms.h"
@@ -510,7 +511,11 @@ void RobotLevelRun::ReportRecorded() {
                 recorded ? "won" : "NOT won", mgr->MaxLevel(), level ? level->Idx : 0, level ? StarsOf(*level) : 0,
                 CoinModel::Instance()->CoinNumber(), KeyModel::PlayerKeys(),
                 world ? world->GetRecommendedNextLevel() : -1);
-  Print(played_ + tail);
+  // A running hamburger rush counts target wins: each line shows its streak.
+  std::string streak;
+  if (auto* rush = HamburgerRushActivityModel::Instance(); rush->IsActivityOpened())
+    streak = ", hamburger rush streak " + std::to_string(rush->GetWinLevelContinuousAmount());
+  Print(played_ + tail + streak);
   MainUIController* lobby = MainUIController::GetUIWindow();
   Print(std::string(lobby && lobby->gameObject()->ActiveInHierarchy() ? "back in the lobby" : "back on the map without the lobby main window") +
         " after level " + std::to_string(id));

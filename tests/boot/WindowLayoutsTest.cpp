@@ -25,6 +25,7 @@
 #include "activity/fixture/FixtureEvent.h"
 #include "activity/monthcard/MonthCardWindows.h"
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
+#include "activity/rush/RushLayoutPaths.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "economy/store/cells/StoreItemControllers.h"
 #include "economy/store/result/shopPurchaseController.h"
@@ -241,6 +242,23 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"CollectChallenge/CollectChallengeReward", {Make<Corvane::CollectChallengeRewardView>()}},
       {"CollectChallenge/CollectChallengeWarning", {Make<Corvane::CollectChallengeWarningView>()}},
       {"CollectChallenge/CollectChallengeNotice", {Make<Corvane::CollectChallengeNoticeView>()}},
+      // The rush events' windows.
+      {"HamburgerRush/HamburgerRushMainUI", {Make<Corvane::RushLayouts::HamburgerMain>()}},
+      {"HamburgerRush/HamburgerRushFailNotice", {Make<Corvane::RushLayouts::HamburgerFailNotice>()}},
+      {"HamburgerRush/HamburgerRushHelpUI", {}},
+      {"LevelRush/LevelRushMain", {Make<Corvane::RushLayouts::LevelMain>()}},
+      {"LevelRush/LevelRushNotice", {Make<Corvane::RushLayouts::LevelNotice>()}},
+      {"LevelRush/LevelRushHelp", {}},
+      {"LevelRush/LevelRushFailed", {Make<Corvane::RushLayouts::LevelFailed>()}},
+      {"LevelRush/LevelRushReward", {Make<Corvane::RushLayouts::LevelReward>()}},
+      {"HamburgerRush/LevelRushScratchCardNormalMain", {Make<Corvane::RushLayouts::CardNormalMain>()}},
+      {"HamburgerRush/LevelRushScratchCardPayMain", {Make<Corvane::RushLayouts::CardPayMain>()}},
+      {"HamburgerRush/LevelRushScratchCardReward", {Make<Corvane::RushLayouts::CardReward>()}},
+      {"HamburgerRush/LevelRushScratchCardHelp", {}},
+      {"DessertRush/LevelRushScratchCardNormalMain", {Make<Corvane::RushLayouts::CardNormalMain>()}},
+      {"DessertRush/LevelRushScratchCardPayMain", {Make<Corvane::RushLayouts::CardPayMain>()}},
+      {"DessertRush/LevelRushScratchCardReward", {Make<Corvane::RushLayouts::CardReward>()}},
+      {"DessertRush/LevelRushScratchCardHelp", {}},
       {"RemoveAds/RemoveAdsGetReward", {Make<Corvane::RemoveAdsGetNoAdsRewardController::Bindings>()}},
       {"Common/IdleGuide", {Make<Corvane::IdleGuideView>()}},
       // The store window and the buy-energy window.
@@ -294,6 +312,13 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"CollectChallenge/CollectChallengeGameUI", Make<Corvane::CollectChallengeGameUIView>()},
       {"CollectChallenge/CollectChallengeLevelShow", Make<Corvane::CollectChallengeLevelShowView>()},
       {"CollectChallenge/CollectChallengeFlySmile", Make<Corvane::CollectChallengeFlySmileView>()},
+      {"HamburgerRush/HamburgerRushButton", Make<Corvane::RushLayouts::HamburgerButton>()},
+      {"LevelRush/LevelRushButton", Make<Corvane::RushLayouts::LevelButton>()},
+      {"LevelRush/LevelRushRewardItem", Make<Corvane::RushLayouts::LevelRewardItem>()},
+      {"HamburgerRush/LevelRushScratchCardBonusRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
+      {"HamburgerRush/LevelRushScratchCardRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
+      {"DessertRush/LevelRushScratchCardBonusRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
+      {"DessertRush/LevelRushScratchCardRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
       {"Common/CommonHandGuide", Make<Corvane::CommonHandGuideView>()},
       {"GallerySameConnection/FlyBox", Make<Corvane::FlyBoxView>()},
       {"GalleryGoldCoinGame/FlyTrail", Make<Corvane::FlyTrailView>()},

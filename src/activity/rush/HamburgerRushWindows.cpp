@@ -1,0 +1,307 @@
+#include "activity/rush/HamburgerRushWindows.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "analytics/RMBI.h"
+#include "app/EventDispatcher.h"
+#include "app/SceneFsm.h"
+#include "config/LocalizationManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "storage/StorageRushRecords.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushMainUIController, HamburgerRushMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushFailNoticeController, HamburgerRushFailNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushHelpUIController, HamburgerRushHelpUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushButtonController, HamburgerRushButtonController);
+
+namespace Corvane {
+namespace {
+
+using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+HamburgerRushActivityModel* Model() { return HamburgerRushActivityModel::Instance(); }
+bool InLobby() {
+  SceneFsm* fsm = SceneFsm::mInstance.Get();
+  return fsm && fsm->GetCurrSceneType() == SceneType::World;
+}
+constexpr const char* kBar = "Root/ShowGroup/ProgressGroup/ProgressGroup/ProgressBar";
+constexpr const char* kPicture = "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/__DessertStateImage";
+
+}  // namespace
+
+// ---- main window ----
+
+HamburgerRushMainUIController* HamburgerRushMainUIController::Open(bool isAuto, bool inLevel) {
+  HamburgerRushBI::Simple(BI::OPS_EVENT_ACTION_POP_MAIN, isAuto);
+  auto* w = UIManager::Instance()->OpenWindow<HamburgerRushMainUIController>(kPath, UIWindowType::PopupTip,
+                                                                             {std::any(inLevel)});
+  return w;
+}
+
+HamburgerRushMainUIController* HamburgerRushMainUIController::Get() {
+  auto* w = UIManager::Instance()->GetUIWindow<HamburgerRushMainUIController>(kPath);
+  return w && w->mIsOpen ? w : nullptr;
+}
+
+void HamburgerRushMainUIController::Close() {
+  if (auto* w = Get()) w->CloseWindowWithinUIMgr(true, false);
+}
+
+std::string HamburgerRushMainUIController::CellPath(int i) {
+  return "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/**LevelCell" + std::to_string(i);
+}
+
+void HamburgerRushMainUIController::PrivateAwake() {
+  Show("Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/vfx_effects", false);
+  OnClick("Root/UI_TOP/CloseButton", [this] {
+    if (!disableOperate_) Close();
+  });
+  OnClick("Root/ShowGroup/HelpButton", [this] {
+    if (!disableOperate_) HamburgerRushHelpUIController::Open();
+  });
+  OnClick("Root/ButtonGroup/PlayButton", [this] {
+    if (!InLobby()) {
+      Close();
+      return;
+    }
+    if (disableOperate_) return;
+    Close();
+    Model()->GotoPlay();
+    HamburgerRushBI::Simple(BI::OPS_EVENT_ACTION_PLAY);
+  });
+  for (int i = 0; i < 3; ++i) OnClick(CellPath(i) + "/GiftCell", [this, i] { OnGiftClick(i); });
+  hooks_.checkCard = [this] { CheckCard(); };
+  hooks_.playSlider = [this](const RushConfig::Round& round, int k, std::function<void()> onEnd) {
+    const float goal = round.Stage.empty() ? 1.f : static_cast<float>(std::max(1, round.Stage.back()));
+    const float to = k < static_cast<int>(round.Stage.size()) ? round.Stage[k] / goal : 1.f;
+    StartRoutine(Slider(std::max(0.f, to - 0.2f), to, std::move(onEnd)));
+  };
+  Model()->SetMainWindowHooks(&hooks_);
+  StartRoutine(Timer());
+}
+
+void HamburgerRushMainUIController::OnDestroy() {
+  if (Model()->MainWindowHooksAre(&hooks_)) Model()->SetMainWindowHooks(nullptr);
+}
+
+void HamburgerRushMainUIController::OnOpenWindow(const Args& objs) {
+  inLevel_ = !objs.empty() && objs[0].type() == typeid(bool) && std::any_cast<bool>(objs[0]);
+  SetText("Root/ButtonGroup/PlayButton/__PlayText",
+          LocalizationManager::Instance().GetLocalizedString(inLevel_ ? "&key.UI_button_continue"
+                                                                      : "&key.UI_button_playnow"));
+  Model()->TryPopHelp();
+  UpdateBoxState();
+  UpdateI18n();
+  UpdateRound();
+  UpdateCakeImage();
+  if (!InLobby() || inLevel_) return;
+  if (Model()->IsCardsActived()) CheckCard();
+  else CheckStateReward();
+}
+
+void HamburgerRushMainUIController::UpdateRound() {
+  const auto* round = Model()->GetCurrentRoundConfig();
+  if (!round) return;
+  const int stages = static_cast<int>(round->Stage.size());
+  const int claimed = Model()->GetClaimedState();
+  for (int i = 0; i < 3; ++i) {
+    Show(CellPath(i), i < stages);
+    if (i >= stages) continue;
+    SetText(CellPath(i) + "/__NumText", std::to_string(round->Stage[i]));
+    Show(CellPath(i) + "/GiftCell", i >= claimed);
+  }
+  const float goal = stages ? static_cast<float>(std::max(1, round->Stage.back())) : 1.f;
+  SetBar(kBar, Model()->GetWinLevelContinuousAmount() / goal);
+  UpdateI18n();
+}
+
+void HamburgerRushMainUIController::UpdateBoxState() {
+  if (!Model()->GetCurrentRoundConfig()) return;
+  const int claimed = Model()->GetClaimedState();
+  for (int i = 0; i < 3; ++i) Show(CellPath(i) + "/GiftCell", i >= claimed);
+}
+
+void HamburgerRushMainUIController::UpdateCakeImage() {
+  const auto* round = Model()->GetCurrentRoundConfig();
+  const int index = Model()->CakeImageIndex();
+  if (round && index >= 0 && index < static_cast<int>(round->Image.size()))
+    SetSprite(kPicture, HamburgerRushActivityModel::kAtlas, round->Image[index]);
+}
+
+void HamburgerRushMainUIController::UpdateI18n() {
+  auto& loc = LocalizationManager::Instance();
+  std::string text;
+  if (Model()->IsHasStarInLevels())
+    text = loc.GetLocalizedString(Model()->GetWinLevelContinuousAmount() < 1 ? "&key.UI_hamburgerrush_notice_msg1"
+                                                                             : "&key.UI_hamburgerrush_notice_msg2");
+  else
+    text = loc.GetLocalizedString("&key.UI_hamburgerrush_notice_msg3");
+  SetText("Root/TextGroup/__DescriptionText", text);
+}
+
+void HamburgerRushMainUIController::UpdateTime() {
+  auto* m = Model();
+  if (m->IsActivityOpened()) SetText("Root/ShowGroup/TimerGroup/__TimerText", m->GetActivityLeftTimeString());
+  else if (m->IsActivityInReward()) SetText("Root/ShowGroup/TimerGroup/__TimerText", m->GetActivityRewardLeftTimeString());
+  else Close();
+}
+
+engine::Routine HamburgerRushMainUIController::Timer() {
+  while (true) {
+    // Locked under the cards: free again once no card window of this rush is open.
+    if (cardsLock_ && !RushScratchCardNormalMainController::Get(RushKind::Hamburger) &&
+        !RushScratchCardPayMainController::Get(RushKind::Hamburger)) {
+      cardsLock_ = false;
+      disableOperate_ = false;
+    }
+    UpdateTime();
+    co_await engine::WaitForSeconds{1.0};
+  }
+}
+
+void HamburgerRushMainUIController::CheckStateReward() {
+  // The reward window may outlive this window (the event's end closes it).
+  engine::Ref<HamburgerRushMainUIController> self(this);
+  if (Model()->CheckRewardAndClaim([self] {
+        if (auto* w = self.Get()) w->OnCloseGetReward();
+      })) {
+    disableOperate_ = true;
+    return;
+  }
+  UpdateRound();
+  UpdateCakeImage();
+  disableOperate_ = false;
+}
+
+engine::Routine HamburgerRushMainUIController::Slider(float from, float to, std::function<void()> onEnd) {
+  auto* bar = Find<engine::Slider>(kBar);
+  const double span = 0.4;
+  double t = 0;
+  while (t < span) {
+    if (bar) bar->SetValue(from + static_cast<float>((to - from) * (t / span)));
+    co_await engine::NextFrame{};
+    t += engine::Time::DeltaTime();
+  }
+  if (bar) bar->SetValue(to);
+  co_await engine::WaitForSeconds{1.0};
+  if (onEnd) onEnd();
+}
+
+void HamburgerRushMainUIController::OnCloseGetReward() {
+  UpdateCakeImage();
+  UpdateBoxState();
+  StartRoutine(AfterCake());
+}
+
+engine::Routine HamburgerRushMainUIController::AfterCake() {
+  co_await engine::WaitForSeconds{0.5};
+  CheckStateReward();
+  CheckCloseInReward();
+}
+
+void HamburgerRushMainUIController::CheckCloseInReward() {
+  auto* m = Model();
+  if ((!m->IsActivityOpened() && !m->IsActivityInReward()) ||
+      (!m->IsActivityOpened() && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
+    Close();
+}
+
+void HamburgerRushMainUIController::CheckCard() {
+  // The window stays locked under the cards until they end.
+  if (!Model()->IsCardsActived() || !InLobby()) return;
+  disableOperate_ = true;
+  cardsLock_ = true;
+  Model()->EnsureCardsDealt();
+  if (Model()->IsPaidCard()) RushScratchCardPayMainController::Open(RushKind::Hamburger, false);
+  else RushScratchCardNormalMainController::Open(RushKind::Hamburger);
+}
+
+void HamburgerRushMainUIController::OnGiftClick(int i) {
+  const auto* round = Model()->GetCurrentRoundConfig();
+  if (disableOperate_ || !round || i >= static_cast<int>(round->RewardId.size())) return;
+  const auto* cfg = HamburgerRushActivityModel::Tables().FirstActivityConfig();
+  if (cfg && round->Id == cfg->Round && i == static_cast<int>(round->RewardId.size()) - 1) return;  // the cards' tip
+  HamburgerRushBI::Send(BI::OPS_EVENT_ACTION_VIEW_REWARD, static_cast<uint32_t>(Model()->CurrentRound()),
+                        std::to_string(Model()->CurrentStage()), std::to_string(i + 1), HamburgerRushBI::LeftTime());
+}
+
+// ---- fail notice, help ----
+
+HamburgerRushFailNoticeController* HamburgerRushFailNoticeController::Open() {
+  HamburgerRushBI::WithStreak(BI::OPS_EVENT_ACTION_DESSERT_RUSH_FAILURE, "");
+  return UIManager::Instance()->OpenWindow<HamburgerRushFailNoticeController>(kPath, UIWindowType::PopupTip);
+}
+
+void HamburgerRushFailNoticeController::PrivateAwake() {
+  OnClick("Root/Background/TopGroup/CloseButton", [this] { Close(true); });
+  OnClick("Root/Background/BottomGroup/PlayButton", [this] { Close(true); });
+}
+
+HamburgerRushHelpUIController* HamburgerRushHelpUIController::Open() {
+  HamburgerRushBI::Simple(BI::OPS_EVENT_ACTION_POP_HELP, false);
+  return UIManager::Instance()->OpenWindow<HamburgerRushHelpUIController>(kPath, UIWindowType::PopupTip);
+}
+
+void HamburgerRushHelpUIController::PrivateAwake() {
+  OnClick("", [this] { Close(); });
+}
+
+// ---- lobby button ----
+
+HamburgerRushButtonController* HamburgerRushButtonController::Create(engine::Transform* parent) {
+  auto* m = Model();
+  const bool opened = m->IsActivityOpened();
+  const bool inReward = m->IsActivityInReward();
+  if (!parent || (!opened && !inReward) || (!opened && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
+    return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  if (!go) return nullptr;
+  HamburgerRushBI::Simple(BI::OPS_EVENT_ACTION_SHOW_ICON);
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<HamburgerRushButtonController>();
+}
+
+std::string HamburgerRushButtonController::Key() { return "HamburgerRush" + Model()->ActivityId; }
+
+void HamburgerRushButtonController::Awake() {
+  engine::Transform* t = transform()->Find("__HolidaySaleButton");
+  if (auto* b = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr)
+    b->onClick.Add([] { HamburgerRushMainUIController::Open(false, false); });
+}
+
+void HamburgerRushButtonController::Update() {
+  tick_ += engine::Time::DeltaTime();
+  if (tick_ < 1.0f) return;
+  tick_ = 0;
+  UpdateTime();
+}
+
+void HamburgerRushButtonController::UpdateTime() {
+  auto* m = Model();
+  engine::Transform* t = transform()->Find("__HolidaySaleButton/__TimerText");
+  auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+  bool keep = true;
+  if (m->IsActivityOpened()) {
+    if (text) text->SetText(m->GetActivityLeftTimeString());
+  } else if (m->IsActivityInReward()) {
+    if (text) text->SetText(m->GetActivityRewardLeftTimeString());
+    keep = m->IsCardsActived() || m->IsHaveRewardCanClaim();
+  } else {
+    keep = false;
+  }
+  if (!keep)
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
+        static_cast<int>(MainUICommonButtonListController::ButtonType::HamburgerRush)));
+}
+
+}  // namespace Corvane

@@ -1,0 +1,85 @@
+#pragma once
+// The hamburger rush's own windows: the main window (the round's stages, where
+// reached stages are claimed one at a time and the cards open), the fail
+// notice, the rules and the lobby button (event list type 212). Layouts under
+// "UI/HamburgerRush/".
+#include <string>
+
+#include "activity/rush/HamburgerRushActivityModel.h"
+#include "activity/rush/RushCardWindows.h"
+#include "engine/Routine.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Corvane {
+
+class HamburgerRushMainUIController : public RushWindow {
+ public:
+  static constexpr const char* kPath = "HamburgerRush/HamburgerRushMainUI";
+  static HamburgerRushMainUIController* Open(bool isAuto, bool inLevel);
+  static HamburgerRushMainUIController* Get();
+  static void Close();
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void CheckCard();
+  bool Locked() const { return disableOperate_; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  static std::string CellPath(int i);
+  void UpdateRound();
+  void UpdateBoxState();
+  void UpdateCakeImage();
+  void UpdateI18n();
+  void UpdateTime();
+  void CheckStateReward();
+  void OnCloseGetReward();
+  void CheckCloseInReward();
+  void OnGiftClick(int i);
+  engine::Routine Slider(float from, float to, std::function<void()> onEnd);
+  engine::Routine AfterCake();
+  engine::Routine Timer();
+
+  HamburgerRushActivityModel::MainWindowHooks hooks_;
+  bool disableOperate_ = false;
+  bool cardsLock_ = false;  // locked while a card window is open
+  bool inLevel_ = false;
+};
+
+class HamburgerRushFailNoticeController : public RushWindow {
+ public:
+  static constexpr const char* kPath = "HamburgerRush/HamburgerRushFailNotice";
+  static HamburgerRushFailNoticeController* Open();
+  void PrivateAwake() override;
+};
+
+class HamburgerRushHelpUIController : public RushWindow {
+ public:
+  static constexpr const char* kPath = "HamburgerRush/HamburgerRushHelpUI";
+  static HamburgerRushHelpUIController* Open();
+  void PrivateAwake() override;
+};
+
+// "UI/HamburgerRush/HamburgerRushButton" in the lobby's event list.
+class HamburgerRushButtonController : public MainUIScrollListButton {
+ public:
+  static constexpr const char* kLayout = "UI/HamburgerRush/HamburgerRushButton";
+  static HamburgerRushButtonController* Create(engine::Transform* parent);
+  std::string Key() override;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void UpdateTime();
+  float tick_ = 1.0f;
+};
+
+}  // namespace Corvane

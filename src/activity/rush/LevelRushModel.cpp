@@ -1,0 +1,343 @@
+#include "activity/rush/LevelRushModel.h"
+
+#include <chrono>
+#include <ctime>
+#include <utility>
+
+#include "activity/rush/LevelRushWindows.h"
+#include "activity/rush/RushCardWindows.h"
+#include "app/CommonUtilsCollections.h"
+#include "app/EventDispatcher.h"
+#include "app/SceneFsm.h"
+#include "analytics/RMBI.h"
+#include "config/CommonUtilsLevels.h"
+#include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
+#include "config/MapConfig.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "net/APIManager.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/UIManager.h"
+#include "world/ClientMgr.h"
+#include "world/LevelModel.h"
+#include "world/map/RestaurantUtils.h"
+
+namespace Corvane {
+namespace {
+
+using CorvaneKit::Storage::StorageCook;
+using CorvaneKit::Storage::StorageManager;
+using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+
+std::function<uint64_t()>& Clock() {
+  static std::function<uint64_t()> clock;
+  return clock;
+}
+
+constexpr int kGuideStep = 610001;
+
+}  // namespace
+
+void LevelRushModel::SetClockForTests(std::function<uint64_t()> clock) { Clock() = std::move(clock); }
+
+uint64_t LevelRushModel::Now() {
+  if (Clock()) return Clock()();
+  return CorvaneKit::Network::API::APIManager::Instance()->GetServerTime();
+}
+
+RushConfig::LevelRushConfigManager& LevelRushModel::Tables() {
+  auto& tables = RushConfig::LevelRushConfigManager::Instance();
+  tables.InitConfig();  // once per process
+  return tables;
+}
+
+LevelRushModel::Record& LevelRushModel::GetStorageActivityData() {
+  return StorageManager::Instance()->GetStorage<StorageCook>().LevelRushData.Get();
+}
+
+const LevelRushModel::Record& LevelRushModel::ReadRecord() const {
+  static const Record blank;
+  const StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
+  return cook ? cook->LevelRushData.Get() : blank;
+}
+
+// ---- round ----
+
+const RushConfig::MainConfig* LevelRushModel::GetActiveLevelRushConfig() const {
+  const int id = ReadRecord().LevelRushConfigId.Get();
+  return id < 1 ? nullptr : RushConfig::FindById(Tables().MainConfigList, id);
+}
+
+bool LevelRushModel::IsActivityOpened() {
+  const Record& r = ReadRecord();
+  const auto* cfg = GetActiveLevelRushConfig();
+  if (!cfg) return false;
+  if (r.Claimed.Get()) return !IsCardsEnd();
+  if (IsClosedFromServer()) return false;
+  return static_cast<int64_t>(Now() - r.LevelRushActiveTime.Get()) <= cfg->TimeLimitMs();
+}
+
+int LevelRushModel::GetStars() const { return ReadRecord().Stars.Get(); }
+
+int64_t LevelRushModel::GetLevelRushLeftTime() const {
+  const Record& r = ReadRecord();
+  const auto* cfg = GetActiveLevelRushConfig();
+  if (r.LevelRushActiveTime.Get() == 0 || !cfg) return 0;
+  const int64_t left = static_cast<int64_t>(r.LevelRushActiveTime.Get()) + cfg->TimeLimitMs() -
+                       static_cast<int64_t>(Now());
+  return left < 0 ? 0 : left;
+}
+
+std::string LevelRushModel::GetLevelRushLeftTimeString() const {
+  return CommonUtils::FormatLongToTimeStr(GetLevelRushLeftTime(), false);
+}
+
+void LevelRushModel::AddStars(int stars) {
+  Record& r = GetStorageActivityData();
+  if (r.LevelRushConfigId.Get() < 1) return;
+  r.Stars.Set(r.Stars.Get() + stars);
+  SendBI(BI::OPS_EVENT_ACTION_LEVEL_RUSH_PROGRESS, std::to_string(r.Stars.Get()),
+         std::to_string(GetLevelRushLeftTime()), false);
+}
+
+bool LevelRushModel::CheckClaimReward(std::function<void()> closedRewardAction) {
+  const Record& read = ReadRecord();
+  const auto* cfg = GetActiveLevelRushConfig();
+  if (!cfg || read.Stars.Get() < cfg->StarTarget || read.Claimed.Get()) return false;
+  // The round's reward set is empty in this build: the window shows no items.
+  GetStorageActivityData().Claimed.Set(true);
+  LevelRushRewardController::Open(std::move(closedRewardAction), {}, {});
+  return true;
+}
+
+bool LevelRushModel::TryPopFailed() {
+  const Record& r = ReadRecord();
+  const auto* cfg = GetActiveLevelRushConfig();
+  if (!cfg || r.Claimed.Get() || r.PopedFailed.Get()) return false;
+  if (static_cast<int64_t>(Now() - r.LevelRushActiveTime.Get()) <= cfg->TimeLimitMs()) return false;
+  GetStorageActivityData().PopedFailed.Set(true);
+  LevelRushFailedController::Open();
+  return true;
+}
+
+bool LevelRushModel::IsCanClaimPassLevelReward() {
+  return IsActivityOpened() && !ReadRecord().ClaimedPassLevelReward.Get();
+}
+
+bool LevelRushModel::ShouldNotice(bool checkCoolDown) {
+  if (IsCanClaimPassLevelReward()) return true;
+  if (checkCoolDown && engine::Preferences::HasKey(kNoticePref)) {
+    // Device ms in 64 bits: a 32-bit float cannot tell a day apart.
+    const int64_t last = CommonUtils::Parse<int64_t>(engine::Preferences::GetString(kNoticePref));
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch()).count();
+    if (now - last < kDayMs) return false;
+  }
+  if (ReadRecord().LevelRushConfigId.Get() > 0 || LevelPassed || IsClosedFromServer()) return false;
+  return false;  // a new round needs the open switch
+}
+
+bool LevelRushModel::TryPopNotice() {
+  if (!ShouldNotice(true)) return false;
+  const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::system_clock::now().time_since_epoch()).count();
+  engine::Preferences::SetString(kNoticePref, std::to_string(now));
+  LevelRushNoticeController::Open();
+  SendBI(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, "lobby", "", true);
+  return true;
+}
+
+bool LevelRushModel::TryPopLevelRushMain() {
+  if (!IsActivityOpened() || !IsCardsActived() || !LevelUiServices::Guides().IsWorldGuideFinished(kGuideStep))
+    return false;
+  LevelRushMainController::Open();
+  return true;
+}
+
+int64_t LevelRushModel::NextResetAfter(uint64_t activeTime, int64_t today) {
+  const auto a = static_cast<int64_t>(activeTime);
+  int64_t t = today;
+  if (a != 0 && t < a) t += kDayMs;
+  if (a != 0 && t - a > kDayMs) return a + ((t - a) % kDayMs);
+  return t;
+}
+
+int64_t LevelRushModel::TodayFourAm() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  local.tm_hour = 4;
+  local.tm_min = 0;
+  local.tm_sec = 0;
+  local.tm_isdst = -1;
+  return static_cast<int64_t>(std::mktime(&local)) * 1000;
+}
+
+int64_t LevelRushModel::GetNextResetTimeStamp() const {
+  return NextResetAfter(ReadRecord().LevelRushActiveTime.Get(), TodayFourAm());
+}
+
+void LevelRushModel::ResetActivityProgress() {
+  Record& r = GetStorageActivityData();
+  r.LevelRushConfigId.Set(0);
+  r.LevelRushActiveTime.Set(0);
+  r.Stars.Set(0);
+  r.Claimed.Set(false);
+  r.PopedFailed.Set(false);
+  r.Rewards.Clear();
+  r.ClaimedPassLevelReward.Set(false);
+  Cards().GenerateCards(false);
+}
+
+void LevelRushModel::UpdateActivityState() {
+  const Record& r = ReadRecord();
+  if (r.LevelRushConfigId.Get() > 0) {
+    const auto* cfg = GetActiveLevelRushConfig();
+    const bool runOut =
+        cfg && static_cast<int64_t>(Now() - r.LevelRushActiveTime.Get()) >= cfg->TimeLimitMs();
+    if (!cfg || (GetNextResetTimeStamp() < static_cast<int64_t>(Now()) && (r.Claimed.Get() || runOut) &&
+                 !IsCardsActived())) {
+      ResetActivityProgress();
+      LevelPassed = false;
+    }
+  }
+  if (ReadRecord().LevelRushConfigId.Get() > 0 || !LevelPassed || IsClosedFromServer()) return;
+  // With the switch open a round would start here for the player's group.
+}
+
+const RushConfig::UserGroup* LevelRushModel::PickUserGroup(const std::vector<RushConfig::UserGroup>& groups,
+                                                           int64_t value, int level) {
+  auto matches = [&](const RushConfig::UserGroup& g) {
+    return (g.MinBank < 0 || value >= g.MinBank) && (g.MaxBank < 0 || value < g.MaxBank) &&
+           (g.MinLevel < 0 || level >= g.MinLevel) && (g.MaxLevel < 0 || level < g.MaxLevel);
+  };
+  for (size_t i = 1; i < groups.size(); ++i)
+    if (matches(groups[i])) return &groups[i];
+  return !groups.empty() && matches(groups.front()) ? &groups.front() : nullptr;
+}
+
+int64_t LevelRushModel::GetUserValue() const {
+  int64_t value = DiamondModel::Instance()->DiamondNumber();
+  const auto& boosts = GameConfigManager::Instance()->BoostConfigs;
+  if (!boosts) return value;
+  for (const auto& row : *boosts) {
+    if (!row) continue;
+    for (const auto& bv : Tables().BoostValueList)
+      if (bv.BoostId == row->Id()) {
+        value += static_cast<int64_t>(StoreUIModel::Instance()->BoostCount(row->Id())) * bv.Value;
+        break;
+      }
+  }
+  return value;
+}
+
+int LevelRushModel::GetUserCanGetStars() const {
+  int n = 0;
+  for (const auto& set : MapConfigManager::Instance()->MapConfigSets()) {
+    if (!set || !set->CopyConfigs) continue;
+    for (const auto& row : *set->CopyConfigs)
+      if (row && !CommonUtils::IsPassedLevel(row->LevelId())) ++n;
+  }
+  return n;
+}
+
+void LevelRushModel::GotoPlay() {
+  RestaurantUtils::FindLevelNewest([](const LevelModel& level) { return level.LevelState != LevelState::Reunlock; });
+  SendBI(BI::OPS_EVENT_ACTION_PLAY, "", "", false);
+}
+
+void LevelRushModel::Update() {
+  m_Tick += engine::Time::DeltaTime();
+  if (m_Tick <= 1.0f) return;
+  SceneFsm* fsm = SceneFsm::mInstance.Get();
+  if (fsm && fsm->GetCurrSceneType() == SceneType::Game) return;
+  m_Tick = 0;
+  UpdateActivityState();
+}
+
+// ---- cards ----
+
+bool LevelRushModel::IsCardsEnd() const {
+  const Record& r = ReadRecord();
+  return r.GiveUpCards.Get() || (r.ClaimedCardsReward.Get() && r.PaidCards.Get());
+}
+
+bool LevelRushModel::IsCardsActived() const { return ReadRecord().Claimed.Get() && !IsCardsEnd(); }
+
+bool LevelRushModel::IsPaidCard() const { return ReadRecord().IsCardsForPaid.Get(); }
+
+void LevelRushModel::EnsureCardsDealt() {
+  if (IsCardsActived() && ReadRecord().CardsInfo.Count() == 0) Cards().EnsureDealt();
+}
+
+const RushCardOwner& LevelRushModel::CardOwner() {
+  auto& t = Tables();
+  owner_.kind = RushKind::Level;
+  owner_.cardInfo = &t.CardInfoList;
+  owner_.normal = t.NormalCardList.empty() ? nullptr : &t.NormalCardList.front();
+  owner_.extra = t.ExtraCardList.empty() ? nullptr : &t.ExtraCardList.front();
+  owner_.openCardEventType = BI::OPS_EVENT_TYPE_LEVEL_RUSH_SCRATCH_CARD;
+  owner_.cardEventId = "LevelRush";
+  owner_.cardEventType = BI::OPS_EVENT_TYPE_LEVEL_RUSH_SCRATCH_CARD;
+  owner_.cardEventRound = static_cast<uint32_t>(std::max(0, ReadRecord().Round.Get()));
+  owner_.onPaidWin = nullptr;  // the paid win's flag ends the cards
+  owner_.onGiveUp = nullptr;
+  owner_.openReward = [](const RushCardPayout& payout, std::function<void()> onClose) {
+    RushScratchCardRewardController::Open(RushKind::Level, payout, std::move(onClose));
+  };
+  return owner_;
+}
+
+RushCards<LevelRushModel::Record> LevelRushModel::Cards() {
+  return RushCards<Record>(GetStorageActivityData(), CardOwner());
+}
+
+void LevelRushModel::Purchase() {
+  const auto& extra = Tables().ExtraCardList;
+  if (extra.empty()) return;
+  BIIAPExtra bi;
+  bi.placement = BI::PLACEMENT_SCRATCH_CARD;
+  StoreUIModel::Instance()->Purchase(extra.front().ShopId, &bi);
+}
+
+bool LevelRushModel::OnPurchase(const BIIAPExtra* extra) {
+  if (!IsCardsActived() || !Cards().OnPurchase()) return false;
+  if (extra)
+    StoreUIModel::SendIAPBI(BI::MONETIZATION_EVENT_IAP_PURCHASE_SUCCESS, extra->placement,
+                            BI::MONETIZATION_EVENT_REASON_IAP_NONE, BI::ITEM_DIAMOND, 1, extra->productId,
+                            extra->transactionId, extra->data1, extra->data2, "");
+  return true;
+}
+
+void LevelRushModel::SendBI(int action, const std::string& data2, const std::string& data3, bool isAuto) {
+  BI::OpsEvent event;
+  event.set_event_id("LevelRush");
+  event.set_event_type(BI::OPS_EVENT_TYPE_LEVEL_RUSH);
+  event.set_event_action(static_cast<BI::OpsEventAction>(action));
+  event.set_is_auto(isAuto);
+  event.set_round(static_cast<uint32_t>(std::max(0, ReadRecord().Round.Get())));
+  event.set_data1(std::to_string(ReadRecord().LevelRushConfigId.Get()));
+  event.set_data2(data2);
+  event.set_data3(data3);
+  RMBI::SendEvent(event);
+}
+
+#ifndef NDEBUG
+void LevelRushModel::DebugSetLevelRushEndTime() {
+  const auto* cfg = GetActiveLevelRushConfig();
+  if (!IsActivityOpened() || !cfg) return;
+  GetStorageActivityData().LevelRushActiveTime.Set(
+      static_cast<uint64_t>(static_cast<int64_t>(Now()) - cfg->TimeLimitMs() + 30000));
+}
+#endif
+
+}  // namespace Corvane

@@ -1,0 +1,102 @@
+#pragma once
+// The level rush: a personal challenge outside the server's activity list.
+// A round asks for StarTarget stars (one per won level that counted) within
+// TimeLimit seconds; reaching the target grants the round (an empty reward set)
+// and unlocks the scratch cards (RushCards over the save's levelRushData).
+// Finished and expired rounds are cleared at the first 04:00 local time after
+// the round began. In this build the switch is closed (IsClosedFromServer):
+// no round starts, so only a round held in a save runs out; its cards play
+// until they end, and an expired round shows its failed window once.
+// Tables: LevelRushConfigManager. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "activity/rush/RushCards.h"
+#include "activity/rush/RushConfig.h"
+#include "engine/Singleton.h"
+
+namespace CorvaneKit::Storage {
+class StorageCookLevelRush;
+}
+
+namespace Corvane {
+
+struct BIIAPExtra;
+
+class LevelRushModel : public Manager<LevelRushModel> {
+ public:
+  using Record = CorvaneKit::Storage::StorageCookLevelRush;
+  static constexpr int64_t kDayMs = 86'400'000;
+  static constexpr int64_t kRedTimerMs = 1'799'999;  // at or below: the timers turn red
+  static constexpr const char* kFolder = "LevelRush/";
+  static constexpr const char* kCardFolder = "DessertRush";
+  static constexpr const char* kAtlas = "UILevelRushAtlas/UILevelRushAtlas";
+  static constexpr const char* kNoticePref = "LevelRushNoticePop";
+
+  static RushConfig::LevelRushConfigManager& Tables();
+  Record& GetStorageActivityData();
+  const Record& ReadRecord() const;
+
+  // ---- round ----
+  bool IsClosedFromServer() const { return true; }
+  bool IsActivityOpened();
+  const RushConfig::MainConfig* GetActiveLevelRushConfig() const;
+  int GetStars() const;
+  int64_t GetLevelRushLeftTime() const;
+  std::string GetLevelRushLeftTimeString() const;
+  void AddStars(int stars);
+  bool CheckClaimReward(std::function<void()> closedRewardAction);
+  bool TryPopFailed();
+  bool ShouldNotice(bool checkCoolDown);
+  bool TryPopNotice();
+  bool TryPopLevelRushMain();
+  bool IsCanClaimPassLevelReward();
+  void UpdateActivityState();
+  int64_t GetNextResetTimeStamp() const;
+  void ResetActivityProgress();
+  void GotoPlay();
+  bool LevelPassed = false;
+
+  // The first 04:00 boundary after `activeTime` given today's 04:00 (`today`), ms.
+  static int64_t NextResetAfter(uint64_t activeTime, int64_t today);
+  // Today's 04:00 of the device's local time, as UTC ms.
+  static int64_t TodayFourAm();
+  // The group of a player: rows 2..n first, row 1 only when none of them matches.
+  static const RushConfig::UserGroup* PickUserGroup(const std::vector<RushConfig::UserGroup>& groups, int64_t value,
+                                                    int level);
+  int64_t GetUserValue() const;
+  int GetUserCanGetStars() const;
+
+  // ---- cards ----
+  bool IsCardsEnd() const;
+  bool IsCardsActived() const;
+  bool IsPaidCard() const;
+  void EnsureCardsDealt();
+  RushCards<Record> Cards();
+  // The same rules over the stored record for queries only: creates and writes nothing.
+  RushCards<Record> ReadCards() { return RushCards<Record>(const_cast<Record&>(ReadRecord()), CardOwner()); }
+  const RushCardOwner& CardOwner();
+  void Purchase();
+  bool OnPurchase(const BIIAPExtra* extra = nullptr);
+
+  void SendBI(int action, const std::string& data2, const std::string& data3, bool isAuto);
+
+#ifndef NDEBUG
+  void DebugSetLevelRushEndTime();
+#endif
+
+  // Server time in ms (tests may set a clock; a world reset drops the model).
+  static void SetClockForTests(std::function<uint64_t()> clock);
+  static uint64_t Now();
+
+ protected:
+  void Update() override;
+
+ private:
+  float m_Tick = 0;
+  RushCardOwner owner_;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,231 @@
+#include "activity/rush/LevelRushWindows.h"
+
+#include <memory>
+
+#include "activity/rush/LevelRushModel.h"
+#include "analytics/RMBI.h"
+#include "app/EventDispatcher.h"
+#include "app/SceneFsm.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushMainController, LevelRushMainController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushNoticeController, LevelRushNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushHelpController, LevelRushHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushFailedController, LevelRushFailedController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushRewardController, LevelRushRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushButtonController, LevelRushButtonController);
+
+namespace Corvane {
+namespace {
+
+using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+LevelRushModel* Model() { return LevelRushModel::Instance(); }
+bool InLobby() {
+  SceneFsm* fsm = SceneFsm::mInstance.Get();
+  return fsm && fsm->GetCurrSceneType() == SceneType::World;
+}
+const engine::Color kRed{1.f, 0.35686275f, 0.35686275f, 1.f};
+
+void SetTimer(engine::Text* text) {
+  if (!text) return;
+  text->SetText(Model()->GetLevelRushLeftTimeString());
+  if (LevelRushTimerIsRed(Model()->GetLevelRushLeftTime())) text->color = kRed;
+}
+
+}  // namespace
+
+bool LevelRushTimerIsRed(int64_t leftMs) { return leftMs <= LevelRushModel::kRedTimerMs; }
+
+// ---- main ----
+
+LevelRushMainController* LevelRushMainController::Open() {
+  return UIManager::Instance()->OpenWindow<LevelRushMainController>(kPath, UIWindowType::PopupTip);
+}
+
+LevelRushMainController* LevelRushMainController::Get() {
+  auto* w = UIManager::Instance()->GetUIWindow<LevelRushMainController>(kPath);
+  return w && w->mIsOpen ? w : nullptr;
+}
+
+void LevelRushMainController::Close() {
+  if (auto* w = Get()) w->CloseWindowWithinUIMgr(true, false);
+}
+
+void LevelRushMainController::PrivateAwake() {
+  OnClick("Root/Background/TopGroup/CloseButton", [this] { RushWindow::Close(true); });
+  OnClick("Root/Background/BottomGroup/OKButton", [this] { RushWindow::Close(true); });
+  OnClick("Root/Background/BottomGroup/PlayButton", [this] {
+    RushWindow::Close(false);
+    Model()->GotoPlay();
+  });
+  OnClick("Root/Background/MainGroup/InformationButton", [] { LevelRushHelpController::Open(); });
+  OnClick("Root/Background/MainGroup/ProgressGroup/GiftGroupButton", [this] {
+    if (Model()->GetActiveLevelRushConfig() && Model()->IsCardsActived() && InLobby()) OpenCards();
+  });
+  const bool lobby = InLobby();
+  Show("Root/Background/BottomGroup/PlayButton", lobby);
+  Show("Root/Background/MainGroup/InformationButton", lobby);
+  Show("Root/Background/BottomGroup/OKButton", !lobby);
+  EventDispatcher::Instance()->AddEventListener(RemoveButtonFromCommonListEvent::kName, this,
+                                                &LevelRushMainController::OnRemoveButton);
+  StartRoutine(Timer());
+}
+
+void LevelRushMainController::OnRemoveButton(BaseEvent& e) {
+  const auto* evt = dynamic_cast<const RemoveButtonFromCommonListEvent*>(&e);
+  if (evt && evt->ButtonType == static_cast<int>(MainUICommonButtonListController::ButtonType::LevelRush) && mIsOpen)
+    CloseWindowWithinUIMgr(true, false);
+}
+
+void LevelRushMainController::OnOpenWindow(const Args&) {
+  if (const auto* cfg = Model()->GetActiveLevelRushConfig()) {
+    const int shown = Model()->GetStars() + (InLobby() ? 0 : 1);
+    const std::string bar = "Root/Background/MainGroup/ProgressGroup/ProgressBar";
+    SetText(bar + "/__ProgressText", std::to_string(shown) + "/" + std::to_string(cfg->StarTarget));
+    SetBar(bar, cfg->StarTarget > 0 ? static_cast<float>(shown) / cfg->StarTarget : 1.f);
+  }
+  Model()->SendBI(BI::OPS_EVENT_ACTION_POP_MAIN, std::to_string(Model()->GetStars()),
+                  std::to_string(Model()->GetLevelRushLeftTime()), false);
+  if (InLobby() && Model()->IsCardsActived()) OpenCards();
+}
+
+void LevelRushMainController::OpenCards() {
+  Model()->EnsureCardsDealt();
+  if (Model()->IsPaidCard()) RushScratchCardPayMainController::Open(RushKind::Level, false);
+  else RushScratchCardNormalMainController::Open(RushKind::Level);
+}
+
+engine::Routine LevelRushMainController::Timer() {
+  while (true) {
+    const bool cards = Model()->IsCardsActived();
+    Show("Root/Background/MainGroup/TimerGroup", !cards);
+    if (!cards) SetTimer(Find<engine::Text>("Root/Background/MainGroup/TimerGroup/__TimerText"));
+    co_await engine::WaitForSeconds{1.0};
+  }
+}
+
+// ---- notice, help, failed, reward ----
+
+LevelRushNoticeController* LevelRushNoticeController::Open() {
+  return UIManager::Instance()->OpenWindow<LevelRushNoticeController>(kPath, UIWindowType::PopupTip);
+}
+
+void LevelRushNoticeController::PrivateAwake() {
+  OnClick("Root/Background/TopGroup/CloseButton", [this] { Close(true); });
+  OnClick("Root/Background/BottomGroup/ContinueButton", [this] { Close(true); });
+  OnClick("Root/Background/BottomGroup/PlayButton", [this] {
+    Model()->SendBI(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION_BUTTON, "", "", true);
+    Close(false);
+    Model()->GotoPlay();
+  });
+  Show("Root/Background/MainGroup/TimerGroup", false);
+  Model()->SendBI(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, "", "", false);
+}
+
+LevelRushHelpController* LevelRushHelpController::Open() {
+  Model()->SendBI(BI::OPS_EVENT_ACTION_POP_HELP, "", "", false);
+  return UIManager::Instance()->OpenWindow<LevelRushHelpController>(kPath, UIWindowType::PopupTip);
+}
+
+void LevelRushHelpController::PrivateAwake() {
+  OnClick("", [this] { Close(); });
+}
+
+LevelRushFailedController* LevelRushFailedController::Open() {
+  Model()->SendBI(BI::OPS_EVENT_ACTION_LEVEL_RUSH_FAILURE, std::to_string(Model()->GetStars()), "", false);
+  return UIManager::Instance()->OpenWindow<LevelRushFailedController>(kPath, UIWindowType::PopupTip);
+}
+
+void LevelRushFailedController::PrivateAwake() {
+  OnClick("Root/Background/TopGroup/CloseButton", [this] { Close(true); });
+  OnClick("Root/Background/BottomGroup/ConfirmButton", [this] { Close(true); });
+}
+
+LevelRushRewardController* LevelRushRewardController::Open(std::function<void()> onClose, std::vector<int> indexes,
+                                                           std::vector<int> nums) {
+  auto* w = UIManager::Instance()->OpenWindow<LevelRushRewardController>(kPath, UIWindowType::PopupTip);
+  if (!w) {
+    if (onClose) onClose();
+    return nullptr;
+  }
+  w->onClose_ = std::move(onClose);
+  if (indexes.size() != nums.size()) engine::Debug::LogError("Reward index and num are not same !!!");
+  Model()->SendBI(BI::OPS_EVENT_ACTION_POP_REWARD, "", std::to_string(Model()->GetLevelRushLeftTime()), false);
+  return w;
+}
+
+void LevelRushRewardController::PrivateAwake() {
+  OnClick("Button", [this] {
+    auto onClose = std::move(onClose_);
+    onClose_ = nullptr;
+    Close(false);
+    if (onClose) onClose();
+    Model()->SendBI(BI::OPS_EVENT_ACTION_CLAIM_REWARD, "", "", false);
+  });
+}
+
+// ---- lobby button ----
+
+bool LevelRushButtonController::Available() { return Model()->IsActivityOpened() || Model()->ShouldNotice(false); }
+
+LevelRushButtonController* LevelRushButtonController::Create(engine::Transform* parent) {
+  if (!parent || !Available()) return nullptr;
+  if (Model()->IsCardsActived()) SendRushCardBI(Model()->CardOwner(), Model()->IsPaidCard(), BI::OPS_EVENT_ACTION_SHOW_ICON, "", "", false);
+  else Model()->SendBI(BI::OPS_EVENT_ACTION_SHOW_ICON, Model()->IsActivityOpened() ? "True" : "False", "", false);
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<LevelRushButtonController>();
+}
+
+void LevelRushButtonController::Awake() {
+  auto click = [] {
+    if (!Model()->IsActivityOpened() || Model()->IsCanClaimPassLevelReward()) LevelRushNoticeController::Open();
+    else LevelRushMainController::Open();
+  };
+  if (auto* b = gameObject()->GetComponent<engine::Button>()) b->onClick.Add(click);
+  if (engine::Transform* root = transform()->Find("Root"))
+    if (auto* b = root->gameObject()->GetComponent<engine::Button>()) b->onClick.Add(click);
+  const bool cards = Model()->IsCardsActived();
+  auto show = [this](const char* path, bool on) {
+    if (engine::Transform* t = transform()->Find(path)) t->gameObject()->SetActive(on);
+  };
+  show("Root/__CardGroup", cards);
+  show("Root/Background/__ScratchCardIconImage", cards);
+  show("Root/__TimerGroup", !cards && !Model()->ShouldNotice(false));
+}
+
+void LevelRushButtonController::Update() {
+  tick_ += engine::Time::DeltaTime();
+  if (tick_ < 1.0f) return;
+  tick_ = 0;
+  if (!Available()) {
+    gameObject()->SetActive(false);
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
+        static_cast<int>(MainUICommonButtonListController::ButtonType::LevelRush)));
+    return;
+  }
+  if (Model()->IsCardsActived()) return;
+  const bool end = Model()->GetLevelRushLeftTime() < 1'800'000;
+  auto text = [this](const char* path) -> engine::Text* {
+    engine::Transform* t = transform()->Find(path);
+    return t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+  };
+  if (engine::Transform* t = transform()->Find("Root/__TimerGroup/__TimerText")) t->gameObject()->SetActive(!end);
+  if (engine::Transform* t = transform()->Find("Root/__TimerGroup/__TimerTextEnd")) t->gameObject()->SetActive(end);
+  if (auto* t = text(end ? "Root/__TimerGroup/__TimerTextEnd" : "Root/__TimerGroup/__TimerText"))
+    t->SetText(Model()->GetLevelRushLeftTimeString());
+}
+
+}  // namespace Corvane

@@ -1,0 +1,88 @@
+#pragma once
+// The level rush's screens: the lobby button (event list type 205 and the
+// activity list's "LevelRushButtonController" slot), the notice, the main
+// window with the star progress (it opens the card windows while the cards
+// are active), the help, the failed window and the round reward window.
+// Layouts under "UI/LevelRush/". Timers turn red at 1,799,999 ms or less.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "activity/rush/RushCardWindows.h"
+#include "engine/Routine.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Corvane {
+
+class LevelRushMainController : public RushWindow {
+ public:
+  static constexpr const char* kPath = "LevelRush/LevelRushMain";
+  static LevelRushMainController* Open();
+  static LevelRushMainController* Get();
+  static void Close();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+
+ private:
+  void OpenCards();
+  void OnRemoveButton(BaseEvent& e);
+  engine::Routine Timer();
+};
+
+class LevelRushNoticeController : public RushWindow {
+ public:
+  static constexpr const char* kPath = "LevelRush/LevelRushNotice";
+  static LevelRushNoticeController* Open();
+  void PrivateAwake() override;
+};
+
+class LevelRushHelpController : public RushWindow {
+ public:
+  static constexpr const char* kPath = "LevelRush/LevelRushHelp";
+  static LevelRushHelpController* Open();
+  void PrivateAwake() override;
+};
+
+class LevelRushFailedController : public RushWindow {
+ public:
+  static constexpr const char* kPath = "LevelRush/LevelRushFailed";
+  static LevelRushFailedController* Open();
+  void PrivateAwake() override;
+};
+
+// The round reward: reward indexes and amounts, position for position.
+class LevelRushRewardController : public RushWindow {
+ public:
+  static constexpr const char* kPath = "LevelRush/LevelRushReward";
+  static LevelRushRewardController* Open(std::function<void()> onClose, std::vector<int> indexes,
+                                         std::vector<int> nums);
+  void PrivateAwake() override;
+
+ private:
+  std::function<void()> onClose_;
+};
+
+// The timer's colour: red at 1,799,999 ms left or less.
+bool LevelRushTimerIsRed(int64_t leftMs);
+
+class LevelRushButtonController : public MainUIScrollListButton {
+ public:
+  static constexpr const char* kLayout = "UI/LevelRush/LevelRushButton";
+  static bool Available();
+  static LevelRushButtonController* Create(engine::Transform* parent);
+  std::string Key() override { return "LevelRush"; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  float tick_ = 1.0f;
+};
+
+}  // namespace Corvane

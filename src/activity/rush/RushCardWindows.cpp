@@ -1,0 +1,471 @@
+#include "activity/rush/RushCardWindows.h"
+
+#include <algorithm>
+#include <memory>
+#include <type_traits>
+
+#include "activity/rush/HamburgerRushActivityModel.h"
+#include "activity/rush/HamburgerRushWindows.h"
+#include "activity/rush/LevelRushModel.h"
+#include "activity/rush/LevelRushWindows.h"
+#include "analytics/RMBI.h"
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "storage/StorageRushRecords.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardNormalMainController, RushScratchCardNormalMainController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardPayMainController, RushScratchCardPayMainController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardRewardController, RushScratchCardRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardHelpController, RushScratchCardHelpController);
+// The layouts' own names, for windows opened by path alone.
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardNormalMainController, LevelRushScratchCardNormalMainController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardPayMainController, LevelRushScratchCardPayMainController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardRewardController, LevelRushScratchCardRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardHelpController, LevelRushScratchCardHelpController);
+
+namespace Corvane {
+namespace {
+
+using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+using ButtonType = MainUICommonButtonListController::ButtonType;
+
+template <class Model>
+class Access final : public IRushCardAccess {
+ public:
+  Access(std::string folder, std::string atlas, ButtonType button)
+      : folder_(std::move(folder)), atlas_(std::move(atlas)), button_(button) {}
+  static Model* M() { return Model::Instance(); }
+  std::string Folder() const override { return folder_; }
+  std::string Atlas() const override { return atlas_; }
+  RushCardOwner Owner() override { return M()->CardOwner(); }
+  bool CanOpen() override { return M()->ReadCards().IsCanOpenCard(); }
+  int OpenCell(int index) override { return M()->Cards().OpenCardCell(index); }
+  int CellInfo(int index) override { return M()->ReadCards().GetCardCellInfo(index); }
+  int PatternCount(int id) override { return M()->ReadCards().GetOpenedPatternCount(id); }
+  bool BonusGot(int b) override { return M()->ReadCards().IsBonusGetted(b); }
+  int BonusIndexOnCell(int index) override { return M()->ReadCards().GetBonusIndexOnCardCell(index); }
+  std::vector<RushConfig::CardInfo> ShowInfos() override { return M()->ReadCards().GetShowCardInfos(); }
+  bool IsPaid() override { return M()->IsPaidCard(); }
+  bool CanPurchase() override { return M()->ReadCards().IsCanPurchase(); }
+  void Purchase() override { M()->Purchase(); }
+  void GiveUp() override { M()->Cards().GiveUpPurchaseCards(); }
+  void OnCardsEnded() override {
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(static_cast<int>(button_)));
+    if constexpr (std::is_same_v<Model, HamburgerRushActivityModel>) HamburgerRushMainUIController::Close();
+    else LevelRushMainController::Close();
+  }
+
+ private:
+  std::string folder_, atlas_;
+  ButtonType button_;
+};
+
+template <class E>
+const E* As(BaseEvent& e, RushKind kind) {
+  const auto* typed = dynamic_cast<const E*>(&e);
+  return typed && typed->Kind == kind ? typed : nullptr;
+}
+
+}  // namespace
+
+IRushCardAccess& RushCardAccess(RushKind kind) {
+  static Access<HamburgerRushActivityModel> hamburger("HamburgerRush", HamburgerRushActivityModel::kAtlas,
+                                                      ButtonType::HamburgerRush);
+  static Access<LevelRushModel> level(LevelRushModel::kCardFolder, LevelRushModel::kAtlas, ButtonType::LevelRush);
+  if (kind == RushKind::Level) return level;
+  return hamburger;
+}
+
+// ---- helpers ----
+
+engine::GameObject* RushWindow::Child(std::string_view path) const {
+  engine::Transform* t = path.empty() ? transform() : transform()->Find(path);
+  return t ? t->gameObject() : nullptr;
+}
+
+void RushWindow::OnClick(std::string_view path, std::function<void()> fn) {
+  if (auto* b = Find<engine::Button>(path)) b->onClick.Add(std::move(fn));
+}
+
+void RushWindow::SetText(std::string_view path, const std::string& text) {
+  if (auto* t = Find<engine::Text>(path)) t->SetText(text);
+}
+
+void RushWindow::Show(std::string_view path, bool shown) {
+  if (auto* go = Child(path)) go->SetActive(shown);
+}
+
+bool RushWindow::Shown(std::string_view path) const {
+  auto* go = Child(path);
+  return go && go->ActiveSelf();
+}
+
+void RushWindow::SetSprite(std::string_view path, const std::string& atlas, const std::string& sprite) {
+  if (auto* img = Find<engine::Image>(path); img && !sprite.empty()) img->SetSprite(atlas, sprite);
+}
+
+void RushWindow::SetBar(std::string_view path, float value) {
+  if (auto* s = Find<engine::Slider>(path)) s->SetValue(value);
+}
+
+// ---- the card windows ----
+
+std::string RushScratchCardMainBase::CellPath(int index) {
+  return "Root/UI/DrawGroup/DisplayGroup/DisplayCell" + std::to_string(index + 1);
+}
+
+void RushScratchCardMainBase::SetUpCard(bool paid) {
+  kind_ = pendingKind_;
+  paid_ = paid;
+  Show("Root/UI/DrawGroup/CommonHandGuide", false);
+  OnClick("Root/UI/ButtomGroup/HelpButton", [this] {
+    if (auto* pay = dynamic_cast<RushScratchCardPayMainController*>(this); pay && pay->ClicksLocked()) return;
+    RushScratchCardHelpController::Open(kind_);
+  });
+  for (int i = 0; i < RushCards<CorvaneKit::Storage::StorageCookLevelRush>::kCells; ++i) {
+    OnClick(CellPath(i), [this, i] {
+      if (!Access().CanOpen()) return;
+      AudioManager::PlaySound("sfx_scratchcard_scratch");
+      Access().OpenCell(i);
+    });
+    RefreshCell(i);
+  }
+  RefreshLegend();
+  EventDispatcher::Instance()->AddEventListener(RushCardEvents::kOpenCardCell, this, &RushScratchCardMainBase::OnOpenCell);
+  SendRushCardBI(Access().Owner(), paid, BI::OPS_EVENT_ACTION_POP_MAIN, "", "", false);
+}
+
+void RushScratchCardMainBase::RefreshCell(int index) {
+  const std::string cell = CellPath(index);
+  const int face = Access().CellInfo(index);
+  if (face < 1) {
+    Show(cell + "/__SelectImage", false);
+    return;
+  }
+  Show(cell + "/__SelectImage", true);
+  Show(cell + "/__NormalImage", false);
+  const RushCardOwner owner = Access().Owner();
+  const auto* info = owner.cardInfo ? RushConfig::FindById(*owner.cardInfo, face) : nullptr;
+  if (!info) return;
+  SetSprite(cell + "/__SelectImage/__IconImage", Access().Atlas(), info->IconGrey);
+  const std::string number = cell + "/__SelectImage/__NumberText";
+  if (info->Type != RushConfig::CardInfo::kFiller) {
+    Show(number, false);
+    return;
+  }
+  int amount = -1;
+  if (!paid_ && owner.normal) {
+    amount = owner.normal->BonusCount;
+  } else if (paid_ && owner.extra) {
+    // A filler that won no bonus shows no amount (its index is -1).
+    const int b = Access().BonusIndexOnCell(index);
+    if (b >= 0 && b < static_cast<int>(owner.extra->BonusCount.size())) amount = owner.extra->BonusCount[b];
+  }
+  Show(number, amount >= 0);
+  if (amount >= 0) SetText(number, std::to_string(amount));
+}
+
+void RushScratchCardMainBase::RefreshLegend() {
+  const auto infos = Access().ShowInfos();
+  const int cells = paid_ ? 4 : 5;
+  const RushCardOwner owner = Access().Owner();
+  for (int i = 0; i < cells; ++i) {
+    const std::string cell = std::string("Root/UI/IllustrateGroup/ExplainGroup/") +
+                             (paid_ ? "ExplainScratchCardPayCell" : "ExplainScratchCardNormalCell") + std::to_string(i + 1);
+    if (i >= static_cast<int>(infos.size())) continue;
+    const auto& info = infos[i];
+    SetSprite(cell + "/TargetGroup/TargetBG/__TragetIconImage", Access().Atlas(), info.Icon);
+    const std::vector<int>* types = nullptr;
+    const std::vector<int>* counts = nullptr;
+    if (!paid_ && owner.normal && info.Id >= 1 && info.Id <= 5) {
+      types = &owner.normal->RewardType[info.Id - 1];
+      counts = &owner.normal->RewardCount[info.Id - 1];
+    } else if (paid_ && owner.extra && info.Id >= 1 && info.Id <= 4) {
+      types = &owner.extra->RewardType[info.Id - 1];
+      counts = &owner.extra->RewardCount[info.Id - 1];
+    }
+    for (int k = 1; k <= 4; ++k) {
+      const std::string prop = cell + "/RewardGroup/RewardBG/__PropGroup" + std::to_string(k);
+      const bool has = types && counts && static_cast<int>(types->size()) >= k && static_cast<int>(counts->size()) >= k;
+      Show(prop, has);
+      if (has) SetText(prop + "/__NumberText", std::to_string((*counts)[k - 1]));
+    }
+    const int n = Access().PatternCount(info.Id);
+    for (int s = 1; s <= 3; ++s)
+      Show(cell + "/TargetGroup/StarGroup/__Star" + std::to_string(s) + "/__StarIconImage", n >= s);
+  }
+}
+
+void RushScratchCardMainBase::OnOpenCell(BaseEvent& e) {
+  const auto* evt = As<RushOpenCardCellEvent>(e, kind_);
+  if (!evt) return;
+  RefreshCell(evt->CardIndex);
+  RefreshLegend();
+  UpdateBonusState();
+  Show("Root/UI/DrawGroup/CommonHandGuide", false);
+  closeGuide_ = true;
+}
+
+void RushScratchCardMainBase::Update() {
+  if (closeGuide_ || Shown("Root/UI/DrawGroup/CommonHandGuide")) return;
+  if (paid_ && Access().CanPurchase()) return;
+  tick_ += engine::Time::DeltaTime();
+  if (tick_ <= 3.0f) return;
+  tick_ = 0;
+  for (int i = 0; i < 16; ++i)
+    if (Access().CellInfo(i) >= 1) {
+      closeGuide_ = true;
+      return;
+    }
+  Show("Root/UI/DrawGroup/CommonHandGuide", true);
+}
+
+std::string RushScratchCardNormalMainController::Path(RushKind kind) {
+  return RushCardAccess(kind).Folder() + "/LevelRushScratchCardNormalMain";
+}
+
+RushScratchCardNormalMainController* RushScratchCardNormalMainController::Open(RushKind kind) {
+  AudioManager::PlaySound("sfx_scratchcard_pop");
+  pendingKind_ = kind;
+  return UIManager::Instance()->OpenWindow<RushScratchCardNormalMainController>(Path(kind), UIWindowType::PopupTip);
+}
+
+RushScratchCardNormalMainController* RushScratchCardNormalMainController::Get(RushKind kind) {
+  auto* w = UIManager::Instance()->GetUIWindow<RushScratchCardNormalMainController>(Path(kind));
+  return w && w->mIsOpen ? w : nullptr;
+}
+
+void RushScratchCardNormalMainController::Close(RushKind kind) {
+  if (auto* w = Get(kind)) w->CloseWindowWithinUIMgr(true, false);
+}
+
+void RushScratchCardNormalMainController::PrivateAwake() {
+  // The free card cannot be closed by the player.
+  Show("Root/UI/ButtomGroup/CloseButton", false);
+  SetUpCard(false);
+  const RushCardOwner owner = Access().Owner();
+  if (owner.normal) {
+    const std::string base = "Root/UI/BounsGroup/BounsRewardGroup/BounsRewardScratchCardNormalCell/";
+    SetText(base + "__SelectPropGroup/__NumberText", std::to_string(owner.normal->BonusCount));
+    SetText(base + "__DisablePropGroup/__NumberText", std::to_string(owner.normal->BonusCount));
+  }
+  UpdateBonusState();
+  EventDispatcher::Instance()->AddEventListener(RushCardEvents::kClaimedReward, this,
+                                                &RushScratchCardNormalMainController::OnClaimed);
+}
+
+void RushScratchCardNormalMainController::UpdateBonusState() {
+  const bool reached = Access().BonusGot(0);
+  const std::string base = "Root/UI/BounsGroup/BounsRewardGroup/BounsRewardScratchCardNormalCell/";
+  if (reached && !Shown(base + "__SelectPropGroup") && closeGuide_) AudioManager::PlaySound("sfx_scratchcard_free_bonus");
+  Show(base + "__SelectPropGroup", reached);
+  Show(base + "__DisablePropGroup", !reached);
+}
+
+void RushScratchCardNormalMainController::OnClaimed(BaseEvent& e) {
+  if (!As<RushClaimedCardsRewardEvent>(e, kind_) || Access().CanOpen()) return;
+  RushScratchCardPayMainController::Open(kind_, true);
+}
+
+std::string RushScratchCardPayMainController::Path(RushKind kind) {
+  return RushCardAccess(kind).Folder() + "/LevelRushScratchCardPayMain";
+}
+
+RushScratchCardPayMainController* RushScratchCardPayMainController::Open(RushKind kind, bool isAppear) {
+  pendingKind_ = kind;
+  AudioManager::PlaySound(isAppear ? "sfx_scratchcard_refresh" : "sfx_scratchcard_pop");
+  auto* w = UIManager::Instance()->OpenWindow<RushScratchCardPayMainController>(Path(kind), UIWindowType::PopupTip);
+  // The layouts carry no entrance animation: its end comes at once.
+  if (w && isAppear) {
+    w->disableClick_ = kind == RushKind::Hamburger;
+    w->end();
+  }
+  return w;
+}
+
+RushScratchCardPayMainController* RushScratchCardPayMainController::Get(RushKind kind) {
+  auto* w = UIManager::Instance()->GetUIWindow<RushScratchCardPayMainController>(Path(kind));
+  return w && w->mIsOpen ? w : nullptr;
+}
+
+void RushScratchCardPayMainController::end() {
+  RushScratchCardNormalMainController::Close(kind_);
+  disableClick_ = false;
+}
+
+void RushScratchCardPayMainController::PrivateAwake() {
+  OnClick("Root/UI/ButtomGroup/CloseButton", [this] { OnCloseClick(); });
+  OnClick("Root/UI/__BuyButton", [this] {
+    if (!disableClick_) Access().Purchase();
+  });
+  SetUpCard(true);
+  const RushCardOwner owner = Access().Owner();
+  if (owner.extra) {
+    const auto price = StoreUIModel::Instance()->GetLocalizedPrice(owner.extra->ShopId);
+    SetText("Root/UI/__BuyButton/__Label", price ? *price : owner.extra->CurPrice);
+    for (int i = 0; i < 4 && i < static_cast<int>(owner.extra->BonusCount.size()); ++i) {
+      const std::string base = "Root/UI/BounsGroup/BounsRewardGroup/BounsRewardScratchCardPayCell" + std::to_string(i + 1);
+      SetText(base + "/__SelectPropGroup/__NumberText", std::to_string(owner.extra->BonusCount[i]));
+      SetText(base + "/__DisablePropGroup/__NumberText", std::to_string(owner.extra->BonusCount[i]));
+    }
+  }
+  UpdateButtons();
+  UpdateBonusState();
+  auto* bus = EventDispatcher::Instance();
+  bus->AddEventListener(RushCardEvents::kBoughtCards, this, &RushScratchCardPayMainController::OnBought);
+  bus->AddEventListener(RushCardEvents::kClaimedReward, this, &RushScratchCardPayMainController::OnClaimed);
+}
+
+void RushScratchCardPayMainController::UpdateButtons() {
+  const bool canBuy = Access().CanPurchase();
+  Show("Root/UI/__BuyButton", canBuy);
+  Show("Root/UI/ButtomGroup/CloseButton", canBuy);
+}
+
+void RushScratchCardPayMainController::UpdateBonusState() {
+  for (int i = 0; i < 4; ++i) {
+    const std::string base = "Root/UI/BounsGroup/BounsRewardGroup/BounsRewardScratchCardPayCell" + std::to_string(i + 1);
+    const bool reached = Access().BonusGot(i);
+    if (reached && !Shown(base + "/__SelectPropGroup") && closeGuide_)
+      AudioManager::PlaySound("sfx_scratchcard_recharge_bonus");
+    Show(base + "/__SelectPropGroup", reached);
+    Show(base + "/__DisablePropGroup", !reached);
+  }
+}
+
+void RushScratchCardPayMainController::OnBought(BaseEvent& e) {
+  if (As<RushBoughtCardsEvent>(e, kind_)) UpdateButtons();
+}
+
+void RushScratchCardPayMainController::OnClaimed(BaseEvent& e) {
+  if (!As<RushClaimedCardsRewardEvent>(e, kind_)) return;
+  IRushCardAccess& access = Access();
+  CloseWindowWithinUIMgr(true, false);
+  access.OnCardsEnded();
+}
+
+void RushScratchCardPayMainController::OnCloseClick() {
+  if (disableClick_) return;
+  if (!Access().CanPurchase()) {
+    CloseWindowWithinUIMgr(true, false);
+    return;
+  }
+  const RushKind kind = kind_;
+  auto& loc = LocalizationManager::Instance();
+  NoticeUIData data;
+  data.DescString = loc.GetLocalizedString("&key.UI_buy_confirm_sure");
+  data.HasCloseButton = false;
+  data.HasCancelButton = true;
+  // Cancel is labelled yes: it gives the card up; OK (no) keeps it offered.
+  data.CancelButtonText = loc.GetLocalizedString("&key.UI_button_yes");
+  data.OKButtonText = loc.GetLocalizedString("&key.UI_button_no");
+  data.CancelCallback = [kind] {
+    IRushCardAccess& access = RushCardAccess(kind);
+    access.GiveUp();
+    if (auto* w = RushScratchCardPayMainController::Get(kind)) w->CloseWindowWithinUIMgr(true, false);
+    access.OnCardsEnded();
+    SendRushCardBI(access.Owner(), true, BI::OPS_EVENT_ACTION_ONCE_OFF_YES, "", "", false);
+  };
+  data.OKCallback = [kind] {
+    SendRushCardBI(RushCardAccess(kind).Owner(), true, BI::OPS_EVENT_ACTION_ONCE_OFF_NO, "", "", false);
+  };
+  NoticeController::OpenCommonConfirmWindow(std::move(data));
+  SendRushCardBI(Access().Owner(), true, BI::OPS_EVENT_ACTION_ONCE_OFF_POPUP, "", "", false);
+}
+
+// ---- reward window ----
+
+std::string RushScratchCardRewardController::Path(RushKind kind) {
+  return RushCardAccess(kind).Folder() + "/LevelRushScratchCardReward";
+}
+
+RushScratchCardRewardController* RushScratchCardRewardController::Open(RushKind kind, const RushCardPayout& payout,
+                                                                       std::function<void()> onClose) {
+  auto* w = UIManager::Instance()->OpenWindow<RushScratchCardRewardController>(Path(kind), UIWindowType::PopupTip);
+  if (!w) {
+    // No window: the card still moves on.
+    if (onClose) onClose();
+    return nullptr;
+  }
+  w->Init(kind, payout, std::move(onClose));
+  return w;
+}
+
+void RushScratchCardRewardController::PrivateAwake() {
+  OnClick("RootPay/Button", [this] { OnCloseClick(); });
+  AudioManager::PlaySound("sfx_scratchcard_reward");
+}
+
+void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& payout, std::function<void()> onClose) {
+  onClose_ = std::move(onClose);
+  shown_.clear();
+  // Reward id 101 first, the others in id order; then each bonus on its own.
+  std::vector<std::pair<int, int>> rewards(payout.rewards.begin(), payout.rewards.end());
+  std::stable_partition(rewards.begin(), rewards.end(), [](const auto& p) { return p.first == 101; });
+  shown_ = rewards;
+  for (size_t i = 0; i < payout.bonusIds.size() && i < payout.bonusNums.size(); ++i)
+    shown_.emplace_back(payout.bonusIds[i], payout.bonusNums[i]);
+  const std::string folder = RushCardAccess(kind).Folder();
+  auto addCells = [&](const char* parent, const char* layout, auto first, auto last) {
+    engine::GameObject* p = Child(parent);
+    for (auto it = first; it != last; ++it) {
+      engine::GameObject* cell = engine::Resources::InstantiateLayout("UI/" + folder + "/" + layout, p);
+      if (!cell) continue;
+      if (auto* t = cell->transform()->Find("__Text")) {
+        if (auto* text = t->gameObject()->GetComponent<engine::Text>())
+          text->SetText(Config::RewardsConfig::ParseRewardNumTextByRewardId(it->first, static_cast<uint32_t>(std::max(0, it->second))));
+      }
+    }
+  };
+  addCells("RootPay/BonusContent", "LevelRushScratchCardBonusRewardCell", shown_.begin(),
+           shown_.begin() + static_cast<long>(rewards.size()));
+  addCells("RootPay/ScratchCardGroup/BonusGiftGroup", "LevelRushScratchCardRewardCell",
+           shown_.begin() + static_cast<long>(rewards.size()), shown_.end());
+  const RushCardOwner owner = RushCardAccess(kind).Owner();
+  if (const auto* info = owner.cardInfo ? RushConfig::FindById(*owner.cardInfo, payout.cardInfoId) : nullptr)
+    SetSprite("RootPay/ScratchCardGroup/SymbolsGroup/BGImage/IconImage", RushCardAccess(kind).Atlas(), info->Icon);
+  int same = 0;
+  for (size_t i = 0; i < payout.bonusIds.size() && i < payout.bonusNums.size(); ++i)
+    if (payout.rewards.count(payout.bonusIds[i])) same += payout.bonusNums[i];
+  const std::string symbol = "S" + std::to_string(payout.cardInfoId);
+  SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_POP_REWARD, symbol, std::to_string(payout.bonusIds.size()), false);
+  SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_CLAIM_REWARD, symbol, std::to_string(same), false);
+  // The layouts carry no reward animation: closing is allowed at once.
+  end();
+}
+
+void RushScratchCardRewardController::OnCloseClick() {
+  if (!canClose_) return;
+  auto onClose = std::move(onClose_);
+  onClose_ = nullptr;
+  CloseWindowWithinUIMgr(true, false);
+  if (onClose) onClose();
+}
+
+// ---- help ----
+
+RushScratchCardHelpController* RushScratchCardHelpController::Open(RushKind kind) {
+  return UIManager::Instance()->OpenWindow<RushScratchCardHelpController>(
+      RushCardAccess(kind).Folder() + "/LevelRushScratchCardHelp", UIWindowType::PopupTip);
+}
+
+void RushScratchCardHelpController::PrivateAwake() {
+  OnClick("", [this] { Close(); });
+}
+
+}  // namespace Corvane

@@ -1,0 +1,142 @@
+#pragma once
+// The scratch-card windows both rushes share: the free card, the paid card
+// with its buy button, the reward window and the help window. A window serves
+// one rush (RushKind, from its opening) and reads that rush's model through
+// RushCardAccess; it hears only its own rush's card events. The hamburger rush
+// opens the layouts under "HamburgerRush/", the level rush under "DessertRush/".
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "activity/rush/RushCards.h"
+#include "engine/GameObject.h"
+#include "ui/UIWindow.h"
+
+namespace Corvane {
+
+// What a card window needs of its rush.
+class IRushCardAccess {
+ public:
+  virtual ~IRushCardAccess() = default;
+  virtual std::string Folder() const = 0;  // "HamburgerRush" or "DessertRush"
+  virtual std::string Atlas() const = 0;
+  virtual RushCardOwner Owner() = 0;
+  virtual bool CanOpen() = 0;
+  virtual int OpenCell(int index) = 0;
+  virtual int CellInfo(int index) = 0;
+  virtual int PatternCount(int infoId) = 0;
+  virtual bool BonusGot(int bonusIndex) = 0;
+  virtual int BonusIndexOnCell(int index) = 0;
+  virtual std::vector<RushConfig::CardInfo> ShowInfos() = 0;
+  virtual bool IsPaid() = 0;
+  virtual bool CanPurchase() = 0;
+  virtual void Purchase() = 0;
+  virtual void GiveUp() = 0;
+  // The cards ended: the rush's lobby button and main window go.
+  virtual void OnCardsEnded() = 0;
+};
+IRushCardAccess& RushCardAccess(RushKind kind);
+
+// Helpers of the rush windows: children by path below the window.
+class RushWindow : public UIWindow {
+ protected:
+  engine::GameObject* Child(std::string_view path) const;
+  template <class T>
+  T* Find(std::string_view path) const {
+    engine::GameObject* go = Child(path);
+    return go ? go->GetComponent<T>() : nullptr;
+  }
+  void OnClick(std::string_view path, std::function<void()> fn);
+  void SetText(std::string_view path, const std::string& text);
+  void Show(std::string_view path, bool shown);
+  bool Shown(std::string_view path) const;
+  void SetSprite(std::string_view path, const std::string& atlas, const std::string& sprite);
+  void SetBar(std::string_view path, float value);
+  void Close(bool worldCheckContinue = false) { CloseWindowWithinUIMgr(true, worldCheckContinue); }
+};
+
+class RushScratchCardMainBase : public RushWindow {
+ public:
+  RushKind kind() const { return kind_; }
+
+ protected:
+  void SetUpCard(bool paid);
+  void RefreshCell(int index);
+  void RefreshLegend();
+  virtual void UpdateBonusState() = 0;
+  void OnOpenCell(BaseEvent& e);
+  void Update() override;
+  IRushCardAccess& Access() const { return RushCardAccess(kind_); }
+  static std::string CellPath(int index);
+
+  RushKind kind_ = RushKind::Hamburger;
+  bool paid_ = false;
+  float tick_ = 0;
+  bool closeGuide_ = false;
+  static inline RushKind pendingKind_ = RushKind::Hamburger;
+};
+
+// "<folder>/LevelRushScratchCardNormalMain": the free card; no way out until it is won.
+class RushScratchCardNormalMainController : public RushScratchCardMainBase {
+ public:
+  static RushScratchCardNormalMainController* Open(RushKind kind);
+  static RushScratchCardNormalMainController* Get(RushKind kind);
+  static void Close(RushKind kind);
+  static std::string Path(RushKind kind);
+  void PrivateAwake() override;
+
+ private:
+  void UpdateBonusState() override;
+  void OnClaimed(BaseEvent& e);
+};
+
+// "<folder>/LevelRushScratchCardPayMain": the paid card, its buy and give-up.
+class RushScratchCardPayMainController : public RushScratchCardMainBase {
+ public:
+  static RushScratchCardPayMainController* Open(RushKind kind, bool isAppear);
+  static RushScratchCardPayMainController* Get(RushKind kind);
+  static std::string Path(RushKind kind);
+  void PrivateAwake() override;
+  // The end of the entrance: the free card window goes, taps count again.
+  void end();
+  bool ClicksLocked() const { return disableClick_; }
+
+ private:
+  void UpdateBonusState() override;
+  void UpdateButtons();
+  void OnBought(BaseEvent& e);
+  void OnClaimed(BaseEvent& e);
+  void OnCloseClick();
+  bool disableClick_ = false;
+};
+
+// "<folder>/LevelRushScratchCardReward": what the won card paid, exactly as
+// granted: the symbol's rewards and, apart, each bonus.
+class RushScratchCardRewardController : public RushWindow {
+ public:
+  static RushScratchCardRewardController* Open(RushKind kind, const RushCardPayout& payout,
+                                               std::function<void()> onClose);
+  static std::string Path(RushKind kind);
+  void PrivateAwake() override;
+  void Init(RushKind kind, const RushCardPayout& payout, std::function<void()> onClose);
+  // The end of the reward animation: closing is allowed.
+  void end() { canClose_ = true; }
+  // The reward cells shown: reward id -> amount, symbol rewards then bonuses.
+  const std::vector<std::pair<int, int>>& Shown() const { return shown_; }
+
+ private:
+  void OnCloseClick();
+  std::function<void()> onClose_;
+  std::vector<std::pair<int, int>> shown_;
+  bool canClose_ = false;
+};
+
+// "<folder>/LevelRushScratchCardHelp": the rules; a tap closes it.
+class RushScratchCardHelpController : public RushWindow {
+ public:
+  static RushScratchCardHelpController* Open(RushKind kind);
+  void PrivateAwake() override;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,226 @@
+#include "activity/rush/RushConfig.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <utility>
+
+#include "assets/LoadedAsset.h"
+#include "assets/ResourcesManager.h"
+#include "engine/Log.h"
+#include "engine/Singleton.h"
+
+namespace Corvane::RushConfig {
+namespace {
+
+using nlohmann::json;
+
+struct BadTable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Fail(std::string_view key, std::string_view what) {
+  throw BadTable(std::string(key) + ": " + std::string(what));
+}
+
+void ReadValue(const json& v, std::string_view key, int& out) {
+  if (!v.is_number_integer()) Fail(key, "not an integer");
+  const int64_t n = v.is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(v.get<uint64_t>(), INT64_MAX))
+                                           : v.get<int64_t>();
+  if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) Fail(key, "outside 32 bits");
+  out = static_cast<int>(n);
+}
+void ReadValue(const json& v, std::string_view key, float& out) {
+  if (!v.is_number()) Fail(key, "not a number");
+  out = v.get<float>();
+}
+void ReadValue(const json& v, std::string_view key, std::string& out) {
+  if (!v.is_string()) Fail(key, "not a string");
+  out = v.get<std::string>();
+}
+template <class T>
+void ReadValue(const json& v, std::string_view key, std::vector<T>& out) {
+  if (!v.is_array()) Fail(key, "not an array");
+  std::vector<T> items(v.size());
+  for (size_t i = 0; i < v.size(); ++i) ReadValue(v[i], key, items[i]);
+  out = std::move(items);
+}
+
+// A property without a key keeps its default; JSON null reads as absent.
+template <class T>
+void Field(const json& rec, const std::string& key, T& out) {
+  auto it = rec.find(key);
+  if (it == rec.end() || it->is_null()) return;
+  ReadValue(*it, key, out);
+}
+
+template <size_t N>
+void Pairs(const json& rec, std::array<std::vector<int>, N>& types, std::array<std::vector<int>, N>& counts) {
+  for (size_t n = 0; n < N; ++n) {
+    Field(rec, "RewardType" + std::to_string(n + 1), types[n]);
+    Field(rec, "RewardCount" + std::to_string(n + 1), counts[n]);
+  }
+}
+
+void ReadRecord(const json& r, ActivityConfig& c) {
+  Field(r, "Id", c.Id);
+  Field(r, "OpenType", c.OpenType);
+  Field(r, "OpenTypeParam", c.OpenTypeParam);
+  Field(r, "Round", c.Round);
+  Field(r, "NormalCardId", c.NormalCardId);
+  Field(r, "ExtraCardId", c.ExtraCardId);
+}
+void ReadRecord(const json& r, Round& c) {
+  Field(r, "Id", c.Id);
+  Field(r, "Stage", c.Stage);
+  Field(r, "RewardId", c.RewardId);
+  Field(r, "RewardNum", c.RewardNum);
+  Field(r, "Image", c.Image);
+}
+void ReadRecord(const json& r, NormalCard& c) {
+  Field(r, "Id", c.Id);
+  Pairs(r, c.RewardType, c.RewardCount);
+  Field(r, "BonusType", c.BonusType);
+  Field(r, "BonusCount", c.BonusCount);
+}
+void ReadRecord(const json& r, ExtraCard& c) {
+  Field(r, "Id", c.Id);
+  Field(r, "Price", c.Price);
+  Field(r, "CurPrice", c.CurPrice);
+  Field(r, "ShopId", c.ShopId);
+  Pairs(r, c.RewardType, c.RewardCount);
+  Field(r, "BonusType", c.BonusType);
+  Field(r, "BonusCount", c.BonusCount);
+  Field(r, "BonusWeight", c.BonusWeight);
+}
+void ReadRecord(const json& r, CardInfo& c) {
+  Field(r, "Id", c.Id);
+  Field(r, "Type", c.Type);
+  Field(r, "Icon", c.Icon);
+  Field(r, "IconGrey", c.IconGrey);
+}
+void ReadRecord(const json& r, UserGroup& c) {
+  Field(r, "Id", c.Id);
+  Field(r, "MinBank", c.MinBank);
+  Field(r, "MaxBank", c.MaxBank);
+  Field(r, "MinLevel", c.MinLevel);
+  Field(r, "MaxLevel", c.MaxLevel);
+}
+void ReadRecord(const json& r, MainConfig& c) {
+  Field(r, "Id", c.Id);
+  Field(r, "UserGroupId", c.UserGroupId);
+  Field(r, "StarTarget", c.StarTarget);
+  Field(r, "TimeLimit", c.TimeLimit);
+  Field(r, "NormalCardId", c.NormalCardId);
+  Field(r, "ExtraCardId", c.ExtraCardId);
+}
+void ReadRecord(const json& r, BoostValue& c) {
+  Field(r, "BoostId", c.BoostId);
+  Field(r, "Value", c.Value);
+}
+void ReadRecord(const json& r, PassLevelReward& c) {
+  Field(r, "Id", c.Id);
+  Field(r, "RewardId", c.RewardId);
+  Field(r, "RewardCount", c.RewardCount);
+}
+
+// A missing section is an empty list; anything but an array of objects fails.
+template <class R>
+std::vector<R> Section(const json& doc, const char* key) {
+  std::vector<R> list;
+  auto it = doc.find(key);
+  if (it == doc.end() || it->is_null()) return list;
+  if (!it->is_array()) Fail(key, "the section is not an array");
+  list.reserve(it->size());
+  for (const json& rec : *it) {
+    if (!rec.is_object()) Fail(key, "a record is not an object");
+    ReadRecord(rec, list.emplace_back());
+  }
+  return list;
+}
+
+json ParseObject(std::string_view text) {
+  json doc = json::parse(text.begin(), text.end(), nullptr, false);
+  if (doc.is_discarded()) throw BadTable("the text is not JSON");
+  if (!doc.is_object()) throw BadTable("the text is not a JSON object");
+  return doc;
+}
+
+}  // namespace
+
+bool SeasonalRushTables::InitConfig(std::string_view configJson) {
+  if (configJson.empty()) {
+    engine::Debug::LogError(name_ + " load config error!");
+    return false;
+  }
+  try {
+    const json doc = ParseObject(configJson);
+    auto activity = Section<ActivityConfig>(doc, "activityconfig");
+    auto rounds = Section<Round>(doc, "round");
+    auto normal = Section<NormalCard>(doc, "normalcard");
+    auto extra = Section<ExtraCard>(doc, "extracard");
+    auto infos = Section<CardInfo>(doc, "cardinfo");
+    ActivityConfigList = std::move(activity);
+    RoundList = std::move(rounds);
+    NormalCardList = std::move(normal);
+    ExtraCardList = std::move(extra);
+    CardInfoList = std::move(infos);
+    return true;
+  } catch (const BadTable& e) {
+    engine::Debug::LogError(name_ + ": the configuration does not read (" + e.what() + "); the tables stay as they were");
+    return false;
+  }
+}
+
+HamburgerRushConfigManager& HamburgerRushConfigManager::Instance() {
+  return Singleton<HamburgerRushConfigManager>::Instance();
+}
+
+LevelRushConfigManager& LevelRushConfigManager::Instance() { return Singleton<LevelRushConfigManager>::Instance(); }
+
+bool LevelRushConfigManager::InitConfig() {
+  if (read_) return true;
+  read_ = true;
+  auto asset = CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::TextAsset>(
+      kResource, false, true);
+  if (!asset || !asset->text || asset->text->empty()) {
+    engine::Debug::LogError(std::string("Load ") + kResource + " error!");
+    return false;
+  }
+  return InitFromText(*asset->text);
+}
+
+bool LevelRushConfigManager::InitFromText(std::string_view text) {
+  if (text.empty()) {
+    engine::Debug::LogError(std::string("Load ") + kResource + " error!");
+    return false;
+  }
+  try {
+    const json doc = ParseObject(text);
+    auto groups = Section<UserGroup>(doc, "usergroup");
+    auto mains = Section<MainConfig>(doc, "mainconfig");
+    auto boosts = Section<BoostValue>(doc, "boostvalue");
+    auto normal = Section<NormalCard>(doc, "normalcard");
+    auto extra = Section<ExtraCard>(doc, "extracard");
+    auto infos = Section<CardInfo>(doc, "cardinfo");
+    auto pass = Section<PassLevelReward>(doc, "passlevelreward");
+    UserGroupList = std::move(groups);
+    MainConfigList = std::move(mains);
+    BoostValueList = std::move(boosts);
+    NormalCardList = std::move(normal);
+    ExtraCardList = std::move(extra);
+    CardInfoList = std::move(infos);
+    PassLevelRewardList = std::move(pass);
+    return true;
+  } catch (const BadTable& e) {
+    engine::Debug::LogError(std::string("LevelRushConfigManager: ") + kResource + " does not read (" + e.what() +
+                            "); the tables stay as they were");
+    return false;
+  }
+}
+
+void LevelRushConfigManager::ResetForTests() { *this = LevelRushConfigManager{}; }
+
+}  // namespace Corvane::RushConfig

@@ -1,0 +1,158 @@
+#include "activity/rush/RushInstall.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/ActivityModel.h"
+#include "activity/rush/HamburgerRushActivityModel.h"
+#include "activity/rush/HamburgerRushWindows.h"
+#include "activity/rush/LevelRushModel.h"
+#include "activity/rush/LevelRushWindows.h"
+#include "activity/ui/ActivityButtonListController.h"
+#include "config/GameTables.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/Log.h"
+#include "engine/TypeName.h"
+#include "engine/World.h"
+#include "level/LevelStreakListener.h"
+#include "level/ui/LevelCompletedSeams.h"
+#include "level/ui/LevelFailedUIController.h"
+#include "lobby/buttons/LobbyButtonSeams.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+
+namespace Corvane {
+namespace {
+
+using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+
+using ButtonType = MainUICommonButtonListController::ButtonType;
+
+class RushStreak final : public ILevelStreakListener {
+ public:
+  void SaveCurrentWinCount(int levelId, bool /*retry*/) override {
+    HamburgerRushActivityModel::Instance()->SaveCurrentWinCount(levelId);
+  }
+  void RecoveryWinCount(int /*levelId*/) override { HamburgerRushActivityModel::Instance()->RecoveryWinCount(); }
+  void ResetSaveWinCount() override { HamburgerRushActivityModel::Instance()->ResetSaveWinCount(); }
+};
+
+class RushLevelFailed final : public ILevelFailedEvents {
+ public:
+  void ResetSaveWinCounts() override { HamburgerRushActivityModel::Instance()->ResetSaveWinCount(); }
+};
+
+class RushLevelCompleted final : public ILevelCompletedEvents {
+ public:
+  void LevelRushPassed() override { LevelRushModel::Instance()->LevelPassed = true; }
+  bool LevelRushAddStarAndClaim(std::function<void()> action) override {
+    LevelRushModel::Instance()->AddStars(1);
+    return LevelRushModel::Instance()->CheckClaimReward(std::move(action));
+  }
+};
+
+// The level rush's card guide on the event list; the other buttons' own
+// guides stay with the layer below.
+class RushListGuides final : public IListButtonGuides {
+ public:
+  explicit RushListGuides(IListButtonGuides& next) : next_(next) {}
+  IListButtonGuides& Next() { return next_; }
+  bool TryStartButtonOwnGuide(int type, IMainUIScrollListButton* button) override {
+    return next_.TryStartButtonOwnGuide(type, button);
+  }
+  bool LevelRushCardsActive() override { return LevelRushModel::Instance()->IsCardsActived(); }
+  void SendLevelRushGuideBI(const std::string& tutorialId) override {
+    auto* m = LevelRushModel::Instance();
+    SendRushCardBI(m->CardOwner(), m->IsPaidCard(), BiEventRM9::OPS_EVENT_ACTION_GUIDE, tutorialId, "", false);
+  }
+
+ private:
+  IListButtonGuides& next_;
+};
+
+RushStreak& Streak() {
+  static RushStreak streak;
+  return streak;
+}
+RushLevelFailed& Failed() {
+  static RushLevelFailed failed;
+  return failed;
+}
+RushLevelCompleted& Completed() {
+  static RushLevelCompleted completed;
+  return completed;
+}
+
+void PushGuides() {
+  if (dynamic_cast<RushListGuides*>(&LobbyButtonServices::Guides())) return;
+  static std::vector<std::unique_ptr<RushListGuides>> layers;
+  layers.push_back(std::make_unique<RushListGuides>(LobbyButtonServices::Guides()));
+  RushListGuides* top = layers.back().get();
+  LobbyButtonServices::SetGuides(top);
+  engine::World::AddResetHook([top] {
+    if (&LobbyButtonServices::Guides() == top) LobbyButtonServices::SetGuides(&top->Next());
+  });
+}
+
+// A bought paid card goes to the rush that sells its shop row.
+void DeliverCard(const Config::ShopConfig& row, const std::string& /*transactionId*/, BIIAPExtra& extra) {
+  const int shopId = row.Id();
+  auto* hamburger = HamburgerRushActivityModel::Instance();
+  const auto* hamburgerCard = hamburger->GetExtraCardConfig();
+  if (hamburgerCard && hamburgerCard->ShopId == shopId && hamburger->OnPurchase(&extra)) return;
+  auto* level = LevelRushModel::Instance();
+  const auto& levelCards = LevelRushModel::Tables().ExtraCardList;
+  if (!levelCards.empty() && levelCards.front().ShopId == shopId && level->OnPurchase(&extra)) return;
+  engine::Debug::LogError("Rush cards: shop item " + std::to_string(shopId) +
+                          " was bought but no rush offers its paid card now; nothing was granted");
+}
+
+}  // namespace
+
+void InstallRushEvents() {
+  HamburgerRushActivityModel::RegisterReceiver(HamburgerRushActivityModel::kType);
+  LevelStreakListeners::Add(&Streak());
+  ILevelFailedEvents::Add(&Failed());
+  LevelCompletedServices::AddEvents(&Completed());
+  PushGuides();
+
+  auto hamburger = [] { return HamburgerRushActivityModel::Instance(); };
+  LobbyFeatureChecks::Register("CheckHamburgerRushFailed", [hamburger] { return hamburger()->TryPopFailed(); });
+  LobbyFeatureChecks::Register("CheckHamburgerRushReward", [hamburger] { return hamburger()->TryPopClaimReward(); });
+  LobbyFeatureChecks::Register("CheckLevelRushPopFailed", [] { return LevelRushModel::Instance()->TryPopFailed(); });
+  LobbyFeatureChecks::Register("CheckLevelRush", [] {
+    auto* m = LevelRushModel::Instance();
+    return m->TryPopFailed() || m->TryPopNotice() || m->TryPopLevelRushMain();
+  });
+
+  MainUICommonButtonListController::RegisterCreator(ButtonType::HamburgerRush, [](engine::Transform* content) {
+    return static_cast<IMainUIScrollListButton*>(HamburgerRushButtonController::Create(content));
+  });
+  MainUICommonButtonListController::RegisterCreator(ButtonType::LevelRush, [](engine::Transform* content) {
+    return static_cast<IMainUIScrollListButton*>(LevelRushButtonController::Create(content));
+  });
+  ActivityButtonListController::RegisterButton(
+      ActivityButtonListController::kLevelRushButtonName,
+      [](engine::Transform* list) -> engine::Component* { return LevelRushButtonController::Create(list); });
+
+  StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::LevelRushCard, &DeliverCard);
+}
+
+void UninstallRushEvents() {
+  ActivityModel::UnregisterReceiver(HamburgerRushActivityModel::kType,
+                                    engine::FullTypeName<HamburgerRushActivityModel>());
+  LevelStreakListeners::Remove(&Streak());
+  ILevelFailedEvents::Remove(&Failed());
+  LevelCompletedServices::RemoveEvents(&Completed());
+  for (const char* name : {"CheckHamburgerRushFailed", "CheckHamburgerRushReward", "CheckLevelRushPopFailed",
+                           "CheckLevelRush"})
+    LobbyFeatureChecks::Unregister(name);
+  MainUICommonButtonListController::RegisterCreator(ButtonType::HamburgerRush, {});
+  MainUICommonButtonListController::RegisterCreator(ButtonType::LevelRush, {});
+  ActivityButtonListController::UnregisterButton(ActivityButtonListController::kLevelRushButtonName);
+  StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::LevelRushCard, nullptr);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,140 @@
+// The level rush with its switch closed: the 04:00 boundary, the group
+// choice, the red timer, and a round held in a save playing out (its cards
+// play, an expired round fails once, no new round starts).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "activity/rush/LevelRushModel.h"
+#include "activity/rush/LevelRushWindows.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageManager.h"
+#include "storage/StorageRushRecords.h"
+#include "support/engine/WorldTest.h"
+
+namespace Corvane {
+namespace {
+
+constexpr int64_t kHour = 3'600'000;
+constexpr int64_t kDay = LevelRushModel::kDayMs;
+
+class LevelRushModelTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    using namespace CorvaneKit::Storage;
+    StorageManager::Instance()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+    LevelRushModel::SetClockForTests([this] { return now; });
+    ASSERT_TRUE(LevelRushModel::Tables().InitFromText(R"({
+      "mainconfig": [{"Id": 1, "UserGroupId": 1, "StarTarget": 5, "TimeLimit": 3600}],
+      "usergroup": [{"Id": 1, "MinBank": -1, "MaxBank": -1, "MinLevel": -1, "MaxLevel": -1}],
+      "normalcard": [{"Id": 1, "RewardType1": [2], "RewardCount1": [10], "BonusType": 1, "BonusCount": 5}],
+      "extracard": [{"Id": 1, "ShopId": 161, "BonusType": [1,1,1,1], "BonusCount": [1,1,1,1], "BonusWeight": [1,1,1,1]}],
+      "cardinfo": [{"Id": 1, "Type": 1}, {"Id": 2, "Type": 1}, {"Id": 3, "Type": 1}, {"Id": 4, "Type": 1},
+                   {"Id": 5, "Type": 1}, {"Id": 6, "Type": 2}]})"));
+  }
+  void TearDown() override {
+    LevelRushModel::SetClockForTests(nullptr);
+    WorldTest::TearDown();
+  }
+  static LevelRushModel* M() { return LevelRushModel::Instance(); }
+  static LevelRushModel::Record& R() { return M()->GetStorageActivityData(); }
+  // A saved round of config 1 that began at `start`.
+  void SavedRound(uint64_t start, int stars, bool claimed) {
+    R().LevelRushConfigId.Set(1);
+    R().LevelRushActiveTime.Set(start);
+    R().Stars.Set(stars);
+    R().Claimed.Set(claimed);
+  }
+  uint64_t now = 1'700'000'000'000;
+};
+
+TEST_F(LevelRushModelTest, TheResetComesAtTheFirstFourOClockAfterTheRoundBegan) {
+  const int64_t today = 1'700'000'000'000;  // "today 04:00"
+  struct Case {
+    const char* what;
+    int64_t begin;
+    int64_t expected;
+  } cases[] = {
+      {"no round: today's boundary", 0, today},
+      {"began at 02:00 today: the same day", today - 2 * kHour, today},
+      {"began at 10:00 today: the next day", today + 6 * kHour, today + kDay},
+      {"began three days ago at 10:00: the day after it, in the past", today - 3 * kDay + 6 * kHour,
+       today - 2 * kDay},
+      {"began exactly at a boundary long ago", today - 5 * kDay, today - 5 * kDay},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LevelRushModel::NextResetAfter(static_cast<uint64_t>(c.begin), today), c.expected) << c.what;
+}
+
+TEST_F(LevelRushModelTest, GroupsTryTheLaterRowsBeforeTheFirst) {
+  using G = RushConfig::UserGroup;
+  const std::vector<G> groups = {{1, -1, -1, -1, -1}, {2, 0, 100, -1, -1}, {3, 100, -1, 1031, -1}};
+  struct Case {
+    int64_t value;
+    int level;
+    int group;
+  } cases[] = {
+      {50, 1011, 2},   // the second row, before the open first
+      {100, 1011, 1},  // MaxBank is exclusive: only the first row matches
+      {100, 1031, 3},  // the third row, though the first matches too
+      {5000, 2000, 3},
+  };
+  for (const Case& c : cases) {
+    const G* g = LevelRushModel::PickUserGroup(groups, c.value, c.level);
+    ASSERT_NE(g, nullptr) << c.value;
+    EXPECT_EQ(g->Id, c.group) << c.value << " " << c.level;
+  }
+  EXPECT_EQ(LevelRushModel::PickUserGroup({}, 1, 1), nullptr);
+  EXPECT_EQ(LevelRushModel::PickUserGroup({{1, 10, -1, -1, -1}}, 1, 1), nullptr);
+}
+
+TEST_F(LevelRushModelTest, TheTimerTurnsRedAtHalfAnHourLessAMillisecond) {
+  EXPECT_FALSE(LevelRushTimerIsRed(1'800'000));
+  EXPECT_TRUE(LevelRushTimerIsRed(1'799'999));
+  EXPECT_TRUE(LevelRushTimerIsRed(0));
+}
+
+TEST_F(LevelRushModelTest, NoRoundStartsWhileTheSwitchIsClosed) {
+  M()->LevelPassed = true;
+  M()->UpdateActivityState();
+  EXPECT_EQ(R().LevelRushConfigId.Get(), 0);
+  EXPECT_FALSE(M()->IsActivityOpened());
+  EXPECT_FALSE(M()->ShouldNotice(false));
+}
+
+TEST_F(LevelRushModelTest, ASavedRoundShortOfItsTargetIsNotOpenAndFailsOnceWhenItsTimeRunsOut) {
+  SavedRound(now - 1000, 2, false);
+  EXPECT_FALSE(M()->IsActivityOpened());  // the switch is closed
+  EXPECT_FALSE(M()->TryPopFailed());      // its time has not run out
+  now += 3600 * 1000 - 1000;             // exactly the limit: still not over
+  EXPECT_FALSE(M()->TryPopFailed());
+  now += 1;
+  EXPECT_TRUE(M()->TryPopFailed());
+  EXPECT_FALSE(M()->TryPopFailed());
+  EXPECT_TRUE(R().PopedFailed.Get());
+}
+
+TEST_F(LevelRushModelTest, AClaimedSavedRoundPlaysItsCardsAndIsResetOnlyAfterThem) {
+  SavedRound(now - 2 * kDay, 5, true);
+  EXPECT_TRUE(M()->IsActivityOpened());
+  EXPECT_TRUE(M()->IsCardsActived());
+  M()->UpdateActivityState();  // cards active: no reset though the boundary passed
+  EXPECT_EQ(R().LevelRushConfigId.Get(), 1);
+  M()->EnsureCardsDealt();
+  ASSERT_EQ(R().CardsInfo.Count(), 16);
+  for (int cell = 0; cell < 16 && M()->Cards().IsCanOpenCard(); ++cell) M()->Cards().OpenCardCell(cell);
+  EXPECT_TRUE(R().IsCardsForPaid.Get());  // the free card was won
+  EXPECT_TRUE(M()->OnPurchase());
+  for (int cell = 0; cell < 16 && M()->Cards().IsCanOpenCard(); ++cell) M()->Cards().OpenCardCell(cell);
+  EXPECT_TRUE(M()->IsCardsEnd());
+  EXPECT_FALSE(M()->IsActivityOpened());
+  M()->LevelPassed = true;
+  M()->UpdateActivityState();
+  EXPECT_EQ(R().LevelRushConfigId.Get(), 0);  // reset, and no new round
+  EXPECT_EQ(R().PaidCount.Get(), 1);
+}
+
+}  // namespace
+}  // namespace Corvane

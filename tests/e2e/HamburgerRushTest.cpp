@@ -1,0 +1,234 @@
+// The hamburger rush in the lobby against the loopback server: the main
+// window claims the reached stages one by one and the last claim opens the
+// free card; its sixteen cells scratch through taps; the win pays and deals
+// the paid card, whose window stays open over the claimed event; the paid
+// card bought on the local store is delivered once, even across a restart,
+// and its win ends the cards. A level rush round held in the save plays its
+// cards and starts no new round.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "LoopbackLobbyFixture.h"
+#include "activity.pb.h"
+#include "activity/ActivityModel.h"
+#include "activity/rush/HamburgerRushActivityModel.h"
+#include "activity/rush/HamburgerRushWindows.h"
+#include "activity/rush/LevelRushModel.h"
+#include "activity/rush/LevelRushWindows.h"
+#include "activity/rush/RushCardWindows.h"
+#include "activity/rush/RushInstall.h"
+#include "economy/iap/IAPCatalogue.h"
+#include "economy/iap/IAPManager.h"
+#include "economy/store/StoreUIModel.h"
+#include "economy/store/window/StoreWindowSetup.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Selectable.h"
+#include "platform/purchase/LocalPurchaseStore.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageCookActivity.h"
+#include "storage/StorageManager.h"
+#include "storage/StorageRushRecords.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/UIManager.h"
+#include "world/ClientMgr.h"
+
+namespace {
+
+using namespace Corvane;
+namespace P = CorvaneKit::Network::API::Protocol;
+
+constexpr const char* kSecret = "hamburger-rush-e2e-secret";
+constexpr const char* kId = "hamburger-rush-e2e";
+
+std::string Config() {
+  return R"({"activityconfig": [{"Id": 1, "Round": 2, "NormalCardId": 1, "ExtraCardId": 1}],
+    "round": [{"Id": 1, "Stage": [1, 2, 3], "RewardId": [[2], [2], [1]], "RewardNum": [[100], [150], [2]], "Image": ["a", "b", "c"]},
+              {"Id": 2, "Stage": [1, 2, 3], "RewardId": [[2], [1], [1]], "RewardNum": [[200], [5], [0]], "Image": ["a", "b", "c"]}],
+    "normalcard": [{"Id": 1, "RewardType1": [2], "RewardCount1": [10], "RewardType2": [2], "RewardCount2": [20],
+                    "RewardType3": [2], "RewardCount3": [30], "RewardType4": [2], "RewardCount4": [40],
+                    "RewardType5": [2], "RewardCount5": [50], "BonusType": 1, "BonusCount": 5}],
+    "extracard": [{"Id": 1, "CurPrice": "$0.99", "ShopId": 160, "RewardType1": [1], "RewardCount1": [10],
+                   "RewardType2": [1], "RewardCount2": [20], "RewardType3": [1], "RewardCount3": [30],
+                   "RewardType4": [1], "RewardCount4": [40],
+                   "BonusType": [1, 1, 1, 1], "BonusCount": [1, 2, 3, 4], "BonusWeight": [1, 1, 1, 1]}],
+    "cardinfo": [{"Id": 1, "Type": 1, "Icon": "a", "IconGrey": "a"}, {"Id": 2, "Type": 1, "Icon": "a", "IconGrey": "a"},
+                 {"Id": 3, "Type": 1, "Icon": "a", "IconGrey": "a"}, {"Id": 4, "Type": 1, "Icon": "a", "IconGrey": "a"},
+                 {"Id": 5, "Type": 1, "Icon": "a", "IconGrey": "a"}, {"Id": 6, "Type": 2, "Icon": "b", "IconGrey": "b"}]})";
+}
+
+engine::Button* ButtonAt(UIWindow* window, const std::string& path) {
+  engine::Transform* t = window ? window->transform()->Find(path) : nullptr;
+  return t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+}
+
+bool Tap(UIWindow* window, const std::string& path) {
+  engine::Button* b = ButtonAt(window, path);
+  if (!b) return false;
+  b->onClick.Invoke();
+  return true;
+}
+
+class HamburgerRushTest : public e2e::LoopbackLobbyFixture {
+ protected:
+  HamburgerRushTest() : LoopbackLobbyFixture("hamburgerrush", kSecret) {}
+  void SetUp() override {
+    LoopbackLobbyFixture::SetUp();
+    if (HasFatalFailure()) return;
+    StoreUIModel::Instance()->Init();
+    StoreWindowSetup::Init();
+    InstallRushEvents();
+    Login();
+    CorvaneKit::IAPCatalogue::StartPurchaseService();
+    ASSERT_TRUE(StepUntil([] { return CorvaneKit::IAPManager::Instance().IsInitialized(); }));
+    ClientMgr::Instance()->SetMaxLevel(1012);
+    OpenMainUI();
+    Announce();
+  }
+  void TearDown() override {
+    UninstallRushEvents();
+    LoopbackLobbyFixture::TearDown();
+  }
+  static void Announce() {
+    P::SGetResActivities reply;
+    P::ResActivity* e = reply.add_activities();
+    e->set_activity_id(kId);
+    e->set_activity_type("39");
+    e->set_start_time(1);
+    e->set_end_time(UINT64_C(4102444800000));
+    e->set_reward_end_time(UINT64_C(4102531200000));
+    e->set_config(Config());
+    ActivityModel::Instance()->ParseActivityServerData(reply);
+  }
+  static HamburgerRushActivityModel* M() { return HamburgerRushActivityModel::Instance(); }
+  static CorvaneKit::Storage::StorageCookRushCardsRecord& R() { return M()->GetStorageActivityData(); }
+  // Closes the open common reward window (the claim's) once it shows.
+  bool CloseRewardWindow() {
+    if (!StepUntil([] { return UIManager::Instance()->IsWindowOpen(CommonGetRewardController::kPath); })) return false;
+    // The player's claim: its close runs the claim's continuation.
+    auto* w = UIManager::Instance()->GetUIWindow<CommonGetRewardController>(CommonGetRewardController::kPath);
+    if (!w || !w->ClaimButton) return false;
+    w->ClaimButton->onClick.Invoke();
+    return StepUntil([] { return !UIManager::Instance()->IsWindowOpen(CommonGetRewardController::kPath); });
+  }
+  // Taps cells in order until the card cannot be scratched; the number of taps.
+  template <class Window>
+  int ScratchUntilWon(Window* window) {
+    int taps = 0;
+    for (int cell = 1; cell <= 16; ++cell) {
+      if (!RushCardAccess(RushKind::Hamburger).CanOpen()) break;
+      EXPECT_TRUE(Tap(window, "Root/UI/DrawGroup/DisplayGroup/DisplayCell" + std::to_string(cell)));
+      ++taps;
+    }
+    return taps;
+  }
+};
+
+TEST_F(HamburgerRushTest, StagesClaimInOrderAndTheCardsPlayToTheirEnd) {
+  ASSERT_TRUE(M()->IsActivityOpened());
+  // Three won target levels: all three stages of round 1 are reached.
+  R().PassLevelNum.Set(3);
+  R().PopedHelp.Set(true);
+  HamburgerRushMainUIController::Open(false, false);
+  for (int stage = 1; stage <= 3; ++stage) {
+    ASSERT_TRUE(CloseRewardWindow()) << "stage " << stage;
+    EXPECT_EQ(R().ClaimedState.Get() + 3 * R().FinishedRound.Get(), stage);
+  }
+  ASSERT_TRUE(StepUntil([] { return !HamburgerRushMainUIController::Get() || !HamburgerRushMainUIController::Get()->Locked(); }));
+  EXPECT_EQ(R().FinishedRound.Get(), 1);
+  EXPECT_EQ(M()->GetWinLevelContinuousAmount(), 0);
+
+  // Round 2: its last claim unlocks the cards and opens the free card.
+  R().PassLevelNum.Set(3);
+  HamburgerRushMainUIController::Close();
+  Step(2);
+  HamburgerRushMainUIController::Open(false, false);
+  for (int stage = 1; stage <= 2; ++stage) ASSERT_TRUE(CloseRewardWindow()) << "round 2 stage " << stage;
+  ASSERT_TRUE(StepUntil([] { return RushScratchCardNormalMainController::Get(RushKind::Hamburger) != nullptr; }));
+  EXPECT_TRUE(R().ClaimedCard.Get());
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(CommonGetRewardController::kPath)) << "the last stage grants nothing";
+  auto* free = RushScratchCardNormalMainController::Get(RushKind::Hamburger);
+  EXPECT_FALSE(free->transform()->Find("Root/UI/ButtomGroup/CloseButton")->gameObject()->ActiveSelf());
+
+  // Sixteen cells at most: the win pays, opens the reward window, deals the paid card.
+  const int taps = ScratchUntilWon(free);
+  EXPECT_GE(taps, 3);
+  EXPECT_LE(taps, 16);
+  ASSERT_TRUE(StepUntil([] { return UIManager::Instance()->IsWindowOpen(RushScratchCardRewardController::Path(RushKind::Hamburger)); }));
+  EXPECT_TRUE(M()->IsPaidCard());
+  auto* reward = UIManager::Instance()->GetUIWindow<RushScratchCardRewardController>(
+      RushScratchCardRewardController::Path(RushKind::Hamburger));
+  ASSERT_TRUE(Tap(reward, "RootPay/Button"));
+  // The claimed event opens the paid card, which must not hear that same event.
+  ASSERT_TRUE(StepUntil([] { return RushScratchCardPayMainController::Get(RushKind::Hamburger) != nullptr; }));
+  Step(10);
+  auto* pay = RushScratchCardPayMainController::Get(RushKind::Hamburger);
+  ASSERT_NE(pay, nullptr) << "the paid card window stays open";
+  EXPECT_EQ(RushScratchCardNormalMainController::Get(RushKind::Hamburger), nullptr);
+  EXPECT_TRUE(pay->transform()->Find("Root/UI/__BuyButton")->gameObject()->ActiveSelf());
+
+  // Bought on the local store while nothing takes the delivery (as when the
+  // game dies between the payment and its delivery): the payment stays open.
+  const std::string product = StoreUIModel::GetShopConfigById(160)->Product_Id();
+  StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::LevelRushCard, nullptr);
+  ASSERT_TRUE(Tap(pay, "Root/UI/__BuyButton"));
+  ASSERT_TRUE(StepUntil([&] { return CorvaneKit::Purchase::LocalPurchaseStore::Instance()->PaidCount(product) == 1; }));
+  Step(60);
+  EXPECT_FALSE(R().PaidCards.Get());
+  // The next start installs the delivery and the lobby delivers open payments: once.
+  InstallRushEvents();
+  StoreUIModel::Instance()->DeliverUnfulfilledPayments();
+  ASSERT_TRUE(StepUntil([] { return R().PaidCards.Get(); })) << "the paid card was never delivered";
+  Step(30);
+  EXPECT_EQ(R().PaidCount.Get(), 1);
+  StoreUIModel::Instance()->DeliverUnfulfilledPayments();
+  Step(60);
+  EXPECT_EQ(R().PaidCount.Get(), 1) << "a payment is delivered once";
+  EXPECT_EQ(CorvaneKit::Purchase::LocalPurchaseStore::Instance()->PaidCount(product), 1);
+  EXPECT_FALSE(pay->transform()->Find("Root/UI/__BuyButton")->gameObject()->ActiveSelf());
+
+  // Its win ends the cards and the event for this player.
+  ScratchUntilWon(pay);
+  ASSERT_TRUE(StepUntil([] { return UIManager::Instance()->IsWindowOpen(RushScratchCardRewardController::Path(RushKind::Hamburger)); }));
+  reward = UIManager::Instance()->GetUIWindow<RushScratchCardRewardController>(
+      RushScratchCardRewardController::Path(RushKind::Hamburger));
+  ASSERT_TRUE(Tap(reward, "RootPay/Button"));
+  ASSERT_TRUE(StepUntil([] { return RushScratchCardPayMainController::Get(RushKind::Hamburger) == nullptr; }));
+  EXPECT_TRUE(M()->IsCardsEnd());
+  EXPECT_EQ(R().FinishedRound.Get(), 2);
+  EXPECT_FALSE(M()->IsActivityOpened());
+  EXPECT_EQ(HamburgerRushMainUIController::Get(), nullptr);
+}
+
+TEST_F(HamburgerRushTest, ASavedLevelRushRoundPlaysItsCardsAndNoNewRoundStarts) {
+  auto& lr = LevelRushModel::Instance()->GetStorageActivityData();
+  lr.LevelRushConfigId.Set(1);
+  lr.LevelRushActiveTime.Set(1);
+  lr.Stars.Set(5);
+  lr.Claimed.Set(true);
+  LevelRushModel::Instance()->LevelPassed = true;
+  ASSERT_TRUE(LevelRushModel::Instance()->IsCardsActived());
+  LevelRushMainController::Open();
+  ASSERT_TRUE(StepUntil([] { return RushScratchCardNormalMainController::Get(RushKind::Level) != nullptr; }));
+  auto* free = RushScratchCardNormalMainController::Get(RushKind::Level);
+  for (int cell = 1; cell <= 16 && RushCardAccess(RushKind::Level).CanOpen(); ++cell)
+    ASSERT_TRUE(Tap(free, "Root/UI/DrawGroup/DisplayGroup/DisplayCell" + std::to_string(cell)));
+  ASSERT_TRUE(StepUntil([] { return UIManager::Instance()->IsWindowOpen(RushScratchCardRewardController::Path(RushKind::Level)); }));
+  // A level rush claim leaves the hamburger rush's windows alone and opens its own paid card.
+  auto* reward = UIManager::Instance()->GetUIWindow<RushScratchCardRewardController>(
+      RushScratchCardRewardController::Path(RushKind::Level));
+  ASSERT_TRUE(Tap(reward, "RootPay/Button"));
+  ASSERT_TRUE(StepUntil([] { return RushScratchCardPayMainController::Get(RushKind::Level) != nullptr; }));
+  EXPECT_EQ(RushScratchCardPayMainController::Get(RushKind::Hamburger), nullptr);
+  // Given up: the cards end, and with the switch closed no round follows.
+  RushCardAccess(RushKind::Level).GiveUp();
+  EXPECT_TRUE(LevelRushModel::Instance()->IsCardsEnd());
+  Step(130);  // a second and more of state checks
+  LevelRushModel::Instance()->UpdateActivityState();
+  EXPECT_EQ(lr.LevelRushConfigId.Get(), 0);
+  EXPECT_FALSE(LevelRushModel::Instance()->IsActivityOpened());
+}
+
+}  // namespace
