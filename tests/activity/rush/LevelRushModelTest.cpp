@@ -16,8 +16,8 @@
 namespace Corvane {
 namespace {
 
-constexpr int64_t kHour = 3'600'000;
-constexpr int64_t kDay = LevelRushModel::kDayMs;
+constexpr int64_t kLevelRushHour = 3'600'000;
+constexpr int64_t kLevelRushDay = LevelRushModel::kDayMs;
 
 class LevelRushModelTest : public testsupport::WorldTest {
  protected:
@@ -58,11 +58,11 @@ TEST_F(LevelRushModelTest, TheResetComesAtTheFirstFourOClockAfterTheRoundBegan) 
     int64_t expected;
   } cases[] = {
       {"no round: today's boundary", 0, today},
-      {"began at 02:00 today: the same day", today - 2 * kHour, today},
-      {"began at 10:00 today: the next day", today + 6 * kHour, today + kDay},
-      {"began three days ago at 10:00: the day after it, in the past", today - 3 * kDay + 6 * kHour,
-       today - 2 * kDay},
-      {"began exactly at a boundary long ago", today - 5 * kDay, today - 5 * kDay},
+      {"began at 02:00 today: the same day", today - 2 * kLevelRushHour, today},
+      {"began at 10:00 today: the next day", today + 6 * kLevelRushHour, today + kLevelRushDay},
+      {"began three days ago at 10:00: the day after it, in the past", today - 3 * kLevelRushDay + 6 * kLevelRushHour,
+       today - 2 * kLevelRushDay},
+      {"began exactly at a boundary long ago", today - 5 * kLevelRushDay, today - 5 * kLevelRushDay},
   };
   for (const Case& c : cases)
     EXPECT_EQ(LevelRushModel::NextResetAfter(static_cast<uint64_t>(c.begin), today), c.expected) << c.what;
@@ -117,7 +117,7 @@ TEST_F(LevelRushModelTest, ASavedRoundShortOfItsTargetIsNotOpenAndFailsOnceWhenI
 }
 
 TEST_F(LevelRushModelTest, AClaimedSavedRoundPlaysItsCardsAndIsResetOnlyAfterThem) {
-  SavedRound(now - 2 * kDay, 5, true);
+  SavedRound(now - 2 * kLevelRushDay, 5, true);
   EXPECT_TRUE(M()->IsActivityOpened());
   EXPECT_TRUE(M()->IsCardsActived());
   M()->UpdateActivityState();  // cards active: no reset though the boundary passed
