@@ -4,6 +4,7 @@
 #include "config/ConfigText.h"
 #include "config/ConflictDialogManager.h"
 #include "config/GameConfig.h"
+#include "config/LeaderBoardConfig.h"
 #include "config/MapConfig.h"
 #include "config/WorldConfig.h"
 #include "engine/Log.h"
@@ -85,6 +86,7 @@ void ConfigLoader::Load(int currentWorldId, const StepListener& onStep) {
     RunHook(s.hooks.localeTables, s.warnedLocale, "locale tables");
     done(StepName::Conflict);
     AchievementConfigTable::Instance()->InitConfigs();
+    LeaderBoardConfigManager::Instance()->InitConfigs();
     done(StepName::Gallery);
     s.loadedOnce = true;
   } else {
