@@ -354,11 +354,10 @@ void UILeaderboardMainController::BuildList() {
     if (!cell) continue;
     cell->SetName("league_" + std::to_string(row->Id()));
     SetLabel(cell->Find("Root/TitleText"), UIRoot::LocalizePlainText(row->ListName()));
-    const char* state = League().IsInLeaderBoardLeauge(row->Id())
-                            ? (League().HasGotReward(row->Id()) ? "normal" : "open")
-                        : League().IsFinishedLeauge(row->Id()) ? "finish"
-                                                               : "Notunlock";
-    SetLabel(cell->Find("Root/StateText"), UIRoot::LocalizePlainText(std::string("&key.UI_league_state_") + state));
+    const char* state = League().IsInLeaderBoardLeauge(row->Id()) ? "&key.UI_league_state_open"
+                        : League().IsFinishedLeauge(row->Id())    ? "&key.UI_league_state_finish"
+                                                                  : "&key.UI_league_state_Notunlock";
+    SetLabel(cell->Find("Root/StateText"), UIRoot::LocalizePlainText(state));
   }
   FillCurrentLeague();
 }
