@@ -1,5 +1,6 @@
-// End to end against the loopback game server: a won level in the league's
-// band makes the save join the league, and the lobby's league button opens
+// End to end against the loopback game server: won levels that reach the
+// league's band make the save join the league (the levels after joining are
+// won as before), and the lobby's league button opens
 // the league's window with real texts.
 #include <gtest/gtest.h>
 
@@ -15,9 +16,9 @@ class LeagueRunTest : public e2e::GameServerProcessTest {
 };
 
 TEST_F(LeagueRunTest, AWonLevelInTheBandJoinsAndTheLobbyButtonOpensTheLeague) {
-  const Run level = RunGame({"--data", DataDir(), "--autoplay", "--level", "1031"});
-  ASSERT_EQ(level.status, 0) << level.output;
-  ASSERT_NE(level.output.find("autoplay: level 1031 "), std::string::npos) << level.output;
+  const Run levels = RunGame({"--data", DataDir(), "--autoplay", "--levels", "1011-1031", "--seed", "7"});
+  ASSERT_EQ(levels.status, 0) << levels.output;
+  ASSERT_NE(levels.output.find("autoplay: level 1031 won"), std::string::npos) << levels.output;
 
   const Run lobby = RunGame({"--data", DataDir(), "--tap-button", "Leaderboard"});
   ASSERT_EQ(lobby.status, 0) << lobby.output;

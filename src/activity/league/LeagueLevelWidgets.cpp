@@ -63,13 +63,11 @@ void SetActive(engine::Component* c, bool active) {
 // Runs the result displays on its own object, which goes with the window.
 class LeagueResultSequence : public engine::Behaviour {
  public:
-  engine::Routine Run(engine::Ref<engine::GameObject> tagNode, int sortingOrder, int served,
-                      std::function<void()> opened) {
+  engine::Routine Run(engine::Ref<engine::GameObject> tagNode, int sortingOrder, int served) {
     co_await engine::WaitForSeconds{1.0};
     engine::GameObject* group =
         gameObject()->transform()->Parent() ? gameObject()->transform()->Parent()->gameObject() : gameObject();
     auto* widget = LeaderboardFloatingObjectController::Open(group, sortingOrder, false);
-    if (opened) std::exchange(opened, nullptr)();
     if (!widget || served <= 0) co_return;
     co_await engine::WaitForSeconds{0.66};  // the customers fly to the widget
     engine::Ref<LeaderboardFloatingObjectController> w = widget;
@@ -81,10 +79,10 @@ class LeagueResultSequence : public engine::Behaviour {
 
   engine::Routine RankWindow(engine::Ref<LeaderboardFloatingObjectController> widget,
                              engine::Ref<engine::GameObject> tagNode, int served, int phase, int total) {
-    auto* window = UIManager::Instance()->OpenWindow<LeaderboardRankingIconFlyController>(
+    // The rank window closes itself, also when this window goes first.
+    UIManager::Instance()->OpenWindow<LeaderboardRankingIconFlyController>(
         LeagueLevelWidgets::kRankFly, UIWindowType::PopupTip, UIWindow::Args{served});
-    co_await engine::WaitForSeconds{1.5};
-    if (window) window->CloseWindowWithinUIMgr(true);
+    co_await engine::WaitForSeconds{LeaderboardRankingIconFlyController::kShowSeconds};
     if (widget) widget->RefreshUI(phase, total, true);
     LeagueLevelWidgets::TryUpdateLeaderBoardTag(tagNode.Get(), served);
   }
@@ -132,14 +130,14 @@ void LeagueLevelWidgets::TryUpdateLeaderBoardTag(engine::GameObject* node, int s
 
 void LeagueLevelWidgets::OpenResultSequence(engine::GameObject* group, engine::GameObject* tagNode, int sortingOrder,
                                             int served, std::function<void()> opened) {
-  if (!group) {
-    if (opened) opened();
-    return;
-  }
+  // The window's chain goes on at once: the widget follows a second later on
+  // its own, and goes with the window when the player leaves first.
+  if (opened) opened();
+  if (!group) return;
   engine::GameObject* host = engine::GameObject::Create("LeagueResultSequence");
   host->transform()->SetParent(group->transform(), false);
   auto* sequence = host->AddComponent<LeagueResultSequence>();
-  sequence->StartRoutine(sequence->Run(tagNode, sortingOrder, served, std::move(opened)));
+  sequence->StartRoutine(sequence->Run(tagNode, sortingOrder, served));
 }
 
 // ---- in-level counter -------------------------------------------------------------------
@@ -263,6 +261,12 @@ void LeaderboardRankingIconFlyController::OnOpenWindow(const Args& objs) {
   if (!objs.empty())
     if (const int* n = std::any_cast<int>(&objs.front())) served = *n;
   ShowUI(served);
+  StartRoutine(CloseLater());
+}
+
+engine::Routine LeaderboardRankingIconFlyController::CloseLater() {
+  co_await engine::WaitForSeconds{kShowSeconds};
+  CloseWindowWithinUIMgr(true);
 }
 
 void LeaderboardRankingIconFlyController::ShowUI(int serverCustomerCount) {

@@ -37,8 +37,8 @@ struct LeagueLevelWidgets {
   // Counts the tag's rank from the stored score's to the total's.
   static void TryUpdateLeaderBoardTag(engine::GameObject* node, int serverCustomerNum);
   // The result displays of the level-completed window under `group`: the
-  // widget one second later (then `opened` runs), the customers' flight, the
-  // bar's move and the rank window when the rank or phase rises.
+  // widget one second later, the customers' flight, the bar's move and the
+  // rank window when the rank or phase rises; `opened` runs at once.
   static void OpenResultSequence(engine::GameObject* group, engine::GameObject* tagNode, int sortingOrder, int served,
                                  std::function<void()> opened);
 };
@@ -81,10 +81,14 @@ class LeaderboardFloatingObjectController : public engine::Behaviour {
 // the level's served count).
 class LeaderboardRankingIconFlyController : public UIWindow {
  public:
+  static constexpr float kShowSeconds = 1.5f;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void ShowUI(int serverCustomerCount);
   LeaderboardRankingIconFlyView view;
+
+ private:
+  engine::Routine CloseLater();
 };
 
 // The warning before a fail or a quit of a league level that served customers.

@@ -117,6 +117,28 @@ TEST_F(LeagueWindowsTest, ResultWidgetClimbsARankWithTheLevelsCustomers) {
   EXPECT_TRUE(widget->view.RankingNumberImageImage->gameObject()->ActiveSelf());
 }
 
+TEST_F(LeagueWindowsTest, OlderRecordsShowTheTagWithTheLevelsCustomersAndNoStartTag) {
+  struct Case {
+    int version;
+    const char* rank;  // stored 25, the level served 10
+    bool startTag;
+  } cases[] = {{1, "2", false}, {2, "3", true}, {3, "3", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    Record().Version = c.version;
+    Record().Score = 25;
+    engine::GameObject* anchor = engine::GameObject::Create("Anchor");
+    LeagueLevelWidgets::TryShowLeaderBoradTag(anchor, 10);
+    engine::GameObject* number = anchor->Find("leadboardTag/__NumberText");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetComponent<engine::Text>()->text(), c.rank);
+    engine::GameObject* play = engine::GameObject::Create("ActivityNode");
+    play->SetActive(false);
+    EXPECT_EQ(LeagueLevelWidgets::TryShowLeaderboardStartUITag(play->transform()), c.startTag);
+    EXPECT_EQ(play->ActiveSelf(), c.startTag);
+  }
+}
+
 TEST_F(LeagueWindowsTest, RewardTipListsItsRewardsAndTakesPressesNearTheBubble) {
   struct Case {
     int id, type;
