@@ -22,6 +22,7 @@
 #include "account/social/InviteBackgroundController.h"
 #include "account/social/InviteItems.h"
 #include "activity/fixture/FixtureEvent.h"
+#include "activity/league/LeaderboardViews.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "economy/store/cells/StoreItemControllers.h"
 #include "economy/store/result/shopPurchaseController.h"
@@ -164,6 +165,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/shopPurchase3", {Make<shopPurchaseController::Bindings>()}},
       {"RemoveAds/RemoveAdsNotice", {Make<Corvane::RemoveAdsNoticeController::Bindings>()}},
       {"FixtureEvent/FixtureEventMain", {Make<Corvane::FixtureEventMainController::Bindings>()}},
+      {"Activities/Leaderboard/UILeaderboardMain", {}},
       {"RemoveAds/RemoveAdsGetReward", {Make<Corvane::RemoveAdsGetNoAdsRewardController::Bindings>()}},
       {"Common/IdleGuide", {Make<Corvane::IdleGuideView>()}},
       // The store window and the buy-energy window.
@@ -201,6 +203,21 @@ const std::map<std::string, MakeView>& ComponentBindings() {
   static const std::map<std::string, MakeView> table{
       {"Effect/BGeffect", Make<Corvane::BGeffectView>()},
       {"FixtureEvent/FixtureEventButton", Make<Corvane::FixtureEventButtonController::Bindings>()},
+      {"Activities/Leaderboard/LeaderboardButton", Make<Corvane::LeaderboardButtonView>()},
+      {"Activities/Leaderboard/LeaderboardChampionNotice", Make<Corvane::LeaderboardChampionNoticeView>()},
+      {"Activities/Leaderboard/LeaderboardDiscontinueWarning", Make<Corvane::LeaderboardDiscontinueWarningView>()},
+      {"Activities/Leaderboard/LeaderboardFloatingObject", Make<Corvane::LeaderboardFloatingObjectView>()},
+      {"Activities/Leaderboard/LeaderboardGameUI", Make<Corvane::LeaderboardGameUIView>()},
+      {"Activities/Leaderboard/LeaderboardHelp", Make<Corvane::LeaderboardHelpView>()},
+      {"Activities/Leaderboard/LeaderboardNotice", Make<Corvane::LeaderboardNoticeView>()},
+      {"Activities/Leaderboard/LeaderboardPromotionNotice", Make<Corvane::LeaderboardPromotionNoticeView>()},
+      {"Activities/Leaderboard/LeaderboardRankingIconFly", Make<Corvane::LeaderboardRankingIconFlyView>()},
+      {"Activities/Leaderboard/UILeaderboardPlayerCell", Make<Corvane::UILeaderboardPlayerCellView>()},
+      {"Activities/Leaderboard/UILeaderboardRewardCell", Make<Corvane::UILeaderboardRewardCellView>()},
+      {"Activities/Leaderboard/UILeaderboardTaskLeagueCell", Make<Corvane::UILeaderboardTaskLeagueCellView>()},
+      {"Activities/Leaderboard/UILeaderboardTaskPanel", Make<Corvane::UILeaderboardTaskPanelView>()},
+      {"Activities/Leaderboard/UILeaderboardTipRewardCell", Make<Corvane::UILeaderboardTipRewardCellView>()},
+      {"Activities/Leaderboard/UILeaderboardTipReward", Make<Corvane::UILeaderboardTipRewardView>()},
       {"Common/CommonHandGuide", Make<Corvane::CommonHandGuideView>()},
       {"GallerySameConnection/FlyBox", Make<Corvane::FlyBoxView>()},
       {"GalleryGoldCoinGame/FlyTrail", Make<Corvane::FlyTrailView>()},
@@ -261,8 +278,15 @@ std::vector<std::string> WindowLayouts() {
                                                        "Effect/vfx_Trail_001"};
     if (kIconTemplates.contains(rel)) continue;
     // Row templates are copied under their window (their bindings are checked with it).
-    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "Common/LevelCell", "Common/Key",
-                                                     "ChooseTheWorld/ChooseTheWorldItem_2"};
+    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem",
+                                                     "Common/LevelCell",
+                                                     "Common/Key",
+                                                     "ChooseTheWorld/ChooseTheWorldItem_2",
+                                                     "Activities/Leaderboard/UILeaderboardLeagueCell",
+                                                     "Activities/Leaderboard/UILeaderboardPlayerCell_empty",
+                                                     "Activities/Leaderboard/UILeaderboardTaskCell",
+                                                     "Activities/Leaderboard/LeaderboardStartUITag",
+                                                     "Activities/Leaderboard/LeaderboardTag"};
     if (kRowTemplates.contains(rel)) continue;
     // The level's layouts (desks and their pictures, level effects, the level
     // HUD and the order bubble) are copied by the level's item pool and desk.
