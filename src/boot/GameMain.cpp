@@ -12,6 +12,7 @@
 #include "account/social/InviteInstall.h"
 #include "activity/ActivityServices.h"
 #include "activity/collectrank/CollectionRankInstall.h"
+#include "activity/league/LeagueInstall.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/monthcard/MonthCardInstall.h"
 #include "activity/rush/RushInstall.h"
@@ -134,6 +135,7 @@ void GameMain::Awake() {
   Corvane::InstallMonthCards();
   Corvane::InstallCollectionRank();
   Corvane::InstallRushEvents();
+  Corvane::InstallLeague();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
   Corvane::InstallLobbyGameHooks();
   Call(services.InitSettings, "InitSettings");

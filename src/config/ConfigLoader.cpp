@@ -4,9 +4,10 @@
 #include "config/ConfigText.h"
 #include "config/ConflictDialogManager.h"
 #include "config/GameConfig.h"
-#include "config/gallery/GalleryConfigManager.h"
+#include "config/LeaderBoardConfig.h"
 #include "config/MapConfig.h"
 #include "config/WorldConfig.h"
+#include "config/gallery/GalleryConfigManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -88,6 +89,7 @@ void ConfigLoader::Load(int currentWorldId, const StepListener& onStep) {
     AchievementConfigTable::Instance()->InitConfigs();
     GalleryConfigManager::Instance()->InitConfigs();
     GalleryConfigManager::Instance()->InitActivityConfigs();
+    LeaderBoardConfigManager::Instance()->InitConfigs();
     done(StepName::Gallery);
     s.loadedOnce = true;
   } else {

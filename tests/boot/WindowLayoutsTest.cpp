@@ -26,6 +26,7 @@
 #include "activity/monthcard/MonthCardWindows.h"
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
 #include "activity/rush/RushLayoutPaths.h"
+#include "activity/league/LeaderboardViews.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "economy/store/cells/StoreItemControllers.h"
 #include "economy/store/result/shopPurchaseController.h"
@@ -259,6 +260,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"DessertRush/LevelRushScratchCardPayMain", {Make<Corvane::RushLayouts::CardPayMain>()}},
       {"DessertRush/LevelRushScratchCardReward", {Make<Corvane::RushLayouts::CardReward>()}},
       {"DessertRush/LevelRushScratchCardHelp", {}},
+      {"Activities/Leaderboard/UILeaderboardMain", {}},
       {"RemoveAds/RemoveAdsGetReward", {Make<Corvane::RemoveAdsGetNoAdsRewardController::Bindings>()}},
       {"Common/IdleGuide", {Make<Corvane::IdleGuideView>()}},
       // The store window and the buy-energy window.
@@ -319,6 +321,21 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"HamburgerRush/LevelRushScratchCardRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
       {"DessertRush/LevelRushScratchCardBonusRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
       {"DessertRush/LevelRushScratchCardRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
+      {"Activities/Leaderboard/LeaderboardButton", Make<Corvane::LeaderboardButtonView>()},
+      {"Activities/Leaderboard/LeaderboardChampionNotice", Make<Corvane::LeaderboardChampionNoticeView>()},
+      {"Activities/Leaderboard/LeaderboardDiscontinueWarning", Make<Corvane::LeaderboardDiscontinueWarningView>()},
+      {"Activities/Leaderboard/LeaderboardFloatingObject", Make<Corvane::LeaderboardFloatingObjectView>()},
+      {"Activities/Leaderboard/LeaderboardGameUI", Make<Corvane::LeaderboardGameUIView>()},
+      {"Activities/Leaderboard/LeaderboardHelp", Make<Corvane::LeaderboardHelpView>()},
+      {"Activities/Leaderboard/LeaderboardNotice", Make<Corvane::LeaderboardNoticeView>()},
+      {"Activities/Leaderboard/LeaderboardPromotionNotice", Make<Corvane::LeaderboardPromotionNoticeView>()},
+      {"Activities/Leaderboard/LeaderboardRankingIconFly", Make<Corvane::LeaderboardRankingIconFlyView>()},
+      {"Activities/Leaderboard/UILeaderboardPlayerCell", Make<Corvane::UILeaderboardPlayerCellView>()},
+      {"Activities/Leaderboard/UILeaderboardRewardCell", Make<Corvane::UILeaderboardRewardCellView>()},
+      {"Activities/Leaderboard/UILeaderboardTaskLeagueCell", Make<Corvane::UILeaderboardTaskLeagueCellView>()},
+      {"Activities/Leaderboard/UILeaderboardTaskPanel", Make<Corvane::UILeaderboardTaskPanelView>()},
+      {"Activities/Leaderboard/UILeaderboardTipRewardCell", Make<Corvane::UILeaderboardTipRewardCellView>()},
+      {"Activities/Leaderboard/UILeaderboardTipReward", Make<Corvane::UILeaderboardTipRewardView>()},
       {"Common/CommonHandGuide", Make<Corvane::CommonHandGuideView>()},
       {"GallerySameConnection/FlyBox", Make<Corvane::FlyBoxView>()},
       {"GalleryGoldCoinGame/FlyTrail", Make<Corvane::FlyTrailView>()},
@@ -393,6 +410,15 @@ std::vector<std::string> WindowLayouts() {
     static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "Common/LevelCell", "Common/Key",
                                                      "ChooseTheWorld/ChooseTheWorldItem_2", "Common/DebugCellUi",
                                                      "Common/DebugCellUi1"};
+    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem",
+                                                     "Common/LevelCell",
+                                                     "Common/Key",
+                                                     "ChooseTheWorld/ChooseTheWorldItem_2",
+                                                     "Activities/Leaderboard/UILeaderboardLeagueCell",
+                                                     "Activities/Leaderboard/UILeaderboardPlayerCell_empty",
+                                                     "Activities/Leaderboard/UILeaderboardTaskCell",
+                                                     "Activities/Leaderboard/LeaderboardStartUITag",
+                                                     "Activities/Leaderboard/LeaderboardTag"};
     if (kRowTemplates.contains(rel)) continue;
     // The level's layouts (desks and their pictures, level effects, the level
     // HUD and the order bubble) are copied by the level's item pool and desk.

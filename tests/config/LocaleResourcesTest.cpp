@@ -23,7 +23,11 @@ using Json = nlohmann::json;
 // lower-case rest ("BOOST_supercook_name"); level names are not texts.
 void CollectKeys(const Json& value, std::set<std::string>& keys) {
   static const std::regex key("^[A-Z][A-Z0-9]*_[A-Za-z0-9_]+$");
-  if (value.is_object() || value.is_array()) {
+  if (value.is_object()) {
+    // An "EventKey" names a game event of the bus, not a text.
+    for (auto it = value.begin(); it != value.end(); ++it)
+      if (it.key() != "EventKey") CollectKeys(*it, keys);
+  } else if (value.is_array()) {
     for (const auto& item : value) CollectKeys(item, keys);
   } else if (value.is_string()) {
     const std::string& text = value.get_ref<const std::string&>();

@@ -298,7 +298,8 @@ bool ActivityUtils::IsUseActivityTimeline(EActivityType type) {
 
 bool ActivityUtils::IsGenerateManualConfigFromStorage(EActivityType type) {
   switch (Num(type)) {
-    case 0: case 4: case 13: case 24: case 25: return true;
+    // A league level (1) is a world-map level: it keeps the player's progress too.
+    case 0: case 1: case 4: case 13: case 24: case 25: return true;
     default: return false;
   }
 }

@@ -179,7 +179,7 @@ TEST_F(ActivityEventLevelTest, UpgradeLevelsAndTypeSets) {
   }
   for (int type : {4, 10, 24, 25, 34, 35}) EXPECT_TRUE(ActivityUtils::IsUseActivityTimeline(Type(type))) << type;
   for (int type : {0, 36, 47, 13}) EXPECT_FALSE(ActivityUtils::IsUseActivityTimeline(Type(type))) << type;
-  for (int type : {0, 4, 13, 24, 25}) EXPECT_TRUE(ActivityUtils::IsGenerateManualConfigFromStorage(Type(type)));
+  for (int type : {0, 1, 4, 13, 24, 25}) EXPECT_TRUE(ActivityUtils::IsGenerateManualConfigFromStorage(Type(type)));
   for (int type : {34, 35, 36, 47}) EXPECT_FALSE(ActivityUtils::IsGenerateManualConfigFromStorage(Type(type)));
   EXPECT_EQ(ActivityUtils::GetSwitchToLevelId(Type(34), 97010), 97010);
 }

@@ -1,0 +1,134 @@
+#include "activity/league/LeagueInstall.h"
+
+#include <memory>
+#include <vector>
+
+#include "activity/league/LeadBoardGameController.h"
+#include "activity/league/LeaderBoardModel.h"
+#include "activity/league/LeagueLevelWidgets.h"
+#include "activity/league/LeagueWindows.h"
+#include "activity/level/ActivityLevelEvent.h"
+#include "activity/level/ActivityUtils.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "level/ui/LevelCompletedSeams.h"
+#include "lobby/main/MainUIServices.h"
+#include "world/restaurant/LevelStart2PlaySeams.h"
+
+namespace Corvane {
+
+namespace {
+
+LeadBoardGameController& League() { return LeadBoardGameController::Instance(); }
+bool NewPlayerCanJoin() { return League().IsNewPlayer() && League().CanJoinGame(); }
+
+// The league's role in levels: its in-level counter.
+class LeagueLevelEvent final : public IActivityLevelEvent {
+ public:
+  CorvaneKit::Storage::EActivityType ActivityType() const override {
+    return static_cast<CorvaneKit::Storage::EActivityType>(1);
+  }
+  bool IsActivityOpened() const override { return NewPlayerCanJoin(); }
+  ActivityModelInterface* Model() override { return nullptr; }
+  ActivityConfigManagerInterface* ConfigManager() override { return nullptr; }
+  engine::GameObject* CreateLevelObject(ActivityLevelObject kind, const std::string& path, LevelCollection* lc,
+                                        engine::GameObject* parent) override {
+    engine::GameObject* go = IActivityLevelEvent::CreateLevelObject(kind, path, lc, parent);
+    if (go && kind == ActivityLevelObject::HudPiece) go->GetOrAddComponent<LeaderboardGameUIController>();
+    return go;
+  }
+};
+
+class LeagueLevelStart final : public ILevelStartServices {
+ public:
+  bool TryShowLeaderboardStartUITag(engine::Transform* node) override {
+    return LeagueLevelWidgets::TryShowLeaderboardStartUITag(node);
+  }
+  bool LeaderboardIsNewPlayerAndCanJoin() override { return NewPlayerCanJoin(); }
+};
+
+// The level-completed window: the tag at once (its served count is kept for
+// the result widget that follows among the pendants).
+class LeagueLevelCompleted final : public ILevelCompletedEvents {
+ public:
+  void ShowLeaderBoardTag(engine::GameObject* anchor, int served) override {
+    tagNode = anchor;
+    this->served = served;
+    LeagueLevelWidgets::TryShowLeaderBoradTag(anchor, served);
+  }
+  engine::Ref<engine::GameObject> tagNode;
+  int served = 0;
+};
+
+LeagueLevelCompleted& Completed() {
+  static LeagueLevelCompleted completed;
+  return completed;
+}
+
+class LeagueLevelUi final : public ILevelUiEvents {
+ public:
+  bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
+                       std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
+    return LeaderboardDiscontinueWarningController::Open(std::move(actionOpenLastWindow),
+                                                         std::move(closeWarningCallback), level, failOrQuit);
+  }
+  void OpenLevelWindowPendants(engine::GameObject* activityGroup, int, bool isLevelComplete, int sortingOrder,
+                               std::function<void()> done) override {
+    if (!isLevelComplete || !NewPlayerCanJoin()) {
+      if (done) done();
+      return;
+    }
+    const int served = std::exchange(Completed().served, 0);
+    LeagueLevelWidgets::OpenResultSequence(activityGroup, Completed().tagNode.Get(), sortingOrder, served,
+                                           std::move(done));
+  }
+};
+
+class LeagueMainUIFeatures final : public ForwardingMainUIFeatures {
+ public:
+  using ForwardingMainUIFeatures::ForwardingMainUIFeatures;
+  bool CanJoinLeaderboard() override { return League().CanJoinGame(); }
+  void AttachLeaderboardButton(engine::Transform* point) override {
+    if (!point) return;
+    point->gameObject()->SetActive(true);
+    engine::GameObject* button = engine::Resources::InstantiateLayout(LeagueWindowPaths::kButton, point->gameObject());
+    if (!button) return;
+    button->SetName("Leaderboard");  // the name the lobby's tools tap
+    button->GetOrAddComponent<LeaderboardMainUIIconController>();
+  }
+};
+
+// The main window's layer stays for the process; a world reset gives back
+// what was below it while it is on top.
+void PushMainUILayer() {
+  if (dynamic_cast<LeagueMainUIFeatures*>(&MainUIServices::Features())) return;
+  static std::vector<std::unique_ptr<LeagueMainUIFeatures>> layers;
+  layers.push_back(std::make_unique<LeagueMainUIFeatures>(MainUIServices::Features()));
+  LeagueMainUIFeatures* top = layers.back().get();
+  MainUIServices::SetFeatures(top);
+  engine::World::AddResetHook([top] {
+    if (&MainUIServices::Features() == static_cast<IMainUIFeatures*>(top)) MainUIServices::SetFeatures(&top->Next());
+  });
+}
+
+}  // namespace
+
+void InstallLeague() {
+  static LeagueLevelStart levelStart;
+  static LeagueLevelUi levelUi;
+  LeaderBoardModel::Instance();
+  ActivityUtils::SetLeaderboardJoinCheck(NewPlayerCanJoin);
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Leaderboard, std::make_shared<LeagueLevelEvent>());
+  LevelStartServices::Add(&levelStart);
+  LevelCompletedServices::AddEvents(&Completed());
+  LevelUiServices::AddEvents(&levelUi);
+  PushMainUILayer();
+  LobbyFeatureChecks::Register("CheckLeaderBoard", [] { return League().TryOpenNotice(); });
+  InstallLeagueWindows();
+}
+
+}  // namespace Corvane

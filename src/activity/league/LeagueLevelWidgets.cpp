@@ -1,0 +1,335 @@
+#include "activity/league/LeagueLevelWidgets.h"
+
+#include <algorithm>
+#include <string>
+
+#include "activity/league/LeadBoardGameController.h"
+#include "app/AtlasUtils.h"
+#include "config/LeaderBoardConfig.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LeaderboardGameUIController, LeaderboardGameUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LeaderboardFloatingObjectController, LeaderboardFloatingObjectController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LeaderboardRankingIconFlyController, LeaderboardRankingIconFlyController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LeaderboardDiscontinueWarningController, LeaderboardDiscontinueWarningController);
+
+namespace Corvane {
+
+namespace {
+
+LeadBoardGameController& League() { return LeadBoardGameController::Instance(); }
+LeaderBoardConfigManager& Tables() { return *LeaderBoardConfigManager::Instance(); }
+int StoredScore() { return League().Score(); }
+
+void SetText(LocalizeText* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+void SetLabel(engine::GameObject* node, const std::string& value) {
+  if (!node) return;
+  if (auto* localized = node->GetComponent<LocalizeText>())
+    localized->SetText(value);
+  else if (auto* text = node->GetComponent<engine::Text>())
+    text->SetText(value);
+}
+
+void SetSprite(engine::Image* image, const std::string& sprite) {
+  if (image && !sprite.empty()) AtlasUtils::SetAtlas(image, LeagueLevelWidgets::kAtlas, sprite);
+}
+
+const char* Badge(int n) {
+  switch (n) {
+    case 1:
+      return "UI_leaderboard_levelRankNumber_1";
+    case 2:
+      return "UI_leaderboard_levelRankNumber_2";
+    default:
+      return "UI_leaderboard_levelRankNumber_3";
+  }
+}
+
+void SetActive(engine::Component* c, bool active) {
+  if (c) c->gameObject()->SetActive(active);
+}
+
+// Runs the result displays on its own object, which goes with the window.
+class LeagueResultSequence : public engine::Behaviour {
+ public:
+  engine::Routine Run(engine::Ref<engine::GameObject> tagNode, int sortingOrder, int served) {
+    co_await engine::WaitForSeconds{1.0};
+    engine::GameObject* group =
+        gameObject()->transform()->Parent() ? gameObject()->transform()->Parent()->gameObject() : gameObject();
+    auto* widget = LeaderboardFloatingObjectController::Open(group, sortingOrder, false);
+    if (!widget || served <= 0) co_return;
+    co_await engine::WaitForSeconds{0.66};  // the customers fly to the widget
+    engine::Ref<LeaderboardFloatingObjectController> w = widget;
+    engine::Ref<LeagueResultSequence> self = this;
+    widget->UpdateProccess(served, [w, self, tagNode, served](int phase, int total) {
+      if (self) self->StartRoutine(self->RankWindow(w, tagNode, served, phase, total));
+    });
+  }
+
+  engine::Routine RankWindow(engine::Ref<LeaderboardFloatingObjectController> widget,
+                             engine::Ref<engine::GameObject> tagNode, int served, int phase, int total) {
+    // The rank window closes itself, also when this window goes first.
+    UIManager::Instance()->OpenWindow<LeaderboardRankingIconFlyController>(
+        LeagueLevelWidgets::kRankFly, UIWindowType::PopupTip, UIWindow::Args{served});
+    co_await engine::WaitForSeconds{LeaderboardRankingIconFlyController::kShowSeconds};
+    if (widget) widget->RefreshUI(phase, total, true);
+    LeagueLevelWidgets::TryUpdateLeaderBoardTag(tagNode.Get(), served);
+  }
+};
+
+ENGINE_REGISTER_COMPONENT_AS(LeagueResultSequence, LeagueResultSequence);
+
+}  // namespace
+
+// ---- tags -------------------------------------------------------------------------------
+
+bool LeagueLevelWidgets::TryShowLeaderboardStartUITag(engine::Transform* activityNode) {
+  if (!activityNode || !League().IsNewPlayer() || !League().CanJoinGame()) return false;
+  if (engine::GameObject* tag = engine::Resources::InstantiateLayout(kStartTag, activityNode->gameObject())) {
+    tag->transform()->SetLocalPosition({0, 0, 0});
+    tag->transform()->SetLocalScale({1, 1, 1});
+  }
+  if (!activityNode->gameObject()->ActiveSelf()) activityNode->gameObject()->SetActive(true);
+  return true;
+}
+
+void LeagueLevelWidgets::TryShowLeaderBoradTag(engine::GameObject* node, int serverCustomerNum) {
+  if (!node || !League().CanShowLeaderBoardTag()) return;
+  engine::GameObject* tag = engine::Resources::InstantiateLayout(kTag, node);
+  if (!tag) return;
+  tag->SetName(kTagName);
+  if (auto* rect = tag->rectTransform()) rect->anchoredPosition = {0, 0};
+  int score = StoredScore();
+  if (!League().IsNewPlayer()) score += serverCustomerNum;  // no later animation for these records
+  const int phase = League().CalcualMaxPhaseID(score);
+  SetLabel(tag->Find("__NumberText"), std::to_string(League().calculateRankInLeague(phase, score)));
+  if (auto row = Tables().GetListConfig(phase); row && tag->Find("UIBG"))
+    SetSprite(tag->Find("UIBG")->GetComponent<engine::Image>(), row->Bg3());
+}
+
+void LeagueLevelWidgets::TryUpdateLeaderBoardTag(engine::GameObject* node, int serverCustomerNum) {
+  engine::GameObject* tag = node ? node->Find(kTagName) : nullptr;
+  if (!tag) return;
+  const int total = StoredScore() + serverCustomerNum;
+  const int phase = League().CalcualMaxPhaseID(total);
+  if (auto row = Tables().GetListConfig(phase); row && tag->Find("UIBG"))
+    SetSprite(tag->Find("UIBG")->GetComponent<engine::Image>(), row->Bg3());
+  SetLabel(tag->Find("__NumberText"), std::to_string(League().calculateRankInLeague(phase, total)));
+}
+
+void LeagueLevelWidgets::OpenResultSequence(engine::GameObject* group, engine::GameObject* tagNode, int sortingOrder,
+                                            int served, std::function<void()> opened) {
+  // The window's chain goes on at once: the widget follows a second later on
+  // its own, and goes with the window when the player leaves first.
+  if (opened) opened();
+  if (!group) return;
+  engine::GameObject* host = engine::GameObject::Create("LeagueResultSequence");
+  host->transform()->SetParent(group->transform(), false);
+  auto* sequence = host->AddComponent<LeagueResultSequence>();
+  sequence->StartRoutine(sequence->Run(tagNode, sortingOrder, served));
+}
+
+// ---- in-level counter -------------------------------------------------------------------
+
+void LeaderboardGameUIController::Awake() {
+  view_.FindChildren(transform(), false);
+  SetCount(0);
+}
+
+void LeaderboardGameUIController::SetLevelCollection(LevelCollection*) { SetCount(0); }
+
+void LeaderboardGameUIController::SetCount(uint64_t count) {
+  m_rewardCount = count;
+  SetText(view_.QuantityTextTextMesh.Get(), std::to_string(count));
+}
+
+void LeaderboardGameUIController::FlyCandy(LevelCollection*, Customer*) { StartRoutine(Arrive()); }
+
+engine::Routine LeaderboardGameUIController::Arrive() {
+  co_await engine::WaitForSeconds{kFlightSeconds};
+  SetCount(m_rewardCount + 1);
+}
+
+// ---- result widget ----------------------------------------------------------------------
+
+LeaderboardFloatingObjectController* LeaderboardFloatingObjectController::Open(engine::GameObject* group,
+                                                                               int sortingOrder, bool canClick) {
+  if (!group) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(LeagueLevelWidgets::kFloatingObject, group);
+  if (!go) return nullptr;
+  auto* controller = go->GetOrAddComponent<LeaderboardFloatingObjectController>();
+  controller->m_CanClick = canClick;
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
+  return controller;
+}
+
+void LeaderboardFloatingObjectController::Awake() {
+  view.FindChildren(transform(), false);
+  const int phase = League().CurrentPhaseID();
+  const int score = StoredScore();
+  currentRank = League().calculateRankInLeague(phase, score);
+  nextScore = League().GetNextRankScoreByScoreInLeague(phase, score);
+  if (auto* slider = view.ProgressGroupSlider.Get()) slider->SetValueWithoutNotify(0);
+  RefreshUI(phase, score, false);
+}
+
+void LeaderboardFloatingObjectController::RefreshUI(int phaseId, int score, bool animationProcessBar) {
+  auto row = Tables().GetListConfig(phaseId);
+  const bool nextPhase = static_cast<bool>(Tables().GetListConfig(phaseId + 1));
+  engine::Image* icon = view.IconImageImage.Get();
+  engine::Image* badge = view.RankingNumberImageImage.Get();
+  if (currentRank == 1) {
+    if (row) SetSprite(icon, row->Bg5());
+    SetSprite(badge, Badge(1));
+    SetActive(badge, false);
+    SetActive(view.RankingTextTextMesh.Get(), false);
+    SetActive(view.LockStateTransform.Get(), nextPhase);
+    if (!nextPhase) animationProcessBar = true;
+  } else {
+    if (row) SetSprite(icon, row->Bg4());
+    SetActive(view.LockStateTransform.Get(), false);
+    const bool badged = currentRank >= 2 && currentRank <= 4;
+    SetActive(badge, badged);
+    SetActive(view.RankingTextTextMesh.Get(), !badged);
+    if (badged)
+      SetSprite(badge, Badge(currentRank - 1));
+    else
+      SetText(view.RankingTextTextMesh.Get(), std::to_string(currentRank - 1));
+  }
+  SetText(view.ProgressTextTextMesh.Get(), std::to_string(score) + "/" + std::to_string(nextScore));
+  if (nextScore == 0) return;
+  const float rate = static_cast<float>(score) / static_cast<float>(nextScore);
+  if (animationProcessBar)
+    StartRoutine(MoveBar(rate, nullptr));
+  else if (auto* slider = view.ProgressGroupSlider.Get())
+    slider->SetValueWithoutNotify(rate);
+}
+
+engine::Routine LeaderboardFloatingObjectController::MoveBar(float to, std::function<void()> then) {
+  engine::Slider* slider = view.ProgressGroupSlider.Get();
+  const float from = slider ? slider->Value() : 0;
+  const int steps = 6;
+  for (int i = 1; i <= steps; ++i) {
+    co_await engine::WaitForSeconds{kBarSeconds / steps};
+    if (slider) slider->SetValueWithoutNotify(from + (to - from) * static_cast<float>(i) / steps);
+  }
+  if (then) then();
+}
+
+void LeaderboardFloatingObjectController::UpdateProccess(int serverCustomerCount, LevelUp levelUpCallback) {
+  if (!Tables().GetListConfig(League().CurrentPhaseID())) return;
+  const int total = StoredScore() + serverCustomerCount;
+  SetText(view.ProgressTextTextMesh.Get(), std::to_string(total) + "/" + std::to_string(nextScore));
+  if (nextScore == 0) return;
+  const float rate = static_cast<float>(total) / static_cast<float>(nextScore);
+  const int rankAtStart = currentRank;
+  StartRoutine(MoveBar(rate, [this, rate, total, rankAtStart, levelUpCallback] {
+    if (rate < 1) return;
+    const int phase = League().CalcualMaxPhaseID(total);
+    nextScore = League().GetNextRankScoreByScoreInLeague(phase, total);
+    const int rank = League().calculateRankInLeague(phase, total);
+    const bool phaseUp = phase > League().CurrentPhaseID();
+    if (rankAtStart == 1) {
+      currentRank = rank;
+      if (!phaseUp) return;
+    } else {
+      if (!phaseUp && rank >= currentRank) return;
+      currentRank = rank;
+    }
+    if (auto* slider = view.ProgressGroupSlider.Get()) slider->SetValueWithoutNotify(0);
+    if (levelUpCallback) levelUpCallback(phase, total);
+  }));
+}
+
+// ---- rank window ------------------------------------------------------------------------
+
+void LeaderboardRankingIconFlyController::PrivateAwake() { view.FindChildren(transform()); }
+
+void LeaderboardRankingIconFlyController::OnOpenWindow(const Args& objs) {
+  int served = 0;
+  if (!objs.empty())
+    if (const int* n = std::any_cast<int>(&objs.front())) served = *n;
+  ShowUI(served);
+  StartRoutine(CloseLater());
+}
+
+engine::Routine LeaderboardRankingIconFlyController::CloseLater() {
+  co_await engine::WaitForSeconds{kShowSeconds};
+  CloseWindowWithinUIMgr(true);
+}
+
+void LeaderboardRankingIconFlyController::ShowUI(int serverCustomerCount) {
+  const int total = StoredScore() + serverCustomerCount;
+  const int phase = League().CalcualMaxPhaseID(total);
+  const int rank = League().calculateRankInLeague(phase, total);
+  if (auto row = Tables().GetListConfig(phase)) SetSprite(view.IconImageImage.Get(), row->Bg4());
+  const bool badged = rank >= 1 && rank <= 3;
+  SetActive(view.RankingNumberImageImage.Get(), badged);
+  SetActive(view.RankingTextTextMesh.Get(), !badged);
+  if (badged)
+    SetSprite(view.RankingNumberImageImage.Get(), Badge(rank));
+  else
+    SetText(view.RankingTextTextMesh.Get(), std::to_string(rank));
+}
+
+// ---- leave warning ----------------------------------------------------------------------
+
+bool LeaderboardDiscontinueWarningController::Open(std::function<void()> actionOpenLastWindow,
+                                                   std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                   const std::string& failOrQuit) {
+  if (!lc || static_cast<int>(lc->ActivityType) != 1 || !League().IsNewPlayer() || !League().CanJoinGame() ||
+      !lc->LevelResult || lc->LevelResult->ServeCustomerCount <= 0)
+    return false;
+  auto* window = UIManager::Instance()->OpenWindow<LeaderboardDiscontinueWarningController>(
+      LeagueLevelWidgets::kWarning, UIWindowType::PopupTip);
+  if (!window) return false;
+  window->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
+  return true;
+}
+
+void LeaderboardDiscontinueWarningController::PrivateAwake() {
+  view.FindChildren(transform());
+  if (auto* b = view.CloseButtonButton.Get()) b->onClick.Add([this] { Leave(false); });
+  if (auto* b = view.ExitButtonButton.Get()) b->onClick.Add([this] { Leave(false); });
+  if (auto* b = view.WarningButtonButton.Get()) b->onClick.Add([this] { Leave(true); });
+}
+
+void LeaderboardDiscontinueWarningController::Init(std::function<void()> actionOpenLastWindow,
+                                                   std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                   const std::string& failOrQuit) {
+  ActionOpenLastWindow = std::move(actionOpenLastWindow);
+  ActionCloseWarningCallback = std::move(closeWarningCallback);
+  FailOrQuit = failOrQuit;
+  const int served = lc && lc->LevelResult ? lc->LevelResult->ServeCustomerCount : 0;
+  SetText(view.NumberTextTextMesh.Get(), "<color=#b1140f>" + std::to_string(served) + "</color>");
+  const int missing =
+      League().GetNextRankScoreByScoreInLeague(League().CurrentPhaseID(), StoredScore()) - (StoredScore() + served);
+  std::string text;
+  if (missing < 1) {
+    text = UIRoot::LocalizePlainText("&key.UI_league_warning_text2");
+  } else {
+    text = UIRoot::LocalizePlainText("&key.UI_league_warning_text1");
+    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(missing));
+  }
+  SetText(view.TheRemainingAmountTextTextMesh.Get(), text);
+}
+
+void LeaderboardDiscontinueWarningController::Leave(bool back) {
+  auto action = back ? std::move(ActionOpenLastWindow) : std::move(ActionCloseWarningCallback);
+  ActionOpenLastWindow = ActionCloseWarningCallback = nullptr;
+  CloseWindowWithinUIMgr(true);
+  if (action) action();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,162 @@
+#pragma once
+// The league's lobby windows: the first-visit notice with its help, the
+// promotion and champion notices, the lobby button, the reward cells, the
+// reward tip bubble and the main window with its ladder of league cells,
+// the ranking of the current league and its opening sequence (rank check,
+// champion reward, promotion). Main thread only.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "activity/league/LeadBoardGameController.h"
+#include "activity/league/LeaderboardViews.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "ui/UIWindow.h"
+
+namespace Corvane {
+
+struct LeagueWindowPaths {
+  static constexpr const char* kNotice = "Activities/Leaderboard/LeaderboardNotice";
+  static constexpr const char* kHelp = "Activities/Leaderboard/LeaderboardHelp";
+  static constexpr const char* kPromotion = "Activities/Leaderboard/LeaderboardPromotionNotice";
+  static constexpr const char* kChampion = "Activities/Leaderboard/LeaderboardChampionNotice";
+  static constexpr const char* kMain = "Activities/Leaderboard/UILeaderboardMain";
+  static constexpr const char* kTips = "Activities/Leaderboard/UILeaderboardTipReward";
+  static constexpr const char* kButton = "UI/Activities/Leaderboard/LeaderboardButton";
+  static constexpr const char* kLeagueCell = "UI/Activities/Leaderboard/UILeaderboardLeagueCell";
+  static constexpr const char* kPlayerCell = "UI/Activities/Leaderboard/UILeaderboardPlayerCell";
+  static constexpr const char* kTaskCell = "UI/Activities/Leaderboard/UILeaderboardTaskCell";
+  static constexpr const char* kRewardCell = "UI/Activities/Leaderboard/UILeaderboardRewardCell";
+  static constexpr const char* kTipRewardCell = "UI/Activities/Leaderboard/UILeaderboardTipRewardCell";
+};
+
+// Installs the windows into the controller's lobby hooks.
+void InstallLeagueWindows();
+
+// The task page's lottery link: the card gallery's shop panel, which that
+// feature sets; unset, the link warns once and does nothing.
+struct LeagueLotteryLink {
+  static void Set(std::function<void()> openGalleryShop);
+  static void Open();
+};
+
+class LeaderboardNoticeController : public UIWindow {
+ public:
+  void PrivateAwake() override;
+  void OnPlayClick();
+  LeaderboardNoticeView view;
+
+ private:
+  engine::Routine AutoHelp();
+};
+
+class LeaderboardHelpController : public UIWindow {
+ public:
+  void PrivateAwake() override;
+  LeaderboardHelpView view;
+};
+
+class LeaderboardPromotionNoticeController : public UIWindow {
+ public:
+  static LeaderboardPromotionNoticeController* Open(std::function<void()> closeAction);
+  void PrivateAwake() override;
+  void OnPlayClick();
+  std::function<void()> CloseAction;
+  LeaderboardPromotionNoticeView view;
+};
+
+class LeaderboardChampionNoticeController : public UIWindow {
+ public:
+  static LeaderboardChampionNoticeController* Open(std::function<void()> closeAction);
+  void PrivateAwake() override;
+  void OnPlayClick();
+  std::function<void()> CloseAction;
+  LeaderboardChampionNoticeView view;
+};
+
+// One reward line in a cell of the promotion notice or of the tip bubble;
+// a reward without a row keeps the layout's look.
+void FillLeagueRewardCell(LocalizeText* text, engine::Image* icon, const LeaderboardRewardVO& item);
+
+// The lobby button with its countdown and task-reward dot.
+class LeaderboardMainUIIconController : public engine::Behaviour {
+ public:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void RefreshRedPoint();
+
+ private:
+  engine::Ref<engine::GameObject> reminder_;
+  engine::Ref<engine::Text> timer_;
+  float total_ = 0;
+  bool listening_ = false;
+  EventListenerToken token_ = 0;
+};
+
+// The reward bubble: one cell per reward of a league (type 0) or a stage box
+// (type 1); the next press anywhere closes it at the end of that frame, and
+// a press inside it (40 units of slack above and below) goes no further.
+class LeaderboardTipsRewardController : public UIWindow {
+ public:
+  static LeaderboardTipsRewardController* Open(int phaseIDorIndex, int type, engine::Transform* node, float offsetX,
+                                               float offsetY);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnCloseWindow(bool destroy) override;
+  void SetPos(engine::Transform* node, float offsetX, float offsetY);
+  // Whether a press at this local point of the bubble group is taken.
+  bool TakesPress(float x, float y) const;
+  int CellCount() const { return cells_; }
+  void Update() override;
+  UILeaderboardTipRewardView view;
+
+ private:
+  engine::Routine DeleyTimeAction();
+  void ClearCells(bool keepArrow);
+  bool closing_ = false;
+  int cells_ = 0;
+};
+
+class UILeaderboardMainController : public UIWindow {
+ public:
+  static constexpr float kRestoredElasticity = 0.135f;
+  void PrivateAwake() override;
+  void OnCloseClick();
+  void OnPlayClick();
+  void OnHelpClick();
+  void Update() override;
+  bool InputBlocked() const;
+  // The rows shown in the current league's cell, best first.
+  std::vector<LeadBoardGameController::LeaderPlayer> ShownPlayers() const { return players_; }
+  int ShownPhase() const { return shownPhase_; }
+  // No opening, reward or promotion sequence is running.
+  bool SequenceDone() const { return running_ == 0; }
+
+ private:
+  void BuildList();
+  void FillCurrentLeague();
+  void BuildTasks();
+  void RaiseBlock();
+  void LowerBlock();
+  engine::Routine AdjustMinLeaguePos();
+  engine::Routine CheckRank();
+  engine::Routine CheckReward();
+  engine::Routine GetRewardFinished(int nextPhaseID);
+  engine::Routine CreateNextLeaguePlayes(int nextPhaseID);
+
+  engine::Ref<engine::Transform> content_;
+  engine::Ref<engine::Transform> taskContent_;
+  engine::Ref<engine::GameObject> block_;
+  engine::Ref<engine::ScrollRect> scroll_;
+  engine::Ref<engine::Animator> animator_;
+  engine::Ref<LocalizeText> timer_;
+  engine::Ref<engine::Slider> stageBar_;
+  std::vector<LeadBoardGameController::LeaderPlayer> players_;
+  int shownPhase_ = 0;
+  float total_ = 0;
+  int running_ = 0;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,202 @@
+// The league's layouts and windows: every view binds its sample layout, the
+// result widget's rank and bar, the lobby button's choice and the main
+// window's opening sequence, run headless.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "LeagueFixture.h"
+#include "activity/league/LeaderBoardModel.h"
+#include "activity/league/LeaderboardViews.h"
+#include "activity/league/LeagueInstall.h"
+#include "activity/league/LeagueLevelWidgets.h"
+#include "activity/league/LeagueWindows.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/ui/Selectable.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+
+namespace leaguetest {
+namespace {
+
+using namespace Corvane;
+
+class LeagueWindowsTest : public LeagueTest {
+ protected:
+  void SetUp() override {
+    LeagueTest::SetUp();
+    Config::LocaleConfigManager::Instance()->InitConfigs();
+    UIRoot::SetTextLocalizer([](const std::string& text) {
+      return text.starts_with("&key") ? LocalizationManager::Instance().GetLocalizedString(text) : text;
+    });
+    UIRoot::Instance();
+    InstallLeague();
+    ASSERT_TRUE(League().CanJoinGame());
+  }
+  void TearDown() override {
+    UIRoot::SetTextLocalizer(nullptr);
+    LeagueTest::TearDown();
+  }
+  static bool StepUntil(const std::function<bool()>& done, int frames = 600) {
+    for (int i = 0; i < frames && !done(); ++i) Step(1, 1.0 / 30);
+    return done();
+  }
+};
+
+template <class View>
+void ExpectBinds(const char* name) {
+  SCOPED_TRACE(name);
+  engine::GameObject* go = engine::Resources::InstantiateLayout(View::AssetPath);
+  ASSERT_NE(go, nullptr);
+  go->transform()->SetLocalPosition({5, 6, 0});
+  View view;
+  EXPECT_TRUE(view.FindChildren(go->transform(), false));
+  EXPECT_TRUE(view.MissingPaths().empty());
+  EXPECT_EQ(go->transform()->LocalPosition().x, 5);  // left where the layout put it
+  View moved;
+  EXPECT_TRUE(moved.FindChildren(go->transform(), true));
+  EXPECT_EQ(go->transform()->LocalPosition().x, 0);
+  EXPECT_EQ(std::string(View::AssetPath), std::string("UI/") + View::AssetPath4UIWindow);
+}
+
+TEST_F(LeagueWindowsTest, SampleLayoutsBindAllFifteenViews) {
+  ExpectBinds<LeaderboardButtonView>("LeaderboardButton");
+  ExpectBinds<LeaderboardChampionNoticeView>("LeaderboardChampionNotice");
+  ExpectBinds<LeaderboardDiscontinueWarningView>("LeaderboardDiscontinueWarning");
+  ExpectBinds<LeaderboardFloatingObjectView>("LeaderboardFloatingObject");
+  ExpectBinds<LeaderboardGameUIView>("LeaderboardGameUI");
+  ExpectBinds<LeaderboardHelpView>("LeaderboardHelp");
+  ExpectBinds<LeaderboardNoticeView>("LeaderboardNotice");
+  ExpectBinds<LeaderboardPromotionNoticeView>("LeaderboardPromotionNotice");
+  ExpectBinds<LeaderboardRankingIconFlyView>("LeaderboardRankingIconFly");
+  ExpectBinds<UILeaderboardPlayerCellView>("UILeaderboardPlayerCell");
+  ExpectBinds<UILeaderboardRewardCellView>("UILeaderboardRewardCell");
+  ExpectBinds<UILeaderboardTaskLeagueCellView>("UILeaderboardTaskLeagueCell");
+  ExpectBinds<UILeaderboardTaskPanelView>("UILeaderboardTaskPanel");
+  ExpectBinds<UILeaderboardTipRewardCellView>("UILeaderboardTipRewardCell");
+  ExpectBinds<UILeaderboardTipRewardView>("UILeaderboardTipReward");
+}
+
+TEST_F(LeagueWindowsTest, AMissingPathIsLoggedByLayoutAndPath) {
+  auto logs = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(logs);
+  engine::GameObject* bare = engine::GameObject::Create("LeaderboardNotice");
+  LeaderboardNoticeView view;
+  EXPECT_FALSE(view.FindChildren(bare->transform(), false));
+  engine::Debug::SetHandler(nullptr);
+  EXPECT_EQ(view.PlayButtonButton.Get(), nullptr);
+  EXPECT_TRUE(logs->Contains("LeaderboardNotice"));
+  EXPECT_TRUE(logs->Contains("Root/BottomGroup/PlayButton"));
+}
+
+TEST_F(LeagueWindowsTest, ResultWidgetClimbsARankWithTheLevelsCustomers) {
+  Record().Score = 25;
+  engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
+  auto* widget = LeaderboardFloatingObjectController::Open(group, 7, false);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->currentRank, 3);
+  EXPECT_EQ(widget->nextScore, 31);
+  EXPECT_EQ(widget->view.ProgressTextTextMesh->GetText(), "25/31");
+  std::pair<int, int> levelUp{0, 0};
+  widget->UpdateProccess(10, [&](int phase, int total) { levelUp = {phase, total}; });
+  EXPECT_EQ(widget->view.ProgressTextTextMesh->GetText(), "35/31");
+  ASSERT_TRUE(StepUntil([&] { return levelUp.second != 0; }));
+  EXPECT_EQ(levelUp, std::make_pair(1, 35));
+  EXPECT_EQ(widget->currentRank, 2);
+  EXPECT_EQ(widget->nextScore, 51);
+  widget->RefreshUI(1, 35, false);
+  EXPECT_EQ(widget->view.ProgressTextTextMesh->GetText(), "35/51");
+  EXPECT_TRUE(widget->view.RankingNumberImageImage->gameObject()->ActiveSelf());
+}
+
+TEST_F(LeagueWindowsTest, OlderRecordsShowTheTagWithTheLevelsCustomersAndNoStartTag) {
+  struct Case {
+    int version;
+    const char* rank;  // stored 25, the level served 10
+    bool startTag;
+  } cases[] = {{1, "2", false}, {2, "3", true}, {3, "3", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    Record().Version = c.version;
+    Record().Score = 25;
+    engine::GameObject* anchor = engine::GameObject::Create("Anchor");
+    LeagueLevelWidgets::TryShowLeaderBoradTag(anchor, 10);
+    engine::GameObject* number = anchor->Find("leadboardTag/__NumberText");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetComponent<engine::Text>()->text(), c.rank);
+    engine::GameObject* play = engine::GameObject::Create("ActivityNode");
+    play->SetActive(false);
+    EXPECT_EQ(LeagueLevelWidgets::TryShowLeaderboardStartUITag(play->transform()), c.startTag);
+    EXPECT_EQ(play->ActiveSelf(), c.startTag);
+  }
+}
+
+TEST_F(LeagueWindowsTest, RewardTipListsItsRewardsAndTakesPressesNearTheBubble) {
+  struct Case {
+    int id, type;
+    int cells;
+  } cases[] = {{1, 0, 2}, {9, 0, 0}, {0, 1, 1}, {2, 1, 1}, {3, 1, 0}, {-1, 1, 0}, {0, 5, 0}};
+  engine::GameObject* box = engine::GameObject::Create("Box");
+  for (const Case& c : cases) {
+    auto* tip = LeaderboardTipsRewardController::Open(c.id, c.type, box->transform(), 0, 10);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->CellCount(), c.cells) << c.id << "/" << c.type;
+    tip->CloseWindowWithinUIMgr(true);
+    Step();
+  }
+  auto* tip = LeaderboardTipsRewardController::Open(1, 0, box->transform(), 0, 10);
+  ASSERT_NE(tip, nullptr);
+  // The bubble group is 400 x 140 about its centre; 40 units of slack above and below.
+  EXPECT_TRUE(tip->TakesPress(0, 100));  // 30 above its top
+  EXPECT_FALSE(tip->TakesPress(0, 115));
+  EXPECT_FALSE(tip->TakesPress(250, 0));
+}
+
+TEST_F(LeagueWindowsTest, MainWindowPaysTheRewardThenPromotesWithInputUnblocked) {
+  Record().LastShowNoticeTime = kNow;
+  Record().Score = 60;  // above phase 1's best and at phase 2's unlock score
+  LeadBoardGameController::OpenMainWindow(false);
+  auto* window = UIManager::Instance()->GetUIWindow<UILeaderboardMainController>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->InputBlocked());
+  CommonGetRewardController* reward = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (reward = UIManager::Instance()->GetUIWindow<CommonGetRewardController>()); }));
+  EXPECT_TRUE(League().HasGotReward(1));
+  ASSERT_NE(reward->view.Button.Get(), nullptr);
+  reward->view.Button->onClick.Invoke();
+  ASSERT_TRUE(StepUntil([&] { return League().CurrentPhaseID() == 2 && window->SequenceDone(); }));
+  EXPECT_TRUE(League().IsFinishedLeauge(1));
+  EXPECT_FALSE(window->InputBlocked());
+  EXPECT_EQ(window->ShownPhase(), 2);
+  ASSERT_EQ(window->ShownPlayers().size(), 3u);
+  EXPECT_EQ(window->ShownPlayers()[2].Score, 60);  // below 100 and 80
+  EXPECT_TRUE(window->ShownPlayers()[2].IsMySelf);
+}
+
+TEST_F(LeagueWindowsTest, LobbyHooksShowTheNoticeThenTheButtonPicksThePromotion) {
+  EXPECT_TRUE(LobbyFeatureChecks::Run("CheckLeaderBoard"));
+  Step();
+  EXPECT_NE(UIManager::Instance()->GetUIWindow<LeaderboardNoticeController>(), nullptr);
+  ASSERT_TRUE(StepUntil([] { return UIManager::Instance()->GetUIWindow<LeaderboardHelpController>() != nullptr; }));
+  EXPECT_FALSE(LeaderBoardModel::Instance()->CanAutoShowHelp());
+  EXPECT_FALSE(LobbyFeatureChecks::Run("CheckLeaderBoard"));  // nothing new on the second visit
+  Record().Score = 60;
+  League().OpenChosenNotice();
+  auto* promotion = UIManager::Instance()->GetUIWindow<LeaderboardPromotionNoticeController>();
+  ASSERT_NE(promotion, nullptr);
+  EXPECT_EQ(promotion->view.Text1TextMesh->GetText(), "You reached the Silver League!");
+  promotion->OnPlayClick();
+  Step();
+  EXPECT_NE(UIManager::Instance()->GetUIWindow<UILeaderboardMainController>(), nullptr);
+}
+
+}  // namespace
+}  // namespace leaguetest
