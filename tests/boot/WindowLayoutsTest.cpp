@@ -407,13 +407,12 @@ std::vector<std::string> WindowLayouts() {
                                                        "Effect/vfx_Trail_001"};
     if (kIconTemplates.contains(rel)) continue;
     // Row templates are copied under their window (their bindings are checked with it).
-    static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem", "Common/LevelCell", "Common/Key",
-                                                     "ChooseTheWorld/ChooseTheWorldItem_2", "Common/DebugCellUi",
-                                                     "Common/DebugCellUi1"};
     static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem",
                                                      "Common/LevelCell",
                                                      "Common/Key",
                                                      "ChooseTheWorld/ChooseTheWorldItem_2",
+                                                     "Common/DebugCellUi",
+                                                     "Common/DebugCellUi1",
                                                      "Activities/Leaderboard/UILeaderboardLeagueCell",
                                                      "Activities/Leaderboard/UILeaderboardPlayerCell_empty",
                                                      "Activities/Leaderboard/UILeaderboardTaskCell",
