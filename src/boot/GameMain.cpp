@@ -13,6 +13,7 @@
 #include "account/AccountManager.h"
 #include "activity/ActivityServices.h"
 #include "activity/level/ActivityLevelHooks.h"
+#include "activity/piggybank/PiggyBankInstall.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
@@ -127,6 +128,7 @@ void GameMain::Awake() {
   Corvane::InstallNewRestaurantCoupon();
   Corvane::InstallAdRewards();
   Corvane::InstallInviteServices();
+  Corvane::InstallPiggyBank();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
   Corvane::InstallLobbyGameHooks();
   Call(services.InitSettings, "InitSettings");
