@@ -539,7 +539,7 @@ PiggyBankRewardAniController::Bindings::Bindings() {
   Bind("Root/NumText", NumText);
   Bind("Root/DiamondImage", GemIconTr);
   Bind("", CloseButton);
-  Bind("", Animator);
+  Bind("Root", Animator);
 }
 
 bool PiggyBankRewardAniController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
