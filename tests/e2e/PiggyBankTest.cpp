@@ -1,0 +1,142 @@
+// A full piggy bought for real money through the store model, the purchase
+// manager, the local platform store and the loopback game server: it pays
+// once, also when the game is killed while its reward window is still open,
+// and the next piggy of the chain follows.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "activity/piggybank/PiggyBankFixture.h"
+#include "activity/ActivityModel.h"
+#include "activity/piggybank/PiggyBankWindows.h"
+#include "economy/iap/StoreFixture.h"
+#include "net/APIManager.h"
+#include "ui/UIManager.h"
+
+namespace piggytest {
+namespace {
+
+constexpr int kPiggyRow = 61;  // the sample shop's first piggy bank row
+inline const std::string kPiggyProduct = "com.corvane.cafe.piggybank1";
+
+Json SampleShopPiggies() {
+  Json config = PiggyConfig();
+  config["activityconfig"] = {Piggy("1", 61), Piggy("2", 62), Piggy("3", 63)};
+  return config;
+}
+
+class PiggyBankPurchaseTest : public iaptest::StoreFixture {
+ protected:
+  // The game's start with the piggy bank installed and its event announced.
+  void StartPiggyGame() {
+    StartGame();
+    auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+    ASSERT_NE(cook, nullptr);
+    if (cook->MaxLevel() < 1) cook->MaxLevel = 1;
+    Corvane::StoreUIModel::Instance()->Init();
+    Corvane::InstallPiggyBank();
+    const uint64_t now = CorvaneKit::Network::API::APIManager::Instance()->GetServerTime();
+    activitytest::ApplyEntry("11", "piggy-buy", now - kHour, now + 7 * kDay, now + 8 * kDay,
+                             SampleShopPiggies().dump());
+    Step(2);
+    ASSERT_TRUE(Model()->IsActivityOpened());
+  }
+  void TearDown() override {
+    Corvane::UninstallPiggyBank();
+    StoreFixture::TearDown();
+  }
+  static Corvane::PiggyBankActivityModel* Model() { return Corvane::PiggyBankActivityModel::Instance(); }
+
+  void BuyInChildAndDieAfterTheGrant() {
+    engine::Preferences::Save();
+    engine::Preferences::Close();
+    const std::string dataDir = engine::Application::PersistentDataPath().string();
+    const std::string device = engine::SystemInfo::DeviceUniqueIdentifier();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv("PIGGY_KILL_DATA", dataDir.c_str(), 1);
+      setenv("PIGGY_KILL_DEVICE", device.c_str(), 1);
+      execl("/proc/self/exe", "e2e_tests", "--gtest_filter=PiggyBankKillChild.BuysAndDiesBeforeItsWindowCloses",
+            nullptr);
+      _exit(5);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended with status " << status;
+    engine::Preferences::Open(PreferencesFile());
+  }
+};
+
+TEST_F(PiggyBankPurchaseTest, AFullPiggyBoughtInTheStorePaysOnceAndTheNextPiggyFollows) {
+  StartPiggyGame();
+  Model()->GetOneData()->DiamondData = 500;
+  const int before = Diamonds();
+  BuyRow(kPiggyRow);
+  EXPECT_EQ(Diamonds() - before, 500);
+  auto* reward = Corvane::UIManager::Instance()->GetUIWindow<Corvane::PiggyBankRewardController>();
+  ASSERT_NE(reward, nullptr) << "the purchase reward window shows";
+  EXPECT_EQ(reward->GemNum(), 500);
+  EXPECT_EQ(Model()->GetNowConfigId(), "2");
+  EXPECT_EQ(Model()->GetFill(), 0);
+  EXPECT_EQ(FulfilledOnServer(kPiggyProduct), 1);
+  // Later chances to deliver grant nothing more.
+  EXPECT_FALSE(DeliverThroughTheStore().success);
+  EXPECT_EQ(Diamonds() - before, 500);
+}
+
+TEST_F(PiggyBankPurchaseTest, AKillWhileTheRewardWindowIsOpenGrantsNoSecondTime) {
+  BuyInChildAndDieAfterTheGrant();
+  StartPiggyGame();
+  EXPECT_EQ(iaptest::LocalPurchaseStore::Instance()->PaidCount(kPiggyProduct), 1);
+  DeliverThroughTheStore();
+  Corvane::StoreUIModel::Instance()->DeliverUnfulfilledPayments();
+  SettleNetwork();
+  EXPECT_EQ(Diamonds(), 500);
+  EXPECT_EQ(Model()->GetNowConfigId(), "2");
+  EXPECT_EQ(FulfilledOnServer(kPiggyProduct), 1);
+  Restart();
+  EXPECT_FALSE(DeliverThroughTheStore().success);
+  EXPECT_EQ(Diamonds(), 500);
+}
+
+// The child's part; it runs only when the kill test starts it.
+class PiggyBankKillChild : public PiggyBankPurchaseTest {
+ protected:
+  void SetUp() override {}
+  void TearDown() override {}
+};
+
+TEST_F(PiggyBankKillChild, BuysAndDiesBeforeItsWindowCloses) {
+  const char* data = std::getenv("PIGGY_KILL_DATA");
+  if (!data) GTEST_SKIP() << "run by the kill test";
+  engine::World::Reset();
+  engine::Application::SetPersistentDataPath(data);
+  engine::Preferences::Open(std::filesystem::path(data) / "preferences.sqlite");
+  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetDownloadedRoot(std::filesystem::path(data) / "downloaded");
+  engine::Screen::SetResolution(1080, 1920);
+  engine::SystemInfo::SetDeviceUniqueIdentifier(std::getenv("PIGGY_KILL_DEVICE"));
+  StartPiggyGame();
+  Model()->GetOneData()->DiamondData = 500;
+  Corvane::BIIAPExtra extra;
+  Corvane::StoreUIModel::Instance()->Purchase(kPiggyRow, &extra);
+  StepUntil([] {
+    if (Diamonds() >= 500 &&
+        Corvane::UIManager::Instance()->GetUIWindow<Corvane::PiggyBankRewardController>() != nullptr) {
+      raise(SIGKILL);
+      _exit(4);
+    }
+    return false;
+  });
+  _exit(3);
+}
+
+}  // namespace
+}  // namespace piggytest
