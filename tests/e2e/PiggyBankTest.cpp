@@ -10,8 +10,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "GameServerProcess.h"
+#include "SnapshotCheck.h"
 #include "activity/piggybank/PiggyBankFixture.h"
 #include "activity/ActivityModel.h"
 #include "activity/piggybank/PiggyBankWindows.h"
@@ -136,6 +139,34 @@ TEST_F(PiggyBankKillChild, BuysAndDiesBeforeItsWindowCloses) {
     return false;
   });
   _exit(3);
+}
+
+// The game run against the server announcing the sample events: the lobby's
+// piggy bank button opens the piggy bank's main window.
+class PiggyBankRunTest : public e2e::GameServerProcessTest {
+ protected:
+  PiggyBankRunTest() : GameServerProcessTest("piggy_run", {"--activities", GAME_SAMPLE_EVENTS}) {}
+};
+
+TEST_F(PiggyBankRunTest, TheLobbysPiggyButtonOpensTheMainWindow) {
+  const std::string png = (dir / "piggy.png").string();
+  const Run run = RunGame({"--data", DataDir(), "--tap-button", "PiggyBank", "--snapshot", png});
+  // PIGGY_RUN_SNAPSHOT_DIR keeps the picture, the log and the output for a person to look at.
+  if (const char* keep = std::getenv("PIGGY_RUN_SNAPSHOT_DIR")) {
+    const std::filesystem::path to(keep);
+    std::error_code ec;
+    std::filesystem::copy_file(png, to / "piggy.png", std::filesystem::copy_options::overwrite_existing, ec);
+    std::filesystem::copy_file(std::filesystem::path(DataDir()) / "game.log", to / "piggy.log",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    std::ofstream(to / "piggy.out") << run.output;
+  }
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("tap-button: PiggyBank opened PiggyBank/"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Piggy Bank"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("&key.UI_piggybank"), std::string::npos) << run.output;
+  const auto colours = e2e::SnapshotColours(png);
+  ASSERT_TRUE(colours.has_value()) << run.output;
+  EXPECT_GT(*colours, 20u);
 }
 
 }  // namespace

@@ -62,6 +62,15 @@ engine::GameObject* ObjectOf(const engine::Ref<T>& c) {
   else return c.Get() ? c->gameObject() : nullptr;
 }
 
+// The diamonds' reward id: 101, or the first diamond row of a table without it.
+int DiamondRewardId() {
+  const auto& rewards = GameConfigManager::Instance()->GetAllRewardsConfig();
+  if (rewards.count(kDiamondReward)) return kDiamondReward;
+  for (const auto& [id, row] : rewards)
+    if (row && row->Type() == 1) return id;
+  return kDiamondReward;
+}
+
 void SwapPiggySlot() {
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromActivityListEvent>(kPiggySlot));
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<MainUIActivityButtonListUpdateEvent>());
@@ -391,7 +400,7 @@ void LegendPiggyBankRewardController::Init(const Config::ShopConfig& shopConfig,
   shown_.clear();
   const std::string configId = Piggy()->GetConfigIdByShopConfigId(shopConfig.Id());
   const PiggyBankActivityConfig* config = configId.empty() ? nullptr : Piggy()->GetConfig(configId);
-  shown_.emplace_back(kDiamondReward, config ? config->RewardUp() : 0);
+  shown_.emplace_back(DiamondRewardId(), config ? config->RewardUp() : 0);
   for (const auto& [id, amount] : Legend()->GetRaidRewards(piggyId)) shown_.emplace_back(id, amount);
   for (const auto& [id, amount] : shown_)
     if (auto* cell = LegendPiggyBankRewardCellController::Create(view_.RewardContent.Get())) cell->Init(id, amount);
