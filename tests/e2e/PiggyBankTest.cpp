@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
@@ -167,6 +168,38 @@ TEST_F(PiggyBankRunTest, TheLobbysPiggyButtonOpensTheMainWindow) {
   const auto colours = e2e::SnapshotColours(png);
   ASSERT_TRUE(colours.has_value()) << run.output;
   EXPECT_GT(*colours, 20u);
+}
+
+// The main window's text lines as the tap printed them.
+std::vector<std::string> MainWindowTexts(const std::string& output) {
+  std::vector<std::string> lines;
+  const auto at = output.find("tap-button: PiggyBank opened PiggyBank/PiggyBankMainUI:");
+  if (at == std::string::npos) return lines;
+  const std::string prefix = "tap-button:   ";
+  for (auto line = output.find('\n', at); line != std::string::npos; line = output.find('\n', line + 1)) {
+    if (output.compare(line + 1, prefix.size(), prefix) != 0) break;
+    const auto end = output.find('\n', line + 1);
+    lines.push_back(output.substr(line + 1 + prefix.size(), end - line - 1 - prefix.size()));
+  }
+  return lines;
+}
+
+TEST_F(PiggyBankRunTest, LevelsWonByTheRobotFillThePiggyThatTheNextRunShows) {
+  // The first visit downloads the event's bundle and shows the empty piggy.
+  Run run = RunGame({"--data", DataDir(), "--tap-button", "PiggyBank"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::vector<std::string> texts = MainWindowTexts(run.output);
+  ASSERT_GE(texts.size(), 3u) << run.output;
+  const int before = std::atoi(texts[2].c_str());
+  run = RunGame({"--autoplay", "--online", "--levels", "1011-1012", "--data", DataDir()}, std::chrono::seconds(200));
+  ASSERT_EQ(run.status, 0) << run.output;
+  run = RunGame({"--data", DataDir(), "--tap-button", "PiggyBank"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  texts = MainWindowTexts(run.output);
+  ASSERT_GE(texts.size(), 3u) << run.output;
+  // Two won levels drop 5 to 9 diamonds each.
+  EXPECT_GE(std::atoi(texts[2].c_str()), before + 10) << run.output;
+  EXPECT_LE(std::atoi(texts[2].c_str()), before + 18) << run.output;
 }
 
 }  // namespace
