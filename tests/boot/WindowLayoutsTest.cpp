@@ -22,6 +22,8 @@
 #include "account/social/InviteBackgroundController.h"
 #include "account/social/InviteItems.h"
 #include "activity/fixture/FixtureEvent.h"
+#include "activity/piggybank/LegendPiggyBankWindows.h"
+#include "activity/piggybank/PiggyBankWindows.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "economy/store/cells/StoreItemControllers.h"
 #include "economy/store/result/shopPurchaseController.h"
@@ -164,6 +166,18 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/shopPurchase3", {Make<shopPurchaseController::Bindings>()}},
       {"RemoveAds/RemoveAdsNotice", {Make<Corvane::RemoveAdsNoticeController::Bindings>()}},
       {"FixtureEvent/FixtureEventMain", {Make<Corvane::FixtureEventMainController::Bindings>()}},
+      // The piggy bank and its legend raid.
+      {"PiggyBank/PiggyBankMainUI", {Make<Corvane::PiggyBankMainUIController::Bindings>()}},
+      {"PiggyBank/PiggyBankLead", {Make<Corvane::PiggyBankLeadController::Bindings>()}},
+      {"PiggyBank/PiggyBankHelp", {Make<Corvane::PiggyBankHelpController::Bindings>()}},
+      {"PiggyBank/PiggyBankWarning", {Make<Corvane::PiggyBankWarningController::Bindings>()}},
+      {"PiggyBank/PiggyBankRewardAni", {Make<Corvane::PiggyBankRewardAniController::Bindings>()}},
+      {"PiggyBank/PiggyBankReward", {Make<Corvane::PiggyBankRewardController::Bindings>()}},
+      {"LegendPiggyBank/Golden/LegendPiggyBankMainUI", {Make<Corvane::LegendPiggyBankMainUIController::Bindings>()}},
+      {"LegendPiggyBank/Golden/LegendPiggyBankHelp", {Make<Corvane::LegendPiggyBankHelpController::Bindings>()}},
+      {"LegendPiggyBank/Golden/LegendPiggyBankRewardAni",
+       {Make<Corvane::LegendPiggyBankRewardAniController::Bindings>()}},
+      {"LegendPiggyBank/Golden/LegendPiggyBankReward", {Make<Corvane::LegendPiggyBankRewardController::Bindings>()}},
       {"RemoveAds/RemoveAdsGetReward", {Make<Corvane::RemoveAdsGetNoAdsRewardController::Bindings>()}},
       {"Common/IdleGuide", {Make<Corvane::IdleGuideView>()}},
       // The store window and the buy-energy window.
@@ -201,6 +215,10 @@ const std::map<std::string, MakeView>& ComponentBindings() {
   static const std::map<std::string, MakeView> table{
       {"Effect/BGeffect", Make<Corvane::BGeffectView>()},
       {"FixtureEvent/FixtureEventButton", Make<Corvane::FixtureEventButtonController::Bindings>()},
+      {"PiggyBank/PiggyBankButton", Make<Corvane::PiggyBankButtonController::Bindings>()},
+      {"LegendPiggyBank/Golden/LegendPiggyBankButton", Make<Corvane::LegendPiggyBankButtonController::Bindings>()},
+      {"LegendPiggyBank/Golden/LegendPiggyBankRewardCell",
+       Make<Corvane::LegendPiggyBankRewardCellController::Bindings>()},
       {"Common/CommonHandGuide", Make<Corvane::CommonHandGuideView>()},
       {"GallerySameConnection/FlyBox", Make<Corvane::FlyBoxView>()},
       {"GalleryGoldCoinGame/FlyTrail", Make<Corvane::FlyTrailView>()},
