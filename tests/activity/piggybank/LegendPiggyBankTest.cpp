@@ -7,6 +7,7 @@
 
 #include "PiggyBankFixture.h"
 #include "activity/piggybank/LegendPiggyBankWindows.h"
+#include "economy/currency/CoinModel.h"
 
 namespace piggytest {
 namespace {
@@ -76,9 +77,13 @@ TEST_F(LegendPiggyBankTest, APurchaseDuringARaidPaysTheCapacityAndEndsTheRaid) {
   SetFill(300);
   Legend()->IsRaidActived(1);
   ASSERT_TRUE(Legend()->TryPlayCollectFullAnimation(1, false));
+  const auto gifts = Legend()->GetRaidRewards(1);
+  ASSERT_EQ(gifts.count(2), 1u) << "the coin gift is among the draws";
   const int before = Gems();
+  const int coins = Corvane::CoinModel::Instance()->CoinNumber();
   Model()->PopRewardUIWindow(*Shop(6101), "t-raid", nullptr);
   EXPECT_EQ(Gems() - before, 500);
+  EXPECT_EQ(Corvane::CoinModel::Instance()->CoinNumber() - coins, gifts.at(2));
   EXPECT_TRUE(Raid()->IsBought());
   EXPECT_EQ(Legend()->GetStorage()->LastBoughtTime(), static_cast<int64_t>(kNow));
   EXPECT_FALSE(Legend()->IsRaidActived(1));
