@@ -51,6 +51,17 @@ TEST_F(PiggyBankModelTest, AFirstLinkThatIsNotOpenGivesTheFirstOpenIdButKeepsThe
   EXPECT_EQ(Model()->GetFill(), 0);
 }
 
+TEST_F(PiggyBankModelTest, ALinkToItselfBringsTheSamePiggyBackWithNewData) {
+  Json config = PiggyConfig();
+  config["piggylist_v2"][0]["NextPiggyId"] = 1;
+  StartPiggy(config);
+  SetFill(300);
+  Model()->PopRewardUIWindow(*Shop(6101), "t-self", nullptr);
+  EXPECT_EQ(Model()->GetNowConfigId(), "1");
+  EXPECT_EQ(Model()->GetFill(), 0);
+  EXPECT_FALSE(Model()->GetStorageActivityData()->IsFinishAll());
+}
+
 TEST_F(PiggyBankModelTest, ADropIsFromTheRangeAndCappedAtTheCapacity) {
   StartPiggy();
   std::set<int> seen;
