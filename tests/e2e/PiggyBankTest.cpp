@@ -184,7 +184,7 @@ std::vector<std::string> MainWindowTexts(const std::string& output) {
   return lines;
 }
 
-TEST_F(PiggyBankRunTest, LevelsWonByTheRobotFillThePiggyThatTheNextRunShows) {
+TEST_F(PiggyBankRunTest, LevelsWonByTheRobotFillThePiggyThatTheNextRunShowsUntilItsRaidStarts) {
   // The first visit downloads the event's bundle and shows the empty piggy.
   Run run = RunGame({"--data", DataDir(), "--tap-button", "PiggyBank"});
   ASSERT_EQ(run.status, 0) << run.output;
@@ -198,8 +198,26 @@ TEST_F(PiggyBankRunTest, LevelsWonByTheRobotFillThePiggyThatTheNextRunShows) {
   texts = MainWindowTexts(run.output);
   ASSERT_GE(texts.size(), 3u) << run.output;
   // Two won levels drop 5 to 9 diamonds each.
-  EXPECT_GE(std::atoi(texts[2].c_str()), before + 10) << run.output;
-  EXPECT_LE(std::atoi(texts[2].c_str()), before + 18) << run.output;
+  const int filled = std::atoi(texts[2].c_str());
+  EXPECT_GE(filled, before + 10) << run.output;
+  EXPECT_LE(filled, before + 18) << run.output;
+
+  // The sample map's next levels take it to the raid's trigger of 30: the next tap starts the raid.
+  run = RunGame({"--autoplay", "--online", "--levels", "1013-1033", "--data", DataDir()}, std::chrono::seconds(300));
+  if (const char* keep = std::getenv("PIGGY_RUN_SNAPSHOT_DIR")) std::ofstream(std::filesystem::path(keep) / "autoplay.out") << run.output;
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string png = (dir / "raid.png").string();
+  run = RunGame({"--data", DataDir(), "--tap-button", "PiggyBank", "--snapshot", png});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("tap-button: PiggyBank opened LegendPiggyBank/Golden/LegendPiggyBankRewardAni"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("The Legend Piggy is here!"), std::string::npos) << run.output;
+  if (const char* keep = std::getenv("PIGGY_RUN_SNAPSHOT_DIR")) {
+    std::error_code ec;
+    std::filesystem::copy_file(png, std::filesystem::path(keep) / "raid.png",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+  }
 }
 
 }  // namespace
