@@ -2,11 +2,10 @@
 // manager, the local platform store and the loopback game server: it pays
 // once, also when the game is killed while its reward window is still open,
 // and the next piggy of the chain follows.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,8 +15,8 @@
 
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
-#include "activity/piggybank/PiggyBankFixture.h"
 #include "activity/ActivityModel.h"
+#include "activity/piggybank/PiggyBankFixture.h"
 #include "activity/piggybank/PiggyBankWindows.h"
 #include "economy/iap/StoreFixture.h"
 #include "net/APIManager.h"
@@ -191,7 +190,8 @@ TEST_F(PiggyBankRunTest, LevelsWonByTheRobotFillThePiggyThatTheNextRunShowsUntil
   std::vector<std::string> texts = MainWindowTexts(run.output);
   ASSERT_GE(texts.size(), 3u) << run.output;
   const int before = std::atoi(texts[2].c_str());
-  run = RunGame({"--autoplay", "--online", "--levels", "1011-1012", "--data", DataDir()}, std::chrono::seconds(200));
+  run = RunGame({"--autoplay", "--online", "--seed", "7", "--levels", "1011-1012", "--data", DataDir()},
+                std::chrono::seconds(200));
   ASSERT_EQ(run.status, 0) << run.output;
   run = RunGame({"--data", DataDir(), "--tap-button", "PiggyBank"});
   ASSERT_EQ(run.status, 0) << run.output;
@@ -202,9 +202,12 @@ TEST_F(PiggyBankRunTest, LevelsWonByTheRobotFillThePiggyThatTheNextRunShowsUntil
   EXPECT_GE(filled, before + 10) << run.output;
   EXPECT_LE(filled, before + 18) << run.output;
 
+  // (A fixed seed: the robot wins every level of the sample map with it.)
   // The sample map's next levels take it to the raid's trigger of 30: the next tap starts the raid.
-  run = RunGame({"--autoplay", "--online", "--levels", "1013-1033", "--data", DataDir()}, std::chrono::seconds(300));
-  if (const char* keep = std::getenv("PIGGY_RUN_SNAPSHOT_DIR")) std::ofstream(std::filesystem::path(keep) / "autoplay.out") << run.output;
+  run = RunGame({"--autoplay", "--online", "--seed", "7", "--levels", "1013-1033", "--data", DataDir()},
+                std::chrono::seconds(300));
+  if (const char* keep = std::getenv("PIGGY_RUN_SNAPSHOT_DIR"))
+    std::ofstream(std::filesystem::path(keep) / "autoplay.out") << run.output;
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string png = (dir / "raid.png").string();
   run = RunGame({"--data", DataDir(), "--tap-button", "PiggyBank", "--snapshot", png});

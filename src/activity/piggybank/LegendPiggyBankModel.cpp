@@ -55,9 +55,12 @@ void LegendPiggyBankConfigManager::InitConfigs(const std::string& json) {
   std::set<int> ids;
   for (const auto& raid : raids ? *raids : std::vector<LegendPiggyBankRaidConfig>{}) {
     std::string fault;
-    if (raid.Id() == 0) fault = "has id 0";
-    else if (!ids.insert(raid.Id()).second) fault = "repeats its id";
-    else if (raid.LifeTime() < 0 || raid.Cd() < 0) fault = "has a negative life time or cool-down";
+    if (raid.Id() == 0)
+      fault = "has id 0";
+    else if (!ids.insert(raid.Id()).second)
+      fault = "repeats its id";
+    else if (raid.LifeTime() < 0 || raid.Cd() < 0)
+      fault = "has a negative life time or cool-down";
     else if (raid.ItemType().size() != raid.ItemCount().size() || raid.ItemType().size() != raid.ItemWeight().size())
       fault = "has pool lists of different lengths";
     if (!fault.empty()) {
@@ -110,8 +113,8 @@ void LegendPiggyBankActivityModel::InitFromServerData(const std::string& activit
                                                       uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
                                                       bool manualEnd, const std::string& configJson,
                                                       const std::string& activitySubType) {
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
-                                     configJson, activitySubType);
+  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
+                                     activitySubType);
   Configs().InitConfigs(configJson);
 }
 

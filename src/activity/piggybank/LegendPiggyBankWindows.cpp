@@ -58,8 +58,10 @@ void SetShown(engine::GameObject* go, bool shown) {
 }
 template <class T>
 engine::GameObject* ObjectOf(const engine::Ref<T>& c) {
-  if constexpr (std::is_same_v<T, engine::GameObject>) return c.Get();
-  else return c.Get() ? c->gameObject() : nullptr;
+  if constexpr (std::is_same_v<T, engine::GameObject>)
+    return c.Get();
+  else
+    return c.Get() ? c->gameObject() : nullptr;
 }
 
 // The diamonds' reward id: 101, or the first diamond row of a table without it.
@@ -215,7 +217,8 @@ void LegendPiggyBankMainUIController::Close() {
 void LegendPiggyBankMainUIController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   engine::Ref<LegendPiggyBankMainUIController> self(this);
-  if (auto* b = view_.CloseButtonButton.Get()) b->onClick.Add([self] {
+  if (auto* b = view_.CloseButtonButton.Get())
+    b->onClick.Add([self] {
       if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, true);
     });
   if (auto* b = view_.PromptButtonButton.Get()) b->onClick.Add([] { LegendPiggyBankHelpController::Open(); });
@@ -279,7 +282,8 @@ LegendPiggyBankHelpController* LegendPiggyBankHelpController::Open() {
 void LegendPiggyBankHelpController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   engine::Ref<LegendPiggyBankHelpController> self(this);
-  if (auto* b = view_.RootButton.Get()) b->onClick.Add([self] {
+  if (auto* b = view_.RootButton.Get())
+    b->onClick.Add([self] {
       if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
     });
 }
@@ -387,7 +391,8 @@ LegendPiggyBankRewardController* LegendPiggyBankRewardController::Open(const Con
 void LegendPiggyBankRewardController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   engine::Ref<LegendPiggyBankRewardController> self(this);
-  if (auto* b = view_.RewardButtonButton.Get()) b->onClick.Add([self] {
+  if (auto* b = view_.RewardButtonButton.Get())
+    b->onClick.Add([self] {
       if (auto* w = self.Get()) w->OnClose();
     });
   LegendPiggyBankMainUIController::Close();

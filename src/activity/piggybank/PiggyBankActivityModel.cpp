@@ -49,8 +49,8 @@ void PiggyBankActivityModel::InitFromServerData(const std::string& activityId, c
                                                 uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
                                                 bool manualEnd, const std::string& configJson,
                                                 const std::string& activitySubType) {
-  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
-                                     configJson, activitySubType);
+  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
+                                     activitySubType);
   Configs().SetEventKey(StorageKey());
   Configs().InitConfigs(configJson);
 }
@@ -158,9 +158,7 @@ std::string PiggyBankActivityModel::GetNowConfigId() {
   return record ? record->NowDataId() : std::string();
 }
 
-int PiggyBankActivityModel::GetActivedPiggyId() {
-  return ParseWholeNumber(GetNowConfigId()).value_or(-1);
-}
+int PiggyBankActivityModel::GetActivedPiggyId() { return ParseWholeNumber(GetNowConfigId()).value_or(-1); }
 
 const PiggyBankActivityConfig* PiggyBankActivityModel::GetConfig(const std::string& configId) {
   const std::string id = configId.empty() ? GetNowConfigId() : configId;
@@ -168,9 +166,7 @@ const PiggyBankActivityConfig* PiggyBankActivityModel::GetConfig(const std::stri
   return Configs().GetConfig(id);
 }
 
-int64_t PiggyBankActivityModel::GetTimeStamp() {
-  return static_cast<int64_t>(Now());
-}
+int64_t PiggyBankActivityModel::GetTimeStamp() { return static_cast<int64_t>(Now()); }
 
 int64_t PiggyBankActivityModel::NewEndTimestamp(const PiggyBankActivityConfig& config) const {
   return std::min<int64_t>(GetTimeStamp() + config.LiveTimeMs(), static_cast<int64_t>(EndTime));
@@ -264,8 +260,7 @@ void PiggyBankActivityModel::Purchase() {
 void PiggyBankActivityModel::Purchase(int shopItemId) {
   BIIAPExtra extra;
   extra.placement = BiEventRM9::PLACEMENT_PIGGY_BANK;
-  if (auto shop = GameConfigManager::Instance()->GetShopConfig(shopItemId))
-    extra.data1 = std::to_string(shop->Price());
+  if (auto shop = GameConfigManager::Instance()->GetShopConfig(shopItemId)) extra.data1 = std::to_string(shop->Price());
   extra.data2 = ActivityId;
   StoreUIModel::Instance()->Purchase(shopItemId, &extra);
 }
@@ -313,8 +308,8 @@ void PiggyBankActivityModel::KeepForLaterDelivery(const Config::ShopConfig& shop
   StorageManager::Instance()->SaveToLocal();
 }
 
-void PiggyBankActivityModel::PopRewardUIWindow(const Config::ShopConfig& shopConfig,
-                                               const std::string& transactionID, BIIAPExtra* iapPara) {
+void PiggyBankActivityModel::PopRewardUIWindow(const Config::ShopConfig& shopConfig, const std::string& transactionID,
+                                               BIIAPExtra* iapPara) {
   const std::string configId = GetConfigIdByShopConfigId(shopConfig.Id());
   const bool resources = ActivityModel::Instance()->IsActivityResourcesDownloaded(ActivityId);
   if (configId.empty() || !resources) {

@@ -107,8 +107,7 @@ void PiggyBankActivityConfigManager::InitConfigs(const std::string& configJson) 
     piggies_.clear();
     for (auto& row : *rows) {
       if (!row.NumericId() || row.LiveTime() < 0 || row.RewardUp() < 0 || row.RewardDown() < 0) {
-        engine::Debug::LogError("piggy \"" + row.Id() +
-                                "\" has no numeric id or a negative life or bound; left out");
+        engine::Debug::LogError("piggy \"" + row.Id() + "\" has no numeric id or a negative life or bound; left out");
         continue;
       }
       piggies_.push_back(std::move(row));
@@ -155,8 +154,7 @@ const UserGroupConfig* PiggyBankActivityConfigManager::GetUserGroupConfig() {
   const double paid = static_cast<double>(figures.revenueUSDCents);
   // A payment time later than now (a clock set back) counts as just now.
   const uint64_t nowMs = now > 0 ? static_cast<uint64_t>(now) : 0;
-  const double since =
-      static_cast<double>(nowMs > figures.lastRevenueTimeMs ? nowMs - figures.lastRevenueTimeMs : 0);
+  const double since = static_cast<double>(nowMs > figures.lastRevenueTimeMs ? nowMs - figures.lastRevenueTimeMs : 0);
   const double average = figures.revenueCount == 0 ? 0.0 : paid / figures.revenueCount;
   engine::Debug::Log("GetUserGroupConfig: " + std::to_string(paid) + " " + std::to_string(since) + " " +
                      std::to_string(average));

@@ -56,7 +56,8 @@ void RegisterAnimationEvents() {
                                                        &PiggyBankAnimationEvent::OnAnimationCollectionPlaySound);
     AnimationEvents::Register<PiggyBankAnimationEvent>("OnAnimationCollectionFinish",
                                                        &PiggyBankAnimationEvent::OnAnimationCollectionFinish);
-    AnimationEvents::Register<PiggyBankAnimationEvent>("OnAnimationFinish", &PiggyBankAnimationEvent::OnAnimationFinish);
+    AnimationEvents::Register<PiggyBankAnimationEvent>("OnAnimationFinish",
+                                                       &PiggyBankAnimationEvent::OnAnimationFinish);
     AnimationEvents::Register<LegendPiggyBankRewardAniEventController>(
         "OnAnimationCollectionPlaySound", &LegendPiggyBankRewardAniEventController::OnAnimationCollectionPlaySound);
     AnimationEvents::Register<LegendPiggyBankRewardAniEventController>(
@@ -75,13 +76,11 @@ void InstallPiggyBank() {
   LegendPiggyBankActivityModel::RegisterReceiver(EActivityType::OPS_EVENT_TYPE_PIGGY_RAID);
   if (!dynamic_cast<PiggyBankLobbyFeatures*>(&LobbyFeatureChecks::Features()))
     LobbyFeatureChecks::PushLayer(std::make_unique<PiggyBankLobbyFeatures>(LobbyFeatureChecks::Features()));
-  LobbyFeatureChecks::Register(kLegendCheck, [] {
-    return Legend()->TryPlayCollectFullAnimation(Piggy()->GetActivedPiggyId(), false);
-  });
+  LobbyFeatureChecks::Register(
+      kLegendCheck, [] { return Legend()->TryPlayCollectFullAnimation(Piggy()->GetActivedPiggyId(), false); });
   LevelCompletedServices::AddEvents(&gLevelCompleted);
-  SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add(kRefreshKey, [] {
-    PiggyBankActivityConfigManager::instance().ResetUserGroup();
-  });
+  SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add(
+      kRefreshKey, [] { PiggyBankActivityConfigManager::instance().ResetUserGroup(); });
   StoreUIModel::SetProductDelivery(
       StoreUIModel::ProductType::PiggyBank,
       [](const Config::ShopConfig& shopConfig, const std::string& transactionId, BIIAPExtra& extra) {

@@ -132,12 +132,13 @@ std::string FillPiggyText(const std::string& text, const std::string& value) {
 float PiggyProgressValue(int hasProgress, int rewardDown, int needNum) {
   const float has = static_cast<float>(hasProgress);
   float value = 0;
-  if (hasProgress > 0 && needNum > 0 && has / static_cast<float>(needNum) < 0.07f) value = 0.07f;
+  if (hasProgress > 0 && needNum > 0 && has / static_cast<float>(needNum) < 0.07f)
+    value = 0.07f;
   else if (hasProgress > rewardDown)
-    value = needNum > rewardDown
-                ? 0.6f + (has - rewardDown) / static_cast<float>(needNum - rewardDown) * 0.39999998f
-                : 1.0f;  // no stretch above the threshold: a fill past it is full
-  else value = rewardDown > 0 ? has / static_cast<float>(rewardDown) * 0.6f : 0.0f;
+    value = needNum > rewardDown ? 0.6f + (has - rewardDown) / static_cast<float>(needNum - rewardDown) * 0.39999998f
+                                 : 1.0f;  // no stretch above the threshold: a fill past it is full
+  else
+    value = rewardDown > 0 ? has / static_cast<float>(rewardDown) * 0.6f : 0.0f;
   return std::clamp(value, 0.0f, 1.0f);
 }
 
@@ -175,7 +176,7 @@ bool PiggyBankMainUIController::Bindings::FindChildren(engine::Transform* root, 
 
 PiggyBankMainUIController* PiggyBankMainUIController::Open(bool isAuto, std::function<void()> next) {
   auto* window = UIManager::Instance()->OpenWindow<PiggyBankMainUIController>(PiggyBankActivityModel::kMainPath,
-                                                                             UIWindowType::PopupTip);
+                                                                              UIWindowType::PopupTip);
   if (window) window->SetData(isAuto, std::move(next));
   return window;
 }
@@ -197,13 +198,13 @@ void PiggyBankMainUIController::OnDestroy() {
 }
 
 void PiggyBankMainUIController::SetData(bool isAuto, std::function<void()> next) {
-  SendOps(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()),
-          isAuto);
+  SendOps(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()), isAuto);
   next_ = std::move(next);
 }
 
 void PiggyBankMainUIController::RefreshProgressBar(int hasProgress, int rewardDown, int needNum) {
-  if (auto* bar = view_.ProgresBar.Get()) bar->SetValueWithoutNotify(PiggyProgressValue(hasProgress, rewardDown, needNum));
+  if (auto* bar = view_.ProgresBar.Get())
+    bar->SetValueWithoutNotify(PiggyProgressValue(hasProgress, rewardDown, needNum));
 }
 
 void PiggyBankMainUIController::ReloadFromData() {
@@ -245,7 +246,8 @@ void PiggyBankMainUIController::Update() {
       Close(false);
       return;
     }
-    SetText(view_.TimeText, CommonUtils::FormatLongToTimeStr(std::max<int64_t>(0, Model()->GetOneDataEndTime()), false));
+    SetText(view_.TimeText,
+            CommonUtils::FormatLongToTimeStr(std::max<int64_t>(0, Model()->GetOneDataEndTime()), false));
   }
   if (!animating_) return;
   remainingTime_ += engine::Time::DeltaTime();
@@ -332,8 +334,10 @@ void PiggyBankMainUIController::OnBtnClose() {
       if (auto* w = self.Get()) w->Close(true);
       model->RefreshNowPiggyBank();
     };
-    if (!config->IsTimeoutClear()) reset();
-    else OpenNotice("&key.UI_piggybank_dump1", reset, std::string("&key.UI_piggybank_regret"), false);
+    if (!config->IsTimeoutClear())
+      reset();
+    else
+      OpenNotice("&key.UI_piggybank_dump1", reset, std::string("&key.UI_piggybank_regret"), false);
     return;
   }
   PiggyBankWarningController::Open();
@@ -354,17 +358,22 @@ bool PiggyBankLeadController::Bindings::FindChildren(engine::Transform* root, bo
 
 const char* PiggyBankLeadController::FirstText(int page) {
   switch (page) {
-    case FirstOpen: return "&key.UI_piggybank_talk1";
-    case NewPiggyBank: return "&key.UI_piggybank_talk3";
-    case EndWarning: return "&key.UI_piggybank_finishtalk2";
-    case EndActivity: return "&key.UI_piggybank_finishtalk1";
-    default: return nullptr;
+    case FirstOpen:
+      return "&key.UI_piggybank_talk1";
+    case NewPiggyBank:
+      return "&key.UI_piggybank_talk3";
+    case EndWarning:
+      return "&key.UI_piggybank_finishtalk2";
+    case EndActivity:
+      return "&key.UI_piggybank_finishtalk1";
+    default:
+      return nullptr;
   }
 }
 
 PiggyBankLeadController* PiggyBankLeadController::Open(PiggyBankLeadType page) {
   auto* window = UIManager::Instance()->OpenWindow<PiggyBankLeadController>(PiggyBankActivityModel::kLeadPath,
-                                                                           UIWindowType::PopupTip);
+                                                                            UIWindowType::PopupTip);
   if (window) window->SetData(page);
   return window;
 }
@@ -379,8 +388,7 @@ void PiggyBankLeadController::ShowText(const char* key) { SetText(view_.DescText
 void PiggyBankLeadController::SetData(int pageType) {
   pageType_ = pageType;
   talkIndex_ = 1;
-  if (pageType_ == NewPiggyBank)
-    SendOps(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, Model()->GetNowConfigId());
+  if (pageType_ == NewPiggyBank) SendOps(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, Model()->GetNowConfigId());
   if (const char* first = FirstText(pageType_)) ShowText(first);
 }
 
@@ -440,7 +448,7 @@ bool PiggyBankHelpController::Bindings::FindChildren(engine::Transform* root, bo
 
 PiggyBankHelpController* PiggyBankHelpController::Open() {
   return UIManager::Instance()->OpenWindow<PiggyBankHelpController>(PiggyBankActivityModel::kHelpPath,
-                                                                   UIWindowType::PopupTip);
+                                                                    UIWindowType::PopupTip);
 }
 
 void PiggyBankHelpController::PrivateAwake() {
@@ -477,7 +485,7 @@ bool PiggyBankWarningController::Bindings::FindChildren(engine::Transform* root,
 
 PiggyBankWarningController* PiggyBankWarningController::Open() {
   return UIManager::Instance()->OpenWindow<PiggyBankWarningController>(PiggyBankActivityModel::kWarningPath,
-                                                                      UIWindowType::PopupTip);
+                                                                       UIWindowType::PopupTip);
 }
 
 void PiggyBankWarningController::PrivateAwake() {
@@ -488,8 +496,8 @@ void PiggyBankWarningController::PrivateAwake() {
   OnClick(view_.CanNotBuyButton, this, &PiggyBankWarningController::OnCancel);
   SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
   const PiggyBankActivityConfig* config = Model()->GetConfig();
-  SetText(view_.DescText, L(config && config->IsTimeoutClear() ? "&key.UI_piggybank_finalchance"
-                                                                : "&key.UI_piggybank_finalchance1"));
+  SetText(view_.DescText,
+          L(config && config->IsTimeoutClear() ? "&key.UI_piggybank_finalchance" : "&key.UI_piggybank_finalchance1"));
   SetText(view_.MoneyText, Model()->GetCurrentPrice());
 }
 
@@ -556,8 +564,8 @@ bool PiggyBankRewardAniController::ShouldOpen() {
 PiggyBankRewardAniController* PiggyBankRewardAniController::Open(std::function<void()> next, LevelCollection* level) {
   UIWindow::Args args;
   args.emplace_back(std::move(next));
-  auto* window = UIManager::Instance()->OpenWindow<PiggyBankRewardAniController>(
-      PiggyBankActivityModel::kRewardAniPath, UIWindowType::PopupTip, args);
+  auto* window = UIManager::Instance()->OpenWindow<PiggyBankRewardAniController>(PiggyBankActivityModel::kRewardAniPath,
+                                                                                 UIWindowType::PopupTip, args);
   if (window) window->Init(level);
   return window;
 }
@@ -642,7 +650,7 @@ PiggyBankRewardController* PiggyBankRewardController::Open(const Config::ShopCon
   UIWindow::Args args;
   args.emplace_back(std::make_shared<Config::ShopConfig>(shopConfig));
   return UIManager::Instance()->OpenWindow<PiggyBankRewardController>(PiggyBankActivityModel::kRewardPath,
-                                                                     UIWindowType::Fixed, args);
+                                                                      UIWindowType::Fixed, args);
 }
 
 void PiggyBankRewardController::PrivateAwake() {
@@ -694,9 +702,11 @@ PiggyBankButtonController* PiggyBankButtonController::Create(engine::Transform* 
   PiggyBankActivityModel* model = Model();
   if (!model->IsActivityOpened() && !model->IsActivityInReward()) return nullptr;
   engine::GameObject* go =
-      parent ? engine::Resources::InstantiateLayout(PiggyBankActivityModel::kButtonLayout, parent->gameObject()) : nullptr;
+      parent ? engine::Resources::InstantiateLayout(PiggyBankActivityModel::kButtonLayout, parent->gameObject())
+             : nullptr;
   if (!go) {
-    engine::Debug::LogError(std::string("PiggyBankButtonController: cannot build ") + PiggyBankActivityModel::kButtonLayout);
+    engine::Debug::LogError(std::string("PiggyBankButtonController: cannot build ") +
+                            PiggyBankActivityModel::kButtonLayout);
     return nullptr;
   }
   UIRoot::LocalizePlainTexts(go);
@@ -732,8 +742,7 @@ void PiggyBankButtonController::OnEnable() {
 }
 
 void PiggyBankButtonController::ShowValue(float shown, int rewardUp) {
-  SetText(view_.ProgresText,
-          std::to_string(static_cast<int>(std::floor(shown))) + "/" + std::to_string(rewardUp));
+  SetText(view_.ProgresText, std::to_string(static_cast<int>(std::floor(shown))) + "/" + std::to_string(rewardUp));
   if (auto* bar = view_.ProgresBar.Get()) bar->SetValueWithoutNotify(PiggyButtonValue(shown, rewardUp));
 }
 
@@ -790,8 +799,7 @@ void PiggyBankButtonController::Update() {
 }
 
 void PiggyBankButtonController::OnBtnPiggyBank() {
-  if (LegendPiggyBankActivityModel::Instance()->TryPlayCollectFullAnimation(Model()->GetActivedPiggyId(), true))
-    return;
+  if (LegendPiggyBankActivityModel::Instance()->TryPlayCollectFullAnimation(Model()->GetActivedPiggyId(), true)) return;
   PiggyBankMainUIController::Open(false);
 }
 

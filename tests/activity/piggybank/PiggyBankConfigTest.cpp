@@ -18,9 +18,14 @@ constexpr uint64_t kDayMs = 86'400'000;
 
 Json Segment(int id, const std::string& paidMin, const std::string& paidMax, const std::string& daysMin = "-1",
              const std::string& daysMax = "100000", int list = 1) {
-  return Json{{"Id", id},           {"PaymentAmountMin", paidMin}, {"PaymentAmountMax", paidMax},
-              {"LastPaymentTimeMin", daysMin}, {"LastPaymentTimeMax", daysMax}, {"AvgPaymentMin", "-1"},
-              {"AvgPaymentMax", "100000"},     {"PiggyListId", list}};
+  return Json{{"Id", id},
+              {"PaymentAmountMin", paidMin},
+              {"PaymentAmountMax", paidMax},
+              {"LastPaymentTimeMin", daysMin},
+              {"LastPaymentTimeMax", daysMax},
+              {"AvgPaymentMin", "-1"},
+              {"AvgPaymentMax", "100000"},
+              {"PiggyListId", list}};
 }
 
 class PiggyBankConfigTest : public PiggyBankTest {
@@ -112,15 +117,16 @@ TEST_F(PiggyBankConfigTest, ChainsAreWalkedOnceAndTheirIdsSortedAsText) {
     std::vector<std::string> ids;
   };
   const std::vector<Case> cases = {
-      {"a chain of 2, 10 and 9", {{{"Id", 1}, {"PiggyConfigId", 2}, {"NextPiggyId", 2}},
-                                  {{"Id", 2}, {"PiggyConfigId", 10}, {"NextPiggyId", 3}},
-                                  {{"Id", 3}, {"PiggyConfigId", 9}, {"NextPiggyId", 0}}},
+      {"a chain of 2, 10 and 9",
+       {{{"Id", 1}, {"PiggyConfigId", 2}, {"NextPiggyId", 2}},
+        {{"Id", 2}, {"PiggyConfigId", 10}, {"NextPiggyId", 3}},
+        {{"Id", 3}, {"PiggyConfigId", 9}, {"NextPiggyId", 0}}},
        {"10", "2", "9"}},
-      {"a self-link ends the walk", {{{"Id", 1}, {"PiggyConfigId", 2}, {"NextPiggyId", 1}},
-                                     {{"Id", 2}, {"PiggyConfigId", 9}, {"NextPiggyId", 0}}},
+      {"a self-link ends the walk",
+       {{{"Id", 1}, {"PiggyConfigId", 2}, {"NextPiggyId", 1}}, {{"Id", 2}, {"PiggyConfigId", 9}, {"NextPiggyId", 0}}},
        {"2"}},
-      {"a cycle back to the first row ends the walk", {{{"Id", 1}, {"PiggyConfigId", 2}, {"NextPiggyId", 2}},
-                                                       {{"Id", 2}, {"PiggyConfigId", 9}, {"NextPiggyId", 1}}},
+      {"a cycle back to the first row ends the walk",
+       {{{"Id", 1}, {"PiggyConfigId", 2}, {"NextPiggyId", 2}}, {{"Id", 2}, {"PiggyConfigId", 9}, {"NextPiggyId", 1}}},
        {"2", "9"}},
       {"no list rows: every piggy", Json::array(), {"10", "2", "9"}},
   };

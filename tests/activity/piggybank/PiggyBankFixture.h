@@ -32,9 +32,18 @@ using activitytest::kHour;
 using activitytest::kNow;
 
 inline Json Piggy(const std::string& id, int shopItem, Json extra = Json::object()) {
-  Json row{{"Id", id},          {"UnlockLevel", 1},      {"OpenType", Json::array()}, {"OpenTypeParam", Json::array()},
-           {"RewardBegin", 20}, {"RewardDown", 200},     {"RewardUp", 500},           {"ShopItemId", shopItem},
-           {"CurPrice", "$4.99"}, {"LiveTime", 86400},   {"IsTimeoutClear", false},   {"RandomDropDiamond", {5, 10}}};
+  Json row{{"Id", id},
+           {"UnlockLevel", 1},
+           {"OpenType", Json::array()},
+           {"OpenTypeParam", Json::array()},
+           {"RewardBegin", 20},
+           {"RewardDown", 200},
+           {"RewardUp", 500},
+           {"ShopItemId", shopItem},
+           {"CurPrice", "$4.99"},
+           {"LiveTime", 86400},
+           {"IsTimeoutClear", false},
+           {"RandomDropDiamond", {5, 10}}};
   row.update(extra);
   return row;
 }
@@ -42,8 +51,14 @@ inline Json Piggy(const std::string& id, int shopItem, Json extra = Json::object
 inline Json PiggyConfig() {
   return Json{
       {"usergroup",
-       {{{"Id", 1}, {"PaymentAmountMin", "-1"}, {"PaymentAmountMax", "100000"}, {"LastPaymentTimeMin", "-1"},
-         {"LastPaymentTimeMax", "100000"}, {"AvgPaymentMin", "-1"}, {"AvgPaymentMax", "100000"}, {"PiggyListId", 1}}}},
+       {{{"Id", 1},
+         {"PaymentAmountMin", "-1"},
+         {"PaymentAmountMax", "100000"},
+         {"LastPaymentTimeMin", "-1"},
+         {"LastPaymentTimeMax", "100000"},
+         {"AvgPaymentMin", "-1"},
+         {"AvgPaymentMax", "100000"},
+         {"PiggyListId", 1}}}},
       {"piggylist_v2",
        {{{"Id", 1}, {"PiggyConfigId", 1}, {"NextPiggyId", 2}},
         {{"Id", 2}, {"PiggyConfigId", 2}, {"NextPiggyId", 3}},
@@ -56,9 +71,18 @@ inline Json LegendConfig(int limit = 2) {
   return Json{
       {"activityconfig", {{{"RewardType", 1}, {"ResId", 1}, {"LimitCount", limit}}}},
       {"raidconfig",
-       {{{"Id", 7}, {"RewardType", 1}, {"PiggyId", 1}, {"IsRaid", 1}, {"TriggerPercent", 300}, {"LifeTime", 3600},
-         {"Cd", 600}, {"RandomCount", 5}, {"ItemType", {3, 2, 3}}, {"ItemCount", {10, 20, 30}},
-         {"ItemWeight", {1, 1, 1}}, {"ShowMore", 40}}}},
+       {{{"Id", 7},
+         {"RewardType", 1},
+         {"PiggyId", 1},
+         {"IsRaid", 1},
+         {"TriggerPercent", 300},
+         {"LifeTime", 3600},
+         {"Cd", 600},
+         {"RandomCount", 5},
+         {"ItemType", {3, 2, 3}},
+         {"ItemCount", {10, 20, 30}},
+         {"ItemWeight", {1, 1, 1}},
+         {"ShowMore", 40}}}},
       {"resconfig", {{{"Id", 1}, {"ResName", "gold"}, {"ResPath", "Golden"}}}},
   };
 }
