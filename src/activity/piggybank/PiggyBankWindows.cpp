@@ -193,6 +193,15 @@ void PiggyBankMainUIController::PrivateAwake() {
   ReloadFromData();
 }
 
+void PiggyBankMainUIController::OnOpenWindow(const Args&) {
+  if (!leadDue_) return;
+  leadDue_ = false;
+  auto record = Model()->GetStorageActivityData();
+  const bool metBefore = record && record->IsOpenFirstOldMan();
+  PiggyBankLeadController::Open(metBefore ? PiggyBankLeadController::NewPiggyBank : PiggyBankLeadController::FirstOpen);
+  if (record) record->IsOpenFirstOldMan = true;
+}
+
 void PiggyBankMainUIController::OnDestroy() {
   if (Model()->InsWindowUi.Get() == this) Model()->InsWindowUi = nullptr;
 }
@@ -221,13 +230,8 @@ void PiggyBankMainUIController::ReloadFromData() {
   const bool reached = Model()->GetRewardDiamondNumber() > 0;
   SetShown(view_.FinishDownTr, reached);
   SetShown(view_.RewardDownText, !reached);
-  if (!data->OldManOpenState() && Model()->GetOneDataEndTime() >= 1 && fill < config->RewardUp()) {
-    auto record = Model()->GetStorageActivityData();
-    const bool metBefore = record && record->IsOpenFirstOldMan();
-    PiggyBankLeadController::Open(metBefore ? PiggyBankLeadController::NewPiggyBank
-                                            : PiggyBankLeadController::FirstOpen);
-    if (record) record->IsOpenFirstOldMan = true;
-  }
+  // The dialogue opens once this window is on screen, so that it shows above it.
+  leadDue_ = !data->OldManOpenState() && Model()->GetOneDataEndTime() >= 1 && fill < config->RewardUp();
   SetText(view_.HasDiamondText, std::to_string(fill));
   const bool canBuy = fill >= config->RewardDown();
   SetShown(view_.BuyButton, canBuy);

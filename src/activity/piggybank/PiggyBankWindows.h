@@ -57,7 +57,7 @@ class PiggyBankMainUIController : public UIWindow {
   static PiggyBankMainUIController* Open(bool isAuto, std::function<void()> next = {});
 
   void PrivateAwake() override;
-  void OnOpenWindow(const Args&) override {}
+  void OnOpenWindow(const Args&) override;
   void SetData(bool isAuto, std::function<void()> next);
   void ReloadFromData();
   void GiveFreeDiamond();
@@ -85,6 +85,7 @@ class PiggyBankMainUIController : public UIWindow {
   bool animating_ = false;
   float remainingTime_ = 0, startValue_ = 0, nowValue_ = 0, endValue_ = 0;
   int animDown_ = 0, animUp_ = 0;
+  bool leadDue_ = false;
   std::function<void()> next_;
 };
 
