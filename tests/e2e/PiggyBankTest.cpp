@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -143,12 +144,27 @@ TEST_F(PiggyBankKillChild, BuysAndDiesBeforeItsWindowCloses) {
 
 // The game run against the server announcing the sample events: the lobby's
 // piggy bank button opens the piggy bank's main window.
+// The fill the piggy bank's main window showed last, as the game's log says; -1 for none.
+int ShownFill(const std::string& dataDir) {
+  const std::string marker = "piggy bank main window: piggy ";
+  for (const char* name : {"game.log", "game.log.1"}) {
+    std::ifstream in(std::filesystem::path(dataDir) / name);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto at = log.rfind(marker);
+    if (at == std::string::npos) continue;
+    const auto holds = log.find(" holds ", at);
+    if (holds == std::string::npos) return -1;
+    return std::atoi(log.c_str() + holds + 7);
+  }
+  return -1;
+}
+
 class PiggyBankRunTest : public e2e::GameServerProcessTest {
  protected:
   PiggyBankRunTest() : GameServerProcessTest("piggy_run", {"--activities", GAME_SAMPLE_EVENTS}) {}
 };
 
-TEST_F(PiggyBankRunTest, TheLobbysPiggyButtonOpensTheMainWindow) {
+TEST_F(PiggyBankRunTest, TheLobbysPiggyButtonOpensTheMainWindowWithTheGuidesWelcome) {
   const std::string png = (dir / "piggy.png").string();
   const Run run = RunGame({"--data", DataDir(), "--tap-button", "PiggyBank", "--snapshot", png});
   // PIGGY_RUN_SNAPSHOT_DIR keeps the picture, the log and the output for a person to look at.
@@ -161,44 +177,30 @@ TEST_F(PiggyBankRunTest, TheLobbysPiggyButtonOpensTheMainWindow) {
     std::ofstream(to / "piggy.out") << run.output;
   }
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("tap-button: PiggyBank opened PiggyBank/"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("Piggy Bank"), std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("&key.UI_piggybank"), std::string::npos) << run.output;
+  // The new piggy's main window opens, and over it the guide's first words.
+  EXPECT_EQ(ShownFill(DataDir()), 0) << run.output;
+  EXPECT_NE(run.output.find("tap-button: PiggyBank opened PiggyBank/PiggyBankLead"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Hello, chef! I have brought you something special: a piggy bank."), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("&key."), std::string::npos) << run.output;
   const auto colours = e2e::SnapshotColours(png);
   ASSERT_TRUE(colours.has_value()) << run.output;
   EXPECT_GT(*colours, 20u);
-}
-
-// The main window's text lines as the tap printed them.
-std::vector<std::string> MainWindowTexts(const std::string& output) {
-  std::vector<std::string> lines;
-  const auto at = output.find("tap-button: PiggyBank opened PiggyBank/PiggyBankMainUI:");
-  if (at == std::string::npos) return lines;
-  const std::string prefix = "tap-button:   ";
-  for (auto line = output.find('\n', at); line != std::string::npos; line = output.find('\n', line + 1)) {
-    if (output.compare(line + 1, prefix.size(), prefix) != 0) break;
-    const auto end = output.find('\n', line + 1);
-    lines.push_back(output.substr(line + 1 + prefix.size(), end - line - 1 - prefix.size()));
-  }
-  return lines;
 }
 
 TEST_F(PiggyBankRunTest, LevelsWonByTheRobotFillThePiggyThatTheNextRunShowsUntilItsRaidStarts) {
   // The first visit downloads the event's bundle and shows the empty piggy.
   Run run = RunGame({"--data", DataDir(), "--tap-button", "PiggyBank"});
   ASSERT_EQ(run.status, 0) << run.output;
-  std::vector<std::string> texts = MainWindowTexts(run.output);
-  ASSERT_GE(texts.size(), 3u) << run.output;
-  const int before = std::atoi(texts[2].c_str());
+  const int before = ShownFill(DataDir());
+  ASSERT_GE(before, 0) << run.output;
   run = RunGame({"--autoplay", "--online", "--seed", "7", "--levels", "1011-1012", "--data", DataDir()},
                 std::chrono::seconds(200));
   ASSERT_EQ(run.status, 0) << run.output;
   run = RunGame({"--data", DataDir(), "--tap-button", "PiggyBank"});
   ASSERT_EQ(run.status, 0) << run.output;
-  texts = MainWindowTexts(run.output);
-  ASSERT_GE(texts.size(), 3u) << run.output;
   // Two won levels drop 5 to 9 diamonds each.
-  const int filled = std::atoi(texts[2].c_str());
+  const int filled = ShownFill(DataDir());
   EXPECT_GE(filled, before + 10) << run.output;
   EXPECT_LE(filled, before + 18) << run.output;
 

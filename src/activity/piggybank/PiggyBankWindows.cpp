@@ -221,6 +221,8 @@ void PiggyBankMainUIController::ReloadFromData() {
   auto data = Model()->GetOneData();
   if (!config || !data) return;
   const int fill = data->DiamondData();
+  engine::Debug::Log("piggy bank main window: piggy " + config->Id() + " holds " + std::to_string(fill) + " of " +
+                     std::to_string(config->RewardUp()));
   const std::string price = Model()->GetCurrentPrice();
   SetText(view_.MoneyText1, price);
   SetText(view_.MoneyText2, price);
