@@ -15,6 +15,7 @@
 #include "activity/league/LeagueInstall.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/monthcard/MonthCardInstall.h"
+#include "activity/piggybank/PiggyBankInstall.h"
 #include "activity/rush/RushInstall.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
 #include "analytics/RMBI.h"
@@ -136,6 +137,7 @@ void GameMain::Awake() {
   Corvane::InstallCollectionRank();
   Corvane::InstallRushEvents();
   Corvane::InstallLeague();
+  Corvane::InstallPiggyBank();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
   Corvane::InstallLobbyGameHooks();
   Call(services.InitSettings, "InitSettings");

@@ -27,6 +27,8 @@
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
 #include "activity/rush/RushLayoutPaths.h"
 #include "activity/league/LeaderboardViews.h"
+#include "activity/piggybank/LegendPiggyBankWindows.h"
+#include "activity/piggybank/PiggyBankWindows.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "economy/store/cells/StoreItemControllers.h"
 #include "economy/store/result/shopPurchaseController.h"
@@ -261,6 +263,18 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"DessertRush/LevelRushScratchCardReward", {Make<Corvane::RushLayouts::CardReward>()}},
       {"DessertRush/LevelRushScratchCardHelp", {}},
       {"Activities/Leaderboard/UILeaderboardMain", {}},
+      // The piggy bank and its legend raid.
+      {"PiggyBank/PiggyBankMainUI", {Make<Corvane::PiggyBankMainUIController::Bindings>()}},
+      {"PiggyBank/PiggyBankLead", {Make<Corvane::PiggyBankLeadController::Bindings>()}},
+      {"PiggyBank/PiggyBankHelp", {Make<Corvane::PiggyBankHelpController::Bindings>()}},
+      {"PiggyBank/PiggyBankWarning", {Make<Corvane::PiggyBankWarningController::Bindings>()}},
+      {"PiggyBank/PiggyBankRewardAni", {Make<Corvane::PiggyBankRewardAniController::Bindings>()}},
+      {"PiggyBank/PiggyBankReward", {Make<Corvane::PiggyBankRewardController::Bindings>()}},
+      {"LegendPiggyBank/Golden/LegendPiggyBankMainUI", {Make<Corvane::LegendPiggyBankMainUIController::Bindings>()}},
+      {"LegendPiggyBank/Golden/LegendPiggyBankHelp", {Make<Corvane::LegendPiggyBankHelpController::Bindings>()}},
+      {"LegendPiggyBank/Golden/LegendPiggyBankRewardAni",
+       {Make<Corvane::LegendPiggyBankRewardAniController::Bindings>()}},
+      {"LegendPiggyBank/Golden/LegendPiggyBankReward", {Make<Corvane::LegendPiggyBankRewardController::Bindings>()}},
       {"RemoveAds/RemoveAdsGetReward", {Make<Corvane::RemoveAdsGetNoAdsRewardController::Bindings>()}},
       {"Common/IdleGuide", {Make<Corvane::IdleGuideView>()}},
       // The store window and the buy-energy window.
@@ -336,6 +350,10 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Activities/Leaderboard/UILeaderboardTaskPanel", Make<Corvane::UILeaderboardTaskPanelView>()},
       {"Activities/Leaderboard/UILeaderboardTipRewardCell", Make<Corvane::UILeaderboardTipRewardCellView>()},
       {"Activities/Leaderboard/UILeaderboardTipReward", Make<Corvane::UILeaderboardTipRewardView>()},
+      {"PiggyBank/PiggyBankButton", Make<Corvane::PiggyBankButtonController::Bindings>()},
+      {"LegendPiggyBank/Golden/LegendPiggyBankButton", Make<Corvane::LegendPiggyBankButtonController::Bindings>()},
+      {"LegendPiggyBank/Golden/LegendPiggyBankRewardCell",
+       Make<Corvane::LegendPiggyBankRewardCellController::Bindings>()},
       {"Common/CommonHandGuide", Make<Corvane::CommonHandGuideView>()},
       {"GallerySameConnection/FlyBox", Make<Corvane::FlyBoxView>()},
       {"GalleryGoldCoinGame/FlyTrail", Make<Corvane::FlyTrailView>()},

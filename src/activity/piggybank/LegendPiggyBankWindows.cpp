@@ -1,0 +1,469 @@
+#include "activity/piggybank/LegendPiggyBankWindows.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "activity/piggybank/LegendPiggyBankModel.h"
+#include "activity/piggybank/PiggyBankActivityModel.h"
+#include "app/AudioManager.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/currency/DiamondModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/buttons/MainUIActivityButtonListController.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/main/MainUIController.h"
+#include "storage/StoragePiggyCardRecords.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "world/checks/WorldCheckModel.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankButtonController, LegendPiggyBankButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankMainUIController, LegendPiggyBankMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankHelpController, LegendPiggyBankHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankRewardAniController, LegendPiggyBankRewardAniController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankRewardAniEventController, LegendPiggyBankRewardAniEventController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankRewardController, LegendPiggyBankRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankRewardCellController, LegendPiggyBankRewardCellController);
+
+namespace Corvane {
+
+namespace {
+
+using List = MainUIActivityButtonListController;
+constexpr int kPiggySlot = static_cast<int>(List::ButtonType::PiggyBank);
+constexpr int kDiamondReward = 101;
+
+LegendPiggyBankActivityModel* Legend() { return LegendPiggyBankActivityModel::Instance(); }
+PiggyBankActivityModel* Piggy() { return PiggyBankActivityModel::Instance(); }
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (auto* t = text.Get()) t->SetText(value);
+}
+void SetShown(engine::GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+template <class T>
+engine::GameObject* ObjectOf(const engine::Ref<T>& c) {
+  if constexpr (std::is_same_v<T, engine::GameObject>)
+    return c.Get();
+  else
+    return c.Get() ? c->gameObject() : nullptr;
+}
+
+// The diamonds' reward id: 101, or the first diamond row of a table without it.
+int DiamondRewardId() {
+  const auto& rewards = GameConfigManager::Instance()->GetAllRewardsConfig();
+  if (rewards.count(kDiamondReward)) return kDiamondReward;
+  for (const auto& [id, row] : rewards)
+    if (row && row->Type() == 1) return id;
+  return kDiamondReward;
+}
+
+void SwapPiggySlot() {
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromActivityListEvent>(kPiggySlot));
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<MainUIActivityButtonListUpdateEvent>());
+}
+
+std::string Time(int64_t ms) { return CommonUtils::FormatLongToTimeStr(std::max<int64_t>(0, ms), false); }
+
+template <class W>
+W* OpenAt(const std::string& name, UIWindowType type, const UIWindow::Args& args = {}) {
+  // No theme: the window is asked for by its bare name.
+  return UIManager::Instance()->OpenWindow<W>(Legend()->GetUIPath() + name, type, args);
+}
+
+}  // namespace
+
+bool LegendRaidEndingSoon(int64_t leftMs) { return leftMs <= LegendPiggyBankActivityModel::kEndingSoonMs; }
+
+// ---- lobby button ----
+
+LegendPiggyBankButtonController::Bindings::Bindings() {
+  Bind("PiggyBankButton", PiggyBankButtonButton);
+  Bind("PiggyBankButton/CharacterRoot/__NormalState", NormalState);
+  Bind("PiggyBankButton/CharacterRoot/__ExtraState", ExtraState);
+  Bind("PiggyBankButton/Slider", SliderSlider);
+  Bind("PiggyBankButton/Slider/ScheduleText", ScheduleText);
+  Bind("PiggyBankButton/__TimerText", TimerText);
+  Bind("PiggyBankButton/__TimerTextEnd", TimerTextEnd);
+}
+
+bool LegendPiggyBankButtonController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+LegendPiggyBankButtonController* LegendPiggyBankButtonController::Create(engine::Transform* parent) {
+  if (!parent || !Legend()->IsRaidActived(Piggy()->GetActivedPiggyId())) return nullptr;
+  const std::string path = Legend()->GetResPath() + "LegendPiggyBankButton";
+  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent->gameObject());
+  if (!go) {
+    engine::Debug::LogError("LegendPiggyBankButtonController: cannot build " + path);
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->AddComponent<LegendPiggyBankButtonController>();
+}
+
+std::string LegendPiggyBankButtonController::Key() { return Legend()->ActivityId; }
+
+bool LegendPiggyBankButtonController::IsTop() {
+  if (Legend()->IsRaidActived(Piggy()->GetActivedPiggyId())) return true;
+  const PiggyBankActivityConfig* config = Piggy()->GetConfig();
+  return config && Piggy()->GetFill() >= config->RewardUp();
+}
+
+void LegendPiggyBankButtonController::Awake() {
+  view_.FindChildren(transform(), true);
+  if (auto* b = view_.PiggyBankButtonButton.Get()) b->onClick.Add([] { LegendPiggyBankMainUIController::Open(); });
+  Refresh();
+  EventDispatcher::Instance()->AddEventListener(kLegendPiggyBankRaidStateUpdateEvent, this,
+                                                &LegendPiggyBankButtonController::OnRaidState);
+  listening_ = true;
+}
+
+void LegendPiggyBankButtonController::OnDestroy() {
+  if (listening_)
+    EventDispatcher::Instance()->RemoveEventListener(kLegendPiggyBankRaidStateUpdateEvent, this,
+                                                     &LegendPiggyBankButtonController::OnRaidState);
+}
+
+void LegendPiggyBankButtonController::OnRaidState(BaseEvent&) { RedrawRaidState(); }
+
+void LegendPiggyBankButtonController::Refresh() {
+  if (auto data = Piggy()->GetOneData(); data && data->LastDiamondData() < data->DiamondData())
+    data->LastDiamondData = data->DiamondData();
+  RedrawRaidState();
+}
+
+void LegendPiggyBankButtonController::RedrawRaidState() {
+  const bool raid = Legend()->IsPlayedRaidAnimation(Piggy()->GetActivedPiggyId());
+  SetShown(ObjectOf(view_.ExtraState), raid);
+  SetShown(ObjectOf(view_.TimerText), raid);
+  SetShown(ObjectOf(view_.NormalState), !raid);
+  SetShown(ObjectOf(view_.SliderSlider), !raid);
+  if (raid) return;
+  const PiggyBankActivityConfig* config = Piggy()->GetConfig();
+  auto data = Piggy()->GetOneData();
+  const int shown = data ? data->LastDiamondData() : 0;
+  const int up = config ? config->RewardUp() : 0;
+  SetText(view_.ScheduleText, std::to_string(shown) + "/" + std::to_string(up));
+  float value = up > 0 ? static_cast<float>(shown) / static_cast<float>(up) : 0.0f;
+  if (value > 0 && value < 0.07f) value = 0.07f;
+  if (auto* slider = view_.SliderSlider.Get()) slider->SetValueWithoutNotify(std::min(value, 1.0f));
+}
+
+void LegendPiggyBankButtonController::UpdateTime() {
+  const int64_t left = Legend()->GetCurrentRaidLeftTime(Piggy()->GetActivedPiggyId());
+  const bool ending = LegendRaidEndingSoon(left);
+  SetShown(ObjectOf(view_.TimerText), !ending);
+  SetShown(ObjectOf(view_.TimerTextEnd), ending);
+  SetText(ending ? view_.TimerTextEnd : view_.TimerText, Time(left));
+  if (left < 1) SwapPiggySlot();
+}
+
+void LegendPiggyBankButtonController::Update() {
+  tickTime_ -= engine::Time::DeltaTime();
+  if (tickTime_ > 0) return;
+  tickTime_ = 1;
+  UpdateTime();
+}
+
+// ---- main window ----
+
+LegendPiggyBankMainUIController::Bindings::Bindings() {
+  Bind("PiggyBankMainUI/CloseButton", CloseButtonButton);
+  Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/__TimerText", TimerText);
+  Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__NumberText", NumberText);
+  Bind("PiggyBankMainUI/MiddleGroup/PromptButton", PromptButtonButton);
+  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/FirstGiftGroup/__NumText", FirstNumText);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton", BuyButtonButton);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton/__BuyText", BuyText);
+  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButtonButton);
+  for (int i = 0; i < 4; ++i) {
+    const std::string group = "PiggyBankMainUI/MiddleGroup/GiftGroup/**ExtraGiftGroup" + std::to_string(i + 1);
+    Bind(group, gifts[i].Group);
+    Bind(group + "/__IconImage", gifts[i].Icon);
+    Bind(group + "/__NumText", gifts[i].Num);
+  }
+}
+
+bool LegendPiggyBankMainUIController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+LegendPiggyBankMainUIController* LegendPiggyBankMainUIController::Open() {
+  return OpenAt<LegendPiggyBankMainUIController>("LegendPiggyBankMainUI", UIWindowType::Fixed);
+}
+
+void LegendPiggyBankMainUIController::Close() {
+  if (auto* window = UIManager::Instance()->GetUIWindow<LegendPiggyBankMainUIController>())
+    window->CloseWindowWithinUIMgr(true, false);
+}
+
+void LegendPiggyBankMainUIController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
+  engine::Ref<LegendPiggyBankMainUIController> self(this);
+  if (auto* b = view_.CloseButtonButton.Get())
+    b->onClick.Add([self] {
+      if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, true);
+    });
+  if (auto* b = view_.PromptButtonButton.Get()) b->onClick.Add([] { LegendPiggyBankHelpController::Open(); });
+  if (auto* b = view_.BuyButtonButton.Get()) b->onClick.Add([] { Piggy()->Purchase(); });
+}
+
+void LegendPiggyBankMainUIController::OnOpenWindow(const Args&) {
+  const PiggyBankActivityConfig* config = Piggy()->GetConfig();
+  SetText(view_.FirstNumText, config ? std::to_string(config->RewardUp()) : std::string());
+  SetText(view_.BuyText, Piggy()->GetCurrentPrice());
+  const int piggyId = Piggy()->GetActivedPiggyId();
+  const std::map<int, int> rewards = Legend()->GetRaidRewards(piggyId);
+  auto it = rewards.begin();
+  for (int i = 0; i < 4; ++i) {
+    GiftGroup& group = view_.gifts[i];
+    const bool shown = it != rewards.end();
+    SetShown(group.Group.Get(), shown);
+    if (!shown) continue;
+    if (auto row = GameConfigManager::Instance()->GetRewardConfig(it->first)) {
+      CommonUtils::SetRewardIconAndCount(group.Icon.Get(), it->first, it->second);
+      SetText(group.Num, Config::RewardsConfig::ParseRewardNumText(row.get(), it->second));
+    } else {
+      SetText(group.Num, std::to_string(it->second));
+    }
+    ++it;
+  }
+  const LegendPiggyBankConfig* legend = LegendPiggyBankActivityModel::Configs().GetActivityConfig();
+  const LegendPiggyBankRaidConfig* raid =
+      legend ? LegendPiggyBankActivityModel::Configs().GetRaidConfig(legend->RewardType(), piggyId) : nullptr;
+  if (raid) SetText(view_.NumberText, "+" + std::to_string(raid->ShowMore()) + "%");
+}
+
+void LegendPiggyBankMainUIController::UpdateTime() {
+  const int64_t left = Legend()->GetCurrentRaidLeftTime(Piggy()->GetActivedPiggyId());
+  SetText(view_.TimerText, Time(left));
+  if (left < 1) CloseWindowWithinUIMgr(true, false);
+}
+
+void LegendPiggyBankMainUIController::Update() {
+  tickTime_ -= engine::Time::DeltaTime();
+  if (tickTime_ > 0) return;
+  tickTime_ = 1;
+  UpdateTime();
+}
+
+// ---- help ----
+
+LegendPiggyBankHelpController::Bindings::Bindings() {
+  Bind("", RootButton);
+  Bind("PiggyBankHelp/TitleGroup/TimerGroup/__TimerText", TimerText);
+}
+
+bool LegendPiggyBankHelpController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+LegendPiggyBankHelpController* LegendPiggyBankHelpController::Open() {
+  return OpenAt<LegendPiggyBankHelpController>("LegendPiggyBankHelp", UIWindowType::PopupTip);
+}
+
+void LegendPiggyBankHelpController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
+  engine::Ref<LegendPiggyBankHelpController> self(this);
+  if (auto* b = view_.RootButton.Get())
+    b->onClick.Add([self] {
+      if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
+    });
+}
+
+void LegendPiggyBankHelpController::Update() {
+  tickTime_ -= engine::Time::DeltaTime();
+  if (tickTime_ > 0) return;
+  tickTime_ = 1;
+  const int64_t left = static_cast<int64_t>(Piggy()->GetActivityRewardLeftTime());
+  SetText(view_.TimerText, Time(left));
+  if (left < 1) CloseWindowWithinUIMgr(true, false);
+}
+
+// ---- raid-start animation ----
+
+LegendPiggyBankRewardAniController::Bindings::Bindings() {
+  Bind("__ExtraState", ExtraState);
+  Bind("__ProgressBar", ProgressBar);
+}
+
+bool LegendPiggyBankRewardAniController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+LegendPiggyBankRewardAniController* LegendPiggyBankRewardAniController::Open() {
+  return OpenAt<LegendPiggyBankRewardAniController>("LegendPiggyBankRewardAni", UIWindowType::Normal);
+}
+
+void LegendPiggyBankRewardAniController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
+  gameObject()->AddComponent<LegendPiggyBankRewardAniEventController>()->parent = this;
+}
+
+void LegendPiggyBankRewardAniController::OnOpenWindow(const Args&) {
+  const PiggyBankActivityConfig* config = Piggy()->GetConfig();
+  const int up = config ? config->RewardUp() : 0;
+  progressFrom_ = up > 0 ? std::min(1.0f, static_cast<float>(Piggy()->GetFill()) / static_cast<float>(up)) : 1.0f;
+  progressTime_ = 0;
+  progressing_ = true;
+  if (auto* bar = view_.ProgressBar.Get()) bar->SetValueWithoutNotify(progressFrom_);
+}
+
+void LegendPiggyBankRewardAniController::Update() {
+  if (!progressing_) return;
+  progressTime_ += engine::Time::DeltaTime();
+  const float t = std::min(1.0f, progressTime_ / 3.5f);
+  if (auto* bar = view_.ProgressBar.Get()) bar->SetValueWithoutNotify(progressFrom_ + (1.0f - progressFrom_) * t);
+  if (t >= 1.0f) progressing_ = false;
+}
+
+void LegendPiggyBankRewardAniController::OnAnimationCollectionPlaySound() {
+  AudioManager::PlaySound("sfx_piggybank_getreward");
+}
+
+void LegendPiggyBankRewardAniController::OnAnimationCollectionFinish() {
+  if (finishing_) return;
+  finishing_ = true;
+  StartRoutine(FinishSequence());
+}
+
+engine::Routine LegendPiggyBankRewardAniController::FinishSequence() {
+  auto list = [] {
+    MainUIController* hud = MainUIController::GetUIWindow();
+    return hud ? hud->MainUIActivityButtonListController.Get() : nullptr;
+  };
+  if (auto* l = list()) l->ScrollToButton(List::ButtonType::PiggyBank, {});
+  co_await engine::WaitForSeconds{0.02};
+  if (auto* l = list(); l && l->GetButton(List::ButtonType::PiggyBank)) co_await engine::WaitForSeconds{0.51};
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromActivityListEvent>(kPiggySlot));
+  co_await engine::EndOfFrame{};
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<MainUIActivityButtonListUpdateEvent>());
+  LegendPiggyBankMainUIController::Open();
+  co_await engine::EndOfFrame{};
+  if (auto* l = list()) l->ScrollToButton(List::ButtonType::PiggyBank, {});
+  WorldCheckModel* queue = WorldCheckModel::Instance();
+  CloseWindowWithinUIMgr(true, false);
+  queue->RecoveryContinue();
+}
+
+void LegendPiggyBankRewardAniEventController::OnAnimationCollectionPlaySound() {
+  if (auto* p = parent.Get()) p->OnAnimationCollectionPlaySound();
+}
+void LegendPiggyBankRewardAniEventController::OnAnimationCollectionFinish() {
+  if (auto* p = parent.Get()) p->OnAnimationCollectionFinish();
+}
+
+// ---- purchase reward ----
+
+LegendPiggyBankRewardController::Bindings::Bindings() {
+  Bind("PiggyBankReward/RewardButton", RewardButtonButton);
+  Bind("PiggyBankReward/__RewardContent", RewardContent);
+}
+
+bool LegendPiggyBankRewardController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+LegendPiggyBankRewardController* LegendPiggyBankRewardController::Open(const Config::ShopConfig& shopConfig,
+                                                                       int piggyId) {
+  auto* window = OpenAt<LegendPiggyBankRewardController>("LegendPiggyBankReward", UIWindowType::PopupTip);
+  if (window) window->Init(shopConfig, piggyId);
+  return window;
+}
+
+void LegendPiggyBankRewardController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
+  engine::Ref<LegendPiggyBankRewardController> self(this);
+  if (auto* b = view_.RewardButtonButton.Get())
+    b->onClick.Add([self] {
+      if (auto* w = self.Get()) w->OnClose();
+    });
+  LegendPiggyBankMainUIController::Close();
+}
+
+void LegendPiggyBankRewardController::OnOpenWindow(const Args&) { AudioManager::PlaySound("sfx_piggybank_smash"); }
+
+void LegendPiggyBankRewardController::Init(const Config::ShopConfig& shopConfig, int piggyId) {
+  shopId_ = shopConfig.Id();
+  shown_.clear();
+  const std::string configId = Piggy()->GetConfigIdByShopConfigId(shopConfig.Id());
+  const PiggyBankActivityConfig* config = configId.empty() ? nullptr : Piggy()->GetConfig(configId);
+  shown_.emplace_back(DiamondRewardId(), config ? config->RewardUp() : 0);
+  for (const auto& [id, amount] : Legend()->GetRaidRewards(piggyId)) shown_.emplace_back(id, amount);
+  for (const auto& [id, amount] : shown_)
+    if (auto* cell = LegendPiggyBankRewardCellController::Create(view_.RewardContent.Get())) cell->Init(id, amount);
+}
+
+void LegendPiggyBankRewardController::OnClose() {
+  CloseWindowWithinUIMgr(true, false);
+  SwapPiggySlot();
+}
+
+// ---- reward cell ----
+
+LegendPiggyBankRewardCellController::Bindings::Bindings() {
+  Bind("__IconImage", IconImage);
+  Bind("__QuantityText", QuantityText);
+}
+
+bool LegendPiggyBankRewardCellController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+LegendPiggyBankRewardCellController* LegendPiggyBankRewardCellController::Create(engine::Transform* parent) {
+  if (!parent) return nullptr;
+  const std::string path = Legend()->GetResPath() + "LegendPiggyBankRewardCell";
+  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent->gameObject());
+  if (!go) {
+    engine::Debug::LogError("LegendPiggyBankRewardCellController: cannot build " + path);
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->AddComponent<LegendPiggyBankRewardCellController>();
+}
+
+void LegendPiggyBankRewardCellController::Awake() {
+  view_.FindChildren(transform(), true);
+  bound_ = true;
+}
+
+void LegendPiggyBankRewardCellController::Init(int rewardId, int num) {
+  if (!bound_) {
+    view_.FindChildren(transform(), true);
+    bound_ = true;
+  }
+  rewardId_ = rewardId;
+  rewardNum_ = num;
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!row) return;
+  SetText(view_.QuantityText, Config::RewardsConfig::ParseRewardNumText(row.get(), num));
+  CommonUtils::SetRewardIconAndCount(view_.IconImage.Get(), rewardId, num);
+  SetText(view_.QuantityText, Config::RewardsConfig::ParseRewardNumText(row.get(), num));
+}
+
+void LegendPiggyBankRewardCellController::OnDestroy() {
+  // The currency bar shows the diamonds the purchase paid.
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId_);
+  if (row && row->Type() == 1)
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 1));
+}
+
+}  // namespace Corvane

@@ -1,0 +1,393 @@
+#include "activity/piggybank/PiggyBankActivityModel.h"
+
+#include <algorithm>
+#include <random>
+
+#include "activity/ActivityModel.h"
+#include "activity/piggybank/LegendPiggyBankModel.h"
+#include "activity/piggybank/LegendPiggyBankWindows.h"
+#include "activity/piggybank/PiggyBankWindows.h"
+#include "analytics/RMBI.h"
+#include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/Log.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageCookActivity.h"
+#include "storage/StorageManager.h"
+#include "ui/NoticeController.h"
+#include "ui/effects/CommonUtilsMotion.h"
+
+namespace Corvane {
+
+namespace {
+
+using CorvaneKit::Storage::StorageCook;
+using CorvaneKit::Storage::StorageManager;
+using BiEventRM9 = RMBI::BiEventRM9;
+
+StorageCook* Cook() { return StorageManager::LoadedStorage<StorageCook>(); }
+
+void OpenNotice(const std::string& text, bool closeButton) {
+  NoticeUIData data;
+  data.DescString = text;
+  data.HasCloseButton = closeButton;
+  CommonUtils::OpenCommonConfirmWindow(std::move(data));
+}
+
+std::mt19937& Generator() {
+  static std::mt19937 generator{std::random_device{}()};
+  return generator;
+}
+
+}  // namespace
+
+void PiggyBankActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
+                                                uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
+                                                bool manualEnd, const std::string& configJson,
+                                                const std::string& activitySubType) {
+  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
+                                     activitySubType);
+  Configs().SetEventKey(StorageKey());
+  Configs().InitConfigs(configJson);
+}
+
+std::shared_ptr<PiggyBankActivityModel::Record> PiggyBankActivityModel::Stored() const {
+  auto* cook = Cook();
+  if (!cook || ActivityId.empty()) return nullptr;
+  return CorvaneKit::Storage::FindActivityRecord<Record>(cook->ActivityDataNew.Get(), ActivityId);
+}
+
+std::shared_ptr<PiggyBankActivityModel::Record> PiggyBankActivityModel::GetStorageActivityData() {
+  if (auto record = Stored()) return record;
+  InitStorageActivityData();
+  return Stored();
+}
+
+bool PiggyBankActivityModel::IsActivityOpened() {
+  if (!ActivityEntity::IsActivityOpened()) return false;
+  const auto& chain = Configs().GetPiggyBankActivityConfigs();
+  if (chain.empty()) return false;
+  auto* cook = Cook();
+  if (!cook || cook->MaxLevel() < chain.front().UnlockLevel()) return false;
+  auto record = GetStorageActivityData();
+  return record && !record->IsFinishAll();
+}
+
+bool PiggyBankActivityModel::IsActivityInReward() {
+  if (!ActivityEntity::IsActivityInReward()) return false;
+  auto record = Stored();
+  if (!record || record->IsFinishAll()) return false;
+  return GetRewardDiamondNumber() > 0;
+}
+
+void PiggyBankActivityModel::InitStorageActivityData() {
+  auto* cook = Cook();
+  if (!cook || ActivityId.empty() || Stored()) return;
+  cook->ActivityDataNew->ActivityPiggyBank.Set(StorageKey(), std::make_shared<Record>());
+  CheckAllOpenState();
+  SelectNextConfigId();
+}
+
+void PiggyBankActivityModel::ForceResetStorageActivityData() {
+  auto* cook = Cook();
+  if (!cook || ActivityId.empty()) return;
+  cook->ActivityDataNew->ActivityPiggyBank.Set(StorageKey(), std::make_shared<Record>());
+  CheckAllOpenState();
+  SelectNextConfigId();
+}
+
+void PiggyBankActivityModel::CheckAllOpenState() {
+  auto record = Stored();
+  if (!record) return;
+  for (const std::string& id : Configs().GetPiggyBankActivityConfigIDs()) {
+    const PiggyBankActivityConfig* config = Configs().GetConfig(id);
+    if (!config || config->Id() != id) continue;
+    if (ActivityModel::Instance()->CheckOpenType(config->OpenType(), config->OpenTypeParam(),
+                                                 "piggy " + id + " open test: ", true))
+      record->OpenState.Set(id, true);
+  }
+}
+
+void PiggyBankActivityModel::SelectNextConfigId() {
+  auto record = Stored();
+  if (!record) return;
+  PiggyBankActivityConfigManager& configs = Configs();
+  auto isOpen = [&](const std::string& id) {
+    bool open = false;
+    return record->OpenState.TryGetValue(id, open) && open;
+  };
+  if (record->NowDataId().empty()) {
+    const PiggyListConfig* first = configs.GetPiggyListConfig();
+    if (!first) {
+      LogError("SelectNextConfigId: the segment has no first list row");
+      return;
+    }
+    std::string chosen;
+    for (const std::string& id : configs.GetPiggyBankActivityConfigIDs())
+      if (isOpen(id)) {
+        chosen = id;
+        break;
+      }
+    record->NowDataId = chosen;
+    record->NowPiggyListId = first->Id();
+    return;
+  }
+  record->AllPiggyBankData.Remove(record->NowDataId());
+  const PiggyListConfig* current = configs.GetPiggyListConfig(record->NowPiggyListId());
+  if (!current) current = configs.GetPiggyListConfig();
+  const PiggyListConfig* next = configs.GetPiggyListConfig(current ? current->NextPiggyId() : 0);
+  if (!next || !isOpen(std::to_string(next->PiggyConfigId()))) {
+    record->IsFinishAll = true;
+    return;
+  }
+  record->NowDataId = std::to_string(next->PiggyConfigId());
+  record->NowPiggyListId = next->Id();
+}
+
+std::string PiggyBankActivityModel::GetNowConfigId() {
+  if (!IsActivityOpened()) return {};
+  auto record = Stored();
+  if (!record) return {};
+  if (!record->NowDataId().empty() || record->IsFinishAll()) return record->NowDataId();
+  ForceResetStorageActivityData();
+  record = Stored();
+  return record ? record->NowDataId() : std::string();
+}
+
+int PiggyBankActivityModel::GetActivedPiggyId() { return ParseWholeNumber(GetNowConfigId()).value_or(-1); }
+
+const PiggyBankActivityConfig* PiggyBankActivityModel::GetConfig(const std::string& configId) {
+  const std::string id = configId.empty() ? GetNowConfigId() : configId;
+  if (id.empty()) return nullptr;
+  return Configs().GetConfig(id);
+}
+
+int64_t PiggyBankActivityModel::GetTimeStamp() { return static_cast<int64_t>(Now()); }
+
+int64_t PiggyBankActivityModel::NewEndTimestamp(const PiggyBankActivityConfig& config) const {
+  return std::min<int64_t>(GetTimeStamp() + config.LiveTimeMs(), static_cast<int64_t>(EndTime));
+}
+
+std::shared_ptr<PiggyBankActivityModel::OneData> PiggyBankActivityModel::GetOneData(const std::string& configId) {
+  const std::string id = configId.empty() ? GetNowConfigId() : configId;
+  // No current piggy: nothing to read, and no record under an empty id.
+  if (id.empty()) return nullptr;
+  auto record = GetStorageActivityData();
+  if (!record) return nullptr;
+  std::shared_ptr<OneData> data;
+  if (record->AllPiggyBankData.TryGetValue(id, data) && data) return data;
+  data = std::make_shared<OneData>();
+  data->CliamRewardData = false;
+  data->DiamondData = 0;
+  data->OldManOpenState = false;
+  const PiggyBankActivityConfig* config = Configs().GetConfig(id);
+  data->EndTimestamp = config ? NewEndTimestamp(*config) : static_cast<int64_t>(EndTime);
+  record->AllPiggyBankData.Set(id, data);
+  return data;
+}
+
+int64_t PiggyBankActivityModel::GetOneDataEndTime(const std::string& configId) {
+  auto data = GetOneData(configId);
+  return data ? data->EndTimestamp() - GetTimeStamp() : 0;
+}
+
+std::string PiggyBankActivityModel::GetPiggyBankLeftTimeString() {
+  return CommonUtils::FormatLongToTimeStr(std::max<int64_t>(0, GetOneDataEndTime()), false);
+}
+
+int PiggyBankActivityModel::GetFill(const std::string& configId) {
+  auto data = GetOneData(configId);
+  return data ? data->DiamondData() : 0;
+}
+
+int PiggyBankActivityModel::GetRewardDiamondNumber(const std::string& configId) {
+  const PiggyBankActivityConfig* config = GetConfig(configId);
+  if (!config) return 0;
+  const int fill = GetFill(configId);
+  return fill < config->RewardDown() ? 0 : fill;
+}
+
+bool PiggyBankActivityModel::CheckIfCanOpen(const std::string& configId) {
+  auto record = GetStorageActivityData();
+  bool open = false;
+  return record && record->OpenState.TryGetValue(configId, open) && open;
+}
+
+bool PiggyBankActivityModel::GetIsFull() {
+  if (IsAutoOpenFullWindow) return false;
+  if (!IsActivityOpened() && !IsActivityInReward()) return false;
+  if (LegendPiggyBankActivityModel::Instance()->IsRaidActived(GetActivedPiggyId())) return false;
+  const PiggyBankActivityConfig* config = GetConfig();
+  return config && GetFill() >= config->RewardUp();
+}
+
+bool PiggyBankActivityModel::GetAutoOpenState() {
+  if (!IsActivityOpened() || IsAutoOpenWindow) return false;
+  return !LegendPiggyBankActivityModel::Instance()->IsRaidActived(GetActivedPiggyId());
+}
+
+int PiggyBankActivityModel::DrawDrop(const PiggyBankActivityConfig& config) {
+  const auto& range = config.RandomDropDiamond();
+  if (range.size() < 2) return 0;
+  const int low = std::max(0, range[0]);
+  if (range[1] <= low + 1) return low;  // an empty or one-value range gives its lower end
+  return std::uniform_int_distribution<int>(low, range[1] - 1)(Generator());
+}
+
+int PiggyBankActivityModel::AddRandomDiamondData(int addNum) {
+  if (addNum != 0) return 0;
+  const PiggyBankActivityConfig* config = GetConfig();
+  auto data = GetOneData();
+  if (!config || !data) return 0;
+  const int before = data->DiamondData();
+  const int after = std::max(before, std::min(before + DrawDrop(*config), config->RewardUp()));
+  data->DiamondData = after;
+  return after - before;
+}
+
+void PiggyBankActivityModel::Purchase() {
+  if (!StoreUIModel::HasNetwork()) {
+    OpenNotice("&key.UI_store_common_offlineerr_text", false);
+    return;
+  }
+  if (const PiggyBankActivityConfig* config = GetConfig()) Purchase(config->ShopItemId());
+}
+
+void PiggyBankActivityModel::Purchase(int shopItemId) {
+  BIIAPExtra extra;
+  extra.placement = BiEventRM9::PLACEMENT_PIGGY_BANK;
+  if (auto shop = GameConfigManager::Instance()->GetShopConfig(shopItemId)) extra.data1 = std::to_string(shop->Price());
+  extra.data2 = ActivityId;
+  StoreUIModel::Instance()->Purchase(shopItemId, &extra);
+}
+
+std::string PiggyBankActivityModel::GetCurrentPrice(const std::string& configId) {
+  const PiggyBankActivityConfig* config = GetConfig(configId);
+  if (!config) return {};
+  // Found by the shop item's product, not by its position in the product list.
+  if (auto price = StoreUIModel::Instance()->GetLocalizedPrice(config->ShopItemId())) return *price;
+  return config->CurPrice();
+}
+
+std::string PiggyBankActivityModel::GetConfigIdByShopConfigId(int shopConfigId) {
+  for (const std::string& id : Configs().GetPiggyBankActivityConfigIDs()) {
+    const PiggyBankActivityConfig* config = Configs().GetConfig(id);
+    if (config && config->Id() == id && config->ShopItemId() == shopConfigId) return id;
+  }
+  for (const auto& config : Configs().GetAllPiggyBankActivityConfigs())
+    if (config.ShopItemId() == shopConfigId) return config.Id();
+  return {};
+}
+
+int PiggyBankActivityModel::PayoutOf(const std::string& configId) {
+  const PiggyBankActivityConfig* config = Configs().GetConfig(configId);
+  if (!config || config->Id() != configId) return 0;
+  const int id = ParseWholeNumber(configId).value_or(-1);
+  if (LegendPiggyBankActivityModel::Instance()->IsRaidActived(id)) return config->RewardUp();
+  int fill = 0;
+  if (auto record = Stored()) {
+    std::shared_ptr<OneData> data;
+    if (record->AllPiggyBankData.TryGetValue(configId, data) && data) fill = data->DiamondData();
+  }
+  return fill < config->RewardDown() ? config->RewardUp() : fill;
+}
+
+void PiggyBankActivityModel::KeepForLaterDelivery(const Config::ShopConfig& shopConfig,
+                                                  const std::string& transactionID) {
+  auto* cook = Cook();
+  if (!cook || transactionID.empty() || transactionID == "0") return;
+  // Back into the store's list of undelivered payments: the store delivers it
+  // again with its next round of undelivered payments.
+  cook->DeliveredTransactionIds.Remove(transactionID);
+  const std::string kept = shopConfig.Product_Id() + " " + transactionID;
+  if (!cook->UndeliveredPurchases.Contains(kept)) cook->UndeliveredPurchases.Add(kept);
+  StorageManager::Instance()->SaveToLocal();
+}
+
+void PiggyBankActivityModel::PopRewardUIWindow(const Config::ShopConfig& shopConfig, const std::string& transactionID,
+                                               BIIAPExtra* iapPara) {
+  const std::string configId = GetConfigIdByShopConfigId(shopConfig.Id());
+  const bool resources = ActivityModel::Instance()->IsActivityResourcesDownloaded(ActivityId);
+  if (configId.empty() || !resources) {
+    LogError("piggy bank purchase of shop item " + std::to_string(shopConfig.Id()) +
+             (configId.empty() ? " matches no piggy" : " arrived while the event's bundles are missing") +
+             "; kept for a later delivery");
+    KeepForLaterDelivery(shopConfig, transactionID);
+    OpenNotice("&key.UI_notice_order_resend_contactus", true);
+    return;
+  }
+  const int piggyId = ParseWholeNumber(configId).value_or(-1);
+  if (LegendPiggyBankActivityModel::Instance()->IsRaidActived(piggyId)) {
+    LegendPiggyBankRewardController::Open(shopConfig, piggyId);
+    PurchasedSuccessfully(shopConfig, configId, iapPara);
+    LegendPiggyBankActivityModel::Instance()->OnPurchased(piggyId);
+  } else {
+    PiggyBankRewardController::Open(shopConfig);
+    PurchasedSuccessfully(shopConfig, configId, iapPara);
+  }
+  // The bought piggy's data goes; the next link becomes current.
+  auto record = Stored();
+  if (record && record->NowDataId() == configId) {
+    SelectNextConfigId();
+  } else if (record) {
+    record->AllPiggyBankData.Remove(configId);
+  }
+}
+
+void PiggyBankActivityModel::PurchasedSuccessfully(const Config::ShopConfig& shopConfig, const std::string& configId,
+                                                   BIIAPExtra* iapPara) {
+  const int amount = PayoutOf(configId);
+  if (amount < 1) return;
+  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_IAP);
+  const PiggyBankActivityConfig* config = Configs().GetConfig(configId);
+  auto shop = config ? config->GetShopConfig() : nullptr;
+  args.data1 = shop ? shop->Product_Id() : shopConfig.Product_Id();
+  args.data2 = configId;
+  args.data3 = ActivityId;
+  DiamondModel::Instance()->AddDiamond(amount, args, GetWay::Paid, false, iapPara);
+}
+
+void PiggyBankActivityModel::RefreshNowPiggyBank() {
+  const PiggyBankActivityConfig* config = GetConfig();
+  auto data = GetOneData();
+  if (!config || !data) return;
+  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PIGGY_RESET);
+  args.data1 = config->Id();
+  args.data2 = ActivityId;
+  const int fill = data->DiamondData();
+  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_PIGGY_BANK_DIAMOND, config->RewardBegin() - fill,
+                            static_cast<uint64_t>(std::max(0, fill)), args);
+  if (config->IsTimeoutClear()) {
+    data->LastDiamondData = config->RewardBegin();
+    data->DiamondData = config->RewardBegin();
+  }
+  data->EndTimestamp = NewEndTimestamp(*config);
+  PiggyBankButtonController::ReloadLobbyButton();
+}
+
+void PiggyBankActivityModel::CheckActivityEndTimeOut() {
+  if (IsActivityOpened()) return;
+  PiggyBankLeadController::Open(PiggyBankLeadController::EndActivity);
+  if (auto record = Stored()) record->IsFinishAll = true;
+}
+
+#ifndef NDEBUG
+void PiggyBankActivityModel::Debug_Purchase() {
+  const PiggyBankActivityConfig* config = GetConfig();
+  if (!config) return;
+  if (auto shop = config->GetShopConfig()) PopRewardUIWindow(*shop, {}, nullptr);
+}
+
+void PiggyBankActivityModel::DEBUG_ClearStorageActivityData() {
+  auto* cook = Cook();
+  if (!cook) return;
+  cook->ActivityDataNew->ActivityPiggyBank.Clear();
+  cook->ActivityDataNew->ActivityPiggyBankUserGroup.Clear();
+}
+#endif
+
+}  // namespace Corvane

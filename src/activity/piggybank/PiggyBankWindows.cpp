@@ -1,0 +1,812 @@
+#include "activity/piggybank/PiggyBankWindows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "activity/piggybank/LegendPiggyBankModel.h"
+#include "activity/piggybank/PiggyBankActivityModel.h"
+#include "analytics/RMBI.h"
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "app/SceneFsm.h"
+#include "config/CommonUtilsTime.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "level/core/LevelCollection.h"
+#include "lobby/buttons/MainUIActivityButtonListController.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/main/MainUIController.h"
+#include "storage/StoragePiggyCardRecords.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "world/ClientMgr.h"
+#include "world/map/RestaurantUtils.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankMainUIController, PiggyBankMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankLeadController, PiggyBankLeadController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankHelpController, PiggyBankHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankWarningController, PiggyBankWarningController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankRewardAniController, PiggyBankRewardAniController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankAnimationEvent, PiggyBankAnimationEvent);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankRewardController, PiggyBankRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankButtonController, PiggyBankButtonController);
+
+namespace Corvane {
+
+namespace {
+
+using BiEventRM9 = RMBI::BiEventRM9;
+using List = MainUIActivityButtonListController;
+
+PiggyBankActivityModel* Model() { return PiggyBankActivityModel::Instance(); }
+
+std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (auto* t = text.Get()) t->SetText(value);
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+  if (auto* g = go.Get()) g->SetActive(shown);
+}
+
+template <class T>
+void SetShown(const engine::Ref<T>& component, bool shown) {
+  if (auto* c = component.Get()) c->gameObject()->SetActive(shown);
+}
+
+template <class W, class F>
+void OnClick(const engine::Ref<engine::Button>& button, W* owner, F action) {
+  if (auto* b = button.Get()) {
+    engine::Ref<W> self(owner);
+    b->onClick.Add([self, action] {
+      if (auto* w = self.Get()) (w->*action)();
+    });
+  }
+}
+
+void SendOps(BiEventRM9::OpsEventAction action, const std::string& data1 = {}, const std::string& data2 = {},
+             bool isAuto = false) {
+  BiEventRM9::OpsEvent ops;
+  ops.set_event_id(Model()->ActivityId);
+  ops.set_event_type(BiEventRM9::OPS_EVENT_TYPE_PIGGY_BANK);
+  ops.set_event_action(action);
+  ops.set_data1(data1);
+  ops.set_data2(data2);
+  ops.set_is_auto(isAuto);
+  RMBI::SendEvent(ops);
+}
+
+void OpenNotice(const std::string& key, std::function<void()> ok = {}, std::optional<std::string> okText = {},
+                bool closeButton = true, const std::string& value = {}, bool format = false) {
+  NoticeUIData data;
+  data.DescString = format ? FillPiggyText(L(key), value) : key;
+  data.OKCallback = std::move(ok);
+  if (okText) data.OKButtonText = L(*okText);
+  data.HasCloseButton = closeButton;
+  CommonUtils::OpenCommonConfirmWindow(std::move(data));
+}
+
+bool InLobbyScene() {
+  SceneFsm* fsm = SceneFsm::mInstance.Get();
+  return fsm && fsm->GetCurrSceneType() == SceneType::World;
+}
+
+}  // namespace
+
+// ---- helpers ----
+
+std::string FillPiggyText(const std::string& text, const std::string& value) {
+  std::string out;
+  out.reserve(text.size() + value.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, 2, "%s") == 0) {
+      out += value;
+      i += 2;
+    } else if (text.compare(i, 3, "{0}") == 0) {
+      out += value;
+      i += 3;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+float PiggyProgressValue(int hasProgress, int rewardDown, int needNum) {
+  const float has = static_cast<float>(hasProgress);
+  float value = 0;
+  if (hasProgress > 0 && needNum > 0 && has / static_cast<float>(needNum) < 0.07f)
+    value = 0.07f;
+  else if (hasProgress > rewardDown)
+    value = needNum > rewardDown ? 0.6f + (has - rewardDown) / static_cast<float>(needNum - rewardDown) * 0.39999998f
+                                 : 1.0f;  // no stretch above the threshold: a fill past it is full
+  else
+    value = rewardDown > 0 ? has / static_cast<float>(rewardDown) * 0.6f : 0.0f;
+  return std::clamp(value, 0.0f, 1.0f);
+}
+
+float PiggyButtonValue(float shown, int rewardUp) {
+  if (rewardUp <= 0) return shown > 0 ? 1.0f : 0.0f;
+  float value = shown / static_cast<float>(rewardUp);
+  if (shown > 0 && value < 0.07f) value = 0.07f;
+  return std::clamp(value, 0.0f, 1.0f);
+}
+
+// ---- main window ----
+
+PiggyBankMainUIController::Bindings::Bindings() {
+  Bind("PiggyBankMainUI", Root);
+  Bind("PiggyBankMainUI/CloseButton", CloseButton);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton", BuyButton);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton/BuyText", MoneyText1);
+  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButton);
+  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton/CanNotBuyText", MoneyText2);
+  Bind("PiggyBankMainUI/MiddleGroup/PromptButton", HelpButton);
+  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PiggyBankButton);
+  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PigAnim);
+  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton/DialogGroup/NumText", HasDiamondText);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider", ProgresBar);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule1/NumText", RewardDownText);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule1/RightFlagImage", FinishDownTr);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule2/NumText", RewardUpText);
+  Bind("PiggyBankMainUI/MiddleGroup/DescriptionText", FullTextTr);
+  Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/TimerText", TimeText);
+}
+
+bool PiggyBankMainUIController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+PiggyBankMainUIController* PiggyBankMainUIController::Open(bool isAuto, std::function<void()> next) {
+  auto* window = UIManager::Instance()->OpenWindow<PiggyBankMainUIController>(PiggyBankActivityModel::kMainPath,
+                                                                              UIWindowType::PopupTip);
+  if (window) window->SetData(isAuto, std::move(next));
+  return window;
+}
+
+void PiggyBankMainUIController::PrivateAwake() {
+  Model()->InsWindowUi = this;
+  Model()->IsAutoOpenWindow = true;
+  view_.FindChildren(transform(), false);
+  OnClick(view_.CloseButton, this, &PiggyBankMainUIController::OnBtnClose);
+  OnClick(view_.BuyButton, this, &PiggyBankMainUIController::OnBtnBuy);
+  OnClick(view_.CanNotBuyButton, this, &PiggyBankMainUIController::OnBtnCanNotBuy);
+  OnClick(view_.HelpButton, this, &PiggyBankMainUIController::OnHelpBuy);
+  OnClick(view_.PiggyBankButton, this, &PiggyBankMainUIController::OnPiggyBankButton);
+  ReloadFromData();
+}
+
+void PiggyBankMainUIController::OnOpenWindow(const Args&) {
+  if (!leadDue_) return;
+  leadDue_ = false;
+  auto record = Model()->GetStorageActivityData();
+  const bool metBefore = record && record->IsOpenFirstOldMan();
+  PiggyBankLeadController::Open(metBefore ? PiggyBankLeadController::NewPiggyBank : PiggyBankLeadController::FirstOpen);
+  if (record) record->IsOpenFirstOldMan = true;
+}
+
+void PiggyBankMainUIController::OnDestroy() {
+  if (Model()->InsWindowUi.Get() == this) Model()->InsWindowUi = nullptr;
+}
+
+void PiggyBankMainUIController::SetData(bool isAuto, std::function<void()> next) {
+  SendOps(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()), isAuto);
+  next_ = std::move(next);
+}
+
+void PiggyBankMainUIController::RefreshProgressBar(int hasProgress, int rewardDown, int needNum) {
+  if (auto* bar = view_.ProgresBar.Get())
+    bar->SetValueWithoutNotify(PiggyProgressValue(hasProgress, rewardDown, needNum));
+}
+
+void PiggyBankMainUIController::ReloadFromData() {
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  auto data = Model()->GetOneData();
+  if (!config || !data) return;
+  const int fill = data->DiamondData();
+  engine::Debug::Log("piggy bank main window: piggy " + config->Id() + " holds " + std::to_string(fill) + " of " +
+                     std::to_string(config->RewardUp()));
+  const std::string price = Model()->GetCurrentPrice();
+  SetText(view_.MoneyText1, price);
+  SetText(view_.MoneyText2, price);
+  RefreshProgressBar(fill, config->RewardDown(), config->RewardUp());
+  SetText(view_.RewardUpText, std::to_string(config->RewardUp()));
+  SetText(view_.RewardDownText, std::to_string(config->RewardDown()));
+  const bool reached = Model()->GetRewardDiamondNumber() > 0;
+  SetShown(view_.FinishDownTr, reached);
+  SetShown(view_.RewardDownText, !reached);
+  // The dialogue opens once this window is on screen, so that it shows above it.
+  leadDue_ = !data->OldManOpenState() && Model()->GetOneDataEndTime() >= 1 && fill < config->RewardUp();
+  SetText(view_.HasDiamondText, std::to_string(fill));
+  const bool canBuy = fill >= config->RewardDown();
+  SetShown(view_.BuyButton, canBuy);
+  SetShown(view_.CanNotBuyButton, !canBuy);
+  const bool full = fill >= config->RewardUp();
+  SetShown(view_.ProgresBar, !full);
+  SetShown(view_.FullTextTr, full);
+  if (auto* anim = view_.PigAnim.Get()) anim->Play(full ? "Disabled" : "Normal");
+}
+
+void PiggyBankMainUIController::Update() {
+  tickTime_ -= engine::Time::DeltaTime();
+  if (tickTime_ <= 0) {
+    tickTime_ = 1;
+    if (!Model()->IsActivityOpened()) {
+      Close(false);
+      return;
+    }
+    SetText(view_.TimeText,
+            CommonUtils::FormatLongToTimeStr(std::max<int64_t>(0, Model()->GetOneDataEndTime()), false));
+  }
+  if (!animating_) return;
+  remainingTime_ += engine::Time::DeltaTime();
+  if (nowValue_ < endValue_) {
+    nowValue_ = std::min(startValue_ + remainingTime_ * (endValue_ - startValue_), endValue_);
+    SetText(view_.HasDiamondText, std::to_string(static_cast<int>(std::floor(nowValue_))));
+    RefreshProgressBar(static_cast<int>(nowValue_), animDown_, animUp_);
+  }
+  if (nowValue_ >= endValue_) animating_ = false;
+}
+
+void PiggyBankMainUIController::GiveFreeDiamond() {
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  if (config && config->RewardBegin() > 0) StartAnim();
+}
+
+void PiggyBankMainUIController::StartAnim() {
+  if (animating_) return;
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  auto data = Model()->GetOneData();
+  if (config && data && !data->OldManOpenState()) {
+    const int before = data->DiamondData();
+    startValue_ = nowValue_ = static_cast<float>(before);
+    remainingTime_ = 0;
+    const int after = std::max(before, std::min(before + config->RewardBegin(), config->RewardUp()));
+    data->DiamondData = after;
+    endValue_ = static_cast<float>(after);
+    animDown_ = config->RewardDown();
+    animUp_ = config->RewardUp();
+    animating_ = true;
+    data->OldManOpenState = true;
+    RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PIGGY_GET);
+    args.data1 = config->Id();
+    RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_PIGGY_BANK_DIAMOND, config->RewardBegin(),
+                              static_cast<uint64_t>(std::max(0, before)), args);
+  }
+  if (auto* button = PiggyBankButtonController::InLobby()) button->StartAnim();
+}
+
+void PiggyBankMainUIController::OnBtnBuy() {
+  SendOps(BiEventRM9::OPS_EVENT_ACTION_PLAY, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
+  AudioManager::PlaySound("sfx_button_s");
+  if (!StoreUIModel::HasNetwork()) {
+    OpenNotice("&key.UI_store_common_offlineerr_text", {}, std::nullopt, false);
+    return;
+  }
+  if (const PiggyBankActivityConfig* config = Model()->GetConfig()) Model()->Purchase(config->ShopItemId());
+}
+
+void PiggyBankMainUIController::OnBtnCanNotBuy() {
+  SendOps(BiEventRM9::OPS_EVENT_ACTION_PLAY, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  if (!config) return;
+  engine::Ref<PiggyBankMainUIController> self(this);
+  OpenNotice(
+      "&key.UI_piggybank_empty",
+      [self] {
+        auto* w = self.Get();
+        if (!w) return;
+        CommonUtils::TweenClose(w->transform(), [self] {
+          if (auto* window = self.Get()) window->Close(false);
+          if (ClientMgr::Instance()->WorldController) RestaurantUtils::FindLevelNewest();
+        });
+      },
+      std::string("&key.UI_piggybank_empty_find"), true, std::to_string(config->RewardDown() - Model()->GetFill()),
+      true);
+}
+
+void PiggyBankMainUIController::OnHelpBuy() { PiggyBankHelpController::Open(); }
+
+void PiggyBankMainUIController::OnPiggyBankButton() { AudioManager::PlaySound("sfx_piggybank_shake"); }
+
+void PiggyBankMainUIController::OnBtnClose() {
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  if (!config || Model()->GetOneDataEndTime() > 0) {
+    Close(true);
+    return;
+  }
+  if (Model()->GetFill() < config->RewardDown()) {
+    engine::Ref<PiggyBankMainUIController> self(this);
+    auto reset = [self] {
+      PiggyBankActivityModel* model = Model();
+      model->CheckActivityEndTimeOut();
+      if (auto* w = self.Get()) w->Close(true);
+      model->RefreshNowPiggyBank();
+    };
+    if (!config->IsTimeoutClear())
+      reset();
+    else
+      OpenNotice("&key.UI_piggybank_dump1", reset, std::string("&key.UI_piggybank_regret"), false);
+    return;
+  }
+  PiggyBankWarningController::Open();
+}
+
+void PiggyBankMainUIController::Close(bool continueQueue) { CloseWindowWithinUIMgr(true, continueQueue); }
+
+// ---- dialogue ----
+
+PiggyBankLeadController::Bindings::Bindings() {
+  Bind("Lead/Board/Dialog/MiddleLayout/DescriptionText", DescText);
+  Bind("", DialogButton);
+}
+
+bool PiggyBankLeadController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+const char* PiggyBankLeadController::FirstText(int page) {
+  switch (page) {
+    case FirstOpen:
+      return "&key.UI_piggybank_talk1";
+    case NewPiggyBank:
+      return "&key.UI_piggybank_talk3";
+    case EndWarning:
+      return "&key.UI_piggybank_finishtalk2";
+    case EndActivity:
+      return "&key.UI_piggybank_finishtalk1";
+    default:
+      return nullptr;
+  }
+}
+
+PiggyBankLeadController* PiggyBankLeadController::Open(PiggyBankLeadType page) {
+  auto* window = UIManager::Instance()->OpenWindow<PiggyBankLeadController>(PiggyBankActivityModel::kLeadPath,
+                                                                            UIWindowType::PopupTip);
+  if (window) window->SetData(page);
+  return window;
+}
+
+void PiggyBankLeadController::PrivateAwake() {
+  view_.FindChildren(transform(), false);
+  OnClick(view_.DialogButton, this, &PiggyBankLeadController::OnTap);
+}
+
+void PiggyBankLeadController::ShowText(const char* key) { SetText(view_.DescText, key ? L(key) : std::string()); }
+
+void PiggyBankLeadController::SetData(int pageType) {
+  pageType_ = pageType;
+  talkIndex_ = 1;
+  if (pageType_ == NewPiggyBank) SendOps(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, Model()->GetNowConfigId());
+  if (const char* first = FirstText(pageType_)) ShowText(first);
+}
+
+void PiggyBankLeadController::OnTap() {
+  if (pageType_ == FirstOpen) {
+    if (talkIndex_ == 1) {
+      ShowText("&key.UI_piggybank_talk2");
+      talkIndex_ = 2;
+      return;
+    }
+    if (talkIndex_ == 2) {
+      ShowText("&key.UI_piggybank_talk3");
+      talkIndex_ = 3;
+      return;
+    }
+    if (talkIndex_ != 3) {
+      Close();
+      return;
+    }
+    pageType_ = NewPiggyBank;
+    talkIndex_ = 1;
+  }
+  if (pageType_ == NewPiggyBank) {
+    if (talkIndex_ == 1) {
+      const PiggyBankActivityConfig* config = Model()->GetConfig();
+      if (config && config->RewardBegin() > 0) {
+        ShowText("&key.UI_piggybank_talk4");
+        talkIndex_ = 2;
+        return;
+      }
+      if (auto data = Model()->GetOneData()) data->OldManOpenState = true;
+      Close();
+      return;
+    }
+    if (auto* main = Model()->InsWindowUi.Get()) main->GiveFreeDiamond();
+    Close();
+    return;
+  }
+  Close();
+}
+
+void PiggyBankLeadController::Close() {
+  CloseWindowWithinUIMgr(true, false);
+  if (InLobbyScene() && ClientMgr::Instance()->WorldController) RestaurantUtils::FindLevelNewest();
+}
+
+// ---- help ----
+
+PiggyBankHelpController::Bindings::Bindings() {
+  Bind("PiggyBankHelp/TitleGroup/TimerGroup/TimerText", TimeText);
+  Bind("", DialogButton);
+}
+
+bool PiggyBankHelpController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+PiggyBankHelpController* PiggyBankHelpController::Open() {
+  return UIManager::Instance()->OpenWindow<PiggyBankHelpController>(PiggyBankActivityModel::kHelpPath,
+                                                                    UIWindowType::PopupTip);
+}
+
+void PiggyBankHelpController::PrivateAwake() {
+  view_.FindChildren(transform(), false);
+  if (auto* b = view_.DialogButton.Get()) {
+    engine::Ref<PiggyBankHelpController> self(this);
+    b->onClick.Add([self] {
+      if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
+    });
+  }
+  SendOps(BiEventRM9::OPS_EVENT_ACTION_POP_HELP);
+}
+
+void PiggyBankHelpController::Update() {
+  tickTime_ -= engine::Time::DeltaTime();
+  if (tickTime_ > 0) return;
+  tickTime_ = 1;
+  SetText(view_.TimeText, Model()->GetActivityLeftTimeString());
+}
+
+// ---- last chance ----
+
+PiggyBankWarningController::Bindings::Bindings() {
+  Bind("PiggyBankWarning", Root);
+  Bind("PiggyBankWarning/Text/Text", DescText);
+  Bind("PiggyBankWarning/ButtonObject/BuyButton", BuyButton);
+  Bind("PiggyBankWarning/ButtonObject/CancelButton", CanNotBuyButton);
+  Bind("PiggyBankWarning/ButtonObject/BuyButton/Text", MoneyText);
+}
+
+bool PiggyBankWarningController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+PiggyBankWarningController* PiggyBankWarningController::Open() {
+  return UIManager::Instance()->OpenWindow<PiggyBankWarningController>(PiggyBankActivityModel::kWarningPath,
+                                                                       UIWindowType::PopupTip);
+}
+
+void PiggyBankWarningController::PrivateAwake() {
+  Model()->InsWarningUi = this;
+  isPlayDefaultCloseAudio = false;
+  view_.FindChildren(transform(), false);
+  OnClick(view_.BuyButton, this, &PiggyBankWarningController::OnBuy);
+  OnClick(view_.CanNotBuyButton, this, &PiggyBankWarningController::OnCancel);
+  SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  SetText(view_.DescText,
+          L(config && config->IsTimeoutClear() ? "&key.UI_piggybank_finalchance" : "&key.UI_piggybank_finalchance1"));
+  SetText(view_.MoneyText, Model()->GetCurrentPrice());
+}
+
+void PiggyBankWarningController::OnOpenWindow(const Args&) {
+  if (auto* root = view_.Root.Get()) CommonUtils::TweenOpen(root->transform());
+}
+
+void PiggyBankWarningController::OnDestroy() {
+  if (Model()->InsWarningUi.Get() == this) Model()->InsWarningUi = nullptr;
+}
+
+void PiggyBankWarningController::CloseWindowUI() { CloseWindowWithinUIMgr(true, false); }
+
+void PiggyBankWarningController::OnBuy() {
+  SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
+  if (auto* main = Model()->InsWindowUi.Get()) main->OnBtnBuy();
+}
+
+void PiggyBankWarningController::OnCancel() {
+  PiggyBankActivityModel* model = Model();
+  SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, model->GetNowConfigId(), std::to_string(model->GetFill()));
+  ++clickCloseTimes_;
+  if (model->IsActivityOpened()) {
+    const PiggyBankActivityConfig* config = model->GetConfig();
+    model->RefreshNowPiggyBank();
+    const int fill = model->GetFill();
+    CloseWindowWithinUIMgr(true, false);
+    if (auto* main = model->InsWindowUi.Get()) main->Close(false);
+    if (config && config->IsTimeoutClear())
+      OpenNotice(fill < config->RewardDown() ? "&key.UI_piggybank_dump1" : "&key.UI_piggybank_dump", {},
+                 std::string("&key.UI_piggybank_regret"));
+    return;
+  }
+  if (clickCloseTimes_ == 1) {
+    PiggyBankLeadController::Open(PiggyBankLeadController::EndWarning);
+    return;
+  }
+  if (auto* main = model->InsWindowUi.Get()) main->Close(false);
+  CloseWindowWithinUIMgr(true, false);
+  model->CheckActivityEndTimeOut();
+}
+
+// ---- level-end fill window ----
+
+PiggyBankRewardAniController::Bindings::Bindings() {
+  Bind("Root", Root);
+  Bind("Root/NumText", NumText);
+  Bind("Root/DiamondImage", GemIconTr);
+  Bind("", CloseButton);
+  Bind("Root", Animator);
+}
+
+bool PiggyBankRewardAniController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+bool PiggyBankRewardAniController::ShouldOpen() {
+  PiggyBankActivityModel* model = Model();
+  if (!model->IsActivityOpened()) return false;
+  const PiggyBankActivityConfig* config = model->GetConfig();
+  return config && model->GetRewardDiamondNumber() < config->RewardUp() && model->GetFill() < config->RewardUp();
+}
+
+PiggyBankRewardAniController* PiggyBankRewardAniController::Open(std::function<void()> next, LevelCollection* level) {
+  UIWindow::Args args;
+  args.emplace_back(std::move(next));
+  auto* window = UIManager::Instance()->OpenWindow<PiggyBankRewardAniController>(PiggyBankActivityModel::kRewardAniPath,
+                                                                                 UIWindowType::PopupTip, args);
+  if (window) window->Init(level);
+  return window;
+}
+
+void PiggyBankRewardAniController::PrivateAwake() {
+  view_.FindChildren(transform(), false);
+  if (auto* root = view_.Root.Get()) root->AddComponent<PiggyBankAnimationEvent>()->parent = this;
+  OnClick(view_.CloseButton, this, &PiggyBankRewardAniController::OnTap);
+  sfxId_ = -1;
+  fillBefore_ = Model()->GetFill();
+  diamondNum_ = Model()->AddRandomDiamondData(0);
+  SetText(view_.NumText, "+" + std::to_string(diamondNum_));
+}
+
+void PiggyBankRewardAniController::OnOpenWindow(const Args& objs) {
+  CommonUtils::TweenOpen(transform());
+  if (!objs.empty())
+    if (const auto* next = std::any_cast<std::function<void()>>(&objs.front())) next_ = *next;
+}
+
+void PiggyBankRewardAniController::Init(LevelCollection* lc) { levelId_ = lc ? lc->LevelId : 0; }
+
+void PiggyBankRewardAniController::Start() {
+  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL);
+  args.data1 = std::to_string(levelId_);
+  args.data2 = Model()->GetNowConfigId();
+  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_PIGGY_BANK_DIAMOND, diamondNum_,
+                            static_cast<uint64_t>(std::max(0, fillBefore_)), args);
+}
+
+void PiggyBankRewardAniController::OnAnimationCollectionPlaySound() {
+  sfxId_ = AudioManager::PlaySound("sfx_piggybank_getreward");
+}
+
+void PiggyBankRewardAniController::OnAnimationCollectionFinish() {
+  if (auto* b = view_.CloseButton.Get()) b->interactable = false;
+}
+
+void PiggyBankRewardAniController::OnAnimationFinish() { CloseWindowWithinUIMgr(true, false); }
+
+void PiggyBankRewardAniController::OnTap() {
+  auto* button = view_.CloseButton.Get();
+  if (!button || !button->interactable) return;
+  button->interactable = false;
+  if (sfxId_ != -1) AudioManager::StopSoundById(sfxId_);
+  sfxId_ = -1;
+  if (auto* animator = view_.Animator.Get()) animator->Play(kShowUpState, 0.0f);
+}
+
+void PiggyBankRewardAniController::OnDestroy() {
+  // The level's end sequence goes on however the window went.
+  if (auto next = std::move(next_)) {
+    next_ = nullptr;
+    next();
+  }
+}
+
+void PiggyBankAnimationEvent::OnAnimationCollectionPlaySound() {
+  if (auto* p = parent.Get()) p->OnAnimationCollectionPlaySound();
+}
+void PiggyBankAnimationEvent::OnAnimationCollectionFinish() {
+  if (auto* p = parent.Get()) p->OnAnimationCollectionFinish();
+}
+void PiggyBankAnimationEvent::OnAnimationFinish() {
+  if (auto* p = parent.Get()) p->OnAnimationFinish();
+}
+
+// ---- purchase reward ----
+
+PiggyBankRewardController::Bindings::Bindings() {
+  Bind("PiggyBankReward", Root);
+  Bind("PiggyBankReward/NumText", NumText);
+  Bind("PiggyBankReward/DiamondImage", GemIconTr);
+  Bind("PiggyBankReward/RewardButton", CloseButton);
+}
+
+bool PiggyBankRewardController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+PiggyBankRewardController* PiggyBankRewardController::Open(const Config::ShopConfig& shopConfig) {
+  UIWindow::Args args;
+  args.emplace_back(std::make_shared<Config::ShopConfig>(shopConfig));
+  return UIManager::Instance()->OpenWindow<PiggyBankRewardController>(PiggyBankActivityModel::kRewardPath,
+                                                                      UIWindowType::Fixed, args);
+}
+
+void PiggyBankRewardController::PrivateAwake() {
+  view_.FindChildren(transform(), false);
+  OnClick(view_.CloseButton, this, &PiggyBankRewardController::OnButton);
+  if (auto* warning = Model()->InsWarningUi.Get()) warning->CloseWindowUI();
+  if (auto* main = Model()->InsWindowUi.Get()) main->Close(false);
+}
+
+void PiggyBankRewardController::OnOpenWindow(const Args& objs) {
+  if (auto* root = view_.Root.Get()) CommonUtils::TweenOpen(root->transform());
+  const auto* shop = objs.empty() ? nullptr : std::any_cast<std::shared_ptr<Config::ShopConfig>>(&objs.front());
+  if (!shop || !*shop) {
+    CloseWindowWithinUIMgr(true, false);
+    return;
+  }
+  // Read before the delivery pays and moves on to the next piggy.
+  gemNum_ = Model()->PayoutOf(Model()->GetConfigIdByShopConfigId((*shop)->Id()));
+  SetText(view_.NumText, std::to_string(gemNum_));
+  AudioManager::PlaySound("sfx_piggybank_smash");
+}
+
+void PiggyBankRewardController::OnButton() {
+  CloseWindowWithinUIMgr(true, false);
+  const int total = DiamondModel::Instance()->DiamondNumber();
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<DiamondChangeEvent>(total, 0));
+  if (callback_) callback_();
+  if (auto* button = PiggyBankButtonController::InLobby()) button->ReloadFromData();
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<RemoveButtonFromActivityListEvent>(static_cast<int>(List::ButtonType::PiggyBank)));
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<MainUIActivityButtonListUpdateEvent>());
+}
+
+// ---- lobby button ----
+
+PiggyBankButtonController::Bindings::Bindings() {
+  Bind("PiggyBankButton", Button);
+  Bind("PiggyBankButton/Slider", ProgresBar);
+  Bind("PiggyBankButton/Slider/ScheduleText", ProgresText);
+  Bind("PiggyBankReminder", Reminder);
+  Bind("PiggyBankButton/FullText", FullTextTr);
+}
+
+bool PiggyBankButtonController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+PiggyBankButtonController* PiggyBankButtonController::Create(engine::Transform* parent) {
+  PiggyBankActivityModel* model = Model();
+  if (!model->IsActivityOpened() && !model->IsActivityInReward()) return nullptr;
+  engine::GameObject* go =
+      parent ? engine::Resources::InstantiateLayout(PiggyBankActivityModel::kButtonLayout, parent->gameObject())
+             : nullptr;
+  if (!go) {
+    engine::Debug::LogError(std::string("PiggyBankButtonController: cannot build ") +
+                            PiggyBankActivityModel::kButtonLayout);
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->AddComponent<PiggyBankButtonController>();
+}
+
+PiggyBankButtonController* PiggyBankButtonController::InLobby() {
+  MainUIController* hud = MainUIController::GetUIWindow();
+  auto* list = hud ? hud->MainUIActivityButtonListController.Get() : nullptr;
+  if (!list) return nullptr;
+  return dynamic_cast<PiggyBankButtonController*>(list->GetButton(List::ButtonType::PiggyBank));
+}
+
+void PiggyBankButtonController::ReloadLobbyButton() {
+  if (auto* button = InLobby()) button->ReloadFromData();
+}
+
+std::string PiggyBankButtonController::Key() { return Model()->ActivityId; }
+
+bool PiggyBankButtonController::IsTop() {
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  return config && Model()->GetFill() >= config->RewardUp();
+}
+
+void PiggyBankButtonController::Awake() {
+  view_.FindChildren(transform(), false);
+  OnClick(view_.Button, this, &PiggyBankButtonController::OnBtnPiggyBank);
+  if (Model()->IsActivityOpened() || Model()->IsActivityInReward()) ReloadFromData();
+}
+
+void PiggyBankButtonController::OnEnable() {
+  if (Model()->IsActivityOpened()) SendOps(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, "lobby");
+}
+
+void PiggyBankButtonController::ShowValue(float shown, int rewardUp) {
+  SetText(view_.ProgresText, std::to_string(static_cast<int>(std::floor(shown))) + "/" + std::to_string(rewardUp));
+  if (auto* bar = view_.ProgresBar.Get()) bar->SetValueWithoutNotify(PiggyButtonValue(shown, rewardUp));
+}
+
+void PiggyBankButtonController::ReloadFromData() {
+  reloaded_ = true;
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  auto data = Model()->GetOneData();
+  if (!config || !data) {
+    SetRootNodeActive();
+    return;
+  }
+  const bool full = Model()->GetRewardDiamondNumber() >= config->RewardUp();
+  SetShown(view_.Reminder, full);
+  SetShown(view_.FullTextTr, full);
+  SetShown(view_.ProgresBar, !full);
+  ShowValue(static_cast<float>(data->LastDiamondData()), config->RewardUp());
+  SetRootNodeActive();
+  StartAnim();
+}
+
+void PiggyBankButtonController::StartAnim() {
+  auto data = Model()->GetOneData();
+  if (!data || data->DiamondData() <= data->LastDiamondData()) return;
+  remainingTime_ = 0;
+  animating_ = true;
+  startValue_ = nowValue_ = static_cast<float>(data->LastDiamondData());
+  endValue_ = static_cast<float>(data->DiamondData());
+  data->LastDiamondData = data->DiamondData();
+}
+
+bool PiggyBankButtonController::SetRootNodeActive() {
+  SceneFsm* fsm = SceneFsm::mInstance.Get();
+  const bool shown = (fsm && fsm->GetCurrSceneType() == SceneType::Activity) || Model()->IsActivityOpened() ||
+                     Model()->IsActivityInReward();
+  if (gameObject()->ActiveSelf() != shown) gameObject()->SetActive(shown);
+  return shown;
+}
+
+void PiggyBankButtonController::Update() {
+  tickTime_ -= engine::Time::DeltaTime();
+  if (tickTime_ <= 0) {
+    tickTime_ = 1;
+    if (SetRootNodeActive() && !reloaded_) ReloadFromData();
+  }
+  if (!animating_) return;
+  remainingTime_ += engine::Time::DeltaTime();
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  const int up = config ? config->RewardUp() : 0;
+  if (nowValue_ < endValue_) {
+    nowValue_ = std::min(startValue_ + remainingTime_ * (endValue_ - startValue_), endValue_);
+    ShowValue(nowValue_, up);
+  }
+  if (nowValue_ >= endValue_) animating_ = false;
+}
+
+void PiggyBankButtonController::OnBtnPiggyBank() {
+  if (LegendPiggyBankActivityModel::Instance()->TryPlayCollectFullAnimation(Model()->GetActivedPiggyId(), true)) return;
+  PiggyBankMainUIController::Open(false);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,291 @@
+#pragma once
+// The piggy bank's windows and its lobby button: the main window (fill bar,
+// price, buy), the guide character's dialogue, the help and last-chance
+// windows, the level-end fill window and the purchase reward window.
+//
+// A window opened by the lobby pop-up queue lets the queue go on when the
+// player simply closes it; buying, claiming and the automatic close at the
+// event's end break the queue's current run. The fill window adds the won
+// level's drop when it is created and, however it goes, hands the level's
+// end sequence back once it is destroyed. Main thread only.
+#include <functional>
+#include <string>
+
+#include "engine/Object.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/CodeGenView.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class Slider;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class LevelCollection;
+namespace Config {
+class ShopConfig;
+}
+
+// Fills each "%s" and "{0}" of a text with `value`, taken literally.
+std::string FillPiggyText(const std::string& text, const std::string& value);
+// The main window's bar: 0.07 for a small non-empty fill, 0.6 at `rewardDown`,
+// the rest of the bar from there to `needNum`.
+float PiggyProgressValue(int hasProgress, int rewardDown, int needNum);
+// The lobby button's bar: shown / capacity, at least 0.07 when above 0.
+float PiggyButtonValue(float shown, int rewardUp);
+
+class PiggyBankMainUIController : public UIWindow {
+ public:
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> CloseButton, BuyButton, CanNotBuyButton, HelpButton, PiggyBankButton;
+    engine::Ref<engine::Text> MoneyText1, MoneyText2, HasDiamondText, RewardDownText, RewardUpText, TimeText;
+    engine::Ref<engine::Animator> PigAnim;
+    engine::Ref<engine::Slider> ProgresBar;
+    engine::Ref<engine::GameObject> FinishDownTr, FullTextTr, Root;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  // Opens the window as a pop-up and sends its analytics; `isAuto` for the lobby queue.
+  static PiggyBankMainUIController* Open(bool isAuto, std::function<void()> next = {});
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args&) override;
+  void SetData(bool isAuto, std::function<void()> next);
+  void ReloadFromData();
+  void GiveFreeDiamond();
+  void StartAnim();
+  void RefreshProgressBar(int hasProgress, int rewardDown, int needNum);
+
+  void OnBtnBuy();
+  void OnBtnCanNotBuy();
+  void OnHelpBuy();
+  void OnPiggyBankButton();
+  void OnBtnClose();
+  // Closes: `continueQueue` for a plain close.
+  void Close(bool continueQueue);
+
+  const Bindings& View() const { return view_; }
+  bool IsAnimating() const { return animating_; }
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  Bindings view_;
+  float tickTime_ = 0;
+  bool animating_ = false;
+  float remainingTime_ = 0, startValue_ = 0, nowValue_ = 0, endValue_ = 0;
+  int animDown_ = 0, animUp_ = 0;
+  bool leadDue_ = false;
+  std::function<void()> next_;
+};
+
+class PiggyBankLeadController : public UIWindow {
+ public:
+  enum PiggyBankLeadType { FirstOpen = 0, NewPiggyBank = 1, EndWarning = 2, EndActivity = 3 };
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> DescText;
+    engine::Ref<engine::Button> DialogButton;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  static PiggyBankLeadController* Open(PiggyBankLeadType page);
+  static const char* FirstText(int page);
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args&) override {}
+  void SetData(int pageType);
+  void OnTap();
+  int Page() const { return pageType_; }
+  const Bindings& View() const { return view_; }
+
+ private:
+  void ShowText(const char* key);
+  void Close();
+
+  Bindings view_;
+  int talkIndex_ = 1;
+  int pageType_ = FirstOpen;
+};
+
+class PiggyBankHelpController : public UIWindow {
+ public:
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> TimeText;
+    engine::Ref<engine::Button> DialogButton;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  static PiggyBankHelpController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args&) override {}
+  void OnCloseWindow(bool) override {}
+  void OnReloadWindow() override {}
+
+ protected:
+  void Update() override;
+
+ private:
+  Bindings view_;
+  float tickTime_ = 0;
+};
+
+class PiggyBankWarningController : public UIWindow {
+ public:
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> DescText, MoneyText;
+    engine::Ref<engine::Button> BuyButton, CanNotBuyButton;
+    engine::Ref<engine::GameObject> Root;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  static PiggyBankWarningController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args&) override;
+  void CloseWindowUI();
+  void CanNotBuy() {}
+  void OnBuy();
+  void OnCancel();
+  const Bindings& View() const { return view_; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  Bindings view_;
+  int clickCloseTimes_ = 0;
+};
+
+// The level-end fill window.
+class PiggyBankRewardAniController : public UIWindow {
+ public:
+  static constexpr const char* kShowUpState = "PiggyBank_showup";
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> NumText;
+    engine::Ref<engine::Transform> GemIconTr;
+    engine::Ref<engine::GameObject> Root;
+    engine::Ref<engine::Button> CloseButton;
+    engine::Ref<engine::Animator> Animator;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  // Opens the window over the level-completed window; it owns `next` from then on.
+  static PiggyBankRewardAniController* Open(std::function<void()> next, LevelCollection* level);
+  // Whether a won level opens the fill window now.
+  static bool ShouldOpen();
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void Init(LevelCollection* lc);
+  void OnAnimationCollectionPlaySound();
+  void OnAnimationCollectionFinish();
+  void OnAnimationFinish();
+  void OnTap();
+  int DiamondNum() const { return diamondNum_; }
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Bindings view_;
+  std::function<void()> next_;
+  int levelId_ = 0;
+  int fillBefore_ = 0;
+  int sfxId_ = -1;
+  int diamondNum_ = 0;
+};
+
+// Relays the fill layout's animation events from "Root" to the window.
+class PiggyBankAnimationEvent : public engine::Behaviour {
+ public:
+  engine::Ref<PiggyBankRewardAniController> parent;
+  void OnAnimationCollectionPlaySound();
+  void OnAnimationCollectionFinish();
+  void OnAnimationFinish();
+};
+
+// The purchase reward window.
+class PiggyBankRewardController : public UIWindow {
+ public:
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> NumText;
+    engine::Ref<engine::Transform> GemIconTr;
+    engine::Ref<engine::Button> CloseButton;
+    engine::Ref<engine::GameObject> Root;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  static PiggyBankRewardController* Open(const Config::ShopConfig& shopConfig);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void SetButtonCallback(std::function<void()> callback) { callback_ = std::move(callback); }
+  void OnButton();
+  int GemNum() const { return gemNum_; }
+
+ private:
+  Bindings view_;
+  int gemNum_ = 0;
+  std::function<void()> callback_;
+};
+
+// The lobby offer list's piggy bank button.
+class PiggyBankButtonController : public MainUIScrollListButton {
+ public:
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Slider> ProgresBar;
+    engine::Ref<engine::Text> ProgresText;
+    engine::Ref<engine::GameObject> Reminder, FullTextTr;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  // None unless the event is open or in its reward period.
+  static PiggyBankButtonController* Create(engine::Transform* parent);
+  // The lobby HUD's piggy bank button, or nullptr.
+  static PiggyBankButtonController* InLobby();
+  static void ReloadLobbyButton();
+
+  std::string Key() override;
+  bool IsTop() override;
+  void ReloadFromData();
+  void StartAnim();
+  bool SetRootNodeActive();
+  void OnBtnPiggyBank();
+  const Bindings& View() const { return view_; }
+  bool IsAnimating() const { return animating_; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  void ShowValue(float shown, int rewardUp);
+
+  Bindings view_;
+  float tickTime_ = 0;
+  bool reloaded_ = false;
+  bool animating_ = false;
+  float remainingTime_ = 0, startValue_ = 0, nowValue_ = 0, endValue_ = 0;
+};
+
+}  // namespace Corvane

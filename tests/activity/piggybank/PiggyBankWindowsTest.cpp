@@ -1,0 +1,147 @@
+// The piggy bank's windows on their layouts: the level-end fill window and
+// the sequence it hands back, the lobby button's rise, the guide's dialogue
+// and its starting gift, and how closing a window treats the lobby queue.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PiggyBankFixture.h"
+#include "activity/piggybank/PiggyBankWindows.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "level/ui/LevelCompletedSeams.h"
+#include "ui/UIManager.h"
+
+namespace piggytest {
+namespace {
+
+using Corvane::PiggyBankButtonController;
+using Corvane::PiggyBankLeadController;
+using Corvane::PiggyBankMainUIController;
+using Corvane::PiggyBankRewardAniController;
+using Corvane::UIManager;
+
+class PiggyBankWindowsTest : public PiggyBankTest {
+ protected:
+  void SetUp() override {
+    PiggyBankTest::SetUp();
+    Corvane::LocalizationManager::Instance().SetCurrentLocale("en");
+    Corvane::Config::LocaleConfigManager::Instance()->InitConfigs();
+    UIManager::SetWorldCheckHooks([this] { queue.push_back("continue"); }, [this] { queue.push_back("break"); });
+  }
+  void TearDown() override {
+    UIManager::SetWorldCheckHooks(nullptr, nullptr);
+    PiggyBankTest::TearDown();
+  }
+  template <class W>
+  static W* Open() {
+    return UIManager::Instance()->GetUIWindow<W>();
+  }
+  static std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->text() : "(none)"; }
+
+  std::vector<std::string> queue;
+};
+
+TEST_F(PiggyBankWindowsTest, TheFillWindowDropsAndHandsTheLevelsSequenceBackOnce) {
+  StartPiggy();
+  for (bool tapThrough : {false, true}) {
+    int ran = 0;
+    const int before = Model()->GetFill();
+    ASSERT_TRUE(Corvane::LevelCompletedServices::Events().OpenPiggyBankReward([&] { ++ran; }, nullptr));
+    auto* window = Open<PiggyBankRewardAniController>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_GE(window->DiamondNum(), 5);
+    EXPECT_LE(window->DiamondNum(), 9);
+    EXPECT_EQ(Model()->GetFill() - before, window->DiamondNum());
+    if (tapThrough) window->OnTap();
+    Step(60 * 6);  // the animation's end closes it
+    EXPECT_EQ(Open<PiggyBankRewardAniController>(), nullptr) << tapThrough;
+    EXPECT_EQ(ran, 1) << tapThrough;
+  }
+  SetFill(500);
+  EXPECT_FALSE(Corvane::LevelCompletedServices::Events().OpenPiggyBankReward([] {}, nullptr)) << "a full piggy";
+}
+
+TEST_F(PiggyBankWindowsTest, TheLobbyButtonShowsTheLastFillAndRisesToTheNewOne) {
+  StartPiggy();
+  auto data = Model()->GetOneData();
+  data->LastDiamondData = 40;
+  data->DiamondData = 95;
+  engine::GameObject* list = engine::GameObject::Create("list");
+  auto* button = PiggyBankButtonController::Create(list->transform());
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(Text(button->View().ProgresText), "40/500");
+  EXPECT_EQ(data->LastDiamondData(), 95) << "recorded as shown from the start of the rise";
+  Step(90);
+  EXPECT_EQ(Text(button->View().ProgresText), "95/500");
+  EXPECT_FALSE(button->IsTop());
+  data->DiamondData = 500;
+  EXPECT_TRUE(button->IsTop());
+}
+
+TEST_F(PiggyBankWindowsTest, TheFirstMeetingTalksFourTimesAndGivesTheStartingGift) {
+  StartPiggy();
+  auto* main = PiggyBankMainUIController::Open(false);
+  ASSERT_NE(main, nullptr);
+  auto* lead = Open<PiggyBankLeadController>();
+  ASSERT_NE(lead, nullptr);
+  std::vector<std::string> said{Text(lead->View().DescText)};
+  for (int i = 0; i < 3; ++i) {
+    lead->OnTap();
+    said.push_back(Text(lead->View().DescText));
+  }
+  EXPECT_EQ(said.front(), "Hello, chef! I have brought you something special: a piggy bank.");
+  EXPECT_EQ(said.back(), "Here is a little gift to get your piggy started!");
+  lead->OnTap();
+  Step(2);
+  EXPECT_EQ(Open<PiggyBankLeadController>(), nullptr);
+  EXPECT_EQ(Model()->GetFill(), 20);
+  EXPECT_TRUE(Model()->GetOneData()->OldManOpenState());
+  Step(90);
+  EXPECT_EQ(Text(main->View().HasDiamondText), "20");
+}
+
+TEST_F(PiggyBankWindowsTest, WithoutAGiftTheDialogueEndsAfterItsThirdLineAndDoesNotReturn) {
+  Json config = PiggyConfig();
+  config["activityconfig"][0]["RewardBegin"] = 0;
+  StartPiggy(config);
+  ASSERT_NE(PiggyBankMainUIController::Open(false), nullptr);
+  auto* lead = Open<PiggyBankLeadController>();
+  ASSERT_NE(lead, nullptr);
+  lead->OnTap();
+  lead->OnTap();
+  lead->OnTap();
+  Step(2);
+  EXPECT_EQ(Open<PiggyBankLeadController>(), nullptr);
+  EXPECT_TRUE(Model()->GetOneData()->OldManOpenState());
+  Open<PiggyBankMainUIController>()->Close(true);
+  Step(2);
+  ASSERT_NE(PiggyBankMainUIController::Open(false), nullptr);
+  EXPECT_EQ(Open<PiggyBankLeadController>(), nullptr);
+}
+
+TEST_F(PiggyBankWindowsTest, APlainCloseLetsTheQueueGoOnAndTheEventsEndBreaksIt) {
+  StartPiggy();
+  Model()->GetOneData()->OldManOpenState = true;
+  auto* main = PiggyBankMainUIController::Open(true);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(Text(main->View().RewardDownText), "200");
+  EXPECT_FALSE(main->View().BuyButton->gameObject()->ActiveSelf()) << "below the threshold";
+  main->OnBtnClose();
+  Step(2);
+  EXPECT_EQ(queue, std::vector<std::string>{"continue"});
+
+  ASSERT_NE(PiggyBankMainUIController::Open(true), nullptr);
+  At(kNow + 8 * kDay);  // the event is over
+  Step(70);
+  EXPECT_EQ(Open<PiggyBankMainUIController>(), nullptr);
+  EXPECT_EQ(queue.back(), "break");
+}
+
+}  // namespace
+}  // namespace piggytest
