@@ -92,11 +92,14 @@ int64_t Elapsed(int64_t now, int64_t then) {
   return now - then;
 }
 
+#ifndef NDEBUG
+// The debug pop-up's reasons (debug builds only).
 void Notice(const std::string& text) {
   NoticeUIData data;
   data.DescString = text;
   NoticeController::OpenCommonConfirmWindow(std::move(data));
 }
+#endif
 
 }  // namespace
 
