@@ -36,7 +36,7 @@ TEST_F(GalleryWindowTest, TheGalleryButtonOpensTheMainWindowWithItsTopBar) {
   const std::string after = output.substr(opened);
   EXPECT_EQ(after.find("&key."), std::string::npos) << after;
   EXPECT_NE(after.find("Card Gallery"), std::string::npos) << after;
-  EXPECT_NE(after.find("Burger Corner"), std::string::npos) << after;
+  EXPECT_NE(after.find("Burger Diner"), std::string::npos) << after;
   const auto colours = e2e::SnapshotColours(png);
   ASSERT_TRUE(colours.has_value()) << output;
   EXPECT_GT(*colours, 10u);
