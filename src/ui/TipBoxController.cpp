@@ -17,12 +17,21 @@ TipBoxController* TipBoxController::Open() {
   return UIManager::Instance()->OpenWindow<TipBoxController>(kPath, UIWindowType::PopupTip);
 }
 
+TipBoxController::View::View() {
+  Bind("Input", Back);
+  Bind("Input/Image", TextBack);
+  Bind("Input/Image/Text2", MsgText);
+}
+
+bool TipBoxController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void TipBoxController::PrivateAwake() {
-  Back = transform()->Find("Input");
-  engine::Transform* bubble = transform()->Find("Input/Image");
-  TextBack = bubble ? dynamic_cast<engine::RectTransform*>(bubble) : nullptr;
-  engine::Transform* text = transform()->Find("Input/Image/Text2");
-  MsgText = text ? text->gameObject()->GetComponent<engine::Text>() : nullptr;
+  _view.FindChildren(transform(), true);
+  Back = _view.Back;
+  TextBack = _view.TextBack;
+  MsgText = _view.MsgText;
 }
 
 void TipBoxController::ShowTipMsg(const std::string& msg, engine::Transform* node, int offsetX, int offsetY) {

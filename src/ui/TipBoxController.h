@@ -6,6 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/input/PointerEvents.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -20,9 +21,19 @@ class TipBoxController : public UIWindow, public engine::PointerDownHandler {
  public:
   static constexpr const char* kPath = "Common/TipBox";
 
-  engine::Ref<engine::Transform> Back;          // "Input"
-  engine::Ref<engine::RectTransform> TextBack;  // "Input/Image": the bubble
-  engine::Ref<engine::Text> MsgText;            // "Input/Image/Text2"
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> Back;          // "Input"
+    engine::Ref<engine::RectTransform> TextBack;  // "Input/Image": the bubble
+    engine::Ref<engine::Text> MsgText;            // "Input/Image/Text2"
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  View _view;
+  engine::Ref<engine::Transform> Back;
+  engine::Ref<engine::RectTransform> TextBack;
+  engine::Ref<engine::Text> MsgText;
 
   static TipBoxController* Open();
 
