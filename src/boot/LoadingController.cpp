@@ -9,6 +9,7 @@
 #include "account/AccountManager.h"
 #include "account/coupon/DeepLinkModel.h"
 #include "activity/ActivityModel.h"
+#include "activity/monthcard/MonthCardActivityModel.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -542,6 +543,7 @@ engine::Routine LoadingController::PreloadResources(std::shared_ptr<engine::Asyn
       const int n = ClientMgr::Instance()->NextWorldId;
       CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas(Format("World{0}FgAtlas/World{0}FgAtlas", n));
       CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas("WorldCommon/WorldCommon");
+      Corvane::MonthCardActivityModel::Instance()->PreloadActivityAtlas();
       break;
     }
     case SceneType::UpgradeShop: {

@@ -63,6 +63,7 @@
 #include "ui/Notice3Controller.h"
 #include "ui/Notice4Controller.h"
 #include "ui/NoticeController.h"
+#include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
 #include "ui/views/ActivityTokenStoreView.h"
@@ -194,6 +195,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/CommonContentTip",
        {Make<Corvane::CommonContentTipView>(), Make<CommonContentTipController::Lookups>()}},
       {"Common/CommonUnlockTips", {Make<Corvane::CommonUnlockTipsView>()}},
+      {"Common/TipBox", {Make<Corvane::TipBoxController::View>()}},
       {"Common/CommonGetReward", {Make<CommonGetRewardController::Bindings>()}},
       // The level's windows (their controllers also check their own lookups).
       {"Common/StartGameTargetUI", {}},

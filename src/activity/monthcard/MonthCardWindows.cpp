@@ -26,8 +26,8 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
-#include "ui/CommonTextNoticeController.h"
 #include "ui/NoticeController.h"
+#include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/EffectManager.h"
@@ -444,8 +444,10 @@ void MonthCardSignInController::OnGetGiftClick() {
     CloseWindowWithinUIMgr(true, false);
     return;
   }
-  // The tip beside the gift: the project's text toast.
-  CommonTextNoticeController::Open(L("&key.UI_signin_reward_tip"));
+  if (auto* tip = TipBoxController::Open()) {
+    engine::Button* gift = _view.GetButtonButton.Get();
+    tip->ShowTipMsg(L("&key.UI_signin_reward_tip"), gift ? gift->transform() : nullptr);
+  }
 }
 
 void MonthCardSignInController::OnHelpClick() { MonthCardSignInHelpController::Open(); }

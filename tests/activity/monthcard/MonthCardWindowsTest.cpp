@@ -18,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "guide/idle/IdleGuideMonthCard.h"
+#include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 
 namespace monthcardtest {
@@ -116,6 +117,20 @@ TEST_F(MonthCardWindowsTest, TheSignInWindowSignsTodayAndReReadsEveryStateAtMidn
   EXPECT_EQ(CellState(*w->Cells()[0]), "signed");
   EXPECT_EQ(TextOf(w->view().__ProgressTextTextMesh.Get()), "1/30");
   EXPECT_EQ(TextOf(w->view().__DescriptionTextTextMesh.Get()), "Signed in today. Next reward in:");
+
+  // The gift before every day is signed: the text tip on the gift, no gift.
+  w->OnGetGiftClick();
+  Step();
+  auto* tip = UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath);
+  ASSERT_NE(tip, nullptr);
+  ASSERT_NE(tip->TextBack.Get(), nullptr);
+  EXPECT_EQ(TextOf(tip->MsgText.Get()), "Sign in on every day of the card to open the grand gift.");
+  const engine::Vector3 at = tip->Back->Position(), gift = w->view().GetButtonButton->transform()->Position();
+  EXPECT_NEAR(at.x, gift.x, 0.5f);
+  EXPECT_NEAR(at.y, gift.y, 0.5f);
+  EXPECT_FALSE(Month().GetStorage()->ClaimedFinalReward());
+  EXPECT_NE(UIManager::Instance()->GetUIWindow<MonthCardSignInController>(MonthCardSignInController::kPath), nullptr);
+  UIManager::Instance()->CloseWindow(TipBoxController::kPath, true);
 
   now = Midnight() + 2 * kDay + kHour;  // day 3, day 2 missed
   Step(70, 1.0 / 60);                    // past the next one-second tick
