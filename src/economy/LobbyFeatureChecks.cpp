@@ -143,6 +143,7 @@ const std::vector<std::string>& LobbyFeatureChecks::DelegatingNames() {
       "TryPopBuyRemoveAdsUI",
       "CheckCheckHalloween2021PopUI",
       "CheckLeaderBoard",
+      "CheckCollectChallenge",
       // The lobby's own features.
       "CheckNewEvent",
       "CheckRateLikeBind",

@@ -247,6 +247,8 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"CollectChallenge/CollectChallengeReward", {Make<Corvane::CollectChallengeRewardView>()}},
       {"CollectChallenge/CollectChallengeWarning", {Make<Corvane::CollectChallengeWarningView>()}},
       {"CollectChallenge/CollectChallengeNotice", {Make<Corvane::CollectChallengeNoticeView>()}},
+      {"CollectChallenge/CollectChallengeLead", {Make<Corvane::CollectChallengeLeadView>()}},
+      {"CollectChallenge/CollectChallengeFinalReward", {Make<Corvane::CollectChallengeFinalRewardView>()}},
       // The rush events' windows.
       {"HamburgerRush/HamburgerRushMainUI", {Make<Corvane::RushLayouts::HamburgerMain>()}},
       {"HamburgerRush/HamburgerRushFailNotice", {Make<Corvane::RushLayouts::HamburgerFailNotice>()}},

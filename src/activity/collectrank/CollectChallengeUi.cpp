@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "account/AccountManager.h"
+#include "account/social/FacebookPicMgr.h"
 #include "activity/collectrank/CollectionRankActivityModel.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "assets/ResourcesManager.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "economy/CommonUtilsRewards.h"
 #include "engine/ComponentRegistry.h"
@@ -18,6 +21,10 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/render/PictureDecode.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -26,11 +33,13 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/ui/MoreguestController.h"
+#include "sdk/NetworkFileIOManager.h"
 #include "sdk/Utils.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/ReuseScrollView.h"
 #include "world/ClientMgr.h"
 #include "world/map/RestaurantUtils.h"
 #include "world/map/WorldController.h"
@@ -40,6 +49,11 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeLeaderboardController, Col
 ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeRewardController, CollectChallengeRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeWarningController, CollectChallengeWarningController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeNoticeController, CollectChallengeNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeLeaderboardOtherItemController,
+                             CollectChallengeLeaderboardOtherItemController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeOwnPicture, CollectChallengeOwnPicture);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeLeadController, CollectChallengeLeadController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeFinalRewardController, CollectChallengeFinalRewardController);
 
 namespace Corvane {
 
@@ -49,6 +63,7 @@ using BI = RMBI::BiEventRM9;
 constexpr const char* kStateChanged = "COLLECTION_RANK_ACTIVITY_STATE_CHANGED";
 constexpr const char* kRowLayout = "UI/CollectChallenge/CollectChallengeLeaderboardOtherItem";
 constexpr const char* kGroup = "CollectChallengeLeaderboard/LeaderboardGroup/";
+constexpr const char* kAddAnimation = "CollectChallengeButton_add";
 
 CollectionRankActivityModel& Model() { return *CollectionRankActivityModel::Instance(); }
 
@@ -114,6 +129,55 @@ std::string CollectChallengeOwnName() {
   return "Player." + CorvaneKit::Utils::PlayerIdToString(common ? common->PlayerId() : 0);
 }
 
+std::string CollectChallengeOwnPictureUrl(std::string_view socialId) {
+  if (socialId.empty() || !std::all_of(socialId.begin(), socialId.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return {};
+  std::string url = FacebookPicMgr::PictureUrl(socialId);
+  return url.starts_with("https://") ? url : std::string();
+}
+
+std::shared_ptr<engine::Texture> CollectChallengeDecodeOwnPicture(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty() || bytes.size() > kOwnPictureMaxBytes) return nullptr;
+  static constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  static constexpr std::uint8_t kJpeg[] = {0xFF, 0xD8, 0xFF};
+  auto startsWith = [&](std::span<const std::uint8_t> magic) {
+    return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+  };
+  if (!startsWith(kPng) && !startsWith(kJpeg)) return nullptr;
+  return engine::DecodePicture(bytes, "CollectChallengeOwnHead");
+}
+
+bool CollectChallengeOwnPicture::Load(engine::Image* head, const std::string& socialId) {
+  const std::string url = CollectChallengeOwnPictureUrl(socialId);
+  if (!head || url.empty()) {
+    if (!socialId.empty() && url.empty()) engine::Debug::LogWarning("collect challenge: the social id is not a number, no picture");
+    return false;
+  }
+  if (!url_.empty()) CorvaneKit::NetworkFileIOManager::Instance()->RemoveGetFileBytesResponse(url_);
+  url_ = url;
+  engine::Ref<engine::Image> target(head);
+  auto show = [target](bool ok, const CorvaneKit::FileBytes& data) {
+    engine::Image* image = target.Get();
+    if (!ok || !data || !image) return;
+    auto texture = CollectChallengeDecodeOwnPicture(std::span<const std::uint8_t>(data->data(), data->size()));
+    if (!texture) {
+      engine::Debug::LogWarning("collect challenge: the social picture reply is no picture or too large");
+      return;
+    }
+    image->SetSprite(engine::Sprite::FromTexture(std::move(texture), "CollectChallengeOwnHead"));
+  };
+  if (auto cached = CorvaneKit::NetworkFileIOManager::Instance()->GetFileBytesWithUrl(
+          url, [show](bool ok, CorvaneKit::FileBytes data, std::int32_t) { show(ok, data); }))
+    show(true, cached);
+  return true;
+}
+
+void CollectChallengeOwnPicture::OnDestroy() {
+  if (!url_.empty() && CorvaneKit::NetworkFileIOManager::HasInstance())
+    CorvaneKit::NetworkFileIOManager::Instance()->RemoveGetFileBytesResponse(url_);
+  url_.clear();
+}
+
 void FillCollectChallengeRow(engine::GameObject* row, int rank, const std::string& name, int score) {
   if (!row) return;
   SetText(row, "ItemBg/FractionNumberGroup/FractionNumberText", std::to_string(score));
@@ -126,6 +190,28 @@ void FillCollectChallengeRow(engine::GameObject* row, int rank, const std::strin
   const std::string box = CollectionRankActivityModel::GetRankRewardBoxImageName(rank);
   SetShown(row, "ItemBg/PromptGroup/PromptButton", !box.empty());
   SetSprite(row, "ItemBg/PromptGroup/PromptButton", CollectionRankActivityModel::kAtlas, box);
+}
+
+void CollectChallengeLeaderboardOtherItemController::Reload(ui::ReuseScrollView* sv, int index) {
+  ui::ReuseItemBase::Reload(sv, index);
+  dataIndex = index;
+  CollectionRankActivityModel& m = Model();
+  const std::vector<RankData> ranks = m.GetRankList();
+  if (index < 0 || index >= static_cast<int>(ranks.size())) return;
+  const RankData& data = ranks[static_cast<size_t>(index)];
+  const auto& names = m.Config().CollectionRankRobotConfigs;
+  engine::GameObject* row = gameObject();
+  if (data.UserId <= 0) {
+    // The player's place (covered by the own row while it is in view).
+    FillCollectChallengeRow(row, index + 1, CollectChallengeOwnName(), data.Score);
+    SetSprite(row, "ItemBg/PlayerInformationGroup/PlayerImage", "UICommon/UICommon", "background_head");
+    return;
+  }
+  const bool named = data.UserId <= static_cast<int>(names.size());
+  FillCollectChallengeRow(row, index + 1, named ? names[static_cast<size_t>(data.UserId - 1)]->DisplayName() : std::string(),
+                          data.Score);
+  auto [atlas, head] = CollectionRankActivityModel::GetRobotHeadImageName(data.UserId);
+  SetSprite(row, "ItemBg/PlayerInformationGroup/PlayerImage", atlas, head);
 }
 
 // ---- lobby button ----
@@ -185,6 +271,7 @@ void CollectChallengeButtonController::TryPlayAnimation() {
   if (m.AddScoreInLevel < 1) return;
   SetShown(gameObject(), "Text_number", true);
   SetText(gameObject(), "Text_number", "+" + std::to_string(m.AddScoreInLevel));
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play(kAddAnimation);
   m.AddScoreInLevel = 0;
 }
 
@@ -202,30 +289,42 @@ void CollectChallengeLeaderboardController::PrivateAwake() {
   ViewPortRectTransform = ChildComponent<engine::RectTransform>(root, list + "/Viewport");
   Content = ChildComponent<engine::RectTransform>(root, list + "/Viewport/Content");
   engine::GameObject* own = Child(root, list + "/Viewport/Content/CollectChallengeLeaderboardOwnItem");
-  const auto& names = m.Config().CollectionRankRobotConfigs;
-  if (engine::RectTransform* content = Content.Get()) {
-    content->sizeDelta.y = kRowSize * static_cast<float>(ranks.size());
-    // Robot rows; the player's place is left for the own row, which covers it.
-    for (size_t i = 0; i < ranks.size(); ++i) {
-      const RankData& data = ranks[i];
-      if (data.UserId <= 0) continue;
-      engine::GameObject* row = engine::Resources::InstantiateLayout(kRowLayout, content->gameObject());
-      if (!row) break;
-      UIRoot::LocalizePlainTexts(row);
-      if (auto* rect = row->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0, -kRowSize * static_cast<float>(i)};
-      const bool named = data.UserId <= static_cast<int>(names.size());
-      FillCollectChallengeRow(row, static_cast<int>(i) + 1,
-                              named ? names[static_cast<size_t>(data.UserId - 1)]->DisplayName() : std::string(),
-                              data.Score);
-      auto [atlas, head] = CollectionRankActivityModel::GetRobotHeadImageName(data.UserId);
-      SetSprite(row, "ItemBg/PlayerInformationGroup/PlayerImage", atlas, head);
-      Rows.emplace_back(row);
+  engine::GameObject* scroll = Child(root, list);
+  engine::RectTransform* content = Content.Get();
+  if (scroll && content) {
+    // The row prototype waits under a hidden holder; the list clones it into
+    // a small pool that follows the scroll position.
+    engine::GameObject* holder = engine::GameObject::Create("RowPrototype", root);
+    holder->SetActive(false);
+    engine::GameObject* prototype = engine::Resources::InstantiateLayout(kRowLayout, holder);
+    if (prototype) {
+      UIRoot::LocalizePlainTexts(prototype);
+      prototype->GetOrAddComponent<CollectChallengeLeaderboardOtherItemController>();
+      ui::ReuseScrollView* view = scroll->GetOrAddComponent<ui::ReuseScrollView>();
+      view->content = content;
+      view->itemSize = kRowSize;
+      const float viewport = ViewPortRectTransform ? ViewPortRectTransform->Size().y : 0;
+      view->itemGenerate = std::max(static_cast<int>(viewport / kRowSize) + 2, 8);
+      view->Setup(static_cast<int>(ranks.size()), prototype);
+      List = view;
+      Rows = view->loopItemList;
+    } else {
+      engine::Debug::LogError(std::string("collect challenge: no row layout ") + kRowLayout);
     }
   }
   if (own) {
     own->transform()->SetAsLastSibling();
     OwnedRectTransform = own->GetComponent<engine::RectTransform>();
     FillCollectChallengeRow(own, MyRank, CollectChallengeOwnName(), m.GetScore());
+    using CorvaneKit::Storage::StorageCommon;
+    using CorvaneKit::Storage::StorageManager;
+    auto* common = StorageManager::LoadedStorage<StorageCommon>();
+    auto* account = CorvaneKit::Account::AccountManager::Instance();
+    if (common && account && account->HasBindFacebook()) {
+      auto* picture = own->GetComponent<CollectChallengeOwnPicture>();
+      if (!picture) picture = own->AddComponent<CollectChallengeOwnPicture>();
+      picture->Load(ChildComponent<engine::Image>(own, "ItemBg/PlayerInformationGroup/PlayerImage"), common->FacebookId());
+    }
   }
   // Start scrolled to the player's row.
   if (engine::RectTransform* content = Content.Get()) {
@@ -233,6 +332,7 @@ void CollectChallengeLeaderboardController::PrivateAwake() {
     const float most = std::max(content->sizeDelta.y - viewport, 0.0f);
     content->anchoredPosition.y = std::clamp(kRowSize * static_cast<float>(MyRank - 1), 0.0f, most);
   }
+  if (ui::ReuseScrollView* view = List.Get()) view->InternalReload();
   if (auto* scroll = ChildComponent<engine::ScrollRect>(root, list))
     scroll->onValueChanged.Add([this](engine::Vector2) { OnScrollValueChanged(); });
   OnScrollValueChanged();
@@ -356,7 +456,7 @@ void CollectChallengeRewardController::OnOpenWindow(const Args& args) {
     engine::GameObject* slot = slots_[k++].Get();
     if (!slot) continue;
     slot->SetActive(true);
-    SetText(slot, "Text", "x" + std::to_string(amount));
+    FillCollectChallengeRewardSlot(slot, index, amount);
   }
 }
 
@@ -373,6 +473,118 @@ void CollectChallengeRewardController::OnOKClick() {
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<CollectionRankActivityStateChangedEvent>());
   if (callback) callback();
 }
+
+bool FillCollectChallengeRewardSlot(engine::GameObject* slot, int rewardId, int amount) {
+  auto config = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!slot || !config) return false;
+  SetText(slot, "Text", Config::RewardsConfig::ParseRewardNumText(config.get(), amount));
+  if (auto* image = ChildComponent<engine::Image>(slot, "Image")) {
+    if (auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(CommonUtils::GetRewardSpriteAtlasname(),
+                                                                                 config->Image())) {
+      image->SetSprite(sprite);
+      image->SetNativeSize();
+    }
+  }
+  return true;
+}
+
+// ---- lead window ----
+
+namespace {
+constexpr const char* kLeadDialog = "CollectChallengeLead/Board/Dialog/";
+}  // namespace
+
+void CollectChallengeLeadController::PrivateAwake() {
+  OnClick(gameObject(), std::string(kLeadDialog) + "BottomLayout/OpenButton", [this] { OnOpenRewardClick(); });
+}
+
+void CollectChallengeLeadController::OnOpenWindow(const Args& args) {
+  if (!args.empty())
+    if (const auto* rank = std::any_cast<int>(&args[0])) RankNum = *rank;
+  UpdateUI();
+}
+
+void CollectChallengeLeadController::UpdateUI() {
+  engine::GameObject* root = gameObject();
+  const std::string desc = std::string(kLeadDialog) + "MiddleLayout/DescriptionText";
+  const LocalizationManager& texts = LocalizationManager::Instance();
+  if (Model().GetRankRewardString(RankNum).empty()) {
+    SetShown(root, std::string(kLeadDialog) + "TopLayout", false);
+    SetShown(root, std::string(kLeadDialog) + "BottomLayout", false);
+    SetText(root, desc, texts.GetLocalizedString("UI_collect_challenge_noreward"));
+    closeIn_ = kAutoCloseSeconds;
+    return;
+  }
+  closeIn_ = -1;
+  SetText(root, desc, texts.GetLocalizedStringWithFormat("UI_collect_challenge_reward", std::to_string(RankNum)));
+  SetShown(root, std::string(kLeadDialog) + "TopLayout", true);
+  SetShown(root, std::string(kLeadDialog) + "BottomLayout", true);
+  SetSprite(root, std::string(kLeadDialog) + "BottomLayout/BoxNumGroup/BoxImage", CollectionRankActivityModel::kAtlas,
+            CollectionRankActivityModel::GetRankRewardBoxImageName(RankNum));
+}
+
+void CollectChallengeLeadController::Update() {
+  if (closeIn_ < 0) return;
+  closeIn_ -= engine::Time::UnscaledDeltaTime();
+  if (closeIn_ > 0) return;
+  closeIn_ = -1;
+  CloseWindowWithinUIMgr(true, false);
+}
+
+void CollectChallengeLeadController::OnOpenRewardClick() {
+  CollectionRankActivityModel& m = Model();
+  if (m.GetRankRewardString(RankNum).empty() || !m.ClameRankReward()) {
+    CloseWindowWithinUIMgr(true, false);
+    return;
+  }
+  UIManager::Instance()->OpenWindow<CollectChallengeFinalRewardController>(
+      CollectionRankActivityModel::kFinalRewardPath, UIWindowType::PopupTip, {std::any(m.GetMyRank())});
+  CloseWindowWithinUIMgr(true, false);
+}
+
+// ---- final reward ----
+
+void CollectChallengeFinalRewardController::PrivateAwake() {
+  for (int i = 1; i <= MAX_REWARD_NUM; ++i)
+    slots_.emplace_back(Child(gameObject(), "goods/Content/ActivityReward" + std::to_string(i)));
+  OnClick(gameObject(), "Button", [this] { OnOKClick(); });
+}
+
+void CollectChallengeFinalRewardController::OnOpenWindow(const Args& args) {
+  if (!args.empty())
+    if (const auto* rank = std::any_cast<int>(&args[0])) RankNum = *rank;
+  const std::string text = Model().GetRankRewardString(RankNum);
+  CommonUtils::RewardDic rewards;
+  if (!CommonUtils::RewardStringToData(text, rewards, '#', ','))
+    engine::Debug::LogWarning("collect challenge rank reward text does not read: " + text);
+  for (auto& slot : slots_)
+    if (slot) slot->SetActive(false);
+  size_t k = 0;
+  for (const auto& [index, amount] : rewards) {
+    if (k >= slots_.size()) break;
+    engine::GameObject* slot = slots_[k++].Get();
+    if (!slot) continue;
+    slot->SetActive(true);
+    FillCollectChallengeRewardSlot(slot, index, amount);
+  }
+  BoxSkin = CollectionRankActivityModel::GetRankRewardBoxName(RankNum);
+  if (auto* box = ChildComponent<engine::SkeletonFigure>(gameObject(), "Box")) {
+    if (engine::Skeleton* rig = box->Rig(); rig && !BoxSkin.empty()) {
+      rig->ChooseSkin(BoxSkin);
+      rig->ResetToSetUpPose();
+      box->AdvanceNow(0);
+    }
+  }
+}
+
+int CollectChallengeFinalRewardController::ShownRewards() const {
+  int shown = 0;
+  for (const auto& slot : slots_)
+    if (slot && slot->ActiveSelf()) ++shown;
+  return shown;
+}
+
+void CollectChallengeFinalRewardController::OnOKClick() { CloseWindowWithinUIMgr(true, false); }
 
 // ---- notice ----
 

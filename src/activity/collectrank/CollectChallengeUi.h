@@ -2,13 +2,20 @@
 // The collect challenge's lobby button and windows: the leaderboard (robots
 // and the player by score, the own row kept in view, the current stage), the
 // stage reward pop-up and the level-quit warning.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
+#include "ui/effects/ReuseItemBase.h"
+#include "ui/effects/ReuseScrollView.h"
 
 class BaseEvent;
 
@@ -19,6 +26,7 @@ class RectTransform;
 class ScrollRect;
 class Slider;
 class Text;
+class Texture;
 }  // namespace engine
 
 namespace Corvane {
@@ -33,6 +41,28 @@ float CollectChallengeOwnRowTop(float scrolled, float viewport, float ownHeight,
 
 // "Player." + the player id, or the bound social name.
 std::string CollectChallengeOwnName();
+
+// The own row's social picture. The id enters the address only when it is
+// all digits (else empty: no fetch); the address is https only. A reply is
+// taken only as a PNG or JPEG picture of at most kOwnPictureMaxBytes.
+constexpr std::size_t kOwnPictureMaxBytes = 512 * 1024;
+std::string CollectChallengeOwnPictureUrl(std::string_view socialId);
+std::shared_ptr<engine::Texture> CollectChallengeDecodeOwnPicture(std::span<const std::uint8_t> bytes);
+
+// Fetches the bound account's picture onto the own row's head image; a
+// failed fetch keeps the default head. Drops its wait when destroyed.
+class CollectChallengeOwnPicture : public engine::Behaviour {
+ public:
+  // False when no fetch starts (no bound account, an id that is not digits).
+  bool Load(engine::Image* head, const std::string& socialId);
+  const std::string& Url() const { return url_; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  std::string url_;
+};
 
 // "UI/CollectChallenge/CollectChallengeButton" in the lobby's event list.
 class CollectChallengeButtonController : public engine::Behaviour {
@@ -73,7 +103,9 @@ class CollectChallengeLeaderboardController : public UIWindow {
   engine::Ref<engine::Slider> ProgressSlider;
   engine::Ref<engine::Text> ProgressText;
   engine::Ref<engine::Text> TimeText;
+  // The list's pool of reused rows.
   std::vector<engine::Ref<engine::GameObject>> Rows;
+  engine::Ref<ui::ReuseScrollView> List;
 
  protected:
   void Update() override;
@@ -83,6 +115,13 @@ class CollectChallengeLeaderboardController : public UIWindow {
   void FirstDisplay();
   bool firstDisplayed_ = false;
   float untilTick_ = 0;
+};
+
+// One reused row of the leaderboard list: the entry at the row's index.
+class CollectChallengeLeaderboardOtherItemController : public ui::ReuseItemBase {
+ public:
+  void Reload(ui::ReuseScrollView* sv, int index) override;
+  int dataIndex = -1;
 };
 
 // Fills one row of the leaderboard (robot rows and the own row alike).
@@ -100,6 +139,49 @@ class CollectChallengeRewardController : public UIWindow {
 
   std::string stringReward;
   std::function<void()> OkCallBack;
+
+ private:
+  std::vector<engine::Ref<engine::GameObject>> slots_;
+};
+
+// Fills one reward slot: the amount text and the reward's icon at its
+// natural size. False (slot left as it is) for an unknown reward id.
+bool FillCollectChallengeRewardSlot(engine::GameObject* slot, int rewardId, int amount);
+
+// After the event: the final place, and for a place with a rank reward the
+// button that claims it and opens the final reward window. Without a reward
+// it explains and closes itself after kAutoCloseSeconds.
+class CollectChallengeLeadController : public UIWindow {
+ public:
+  static constexpr float kAutoCloseSeconds = 5;
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void UpdateUI();
+  void OnOpenRewardClick();
+
+  int RankNum = 0;
+
+ protected:
+  void Update() override;
+
+ private:
+  // Seconds left of the timed close; below 0 when none runs.
+  float closeIn_ = -1;
+};
+
+// The rank reward just granted: up to MAX_REWARD_NUM rewards and the box of
+// the place.
+class CollectChallengeFinalRewardController : public UIWindow {
+ public:
+  static constexpr int MAX_REWARD_NUM = 7;
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnOKClick();
+  int ShownRewards() const;
+
+  int RankNum = 0;
+  // The box skin chosen for the place.
+  std::string BoxSkin;
 
  private:
   std::vector<engine::Ref<engine::GameObject>> slots_;

@@ -70,6 +70,24 @@ class CollectChallengeRewardView : public CollectChallengePathsView {
   }
 };
 
+class CollectChallengeLeadView : public CollectChallengePathsView {
+ public:
+  CollectChallengeLeadView() {
+    Paths({"CollectChallengeLead/Board/Dialog/TopLayout", "CollectChallengeLead/Board/Dialog/BottomLayout",
+           "CollectChallengeLead/Board/Dialog/MiddleLayout/DescriptionText",
+           "CollectChallengeLead/Board/Dialog/BottomLayout/OpenButton",
+           "CollectChallengeLead/Board/Dialog/BottomLayout/BoxNumGroup/BoxImage"});
+  }
+};
+
+class CollectChallengeFinalRewardView : public CollectChallengePathsView {
+ public:
+  CollectChallengeFinalRewardView() {
+    Paths({"Box", "Button", "goods/Content/ActivityReward1/Image", "goods/Content/ActivityReward1/Text",
+           "goods/Content/ActivityReward7/Image", "goods/Content/ActivityReward7/Text"});
+  }
+};
+
 class CollectChallengeWarningView : public CollectChallengePathsView {
  public:
   CollectChallengeWarningView() {

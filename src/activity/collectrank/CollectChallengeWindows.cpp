@@ -22,7 +22,8 @@ void OpenNotice(bool help) {
 }
 
 void OpenLead(int rank) {
-  UIManager::Instance()->OpenWindow(CollectionRankActivityModel::kLeadPath, UIWindowType::Normal, {std::any(rank)});
+  UIManager::Instance()->OpenWindow<CollectChallengeLeadController>(CollectionRankActivityModel::kLeadPath,
+                                                                   UIWindowType::Normal, {std::any(rank)});
 }
 
 bool OpenWarning(LevelCollection* level, bool fromPause) {

@@ -11,6 +11,7 @@
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/ui/ActivityButtonListController.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "engine/TypeName.h"
 #include "level/core/LevelCollection.h"
 #include "level/ui/HudEventWidgets.h"
@@ -71,6 +72,14 @@ CollectionRankCompleted& Completed() {
   return completed;
 }
 
+// The lobby's check: the final place once the event is over, else a claimable
+// stage, else the notice once per run. The lobby's walk goes on by itself
+// when the window closes, so the leaderboard gets no continuation.
+bool CheckCollectChallenge() {
+  CollectionRankActivityModel& m = *CollectionRankActivityModel::Instance();
+  return m.TryPopClameRankReward() || m.TryPopClameTaskReward({}) || m.TryShowNotice();
+}
+
 }  // namespace
 
 void InstallCollectionRank() {
@@ -84,6 +93,7 @@ void InstallCollectionRank() {
   HudEventWidgets::Add(&Hud());
   LevelCompletedServices::AddEvents(&Completed());
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::CollectionRank, std::make_shared<CollectionRankLevelEvent>());
+  LobbyFeatureChecks::Register("CheckCollectChallenge", CheckCollectChallenge);
 }
 
 void UninstallCollectionRank() {
@@ -93,6 +103,7 @@ void UninstallCollectionRank() {
   HudEventWidgets::Remove(&Hud());
   LevelCompletedServices::RemoveEvents(&Completed());
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::CollectionRank, nullptr);
+  LobbyFeatureChecks::Unregister("CheckCollectChallenge");
 }
 
 }  // namespace Corvane

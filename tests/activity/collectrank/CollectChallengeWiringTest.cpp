@@ -18,23 +18,39 @@
 #include "app/EventDispatcher.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/ui/HudEventWidgets.h"
 #include "level/ui/LevelCompletedSeams.h"
+#include "level/ui/LevelCompletedUIController.h"
 #include "ui/UIManager.h"
 
 namespace activitytest {
 namespace {
 
+engine::GameObject* FindDeep(engine::GameObject* root, const std::string& name) {
+  if (!root) return nullptr;
+  for (const auto& child : root->Children()) {
+    if (child->Name() == name) return child.get();
+    if (engine::GameObject* found = FindDeep(child.get(), name)) return found;
+  }
+  return nullptr;
+}
+
 constexpr uint64_t kWireHour = 3'600'000;
 constexpr uint64_t kWireStart = 20000ULL * 24 * kWireHour + 10 * kWireHour;
 
 std::string WireConfig(const std::string& smileParam) {
-  nlohmann::json settings = {{"CollectionType", 1}, {"QuestNum", "10#20"}, {"QuestReward", "1,5;2,7"}};
+  nlohmann::json settings = {{"CollectionType", 1}, {"QuestNum", "10#20"}, {"QuestReward", "1,5;2,7"},
+                            {"RankReward1", "1,1#2,2#3,3#4,4#5,5#6,6#7,7#8,8#9,9"}, {"RankReward11", "1,3"}};
   if (!smileParam.empty()) settings["CollectionParam"] = smileParam;
   nlohmann::json robots = nlohmann::json::array();
   for (int i = 1; i <= 60; ++i) robots.push_back({{"Id", i}, {"Firstname", "ann"}, {"Lastname", "lee"}});
@@ -99,11 +115,36 @@ TEST_F(CollectChallengeWiringTest, AWonLevelsSmilesBecomePointsAndTheButtonShows
     engine::GameObject* number = button->Find("Text_number");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->ActiveSelf() ? number->GetComponent<engine::Text>()->text() : std::string(), expected);
+    auto* animator = button->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->IsInState("CollectChallengeButton_add"), *expected != '\0') << expected;
     EXPECT_TRUE(button->Find("CollectChallengeReminder")->ActiveSelf()) << "stage 1 is claimable";
     engine::Destroy(button);
     Step();
   }
   EXPECT_EQ(M().AddScoreInLevel, 0);
+}
+
+TEST_F(CollectChallengeWiringTest, TheCompletedWindowCountsTheSmilesOfACollectionLevelOnly) {
+  StartEvent();
+  for (EActivityType type : {CollectionRankActivityModel::kType, EActivityType{}}) {
+    LevelCollection& won = Level(type);
+    won.LevelResult->IsSuccess = true;
+    won.LevelResult->CurrentSmileCount = 7;
+    auto* window = LevelCompletedUIController::Open(&won, 0);
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* point = FindDeep(window->gameObject(), "CollectChallengePoint");
+    ASSERT_NE(point, nullptr);
+    const bool collection = type == CollectionRankActivityModel::kType;
+    EXPECT_EQ(point->ActiveSelf(), collection);
+    if (collection) {
+      engine::GameObject* number = FindDeep(point, "NumberText");
+      ASSERT_NE(number, nullptr);
+      EXPECT_EQ(number->GetComponent<engine::Text>()->text(), "7");
+    }
+    UIManager::Instance()->CloseWindow(LevelCompletedUIController::kPath, true);
+    Step(2);
+  }
 }
 
 TEST_F(CollectChallengeWiringTest, ClosingTheMoreGuestsOfferWarnsOnlyWithASmile) {
@@ -151,13 +192,26 @@ TEST_F(CollectChallengeWiringTest, TheLeaderboardPinsTheOwnRowAmongFiftyAndClaim
   auto* board = UIManager::Instance()->GetUIWindow<CollectChallengeLeaderboardController>();
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->MyRank, 40);
-  EXPECT_EQ(board->Rows.size(), 49u) << "the player's place is left to the own row";
+  ASSERT_NE(board->List.Get(), nullptr);
+  EXPECT_LT(board->Rows.size(), 50u) << "a pool of rows, reused as the list scrolls";
+  auto rowText = [&](int index, const char* path) -> std::string {
+    for (const auto& row : board->Rows)
+      if (row && row->ActiveSelf() && row->GetComponent<CollectChallengeLeaderboardOtherItemController>()->dataIndex == index)
+        return row->Find(path)->GetComponent<engine::Text>()->text();
+    return "(no row)";
+  };
+  EXPECT_EQ(rowText(40, "ItemBg/RankingGroup/RankingText"), "41") << "the rows around the player's place";
+  EXPECT_EQ(rowText(40, "ItemBg/FractionNumberGroup/FractionNumberText"), "100");
+  EXPECT_EQ(rowText(0, "ItemBg/RankingGroup/RankingText"), "(no row)");
   ASSERT_TRUE(board->Content && board->OwnedRectTransform);
   EXPECT_FLOAT_EQ(board->Content->anchoredPosition.y, 39 * CollectChallengeLeaderboardController::kRowSize)
       << "opened at the player's row";
   EXPECT_FLOAT_EQ(board->OwnedRectTransform->anchoredPosition.y, -39 * CollectChallengeLeaderboardController::kRowSize);
   board->Content->anchoredPosition.y = 0;
+  board->List->OnScrollChange({});
   board->OnScrollValueChanged();
+  EXPECT_EQ(rowText(0, "ItemBg/FractionNumberGroup/FractionNumberText"), "490") << "a row moved to the top";
+  EXPECT_EQ(rowText(40, "ItemBg/RankingGroup/RankingText"), "(no row)");
   EXPECT_GT(board->OwnedRectTransform->anchoredPosition.y, -39 * CollectChallengeLeaderboardController::kRowSize)
       << "scrolled to the top, the own row clings to the bottom edge";
   const std::string ownName = board->gameObject()
@@ -202,6 +256,116 @@ TEST_F(CollectChallengeWiringTest, SevenRewardsShowSixAndOkRaisesTheStateChangeT
   // The bus delivers at the next frame: both ran, once each.
   std::sort(order.begin(), order.end());
   EXPECT_EQ(order, (std::vector<std::string>{"callback", "changed"}));
+}
+
+TEST(CollectChallengeOwnPictureTest, OnlyADigitIdIsFetchedOverHttpsAndOnlyAPictureIsTaken) {
+  struct Case {
+    const char* id;
+    bool fetched;
+  };
+  for (const Case& c : {Case{"1234567890", true}, Case{"", false}, Case{"12/../me", false}, Case{"12?x=1", false},
+                        Case{"12#a", false}, Case{"-12", false}, Case{"12 34", false}}) {
+    const std::string url = CollectChallengeOwnPictureUrl(c.id);
+    EXPECT_EQ(!url.empty(), c.fetched) << c.id;
+    if (c.fetched) {
+      EXPECT_TRUE(url.starts_with("https://")) << url;
+      EXPECT_NE(url.find("/1234567890/picture?"), std::string::npos) << url;
+    }
+  }
+
+  engine::PixelImage pixels;
+  pixels.width = 4;
+  pixels.height = 4;
+  pixels.rgba.assign(4 * 4 * 4, 200);
+  const auto jpeg = engine::Renderer::EncodeJpeg(pixels, 90);
+  ASSERT_TRUE(jpeg.has_value());
+  EXPECT_NE(CollectChallengeDecodeOwnPicture(*jpeg), nullptr);
+  const std::string html = "<html>not a picture</html>";
+  EXPECT_EQ(CollectChallengeDecodeOwnPicture(std::span(reinterpret_cast<const std::uint8_t*>(html.data()), html.size())),
+            nullptr);
+  std::vector<std::uint8_t> huge(*jpeg);
+  huge.resize(kOwnPictureMaxBytes + 1, 0);
+  EXPECT_EQ(CollectChallengeDecodeOwnPicture(huge), nullptr) << "over the cap";
+  std::vector<std::uint8_t> truncated(jpeg->begin(), jpeg->begin() + 4);
+  EXPECT_EQ(CollectChallengeDecodeOwnPicture(truncated), nullptr) << "a picture's start only";
+}
+
+TEST_F(CollectChallengeWiringTest, TheLobbyCheckShowsTheNoticeOnceThenTheStageOnceClaimable) {
+  StartEvent();
+  M().IsShowedNotice = false;
+  EXPECT_TRUE(LobbyFeatureChecks::Run("CheckCollectChallenge"));
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kNoticePath));
+  UIManager::Instance()->CloseWindow(CollectionRankActivityModel::kNoticePath, true);
+  Step(2);
+  EXPECT_FALSE(LobbyFeatureChecks::Run("CheckCollectChallenge")) << "the notice shows once a run";
+  M().AddScore(10);
+  EXPECT_TRUE(LobbyFeatureChecks::Run("CheckCollectChallenge"));
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kLeaderboardPath));
+}
+
+TEST_F(CollectChallengeWiringTest, TheLeadWindowClosesItselfWithoutARewardAndOpensTheRewardOnce) {
+  Config::Rows<Config::RewardsConfig> rows;
+  for (int id = 1; id <= 9; ++id) {
+    auto row = std::make_shared<Config::RewardsConfig>();
+    row->Id = id;
+    row->Type = 1;
+    row->Image = "icon";
+    rows.push_back(row);
+  }
+  GameConfigManager::Instance()->RewardsConfigs = rows;
+  StartEvent();
+  UIManager& ui = *UIManager::Instance();
+  now = kWireStart + 150 * kWireHour;  // the reward period
+  EXPECT_FALSE(LobbyFeatureChecks::Run("CheckCollectChallenge")) << "a score of 0 is offered nothing";
+
+  // Last place among 50: no rank reward; the window explains and closes after 5 s.
+  M().GetStorageActivityData()->CollectionNumber = 1;
+  EXPECT_TRUE(LobbyFeatureChecks::Run("CheckCollectChallenge"));
+  ASSERT_TRUE(ui.IsWindowOpen(CollectionRankActivityModel::kLeadPath));
+  auto* lead = ui.GetUIWindow<CollectChallengeLeadController>(CollectionRankActivityModel::kLeadPath);
+  ASSERT_NE(lead, nullptr);
+  EXPECT_GT(lead->RankNum, 10);
+  EXPECT_FALSE(lead->gameObject()->Find("CollectChallengeLead/Board/Dialog/BottomLayout")->ActiveSelf());
+  EXPECT_EQ(lead->gameObject()
+                ->Find("CollectChallengeLead/Board/Dialog/MiddleLayout/DescriptionText")
+                ->GetComponent<engine::Text>()
+                ->text(),
+            LocalizationManager::Instance().GetLocalizedString("UI_collect_challenge_noreward"));
+  Step(4, 1.0);
+  EXPECT_TRUE(ui.IsWindowOpen(CollectionRankActivityModel::kLeadPath)) << "4 s in";
+  Step(3, 1.0);
+  EXPECT_FALSE(ui.IsWindowOpen(CollectionRankActivityModel::kLeadPath));
+  EXPECT_FALSE(LobbyFeatureChecks::Run("CheckCollectChallenge")) << "without a reward it shows once";
+
+  // First place: the window stays until its button claims; nine rewards show seven.
+  M().GetStorageActivityData()->CollectionNumber = 100000;
+  ASSERT_TRUE(M().TryPopClameRankReward());
+  lead = ui.GetUIWindow<CollectChallengeLeadController>(CollectionRankActivityModel::kLeadPath);
+  ASSERT_NE(lead, nullptr);
+  EXPECT_EQ(lead->RankNum, 1);
+  Step(8, 1.0);
+  ASSERT_TRUE(ui.IsWindowOpen(CollectionRankActivityModel::kLeadPath)) << "a reward waits for the player";
+  lead->OnOpenRewardClick();
+  Step(2);
+  EXPECT_TRUE(M().IsClamedRankReward());
+  EXPECT_FALSE(ui.IsWindowOpen(CollectionRankActivityModel::kLeadPath));
+  auto* finalWindow = ui.GetUIWindow<CollectChallengeFinalRewardController>(CollectionRankActivityModel::kFinalRewardPath);
+  ASSERT_NE(finalWindow, nullptr);
+  EXPECT_EQ(finalWindow->ShownRewards(), 7);
+  EXPECT_EQ(finalWindow->BoxSkin, "Box_1");
+  finalWindow->OnOKClick();
+  Step(2);
+  EXPECT_FALSE(ui.IsWindowOpen(CollectionRankActivityModel::kFinalRewardPath));
+  EXPECT_FALSE(M().TryPopClameRankReward()) << "claimed";
+
+  // A second claim closes the lead window without a second reward window.
+  auto* again = ui.OpenWindow<CollectChallengeLeadController>(CollectionRankActivityModel::kLeadPath,
+                                                             UIWindowType::Normal, {std::any(1)});
+  ASSERT_NE(again, nullptr);
+  again->OnOpenRewardClick();
+  Step(2);
+  EXPECT_FALSE(ui.IsWindowOpen(CollectionRankActivityModel::kLeadPath));
+  EXPECT_FALSE(ui.IsWindowOpen(CollectionRankActivityModel::kFinalRewardPath));
 }
 
 }  // namespace
