@@ -7,6 +7,7 @@
 // cards and starts no new round.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 

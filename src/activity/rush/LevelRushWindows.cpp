@@ -1,5 +1,6 @@
 #include "activity/rush/LevelRushWindows.h"
 
+#include <any>
 #include <memory>
 
 #include "activity/rush/LevelRushModel.h"
@@ -9,6 +10,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -129,8 +131,42 @@ void LevelRushNoticeController::PrivateAwake() {
     Close(false);
     Model()->GotoPlay();
   });
+  OnClick("Root/__AimGiftGroup", [this] { Group(); });
   Show("Root/Background/MainGroup/TimerGroup", false);
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, "", "", false);
+}
+
+void LevelRushNoticeController::OnOpenWindow(const Args& objs) {
+  const bool* cont = objs.empty() ? nullptr : std::any_cast<bool>(&objs.front());
+  if (cont && *cont) {
+    Show("Root/Background/BottomGroup/PlayButton", false);
+    Show("Root/Background/BottomGroup/ContinueButton", true);
+  }
+  const bool claimable = Model()->IsCanClaimPassLevelReward();
+  SetText("Root/Background/MainGroup/Background/GiftGroup/__NumTexT", claimable ? "1/1" : "0/1");
+  SetBar("Root/Background/MainGroup/Background/GiftGroup/Root/ProgressGroup/ProgressBar", claimable ? 1.f : 0.f);
+  Show("Root/__AimGiftGroup", claimable);
+}
+
+void LevelRushNoticeController::Group() {
+  if (claiming_ || !Model()->IsCanClaimPassLevelReward()) return;
+  claiming_ = true;
+  Show("Root/__AimGiftGroup", false);
+  engine::Ref<LevelRushNoticeController> self(this);
+  Model()->ClaimPassLevelReward([self] {
+    auto* bus = EventDispatcher::Instance();
+    bus->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
+        static_cast<int>(MainUICommonButtonListController::ButtonType::LevelRush)));
+    bus->DispatchEvent(std::make_shared<MainUICommonButtonListUpdateEvent>());
+    if (self) self->StartRoutine(self->DelayCloseAndOpenLevelRushMain());
+  });
+}
+
+engine::Routine LevelRushNoticeController::DelayCloseAndOpenLevelRushMain() {
+  co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
+  LevelRushMainController::Open();
+  Close(false);
 }
 
 LevelRushHelpController* LevelRushHelpController::Open() {

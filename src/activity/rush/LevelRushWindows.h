@@ -39,6 +39,15 @@ class LevelRushNoticeController : public RushWindow {
   static constexpr const char* kPath = "LevelRush/LevelRushNotice";
   static LevelRushNoticeController* Open();
   void PrivateAwake() override;
+  // objs: a first element `true` shows Continue in place of Play.
+  void OnOpenWindow(const Args& objs) override;
+  // The gift's tap: claims the pass-level reward; when its window closes the
+  // list drops the button and the main window replaces this notice.
+  void Group();
+
+ private:
+  engine::Routine DelayCloseAndOpenLevelRushMain();
+  bool claiming_ = false;
 };
 
 class LevelRushHelpController : public RushWindow {

@@ -18,6 +18,7 @@
 #include "engine/TypeName.h"
 #include "engine/World.h"
 #include "level/LevelStreakListener.h"
+#include "level/core/LevelRushSeam.h"
 #include "level/ui/LevelCompletedSeams.h"
 #include "level/ui/LevelFailedUIController.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
@@ -117,6 +118,7 @@ void InstallRushEvents() {
   ILevelFailedEvents::Add(&Failed());
   LevelCompletedServices::AddEvents(&Completed());
   PushGuides();
+  LevelRushSeam::SetActiveQuery([](int levelId) { return LevelRushModel::Instance()->IsLevelCounted(levelId); });
 
   auto hamburger = [] { return HamburgerRushActivityModel::Instance(); };
   LobbyFeatureChecks::Register("CheckHamburgerRushFailed", [hamburger] { return hamburger()->TryPopFailed(); });
@@ -146,6 +148,7 @@ void UninstallRushEvents() {
   LevelStreakListeners::Remove(&Streak());
   ILevelFailedEvents::Remove(&Failed());
   LevelCompletedServices::RemoveEvents(&Completed());
+  LevelRushSeam::SetActiveQuery({});
   for (const char* name : {"CheckHamburgerRushFailed", "CheckHamburgerRushReward", "CheckLevelRushPopFailed",
                            "CheckLevelRush"})
     LobbyFeatureChecks::Unregister(name);
