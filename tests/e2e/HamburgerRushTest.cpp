@@ -297,4 +297,24 @@ TEST_F(HamburgerRushTest, TheLevelCompletedBadgeShowsTheStreakAgainstTheRoundsGo
   EXPECT_TRUE(StepUntil([] { return HamburgerRushMainUIController::Get() != nullptr; }));
 }
 
+TEST_F(HamburgerRushTest, TheLevelRushPanelShowsOnlyInALevelThatCountsAndCountsThisLevelsStar) {
+  auto& lr = LevelRushModel::Instance()->GetStorageActivityData();
+  lr.LevelRushConfigId.Set(1);
+  lr.LevelRushActiveTime.Set(1);
+  lr.Stars.Set(2);
+  auto* host = HamburgerRushHelpUIController::Open();
+  ASSERT_NE(host, nullptr);
+  const int before = host->transform()->ChildCount();
+  EXPECT_FALSE(LevelRushFloatingObjectController::Open(host->gameObject(), false, 7));
+  EXPECT_EQ(host->transform()->ChildCount(), before);
+  ASSERT_TRUE(LevelRushFloatingObjectController::Open(host->gameObject(), true, 7));
+  ASSERT_EQ(host->transform()->ChildCount(), before + 1);
+  engine::Transform* panel = host->transform()->GetChild(before);
+  auto* progress = panel->Find("Root/BgImage/ProgressBar/__ProgressText")->gameObject()->GetComponent<engine::Text>();
+  EXPECT_TRUE(StepUntil([progress] { return progress->text() == "3/5"; })) << progress->text();
+  panel->Find("Root/BgImage/TipButton")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_TRUE(StepUntil([] { return LevelRushMainController::Get() != nullptr; }));
+  EXPECT_NE(LevelRushIconController::Create(host->gameObject()), nullptr);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <string>
 
 #include "activity/rush/LevelRushModel.h"
 #include "analytics/RMBI.h"
@@ -14,8 +15,10 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "level/core/LevelCollection.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "ui/UIManager.h"
@@ -27,6 +30,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushHelpController, LevelRushHelpCont
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushFailedController, LevelRushFailedController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushRewardController, LevelRushRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushButtonController, LevelRushButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushFloatingObjectController, LevelRushFloatingObjectController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushIconController, LevelRushIconController);
 
 namespace Corvane {
 namespace {
@@ -167,6 +172,61 @@ engine::Routine LevelRushNoticeController::DelayCloseAndOpenLevelRushMain() {
   co_await engine::NextFrame{};
   LevelRushMainController::Open();
   Close(false);
+}
+
+// ---- floating panel, icon ----
+
+bool LevelRushFloatingObjectController::Open(engine::GameObject* activityGroup, const LevelCollection* lvC,
+                                             int sortingOrder) {
+  return Open(activityGroup, lvC && lvC->LevelRushActived, sortingOrder);
+}
+
+bool LevelRushFloatingObjectController::Open(engine::GameObject* activityGroup, bool levelRushActived,
+                                             int sortingOrder) {
+  if (!levelRushActived || !activityGroup) return false;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, activityGroup);
+  if (!go) return false;
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
+  go->GetOrAddComponent<LevelRushFloatingObjectController>();
+  return true;
+}
+
+void LevelRushFloatingObjectController::Awake() {
+  UIRoot::LocalizePlainTexts(gameObject());
+  if (engine::Transform* t = transform()->Find("Root/BgImage/TipButton"))
+    if (auto* b = t->gameObject()->GetComponent<engine::Button>())
+      b->onClick.Add([] {
+        LevelRushMainController::Open();
+        Model()->SendBI(BI::OPS_EVENT_ACTION_TAP, "", "", false);
+      });
+}
+
+void LevelRushFloatingObjectController::Start() {
+  if (const auto* cfg = Model()->GetActiveLevelRushConfig()) {
+    const int shown = Model()->GetStars() + 1;  // this level's star
+    const int target = cfg->StarTarget;
+    if (engine::Transform* t = transform()->Find("Root/BgImage/ProgressBar/__ProgressText"))
+      if (auto* text = t->gameObject()->GetComponent<engine::Text>())
+        text->SetText(std::to_string(shown) + "/" + std::to_string(target));
+    if (engine::Transform* t = transform()->Find("Root/BgImage/ProgressBar"))
+      if (auto* bar = t->gameObject()->GetComponent<engine::Slider>())
+        bar->SetValue(target > 0 ? static_cast<float>(shown) / static_cast<float>(target) : 1.f);
+  }
+  StartRoutine(UpdateTime());
+}
+
+engine::Routine LevelRushFloatingObjectController::UpdateTime() {
+  while (true) {
+    if (engine::Transform* t = transform()->Find("Root/BgImage/TimerGroup/__TimerText"))
+      SetTimer(t->gameObject()->GetComponent<engine::Text>());
+    co_await engine::WaitForSeconds{1.0};
+  }
+}
+
+LevelRushIconController* LevelRushIconController::Create(engine::GameObject* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  return go ? go->GetOrAddComponent<LevelRushIconController>() : nullptr;
 }
 
 LevelRushHelpController* LevelRushHelpController::Open() {
