@@ -7,6 +7,7 @@
 // cards and starts no new round.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -229,6 +230,91 @@ TEST_F(HamburgerRushTest, ASavedLevelRushRoundPlaysItsCardsAndNoNewRoundStarts) 
   LevelRushModel::Instance()->UpdateActivityState();
   EXPECT_EQ(lr.LevelRushConfigId.Get(), 0);
   EXPECT_FALSE(LevelRushModel::Instance()->IsActivityOpened());
+}
+
+TEST_F(HamburgerRushTest, TheLevelRushNoticeGiftClaimsThePassLevelRewardOnceAndOpensTheMainWindow) {
+  auto& lr = LevelRushModel::Instance()->GetStorageActivityData();
+  lr.LevelRushConfigId.Set(1);
+  lr.LevelRushActiveTime.Set(1);
+  lr.Stars.Set(5);
+  lr.Claimed.Set(true);  // its cards keep the round open
+  ASSERT_TRUE(LevelRushModel::Instance()->IsCanClaimPassLevelReward());
+  auto* notice = LevelRushNoticeController::Open();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->transform()->Find("Root/__AimGiftGroup")->gameObject()->ActiveSelf());
+  ASSERT_TRUE(Tap(notice, "Root/__AimGiftGroup"));
+  ASSERT_TRUE(StepUntil([] { return UIManager::Instance()->IsWindowOpen(CommonGetRewardController::kPath); }));
+  auto* rewards = UIManager::Instance()->GetUIWindow<CommonGetRewardController>(CommonGetRewardController::kPath);
+  EXPECT_EQ(rewards->Rewards, (std::map<int, int>{{2, 200}}));
+  EXPECT_TRUE(lr.ClaimedPassLevelReward.Get());
+  ASSERT_TRUE(CloseRewardWindow());
+  ASSERT_TRUE(StepUntil([] { return LevelRushMainController::Get() != nullptr; }));
+  EXPECT_TRUE(StepUntil([] { return !UIManager::Instance()->IsWindowOpen(LevelRushNoticeController::kPath); }));
+  EXPECT_FALSE(LevelRushModel::Instance()->IsCanClaimPassLevelReward());
+}
+
+TEST_F(HamburgerRushTest, TheExitWarningOpensOnlyForALevelThatBankedTheStreak) {
+  int stayed = 0, left = 0;
+  auto ask = [&] {
+    return LevelUiServices::Events().TryEventWarning(nullptr, [&] { ++stayed; }, [&] { ++left; }, "quit");
+  };
+  M()->IsActivedLevel = false;
+  EXPECT_FALSE(ask());
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(HamburgerRushFailUIController::kPath));
+  M()->IsActivedLevel = true;
+  struct Case {
+    const char* button;
+    int stayed, left;
+  } cases[] = {{"Root/ButtonGroup/PlayButton", 1, 0}, {"Root/UI_TOP/CloseButton", 2, 0},
+               {"Root/ButtonGroup/ExitButton", 2, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    ASSERT_TRUE(ask());
+    auto* w = UIManager::Instance()->GetUIWindow<HamburgerRushFailUIController>(HamburgerRushFailUIController::kPath);
+    ASSERT_TRUE(Tap(w, c.button));
+    EXPECT_TRUE(StepUntil([] { return !UIManager::Instance()->IsWindowOpen(HamburgerRushFailUIController::kPath); }));
+    EXPECT_EQ(stayed, c.stayed);
+    EXPECT_EQ(left, c.left);
+  }
+  M()->IsActivedLevel = false;
+}
+
+TEST_F(HamburgerRushTest, TheLevelCompletedBadgeShowsTheStreakAgainstTheRoundsGoalAndOpensTheMainWindow) {
+  R().PassLevelNum.Set(2);
+  R().PopedHelp.Set(true);
+  auto* host = HamburgerRushHelpUIController::Open();
+  ASSERT_NE(host, nullptr);
+  bool done = false;
+  LevelUiServices::Events().OpenLevelWindowPendants(host->gameObject(), 1011, true, 20, [&] { done = true; });
+  EXPECT_TRUE(done);
+  engine::Transform* badge = nullptr;
+  for (int i = 0; i < host->transform()->ChildCount(); ++i)
+    if (host->transform()->GetChild(i)->gameObject()->GetComponent<HamburgerRushFloatingObjectController>())
+      badge = host->transform()->GetChild(i);
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->Find("Root/ProgressBar/__ProgressText")->gameObject()->GetComponent<engine::Text>()->text(), "2/3");
+  badge->Find("Root/BgImage/TipButton")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_TRUE(StepUntil([] { return HamburgerRushMainUIController::Get() != nullptr; }));
+}
+
+TEST_F(HamburgerRushTest, TheLevelRushPanelShowsOnlyInALevelThatCountsAndCountsThisLevelsStar) {
+  auto& lr = LevelRushModel::Instance()->GetStorageActivityData();
+  lr.LevelRushConfigId.Set(1);
+  lr.LevelRushActiveTime.Set(1);
+  lr.Stars.Set(2);
+  auto* host = HamburgerRushHelpUIController::Open();
+  ASSERT_NE(host, nullptr);
+  const int before = host->transform()->ChildCount();
+  EXPECT_FALSE(LevelRushFloatingObjectController::Open(host->gameObject(), false, 7));
+  EXPECT_EQ(host->transform()->ChildCount(), before);
+  ASSERT_TRUE(LevelRushFloatingObjectController::Open(host->gameObject(), true, 7));
+  ASSERT_EQ(host->transform()->ChildCount(), before + 1);
+  engine::Transform* panel = host->transform()->GetChild(before);
+  auto* progress = panel->Find("Root/BgImage/ProgressBar/__ProgressText")->gameObject()->GetComponent<engine::Text>();
+  EXPECT_TRUE(StepUntil([progress] { return progress->text() == "3/5"; })) << progress->text();
+  panel->Find("Root/BgImage/TipButton")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_TRUE(StepUntil([] { return LevelRushMainController::Get() != nullptr; }));
+  EXPECT_NE(LevelRushIconController::Create(host->gameObject()), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
@@ -24,6 +25,9 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushMainUIController, HamburgerRu
 ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushFailNoticeController, HamburgerRushFailNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushHelpUIController, HamburgerRushHelpUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushButtonController, HamburgerRushButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushFailUIController, HamburgerRushFailUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushTipRewardController, HamburgerRushTipRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushFloatingObjectController, HamburgerRushFloatingObjectController);
 
 namespace Corvane {
 namespace {
@@ -229,10 +233,156 @@ void HamburgerRushMainUIController::CheckCard() {
 void HamburgerRushMainUIController::OnGiftClick(int i) {
   const auto* round = Model()->GetCurrentRoundConfig();
   if (disableOperate_ || !round || i >= static_cast<int>(round->RewardId.size())) return;
-  const auto* cfg = HamburgerRushActivityModel::Tables().FirstActivityConfig();
-  if (cfg && round->Id == cfg->Round && i == static_cast<int>(round->RewardId.size()) - 1) return;  // the cards' tip
+  if (HamburgerRushIsLastGift(*round, i)) {
+    if (engine::GameObject* gift = Child(CellPath(i) + "/GiftCell"))
+      HamburgerRushTipRewardController::Open(gift->transform());
+    return;
+  }
   HamburgerRushBI::Send(BI::OPS_EVENT_ACTION_VIEW_REWARD, static_cast<uint32_t>(Model()->CurrentRound()),
                         std::to_string(Model()->CurrentStage()), std::to_string(i + 1), HamburgerRushBI::LeftTime());
+}
+
+bool HamburgerRushIsLastGift(const RushConfig::Round& round, int i) {
+  const auto* cfg = HamburgerRushActivityModel::Tables().FirstActivityConfig();
+  return cfg && round.Id == cfg->Round && i == static_cast<int>(round.RewardId.size()) - 1;
+}
+
+// ---- exit warning in a level ----
+
+HamburgerRushFailUIController* HamburgerRushFailUIController::Open(std::function<void()> stay,
+                                                                   std::function<void()> leave, int levelId) {
+  auto* m = Model();
+  if (!m->IsActivityOpened() || !m->IsActivedLevel) return nullptr;
+  HamburgerRushBI::Send(BI::OPS_EVENT_ACTION_QUIT_POPUP, static_cast<uint32_t>(m->CurrentRound()),
+                        std::to_string(m->CurrentStage()), std::to_string(m->GetWinLevelContinuousAmount()),
+                        HamburgerRushBI::LeftTime());
+  auto* w = UIManager::Instance()->OpenWindow<HamburgerRushFailUIController>(kPath, UIWindowType::PopupTip);
+  if (!w) return nullptr;
+  w->stay_ = std::move(stay);
+  w->leave_ = std::move(leave);
+  w->levelId_ = levelId;
+  return w;
+}
+
+void HamburgerRushFailUIController::PrivateAwake() {
+  auto report = [this](int action) {
+    auto* m = Model();
+    HamburgerRushBI::Send(action, static_cast<uint32_t>(m->CurrentRound()), std::to_string(m->CurrentStage()),
+                          std::to_string(m->GetWinLevelContinuousAmount()), std::to_string(levelId_));
+  };
+  auto finish = [this](std::function<void()> HamburgerRushFailUIController::*which) {
+    std::function<void()> next = std::move(this->*which);
+    Close();
+    if (next) next();
+  };
+  OnClick("Root/UI_TOP/CloseButton", [finish] { finish(&HamburgerRushFailUIController::stay_); });
+  OnClick("Root/ShowGroup/HelpButton", [] { HamburgerRushHelpUIController::Open(); });
+  OnClick("Root/ButtonGroup/PlayButton", [finish, report] {
+    report(BI::OPS_EVENT_ACTION_QUIT_NO);
+    finish(&HamburgerRushFailUIController::stay_);
+  });
+  OnClick("Root/ButtonGroup/ExitButton", [finish, report] {
+    report(BI::OPS_EVENT_ACTION_QUIT_YES);
+    finish(&HamburgerRushFailUIController::leave_);
+  });
+  for (int i = 0; i < 3; ++i)
+    OnClick("Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/**LevelCell" + std::to_string(i) + "/GiftCell",
+            [this, i] { OnGiftClick(i); });
+  UIRoot::LocalizePlainTexts(gameObject());
+  UpdateRound();
+  StartRoutine(Timer());
+}
+
+void HamburgerRushFailUIController::UpdateRound() {
+  const auto* round = Model()->GetCurrentRoundConfig();
+  if (!round) return;
+  const int stages = static_cast<int>(round->Stage.size());
+  const int claimed = Model()->GetClaimedState();
+  for (int i = 0; i < 3; ++i) {
+    const std::string cell = "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/**LevelCell" + std::to_string(i);
+    Show(cell, i < stages);
+    if (i >= stages) continue;
+    SetText(cell + "/__NumText", std::to_string(round->Stage[i]));
+    Show(cell + "/GiftCell", i >= claimed);
+  }
+  const float goal = stages ? static_cast<float>(std::max(1, round->Stage.back())) : 1.f;
+  SetBar(kBar, Model()->GetWinLevelContinuousAmount() / goal);
+  const int index = Model()->CakeImageIndex();
+  if (index >= 0 && index < static_cast<int>(round->Image.size()))
+    SetSprite(kPicture, HamburgerRushActivityModel::kAtlas, round->Image[index]);
+}
+
+void HamburgerRushFailUIController::OnGiftClick(int i) {
+  const auto* round = Model()->GetCurrentRoundConfig();
+  if (!round || i >= static_cast<int>(round->RewardId.size())) return;
+  const std::string gift =
+      "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/**LevelCell" + std::to_string(i) + "/GiftCell";
+  if (HamburgerRushIsLastGift(*round, i)) {
+    if (engine::GameObject* go = Child(gift)) HamburgerRushTipRewardController::Open(go->transform());
+  }
+}
+
+engine::Routine HamburgerRushFailUIController::Timer() {
+  while (true) {
+    SetText("Root/ShowGroup/TimerGroup/__TimerText", Model()->GetActivityLeftTimeString());
+    co_await engine::WaitForSeconds{1.0};
+  }
+}
+
+// ---- last-stage tip ----
+
+HamburgerRushTipRewardController* HamburgerRushTipRewardController::Open(engine::Transform* gift) {
+  auto* w = UIManager::Instance()->OpenWindow<HamburgerRushTipRewardController>(kPath, UIWindowType::PopupTip);
+  if (!w || !gift) return w;
+  if (engine::Transform* prompt = w->transform()->Find("TipPrompt")) {
+    const engine::Vector3 at = gift->Position();
+    prompt->SetPosition({at.x, at.y, prompt->Position().z});
+  }
+  return w;
+}
+
+void HamburgerRushTipRewardController::PrivateAwake() {
+  UIRoot::LocalizePlainTexts(gameObject());
+  // A tap outside the tip's text closes it; the text's own button keeps it.
+  OnClick("", [this] { Close(); });
+}
+
+// ---- badge in the level-completed window ----
+
+HamburgerRushFloatingObjectController* HamburgerRushFloatingObjectController::Create(engine::Transform* parent,
+                                                                                     int sortingOrder) {
+  if (!parent || !Model()->IsActivityOpened()) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  if (!go) return nullptr;
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
+  return go->GetOrAddComponent<HamburgerRushFloatingObjectController>();
+}
+
+void HamburgerRushFloatingObjectController::Awake() {
+  engine::Transform* root = transform();
+  if (engine::Transform* t = root->Find("Root/BgImage/TipButton"))
+    if (auto* b = t->gameObject()->GetComponent<engine::Button>())
+      b->onClick.Add([] {
+        HamburgerRushMainUIController::Open(false, true);
+        HamburgerRushBI::Simple(BI::OPS_EVENT_ACTION_TAP);
+      });
+  const auto* round = Model()->GetCurrentRoundConfig();
+  if (!round || round->Stage.empty()) return;
+  const int claimed = Model()->GetClaimedState();
+  const int picture = Model()->CakeImageIndex();
+  const int pictures = static_cast<int>(round->Image.size());
+  if (claimed >= 0 && claimed < pictures && picture >= 0 && picture < pictures)
+    if (engine::Transform* t = root->Find("Root/BgImage/__IconImage"))
+      if (auto* img = t->gameObject()->GetComponent<engine::Image>())
+        img->SetSprite(HamburgerRushActivityModel::kAtlas, round->Image[picture]);
+  const int s = Model()->GetWinLevelContinuousAmount();
+  const int g = std::max(1, round->Stage.back());
+  const int shown = std::min(s, g);
+  if (engine::Transform* t = root->Find("Root/ProgressBar"))
+    if (auto* bar = t->gameObject()->GetComponent<engine::Slider>()) bar->SetValue(static_cast<float>(shown) / g);
+  if (engine::Transform* t = root->Find("Root/ProgressBar/__ProgressText"))
+    if (auto* text = t->gameObject()->GetComponent<engine::Text>())
+      text->SetText(std::to_string(shown) + "/" + std::to_string(g));
 }
 
 // ---- fail notice, help ----

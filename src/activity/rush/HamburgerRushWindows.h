@@ -3,6 +3,7 @@
 // reached stages are claimed one at a time and the cards open), the fail
 // notice, the rules and the lobby button (event list type 212). Layouts under
 // "UI/HamburgerRush/".
+#include <functional>
 #include <string>
 
 #include "activity/rush/HamburgerRushActivityModel.h"
@@ -65,6 +66,48 @@ class HamburgerRushHelpUIController : public RushWindow {
   static HamburgerRushHelpUIController* Open();
   void PrivateAwake() override;
 };
+
+// The exit warning in a target level that banked the streak: the round's
+// progress, keep playing or leave.
+class HamburgerRushFailUIController : public RushWindow {
+ public:
+  static constexpr const char* kPath = "HamburgerRush/HamburgerRushFailUI";
+  // Null unless the rush runs and the level banked the streak. `stay` runs on
+  // close and keep playing, `leave` on leave.
+  static HamburgerRushFailUIController* Open(std::function<void()> stay, std::function<void()> leave, int levelId);
+  void PrivateAwake() override;
+
+ private:
+  void UpdateRound();
+  void OnGiftClick(int i);
+  engine::Routine Timer();
+  std::function<void()> stay_;
+  std::function<void()> leave_;
+  int levelId_ = 0;
+};
+
+// The tip for the last stage of the last round, whose prize is the cards.
+class HamburgerRushTipRewardController : public RushWindow {
+ public:
+  static constexpr const char* kPath = "HamburgerRush/HamburgerRushTipReward";
+  static HamburgerRushTipRewardController* Open(engine::Transform* gift);
+  void PrivateAwake() override;
+};
+
+// The badge in the level-completed window: the round picture and the streak
+// against the round's goal; a tap opens the main window.
+class HamburgerRushFloatingObjectController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "UI/HamburgerRush/HamburgerRushFloatingObject";
+  // Null unless the rush runs.
+  static HamburgerRushFloatingObjectController* Create(engine::Transform* parent, int sortingOrder);
+
+ protected:
+  void Awake() override;
+};
+
+// True for the gift of the last stage of the last round (its prize: the cards).
+bool HamburgerRushIsLastGift(const RushConfig::Round& round, int i);
 
 // "UI/HamburgerRush/HamburgerRushButton" in the lobby's event list.
 class HamburgerRushButtonController : public MainUIScrollListButton {

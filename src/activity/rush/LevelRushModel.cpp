@@ -1,5 +1,7 @@
 #include "activity/rush/LevelRushModel.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
 #include "analytics/RMBI.h"
+#include "assets/AssetConfigController.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
@@ -23,6 +26,7 @@
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "net/APIManager.h"
+#include "others.pb.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/CommonGetRewardController.h"
@@ -127,6 +131,62 @@ bool LevelRushModel::TryPopFailed() {
   GetStorageActivityData().PopedFailed.Set(true);
   LevelRushFailedController::Open();
   return true;
+}
+
+bool LevelRushModel::IsLevelCounted(int levelId) {
+  return IsActivityOpened() && !IsCardsActived() && !CommonUtils::IsReunlockLevel(levelId);
+}
+
+void LevelRushModel::RequestFromServer() {
+  namespace P = CorvaneKit::Network::API::Protocol;
+  P::CGetConfig request;
+  request.set_route("levelRushOpenMinVersionCode");
+  CorvaneKit::Network::API::APIManager::Instance()->Send<P::CGetConfig, P::SGetConfig>(
+      request,
+      [](const P::SGetConfig& reply) {
+        const std::string& json = reply.config().json();
+        engine::Debug::Log("Get level rush levelRushOpenMinVersionCode " + json + " success");
+        LevelRushModel::Instance()->ApplyMinVersionReply(json);
+      },
+      [](auto, const std::string&, const P::SGetConfig*) {});  // an error reply changes nothing
+}
+
+bool LevelRushModel::ApplyMinVersionReply(const std::string& json) {
+  const nlohmann::json config = nlohmann::json::parse(json, nullptr, false);
+  if (!config.is_object()) {
+    engine::Debug::LogWarning("LevelRushModel: the minimum-version reply is not a JSON object; ignored");
+    return false;
+  }
+  auto it = config.find("android");
+  if (it == config.end()) return true;
+  if (!it->is_number_integer()) {
+    engine::Debug::LogWarning("LevelRushModel: the minimum version is not an integer; ignored");
+    return false;
+  }
+  const int64_t version = CommonUtils::Parse<int64_t>(CorvaneKit::Asset::AssetConfigController::Instance()->VersionCode);
+  UpdateCloseFromServer(version < it->get<int64_t>());
+  return true;
+}
+
+void LevelRushModel::UpdateCloseFromServer(bool close) { GetStorageActivityData().CloseFromServer.Set(close); }
+
+void LevelRushModel::ClaimPassLevelReward(std::function<void()> action) {
+  if (!IsCanClaimPassLevelReward()) return;
+  GetStorageActivityData().ClaimedPassLevelReward.Set(true);
+  CommonGetRewardController::RewardDic rewards;
+  const auto& rows = Tables().PassLevelRewardList;
+  if (!rows.empty()) {
+    const auto& row = rows.front();
+    RMBI::ItemChangeReasonArgs reason(BI::ITEM_CHANGE_REASON_LEVEL_RUSH_NOTICE);
+    for (size_t i = 0; i < row.RewardId.size(); ++i) {
+      const int amount = i < row.RewardCount.size() ? row.RewardCount[i] : 0;
+      if (amount <= 0) continue;  // a row short of counts grants nothing at that position
+      CommonUtils::AddRewardById(row.RewardId[i], static_cast<uint32_t>(amount), reason, nullptr, false,
+                                 GetWay::Free);
+      rewards[row.RewardId[i]] += amount;
+    }
+  }
+  CommonGetRewardController::Open(rewards, std::move(action));
 }
 
 bool LevelRushModel::IsCanClaimPassLevelReward() {

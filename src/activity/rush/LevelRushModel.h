@@ -41,6 +41,15 @@ class LevelRushModel : public Manager<LevelRushModel> {
 
   // ---- round ----
   bool IsClosedFromServer() const { return true; }
+  // Asks the server for the lowest client version the rush opens on and
+  // stores whether this client is older (closeFromServer); the switch above
+  // does not read it.
+  void RequestFromServer();
+  void UpdateCloseFromServer(bool close);
+  // Applies a version reply's JSON text; false (logged) when it does not read.
+  bool ApplyMinVersionReply(const std::string& json);
+  // Whether a level being prepared counts for the round.
+  bool IsLevelCounted(int levelId);
   bool IsActivityOpened();
   const RushConfig::MainConfig* GetActiveLevelRushConfig() const;
   int GetStars() const;
@@ -53,6 +62,9 @@ class LevelRushModel : public Manager<LevelRushModel> {
   bool TryPopNotice();
   bool TryPopLevelRushMain();
   bool IsCanClaimPassLevelReward();
+  // Grants the first pass-level reward row once and shows it; action runs when
+  // the reward window closes.
+  void ClaimPassLevelReward(std::function<void()> action);
   void UpdateActivityState();
   int64_t GetNextResetTimeStamp() const;
   void ResetActivityProgress();

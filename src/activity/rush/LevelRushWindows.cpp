@@ -1,6 +1,8 @@
 #include "activity/rush/LevelRushWindows.h"
 
+#include <any>
 #include <memory>
+#include <string>
 
 #include "activity/rush/LevelRushModel.h"
 #include "analytics/RMBI.h"
@@ -9,11 +11,14 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "level/core/LevelCollection.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "ui/UIManager.h"
@@ -25,6 +30,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushHelpController, LevelRushHelpCont
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushFailedController, LevelRushFailedController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushRewardController, LevelRushRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushButtonController, LevelRushButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushFloatingObjectController, LevelRushFloatingObjectController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushIconController, LevelRushIconController);
 
 namespace Corvane {
 namespace {
@@ -129,8 +136,97 @@ void LevelRushNoticeController::PrivateAwake() {
     Close(false);
     Model()->GotoPlay();
   });
+  OnClick("Root/__AimGiftGroup", [this] { Group(); });
   Show("Root/Background/MainGroup/TimerGroup", false);
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, "", "", false);
+}
+
+void LevelRushNoticeController::OnOpenWindow(const Args& objs) {
+  const bool* cont = objs.empty() ? nullptr : std::any_cast<bool>(&objs.front());
+  if (cont && *cont) {
+    Show("Root/Background/BottomGroup/PlayButton", false);
+    Show("Root/Background/BottomGroup/ContinueButton", true);
+  }
+  const bool claimable = Model()->IsCanClaimPassLevelReward();
+  SetText("Root/Background/MainGroup/Background/GiftGroup/__NumTexT", claimable ? "1/1" : "0/1");
+  SetBar("Root/Background/MainGroup/Background/GiftGroup/Root/ProgressGroup/ProgressBar", claimable ? 1.f : 0.f);
+  Show("Root/__AimGiftGroup", claimable);
+}
+
+void LevelRushNoticeController::Group() {
+  if (claiming_ || !Model()->IsCanClaimPassLevelReward()) return;
+  claiming_ = true;
+  Show("Root/__AimGiftGroup", false);
+  engine::Ref<LevelRushNoticeController> self(this);
+  Model()->ClaimPassLevelReward([self] {
+    auto* bus = EventDispatcher::Instance();
+    bus->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
+        static_cast<int>(MainUICommonButtonListController::ButtonType::LevelRush)));
+    bus->DispatchEvent(std::make_shared<MainUICommonButtonListUpdateEvent>());
+    if (self) self->StartRoutine(self->DelayCloseAndOpenLevelRushMain());
+  });
+}
+
+engine::Routine LevelRushNoticeController::DelayCloseAndOpenLevelRushMain() {
+  co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
+  LevelRushMainController::Open();
+  Close(false);
+}
+
+// ---- floating panel, icon ----
+
+bool LevelRushFloatingObjectController::Open(engine::GameObject* activityGroup, const LevelCollection* lvC,
+                                             int sortingOrder) {
+  return Open(activityGroup, lvC && lvC->LevelRushActived, sortingOrder);
+}
+
+bool LevelRushFloatingObjectController::Open(engine::GameObject* activityGroup, bool levelRushActived,
+                                             int sortingOrder) {
+  if (!levelRushActived || !activityGroup) return false;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, activityGroup);
+  if (!go) return false;
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
+  go->GetOrAddComponent<LevelRushFloatingObjectController>();
+  return true;
+}
+
+void LevelRushFloatingObjectController::Awake() {
+  UIRoot::LocalizePlainTexts(gameObject());
+  if (engine::Transform* t = transform()->Find("Root/BgImage/TipButton"))
+    if (auto* b = t->gameObject()->GetComponent<engine::Button>())
+      b->onClick.Add([] {
+        LevelRushMainController::Open();
+        Model()->SendBI(BI::OPS_EVENT_ACTION_TAP, "", "", false);
+      });
+}
+
+void LevelRushFloatingObjectController::Start() {
+  if (const auto* cfg = Model()->GetActiveLevelRushConfig()) {
+    const int shown = Model()->GetStars() + 1;  // this level's star
+    const int target = cfg->StarTarget;
+    if (engine::Transform* t = transform()->Find("Root/BgImage/ProgressBar/__ProgressText"))
+      if (auto* text = t->gameObject()->GetComponent<engine::Text>())
+        text->SetText(std::to_string(shown) + "/" + std::to_string(target));
+    if (engine::Transform* t = transform()->Find("Root/BgImage/ProgressBar"))
+      if (auto* bar = t->gameObject()->GetComponent<engine::Slider>())
+        bar->SetValue(target > 0 ? static_cast<float>(shown) / static_cast<float>(target) : 1.f);
+  }
+  StartRoutine(UpdateTime());
+}
+
+engine::Routine LevelRushFloatingObjectController::UpdateTime() {
+  while (true) {
+    if (engine::Transform* t = transform()->Find("Root/BgImage/TimerGroup/__TimerText"))
+      SetTimer(t->gameObject()->GetComponent<engine::Text>());
+    co_await engine::WaitForSeconds{1.0};
+  }
+}
+
+LevelRushIconController* LevelRushIconController::Create(engine::GameObject* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  return go ? go->GetOrAddComponent<LevelRushIconController>() : nullptr;
 }
 
 LevelRushHelpController* LevelRushHelpController::Open() {

@@ -14,10 +14,13 @@
 #include "lobby/buttons/MainUIScrollListButton.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace Corvane {
+
+class LevelCollection;
 
 class LevelRushMainController : public RushWindow {
  public:
@@ -39,6 +42,39 @@ class LevelRushNoticeController : public RushWindow {
   static constexpr const char* kPath = "LevelRush/LevelRushNotice";
   static LevelRushNoticeController* Open();
   void PrivateAwake() override;
+  // objs: a first element `true` shows Continue in place of Play.
+  void OnOpenWindow(const Args& objs) override;
+  // The gift's tap: claims the pass-level reward; when its window closes the
+  // list drops the button and the main window replaces this notice.
+  void Group();
+
+ private:
+  engine::Routine DelayCloseAndOpenLevelRushMain();
+  bool claiming_ = false;
+};
+
+// The level rush's panel in a level window: stars + 1 against the target and
+// the time left; a tap opens the main window.
+class LevelRushFloatingObjectController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "UI/LevelRush/LevelRushFloatingObject";
+  // False (nothing made) unless the level counts for the round (LevelRushActived).
+  static bool Open(engine::GameObject* activityGroup, const LevelCollection* lvC, int sortingOrder);
+  static bool Open(engine::GameObject* activityGroup, bool levelRushActived, int sortingOrder);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  engine::Routine UpdateTime();
+};
+
+// The level rush's icon; it only shows its picture.
+class LevelRushIconController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "UI/LevelRush/LevelRushIcon";
+  static LevelRushIconController* Create(engine::GameObject* parent);
 };
 
 class LevelRushHelpController : public RushWindow {

@@ -1,5 +1,6 @@
 #include "activity/rush/RushInstall.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,13 +12,18 @@
 #include "activity/rush/LevelRushWindows.h"
 #include "activity/ui/ActivityButtonListController.h"
 #include "config/GameTables.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/TypeName.h"
 #include "engine/World.h"
 #include "level/LevelStreakListener.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelRushSeam.h"
 #include "level/ui/LevelCompletedSeams.h"
 #include "level/ui/LevelFailedUIController.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
@@ -53,6 +59,23 @@ class RushLevelCompleted final : public ILevelCompletedEvents {
   }
 };
 
+// The hamburger rush around a level: its exit warning and its badge in the
+// level-completed window (one sorting order below the window's pendants).
+class RushLevelUi final : public ILevelUiEvents {
+ public:
+  bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
+                       std::function<void()> closeWarningCallback, const std::string& /*failOrQuit*/) override {
+    return HamburgerRushFailUIController::Open(std::move(actionOpenLastWindow), std::move(closeWarningCallback),
+                                               level ? level->LevelId : 0) != nullptr;
+  }
+  void OpenLevelWindowPendants(engine::GameObject* activityGroup, int /*levelId*/, bool isLevelComplete,
+                               int sortingOrder, std::function<void()> done) override {
+    if (isLevelComplete && activityGroup)
+      HamburgerRushFloatingObjectController::Create(activityGroup->transform(), sortingOrder - 1);
+    if (done) done();
+  }
+};
+
 // The level rush's card guide on the event list; the other buttons' own
 // guides stay with the layer below.
 class RushListGuides final : public IListButtonGuides {
@@ -83,6 +106,10 @@ RushLevelFailed& Failed() {
 RushLevelCompleted& Completed() {
   static RushLevelCompleted completed;
   return completed;
+}
+RushLevelUi& LevelUi() {
+  static RushLevelUi ui;
+  return ui;
 }
 
 void PushGuides() {
@@ -116,7 +143,9 @@ void InstallRushEvents() {
   LevelStreakListeners::Add(&Streak());
   ILevelFailedEvents::Add(&Failed());
   LevelCompletedServices::AddEvents(&Completed());
+  LevelUiServices::AddEvents(&LevelUi());
   PushGuides();
+  LevelRushSeam::SetActiveQuery([](int levelId) { return LevelRushModel::Instance()->IsLevelCounted(levelId); });
 
   auto hamburger = [] { return HamburgerRushActivityModel::Instance(); };
   LobbyFeatureChecks::Register("CheckHamburgerRushFailed", [hamburger] { return hamburger()->TryPopFailed(); });
@@ -146,6 +175,8 @@ void UninstallRushEvents() {
   LevelStreakListeners::Remove(&Streak());
   ILevelFailedEvents::Remove(&Failed());
   LevelCompletedServices::RemoveEvents(&Completed());
+  LevelUiServices::RemoveEvents(&LevelUi());
+  LevelRushSeam::SetActiveQuery({});
   for (const char* name : {"CheckHamburgerRushFailed", "CheckHamburgerRushReward", "CheckLevelRushPopFailed",
                            "CheckLevelRush"})
     LobbyFeatureChecks::Unregister(name);

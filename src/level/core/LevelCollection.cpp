@@ -20,6 +20,7 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelEventSeams.h"
 #include "level/core/LevelResult.h"
+#include "level/core/LevelRushSeam.h"
 #include "level/core/LevelSeams.h"
 #include "level/robot/BoostBuffModel.h"
 #include "sdk/DebugUtil.h"
@@ -243,8 +244,7 @@ void LevelCollection::PrepareActivity() {
   IsCollectionActivity.clear();
   ShapeShiftingCustomers.clear();
   LevelEvents::Get().PrepareActivity(this);
-  engine::WarnSeamUnfilled("LevelRushModel", "the level-rush event does not count the play");
-  LevelRushActived = false;
+  LevelRushActived = LevelRushSeam::IsLevelCounted(LevelId);
 }
 
 void LevelCollection::InitLevelInfoWithUnlimitedBoosts() {

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "activity/rush/LevelRushModel.h"
 #include "activity/rush/LevelRushWindows.h"
+#include "assets/AssetConfigController.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 #include "storage/StorageRushRecords.h"
 #include "support/engine/WorldTest.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/UIManager.h"
 
 namespace Corvane {
 namespace {
@@ -32,7 +37,9 @@ class LevelRushModelTest : public testsupport::WorldTest {
       "normalcard": [{"Id": 1, "RewardType1": [2], "RewardCount1": [10], "BonusType": 1, "BonusCount": 5}],
       "extracard": [{"Id": 1, "ShopId": 161, "BonusType": [1,1,1,1], "BonusCount": [1,1,1,1], "BonusWeight": [1,1,1,1]}],
       "cardinfo": [{"Id": 1, "Type": 1}, {"Id": 2, "Type": 1}, {"Id": 3, "Type": 1}, {"Id": 4, "Type": 1},
-                   {"Id": 5, "Type": 1}, {"Id": 6, "Type": 2}]})"));
+                   {"Id": 5, "Type": 1}, {"Id": 6, "Type": 2}],
+      "passlevelreward": [{"Id": 1, "RewardId": [2, 2, 3], "RewardCount": [10, 5]},
+                          {"Id": 2, "RewardId": [4], "RewardCount": [99]}]})"));
   }
   void TearDown() override {
     LevelRushModel::SetClockForTests(nullptr);
@@ -134,6 +141,64 @@ TEST_F(LevelRushModelTest, AClaimedSavedRoundPlaysItsCardsAndIsResetOnlyAfterThe
   M()->UpdateActivityState();
   EXPECT_EQ(R().LevelRushConfigId.Get(), 0);  // reset, and no new round
   EXPECT_EQ(R().PaidCount.Get(), 1);
+}
+
+TEST_F(LevelRushModelTest, NoLevelCountsWhileTheSwitchIsClosed) {
+  struct Case {
+    const char* what;
+    int stars;
+    bool claimed;
+  } cases[] = {{"no round", -1, false}, {"a round short of its target", 2, false}, {"a claimed round", 5, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.stars >= 0) SavedRound(now - 1000, c.stars, c.claimed);
+    EXPECT_FALSE(M()->IsLevelCounted(1011));
+  }
+}
+
+TEST_F(LevelRushModelTest, ThePassLevelRewardIsGrantedOnceAndShownAsGranted) {
+  EXPECT_FALSE(M()->IsCanClaimPassLevelReward());
+  int closed = 0;
+  M()->ClaimPassLevelReward([&] { ++closed; });  // no open round: nothing
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<CommonGetRewardController>(), nullptr);
+  EXPECT_FALSE(R().ClaimedPassLevelReward.Get());
+
+  SavedRound(now - 1000, 5, true);  // its cards keep the round open
+  ASSERT_TRUE(M()->IsCanClaimPassLevelReward());
+  M()->ClaimPassLevelReward([&] { ++closed; });
+  EXPECT_TRUE(R().ClaimedPassLevelReward.Get());
+  EXPECT_FALSE(M()->IsCanClaimPassLevelReward());
+  auto* window = UIManager::Instance()->GetUIWindow<CommonGetRewardController>();
+  ASSERT_NE(window, nullptr);
+  // The first row only; a repeated id adds up; a position without a count grants nothing.
+  EXPECT_EQ(window->Rewards, (std::map<int, int>{{2, 15}}));
+  M()->ClaimPassLevelReward([&] { ++closed; });  // a second claim does nothing
+  EXPECT_EQ(closed, 0);
+}
+
+TEST_F(LevelRushModelTest, TheMinimumVersionReplyStoresWhetherThisClientIsOlder) {
+  std::string& versionCode = CorvaneKit::Asset::AssetConfigController::Instance()->VersionCode;
+  const std::string savedVersion = versionCode;
+  versionCode = "120";
+  struct Case {
+    const char* reply;
+    bool reads;
+    bool closedAfter;
+  } cases[] = {
+      {R"({"android": 121})", true, true},
+      {R"({"android": 120})", true, false},
+      {R"({"ios": 200})", true, false},  // no key: kept
+      {"not json", false, false},
+      {R"({"android": "200"})", false, false},
+      {R"({"android": 3000000000})", true, true},  // 64-bit
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
+    EXPECT_EQ(M()->ApplyMinVersionReply(c.reply), c.reads);
+    EXPECT_EQ(R().CloseFromServer.Get(), c.closedAfter);
+    EXPECT_TRUE(M()->IsClosedFromServer());  // the switch does not read the stored flag
+  }
+  versionCode = savedVersion;
 }
 
 }  // namespace
