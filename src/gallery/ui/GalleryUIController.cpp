@@ -8,11 +8,14 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryEvents.h"
+#include "gallery/GalleryGuides.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "gallery/ui/GalleryTopUIController.h"
@@ -119,6 +122,22 @@ void GalleryUIWorldSelectToggleController::Init(int worldId) {
                               "Root/__DisableSeletIconGroup"})
       GalleryUi::SetText(transform(), std::string(group) + "/__TitleText", title);
   }
+  if (worldId == 2) StartRoutine(CheckGuider());
+}
+
+engine::Routine GalleryUIWorldSelectToggleController::CheckGuider() {
+  co_await engine::EndOfFrame{};
+  GalleryGuides& guides = GalleryGuides::Get();
+  if (guides.IsShouldShowGalleryWorld2Guider())
+    if (auto* main = GalleryUIController::GetUIWindow()) main->ScrollWorldSelectTo(this);
+  co_await engine::WaitForSeconds{0.55};
+  engine::Ref<GalleryUIWorldSelectToggleController> self(this);
+  guides.TryShowGalleryWorld2SelectWorldGuide(gameObject(), [self] {
+    auto* toggle = self.Get();
+    if (!toggle) return;
+    toggle->OnToggleValueChanged(true);
+    if (auto* main = GalleryUIController::GetUIWindow()) main->CheckGalleryWorld2CardPackageGuide();
+  });
 }
 
 void GalleryUIWorldSelectToggleController::Select(bool value) {
@@ -259,8 +278,45 @@ void GalleryUIController::BuildLazyTab(G type) {
   };
   if (type == G::PUZZLE && _puzzleCells.empty())
     InitGallery(contentOf("ROOT/__ScrollViewPuzzle"), _puzzleCells, G::PUZZLE, PuzzlePath);
-  else if (type == G::ACHIEVEMENT && _achievementCells.empty())
+  else if (type == G::ACHIEVEMENT && _achievementCells.empty()) {
     InitGallery(contentOf("ROOT/__ScrollViewAchievement"), _achievementCells, G::ACHIEVEMENT, AchievementPath);
+    GalleryAlbumCellController* second = _achievementCells.size() > 1 ? _achievementCells[1].Get() : nullptr;
+    engine::Ref<GalleryAlbumCellController> cell(second);
+    GalleryGuides::Get().StartGuiderOn1stSubAchievement(*this, second ? second->gameObject() : nullptr, [cell] {
+      if (auto* c = cell.Get()) c->OnClick();
+    });
+  }
+}
+
+void GalleryUIController::StartFirstRestaurantGuide() {
+  GalleryAlbumCellController* first = _cells.empty() ? nullptr : _cells.front().Get();
+  engine::Ref<GalleryAlbumCellController> cell(first);
+  GalleryGuides::Get().StartGuiderOn1stRestaurant(*this, first ? first->gameObject() : nullptr, [cell] {
+    if (auto* c = cell.Get()) c->OnClick();
+  });
+}
+
+namespace {
+// The first descendant with that name, depth first.
+engine::GameObject* FindDescendant(engine::GameObject* go, std::string_view name) {
+  if (!go) return nullptr;
+  for (const auto& child : go->Children()) {
+    if (child->Name() == name) return child.get();
+    if (auto* found = FindDescendant(child.get(), name)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void GalleryUIController::CheckGalleryWorld2CardPackageGuide() { StartRoutine(World2CardPackageGuide()); }
+
+engine::Routine GalleryUIController::World2CardPackageGuide() {
+  co_await engine::EndOfFrame{};
+  engine::Ref<GalleryUIController> self(this);
+  GalleryGuides::Get().TryShowGalleryWorld2CardPackageGuide(
+      FindDescendant(GalleryUi::Child(transform(), "ROOT/__cardPackageBtn"), "cardPackageImage"), [self] {
+        if (auto* w = self.Get()) w->OnBtnCardPackage();
+      });
 }
 
 void GalleryUIController::OnOpenWindow(const Args&) {
@@ -285,13 +341,23 @@ void GalleryUIController::OnOpenWindow(const Args&) {
       if (auto* w = self.Get()) w->OnRefresh();
     }));
   tokens_.emplace_back(GalleryEventNames::kLotteryClosed,
-                       bus->AddEventListener(GalleryEventNames::kLotteryClosed, [](BaseEvent&) {}));
+                       bus->AddEventListener(GalleryEventNames::kLotteryClosed, [self](BaseEvent&) {
+                         if (auto* w = self.Get()) w->StartFirstRestaurantGuide();
+                       }));
   for (G t : {G::ACHIEVEMENT, G::PUZZLE, G::RESTAURANT, G::NPC, G::ACTIVITY})
     if (engine::Toggle* toggle = TabToggle(t))
       toggle->onValueChanged.Add([self, t](bool on) {
         if (auto* w = self.Get(); w && on) w->OnToggleChange(t);
       });
-  if (WorldGuideManager::Instance()->IsFinished(111082)) Model()->CheckCanAcceptReward();
+  GalleryGuides& guides = GalleryGuides::Get();
+  guides.StartGuiderSayHow2Play(*this, GalleryUi::Child(root, "ROOT/__cardPackageBtn"), [self] {
+    if (auto* w = self.Get()) w->OnBtnCardPackage();
+  });
+  StartFirstRestaurantGuide();
+  guides.StartGuiderAchievementClickTab(*this, TabToggle(G::ACHIEVEMENT));
+  guides.StartGuiderActivityClickTab(*this, TabToggle(G::ACTIVITY));
+  if (!guides.HasAchievementCard() && WorldGuideManager::Instance()->IsFinished(111082))
+    Model()->CheckCanAcceptReward();
   m_ToggleGalleryType = G::RESTAURANT;
   UpdateToggleBackground(G::RESTAURANT);
   SelectWorld(ClientMgr::Instance()->CurrWorldId);
@@ -362,6 +428,16 @@ void GalleryUIController::SelectWorld(int worldId) {
   for (auto& ref : m_WorldSelectToggles)
     if (auto* toggle = ref.Get()) toggle->Select(toggle->WorldId() == worldId);
   UpdateWorldSelectRedPoint();
+}
+
+void GalleryUIController::ScrollWorldSelectTo(GalleryUIWorldSelectToggleController* toggle) {
+  auto* strip = GalleryUi::ChildComponent<engine::ScrollRect>(transform(), "ROOT/__WorldSelectToggleGroup/ScrollView");
+  if (!strip || !toggle || m_WorldSelectToggles.size() < 2) return;
+  for (std::size_t i = 0; i < m_WorldSelectToggles.size(); ++i)
+    if (m_WorldSelectToggles[i].Get() == toggle) {
+      strip->SetHorizontalNormalizedPosition(static_cast<float>(i) / static_cast<float>(m_WorldSelectToggles.size() - 1));
+      return;
+    }
 }
 
 void GalleryUIController::OnLeftClick() {
@@ -489,6 +565,7 @@ void GalleryUIController::OnCloseWindow(bool destroy) {
   (void)destroy;
   open_ = false;
   Model()->biGalleryType = -1;
+  GalleryGuides::Get().OnGalleryUIClosed();
   if (EventDispatcher::HasInstance())
     for (auto& [name, token] : tokens_) EventDispatcher::Instance()->RemoveEventListener(name, token);
   tokens_.clear();

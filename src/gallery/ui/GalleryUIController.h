@@ -14,6 +14,7 @@
 #include "config/gallery/GalleryTypes.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/ui/Color.h"
 #include "ui/UIWindow.h"
 
@@ -53,6 +54,8 @@ class GalleryUIWorldSelectToggleController : public engine::Behaviour {
   bool RedPoint() const;
   void OnClick();
   void OnToggleValueChanged(bool value);
+  // The second world's guide (world 2 only).
+  engine::Routine CheckGuider();
   // The icon group shown ("__NormalIconGroup", ...).
   std::string ShownGroup() const;
 
@@ -82,6 +85,9 @@ class GalleryUIController : public UIWindow {
   void RefreshTopUI();
   void SelectWorld(int worldId);
   void OnBtnCardPackage();
+  // Leads on from the world-2 toggle's guide to the card-package button.
+  void CheckGalleryWorld2CardPackageGuide();
+  void ScrollWorldSelectTo(GalleryUIWorldSelectToggleController* toggle);
   void OnLeftClick();
   void OnRightClick();
   void OnBtnClose();
@@ -100,6 +106,8 @@ class GalleryUIController : public UIWindow {
   void InitGallery(engine::Transform* content, std::vector<engine::Ref<GalleryAlbumCellController>>& list,
                    GalleryType type, const char* path);
   void BuildLazyTab(GalleryType type);
+  void StartFirstRestaurantGuide();
+  engine::Routine World2CardPackageGuide();
   void UpdateToggleBackground(GalleryType t);
   void UpdateWorldSelectRedPoint();
   void OnRefresh();
