@@ -10,6 +10,7 @@
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
 #include "gallery/icons/GalleryMainUIIcons.h"
+#include "gallery/ui/GalleryCardsShelfController.h"
 #include "gallery/ui/CardPackWorldToggles.h"
 #include "gallery/ui/GalleryFunctionInformationController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
@@ -151,6 +152,29 @@ TEST_F(GalleryWindowsTest, TheMainWindowListsRestaurantAlbumsByIdAndLeavesTheSto
   EXPECT_TRUE(window->RedPointOf(GT::RESTAURANT));
   ASSERT_TRUE(window->TopBar());
   EXPECT_EQ(window->TopBar()->Visible(), GalleryTopUIController::DebrisBlue);
+}
+
+TEST_F(GalleryWindowsTest, TheNpcShelfHoldsTheNpcCardsAndShowsOnlyWithItsTab) {
+  auto* window = UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath);
+  ASSERT_TRUE(window);
+  auto* shelf = window->NpcShelf();
+  ASSERT_TRUE(shelf);
+  std::vector<int> ids;
+  for (const auto& c : shelf->Cards()) ids.push_back(c->CardId());
+  std::vector<int> npc;
+  for (const auto& c : Configs()->CardConfigs)
+    if (c->GalleryType() == GT::NPC) npc.push_back(c->CardId());
+  ASSERT_FALSE(npc.empty());
+  EXPECT_EQ(ids, npc);
+  EXPECT_FALSE(shelf->gameObject()->ActiveSelf());  // the restaurant tab is on
+  auto* npcToggle = window->transform()->Find("ROOT/ToggleGroup/__ToggleNPC")->gameObject()->GetComponent<engine::Toggle>();
+  ASSERT_TRUE(npcToggle);
+  npcToggle->SetIsOn(true);
+  EXPECT_TRUE(shelf->gameObject()->ActiveSelf());
+  auto* restaurants =
+      window->transform()->Find("ROOT/ToggleGroup/__ToggleRestaurants")->gameObject()->GetComponent<engine::Toggle>();
+  restaurants->SetIsOn(true);
+  EXPECT_FALSE(shelf->gameObject()->ActiveSelf());
 }
 
 class CountingLock : public UIWindow, public GalleryShopContentInterface {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/RMBI.h"
+#include "config/CardConfig.h"
 #include "config/WorldConfig.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "engine/GameObject.h"
@@ -17,6 +18,7 @@
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryGuides.h"
 #include "gallery/GalleryModelManager.h"
+#include "gallery/ui/GalleryCardsShelfController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
@@ -326,6 +328,13 @@ void GalleryUIController::OnOpenWindow(const Args&) {
   InitGallery(restaurants ? restaurants->transform() : root, _cells, G::RESTAURANT, RestaurantPath);
   for (G t : {G::NPC, G::PUZZLE, G::ACTIVITY})
     if (const Tab* tab = TabOf(t)) GalleryUi::SetActive(root, RedPointPath(*tab), false);
+  // The NPC shelf follows its tab by itself.
+  if (engine::GameObject* npc = GalleryUi::Child(root, "ROOT/__ScrollViewNPC")) {
+    _npcShelf = npc->GetOrAddComponent<GalleryCardsShelfController>();
+    _npcShelf->Init(GalleryConfigManager::Instance()->GetCardConfigs(G::NPC, -1).value_or(
+                        std::vector<std::shared_ptr<Config::CardConfig>>{}),
+                    TabToggle(G::NPC));
+  }
   // A tab's build listener is added before its change listener, so it runs first.
   for (G t : {G::PUZZLE, G::ACHIEVEMENT})
     if (engine::Toggle* toggle = TabToggle(t)) {

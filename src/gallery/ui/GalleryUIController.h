@@ -16,6 +16,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/ui/Color.h"
+#include "gallery/ui/GalleryCardsShelfController.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -96,6 +97,7 @@ class GalleryUIController : public UIWindow {
 
   GalleryType SelectedTab() const { return m_ToggleGalleryType; }
   GalleryTopUIController* TopBar() const { return _galleryTopUIController; }
+  GalleryCardsShelfController* NpcShelf() const { return _npcShelf.Get(); }
   std::vector<engine::Ref<GalleryAlbumCellController>> _cells;
   std::vector<engine::Ref<GalleryAlbumCellController>> _achievementCells;
   std::vector<engine::Ref<GalleryAlbumCellController>> _puzzleCells;
@@ -114,6 +116,7 @@ class GalleryUIController : public UIWindow {
   engine::Toggle* TabToggle(GalleryType t) const;
 
   GalleryTopUIController* _galleryTopUIController = nullptr;
+  engine::Ref<GalleryCardsShelfController> _npcShelf;
   GalleryType m_ToggleGalleryType = GalleryType::None;
   engine::Color _color{};
   double redPointClock_ = 0;
