@@ -6,6 +6,7 @@
 #include "assets/VersionManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
@@ -175,6 +176,26 @@ TEST_F(GalleryWindowsTest, TheNpcShelfHoldsTheNpcCardsAndShowsOnlyWithItsTab) {
       window->transform()->Find("ROOT/ToggleGroup/__ToggleRestaurants")->gameObject()->GetComponent<engine::Toggle>();
   restaurants->SetIsOn(true);
   EXPECT_FALSE(shelf->gameObject()->ActiveSelf());
+}
+
+TEST_F(GalleryWindowsTest, SelectGalleryTapOpensTheAchievementTabAndScrollsToTheCardsAlbum) {
+  auto* window = UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath);
+  ASSERT_TRUE(window);
+  window->SelectGalleryTap(GT::ACHIEVEMENT, -12345, 0);  // no album holds it: no scrolling
+  EXPECT_EQ(window->SelectedTab(), GT::ACHIEVEMENT);
+  ASSERT_GE(window->_achievementCells.size(), 2u);
+  auto* view = window->transform()->Find("ROOT/__ScrollViewAchievement")->gameObject()->GetComponent<engine::ScrollRect>();
+  ASSERT_TRUE(view);
+  // A list taller than its view, starting at the top.
+  view->content->sizeDelta.y = 5000;
+  view->SetVerticalNormalizedPosition(1);
+  const float start = view->VerticalNormalizedPosition();
+  ASSERT_GT(start, 0.99f);
+  const auto& last = window->_achievementCells.back()->Row;
+  auto cards = Configs()->GetCardConfigs(last->GalleryType(), last->GalleryMapRoom(), last->GalleryCardType());
+  ASSERT_TRUE(cards && !cards->empty());
+  window->SelectGalleryTap(GT::ACHIEVEMENT, cards->front()->CardId(), 0);
+  EXPECT_LT(view->VerticalNormalizedPosition(), start);
 }
 
 class CountingLock : public UIWindow, public GalleryShopContentInterface {

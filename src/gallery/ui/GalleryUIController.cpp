@@ -472,11 +472,33 @@ void GalleryUIController::OnRightClick() {
 }
 
 void GalleryUIController::SelectGalleryTap(G galleryType, int cardId, int worldId) {
-  (void)cardId;
   engine::Toggle* toggle = TabToggle(galleryType);
   if (!toggle) return;
   toggle->SetIsOn(true);
-  if (galleryType == G::ACHIEVEMENT && worldId >= 0) SelectWorld(worldId);
+  if (galleryType != G::ACHIEVEMENT) return;
+  if (worldId >= 0) SelectWorld(worldId);
+  // Bring the first album holding the card into view, among the shown cells.
+  std::vector<GalleryAlbumCellController*> shown;
+  for (auto& ref : _achievementCells)
+    if (auto* cell = ref.Get(); cell && cell->gameObject()->ActiveSelf()) shown.push_back(cell);
+  auto holds = [cardId](const GalleryAlbumCellController* cell) {
+    if (!cell->Row) return false;
+    auto cards = GalleryConfigManager::Instance()->GetCardConfigs(cell->Row->GalleryType(), cell->Row->GalleryMapRoom(),
+                                                                   cell->Row->GalleryCardType());
+    if (!cards) return false;
+    return std::any_of(cards->begin(), cards->end(), [cardId](const auto& c) { return c && c->CardId() == cardId; });
+  };
+  auto it = std::find_if(shown.begin(), shown.end(), holds);
+  if (it == shown.end()) return;
+  auto* view = GalleryUi::ChildComponent<engine::ScrollRect>(transform(), "ROOT/__ScrollViewAchievement");
+  if (!view) return;
+  const float k = static_cast<float>(it - shown.begin());
+  const float at = shown.size() < 2 ? 0.f : k / static_cast<float>(shown.size() - 1);
+  // Along the list's own axis; a vertical list starts at its top (1).
+  if (view->vertical)
+    view->SetVerticalNormalizedPosition(1.f - at);
+  else
+    view->SetHorizontalNormalizedPosition(at);
 }
 
 void GalleryUIController::UpdateRedPoint() {
