@@ -3,6 +3,7 @@
 // claim on close.
 #include <memory>
 
+#include "app/ObjectPoolManager.h"
 #include "assets/VersionManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -196,6 +197,30 @@ TEST_F(GalleryWindowsTest, SelectGalleryTapOpensTheAchievementTabAndScrollsToThe
   ASSERT_TRUE(cards && !cards->empty());
   window->SelectGalleryTap(GT::ACHIEVEMENT, cards->front()->CardId(), 0);
   EXPECT_LT(view->VerticalNormalizedPosition(), start);
+}
+
+TEST_F(GalleryWindowsTest, AlbumCellsAreReusedByTheNextWindowUnlessMemoryIsLow) {
+  auto open = [] { return UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath); };
+  auto* window = open();
+  ASSERT_TRUE(window);
+  ASSERT_FALSE(window->_cells.empty());
+  std::vector<engine::GameObject*> first;
+  for (auto& ref : window->_cells) first.push_back(ref->gameObject());
+  window->OnBtnClose();
+  Step();
+  window = open();
+  ASSERT_TRUE(window);
+  ASSERT_EQ(window->_cells.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(window->_cells[i]->gameObject(), first[i]) << i;
+
+  ObjectPoolManager::Instance().lowCap(true);
+  window->OnBtnClose();
+  Step();
+  EXPECT_FALSE(ObjectPoolManager::ExistResInPool(GalleryUIController::RestaurantPath));
+  ObjectPoolManager::Instance().lowCap(false);
+  window = open();  // builds afresh
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->_cells.size(), first.size());
 }
 
 class CountingLock : public UIWindow, public GalleryShopContentInterface {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "analytics/RMBI.h"
+#include "app/ObjectPoolManager.h"
+#include "assets/ResourcesManager.h"
 #include "config/CardConfig.h"
 #include "config/WorldConfig.h"
 #include "config/gallery/GalleryConfigManager.h"
@@ -91,6 +93,9 @@ void GalleryAlbumCellController::Init(std::shared_ptr<RestaurantModel> restauran
     name += " - " + GalleryConfigManager::Instance()->GetCardTypeLocalizedName(Row->GalleryCardType());
   GalleryUi::SetText(transform(), "__NameText", name);
   GalleryUi::SetText(transform(), "__CountText", std::to_string(owned) + "/" + std::to_string(Row->TotalTarget()));
+  // A pooled cell is bound again on reuse: its tap is wired once.
+  if (wired_) return;
+  wired_ = true;
   engine::Ref<GalleryAlbumCellController> self(this);
   GalleryUi::OnClick(transform(), "", [self] {
     if (auto* c = self.Get()) c->OnClick();
@@ -261,11 +266,11 @@ void GalleryUIController::InitGallery(engine::Transform* content,
     if (!row || row->GalleryType() != type) continue;
     auto restaurant = type == G::PUZZLE ? nullptr : RestaurantOfRoom(row->GalleryMapRoom());
     if (type == G::RESTAURANT && !restaurant) continue;
-    engine::GameObject* go =
-        engine::Resources::InstantiateLayout(path, content ? content->gameObject() : gameObject());
+    engine::GameObject* go = ObjectPoolManager::Spawn(path, content ? content->gameObject() : gameObject());
     if (!go) continue;
+    go->SetActive(true);
     UIRoot::LocalizePlainTexts(go);
-    auto* cell = go->AddComponent<GalleryAlbumCellController>();
+    auto* cell = go->GetOrAddComponent<GalleryAlbumCellController>();
     cell->Init(restaurant, row);
     list.emplace_back(cell);
   }
@@ -593,8 +598,8 @@ void GalleryUIController::OnBtnClose() {
 }
 
 void GalleryUIController::OnCloseWindow(bool destroy) {
-  (void)destroy;
   open_ = false;
+  if (destroy) ReleaseCells();
   Model()->biGalleryType = -1;
   GalleryGuides::Get().OnGalleryUIClosed();
   if (EventDispatcher::HasInstance())
@@ -605,6 +610,34 @@ void GalleryUIController::OnCloseWindow(bool destroy) {
 
 void GalleryUIController::OnDestroy() {
   if (open_) OnCloseWindow(true);
+  ReleaseCells();
+}
+
+// Runs while the window's tree still holds its cells: on a destroying close,
+// else on destruction.
+void GalleryUIController::ReleaseCells() {
+  m_WorldSelectToggles.clear();
+  if (ObjectPoolManager::gShutdown) return;
+  if (ObjectPoolManager::Instance().lowCap()) {
+    // Short of memory: drop the cells' pools and this window's atlases.
+    for (const char* path : {PuzzlePath, AchievementPath, RestaurantPath}) ObjectPoolManager::DestroyAllWithRes(path);
+    for (auto* image : gameObject()->GetComponentsInChildren<engine::Image>(true)) image->SetSprite(nullptr);
+    auto* res = CorvaneKit::Asset::ResourcesManager::Instance();
+    res->ReleaseRes(GalleryUIWorldSelectToggleController::kLayout, false);
+    res->ReleaseRes("UI/GalleryActivity/Main/GalleryActivityCell", false);
+    for (const char* atlas : {"GalleryAtlas/GalleryAtlas", "GalleryPuzzleMainAtlas/GalleryPuzzleMainAtlas",
+                              "GalleryActivityMainAtlas/GalleryActivityMainAtlas",
+                              "UIGalleryCommonAtlas/UIGalleryCommonAtlas"})
+      res->UnloadSpriteAtlasImmediate(atlas);
+  } else {
+    // The next window reuses the cells.
+    for (auto* list : {&_cells, &_achievementCells, &_puzzleCells})
+      for (auto& ref : *list)
+        if (auto* cell = ref.Get()) ObjectPoolManager::Recycle(cell->gameObject());
+  }
+  _cells.clear();
+  _achievementCells.clear();
+  _puzzleCells.clear();
 }
 
 }  // namespace Corvane

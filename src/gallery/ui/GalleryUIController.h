@@ -40,6 +40,9 @@ class GalleryAlbumCellController : public engine::Behaviour {
   void OnClick();
   std::shared_ptr<RestaurantModel> Restaurant;
   std::shared_ptr<Config::RewardConfig> Row;
+
+ private:
+  bool wired_ = false;
 };
 
 // One toggle of the world strip.
@@ -109,6 +112,7 @@ class GalleryUIController : public UIWindow {
                    GalleryType type, const char* path);
   void BuildLazyTab(GalleryType type);
   void StartFirstRestaurantGuide();
+  void ReleaseCells();
   engine::Routine World2CardPackageGuide();
   void UpdateToggleBackground(GalleryType t);
   void UpdateWorldSelectRedPoint();
