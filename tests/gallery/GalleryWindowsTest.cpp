@@ -223,6 +223,24 @@ TEST_F(GalleryWindowsTest, AlbumCellsAreReusedByTheNextWindowUnlessMemoryIsLow) 
   EXPECT_EQ(window->_cells.size(), first.size());
 }
 
+TEST_F(GalleryWindowsTest, AWorldToggleTapSelectsItsWorldAndBounces) {
+  auto* window = UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath);
+  ASSERT_TRUE(window);
+  ASSERT_GE(window->m_WorldSelectToggles.size(), 2u);
+  auto* toggle = window->m_WorldSelectToggles[1].Get();
+  engine::Transform* root = toggle->transform()->Find("Root");
+  ASSERT_TRUE(root);
+  toggle->OnClick();
+  EXPECT_TRUE(toggle->Select());
+  float peak = 0;
+  for (int i = 0; i < 20; ++i) {
+    Step(1, 0.01);
+    peak = std::max(peak, root->LocalScale().x);
+  }
+  EXPECT_NEAR(peak, 1.2f, 0.03f);
+  EXPECT_FLOAT_EQ(root->LocalScale().x, 1.f);
+}
+
 class CountingLock : public UIWindow, public GalleryShopContentInterface {
  public:
   void PrivateAwake() override {}

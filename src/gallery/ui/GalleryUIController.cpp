@@ -14,6 +14,8 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -175,6 +177,12 @@ void GalleryUIWorldSelectToggleController::OnClick() {
   if (auto* main = GalleryUIController::GetUIWindow()) {
     main->SelectWorld(worldId_);
     GalleryUi::PlaySound("sfx_gallery_switch");
+  }
+  // The bounce plays on every tap.
+  if (engine::GameObject* root = GalleryUi::Child(transform(), "Root")) {
+    engine::Transform* t = root->transform();
+    auto seq = engine::Sequence::Create();
+    seq.Then(engine::ScaleTo(t, 1.2f, 0.06f)).Then(engine::ScaleTo(t, 1.f, 0.05f)).BindTo(t);
   }
 }
 
