@@ -3,13 +3,16 @@
 // claim on close.
 #include <memory>
 
+#include "app/ObjectPoolManager.h"
 #include "assets/VersionManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
 #include "gallery/icons/GalleryMainUIIcons.h"
+#include "gallery/ui/GalleryCardsShelfController.h"
 #include "gallery/ui/CardPackWorldToggles.h"
 #include "gallery/ui/GalleryFunctionInformationController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
@@ -151,6 +154,91 @@ TEST_F(GalleryWindowsTest, TheMainWindowListsRestaurantAlbumsByIdAndLeavesTheSto
   EXPECT_TRUE(window->RedPointOf(GT::RESTAURANT));
   ASSERT_TRUE(window->TopBar());
   EXPECT_EQ(window->TopBar()->Visible(), GalleryTopUIController::DebrisBlue);
+}
+
+TEST_F(GalleryWindowsTest, TheNpcShelfHoldsTheNpcCardsAndShowsOnlyWithItsTab) {
+  auto* window = UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath);
+  ASSERT_TRUE(window);
+  auto* shelf = window->NpcShelf();
+  ASSERT_TRUE(shelf);
+  std::vector<int> ids;
+  for (const auto& c : shelf->Cards()) ids.push_back(c->CardId());
+  std::vector<int> npc;
+  for (const auto& c : Configs()->CardConfigs)
+    if (c->GalleryType() == GT::NPC) npc.push_back(c->CardId());
+  ASSERT_FALSE(npc.empty());
+  EXPECT_EQ(ids, npc);
+  EXPECT_FALSE(shelf->gameObject()->ActiveSelf());  // the restaurant tab is on
+  auto* npcToggle = window->transform()->Find("ROOT/ToggleGroup/__ToggleNPC")->gameObject()->GetComponent<engine::Toggle>();
+  ASSERT_TRUE(npcToggle);
+  npcToggle->SetIsOn(true);
+  EXPECT_TRUE(shelf->gameObject()->ActiveSelf());
+  auto* restaurants =
+      window->transform()->Find("ROOT/ToggleGroup/__ToggleRestaurants")->gameObject()->GetComponent<engine::Toggle>();
+  restaurants->SetIsOn(true);
+  EXPECT_FALSE(shelf->gameObject()->ActiveSelf());
+}
+
+TEST_F(GalleryWindowsTest, SelectGalleryTapOpensTheAchievementTabAndScrollsToTheCardsAlbum) {
+  auto* window = UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath);
+  ASSERT_TRUE(window);
+  window->SelectGalleryTap(GT::ACHIEVEMENT, -12345, 0);  // no album holds it: no scrolling
+  EXPECT_EQ(window->SelectedTab(), GT::ACHIEVEMENT);
+  ASSERT_GE(window->_achievementCells.size(), 2u);
+  auto* view = window->transform()->Find("ROOT/__ScrollViewAchievement")->gameObject()->GetComponent<engine::ScrollRect>();
+  ASSERT_TRUE(view);
+  // A list taller than its view, starting at the top.
+  view->content->sizeDelta.y = 5000;
+  view->SetVerticalNormalizedPosition(1);
+  const float start = view->VerticalNormalizedPosition();
+  ASSERT_GT(start, 0.99f);
+  const auto& last = window->_achievementCells.back()->Row;
+  auto cards = Configs()->GetCardConfigs(last->GalleryType(), last->GalleryMapRoom(), last->GalleryCardType());
+  ASSERT_TRUE(cards && !cards->empty());
+  window->SelectGalleryTap(GT::ACHIEVEMENT, cards->front()->CardId(), 0);
+  EXPECT_LT(view->VerticalNormalizedPosition(), start);
+}
+
+TEST_F(GalleryWindowsTest, AlbumCellsAreReusedByTheNextWindowUnlessMemoryIsLow) {
+  auto open = [] { return UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath); };
+  auto* window = open();
+  ASSERT_TRUE(window);
+  ASSERT_FALSE(window->_cells.empty());
+  std::vector<engine::GameObject*> first;
+  for (auto& ref : window->_cells) first.push_back(ref->gameObject());
+  window->OnBtnClose();
+  Step();
+  window = open();
+  ASSERT_TRUE(window);
+  ASSERT_EQ(window->_cells.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(window->_cells[i]->gameObject(), first[i]) << i;
+
+  ObjectPoolManager::Instance().lowCap(true);
+  window->OnBtnClose();
+  Step();
+  EXPECT_FALSE(ObjectPoolManager::ExistResInPool(GalleryUIController::RestaurantPath));
+  ObjectPoolManager::Instance().lowCap(false);
+  window = open();  // builds afresh
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->_cells.size(), first.size());
+}
+
+TEST_F(GalleryWindowsTest, AWorldToggleTapSelectsItsWorldAndBounces) {
+  auto* window = UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath);
+  ASSERT_TRUE(window);
+  ASSERT_GE(window->m_WorldSelectToggles.size(), 2u);
+  auto* toggle = window->m_WorldSelectToggles[1].Get();
+  engine::Transform* root = toggle->transform()->Find("Root");
+  ASSERT_TRUE(root);
+  toggle->OnClick();
+  EXPECT_TRUE(toggle->Select());
+  float peak = 0;
+  for (int i = 0; i < 20; ++i) {
+    Step(1, 0.01);
+    peak = std::max(peak, root->LocalScale().x);
+  }
+  EXPECT_NEAR(peak, 1.2f, 0.03f);
+  EXPECT_FLOAT_EQ(root->LocalScale().x, 1.f);
 }
 
 class CountingLock : public UIWindow, public GalleryShopContentInterface {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "gallery/GalleryEvents.h"
+#include "gallery/GalleryGuides.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/GalleryUtils.h"
 #include "gallery/ui/GalleryUiParts.h"
@@ -62,9 +63,10 @@ void GalleryMainUIIconController::Start() {
     tokens_.emplace_back(name, bus->AddEventListener(name, [self](BaseEvent&) {
       if (auto* icon = self.Get()) icon->RefreshGalleryRedPoint();
     }));
-  // The achievement guide on the button belongs to the gallery guider, built with the guides.
   tokens_.emplace_back(GalleryEventNames::kAchievementClosed,
-                       bus->AddEventListener(GalleryEventNames::kAchievementClosed, [](BaseEvent&) {}));
+                       bus->AddEventListener(GalleryEventNames::kAchievementClosed, [self](BaseEvent&) {
+                         if (auto* icon = self.Get()) icon->AchievementClosed();
+                       }));
   if (!WorldGuideManager::Instance()->IsFinished(kLobbyGuideStep) && !CloseMainUIGuide())
     StartRoutine(StartGuideMainUILeftBottom());
 }
@@ -96,6 +98,13 @@ void GalleryMainUIIconController::RefreshGalleryRedPoint() {
   ShowReminder(transform(), shown);
 }
 
+void GalleryMainUIIconController::AchievementClosed() {
+  engine::Ref<GalleryMainUIIconController> self(this);
+  GalleryGuides::Get().StartGuiderAchievementClickGalleryIcon(*this, gameObject(), [self] {
+    if (auto* icon = self.Get()) icon->OnClickGalleryBtn();
+  });
+}
+
 bool GalleryMainUIIconController::IsRemind() const { return ReminderShown(transform()); }
 
 void GalleryMainUIIconController::OnClickGalleryBtn() {
@@ -122,6 +131,9 @@ void GalleryLotteryMainUIIconController::Start() {
   LiveIcons().push_back(this);
   engine::Ref<GalleryLotteryMainUIIconController> self(this);
   GalleryUi::OnClick(transform(), "", [self] {
+    if (auto* icon = self.Get()) icon->OnClickGalleryBtn();
+  });
+  GalleryGuides::Get().StartGuiderOnBingoMainUIIcon(*this, gameObject(), [self] {
     if (auto* icon = self.Get()) icon->OnClickGalleryBtn();
   });
 }

@@ -25,6 +25,8 @@ class GalleryMainUIIconController : public engine::Behaviour {
   void OnDestroy() override;
   void RefreshGalleryRedPoint();
   void OnClickGalleryBtn();
+  // The achievement window closed: the guide on this button may start.
+  void AchievementClosed();
   bool IsRemind() const;
   engine::Routine StartGuideMainUILeftBottom();
 

@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/GalleryUtils.h"
@@ -268,7 +269,9 @@ void GalleryFunctionsListPanelController::OnOpenWindow(const Args& objs) {
 void GalleryFunctionsListPanelController::Update() {
   if (!firstFrame_) return;
   firstFrame_ = false;
+  CheckCardGuide();
   CheckSpinGuide();
+  CheckCardPackageSelectWorld();
   StartRoutine(CommonUtils::EndOfFrameWork([self = engine::Ref<GalleryFunctionsListPanelController>(this)] {
     if (auto* w = self.Get()) w->DelaySetState();
   }));
@@ -446,8 +449,57 @@ std::string GalleryFunctionsListPanelController::GetShopTabName(int index) const
   return rows ? rows->front()->EntranceTyperName() : std::string();
 }
 
-// The tab guides belong to the gallery guider, built with the guides.
-void GalleryFunctionsListPanelController::CheckSpinGuide() {}
-void GalleryFunctionsListPanelController::CheckBingoCellGuider() {}
+// ---- tab guides: the guider decides whether each is due; a tap on the tab selects it ----
+
+GalleryGuides::Action GalleryFunctionsListPanelController::SelectAction(ST type) {
+  engine::Ref<GalleryFunctionsListPanelController> self(this);
+  return [self, type] {
+    if (auto* w = self.Get()) w->SetSelectedShopType(type, ClientMgr::Instance()->CurrWorldId);
+  };
+}
+
+engine::GameObject* GalleryFunctionsListPanelController::GetRectInShopTab(ST type) const {
+  auto it = std::find(mShopList.begin(), mShopList.end(), type);
+  if (it == mShopList.end()) return nullptr;
+  const int k = static_cast<int>(it - mShopList.begin());
+  for (const auto& ref : Boxes)
+    if (auto* cell = ref.Get(); cell && cell->ContentIndex == k) return cell->gameObject();
+  return nullptr;
+}
+
+void GalleryFunctionsListPanelController::ScrollToTarget(ST type) {
+  auto it = std::find(mShopList.begin(), mShopList.end(), type);
+  if (it == mShopList.end() || mShopList.size() < 2) return;
+  auto* list = GalleryUi::ChildComponent<engine::ScrollRect>(transform(), "GalleryFunctionsListPanel/__ShopList");
+  if (list)
+    list->SetHorizontalNormalizedPosition(static_cast<float>(it - mShopList.begin()) /
+                                          static_cast<float>(mShopList.size() - 1));
+}
+
+void GalleryFunctionsListPanelController::CheckCardGuide() {
+  GalleryGuides::Get().StartGuiderOnLotteryWindow(*this, GetRectInShopTab(ST::CardBag), SelectAction(ST::CardBag));
+}
+
+void GalleryFunctionsListPanelController::CheckSpinGuide() {
+  GalleryGuides::Get().StartGuiderOnSpin(*this, GetRectInShopTab(ST::RotaryTable), SelectAction(ST::RotaryTable));
+}
+
+void GalleryFunctionsListPanelController::CheckCardPackageSelectWorld() {
+  GalleryGuides::Get().TryShowGalleryWorld2CardShopSelectWorldBefore(GetRectInShopTab(ST::CardBag),
+                                                                     SelectAction(ST::CardBag));
+}
+
+void GalleryFunctionsListPanelController::CheckBingoCellGuider() {
+  engine::Ref<GalleryFunctionsListPanelController> self(this);
+  GalleryGuides::Get().StartGuiderOnBingoShpCell(
+      *this,
+      [self](int shopType) -> engine::GameObject* {
+        auto* w = self.Get();
+        return w ? w->GetRectInShopTab(static_cast<ST>(shopType)) : nullptr;
+      },
+      SelectAction(ST::Bingo), [self] {
+        if (auto* w = self.Get()) w->ScrollToTarget(ST::Bingo);
+      });
+}
 
 }  // namespace Corvane

@@ -16,6 +16,7 @@
 #include "config/gallery/GalleryTypes.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "gallery/GalleryGuides.h"
 #include "ui/UIWindow.h"
 #include "world/WorldStates.h"
 
@@ -104,8 +105,13 @@ class GalleryFunctionsListPanelController : public UIWindow {
   void OnDownloadResult(int index, bool result);
   std::string GetShopTabAtlasName(int index) const;
   std::string GetShopTabName(int index) const;
+  void CheckCardGuide();
   void CheckSpinGuide();
+  void CheckCardPackageSelectWorld();
   void CheckBingoCellGuider();
+  // The tab box showing that shop type, none when it is not shown.
+  engine::GameObject* GetRectInShopTab(ShopType type) const;
+  void ScrollToTarget(ShopType type);
 
   std::vector<ShopType> mShopList;
   std::map<ShopType, std::map<int, std::vector<std::shared_ptr<Config::BagShopConfig>>>> mShopListConfigs;
@@ -119,6 +125,7 @@ class GalleryFunctionsListPanelController : public UIWindow {
 
  private:
   const std::vector<std::shared_ptr<Config::BagShopConfig>>* Rows(ShopType type, int worldId) const;
+  GalleryGuides::Action SelectAction(ShopType type);
   void RefreshShopContent(bool clear, int worldId);
   void HandleTap(int index);
   void DelaySetState();

@@ -3,17 +3,26 @@
 #include <algorithm>
 
 #include "analytics/RMBI.h"
+#include "app/ObjectPoolManager.h"
+#include "assets/ResourcesManager.h"
+#include "config/CardConfig.h"
 #include "config/WorldConfig.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryEvents.h"
+#include "gallery/GalleryGuides.h"
 #include "gallery/GalleryModelManager.h"
+#include "gallery/ui/GalleryCardsShelfController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
@@ -86,6 +95,9 @@ void GalleryAlbumCellController::Init(std::shared_ptr<RestaurantModel> restauran
     name += " - " + GalleryConfigManager::Instance()->GetCardTypeLocalizedName(Row->GalleryCardType());
   GalleryUi::SetText(transform(), "__NameText", name);
   GalleryUi::SetText(transform(), "__CountText", std::to_string(owned) + "/" + std::to_string(Row->TotalTarget()));
+  // A pooled cell is bound again on reuse: its tap is wired once.
+  if (wired_) return;
+  wired_ = true;
   engine::Ref<GalleryAlbumCellController> self(this);
   GalleryUi::OnClick(transform(), "", [self] {
     if (auto* c = self.Get()) c->OnClick();
@@ -119,6 +131,22 @@ void GalleryUIWorldSelectToggleController::Init(int worldId) {
                               "Root/__DisableSeletIconGroup"})
       GalleryUi::SetText(transform(), std::string(group) + "/__TitleText", title);
   }
+  if (worldId == 2) StartRoutine(CheckGuider());
+}
+
+engine::Routine GalleryUIWorldSelectToggleController::CheckGuider() {
+  co_await engine::EndOfFrame{};
+  GalleryGuides& guides = GalleryGuides::Get();
+  if (guides.IsShouldShowGalleryWorld2Guider())
+    if (auto* main = GalleryUIController::GetUIWindow()) main->ScrollWorldSelectTo(this);
+  co_await engine::WaitForSeconds{0.55};
+  engine::Ref<GalleryUIWorldSelectToggleController> self(this);
+  guides.TryShowGalleryWorld2SelectWorldGuide(gameObject(), [self] {
+    auto* toggle = self.Get();
+    if (!toggle) return;
+    toggle->OnToggleValueChanged(true);
+    if (auto* main = GalleryUIController::GetUIWindow()) main->CheckGalleryWorld2CardPackageGuide();
+  });
 }
 
 void GalleryUIWorldSelectToggleController::Select(bool value) {
@@ -149,6 +177,12 @@ void GalleryUIWorldSelectToggleController::OnClick() {
   if (auto* main = GalleryUIController::GetUIWindow()) {
     main->SelectWorld(worldId_);
     GalleryUi::PlaySound("sfx_gallery_switch");
+  }
+  // The bounce plays on every tap.
+  if (engine::GameObject* root = GalleryUi::Child(transform(), "Root")) {
+    engine::Transform* t = root->transform();
+    auto seq = engine::Sequence::Create();
+    seq.Then(engine::ScaleTo(t, 1.2f, 0.06f)).Then(engine::ScaleTo(t, 1.f, 0.05f)).BindTo(t);
   }
 }
 
@@ -240,11 +274,11 @@ void GalleryUIController::InitGallery(engine::Transform* content,
     if (!row || row->GalleryType() != type) continue;
     auto restaurant = type == G::PUZZLE ? nullptr : RestaurantOfRoom(row->GalleryMapRoom());
     if (type == G::RESTAURANT && !restaurant) continue;
-    engine::GameObject* go =
-        engine::Resources::InstantiateLayout(path, content ? content->gameObject() : gameObject());
+    engine::GameObject* go = ObjectPoolManager::Spawn(path, content ? content->gameObject() : gameObject());
     if (!go) continue;
+    go->SetActive(true);
     UIRoot::LocalizePlainTexts(go);
-    auto* cell = go->AddComponent<GalleryAlbumCellController>();
+    auto* cell = go->GetOrAddComponent<GalleryAlbumCellController>();
     cell->Init(restaurant, row);
     list.emplace_back(cell);
   }
@@ -259,8 +293,45 @@ void GalleryUIController::BuildLazyTab(G type) {
   };
   if (type == G::PUZZLE && _puzzleCells.empty())
     InitGallery(contentOf("ROOT/__ScrollViewPuzzle"), _puzzleCells, G::PUZZLE, PuzzlePath);
-  else if (type == G::ACHIEVEMENT && _achievementCells.empty())
+  else if (type == G::ACHIEVEMENT && _achievementCells.empty()) {
     InitGallery(contentOf("ROOT/__ScrollViewAchievement"), _achievementCells, G::ACHIEVEMENT, AchievementPath);
+    GalleryAlbumCellController* second = _achievementCells.size() > 1 ? _achievementCells[1].Get() : nullptr;
+    engine::Ref<GalleryAlbumCellController> cell(second);
+    GalleryGuides::Get().StartGuiderOn1stSubAchievement(*this, second ? second->gameObject() : nullptr, [cell] {
+      if (auto* c = cell.Get()) c->OnClick();
+    });
+  }
+}
+
+void GalleryUIController::StartFirstRestaurantGuide() {
+  GalleryAlbumCellController* first = _cells.empty() ? nullptr : _cells.front().Get();
+  engine::Ref<GalleryAlbumCellController> cell(first);
+  GalleryGuides::Get().StartGuiderOn1stRestaurant(*this, first ? first->gameObject() : nullptr, [cell] {
+    if (auto* c = cell.Get()) c->OnClick();
+  });
+}
+
+namespace {
+// The first descendant with that name, depth first.
+engine::GameObject* FindDescendant(engine::GameObject* go, std::string_view name) {
+  if (!go) return nullptr;
+  for (const auto& child : go->Children()) {
+    if (child->Name() == name) return child.get();
+    if (auto* found = FindDescendant(child.get(), name)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void GalleryUIController::CheckGalleryWorld2CardPackageGuide() { StartRoutine(World2CardPackageGuide()); }
+
+engine::Routine GalleryUIController::World2CardPackageGuide() {
+  co_await engine::EndOfFrame{};
+  engine::Ref<GalleryUIController> self(this);
+  GalleryGuides::Get().TryShowGalleryWorld2CardPackageGuide(
+      FindDescendant(GalleryUi::Child(transform(), "ROOT/__cardPackageBtn"), "cardPackageImage"), [self] {
+        if (auto* w = self.Get()) w->OnBtnCardPackage();
+      });
 }
 
 void GalleryUIController::OnOpenWindow(const Args&) {
@@ -270,6 +341,13 @@ void GalleryUIController::OnOpenWindow(const Args&) {
   InitGallery(restaurants ? restaurants->transform() : root, _cells, G::RESTAURANT, RestaurantPath);
   for (G t : {G::NPC, G::PUZZLE, G::ACTIVITY})
     if (const Tab* tab = TabOf(t)) GalleryUi::SetActive(root, RedPointPath(*tab), false);
+  // The NPC shelf follows its tab by itself.
+  if (engine::GameObject* npc = GalleryUi::Child(root, "ROOT/__ScrollViewNPC")) {
+    _npcShelf = npc->GetOrAddComponent<GalleryCardsShelfController>();
+    _npcShelf->Init(GalleryConfigManager::Instance()->GetCardConfigs(G::NPC, -1).value_or(
+                        std::vector<std::shared_ptr<Config::CardConfig>>{}),
+                    TabToggle(G::NPC));
+  }
   // A tab's build listener is added before its change listener, so it runs first.
   for (G t : {G::PUZZLE, G::ACHIEVEMENT})
     if (engine::Toggle* toggle = TabToggle(t)) {
@@ -285,13 +363,23 @@ void GalleryUIController::OnOpenWindow(const Args&) {
       if (auto* w = self.Get()) w->OnRefresh();
     }));
   tokens_.emplace_back(GalleryEventNames::kLotteryClosed,
-                       bus->AddEventListener(GalleryEventNames::kLotteryClosed, [](BaseEvent&) {}));
+                       bus->AddEventListener(GalleryEventNames::kLotteryClosed, [self](BaseEvent&) {
+                         if (auto* w = self.Get()) w->StartFirstRestaurantGuide();
+                       }));
   for (G t : {G::ACHIEVEMENT, G::PUZZLE, G::RESTAURANT, G::NPC, G::ACTIVITY})
     if (engine::Toggle* toggle = TabToggle(t))
       toggle->onValueChanged.Add([self, t](bool on) {
         if (auto* w = self.Get(); w && on) w->OnToggleChange(t);
       });
-  if (WorldGuideManager::Instance()->IsFinished(111082)) Model()->CheckCanAcceptReward();
+  GalleryGuides& guides = GalleryGuides::Get();
+  guides.StartGuiderSayHow2Play(*this, GalleryUi::Child(root, "ROOT/__cardPackageBtn"), [self] {
+    if (auto* w = self.Get()) w->OnBtnCardPackage();
+  });
+  StartFirstRestaurantGuide();
+  guides.StartGuiderAchievementClickTab(*this, TabToggle(G::ACHIEVEMENT));
+  guides.StartGuiderActivityClickTab(*this, TabToggle(G::ACTIVITY));
+  if (!guides.HasAchievementCard() && WorldGuideManager::Instance()->IsFinished(111082))
+    Model()->CheckCanAcceptReward();
   m_ToggleGalleryType = G::RESTAURANT;
   UpdateToggleBackground(G::RESTAURANT);
   SelectWorld(ClientMgr::Instance()->CurrWorldId);
@@ -364,6 +452,16 @@ void GalleryUIController::SelectWorld(int worldId) {
   UpdateWorldSelectRedPoint();
 }
 
+void GalleryUIController::ScrollWorldSelectTo(GalleryUIWorldSelectToggleController* toggle) {
+  auto* strip = GalleryUi::ChildComponent<engine::ScrollRect>(transform(), "ROOT/__WorldSelectToggleGroup/ScrollView");
+  if (!strip || !toggle || m_WorldSelectToggles.size() < 2) return;
+  for (std::size_t i = 0; i < m_WorldSelectToggles.size(); ++i)
+    if (m_WorldSelectToggles[i].Get() == toggle) {
+      strip->SetHorizontalNormalizedPosition(static_cast<float>(i) / static_cast<float>(m_WorldSelectToggles.size() - 1));
+      return;
+    }
+}
+
 void GalleryUIController::OnLeftClick() {
   GalleryUi::PlaySound("sfx_button_s");
   for (std::size_t i = 0; i < m_WorldSelectToggles.size(); ++i) {
@@ -387,11 +485,33 @@ void GalleryUIController::OnRightClick() {
 }
 
 void GalleryUIController::SelectGalleryTap(G galleryType, int cardId, int worldId) {
-  (void)cardId;
   engine::Toggle* toggle = TabToggle(galleryType);
   if (!toggle) return;
   toggle->SetIsOn(true);
-  if (galleryType == G::ACHIEVEMENT && worldId >= 0) SelectWorld(worldId);
+  if (galleryType != G::ACHIEVEMENT) return;
+  if (worldId >= 0) SelectWorld(worldId);
+  // Bring the first album holding the card into view, among the shown cells.
+  std::vector<GalleryAlbumCellController*> shown;
+  for (auto& ref : _achievementCells)
+    if (auto* cell = ref.Get(); cell && cell->gameObject()->ActiveSelf()) shown.push_back(cell);
+  auto holds = [cardId](const GalleryAlbumCellController* cell) {
+    if (!cell->Row) return false;
+    auto cards = GalleryConfigManager::Instance()->GetCardConfigs(cell->Row->GalleryType(), cell->Row->GalleryMapRoom(),
+                                                                   cell->Row->GalleryCardType());
+    if (!cards) return false;
+    return std::any_of(cards->begin(), cards->end(), [cardId](const auto& c) { return c && c->CardId() == cardId; });
+  };
+  auto it = std::find_if(shown.begin(), shown.end(), holds);
+  if (it == shown.end()) return;
+  auto* view = GalleryUi::ChildComponent<engine::ScrollRect>(transform(), "ROOT/__ScrollViewAchievement");
+  if (!view) return;
+  const float k = static_cast<float>(it - shown.begin());
+  const float at = shown.size() < 2 ? 0.f : k / static_cast<float>(shown.size() - 1);
+  // Along the list's own axis; a vertical list starts at its top (1).
+  if (view->vertical)
+    view->SetVerticalNormalizedPosition(1.f - at);
+  else
+    view->SetHorizontalNormalizedPosition(at);
 }
 
 void GalleryUIController::UpdateRedPoint() {
@@ -486,9 +606,10 @@ void GalleryUIController::OnBtnClose() {
 }
 
 void GalleryUIController::OnCloseWindow(bool destroy) {
-  (void)destroy;
   open_ = false;
+  if (destroy) ReleaseCells();
   Model()->biGalleryType = -1;
+  GalleryGuides::Get().OnGalleryUIClosed();
   if (EventDispatcher::HasInstance())
     for (auto& [name, token] : tokens_) EventDispatcher::Instance()->RemoveEventListener(name, token);
   tokens_.clear();
@@ -497,6 +618,34 @@ void GalleryUIController::OnCloseWindow(bool destroy) {
 
 void GalleryUIController::OnDestroy() {
   if (open_) OnCloseWindow(true);
+  ReleaseCells();
+}
+
+// Runs while the window's tree still holds its cells: on a destroying close,
+// else on destruction.
+void GalleryUIController::ReleaseCells() {
+  m_WorldSelectToggles.clear();
+  if (ObjectPoolManager::gShutdown) return;
+  if (ObjectPoolManager::Instance().lowCap()) {
+    // Short of memory: drop the cells' pools and this window's atlases.
+    for (const char* path : {PuzzlePath, AchievementPath, RestaurantPath}) ObjectPoolManager::DestroyAllWithRes(path);
+    for (auto* image : gameObject()->GetComponentsInChildren<engine::Image>(true)) image->SetSprite(nullptr);
+    auto* res = CorvaneKit::Asset::ResourcesManager::Instance();
+    res->ReleaseRes(GalleryUIWorldSelectToggleController::kLayout, false);
+    res->ReleaseRes("UI/GalleryActivity/Main/GalleryActivityCell", false);
+    for (const char* atlas : {"GalleryAtlas/GalleryAtlas", "GalleryPuzzleMainAtlas/GalleryPuzzleMainAtlas",
+                              "GalleryActivityMainAtlas/GalleryActivityMainAtlas",
+                              "UIGalleryCommonAtlas/UIGalleryCommonAtlas"})
+      res->UnloadSpriteAtlasImmediate(atlas);
+  } else {
+    // The next window reuses the cells.
+    for (auto* list : {&_cells, &_achievementCells, &_puzzleCells})
+      for (auto& ref : *list)
+        if (auto* cell = ref.Get()) ObjectPoolManager::Recycle(cell->gameObject());
+  }
+  _cells.clear();
+  _achievementCells.clear();
+  _puzzleCells.clear();
 }
 
 }  // namespace Corvane

@@ -14,7 +14,9 @@
 #include "config/gallery/GalleryTypes.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/ui/Color.h"
+#include "gallery/ui/GalleryCardsShelfController.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -38,6 +40,9 @@ class GalleryAlbumCellController : public engine::Behaviour {
   void OnClick();
   std::shared_ptr<RestaurantModel> Restaurant;
   std::shared_ptr<Config::RewardConfig> Row;
+
+ private:
+  bool wired_ = false;
 };
 
 // One toggle of the world strip.
@@ -53,6 +58,8 @@ class GalleryUIWorldSelectToggleController : public engine::Behaviour {
   bool RedPoint() const;
   void OnClick();
   void OnToggleValueChanged(bool value);
+  // The second world's guide (world 2 only).
+  engine::Routine CheckGuider();
   // The icon group shown ("__NormalIconGroup", ...).
   std::string ShownGroup() const;
 
@@ -82,6 +89,9 @@ class GalleryUIController : public UIWindow {
   void RefreshTopUI();
   void SelectWorld(int worldId);
   void OnBtnCardPackage();
+  // Leads on from the world-2 toggle's guide to the card-package button.
+  void CheckGalleryWorld2CardPackageGuide();
+  void ScrollWorldSelectTo(GalleryUIWorldSelectToggleController* toggle);
   void OnLeftClick();
   void OnRightClick();
   void OnBtnClose();
@@ -90,6 +100,7 @@ class GalleryUIController : public UIWindow {
 
   GalleryType SelectedTab() const { return m_ToggleGalleryType; }
   GalleryTopUIController* TopBar() const { return _galleryTopUIController; }
+  GalleryCardsShelfController* NpcShelf() const { return _npcShelf.Get(); }
   std::vector<engine::Ref<GalleryAlbumCellController>> _cells;
   std::vector<engine::Ref<GalleryAlbumCellController>> _achievementCells;
   std::vector<engine::Ref<GalleryAlbumCellController>> _puzzleCells;
@@ -100,12 +111,16 @@ class GalleryUIController : public UIWindow {
   void InitGallery(engine::Transform* content, std::vector<engine::Ref<GalleryAlbumCellController>>& list,
                    GalleryType type, const char* path);
   void BuildLazyTab(GalleryType type);
+  void StartFirstRestaurantGuide();
+  void ReleaseCells();
+  engine::Routine World2CardPackageGuide();
   void UpdateToggleBackground(GalleryType t);
   void UpdateWorldSelectRedPoint();
   void OnRefresh();
   engine::Toggle* TabToggle(GalleryType t) const;
 
   GalleryTopUIController* _galleryTopUIController = nullptr;
+  engine::Ref<GalleryCardsShelfController> _npcShelf;
   GalleryType m_ToggleGalleryType = GalleryType::None;
   engine::Color _color{};
   double redPointClock_ = 0;

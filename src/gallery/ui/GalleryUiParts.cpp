@@ -10,6 +10,7 @@
 #include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "ui/UIManager.h"
 
@@ -30,6 +31,7 @@ template engine::Button* ChildComponent<engine::Button>(engine::Transform*, std:
 template engine::Toggle* ChildComponent<engine::Toggle>(engine::Transform*, std::string_view);
 template engine::Image* ChildComponent<engine::Image>(engine::Transform*, std::string_view);
 template engine::Text* ChildComponent<engine::Text>(engine::Transform*, std::string_view);
+template engine::ScrollRect* ChildComponent<engine::ScrollRect>(engine::Transform*, std::string_view);
 
 void SetActive(engine::Transform* root, std::string_view path, bool active) {
   if (engine::GameObject* go = Child(root, path)) go->SetActive(active);

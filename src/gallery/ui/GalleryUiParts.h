@@ -10,6 +10,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class ScrollRect;
 class Text;
 class Toggle;
 class Transform;

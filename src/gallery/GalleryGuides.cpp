@@ -1,0 +1,48 @@
+#include "gallery/GalleryGuides.h"
+
+#include "engine/Seam.h"
+#include "engine/World.h"
+
+namespace Corvane {
+
+namespace {
+
+void Warn() { engine::WarnSeamUnfilled("GalleryGuides::Set", "the gallery's first-time guides do not show"); }
+
+class UnfilledGalleryGuides final : public GalleryGuides {
+ public:
+  void StartGuiderSayHow2Play(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
+  void StartGuiderOn1stRestaurant(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
+  void StartGuiderAchievementClickTab(engine::Behaviour&, engine::Toggle*) override { Warn(); }
+  void StartGuiderActivityClickTab(engine::Behaviour&, engine::Toggle*) override { Warn(); }
+  void StartGuiderOn1stSubAchievement(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
+  void StartGuiderOnGalleryActivityCell(engine::Behaviour&, engine::GameObject*, int, Action) override { Warn(); }
+  bool TryShowGalleryWorld2CardPackageGuide(engine::GameObject*, Action) override { return Warn(), false; }
+  bool HasAchievementCard() override { return Warn(), false; }
+  void OnGalleryUIClosed() override { Warn(); }
+  bool IsShouldShowGalleryWorld2Guider() override { return Warn(), false; }
+  bool TryShowGalleryWorld2SelectWorldGuide(engine::GameObject*, Action) override { return Warn(), false; }
+  void StartGuiderOnLotteryWindow(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
+  void StartGuiderOnSpin(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
+  void TryShowGalleryWorld2CardShopSelectWorldBefore(engine::GameObject*, Action) override { Warn(); }
+  void StartGuiderOnBingoShpCell(engine::Behaviour&, TargetOf, Action, Action) override { Warn(); }
+  void StartGuiderOnBingoMainUIIcon(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
+  void StartGuiderAchievementClickGalleryIcon(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
+};
+
+GalleryGuides* g_guides = nullptr;
+
+}  // namespace
+
+GalleryGuides& GalleryGuides::Get() {
+  static UnfilledGalleryGuides unfilled;
+  return g_guides ? *g_guides : unfilled;
+}
+
+void GalleryGuides::Set(GalleryGuides* guides) {
+  static const bool hooked = (engine::World::AddResetHook([] { g_guides = nullptr; }), true);
+  (void)hooked;
+  g_guides = guides;
+}
+
+}  // namespace Corvane

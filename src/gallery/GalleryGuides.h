@@ -1,0 +1,54 @@
+#pragma once
+// The gallery's first-time guides, as the gallery windows and lobby buttons
+// call them. The guider that decides whether a guide applies and shows it is
+// set by its owner; until then every call writes one warning (for all calls
+// together), shows nothing and answers "no guide shown".
+#include <functional>
+
+namespace engine {
+class Behaviour;
+class GameObject;
+class Toggle;
+}  // namespace engine
+
+namespace Corvane {
+
+class GalleryGuides {
+ public:
+  using Action = std::function<void()>;
+  using TargetOf = std::function<engine::GameObject*(int shopType)>;
+  virtual ~GalleryGuides() = default;
+
+  // The routines below run on `owner` and end when it is destroyed.
+  // Main window.
+  virtual void StartGuiderSayHow2Play(engine::Behaviour& owner, engine::GameObject* packageBtn, Action onTouch) = 0;
+  virtual void StartGuiderOn1stRestaurant(engine::Behaviour& owner, engine::GameObject* cell, Action onTouch) = 0;
+  virtual void StartGuiderAchievementClickTab(engine::Behaviour& owner, engine::Toggle* toggle) = 0;
+  virtual void StartGuiderActivityClickTab(engine::Behaviour& owner, engine::Toggle* toggle) = 0;
+  virtual void StartGuiderOn1stSubAchievement(engine::Behaviour& owner, engine::GameObject* cell, Action onTouch) = 0;
+  virtual void StartGuiderOnGalleryActivityCell(engine::Behaviour& owner, engine::GameObject* cell, int albumType,
+                                                Action onTouch) = 0;
+  virtual bool TryShowGalleryWorld2CardPackageGuide(engine::GameObject* target, Action onTouch) = 0;
+  virtual bool HasAchievementCard() = 0;
+  virtual void OnGalleryUIClosed() = 0;
+  // The world-2 toggle of the main window.
+  virtual bool IsShouldShowGalleryWorld2Guider() = 0;
+  virtual bool TryShowGalleryWorld2SelectWorldGuide(engine::GameObject* target, Action onTouch) = 0;
+  // Shop panel tabs.
+  virtual void StartGuiderOnLotteryWindow(engine::Behaviour& owner, engine::GameObject* tab, Action onTouch) = 0;
+  virtual void StartGuiderOnSpin(engine::Behaviour& owner, engine::GameObject* tab, Action onTouch) = 0;
+  virtual void TryShowGalleryWorld2CardShopSelectWorldBefore(engine::GameObject* tab, Action onTouch) = 0;
+  virtual void StartGuiderOnBingoShpCell(engine::Behaviour& owner, TargetOf target, Action onTouch,
+                                         Action scrollToTarget) = 0;
+  // Lobby buttons.
+  virtual void StartGuiderOnBingoMainUIIcon(engine::Behaviour& owner, engine::GameObject* button, Action onTouch) = 0;
+  virtual void StartGuiderAchievementClickGalleryIcon(engine::Behaviour& owner, engine::GameObject* button,
+                                                      Action onTouch) = 0;
+
+  // The guider set by its owner, else the stand-in that warns once.
+  static GalleryGuides& Get();
+  // Null puts the stand-in back. A world reset does too.
+  static void Set(GalleryGuides* guides);
+};
+
+}  // namespace Corvane
