@@ -6,6 +6,7 @@
 #include "activity/league/LeaderBoardModel.h"
 #include "app/AtlasUtils.h"
 #include "app/GameEvents.h"
+#include "app/SceneFsm.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LeaderBoardConfig.h"
@@ -19,8 +20,13 @@
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "ui/CommonGetRewardController.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "world/ClientMgr.h"
+#include "world/RestaurantModel.h"
+#include "world/map/RestaurantController.h"
+#include "world/map/WorldController.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LeaderboardNoticeController, LeaderboardNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LeaderboardHelpController, LeaderboardHelpController);
@@ -63,6 +69,20 @@ void OnClick(engine::Button* button, std::function<void()> action) {
 }
 
 engine::GameObject* Child(engine::GameObject* root, const char* path) { return root ? root->Find(path) : nullptr; }
+
+// On the world map, opens the level entry of the last restaurant that is not locked.
+void OpenLastRestaurantEntry() {
+  if (!SceneFsm::mInstance || SceneFsm::mInstance->GetCurrSceneType() != SceneType::World) return;
+  WorldController* world = ClientMgr::Instance()->WorldController;
+  if (!world) return;
+  const auto& nodes = world->RestaurantControllers;
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    RestaurantController* node = it->Get();
+    if (!node || !node->restaurantModel || node->restaurantModel->RestauState == RestaurantState::Locked) continue;
+    node->OnBtnOpenRestaurant("lobby");
+    return;
+  }
+}
 
 std::function<void()>& LotteryOpener() {
   static std::function<void()> opener;
@@ -291,6 +311,18 @@ void LeaderboardTipsRewardController::Update() {
   StartRoutine(DeleyTimeAction());
 }
 
+bool LeaderboardTipsRewardController::IsRaycastLocationValid(engine::Vector2 sp, engine::Camera*) {
+  if (!engine::Input::GetMouseButtonDown(0)) return false;
+  if (!closing_) {
+    closing_ = true;
+    StartRoutine(DeleyTimeAction());
+  }
+  auto* rect = view.RewardGroupRectTransform.Get();
+  if (!rect) return false;
+  const engine::Vector2 local = CommonUtils::ScreenToCanvasPos(rect, {sp.x, sp.y, 0});
+  return TakesPress(local.x, local.y);
+}
+
 engine::Routine LeaderboardTipsRewardController::DeleyTimeAction() {
   co_await engine::EndOfFrame{};
   ClearCells(false);
@@ -416,6 +448,7 @@ void UILeaderboardMainController::BuildTasks() {
             LeagueLotteryLink::Open();
             return;
           }
+          OpenLastRestaurantEntry();
           LeaderBoardActivityBI::GoTo(id);
         });
     }
@@ -528,6 +561,7 @@ engine::Routine UILeaderboardMainController::CreateNextLeaguePlayes(int nextPhas
 void UILeaderboardMainController::OnCloseClick() { CloseWindowWithinUIMgr(true); }
 
 void UILeaderboardMainController::OnPlayClick() {
+  OpenLastRestaurantEntry();
   CloseWindowWithinUIMgr(true);
   LeaderBoardActivityBI::ClickPlayButtonOnNotice(0);
 }

@@ -12,6 +12,7 @@
 #include "activity/league/LeaderboardViews.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/ui/RaycastFilter.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -98,7 +99,7 @@ class LeaderboardMainUIIconController : public engine::Behaviour {
 // The reward bubble: one cell per reward of a league (type 0) or a stage box
 // (type 1); the next press anywhere closes it at the end of that frame, and
 // a press inside it (40 units of slack above and below) goes no further.
-class LeaderboardTipsRewardController : public UIWindow {
+class LeaderboardTipsRewardController : public UIWindow, public engine::RaycastFilter {
  public:
   static LeaderboardTipsRewardController* Open(int phaseIDorIndex, int type, engine::Transform* node, float offsetX,
                                                float offsetY);
@@ -108,6 +109,9 @@ class LeaderboardTipsRewardController : public UIWindow {
   void SetPos(engine::Transform* node, float offsetX, float offsetY);
   // Whether a press at this local point of the bubble group is taken.
   bool TakesPress(float x, float y) const;
+  // Asked for each hit test on the window's full-screen catcher: a press
+  // starts the close and is kept from the windows below inside the band.
+  bool IsRaycastLocationValid(engine::Vector2 sp, engine::Camera* eventCamera) override;
   int CellCount() const { return cells_; }
   void Update() override;
   UILeaderboardTipRewardView view;
