@@ -123,6 +123,21 @@ class LeaderboardTipsRewardController : public UIWindow, public engine::RaycastF
   int cells_ = 0;
 };
 
+// The league list's scroll geometry: `half` is half the scroll view's height,
+// `height` the content's, `position` the content's scroll position; row
+// positions are magnitudes below the content's top.
+struct LeagueScrollGeometry {
+  static constexpr float kTopMargin = 24, kPlayerRowExtra = 36;
+  float half = 0, height = 0, position = 0;
+  // The row is in view, with a margin at the top.
+  bool CheckPositionInRange(float y) const;
+  // The distance to scroll by to bring the row into view.
+  float CaluclateScrollPosition(float y) const;
+  // Where to scroll to show the row (the player's own row sits lower); false
+  // when the list stays where it is.
+  bool ScrollTarget(float posY, bool isPlayerCell, float& target) const;
+};
+
 class UILeaderboardMainController : public UIWindow {
  public:
   static constexpr float kRestoredElasticity = 0.135f;
@@ -149,6 +164,10 @@ class UILeaderboardMainController : public UIWindow {
   engine::Routine CheckReward();
   engine::Routine GetRewardFinished(int nextPhaseID);
   engine::Routine CreateNextLeaguePlayes(int nextPhaseID);
+  LeagueScrollGeometry Geometry() const;
+  engine::Routine TryScollToPos(float posY, bool isPlayerCell, float useTime);
+  // The player's row below the content's top, or a negative value without one.
+  float MinePositionY() const;
 
   engine::Ref<engine::Transform> content_;
   engine::Ref<engine::Transform> taskContent_;

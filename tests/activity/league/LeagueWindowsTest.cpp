@@ -268,6 +268,35 @@ TEST_F(LeagueWindowsTest, ATasksGoButtonReportsTheTaskAndLeavesTheWindowOpen) {
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<UILeaderboardMainController>(), window);
 }
 
+TEST(LeagueScrollGeometryTest, RowsComeIntoViewWithTheTopMarginAndThePlayersRowLower) {
+  // A 400-high view over 2000 of content, scrolled to 700.
+  const LeagueScrollGeometry g{200, 2000, 700};
+  EXPECT_TRUE(g.CheckPositionInRange(524));
+  EXPECT_FALSE(g.CheckPositionInRange(523));  // inside the top margin
+  EXPECT_TRUE(g.CheckPositionInRange(900));
+  EXPECT_FALSE(g.CheckPositionInRange(901));
+  const struct {
+    float posY;
+    bool player;
+    bool moves;
+    float target, scrollBy;
+  } cases[] = {
+      {1000, false, true, 976, 300},   // mid list: 24 above the row
+      {1000, true, true, 940, 300},    // the player's row: 60 above it
+      {150, false, true, 224, -476},   // near the top: the top end plus the margin
+      {1900, true, true, 1800, 1100},  // near the bottom: the bottom end
+  };
+  for (const auto& c : cases) {
+    float target = 0;
+    EXPECT_EQ(g.ScrollTarget(c.posY, c.player, target), c.moves) << c.posY;
+    EXPECT_FLOAT_EQ(target, c.target) << c.posY;
+    EXPECT_FLOAT_EQ(g.CaluclateScrollPosition(-c.posY), c.scrollBy) << c.posY;
+  }
+  float target = 0;
+  EXPECT_FALSE((LeagueScrollGeometry{200, 2000, 100}).ScrollTarget(150, false, target)) << "already above the top";
+  EXPECT_FALSE((LeagueScrollGeometry{200, 2000, 1900}).ScrollTarget(1900, false, target)) << "already past the end";
+}
+
 TEST_F(LeagueWindowsTest, LobbyHooksShowTheNoticeThenTheButtonPicksThePromotion) {
   EXPECT_TRUE(LobbyFeatureChecks::Run("CheckLeaderBoard"));
   Step();
