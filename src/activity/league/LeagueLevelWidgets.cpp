@@ -1,6 +1,7 @@
 #include "activity/league/LeagueLevelWidgets.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "activity/league/LeadBoardGameController.h"
@@ -9,7 +10,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "level/core/LevelCollection.h"
@@ -63,6 +63,13 @@ const char* Badge(int n) {
 
 void SetActive(engine::Component* c, bool active) {
   if (c) c->gameObject()->SetActive(active);
+}
+
+// The icon's curve draws from its own generator: a look that must not move
+// the level's seeded draws.
+float CurveDraw(float from, float to) {
+  static std::minstd_rand generator(20211);
+  return std::uniform_real_distribution<float>(from, to)(generator);
 }
 
 constexpr float kCustomerFlightSeconds = 0.66f;
@@ -185,8 +192,8 @@ void LeaderboardGameUIController::FlyCandy(LevelCollection*, Customer* customer)
   smile->SetActive(false);
   const engine::Vector3 from3 = smile->transform()->Position(), to3 = transform()->Position();
   const engine::Vector2 from{from3.x, from3.y}, to{to3.x, to3.y};
-  const engine::Vector2 control{from.x + engine::Random::Range(-0.4f, 0.2f) * (to.x - from.x),
-                                from.y + engine::Random::Range(0.4f, 0.9f) * (to.y - from.y)};
+  const engine::Vector2 control{from.x + CurveDraw(-0.4f, 0.2f) * (to.x - from.x),
+                                from.y + CurveDraw(0.4f, 0.9f) * (to.y - from.y)};
   engine::Ref<LeaderboardGameUIController> self = this;
   engine::Ref<engine::GameObject> flying = icon;
   icon->AddComponent<FlyTransformEffect>()->InitData(from, control, to, kFlightSeconds, 0, [self, flying] {
