@@ -425,8 +425,8 @@ std::vector<std::string> WindowLayouts() {
     auto rel = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
     if (rel.ends_with("_IPAD")) rel.resize(rel.size() - 5);
     // Effect templates (fly icons, the trail) are copied, not opened as windows.
-    static const std::set<std::string> kIconTemplates{"Common/SpriteFly", "Effect/DiamondRotation", "Effect/FlyProp",
-                                                       "Effect/vfx_Trail_001"};
+    static const std::set<std::string> kIconTemplates{"Common/SpriteFly", "Effect/DiamondRotation", "Effect/FlyPepole",
+                                                       "Effect/FlyProp", "Effect/vfx_Trail_001"};
     if (kIconTemplates.contains(rel)) continue;
     // Row templates are copied under their window (their bindings are checked with it).
     static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem",

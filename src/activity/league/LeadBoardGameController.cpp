@@ -389,9 +389,16 @@ std::string LeadBoardGameController::GetUserID() const {
   return CorvaneKit::Utils::PlayerIdToString(common ? common->PlayerId() : 0);
 }
 
+// Counts characters as UTF-8 code points, so a cut never splits one.
 std::string LeadBoardGameController::ShortenName(const std::string& name) {
-  if (name.size() <= MAX_PLAYER_NAME_LENGTH) return name;
-  return name.substr(0, MAX_PLAYER_NAME_LENGTH - 1) + ".";
+  auto isLead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+  size_t chars = 0, cut = name.size();
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (!isLead(name[i])) continue;
+    if (chars == MAX_PLAYER_NAME_LENGTH - 1) cut = i;
+    if (++chars > MAX_PLAYER_NAME_LENGTH) return name.substr(0, cut) + ".";
+  }
+  return name;
 }
 
 std::string LeadBoardGameController::GetSubFacebookName() const {

@@ -1,6 +1,7 @@
 #include "activity/league/LeagueLevelWidgets.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "activity/league/LeadBoardGameController.h"
@@ -13,8 +14,12 @@
 #include "engine/Transform.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "level/customers/Customer.h"
+#include "level/customers/OrderFrameController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/widgets/FlyTransformEffect.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LeaderboardGameUIController, LeaderboardGameUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LeaderboardFloatingObjectController, LeaderboardFloatingObjectController);
@@ -60,6 +65,17 @@ void SetActive(engine::Component* c, bool active) {
   if (c) c->gameObject()->SetActive(active);
 }
 
+// The icon's curve draws from its own generator: a look that must not move
+// the level's seeded draws.
+float CurveDraw(float from, float to) {
+  static std::minstd_rand generator(20211);
+  return std::uniform_real_distribution<float>(from, to)(generator);
+}
+
+constexpr float kCustomerFlightSeconds = 0.66f;
+constexpr const char* kCustomerIcon = "UI_leaderboard_icon_prople_1";
+constexpr const char* kFlyIcon = "UI/Effect/FlyPepole";
+
 // Runs the result displays on its own object, which goes with the window.
 class LeagueResultSequence : public engine::Behaviour {
  public:
@@ -69,7 +85,14 @@ class LeagueResultSequence : public engine::Behaviour {
         gameObject()->transform()->Parent() ? gameObject()->transform()->Parent()->gameObject() : gameObject();
     auto* widget = LeaderboardFloatingObjectController::Open(group, sortingOrder, false);
     if (!widget || served <= 0) co_return;
-    co_await engine::WaitForSeconds{0.66};  // the customers fly to the widget
+    // The served customers fly from the window's event point to the bar's
+    // text; the count arrives with them.
+    engine::Transform* to = widget->view.ProgressTextTransform.Get();
+    if (!to) to = widget->transform();
+    const engine::Vector3 from = group->transform()->Position(), at = to->Position();
+    ui::EffectManager::Instance()->FlyEffectImageToPos({from.x, from.y}, {at.x, at.y}, kCustomerFlightSeconds, served,
+                                                      kCustomerIcon, {}, true, LeagueLevelWidgets::kAtlas);
+    co_await engine::WaitForSeconds{kCustomerFlightSeconds};
     engine::Ref<LeaderboardFloatingObjectController> w = widget;
     engine::Ref<LeagueResultSequence> self = this;
     widget->UpdateProccess(served, [w, self, tagNode, served](int phase, int total) {
@@ -154,7 +177,32 @@ void LeaderboardGameUIController::SetCount(uint64_t count) {
   SetText(view_.QuantityTextTextMesh.Get(), std::to_string(count));
 }
 
-void LeaderboardGameUIController::FlyCandy(LevelCollection*, Customer*) { StartRoutine(Arrive()); }
+// One customer icon flies on a curve from the customer's smile to the counter,
+// which counts it on arrival. Without the icon or the customer's marker the
+// count still arrives after the flight's time.
+void LeaderboardGameUIController::FlyCandy(LevelCollection*, Customer* customer) {
+  engine::GameObject* smile =
+      customer && customer->OrderController ? customer->OrderController->SmileTS.Get() : nullptr;
+  engine::GameObject* icon = smile ? engine::Resources::InstantiateLayout(kFlyIcon, gameObject()) : nullptr;
+  if (!icon) {
+    StartRoutine(Arrive());
+    return;
+  }
+  SetSprite(icon->GetComponent<engine::Image>(), kCustomerIcon);
+  smile->SetActive(false);
+  const engine::Vector3 from3 = smile->transform()->Position(), to3 = transform()->Position();
+  const engine::Vector2 from{from3.x, from3.y}, to{to3.x, to3.y};
+  const engine::Vector2 control{from.x + CurveDraw(-0.4f, 0.2f) * (to.x - from.x),
+                                from.y + CurveDraw(0.4f, 0.9f) * (to.y - from.y)};
+  engine::Ref<LeaderboardGameUIController> self = this;
+  engine::Ref<engine::GameObject> flying = icon;
+  icon->AddComponent<FlyTransformEffect>()->InitData(from, control, to, kFlightSeconds, 0, [self, flying] {
+    if (!flying || !flying->ActiveSelf()) return;  // the end action repeats while the icon is shown
+    flying->SetActive(false);
+    engine::Destroy(flying.Get());
+    if (self) self->SetCount(self->m_rewardCount + 1);
+  });
+}
 
 engine::Routine LeaderboardGameUIController::Arrive() {
   co_await engine::WaitForSeconds{kFlightSeconds};

@@ -1,11 +1,14 @@
 #include "activity/league/LeagueWindows.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "activity/league/LeaderBoardActivityBI.h"
 #include "activity/league/LeaderBoardModel.h"
 #include "app/AtlasUtils.h"
 #include "app/GameEvents.h"
+#include "app/SceneFsm.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LeaderBoardConfig.h"
@@ -19,8 +22,13 @@
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "ui/CommonGetRewardController.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "world/ClientMgr.h"
+#include "world/RestaurantModel.h"
+#include "world/map/RestaurantController.h"
+#include "world/map/WorldController.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LeaderboardNoticeController, LeaderboardNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LeaderboardHelpController, LeaderboardHelpController);
@@ -63,6 +71,20 @@ void OnClick(engine::Button* button, std::function<void()> action) {
 }
 
 engine::GameObject* Child(engine::GameObject* root, const char* path) { return root ? root->Find(path) : nullptr; }
+
+// On the world map, opens the level entry of the last restaurant that is not locked.
+void OpenLastRestaurantEntry() {
+  if (!SceneFsm::mInstance || SceneFsm::mInstance->GetCurrSceneType() != SceneType::World) return;
+  WorldController* world = ClientMgr::Instance()->WorldController;
+  if (!world) return;
+  const auto& nodes = world->RestaurantControllers;
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    RestaurantController* node = it->Get();
+    if (!node || !node->restaurantModel || node->restaurantModel->RestauState == RestaurantState::Locked) continue;
+    node->OnBtnOpenRestaurant("lobby");
+    return;
+  }
+}
 
 std::function<void()>& LotteryOpener() {
   static std::function<void()> opener;
@@ -291,6 +313,18 @@ void LeaderboardTipsRewardController::Update() {
   StartRoutine(DeleyTimeAction());
 }
 
+bool LeaderboardTipsRewardController::IsRaycastLocationValid(engine::Vector2 sp, engine::Camera*) {
+  if (!engine::Input::GetMouseButtonDown(0)) return false;
+  if (!closing_) {
+    closing_ = true;
+    StartRoutine(DeleyTimeAction());
+  }
+  auto* rect = view.RewardGroupRectTransform.Get();
+  if (!rect) return false;
+  const engine::Vector2 local = CommonUtils::ScreenToCanvasPos(rect, {sp.x, sp.y, 0});
+  return TakesPress(local.x, local.y);
+}
+
 engine::Routine LeaderboardTipsRewardController::DeleyTimeAction() {
   co_await engine::EndOfFrame{};
   ClearCells(false);
@@ -306,6 +340,76 @@ bool LeaderboardTipsRewardController::TakesPress(float x, float y) const {
 }
 
 // ---- main window ------------------------------------------------------------------------
+
+bool LeagueScrollGeometry::CheckPositionInRange(float y) const {
+  return position - half + kTopMargin <= y && y <= position + half;
+}
+
+float LeagueScrollGeometry::CaluclateScrollPosition(float y) const {
+  y = std::fabs(y);
+  float target = y;
+  if (y <= half)
+    target = half + kTopMargin;
+  else if (y >= height - half)
+    target = height - half;
+  return target - position;
+}
+
+bool LeagueScrollGeometry::ScrollTarget(float posY, bool isPlayerCell, float& target) const {
+  if (posY <= half) {
+    target = half + kTopMargin;
+    return position > target;
+  }
+  if (posY >= height - half) {
+    target = height - half;
+    return position < target;
+  }
+  target = posY - kTopMargin - (isPlayerCell ? kPlayerRowExtra : 0);
+  return true;
+}
+
+LeagueScrollGeometry UILeaderboardMainController::Geometry() const {
+  LeagueScrollGeometry g;
+  if (engine::GameObject* view = scroll_ ? scroll_->gameObject() : nullptr)
+    if (auto* rect = view->rectTransform()) g.half = rect->Size().y / 2;
+  if (auto* content = content_ ? content_->gameObject()->rectTransform() : nullptr) {
+    g.height = content->Size().y;
+    g.position = content->anchoredPosition.y;
+  }
+  return g;
+}
+
+engine::Routine UILeaderboardMainController::TryScollToPos(float posY, bool isPlayerCell, float useTime) {
+  float target = 0;
+  engine::RectTransform* content = content_ ? content_->gameObject()->rectTransform() : nullptr;
+  if (content && Geometry().ScrollTarget(posY, isPlayerCell, target)) {
+    engine::Ref<engine::RectTransform> moved = content;
+    if (useTime <= 1e-5f) {
+      content->anchoredPosition.y = target;
+    } else {
+      const float from = content->anchoredPosition.y;
+      for (float t = 0; t < useTime && moved;) {
+        co_await engine::NextFrame{};
+        t += engine::Time::DeltaTime();
+        if (moved) moved->anchoredPosition.y = from + (target - from) * std::min(1.f, t / useTime);
+      }
+      co_return;
+    }
+  }
+  co_await engine::WaitForSeconds{useTime};
+}
+
+float UILeaderboardMainController::MinePositionY() const {
+  if (!content_) return -1;
+  engine::GameObject* cell = content_->gameObject()->Find("league_" + std::to_string(shownPhase_));
+  engine::GameObject* rows = cell ? cell->Find("Rows") : nullptr;
+  if (!rows) return -1;
+  for (std::size_t i = 0; i < players_.size(); ++i)
+    if (players_[i].IsMySelf)
+      if (engine::GameObject* row = rows->Find("player_" + std::to_string(i + 1)))
+        return std::fabs(content_->InverseTransformPoint(row->transform()->Position()).y);
+  return -1;
+}
 
 void UILeaderboardMainController::PrivateAwake() {
   engine::GameObject* root = gameObject();
@@ -416,6 +520,7 @@ void UILeaderboardMainController::BuildTasks() {
             LeagueLotteryLink::Open();
             return;
           }
+          OpenLastRestaurantEntry();
           LeaderBoardActivityBI::GoTo(id);
         });
     }
@@ -452,6 +557,7 @@ engine::Routine UILeaderboardMainController::AdjustMinLeaguePos() {
   if (scroll_) scroll_->elasticity = 0;
   co_await engine::NextFrame{};
   co_await engine::NextFrame{};
+  if (const float mine = MinePositionY(); mine >= 0) co_await TryScollToPos(mine, true, 0.6f);
   co_await CheckRank();
   co_await CheckReward();
   co_await engine::NextFrame{};
@@ -528,6 +634,7 @@ engine::Routine UILeaderboardMainController::CreateNextLeaguePlayes(int nextPhas
 void UILeaderboardMainController::OnCloseClick() { CloseWindowWithinUIMgr(true); }
 
 void UILeaderboardMainController::OnPlayClick() {
+  OpenLastRestaurantEntry();
   CloseWindowWithinUIMgr(true);
   LeaderBoardActivityBI::ClickPlayButtonOnNotice(0);
 }

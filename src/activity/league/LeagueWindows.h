@@ -12,6 +12,7 @@
 #include "activity/league/LeaderboardViews.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/ui/RaycastFilter.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -98,7 +99,7 @@ class LeaderboardMainUIIconController : public engine::Behaviour {
 // The reward bubble: one cell per reward of a league (type 0) or a stage box
 // (type 1); the next press anywhere closes it at the end of that frame, and
 // a press inside it (40 units of slack above and below) goes no further.
-class LeaderboardTipsRewardController : public UIWindow {
+class LeaderboardTipsRewardController : public UIWindow, public engine::RaycastFilter {
  public:
   static LeaderboardTipsRewardController* Open(int phaseIDorIndex, int type, engine::Transform* node, float offsetX,
                                                float offsetY);
@@ -108,6 +109,9 @@ class LeaderboardTipsRewardController : public UIWindow {
   void SetPos(engine::Transform* node, float offsetX, float offsetY);
   // Whether a press at this local point of the bubble group is taken.
   bool TakesPress(float x, float y) const;
+  // Asked for each hit test on the window's full-screen catcher: a press
+  // starts the close and is kept from the windows below inside the band.
+  bool IsRaycastLocationValid(engine::Vector2 sp, engine::Camera* eventCamera) override;
   int CellCount() const { return cells_; }
   void Update() override;
   UILeaderboardTipRewardView view;
@@ -117,6 +121,21 @@ class LeaderboardTipsRewardController : public UIWindow {
   void ClearCells(bool keepArrow);
   bool closing_ = false;
   int cells_ = 0;
+};
+
+// The league list's scroll geometry: `half` is half the scroll view's height,
+// `height` the content's, `position` the content's scroll position; row
+// positions are magnitudes below the content's top.
+struct LeagueScrollGeometry {
+  static constexpr float kTopMargin = 24, kPlayerRowExtra = 36;
+  float half = 0, height = 0, position = 0;
+  // The row is in view, with a margin at the top.
+  bool CheckPositionInRange(float y) const;
+  // The distance to scroll by to bring the row into view.
+  float CaluclateScrollPosition(float y) const;
+  // Where to scroll to show the row (the player's own row sits lower); false
+  // when the list stays where it is.
+  bool ScrollTarget(float posY, bool isPlayerCell, float& target) const;
 };
 
 class UILeaderboardMainController : public UIWindow {
@@ -145,6 +164,10 @@ class UILeaderboardMainController : public UIWindow {
   engine::Routine CheckReward();
   engine::Routine GetRewardFinished(int nextPhaseID);
   engine::Routine CreateNextLeaguePlayes(int nextPhaseID);
+  LeagueScrollGeometry Geometry() const;
+  engine::Routine TryScollToPos(float posY, bool isPlayerCell, float useTime);
+  // The player's row below the content's top, or a negative value without one.
+  float MinePositionY() const;
 
   engine::Ref<engine::Transform> content_;
   engine::Ref<engine::Transform> taskContent_;

@@ -186,8 +186,23 @@ TEST_F(LeagueTest, NamesThatRunOutAndShortNameListsAreGuarded) {
 }
 
 TEST_F(LeagueTest, FacebookNamesAreShortenedPast16Characters) {
-  EXPECT_EQ(LeadBoardGameController::ShortenName("abcdefghijklmnop"), "abcdefghijklmnop");
-  EXPECT_EQ(LeadBoardGameController::ShortenName("abcdefghijklmnopq"), "abcdefghijklmno.");
+  auto repeat = [](const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  const struct {
+    std::string name, shown;
+  } cases[] = {
+      {"abcdefghijklmnop", "abcdefghijklmnop"},
+      {"abcdefghijklmnopq", "abcdefghijklmno."},
+      {"", ""},
+      // Characters, not bytes: 16 two-byte letters stay whole, 17 lose two.
+      {repeat("\u00e9", 16), repeat("\u00e9", 16)},
+      {repeat("\u00e9", 17), repeat("\u00e9", 15) + "."},
+      {"a" + repeat("\U0001F600", 16), "a" + repeat("\U0001F600", 14) + "."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeadBoardGameController::ShortenName(c.name), c.shown) << c.name;
 }
 
 TEST_F(LeagueTest, LobbyNoticeBranches) {

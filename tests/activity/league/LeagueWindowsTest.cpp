@@ -16,11 +16,17 @@
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "economy/LobbyFeatureChecks.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "level/customers/Customer.h"
+#include "level/customers/OrderFrameController.h"
 #include "ui/CommonGetRewardController.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -160,6 +166,69 @@ TEST_F(LeagueWindowsTest, RewardTipListsItsRewardsAndTakesPressesNearTheBubble) 
   EXPECT_FALSE(tip->TakesPress(250, 0));
 }
 
+TEST_F(LeagueWindowsTest, TheCounterCountsEachCustomerOnceItsIconLands) {
+  engine::GameObject* hud = engine::GameObject::Create("Hud", UIRoot::Instance()->mRoot.Get(), true);
+  engine::GameObject* counterObject = engine::Resources::InstantiateLayout(LeaderboardGameUIView::AssetPath, hud);
+  ASSERT_NE(counterObject, nullptr);
+  auto* counter = counterObject->AddComponent<LeaderboardGameUIController>();
+  Customer customer(0, nullptr, Config::TimelineCustomerInfo{});
+  auto* order = engine::GameObject::Create("Order", hud, true)->AddComponent<OrderFrameController>();
+  engine::GameObject* smile = engine::GameObject::Create("Smile", order->gameObject(), true);
+  smile->transform()->SetPosition({-300, -500, 0});
+  order->SmileTS = smile;
+  customer.OrderController = order;
+
+  counter->FlyCandy(nullptr, &customer);
+  counter->FlyCandy(nullptr, nullptr);  // no customer to fly from: the count still arrives
+  EXPECT_FALSE(smile->ActiveSelf());
+  const int children = counterObject->transform()->ChildCount();
+  Step(1, 0.4);
+  EXPECT_EQ(counter->rewardCount(), 0u) << "counted on arrival, not at the order";
+  ASSERT_TRUE(StepUntil([&] { return counter->rewardCount() == 2; }));
+  Step(10, 1.0 / 30);
+  EXPECT_EQ(counter->rewardCount(), 2u) << "each icon counts once";
+  EXPECT_EQ(counterObject->transform()->ChildCount(), children - 1) << "the landed icon goes";
+}
+
+TEST_F(LeagueWindowsTest, APressInsideTheBubblesBandStaysFromTheWindowBelowAndClosesIt) {
+  // A full-screen button under the windows, with the reward box at its centre.
+  engine::GameObject* below = engine::GameObject::Create("Below", UIRoot::Instance()->mRoot.Get(), true);
+  engine::RectTransform* rect = below->rectTransform();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  below->AddComponent<engine::Image>();
+  int clicks = 0;
+  below->AddComponent<engine::Button>()->onClick.Add([&clicks] { ++clicks; });
+  const engine::Vector2 centre{engine::Screen::Width() / 2.f, engine::Screen::Height() / 2.f};
+  auto screenAtLocalY = [&](LeaderboardTipsRewardController* tip, float y) {
+    engine::RectTransform* group = tip->view.RewardGroupRectTransform.Get();
+    const float y0 = CommonUtils::ScreenToCanvasPos(group, {centre.x, centre.y, 0}).y;
+    const float y1 = CommonUtils::ScreenToCanvasPos(group, {centre.x, centre.y + 100, 0}).y;
+    return engine::Vector2{centre.x, centre.y + (y - y0) * 100 / (y1 - y0)};
+  };
+  const struct {
+    const char* what;
+    float localY;  // the bubble group is 140 high about its centre
+    int clicks;
+  } cases[] = {{"on the bubble", 0, 0}, {"30 above its top", 100, 0}, {"50 above its top", 120, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clicks = 0;
+    Step();
+    auto* tip = LeaderboardTipsRewardController::Open(1, 0, below->transform(), 0, 0);
+    ASSERT_NE(tip, nullptr);
+    Step();
+    const engine::Vector2 at = screenAtLocalY(tip, c.localY);
+    engine::Input::InjectPointerDown(0, at);
+    Step();
+    engine::Input::InjectPointerUp(0, at);
+    Step();
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_TRUE(StepUntil([] { return !UIManager::Instance()->IsWindowOpen(LeagueWindowPaths::kTips); }, 5));
+  }
+}
+
 TEST_F(LeagueWindowsTest, MainWindowPaysTheRewardThenPromotesWithInputUnblocked) {
   Record().LastShowNoticeTime = kNow;
   Record().Score = 60;  // above phase 1's best and at phase 2's unlock score
@@ -179,6 +248,53 @@ TEST_F(LeagueWindowsTest, MainWindowPaysTheRewardThenPromotesWithInputUnblocked)
   ASSERT_EQ(window->ShownPlayers().size(), 3u);
   EXPECT_EQ(window->ShownPlayers()[2].Score, 60);  // below 100 and 80
   EXPECT_TRUE(window->ShownPlayers()[2].IsMySelf);
+}
+
+TEST_F(LeagueWindowsTest, ATasksGoButtonReportsTheTaskAndLeavesTheWindowOpen) {
+  Record().LastShowNoticeTime = kNow;
+  LeadBoardGameController::OpenMainWindow(false);
+  auto* window = UIManager::Instance()->GetUIWindow<UILeaderboardMainController>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return window->SequenceDone(); }));
+  ASSERT_NE(TaskOf(11), nullptr);  // a coin task: its go button leads to a level
+  engine::GameObject* go =
+      window->gameObject()->Find("Root/TaskGroup/ScrollView/Viewport/Content/task_11/Root/ButtonGroup/GoButton");
+  ASSERT_NE(go, nullptr);
+  ASSERT_TRUE(go->ActiveSelf());
+  const int before = OpsEvents(97);
+  go->GetComponent<engine::Button>()->onClick.Invoke();  // outside the world map: no level entry to open
+  Step();
+  EXPECT_EQ(OpsEvents(97), before + 1);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<UILeaderboardMainController>(), window);
+}
+
+TEST(LeagueScrollGeometryTest, RowsComeIntoViewWithTheTopMarginAndThePlayersRowLower) {
+  // A 400-high view over 2000 of content, scrolled to 700.
+  const LeagueScrollGeometry g{200, 2000, 700};
+  EXPECT_TRUE(g.CheckPositionInRange(524));
+  EXPECT_FALSE(g.CheckPositionInRange(523));  // inside the top margin
+  EXPECT_TRUE(g.CheckPositionInRange(900));
+  EXPECT_FALSE(g.CheckPositionInRange(901));
+  const struct {
+    float posY;
+    bool player;
+    bool moves;
+    float target, scrollBy;
+  } cases[] = {
+      {1000, false, true, 976, 300},   // mid list: 24 above the row
+      {1000, true, true, 940, 300},    // the player's row: 60 above it
+      {150, false, true, 224, -476},   // near the top: the top end plus the margin
+      {1900, true, true, 1800, 1100},  // near the bottom: the bottom end
+  };
+  for (const auto& c : cases) {
+    float target = 0;
+    EXPECT_EQ(g.ScrollTarget(c.posY, c.player, target), c.moves) << c.posY;
+    EXPECT_FLOAT_EQ(target, c.target) << c.posY;
+    EXPECT_FLOAT_EQ(g.CaluclateScrollPosition(-c.posY), c.scrollBy) << c.posY;
+  }
+  float target = 0;
+  EXPECT_FALSE((LeagueScrollGeometry{200, 2000, 100}).ScrollTarget(150, false, target)) << "already above the top";
+  EXPECT_FALSE((LeagueScrollGeometry{200, 2000, 1900}).ScrollTarget(1900, false, target)) << "already past the end";
 }
 
 TEST_F(LeagueWindowsTest, LobbyHooksShowTheNoticeThenTheButtonPicksThePromotion) {
