@@ -4,6 +4,7 @@
 
 #include "activity/ActivityEvents.h"
 #include "activity/monthcard/MonthCardActivityModel.h"
+#include "activity/monthcard/CardWindowParts.h"
 #include "activity/monthcard/MonthCardConfig.h"
 #include "activity/monthcard/MonthCardFly.h"
 #include "app/AudioManager.h"
@@ -49,22 +50,20 @@ namespace Corvane {
 
 namespace {
 
+using CardWindowParts::AmountText;
+using CardWindowParts::SetText;
+using CardWindowParts::Show;
+
+template <class T>
+T* Instantiate(const char* path, engine::Transform* parent) {
+  return CardWindowParts::Instantiate<T>("MonthCard", path, parent);
+}
+
 using State = MonthCardActivityModel::SignInState;
 
 MonthCardActivityModel& Model() { return *MonthCardActivityModel::Instance(); }
 
 std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
-
-void SetText(engine::Text* text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-
-void Show(engine::Component* c, bool on) {
-  if (c && c->gameObject()) c->gameObject()->SetActive(on);
-}
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 template <class T>
 void OnClick(engine::Button* button, T* self, void (T::*method)()) {
@@ -76,26 +75,6 @@ void OnClick(engine::Button* button, T* self, void (T::*method)()) {
 }
 
 std::string Countdown(int64_t ms) { return CommonUtils::FormatLongToTimeStr(ms, false); }
-
-// The amount text of a reward, or the plain number without its row.
-std::string AmountText(int rewardType, int num) {
-  auto config = GameConfigManager::Instance()->GetRewardConfig(rewardType);
-  return config ? Config::RewardsConfig::ParseRewardNumText(config.get(), num) : std::to_string(num);
-}
-
-// A layout copied under `parent` with the component T added, or null (logged).
-template <class T>
-T* Instantiate(const char* path, engine::Transform* parent) {
-  if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent->gameObject());
-  if (!go) {
-    engine::Debug::LogError(std::string("MonthCard: cannot build ") + path);
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  go->transform()->SetLocalPosition({0, 0, 0});
-  return go->AddComponent<T>();
-}
 
 bool HasAnimation(engine::GameObject* go) {
   engine::Animator* animator = go ? go->GetComponent<engine::Animator>() : nullptr;

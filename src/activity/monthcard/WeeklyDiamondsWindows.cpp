@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "activity/monthcard/CardWindowParts.h"
 #include "activity/monthcard/MonthCardConfig.h"
 #include "activity/monthcard/WeeklyDiamondsActivityModel.h"
 #include "analytics/RMBI.h"
@@ -31,40 +32,20 @@ namespace Corvane {
 
 namespace {
 
+using CardWindowParts::AmountText;
+using CardWindowParts::SetText;
+using CardWindowParts::Show;
+
+template <class T>
+T* Instantiate(const char* path, engine::Transform* parent) {
+  return CardWindowParts::Instantiate<T>("WeeklyDiamonds", path, parent);
+}
+
 using BI = RMBI::BiEventRM9;
 
 WeeklyDiamondsActivityModel& Model() { return *WeeklyDiamondsActivityModel::Instance(); }
 
-void SetText(engine::Text* text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-
-void Show(engine::Component* c, bool on) {
-  if (c && c->gameObject()) c->gameObject()->SetActive(on);
-}
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-
 bool Shown(const engine::Component* c) { return c && c->gameObject() && c->gameObject()->ActiveSelf(); }
-
-template <class T>
-T* Instantiate(const char* path, engine::Transform* parent) {
-  if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent->gameObject());
-  if (!go) {
-    engine::Debug::LogError(std::string("WeeklyDiamonds: cannot build ") + path);
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  go->transform()->SetLocalPosition({0, 0, 0});
-  return go->AddComponent<T>();
-}
-
-std::string AmountText(int rewardId, int num) {
-  auto config = GameConfigManager::Instance()->GetRewardConfig(rewardId);
-  return config ? Config::RewardsConfig::ParseRewardNumText(config.get(), num) : std::to_string(num);
-}
 
 }  // namespace
 
