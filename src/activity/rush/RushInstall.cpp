@@ -32,6 +32,8 @@
 namespace Corvane {
 namespace {
 
+constexpr const char* kLevelRushSlot = "LevelRushButtonController";
+
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
 using ButtonType = MainUICommonButtonListController::ButtonType;
@@ -162,8 +164,9 @@ void InstallRushEvents() {
   MainUICommonButtonListController::RegisterCreator(ButtonType::LevelRush, [](engine::Transform* content) {
     return static_cast<IMainUIScrollListButton*>(LevelRushButtonController::Create(content));
   });
+  // The event list's built-in slot for the level rush (its button node is kLevelRushButtonName).
   ActivityButtonListController::RegisterButton(
-      ActivityButtonListController::kLevelRushButtonName,
+      kLevelRushSlot,
       [](engine::Transform* list) -> engine::Component* { return LevelRushButtonController::Create(list); });
 
   StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::LevelRushCard, &DeliverCard);
@@ -182,7 +185,7 @@ void UninstallRushEvents() {
     LobbyFeatureChecks::Unregister(name);
   MainUICommonButtonListController::RegisterCreator(ButtonType::HamburgerRush, {});
   MainUICommonButtonListController::RegisterCreator(ButtonType::LevelRush, {});
-  ActivityButtonListController::UnregisterButton(ActivityButtonListController::kLevelRushButtonName);
+  ActivityButtonListController::UnregisterButton(kLevelRushSlot);
   StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::LevelRushCard, nullptr);
 }
 
