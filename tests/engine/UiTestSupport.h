@@ -16,6 +16,7 @@
 namespace uitest {
 
 using namespace engine;
+using engine::Color;  // not the interface's colour of app/EColor.h
 
 struct RectPlacement {
   Vector2 anchorMin{0.5f, 0.5f};

@@ -11,9 +11,10 @@
 #include "engine/ui/Graphic.h"  // the localized label header needs Text complete
 #include "support/engine/WorldTest.h"
 
-namespace {
-
+namespace animator_state_behaviour_test {
 using namespace engine;
+
+namespace {
 
 class AnimatorStateBehaviourTest : public testsupport::WorldTest {};
 
@@ -43,3 +44,5 @@ TEST_F(AnimatorStateBehaviourTest, RunsOnEnterStateForItsStateWhileSet) {
 }
 
 }  // namespace
+
+}  // namespace animator_state_behaviour_test

@@ -23,6 +23,8 @@
 #include "ui/effects/EffectFly.h"
 #include "ui/effects/EffectManager.h"
 
+namespace aotu_fly_diamonds_test {
+
 namespace {
 
 using engine::GameObject;
@@ -133,3 +135,5 @@ TEST_F(OpenCommonConfirmWindowTest, OpensTheNoticeAsAPopUpFilledFromTheRecord) {
 }
 
 }  // namespace
+
+}  // namespace aotu_fly_diamonds_test

@@ -6,6 +6,8 @@
 #include "support/engine/WorldTest.h"
 #include "ui/ClaimController.h"
 
+namespace claim_controller_test {
+
 namespace {
 
 class ClaimControllerTest : public testsupport::WorldTest {};
@@ -22,3 +24,5 @@ TEST_F(ClaimControllerTest, ALayoutCanAttachItByNameAndItSetsUpWithoutChildren) 
 }
 
 }  // namespace
+
+}  // namespace claim_controller_test

@@ -16,6 +16,8 @@
 #include "ui/UIManager.h"
 #include "ui/widgets/CloseWithTouchOutside.h"
 
+namespace close_with_touch_outside_test {
+
 // Found by name: the path "Test/TouchTip" attaches "TouchTipController".
 class TouchTipController : public CloseWithTouchOutside {
  public:
@@ -91,3 +93,5 @@ TEST_F(CloseWithTouchOutsideTest, WithoutACheckRectanglePressesAreIgnored) {
 }
 
 }  // namespace
+
+}  // namespace close_with_touch_outside_test

@@ -24,6 +24,8 @@
 #include "ui/UIRoot.h"
 #include "ui/views/CommonGetRewardItemView.h"
 
+namespace common_get_reward_controller_test {
+
 using Corvane::UIManager;
 
 class CommonGetRewardControllerTest : public testsupport::WorldTest {
@@ -194,3 +196,5 @@ TEST_F(CommonGetRewardControllerTest, ARewardTextGivesRewardIdsAndSkipsWhatItCan
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->mRewardItems.size(), 2u);
 }
+
+}  // namespace common_get_reward_controller_test

@@ -9,9 +9,10 @@
 #include "ui/CommonNpcController.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
 
-namespace {
-
+namespace common_npc_controller_test {
 using namespace engine;
+
+namespace {
 
 std::shared_ptr<const SkeletonModel> ChefModel() {
   return SkeletonModel::Parse(nlohmann::json::parse(R"({"name": "RM_Chef_SkeletonData",
@@ -58,3 +59,5 @@ TEST_F(CommonNpcControllerTest, AnObjectWithoutAFigureIsLeftAlone) {
 }
 
 }  // namespace
+
+}  // namespace common_npc_controller_test

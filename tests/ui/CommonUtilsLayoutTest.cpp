@@ -12,10 +12,11 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 
-namespace {
-
+namespace common_utils_layout_test {
 using namespace engine;
 using namespace uitest;
+
+namespace {
 
 class CommonUtilsLayoutTest : public UiTest {};
 
@@ -100,3 +101,5 @@ TEST_F(CommonUtilsLayoutTest, HorizontalAlignmentIsClampedToTheScrollRange) {
 }
 
 }  // namespace
+
+}  // namespace common_utils_layout_test

@@ -21,6 +21,8 @@
 #include "ui/effects/EffectFly.h"
 #include "ui/effects/EffectManager.h"
 
+namespace effect_manager_test {
+
 namespace {
 
 using Corvane::Config::RewardType;
@@ -354,3 +356,5 @@ TEST_F(EffectManagerTest, EventCurrencyFlightsRaiseTheirEventWithTheCount) {
 }
 
 }  // namespace
+
+}  // namespace effect_manager_test

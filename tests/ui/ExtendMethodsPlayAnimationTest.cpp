@@ -11,9 +11,10 @@
 #include "engine/ui/Graphic.h"  // the localized label header needs Text complete
 #include "support/engine/WorldTest.h"
 
-namespace {
-
+namespace extend_methods_play_animation_test {
 using namespace engine;
+
+namespace {
 
 class ExtendMethodsPlayAnimationTest : public testsupport::WorldTest {
  protected:
@@ -100,3 +101,5 @@ TEST_F(ExtendMethodsPlayAnimationTest, DropsTheCompletionWhenStoppedOffOrDestroy
 }
 
 }  // namespace
+
+}  // namespace extend_methods_play_animation_test

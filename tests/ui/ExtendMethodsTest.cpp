@@ -11,9 +11,10 @@
 #include "engine/ui/Graphic.h"
 #include "support/engine/WorldTest.h"
 
-namespace {
-
+namespace extend_methods_test {
 using namespace engine;
+
+namespace {
 
 class ExtendMethodsTest : public testsupport::WorldTest {
  protected:
@@ -88,3 +89,5 @@ TEST_F(ExtendMethodsTest, TextsFormatsAndLookups) {
 }
 
 }  // namespace
+
+}  // namespace extend_methods_test

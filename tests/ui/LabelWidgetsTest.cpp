@@ -10,10 +10,11 @@
 #include "engine/GameObject.h"
 #include "ui/widgets/LabelWidgets.h"
 
-namespace {
-
+namespace label_widgets_test {
 using namespace engine;
 using namespace uitest;
+
+namespace {
 
 class LabelWidgetsTest : public UiTest {
  protected:
@@ -86,3 +87,5 @@ TEST_F(LabelWidgetsTest, FittingStopsThreeSecondsAfterTheStart) {
 }
 
 }  // namespace
+
+}  // namespace label_widgets_test

@@ -27,6 +27,8 @@
 #include "ui/UIRoot.h"
 #include "ui/WindowTweens.h"
 
+namespace notice_controller_test {
+
 using Corvane::UIManager;
 using Corvane::UIRoot;
 using Corvane::UIWindow;
@@ -237,3 +239,5 @@ TEST_F(NoticeControllerTest, ItemNoticeFliesOnlyTheSmallFoodBoostAndClosesBefore
   }
   EXPECT_EQ(flights, 1);
 }
+
+}  // namespace notice_controller_test

@@ -9,10 +9,12 @@
 #include "engine/input/PointerEvents.h"
 #include "ui/widgets/PagingScrollRect.h"
 
-namespace {
-
+namespace paging_scroll_rect_test {
 using namespace engine;
 using namespace uitest;
+
+namespace {
+
 using Corvane::PagingScrollRect;
 
 class PagingScrollRectTest : public UiTest {
@@ -86,3 +88,5 @@ TEST_F(PagingScrollRectTest, ANewDragStopsTheGlideAndGoToPageClampsAndCanJump) {
 }
 
 }  // namespace
+
+}  // namespace paging_scroll_rect_test

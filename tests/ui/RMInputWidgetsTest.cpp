@@ -11,10 +11,11 @@
 #include "ui/widgets/RMEmptyButton.h"
 #include "ui/widgets/RMScrollView.h"
 
-namespace {
-
+namespace rm_input_widgets_test {
 using namespace engine;
 using namespace uitest;
+
+namespace {
 
 class RMScrollViewTest : public UiTest {
  protected:
@@ -135,3 +136,5 @@ TEST_F(HideWithTouchOutsideTest, NoCheckRectangleKeepsThePopUp) {
 }
 
 }  // namespace
+
+}  // namespace rm_input_widgets_test

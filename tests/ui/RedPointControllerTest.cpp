@@ -7,9 +7,10 @@
 #include "support/engine/WorldTest.h"
 #include "ui/widgets/RedPointController.h"
 
-namespace {
-
+namespace red_point_controller_test {
 using namespace engine;
+
+namespace {
 
 class RedPointControllerTest : public testsupport::WorldTest {
  protected:
@@ -62,3 +63,5 @@ TEST_F(RedPointControllerTest, AnUnknownKeyLeavesTheBadgeAloneAndADestroyedBadge
 }
 
 }  // namespace
+
+}  // namespace red_point_controller_test

@@ -14,6 +14,8 @@
 #include "ui/effects/ReuseItemBase.h"
 #include "ui/effects/ReuseScrollView.h"
 
+namespace reuse_scroll_view_test {
+
 namespace {
 
 using engine::GameObject;
@@ -185,3 +187,5 @@ TEST(RectTransformExtensionsTest, ResizingKeepsThePivotInPlace) {
 }
 
 }  // namespace
+
+}  // namespace reuse_scroll_view_test

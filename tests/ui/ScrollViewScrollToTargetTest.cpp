@@ -10,10 +10,11 @@
 #include "engine/Transform.h"
 #include "ui/widgets/ScrollViewScrollToTarget.h"
 
-namespace {
-
+namespace scroll_view_scroll_to_target_test {
 using namespace engine;
 using namespace uitest;
+
+namespace {
 
 class ScrollGlideTest : public UiTest {
  protected:
@@ -90,3 +91,5 @@ TEST_F(ScrollGlideTest, APositionGlideStopsAtItsTargetOrAtAnEndOfTheRange) {
 }
 
 }  // namespace
+
+}  // namespace scroll_view_scroll_to_target_test

@@ -22,6 +22,8 @@
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
 
+namespace shared_view_bindings_test {
+
 using Corvane::PropTipIconImageGroupView;
 using Corvane::PropTipView;
 
@@ -153,3 +155,5 @@ TEST_F(SharedViewBindingsTest, TheDownloadStateButtonBindsItsProgressPartsAndNam
   EXPECT_FALSE(partial.FindChildren(button->transform(), false));
   EXPECT_EQ(partial.MissingPaths(), std::vector<std::string>{"__Button"});
 }
+
+}  // namespace shared_view_bindings_test

@@ -8,9 +8,10 @@
 #include "support/engine/WorldTest.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
 
-namespace {
-
+namespace skeleton_animation_triggers_test {
 using namespace engine;
+
+namespace {
 
 std::shared_ptr<const SkeletonModel> Model(const std::string& name) {
   return SkeletonModel::Parse(nlohmann::json::parse(R"({"name": ")" + name + R"(",
@@ -105,3 +106,5 @@ TEST_F(SkeletonTriggersTest, OnlyChefFiguresGetTheSkinAndItFollowsTheEvent) {
 }
 
 }  // namespace
+
+}  // namespace skeleton_animation_triggers_test

@@ -15,6 +15,8 @@
 #include "ui/TipBoxArrowUpperController.h"
 #include "ui/UIManager.h"
 
+namespace tip_box_arrow_upper_controller_test {
+
 namespace {
 
 using Corvane::TipBoxArrowUpperController;
@@ -86,3 +88,5 @@ TEST_F(TipBoxArrowUpperControllerTest, CloseClosesTheOpenTipAndDoesNothingWithou
 }
 
 }  // namespace
+
+}  // namespace tip_box_arrow_upper_controller_test

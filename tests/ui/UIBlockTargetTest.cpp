@@ -11,10 +11,12 @@
 #include "ui/UIRoot.h"
 #include "ui/widgets/UIBlockTarget.h"
 
-namespace {
-
+namespace ui_block_target_test {
 using namespace engine;
 using namespace uitest;
+using engine::Color;
+
+namespace {
 
 class UIBlockTargetTest : public UiTest {
  protected:
@@ -111,3 +113,5 @@ TEST_F(UIBlockTargetTest, TheLayerGoesQuietlyWithItsTipAndNeedsAWindowRoot) {
 }
 
 }  // namespace
+
+}  // namespace ui_block_target_test

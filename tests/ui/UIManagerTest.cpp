@@ -20,6 +20,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
+namespace ui_manager_test {
+
 using Corvane::UIManager;
 using Corvane::UIRoot;
 using Corvane::UIWindow;
@@ -284,3 +286,5 @@ TEST_F(UIManagerTest, CloseSoundPlaysOnlyForAnOpenWindow) {
   Mgr().CloseWindow("Common/A", true);
   EXPECT_FALSE(Sdk::GetSoundAudio(out)) << "already hidden: no close sound";
 }
+
+}  // namespace ui_manager_test

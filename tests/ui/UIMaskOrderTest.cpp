@@ -7,10 +7,11 @@
 #include "engine/ui/Canvas.h"
 #include "ui/widgets/UIMaskOrder.h"
 
-namespace {
-
+namespace ui_mask_order_test {
 using namespace engine;
 using namespace uitest;
+
+namespace {
 
 class UIMaskOrderTest : public UiTest {
  protected:
@@ -58,3 +59,5 @@ TEST_F(UIMaskOrderTest, DisabledMaskOrNoMaskIsLeftAlone) {
 }
 
 }  // namespace
+
+}  // namespace ui_mask_order_test

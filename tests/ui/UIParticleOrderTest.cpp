@@ -7,10 +7,11 @@
 #include "engine/ui/ParticleSystem.h"
 #include "ui/widgets/UIParticleOrder.h"
 
-namespace {
-
+namespace ui_particle_order_test {
 using namespace engine;
 using namespace uitest;
+
+namespace {
 
 class UIParticleOrderTest : public UiTest {
  protected:
@@ -94,3 +95,5 @@ TEST_F(UIParticleOrderTest, NoCanvasAboveChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace ui_particle_order_test

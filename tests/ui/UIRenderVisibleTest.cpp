@@ -18,10 +18,11 @@
 #include "ui/UIRoot.h"
 #include "ui/widgets/UIRenderVisible.h"
 
-namespace {
-
+namespace ui_render_visible_test {
 using namespace engine;
 using namespace uitest;
+
+namespace {
 
 class UIRenderVisibleTest : public UiTest {
  protected:
@@ -109,3 +110,5 @@ TEST_F(UIRenderVisibleTest, ForceActiveShowsAtOnceAndChecksAgainAfterFiveSeconds
 }
 
 }  // namespace
+
+}  // namespace ui_render_visible_test

@@ -15,6 +15,8 @@
 #include "ui/UIRoot.h"
 #include "ui/UIServices.h"
 
+namespace ui_services_test {
+
 namespace {
 
 using Corvane::UIRoot;
@@ -85,3 +87,5 @@ TEST_F(UIServicesTest, AGuardedClickRaisesTheRootsShieldUntilTheNextFrame) {
 }
 
 }  // namespace
+
+}  // namespace ui_services_test

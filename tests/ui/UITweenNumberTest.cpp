@@ -14,10 +14,11 @@
 #include "engine/Transform.h"
 #include "ui/widgets/UITweenNumber.h"
 
-namespace {
-
+namespace ui_tween_number_test {
 using namespace engine;
 using namespace uitest;
+
+namespace {
 
 class UITweenNumberTest : public UiTest {
  protected:
@@ -147,3 +148,5 @@ TEST_F(UITweenNumberTest, ALocalizedTextShowsTheNumberAsGivenAndCountsFromWhatIt
 }
 
 }  // namespace
+
+}  // namespace ui_tween_number_test

@@ -10,6 +10,8 @@
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
 
+namespace waiting_controller_test {
+
 using Corvane::UIManager;
 using Corvane::WaitingManager;
 
@@ -66,3 +68,5 @@ TEST_F(WaitingControllerTest, ReopenRestartsTheTimeOutAndADelayBeyondItOnlyBlock
   EXPECT_FALSE(WaitingManager::Instance()->IsOpening());
   EXPECT_FALSE(SpinnerShown()) << "the delay never ended: it only blocked touches";
 }
+
+}  // namespace waiting_controller_test

@@ -10,10 +10,11 @@
 #include "ui/widgets/FlyTransformEffect.h"
 #include "ui/widgets/SliderAnimations.h"
 
-namespace {
-
+namespace widget_motion_test {
 using namespace engine;
 using namespace uitest;
+
+namespace {
 
 class WidgetMotionTest : public UiTest {
  protected:
@@ -145,3 +146,5 @@ TEST_F(WidgetMotionTest, DoBezierMovesAlongTheSampledPathAndRunsItsActionAtTheEn
 }
 
 }  // namespace
+
+}  // namespace widget_motion_test

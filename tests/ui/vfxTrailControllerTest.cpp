@@ -13,6 +13,8 @@
 #include "ui/UIRoot.h"
 #include "ui/vfx_Trail_001Controller.h"
 
+namespace vfx_trail_controller_test {
+
 namespace {
 
 class VfxTrailControllerTest : public testsupport::WorldTest {
@@ -57,3 +59,5 @@ TEST_F(VfxTrailControllerTest, ATrailDestroyedEarlyEndsQuietly) {
 }
 
 }  // namespace
+
+}  // namespace vfx_trail_controller_test

@@ -18,9 +18,10 @@
 #include "engine/ui/Selectable.h"
 #include "support/engine/WorldTest.h"
 
-namespace {
-
+namespace common_utils_motion_test {
 using namespace engine;
+
+namespace {
 
 class CommonUtilsMotionTest : public testsupport::WorldTest {
  protected:
@@ -184,3 +185,5 @@ TEST_F(CommonUtilsMotionTest, AnimationHelpersUseClipLengthsAndSkeletonsResetAnd
 }
 
 }  // namespace
+
+}  // namespace common_utils_motion_test
