@@ -31,7 +31,9 @@
 #include "support/engine/WorldTest.h"
 #include "support/game/ClientSettings.h"
 
+namespace game_server_binding_client_test {
 using namespace CorvaneKit::Account;
+
 using CorvaneKit::Social::SocialSdk;
 using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageManager;
@@ -146,3 +148,5 @@ TEST_F(GameServerBindingClientTest, AFacebookTokenTheServerCannotCheckBindsNothi
 }
 
 }  // namespace
+
+}  // namespace game_server_binding_client_test

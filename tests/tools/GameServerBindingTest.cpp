@@ -18,6 +18,8 @@
 #include "game_server/Store.h"
 #include "protocol/Protocol.h"
 
+namespace game_server_binding_test {
+
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
@@ -292,3 +294,5 @@ TEST_F(GameServerBindingTest, TheSettingsNameTheAccountsFile) {
 }
 
 }  // namespace
+
+}  // namespace game_server_binding_test

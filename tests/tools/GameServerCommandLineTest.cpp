@@ -22,9 +22,10 @@
 
 extern char** environ;
 
-namespace {
-
+namespace game_server_command_line_test {
 using namespace GameServerTesting;
+
+namespace {
 
 const std::string kExampleSettings = std::string(TEST_FIXTURES_DIR) + "/../../tools/game_server/settings.example.json";
 
@@ -160,3 +161,5 @@ TEST_F(GameServerCommandLine, RefusesBadArguments) {
 }
 
 }  // namespace
+
+}  // namespace game_server_command_line_test

@@ -16,6 +16,8 @@
 #include "game_server/Store.h"
 #include "protocol/Protocol.h"
 
+namespace game_server_coupon_test {
+
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
@@ -101,3 +103,5 @@ TEST_F(GameServerCouponTest, TheCouponFileIsReadOnEachClaimAndABrokenOneIsReport
 }
 
 }  // namespace
+
+}  // namespace game_server_coupon_test

@@ -13,6 +13,8 @@
 #include "game_server/Store.h"
 #include "protocol/Protocol.h"
 
+namespace game_server_deletion_test {
+
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
@@ -106,3 +108,5 @@ TEST_F(GameServerDeletionTest, NothingIsDeletedOrClearedWithoutAMarkOrALogin) {
 }
 
 }  // namespace
+
+}  // namespace game_server_deletion_test

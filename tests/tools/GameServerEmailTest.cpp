@@ -15,6 +15,8 @@
 #include "game_server/Store.h"
 #include "protocol/Protocol.h"
 
+namespace game_server_email_test {
+
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
@@ -111,3 +113,5 @@ TEST_F(GameServerEmailTest, EveryRecordHasItsOwnSaltAndABrokenOneNeverMatches) {
 }
 
 }  // namespace
+
+}  // namespace game_server_email_test

@@ -10,6 +10,8 @@
 #include "game_server/Store.h"
 #include "protocol/Protocol.h"
 
+namespace game_server_firebase_test {
+
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
@@ -48,3 +50,5 @@ TEST(GameServerFirebaseTest, TheLatestTokenOfEachPlayerIsKeptAndAnEmptyOneRefuse
 }
 
 }  // namespace
+
+}  // namespace game_server_firebase_test

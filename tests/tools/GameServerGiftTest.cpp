@@ -17,6 +17,8 @@
 #include "gift.pb.h"
 #include "protocol/Protocol.h"
 
+namespace game_server_gift_test {
+
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
@@ -183,3 +185,5 @@ TEST_F(GameServerGiftTest, TheGiftFileAddsNewGiftsAndNeverReopensAClaimedOne) {
 }
 
 }  // namespace
+
+}  // namespace game_server_gift_test

@@ -16,6 +16,8 @@
 #include "game_server/Store.h"
 #include "protocol/Protocol.h"
 
+namespace game_server_mail_test {
+
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
@@ -113,3 +115,5 @@ TEST_F(GameServerMailTest, MalformedMailFilesAreRefusedWithAReason) {
 }
 
 }  // namespace
+
+}  // namespace game_server_mail_test

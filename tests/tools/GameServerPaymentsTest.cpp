@@ -11,6 +11,8 @@
 #include "game_server/Store.h"
 #include "protocol/Protocol.h"
 
+namespace game_server_payments_test {
+
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
@@ -104,3 +106,5 @@ TEST_F(GameServerPaymentsTest, RequestsWithoutLoginOrProductAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace game_server_payments_test

@@ -10,9 +10,11 @@
 #include "game_server/GameServer.h"
 #include "tools/GameServerClient.h"
 
+namespace game_server_segmentation_test {
+using namespace GameServerTesting;
+
 namespace {
 
-using namespace GameServerTesting;
 using Loopback::GameServer;
 using Loopback::Store;
 
@@ -181,3 +183,5 @@ TEST_F(GameServerSegmentationTest, LoginRepliesCarryThePlayersTestGroup) {
 }
 
 }  // namespace
+
+}  // namespace game_server_segmentation_test

@@ -15,9 +15,11 @@
 #include "game_server/Wire.h"
 #include "tools/GameServerClient.h"
 
+namespace game_server_test {
+using namespace GameServerTesting;
+
 namespace {
 
-using namespace GameServerTesting;
 using Loopback::GameServer;
 
 constexpr const char* kSecret = "test-only-loopback-secret";
@@ -387,3 +389,5 @@ TEST_F(GameServerTest, DataSurvivesARestartOnTheSameDatabase) {
 }
 
 }  // namespace
+
+}  // namespace game_server_test

@@ -18,10 +18,12 @@
 #include "game_server/Uploads.h"
 #include "tools/GameServerClient.h"
 
+namespace game_server_upload_test {
+using namespace GameServerTesting;
+
 namespace {
 
 namespace fs = std::filesystem;
-using namespace GameServerTesting;
 using Loopback::Handlers;
 
 constexpr const char* kSecret = "test-only-upload-secret";
@@ -167,3 +169,5 @@ TEST(GameServerUploadHttp, TheGamesCompressedUploadNeedsALogin) {
 }
 
 }  // namespace
+
+}  // namespace game_server_upload_test

@@ -21,6 +21,8 @@
 #include "bundle_tool/SampleEvents.h"
 #include "game_server/Activities.h"
 
+namespace sample_events_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -197,3 +199,5 @@ TEST(SampleEventsTemplate, TheShippedTemplateBuildsWithTheFixtureEvent) {
 }
 
 }  // namespace
+
+}  // namespace sample_events_test

@@ -8,6 +8,8 @@
 #include "sdk/Utils.h"
 #include "support/engine/WorldTest.h"
 
+namespace ad_config_test {
+
 namespace {
 
 using Adaptra::AdConfig;
@@ -156,3 +158,5 @@ TEST(AdDispatcherTest, PicksTheHighestFloorThenTheHighestWeight) {
 }
 
 }  // namespace
+
+}  // namespace ad_config_test

@@ -7,6 +7,8 @@
 #include "plugins/adaptra/AdsEventDispatcher.h"
 #include "plugins/adaptra/UserLoginDispatcher.h"
 
+namespace dispatcher_test {
+
 namespace {
 
 using Adaptra::AdsEventDispatcher;
@@ -121,3 +123,5 @@ TEST(DispatcherTest, AHandlerRemovedDuringARaiseRunsAtMostOnceForIt) {
 }
 
 }  // namespace
+
+}  // namespace dispatcher_test

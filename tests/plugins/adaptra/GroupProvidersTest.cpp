@@ -3,6 +3,8 @@
 #include "TestProviders.h"
 #include "plugins/adaptra/GroupProviders.h"
 
+namespace group_providers_test {
+
 namespace {
 
 using adaptratest::Journal;
@@ -67,3 +69,5 @@ TEST(GroupProvidersTest, AnalyticsFanOutAndTheFirstNonEmptyTrackeeId) {
 }
 
 }  // namespace
+
+}  // namespace group_providers_test

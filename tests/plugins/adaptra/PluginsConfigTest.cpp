@@ -8,6 +8,8 @@
 #include "support/engine/WorldTest.h"
 #include "plugins/adaptra/PluginsInfoManager.h"
 
+namespace plugins_config_test {
+
 namespace {
 
 using Adaptra::PluginsInfoManager;
@@ -150,3 +152,5 @@ TEST_F(PluginsConfigTest, TheAuthoringToolWritesWhatTheGameReadsBack) {
 }
 
 }  // namespace
+
+}  // namespace plugins_config_test

@@ -10,10 +10,12 @@
 #include "plugins/adaptra/PluginUtil.h"
 #include "support/engine/WorldTest.h"
 
-namespace {
-
+namespace records_and_utilities_test {
 using namespace Adaptra;
 using namespace Adaptra::PluginStructs;
+
+namespace {
+
 using Strings = std::vector<std::string>;
 
 TEST(PluginRecordsTest, TextFormsAndTheUnitKeyKeptFromItsFirstUse) {
@@ -184,3 +186,5 @@ TEST(CollectionExtensionsTest, DebugTextListsOneElementPerLine) {
 }
 
 }  // namespace
+
+}  // namespace records_and_utilities_test

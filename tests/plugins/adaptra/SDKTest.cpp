@@ -11,9 +11,11 @@
 #include "plugins/adaptra/UserLoginDispatcher.h"
 #include "support/engine/WorldTest.h"
 
+namespace sdk_test {
+using namespace Adaptra;
+
 namespace {
 
-using namespace Adaptra;
 using adaptratest::Journal;
 using adaptratest::TestDataStat;
 using adaptratest::TestLogin;
@@ -220,3 +222,5 @@ TEST_F(SDKTest, DiagnosticsAreFramedAndTagged) {
 }
 
 }  // namespace
+
+}  // namespace sdk_test

@@ -9,6 +9,8 @@
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
 
+namespace start_up_test {
+
 namespace {
 
 using Adaptra::ProviderStatus;
@@ -54,3 +56,5 @@ TEST_F(StartUpTest, TheBootHookStartsEveryShippedProvider) {
 }
 
 }  // namespace
+
+}  // namespace start_up_test

@@ -17,9 +17,11 @@
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
 
+namespace ad_config_manager_test {
+using namespace Corvane::ConfigHub;
+
 namespace {
 
-using namespace Corvane::ConfigHub;
 using Ad::AdConfigManager;
 
 constexpr const char* kLocal = R"({
@@ -161,3 +163,5 @@ TEST_F(AdConfigManagerTest, TheShippedFileHoldsEveryPlacementForTheDefaultGroup)
 }
 
 }  // namespace
+
+}  // namespace ad_config_manager_test

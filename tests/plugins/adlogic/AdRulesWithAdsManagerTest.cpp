@@ -15,9 +15,11 @@
 #include "sdk/AudioManager.h"
 #include "support/game/LevelBoot.h"
 
+namespace ad_rules_with_ads_manager_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 using adlogictest::kAdModule;
 using adlogictest::kStart;
 using RV = RewardedVideoPositionEnum;
@@ -93,3 +95,5 @@ TEST_F(AdRulesWithAdsManagerTest, AHungShowEndsAsAFailureAfterTheTimeOut) {
 }
 
 }  // namespace
+
+}  // namespace ad_rules_with_ads_manager_test

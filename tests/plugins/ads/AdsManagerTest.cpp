@@ -11,6 +11,8 @@
 #include "sdk/AudioManager.h"
 #include "plugins/ads/AdsFixture.h"
 
+namespace ads_manager_test {
+
 namespace {
 
 using Adaptra::AD_Type;
@@ -324,3 +326,5 @@ TEST_F(ManagerTest, ClearUnsubscribesFromTheDispatcher) {
 }
 
 }  // namespace
+
+}  // namespace ads_manager_test

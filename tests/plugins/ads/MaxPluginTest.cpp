@@ -12,6 +12,8 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 
+namespace max_plugin_test {
+
 namespace {
 
 using Adaptra::AD_Type;
@@ -291,3 +293,5 @@ TEST_F(MaxPluginTest, ThePlayerIdIsGivenOnceTheSaveHasOne) {
 }
 
 }  // namespace
+
+}  // namespace max_plugin_test

@@ -26,7 +26,9 @@
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
 
+namespace adjust_plugin_test {
 using namespace Adaptra;
+
 namespace Attr = CorvaneKit::Attribution;
 
 namespace {
@@ -230,3 +232,5 @@ TEST_F(AdjustPluginTest, OnlyAnInvitationWithALabelSetsTheInviteCode) {
 }
 
 }  // namespace
+
+}  // namespace adjust_plugin_test

@@ -14,7 +14,9 @@
 #include "plugins/adaptra/UserLoginDispatcher.h"
 #include "support/engine/WorldTest.h"
 
+namespace apple_sign_in_plugin_test {
 using namespace Adaptra;
+
 namespace SignIn = CorvaneKit::SignIn;
 
 namespace {
@@ -194,3 +196,5 @@ TEST_F(AppleSignInPluginTest, AnAnswerAfterThePluginIsGoneIsDropped) {
 }
 
 }  // namespace
+
+}  // namespace apple_sign_in_plugin_test

@@ -18,7 +18,9 @@
 #include "sdk/Utils.h"
 #include "support/engine/WorldTest.h"
 
+namespace facebook_sdk_plugin_test {
 using namespace Adaptra;
+
 using CorvaneKit::Social::AccessToken;
 using CorvaneKit::Social::LoginKind;
 using CorvaneKit::Social::SocialSdk;
@@ -321,3 +323,5 @@ TEST_F(FacebookSDKPluginTest, ALoginAnswerAfterThePluginIsGoneIsDropped) {
 }
 
 }  // namespace
+
+}  // namespace facebook_sdk_plugin_test

@@ -17,7 +17,9 @@
 #include "storage/StorageCommon.h"
 #include "support/engine/WorldTest.h"
 
+namespace social_install_test {
 using namespace Adaptra;
+
 namespace Attr = CorvaneKit::Attribution;
 using CorvaneKit::Storage::AttributionSource;
 
@@ -88,3 +90,5 @@ TEST_F(SocialInstallTest, TheSaveSyncReadsAndFeedsTheAttributionPlugin) {
 }
 
 }  // namespace
+
+}  // namespace social_install_test

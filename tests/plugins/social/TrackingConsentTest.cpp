@@ -37,6 +37,8 @@
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 
+namespace tracking_consent_test {
+
 namespace {
 
 using BiEventRM9 = RMBI::BiEventRM9;
@@ -235,3 +237,5 @@ TEST_F(TrackingConsentTest, TheSwitchFileIsStoredOnlyWhenItArrivesWithText) {
 }
 
 }  // namespace
+
+}  // namespace tracking_consent_test
