@@ -33,6 +33,8 @@
 #include "tools/GameServerClient.h"
 #include "ui/UIManager.h"
 
+namespace account_binding_test {
+
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
@@ -180,3 +182,5 @@ INSTANTIATE_TEST_SUITE_P(Choice, AccountBindingTest, ::testing::Values(true, fal
                          });
 
 }  // namespace
+
+}  // namespace account_binding_test

@@ -33,9 +33,12 @@
 #include "support/game/ClientSettings.h"
 #include "support/game/SettleRequests.h"
 
+namespace activity_list_server_test {
+using namespace Corvane;
+using EActivityType = CorvaneKit::Storage::EActivityType;
+
 namespace {
 
-using namespace Corvane;
 using CorvaneKit::Account::AccountManager;
 using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageCook;
@@ -231,3 +234,5 @@ TEST(ActivitiesFileTest, EntriesReadInOrderAndBadFilesSayWhy) {
 }
 
 }  // namespace
+
+}  // namespace activity_list_server_test

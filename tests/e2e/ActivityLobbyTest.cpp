@@ -46,9 +46,11 @@
 #include "support/game/SettleRequests.h"
 #include "ui/UIRoot.h"
 
+namespace activity_lobby_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 using CorvaneKit::Account::AccountManager;
 using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageCook;
@@ -239,3 +241,5 @@ TEST_F(ActivityLobbyTest, AnEventSwitchedOnShowsItsButtonAfterItsBundleArrivesAn
 }
 
 }  // namespace
+
+}  // namespace activity_lobby_test

@@ -48,9 +48,11 @@
 #include "world/checks/WorldCheckModel.h"
 #include "world/map/MapFixture.h"
 
+namespace ad_reward_lobby_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 using Show = CorvaneKit::Ads::MediationService::ShowAnswer;
 using Format = CorvaneKit::Ads::AdFormat;
 using Row = Config::WorldCheck::WorldCheck;
@@ -255,3 +257,5 @@ TEST_F(AdRewardLobbyTest, TheBoxTheChainAndTheStoreOfferShowLocalizedTexts) {
 }
 
 }  // namespace
+
+}  // namespace ad_reward_lobby_test

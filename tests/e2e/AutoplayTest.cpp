@@ -41,9 +41,11 @@
 #include "support/game/LevelBoot.h"
 #include "world/EnterGameParm.h"
 
+namespace autoplay_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 using CorvaneKit::Storage::StorageManager;
 
 class AutoplayTest : public testsupport::WorldTest, public ::testing::WithParamInterface<int> {
@@ -139,3 +141,5 @@ TEST_F(AutoplayBinaryTest, GameAutoplayPlaysTheLevelAndPrintsItsResult) {
 }
 
 }  // namespace
+
+}  // namespace autoplay_test

@@ -16,6 +16,8 @@
 
 #include "GameRun.h"
 
+namespace bad_flags_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -137,3 +139,5 @@ TEST_F(BadFlagsTest, ABrokenShippedTableStopsTheGameBeforeTheLobbyNamingFileAndP
 }
 
 }  // namespace
+
+}  // namespace bad_flags_test

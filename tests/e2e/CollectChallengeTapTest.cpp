@@ -9,6 +9,8 @@
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 
+namespace collect_challenge_tap_test {
+
 namespace {
 
 class CollectChallengeTapTest : public e2e::GameServerProcessTest {
@@ -47,3 +49,5 @@ TEST_F(CollectChallengeTapTest, TheLobbyButtonOpensTheLeaderboard) {
 }
 
 }  // namespace
+
+}  // namespace collect_challenge_tap_test

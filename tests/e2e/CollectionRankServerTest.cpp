@@ -13,9 +13,10 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 
-namespace {
-
+namespace collection_rank_server_test {
 using namespace Corvane;
+
+namespace {
 
 class CollectionRankServerTest : public e2e::LoopbackLobbyFixture {
  protected:
@@ -66,3 +67,5 @@ TEST_F(CollectionRankServerTest, TheRankingListCommitsTheScoreAndFetchesTheTopHu
 }
 
 }  // namespace
+
+}  // namespace collection_rank_server_test

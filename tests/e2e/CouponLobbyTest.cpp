@@ -27,10 +27,12 @@
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 
+namespace coupon_lobby_test {
+using namespace Corvane;
+
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
-using namespace Corvane;
 
 constexpr const char* kSecret = "coupon-e2e-secret";
 constexpr const char* kGem = "REWARD_gem_name";
@@ -105,3 +107,5 @@ TEST_F(CouponLobbyTest, ALinkCouponIsDrawnGrantedOnceAndASecondClaimGivesNothing
 }
 
 }  // namespace
+
+}  // namespace coupon_lobby_test

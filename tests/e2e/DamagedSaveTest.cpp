@@ -37,10 +37,12 @@
 #include "support/game/SettleRequests.h"
 #include "tools/GameServerClient.h"
 
-namespace {
-
+namespace damaged_save_test {
 using namespace CorvaneKit;
 using namespace CorvaneKit::Storage;
+
+namespace {
+
 namespace P = CorvaneKit::Network::API::Protocol;
 namespace fs = std::filesystem;
 using GameServerTesting::RawClient;
@@ -232,3 +234,5 @@ TEST_F(DamagedSaveTest, ADamagedFileIsPlayedFromItsLastGoodCopyAndSyncsOn) {
 }
 
 }  // namespace
+
+}  // namespace damaged_save_test

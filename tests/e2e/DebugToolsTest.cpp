@@ -10,6 +10,8 @@
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 
+namespace debug_tools_test {
+
 namespace {
 
 class DebugToolsTest : public e2e::GameServerProcessTest {
@@ -53,3 +55,5 @@ TEST_F(DebugToolsTest, ACommandThatNeverShowsEndsTheRunWithStatusOne) {
 }
 
 }  // namespace
+
+}  // namespace debug_tools_test

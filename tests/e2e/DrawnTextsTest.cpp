@@ -13,6 +13,8 @@
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
+namespace drawn_texts_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -145,3 +147,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<View>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace drawn_texts_test

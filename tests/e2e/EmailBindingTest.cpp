@@ -19,6 +19,8 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 
+namespace email_binding_test {
+
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
@@ -118,3 +120,5 @@ TEST_F(EmailBindingTest, APasswordBindingKeepsOnlyASaltedHashOnTheServer) {
 }
 
 }  // namespace
+
+}  // namespace email_binding_test

@@ -13,6 +13,8 @@
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 
+namespace first_run_test {
+
 namespace {
 
 class FirstRunTest : public e2e::GameServerProcessTest {
@@ -114,3 +116,5 @@ TEST_F(FirstRunTest, AtExitTheServerHoldsTheLastSave) {
 }
 
 }  // namespace
+
+}  // namespace first_run_test

@@ -8,6 +8,8 @@
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
+namespace gallery_window_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,3 +45,5 @@ TEST_F(GalleryWindowTest, TheGalleryButtonOpensTheMainWindowWithItsTopBar) {
 }
 
 }  // namespace
+
+}  // namespace gallery_window_test

@@ -18,6 +18,8 @@
 #include "engine/LogFile.h"
 #include "platform/purchase/LocalPurchaseStore.h"
 
+namespace game_log_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -85,3 +87,5 @@ TEST_F(GameLogSecretsTest, ALoginAReloginAndAPurchaseLeaveNoTokenReceiptOrSecret
 }
 
 }  // namespace
+
+}  // namespace game_log_test

@@ -26,10 +26,12 @@
 #include "support/game/SettleRequests.h"
 #include "ui/UIManager.h"
 
+namespace gift_lobby_test {
+using namespace Corvane;
+
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
-using namespace Corvane;
 
 constexpr const char* kSecret = "gift-e2e-secret";
 constexpr const char* kMe = "fb-me-e2e";
@@ -116,3 +118,5 @@ TEST_F(GiftLobbyTest, AFriendsGiftFromTheServerIsListedDrawnAndAcceptedOnce) {
 }
 
 }  // namespace
+
+}  // namespace gift_lobby_test

@@ -42,9 +42,11 @@
 #include "world/upgrade/UpgradeShopItemModel.h"
 #include "world/upgrade/UpgradeShopModel.h"
 
+namespace guide_world_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 namespace fs = std::filesystem;
 
 constexpr int kCooker1 = 11;
@@ -241,3 +243,5 @@ TEST_F(GuideWorldTest, AfterTheConfiguredLevelTheGuideLeadsTheRobotThroughTheFir
 }
 
 }  // namespace
+
+}  // namespace guide_world_test

@@ -36,9 +36,11 @@
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 
+namespace hamburger_rush_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 namespace P = CorvaneKit::Network::API::Protocol;
 
 constexpr const char* kSecret = "hamburger-rush-e2e-secret";
@@ -318,3 +320,5 @@ TEST_F(HamburgerRushTest, TheLevelRushPanelShowsOnlyInALevelThatCountsAndCountsT
 }
 
 }  // namespace
+
+}  // namespace hamburger_rush_test

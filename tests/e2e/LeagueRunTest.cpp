@@ -8,6 +8,8 @@
 
 #include "GameServerProcess.h"
 
+namespace league_run_test {
+
 namespace {
 
 class LeagueRunTest : public e2e::GameServerProcessTest {
@@ -30,3 +32,5 @@ TEST_F(LeagueRunTest, AWonLevelInTheBandJoinsAndTheLobbyButtonOpensTheLeague) {
 }
 
 }  // namespace
+
+}  // namespace league_run_test

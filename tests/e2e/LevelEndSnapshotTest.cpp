@@ -11,6 +11,8 @@
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
+namespace level_end_snapshot_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -73,3 +75,5 @@ TEST_F(LevelEndSnapshotTest, AfterEndNeedsANumberOfSeconds) {
 }
 
 }  // namespace
+
+}  // namespace level_end_snapshot_test

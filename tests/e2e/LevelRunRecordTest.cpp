@@ -18,6 +18,8 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 
+namespace level_run_record_test {
+
 namespace {
 
 using CorvaneKit::Storage::StorageCook;
@@ -51,3 +53,5 @@ TEST_F(LevelRunRecordTest, TheSaveHoldsTheLastLevelAndTheLobbyOffersTheNextOne) 
 }
 
 }  // namespace
+
+}  // namespace level_run_record_test

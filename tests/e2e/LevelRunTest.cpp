@@ -18,6 +18,8 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 
+namespace level_run_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -125,3 +127,5 @@ TEST_F(LevelRunTest, ARangeWithoutConfiguredLevelsPlaysNothing) {
 }
 
 }  // namespace
+
+}  // namespace level_run_test

@@ -9,6 +9,8 @@
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
+namespace level_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -42,3 +44,5 @@ TEST_F(LevelTest, ALevelIdMustBeANumber) {
 }
 
 }  // namespace
+
+}  // namespace level_test

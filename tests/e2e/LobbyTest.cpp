@@ -14,6 +14,8 @@
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
+namespace lobby_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -85,3 +87,5 @@ TEST_F(LobbyTest, TheRobotGoesFromTheLobbyIntoEachLevelThroughThePlayButtonAndBa
 }
 
 }  // namespace
+
+}  // namespace lobby_test

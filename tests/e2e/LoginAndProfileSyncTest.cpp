@@ -43,17 +43,18 @@
 #include "support/game/SettleRequests.h"
 #include "tools/GameServerClient.h"
 
-namespace {
-
+namespace login_and_profile_sync_test {
 using namespace CorvaneKit;
 using namespace CorvaneKit::Storage;
+
+namespace {
+
 using CorvaneKit::Account::AccountManager;
 namespace P = CorvaneKit::Network::API::Protocol;
 using GameServerTesting::RawClient;
 using GameServerTesting::Reply;
 
 constexpr const char* kSecret = "e2e-loopback-secret";
-
 
 class LoginAndProfileSyncTest : public ::testing::Test {
  protected:
@@ -206,3 +207,5 @@ TEST_F(LoginAndProfileSyncTest, ASecondDeviceOfTheAccountCausesAConflict) {
 }
 
 }  // namespace
+
+}  // namespace login_and_profile_sync_test

@@ -39,10 +39,12 @@
 #include "ui/UIServices.h"
 #include "ui/views/MainUIView.h"
 
+namespace mail_lobby_test {
+using namespace Corvane;
+
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
-using namespace Corvane;
 
 constexpr const char* kSecret = "mail-e2e-secret";
 constexpr const char* kGem = "REWARD_gem_name";
@@ -166,3 +168,5 @@ TEST_F(MailLobbyTest, MailSentFromTheServerIsListedDrawnAndClaimedOnce) {
 }
 
 }  // namespace
+
+}  // namespace mail_lobby_test

@@ -14,6 +14,8 @@
 #include "ChildProcess.h"
 #include "support/game/LoopbackApiServer.h"
 
+namespace main_job_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -90,3 +92,5 @@ TEST_F(MainJobTest, OfflineGameWithAStoredTokenSendsNothing) {
 }
 
 }  // namespace
+
+}  // namespace main_job_test

@@ -36,9 +36,11 @@
 #include "support/game/ClientSettings.h"
 #include "support/game/SettleRequests.h"
 
+namespace month_card_kill_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 using CorvaneKit::Purchase::LocalPurchaseStore;
 using Json = nlohmann::json;
 namespace P = CorvaneKit::Network::API::Protocol;
@@ -264,3 +266,5 @@ INSTANTIATE_TEST_SUITE_P(EachCard, MonthCardKillEachCase,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace month_card_kill_test

@@ -34,9 +34,11 @@
 #include "support/game/SettleRequests.h"
 #include "ui/UIManager.h"
 
+namespace month_card_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 using CorvaneKit::Purchase::LocalPurchaseStore;
 using Json = nlohmann::json;
 namespace P = CorvaneKit::Network::API::Protocol;
@@ -271,3 +273,5 @@ TEST_F(MonthCardRunTest, TheCardButtonsOpenTheirWindowsAndABoughtCardSignsInOnTh
 }
 
 }  // namespace
+
+}  // namespace month_card_test

@@ -8,6 +8,8 @@
 
 #include "GameServerProcess.h"
 
+namespace online_autoplay_test {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -62,3 +64,5 @@ TEST_F(OnlineAutoplayTest, WithoutOnlineTheAutoplayStaysOffline) {
 }
 
 }  // namespace
+
+}  // namespace online_autoplay_test

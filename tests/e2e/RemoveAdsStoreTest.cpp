@@ -19,9 +19,11 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 
+namespace remove_ads_store_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 using CorvaneKit::Purchase::LocalPurchaseStore;
 
 constexpr const char* kSecret = "removeads-e2e-secret";
@@ -81,3 +83,5 @@ TEST_F(RemoveAdsStoreTest, TheShippedOfferSellsAPackageOnce) {
 }
 
 }  // namespace
+
+}  // namespace remove_ads_store_test

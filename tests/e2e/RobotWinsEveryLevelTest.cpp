@@ -19,6 +19,8 @@
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
+namespace robot_wins_every_level_test {
+
 namespace {
 
 class RobotWinsEveryLevelTest : public e2e::ScratchDirTest {
@@ -156,3 +158,5 @@ TEST_F(RobotWinsEveryLevelTest, TheAutoplayRefusesARealTimeLimitAndABadSeed) {
 }
 
 }  // namespace
+
+}  // namespace robot_wins_every_level_test

@@ -40,9 +40,11 @@
 #include "support/game/ClientSettings.h"
 #include "support/game/SettleRequests.h"
 
+namespace sample_event_run_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 using CorvaneKit::Account::AccountManager;
 using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageCook;
@@ -189,3 +191,5 @@ TEST_F(SampleEventRunTest, ADamagedCopyOfTheBundleFailsItsMd5AndTheEventDoesNotR
 }
 
 }  // namespace
+
+}  // namespace sample_event_run_test

@@ -9,6 +9,8 @@
 
 #include "GameServerProcess.h"
 
+namespace save_fixture_test {
+
 namespace {
 
 const std::string kProgressSave = std::string(TEST_FIXTURES_DIR) + "/saves/progress_1031.json";
@@ -50,3 +52,5 @@ TEST_F(SaveFixtureTest, AFolderWithASaveAndAFileThatIsNoSaveMapAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace save_fixture_test

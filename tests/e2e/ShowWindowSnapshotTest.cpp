@@ -9,6 +9,8 @@
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
+namespace show_window_snapshot_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,3 +37,5 @@ TEST_P(ShowWindowSnapshotTest, TheSnapshotShowsTheWindow) {
 INSTANTIATE_TEST_SUITE_P(SharedWindows, ShowWindowSnapshotTest, ::testing::Values("notice", "reward"));
 
 }  // namespace
+
+}  // namespace show_window_snapshot_test

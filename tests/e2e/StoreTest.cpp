@@ -51,10 +51,12 @@
 #include "ui/views/StoreUINewView.h"
 #include "world/WorldTools.h"
 
+namespace store_test {
+using namespace Corvane;
+
 namespace {
 
 namespace fs = std::filesystem;
-using namespace Corvane;
 using CorvaneKit::Purchase::LocalPurchaseStore;
 
 constexpr const char* kSecret = "store-e2e-secret";
@@ -179,3 +181,5 @@ TEST_F(StoreTest, TheTopBarsEnergyButtonOpensBuyEnergyWhoseBundleIsBoughtOnceAga
 }
 
 }  // namespace
+
+}  // namespace store_test

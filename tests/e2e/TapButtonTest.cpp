@@ -9,6 +9,8 @@
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 
+namespace tap_button_test {
+
 namespace {
 
 class TapButtonTest : public e2e::GameServerProcessTest {
@@ -119,3 +121,5 @@ TEST_F(TapButtonEventTest, TheAnnouncedEventsButtonOpensItsWindow) {
 }
 
 }  // namespace
+
+}  // namespace tap_button_test

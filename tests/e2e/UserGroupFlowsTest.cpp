@@ -33,9 +33,11 @@
 #include "storage/StorageManager.h"
 #include "support/game/ClientSettings.h"
 
+namespace user_group_flows_test {
+using namespace Corvane::ConfigHub;
+
 namespace {
 
-using namespace Corvane::ConfigHub;
 using CorvaneKit::Account::AccountManager;
 using CorvaneKit::Network::PlayerProperties::PlayerPropertiesManager;
 using CorvaneKit::Network::PlayerProperties::PlayerPurchaseType;
@@ -207,3 +209,5 @@ TEST_F(UserGroupFlowsTest, PersonaSyncUploadAndMarketingOverride) {
 }
 
 }  // namespace
+
+}  // namespace user_group_flows_test

@@ -13,6 +13,8 @@
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
+namespace world_snapshot_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -110,3 +112,5 @@ TEST_F(WorldSnapshotTest, TheViewOptionsAreChecked) {
 }
 
 }  // namespace
+
+}  // namespace world_snapshot_test
