@@ -15,6 +15,8 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
+namespace audio_facade_test {
+
 namespace {
 
 using Corvane::AudioManager;
@@ -166,3 +168,5 @@ TEST_F(AudioFacadeTest, SwitchesHoldAcrossScenesAndGateResumes) {
 }
 
 }  // namespace
+
+}  // namespace audio_facade_test

@@ -20,6 +20,8 @@
 #include "engine/Transform.h"
 #include "support/engine/WorldTest.h"
 
+namespace common_utils_test {
+
 namespace {
 
 // ---- deferred work ----
@@ -300,3 +302,5 @@ TEST(CommonUtilsShuffle, LeavesTheGameplayGeneratorAlone) {
 }
 
 }  // namespace
+
+}  // namespace common_utils_test

@@ -10,9 +10,10 @@
 #include "engine/Transform.h"
 #include "support/engine/WorldTest.h"
 
-namespace {
-
+namespace common_utils_tween_work_test {
 using namespace engine;
+
+namespace {
 
 class CommonUtilsTweenWorkTest : public testsupport::WorldTest {};
 
@@ -56,3 +57,5 @@ TEST_F(CommonUtilsTweenWorkTest, DelayedCallsFollowTheChosenClockAndAFailureStop
 }
 
 }  // namespace
+
+}  // namespace common_utils_tween_work_test

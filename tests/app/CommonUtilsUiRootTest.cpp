@@ -11,9 +11,10 @@
 #include "engine/Object.h"
 #include "support/engine/WorldTest.h"
 
-namespace {
-
+namespace common_utils_ui_root_test {
 using namespace engine;
+
+namespace {
 
 // Clicks a button from inside a frame's Update, as the event system does.
 class Clicker : public Behaviour {
@@ -86,3 +87,5 @@ TEST_F(CommonUtilsUiRootTest, WithoutAShieldTheClickRunsAtOnceAndWithoutARootNot
 }
 
 }  // namespace
+
+}  // namespace common_utils_ui_root_test

@@ -17,6 +17,8 @@
 #include "engine/Log.h"
 #include "engine/Threads.h"
 
+namespace delay_action_test {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -216,3 +218,5 @@ TEST_F(TaskManagerTest, AFailingActionStaysStored) {
 }
 
 }  // namespace
+
+}  // namespace delay_action_test

@@ -9,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
+namespace engine_log_handler_test {
+
 namespace {
 
 using engine::LogType;
@@ -95,3 +97,5 @@ TEST_F(EngineLogHandlerTest, ASecondHandlerChainsInFrontAndOutlivesItsObject) {
 }
 
 }  // namespace
+
+}  // namespace engine_log_handler_test

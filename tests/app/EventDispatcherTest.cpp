@@ -14,6 +14,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
+namespace event_dispatcher_test {
+
 namespace {
 
 // A listener component that records what reached it in a shared journal.
@@ -405,3 +407,5 @@ TEST(GameEventsTest, PayloadsLandInTheFieldsOfTheirMeaning) {
 }
 
 }  // namespace
+
+}  // namespace event_dispatcher_test

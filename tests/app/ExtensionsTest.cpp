@@ -15,6 +15,8 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
+namespace extensions_test {
+
 using engine::GameObject;
 using engine::Vector3;
 
@@ -319,3 +321,5 @@ TEST(CollectionExtensionsTest, AdaptraDefaults) {
 }
 
 }  // namespace
+
+}  // namespace extensions_test

@@ -17,6 +17,8 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 
+namespace object_pool_test {
+
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
@@ -309,3 +311,5 @@ TEST_F(ObjectPoolTest, AConnectedResourceManagerLoadsAndReleasesTemplates) {
 }
 
 }  // namespace
+
+}  // namespace object_pool_test

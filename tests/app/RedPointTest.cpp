@@ -13,6 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
+namespace red_point_test {
+
 namespace {
 
 using Badge = std::pair<int, int>;  // index, value
@@ -173,3 +175,5 @@ TEST(RedPointBeforeInit, SetAndGetOfAnUninitialisedTreeDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace red_point_test

@@ -17,6 +17,8 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 
+namespace scene_fsm_test {
+
 namespace {
 
 struct Entry {
@@ -110,7 +112,6 @@ class SceneFsmTest : public testsupport::WorldTest {
       if (e.what.rfind("Update", 0) != 0) out.push_back(e.what);
     return out;
   }
-
 
  public:
   SceneFsm* fsm = nullptr;
@@ -365,3 +366,5 @@ TEST(FsmStateMachineTest, NullStatesAndChangesFromInsideAChangeAreIgnored) {
 }
 
 }  // namespace
+
+}  // namespace scene_fsm_test

@@ -15,6 +15,8 @@
 #include "sdk/settings/ConfigurationController.h"
 #include "support/engine/WorldTest.h"
 
+namespace settings_test {
+
 namespace {
 
 class SettingsTest : public testsupport::WorldTest {
@@ -290,3 +292,5 @@ TEST_F(SettingsTest, AtlasListBuilderWalksTheExportFolder) {
 }
 
 }  // namespace
+
+}  // namespace settings_test

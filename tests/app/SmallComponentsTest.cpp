@@ -13,6 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
+namespace small_components_test {
+
 using engine::GameObject;
 using engine::Vector3;
 
@@ -150,3 +152,5 @@ TEST(GameTextUtilsUnconnected, WithoutLocalizationEveryTipIsEmpty) {
 }
 
 }  // namespace
+
+}  // namespace small_components_test

@@ -29,6 +29,8 @@
 #include "ui/UIManager.h"
 #include "world/map/LobbySeams.h"
 
+namespace choose_progress_test {
+
 namespace {
 
 using Corvane::ChooseProgressController;
@@ -219,3 +221,5 @@ TEST_F(ChooseProgressTest, AServerCopyThatCannotBeReadKeepsTheWindowWithTheDevic
 }
 
 }  // namespace
+
+}  // namespace choose_progress_test

@@ -14,6 +14,8 @@
 #include "engine/World.h"
 #include "support/engine/WorldTest.h"
 
+namespace game_main_test {
+
 namespace {
 
 class GameMainTest : public testsupport::WorldTest {
@@ -122,3 +124,5 @@ TEST_F(GameMainTest, TheFirstBridgeToWakeProcessesEveryBridgeOfItsObject) {
 }
 
 }  // namespace
+
+}  // namespace game_main_test

@@ -15,9 +15,10 @@
 #include "world/RestaurantModel.h"
 #include "world/download/DownloadFixture.h"
 
-namespace {
-
+namespace loading_bundles_test {
 using namespace downloadtest;
+
+namespace {
 
 class LoadingBundlesTest : public DownloadFixture {
  protected:
@@ -50,3 +51,5 @@ TEST_F(LoadingBundlesTest, ALevelOfMap2NeedsItsLevelBundlesOnTheDeviceToStartOff
 }
 
 }  // namespace
+
+}  // namespace loading_bundles_test

@@ -19,6 +19,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
+namespace loading_sequence_test {
+
 namespace {
 
 // Boots the real first scene with no network: the loading sequence must reach
@@ -100,3 +102,5 @@ TEST_F(LoadingSequenceTest, AFirstRunWaitsForPrivacyConsentAndGoesOnOnceThePlaye
 }
 
 }  // namespace
+
+}  // namespace loading_sequence_test

@@ -22,6 +22,8 @@
 #include "ui/UIManager.h"
 #include "world/EnterGameParm.h"
 
+namespace login_flow_test {
+
 namespace {
 
 using CorvaneKit::Storage::StorageCook;
@@ -67,3 +69,5 @@ TEST_F(LoginFlowTest, APlayerWhoPassedTheFirstLevelGoesToTheLobby) {
 }
 
 }  // namespace
+
+}  // namespace login_flow_test

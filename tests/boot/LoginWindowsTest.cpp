@@ -37,6 +37,8 @@
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
 
+namespace login_windows_test {
+
 namespace {
 
 using CorvaneKit::Account::AppleSignIn;
@@ -214,3 +216,5 @@ TEST_F(LoginWindowsTest, AfterASignInThePlayerGoesToTheLobbyOnlyOnceTheFirstGuid
 }
 
 }  // namespace
+
+}  // namespace login_windows_test

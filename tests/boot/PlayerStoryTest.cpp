@@ -31,9 +31,11 @@
 #include "world/upgrade/UpgradeShopItemModel.h"
 #include "world/upgrade/UpgradeShopModel.h"
 
+namespace player_story_test {
+using namespace worldtest;
+
 namespace {
 
-using namespace worldtest;
 using Reason = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
 // The grill of map 1: its upgrade item, its cooking area and the raw food it cooks.
@@ -232,3 +234,5 @@ TEST_F(PlayerStoryTest, WinRecordUpgradeAndOpenTheSecondRestaurant) {
 }
 
 }  // namespace
+
+}  // namespace player_story_test

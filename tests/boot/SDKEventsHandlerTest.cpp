@@ -29,9 +29,11 @@
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
 
+namespace sdk_events_handler_test {
+using namespace CorvaneKit;
+
 namespace {
 
-using namespace CorvaneKit;
 using Corvane::SDKEventsHandler;
 using Corvane::SDKEventsHooks;
 
@@ -181,3 +183,5 @@ TEST(SDKEventPayloadTest, DeepLinkFieldsComeFromExactQueryNames) {
 }
 
 }  // namespace
+
+}  // namespace sdk_events_handler_test

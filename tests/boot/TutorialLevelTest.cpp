@@ -34,9 +34,10 @@
 #include "support/game/LevelBoot.h"
 #include "world/EnterGameParm.h"
 
-namespace {
-
+namespace tutorial_level_test {
 using namespace Corvane;
+
+namespace {
 
 class TutorialLevelTest : public testsupport::WorldTest {
  protected:
@@ -151,3 +152,5 @@ TEST_F(TutorialLevelTest, TheRobotFollowsTheFirstTutorialStepByStepAndThenGetsTh
 }
 
 }  // namespace
+
+}  // namespace tutorial_level_test

@@ -111,6 +111,8 @@
 #include "world/windows/ChooseTheWorldUIController.h"
 #include "world/windows/NewRestaurantController.h"
 
+namespace window_layouts_test {
+
 namespace {
 
 using Corvane::CodeGenView;
@@ -536,3 +538,5 @@ TEST_F(WindowLayoutsTest, BindingAWindowViewMovesItsRootToZeroANestedOneStays) {
   EXPECT_EQ(root->transform()->LocalPosition().x, 0);
   EXPECT_EQ(root->transform()->LocalPosition().z, 0);
 }
+
+}  // namespace window_layouts_test

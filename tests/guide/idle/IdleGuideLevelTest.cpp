@@ -23,9 +23,11 @@
 #include "support/game/LevelBoot.h"
 #include "world/ClientMgr.h"
 
+namespace idle_guide_level_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 using CorvaneKit::Storage::StorageCook;
 using CorvaneKit::Storage::StorageManager;
 
@@ -195,3 +197,5 @@ TEST_F(IdleGuideLevelTest, TheHintFollowsTheFoodToTheNextPartAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace idle_guide_level_test

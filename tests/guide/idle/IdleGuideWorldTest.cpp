@@ -22,9 +22,10 @@
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 
-namespace {
-
+namespace idle_guide_world_test {
 using namespace Corvane;
+
+namespace {
 
 class IdleGuideWorldTest : public mainuitest::MainUIFixture {
  protected:
@@ -114,3 +115,5 @@ TEST_F(IdleGuideWorldTest, AnotherWindowKeepsTheHintAwayAndAButtonPressStartsThe
 }
 
 }  // namespace
+
+}  // namespace idle_guide_world_test

@@ -27,9 +27,11 @@
 #include "support/game/LevelBoot.h"
 #include "world/SetModel.h"
 
-namespace {
-
+namespace game_guide_manager_test {
 using namespace Corvane;
+using namespace Corvane;
+
+namespace {
 
 class EndCounter : public engine::Behaviour {
  public:
@@ -309,8 +311,6 @@ TEST_F(GameGuideManagerTest, ABrokenTableKeepsTheLoadedOne) {
 
 namespace {
 
-using namespace Corvane;
-
 class GameGuideStepTest : public GameGuideManagerTest {};
 
 TEST_F(GameGuideStepTest, TheDiscardTextFollowsTheTapSettingAndAFoodButtonStepGivesABoostToTry) {
@@ -337,3 +337,5 @@ TEST_F(GameGuideStepTest, TheDiscardTextFollowsTheTapSettingAndAFoodButtonStepGi
 }
 
 }  // namespace
+
+}  // namespace game_guide_manager_test

@@ -27,9 +27,10 @@
 #include "ui/NoticeController.h"
 #include "ui/UIRoot.h"
 
-namespace {
-
+namespace tutorial_under_windows_test {
 using namespace Corvane;
+
+namespace {
 
 // One group on level 1011: a step that waits for a tap in its hole (low on
 // the screen, clear of a notice's buttons), then a step that waits for any tap.
@@ -145,3 +146,5 @@ TEST_F(TutorialUnderWindowsTest, AWindowOpenBeforeTheTutorialStaysBelowIt) {
 }
 
 }  // namespace
+
+}  // namespace tutorial_under_windows_test

@@ -18,9 +18,10 @@
 #include "guide/widgets/GuideTouchAnywhere.h"
 #include "guide/world/GuideFixture.h"
 
-namespace {
-
+namespace guide_widgets_test {
 using namespace Corvane;
+
+namespace {
 
 class GuideWidgetsTest : public guidetest::GuideFixture {
  protected:
@@ -219,3 +220,5 @@ TEST_F(GuideWidgetsTest, TheTouchAnywhereLayerCountsEveryTapAsInside) {
 }
 
 }  // namespace
+
+}  // namespace guide_widgets_test

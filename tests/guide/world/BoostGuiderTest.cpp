@@ -11,9 +11,10 @@
 #include "guide/world/WorldGuideManager.h"
 #include "world/startpanel/StartPanelFixture.h"
 
-namespace {
-
+namespace boost_guider_test {
 using namespace Corvane;
+
+namespace {
 
 class BoostGuiderTest : public startpaneltest::StartPanelTest {
  protected:
@@ -92,3 +93,5 @@ TEST_F(BoostGuiderTest, TheTimeoutGivesTheFreeBoostWithoutSelectingIt) {
 }
 
 }  // namespace
+
+}  // namespace boost_guider_test

@@ -8,9 +8,10 @@
 #include "guide/world/WorldGuideManager.h"
 #include "world/ProgressFixture.h"
 
-namespace {
-
+namespace new_world_guider_test {
 using namespace Corvane;
+
+namespace {
 
 class NewWorldGuiderTest : public worldtest::ProgressFixture {
  protected:
@@ -57,3 +58,5 @@ TEST_F(NewWorldGuiderTest, TheFirstWorldHasNoFirstVisitGuide) {
 }
 
 }  // namespace
+
+}  // namespace new_world_guider_test

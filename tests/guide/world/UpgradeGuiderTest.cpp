@@ -20,9 +20,10 @@
 #include "guide/world/GuideFixture.h"
 #include "world/ClientMgr.h"
 
-namespace {
-
+namespace upgrade_guider_test {
 using namespace Corvane;
+
+namespace {
 
 constexpr int kForce = StepId(GuideStepEnum::E_UpgradeCookerOrFood);
 constexpr int kFailed = StepId(GuideStepEnum::E_UpgradeCookerOrFoodAfterFailed);
@@ -195,3 +196,5 @@ TEST_F(UpgradeGuiderTest, TheRetryWindowsStepTouchedOutsideSavesAndHidesWithoutG
 }
 
 }  // namespace
+
+}  // namespace upgrade_guider_test

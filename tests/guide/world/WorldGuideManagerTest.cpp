@@ -16,9 +16,11 @@
 #include "guide/world/GuideFixture.h"
 #include "support/game/QueuedAnalytics.h"
 
+namespace world_guide_manager_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
 class WorldGuideManagerTest : public guidetest::GuideFixture {
@@ -234,3 +236,5 @@ TEST_F(WorldGuideManagerTest, TheLevelSeamReachesTheStepGuide) {
 }
 
 }  // namespace
+
+}  // namespace world_guide_manager_test
