@@ -14,9 +14,10 @@
 #include "support/game/LevelBoot.h"
 #include "world/BattleState.h"
 
-namespace {
-
+namespace battle_state_model_test {
 using namespace Corvane;
+
+namespace {
 
 class BattleStateModelTest : public testsupport::WorldTest {
  protected:
@@ -83,3 +84,5 @@ TEST_F(BattleStateModelTest, TheLobbysChecksReadTheRecordOnceTheModelLivesAndNoL
 }
 
 }  // namespace
+
+}  // namespace battle_state_model_test

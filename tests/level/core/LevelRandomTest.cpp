@@ -13,6 +13,8 @@
 #include "level/core/LevelRandom.h"
 #include "level/customers/AvatarConfig.h"
 
+namespace level_random_test {
+
 namespace {
 
 using Corvane::AvatarConfig;
@@ -103,3 +105,5 @@ TEST_F(LevelRandomTest, CustomerFiguresComeInTheSameOrderForTheSameLevel) {
 }
 
 }  // namespace
+
+}  // namespace level_random_test

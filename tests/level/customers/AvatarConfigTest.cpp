@@ -24,6 +24,8 @@
 #include "FigureTestSupport.h"
 #include "support/game/QuietCustomers.h"
 
+namespace avatar_config_test {
+
 namespace {
 
 using Corvane::AvatarConfig;
@@ -249,3 +251,5 @@ TEST_F(AvatarConfigTest, TheLevelsChoiceReadsTheFloorFromTheCustomerManagerAndTh
 }
 
 }  // namespace
+
+}  // namespace avatar_config_test

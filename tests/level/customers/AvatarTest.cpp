@@ -25,6 +25,8 @@
 #include "support/engine/WorldTest.h"
 #include "FigureTestSupport.h"
 
+namespace avatar_test {
+
 namespace {
 
 using Corvane::Avatar;
@@ -351,3 +353,5 @@ TEST(ShippedFigures, EveryFigureLayoutHasEachActionItsCustomerPlays) {
 }
 
 }  // namespace
+
+}  // namespace avatar_test

@@ -14,6 +14,8 @@
 #include "support/engine/WorldTest.h"
 #include "FigureTestSupport.h"
 
+namespace character_animation_controller_test {
+
 namespace {
 
 using Corvane::CharacterAnimationController;
@@ -188,3 +190,5 @@ TEST_F(CharacterAnimationControllerTest, DestroyingTheFigureFromACallbackStopsTh
 }
 
 }  // namespace
+
+}  // namespace character_animation_controller_test

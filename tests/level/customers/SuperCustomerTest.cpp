@@ -19,7 +19,7 @@
 namespace bubbletest {
 namespace {
 
-constexpr double kTenth = 0.1;
+constexpr double kTenthOfASecond = 0.1;
 constexpr double kQuarter = 0.25;
 
 // Counts the manager ticks a customer asks for.
@@ -139,11 +139,11 @@ TEST_F(SuperCustomerTest, ServedIconsStayATenthOfASecondAndTheBubbleGoesWithTheL
   bubble->Show();
   Serve(*ghost, 0);
   EXPECT_EQ(bubble->LastPrivideFoodTs.Get(), bubble->GetFoodNodeByIndex(0));
-  Step(3, kTenth);
+  Step(3, kTenthOfASecond);
   EXPECT_FALSE(SlotShown(bubble, 0));
   EXPECT_TRUE(bubble->IsShow());
   Serve(*ghost, 1);
-  Step(3, kTenth);
+  Step(3, kTenthOfASecond);
   EXPECT_FALSE(bubble->IsShow());
 }
 
@@ -175,7 +175,7 @@ TEST_F(SuperCustomerTest, TheGhostsBubbleHasNoFlash) {
   bubble->Show();
   int calls = 0;
   bubble->SplashSmallFood([&] { ++calls; });
-  Step(15, kTenth);
+  Step(15, kTenthOfASecond);
   EXPECT_EQ(calls, 0);
 }
 
@@ -239,7 +239,7 @@ TEST_F(SuperCustomerTest, CombosThreeSevenAndElevenPlayTheHappyActionOnce) {
     ghost->AddComboEffect(combo);
     EXPECT_TRUE(ghost->IsComboHappyPlaying()) << combo;
     EXPECT_TRUE(ghost->CanNotRefreshEmotion);  // moods held meanwhile
-    Step(3, kTenth);
+    Step(3, kTenthOfASecond);
     EXPECT_FALSE(ghost->IsComboHappyPlaying()) << combo;
     EXPECT_FALSE(ghost->CanNotRefreshEmotion);
   }
@@ -258,7 +258,7 @@ TEST_F(SuperCustomerTest, TheLastDishLandingDuringAComboActionStillFinishesTheOr
   ASSERT_EQ(recorder->finished.size(), 1u);
   EXPECT_EQ(recorder->finished[0], ghost.get());
   // The celebration (2 s) ends the wait; the ghost then walks out.
-  Step(25, kTenth);
+  Step(25, kTenthOfASecond);
   EXPECT_NE(ghost->State, CustomerStateEnum::E_WaitFinishing);
 }
 
@@ -293,11 +293,11 @@ TEST_F(SuperCustomerTest, AGhostServedInFullRaisesOneFinishAndLeaves) {
   }
   EXPECT_EQ(recorder->served.size(), 13u);
   EXPECT_EQ(recorder->finished.size(), 1u);
-  Step(3, kTenth);
+  Step(3, kTenthOfASecond);
   EXPECT_FALSE(bubble->IsShow());
   // The celebration lasts the happy action's 2 seconds, then the ghost leaves.
   EXPECT_EQ(ghost->State, CustomerStateEnum::E_WaitFinishing);
-  Step(20, kTenth);
+  Step(20, kTenthOfASecond);
   EXPECT_EQ(ghost->State, CustomerStateEnum::E_ReadyWalkOut);
   EXPECT_EQ(recorder->finished.size(), 1u);
 }

@@ -8,6 +8,8 @@
 #include "level/desk/BaseComponent.h"
 #include "support/engine/WorldTest.h"
 
+namespace base_component_test {
+
 namespace {
 
 using Corvane::BaseComponent;
@@ -127,3 +129,5 @@ TEST_F(BaseComponentTest, AHiddenTaggedNodeDoesNotPulse) {
 }
 
 }  // namespace
+
+}  // namespace base_component_test

@@ -25,7 +25,7 @@ namespace desktest {
 namespace {
 
 // 101 raw patty, 102 patty (an order food), 201 cola (an order food).
-constexpr const char* kTables = R"("food": [
+constexpr const char* kServingTables = R"("food": [
   {"Id": 101, "Type": "a", "OrderPrefab": "order_patty"},
   {"Id": 102, "Type": "bf", "Servable": 1, "OrderPrefab": "order_patty"},
   {"Id": 201, "Type": "f", "Servable": 1, "OrderPrefab": "order_cola"}
@@ -44,7 +44,7 @@ class DeskServingTest : public SeatedDeskTest {
     SeatedDeskTest::SetUp();
     AddPart("Pan", 100, 100);
     AddPart("Cola", 200, 100);
-    MakeLevel(kTables);
+    MakeLevel(kServingTables);
     // Two pooled flying copies of the patty.
     auto& pool = Manager<GameItemPool>::Instance()->FlyFoodCloneMap["order_patty"];
     for (int i = 0; i < 2; ++i) {

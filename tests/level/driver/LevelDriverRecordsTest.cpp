@@ -25,8 +25,6 @@ namespace {
 
 using CorvaneKit::Asset::ResourcesManager;
 
-bool Has(const CallLog& log, const std::string& call) { return std::find(log.begin(), log.end(), call) != log.end(); }
-
 // An event beside the connected ones that answers only the end of a level:
 // with takeWin it takes the win over, as an event's own completed window does.
 class WinTakingEvents final : public ILevelEvents {

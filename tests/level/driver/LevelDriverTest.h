@@ -7,6 +7,7 @@
 // fixed frame time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cstdio>
 #include <cstdint>
@@ -50,6 +51,11 @@ using CorvaneKit::Storage::StorageManager;
 using EActivityType = CorvaneKit::Storage::EActivityType;
 
 using CallLog = std::vector<std::string>;
+
+// Whether the log holds that call.
+inline bool Has(const CallLog& log, const std::string& call) {
+  return std::find(log.begin(), log.end(), call) != log.end();
+}
 
 inline std::string Num(float value) {
   char text[32];

@@ -25,8 +25,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-bool Has(const CallLog& log, const std::string& call) { return std::find(log.begin(), log.end(), call) != log.end(); }
-
 class SceneFsmGameTest : public LevelDriverTest {
  protected:
   RecordingCustomer* MakeCustomer() {

@@ -18,6 +18,8 @@
 #include "level/pool/GameItemPool.h"
 #include "support/engine/WorldTest.h"
 
+namespace desk_layout_render_test {
+
 namespace {
 
 using engine::GameObject;
@@ -122,3 +124,5 @@ TEST_F(DeskLayoutRender, ABoundDeskShowsOnlyThePartsTheLevelHasUnlocked) {
 }
 
 }  // namespace
+
+}  // namespace desk_layout_render_test

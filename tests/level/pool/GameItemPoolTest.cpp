@@ -27,6 +27,8 @@
 #include "ui/UIRoot.h"
 #include "ui/widgets/FlyTransformEffect.h"
 
+namespace game_item_pool_test {
+
 namespace {
 
 using Corvane::GameItemPool;
@@ -676,3 +678,5 @@ TEST_F(GameItemPoolTest, WithoutTheEventLayerASubLevelLevelRunsWithoutItsSubLeve
 }
 
 }  // namespace
+
+}  // namespace game_item_pool_test

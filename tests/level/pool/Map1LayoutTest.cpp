@@ -12,6 +12,8 @@
 #include "engine/Resources.h"
 #include "support/engine/WorldTest.h"
 
+namespace map1_layout_test {
+
 namespace {
 
 using engine::GameObject;
@@ -109,3 +111,5 @@ TEST_F(Map1Layout, EveryOrderPictureOfTheMapExistsWithItsServedMark) {
 }
 
 }  // namespace
+
+}  // namespace map1_layout_test

@@ -20,7 +20,6 @@ namespace moreguesttest {
 namespace {
 
 using Pos = RewardedVideoPositionEnum;
-bool Has(const CallLog& log, const std::string& call) { return std::find(log.begin(), log.end(), call) != log.end(); }
 constexpr float kDt = 0.25f;  // seconds per frame of the level's clock
 
 // Customers who are each served two seconds of level time after the one before.

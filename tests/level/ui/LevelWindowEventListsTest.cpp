@@ -14,9 +14,10 @@
 #include "level/ui/LevelFailedUIController.h"
 #include "support/engine/WorldTest.h"
 
-namespace {
-
+namespace level_window_event_lists_test {
 using namespace Corvane;
+
+namespace {
 
 // One piggy bank and the express compete event: a pop-up and points.
 struct PiggyBank final : ILevelCompletedEvents {
@@ -210,3 +211,5 @@ TEST_F(LevelWindowEventListsTest, HudWidgetsComeFromTheEventThatMakesThem) {
 }
 
 }  // namespace
+
+}  // namespace level_window_event_lists_test

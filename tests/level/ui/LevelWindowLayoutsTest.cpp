@@ -19,9 +19,10 @@
 #include "support/engine/WorldTest.h"
 #include "ui/UIManager.h"
 
-namespace {
-
+namespace level_window_layouts_test {
 using namespace Corvane;
+
+namespace {
 
 struct Need {
   std::string path;
@@ -122,3 +123,5 @@ TEST_F(LevelWindowLayoutsTest, TheStartWindowIsOneTappableButtonWithAnAppearClip
 }
 
 }  // namespace
+
+}  // namespace level_window_layouts_test

@@ -26,8 +26,6 @@ namespace {
 using Pos = RewardedVideoPositionEnum;
 using testing::ElementsAre;
 
-bool Has(const CallLog& log, const std::string& call) { return std::find(log.begin(), log.end(), call) != log.end(); }
-
 constexpr const char* kBuyText = "Moreguest/MinUI/BuyAndOk/Text";
 constexpr const char* kVideoText = "Moreguest/MinUI/WatchVideo/Text";
 constexpr const char* kTitle = "Moreguest/Title/Title";

@@ -33,6 +33,7 @@ namespace moreguesttest {
 
 using namespace Corvane;
 using leveldrivertest::CallLog;
+using leveldrivertest::Has;
 
 // The real offer, with the failed and completed windows logged.
 class OfferWindows final : public ILevelEndWindows {
