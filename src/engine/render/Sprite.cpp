@@ -95,8 +95,9 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, st
 }
 
 std::shared_ptr<Sprite> Sprite::Missing(std::string name) {
-  auto s = FromTexture(Texture::Placeholder(), std::move(name));
-  s->size = {64, 64};
+  // Drawn like any picture without art: a plain shape in the node's colour
+  // (the lookup has logged what is missing).
+  auto s = Flat(std::move(name), {64, 64});
   s->placeholder = true;
   return s;
 }
