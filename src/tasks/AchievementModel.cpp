@@ -245,20 +245,23 @@ std::vector<std::string> AchievementModel::GetAllNeedNotifyList() const {
   return ids;
 }
 
+bool AchievementModel::CanClaimStage(const std::string& dataId) const {
+  const auto row = GetConfigByConfigIndex(dataId);
+  StorageCookAchievement* record = Record(dataId);
+  if (!row || !record) return false;
+  const int star = record->CurrentStar();
+  if (star < 0 || star >= 3 || star >= static_cast<int>(row->Targets().size())) return false;
+  if (CardOf(*row, star) <= 0) return false;
+  return record->AchievementProgress() >= NeedOf(*row, star);
+}
+
 bool AchievementModel::GetRedPointState() const {
   StorageCook* cook = Cook();
   if (!cook) return false;
-  for (const auto& [id, record] : cook->AchievementProgress) {
-    if (!record) continue;
-    const auto row = GetConfigByConfigIndex(id);
-    if (!row) continue;  // such records are removed at Init
-    const int star = record->CurrentStar();
-    // Only a stage that can be claimed lights the point: one with a card,
-    // within the row's stages.
-    if (star < 0 || star >= 3 || star >= static_cast<int>(row->Targets().size())) continue;
-    if (CardOf(*row, star) <= 0) continue;
-    if (record->AchievementProgress() >= NeedOf(*row, star)) return true;
-  }
+  // Only a stage that can be claimed lights the point (records without a row
+  // are removed at Init).
+  for (const auto& [id, record] : cook->AchievementProgress)
+    if (record && CanClaimStage(id)) return true;
   return false;
 }
 

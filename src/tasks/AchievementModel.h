@@ -62,6 +62,9 @@ class AchievementModel : public Manager<AchievementModel> {
   std::vector<EnterGalleryAchievementRewardParm> CheckAcceptReward();
   std::vector<std::string> GetAllNeedNotifyList() const;
   bool GetRedPointState() const;
+  // Whether the current stage is reached and can pay: within the row's
+  // stages, with a card.
+  bool CanClaimStage(const std::string& dataId) const;
   void SetRedPoint();
   bool GetOpenState() const { return true; }
   bool ShouldShowAchievementIcon() const;

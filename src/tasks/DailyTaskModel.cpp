@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -74,11 +75,33 @@ int64_t FloorMod(int64_t a, int64_t b) {
 // The local clock face's milliseconds at stamp 0.
 int64_t LocalEpochMs() { return CommonUtils::ConvertFromTimestampWithZone(0).ticks / 1000; }
 
+// The tasks' own generator, seeded once per process: the draws of a level
+// come from the gameplay generator's seed alone.
+std::mt19937_64& Generator() {
+  static std::mt19937_64 generator(static_cast<uint64_t>(engine::CryptoRandom::NextUInt32()) << 32 |
+                                   engine::CryptoRandom::NextUInt32());
+  return generator;
+}
+
 int64_t DrawBelow(int64_t bound) {
   if (bound <= 0) return 0;
   if (UniformSource()) return std::clamp<int64_t>(UniformSource()(bound), 0, bound - 1);
-  if (bound <= INT32_MAX) return engine::Random::Range(0, static_cast<int>(bound));
-  return std::min<int64_t>(static_cast<int64_t>(static_cast<double>(engine::Random::Value()) * bound), bound - 1);
+  return std::uniform_int_distribution<int64_t>(0, bound - 1)(Generator());
+}
+
+// The first index whose running weight exceeds a draw in [0, sum); -1 for no
+// positive sum.
+int WeightedPick(const std::vector<int32_t>& weights) {
+  int64_t total = 0;
+  for (int32_t w : weights) total += w;
+  if (total <= 0) return -1;
+  const int64_t r = DrawBelow(total);
+  int64_t running = 0;
+  for (size_t i = 0; i < weights.size(); ++i) {
+    running += weights[i];
+    if (r < running) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 std::vector<std::string> Split(const std::string& text, char sep) {
@@ -349,7 +372,7 @@ void DailyTaskModel::RefreshOneDailyTask(int slot) {
       candidates.push_back(row);
       weights.push_back(row->Probability());
     }
-    const int pick = CommonUtils::RandomSelectIndex(weights);
+    const int pick = WeightedPick(weights);
     if (pick >= 0 && pick < static_cast<int>(candidates.size())) {
       chosen = candidates[static_cast<size_t>(pick)]->Id();
     } else {

@@ -17,6 +17,7 @@
 #include "tasks/DailyTaskModel.h"
 #include "tasks/ui/AchievementWindows.h"
 #include "tasks/ui/DailyTaskWindows.h"
+#include "ui/UIRoot.h"
 
 // The windows open by their layout path: registered here so that they link.
 ENGINE_REGISTER_COMPONENT_AS(Corvane::DailyTaskController, DailyTaskController);
@@ -46,6 +47,7 @@ void AttachAchievementButton(engine::Transform* taskButton) {
   if (!button) {
     button = engine::Resources::InstantiateLayout(kAchievementButtonLayout, group->gameObject());
     if (!button) return;
+    UIRoot::LocalizePlainTexts(button);
     button->SetName(kAchievementButtonName);
     button->transform()->SetSiblingIndex(taskButton->GetSiblingIndex() + 1);
     if (auto* b = button->GetComponent<engine::Button>()) {

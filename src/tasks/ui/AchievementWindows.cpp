@@ -97,10 +97,7 @@ void AchievementsItemController::Start() {
   ReloadFromData();
 }
 
-bool AchievementsItemController::CanClaim() const {
-  const auto info = Model().GetProgresInfo(DataId);
-  return info.at("progress") >= info.at("needNum") && info.at("currentStar") < Model().GetMaxStarNum(DataId);
-}
+bool AchievementsItemController::CanClaim() const { return Model().CanClaimStage(DataId); }
 
 void AchievementsItemController::ReloadFromData() {
   if (!bound_) return;
@@ -192,6 +189,7 @@ void AchievementsUIController::ReloadFromData() {
   for (const auto& [id, record] : cook->AchievementProgress) {
     engine::GameObject* row = engine::Resources::InstantiateLayout(AchievementsItemController::kLayout, content);
     if (!row) return;
+    UIRoot::LocalizePlainTexts(row);
     row->AddComponent<AchievementsItemController>()->SetData(this, id, true);
   }
 }

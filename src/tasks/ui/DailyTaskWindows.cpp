@@ -104,6 +104,7 @@ float TaskBarValue(float shown, int count) {
 
 DailyTaskCellController* DailyTaskCellController::Create(engine::Transform* parent) {
   engine::GameObject* node = engine::Resources::InstantiateLayout(kCellLayout, parent ? parent->gameObject() : nullptr);
+  if (node) UIRoot::LocalizePlainTexts(node);
   return node ? node->AddComponent<DailyTaskCellController>() : nullptr;
 }
 
@@ -219,6 +220,7 @@ void DailyTaskCellController::OnGotoClick() {
 
 DailyTaskItemController* DailyTaskItemController::Create(engine::Transform* parent) {
   engine::GameObject* node = engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
+  if (node) UIRoot::LocalizePlainTexts(node);
   return node ? node->AddComponent<DailyTaskItemController>() : nullptr;
 }
 
@@ -413,6 +415,7 @@ void DailyTaskRewardController::OnOpenWindow(const Args& objs) {
   for (size_t i = 0; i < indexes->size(); ++i) {
     engine::GameObject* item = engine::Resources::InstantiateLayout(kItemLayout, content ? content : gameObject());
     if (!item) continue;
+    UIRoot::LocalizePlainTexts(item);
     item->AddComponent<DailyTaskRewardItemController>()->Init((*indexes)[i], (*amounts)[i]);
   }
 }
