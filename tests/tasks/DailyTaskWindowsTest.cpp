@@ -8,6 +8,7 @@
 
 #include "TasksFixture.h"
 #include "config/LocalizationManager.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -124,6 +125,20 @@ TEST_F(DailyTaskWindowsTest, AnOpenWindowTurnsTheTasksOverWithinASecondOfMidnigh
   for (int slot = 0; slot < 3; ++slot)
     EXPECT_EQ(Cell(window, slot)->TitleText->text(),
               LocalizationManager::Instance().GetLocalizedString(M().GetOneTaskCfg(M().GetTaskId(slot))->Name()));
+}
+
+TEST_F(DailyTaskWindowsTest, TheLobbyChecksOpenTheTaskWindowForADueClaimAndClaimAchievementCards) {
+  EXPECT_FALSE(LobbyFeatureChecks::Run("CheckDailyTaskReward"));
+  Cook().LastTaskCookingProgress.Set(2, 10);
+  EXPECT_TRUE(LobbyFeatureChecks::Run("CheckDailyTaskReward"));
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(DailyTaskController::kPath));
+
+  AchievementModel::Instance()->Init();
+  AchievementModel::Instance()->Record("3")->AchievementProgress = 60;
+  // The cards are granted; without the gallery's reward window the queue goes on.
+  EXPECT_FALSE(LobbyFeatureChecks::Features().ClaimAchievementRewards());
+  EXPECT_TRUE(GalleryModelManager::Instance()->IsMyCard(1030));
+  EXPECT_EQ(AchievementModel::Instance()->Record("3")->CurrentStar(), 1);
 }
 
 class TaskNotifierTest : public DailyTaskWindowsTest {
