@@ -39,17 +39,16 @@ constexpr const char* kProgressLayout = "UI/Common/TaskProgress";
 constexpr const char* kAchievementButtonLayout = "UI/Common/AchievementButton";
 constexpr const char* kAchievementButtonName = "Achievement";
 
-// The lobby's achievement entry, placed after the task entry in its group.
+// The lobby's achievement entry, a small button on the task entry's corner:
+// the entries' column has no room for another full entry.
 void AttachAchievementButton(engine::Transform* taskButton) {
-  if (!taskButton || !taskButton->Parent()) return;
-  engine::Transform* group = taskButton->Parent();
-  engine::GameObject* button = group->gameObject()->Find(kAchievementButtonName);
+  if (!taskButton) return;
+  engine::GameObject* button = taskButton->gameObject()->Find(kAchievementButtonName);
   if (!button) {
-    button = engine::Resources::InstantiateLayout(kAchievementButtonLayout, group->gameObject());
+    button = engine::Resources::InstantiateLayout(kAchievementButtonLayout, taskButton->gameObject());
     if (!button) return;
     UIRoot::LocalizePlainTexts(button);
     button->SetName(kAchievementButtonName);
-    button->transform()->SetSiblingIndex(taskButton->GetSiblingIndex() + 1);
     if (auto* b = button->GetComponent<engine::Button>()) {
       engine::Ref<engine::GameObject> node(button);
       b->onClick.Add([node] {
