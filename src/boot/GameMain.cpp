@@ -54,6 +54,7 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "tasks/TasksInstall.h"
 #include "ui/UIRoot.h"
 #include "world/download/MapDownloadMgr.h"
 
@@ -153,6 +154,7 @@ void GameMain::Awake() {
   gameObject()->AddComponent<Corvane::SDKEventsHandler>();
   Corvane::ActivityServices::Install();
   Corvane::InstallGallery();
+  Corvane::InstallTasks();
   // Debug builds: the lobby's and the HUD's debug entries (nothing in release).
   Corvane::InstallDebugTools();
 }

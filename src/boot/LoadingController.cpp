@@ -53,6 +53,8 @@
 #include "plugins/adlogic/AdLogicManager.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/Device.h"
+#include "tasks/AchievementModel.h"
+#include "tasks/DailyTaskModel.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -489,10 +491,10 @@ engine::Routine LoadingController::LoadConfig() {
     if (Corvane::GameGuideManager::HasInstance()) Corvane::GameGuideManager::Instance()->OnGuideEnded();
     Corvane::IdleGuideConfigManager::Instance().InitConfig();
     toProgress += 1;
-    for (const char* model : {"DailyTaskModel.Init", "AchievementModel.Init"}) {
-      Unbuilt(model);
-      toProgress += 1;
-    }
+    Corvane::DailyTaskModel::Instance()->Init();
+    toProgress += 1;
+    Corvane::AchievementModel::Instance()->Init();
+    toProgress += 1;
     Corvane::LanguageModel::Init();
     toProgress += 1;
     Corvane::HourlyBonusModel::Instance()->Init();

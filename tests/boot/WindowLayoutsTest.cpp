@@ -56,6 +56,7 @@
 #include "plugins/adrewards/views/TVRewardPropCellView.h"
 #include "plugins/adrewards/views/TVRewardUIView.h"
 #include "support/engine/WorldTest.h"
+#include "tasks/TasksInstall.h"
 #include "ui/CodeGenView.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/CommonTextNoticeController.h"
@@ -149,6 +150,15 @@ MakeView Paths(std::vector<std::string> paths) {
 }
 // The gallery's windows register where the game installs the gallery.
 [[maybe_unused]] void (*const kGalleryInstall)() = &Corvane::InstallGallery;
+// So do the daily tasks' and the achievements'.
+[[maybe_unused]] void (*const kTasksInstall)() = &Corvane::InstallTasks;
+const std::vector<std::string> kTaskCell{
+    "BG/ShowGroup/TitleGroup/__TitleText", "BG/ShowGroup/TitleGroup/__DescText", "BG/ShowGroup/__TaskIconImage",
+    "BG/ShowGroup/Slider", "BG/ShowGroup/Slider/Fill Area/__SliderNumber", "BG/ShowGroup/Slider/ItemGroup/__IconImage",
+    "BG/ShowGroup/Slider/ItemGroup/__ItemNum", "BG/ShowGroup/BottomGroup/GetRewardButton",
+    "BG/ShowGroup/BottomGroup/GoToButton", "BG/ShowGroup/BottomGroup/RefreshButton", "BG/ShowGroup/__MaskImage"};
+const std::vector<std::string> kAchievementRow{"Desc", "Image", "star/star1/star", "star/star8/star",
+                                               "Slider/Fill Area/Number", "Slider"};
 const std::vector<std::string> kGalleryTopBar{
     "TopUILayout/__Coin/__CoinIcon", "TopUILayout/__Coin/__CoinText", "TopUILayout/__Debris/DebrisIcon",
     "TopUILayout/__Debris/__DebrisText", "TopUILayout/__Debris/InformationButton",
@@ -230,6 +240,19 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/HourlyBonus", {Make<Corvane::HourlyBonusView>()}},
       {"IDFA/GetIDFA", {}},
       {"Common/TipReward", {}},
+      // The daily tasks and the achievements.
+      {"Common/DailyTask",
+       {Paths({"DailyTask/BG/ButtonGroup/ToggleGroup/FixedToggle", "DailyTask/BG/ButtonGroup/ToggleGroup/ActivityToggle",
+               "DailyTask/close", "DailyTask/BG/ShowGroup"})}},
+      {"Common/DailyTaskHelp", {Paths({"__ROOT", "__ROOT/MiddleGroup/LGroup/DailyTaskItem"})}},
+      {"Common/DailyTaskReward",
+       {Paths({"__GiftGroup/__GiftRewardCell1", "__GiftGroup/__GiftRewardCell2", "__GiftGroup/__GiftRewardCell3",
+               "__GiftGroup/__GiftRewardCell4", "Button", "Content"})}},
+      {"Common/AchievementsUI",
+       {Paths({"AchievementsUI/Scroll View", "AchievementsUI/Scroll View/Viewport/Content", "AchievementsUI/close"})}},
+      {"Common/Notice1",
+       {Paths(Prefixed("Notice1/", {"TitleText", "ButtonLayout/Button", "ButtonLayout/Button2", "AchievementsItem"})),
+        Paths(Prefixed("Notice1/AchievementsItem/", kAchievementRow))}},
       {"Common/DailyBounsUI", {Make<Corvane::DailyBounsUIView>()}},
       {"Common/WelcomeBack", {Make<Corvane::WelcomeBackView>()}},
       {"Common/ActivityTokenStore", {Make<Corvane::ActivityTokenStoreView>()}},
@@ -319,6 +342,20 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
 const std::map<std::string, MakeView>& ComponentBindings() {
   static const std::map<std::string, MakeView> table{
       {"Effect/BGeffect", Make<Corvane::BGeffectView>()},
+      // The daily tasks' and the achievements' parts.
+      {"Common/DailyTaskItem", Paths({"BG/TimeGroup/__TimeText", "BG/ScrollView/Viewport/Content"})},
+      {"Common/DailyTaskCell", Paths(kTaskCell)},
+      {"Common/DailyTaskRewardItem",
+       Paths({"CommonRewardCell/Text", "CommonRewardCell/IconImage", "GalleryCardCell/GalleryCardCell/__SimpleCard",
+              "GalleryCardCell/GalleryCardCell/__Stars/__StarImage5",
+              "GalleryPuzzleCell/GalleryPuzzleCell/__StateGroup/__NewState"})},
+      {"Common/TaskProgress", Paths({"Slider", "Slider/Fill Area/Number", "Text1", "Text2", "Image1"})},
+      {"Common/AchievementButton", Paths({"Label"})},
+      {"Common/AchievementsItem", Paths([] {
+         auto paths = kAchievementRow;
+         for (const char* p : {"Button", "Button/Text", "Diamond", "Number"}) paths.push_back(p);
+         return paths;
+       }())},
       {"Common/World1Loading", Make<LoadingArtView>()},
       {"Common/World1Loading_2", Make<LoadingArtView>()},
       {"Common/World2Loading", Make<LoadingArtView>()},

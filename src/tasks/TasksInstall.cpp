@@ -1,0 +1,108 @@
+#include "tasks/TasksInstall.h"
+
+#include <memory>
+#include <vector>
+
+#include "app/SDKEventsHooks.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/main/MainUIController.h"
+#include "lobby/main/MainUIServices.h"
+#include "tasks/AchievementModel.h"
+#include "tasks/DailyTaskModel.h"
+#include "tasks/ui/AchievementWindows.h"
+#include "tasks/ui/DailyTaskWindows.h"
+#include "ui/UIRoot.h"
+
+// The windows open by their layout path: registered here so that they link.
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DailyTaskController, DailyTaskController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DailyTaskHelpController, DailyTaskHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DailyTaskRewardController, DailyTaskRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DailyTaskItemController, DailyTaskItemController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DailyTaskCellController, DailyTaskCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DailyTaskRewardItemController, DailyTaskRewardItemController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::TaskProgressController, TaskProgressController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::AchievementsUIController, AchievementsUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Notice1Controller, Notice1Controller);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::AchievementsItemController, AchievementsItemController);
+
+namespace Corvane {
+
+namespace {
+
+constexpr const char* kProgressLayout = "UI/Common/TaskProgress";
+constexpr const char* kAchievementButtonLayout = "UI/Common/AchievementButton";
+constexpr const char* kAchievementButtonName = "Achievement";
+
+// The lobby's achievement entry, a small button on the task entry's corner:
+// the entries' column has no room for another full entry.
+void AttachAchievementButton(engine::Transform* taskButton) {
+  if (!taskButton) return;
+  engine::GameObject* button = taskButton->gameObject()->Find(kAchievementButtonName);
+  if (!button) {
+    button = engine::Resources::InstantiateLayout(kAchievementButtonLayout, taskButton->gameObject());
+    if (!button) return;
+    UIRoot::LocalizePlainTexts(button);
+    button->SetName(kAchievementButtonName);
+    if (auto* b = button->GetComponent<engine::Button>()) {
+      engine::Ref<engine::GameObject> node(button);
+      b->onClick.Add([node] {
+        engine::GameObject* at = node.Get();
+        if (auto* lobby = at ? at->GetComponentInParent<MainUIController>() : nullptr) lobby->OnClickAchievementBtn();
+      });
+    }
+  }
+  button->SetActive(AchievementModel::Instance()->ShouldShowAchievementIcon());
+}
+
+class TasksMainUIFeatures final : public ForwardingMainUIFeatures {
+ public:
+  using ForwardingMainUIFeatures::ForwardingMainUIFeatures;
+  bool ShouldShowTaskIcon() override { return DailyTaskModel::Instance()->ShouldShowTaskIcon(); }
+  void AttachTaskProgress(engine::Transform* progress) override {
+    if (!progress) return;
+    engine::GameObject* node = progress->gameObject();
+    if (!node->Find("TaskProgress")) {
+      if (engine::GameObject* panel = engine::Resources::InstantiateLayout(kProgressLayout, node))
+        panel->SetName("TaskProgress");
+    }
+    node->GetOrAddComponent<TaskProgressController>();
+    AttachAchievementButton(progress->Parent());
+  }
+  void ResetDailyTaskCheck() override { DailyTaskModel::Instance()->checkTime = 0; }
+};
+
+class TasksLobbyFeatures final : public ForwardingLobbyFeatures {
+ public:
+  using ForwardingLobbyFeatures::ForwardingLobbyFeatures;
+  bool ClaimAchievementRewards() override { return AchievementModel::Instance()->ClaimAndShowRewards(); }
+};
+
+}  // namespace
+
+void InstallTasks() {
+  if (!dynamic_cast<TasksMainUIFeatures*>(&MainUIServices::Features())) {
+    // Kept for the process: a layer below may be reached through it.
+    static std::vector<std::unique_ptr<TasksMainUIFeatures>> layers;
+    layers.push_back(std::make_unique<TasksMainUIFeatures>(MainUIServices::Features()));
+    TasksMainUIFeatures* top = layers.back().get();
+    MainUIServices::SetFeatures(top);
+    engine::World::AddResetHook([top] {
+      if (&MainUIServices::Features() == top) MainUIServices::SetFeatures(&top->Next());
+    });
+  }
+  if (!dynamic_cast<TasksLobbyFeatures*>(&LobbyFeatureChecks::Features()))
+    LobbyFeatureChecks::PushLayer(std::make_unique<TasksLobbyFeatures>(LobbyFeatureChecks::Features()));
+  LobbyFeatureChecks::Register("CheckDailyTaskReward", [] { return DailyTaskModel::Instance()->TryPopDailyTask(); });
+  SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add("tasks", [] {
+    DailyTaskModel::Instance()->RefreshAllEventListene();
+    AchievementModel::Instance()->RefreshAllEventListene();
+  });
+}
+
+}  // namespace Corvane

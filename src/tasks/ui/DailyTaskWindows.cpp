@@ -1,0 +1,545 @@
+#include "tasks/ui/DailyTaskWindows.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+#include <string>
+
+#include "account/mail/MailModel.h"
+#include "analytics/BIManager.h"
+#include "analytics/RMBI.h"
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "app/SceneFsm.h"
+#include "assets/ResourcesManager.h"
+#include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/tips/TipRewardController.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "sdk/Utils.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "tasks/DailyTaskModel.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "ui/effects/EffectManager.h"
+#include "world/map/RestaurantUtils.h"
+
+namespace Corvane {
+
+namespace {
+
+using BiEventRM9 = RMBI::BiEventRM9;
+using CorvaneKit::Storage::StorageCook;
+using CorvaneKit::Storage::StorageManager;
+constexpr const char* kCellLayout = "UI/Common/DailyTaskCell";
+constexpr const char* kRefreshEvent = "REFRESH_DAILYTASK_SHOWAD";
+constexpr const char* kProgressEvent = "DAILYTASK_PROGRESS";
+
+DailyTaskModel& Model() { return *DailyTaskModel::Instance(); }
+StorageCook* Cook() { return StorageManager::LoadedStorage<StorageCook>(); }
+
+template <class T>
+engine::Ref<T> Bind(engine::GameObject* root, const char* path) {
+  engine::GameObject* node = root ? root->Find(path) : nullptr;
+  return engine::Ref<T>(node ? node->GetComponent<T>() : nullptr);
+}
+
+void SetShown(engine::Component* c, bool shown) {
+  if (c && c->gameObject()->ActiveSelf() != shown) c->gameObject()->SetActive(shown);
+}
+
+void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+std::string Localized(const std::string& key) { return LocalizationManager::Instance().GetLocalizedString(key); }
+std::string LocalizedWith(const std::string& key, int n) {
+  return LocalizationManager::Instance().GetLocalizedStringWithFormat(key, std::to_string(n));
+}
+
+void OnClick(engine::Button* button, std::function<void()> action) {
+  if (button) button->onClick.Add(std::move(action));
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> parts;
+  std::string::size_type start = 0;
+  while (true) {
+    const auto pos = text.find(sep, start);
+    parts.push_back(text.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
+    if (pos == std::string::npos) break;
+    start = pos + 1;
+  }
+  return parts;
+}
+
+template <class T>
+const T* ArgAs(const UIWindow::Args& args, size_t i) {
+  return i < args.size() ? std::any_cast<T>(&args[i]) : nullptr;
+}
+
+}  // namespace
+
+float TaskBarValue(float shown, int count) {
+  if (count <= 0) return shown > 0 ? 1.f : 0.f;
+  const float ratio = shown / static_cast<float>(count);
+  return shown > 0 && ratio < kTaskBarFloor ? kTaskBarFloor : ratio;
+}
+
+// ---- a cell ----
+
+DailyTaskCellController* DailyTaskCellController::Create(engine::Transform* parent) {
+  engine::GameObject* node = engine::Resources::InstantiateLayout(kCellLayout, parent ? parent->gameObject() : nullptr);
+  if (node) UIRoot::LocalizePlainTexts(node);
+  return node ? node->AddComponent<DailyTaskCellController>() : nullptr;
+}
+
+void DailyTaskCellController::Awake() {
+  engine::GameObject* root = gameObject();
+  TitleText = Bind<engine::Text>(root, "BG/ShowGroup/TitleGroup/__TitleText");
+  DescText = Bind<engine::Text>(root, "BG/ShowGroup/TitleGroup/__DescText");
+  TaskIconImage = Bind<engine::Image>(root, "BG/ShowGroup/__TaskIconImage");
+  Slider = Bind<engine::Slider>(root, "BG/ShowGroup/Slider");
+  SliderNumber = Bind<engine::Text>(root, "BG/ShowGroup/Slider/Fill Area/__SliderNumber");
+  IconImage = Bind<engine::Image>(root, "BG/ShowGroup/Slider/ItemGroup/__IconImage");
+  ItemNum = Bind<engine::Text>(root, "BG/ShowGroup/Slider/ItemGroup/__ItemNum");
+  GetRewardButton = Bind<engine::Button>(root, "BG/ShowGroup/BottomGroup/GetRewardButton");
+  GoToButton = Bind<engine::Button>(root, "BG/ShowGroup/BottomGroup/GoToButton");
+  RefreshButton = Bind<engine::Button>(root, "BG/ShowGroup/BottomGroup/RefreshButton");
+  MaskImage = Bind<engine::Image>(root, "BG/ShowGroup/__MaskImage");
+  engine::Ref<DailyTaskCellController> self(this);
+  OnClick(GetRewardButton.Get(), [self] {
+    if (auto* c = self.Get()) c->OnClickCollectButton();
+  });
+  OnClick(RefreshButton.Get(), [self] {
+    if (auto* c = self.Get()) c->OnClickAdsButton();
+  });
+  OnClick(GoToButton.Get(), [self] {
+    if (auto* c = self.Get()) c->OnGotoClick();
+  });
+}
+
+void DailyTaskCellController::SetData(int slot) {
+  taskIndex = slot;
+  StorageCook* cook = Cook();
+  if (!cook || slot < 0 || slot >= cook->LastTaskCookingContent.Count()) return;
+  const int taskId = Model().GetTaskId(slot);
+  const auto row = Model().GetOneTaskCfg(taskId);
+  const EDailyTaskState state = Model().GetDailiTaskState(slot, false);
+  SetText(TitleText.Get(), Localized(row->Name()));
+  SetText(DescText.Get(), LocalizedWith(row->Desc(), row->Count()));
+
+  if (state == EDailyTaskState::AD) {
+    SetShown(RefreshButton.Get(), !Model().IsGuideTask(taskId));
+    using Protocol = CorvaneKit::Network::API::Protocol::BiEventCommon;
+    CorvaneKit::BIManager::Instance().SendCommonMonetizationAdEvent(
+        Protocol::COMMON_MONETIZATION_EVENT_REWARD_VIDEO_SHOULD_DISPLAY, "E_RefreshDailyTask",
+        Protocol::COMMON_MONETIZATION_EVENT_REASON_AD_NONE);
+  } else {
+    SetShown(RefreshButton.Get(), false);
+  }
+  SetShown(GetRewardButton.Get(), state == EDailyTaskState::CLAM);
+  SetShown(GoToButton.Get(), state == EDailyTaskState::AD || state == EDailyTaskState::ONTASK);
+  SetShown(MaskImage.Get(), state == EDailyTaskState::ENDED);
+  if (TaskIconImage) TaskIconImage->SetSprite(Model().GetIconSpriteFrame(taskId));
+
+  if (auto reward = GameConfigManager::Instance()->GetRewardConfig(row->Reward())) {
+    const std::string amount = Config::RewardsConfig::ParseRewardNumText(reward.get(), row->RewardCount());
+    const bool timed = reward->Type() == 4 || reward->Type() == 9;
+    SetText(ItemNum.Get(), timed ? amount : "X" + amount);
+    if (IconImage) IconImage->SetSprite(reward->AtlasPath(), reward->Image());
+  }
+
+  const int count = row->Count();
+  const int progress = slot < cook->LastTaskCookingProgress.Count() ? cook->LastTaskCookingProgress[slot] : 0;
+  const int shown = std::min(progress, count);
+  SetText(SliderNumber.Get(), std::to_string(shown) + "/" + std::to_string(count));
+  if (Slider) Slider->SetValue(TaskBarValue(static_cast<float>(shown), count));
+
+  if (state == EDailyTaskState::ENDED)
+    transform()->SetAsLastSibling();
+  else if (state == EDailyTaskState::CLAM)
+    transform()->SetAsFirstSibling();
+}
+
+void DailyTaskCellController::OnClickCollectButton() {
+  AudioManager::PlaySound("sfx_button_s");
+  const int slot = taskIndex;
+  const int taskId = Model().GetTaskId(slot);
+  Model().ClaimDailyTaskReward(slot);
+  SetData(slot);
+  if (auto* window = DailyTaskController::Get(); window && window->mIsOpen) window->ReloadDailyTaskBonusUi();
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_DAILY_TASK_FINISH, std::to_string(taskId),
+                      std::to_string(Model().GetActivation()));
+}
+
+void DailyTaskCellController::OnClickAdsButton() {
+  AudioManager::PlaySound("sfx_button_s");
+  engine::Ref<DailyTaskCellController> self(this);
+  NoticeUIData data;
+  data.DescString = UIRoot::LocalizePlainText("&key.UI_blazepoint_refresh_tip");
+  data.OKButtonText = UIRoot::LocalizePlainText("&key.UI_button_yes");
+  data.OKCallback = [self] {
+    if (auto* c = self.Get()) c->RefreshTaskByAds();
+  };
+  NoticeController::OpenCommonConfirmWindow(std::move(data));
+}
+
+void DailyTaskCellController::RefreshTaskByAds() {
+  const int slot = taskIndex;
+  LevelUiServices::Ads().TryShowRewardedVideo(RewardedVideoPositionEnum::E_RefreshDailyTask,
+                                              [slot](bool finished, const std::string&) {
+                                                if (!finished) return;
+                                                EventDispatcher::Instance()->DispatchEvent(
+                                                    std::make_shared<RefreshDailyTaskShowADEvent>(slot));
+                                              });
+}
+
+void DailyTaskCellController::OnGotoClick() {
+  UIManager::Instance()->CloseAllWindows(false);
+  if (!SceneFsm::mInstance || SceneFsm::mInstance->GetCurrSceneType() != SceneType::World) return;
+  RestaurantUtils::FindLevelNewest();
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_DAILY_TASK_PLAY, std::to_string(Model().GetTaskId(taskIndex)));
+}
+
+// ---- the list panel ----
+
+DailyTaskItemController* DailyTaskItemController::Create(engine::Transform* parent) {
+  engine::GameObject* node = engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
+  if (node) UIRoot::LocalizePlainTexts(node);
+  return node ? node->AddComponent<DailyTaskItemController>() : nullptr;
+}
+
+void DailyTaskItemController::Awake() {
+  engine::GameObject* root = gameObject();
+  TimeText = Bind<engine::Text>(root, "BG/TimeGroup/__TimeText");
+  engine::GameObject* content = root->Find("BG/ScrollView/Viewport/Content");
+  Content = engine::Ref<engine::Transform>(content ? content->transform() : nullptr);
+  for (int slot = 0; slot < Model().GetMaxDailyTaskNum(); ++slot)
+    if (auto* cell = DailyTaskCellController::Create(Content.Get())) taskCells.emplace_back(cell);
+  timeLeft_ = 0;
+  UpdateTime();
+}
+
+void DailyTaskItemController::Update() {
+  timeLeft_ -= engine::Time::DeltaTime();
+  if (timeLeft_ <= 0) UpdateTime();
+}
+
+void DailyTaskItemController::ReloadDailyTaskUi() {
+  for (size_t i = 0; i < taskCells.size(); ++i)
+    if (auto* cell = taskCells[i].Get()) cell->SetData(static_cast<int>(i));
+}
+
+void DailyTaskItemController::UpdateTime() {
+  timeLeft_ = 1;
+  const auto seconds = static_cast<int32_t>(Model().GetRefreshTime() / 1000);
+  SetText(TimeText.Get(), CorvaneKit::Utils::GetTimeString("%hh:%mm:%ss", seconds));
+}
+
+// ---- the window ----
+
+DailyTaskController* DailyTaskController::Get() {
+  return dynamic_cast<DailyTaskController*>(UIManager::Instance()->GetUIWindow<UIWindow>(kPath));
+}
+
+DailyTaskController* DailyTaskController::Open() {
+  return dynamic_cast<DailyTaskController*>(UIManager::Instance()->OpenWindow(kPath, UIWindowType::PopupTip));
+}
+
+void DailyTaskController::PrivateAwake() {
+  engine::GameObject* root = gameObject();
+  engine::GameObject* panel = root->Find("DailyTask");
+  panel_ = engine::Ref<engine::Transform>(panel ? panel->transform() : nullptr);
+  engine::Ref<DailyTaskController> self(this);
+  OnClick(Bind<engine::Button>(root, "DailyTask/close").Get(), [self] {
+    if (auto* w = self.Get()) w->OnClickCloseButton();
+  });
+  OnClick(Bind<engine::Button>(root, "DailyTask/help").Get(), [self] {
+    if (auto* w = self.Get()) w->OnHelpClick();
+  });
+  engine::GameObject* group = root->Find("DailyTask/BG/ShowGroup");
+  taskMain = engine::Ref<DailyTaskItemController>(
+      DailyTaskItemController::Create(group ? group->transform() : root->transform()));
+}
+
+void DailyTaskController::OnOpenWindow(const Args&) {
+  if (panel_) CommonUtils::TweenOpen(panel_.Get());
+  ReloadDailyTaskUi();
+  upTime = 0;
+  ReloadDailyTaskBonusUi();
+  RefreshActivationUI();
+  if (!listening_) {
+    EventDispatcher::Instance()->AddEventListener(kRefreshEvent, this, &DailyTaskController::OnRefreshByVideo);
+    listening_ = true;
+  }
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_DAILY_TASK_OPEN);
+}
+
+void DailyTaskController::OnCloseWindow(bool) {
+  if (listening_ && EventDispatcher::HasInstance())
+    EventDispatcher::Instance()->RemoveEventListener(kRefreshEvent, this, &DailyTaskController::OnRefreshByVideo);
+  listening_ = false;
+}
+
+void DailyTaskController::Update() {
+  if (mIsOpen) Step(engine::Time::DeltaTime());
+}
+
+void DailyTaskController::Step(float dt) {
+  upTime += dt;
+  if (upTime < 0) return;
+  upTime -= 1;
+  Model().CheckData();
+  if (Model().IsRefreshDayed) {
+    ReloadDailyTaskUi();
+    RefreshActivationUI();
+    Model().IsRefreshDayed = false;
+  }
+}
+
+void DailyTaskController::ReloadDailyTaskUi() {
+  if (auto* main = taskMain.Get()) main->ReloadDailyTaskUi();
+}
+
+void DailyTaskController::ReloadDailyTaskBonusUi() { Step(0); }
+
+void DailyTaskController::OnHelpClick() { UIManager::Instance()->OpenWindow(kHelpPath, UIWindowType::PopupTip); }
+
+void DailyTaskController::OnActivationCellClick(int configId, engine::Transform* t) {
+  const auto row = Model().GetActivationConfig(configId);
+  if (!row || !t) return;
+  const auto ids = Split(row->RewardType(), ';');
+  const auto counts = Split(row->RewardCount(), ';');
+  std::map<int, int> rewards;
+  for (size_t i = 0; i < ids.size(); ++i)
+    rewards[MailModel::ParseRewardId(CommonUtils::StringToInt(ids[i]))] =
+        i < counts.size() ? CommonUtils::StringToInt(counts[i]) : 0;
+  if (auto* tip = TipRewardController::Open()) tip->ShowTipMsg(rewards, t, 1);
+}
+
+bool DailyTaskController::CheckGetActivationReward(int configId, int index) {
+  if (!Model().GetActivationConfig(configId) ||
+      Model().GetActivationState(configId) != DailyTaskModel::ActivationStageState::CanClaim)
+    return false;
+  engine::Ref<DailyTaskController> self(this);
+  return Model().ClaimActivationReward(configId, index, [self] {
+    if (auto* w = self.Get()) w->RefreshActivationUI();
+  });
+}
+
+void DailyTaskController::OnClickCloseButton() {
+  engine::Ref<DailyTaskController> self(this);
+  auto close = [self] {
+    if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, true);
+  };
+  if (panel_)
+    CommonUtils::TweenClose(panel_.Get(), close);
+  else
+    close();
+}
+
+void DailyTaskController::OnRefreshByVideo(BaseEvent& e) {
+  auto* ev = dynamic_cast<RefreshDailyTaskShowADEvent*>(&e);
+  if (!ev) return;
+  const int slot = ev->TaskID;
+  const int oldId = Model().GetTaskId(slot);
+  Model().RefreshOneDailyTask(slot);
+  ReloadDailyTaskUi();
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_DAILY_TASK_REFRESH, std::to_string(oldId),
+                      std::to_string(Model().GetTaskId(slot)));
+}
+
+// ---- help ----
+
+void DailyTaskHelpController::PrivateAwake() {
+  engine::Ref<DailyTaskHelpController> self(this);
+  OnClick(gameObject()->GetComponent<engine::Button>(), [self] {
+    if (auto* w = self.Get()) w->OnCloseClick();
+  });
+}
+
+void DailyTaskHelpController::OnOpenWindow(const Args&) {
+  m_CanClose = false;
+  // The layout has no opening animation of its own: it ends at once.
+  OnAnimationFinished();
+}
+
+void DailyTaskHelpController::OnCloseClick() {
+  if (m_CanClose) CloseWindowWithinUIMgr(true, false);
+}
+
+// ---- the ladder reward window ----
+
+void DailyTaskRewardController::PrivateAwake() {
+  engine::GameObject* root = gameObject();
+  engine::Ref<DailyTaskRewardController> self(this);
+  OnClick(Bind<engine::Button>(root, "Button").Get(), [self] {
+    if (auto* w = self.Get()) w->OnOkClick();
+  });
+  _boxList.clear();
+  for (const char* cell : {"__GiftGroup/__GiftRewardCell1", "__GiftGroup/__GiftRewardCell2",
+                           "__GiftGroup/__GiftRewardCell3", "__GiftGroup/__GiftRewardCell4"}) {
+    engine::GameObject* node = root->Find(cell);
+    _boxList.emplace_back(node ? node->transform() : nullptr);
+  }
+}
+
+void DailyTaskRewardController::OnOpenWindow(const Args& objs) {
+  if (objs.size() < 3) return;
+  for (auto& box : _boxList) SetShown(box.Get(), false);
+  const int* gift = ArgAs<int>(objs, 2);
+  if (gift && *gift >= 0 && *gift < static_cast<int>(_boxList.size()))
+    SetShown(_boxList[static_cast<size_t>(*gift)].Get(), true);
+  const auto* indexes = ArgAs<std::vector<int>>(objs, 0);
+  const auto* amounts = ArgAs<std::vector<int>>(objs, 1);
+  if (!indexes || !amounts || indexes->size() != amounts->size()) {
+    engine::Debug::LogError("Reward index and num are not same !!!");
+    return;
+  }
+  engine::GameObject* content = gameObject()->Find("Content");
+  for (size_t i = 0; i < indexes->size(); ++i) {
+    engine::GameObject* item = engine::Resources::InstantiateLayout(kItemLayout, content ? content : gameObject());
+    if (!item) continue;
+    UIRoot::LocalizePlainTexts(item);
+    item->AddComponent<DailyTaskRewardItemController>()->Init((*indexes)[i], (*amounts)[i]);
+  }
+}
+
+void DailyTaskRewardController::OnOkClick() {
+  auto action = std::move(_onCloseAction);
+  _onCloseAction = nullptr;
+  CloseWindowWithinUIMgr(true, false);
+  if (action) action();
+}
+
+void DailyTaskRewardItemController::Init(int rewardIndex, int num) {
+  engine::GameObject* root = gameObject();
+  const auto& rows = GameConfigManager::Instance()->RewardsConfigs;
+  std::shared_ptr<Config::RewardsConfig> row;
+  if (rows && rewardIndex >= 0 && rewardIndex < static_cast<int>(rows->size()))
+    row = (*rows)[static_cast<size_t>(rewardIndex)];
+  SetText(Bind<engine::Text>(root, "CommonRewardCell/Text").Get(),
+          row ? Config::RewardsConfig::ParseRewardNumText(row.get(), num) : std::to_string(num));
+  if (auto icon = Bind<engine::Image>(root, "CommonRewardCell/IconImage"); icon && row)
+    icon->SetSprite("UICommon/UICommon", row->Image());
+  for (const char* hidden : {"GalleryCardCell", "GalleryPuzzleCell"})
+    if (engine::GameObject* node = root->Find(hidden)) node->SetActive(false);
+  m_RewardId = row ? row->Id() : 0;
+  m_RewardNum = num;
+}
+
+void DailyTaskRewardItemController::OnDestroy() {
+  if (m_RewardId == 0 || !ui::EffectManager::HasInstance()) return;
+  engine::GameObject* icon = gameObject()->Find("CommonRewardCell/IconImage");
+  const engine::Vector3 p = icon ? icon->transform()->Position() : transform()->Position();
+  const int rewardId = m_RewardId;
+  ui::EffectManager::Instance()->FlyReward(rewardId, m_RewardNum, {p.x, p.y}, 0.8f, [rewardId] {
+    auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+    if (row && row->Type() == 1)
+      EventDispatcher::Instance()->DispatchEvent(
+          std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 1));
+  });
+}
+
+// ---- the lobby's progress notifier ----
+
+NotifyProgress* TaskProgressController::Entry() const {
+  auto& list = Model().LastNotifyProgress;
+  if (!list || TempSlot < 0 || TempSlot >= static_cast<int>(list->size())) return nullptr;
+  return &(*list)[static_cast<size_t>(TempSlot)];
+}
+
+void TaskProgressController::Start() {
+  engine::GameObject* panel = gameObject()->Find("TaskProgress");
+  if (!panel) panel = gameObject();
+  ProgresBar = Bind<engine::Slider>(panel, "Slider");
+  ProgresBarText = Bind<engine::Text>(panel, "Slider/Fill Area/Number");
+  TitleText = Bind<engine::Text>(panel, "Text1");
+  DesText = Bind<engine::Text>(panel, "Text2");
+  IconImage = Bind<engine::Image>(panel, "Image1");
+  if (panel != gameObject()) panel->SetActive(false);
+  StartAnim();
+  EventDispatcher::Instance()->AddEventListener(kProgressEvent, this, &TaskProgressController::OnProgress);
+  listening_ = true;
+}
+
+void TaskProgressController::OnDestroy() {
+  if (listening_ && EventDispatcher::HasInstance())
+    EventDispatcher::Instance()->RemoveEventListener(kProgressEvent, this, &TaskProgressController::OnProgress);
+  listening_ = false;
+}
+
+void TaskProgressController::OnProgress(BaseEvent&) { StartAnim(); }
+
+void TaskProgressController::StartAnim() {
+  auto& list = Model().LastNotifyProgress;
+  if (IsAnimationning || !list) return;
+  StorageCook* cook = Cook();
+  if (!cook) return;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const NotifyProgress& entry = (*list)[i];
+    const int taskId = Model().GetTaskId(entry.TaskIndex);
+    const auto row = Model().GetOneTaskCfg(taskId);
+    if (entry.TaskIndex < 0 || entry.TaskIndex >= cook->LastTaskCookingProgress.Count()) continue;
+    const auto p = static_cast<float>(cook->LastTaskCookingProgress[entry.TaskIndex]);
+    if (!(entry.LastProgress < p && entry.LastProgress < static_cast<float>(row->Count()))) continue;
+    TempSlot = static_cast<int>(i);
+    RemainingTime = 0;
+    pauseLeft_ = -1;
+    StartValue = entry.LastProgress;
+    EndValue = std::min(p, static_cast<float>(row->Count()));
+    IsAnimationning = true;
+    if (engine::GameObject* panel = gameObject()->Find("TaskProgress")) panel->SetActive(true);
+    SetText(TitleText.Get(), Localized(row->Name()));
+    SetText(DesText.Get(), LocalizedWith(row->Desc(), row->Count()));
+    if (IconImage) IconImage->SetSprite(Model().GetIconSpriteFrame(taskId));
+    return;
+  }
+}
+
+void TaskProgressController::Update() {
+  if (!IsAnimationning) return;
+  NotifyProgress* entry = Entry();
+  if (!entry) {
+    IsAnimationning = false;
+    return;
+  }
+  const float dt = engine::Time::DeltaTime();
+  RemainingTime += dt;
+  const int count = Model().GetOneTaskCfgCount(Model().GetTaskId(entry->TaskIndex));
+  if (entry->LastProgress < EndValue) {
+    entry->LastProgress = std::min(StartValue + (EndValue - StartValue) * RemainingTime * kFillSpeed, EndValue);
+    SetText(ProgresBarText.Get(),
+            std::to_string(static_cast<int>(std::floor(entry->LastProgress))) + "/" + std::to_string(count));
+    if (ProgresBar) ProgresBar->SetValue(TaskBarValue(entry->LastProgress, count));
+    if (entry->LastProgress < EndValue) return;
+  }
+  entry->LastProgress = EndValue;
+  if (pauseLeft_ < 0) {
+    pauseLeft_ = kPause;
+    return;
+  }
+  pauseLeft_ -= dt;
+  if (pauseLeft_ > 0) return;
+  pauseLeft_ = -1;
+  if (engine::GameObject* panel = gameObject()->Find("TaskProgress")) panel->SetActive(false);
+  IsAnimationning = false;
+  StartAnim();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,161 @@
+#pragma once
+// The daily task windows: the task window "Common/DailyTask" with its list
+// panel and three cells (claim, swap by video, go to a level, the countdown),
+// its help pop-up, the ladder reward window "Common/DailyTaskReward" with its
+// items, and the lobby's progress notifier on the task button. They read and
+// change everything through DailyTaskModel. Main thread only.
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "ui/UIWindow.h"
+
+class BaseEvent;
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+struct NotifyProgress;
+class DailyTaskItemController;
+
+// Below this a started task's bar shows this sliver.
+inline constexpr float kTaskBarFloor = 0.07f;
+// The bar's value for `shown` of `count`.
+float TaskBarValue(float shown, int count);
+
+class DailyTaskCellController : public engine::Behaviour {
+ public:
+  static DailyTaskCellController* Create(engine::Transform* parent);
+  void Awake() override;
+  void SetData(int slot);
+  void OnClickCollectButton();
+  void OnClickAdsButton();
+  void OnGotoClick();
+  void RefreshTaskByAds();
+
+  int taskIndex = -1;
+  engine::Ref<engine::Text> TitleText, DescText, SliderNumber, ItemNum;
+  engine::Ref<engine::Image> TaskIconImage, IconImage, MaskImage;
+  engine::Ref<engine::Slider> Slider;
+  engine::Ref<engine::Button> GetRewardButton, GoToButton, RefreshButton;
+};
+
+class DailyTaskItemController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "UI/Common/DailyTaskItem";
+  static DailyTaskItemController* Create(engine::Transform* parent);
+  void Awake() override;
+  void Update() override;
+  void ReloadDailyTaskUi();
+  void UpdateTime();
+
+  engine::Ref<engine::Text> TimeText;
+  engine::Ref<engine::Transform> Content;
+  std::vector<engine::Ref<DailyTaskCellController>> taskCells;
+
+ private:
+  float timeLeft_ = 0;
+};
+
+class DailyTaskController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Common/DailyTask";
+  static constexpr const char* kHelpPath = "Common/DailyTaskHelp";
+  static DailyTaskController* Get();
+  // Opens the window as a pop-up (the lobby opens it as a normal window).
+  static DailyTaskController* Open();
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnCloseWindow(bool destroy) override;
+  void Update() override;
+
+  void ReloadDailyTaskUi();
+  void ReloadDailyTaskBonusUi();
+  void OnHelpClick();
+  void RefreshActivationUI() {}
+  void OnActivationCellClick(int configId, engine::Transform* t);
+  bool CheckGetActivationReward(int configId, int index);
+  engine::Vector2 GetActivationIconDestPos() const { return {0, 0}; }
+  void OnClickCloseButton();
+
+  engine::Ref<DailyTaskItemController> taskMain;
+  float upTime = 0;
+
+ private:
+  void Step(float dt);
+  void OnRefreshByVideo(BaseEvent& e);
+  engine::Ref<engine::Transform> panel_;
+  bool listening_ = false;
+};
+
+class DailyTaskHelpController : public UIWindow {
+ public:
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnCloseClick();
+  void OnAnimationFinished() { m_CanClose = true; }
+  bool m_CanClose = false;
+};
+
+class DailyTaskRewardItemController : public engine::Behaviour {
+ public:
+  void Init(int rewardIndex, int num);
+  void OnDestroy() override;
+  int m_RewardId = 0;
+  int m_RewardNum = 0;
+};
+
+class DailyTaskRewardController : public UIWindow {
+ public:
+  static constexpr const char* kItemLayout = "UI/Common/DailyTaskRewardItem";
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void SetOnCloseAction(std::function<void()> action) { _onCloseAction = std::move(action); }
+  void OnOkClick();
+  void OnAnimationFinished() {}
+
+  std::function<void()> _onCloseAction;
+  std::vector<engine::Ref<engine::Transform>> _boxList;
+};
+
+// The panel on the lobby's task button that replays progress made since it
+// was last shown: one slot after another, a fill of 2 s, then 1 s full.
+class TaskProgressController : public engine::Behaviour {
+ public:
+  static constexpr float kFillSpeed = 0.5f;
+  static constexpr float kPause = 1.f;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void StartAnim();
+
+  engine::Ref<engine::Slider> ProgresBar;
+  engine::Ref<engine::Text> ProgresBarText, TitleText, DesText;
+  engine::Ref<engine::Image> IconImage;
+  bool IsAnimationning = false;
+  float RemainingTime = 0;
+  float StartValue = 0;
+  float EndValue = 0;
+  int TempSlot = -1;  // the slot whose entry is shown
+
+ private:
+  void OnProgress(BaseEvent& e);
+  NotifyProgress* Entry() const;
+  float pauseLeft_ = -1;  // the pause after a full fill; below 0 while filling
+  bool listening_ = false;
+};
+
+}  // namespace Corvane

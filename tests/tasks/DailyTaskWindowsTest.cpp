@@ -1,0 +1,217 @@
+// The daily task windows headless: a cell's figures, bar, buttons and place;
+// a swap by video; the open window across local midnight; the lobby
+// notifier's replay of progress; and the achievements window's rows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TasksFixture.h"
+#include "config/LocalizationManager.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/main/MainUIServices.h"
+#include "tasks/AchievementModel.h"
+#include "tasks/TasksInstall.h"
+#include "tasks/ui/AchievementWindows.h"
+#include "tasks/ui/DailyTaskWindows.h"
+#include "ui/UIManager.h"
+
+namespace taskstest {
+namespace {
+
+using Pos = RewardedVideoPositionEnum;
+
+class DailyTaskWindowsTest : public TasksFixture {
+ protected:
+  void SetUp() override {
+    TasksFixture::SetUp();
+    InstallTasks();
+    SetTasks({Row(1, "like", 1, 100), Row(2, "serve", 2, 100), Row(3, "pass", 3, 10), Row(4, "dish", 4, 10),
+              Row(5, "combocoin", 5, 10), Row(6, "tipcoin", 6, 10)});
+    M().CheckData();
+    Slots({1, 2, 3});
+  }
+  static DailyTaskController* Open() {
+    auto* window = dynamic_cast<DailyTaskController*>(
+        UIManager::Instance()->OpenWindow(DailyTaskController::kPath, UIWindowType::Normal));
+    EXPECT_NE(window, nullptr);
+    return window;
+  }
+  static DailyTaskCellController* Cell(DailyTaskController* window, int slot) {
+    return window->taskMain->taskCells[static_cast<size_t>(slot)].Get();
+  }
+  static std::string Text(engine::Text* t) { return t ? t->text() : "<none>"; }
+  static bool Shown(engine::Component* c) { return c && c->gameObject()->ActiveSelf(); }
+};
+
+TEST_F(DailyTaskWindowsTest, ACellShowsItsShareOfTheTargetWithASliverForAStartedTask) {
+  struct Case {
+    int progress;
+    const char* figure;
+    float bar;
+  };
+  for (const Case& c : {Case{1, "1/100", 0.07f}, Case{0, "0/100", 0.f}, Case{30, "30/100", 0.3f},
+                        Case{150, "100/100", 1.f}}) {
+    SCOPED_TRACE(c.figure);
+    Cook().LastTaskCookingProgress.Set(0, c.progress);
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* cell = Cell(window, 0);
+    EXPECT_EQ(Text(cell->SliderNumber.Get()), c.figure);
+    EXPECT_FLOAT_EQ(cell->Slider->Value(), c.bar);
+    EXPECT_EQ(Text(cell->TitleText.Get()), "Happy Guests");
+    UIManager::Instance()->CloseWindow(DailyTaskController::kPath, true);
+    Step();
+  }
+}
+
+TEST_F(DailyTaskWindowsTest, AClaimableCellLeadsTheListAndAClaimedOneClosesIt) {
+  Cook().LastTaskCookingProgress.Set(1, 100);
+  M().SetRedPoint();
+  auto* window = Open();
+  auto* cell = Cell(window, 1);
+  EXPECT_EQ(cell->transform()->GetSiblingIndex(), 0);
+  EXPECT_TRUE(Shown(cell->GetRewardButton.Get()));
+  EXPECT_FALSE(Shown(cell->GoToButton.Get()));
+  EXPECT_EQ(RedPointCenter::Instance()->Get(DailyTaskModel::kRedPointKey), 1);
+
+  cell->OnClickCollectButton();
+  Step();
+  EXPECT_TRUE(Shown(cell->MaskImage.Get()));
+  EXPECT_FALSE(Shown(cell->GetRewardButton.Get()));
+  EXPECT_EQ(cell->transform()->GetSiblingIndex(), 2);
+  EXPECT_EQ(RedPointCenter::Instance()->Get(DailyTaskModel::kRedPointKey), 0);
+  EXPECT_EQ(GameEvents(226), (std::vector<std::string>{"2|20"}));
+}
+
+TEST_F(DailyTaskWindowsTest, TheSwapOffersAVideoForOrdinaryTasksOnlyAndRedrawsTheSlotOnceWatched) {
+  levelUi->ads.available.insert(Pos::E_RefreshDailyTask);
+  SetTasks({Row(1, "like", 1, 100, /*guide*/ 1), Row(2, "serve", 2, 100), Row(3, "pass", 3, 10),
+            Row(4, "dish", 4, 10)});
+  Slots({1, 2, 3});
+  auto* window = Open();
+  EXPECT_FALSE(Shown(Cell(window, 0)->RefreshButton.Get())) << "a guide task";
+  EXPECT_TRUE(Shown(Cell(window, 0)->GoToButton.Get()));
+  auto* cell = Cell(window, 1);
+  EXPECT_TRUE(Shown(cell->RefreshButton.Get()));
+
+  cell->RefreshTaskByAds();
+  levelUi->ads.Finish(false);
+  Step();
+  EXPECT_EQ(M().GetTaskId(1), 2);
+  cell->RefreshTaskByAds();
+  levelUi->ads.Finish(true);
+  Step();
+  EXPECT_EQ(M().GetTaskId(1), 4);  // the one task left: no category taken, not its last one
+  EXPECT_EQ(GameEvents(224), (std::vector<std::string>{"2|4"}));
+}
+
+TEST_F(DailyTaskWindowsTest, AnOpenWindowTurnsTheTasksOverWithinASecondOfMidnight) {
+  now = Local(2026, 12, 23, 23, 59, 59);
+  M().CheckData();
+  auto* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Text(window->taskMain->TimeText.Get()), "00:00:01");
+  now = Local(2026, 12, 24, 0, 0, 1);
+  Step(62, 1.0 / 30);
+  EXPECT_FALSE(M().IsRefreshDayed);
+  EXPECT_EQ(Cook().LastCreateDailyTaskTime(), Local(2026, 12, 24, 0, 0));
+  EXPECT_EQ(Text(window->taskMain->TimeText.Get()), "23:59:59");
+  for (int slot = 0; slot < 3; ++slot)
+    EXPECT_EQ(Cell(window, slot)->TitleText->text(),
+              LocalizationManager::Instance().GetLocalizedString(M().GetOneTaskCfg(M().GetTaskId(slot))->Name()));
+}
+
+TEST_F(DailyTaskWindowsTest, TheLobbyChecksOpenTheTaskWindowForADueClaimAndClaimAchievementCards) {
+  EXPECT_FALSE(LobbyFeatureChecks::Run("CheckDailyTaskReward"));
+  Cook().LastTaskCookingProgress.Set(2, 10);
+  EXPECT_TRUE(LobbyFeatureChecks::Run("CheckDailyTaskReward"));
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(DailyTaskController::kPath));
+
+  AchievementModel::Instance()->Init();
+  AchievementModel::Instance()->Record("3")->AchievementProgress = 60;
+  // The cards are granted; without the gallery's reward window the queue goes on.
+  EXPECT_FALSE(LobbyFeatureChecks::Features().ClaimAchievementRewards());
+  EXPECT_TRUE(GalleryModelManager::Instance()->IsMyCard(1030));
+  EXPECT_EQ(AchievementModel::Instance()->Record("3")->CurrentStar(), 1);
+}
+
+class TaskNotifierTest : public DailyTaskWindowsTest {
+ protected:
+  void SetUp() override {
+    DailyTaskWindowsTest::SetUp();
+    engine::GameObject* button = engine::GameObject::Create("TaskButton");
+    engine::GameObject* holder = engine::GameObject::Create("__TaskProgress", button);
+    MainUIServices::Features().AttachTaskProgress(holder->transform());
+    notifier = holder->GetComponent<TaskProgressController>();
+    ASSERT_NE(notifier, nullptr);
+    panel = holder->Find("TaskProgress");
+    ASSERT_NE(panel, nullptr);
+    Step();
+  }
+  std::string Figure() const { return notifier->ProgresBarText ? notifier->ProgresBarText->text() : ""; }
+
+  TaskProgressController* notifier = nullptr;
+  engine::GameObject* panel = nullptr;
+};
+
+TEST_F(TaskNotifierTest, ProgressIsReplayedOneSlotAfterAnotherWithAFillOfTwoSecondsAndAPause) {
+  EXPECT_FALSE(panel->ActiveSelf());
+  M().LastNotifyProgress->at(2).LastProgress = 3;
+  Cook().LastTaskCookingProgress.Set(2, 8);   // 3 -> 8 of 10
+  Cook().LastTaskCookingProgress.Set(0, 250);  // 0 -> 100 of 100
+  notifier->StartAnim();
+  EXPECT_TRUE(panel->ActiveSelf());
+  EXPECT_EQ(notifier->TempSlot, 0);
+  Step(4, 0.25);
+  EXPECT_EQ(Figure(), "50/100");
+  Step(4, 0.25);
+  EXPECT_EQ(Figure(), "100/100");
+  Step(3, 0.25);
+  EXPECT_EQ(notifier->TempSlot, 0) << "the pause after a full fill";
+  Step(1, 0.25);
+  EXPECT_EQ(notifier->TempSlot, 2);
+  Step(8, 0.25);
+  EXPECT_EQ(Figure(), "8/10");
+  EXPECT_FLOAT_EQ(notifier->ProgresBar->Value(), 0.8f);
+  Step(4, 0.25);
+  EXPECT_FALSE(notifier->IsAnimationning);
+  EXPECT_FALSE(panel->ActiveSelf());
+
+  // A slot already shown to its target is not shown again.
+  Cook().LastTaskCookingProgress.Set(0, 300);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<DailyTaskProgressEvent>());
+  Step();
+  EXPECT_FALSE(notifier->IsAnimationning);
+}
+
+TEST_F(DailyTaskWindowsTest, TheAchievementsWindowListsEveryAchievementAndOffersReachedStages) {
+  AchievementModel::Instance()->Init();
+  auto& records = Cook().AchievementProgress;
+  ASSERT_GT(records.Count(), 0);
+  AchievementModel::Instance()->Record("3")->AchievementProgress = 60;
+  auto* window = UIManager::Instance()->OpenWindow("Common/AchievementsUI", UIWindowType::Normal);
+  ASSERT_NE(window, nullptr);
+  Step(3);
+  auto* ui = dynamic_cast<AchievementsUIController*>(window);
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(ui->Content->ChildCount(), records.Count());
+  ASSERT_TRUE(ui->FirstClamItem);
+  auto* row = ui->FirstClamItem.Get();
+  EXPECT_EQ(row->DataId, "3");
+  EXPECT_EQ(Text(row->ProgresText.Get()), "60/50");
+  EXPECT_EQ(Text(row->RewardText.Get()), "5");
+  row->OnClaimClick();
+  EXPECT_TRUE(GalleryModelManager::Instance()->IsMyCard(1030));
+  EXPECT_EQ(Text(row->ProgresText.Get()), "60/300");
+  EXPECT_EQ(Text(row->RewardText.Get()), "15");
+  EXPECT_FALSE(row->ClamButton->gameObject()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace taskstest
