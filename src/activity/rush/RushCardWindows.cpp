@@ -414,7 +414,7 @@ void RushScratchCardRewardController::PrivateAwake() {
 void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& payout, std::function<void()> onClose) {
   onClose_ = std::move(onClose);
   shown_.clear();
-  // Reward id 101 first, the others in id order; then each bonus on its own.
+  // Reward id 101 first, the others in their order; then each bonus on its own.
   std::vector<std::pair<int, int>> rewards(payout.rewards.begin(), payout.rewards.end());
   std::stable_partition(rewards.begin(), rewards.end(), [](const auto& p) { return p.first == 101; });
   shown_ = rewards;
@@ -441,7 +441,9 @@ void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& 
     SetSprite("RootPay/ScratchCardGroup/SymbolsGroup/BGImage/IconImage", RushCardAccess(kind).Atlas(), info->Icon);
   int same = 0;
   for (size_t i = 0; i < payout.bonusIds.size() && i < payout.bonusNums.size(); ++i)
-    if (payout.rewards.count(payout.bonusIds[i])) same += payout.bonusNums[i];
+    if (std::any_of(payout.rewards.begin(), payout.rewards.end(),
+                    [&](const auto& r) { return r.first == payout.bonusIds[i]; }))
+      same += payout.bonusNums[i];
   const std::string symbol = "S" + std::to_string(payout.cardInfoId);
   SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_POP_REWARD, symbol, std::to_string(payout.bonusIds.size()), false);
   SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_CLAIM_REWARD, symbol, std::to_string(same), false);
