@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LoopbackLobbyFixture.h"
 #include "activity.pb.h"
@@ -20,6 +21,7 @@
 #include "activity/rush/LevelRushWindows.h"
 #include "activity/rush/RushCardWindows.h"
 #include "activity/rush/RushInstall.h"
+#include "config/GameTables.h"
 #include "economy/iap/IAPCatalogue.h"
 #include "economy/iap/IAPManager.h"
 #include "economy/store/StoreUIModel.h"
@@ -315,6 +317,30 @@ TEST_F(HamburgerRushTest, TheLevelRushPanelShowsOnlyInALevelThatCountsAndCountsT
   panel->Find("Root/BgImage/TipButton")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
   EXPECT_TRUE(StepUntil([] { return LevelRushMainController::Get() != nullptr; }));
   EXPECT_NE(LevelRushIconController::Create(host->gameObject()), nullptr);
+}
+
+TEST_F(HamburgerRushTest, TheLevelRushRoundRewardShowsOneItemPerRewardAndNoneForListsOfDifferentLengths) {
+  struct Case {
+    std::vector<int> indexes, nums;
+    size_t items;
+  } cases[] = {{{0, 1}, {100, 5}, 2}, {{0, 1}, {100}, 0}, {{}, {}, 0}};
+  for (const auto& c : cases) {
+    bool closed = false;
+    auto* w = LevelRushRewardController::Open([&] { closed = true; }, c.indexes, c.nums);
+    ASSERT_NE(w, nullptr);
+    Step(2);
+    engine::Transform* content = w->transform()->Find("Content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(static_cast<size_t>(content->ChildCount()), c.items);
+    for (size_t i = 0; i < c.items; ++i) {
+      auto* text = content->GetChild(static_cast<int>(i))->Find("Text")->gameObject()->GetComponent<engine::Text>();
+      EXPECT_EQ(text->text(), Config::RewardsConfig::ParseRewardNumText(c.indexes[i], static_cast<uint32_t>(c.nums[i])));
+      EXPECT_FALSE(text->text().empty());
+    }
+    ASSERT_TRUE(Tap(w, "Button"));
+    EXPECT_TRUE(closed);
+    Step(2);
+  }
 }
 
 }  // namespace
