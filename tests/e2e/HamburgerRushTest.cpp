@@ -295,6 +295,14 @@ TEST_F(HamburgerRushTest, TheLevelCompletedBadgeShowsTheStreakAgainstTheRoundsGo
       badge = host->transform()->GetChild(i);
   ASSERT_NE(badge, nullptr);
   EXPECT_EQ(badge->Find("Root/ProgressBar/__ProgressText")->gameObject()->GetComponent<engine::Text>()->text(), "2/3");
+  // The bar moves from the streak before the win to the streak over half a second of frames.
+  auto* bar = badge->Find("Root/ProgressBar")->gameObject()->GetComponent<engine::Slider>();
+  EXPECT_NEAR(bar->Value(), 1.f / 3, 0.001f);
+  Step(10);
+  EXPECT_GT(bar->Value(), 1.f / 3 + 0.01f);
+  EXPECT_LT(bar->Value(), 2.f / 3 - 0.01f);
+  Step(40);
+  EXPECT_NEAR(bar->Value(), 2.f / 3, 0.001f);
   badge->Find("Root/BgImage/TipButton")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
   EXPECT_TRUE(StepUntil([] { return HamburgerRushMainUIController::Get() != nullptr; }));
 }
