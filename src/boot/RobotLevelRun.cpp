@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "activity/rush/ColorRushActivityModel.h"
+#include "activity/rush/DessertRushActivityModel.h"
 #include "activity/rush/HamburgerRushActivityModel.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
@@ -511,10 +513,14 @@ void RobotLevelRun::ReportRecorded() {
                 recorded ? "won" : "NOT won", mgr->MaxLevel(), level ? level->Idx : 0, level ? StarsOf(*level) : 0,
                 CoinModel::Instance()->CoinNumber(), KeyModel::PlayerKeys(),
                 world ? world->GetRecommendedNextLevel() : -1);
-  // A running hamburger rush counts target wins: each line shows its streak.
+  // A running streak rush counts target wins: each line shows its streak.
   std::string streak;
   if (auto* rush = HamburgerRushActivityModel::Instance(); rush->IsActivityOpened())
     streak = ", hamburger rush streak " + std::to_string(rush->GetWinLevelContinuousAmount());
+  if (auto* rush = ColorRushActivityModel::Instance(); rush->IsActivityOpened())
+    streak += ", color rush streak " + std::to_string(rush->GetWinLevelContinuousAmount());
+  if (auto* rush = DessertRushActivityModel::Instance(); rush->IsActivityOpened())
+    streak += ", dessert rush streak " + std::to_string(rush->GetWinLevelContinuousAmount());
   Print(played_ + tail + streak);
   MainUIController* lobby = MainUIController::GetUIWindow();
   Print(std::string(lobby && lobby->gameObject()->ActiveInHierarchy() ? "back in the lobby" : "back on the map without the lobby main window") +

@@ -293,6 +293,20 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"DessertRush/LevelRushScratchCardPayMain", {Make<Corvane::RushLayouts::CardPayMain>()}},
       {"DessertRush/LevelRushScratchCardReward", {Make<Corvane::RushLayouts::CardReward>()}},
       {"DessertRush/LevelRushScratchCardHelp", {}},
+      {"Activities/ColorRush/ColorRushMainPanel", {Make<Corvane::RushLayouts::ColorMain>()}},
+      {"Activities/ColorRush/ColorRushFailPanel", {Make<Corvane::RushLayouts::ColorFail>()}},
+      {"Activities/ColorRush/ColorRushFailNoticePanel", {Make<Corvane::RushLayouts::HamburgerFailNotice>()}},
+      {"Activities/ColorRush/ColorRushHelpPanel", {}},
+      {"Activities/ColorRush/ColorRushTipReward", {Make<Corvane::RushLayouts::TipPrompt>()}},
+      {"Activities/ColorRush/LevelRushScratchCardNormalMain", {Make<Corvane::RushLayouts::CardNormalMain>()}},
+      {"Activities/ColorRush/LevelRushScratchCardPayMain", {Make<Corvane::RushLayouts::CardPayMain>()}},
+      {"Activities/ColorRush/LevelRushScratchCardReward", {Make<Corvane::RushLayouts::CardReward>()}},
+      {"Activities/ColorRush/LevelRushScratchCardHelp", {}},
+      {"DessertRush/DessertRushMainUI", {Make<Corvane::RushLayouts::HamburgerMain>()}},
+      {"DessertRush/DessertRushFailUI", {Make<Corvane::RushLayouts::DessertFail>()}},
+      {"DessertRush/DessertRushFailNotice", {Make<Corvane::RushLayouts::HamburgerFailNotice>()}},
+      {"DessertRush/DessertRushHelpUI", {}},
+      {"DessertRush/DessertRushTipReward", {Make<Corvane::RushLayouts::TipPrompt>()}},
       {"Activities/Leaderboard/UILeaderboardMain", {}},
       // The piggy bank and its legend raid.
       {"PiggyBank/PiggyBankMainUI", {Make<Corvane::PiggyBankMainUIController::Bindings>()}},
@@ -383,6 +397,12 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"HamburgerRush/LevelRushScratchCardRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
       {"DessertRush/LevelRushScratchCardBonusRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
       {"DessertRush/LevelRushScratchCardRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
+      {"Activities/ColorRush/LevelRushScratchCardBonusRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
+      {"Activities/ColorRush/LevelRushScratchCardRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
+      {"Activities/ColorRush/ColorRushButton", Make<Corvane::RushLayouts::ColorButton>()},
+      {"Activities/ColorRush/ColorRushFloatingObject", Make<Corvane::RushLayouts::Badge>()},
+      {"DessertRush/DessertRushButton", Make<Corvane::RushLayouts::HamburgerButton>()},
+      {"DessertRush/DessertRushFloatingObject", Make<Corvane::RushLayouts::Badge>()},
       {"Activities/Leaderboard/LeaderboardButton", Make<Corvane::LeaderboardButtonView>()},
       {"Activities/Leaderboard/LeaderboardChampionNotice", Make<Corvane::LeaderboardChampionNoticeView>()},
       {"Activities/Leaderboard/LeaderboardDiscontinueWarning", Make<Corvane::LeaderboardDiscontinueWarningView>()},
@@ -470,7 +490,8 @@ std::vector<std::string> WindowLayouts() {
     if (rel.ends_with("_IPAD")) rel.resize(rel.size() - 5);
     // Effect templates (fly icons, the trail) are copied, not opened as windows.
     static const std::set<std::string> kIconTemplates{"Common/SpriteFly", "Effect/DiamondRotation", "Effect/FlyPepole",
-                                                       "Effect/FlyProp", "Effect/vfx_Trail_001"};
+                                                       "Effect/FlyProp", "Effect/vfx_Trail_001",
+                                                       "Activities/ColorRush/ColorRushMainPanel_Trail"};
     if (kIconTemplates.contains(rel)) continue;
     // Row templates are copied under their window (their bindings are checked with it).
     static const std::set<std::string> kRowTemplates{"Common/CommonGetRewardItem",

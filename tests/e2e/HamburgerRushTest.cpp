@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LoopbackLobbyFixture.h"
 #include "activity.pb.h"
@@ -20,6 +21,7 @@
 #include "activity/rush/LevelRushWindows.h"
 #include "activity/rush/RushCardWindows.h"
 #include "activity/rush/RushInstall.h"
+#include "config/GameTables.h"
 #include "economy/iap/IAPCatalogue.h"
 #include "economy/iap/IAPManager.h"
 #include "economy/store/StoreUIModel.h"
@@ -295,6 +297,14 @@ TEST_F(HamburgerRushTest, TheLevelCompletedBadgeShowsTheStreakAgainstTheRoundsGo
       badge = host->transform()->GetChild(i);
   ASSERT_NE(badge, nullptr);
   EXPECT_EQ(badge->Find("Root/ProgressBar/__ProgressText")->gameObject()->GetComponent<engine::Text>()->text(), "2/3");
+  // The bar moves from the streak before the win to the streak over half a second of frames.
+  auto* bar = badge->Find("Root/ProgressBar")->gameObject()->GetComponent<engine::Slider>();
+  EXPECT_NEAR(bar->Value(), 1.f / 3, 0.001f);
+  Step(10);
+  EXPECT_GT(bar->Value(), 1.f / 3 + 0.01f);
+  EXPECT_LT(bar->Value(), 2.f / 3 - 0.01f);
+  Step(40);
+  EXPECT_NEAR(bar->Value(), 2.f / 3, 0.001f);
   badge->Find("Root/BgImage/TipButton")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
   EXPECT_TRUE(StepUntil([] { return HamburgerRushMainUIController::Get() != nullptr; }));
 }
@@ -317,6 +327,30 @@ TEST_F(HamburgerRushTest, TheLevelRushPanelShowsOnlyInALevelThatCountsAndCountsT
   panel->Find("Root/BgImage/TipButton")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
   EXPECT_TRUE(StepUntil([] { return LevelRushMainController::Get() != nullptr; }));
   EXPECT_NE(LevelRushIconController::Create(host->gameObject()), nullptr);
+}
+
+TEST_F(HamburgerRushTest, TheLevelRushRoundRewardShowsOneItemPerRewardAndNoneForListsOfDifferentLengths) {
+  struct Case {
+    std::vector<int> indexes, nums;
+    size_t items;
+  } cases[] = {{{0, 1}, {100, 5}, 2}, {{0, 1}, {100}, 0}, {{}, {}, 0}};
+  for (const auto& c : cases) {
+    bool closed = false;
+    auto* w = LevelRushRewardController::Open([&] { closed = true; }, c.indexes, c.nums);
+    ASSERT_NE(w, nullptr);
+    Step(2);
+    engine::Transform* content = w->transform()->Find("Content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(static_cast<size_t>(content->ChildCount()), c.items);
+    for (size_t i = 0; i < c.items; ++i) {
+      auto* text = content->GetChild(static_cast<int>(i))->Find("Text")->gameObject()->GetComponent<engine::Text>();
+      EXPECT_EQ(text->text(), Config::RewardsConfig::ParseRewardNumText(c.indexes[i], static_cast<uint32_t>(c.nums[i])));
+      EXPECT_FALSE(text->text().empty());
+    }
+    ASSERT_TRUE(Tap(w, "Button"));
+    EXPECT_TRUE(closed);
+    Step(2);
+  }
 }
 
 }  // namespace

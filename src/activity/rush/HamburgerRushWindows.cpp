@@ -20,6 +20,7 @@
 #include "storage/StorageRushRecords.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushMainUIController, HamburgerRushMainUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushFailNoticeController, HamburgerRushFailNoticeController);
@@ -378,11 +379,20 @@ void HamburgerRushFloatingObjectController::Awake() {
   const int s = Model()->GetWinLevelContinuousAmount();
   const int g = std::max(1, round->Stage.back());
   const int shown = std::min(s, g);
-  if (engine::Transform* t = root->Find("Root/ProgressBar"))
-    if (auto* bar = t->gameObject()->GetComponent<engine::Slider>()) bar->SetValue(static_cast<float>(shown) / g);
   if (engine::Transform* t = root->Find("Root/ProgressBar/__ProgressText"))
     if (auto* text = t->gameObject()->GetComponent<engine::Text>())
       text->SetText(std::to_string(shown) + "/" + std::to_string(g));
+  engine::Transform* barT = root->Find("Root/ProgressBar");
+  auto* bar = barT ? barT->gameObject()->GetComponent<engine::Slider>() : nullptr;
+  if (!bar) return;
+  if (s > g) {
+    bar->SetValue(1.f);
+    return;
+  }
+  // The bar moves by the win just made, over 0.5 s of frames.
+  const float from = static_cast<float>(s - 1) / g;
+  bar->SetValue(std::max(0.f, from));
+  StartRoutine(CommonUtils::DoProgressJump(bar, from, static_cast<float>(s) / g, 0.5f));
 }
 
 // ---- fail notice, help ----

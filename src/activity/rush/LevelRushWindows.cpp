@@ -1,5 +1,6 @@
 #include "activity/rush/LevelRushWindows.h"
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -29,6 +32,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushNoticeController, LevelRushNotice
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushHelpController, LevelRushHelpController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushFailedController, LevelRushFailedController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushRewardController, LevelRushRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushRewardItemController, LevelRushRewardItemController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushButtonController, LevelRushButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushFloatingObjectController, LevelRushFloatingObjectController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushIconController, LevelRushIconController);
@@ -256,9 +260,45 @@ LevelRushRewardController* LevelRushRewardController::Open(std::function<void()>
     return nullptr;
   }
   w->onClose_ = std::move(onClose);
-  if (indexes.size() != nums.size()) engine::Debug::LogError("Reward index and num are not same !!!");
+  w->indexes_ = std::move(indexes);
+  w->nums_ = std::move(nums);
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_REWARD, "", std::to_string(Model()->GetLevelRushLeftTime()), false);
+  // The layout carries no opening animation: its end comes at once.
+  w->end();
   return w;
+}
+
+void LevelRushRewardController::end() {
+  if (filled_) return;
+  filled_ = true;
+  if (indexes_.size() != nums_.size()) {
+    engine::Debug::LogError("Reward index and num are not same !!!");
+    return;
+  }
+  engine::GameObject* content = Child("Content");
+  if (!content) return;
+  for (size_t i = 0; i < indexes_.size(); ++i) {
+    engine::GameObject* item = engine::Resources::InstantiateLayout(kItemLayout, content);
+    if (!item) return;
+    item->GetOrAddComponent<LevelRushRewardItemController>()->Init(indexes_[i], nums_[i]);
+  }
+}
+
+void LevelRushRewardItemController::Init(int rewardIndex, int num) {
+  RewardIndex = rewardIndex;
+  RewardNum = num;
+}
+
+void LevelRushRewardItemController::Start() {
+  if (engine::Transform* t = transform()->Find("Text"))
+    if (auto* text = t->gameObject()->GetComponent<engine::Text>())
+      text->SetText(Config::RewardsConfig::ParseRewardNumText(RewardIndex, static_cast<uint32_t>(std::max(0, RewardNum))));
+  const auto& rows = GameConfigManager::Instance()->RewardsConfigs;
+  if (!rows || RewardIndex < 0 || RewardIndex >= static_cast<int>(rows->size())) return;
+  const auto& row = (*rows)[static_cast<size_t>(RewardIndex)];
+  if (!row) return;
+  if (engine::Transform* t = transform()->Find("IconImage"))
+    if (auto* img = t->gameObject()->GetComponent<engine::Image>()) img->SetSprite("UICommon/UICommon", row->Image());
 }
 
 void LevelRushRewardController::PrivateAwake() {

@@ -91,16 +91,34 @@ class LevelRushFailedController : public RushWindow {
   void PrivateAwake() override;
 };
 
-// The round reward: reward indexes and amounts, position for position.
+// The round reward: reward indexes (positions in the rewards table) and
+// amounts, position for position, one item each under "Content".
 class LevelRushRewardController : public RushWindow {
  public:
   static constexpr const char* kPath = "LevelRush/LevelRushReward";
+  static constexpr const char* kItemLayout = "UI/LevelRush/LevelRushRewardItem";
   static LevelRushRewardController* Open(std::function<void()> onClose, std::vector<int> indexes,
                                          std::vector<int> nums);
   void PrivateAwake() override;
+  // The end of the opening: the items show (lists of different lengths show none).
+  void end();
 
  private:
   std::function<void()> onClose_;
+  std::vector<int> indexes_;
+  std::vector<int> nums_;
+  bool filled_ = false;
+};
+
+// One reward of the round reward window: its icon and amount text.
+class LevelRushRewardItemController : public engine::Behaviour {
+ public:
+  void Init(int rewardIndex, int num);
+  int RewardIndex = 0;
+  int RewardNum = 0;
+
+ protected:
+  void Start() override;
 };
 
 // The timer's colour: red at 1,799,999 ms left or less.

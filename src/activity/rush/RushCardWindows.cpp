@@ -8,6 +8,7 @@
 #include "activity/rush/HamburgerRushWindows.h"
 #include "activity/rush/LevelRushModel.h"
 #include "activity/rush/LevelRushWindows.h"
+#include "activity/rush/SeasonalRushWindows.h"
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
@@ -67,6 +68,8 @@ class Access final : public IRushCardAccess {
   void OnCardsEnded() override {
     EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(static_cast<int>(button_)));
     if constexpr (std::is_same_v<Model, HamburgerRushActivityModel>) HamburgerRushMainUIController::Close();
+    else if constexpr (std::is_same_v<Model, ColorRushActivityModel>) ColorRushMainUIController::Close();
+    else if constexpr (std::is_same_v<Model, DessertRushActivityModel>) DessertRushMainUIController::Close();
     else LevelRushMainController::Close();
   }
 
@@ -87,7 +90,16 @@ IRushCardAccess& RushCardAccess(RushKind kind) {
   static Access<HamburgerRushActivityModel> hamburger("HamburgerRush", HamburgerRushActivityModel::kAtlas,
                                                       ButtonType::HamburgerRush);
   static Access<LevelRushModel> level(LevelRushModel::kCardFolder, LevelRushModel::kAtlas, ButtonType::LevelRush);
-  if (kind == RushKind::Level) return level;
+  static Access<ColorRushActivityModel> color("Activities/ColorRush", ColorRushActivityModel::kAtlas,
+                                              ButtonType::ColorRush);
+  static Access<DessertRushActivityModel> dessert("DessertRush", DessertRushActivityModel::kAtlas,
+                                                  ButtonType::DessertRush);
+  switch (kind) {
+    case RushKind::Level: return level;
+    case RushKind::Color: return color;
+    case RushKind::Dessert: return dessert;
+    case RushKind::Hamburger: break;
+  }
   return hamburger;
 }
 
@@ -246,8 +258,9 @@ RushScratchCardNormalMainController* RushScratchCardNormalMainController::Open(R
 }
 
 RushScratchCardNormalMainController* RushScratchCardNormalMainController::Get(RushKind kind) {
+  // The level and the dessert rush open the same layouts: the window's own rush decides.
   auto* w = UIManager::Instance()->GetUIWindow<RushScratchCardNormalMainController>(Path(kind));
-  return w && w->mIsOpen ? w : nullptr;
+  return w && w->mIsOpen && w->kind_ == kind ? w : nullptr;
 }
 
 void RushScratchCardNormalMainController::Close(RushKind kind) {
@@ -300,7 +313,7 @@ RushScratchCardPayMainController* RushScratchCardPayMainController::Open(RushKin
 
 RushScratchCardPayMainController* RushScratchCardPayMainController::Get(RushKind kind) {
   auto* w = UIManager::Instance()->GetUIWindow<RushScratchCardPayMainController>(Path(kind));
-  return w && w->mIsOpen ? w : nullptr;
+  return w && w->mIsOpen && w->kind_ == kind ? w : nullptr;
 }
 
 void RushScratchCardPayMainController::end() {
@@ -414,7 +427,7 @@ void RushScratchCardRewardController::PrivateAwake() {
 void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& payout, std::function<void()> onClose) {
   onClose_ = std::move(onClose);
   shown_.clear();
-  // Reward id 101 first, the others in id order; then each bonus on its own.
+  // Reward id 101 first, the others in their order; then each bonus on its own.
   std::vector<std::pair<int, int>> rewards(payout.rewards.begin(), payout.rewards.end());
   std::stable_partition(rewards.begin(), rewards.end(), [](const auto& p) { return p.first == 101; });
   shown_ = rewards;
@@ -441,7 +454,9 @@ void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& 
     SetSprite("RootPay/ScratchCardGroup/SymbolsGroup/BGImage/IconImage", RushCardAccess(kind).Atlas(), info->Icon);
   int same = 0;
   for (size_t i = 0; i < payout.bonusIds.size() && i < payout.bonusNums.size(); ++i)
-    if (payout.rewards.count(payout.bonusIds[i])) same += payout.bonusNums[i];
+    if (std::any_of(payout.rewards.begin(), payout.rewards.end(),
+                    [&](const auto& r) { return r.first == payout.bonusIds[i]; }))
+      same += payout.bonusNums[i];
   const std::string symbol = "S" + std::to_string(payout.cardInfoId);
   SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_POP_REWARD, symbol, std::to_string(payout.bonusIds.size()), false);
   SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_CLAIM_REWARD, symbol, std::to_string(same), false);

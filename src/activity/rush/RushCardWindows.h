@@ -3,7 +3,8 @@
 // with its buy button, the reward window and the help window. A window serves
 // one rush (RushKind, from its opening) and reads that rush's model through
 // RushCardAccess; it hears only its own rush's card events. The hamburger rush
-// opens the layouts under "HamburgerRush/", the level rush under "DessertRush/".
+// opens the layouts under "HamburgerRush/", the color rush under
+// "Activities/ColorRush/", the dessert and the level rush under "DessertRush/".
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ namespace Corvane {
 class IRushCardAccess {
  public:
   virtual ~IRushCardAccess() = default;
-  virtual std::string Folder() const = 0;  // "HamburgerRush" or "DessertRush"
+  virtual std::string Folder() const = 0;  // the layouts' folder below "UI/"
   virtual std::string Atlas() const = 0;
   virtual RushCardOwner Owner() = 0;
   virtual bool CanOpen() = 0;

@@ -36,6 +36,15 @@ const std::vector<int>* Pair(const std::array<std::vector<int>, 4>& lists, int i
 
 }  // namespace
 
+void PutRushReward(std::vector<std::pair<int, int>>& rewards, int id, int amount) {
+  for (auto& [have, n] : rewards)
+    if (have == id) {
+      n = amount;
+      return;
+    }
+  rewards.emplace_back(id, amount);
+}
+
 void RushCardRandom::Shuffle(std::vector<int>& list) {
   if (ShuffleOverride()) ShuffleOverride()(list);
   else CommonUtils::Shuffle(list);
@@ -204,7 +213,7 @@ int RushCards<Record>::CheckCardsOpenReward() {
     }
   }
   if (types && amounts)
-    for (size_t i = 0; i < types->size() && i < amounts->size(); ++i) payout.rewards[(*types)[i]] = (*amounts)[i];
+    for (size_t i = 0; i < types->size() && i < amounts->size(); ++i) PutRushReward(payout.rewards, (*types)[i], (*amounts)[i]);
   RMBI::ItemChangeReasonArgs reason(BiEventRM9::ITEM_CHANGE_REASON_SCRATCH_CARD);
   reason.data1 = paidWin ? "recharge" : "free";
   for (const auto& [id, amount] : payout.rewards)
@@ -243,5 +252,7 @@ void RushCards<Record>::GiveUpPurchaseCards() {
 
 template class RushCards<CorvaneKit::Storage::StorageCookRushCardsRecord>;
 template class RushCards<CorvaneKit::Storage::StorageCookLevelRush>;
+template class RushCards<CorvaneKit::Storage::StorageCookColorRushActivity>;
+template class RushCards<CorvaneKit::Storage::StorageCookDessertRushActivity>;
 
 }  // namespace Corvane

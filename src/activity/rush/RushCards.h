@@ -8,7 +8,7 @@
 // win or a give-up ends the cards.
 //
 // RushCards<Record> runs these rules over an owner's save record (the
-// hamburger rush's per-instance record, the level rush's single record) and
+// seasonal rushes' per-instance records, the level rush's single record) and
 // tables; RushCardOwner says what differs between owners. Queries read the
 // record and never deal or write. Main thread only.
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activity/rush/RushConfig.h"
@@ -25,7 +26,7 @@ namespace Corvane {
 
 // Which rush raised a card event: both rushes raise their card events under
 // the same names, and a window listens only to its own rush's.
-enum class RushKind { Hamburger, Level };
+enum class RushKind { Hamburger, Level, Color, Dessert };
 
 struct RushCardEvents {
   static constexpr const char* kOpenCardCell = "LEVEL_RUSH_OPEN_CARD_CELL";        // raised at once
@@ -58,10 +59,15 @@ class RushClaimedCardsRewardEvent : public BaseEvent {
 struct RushCardPayout {
   int cardInfoId = -1;
   bool paid = false;           // won on the paid card
-  std::map<int, int> rewards;  // the symbol's rewards: reward id -> amount
+  // The symbol's rewards (id, amount) in the order of first appearance; a
+  // repeated id keeps its place and takes the later amount.
+  std::vector<std::pair<int, int>> rewards;
   std::vector<int> bonusIds;   // the bonuses won, in order
   std::vector<int> bonusNums;
 };
+
+// Puts `amount` of `id` into an ordered reward list (first place, later amount).
+void PutRushReward(std::vector<std::pair<int, int>>& rewards, int id, int amount);
 
 struct RushCardOwner {
   RushKind kind = RushKind::Hamburger;

@@ -178,6 +178,12 @@ HamburgerRushConfigManager& HamburgerRushConfigManager::Instance() {
   return Singleton<HamburgerRushConfigManager>::Instance();
 }
 
+ColorRushConfigManager& ColorRushConfigManager::Instance() { return Singleton<ColorRushConfigManager>::Instance(); }
+
+DessertRushConfigManager& DessertRushConfigManager::Instance() {
+  return Singleton<DessertRushConfigManager>::Instance();
+}
+
 LevelRushConfigManager& LevelRushConfigManager::Instance() { return Singleton<LevelRushConfigManager>::Instance(); }
 
 bool LevelRushConfigManager::InitConfig() {

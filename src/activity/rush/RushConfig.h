@@ -1,6 +1,6 @@
 #pragma once
-// The rush events' tables. A seasonal rush (the hamburger rush here) reads its
-// tables from its server entry's configuration text, the level rush from the
+// The rush events' tables. A seasonal rush (color, dessert, hamburger) reads
+// its tables from its server entry's configuration text, the level rush from the
 // resource "Configs/LevelRushConfig/levelrush". A text is one JSON object of
 // sections (lower-case keys, found exactly), each an array of records whose
 // keys are the field names. A parse replaces every list whole; a section that
@@ -132,6 +132,18 @@ class HamburgerRushConfigManager : public SeasonalRushTables {
  public:
   HamburgerRushConfigManager() : SeasonalRushTables("HamburgerRushConfigManager") {}
   static HamburgerRushConfigManager& Instance();
+};
+
+class ColorRushConfigManager : public SeasonalRushTables {
+ public:
+  ColorRushConfigManager() : SeasonalRushTables("ColorRushConfigManager") {}
+  static ColorRushConfigManager& Instance();
+};
+
+class DessertRushConfigManager : public SeasonalRushTables {
+ public:
+  DessertRushConfigManager() : SeasonalRushTables("DessertRushConfigManager") {}
+  static DessertRushConfigManager& Instance();
 };
 
 // The level rush's seven lists.

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "activity/ActivityModel.h"
+#include "activity/rush/ColorRushActivityModel.h"
+#include "activity/rush/DessertRushActivityModel.h"
 #include "activity/rush/HamburgerRushActivityModel.h"
 #include "activity/rush/HamburgerRushWindows.h"
 #include "activity/rush/LevelRushModel.h"
 #include "activity/rush/LevelRushWindows.h"
+#include "activity/rush/SeasonalRushWindows.h"
 #include "activity/ui/ActivityButtonListController.h"
 #include "config/GameTables.h"
 #include "economy/LevelUiSeams.h"
@@ -38,18 +41,32 @@ using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
 using ButtonType = MainUICommonButtonListController::ButtonType;
 
+// The three streak rushes, each banking, restoring and dropping its own streak.
+template <class F>
+void EachStreakRush(F&& f) {
+  f(*DessertRushActivityModel::Instance());
+  f(*HamburgerRushActivityModel::Instance());
+  f(*ColorRushActivityModel::Instance());
+}
+
 class RushStreak final : public ILevelStreakListener {
  public:
   void SaveCurrentWinCount(int levelId, bool /*retry*/) override {
-    HamburgerRushActivityModel::Instance()->SaveCurrentWinCount(levelId);
+    EachStreakRush([levelId](auto& m) { m.SaveCurrentWinCount(levelId); });
   }
-  void RecoveryWinCount(int /*levelId*/) override { HamburgerRushActivityModel::Instance()->RecoveryWinCount(); }
-  void ResetSaveWinCount() override { HamburgerRushActivityModel::Instance()->ResetSaveWinCount(); }
+  void RecoveryWinCount(int /*levelId*/) override {
+    EachStreakRush([](auto& m) { m.RecoveryWinCount(); });
+  }
+  void ResetSaveWinCount() override {
+    EachStreakRush([](auto& m) { m.ResetSaveWinCount(); });
+  }
 };
 
 class RushLevelFailed final : public ILevelFailedEvents {
  public:
-  void ResetSaveWinCounts() override { HamburgerRushActivityModel::Instance()->ResetSaveWinCount(); }
+  void ResetSaveWinCounts() override {
+    EachStreakRush([](auto& m) { m.ResetSaveWinCount(); });
+  }
 };
 
 class RushLevelCompleted final : public ILevelCompletedEvents {
@@ -61,19 +78,26 @@ class RushLevelCompleted final : public ILevelCompletedEvents {
   }
 };
 
-// The hamburger rush around a level: its exit warning and its badge in the
-// level-completed window (one sorting order below the window's pendants).
+// The streak rushes around a level: their exit warnings, tried dessert, then
+// hamburger, then color (the first that opens ends the chain), and their
+// badges in the level-completed window in the same order (one sorting order
+// below the window's pendants).
 class RushLevelUi final : public ILevelUiEvents {
  public:
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
-                       std::function<void()> closeWarningCallback, const std::string& /*failOrQuit*/) override {
-    return HamburgerRushFailUIController::Open(std::move(actionOpenLastWindow), std::move(closeWarningCallback),
-                                               level ? level->LevelId : 0) != nullptr;
+                       std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
+    const int levelId = level ? level->LevelId : 0;
+    return DessertRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, levelId, failOrQuit) ||
+           HamburgerRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, levelId) ||
+           ColorRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, levelId, failOrQuit);
   }
   void OpenLevelWindowPendants(engine::GameObject* activityGroup, int /*levelId*/, bool isLevelComplete,
                                int sortingOrder, std::function<void()> done) override {
-    if (isLevelComplete && activityGroup)
+    if (isLevelComplete && activityGroup) {
+      DessertRushFloatingObjectController::Create(activityGroup->transform(), sortingOrder - 1);
       HamburgerRushFloatingObjectController::Create(activityGroup->transform(), sortingOrder - 1);
+      ColorRushFloatingObjectController::Create(activityGroup->transform(), sortingOrder - 1);
+    }
     if (done) done();
   }
 };
@@ -125,12 +149,18 @@ void PushGuides() {
   });
 }
 
-// A bought paid card goes to the rush that sells its shop row.
+// A bought paid card goes to the rush that sells its shop row (asked dessert,
+// hamburger, color, level), so a card is never taken by another rush that
+// happens to run.
 void DeliverCard(const Config::ShopConfig& row, const std::string& /*transactionId*/, BIIAPExtra& extra) {
   const int shopId = row.Id();
+  auto* dessert = DessertRushActivityModel::Instance();
+  if (dessert->PaidCardShopId() == shopId && dessert->OnPurchase(&extra)) return;
   auto* hamburger = HamburgerRushActivityModel::Instance();
   const auto* hamburgerCard = hamburger->GetExtraCardConfig();
   if (hamburgerCard && hamburgerCard->ShopId == shopId && hamburger->OnPurchase(&extra)) return;
+  auto* color = ColorRushActivityModel::Instance();
+  if (color->PaidCardShopId() == shopId && color->OnPurchase(&extra)) return;
   auto* level = LevelRushModel::Instance();
   const auto& levelCards = LevelRushModel::Tables().ExtraCardList;
   if (!levelCards.empty() && levelCards.front().ShopId == shopId && level->OnPurchase(&extra)) return;
@@ -142,6 +172,9 @@ void DeliverCard(const Config::ShopConfig& row, const std::string& /*transaction
 
 void InstallRushEvents() {
   HamburgerRushActivityModel::RegisterReceiver(HamburgerRushActivityModel::kType);
+  ColorRushActivityModel::RegisterReceiver(ColorRushActivityModel::kType);
+  DessertRushActivityModel::RegisterReceiver(DessertRushActivityModel::kType);
+  InstallSeasonalRushWindows();
   LevelStreakListeners::Add(&Streak());
   ILevelFailedEvents::Add(&Failed());
   LevelCompletedServices::AddEvents(&Completed());
@@ -152,6 +185,12 @@ void InstallRushEvents() {
   auto hamburger = [] { return HamburgerRushActivityModel::Instance(); };
   LobbyFeatureChecks::Register("CheckHamburgerRushFailed", [hamburger] { return hamburger()->TryPopFailed(); });
   LobbyFeatureChecks::Register("CheckHamburgerRushReward", [hamburger] { return hamburger()->TryPopClaimReward(); });
+  LobbyFeatureChecks::Register("CheckDessertRushFailed", [] { return DessertRushActivityModel::Instance()->TryPopFailed(); });
+  LobbyFeatureChecks::Register("CheckDessertRushReward",
+                               [] { return DessertRushActivityModel::Instance()->TryPopClaimReward(); });
+  LobbyFeatureChecks::Register("CheckColorRushFailed", [] { return ColorRushActivityModel::Instance()->TryPopFailed(); });
+  LobbyFeatureChecks::Register("CheckColorRushReward",
+                               [] { return ColorRushActivityModel::Instance()->TryPopClaimReward(); });
   LobbyFeatureChecks::Register("CheckLevelRushPopFailed", [] { return LevelRushModel::Instance()->TryPopFailed(); });
   LobbyFeatureChecks::Register("CheckLevelRush", [] {
     auto* m = LevelRushModel::Instance();
@@ -160,6 +199,12 @@ void InstallRushEvents() {
 
   MainUICommonButtonListController::RegisterCreator(ButtonType::HamburgerRush, [](engine::Transform* content) {
     return static_cast<IMainUIScrollListButton*>(HamburgerRushButtonController::Create(content));
+  });
+  MainUICommonButtonListController::RegisterCreator(ButtonType::ColorRush, [](engine::Transform* content) {
+    return static_cast<IMainUIScrollListButton*>(ColorRushButtonController::Create(content));
+  });
+  MainUICommonButtonListController::RegisterCreator(ButtonType::DessertRush, [](engine::Transform* content) {
+    return static_cast<IMainUIScrollListButton*>(DessertRushButtonController::Create(content));
   });
   MainUICommonButtonListController::RegisterCreator(ButtonType::LevelRush, [](engine::Transform* content) {
     return static_cast<IMainUIScrollListButton*>(LevelRushButtonController::Create(content));
@@ -175,16 +220,22 @@ void InstallRushEvents() {
 void UninstallRushEvents() {
   ActivityModel::UnregisterReceiver(HamburgerRushActivityModel::kType,
                                     engine::FullTypeName<HamburgerRushActivityModel>());
+  ActivityModel::UnregisterReceiver(ColorRushActivityModel::kType, engine::FullTypeName<ColorRushActivityModel>());
+  ActivityModel::UnregisterReceiver(DessertRushActivityModel::kType, engine::FullTypeName<DessertRushActivityModel>());
+  UninstallSeasonalRushWindows();
   LevelStreakListeners::Remove(&Streak());
   ILevelFailedEvents::Remove(&Failed());
   LevelCompletedServices::RemoveEvents(&Completed());
   LevelUiServices::RemoveEvents(&LevelUi());
   LevelRushSeam::SetActiveQuery({});
   for (const char* name : {"CheckHamburgerRushFailed", "CheckHamburgerRushReward", "CheckLevelRushPopFailed",
-                           "CheckLevelRush"})
+                           "CheckLevelRush", "CheckDessertRushFailed", "CheckDessertRushReward",
+                           "CheckColorRushFailed", "CheckColorRushReward"})
     LobbyFeatureChecks::Unregister(name);
   MainUICommonButtonListController::RegisterCreator(ButtonType::HamburgerRush, {});
   MainUICommonButtonListController::RegisterCreator(ButtonType::LevelRush, {});
+  MainUICommonButtonListController::RegisterCreator(ButtonType::ColorRush, {});
+  MainUICommonButtonListController::RegisterCreator(ButtonType::DessertRush, {});
   ActivityButtonListController::UnregisterButton(kLevelRushSlot);
   StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::LevelRushCard, nullptr);
 }

@@ -136,4 +136,50 @@ struct LevelButton : Paths {
                "Root/__CardGroup/__DescribeText"}) {}
 };
 
+// The color rush: the main window and the exit warning share the drawing
+// board, the three gift cells and the bar.
+struct ColorBoard : Paths {
+  explicit ColorBoard(bool main) : Paths(Make(main)) {}
+  static std::vector<std::string> Make(bool main) {
+    std::vector<std::string> p{"Root/DrawingBoardGroup/QuitButton", "Root/DrawingBoardGroup/HelpButton",
+                               "Root/DrawingBoardGroup/__DescriptionText", "Root/ProgressBarGroup/ProgressBar",
+                               "Root/PlayButton", "Root/PlayButton/__PlayText"};
+    for (int i = 1; i <= 3; ++i)
+      for (const char* child : {"/__Icon", "/__NumText", "/GiftPackButton", "/GiftPackTipPoint"})
+        p.push_back("Root/ProgressBarGroup/**GiftCell" + std::to_string(i) + child);
+    for (const char* part : {"__LeftFoot", "__RightFoot", "__Tail", "__LeftHand", "__RightHand", "__Belly",
+                             "__LeavesIcon", "__Face", "__BG"})
+      p.push_back(std::string("Root/ColoringMainGroup/ColoringGroup/") + part);
+    if (main) p.push_back("Root/TimerGroup/__TimeText");
+    else p.push_back("Root/ExitButton");
+    return p;
+  }
+};
+struct ColorMain : ColorBoard {
+  ColorMain() : ColorBoard(true) {}
+};
+struct ColorFail : ColorBoard {
+  ColorFail() : ColorBoard(false) {}
+};
+struct ColorButton : Paths {
+  ColorButton() : Paths({"Root/Button", "Root/Button/TimerGroup/__TimerText", "Root/Button/__ColoringReminder"}) {}
+};
+struct TipPrompt : Paths {
+  TipPrompt() : Paths({"TipPrompt", "TipPrompt/Input/Image"}) {}
+};
+struct Badge : Paths {
+  Badge()
+      : Paths({"Root/BgImage/TipButton", "Root/BgImage/__IconImage", "Root/ProgressBar",
+               "Root/ProgressBar/__ProgressText"}) {}
+};
+// The dessert rush's exit warning: the main window's stages with stay and leave.
+struct DessertFail : Paths {
+  DessertFail() : Paths(Make()) {}
+  static std::vector<std::string> Make() {
+    std::vector<std::string> p = HamburgerMain::Make();
+    p.push_back("Root/ButtonGroup/ExitButton");
+    return p;
+  }
+};
+
 }  // namespace Corvane::RushLayouts

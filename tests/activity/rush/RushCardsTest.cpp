@@ -146,7 +146,7 @@ TEST_F(RushCardsTest, TheFirstSymbolToReachThreeWinsAndOnlyFillersScratchedBefor
 
   ASSERT_EQ(payouts.size(), 1u);
   EXPECT_EQ(payouts[0].cardInfoId, 5);
-  EXPECT_EQ(payouts[0].rewards, (std::map<int, int>{{2, 7}, {1, 3}}));  // id 2: 500, then 7
+  EXPECT_EQ(payouts[0].rewards, (std::vector<std::pair<int, int>>{{2, 7}, {1, 3}}));  // id 2: 500, then 7
   EXPECT_EQ(payouts[0].bonusIds, std::vector<int>{1});
   EXPECT_EQ(payouts[0].bonusNums, std::vector<int>{5});
   // The free win deals the paid card, offered and not yet scratchable.
@@ -175,7 +175,7 @@ TEST_F(RushCardsTest, ACoveredFillerPaysNothingAndAFillerTripleNeverWins) {
   EXPECT_EQ(scratched, 7);  // the third filler passes, the third 1 wins
   ASSERT_EQ(payouts.size(), 2u);
   EXPECT_EQ(payouts[1].cardInfoId, 1);
-  EXPECT_EQ(payouts[1].rewards, (std::map<int, int>{{2, 1000}}));
+  EXPECT_EQ(payouts[1].rewards, (std::vector<std::pair<int, int>>{{2, 1000}}));
   // Four fillers won four distinct bonuses, all paid with the win.
   std::vector<int> ids = payouts[1].bonusIds;
   std::sort(ids.begin(), ids.end());

@@ -1,0 +1,5 @@
+#include "activity/rush/ColorRushActivityModel.h"
+
+namespace Corvane {
+template class SeasonalRushModel<ColorRushActivityModel, CorvaneKit::Storage::StorageCookColorRushActivity>;
+}  // namespace Corvane

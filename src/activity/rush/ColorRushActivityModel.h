@@ -1,0 +1,35 @@
+#pragma once
+// The color rush (server type 40): the seasonal rush whose main window colours
+// its picture part by part, one part per claimed stage. Its claim of the last
+// stage plays the main window's bar, then opens the free card 2 s later. It
+// keeps the streak the main window last showed, so the window can colour the
+// parts won since. Tables: ColorRushConfigManager; save:
+// StorageCookColorRushActivity under the instance's key.
+#include "activity/rush/SeasonalRushModel.h"
+
+namespace Corvane {
+
+class ColorRushActivityModel : public SeasonalRushModel<ColorRushActivityModel, CorvaneKit::Storage::StorageCookColorRushActivity> {
+ public:
+  static constexpr EActivityType kType = static_cast<EActivityType>(40);
+  static constexpr const char* kFolder = "ColorRush";
+  static constexpr const char* kAtlas = "ColorRushAtlas/ColorRushAtlas";
+  static constexpr RushKind kKind = RushKind::Color;
+  static constexpr int kStageReason = BI::ITEM_CHANGE_REASON_COLOR_RUSH;
+  static constexpr int kFlowEventType = BI::OPS_EVENT_TYPE_COLOR_RUSH;
+  static constexpr int kCardEventType = BI::OPS_EVENT_TYPE_COLOR_RUSH_SCRATCH_CARD;
+  static constexpr bool kSliderOnUnlock = true;
+  static RushConfig::ColorRushConfigManager& TablesImpl() { return RushConfig::ColorRushConfigManager::Instance(); }
+
+  ColorRushActivityModel() { activityName = kFolder; }
+
+  int GetLastShowWinLevelContinuousAmount() const { return ReadRecord().LastShowPassLevelNum.Get(); }
+  int SyncLastShowWinLevelContinuousAmount() {
+    const int shown = GetWinLevelContinuousAmount();
+    GetStorageActivityData().LastShowPassLevelNum.Set(shown);
+    return shown;
+  }
+  void ClearExtraForDebug(Record& r) { r.LastShowPassLevelNum.Set(0); }
+};
+
+}  // namespace Corvane

@@ -1,0 +1,5 @@
+#include "activity/rush/DessertRushActivityModel.h"
+
+namespace Corvane {
+template class SeasonalRushModel<DessertRushActivityModel, CorvaneKit::Storage::StorageCookDessertRushActivity>;
+}  // namespace Corvane

@@ -1,0 +1,423 @@
+#pragma once
+// The rules the color and the dessert rush share (server types 40 and 38).
+// While one runs, every won target level adds one to a streak that the level
+// banks when it starts (0 is saved meanwhile, so a lost, quit or killed level
+// leaves 0) and a win saves as bank + 1. Reached stages are claimed one at a
+// time; the last stage of a round starts the next from 0, the last stage of
+// the last round unlocks the scratch cards (RushCards) and grants nothing. A
+// paid-card win or a give-up ends the cards and with them the event for this
+// player.
+//
+// SeasonalRushModel<Derived, Record> holds these rules over the record; Derived
+// names its tables, reasons and analytics types, and says whether the unlocking claim
+// plays the main window's bar first (color) or opens the card at once
+// (dessert). Windows reach the model through Windows(), which the windows
+// fill when installed; headless, every hook is unset and nothing opens.
+// Queries read the stored record and never create it or deal a card.
+// Main thread only.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "activity/ActivityEntityBaseModel.h"
+#include "activity/ActivityModel.h"
+#include "activity/rush/RushCards.h"
+#include "activity/rush/RushConfig.h"
+#include "analytics/RMBI.h"
+#include "config/CommonUtilsLevels.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageCookActivity.h"
+#include "storage/StorageManager.h"
+#include "storage/StorageRushRecords.h"
+#include "ui/CommonGetRewardController.h"
+#include "world/ClientMgr.h"
+#include "world/LevelModel.h"
+#include "world/WorldModel.h"
+#include "world/map/RestaurantUtils.h"
+
+namespace Corvane {
+
+// What the windows do for a seasonal rush's model (all unset headless).
+struct SeasonalRushWindowHooks {
+  std::function<bool()> mainOpen;
+  std::function<void(const RushConfig::Round&, int stage, std::function<void()> onEnd)> playSlider;
+  std::function<void(float delay)> checkCard;
+  std::function<void(bool isAuto, bool inLevel)> openMain;
+  std::function<void()> closeMain;
+  std::function<void()> openHelp;
+  std::function<void()> openFailNotice;
+  std::function<void(const RushCardPayout&, std::function<void()> onClose)> openReward;
+};
+
+template <class Derived, class Rec>
+class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
+ public:
+  using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+  using Record = Rec;
+
+  static SeasonalRushWindowHooks& Windows() {
+    static SeasonalRushWindowHooks hooks;
+    return hooks;
+  }
+  static auto& Tables() { return Derived::TablesImpl(); }
+
+  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
+                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
+                          const std::string& activitySubType) override {
+    ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
+                                       configJson, activitySubType);
+    // A text that does not read fails this entry only; the old tables stay.
+    if (!Tables().InitConfig(configJson) && !configJson.empty())
+      throw std::runtime_error(std::string(Derived::kFolder) + ": the configuration of " + activityId +
+                               " does not read");
+  }
+
+  bool IsActivityOpened() override {
+    if (!ActivityEntity::IsActivityOpened(false) || !OpenConditions()) return false;
+    return !ReadRecord().ClaimedCard.Get() || !IsCardsEnd();
+  }
+  bool IsActivityInReward() override { return ActivityEntity::IsActivityInReward() && OpenConditions(); }
+
+  // The instance's record, created on first use (writers only).
+  Record& GetStorageActivityData() {
+    using CorvaneKit::Storage::StorageCook;
+    auto& cook = CorvaneKit::Storage::StorageManager::Instance()->GetStorage<StorageCook>();
+    return *CorvaneKit::Storage::GetOrCreateActivityRecord<Record>(cook.ActivityDataNew.Get(),
+                                                                                     this->ActivityId);
+  }
+  // The stored record or a blank one (readers; creates nothing).
+  const Record& ReadRecord() const {
+    using CorvaneKit::Storage::StorageCook;
+    static const Record blank;
+    const StorageCook* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<StorageCook>();
+    if (!cook || this->ActivityId.empty()) return blank;
+    auto found = CorvaneKit::Storage::FindActivityRecord<Record>(cook->ActivityDataNew.Get(),
+                                                                                   this->ActivityId);
+    return found ? *found : blank;
+  }
+
+  // ---- streak ----
+  int CurrentWinCount = 0;
+  bool IsActivedLevel = false;
+
+  bool IsHasStarInLevels() const {
+    for (const auto& [id, world] : ClientMgr::Instance()->WorldModels()) {
+      if (!world) continue;
+      for (const auto& level : world->Levels)
+        if (level && level->LevelState != LevelState::Star3 && level->LevelState != LevelState::Reunlock) return true;
+    }
+    return false;
+  }
+  bool IsTargetLevel(int levelId) const {
+    if (IsHasStarInLevels()) return !CommonUtils::IsReunlockLevel(levelId);
+    return CommonUtils::GetMapIdByLevelId(levelId) ==
+           CommonUtils::GetMapIdByLevelId(ClientMgr::Instance()->MaxLevel());
+  }
+  int GetWinLevelContinuousAmount() const {
+    return CurrentWinCount > 0 ? CurrentWinCount : ReadRecord().PassLevelNum.Get();
+  }
+  void SetWinLevelContinuousAmount(int count) { GetStorageActivityData().PassLevelNum.Set(count); }
+  void SaveCurrentWinCount(int levelId) {
+    if (!IsActivityOpened() || !IsTargetLevel(levelId)) return;
+    IsActivedLevel = true;
+    CurrentWinCount = GetWinLevelContinuousAmount();
+    GetStorageActivityData().PassLevelNum.Set(0);
+  }
+  void RecoveryWinCount() {
+    if (!IsActivedLevel) return;
+    GetStorageActivityData().PassLevelNum.Set(CurrentWinCount + 1);
+    ResetSaveWinCount();
+    SendFlow(BI::OPS_EVENT_ACTION_DESSERT_RUSH_PROGRESS, CurrentRound(), std::to_string(CurrentStage()),
+             std::to_string(GetWinLevelContinuousAmount()), LeftTime());
+  }
+  void ResetSaveWinCount() {
+    CurrentWinCount = 0;
+    IsActivedLevel = false;
+  }
+
+  // ---- rounds and stages ----
+  const RushConfig::Round* GetCurrentRoundConfig() const {
+    const auto* cfg = Tables().FirstActivityConfig();
+    if (!cfg) return nullptr;
+    const int id = ReadRecord().FinishedRound.Get() + 1;
+    if (id > cfg->Round) return nullptr;
+    return RushConfig::FindById(Tables().RoundList, id);
+  }
+  int GetClaimedState() const { return ReadRecord().ClaimedState.Get(); }
+  bool IsHaveRewardCanClaim() const {
+    const auto* round = GetCurrentRoundConfig();
+    const auto& r = ReadRecord();
+    if (!round || r.ClaimedCard.Get()) return false;
+    const int k = r.ClaimedState.Get();
+    if (k < 0 || k >= static_cast<int>(round->Stage.size())) return false;
+    return GetWinLevelContinuousAmount() >= round->Stage[k];
+  }
+
+  // Claims the next reached stage; false when there is none. `onClosed` runs
+  // when the claim's reward pop-up closes (the color rush: at the end of the
+  // bar when the claim unlocked the cards); only with the main window open.
+  bool CheckRewardAndClaim(std::function<void()> onClosed = {}) {
+    if (!IsHaveRewardCanClaim()) return false;
+    const RushConfig::Round round = *GetCurrentRoundConfig();
+    const int rounds = Tables().FirstActivityConfig()->Round;
+    auto& r = GetStorageActivityData();
+    const int k = r.ClaimedState.Get();
+    const std::string stageText = std::to_string(k + 1);
+    const std::string roundText = std::to_string(r.FinishedRound.Get() + 1);
+    const bool lastRound = rounds == r.FinishedRound.Get() + 1;
+    r.ClaimedState.Set(k + 1);
+    if (r.ClaimedState.Get() >= static_cast<int>(round.Stage.size())) {
+      if (lastRound) {
+        r.ClaimedCard.Set(true);
+      } else {
+        r.ClaimedState.Set(0);
+        r.FinishedRound.Set(r.FinishedRound.Get() + 1);
+        r.PassLevelNum.Set(0);
+      }
+    }
+    SeasonalRushWindowHooks& w = Windows();
+    const bool mainOpen = w.mainOpen && w.mainOpen();
+    if (r.ClaimedCard.Get()) {
+      if (!mainOpen) return true;
+      if constexpr (Derived::kSliderOnUnlock) {
+        if (w.playSlider)
+          w.playSlider(round, k, [onClosed = std::move(onClosed)] {
+            if (onClosed) onClosed();
+            if (auto& check = Windows().checkCard) check(2.0f);
+          });
+      } else if (w.checkCard) {
+        w.checkCard(0.0f);
+      }
+      return true;
+    }
+    // Every entry is granted; the pop-up shows per id what was granted.
+    CommonGetRewardController::RewardDic shown;
+    RMBI::ItemChangeReasonArgs reason(static_cast<BI::ItemChangeReason>(Derived::kStageReason));
+    reason.data1 = roundText;
+    reason.data2 = stageText;
+    if (k < static_cast<int>(round.RewardId.size())) {
+      const auto& ids = round.RewardId[k];
+      static const std::vector<int> none;
+      const auto& nums = k < static_cast<int>(round.RewardNum.size()) ? round.RewardNum[k] : none;
+      for (size_t i = 0; i < ids.size(); ++i) {
+        const int amount = i < nums.size() ? nums[i] : 0;
+        if (amount <= 0) continue;
+        CommonUtils::AddRewardById(ids[i], static_cast<uint32_t>(amount), reason, nullptr, false, GetWay::Free);
+        shown[ids[i]] += amount;
+      }
+    }
+    const int roundId = round.Id;
+    if (mainOpen && w.playSlider) {
+      w.playSlider(round, k, [shown, onClosed = std::move(onClosed), k, roundId] {
+        CommonGetRewardController::Open(shown, [onClosed, k, roundId] {
+          if (onClosed) onClosed();
+          Derived::Instance()->ClaimRewardBI(k + 1, roundId);
+        });
+      });
+    }
+    SendFlow(BI::OPS_EVENT_ACTION_POP_REWARD, static_cast<uint32_t>(roundId), stageText);
+    return true;
+  }
+
+  // ---- lobby checks ----
+  bool TryPopClaimReward() {
+    if (!IsActivityOpened() && !(IsActivityInReward() && (IsCardsActived() || IsHaveRewardCanClaim()))) return false;
+    const auto* round = GetCurrentRoundConfig();
+    if (!round) return false;
+    if (!IsCardsActived()) {
+      const int k = GetClaimedState();
+      if (k < 0 || k >= static_cast<int>(round->Stage.size()) || GetWinLevelContinuousAmount() < round->Stage[k])
+        return false;
+    }
+    if (!Windows().openMain) return false;
+    Windows().openMain(true, false);
+    return true;
+  }
+  // The fail notice, once per instance, in the reward period after the help
+  // was shown, when the rounds were not finished and nothing is left to
+  // claim. The notice counts as shown only when it opens.
+  bool TryPopFailed() {
+    const auto& r = ReadRecord();
+    const auto* cfg = Tables().FirstActivityConfig();
+    if (!cfg || !IsActivityInReward() || IsCardsActived() || IsHaveRewardCanClaim() || !r.PopedHelp.Get() ||
+        r.PopedFail.Get() || r.FinishedRound.Get() >= cfg->Round || !Windows().openFailNotice)
+      return false;
+    GetStorageActivityData().PopedFail.Set(true);
+    Windows().openFailNotice();
+    return true;
+  }
+  bool TryPopHelp() {
+    if (ReadRecord().PopedHelp.Get() || !Windows().openHelp) return false;
+    GetStorageActivityData().PopedHelp.Set(true);
+    Windows().openHelp();
+    return true;
+  }
+  void GotoPlay() {
+    const bool hasStars = IsHasStarInLevels();
+    RestaurantUtils::FindLevelNewest(
+        [hasStars](const LevelModel& level) { return !hasStars || level.LevelState != LevelState::Reunlock; });
+  }
+
+  // ---- analytics values ----
+  // 1 + the thresholds reached while below the claimed stages; 0 with no round.
+  int CurrentStage() const {
+    const auto* round = GetCurrentRoundConfig();
+    if (!round) return 0;
+    const int streak = GetWinLevelContinuousAmount();
+    const int claimed = GetClaimedState();
+    int n = 0;
+    for (int threshold : round->Stage)
+      if (streak >= threshold && n < claimed) ++n;
+    return n + 1;
+  }
+  uint32_t CurrentRound() const { return static_cast<uint32_t>(ReadRecord().FinishedRound.Get() + 1); }
+  std::string LeftTime() const { return std::to_string(this->GetActivityLeftTime()); }
+
+  // ---- cards ----
+  bool IsCardsEnd() const {
+    const auto& r = ReadRecord();
+    return r.GiveUpCards.Get() || (r.ClaimedCardsReward.Get() && r.PaidCards.Get());
+  }
+  bool IsCardsActived() const { return ReadRecord().ClaimedCard.Get() && !IsCardsEnd(); }
+  bool IsPaidCard() const { return ReadRecord().IsCardsForPaid.Get(); }
+  // Deals the free card when the unlocked record has none (card windows, on open).
+  void EnsureCardsDealt() {
+    if (IsCardsActived() && ReadRecord().CardsInfo.Count() == 0) Cards().EnsureDealt();
+  }
+  RushCards<Record> Cards() {
+    return RushCards<Record>(GetStorageActivityData(), CardOwner());
+  }
+  // The same rules over the stored record for queries only: creates and writes nothing.
+  RushCards<Record> ReadCards() {
+    return RushCards<Record>(const_cast<Record&>(ReadRecord()), CardOwner());
+  }
+  const RushConfig::NormalCard* GetNormalCardConfig() const {
+    const auto* cfg = Tables().FirstActivityConfig();
+    return cfg ? RushConfig::FindById(Tables().NormalCardList, cfg->NormalCardId) : nullptr;
+  }
+  const RushConfig::ExtraCard* GetExtraCardConfig() const {
+    const auto* cfg = Tables().FirstActivityConfig();
+    return cfg ? RushConfig::FindById(Tables().ExtraCardList, cfg->ExtraCardId) : nullptr;
+  }
+  // The shop row that sells this rush's paid card: the first paid card record's.
+  int PaidCardShopId() const { return Tables().ExtraCardList.empty() ? 0 : Tables().ExtraCardList.front().ShopId; }
+  const RushCardOwner& CardOwner() {
+    owner_.kind = Derived::kKind;
+    owner_.cardInfo = &Tables().CardInfoList;
+    owner_.normal = GetNormalCardConfig();
+    owner_.extra = GetExtraCardConfig();
+    owner_.openCardEventType = Derived::kCardEventType;
+    owner_.cardEventId = Derived::kFolder;
+    owner_.cardEventType = Derived::kCardEventType;
+    owner_.cardEventRound = 0;
+    auto endRound = [this] {
+      auto& r = GetStorageActivityData();
+      r.FinishedRound.Set(r.FinishedRound.Get() + 1);
+      r.PassLevelNum.Set(0);
+      r.ClaimedState.Set(0);
+    };
+    owner_.onPaidWin = endRound;
+    owner_.onGiveUp = endRound;
+    owner_.openReward = Windows().openReward;
+    return owner_;
+  }
+  void Purchase() {
+    const int shopId = PaidCardShopId();
+    if (shopId <= 0) return;
+    BIIAPExtra bi;
+    bi.placement = BI::PLACEMENT_SCRATCH_CARD;
+    StoreUIModel::Instance()->Purchase(shopId, &bi);
+  }
+  // The store's delivery of the paid card; false when this rush cannot take it.
+  bool OnPurchase(const BIIAPExtra* extra = nullptr) {
+    if (!IsCardsActived()) return false;
+    if (!Cards().OnPurchase()) return false;
+    if (extra)
+      StoreUIModel::SendIAPBI(BI::MONETIZATION_EVENT_IAP_PURCHASE_SUCCESS, extra->placement,
+                              BI::MONETIZATION_EVENT_REASON_IAP_NONE, BI::ITEM_DIAMOND, 1, extra->productId,
+                              extra->transactionId, extra->data1, extra->data2, "");
+    return true;
+  }
+
+#ifndef NDEBUG
+  void ClearStorageForDebug() {
+    if (!ActivityEntity::IsActivityOpened(false)) return;
+    auto& r = GetStorageActivityData();
+    r.IsCardsForPaid.Set(false);
+    r.ClaimedCardsReward.Set(false);
+    r.PaidCards.Set(false);
+    r.PaidCount.Set(0);
+    r.GiveUpCards.Set(false);
+    r.ClaimedCardsBonus.Clear();
+    r.CardIndexOfClaimedBonus.Clear();
+    r.CardsState.Clear();
+    r.CardsInfo.Clear();
+    r.ClaimedCard.Set(false);
+    r.FinishedRound.Set(0);
+    r.PassLevelNum.Set(0);
+    r.ClaimedState.Set(0);
+    r.PopedFail.Set(false);
+    r.PopedHelp.Set(false);
+    Derived::Instance()->ClearExtraForDebug(r);
+  }
+#endif
+
+  // ---- analytics: the event flow (type kFlowEventType) ----
+  void SendFlow(int action, uint32_t round, const std::string& data1, const std::string& data2 = {},
+                const std::string& data3 = {}, bool isAuto = false) const {
+    BI::OpsEvent event;
+    event.set_event_id(this->ActivityId);
+    event.set_event_type(static_cast<BI::OpsEventType>(Derived::kFlowEventType));
+    event.set_event_action(static_cast<BI::OpsEventAction>(action));
+    event.set_is_auto(isAuto);
+    event.set_round(round);
+    event.set_data1(data1);
+    event.set_data2(data2);
+    event.set_data3(data3);
+    RMBI::SendEvent(event);
+  }
+  void SendSimple(int action, bool isAuto = false) const {
+    SendFlow(action, CurrentRound(), std::to_string(CurrentStage()), {}, {}, isAuto);
+  }
+  void SendWithStreak(int action, const std::string& data3) const {
+    SendFlow(action, CurrentRound(), std::to_string(CurrentStage()), std::to_string(GetWinLevelContinuousAmount()),
+             data3);
+  }
+  void ShowIconBI() const { SendSimple(BI::OPS_EVENT_ACTION_SHOW_ICON); }
+  void ShowMainBI(bool isAuto) const { SendSimple(BI::OPS_EVENT_ACTION_POP_MAIN, isAuto); }
+  void ClickPlayOnMainUiBI() const { SendSimple(BI::OPS_EVENT_ACTION_PLAY); }
+  void ViewRewardBI(int stage) const {
+    SendFlow(BI::OPS_EVENT_ACTION_VIEW_REWARD, CurrentRound(), std::to_string(CurrentStage()), std::to_string(stage),
+             LeftTime());
+  }
+  void ClaimRewardBI(int stage, int round) const {
+    SendFlow(BI::OPS_EVENT_ACTION_CLAIM_REWARD, static_cast<uint32_t>(round), std::to_string(stage),
+             std::to_string(GetWinLevelContinuousAmount()), LeftTime());
+  }
+  void ShowHelpBI(bool isAuto) const { SendSimple(BI::OPS_EVENT_ACTION_POP_HELP, isAuto); }
+  void ShowExitLevelWarningBI() const { SendWithStreak(BI::OPS_EVENT_ACTION_QUIT_POPUP, LeftTime()); }
+  void ExitNoBI(int levelId) const { SendWithStreak(BI::OPS_EVENT_ACTION_QUIT_NO, std::to_string(levelId)); }
+  void ExitYesBI(int levelId) const { SendWithStreak(BI::OPS_EVENT_ACTION_QUIT_YES, std::to_string(levelId)); }
+  void ClickFloatingBI() const { SendSimple(BI::OPS_EVENT_ACTION_TAP); }
+  void ShowFailBI() const { SendWithStreak(BI::OPS_EVENT_ACTION_DESSERT_RUSH_FAILURE, {}); }
+  // A card window's action (event id: the rush's name, data1 "recharge"/"free").
+  void SendCardBI(int action, const std::string& data2, const std::string& data3, bool isAuto) {
+    SendRushCardBI(CardOwner(), IsPaidCard(), action, data2, data3, isAuto);
+  }
+
+ private:
+  bool OpenConditions() const {
+    const auto* cfg = Tables().FirstActivityConfig();
+    return cfg && ActivityModel::Instance()->CheckOpenType(cfg->OpenType, cfg->OpenTypeParam,
+                                                           std::string(Derived::kFolder) + this->ActivityId, true);
+  }
+  RushCardOwner owner_;
+};
+
+}  // namespace Corvane

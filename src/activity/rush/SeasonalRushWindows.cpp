@@ -1,0 +1,1115 @@
+#include "activity/rush/SeasonalRushWindows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "app/EventDispatcher.h"
+#include "app/SceneFsm.h"
+#include "config/LocalizationManager.h"
+#include "config/WorldConfig.h"
+#include "economy/tips/TipRewardController.h"
+#include "economy/tips/TipRewardWhiteController.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "ui/effects/EffectManager.h"
+#include "world/ClientMgr.h"
+
+// The controllers under the names the layouts' windows are opened by.
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ColorRushMainUIController, ColorRushMainPanelController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ColorRushFailNoticeController, ColorRushFailNoticePanelController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ColorRushHelpUIController, ColorRushHelpPanelController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ColorRushFailUIController, ColorRushFailPanelController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ColorRushTipRewardController, ColorRushTipRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ColorRushFloatingObjectController, ColorRushFloatingObjectController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ColorRushButtonController, ColorRushButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DessertRushMainUIController, DessertRushMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DessertRushFailNoticeController, DessertRushFailNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DessertRushHelpUIController, DessertRushHelpUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DessertRushFailUIController, DessertRushFailUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DessertRushTipRewardController, DessertRushTipRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DessertRushFloatingObjectController, DessertRushFloatingObjectController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DessertRushButtonController, DessertRushButtonController);
+
+namespace Corvane {
+namespace {
+
+using ButtonType = MainUICommonButtonListController::ButtonType;
+
+ColorRushActivityModel* Color() { return ColorRushActivityModel::Instance(); }
+DessertRushActivityModel* Dessert() { return DessertRushActivityModel::Instance(); }
+
+bool InLobby() {
+  SceneFsm* fsm = SceneFsm::mInstance.Get();
+  return fsm && fsm->GetCurrSceneType() == SceneType::World;
+}
+
+bool ApproximatelyEqual(float a, float b) {
+  return std::fabs(a - b) <
+         std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), 8 * std::numeric_limits<float>::denorm_min());
+}
+
+// The stage's goal and the bar value of a count.
+float Goal(const RushConfig::Round& round) {
+  return round.Stage.empty() ? 1.f : static_cast<float>(std::max(1, round.Stage.back()));
+}
+
+// r: the claimed stages the streak still covers.
+template <class M>
+int Covered(M* m, const RushConfig::Round& round) {
+  const int claimed = m->GetClaimedState();
+  const int streak = m->GetWinLevelContinuousAmount();
+  int n = 0;
+  for (int threshold : round.Stage)
+    if (streak >= threshold && n < claimed) ++n;
+  return n;
+}
+
+// The last stage of the last round pays with the cards, not with rewards.
+template <class M>
+bool IsLastGift(const RushConfig::Round& round, int i) {
+  const auto* cfg = M::Tables().FirstActivityConfig();
+  return cfg && round.Id == cfg->Round && i + 1 == static_cast<int>(round.RewardId.size());
+}
+
+template <class M>
+std::map<int, int> StageRewards(const RushConfig::Round& round, int i) {
+  std::map<int, int> rewards;
+  const auto& ids = round.RewardId[i];
+  static const std::vector<int> none;
+  const auto& nums = i < static_cast<int>(round.RewardNum.size()) ? round.RewardNum[i] : none;
+  for (size_t k = 0; k < ids.size(); ++k) rewards[ids[k]] = k < nums.size() ? nums[k] : 0;
+  return rewards;
+}
+
+template <class M>
+std::string Description(M* m, const char* prefix) {
+  auto& loc = LocalizationManager::Instance();
+  const std::string key = std::string("&key.UI_") + prefix + "_notice_msg";
+  if (m->IsHasStarInLevels()) return loc.GetLocalizedString(key + (m->GetWinLevelContinuousAmount() < 1 ? "1" : "2"));
+  std::string mapName;
+  const int mapId = CommonUtils::GetMapIdByLevelId(ClientMgr::Instance()->MaxLevel());
+  if (auto map = WorldConfigManager::Instance()->GetWorldMapConfig(mapId))
+    mapName = loc.GetLocalizedString(map->MapName());
+  return loc.GetLocalizedStringWithFormat(key + "3", mapName);
+}
+
+template <class M>
+void OpenCards(RushKind kind) {
+  M* m = M::Instance();
+  m->EnsureCardsDealt();
+  if (m->IsPaidCard()) RushScratchCardPayMainController::Open(kind, false);
+  else RushScratchCardNormalMainController::Open(kind);
+}
+
+// The reward tips over a box: the cards' tip on the last one, else its rewards.
+template <class M, class Tip>
+void OpenGiftTip(engine::Transform* node, const RushConfig::Round& round, int i, bool white) {
+  if (IsLastGift<M>(round, i)) {
+    Tip::Open(node);
+    return;
+  }
+  const auto rewards = StageRewards<M>(round, i);
+  if (white) {
+    if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(rewards, node, 0.6f);
+  } else if (auto* tip = TipRewardController::Open()) {
+    tip->ShowTip(rewards, node);
+  }
+}
+
+template <class TipT>
+TipT* OpenTip(const char* path, engine::Transform* gift) {
+  auto* w = UIManager::Instance()->OpenWindow<TipT>(path, UIWindowType::PopupTip);
+  if (!w || !gift) return w;
+  if (engine::Transform* prompt = w->transform()->Find("TipPrompt")) {
+    const engine::Vector3 at = gift->Position();
+    prompt->SetPosition({at.x, at.y, prompt->Position().z});
+  }
+  return w;
+}
+
+// The badge's picture and bar: the win just added moves the bar.
+template <class M>
+void FillBadge(engine::Behaviour* badge, const char* atlas) {
+  M* m = M::Instance();
+  const auto* round = m->GetCurrentRoundConfig();
+  if (!round || round->Stage.empty()) return;
+  engine::Transform* root = badge->transform();
+  const int claimed = m->GetClaimedState();
+  if (claimed >= 0 && claimed < static_cast<int>(round->Image.size()))
+    if (engine::Transform* t = root->Find("Root/BgImage/__IconImage"))
+      if (auto* img = t->gameObject()->GetComponent<engine::Image>())
+        img->SetSprite(atlas, round->Image[static_cast<size_t>(Covered(m, *round))]);
+  const int w = m->GetWinLevelContinuousAmount();
+  const int goal = std::max(1, round->Stage.back());
+  engine::Transform* text = root->Find("Root/ProgressBar/__ProgressText");
+  engine::Transform* barT = root->Find("Root/ProgressBar");
+  auto* bar = barT ? barT->gameObject()->GetComponent<engine::Slider>() : nullptr;
+  const int shown = std::min(w, goal);
+  if (text)
+    if (auto* t = text->gameObject()->GetComponent<engine::Text>())
+      t->SetText(std::to_string(shown) + "/" + std::to_string(goal));
+  if (!bar) return;
+  if (w > goal) {
+    bar->SetValue(1.f);
+    return;
+  }
+  const float from = static_cast<float>(w - 1) / goal;
+  bar->SetValue(std::max(0.f, from));
+  badge->StartRoutine(CommonUtils::DoProgressJump(bar, from, static_cast<float>(w) / goal, 0.5f));
+}
+
+template <class Button, class M>
+Button* CreateButton(engine::Transform* parent, const char* layout) {
+  M* m = M::Instance();
+  const bool opened = m->IsActivityOpened();
+  const bool inReward = m->IsActivityInReward();
+  if (!parent || (!opened && !inReward) || (!opened && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
+    return nullptr;
+  m->ShowIconBI();
+  engine::GameObject* go = engine::Resources::InstantiateLayout(layout, parent->gameObject());
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<Button>();
+}
+
+// The button's timer; false once it has nothing left to show.
+template <class M>
+bool ButtonTime(engine::Transform* root, const char* timerPath) {
+  M* m = M::Instance();
+  engine::Transform* t = root->Find(timerPath);
+  auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+  if (m->IsActivityOpened() && !m->IsActivityInReward()) {
+    if (text) text->SetText(m->GetActivityLeftTimeString());
+    return true;
+  }
+  if (m->IsActivityInReward()) {
+    if (text) text->SetText(m->GetActivityRewardLeftTimeString());
+    if (m->IsCardsActived() || m->IsHaveRewardCanClaim()) return true;
+  }
+  return false;
+}
+
+void RemoveButton(ButtonType type) {
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(static_cast<int>(type)));
+}
+
+void AddClick(engine::Transform* root, const char* path, std::function<void()> fn) {
+  engine::Transform* t = root->Find(path);
+  if (auto* b = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr) b->onClick.Add(std::move(fn));
+}
+
+}  // namespace
+
+// ---- shared ----
+
+engine::Routine SeasonalRushMainBase::Jump(float from, float to, float seconds) {
+  auto* bar = Find<engine::Slider>("Root/ProgressBarGroup/ProgressBar");
+  if (!bar) bar = Find<engine::Slider>("Root/ShowGroup/ProgressGroup/ProgressGroup/ProgressBar");
+  if (!bar) co_return;
+  co_await CommonUtils::DoProgressJump(bar, from, to, seconds);
+}
+
+// ---- color rush main window ----
+
+ColorRushMainUIController* ColorRushMainUIController::Open(bool isAuto, bool inLevel) {
+  Color()->ShowMainBI(isAuto);
+  auto* w = UIManager::Instance()->OpenWindow<ColorRushMainUIController>(kPath, UIWindowType::PopupTip,
+                                                                         {std::any(inLevel)});
+  return w;
+}
+
+ColorRushMainUIController* ColorRushMainUIController::Get() {
+  auto* w = UIManager::Instance()->GetUIWindow<ColorRushMainUIController>(kPath);
+  return w && w->mIsOpen ? w : nullptr;
+}
+
+void ColorRushMainUIController::Close() {
+  if (auto* w = Get()) w->CloseWindowWithinUIMgr(true, false);
+}
+
+std::string ColorRushMainUIController::PartPath(int k) {
+  static const char* kNames[kParts] = {"__LeftFoot", "__RightFoot", "__Tail",  "__LeftHand", "__RightHand",
+                                       "__Belly",    "__LeavesIcon", "__Face", "__BG"};
+  return std::string("Root/ColoringMainGroup/ColoringGroup/") + kNames[std::clamp(k, 0, kParts - 1)];
+}
+
+std::string ColorRushMainUIController::CellPath(int i) {
+  return "Root/ProgressBarGroup/**GiftCell" + std::to_string(i + 1);
+}
+
+bool ColorRushMainUIController::PartShown(int k) const { return Shown(PartPath(k)); }
+
+float ColorRushMainUIController::BarValue() const {
+  auto* bar = Find<engine::Slider>("Root/ProgressBarGroup/ProgressBar");
+  return bar ? bar->Value() : 0.f;
+}
+
+void ColorRushMainUIController::PrivateAwake() {
+  OnClick("Root/DrawingBoardGroup/QuitButton", [this] {
+    if (!disableOperate_) Close();
+  });
+  OnClick("Root/DrawingBoardGroup/HelpButton", [this] {
+    if (!disableOperate_) ColorRushHelpUIController::Open();
+  });
+  OnClick("Root/PlayButton", [this] {
+    if (!InLobby()) {
+      Close();
+      return;
+    }
+    if (disableOperate_) return;
+    Close();
+    Color()->GotoPlay();
+    Color()->ClickPlayOnMainUiBI();
+  });
+  for (int i = 0; i < 3; ++i) OnClick(CellPath(i) + "/GiftPackButton", [this, i] { OnGiftClick(i); });
+  for (int k = 0; k < kParts; ++k) Show(PartPath(k), false);
+  UIRoot::LocalizePlainTexts(gameObject());
+  StartRoutine(Timer());
+  StartRoutine(Opening());
+}
+
+void ColorRushMainUIController::OnOpenWindow(const Args& objs) {
+  inLevel_ = !objs.empty() && objs[0].type() == typeid(bool) && std::any_cast<bool>(objs[0]);
+  SetText("Root/PlayButton/__PlayText", LocalizationManager::Instance().GetLocalizedString(
+                                            inLevel_ ? "&key.UI_button_continue" : "&key.UI_button_playnow"));
+}
+
+engine::Routine ColorRushMainUIController::Opening() {
+  co_await engine::NextFrame{};
+  Color()->TryPopHelp();
+  co_await InitState([this] { Completion(); });
+}
+
+int ColorRushMainUIController::FinishedParts() const {
+  const int finished = Color()->ReadRecord().FinishedRound.Get();
+  const auto& rounds = ColorRushActivityModel::Tables().RoundList;
+  int b = 0;
+  for (int i = 0; i < finished && i < static_cast<int>(rounds.size()); ++i) b += static_cast<int>(rounds[i].Stage.size());
+  return b;
+}
+
+int ColorRushMainUIController::CoveredClaims() const {
+  const auto* round = Color()->GetCurrentRoundConfig();
+  return round ? Covered(Color(), *round) : 0;
+}
+
+void ColorRushMainUIController::SetCells(int shown) {
+  const auto* round = Color()->GetCurrentRoundConfig();
+  if (!round) return;
+  const int claimed = Color()->GetClaimedState();
+  for (int i = 0; i < 3 && i < static_cast<int>(round->Stage.size()); ++i) {
+    SetText(CellPath(i) + "/__NumText", std::to_string(round->Stage[i]));
+    Show(CellPath(i) + "/GiftPackButton", i >= claimed);
+    Show(CellPath(i) + "/__Icon", i >= claimed || shown < round->Stage[i]);
+  }
+}
+
+void ColorRushMainUIController::ShowPart(int k) {
+  if (k >= 0 && k < kParts) Show(PartPath(k), true);
+}
+
+void ColorRushMainUIController::FlyTrail(int cell, int part) {
+  engine::GameObject* from = Child(CellPath(std::clamp(cell, 0, 2)) + "/__Icon");
+  engine::GameObject* to = Child(PartPath(part));
+  engine::Ref<ColorRushMainUIController> self(this);
+  auto land = [self, part, cell] {
+    if (auto* w = self.Get()) {
+      w->ShowPart(part);
+      if (cell >= 0) w->Show(CellPath(cell) + "/__Icon", false);
+    }
+  };
+  if (from && to) {
+    if (engine::GameObject* trail = engine::Resources::InstantiateLayout(kTrail, gameObject())) {
+      const engine::Vector3 a = from->transform()->Position();
+      const engine::Vector3 b = to->transform()->Position();
+      if (ui::EffectManager::Instance()->FlyObject(trail->transform(), {a.x, a.y}, {b.x, b.y}, 0.8f, land, 0, 0.5f,
+                                                   0.5f, 1.5f))
+        return;
+      engine::Destroy(trail);
+    }
+  }
+  land();  // no trail to fly: the part shows at once
+}
+
+engine::Routine ColorRushMainUIController::DrawStage(int part, int cell, int to, int from, float max, float delay) {
+  co_await engine::WaitForSeconds{delay};
+  co_await Jump(from / max, to / max, 0.4f);
+  FlyTrail(cell, part);
+}
+
+engine::Routine ColorRushMainUIController::InitState(std::function<void()> complete) {
+  disableOperate_ = true;
+  UpdateI18n();
+  auto* m = Color();
+  const auto* roundPtr = m->GetCurrentRoundConfig();
+  if (!roundPtr) co_return;
+  const RushConfig::Round round = *roundPtr;
+  const int c = m->GetClaimedState();
+  const int n = static_cast<int>(round.Stage.size());
+  // The card phase first: a round whose pictures are fewer than its stages still opens its cards.
+  if (c >= n) {
+    if (complete) complete();
+    co_return;
+  }
+  if (c < 0 || c >= static_cast<int>(round.Image.size())) co_return;
+  const int b = FinishedParts();
+  for (int p = 0; p < b; ++p) ShowPart(p);
+  const float max = Goal(round);
+  const int last = m->GetLastShowWinLevelContinuousAmount();
+  const int streak = m->GetWinLevelContinuousAmount();
+  if (last >= streak) {
+    SetCells(streak);
+    SetBar("Root/ProgressBarGroup/ProgressBar", streak / max);
+    co_await engine::NextFrame{};
+  } else {
+    int top = -1;
+    if (c >= 1 && round.Stage[c - 1] <= streak) top = c - 1;
+    else
+      for (int i = 0; i < c && round.Stage[i] <= streak; ++i) top = i;
+    const int topValue = top >= 0 ? round.Stage[top] : 0;
+    SetCells(last);
+    SetBar("Root/ProgressBarGroup/ProgressBar", last / max);
+    int seen = -1;
+    if (top >= 0) {
+      for (int i = 0; i <= top && round.Stage[i] <= last; ++i) seen = i;
+      for (int p = b; p <= b + seen; ++p) ShowPart(p);
+    }
+    if (top < 0) {
+      int next = -1;
+      for (int i = 0; i < n; ++i)
+        if (round.Stage[i] <= streak) {
+          next = i;
+          break;
+        }
+      co_await Jump(BarValue(), (next >= 0 ? round.Stage[next] : streak) / max, 0.4f);
+    } else if (seen == top) {
+      if (topValue != last) StartRoutine(Jump(topValue / max, streak / max, 0.4f));
+    } else {
+      int from = last;
+      int drawn = 0;
+      for (int i = seen + 1; i <= top; ++i) {
+        if (i > c) continue;
+        if (round.Stage[i] > last) {
+          co_await DrawStage(b + i, i, round.Stage[i], from, max, 1.5f * drawn);
+          ++drawn;
+        }
+        from = round.Stage[i];
+      }
+      if (drawn > 0) co_await engine::WaitForSeconds{1.5};
+      if (topValue != last) co_await Jump(BarValue(), BarValue(), 0.4f);
+    }
+  }
+  m->SyncLastShowWinLevelContinuousAmount();
+  disableOperate_ = false;
+  if (complete) complete();
+}
+
+void ColorRushMainUIController::Completion() {
+  if (!InLobby()) return;
+  if (Color()->IsCardsActived()) CheckCard(0);
+  else CheckStateReward(true);
+}
+
+void ColorRushMainUIController::CheckStateReward(bool updatePicture) {
+  // The reward pop-up may outlive this window (the event's end closes it).
+  engine::Ref<ColorRushMainUIController> self(this);
+  if (Color()->CheckRewardAndClaim([self] {
+        if (auto* w = self.Get()) w->OnCloseGetReward();
+      })) {
+    disableOperate_ = true;
+    return;
+  }
+  UpdateRound();
+  if (updatePicture) UpdatePicture(false);
+  disableOperate_ = false;
+}
+
+void ColorRushMainUIController::PlaySliderAnimation(const RushConfig::Round& round, int stage,
+                                                    std::function<void()> onEnd) {
+  const float t = stage < static_cast<int>(round.Stage.size()) ? round.Stage[stage] / Goal(round) : 1.f;
+  float delay = 0.2f;
+  if (!ApproximatelyEqual(BarValue(), t)) {
+    StartRoutine(Jump(BarValue(), t, 0.4f));
+    delay = 1.0f;
+  }
+  StartRoutine(AfterSlider(delay, std::move(onEnd)));
+}
+
+engine::Routine ColorRushMainUIController::AfterSlider(float delay, std::function<void()> onEnd) {
+  co_await engine::WaitForSeconds{delay};
+  if (onEnd) onEnd();
+}
+
+void ColorRushMainUIController::OnCloseGetReward() {
+  UpdatePicture(true);
+  StartRoutine(AfterReward());
+}
+
+engine::Routine ColorRushMainUIController::AfterReward() {
+  Color()->SyncLastShowWinLevelContinuousAmount();
+  co_await engine::WaitForSeconds{1.5};
+  UpdateBoxState();
+  CheckStateReward(false);
+  CheckCloseInReward();
+}
+
+void ColorRushMainUIController::UpdatePicture(bool effect) {
+  const auto* round = Color()->GetCurrentRoundConfig();
+  const int c = Color()->GetClaimedState();
+  if (!round || c < 0 || c >= static_cast<int>(round->Image.size())) return;
+  const int r = CoveredClaims();
+  const int due = FinishedParts() + r;
+  for (int p = 0; p < due; ++p) {
+    if (p == due - 1 && effect) FlyTrail(r == 0 ? 2 : r - 1, p);
+    else if (!PartShown(p)) ShowPart(p);
+  }
+}
+
+void ColorRushMainUIController::UpdateRound() {
+  const auto* round = Color()->GetCurrentRoundConfig();
+  if (!round) return;
+  const int n = static_cast<int>(round->Stage.size());
+  const int c = Color()->GetClaimedState();
+  const int w = Color()->GetWinLevelContinuousAmount();
+  for (int i = 0; i < 3; ++i) {
+    Show(CellPath(i), i < n);
+    if (i >= n) continue;
+    SetText(CellPath(i) + "/__NumText", std::to_string(round->Stage[i]));
+    Show(CellPath(i) + "/GiftPackButton", i >= c);
+    Show(CellPath(i) + "/__Icon", i >= c || w < round->Stage[i]);
+  }
+  UpdateI18n();
+  const float t = w / Goal(*round);
+  if (ApproximatelyEqual(BarValue(), t)) return;
+  if (BarValue() > t) SetBar("Root/ProgressBarGroup/ProgressBar", t);
+  else StartRoutine(Jump(BarValue(), t, 0.4f));
+}
+
+void ColorRushMainUIController::UpdateBoxState() {
+  const auto* round = Color()->GetCurrentRoundConfig();
+  if (!round) return;
+  const int c = Color()->GetClaimedState();
+  for (int i = 0; i < 3; ++i) {
+    Show(CellPath(i) + "/GiftPackButton", i >= c);
+    Show(CellPath(i) + "/__Icon", i >= c);
+  }
+}
+
+void ColorRushMainUIController::UpdateI18n() {
+  SetText("Root/DrawingBoardGroup/__DescriptionText", Description(Color(), "colorrush"));
+}
+
+void ColorRushMainUIController::CheckCloseInReward() {
+  auto* m = Color();
+  if ((!m->IsActivityOpened() && !m->IsActivityInReward()) ||
+      (!m->IsActivityOpened() && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
+    CloseWindowWithinUIMgr(true, false);
+}
+
+void ColorRushMainUIController::CheckCard(float delay) {
+  if (!Color()->IsCardsActived() || !InLobby()) return;
+  StartRoutine(DelayOpenCard(delay));
+}
+
+engine::Routine ColorRushMainUIController::DelayOpenCard(float delay) {
+  if (delay > 0) co_await engine::WaitForSeconds{delay};
+  OpenCards<ColorRushActivityModel>(RushKind::Color);
+}
+
+engine::Routine ColorRushMainUIController::Timer() {
+  while (true) {
+    auto* m = Color();
+    if (m->IsActivityOpened()) SetText("Root/TimerGroup/__TimeText", m->GetActivityLeftTimeString());
+    else if (m->IsActivityInReward()) SetText("Root/TimerGroup/__TimeText", m->GetActivityRewardLeftTimeString());
+    else {
+      CloseWindowWithinUIMgr(true, false);
+      co_return;
+    }
+    co_await engine::WaitForSeconds{1.0};
+  }
+}
+
+void ColorRushMainUIController::OnGiftClick(int i) {
+  const auto* round = Color()->GetCurrentRoundConfig();
+  if (disableOperate_ || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
+  engine::GameObject* button = Child(CellPath(i) + "/GiftPackButton");
+  if (IsLastGift<ColorRushActivityModel>(*round, i)) {
+    ColorRushTipRewardController::Open(button ? button->transform() : nullptr);
+    return;
+  }
+  engine::GameObject* point = Child(CellPath(i) + "/GiftPackTipPoint");
+  OpenGiftTip<ColorRushActivityModel, ColorRushTipRewardController>(point ? point->transform() : nullptr, *round, i,
+                                                                   true);
+  Color()->ViewRewardBI(i + 1);
+}
+
+// ---- dessert rush main window ----
+
+namespace {
+constexpr const char* kDessertGroup = "Root/ShowGroup/ProgressGroup/ProgressGroup/";
+constexpr const char* kDessertBar = "Root/ShowGroup/ProgressGroup/ProgressGroup/ProgressBar";
+constexpr const char* kDessertPicture =
+    "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/__DessertStateImage";
+constexpr const char* kDessertEffect =
+    "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/vfx_effects";
+constexpr const char* kDessertAtlas = "DessertRushAtlas/DessertRushAtlas";
+
+// Places the cells along the bar by their thresholds.
+void PlaceCell(engine::GameObject* cell, float fraction) {
+  if (!cell) return;
+  auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform());
+  auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->Parent()) : nullptr;
+  if (!rect || !parent) return;
+  rect->anchoredPosition.x = parent->Size().x * fraction;
+}
+}  // namespace
+
+DessertRushMainUIController* DessertRushMainUIController::Open(bool isAuto, bool inLevel) {
+  Dessert()->ShowMainBI(isAuto);
+  return UIManager::Instance()->OpenWindow<DessertRushMainUIController>(kPath, UIWindowType::PopupTip,
+                                                                        {std::any(inLevel)});
+}
+
+DessertRushMainUIController* DessertRushMainUIController::Get() {
+  auto* w = UIManager::Instance()->GetUIWindow<DessertRushMainUIController>(kPath);
+  return w && w->mIsOpen ? w : nullptr;
+}
+
+void DessertRushMainUIController::Close() {
+  if (auto* w = Get()) w->CloseWindowWithinUIMgr(true, false);
+}
+
+std::string DessertRushMainUIController::CellPath(int i) {
+  return std::string(kDessertGroup) + "LevelGroup/**LevelCell" + std::to_string(i);
+}
+
+float DessertRushMainUIController::BarValue() const {
+  auto* bar = Find<engine::Slider>(kDessertBar);
+  return bar ? bar->Value() : 0.f;
+}
+
+void DessertRushMainUIController::PrivateAwake() {
+  Show(kDessertEffect, false);
+  OnClick("Root/UI_TOP/CloseButton", [this] {
+    if (!disableOperate_) Close();
+  });
+  OnClick("Root/ShowGroup/HelpButton", [this] {
+    if (!disableOperate_) DessertRushHelpUIController::Open();
+  });
+  OnClick("Root/ButtonGroup/PlayButton", [this] {
+    if (!InLobby()) {
+      Close();
+      return;
+    }
+    if (disableOperate_) return;
+    Close();
+    Dessert()->GotoPlay();
+    Dessert()->ClickPlayOnMainUiBI();
+  });
+  for (int i = 0; i < 3; ++i) OnClick(CellPath(i) + "/GiftCell", [this, i] { OnGiftClick(i); });
+  UIRoot::LocalizePlainTexts(gameObject());
+  StartRoutine(Timer());
+}
+
+void DessertRushMainUIController::OnOpenWindow(const Args& objs) {
+  inLevel_ = !objs.empty() && objs[0].type() == typeid(bool) && std::any_cast<bool>(objs[0]);
+  SetText("Root/ButtonGroup/PlayButton/__PlayText",
+          LocalizationManager::Instance().GetLocalizedString(inLevel_ ? "&key.UI_button_continue"
+                                                                      : "&key.UI_button_playnow"));
+  Dessert()->TryPopHelp();
+  UpdateBoxState();
+  UpdateI18n();
+  UpdateRound();
+  UpdatePicture(false);
+  if (!InLobby() || inLevel_) return;
+  if (Dessert()->IsCardsActived()) CheckCard();
+  else CheckStateReward();
+}
+
+void DessertRushMainUIController::UpdateRound() {
+  const auto* round = Dessert()->GetCurrentRoundConfig();
+  if (!round) return;
+  const int n = static_cast<int>(round->Stage.size());
+  const int c = Dessert()->GetClaimedState();
+  const float max = Goal(*round);
+  for (int i = 0; i < 3; ++i) {
+    Show(CellPath(i), i < n);
+    if (i >= n) continue;
+    SetText(CellPath(i) + "/__NumText", std::to_string(round->Stage[i]));
+    Show(CellPath(i) + "/GiftCell", i >= c);
+    PlaceCell(Child(CellPath(i)), round->Stage[i] / max);
+  }
+  SetBar(kDessertBar, Dessert()->GetWinLevelContinuousAmount() / max);
+  UpdateI18n();
+}
+
+void DessertRushMainUIController::UpdateBoxState() {
+  if (!Dessert()->GetCurrentRoundConfig()) return;
+  const int c = Dessert()->GetClaimedState();
+  for (int i = 0; i < 3; ++i) Show(CellPath(i) + "/GiftCell", i >= c);
+}
+
+void DessertRushMainUIController::UpdatePicture(bool effect) {
+  const auto* round = Dessert()->GetCurrentRoundConfig();
+  const int c = Dessert()->GetClaimedState();
+  if (!round || c < 0 || c >= static_cast<int>(round->Image.size())) return;
+  const int r = Covered(Dessert(), *round);
+  if (r < static_cast<int>(round->Image.size())) SetSprite(kDessertPicture, kDessertAtlas, round->Image[r]);
+  if (effect) {
+    Show(kDessertEffect, false);
+    Show(kDessertEffect, true);
+  }
+}
+
+void DessertRushMainUIController::UpdateI18n() {
+  SetText("Root/TextGroup/__DescriptionText", Description(Dessert(), "dessertrush"));
+}
+
+void DessertRushMainUIController::CheckStateReward() {
+  engine::Ref<DessertRushMainUIController> self(this);
+  if (Dessert()->CheckRewardAndClaim([self] {
+        if (auto* w = self.Get()) w->OnCloseGetReward();
+      })) {
+    disableOperate_ = true;
+    return;
+  }
+  UpdateRound();
+  UpdatePicture(false);
+  disableOperate_ = false;
+}
+
+void DessertRushMainUIController::PlaySliderAnimation(const RushConfig::Round& round, int stage,
+                                                      std::function<void()> onEnd) {
+  const float t = stage < static_cast<int>(round.Stage.size()) ? round.Stage[stage] / Goal(round) : 1.f;
+  StartRoutine(Jump(std::max(0.f, t - 0.2f), t, 0.4f));
+  StartRoutine(AfterSlider(std::move(onEnd)));
+}
+
+engine::Routine DessertRushMainUIController::AfterSlider(std::function<void()> onEnd) {
+  co_await engine::WaitForSeconds{1.0};
+  if (onEnd) onEnd();
+}
+
+void DessertRushMainUIController::OnCloseGetReward() {
+  UpdatePicture(true);
+  UpdateBoxState();
+  StartRoutine(AfterReward());
+}
+
+engine::Routine DessertRushMainUIController::AfterReward() {
+  co_await engine::WaitForSeconds{0.5};
+  CheckStateReward();
+  CheckCloseInReward();
+}
+
+void DessertRushMainUIController::CheckCloseInReward() {
+  auto* m = Dessert();
+  if ((!m->IsActivityOpened() && !m->IsActivityInReward()) ||
+      (!m->IsActivityOpened() && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
+    CloseWindowWithinUIMgr(true, false);
+}
+
+void DessertRushMainUIController::CheckCard() {
+  if (!Dessert()->IsCardsActived() || !InLobby()) return;
+  OpenCards<DessertRushActivityModel>(RushKind::Dessert);
+}
+
+engine::Routine DessertRushMainUIController::Timer() {
+  while (true) {
+    auto* m = Dessert();
+    if (m->IsActivityOpened()) SetText("Root/ShowGroup/TimerGroup/__TimerText", m->GetActivityLeftTimeString());
+    else if (m->IsActivityInReward())
+      SetText("Root/ShowGroup/TimerGroup/__TimerText", m->GetActivityRewardLeftTimeString());
+    else {
+      CloseWindowWithinUIMgr(true, false);
+      co_return;
+    }
+    co_await engine::WaitForSeconds{1.0};
+  }
+}
+
+void DessertRushMainUIController::OnGiftClick(int i) {
+  const auto* round = Dessert()->GetCurrentRoundConfig();
+  if (disableOperate_ || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
+  engine::GameObject* gift = Child(CellPath(i) + "/GiftCell");
+  engine::Transform* node = gift ? gift->transform() : nullptr;
+  if (IsLastGift<DessertRushActivityModel>(*round, i)) {
+    DessertRushTipRewardController::Open(node);
+    return;
+  }
+  if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards<DessertRushActivityModel>(*round, i), node);
+  Dessert()->ViewRewardBI(i + 1);
+}
+
+// ---- fail notices ----
+
+ColorRushFailNoticeController* ColorRushFailNoticeController::Open() {
+  Color()->ShowFailBI();
+  return UIManager::Instance()->OpenWindow<ColorRushFailNoticeController>(kPath, UIWindowType::PopupTip);
+}
+
+void ColorRushFailNoticeController::PrivateAwake() {
+  UIRoot::LocalizePlainTexts(gameObject());
+  OnClick("Root/Background/TopGroup/CloseButton", [this] { Close(true); });
+  OnClick("Root/Background/BottomGroup/PlayButton", [this] { Close(true); });
+}
+
+DessertRushFailNoticeController* DessertRushFailNoticeController::Open() {
+  Dessert()->ShowFailBI();
+  return UIManager::Instance()->OpenWindow<DessertRushFailNoticeController>(kPath, UIWindowType::PopupTip);
+}
+
+void DessertRushFailNoticeController::PrivateAwake() {
+  UIRoot::LocalizePlainTexts(gameObject());
+  OnClick("Root/Background/TopGroup/CloseButton", [this] { Close(true); });
+  OnClick("Root/Background/BottomGroup/PlayButton", [this] { Close(true); });
+}
+
+// ---- help ----
+
+ColorRushHelpUIController* ColorRushHelpUIController::Open() {
+  Color()->ShowHelpBI(false);
+  return UIManager::Instance()->OpenWindow<ColorRushHelpUIController>(kPath, UIWindowType::PopupTip);
+}
+
+void ColorRushHelpUIController::PrivateAwake() {
+  UIRoot::LocalizePlainTexts(gameObject());
+  OnClick("", [this] {
+    if (closable_) Close();
+  });
+  StartRoutine(Unlock());
+}
+
+engine::Routine ColorRushHelpUIController::Unlock() {
+  // 3 s of game time; a paused game (time scale 0) would never get there.
+  double waited = 0;
+  while (waited < 3.0 && engine::Time::TimeScale() > 0) {
+    co_await engine::NextFrame{};
+    waited += engine::Time::DeltaTime();
+  }
+  closable_ = true;
+}
+
+DessertRushHelpUIController* DessertRushHelpUIController::Open() {
+  Dessert()->ShowHelpBI(false);
+  return UIManager::Instance()->OpenWindow<DessertRushHelpUIController>(kPath, UIWindowType::PopupTip);
+}
+
+void DessertRushHelpUIController::PrivateAwake() {
+  UIRoot::LocalizePlainTexts(gameObject());
+  OnClick("", [this] { Close(); });
+}
+
+// ---- exit warnings ----
+
+namespace {
+
+template <class W, class M>
+W* OpenWarning(const char* path) {
+  M* m = M::Instance();
+  if (!m->IsActivityOpened() || !m->IsActivedLevel) return nullptr;
+  m->ShowExitLevelWarningBI();
+  auto* w = UIManager::Instance()->OpenWindow<W>(path, UIWindowType::PopupTip);
+  return w;
+}
+
+}  // namespace
+
+ColorRushFailUIController* ColorRushFailUIController::Open(std::function<void()> stay, std::function<void()> leave,
+                                                           int levelId, const std::string& failOrQuit) {
+  auto* w = OpenWarning<ColorRushFailUIController, ColorRushActivityModel>(kPath);
+  if (!w) return nullptr;
+  w->stay_ = std::move(stay);
+  w->leave_ = std::move(leave);
+  w->levelId_ = levelId;
+  w->failOrQuit_ = failOrQuit;
+  return w;
+}
+
+ColorRushFailUIController* ColorRushFailUIController::Get() {
+  auto* w = UIManager::Instance()->GetUIWindow<ColorRushFailUIController>(kPath);
+  return w && w->mIsOpen ? w : nullptr;
+}
+
+void ColorRushFailUIController::PrivateAwake() {
+  UIRoot::LocalizePlainTexts(gameObject());
+  OnClick("Root/DrawingBoardGroup/QuitButton", [this] {
+    auto next = std::move(stay_);
+    Close();
+    if (next) next();
+  });
+  OnClick("Root/DrawingBoardGroup/HelpButton", [] { ColorRushHelpUIController::Open(); });
+  OnClick("Root/PlayButton", [this] {
+    auto next = std::move(stay_);
+    const int level = levelId_;
+    Close();
+    if (next) next();
+    Color()->ExitNoBI(level);
+  });
+  OnClick("Root/ExitButton", [this] {
+    auto next = std::move(leave_);
+    const int level = levelId_;
+    Close();
+    if (next) next();
+    Color()->ExitYesBI(level);
+  });
+  for (int i = 0; i < 3; ++i)
+    OnClick(ColorRushMainUIController::CellPath(i) + "/GiftPackButton", [this, i] { OnGiftClick(i); });
+  UpdateRound();
+}
+
+void ColorRushFailUIController::UpdateRound() {
+  const auto* round = Color()->GetCurrentRoundConfig();
+  if (!round) return;
+  const int streak = Color()->GetWinLevelContinuousAmount();
+  const int claimed = Color()->GetClaimedState();
+  for (int i = 0; i < 3; ++i) {
+    const std::string cell = ColorRushMainUIController::CellPath(i);
+    Show(cell, i < static_cast<int>(round->Stage.size()));
+    if (i >= static_cast<int>(round->Stage.size())) continue;
+    SetText(cell + "/__NumText", std::to_string(round->Stage[i]));
+    Show(cell + "/GiftPackButton", i >= claimed);
+    Show(cell + "/__Icon", i >= claimed || streak < round->Stage[i]);
+  }
+  SetBar("Root/ProgressBarGroup/ProgressBar", streak / Goal(*round));
+}
+
+void ColorRushFailUIController::OnGiftClick(int i) {
+  const auto* round = Color()->GetCurrentRoundConfig();
+  if (!round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
+  engine::GameObject* button = Child(ColorRushMainUIController::CellPath(i) + "/GiftPackButton");
+  OpenGiftTip<ColorRushActivityModel, ColorRushTipRewardController>(button ? button->transform() : nullptr, *round, i,
+                                                                   false);
+}
+
+DessertRushFailUIController* DessertRushFailUIController::Open(std::function<void()> stay,
+                                                               std::function<void()> leave, int levelId,
+                                                               const std::string& failOrQuit) {
+  auto* w = OpenWarning<DessertRushFailUIController, DessertRushActivityModel>(kPath);
+  if (!w) return nullptr;
+  w->stay_ = std::move(stay);
+  w->leave_ = std::move(leave);
+  w->levelId_ = levelId;
+  w->failOrQuit_ = failOrQuit;
+  return w;
+}
+
+void DessertRushFailUIController::PrivateAwake() {
+  UIRoot::LocalizePlainTexts(gameObject());
+  OnClick("Root/UI_TOP/CloseButton", [this] {
+    auto next = std::move(stay_);
+    Close();
+    if (next) next();
+  });
+  OnClick("Root/ShowGroup/HelpButton", [] { DessertRushHelpUIController::Open(); });
+  OnClick("Root/ButtonGroup/PlayButton", [this] {
+    auto next = std::move(stay_);
+    const int level = levelId_;
+    Close();
+    if (next) next();
+    Dessert()->ExitNoBI(level);
+  });
+  OnClick("Root/ButtonGroup/ExitButton", [this] {
+    auto next = std::move(leave_);
+    const int level = levelId_;
+    Close();
+    if (next) next();
+    Dessert()->ExitYesBI(level);
+  });
+  for (int i = 0; i < 3; ++i)
+    OnClick(DessertRushMainUIController::CellPath(i) + "/GiftCell", [this, i] { OnGiftClick(i); });
+  UpdateRound();
+  StartRoutine(Timer());
+}
+
+void DessertRushFailUIController::UpdateRound() {
+  const auto* round = Dessert()->GetCurrentRoundConfig();
+  if (!round) return;
+  const int claimed = Dessert()->GetClaimedState();
+  const float max = Goal(*round);
+  for (int i = 0; i < 3; ++i) {
+    const std::string cell = DessertRushMainUIController::CellPath(i);
+    Show(cell, i < static_cast<int>(round->Stage.size()));
+    if (i >= static_cast<int>(round->Stage.size())) continue;
+    SetText(cell + "/__NumText", std::to_string(round->Stage[i]));
+    Show(cell + "/GiftCell", i >= claimed);
+    PlaceCell(Child(cell), round->Stage[i] / max);
+  }
+  SetBar(kDessertBar, Dessert()->GetWinLevelContinuousAmount() / max);
+}
+
+void DessertRushFailUIController::OnGiftClick(int i) {
+  const auto* round = Dessert()->GetCurrentRoundConfig();
+  if (!round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
+  engine::GameObject* gift = Child(DessertRushMainUIController::CellPath(i) + "/GiftCell");
+  OpenGiftTip<DessertRushActivityModel, DessertRushTipRewardController>(gift ? gift->transform() : nullptr, *round, i,
+                                                                       false);
+}
+
+engine::Routine DessertRushFailUIController::Timer() {
+  while (true) {
+    SetText("Root/ShowGroup/TimerGroup/__TimerText", Dessert()->GetActivityLeftTimeString());
+    co_await engine::WaitForSeconds{1.0};
+  }
+}
+
+// ---- last-stage tips ----
+
+ColorRushTipRewardController* ColorRushTipRewardController::Open(engine::Transform* gift) {
+  return OpenTip<ColorRushTipRewardController>(kPath, gift);
+}
+
+void ColorRushTipRewardController::PrivateAwake() {
+  UIRoot::LocalizePlainTexts(gameObject());
+  OnClick("", [this] { Close(); });
+}
+
+DessertRushTipRewardController* DessertRushTipRewardController::Open(engine::Transform* gift) {
+  return OpenTip<DessertRushTipRewardController>(kPath, gift);
+}
+
+void DessertRushTipRewardController::PrivateAwake() {
+  UIRoot::LocalizePlainTexts(gameObject());
+  OnClick("", [this] { Close(); });
+}
+
+// ---- badges in the level-completed window ----
+
+ColorRushFloatingObjectController* ColorRushFloatingObjectController::Create(engine::Transform* parent,
+                                                                             int sortingOrder) {
+  if (!parent || !Color()->IsActivityOpened()) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  if (!go) return nullptr;
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
+  return go->GetOrAddComponent<ColorRushFloatingObjectController>();
+}
+
+void ColorRushFloatingObjectController::Start() {
+  FillBadge<ColorRushActivityModel>(this, ColorRushActivityModel::kAtlas);
+}
+
+DessertRushFloatingObjectController* DessertRushFloatingObjectController::Create(engine::Transform* parent,
+                                                                                 int sortingOrder) {
+  if (!parent || !Dessert()->IsActivityOpened()) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  if (!go) return nullptr;
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
+  return go->GetOrAddComponent<DessertRushFloatingObjectController>();
+}
+
+void DessertRushFloatingObjectController::Awake() {
+  AddClick(transform(), "Root/BgImage/TipButton", [this] { OnClick(); });
+}
+
+void DessertRushFloatingObjectController::OnClick() {
+  DessertRushMainUIController::Open(false, true);
+  Dessert()->ClickFloatingBI();
+}
+
+void DessertRushFloatingObjectController::Start() {
+  FillBadge<DessertRushActivityModel>(this, DessertRushActivityModel::kAtlas);
+}
+
+// ---- lobby buttons ----
+
+ColorRushButtonController* ColorRushButtonController::Create(engine::Transform* parent) {
+  return CreateButton<ColorRushButtonController, ColorRushActivityModel>(parent, kLayout);
+}
+
+std::string ColorRushButtonController::Key() { return "ColorRush" + Color()->ActivityId; }
+
+void ColorRushButtonController::Awake() {
+  AddClick(transform(), "Root/Button", [] { ColorRushMainUIController::Open(false, false); });
+}
+
+void ColorRushButtonController::Update() {
+  tick_ += engine::Time::DeltaTime();
+  if (tick_ < 1.0f) return;
+  tick_ = 0;
+  UpdateTime();
+}
+
+void ColorRushButtonController::UpdateTime() {
+  if (!ButtonTime<ColorRushActivityModel>(transform(), "Root/Button/TimerGroup/__TimerText"))
+    RemoveButton(ButtonType::ColorRush);
+}
+
+DessertRushButtonController* DessertRushButtonController::Create(engine::Transform* parent) {
+  return CreateButton<DessertRushButtonController, DessertRushActivityModel>(parent, kLayout);
+}
+
+std::string DessertRushButtonController::Key() { return "DessertRush" + Dessert()->ActivityId; }
+
+void DessertRushButtonController::Awake() {
+  AddClick(transform(), "__HolidaySaleButton", [] { DessertRushMainUIController::Open(false, false); });
+}
+
+void DessertRushButtonController::Update() {
+  tick_ += engine::Time::DeltaTime();
+  if (tick_ < 1.0f) return;
+  tick_ = 0;
+  UpdateTime();
+}
+
+void DessertRushButtonController::UpdateTime() {
+  if (!ButtonTime<DessertRushActivityModel>(transform(), "__HolidaySaleButton/__TimerText"))
+    RemoveButton(ButtonType::DessertRush);
+}
+
+// ---- the models' window hooks ----
+
+void InstallSeasonalRushWindows() {
+  auto& c = ColorRushActivityModel::Windows();
+  c.mainOpen = [] { return ColorRushMainUIController::Get() != nullptr; };
+  c.playSlider = [](const RushConfig::Round& round, int stage, std::function<void()> onEnd) {
+    if (auto* w = ColorRushMainUIController::Get()) w->PlaySliderAnimation(round, stage, std::move(onEnd));
+  };
+  c.checkCard = [](float delay) {
+    if (auto* w = ColorRushMainUIController::Get()) w->CheckCard(delay);
+  };
+  c.openMain = [](bool isAuto, bool inLevel) { ColorRushMainUIController::Open(isAuto, inLevel); };
+  c.closeMain = [] { ColorRushMainUIController::Close(); };
+  c.openHelp = [] { ColorRushHelpUIController::Open(); };
+  c.openFailNotice = [] { ColorRushFailNoticeController::Open(); };
+  c.openReward = [](const RushCardPayout& payout, std::function<void()> onClose) {
+    RushScratchCardRewardController::Open(RushKind::Color, payout, std::move(onClose));
+  };
+  auto& d = DessertRushActivityModel::Windows();
+  d.mainOpen = [] { return DessertRushMainUIController::Get() != nullptr; };
+  d.playSlider = [](const RushConfig::Round& round, int stage, std::function<void()> onEnd) {
+    if (auto* w = DessertRushMainUIController::Get()) w->PlaySliderAnimation(round, stage, std::move(onEnd));
+  };
+  d.checkCard = [](float) {
+    if (auto* w = DessertRushMainUIController::Get()) w->CheckCard();
+  };
+  d.openMain = [](bool isAuto, bool inLevel) { DessertRushMainUIController::Open(isAuto, inLevel); };
+  d.closeMain = [] { DessertRushMainUIController::Close(); };
+  d.openHelp = [] { DessertRushHelpUIController::Open(); };
+  d.openFailNotice = [] { DessertRushFailNoticeController::Open(); };
+  d.openReward = [](const RushCardPayout& payout, std::function<void()> onClose) {
+    RushScratchCardRewardController::Open(RushKind::Dessert, payout, std::move(onClose));
+  };
+}
+
+void UninstallSeasonalRushWindows() {
+  ColorRushActivityModel::Windows() = {};
+  DessertRushActivityModel::Windows() = {};
+}
+
+}  // namespace Corvane

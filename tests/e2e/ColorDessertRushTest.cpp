@@ -1,0 +1,252 @@
+// The color and the dessert rush in the lobby against the loopback server:
+// the lobby queue opens the color rush's main window, which catches up with
+// the stages claimed since it last showed, claims the rest and unlocks the
+// free card; its cells scratch through taps; the paid card bought on the
+// local store reaches the color rush while the dessert rush offers its own
+// (killed before the delivery, restarted: delivered once); its win ends the
+// cards and removes the lobby button. The dessert rush opens its card at once
+// on its last claim, and the exit warnings go dessert before color.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "LoopbackLobbyFixture.h"
+#include "activity.pb.h"
+#include "activity/ActivityModel.h"
+#include "activity/rush/ColorRushActivityModel.h"
+#include "activity/rush/DessertRushActivityModel.h"
+#include "activity/rush/RushCardWindows.h"
+#include "activity/rush/RushInstall.h"
+#include "activity/rush/SeasonalRushWindows.h"
+#include "app/EventDispatcher.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "economy/iap/IAPCatalogue.h"
+#include "economy/iap/IAPManager.h"
+#include "economy/store/StoreUIModel.h"
+#include "economy/store/window/StoreWindowSetup.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "platform/purchase/LocalPurchaseStore.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/UIManager.h"
+#include "world/ClientMgr.h"
+
+namespace {
+
+using namespace Corvane;
+namespace P = CorvaneKit::Network::API::Protocol;
+
+constexpr const char* kSecret = "color-dessert-rush-e2e-secret";
+constexpr const char* kColorId = "color-rush-e2e";
+constexpr const char* kDessertId = "dessert-rush-e2e";
+
+std::string SeasonalRushConfig(int rounds, int shopId) {
+  std::string rows;
+  for (int r = 1; r <= rounds; ++r)
+    rows += (r > 1 ? "," : "") + std::string(R"({"Id": )") + std::to_string(r) +
+            R"(, "Stage": [1, 2, 3], "RewardId": [[2], [2], [1]], "RewardNum": [[100], [150], [2]],
+               "Image": ["p0", "p1", "p2"]})";
+  return R"({"activityconfig": [{"Id": 1, "Round": )" + std::to_string(rounds) +
+         R"(, "NormalCardId": 1, "ExtraCardId": 1}], "round": [)" + rows + R"(],
+    "normalcard": [{"Id": 1, "RewardType1": [2], "RewardCount1": [10], "RewardType2": [2], "RewardCount2": [20],
+                    "RewardType3": [2], "RewardCount3": [30], "RewardType4": [2], "RewardCount4": [40],
+                    "RewardType5": [2], "RewardCount5": [50], "BonusType": 1, "BonusCount": 5}],
+    "extracard": [{"Id": 1, "CurPrice": "$0.99", "ShopId": )" + std::to_string(shopId) +
+         R"(, "RewardType1": [1], "RewardCount1": [10], "RewardType2": [1], "RewardCount2": [20],
+                   "RewardType3": [1], "RewardCount3": [30], "RewardType4": [1], "RewardCount4": [40],
+                   "BonusType": [1, 1, 1, 1], "BonusCount": [1, 2, 3, 4], "BonusWeight": [1, 1, 1, 1]}],
+    "cardinfo": [{"Id": 1, "Type": 1, "Icon": "a", "IconGrey": "a"}, {"Id": 2, "Type": 1, "Icon": "a", "IconGrey": "a"},
+                 {"Id": 3, "Type": 1, "Icon": "a", "IconGrey": "a"}, {"Id": 4, "Type": 1, "Icon": "a", "IconGrey": "a"},
+                 {"Id": 5, "Type": 1, "Icon": "a", "IconGrey": "a"}, {"Id": 6, "Type": 2, "Icon": "b", "IconGrey": "b"}]})";
+}
+
+bool TapAt(UIWindow* window, const std::string& path) {
+  engine::Transform* t = !window ? nullptr : path.empty() ? window->transform() : window->transform()->Find(path);
+  auto* b = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+  if (!b) return false;
+  b->onClick.Invoke();
+  return true;
+}
+
+class ColorDessertRushTest : public e2e::LoopbackLobbyFixture {
+ protected:
+  ColorDessertRushTest() : LoopbackLobbyFixture("colordessertrush", kSecret) {}
+  void SetUp() override {
+    LoopbackLobbyFixture::SetUp();
+    if (HasFatalFailure()) return;
+    StoreUIModel::Instance()->Init();
+    StoreWindowSetup::Init();
+    InstallRushEvents();
+    Login();
+    CorvaneKit::IAPCatalogue::StartPurchaseService();
+    ASSERT_TRUE(StepUntil([] { return CorvaneKit::IAPManager::Instance().IsInitialized(); }));
+    ClientMgr::Instance()->SetMaxLevel(1012);
+    OpenMainUI();
+    P::SGetResActivities reply;
+    for (auto [id, type, rounds, shop] : {std::tuple{kColorId, "40", 3, 162}, std::tuple{kDessertId, "38", 1, 163}}) {
+      P::ResActivity* e = reply.add_activities();
+      e->set_activity_id(id);
+      e->set_activity_type(type);
+      e->set_start_time(1);
+      e->set_end_time(UINT64_C(4102444800000));
+      e->set_reward_end_time(UINT64_C(4102531200000));
+      e->set_config(SeasonalRushConfig(rounds, shop));
+    }
+    ActivityModel::Instance()->ParseActivityServerData(reply);
+    removed = EventDispatcher::Instance()->AddEventListener(RemoveButtonFromCommonListEvent::kName, [this](BaseEvent& e) {
+      if (auto* r = dynamic_cast<RemoveButtonFromCommonListEvent*>(&e)) removedTypes.push_back(r->ButtonType);
+    });
+  }
+  void TearDown() override {
+    EventDispatcher::Instance()->RemoveEventListener(RemoveButtonFromCommonListEvent::kName, removed);
+    engine::Time::SetTimeScale(1);
+    UninstallRushEvents();
+    LoopbackLobbyFixture::TearDown();
+  }
+  static ColorRushActivityModel* Color() { return ColorRushActivityModel::Instance(); }
+  static DessertRushActivityModel* Dessert() { return DessertRushActivityModel::Instance(); }
+  bool CloseRewardWindow() {
+    if (!StepUntil([] { return UIManager::Instance()->IsWindowOpen(CommonGetRewardController::kPath); })) return false;
+    auto* w = UIManager::Instance()->GetUIWindow<CommonGetRewardController>(CommonGetRewardController::kPath);
+    if (!w || !w->ClaimButton) return false;
+    w->ClaimButton->onClick.Invoke();
+    return StepUntil([] { return !UIManager::Instance()->IsWindowOpen(CommonGetRewardController::kPath); });
+  }
+  // Taps the sixteen cells in order while the card can be scratched; the taps made.
+  static int ScratchUntilWon(UIWindow* window, RushKind kind) {
+    int taps = 0;
+    for (int cell = 1; cell <= 16 && RushCardAccess(kind).CanOpen(); ++cell, ++taps)
+      EXPECT_TRUE(TapAt(window, "Root/UI/DrawGroup/DisplayGroup/DisplayCell" + std::to_string(cell)));
+    return taps;
+  }
+  static bool CardRewardOpen(RushKind kind) {
+    return UIManager::Instance()->IsWindowOpen(RushScratchCardRewardController::Path(kind));
+  }
+  static bool CloseCardReward(RushKind kind) {
+    if (!StepUntil([kind] { return CardRewardOpen(kind); })) return false;
+    auto* w = UIManager::Instance()->GetUIWindow<RushScratchCardRewardController>(RushScratchCardRewardController::Path(kind));
+    return TapAt(w, "RootPay/Button");
+  }
+
+  int removed = 0;
+  std::vector<int> removedTypes;
+};
+
+TEST_F(ColorDessertRushTest, TheQueueOpensTheColorWindowWhichCatchesUpClaimsAndUnlocksThenThePaidCardIsDeliveredOnce) {
+  ASSERT_TRUE(Color()->IsActivityOpened());
+  ASSERT_TRUE(Dessert()->IsActivityOpened());
+  // The last round: two stages claimed that the window never showed, the third reached.
+  auto& r = Color()->GetStorageActivityData();
+  r.FinishedRound.Set(2);
+  r.ClaimedState.Set(2);
+  r.PassLevelNum.Set(3);
+  r.LastShowPassLevelNum.Set(0);
+  r.PopedHelp.Set(true);
+  ASSERT_TRUE(LobbyFeatureChecks::Run("CheckColorRushReward"));
+  auto* main = ColorRushMainUIController::Get();
+  ASSERT_NE(main, nullptr);
+  // The catch-up colours the finished rounds' six parts at once, then draws the two claimed stages.
+  Step(2);
+  for (int k = 0; k < 6; ++k) EXPECT_TRUE(main->PartShown(k)) << k;
+  EXPECT_TRUE(main->Locked());
+  ASSERT_TRUE(StepUntil([main] { return main->PartShown(6) && main->PartShown(7); }));
+  // Then the completion claims the last stage: no reward pop-up, the free card 2 s after the bar.
+  ASSERT_TRUE(StepUntil([] { return RushScratchCardNormalMainController::Get(RushKind::Color) != nullptr; }));
+  EXPECT_TRUE(r.ClaimedCard.Get());
+  EXPECT_EQ(r.LastShowPassLevelNum.Get(), 3);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(CommonGetRewardController::kPath));
+  EXPECT_EQ(RushScratchCardNormalMainController::Get(RushKind::Dessert), nullptr);
+
+  // The free card's taps: a win by the twelfth, its reward window, then the paid card.
+  const int taps = ScratchUntilWon(RushScratchCardNormalMainController::Get(RushKind::Color), RushKind::Color);
+  EXPECT_GE(taps, 3);
+  EXPECT_LE(taps, 12);
+  ASSERT_TRUE(CloseCardReward(RushKind::Color));
+  ASSERT_TRUE(StepUntil([] { return RushScratchCardPayMainController::Get(RushKind::Color) != nullptr; }));
+  auto* pay = RushScratchCardPayMainController::Get(RushKind::Color);
+
+  // The dessert rush offers its own paid card meanwhile.
+  auto& d = Dessert()->GetStorageActivityData();
+  d.ClaimedCard.Set(true);
+  ASSERT_TRUE(Dessert()->Cards().GenerateCards(true));
+  ASSERT_TRUE(Dessert()->ReadCards().IsCanPurchase());
+
+  // Bought while nothing takes the delivery (the game dies before it): the payment stays open.
+  const std::string product = StoreUIModel::GetShopConfigById(162)->Product_Id();
+  StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::LevelRushCard, nullptr);
+  ASSERT_TRUE(TapAt(pay, "Root/UI/__BuyButton"));
+  ASSERT_TRUE(StepUntil([&] { return CorvaneKit::Purchase::LocalPurchaseStore::Instance()->PaidCount(product) == 1; }));
+  Step(60);
+  EXPECT_FALSE(r.PaidCards.Get());
+  // The restart's delivery: to the color rush, whose shop row was bought, once.
+  InstallRushEvents();
+  StoreUIModel::Instance()->DeliverUnfulfilledPayments();
+  ASSERT_TRUE(StepUntil([&] { return r.PaidCards.Get(); })) << "the paid card was never delivered";
+  StoreUIModel::Instance()->DeliverUnfulfilledPayments();
+  Step(60);
+  EXPECT_EQ(r.PaidCount.Get(), 1);
+  EXPECT_FALSE(d.PaidCards.Get()) << "the dessert rush did not sell it";
+  EXPECT_EQ(d.PaidCount.Get(), 0);
+
+  // Its win ends the cards: the windows close and the lobby button goes.
+  ScratchUntilWon(pay, RushKind::Color);
+  ASSERT_TRUE(CloseCardReward(RushKind::Color));
+  ASSERT_TRUE(StepUntil([] { return RushScratchCardPayMainController::Get(RushKind::Color) == nullptr; }));
+  EXPECT_TRUE(Color()->IsCardsEnd());
+  EXPECT_EQ(r.FinishedRound.Get(), 3);
+  EXPECT_FALSE(Color()->IsActivityOpened());
+  EXPECT_EQ(ColorRushMainUIController::Get(), nullptr);
+  EXPECT_TRUE(StepUntil([this] { return std::find(removedTypes.begin(), removedTypes.end(), 213) != removedTypes.end(); }));
+}
+
+TEST_F(ColorDessertRushTest, TheDessertRushClaimsItsStagesAndOpensItsCardAtOnceOnTheLastClaim) {
+  auto& d = Dessert()->GetStorageActivityData();
+  d.PassLevelNum.Set(3);
+  d.PopedHelp.Set(true);
+  ASSERT_TRUE(LobbyFeatureChecks::Run("CheckDessertRushReward"));
+  ASSERT_NE(DessertRushMainUIController::Get(), nullptr);
+  for (int stage = 1; stage <= 2; ++stage) ASSERT_TRUE(CloseRewardWindow()) << "stage " << stage;
+  ASSERT_TRUE(StepUntil([] { return RushScratchCardNormalMainController::Get(RushKind::Dessert) != nullptr; }));
+  EXPECT_TRUE(d.ClaimedCard.Get());
+  EXPECT_EQ(RushScratchCardNormalMainController::Get(RushKind::Level), nullptr) << "the level rush's card stays shut";
+  const int taps = ScratchUntilWon(RushScratchCardNormalMainController::Get(RushKind::Dessert), RushKind::Dessert);
+  EXPECT_LE(taps, 12);
+  ASSERT_TRUE(CloseCardReward(RushKind::Dessert));
+  ASSERT_TRUE(StepUntil([] { return RushScratchCardPayMainController::Get(RushKind::Dessert) != nullptr; }));
+  EXPECT_TRUE(Dessert()->ReadCards().IsCanPurchase());
+}
+
+TEST_F(ColorDessertRushTest, ExitWarningsGoDessertBeforeColorAndTheColorHelpClosesWhilePaused) {
+  auto ask = [] { return LevelUiServices::Events().TryEventWarning(nullptr, [] {}, [] {}, "quit"); };
+  Color()->IsActivedLevel = true;
+  Dessert()->IsActivedLevel = true;
+  ASSERT_TRUE(ask());
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(DessertRushFailUIController::kPath));
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(ColorRushFailUIController::kPath));
+  UIManager::Instance()->CloseWindow(DessertRushFailUIController::kPath, true);
+  Step(2);
+  Dessert()->IsActivedLevel = false;
+  ASSERT_TRUE(ask());
+  ASSERT_NE(ColorRushFailUIController::Get(), nullptr);
+  Color()->IsActivedLevel = false;
+
+  // The rules stay 3 s of game time; a paused game does not keep them for ever.
+  auto* help = ColorRushHelpUIController::Open();
+  ASSERT_NE(help, nullptr);
+  Step(2);
+  EXPECT_FALSE(help->Closable());
+  engine::Time::SetTimeScale(0);
+  EXPECT_TRUE(StepUntil([help] { return help->Closable(); }));
+  ASSERT_TRUE(TapAt(help, ""));
+  EXPECT_TRUE(StepUntil([] { return !UIManager::Instance()->IsWindowOpen(ColorRushHelpUIController::kPath); }));
+}
+
+}  // namespace
