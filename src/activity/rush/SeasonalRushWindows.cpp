@@ -1,6 +1,7 @@
 #include "activity/rush/SeasonalRushWindows.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -97,16 +98,22 @@ std::map<int, int> StageRewards(const RushConfig::Round& round, int i) {
   return rewards;
 }
 
+// The description's three texts: no win yet, a streak running, no target level on this map.
+using DescriptionKeys = std::array<const char*, 3>;
+constexpr DescriptionKeys kColorRushDescription{"&key.UI_colorrush_notice_msg1", "&key.UI_colorrush_notice_msg2",
+                                                "&key.UI_colorrush_notice_msg3"};
+constexpr DescriptionKeys kDessertRushDescription{"&key.UI_dessertrush_notice_msg1", "&key.UI_dessertrush_notice_msg2",
+                                                  "&key.UI_dessertrush_notice_msg3"};
+
 template <class M>
-std::string Description(M* m, const char* prefix) {
+std::string Description(M* m, const DescriptionKeys& keys) {
   auto& loc = LocalizationManager::Instance();
-  const std::string key = std::string("&key.UI_") + prefix + "_notice_msg";
-  if (m->IsHasStarInLevels()) return loc.GetLocalizedString(key + (m->GetWinLevelContinuousAmount() < 1 ? "1" : "2"));
+  if (m->IsHasStarInLevels()) return loc.GetLocalizedString(keys[m->GetWinLevelContinuousAmount() < 1 ? 0 : 1]);
   std::string mapName;
   const int mapId = CommonUtils::GetMapIdByLevelId(ClientMgr::Instance()->MaxLevel());
   if (auto map = WorldConfigManager::Instance()->GetWorldMapConfig(mapId))
     mapName = loc.GetLocalizedString(map->MapName());
-  return loc.GetLocalizedStringWithFormat(key + "3", mapName);
+  return loc.GetLocalizedStringWithFormat(keys[2], mapName);
 }
 
 template <class M>
@@ -512,7 +519,7 @@ void ColorRushMainUIController::UpdateBoxState() {
 }
 
 void ColorRushMainUIController::UpdateI18n() {
-  SetText("Root/DrawingBoardGroup/__DescriptionText", Description(Color(), "colorrush"));
+  SetText("Root/DrawingBoardGroup/__DescriptionText", Description(Color(), kColorRushDescription));
 }
 
 void ColorRushMainUIController::CheckCloseInReward() {
@@ -678,7 +685,7 @@ void DessertRushMainUIController::UpdatePicture(bool effect) {
 }
 
 void DessertRushMainUIController::UpdateI18n() {
-  SetText("Root/TextGroup/__DescriptionText", Description(Dessert(), "dessertrush"));
+  SetText("Root/TextGroup/__DescriptionText", Description(Dessert(), kDessertRushDescription));
 }
 
 void DessertRushMainUIController::CheckStateReward() {
