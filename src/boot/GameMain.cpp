@@ -12,11 +12,13 @@
 #include "account/social/InviteInstall.h"
 #include "activity/ActivityServices.h"
 #include "activity/collectrank/CollectionRankInstall.h"
+#include "activity/express/ExpressCompeteInstall.h"
 #include "activity/league/LeagueInstall.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/monthcard/MonthCardInstall.h"
 #include "activity/piggybank/PiggyBankInstall.h"
 #include "activity/rush/RushInstall.h"
+#include "activity/treasure/EndlessTreasureInstall.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
@@ -139,6 +141,8 @@ void GameMain::Awake() {
   Corvane::InstallRushEvents();
   Corvane::InstallLeague();
   Corvane::InstallPiggyBank();
+  Corvane::InstallExpressCompete();
+  Corvane::InstallEndlessTreasure();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
   Corvane::InstallLobbyGameHooks();
   Call(services.InitSettings, "InitSettings");

@@ -22,10 +22,12 @@
 #include "account/social/InviteBackgroundController.h"
 #include "account/social/InviteItems.h"
 #include "activity/collectrank/CollectChallengeViews.h"
+#include "activity/express/ExpressCompeteViews.h"
 #include "activity/fixture/FixtureEvent.h"
 #include "activity/monthcard/MonthCardWindows.h"
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
 #include "activity/rush/RushLayoutPaths.h"
+#include "activity/treasure/EndlessTreasureViews.h"
 #include "activity/league/LeaderboardViews.h"
 #include "activity/piggybank/LegendPiggyBankWindows.h"
 #include "activity/piggybank/PiggyBankWindows.h"
@@ -274,6 +276,15 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"CollectChallenge/CollectChallengeNotice", {Make<Corvane::CollectChallengeNoticeView>()}},
       {"CollectChallenge/CollectChallengeLead", {Make<Corvane::CollectChallengeLeadView>()}},
       {"CollectChallenge/CollectChallengeFinalReward", {Make<Corvane::CollectChallengeFinalRewardView>()}},
+      {"Activities/ExpressCompete/ExpressCompeteRankingListMainUI",
+       {Make<Corvane::ExpressCompeteRankingListMainUIView>()}},
+      {"Activities/ExpressCompete/ExpressCompeteTips", {Make<Corvane::ExpressCompeteTipsView>()}},
+      {"Activities/ExpressCompete/ExpressCompeteGetReward", {Make<Corvane::ExpressCompeteGetRewardView>()}},
+      {"Activities/ExpressCompete/ExpressCompeteIllustratetUI", {Make<Corvane::ExpressCompeteIllustratetUIView>()}},
+      {"Activities/ExpressCompete/ExpressCompeteHelp", {}},
+      {"Activities/ExpressCompete/ExpressCompeteGuideUI", {Make<Corvane::ExpressCompeteGuideUIView>()}},
+      {"Activities/EndlessTreasure2022/EndlessTreasureMain", {Make<Corvane::EndlessTreasureMainView>()}},
+      {"Activities/EndlessTreasure2022/EndlessTreasureTipReward", {Make<Corvane::EndlessTreasureTipRewardView>()}},
       // The rush events' windows.
       {"HamburgerRush/HamburgerRushMainUI", {Make<Corvane::RushLayouts::HamburgerMain>()}},
       {"HamburgerRush/HamburgerRushFailNotice", {Make<Corvane::RushLayouts::HamburgerFailNotice>()}},
@@ -387,6 +398,16 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"CollectChallenge/CollectChallengeGameUI", Make<Corvane::CollectChallengeGameUIView>()},
       {"CollectChallenge/CollectChallengeLevelShow", Make<Corvane::CollectChallengeLevelShowView>()},
       {"CollectChallenge/CollectChallengeFlySmile", Make<Corvane::CollectChallengeFlySmileView>()},
+      {"Activities/ExpressCompete/ExpressCompeteButton", Make<Corvane::ExpressCompeteButtonView>()},
+      {"Activities/ExpressCompete/ExpressCompeteCelllSelf", Make<Corvane::ExpressCompeteCellView>()},
+      {"Activities/ExpressCompete/ExpressCompeteCellOther", Make<Corvane::ExpressCompeteCellView>()},
+      {"Activities/ExpressCompete/ExpressCompeteTipsCell", Make<Corvane::ExpressCompeteTipsCellView>()},
+      {"Activities/ExpressCompete/ExpressCompeteGetRewardCell", Make<Corvane::ExpressCompeteGetRewardCellView>()},
+      {"Activities/EndlessTreasure2022/EndlessTreasureButton", Make<Corvane::EndlessTreasureButtonView>()},
+      {"Activities/EndlessTreasure2022/EndlessTreasureRewardCell", Make<Corvane::EndlessTreasureRewardCellView>()},
+      {"Activities/EndlessTreasure2022/EndlessTreasureMainRewardCell", Make<Corvane::EndlessTreasureRewardLineView>()},
+      {"Activities/EndlessTreasure2022/EndlessTreasureTipRewardCell",
+       Make<Corvane::EndlessTreasureTipRewardCellView>()},
       {"HamburgerRush/HamburgerRushButton", Make<Corvane::RushLayouts::HamburgerButton>()},
       {"LevelRush/LevelRushButton", Make<Corvane::RushLayouts::LevelButton>()},
       {"HamburgerRush/HamburgerRushFloatingObject", Make<Corvane::RushLayouts::NoChildren>()},

@@ -25,7 +25,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -48,6 +47,7 @@
 #include "world/LevelModel.h"
 #include "world/LevelStartModel.h"
 #include "world/WorldModel.h"
+#include "world/restaurant/LevelStart2PlaySeams.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRetryController, LevelRetryController);
 
@@ -511,7 +511,7 @@ void LevelRetryController::OnPlayAgain() {
   const int levelId = CurrentLevelId();
   // The express compete event counts entries only into the level it recommended.
   if (levelId == LevelEvents::Get().GetActivityRecommendLevelID())
-    engine::WarnSeamUnfilled("ExpressCompete2021ActivityModel entry count", "no express compete entry is counted");
+    LevelStartServices::Get().ExpressCompeteAddEnterGameTimes(levelId);
   std::vector<BoostTypeEnum> boosts = GetActivedBoosts();
   // Both ways give the new play the video's bonus and every boost with
   // unlimited time left free, so that neither is charged from the inventory.

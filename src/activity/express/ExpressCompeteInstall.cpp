@@ -1,0 +1,153 @@
+#include "activity/express/ExpressCompeteInstall.h"
+
+#include <memory>
+#include <vector>
+
+#include "activity/ActivityModel.h"
+#include "activity/express/ExpressCompeteModel.h"
+#include "activity/express/ExpressCompeteWindows.h"
+#include "activity/level/ActivityLevelEvent.h"
+#include "activity/level/ActivityUtils.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "engine/TypeName.h"
+#include "engine/World.h"
+#include "level/core/LevelCollection.h"
+#include "level/ui/LevelCompletedSeams.h"
+#include "level/ui/LevelFailedUIController.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "lobby/main/MainUIServices.h"
+#include "world/ClientMgr.h"
+#include "world/WorldSeams.h"
+#include "world/map/WorldController.h"
+#include "world/restaurant/LevelStart2PlaySeams.h"
+
+namespace Corvane {
+
+namespace {
+
+ExpressCompete2021ActivityModel& Race() { return *ExpressCompete2021ActivityModel::Instance(); }
+
+// The race's role in levels: its points of a won recommended level.
+class ExpressLevelEvent final : public IActivityLevelEvent {
+ public:
+  CorvaneKit::Storage::EActivityType ActivityType() const override { return ExpressCompete2021ActivityModel::kType; }
+  bool IsActivityOpened() const override { return Race().IsActivityOpened(); }
+  bool IsInRewardPeriod() const override { return Race().IsActivityInReward(); }
+  ActivityModelInterface* Model() override { return &Race(); }
+  ActivityConfigManagerInterface* ConfigManager() override { return nullptr; }
+  std::string GetResFolder() const override { return "Activities/ExpressCompete"; }
+  int GetPlayerScore(int levelId) override { return static_cast<int>(static_cast<uint32_t>(Race().GetPlayerScore(levelId))); }
+};
+
+class ExpressLevelStart final : public ILevelStartServices {
+ public:
+  int ActivityRecommendLevel() override {
+    WorldController* world = ClientMgr::Instance()->WorldController;
+    if (!Race().IsActivityOpened() || !world) return engine::DeclineAnswer(0);
+    return world->AcitvityRecommendLevel;
+  }
+  void ExpressCompeteAddEnterGameTimes(int levelId) override {
+    if (Race().IsActivityOpened()) Race().AddEnterGameTimes(levelId);
+  }
+};
+
+class ExpressLevelCompleted final : public ILevelCompletedEvents {
+ public:
+  int ExpressCompetePlayerScore(LevelCollection* level) override {
+    if (!level || !Race().IsActivityOpened()) return engine::DeclineAnswer(0);
+    return static_cast<int>(static_cast<uint32_t>(Race().GetPlayerScore(level->LevelId)));
+  }
+};
+
+class ExpressLevelFailed final : public ILevelFailedEvents {
+ public:
+  bool IsExpressCompeteRunning() override { return Race().IsActivityOpened(); }
+};
+
+class ExpressWorldEvents final : public IWorldEvents {
+ public:
+  bool IsExpressCompeteOpened() override { return Race().IsActivityOpened(); }
+};
+
+class ExpressLobbyFeatures final : public ForwardingLobbyFeatures {
+ public:
+  using ForwardingLobbyFeatures::ForwardingLobbyFeatures;
+  bool ExpressCompeteIsOpened() override { return Race().IsActivityOpened(); }
+  bool ExpressCompeteShouldPopNotice() override { return Race().ShouldPopNoticeUI(); }
+  void ExpressCompeteOpenNotice() override {
+    Race().SaveLastPopTimestamp();
+    ExpressCompete2021ActivityController::OpenNoticeUI(true);
+  }
+  bool ExpressCompeteCanGetScoreReward() override { return ExpressCompete2021ActivityController::CanGetAnyScoreReward(); }
+  bool ExpressCompeteRankRewardDue() override {
+    return Race().IsActivityInReward() && !Race().HaveGetRankReward() && Race().CanGetRankReward(Race().GetCurRank());
+  }
+  void ExpressCompeteOpenMain() override { ExpressCompete2021ActivityController::OpenMainUI(true); }
+};
+
+class ExpressMainUIFeatures final : public ForwardingMainUIFeatures {
+ public:
+  using ForwardingMainUIFeatures::ForwardingMainUIFeatures;
+  bool IsExpressRaceOpened() override { return Race().IsActivityOpened(); }
+};
+
+bool HasLobbyLayer() {
+  for (ILobbyFeatures* f = &LobbyFeatureChecks::Features(); f;) {
+    if (dynamic_cast<ExpressLobbyFeatures*>(f)) return true;
+    auto* forwarding = dynamic_cast<ForwardingLobbyFeatures*>(f);
+    f = forwarding ? &forwarding->Next() : nullptr;
+  }
+  return false;
+}
+
+// The lobby's main window layer stays for the process; a world reset gives
+// back what was below it while it is on top.
+void PushMainUILayer() {
+  for (IMainUIFeatures* f = &MainUIServices::Features(); f;) {
+    if (dynamic_cast<ExpressMainUIFeatures*>(f)) return;
+    auto* forwarding = dynamic_cast<ForwardingMainUIFeatures*>(f);
+    f = forwarding ? &forwarding->Next() : nullptr;
+  }
+  static std::vector<std::unique_ptr<ExpressMainUIFeatures>> layers;
+  layers.push_back(std::make_unique<ExpressMainUIFeatures>(MainUIServices::Features()));
+  ExpressMainUIFeatures* top = layers.back().get();
+  MainUIServices::SetFeatures(top);
+  engine::World::AddResetHook([top] {
+    if (&MainUIServices::Features() == static_cast<IMainUIFeatures*>(top)) MainUIServices::SetFeatures(&top->Next());
+  });
+}
+
+ExpressLevelStart gLevelStart;
+ExpressLevelCompleted gCompleted;
+ExpressLevelFailed gFailed;
+ExpressWorldEvents gWorldEvents;
+
+}  // namespace
+
+void InstallExpressCompete() {
+  ExpressCompete2021ActivityModel::RegisterReceiver(ExpressCompete2021ActivityModel::kType);
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::ExpressCompete2021, std::make_shared<ExpressLevelEvent>());
+  LevelStartServices::Add(&gLevelStart);
+  LevelCompletedServices::AddEvents(&gCompleted);
+  ILevelFailedEvents::Add(&gFailed);
+  WorldServices::SetEvents(&gWorldEvents);
+  if (!HasLobbyLayer())
+    LobbyFeatureChecks::PushLayer(std::make_unique<ExpressLobbyFeatures>(LobbyFeatureChecks::Features()));
+  PushMainUILayer();
+  MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::ExpressCompete2021,
+                                                    &ExpressCompete2021ActivityController::CreateButton);
+}
+
+void UninstallExpressCompete() {
+  ActivityModel::UnregisterReceiver(ExpressCompete2021ActivityModel::kType,
+                                    engine::FullTypeName<ExpressCompete2021ActivityModel>());
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::ExpressCompete2021, nullptr);
+  LevelStartServices::Remove(&gLevelStart);
+  LevelCompletedServices::RemoveEvents(&gCompleted);
+  ILevelFailedEvents::Remove(&gFailed);
+  WorldServices::SetEvents(nullptr);
+  MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::ExpressCompete2021,
+                                                    {});
+}
+
+}  // namespace Corvane

@@ -1,0 +1,713 @@
+#include "activity/express/ExpressCompeteWindows.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "activity/express/ExpressCompeteDefine.h"
+#include "analytics/RMBI.h"
+#include "app/CommonUtilsDeferred.h"
+#include "app/EventDispatcher.h"
+#include "assets/VersionManager.h"
+#include "config/CommonUtilsLevels.h"
+#include "config/LocalizationManager.h"
+#include "economy/CommonUtilsRewards.h"
+#include "engine/Application.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "storage/StorageCompetitionRecords.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageCookActivity.h"
+#include "storage/StorageManager.h"
+#include "ui/CommonUtilsLayout.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "world/ClientMgr.h"
+#include "world/map/WorldController.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteButtonController, ExpressCompeteButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteCellController, ExpressCompeteCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteRankingListMainUIController,
+                             ExpressCompeteRankingListMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteTipsController, ExpressCompeteTipsController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteGetRewardController, ExpressCompeteGetRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteIllustratetUIController, ExpressCompeteIllustratetUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteHelpController, ExpressCompeteHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteGuideUIController, ExpressCompeteGuideUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteGuideController, ExpressCompeteGuideController);
+
+namespace Corvane {
+
+namespace {
+
+namespace Define = ExpressCompete2021Define;
+using BI = RMBI::BiEventRM9;
+using Model = ExpressCompete2021ActivityModel;
+
+Model& Race() { return *Model::Instance(); }
+
+template <class T>
+T* Child(engine::Transform* root, std::string_view path) {
+  engine::Transform* t = root ? root->Find(path) : nullptr;
+  return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+void SetText(engine::Transform* root, std::string_view path, std::string text) {
+  if (auto* label = Child<engine::Text>(root, path)) label->SetText(std::move(text));
+}
+
+void OnClick(engine::Transform* root, std::string_view path, std::function<void()> action) {
+  if (auto* button = Child<engine::Button>(root, path)) {
+    button->onClick.Clear();
+    button->onClick.Add(std::move(action));
+  }
+}
+
+void SetActive(engine::Transform* root, std::string_view path, bool active) {
+  if (engine::Transform* t = root ? root->Find(path) : nullptr) t->gameObject()->SetActive(active);
+}
+
+engine::GameObject* Instantiate(const char* path, engine::Transform* parent) {
+  engine::GameObject* object = engine::Resources::InstantiateLayout(path, parent ? parent->gameObject() : nullptr);
+  if (!object) return nullptr;
+  UIRoot::LocalizePlainTexts(object);
+  object->transform()->SetLocalPosition({0, 0, 0});
+  return object;
+}
+
+void DestroyChildren(engine::Transform* parent) {
+  if (!parent) return;
+  for (int i = parent->ChildCount() - 1; i >= 0; --i) engine::DestroyImmediate(parent->GetChild(i)->gameObject());
+}
+
+std::vector<ExpressCompete2021RewardVO> LinesOf(int kind, int rankOrId) {
+  return kind == 0 ? Race().GetRankingTipsList(rankOrId) : Race().GetScoreTipsList(rankOrId);
+}
+
+// One reward line: the item's icon and its amount.
+void FillLine(engine::Transform* line, const ExpressCompete2021RewardVO& reward) {
+  if (reward.m_RewardType == ExpressCompete2021RewardType::HeadIcon) {
+    SetActive(line, "__IconImage", false);
+    SetActive(line, "__QuantityText", false);
+    SetActive(line, "__HeadGroup", true);
+    return;
+  }
+  if (reward.m_RewardType != ExpressCompete2021RewardType::General) return;
+  if (auto* icon = Child<engine::Image>(line, "__IconImage"))
+    CommonUtils::SetRewardIconAndCountAuto(icon, reward.m_RewardId, reward.m_RewardAmount);
+  SetText(line, "__QuantityText", "x" + std::to_string(reward.m_RewardAmount));
+}
+
+bool Offline() {
+  return engine::Application::InternetReachability() == engine::NetworkReachability::NotReachable ||
+         CorvaneKit::Asset::VersionManager::Instance()->OfflineMode();
+}
+
+}  // namespace
+
+// ---- analytics ----
+
+void ExpressCompete2021Activity2021::SendEvent(int action, bool isAuto, const std::string& data1,
+                                               const std::string& data2, const std::string& data3) {
+  BI::OpsEvent event;
+  event.set_event_id(Race().ActivityId);
+  event.set_event_type(BI::OPS_EVENT_TYPE_EXPRESSSCOMPLETE2021);
+  event.set_event_action(static_cast<BI::OpsEventAction>(action));
+  event.set_is_auto(isAuto);
+  event.set_round(RoundCount());
+  event.set_data1(data1);
+  event.set_data2(data2);
+  event.set_data3(data3);
+  RMBI::SendEvent(event);
+}
+
+unsigned ExpressCompete2021Activity2021::RoundCount() {
+  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+  return cook ? static_cast<unsigned>(cook->ActivityDataNew->ActivityExpressCompete2021.Count()) : 0;
+}
+
+void ExpressCompete2021Activity2021::GoToLobbyShowIcon() {
+  SendEvent(BI::OPS_EVENT_ACTION_SHOW_ICON, true, Race().ActivityId);
+}
+void ExpressCompete2021Activity2021::ShowNotice(bool isAuto) { SendEvent(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, isAuto); }
+void ExpressCompete2021Activity2021::ClickPlayButtonOnNotice() {
+  SendEvent(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION_BUTTON, false);
+}
+void ExpressCompete2021Activity2021::ShowMain(int score, int rankChange) {
+  SendEvent(BI::OPS_EVENT_ACTION_POP_MAIN, true, std::to_string(score), std::to_string(Race().GetCurRank()),
+            std::to_string(rankChange));
+}
+void ExpressCompete2021Activity2021::ClickGamePlayButton(int levelId) {
+  SendEvent(BI::OPS_EVENT_ACTION_POP_LEVEL_PLAY, false, Race().ActivityId, std::to_string(levelId));
+}
+void ExpressCompete2021Activity2021::PopHelp() { SendEvent(BI::OPS_EVENT_ACTION_POP_HELP, false, Race().ActivityId); }
+void ExpressCompete2021Activity2021::CumulativeReward(int rewardId) {
+  SendEvent(BI::OPS_EVENT_ACTION_CUMULATIVE_REWARD, false, std::to_string(rewardId));
+}
+void ExpressCompete2021Activity2021::CumulativeRankReward(int place) {
+  SendEvent(BI::OPS_EVENT_ACTION_RANK_REWARD, false, std::to_string(place));
+}
+
+// ---- the lobby's controller ----
+
+IMainUIScrollListButton* ExpressCompete2021ActivityController::CreateButton(engine::Transform* parent) {
+  const int state = Race().CurrentState();
+  if (state == Model::kStateNone) return nullptr;
+  if (state == Model::kStateReward && !Race().GetInvolvedActivity()) return nullptr;
+  return ExpressCompeteButtonController::CreateButton(parent);
+}
+
+UIWindow* ExpressCompete2021ActivityController::OpenNoticeUI(bool) {
+  return ExpressCompeteIllustratetUIController::OpenNoticeUI(false);
+}
+
+UIWindow* ExpressCompete2021ActivityController::OpenMainUI(bool isAuto) {
+  return ExpressCompeteRankingListMainUIController::OpenMainUI(isAuto);
+}
+
+bool ExpressCompete2021ActivityController::CanGetAnyScoreReward() { return Race().TryGetScoreRewardID() > 0; }
+
+void ExpressCompete2021ActivityController::ClaimCurrTurnReward(int rewardId) { Race().GetScoreReward(rewardId); }
+
+void ExpressCompete2021ActivityController::TryGoToRecommendLevel() {
+  WorldController* world = ClientMgr::Instance()->WorldController;
+  const int max = ClientMgr::Instance()->MaxLevel();
+  const int recommended = world ? world->AcitvityRecommendLevel : -1;
+  const int target = recommended >= 1 ? recommended : max;
+  ExpressCompete2021Activity2021::ClickGamePlayButton(target);
+  if (!world || target < 1) return;
+  world->ScrollToRestaurant(std::to_string(CommonUtils::GetMapIdByLevelId(target)), 0.5f, [target] {
+    if (WorldController* w = ClientMgr::Instance()->WorldController) w->AutoOpenLevelStartUI(target);
+  });
+}
+
+// ---- the lobby button ----
+
+ExpressCompeteButtonController* ExpressCompeteButtonController::CreateButton(engine::Transform* parent) {
+  engine::GameObject* object = Instantiate(Define::PATH_BUTTON, parent);
+  if (!object) return nullptr;
+  object->SetName("ExpressCompete2021");  // the name the lobby's tools tap
+  if (Race().CurrentState() == Model::kStateReward) {
+    if (const int id = Race().TryGetScoreRewardID(); id > 0) {
+      Race().GetScoreReward(id);
+      ExpressCompete2021Activity2021::CumulativeReward(id);
+    }
+  } else {
+    Race().SetInvolvedActivity();
+  }
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("ACTIVITY_REFRESH_LEVELCONTROLLER_ACTIVITYICON"));
+  return object->AddComponent<ExpressCompeteButtonController>();
+}
+
+std::string ExpressCompeteButtonController::Key() { return Race().ActivityId; }
+
+void ExpressCompeteButtonController::Awake() {
+  OnClick(transform(), "Root", [] { ExpressCompeteRankingListMainUIController::OpenMainUI(false); });
+  Refresh();
+  ExpressCompete2021Activity2021::GoToLobbyShowIcon();
+}
+
+void ExpressCompeteButtonController::Update() {
+  _timer -= engine::Time::DeltaTime();
+  if (_timer > 0) return;
+  _timer = 1;
+  Refresh();
+}
+
+void ExpressCompeteButtonController::Refresh() {
+  const int state = Race().CurrentState();
+  if (state != _currentState) {
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("ACTIVITY_REFRESH_LEVELCONTROLLER_ACTIVITYICON"));
+    _currentState = state;
+  }
+  if (state == Model::kStateNone) {
+    // The list makes the button again once the race shows.
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
+        static_cast<int>(MainUICommonButtonListController::ButtonType::ExpressCompete2021)));
+    return;
+  }
+  SetText(transform(), "Root/TimerGroup/__TimerText ", Race().GetLeftTimeStr(Model::kStateNone));
+}
+
+// ---- a lane ----
+
+void ExpressCompeteCellController::UpdateData(const ExpressCompete2021PlayerEntry& entry, uint64_t maxScore,
+                                              uint64_t minScore, bool showBox) {
+  if (entry.m_IsSelf) Race().SetRank(entry.m_RankIndex);
+  m_entryData = std::make_unique<ExpressCompete2021PlayerEntry>(entry);
+  m_maxScore = maxScore;
+  m_minScore = minScore;
+  m_showBox = showBox;
+  Refresh();
+}
+
+void ExpressCompeteCellController::Refresh() {
+  const auto& entry = *m_entryData;
+  std::string name = entry.m_PlayerName;
+  if (entry.m_IsSelf) name = Race().GetSubFacebookName().empty() ? Race().GetUserID() : Race().GetSubFacebookName();
+  SetText(transform(), "PlayerGroup/PlayerHeadGroup/__PlayNameText", name);
+  if (auto* points = Child<engine::Text>(transform(), "PlayerGroup/BG/__IntegralNumText")) {
+    const size_t digits = std::to_string(entry.m_Score).size();
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(points->gameObject()->transform()))
+      rect->SetSizeWithCurrentAnchors(true, (points->fontSize - 6) * static_cast<float>(digits));
+    points->SetText(entry.m_IsSelf ? "0" : std::to_string(entry.m_Score));
+  }
+  SetActive(transform(), "RewardBoxButton", m_showBox);
+  if (m_showBox) {
+    const int rank = entry.m_RankIndex;
+    engine::Transform* tip = transform()->Find("RewardBoxButton/__TipGroup");
+    OnClick(transform(), "RewardBoxButton", [this, rank, tip] { OnRankBoxClick(rank, tip); });
+  }
+  targetX_ = Model::RunnerX(entry.m_Score, m_maxScore, m_minScore);
+  fromX_ = Model::kLaneStart;
+  moveTime_ = 1.0f;
+  jumpTime_ = 0.6f;
+  if (engine::Transform* runner = transform()->Find("PlayerGroup")) {
+    engine::Vector3 p = runner->LocalPosition();
+    runner->SetLocalPosition({fromX_, p.y, p.z});
+  }
+}
+
+void ExpressCompeteCellController::Update() {
+  if (!m_entryData) return;
+  const float dt = engine::Time::DeltaTime();
+  if (moveTime_ > 0) {
+    moveTime_ = std::max(0.0f, moveTime_ - dt);
+    const float t = 1.0f - moveTime_;
+    if (engine::Transform* runner = transform()->Find("PlayerGroup")) {
+      engine::Vector3 p = runner->LocalPosition();
+      runner->SetLocalPosition({std::round(fromX_ + (targetX_ - fromX_) * t), p.y, p.z});
+    }
+  }
+  if (jumpTime_ > 0) {
+    jumpTime_ = std::max(0.0f, jumpTime_ - dt);
+    // 18 steps over 0.6 s, the last one exactly the points.
+    const int steps = 18;
+    const int step = std::min(steps, static_cast<int>((0.6f - jumpTime_) / 0.6f * steps));
+    const int to = static_cast<int>(static_cast<uint32_t>(m_entryData->m_Score));
+    const int shown = step >= steps || jumpTime_ <= 0 ? to : to / steps * step;
+    SetText(transform(), "PlayerGroup/BG/__IntegralNumText", std::to_string(shown));
+  }
+}
+
+void ExpressCompeteCellController::OnRankBoxClick(int rank, engine::Transform* node) {
+  if (ExpressCompeteTipsController::IsOpen()) return;
+  ExpressCompeteTipsController::Open(0, rank, node, 0, 10);
+}
+
+// ---- the ranking window ----
+
+ExpressCompeteRankingListMainUIController* ExpressCompeteRankingListMainUIController::OpenMainUI(bool isAuto) {
+  return UIManager::Instance()->OpenWindow<ExpressCompeteRankingListMainUIController>(
+      Define::PATH_RANKING, UIWindowType::PopupTip, {std::any(isAuto)});
+}
+
+void ExpressCompeteRankingListMainUIController::PrivateAwake() {
+  engine::Transform* root = transform();
+  root->SetLocalPosition({0, 0, 0});
+  OnClick(root, "Root/ButtonGroup/CloseButton", [this] { OnBtnClose(); });
+  OnClick(root, "Root/ShowGroup/ButtomdGroup/OKButton", [this] { OnOkBtn(); });
+  OnClick(root, "Root/ButtonGroup/HelpButton", [this] { OnHelpBtn(); });
+  offline = Offline();
+  if (!offline) {
+    for (int lane = 1; lane <= 5; ++lane) {
+      engine::Transform* target =
+          root->Find("Root/ShowGroup/__RankContent/Viewport/__TargetPositionRank" + std::to_string(lane));
+      engine::GameObject* cell = Instantiate(lane == 1 ? Define::PATH_CELL_SELF : Define::PATH_CELL_OTHER, target);
+      if (!cell) continue;
+      auto* controller = cell->AddComponent<ExpressCompeteCellController>();
+      if (lane == 1) m_PlayerSelf = controller;
+      else m_PlayerOthers.emplace_back(controller);
+    }
+  } else {
+    SetActive(root, "Root/ShowGroup/__RankContent", false);
+    SetActive(root, "Root/ShowGroup/__NoNetworkGroup", true);
+  }
+  // The slider and the gift boxes; no score rows leaves the slider empty.
+  const uint64_t maxScore = Race().GetMaxScoreReward();
+  if (auto* slider = Child<engine::Slider>(root, "Root/ShowGroup/ScheduleGroup/__ProgressSlider"))
+    slider->SetValue(maxScore == 0 ? 0.0f
+                                   : std::min(1.0f, static_cast<float>(Race().GetCurrTurnTotalScore()) /
+                                                        static_cast<float>(maxScore)));
+  const auto claimed = Race().GetScoreRewardIDs();
+  const int claimable = Race().TryGetScoreRewardID();
+  const auto scoreRows = Race().Config().RewardsOfType(ExpressCompete2021RewardConfig::kScoreReward);
+  engine::Transform* gifts = root->Find("Root/ShowGroup/ScheduleGroup/GiftGroup");
+  engine::GameObject* claimableBox = nullptr;
+  for (int i = 0; gifts && i < gifts->ChildCount() && i < kGiftBoxes; ++i) {
+    engine::Transform* box = gifts->GetChild(i);
+    const int id = i + kFirstBoxRewardId;
+    if (static_cast<size_t>(i) < scoreRows.size())
+      SetText(box, "BoxGroup/__NumText", std::to_string(scoreRows[static_cast<size_t>(i)]->RewardLevel()));
+    m_giftsBox.emplace_back(box->gameObject());
+    if (std::find(claimed.begin(), claimed.end(), id) != claimed.end())
+      if (auto* animator = box->gameObject()->GetComponent<engine::Animator>()) animator->Play(Define::ANIMATION_GIFTBOX_OPEN);
+    if (id == claimable) claimableBox = box->gameObject();
+    if (auto* button = box->gameObject()->GetComponent<engine::Button>()) {
+      button->onClick.Clear();
+      button->onClick.Add([this, id, box] { OnScoreBoxClick(id, box); });
+    }
+  }
+  if (!offline) {
+    const int before = Race().GetCurRank();
+    UpdateData();
+    const int after = Race().GetCurRank();
+    ExpressCompete2021Activity2021::ShowMain(static_cast<int>(static_cast<uint32_t>(Race().GetCurrTurnTotalScore())),
+                                             before - after);
+  }
+  if (claimable > 0) {
+    Race().GetScoreReward(claimable);
+    ExpressCompete2021Activity2021::CumulativeReward(claimable);
+    if (Race().IsActivityOpened() && claimableBox) PlayAnimationGitfBox(claimableBox, claimable);
+    const auto nowClaimed = Race().GetScoreRewardIDs();
+    for (size_t i = 0; i < m_giftsBox.size(); ++i) {
+      const int id = static_cast<int>(i) + kFirstBoxRewardId;
+      if (std::find(nowClaimed.begin(), nowClaimed.end(), id) == nowClaimed.end() || !m_giftsBox[i]) continue;
+      if (auto* animator = m_giftsBox[i]->GetComponent<engine::Animator>()) animator->Play(Define::ANIMATION_GIFTBOX_OPEN);
+    }
+  } else if (Race().CurrentState() == Model::kStateOpen) {
+    if (auto* group = dynamic_cast<engine::RectTransform*>(root->Find("Root/GuideGroup")))
+      ExpressCompeteGuideController::Init(group);
+  }
+  if (!offline && Race().IsActivityInReward()) {
+    TryGetRankReward();
+    SetActive(root, "Root/ShowGroup/ScheduleGroup", false);
+    SetActive(root, "Root/ShowGroup/ButtomdGroup", false);
+    SetActive(root, "Root/ShowGroup/__NotTimeText", true);
+  }
+  currentActivityState = Race().CurrentState();
+}
+
+void ExpressCompeteRankingListMainUIController::UpdateData() {
+  Race().AllNPCTryGetScore();
+  m_playerEntrylist.clear();
+  std::vector<uint64_t> scores;
+  uint64_t max = 0;
+  for (const auto& racer : Race().GetPlayersdata()) {
+    if (!racer) continue;
+    m_playerEntrylist.emplace_back(*racer, 2);
+    scores.push_back(racer->Score());
+    max = std::max(max, racer->Score());
+  }
+  const auto ranks = Model::RanksOf(scores);
+  for (size_t i = 0; i < m_playerEntrylist.size(); ++i) m_playerEntrylist[i].m_RankIndex = ranks[i];
+  const uint64_t min = 0;
+  auto boxFor = [&](int rank) { return max != 0 && Race().CanGetRankReward(rank); };
+  if (!m_playerEntrylist.empty() && m_PlayerSelf)
+    m_PlayerSelf->UpdateData(m_playerEntrylist[0], max, min, boxFor(m_playerEntrylist[0].m_RankIndex) && true);
+  for (size_t i = 0; i < m_PlayerOthers.size() && i + 1 < m_playerEntrylist.size(); ++i)
+    if (m_PlayerOthers[i])
+      m_PlayerOthers[i]->UpdateData(m_playerEntrylist[i + 1], max, min, boxFor(m_playerEntrylist[i + 1].m_RankIndex));
+}
+
+void ExpressCompeteRankingListMainUIController::TryGetRankReward() {
+  const int rank = Race().GetCurRank();
+  if (!Race().IsActivityInReward() || Race().HaveGetRankReward() || !Race().CanGetRankReward(rank)) return;
+  Race().GetRankReward(rank);
+  ExpressCompete2021Activity2021::CumulativeRankReward(rank);
+  ExpressCompeteGetRewardController::Open(0, rank);
+}
+
+void ExpressCompeteRankingListMainUIController::PlayAnimationGitfBox(engine::GameObject* box, int rewardId) {
+  float length = 1.0f;
+  if (auto* animator = box->GetComponent<engine::Animator>()) {
+    animator->Play(Define::ANIMATION_GIFTBOX_OPENING);
+    if (auto clip = animator->ClipLength(Define::ANIMATION_GIFTBOX_OPENING)) length = *clip;
+  }
+  StartRoutine(OpenRewardAfter(length, rewardId));
+}
+
+engine::Routine ExpressCompeteRankingListMainUIController::OpenRewardAfter(float seconds, int rewardId) {
+  co_await engine::WaitForSecondsRealtime{seconds};
+  const int index = rewardId - kFirstBoxRewardId;
+  if (index >= 0 && static_cast<size_t>(index) < m_giftsBox.size() && m_giftsBox[static_cast<size_t>(index)])
+    if (auto* animator = m_giftsBox[static_cast<size_t>(index)]->GetComponent<engine::Animator>())
+      animator->Play(Define::ANIMATION_GIFTBOX_OPEN);
+  ExpressCompeteGetRewardController::Open(1, rewardId);
+}
+
+void ExpressCompeteRankingListMainUIController::OnScoreBoxClick(int rewardId, engine::Transform* node) {
+  if (ExpressCompeteTipsController::IsOpen()) return;
+  ExpressCompeteTipsController::Open(1, rewardId, node, 0, 30);
+}
+
+void ExpressCompeteRankingListMainUIController::OnBtnClose() { CloseWindowWithinUIMgr(true); }
+
+void ExpressCompeteRankingListMainUIController::OnOkBtn() {
+  CloseWindowWithinUIMgr(true);
+  ExpressCompete2021ActivityController::TryGoToRecommendLevel();
+}
+
+void ExpressCompeteRankingListMainUIController::OnHelpBtn() {
+  UIManager::Instance()->OpenWindow<ExpressCompeteHelpController>(Define::PATH_HELP, UIWindowType::PopupTip);
+}
+
+void ExpressCompeteRankingListMainUIController::Update() {
+  _timer -= engine::Time::DeltaTime();
+  if (_timer > 0) return;
+  _timer = 1;
+  SetText(transform(), "Root/ShowGroup/TimeGroup/__TimeText", Race().GetLeftTimeStr(Model::kStateNone));
+  if (Race().CurrentState() != currentActivityState) CloseWindowWithinUIMgr(true);
+}
+
+// ---- the tips bubble ----
+
+ExpressCompeteTipsController* ExpressCompeteTipsController::Open(int kind, int rankOrId, engine::Transform* node,
+                                                                 int offsetX, int offsetY) {
+  auto* window = UIManager::Instance()->OpenWindow<ExpressCompeteTipsController>(
+      Define::PATH_TIPS, UIWindowType::PopupTip, {std::any(kind), std::any(rankOrId)});
+  if (window) window->SetPos(node, offsetX, offsetY);
+  return window;
+}
+
+bool ExpressCompeteTipsController::IsOpen() {
+  auto* window = UIManager::Instance()->GetUIWindow<ExpressCompeteTipsController>(Define::PATH_TIPS);
+  return window && window->mIsOpen;
+}
+
+void ExpressCompeteTipsController::PrivateAwake() {}
+
+void ExpressCompeteTipsController::Clear() { DestroyChildren(transform()->Find("Root/RewardsContent")); }
+
+int ExpressCompeteTipsController::CellCount() const {
+  engine::Transform* content = transform()->Find("Root/RewardsContent");
+  return content ? content->ChildCount() : 0;
+}
+
+void ExpressCompeteTipsController::OnOpenWindow(const Args& objs) {
+  closing_ = false;
+  Clear();
+  int kind = 0, rankOrId = 0;
+  if (objs.size() >= 2) {
+    if (const int* v = std::any_cast<int>(&objs[0])) kind = *v;
+    if (const int* v = std::any_cast<int>(&objs[1])) rankOrId = *v;
+  }
+  engine::Transform* content = transform()->Find("Root/RewardsContent");
+  for (const auto& line : LinesOf(kind, rankOrId))
+    if (engine::GameObject* cell = Instantiate(Define::PATH_TIPS_CELL, content)) FillLine(cell->transform(), line);
+}
+
+void ExpressCompeteTipsController::OnCloseWindow(bool) { Clear(); }
+
+void ExpressCompeteTipsController::SetPos(engine::Transform* node, int offsetX, int offsetY) {
+  engine::Transform* back = transform()->Find("Root");
+  if (!back || !node) return;
+  engine::Transform* parent = back->Parent();
+  back->SetLocalScale({0, 0, 0});
+  back->SetParent(node, true);
+  back->SetLocalPosition({static_cast<float>(offsetX), static_cast<float>(offsetY), 0});
+  back->SetLocalScale({1, 1, 1});
+  back->SetParent(parent, true);
+  back->SetLocalScale({1, 1, 1});
+}
+
+void ExpressCompeteTipsController::Update() {
+  if (closing_ || !engine::Input::GetMouseButtonDown(0)) return;
+  closing_ = true;
+  StartRoutine(DeleyTimeAction());
+}
+
+bool ExpressCompeteTipsController::IsRaycastLocationValid(engine::Vector2, engine::Camera*) {
+  if (engine::Input::GetMouseButtonDown(0) && !closing_) {
+    closing_ = true;
+    StartRoutine(DeleyTimeAction());
+  }
+  return false;  // the press goes on to what lies below
+}
+
+engine::Routine ExpressCompeteTipsController::DeleyTimeAction() {
+  co_await engine::EndOfFrame{};
+  Clear();
+  CloseWindowWithinUIMgr(true);
+}
+
+// ---- the reward window ----
+
+ExpressCompeteGetRewardController* ExpressCompeteGetRewardController::Open(int kind, int rewardId) {
+  return UIManager::Instance()->OpenWindow<ExpressCompeteGetRewardController>(
+      Define::PATH_GET_REWARD, UIWindowType::PopupTip, {std::any(kind), std::any(rewardId)});
+}
+
+void ExpressCompeteGetRewardController::PrivateAwake() {
+  OnClick(transform(), "Root/BottomGroup/ClaimButton", [this] { OnBtnClaim(); });
+  canInteractive = true;
+}
+
+int ExpressCompeteGetRewardController::CellCount() const {
+  engine::Transform* content = transform()->Find("Root/ContentsGroup");
+  return content ? content->ChildCount() : 0;
+}
+
+void ExpressCompeteGetRewardController::OnOpenWindow(const Args& objs) {
+  int kind = 0, id = 0;
+  if (objs.size() >= 2) {
+    if (const int* v = std::any_cast<int>(&objs[0])) kind = *v;
+    if (const int* v = std::any_cast<int>(&objs[1])) id = *v;
+  }
+  engine::Transform* content = transform()->Find("Root/ContentsGroup");
+  DestroyChildren(content);
+  for (const auto& line : LinesOf(kind, id))
+    if (engine::GameObject* cell = Instantiate(Define::PATH_GET_REWARD_CELL, content)) FillLine(cell->transform(), line);
+}
+
+void ExpressCompeteGetRewardController::OnCloseWindow(bool) {
+  DestroyChildren(transform()->Find("Root/ContentsGroup"));
+  canInteractive = true;
+}
+
+void ExpressCompeteGetRewardController::OnBtnClaim() {
+  if (!canInteractive) return;
+  canInteractive = false;
+  CloseWindowWithinUIMgr(true);
+}
+
+// ---- the notice ----
+
+ExpressCompeteIllustratetUIController* ExpressCompeteIllustratetUIController::OpenNoticeUI(bool isAuto) {
+  return UIManager::Instance()->OpenWindow<ExpressCompeteIllustratetUIController>(
+      Define::PATH_NOTICE, UIWindowType::PopupTip, {std::any(isAuto)});
+}
+
+void ExpressCompeteIllustratetUIController::PrivateAwake() {
+  transform()->SetLocalPosition({0, 0, 0});
+  OnClick(transform(), "Root/BGGroup/TopGroup/CloseButton", [this] { OnBtnClose(); });
+  OnClick(transform(), "Root/BGGroup/PlayButton", [this] { OnPlayBtnClick(); });
+  currentActivityState = Race().CurrentState();
+  ExpressCompete2021Activity2021::ShowNotice(true);
+}
+
+void ExpressCompeteIllustratetUIController::Update() {
+  _timer -= engine::Time::DeltaTime();
+  if (_timer > 0) return;
+  _timer = 1;
+  SetText(transform(), "Root/BGGroup/TimeGroup/__TimeText", Race().GetActivityLeftTimeString());
+  if (Race().CurrentState() != currentActivityState) CloseWindowWithinUIMgr(true);
+}
+
+void ExpressCompeteIllustratetUIController::OnPlayBtnClick() {
+  CloseWindowWithinUIMgr(true);
+  ExpressCompeteRankingListMainUIController::OpenMainUI(true);
+  ExpressCompete2021Activity2021::ClickPlayButtonOnNotice();
+}
+
+void ExpressCompeteIllustratetUIController::OnBtnClose() {
+  CloseWindowWithinUIMgr(true);
+  ExpressCompeteRankingListMainUIController::OpenMainUI(true);
+}
+
+// ---- help and guide windows ----
+
+void ExpressCompeteHelpController::PrivateAwake() {
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnCloseBtnClick(); });
+  ExpressCompete2021Activity2021::PopHelp();
+  untilClose_ = 0;
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>())
+    if (auto clip = animator->ClipLength("appear")) untilClose_ = *clip;
+  isCanClose = untilClose_ <= 0;
+}
+
+void ExpressCompeteHelpController::Update() {
+  if (isCanClose) return;
+  untilClose_ -= engine::Time::DeltaTime();
+  if (untilClose_ <= 0) isCanClose = true;
+}
+
+void ExpressCompeteHelpController::OnCloseBtnClick() {
+  if (isCanClose) CloseWindowWithinUIMgr(true);
+}
+
+void ExpressCompeteGuideUIController::PrivateAwake() {
+  OnClick(transform(), "Root/BGGroup/TopGroup/CloseButton", [this] { CloseWindowWithinUIMgr(true); });
+}
+
+// ---- the guide ----
+
+ExpressCompeteGuideController* ExpressCompeteGuideController::Init(engine::RectTransform* guideGroup) {
+  if (!guideGroup) return nullptr;
+  auto* guide = guideGroup->gameObject()->GetOrAddComponent<ExpressCompeteGuideController>();
+  guide->guideGroup_ = guideGroup;
+  guide->Build();
+  const int step = Race().GetGuideStep();
+  if (step != 0) guide->UpdateStepState(step);
+  else guide->ToNextStep();
+  return guide;
+}
+
+void ExpressCompeteGuideController::Build() {
+  engine::Transform* group = guideGroup_.Get();
+  if (mask_ || !group) return;
+  if (engine::Transform* t = group->Find("__GuideMask")) mask_ = t->gameObject();
+  if (engine::Transform* t = group->Find("__GuideHand")) hand_ = t->gameObject();
+  if (engine::Transform* t = group->Find("__GuideSpeech")) speech_ = t->gameObject();
+  for (auto* object : {mask_.Get(), hand_.Get(), speech_.Get()})
+    if (object) object->SetActive(false);
+  if (mask_)
+    if (auto* button = mask_->GetComponent<engine::Button>()) {
+      button->onClick.Clear();
+      button->onClick.Add([this] { ToNextStep(); });
+    }
+}
+
+void ExpressCompeteGuideController::ToNextStep() {
+  const int step = Race().GetGuideStep() + 1;
+  Race().SetGuideStep(step);
+  UpdateStepState(step);
+}
+
+void ExpressCompeteGuideController::UpdateStepState(int step) {
+  shownStep_ = step;
+  if (step == 5) {
+    HideGuide();
+    UIManager::Instance()->OpenWindow<ExpressCompeteGuideUIController>(Define::PATH_GUIDE, UIWindowType::PopupTip);
+    return;
+  }
+  if (step < 1 || step > 4) return;
+  const auto& rows = Race().Config().GuideConfigs;
+  engine::Transform* group = guideGroup_.Get();
+  std::shared_ptr<ExpressCompete2021GuideConfig> row =
+      static_cast<size_t>(step) <= rows.size() ? rows[static_cast<size_t>(step - 1)] : nullptr;
+  engine::Transform* maskTarget = row && group ? group->Find(row->MaskNodeName()) : nullptr;
+  if (mask_) {
+    mask_->SetActive(true);
+    if (maskTarget)
+      if (auto* hole = dynamic_cast<engine::RectTransform*>(mask_->transform()->Find("Hole")))
+        hole->SetPosition(maskTarget->Position());
+  }
+  engine::Transform* handTarget = row && group ? group->Find(row->HandNodeName()) : nullptr;
+  if (hand_) {
+    const bool show = row && row->ShowHand() && handTarget;
+    hand_->SetActive(show);
+    if (show) hand_->transform()->SetPosition(handTarget->Position());
+  }
+  engine::Transform* headTarget = row && group ? group->Find(row->HeadNodeName()) : nullptr;
+  if (speech_) {
+    const bool speak = row && !row->TextKey().empty() && headTarget;
+    speech_->SetActive(speak);
+    if (speak) {
+      speech_->transform()->SetPosition(headTarget->Position());
+      SetText(speech_->transform(), "Text", LocalizationManager::Instance().GetLocalizedString(row->TextKey()));
+    }
+  }
+}
+
+void ExpressCompeteGuideController::HideGuide() {
+  for (auto* object : {mask_.Get(), hand_.Get(), speech_.Get()})
+    if (object) object->SetActive(false);
+  const int step = Race().GetGuideStep() + 1;
+  Race().SetGuideStep(step);
+  shownStep_ = step;
+}
+
+}  // namespace Corvane

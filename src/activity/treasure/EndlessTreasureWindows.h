@@ -1,0 +1,168 @@
+#pragma once
+// The endless treasure's windows: the main window (a strip of chest cells
+// and one action button for the current chest), its lobby button and the
+// chest tips bubble.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "engine/ui/RaycastFilter.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class RectTransform;
+class ScrollRect;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class EndlessTreasureChestsConfig;
+
+namespace EndlessTreasureActivityDefine {
+inline constexpr const char* PATH_MAIN = "Activities/EndlessTreasure2022/EndlessTreasureMain";
+inline constexpr const char* PATH_BUTTON = "UI/Activities/EndlessTreasure2022/EndlessTreasureButton";
+inline constexpr const char* PATH_REWARD_CELL = "UI/Activities/EndlessTreasure2022/EndlessTreasureRewardCell";
+inline constexpr const char* PATH_MAIN_REWARD_CELL = "UI/Activities/EndlessTreasure2022/EndlessTreasureMainRewardCell";
+inline constexpr const char* PATH_TIPS = "Activities/EndlessTreasure2022/EndlessTreasureTipReward";
+inline constexpr const char* PATH_TIPS_CELL = "UI/Activities/EndlessTreasure2022/EndlessTreasureTipRewardCell";
+inline constexpr const char* ENDLESS_TABLENAME_CHESTS = "chests";
+inline constexpr const char* KEY_NOAD_TIP = "&key.UI_endlesstreasure_tips2";
+inline constexpr const char* KEY_WATCHADS = "&key.UI_WatchAds_msg";
+inline constexpr const char* KEY_FREE_TIP = "&key.UI_endlesstreasure_tips1";
+inline constexpr const char* ANIMATION_SELECTED = "Selected";
+inline constexpr const char* ANIMATION_NORMAL = "Normal";
+inline constexpr const char* ANIMATION_AFTERPAY = "AfterPay";
+inline constexpr const char* VIDEO_PLACEMENT = "E_EndlessTreasure";
+}  // namespace EndlessTreasureActivityDefine
+
+// The strip of chest cells: cells side by side, the resting cell `Offset`
+// from the left edge; a glide back to the resting cell starts 2 s after a
+// drag (or a jump with animation) and eases in at 2.8 per second, snapping
+// when within 0.1.
+class EndlessTreasureHorizontalScroll : public engine::Behaviour {
+ public:
+  static constexpr float kLerpSpeed = 2.8f;
+  static constexpr float LerpWaitTime = 2.0f;
+  static constexpr float kSnap = 0.1f;
+  void Init();
+  void AddChild(engine::RectTransform* cell, float width);
+  int AnchorIndex() const { return _anchorIndex; }
+  void SetAnchorIndex(int index);
+  void SetOffset(float offset) { _offset = offset; }
+  bool IsLerp() const { return _lerp; }
+  void GoToScreen(int index, bool animate);
+  engine::Vector3 CalculateGotoIndexPos(int index) const;
+  void GotoIndex(int index);
+  void RestLerp();
+  void OnBeginDrag();
+  void OnEndDrag();
+  engine::RectTransform* Content() const { return _contentRectTransform.Get(); }
+
+ protected:
+  void Update() override;
+
+ private:
+  engine::Ref<engine::RectTransform> _contentRectTransform;
+  std::vector<float> _childDimension;
+  float _ContentWithDimension = 0;
+  engine::Vector3 _disPoint{};
+  int _anchorIndex = 0;
+  float _offset = 0;
+  bool _lerp = false;
+  float _lerpTotalTime = 0;
+  float _currentLerpWaitingTime = 0;
+};
+
+// One chest of the strip.
+class EndlessTreasureRewardCellIController : public engine::Behaviour {
+ public:
+  static EndlessTreasureRewardCellIController* Create(engine::Transform* parent);
+  void InitData(int index, std::shared_ptr<EndlessTreasureChestsConfig> chest, bool claimed, int needBuyIndex);
+  void UpdateState(int needBuyIndex, bool claimed);
+  void SetSelect(bool selected);
+  int Index = 0;
+  std::shared_ptr<EndlessTreasureChestsConfig> chestConfig;
+  bool claimed_ = false;
+};
+
+class EndlessTreasureMainUIController : public UIWindow {
+ public:
+  static constexpr float kSingleWidth = 160;
+  static constexpr float kBoxWidth = 210;
+  static constexpr float kOffset = 410;
+  static EndlessTreasureMainUIController* Open(bool isAuto);
+  // Redraws an open main window for the new current chest.
+  static void RefreshIfOpen(int chestId);
+  void PrivateAwake() override;
+  void RefreshGetRewardFinishUI(int chestId);
+  void ShowReceive();
+  void ShowRVVedio();
+  void ShowBuy();
+
+  int NeedBuyIndex = 0;
+  std::map<int, engine::Ref<EndlessTreasureRewardCellIController>> cellCtrDic;
+  bool IsReceiving = false;
+  engine::Ref<EndlessTreasureHorizontalScroll> etHorizontalScroll;
+
+ protected:
+  void Update() override;
+
+ private:
+  void RefreshButtons();
+  void RefreshRewards();
+  // Jumps to the current chest, then runs `action` after 0.5 s when the strip
+  // was gliding, at once otherwise.
+  void AfterJump(std::function<void()> action);
+  engine::Routine Delayed(float seconds, std::function<void()> action);
+  float _timer = 0;
+};
+
+// The lobby button: the time left and the reminder while the current chest is marked.
+class EndlessTreasureButtonController : public MainUIScrollListButton {
+ public:
+  static EndlessTreasureButtonController* CreateButton(engine::Transform* parent);
+  std::string Key() override;
+  void Refresh();
+  void RefreshRedNotice();
+  void OnClick();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  float _timer = 0;
+  bool ended_ = false;
+};
+
+// A chest's rewards in a bubble; a press inside the lines keeps it, any other
+// press closes it at the end of that frame and still reaches what lies below.
+class EndlessTreasureBoxTipsController : public UIWindow, public engine::RaycastFilter {
+ public:
+  static EndlessTreasureBoxTipsController* Open(const EndlessTreasureChestsConfig& chest, engine::Transform* node,
+                                                int offsetX, int offsetY);
+  void PrivateAwake() override;
+  void SetReward(const EndlessTreasureChestsConfig& chest, engine::Transform* node, int offsetX, int offsetY);
+  bool IsRaycastLocationValid(engine::Vector2 sp, engine::Camera* eventCamera) override;
+  // Whether a press at this local point of the reward lines is taken.
+  bool TakesPress(engine::Vector2 local) const;
+  int LineCount() const;
+
+ private:
+  engine::Routine DeleyTimeAction();
+  bool closing_ = false;
+};
+
+}  // namespace Corvane

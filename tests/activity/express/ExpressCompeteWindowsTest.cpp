@@ -1,0 +1,239 @@
+// The express race's windows on their layouts: the standings on the lanes,
+// the score rewards claimed on opening, the guide's saved steps, the tips
+// bubble, the offline form and the lobby button.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "../ui/ActivityUiTestSupport.h"
+#include "activity/express/ExpressCompeteInstall.h"
+#include "activity/express/ExpressCompeteModel.h"
+#include "activity/express/ExpressCompeteWindows.h"
+#include "activity/level/ActivityUtils.h"
+#include "config/GameConfig.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Threads.h"
+#include "engine/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Selectable.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "ui/UIManager.h"
+
+namespace activitytest {
+namespace {
+
+using ExJson = nlohmann::json;
+using Corvane::ExpressCompete2021ActivityModel;
+using Corvane::UIManager;
+
+// Rivals that never gain (a random part of 0 and no speed factor).
+ExJson ExConfig() {
+  ExJson rivals = ExJson::array();
+  for (int npc = 1; npc <= 4; ++npc)
+    rivals.push_back({{"Npc_id", npc}, {"Change_times", 24}, {"Change_intervals", 0},
+                      {"Independent_variable", {0, 0}}, {"Dependent_variable", 0}});
+  ExJson rewards = ExJson::array();
+  for (int r = 1; r <= 5; ++r)
+    rewards.push_back({{"Id", 100 + r}, {"RewardType", 1}, {"RewardLevel", r}, {"RewardIdList", {1}},
+                       {"RewardCountList", {10 * (6 - r)}}});
+  for (auto [id, level] : std::vector<std::pair<int, int>>{{2, 50}, {3, 80}, {4, 150}, {5, 250}})
+    rewards.push_back({{"Id", id}, {"RewardType", 2}, {"RewardLevel", level}, {"RewardIdList", {1, 3}},
+                       {"RewardCountList", {5, 1}}});
+  ExJson guide = ExJson::array();
+  for (int i = 1; i <= 4; ++i)
+    guide.push_back({{"Id", i}, {"MaskNodeName", "LanesTarget"}, {"HandNodeName", "GiftsTarget"},
+                     {"HeadNodeName", "PlayTarget"}, {"ShowHand", i % 2 == 0},
+                     {"TextKey", i == 4 ? "" : "&key.UI_expresscompete_2021_guide_1"}});
+  return {{"activityconfig", {{{"Id", 1}, {"OpenType", ExJson::array()}, {"OpenTypeParam", ExJson::array()},
+                               {"Attenuation", {30, 20, 10}}}}},
+          {"npcconfig", rivals},
+          {"rewardconfig", rewards},
+          {"guide", guide}};
+}
+
+class ExpressCompeteWindowsTest : public ActivityUiTest {
+ protected:
+  void SetUp() override {
+    ActivityUiTest::SetUp();
+    engine::MainThreadDispatcher::MarkMainThread();
+    using namespace CorvaneKit::Storage;
+    StorageManager::Instance()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+    Corvane::GameConfigManager::Instance()->InitConfigs();
+    Corvane::LocalizationManager::Instance().SetCurrentLocale("en");
+    Corvane::Config::LocaleConfigManager::Instance()->InitConfigs();
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Corvane::InstallExpressCompete();
+    Corvane::ActivityEntity::SetServerClock([] { return pinned; });
+    pinned = kNow;
+  }
+  void TearDown() override {
+    Corvane::UninstallExpressCompete();
+    ActivityUiTest::TearDown();
+  }
+  static void StartRace(uint64_t end = kNow + 2 * kDay) {
+    ApplyEntry("46", "race-w", kNow - kHour, end, end + kDay, ExConfig().dump());
+    Step();
+  }
+  static ExpressCompete2021ActivityModel& Race() { return *ExpressCompete2021ActivityModel::Instance(); }
+  static Corvane::ExpressCompeteRankingListMainUIController* Ranking() {
+    return UIManager::Instance()->GetUIWindow<Corvane::ExpressCompeteRankingListMainUIController>();
+  }
+  template <class W>
+  static bool IsOpen() {
+    auto* w = UIManager::Instance()->GetUIWindow<W>();
+    return w && w->mIsOpen;
+  }
+  static engine::Transform* Find(Corvane::UIWindow* w, const std::string& path) {
+    return w ? w->transform()->Find(path) : nullptr;
+  }
+  static inline uint64_t pinned = kNow;
+};
+
+TEST_F(ExpressCompeteWindowsTest, EqualPointsShareAPlaceAndRunnersStandInProportionToTheLeader) {
+  StartRace();
+  Race().SetGuideStep(6);  // the guide is done
+  Race().AddPlayerScore(50);
+  Race().GetScoreReward(2);  // nothing left to claim on opening
+  for (auto [position, score] : std::vector<std::pair<int, uint64_t>>{{1, 80}, {2, 80}, {3, 20}, {4, 0}})
+    Race().SetRobotScore(position, score);
+  ASSERT_NE(Corvane::ExpressCompete2021ActivityController::OpenMainUI(false), nullptr);
+  auto* window = Ranking();
+  ASSERT_NE(window, nullptr);
+  std::vector<int> ranks;
+  for (const auto& entry : window->m_playerEntrylist) ranks.push_back(entry.m_RankIndex);
+  EXPECT_EQ(ranks, (std::vector<int>{3, 1, 1, 4, 5}));
+  EXPECT_EQ(Race().GetCurRank(), 3) << "the player's cell stores its place";
+  ASSERT_TRUE(window->m_PlayerSelf);
+  ASSERT_EQ(window->m_PlayerOthers.size(), 4u);
+  EXPECT_FLOAT_EQ(window->m_PlayerSelf->RunnerTargetX(), 120.0f);
+  EXPECT_FLOAT_EQ(window->m_PlayerOthers[0]->RunnerTargetX(), 300.0f);
+  EXPECT_FLOAT_EQ(window->m_PlayerOthers[1]->RunnerTargetX(), 300.0f);
+  EXPECT_FLOAT_EQ(window->m_PlayerOthers[3]->RunnerTargetX(), -180.0f);
+  EXPECT_TRUE(window->m_PlayerSelf->ShowsBox()) << "a rank-3 reward row exists";
+  Step(90);  // the runners' one-second move
+  EXPECT_FLOAT_EQ(window->m_PlayerSelf->transform()->Find("PlayerGroup")->LocalPosition().x, 120.0f);
+  EXPECT_FLOAT_EQ(window->m_PlayerOthers[0]->transform()->Find("PlayerGroup")->LocalPosition().x, 300.0f);
+}
+
+TEST_F(ExpressCompeteWindowsTest, AllRacersAtZeroStayAtTheStartWithoutRewardBoxes) {
+  StartRace();
+  Race().SetGuideStep(6);
+  Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
+  auto* window = Ranking();
+  ASSERT_NE(window, nullptr);
+  for (const auto& entry : window->m_playerEntrylist) EXPECT_EQ(entry.m_RankIndex, 1);
+  EXPECT_FALSE(window->m_PlayerSelf->ShowsBox()) << "no box while every racer is at 0";
+  EXPECT_FLOAT_EQ(window->m_PlayerSelf->RunnerTargetX(), -180.0f);
+}
+
+TEST_F(ExpressCompeteWindowsTest, OpeningClaimsEveryReachedScoreRewardAndShowsTheLatest) {
+  StartRace();
+  Race().AddPlayerScore(90);
+  const int step = Race().GetGuideStep();
+  Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
+  EXPECT_EQ(Race().GetScoreRewardIDs(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(Race().GetGuideStep(), step) << "no guide while a reward is claimed";
+  Step(90);  // the opening clip (1 s without one)
+  auto* reward = UIManager::Instance()->GetUIWindow<Corvane::ExpressCompeteGetRewardController>();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_TRUE(reward->mIsOpen);
+  EXPECT_EQ(reward->CellCount(), 2) << "the two items of reward 3";
+  reward->OnBtnClaim();
+  reward->OnBtnClaim();
+  EXPECT_FALSE(reward->mIsOpen);
+}
+
+TEST_F(ExpressCompeteWindowsTest, TheGuideGoesRowByRowSavesItsStepAndEndsInTheGuideWindow) {
+  StartRace();
+  Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
+  EXPECT_EQ(Race().GetGuideStep(), 1);
+  auto* window = Ranking();
+  engine::Transform* mask = Find(window, "Root/GuideGroup/__GuideMask");
+  ASSERT_NE(mask, nullptr);
+  EXPECT_TRUE(mask->gameObject()->ActiveSelf());
+  EXPECT_TRUE(Find(window, "Root/GuideGroup/__GuideSpeech")->gameObject()->ActiveSelf()) << "row 1 speaks";
+  EXPECT_FALSE(Find(window, "Root/GuideGroup/__GuideHand")->gameObject()->ActiveSelf()) << "row 1 has no hand";
+  auto* press = mask->gameObject()->GetComponent<engine::Button>();
+  ASSERT_NE(press, nullptr);
+  press->Press();
+  press->Press();
+  EXPECT_EQ(Race().GetGuideStep(), 3);
+  window->OnBtnClose();
+  Step();
+
+  Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
+  window = Ranking();
+  EXPECT_EQ(Race().GetGuideStep(), 3) << "a reopened window resumes the saved step";
+  press = Find(window, "Root/GuideGroup/__GuideMask")->gameObject()->GetComponent<engine::Button>();
+  press->Press();
+  EXPECT_FALSE(Find(window, "Root/GuideGroup/__GuideSpeech")->gameObject()->ActiveSelf()) << "row 4 is silent";
+  press->Press();
+  EXPECT_EQ(Race().GetGuideStep(), 6);
+  EXPECT_FALSE(Find(window, "Root/GuideGroup/__GuideMask")->gameObject()->ActiveSelf());
+  EXPECT_TRUE(IsOpen<Corvane::ExpressCompeteGuideUIController>());
+}
+
+TEST_F(ExpressCompeteWindowsTest, TipsListTheBoxRewardsAndThePressAfterClosesThemAtTheEndOfTheFrame) {
+  StartRace();
+  Race().SetGuideStep(6);
+  Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
+  auto* window = Ranking();
+  ASSERT_EQ(window->m_giftsBox.size(), 4u);
+  window->OnScoreBoxClick(4, window->m_giftsBox[2]->transform());
+  auto* tips = UIManager::Instance()->GetUIWindow<Corvane::ExpressCompeteTipsController>();
+  ASSERT_NE(tips, nullptr);
+  EXPECT_EQ(tips->CellCount(), 2);
+  window->OnScoreBoxClick(5, window->m_giftsBox[3]->transform());
+  EXPECT_EQ(tips->CellCount(), 2) << "no second bubble while one is open";
+  EXPECT_FALSE(tips->IsRaycastLocationValid({5, 5}, nullptr)) << "the bubble never takes a press";
+  engine::Input::InjectPointerDown(0, {5, 5});
+  Step(2);
+  engine::Input::InjectPointerUp(0, {5, 5});
+  Step();
+  EXPECT_FALSE(IsOpen<Corvane::ExpressCompeteTipsController>());
+  Corvane::ExpressCompeteTipsController::Open(0, 2, window->m_giftsBox[0]->transform(), 0, 10);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<Corvane::ExpressCompeteTipsController>()->CellCount(), 1);
+  Corvane::ExpressCompeteTipsController::Open(0, 9, window->m_giftsBox[0]->transform(), 0, 10);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<Corvane::ExpressCompeteTipsController>()->CellCount(), 0)
+      << "a place without a rank row: an empty bubble";
+}
+
+TEST_F(ExpressCompeteWindowsTest, OfflineTheWindowShowsNoLanesButStillClaimsScoreRewards) {
+  StartRace();
+  Race().AddPlayerScore(60);
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
+  auto* window = Ranking();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->m_PlayerSelf);
+  EXPECT_TRUE(window->m_PlayerOthers.empty());
+  EXPECT_TRUE(Find(window, "Root/ShowGroup/__NoNetworkGroup")->gameObject()->ActiveSelf());
+  EXPECT_FALSE(Find(window, "Root/ShowGroup/__RankContent")->gameObject()->ActiveSelf());
+  EXPECT_EQ(Race().GetScoreRewardIDs(), (std::vector<int>{2}));
+}
+
+TEST_F(ExpressCompeteWindowsTest, TheButtonJoinsARunningRaceAndIsMadeInTheRewardPeriodOnlyForAJoinedPlayer) {
+  StartRace();
+  engine::GameObject* parent = engine::GameObject::Create("List", nullptr, true);
+  auto* button = Corvane::ExpressCompete2021ActivityController::CreateButton(parent->transform());
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(Race().GetInvolvedActivity());
+
+  pinned = kNow + 2 * kDay + kHour;  // the reward period
+  Step();
+  EXPECT_NE(Corvane::ExpressCompete2021ActivityController::CreateButton(parent->transform()), nullptr);
+  ApplyEntry("46", "race-other", kNow - kHour, kNow + kDay, kNow + 4 * kDay, ExConfig().dump());
+  Step();
+  EXPECT_EQ(Corvane::ExpressCompete2021ActivityController::CreateButton(parent->transform()), nullptr)
+      << "never joined this instance";
+}
+
+}  // namespace
+}  // namespace activitytest

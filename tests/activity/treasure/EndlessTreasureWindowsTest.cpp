@@ -1,0 +1,212 @@
+// The endless treasure's windows on their layouts: the strip's widths, rest
+// position and glide, the action button of the current chest, the lobby
+// button's life and reminder, and the chest tips.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "../ui/ActivityUiTestSupport.h"
+#include "activity/treasure/EndlessTreasureInstall.h"
+#include "activity/treasure/EndlessTreasureModel.h"
+#include "activity/treasure/EndlessTreasureWindows.h"
+#include "config/GameConfig.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Threads.h"
+#include "engine/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "ui/UIManager.h"
+
+namespace activitytest {
+namespace {
+
+using TwJson = nlohmann::json;
+using Corvane::EndlessTreasureMainUIController;
+using Corvane::UIManager;
+
+// Free 11 (marked), video 12, paid 13 (three rewards), free 14 (marked, two rewards), video 15.
+TwJson TwConfig() {
+  return {{"activityconfig",
+           {{{"Id", 1},
+             {"OpenType", TwJson::array()},
+             {"OpenTypeParam", TwJson::array()},
+             {"RewardLines", {11, 12, 13, 14, 15}},
+             {"RewardId", {11, 14}},
+             {"RewardLevel", {2, 3}}}}},
+          {"usergroup",
+           {{{"Id", 1}, {"PaymentAmountMin", "-1"}, {"PaymentAmountMax", "100000"}, {"LastPaymentTimeMin", "-1"},
+             {"LastPaymentTimeMax", "100000"}, {"AvgPaymentMin", "-1"}, {"AvgPaymentMax", "100000"},
+             {"PiggyListId", 1}}}},
+          {"chests",
+           {{{"Id", 11}, {"Type", 1}, {"Rewards", {1}}, {"RewardsCount", {5}}},
+            {{"Id", 12}, {"Type", 3}, {"Rewards", {1}}, {"RewardsCount", {6}}},
+            {{"Id", 13}, {"Type", 2}, {"Rewards", {1, 3, 2}}, {"RewardsCount", {7, 1, 100}}, {"ShopId", 2301}},
+            {{"Id", 14}, {"Type", 1}, {"Rewards", {1, 3}}, {"RewardsCount", {8, 1}}},
+            {{"Id", 15}, {"Type", 3}, {"Rewards", {1}}, {"RewardsCount", {9}}}}}};
+}
+
+class EndlessTreasureWindowsTest : public ActivityUiTest {
+ protected:
+  void SetUp() override {
+    ActivityUiTest::SetUp();
+    engine::MainThreadDispatcher::MarkMainThread();
+    using namespace CorvaneKit::Storage;
+    StorageManager::Instance()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+    Corvane::GameConfigManager::Instance()->InitConfigs();
+    Corvane::LocalizationManager::Instance().SetCurrentLocale("en");
+    Corvane::Config::LocaleConfigManager::Instance()->InitConfigs();
+    Corvane::InstallEndlessTreasure();
+    Corvane::ActivityEntity::SetServerClock([] { return pinned; });
+    pinned = kNow;
+  }
+  void TearDown() override {
+    Corvane::UninstallEndlessTreasure();
+    ActivityUiTest::TearDown();
+  }
+  static void StartTreasure() {
+    ApplyEntry("49", "treasure-w", kNow - kHour, kNow + 2 * kDay, kNow + 3 * kDay, TwConfig().dump());
+    Step();
+  }
+  static Corvane::EndlessTreasureActivityModel& Treasure() { return *Corvane::EndlessTreasureActivityModel::Instance(); }
+  static EndlessTreasureMainUIController* Main() {
+    return UIManager::Instance()->GetUIWindow<EndlessTreasureMainUIController>();
+  }
+  static bool Shown(engine::Transform* root, const std::string& path) {
+    engine::Transform* t = root ? root->Find(path) : nullptr;
+    return t && t->gameObject()->ActiveSelf();
+  }
+  static bool Shown(Corvane::UIWindow* w, const std::string& path) { return Shown(w ? w->transform() : nullptr, path); }
+  static void Claim(int chestId) { Treasure().GetChestReward(Treasure().Config().GetChestsByID(chestId).get()); }
+  static inline uint64_t pinned = kNow;
+};
+
+TEST_F(EndlessTreasureWindowsTest, TheStripGivesCellsTheirWidthsAndRestsTheCurrentCell410FromTheLeftEdge) {
+  StartTreasure();
+  ASSERT_NE(EndlessTreasureMainUIController::Open(false), nullptr);
+  auto* strip = Main()->etHorizontalScroll.Get();
+  ASSERT_NE(strip, nullptr);
+  ASSERT_EQ(Main()->cellCtrDic.size(), 5u);
+  auto width = [&](int i) {
+    return dynamic_cast<engine::RectTransform*>(Main()->cellCtrDic[i]->transform())->sizeDelta.x;
+  };
+  EXPECT_FLOAT_EQ(width(0), 160.0f) << "one reward";
+  EXPECT_FLOAT_EQ(width(2), 210.0f) << "several rewards";
+  EXPECT_FLOAT_EQ(strip->CalculateGotoIndexPos(0).x, 0.0f) << "near the left end the strip does not move right";
+  // 160 + 160 + 210 + 210 / 2 - 410
+  EXPECT_FLOAT_EQ(strip->CalculateGotoIndexPos(3).x, -225.0f);
+  EXPECT_FLOAT_EQ(strip->CalculateGotoIndexPos(9).x, -(160 + 160 + 210 + 210 + 160 - 410.0f)) << "no right clamp";
+
+  strip->OnEndDrag();  // glide back to cell 0 from elsewhere
+  strip->Content()->anchoredPosition = {-300, 0};
+  Step(60);  // within the 2 s pause nothing moves
+  EXPECT_FLOAT_EQ(strip->Content()->anchoredPosition.x, -300.0f);
+  EXPECT_TRUE(strip->IsLerp());
+  Step(120);
+  EXPECT_FALSE(strip->IsLerp()) << "snapped once within 0.1";
+  EXPECT_FLOAT_EQ(strip->Content()->anchoredPosition.x, 0.0f);
+}
+
+TEST_F(EndlessTreasureWindowsTest, TheCurrentChestsKindPicksTheOneActionButtonAndClaimsGoInOrder) {
+  StartTreasure();
+  EndlessTreasureMainUIController::Open(false);
+  auto* main = Main();
+  const std::string buttons = "Root/MainGroup/ButtonGroup/";
+  EXPECT_TRUE(Shown(main, buttons + "__ReceiveButton"));
+  EXPECT_FALSE(Shown(main, buttons + "__AdsButton"));
+  EXPECT_FALSE(Shown(main, buttons + "__BuyButton"));
+  EXPECT_TRUE(Shown(main, "Root/MainGroup/__RewardTipText")) << "one reward: the tip text";
+  main->transform()->Find(buttons + "__ReceiveButton")->gameObject()->GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(Treasure().GetNeedBuyIndex(), 1) << "a resting strip acts at once";
+  main->RefreshGetRewardFinishUI(11);
+  EXPECT_TRUE(Shown(main, buttons + "__AdsButton"));
+  EXPECT_FALSE(Shown(main, buttons + "__ReceiveButton"));
+  EXPECT_TRUE(Shown(main->cellCtrDic[0]->transform(), "TagStateGroup/__FinishState"));
+  EXPECT_TRUE(Shown(main->cellCtrDic[2]->transform(), "TagStateGroup/__LockState"));
+
+  Claim(12);
+  main->RefreshGetRewardFinishUI(12);
+  EXPECT_TRUE(Shown(main, buttons + "__BuyButton"));
+  EXPECT_FALSE(Shown(main, "Root/MainGroup/__RewardTipText")) << "three rewards: their lines instead";
+  EXPECT_EQ(main->transform()->Find("Root/MainGroup/__RewardGroup")->ChildCount(), 3);
+  EXPECT_FALSE(main->transform()->Find(buttons + "__BuyButton/__Label")->gameObject()->GetComponent<engine::Text>()
+                   ->text()
+                   .empty())
+      << "the price";
+}
+
+TEST_F(EndlessTreasureWindowsTest, ThePressDuringAGlideActsHalfASecondAfterTheJumpAndTwoPressesActOnce) {
+  StartTreasure();
+  EndlessTreasureMainUIController::Open(false);
+  auto* main = Main();
+  main->etHorizontalScroll->OnEndDrag();  // a glide is pending
+  main->ShowReceive();
+  main->ShowReceive();
+  EXPECT_EQ(Treasure().GetNeedBuyIndex(), 0) << "not yet";
+  Step(40);  // 0.67 s of frames; the delay ignores the time scale
+  EXPECT_EQ(Treasure().GetNeedBuyIndex(), 1);
+  EXPECT_FALSE(main->IsReceiving);
+}
+
+TEST_F(EndlessTreasureWindowsTest, TheButtonLivesWhileOpenLightsBeforeAMarkedChestAndTheWindowClosesAfterTheLast) {
+  engine::GameObject* list = engine::GameObject::Create("List", nullptr, true);
+  EXPECT_EQ(Corvane::EndlessTreasureButtonController::CreateButton(list->transform()), nullptr) << "no event yet";
+  StartTreasure();
+  auto* button = Corvane::EndlessTreasureButtonController::CreateButton(list->transform());
+  ASSERT_NE(button, nullptr);
+  auto reminder = [&] { return button->transform()->Find("Root/__Reminder")->gameObject()->ActiveSelf(); };
+  EXPECT_TRUE(reminder()) << "marked chest 11 is current";
+  Claim(11);
+  Step(70);
+  EXPECT_FALSE(reminder());
+  Claim(12);
+  Treasure().OnPurchasedSuccessfully([] {
+    Corvane::Config::ShopConfig row;
+    row.Id = 2301;
+    return row;
+  }(), "t", nullptr);
+  Step(70);
+  EXPECT_TRUE(reminder()) << "marked chest 14 is current";
+
+  EndlessTreasureMainUIController::Open(false);
+  Claim(14);
+  Claim(15);
+  EXPECT_FALSE(Treasure().IsActivityOpened());
+  Step(70);
+  EXPECT_FALSE(button->gameObject()->ActiveSelf()) << "hidden within a second";
+  EXPECT_FALSE(Main() && Main()->mIsOpen) << "the main window closes within a second";
+}
+
+TEST_F(EndlessTreasureWindowsTest, ChestTipsReplaceTheirLinesKeepPressesInsideAndCloseOnOthers) {
+  StartTreasure();
+  engine::GameObject* anchor = engine::GameObject::Create("Anchor", nullptr, true);
+  auto chest13 = Treasure().Config().GetChestsByID(13);
+  auto chest14 = Treasure().Config().GetChestsByID(14);
+  auto* tips = Corvane::EndlessTreasureBoxTipsController::Open(*chest13, anchor->transform(), 0, 40);
+  ASSERT_NE(tips, nullptr);
+  EXPECT_EQ(tips->LineCount(), 3);
+  Corvane::EndlessTreasureBoxTipsController::Open(*chest14, anchor->transform(), 0, 40);
+  Step();
+  EXPECT_EQ(tips->LineCount(), 2) << "a second chest replaces the lines";
+  EXPECT_TRUE(tips->TakesPress({0, 0})) << "the middle of the lines";
+  EXPECT_FALSE(tips->TakesPress({5000, 0}));
+  engine::Input::InjectPointerDown(0, {-5000, -5000});
+  Step();
+  EXPECT_FALSE(tips->IsRaycastLocationValid({-5000, -5000}, nullptr)) << "a press outside goes on below";
+  Step();
+  engine::Input::InjectPointerUp(0, {-5000, -5000});
+  Step();
+  EXPECT_FALSE(UIManager::Instance()->GetUIWindow<Corvane::EndlessTreasureBoxTipsController>() &&
+               UIManager::Instance()->GetUIWindow<Corvane::EndlessTreasureBoxTipsController>()->mIsOpen);
+}
+
+}  // namespace
+}  // namespace activitytest
