@@ -39,9 +39,11 @@
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 
+namespace color_dessert_rush_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 namespace P = CorvaneKit::Network::API::Protocol;
 
 constexpr const char* kSecret = "color-dessert-rush-e2e-secret";
@@ -250,3 +252,5 @@ TEST_F(ColorDessertRushTest, ExitWarningsGoDessertBeforeColorAndTheColorHelpClos
 }
 
 }  // namespace
+
+}  // namespace color_dessert_rush_test

@@ -10,6 +10,8 @@
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
+namespace daily_task_window_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -68,3 +70,5 @@ TEST_F(DailyTaskWindowTest, APlayedLevelShowsInTheTaskWindowAndTheAchievementsWi
 }
 
 }  // namespace
+
+}  // namespace daily_task_window_test

@@ -45,9 +45,11 @@
 #include "support/game/SettleRequests.h"
 #include "ui/UIManager.h"
 
+namespace express_treasure_sample_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 using CorvaneKit::Account::AccountManager;
 using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageCook;
@@ -164,3 +166,5 @@ TEST_F(ExpressTreasureSampleTest, TheAnnouncedTreasureKeepsItsChainAndTheLobbyOp
 }
 
 }  // namespace
+
+}  // namespace express_treasure_sample_test
