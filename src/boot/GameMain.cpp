@@ -12,6 +12,7 @@
 #include "account/social/InviteInstall.h"
 #include "activity/ActivityServices.h"
 #include "activity/collectrank/CollectionRankInstall.h"
+#include "activity/flipcard/FlipCardInstall.h"
 #include "activity/league/LeagueInstall.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/monthcard/MonthCardInstall.h"
@@ -138,6 +139,7 @@ void GameMain::Awake() {
   Corvane::InstallRushEvents();
   Corvane::InstallLeague();
   Corvane::InstallPiggyBank();
+  Corvane::InstallFlipCard();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
   Corvane::InstallLobbyGameHooks();
   Call(services.InitSettings, "InitSettings");

@@ -23,6 +23,7 @@
 #include "account/social/InviteItems.h"
 #include "activity/collectrank/CollectChallengeViews.h"
 #include "activity/fixture/FixtureEvent.h"
+#include "activity/flipcard/FlipCardInstall.h"
 #include "activity/monthcard/MonthCardWindows.h"
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
 #include "activity/rush/RushLayoutPaths.h"
@@ -159,6 +160,8 @@ std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<s
   return out;
 }
 const std::vector<std::string> kAlbumCell{"__NameText", "__CountText"};
+// The flip-card windows register where the game installs the event.
+[[maybe_unused]] void (*const kFlipCardInstall)() = &Corvane::InstallFlipCard;
 
 // Window path → every binding its controller uses.
 const std::map<std::string, std::vector<MakeView>>& Bindings() {
@@ -246,6 +249,14 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Make<Corvane::CollectChallengeLeaderboardView>()}},
       {"CollectChallenge/CollectChallengeReward", {Make<Corvane::CollectChallengeRewardView>()}},
       {"CollectChallenge/CollectChallengeWarning", {Make<Corvane::CollectChallengeWarningView>()}},
+      // The flip-card event's windows.
+      {"Thanksgiving/ThanksgivingNotice",
+       {Paths({"__ROOT", "__ROOT/UI_TOP/__close", "__ROOT/UI_BOTTOM/__PlayButton", "__ROOT/UI_BOTTOM/__ContinueButton"})}},
+      {"Thanksgiving/ThanksgivingDiscontinueWarning",
+       {Paths({"__ROOT", "__ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText",
+               "__ROOT/TextGroup/__DescriptionText", "__ROOT/BottomGroup/__ExitButton",
+               "__ROOT/BottomGroup/__ExitButton/__ExitText", "__ROOT/BottomGroup/__WarningButton",
+               "__ROOT/BottomGroup/__WarningButton/__WarningText"})}},
       {"CollectChallenge/CollectChallengeNotice", {Make<Corvane::CollectChallengeNoticeView>()}},
       {"CollectChallenge/CollectChallengeLead", {Make<Corvane::CollectChallengeLeadView>()}},
       {"CollectChallenge/CollectChallengeFinalReward", {Make<Corvane::CollectChallengeFinalRewardView>()}},
@@ -322,6 +333,10 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/World2Loading", Make<LoadingArtView>()},
       {"Common/World2Loading_2", Make<LoadingArtView>()},
       {"FixtureEvent/FixtureEventButton", Make<Corvane::FixtureEventButtonController::Bindings>()},
+      {"Thanksgiving/ThanksgivingButton",
+       Paths({"__ThanksgivingButton", "__ThanksgivingButton/TimerGroup/__TimerText ", "__ThanksgivingButton/__Reminder"})},
+      {"Thanksgiving/ThanksgivingGameUI", Paths({"__Leaf", "__QuantityText"})},
+      {"Thanksgiving/ThanksgivingFlyMapleleaves", Paths({})},
       {"MonthCard/MonthCardBuyButton", Make<Corvane::MonthCardBuyButtonController::View>()},
       {"MonthCard/MonthCardSignInButton", Make<Corvane::MonthCardSignInButtonController::View>()},
       {"MonthCard/MonthCardSignInCell", Make<Corvane::MonthCardSignInCellController::View>()},

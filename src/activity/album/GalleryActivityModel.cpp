@@ -6,11 +6,13 @@
 
 #include "app/CommonUtilsCollections.h"
 #include "app/EventDispatcher.h"
+#include "app/SDKEventsHooks.h"
 #include "assets/FilePathTools.h"
 #include "assets/SafeNames.h"
 #include "assets/VersionManager.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
+#include "economy/CommonUtilsRewards.h"
 #include "engine/Log.h"
 #include "gallery/GalleryEvents.h"
 #include "storage/StorageCook.h"
@@ -61,6 +63,13 @@ std::vector<std::string> SafeAlbumBundles(const Config::GalleryActivityConfig& c
   for (const std::string& path : cfg.DownloadRes())
     if (SafeBundle(path)) out.push_back(path);
   return out;
+}
+
+void InstallEventAlbums() {
+  SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add("event albums",
+                                                            [] { GalleryActivityModelManager::Instance()->Init(); });
+  CommonUtils::SetGalleryDebrisOwner(
+      [](uint32_t count) { GalleryActivityModelManager::Instance()->AddCardByDebris(static_cast<int>(count)); });
 }
 
 // ---- one album ----------------------------------------------------------------------
@@ -116,17 +125,23 @@ void GalleryActivityModelManager::Init() {
     if (row) models.push_back(std::make_shared<GalleryActivityModel>(row));
   std::reverse(models.begin(), models.end());
   models_ = std::move(models);
+  inited_ = true;
 }
 
-std::shared_ptr<GalleryActivityModel> GalleryActivityModelManager::FindModel(const std::string& activityType) const {
-  for (const auto& m : models_)
+const std::vector<std::shared_ptr<GalleryActivityModel>>& GalleryActivityModelManager::Models() {
+  if (!inited_) Init();
+  return models_;
+}
+
+std::shared_ptr<GalleryActivityModel> GalleryActivityModelManager::FindModel(const std::string& activityType) {
+  for (const auto& m : Models())
     if (m->Config().ActivityType() == activityType) return m;
   return nullptr;
 }
 
 std::shared_ptr<GalleryActivityModel> GalleryActivityModelManager::FindModel(const std::string& activityType,
-                                                                             int puzzleType) const {
-  for (const auto& m : models_)
+                                                                             int puzzleType) {
+  for (const auto& m : Models())
     if (m->Config().ActivityType() == activityType && m->Config().GalleryPuzzleType() == puzzleType) return m;
   return nullptr;
 }

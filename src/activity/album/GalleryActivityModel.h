@@ -31,6 +31,10 @@ bool IsAlbumResDownloaded(const Config::GalleryActivityConfig& cfg);
 // The row's bundle paths that may be fetched: safe relative paths, list order.
 std::vector<std::string> SafeAlbumBundles(const Config::GalleryActivityConfig& cfg);
 
+// Rebuilds the albums when the server replaced the save and makes them the
+// owner of album-card rewards. Installing again changes nothing.
+void InstallEventAlbums();
+
 class GalleryActivityModel final : public CorvaneKit::Asset::DownloadingListener,
                                    public std::enable_shared_from_this<GalleryActivityModel> {
  public:
@@ -75,11 +79,12 @@ class GalleryActivityModelManager : public Manager<GalleryActivityModelManager> 
   using CardAnalytics = std::function<bool(const Config::GalleryActivityCardConfig& row, int cardId, bool isReward)>;
 
   // Rebuilds the albums from the loaded rows: one per row, last row first.
+  // The first use builds them when no Init ran yet.
   void Init();
-  const std::vector<std::shared_ptr<GalleryActivityModel>>& Models() const { return models_; }
+  const std::vector<std::shared_ptr<GalleryActivityModel>>& Models();
   // The first album (Models order) of the key, or of key and puzzle type.
-  std::shared_ptr<GalleryActivityModel> FindModel(const std::string& activityType) const;
-  std::shared_ptr<GalleryActivityModel> FindModel(const std::string& activityType, int puzzleType) const;
+  std::shared_ptr<GalleryActivityModel> FindModel(const std::string& activityType);
+  std::shared_ptr<GalleryActivityModel> FindModel(const std::string& activityType, int puzzleType);
 
   bool IsMyCard(int cardId) const;
   // Grants the card once: saves it as new, reports it through the first
@@ -103,6 +108,7 @@ class GalleryActivityModelManager : public Manager<GalleryActivityModelManager> 
 
  private:
   std::vector<std::shared_ptr<GalleryActivityModel>> models_;
+  bool inited_ = false;
 };
 
 }  // namespace Corvane

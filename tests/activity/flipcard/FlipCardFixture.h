@@ -12,6 +12,7 @@
 
 #include "../list/ActivityListFixture.h"
 #include "activity/album/GalleryActivityModel.h"
+#include "activity/flipcard/FlipCardInstall.h"
 #include "activity/flipcard/ThanksgivingActivityBI.h"
 #include "activity/flipcard/ThanksgivingActivityModel.h"
 #include "config/ConfigRecord.h"
@@ -72,9 +73,15 @@ class FlipCardFixture : public activitytest::ActivityListFixture {
         [](const Config::GalleryActivityCardConfig& row, int id, bool reward) {
           return ThanksgivingActivityBI::RouteCard(row.ActivityType(), id, reward);
         });
-    for (EActivityType t : ThanksgivingActivityModel::Types()) RegisterModel<ThanksgivingActivityModel>(t);
+    if (installAll) InstallFlipCard();
+    else
+      for (EActivityType t : ThanksgivingActivityModel::Types()) RegisterModel<ThanksgivingActivityModel>(t);
     ThanksgivingActivityModel::SetDeviceClock([this] { return deviceMs; });
     auto& w = FlipCardWindows::Instance();
+    if (installAll) {
+      List();
+      return;
+    }
     w = FlipCardWindows{};
     w.openNotice = [this](bool hide) { windows.push_back(hide ? "notice continue" : "notice play"); };
     w.openMain = [this] { windows.push_back("main"); };
@@ -97,6 +104,7 @@ class FlipCardFixture : public activitytest::ActivityListFixture {
     List();
   }
   void TearDown() override {
+    if (installAll) UninstallFlipCard();
     FlipCardWindows::Instance() = FlipCardWindows{};
     GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::FlipCard, {});
     ThanksgivingActivityModel::SetDeviceClock({});
@@ -147,6 +155,8 @@ class FlipCardFixture : public activitytest::ActivityListFixture {
     return out;
   }
 
+  // Installs the whole event (its windows open for real) instead of the recorders.
+  bool installAll = false;
   int64_t deviceMs = 1'700'000'000'000;
   bool mainOpen = false;
   bool ownedWhenShown = false;
