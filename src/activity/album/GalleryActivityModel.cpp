@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "app/CommonUtilsCollections.h"
@@ -18,6 +19,7 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageGalleryRecords.h"
 #include "storage/StorageManager.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
 namespace Corvane {
@@ -63,6 +65,24 @@ std::vector<std::string> SafeAlbumBundles(const Config::GalleryActivityConfig& c
   for (const std::string& path : cfg.DownloadRes())
     if (SafeBundle(path)) out.push_back(path);
   return out;
+}
+
+std::set<std::string>& AllowedAlbumWindows() {
+  static std::set<std::string> names;
+  return names;
+}
+
+void AllowAlbumWindow(const std::string& controllerName) { AllowedAlbumWindows().insert(controllerName); }
+
+bool OpenAlbumWindow(const GalleryActivityModel& album) {
+  const std::string& path = album.Config().GalleryPrefab();
+  const std::string controller = path.substr(path.find_last_of('/') + 1) + "Controller";
+  if (!CorvaneKit::Asset::IsSafeRelativePath(path) || !AllowedAlbumWindows().count(controller)) {
+    engine::Debug::LogError("GalleryActivityModel: no album window \"" + path + "\" to open");
+    return false;
+  }
+  auto self = std::const_pointer_cast<GalleryActivityModel>(album.shared_from_this());
+  return UIManager::Instance()->OpenWindow(path, UIWindowType::PopupTip, {self, 1}) != nullptr;
 }
 
 void InstallEventAlbums() {

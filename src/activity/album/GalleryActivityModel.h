@@ -35,6 +35,15 @@ std::vector<std::string> SafeAlbumBundles(const Config::GalleryActivityConfig& c
 // owner of album-card rewards. Installing again changes nothing.
 void InstallEventAlbums();
 
+class GalleryActivityModel;
+
+// Album windows open by their row's window path, with the controller named
+// after the path's last part + "Controller". The path comes with the
+// configuration, so only controllers an album feature allowed are opened
+// (the window gets [the album, entry 1 "from the event"]); false otherwise.
+void AllowAlbumWindow(const std::string& controllerName);
+bool OpenAlbumWindow(const GalleryActivityModel& album);
+
 class GalleryActivityModel final : public CorvaneKit::Asset::DownloadingListener,
                                    public std::enable_shared_from_this<GalleryActivityModel> {
  public:

@@ -351,13 +351,32 @@ std::shared_ptr<ActivityCardConfig> ThanksgivingActivityModel::GetCardCanBuy() {
   return nullptr;
 }
 
-bool ThanksgivingActivityModel::BuyCard(int cardId) {
-  std::shared_ptr<ActivityCardConfig> card;
+std::shared_ptr<ActivityCardConfig> ThanksgivingActivityModel::CardRow(int cardId) const {
   for (const auto& row : Config().Cards())
-    if (row && row->CardID() == cardId) {
-      card = row;
-      break;
-    }
+    if (row && row->CardID() == cardId) return row;
+  return nullptr;
+}
+
+ThanksgivingActivityModel::LackBuy ThanksgivingActivityModel::BuyCardWithDiamonds(int cardId) {
+  auto card = CardRow(cardId);
+  if (!card || card->RedeemPrice() < 0 || GalleryActivityModelManager::Instance()->IsMyCard(cardId))
+    return LackBuy::NotForSale;
+  const int price = card->RedeemPrice();
+  const int tokens = std::max(0, LeavesNumber());
+  const int gems = GetDiamond(price - tokens);
+  auto reason = ThanksgivingActivityBI::RedeemCardItemChangeReason(cardId);
+  if (DiamondModel::Instance()->DiamondNumber() < gems) return LackBuy::NoGems;
+  if (gems > 0 && !DiamondModel::Instance()->CostDiamond(gems, reason, true)) return LackBuy::NoGems;
+  // Never more tokens than the price, even when the balance grew meanwhile.
+  const int spend = std::min(tokens, price);
+  if (spend > 0) ChangeLeaves(-spend, reason, true);
+  GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
+  return LackBuy::Bought;
+}
+
+bool ThanksgivingActivityModel::BuyCard(int cardId) {
+  std::shared_ptr<ActivityCardConfig> card = CardRow(cardId);
   if (!card || card->RedeemPrice() < 0 || GalleryActivityModelManager::Instance()->IsMyCard(cardId) ||
       LeavesNumber() < card->RedeemPrice())
     return false;

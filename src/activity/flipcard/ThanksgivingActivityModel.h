@@ -115,6 +115,12 @@ class ThanksgivingActivityModel : public ActivityEntityBaseModel<ThanksgivingAct
   // Buys the card for its price in tokens; false when it is not for sale,
   // owned, or the balance is short.
   bool BuyCard(int cardId);
+  // Buys the card with every token held (at most the price) plus the gems
+  // of the shortfall; nothing is spent when the gems are short or their
+  // spend fails.
+  enum class LackBuy { Bought, NoGems, NotForSale };
+  LackBuy BuyCardWithDiamonds(int cardId);
+  std::shared_ptr<ActivityCardConfig> CardRow(int cardId) const;
 
   // ---- flip board ----
   void ShuffleCardResults();
