@@ -224,6 +224,7 @@ void ThanksgivingMainUIController::PrivateAwake() {
   });
   for (int i = 0; i < kStageCells; ++i) {
     const std::string cell = Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1);
+    Show(Node(cell + "/__Tip"), false);
     Wire(cell, [this, i, cell] {
       if (i >= static_cast<int>(stageIds_.size())) return;
       ThanksgivingActivityBI::ShowStageRewardsTip(stageIds_[static_cast<size_t>(i)]);
