@@ -50,6 +50,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingPuzzleBuyController, Thanksgiv
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingLackOfResourcesController, ThanksgivingLackOfResourcesController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::FlipCardCommonGetRewardController, FlipCardCommonGetRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::FlipCardConfirmExitController, FlipCardConfirmExitController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingHelpController, ThanksgivingHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingCompleteShowController, ThanksgivingCompleteShowController);
 
 namespace Corvane {
 
@@ -210,6 +212,8 @@ void ThanksgivingMainUIController::PrivateAwake() {
   Wire(Bg("TopGroup/__CloseButton"), [this] { OnCloseClick(); });
   Wire(Bg("BottomGroup/__PlayButton"), [this] { OnClickPlay(); });
   Wire(Bg("BottomGroup/__FlipCardButton"), [this] { OnClickFlipBoard(); });
+  Wire(Bg("TextureGroup/__InformationButton"), [] { ThanksgivingHelpController::Open(); });
+  Wire(Bg("TextureGroup/__ReadingGlassButton"), [] { ThanksgivingCompleteShowController::Open(); });
   engine::GameObject* add = Node("Mapleleaves/AddButton");
   const bool store = ActivityTokenStoreModel::Instance()->IsOpened();
   Show(add, store);
@@ -486,6 +490,12 @@ void ThanksgivingMainUI_FlipCardController::PrivateAwake() {
     if (button) button->onClick.Add([this, i] { OnCardOpenClick(i); });
   }
   Wire("BottomGroup/__RefreshButton", [this] { OnRefreshButtonClick(); });
+  Wire(Bg("TextureGroup/__InformationButton"), [this] {
+    if (!lock_) ThanksgivingHelpController::Open();
+  });
+  Wire(Bg("TextureGroup/__ReadingGlassButton"), [this] {
+    if (!lock_) ThanksgivingCompleteShowController::Open();
+  });
 }
 
 void ThanksgivingMainUI_FlipCardController::OnOpenWindow(const Args& args) {
@@ -921,6 +931,43 @@ void ThanksgivingLackOfResourcesController::OnClickPlay() {
 }
 
 void ThanksgivingLackOfResourcesController::OnCloseClick() { CloseDestroyed(); }
+
+// ---- help and completion show ------------------------------------------------------------------
+
+ThanksgivingHelpController* ThanksgivingHelpController::Open() {
+  ThanksgivingActivityBI::ShowHelp();
+  return UIManager::Instance()->OpenWindow<ThanksgivingHelpController>(Path(kName), UIWindowType::PopupTip);
+}
+
+void ThanksgivingHelpController::PrivateAwake() {
+  // The layout has no appear clip: the page answers a tap at once.
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnCloseClick(); });
+}
+
+void ThanksgivingHelpController::OnCloseClick() { CloseDestroyed(); }
+
+ThanksgivingCompleteShowController* ThanksgivingCompleteShowController::Open() {
+  return UIManager::Instance()->OpenWindow<ThanksgivingCompleteShowController>(Path(kName), UIWindowType::PopupTip);
+}
+
+void ThanksgivingCompleteShowController::PrivateAwake() {
+  Wire("__ROOT/MiddleGroup/UIBG/UIBG/__BackButton", [this] { OnCloseClick(); });
+  Wire("__ROOT/BottomGroup/__SwitchToGalleryButton", [this] { OnClickGallery(); });
+}
+
+void ThanksgivingCompleteShowController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenOpen(root->transform());
+}
+
+void ThanksgivingCompleteShowController::OnCloseClick() { CloseDestroyed(); }
+
+void ThanksgivingCompleteShowController::OnClickGallery() {
+  CloseDestroyed(false, [] {
+    if (auto album = M().GetGalleryActivityModel()) OpenAlbumWindow(*album);
+  });
+}
 
 // ---- common dialogs ----------------------------------------------------------------------------
 

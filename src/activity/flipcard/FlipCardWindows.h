@@ -170,6 +170,26 @@ class ThanksgivingLackOfResourcesController : public FlipCardWindowBase {
   int cardId_ = 0;
 };
 
+// The event's rules, a page of its own resource; a tap anywhere closes it.
+class ThanksgivingHelpController : public FlipCardWindowBase {
+ public:
+  static constexpr const char* kName = "ThanksgivingHelp";
+  static ThanksgivingHelpController* Open();
+  void PrivateAwake() override;
+  void OnCloseClick();
+};
+
+// The completed album's picture, with a way to the event's album window.
+class ThanksgivingCompleteShowController : public FlipCardWindowBase {
+ public:
+  static constexpr const char* kName = "ThanksgivingCompleteShow";
+  static ThanksgivingCompleteShowController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseClick();
+  void OnClickGallery();
+};
+
 class FlipCardCommonGetRewardController : public FlipCardWindowBase {
  public:
   static constexpr const char* kPath = "Thanksgiving/FlipCardCommonGetReward";

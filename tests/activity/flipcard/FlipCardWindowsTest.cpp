@@ -158,5 +158,25 @@ TEST_F(FlipCardWindowsTest, TheGemBuyNeverTakesMoreTokensThanThePrice) {
   EXPECT_EQ(M().BuyCardWithDiamonds(11), ThanksgivingActivityModel::LackBuy::NotForSale) << "owned";
 }
 
+TEST_F(FlipCardWindowsTest, HelpSendsItsAnalyticsAndTheCompletionShowOpensNoAlbumWindowThatIsNotAllowed) {
+  auto* help = ThanksgivingHelpController::Open();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_HELP).size(), 1u);
+  help->OnCloseClick();
+  Seconds(0.5);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingHelpController>(), nullptr);
+
+  auto* show = ThanksgivingCompleteShowController::Open();
+  ASSERT_NE(show, nullptr);
+  EXPECT_TRUE(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_HELP).size() == 1u) << "no analytics of its own";
+  show->OnClickGallery();
+  Seconds(0.5);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingCompleteShowController>(), nullptr);
+  // The album row names no window, and no album window is allowed: nothing opens.
+  auto album = M().GetGalleryActivityModel();
+  ASSERT_TRUE(album);
+  EXPECT_FALSE(OpenAlbumWindow(*album));
+}
+
 }  // namespace
 }  // namespace flipcardtest
