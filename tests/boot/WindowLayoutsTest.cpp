@@ -390,6 +390,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
        Paths({"__ThanksgivingButton", "__ThanksgivingButton/TimerGroup/__TimerText ", "__ThanksgivingButton/__Reminder"})},
       {"Thanksgiving/ThanksgivingGameUI", Paths({"__Leaf", "__QuantityText"})},
       {"Thanksgiving/ThanksgivingMainUICell", Paths({"__NameText", "__PriceText"})},
+      {"Thanksgiving/ThanksgivingFloatingObject",
+       Paths({"ThanksgivingFloatingObject/BgImage/TipButton", "ThanksgivingFloatingObject/__QuantityGroup/__QuantityText"})},
       {"Thanksgiving/ThanksgivingFlyMapleleaves", Paths({})},
       {"MonthCard/MonthCardBuyButton", Make<Corvane::MonthCardBuyButtonController::View>()},
       {"MonthCard/MonthCardSignInButton", Make<Corvane::MonthCardSignInButtonController::View>()},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "activity/flipcard/FlipCardLobby.h"
 #include "activity/flipcard/ThanksgivingActivityBI.h"
 #include "activity/flipcard/ThanksgivingActivityModel.h"
 #include "activity/level/ActivityUtils.h"
@@ -12,7 +13,10 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
@@ -27,6 +31,8 @@
 #include "ui/widgets/FlyTransformEffect.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingGameUIController, ThanksgivingGameUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingFloatingObjectController, ThanksgivingFloatingObjectController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingFloatingObjectAnimator, ThanksgivingFloatingObjectAnimator);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingDiscontinueWarningController,
                              ThanksgivingDiscontinueWarningController);
 
@@ -121,6 +127,57 @@ void ThanksgivingGameUIController::SetData(int candyNum, engine::Vector2 srcPos)
           if (self && self->quantity_) self->quantity_->SetText(std::to_string(candyNum));
         });
   }
+}
+
+// ---- floating badge -----------------------------------------------------------------------------
+
+ThanksgivingFloatingObjectController* ThanksgivingFloatingObjectController::Create(engine::GameObject* parent,
+                                                                                   LevelCollection* lc,
+                                                                                   int sortingOrder) {
+  if (!lc || !parent || !ActivityUtils::IsActivityAvailableInGameState(M().ActivityType)) return nullptr;
+  auto it = lc->IsCollectionActivity.find(M().TypeName());
+  if (it == lc->IsCollectionActivity.end() || !it->second) return nullptr;
+  engine::GameObject* go =
+      engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/ThanksgivingFloatingObject", parent);
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  auto* badge = go->GetOrAddComponent<ThanksgivingFloatingObjectController>();
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
+  if (auto* text = TextAt(go, "ThanksgivingFloatingObject/__QuantityGroup/__QuantityText"))
+    text->SetText(std::to_string(lc->GetCurrentActivityCount(M().ActivityType)));
+  return badge;
+}
+
+void ThanksgivingFloatingObjectController::Awake() {
+  engine::Ref<ThanksgivingFloatingObjectController> self = this;
+  WireButton(gameObject(), "ThanksgivingFloatingObject/BgImage/TipButton", [self] {
+    if (self) self->OnClick();
+  });
+}
+
+void ThanksgivingFloatingObjectController::OnClick() { ThanksgivingNoticeController::Open(true); }
+
+void ThanksgivingFloatingObjectAnimator::Init(engine::Text* txt, int target) {
+  txt_ = txt;
+  cur_ = 0;
+  target_ = target;
+}
+
+void ThanksgivingFloatingObjectAnimator::OnAnimationShowNumber() {
+  const int from = cur_, to = target_;
+  if (from == to) return;
+  engine::Ref<ThanksgivingFloatingObjectAnimator> self = this;
+  StartRoutine([](engine::Ref<ThanksgivingFloatingObjectAnimator> me, int from, int to) -> engine::Routine {
+    float t = 0;
+    while (me && t < kSeconds) {
+      co_await engine::NextFrame{};
+      t += engine::Time::DeltaTime();
+      if (!me) co_return;
+      const float share = std::min(1.0f, t / kSeconds);
+      me->cur_ = from + static_cast<int>(static_cast<float>(to - from) * share);
+      if (me->txt_) me->txt_->SetText(std::to_string(me->cur_));
+    }
+  }(self, from, to));
 }
 
 // ---- leave warning ---------------------------------------------------------------------------

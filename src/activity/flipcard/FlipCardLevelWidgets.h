@@ -39,6 +39,30 @@ class ThanksgivingGameUIController : public engine::Behaviour, public IHudActivi
   engine::GameObject* leaf_ = nullptr;
 };
 
+// A badge of a level screen with the level's tokens; its tip opens the notice
+// with Continue. No screen places it yet.
+class ThanksgivingFloatingObjectController : public engine::Behaviour {
+ public:
+  // Null when the level does not collect the event's tokens.
+  static ThanksgivingFloatingObjectController* Create(engine::GameObject* parent, LevelCollection* lc, int sortingOrder);
+  void Awake() override;
+  void OnClick();
+};
+
+// Counts a number up on a text when the badge's appear animation asks.
+class ThanksgivingFloatingObjectAnimator : public engine::Behaviour {
+ public:
+  static constexpr float kSeconds = 0.25f;
+  void Init(engine::Text* txt, int target);
+  void OnAnimationShowNumber();
+  int Shown() const { return cur_; }
+
+ private:
+  engine::Text* txt_ = nullptr;
+  int cur_ = 0;
+  int target_ = 0;
+};
+
 class ThanksgivingDiscontinueWarningController : public UIWindow {
  public:
   static constexpr const char* kName = "ThanksgivingDiscontinueWarning";

@@ -91,6 +91,20 @@ TEST_F(FlipCardWiringTest, ALevelOfTheEventShowsItsTokensAndPaysThemAtTheEnd) {
   EXPECT_EQ(quits[0].data2(), "fail");
   EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO).size(), 1u);
 
+  // The floating badge shows the level's tokens; its tip opens the notice with Continue.
+  auto* badge = ThanksgivingFloatingObjectController::Create(hud, &lc, 40);
+  ASSERT_NE(badge, nullptr);
+  auto* count = badge->gameObject()->Find("ThanksgivingFloatingObject/__QuantityGroup/__QuantityText");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->GetComponent<engine::Text>()->text(), "7");
+  badge->OnClick();
+  auto* notice = UIManager::Instance()->GetUIWindow<ThanksgivingNoticeController>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->gameObject()->Find("__ROOT/UI_BOTTOM/__ContinueButton")->ActiveSelf());
+  EXPECT_FALSE(notice->gameObject()->Find("__ROOT/UI_BOTTOM/__PlayButton")->ActiveSelf());
+  notice->OnCloseClick();
+  Step(30);
+
   ActivityUtils::SaveResult(&lc);
   EXPECT_EQ(M().LeavesNumber(), 37);
   const auto paid = Items(BiEventRM9::ITEM_EVENT_MAPLE).back();
