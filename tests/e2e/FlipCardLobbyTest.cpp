@@ -149,7 +149,7 @@ TEST_F(FlipCardLobbyTest, FromTheNoticeAndTutorialToCardsFlipsAndTheLastStage) {
   auto record = M().GetStorage();
   record->RandomCardResults.Clear();
   for (int id : {0, 7, 0, 6}) record->RandomCardResults.Add(id);  // the board as dealt
-  const std::vector<int> faces{0, 1, 0, 2};                         // their prizes' reward ids
+  const std::vector<int> faces{0, 1, 0, 21};                        // their prizes' reward ids
   for (int k = 0; k < 4; ++k) {
     SCOPED_TRACE(k);
     board->OnPlayClick();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activity/flipcard/FlipCardWindows.h"
 #include "activity/flipcard/ThanksgivingActivityBI.h"
 #include "activity/flipcard/ThanksgivingActivityModel.h"
 #include "app/EventDispatcher.h"
@@ -251,6 +252,191 @@ engine::Routine ThanksgivingGuider::StartGuiderOnCard(engine::GameObject* card, 
   data.tutorialId = 30002;
   data.callbackInside = std::move(cardClick);
   wgm->TryShowGuide(data, false);
+}
+
+// ---- tutorial (flip board) -------------------------------------------------------------------
+
+namespace {
+
+using Board = ThanksgivingMainUI_FlipCardController;
+
+void SaveTutorial() { WorldGuideManager::Instance()->SaveStep(ThanksgivingGuider::kStep); }
+
+// A board step's request: saved on a time-out, not on a touch (unless `save`).
+WorldGuideData BoardStep(int subStep, engine::GameObject* target, int tutorialId) {
+  WorldGuideData data;
+  data.step = ThanksgivingGuider::kStep;
+  data.target = target;
+  data.isSave = false;
+  data.subStep = subStep;
+  data.tutorialId = tutorialId;
+  data.timeoutCallback = &SaveTutorial;
+  return data;
+}
+
+bool Due() {
+  WorldGuideManager* wgm = WorldGuideManager::Instance();
+  if (wgm->IsFinished(ThanksgivingGuider::kStep)) return false;
+  wgm->CurrentStep = ThanksgivingGuider::kStep;
+  return true;
+}
+
+// Starts the next step on the same board, when it is still there.
+template <class F>
+std::function<void()> Next(Board* board, F step) {
+  engine::Ref<Board> ref = board;
+  return [ref, step] {
+    if (ref) ref->StartRoutine(step(ref.Get()));
+  };
+}
+
+}  // namespace
+
+engine::Routine ThanksgivingGuider::StartGuiderStart(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  co_await engine::WaitForSeconds{0.3};
+  M().RefreshForGuide();
+  WorldGuideData data = BoardStep(2, nullptr, 50002);
+  data.canTouchAnywhere2FinishCurrentSubStep = true;
+  data.showArrow = false;
+  auto next = Next(board, &StartGuiderLeaves);
+  data.callbackInside = [next] {
+    next();
+    SendGuide(2);
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderLeaves(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  if (!board) co_return;
+  WorldGuideData data = BoardStep(3, board->CounterNode(), 50003);
+  data.hasCircle = true;
+  data.showArrow = false;
+  auto next = Next(board, &StartGuiderPLayButton);
+  data.callbackInside = [next] {
+    next();
+    SendGuide(3);
+  };
+  data.callbackOutside = [next] {
+    WorldGuideManager::Instance()->HideGuide();
+    next();
+    SendGuide(3);
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderPLayButton(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  if (!board) co_return;
+  WorldGuideData data = BoardStep(4, board->PlayButtonNode(), 50004);
+  data.hasCircle = true;
+  engine::Ref<Board> ref = board;
+  data.callbackInside = [ref] {
+    if (ref) ref->OnPlayClick();
+    SendGuide(4);
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderFlipFistCard(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  if (!board) co_return;
+  WorldGuideData data = BoardStep(5, board->GetCanFlipCardTransform(), -1);
+  data.canTouchAnywhere2FinishCurrentSubStep = true;
+  data.showMask = false;
+  data.callbackInside = [] {
+    SendGuide(5);
+    WorldGuideManager::Instance()->HideGuide();
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderPLayAtferFistFlip(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  co_await engine::WaitForSeconds{1.6};
+  if (!board) co_return;
+  WorldGuideData data = BoardStep(6, board->PlayButtonNode(), 50005);
+  data.hasCircle = true;
+  engine::Ref<Board> ref = board;
+  auto next = Next(board, &StartGuiderSecondFlipCard);
+  data.callbackInside = [ref, next] {
+    if (ref) ref->OnPlayClick();
+    next();
+    SendGuide(6);
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderSecondFlipCard(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  if (!board) co_return;
+  WorldGuideData data = BoardStep(7, board->GetCanFlipCardTransform(), -1);
+  data.canTouchAnywhere2FinishCurrentSubStep = true;
+  data.showMask = false;
+  data.callbackInside = [] {
+    WorldGuideManager::Instance()->HideGuide();
+    SendGuide(7);
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderGotRewardOnSecondFlipCard(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  co_await engine::WaitUntil{[] {
+    return !UIManager::Instance()->IsWindowOpenExcept(
+        {"Common/MainUI", "Common/WorldScrollMap", "Common/IdleGuide", Board::kPath});
+  }};
+  if (!board) co_return;
+  WorldGuideData data = BoardStep(8, nullptr, 50006);
+  data.canTouchAnywhere2FinishCurrentSubStep = true;
+  data.showMask = false;
+  data.showArrow = false;
+  auto next = Next(board, &StartGuiderPLayAtferSecondFlip);
+  data.callbackInside = [next] {
+    next();
+    if (auto* buy = ThanksgivingPuzzleBuyController::GetWindow()) buy->CloseWindowWithinUIMgr(true, false);
+    SendGuide(8);
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderPLayAtferSecondFlip(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  if (!board) co_return;
+  WorldGuideData data = BoardStep(9, board->RefreshButtonNode(), 50007);
+  data.hasCircle = true;
+  auto next = Next(board, &StartGuiderPlayEnd);
+  data.callbackInside = [next] {
+    next();
+    SendGuide(9);
+  };
+  data.callbackOutside = [next] {
+    WorldGuideManager::Instance()->HideGuide();
+    next();
+    SendGuide(9);
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderPlayEnd(Board* /*board*/) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  WorldGuideData data = BoardStep(10, nullptr, 50008);
+  data.isSave = true;
+  data.canTouchAnywhere2FinishCurrentSubStep = true;
+  data.showMask = false;
+  data.showArrow = false;
+  data.callbackInside = [] { SendGuide(10); };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
 }
 
 }  // namespace Corvane

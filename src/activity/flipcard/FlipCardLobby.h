@@ -19,6 +19,8 @@ class Text;
 
 namespace Corvane {
 
+class ThanksgivingMainUI_FlipCardController;
+
 class ThanksgivingButtonController : public MainUIScrollListButton {
  public:
   static constexpr int kButtonType = 203;
@@ -73,6 +75,19 @@ struct ThanksgivingGuider {
   // T3: the first card; its touch saves the step and runs the card's click.
   static engine::Routine StartGuiderOnCard(engine::GameObject* card, std::function<void()> cardClick);
   static void SendGuide(int tutorial);
+
+  // The board chain (T4-T12) on the flip board; every board step saves the
+  // tutorial when it goes unanswered. T4 sets the tutorial board.
+  using Board = ThanksgivingMainUI_FlipCardController;
+  static engine::Routine StartGuiderStart(Board* board);                      // T4
+  static engine::Routine StartGuiderLeaves(Board* board);                     // T5
+  static engine::Routine StartGuiderPLayButton(Board* board);                 // T6
+  static engine::Routine StartGuiderFlipFistCard(Board* board);               // T7
+  static engine::Routine StartGuiderPLayAtferFistFlip(Board* board);          // T8
+  static engine::Routine StartGuiderSecondFlipCard(Board* board);             // T9
+  static engine::Routine StartGuiderGotRewardOnSecondFlipCard(Board* board);  // T10
+  static engine::Routine StartGuiderPLayAtferSecondFlip(Board* board);        // T11
+  static engine::Routine StartGuiderPlayEnd(Board* board);                    // T12
 };
 
 }  // namespace Corvane

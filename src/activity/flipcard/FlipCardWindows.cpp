@@ -514,6 +514,16 @@ void ThanksgivingMainUI_FlipCardController::OnOpenWindow(const Args& args) {
   Listen("REFRESH_TOKEN_BUNDLE", [this](BaseEvent&) { RefreshLeaves(); });
   Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [this](BaseEvent&) { RefreshMainUi(); });
   secondTimer_ = 0;
+  StartRoutine(ThanksgivingGuider::StartGuiderStart(this));
+}
+
+void ThanksgivingMainUI_FlipCardController::OnDestroy() {
+  // Once a board window is gone its tutorial counts as done.
+  if (WorldGuideManager::HasInstance()) {
+    WorldGuideManager::Instance()->SaveStep(ThanksgivingGuider::kStep);
+    WorldGuideManager::Instance()->HideGuide();
+  }
+  FlipCardWindowBase::OnDestroy();
 }
 
 void ThanksgivingMainUI_FlipCardController::Update() {
@@ -642,6 +652,7 @@ engine::Routine ThanksgivingMainUI_FlipCardController::PlayShuffle() {
   co_await engine::WaitForSeconds{kShuffle};
   RefreshCanCardFlipEffect();
   lock_ = false;
+  StartRoutine(ThanksgivingGuider::StartGuiderFlipFistCard(this));
 }
 
 void ThanksgivingMainUI_FlipCardController::OnCardOpenClick(int index) {
@@ -649,6 +660,7 @@ void ThanksgivingMainUI_FlipCardController::OnCardOpenClick(int index) {
   if (lock_ || !canOpenCard_ || !r || r->OpenedCards.Contains(index)) return;
   lock_ = true;
   StartRoutine(PlayOpenCard(index));
+  if (r->BoughtCardCount() == 0) StartRoutine(ThanksgivingGuider::StartGuiderPLayAtferFistFlip(this));
 }
 
 engine::Routine ThanksgivingMainUI_FlipCardController::PlayOpenCard(int index) {
@@ -861,6 +873,8 @@ void ThanksgivingPuzzleBuyController::OnCloseWindow(bool destroy) {
   StopListening();
   UIWindow::OnCloseWindow(destroy);
   if (auto* main = ThanksgivingMainUIController::GetWindow()) main->CheckClaimStages();
+  if (auto* board = ThanksgivingMainUI_FlipCardController::GetUiWindow())
+    board->StartRoutine(ThanksgivingGuider::StartGuiderGotRewardOnSecondFlipCard(board));
 }
 
 // ---- lack of resources -------------------------------------------------------------------------

@@ -109,6 +109,10 @@ class ThanksgivingMainUI_FlipCardController : public FlipCardWindowBase {
   void OnCloseClick();
   void ResetCards();
   engine::GameObject* GetCanFlipCardTransform() const;
+  engine::GameObject* PlayButtonNode() const { return Node("BottomGroup/__PlayButton"); }
+  engine::GameObject* RefreshButtonNode() const { return Node("BottomGroup/__RefreshButton"); }
+  engine::GameObject* CounterNode() const { return Node("Mapleleaves"); }
+  void OnDestroy() override;
   bool Busy() const { return lock_; }
   bool CanOpenCard() const { return canOpenCard_; }
   // The shown face of a cell: its prize's reward id, 0 for the empty face.

@@ -9,6 +9,9 @@
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "activity/flipcard/FlipCardLobby.h"
+#include "guide/widgets/GuideTouch.h"
+#include "guide/world/WorldGuideManager.h"
 #include "ui/UIManager.h"
 
 namespace flipcardtest {
@@ -75,6 +78,7 @@ TEST_F(FlipCardWindowsTest, TheBoardShufflesThenRevealsTheKthResultWhateverCardI
 }
 
 TEST_F(FlipCardWindowsTest, ABoardWithOnlyEmptyCardsLeftIsDealtAgainByItself) {
+  WorldGuideManager::Instance()->SaveStep(ThanksgivingGuider::kStep);  // no tutorial board
   auto* board = ThanksgivingMainUI_FlipCardController::Open();
   ASSERT_NE(board, nullptr);
   Deal({6, 0, 0, 0});
@@ -87,6 +91,36 @@ TEST_F(FlipCardWindowsTest, ABoardWithOnlyEmptyCardsLeftIsDealtAgainByItself) {
   EXPECT_TRUE(board->Busy()) << "its refresh runs 0.7 + 0.5 s";
   Seconds(1.3);
   EXPECT_FALSE(board->Busy());
+}
+
+TEST_F(FlipCardWindowsTest, TheBoardTutorialSetsItsBoardLeadsToThePaidFlipAndEndsOnATimeOut) {
+  WorldGuideManager& guide = *WorldGuideManager::Instance();
+  auto touch = [&] { guide.OnTouchMaskEvent(GGTouchMaskEnum::Within, {0, 0}, {0, 0}); };
+  auto* board = ThanksgivingMainUI_FlipCardController::Open();
+  ASSERT_NE(board, nullptr);
+  Seconds(0.4);
+  EXPECT_EQ(Record().RandomCardResults.Items(), (std::vector<int>{0, 6, 11, 0})) << "the tutorial board";
+  ASSERT_TRUE(guide.IsRunning);
+  EXPECT_EQ(guide.SubStep, 2);
+  touch();
+  Step(2);
+  EXPECT_EQ(guide.SubStep, 3) << "the token counter";
+  touch();
+  Step(2);
+  EXPECT_EQ(guide.SubStep, 4) << "the play button";
+  touch();
+  EXPECT_EQ(M().LeavesNumber(), 25) << "the step pays the first flip";
+  EXPECT_TRUE(board->Busy());
+  Seconds(4.3);
+  ASSERT_TRUE(guide.IsRunning);
+  EXPECT_EQ(guide.SubStep, 5) << "the first covered card";
+  EXPECT_FALSE(guide.IsFinished(ThanksgivingGuider::kStep));
+  // Left alone: a board step saves the tutorial on its time-out.
+  Seconds(31);
+  EXPECT_TRUE(guide.IsFinished(ThanksgivingGuider::kStep));
+  std::vector<std::string> numbers;
+  for (const auto& e : Ops(BiEventRM9::OPS_EVENT_ACTION_GUIDE)) numbers.push_back(e.data1());
+  EXPECT_EQ(numbers, (std::vector<std::string>{"2", "3", "4"}));
 }
 
 TEST_F(FlipCardWindowsTest, TheMainWindowListsMissingCardsFirstOffersAStageAndGoesWhenTheEventEnds) {
