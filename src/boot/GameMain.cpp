@@ -13,13 +13,14 @@
 #include "activity/ActivityServices.h"
 #include "activity/collectrank/CollectionRankInstall.h"
 #include "activity/express/ExpressCompeteInstall.h"
+#include "activity/flipcard/FlipCardInstall.h"
 #include "activity/league/LeagueInstall.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/monthcard/MonthCardInstall.h"
 #include "activity/piggybank/PiggyBankInstall.h"
 #include "activity/rush/RushInstall.h"
-#include "activity/treasure/EndlessTreasureInstall.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
+#include "activity/treasure/EndlessTreasureInstall.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -143,6 +144,7 @@ void GameMain::Awake() {
   Corvane::InstallPiggyBank();
   Corvane::InstallExpressCompete();
   Corvane::InstallEndlessTreasure();
+  Corvane::InstallFlipCard();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
   Corvane::InstallLobbyGameHooks();
   Call(services.InitSettings, "InitSettings");

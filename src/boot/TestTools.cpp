@@ -505,7 +505,8 @@ void TapButtonRun::FindAndTap() {
   if (!node) return;  // looked for again next frame, within the limit
   if (ScrollIntoView(node)) return;
   if (const engine::GameObject* cover = CoveredBy(node)) {
-    if (next_ == 0 && HideLobbyGuide(printer_)) return;
+    // A guide step over the lobby or over an opened window is put away, as in the lobby.
+    if (HideLobbyGuide(printer_)) return;
     // Something over it takes the touch: wait within the limit (a motion may still be moving it away).
     if (phaseFrames_ + 1 >= kFindFrameLimit) printer_("tap-button: " + name + " is covered by " + PathOf(cover));
     return;

@@ -24,6 +24,7 @@
 #include "activity/collectrank/CollectChallengeViews.h"
 #include "activity/express/ExpressCompeteViews.h"
 #include "activity/fixture/FixtureEvent.h"
+#include "activity/flipcard/FlipCardInstall.h"
 #include "activity/monthcard/MonthCardWindows.h"
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
 #include "activity/rush/RushLayoutPaths.h"
@@ -173,6 +174,8 @@ std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<s
   return out;
 }
 const std::vector<std::string> kAlbumCell{"__NameText", "__CountText"};
+// The flip-card windows register where the game installs the event.
+[[maybe_unused]] void (*const kFlipCardInstall)() = &Corvane::InstallFlipCard;
 
 // Window path → every binding its controller uses.
 const std::map<std::string, std::vector<MakeView>>& Bindings() {
@@ -273,6 +276,67 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Make<Corvane::CollectChallengeLeaderboardView>()}},
       {"CollectChallenge/CollectChallengeReward", {Make<Corvane::CollectChallengeRewardView>()}},
       {"CollectChallenge/CollectChallengeWarning", {Make<Corvane::CollectChallengeWarningView>()}},
+      // The flip-card event's windows.
+      {"Thanksgiving/ThanksgivingNotice",
+       {Paths({"__ROOT", "__ROOT/UI_TOP/__close", "__ROOT/UI_BOTTOM/__PlayButton", "__ROOT/UI_BOTTOM/__ContinueButton"})}},
+      {"Thanksgiving/ThanksgivingMainUI",
+       {Paths({"__TipRewardCloseButton", "Mapleleaves/__QuantityText", "Mapleleaves/AddButton",
+               "__ROOT/BackgroundImage/TopGroup/__CloseButton", "__ROOT/BackgroundImage/TextureGroup/__InformationButton",
+               "__ROOT/BackgroundImage/TextureGroup/__ReadingGlassButton",
+               "__ROOT/BackgroundImage/ScheduleGroup/__ProgressSlider",
+               "__ROOT/BackgroundImage/ScheduleGroup/GiftGroup/GiftCell1",
+               "__ROOT/BackgroundImage/ScheduleGroup/GiftGroup/GiftCell4/__Tip",
+               "__ROOT/BackgroundImage/CardsGroup/Viewport/__Content", "__ROOT/BackgroundImage/BottomGroup/__PlayButton",
+               "__ROOT/BackgroundImage/BottomGroup/__PlayButton/__PlayText",
+               "__ROOT/BackgroundImage/BottomGroup/__FlipCardButton",
+               "__ROOT/BackgroundImage/TimerGroup/UIBG/__TimerText"})}},
+      {"Thanksgiving/ThanksgivingReward",
+       {Paths({"__ROOT", "__ROOT/MiddleGroup/__RewardGroup/__Reward1/__Image", "__ROOT/MiddleGroup/__RewardGroup/__Reward6/__Text",
+               "__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell1", "__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell4",
+               "__ROOT/BottomGroup/__ConfirmButton"})}},
+      {"Thanksgiving/ThanksgivingMainUI_FlipCard",
+       {Paths({"__TipRewardCloseButton", "Mapleleaves/__QuantityText", "Mapleleaves/AddButton",
+               "__ROOT/BackgroundImage/TimerGroup/UIBG/__TimerText", "__ROOT/BackgroundImage/__IconImage2/__ChipNumText",
+               "__ROOT/BackgroundImage/__MaxImage/__ChipNumText", "__ROOT/BackgroundImage/PlayGroup/__RewardHelpButton",
+               "__ROOT/BackgroundImage/TopGroup/__CloseButton", "__ROOT/BackgroundImage/TextureGroup/__InformationButton",
+               "__ROOT/BackgroundImage/TextureGroup/__ReadingGlassButton", "__ROOT/BackgroundImage/__CardsMask",
+               "__ROOT/BackgroundImage/CardsGroup/RefreshIcon/Effect4",
+               "__ROOT/BackgroundImage/CardsGroup/ThanksgivingMainUICell_FlipCard1/CardGroup/FrontCardImage/__IconImage",
+               "__ROOT/BackgroundImage/CardsGroup/ThanksgivingMainUICell_FlipCard4/CardGroup/FrontCardImage/__EmptyImage",
+               "__ROOT/BackgroundImage/CardsGroup/ThanksgivingMainUICell_FlipCard4/CardGroup/BackCrardImage",
+               "__ROOT/BackgroundImage/CardsGroup/ThanksgivingMainUICell_FlipCard4/__vfx_light_animation",
+               "BottomGroup/__PlayButton/__PlayText", "BottomGroup/__PlayButton/IconImage/__NumText",
+               "BottomGroup/__RefreshButton"})}},
+      {"Thanksgiving/ThanksgivingPuzzleBuy",
+       {Paths({"__ROOT", "__ROOT/__ContentGroup/ThanksgivingGalleryCell1/__NormalState",
+               "__ROOT/__ContentGroup/ThanksgivingGalleryCell18/__SelectedState",
+               "__ROOT/BottomGroup/__CostButton/__ButtonText", "__ROOT/BottomGroup/__CostButton/__NumberText",
+               "__ROOT/BottomGroup/__ShareButton/__ButtonText", "__ROOT/BottomGroup/__CheckButton/__ButtonText",
+               "__ROOT/__ReturnButton", "__Mapleleaves/__QuantityText", "__Mapleleaves/AddButton"})}},
+      {"Thanksgiving/ThanksgivingLackOfResources",
+       {Paths({"__ROOT", "__ROOT/TitleGroup/__close", "__ROOT/TitleGroup/__Title", "__ROOT/MiddleGroup/ToShop/__ButtonBuy",
+               "__ROOT/MiddleGroup/ToShop/Image/__card",
+               "__ROOT/MiddleGroup/ToShop/__ContentGroup/__LackOfQuantityText1",
+               "__ROOT/MiddleGroup/ToShop/__ContentGroup/__QuantityText2",
+               "__ROOT/MiddleGroup/ToShop/__ContentGroup/__QuantityText3",
+               "__ROOT/MiddleGroup/ToShop/__ContentGroup/__QuantityText1",
+               "__ROOT/MiddleGroup/ToShop/__ContentGroup/__LackOfQuantityText2",
+               "__ROOT/MiddleGroup/ToShop/__ContentGroup/__LackOfQuantityText3",
+               "__ROOT/MiddleGroup/__ToLevel/__ButtonLevel"})}},
+      {"Thanksgiving/FlipCardCommonGetReward",
+       {Paths({"Content/FlipCardCommonGetRewardItem01/__Image", "Content/FlipCardCommonGetRewardItem02/__Text", "Button",
+               "vfx_change "})}},
+      {"Thanksgiving/ThanksgivingHelp", {Paths({"__ROOT"})}},
+      {"Thanksgiving/ThanksgivingCompleteShow",
+       {Paths({"__ROOT", "__ROOT/MiddleGroup/UIBG/UIBG/__BackButton", "__ROOT/BottomGroup/__SwitchToGalleryButton"})}},
+      {"Thanksgiving/FlipCardConfirmExit",
+       {Paths({"__ROOT", "__ROOT/ShowGroup/TextGroup/__DescriptionText", "__ROOT/CloseButton",
+               "__ROOT/BottomGroup/__ExitButton/__ExitText", "__ROOT/BottomGroup/__WarningButton/__WarningText"})}},
+      {"Thanksgiving/ThanksgivingDiscontinueWarning",
+       {Paths({"__ROOT", "__ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText",
+               "__ROOT/TextGroup/__DescriptionText", "__ROOT/BottomGroup/__ExitButton",
+               "__ROOT/BottomGroup/__ExitButton/__ExitText", "__ROOT/BottomGroup/__WarningButton",
+               "__ROOT/BottomGroup/__WarningButton/__WarningText"})}},
       {"CollectChallenge/CollectChallengeNotice", {Make<Corvane::CollectChallengeNoticeView>()}},
       {"CollectChallenge/CollectChallengeLead", {Make<Corvane::CollectChallengeLeadView>()}},
       {"CollectChallenge/CollectChallengeFinalReward", {Make<Corvane::CollectChallengeFinalRewardView>()}},
@@ -386,6 +450,13 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/World2Loading", Make<LoadingArtView>()},
       {"Common/World2Loading_2", Make<LoadingArtView>()},
       {"FixtureEvent/FixtureEventButton", Make<Corvane::FixtureEventButtonController::Bindings>()},
+      {"Thanksgiving/ThanksgivingButton",
+       Paths({"__ThanksgivingButton", "__ThanksgivingButton/TimerGroup/__TimerText ", "__ThanksgivingButton/__Reminder"})},
+      {"Thanksgiving/ThanksgivingGameUI", Paths({"__Leaf", "__QuantityText"})},
+      {"Thanksgiving/ThanksgivingMainUICell", Paths({"__NameText", "__PriceText"})},
+      {"Thanksgiving/ThanksgivingFloatingObject",
+       Paths({"ThanksgivingFloatingObject/BgImage/TipButton", "ThanksgivingFloatingObject/__QuantityGroup/__QuantityText"})},
+      {"Thanksgiving/ThanksgivingFlyMapleleaves", Paths({})},
       {"MonthCard/MonthCardBuyButton", Make<Corvane::MonthCardBuyButtonController::View>()},
       {"MonthCard/MonthCardSignInButton", Make<Corvane::MonthCardSignInButtonController::View>()},
       {"MonthCard/MonthCardSignInCell", Make<Corvane::MonthCardSignInCellController::View>()},

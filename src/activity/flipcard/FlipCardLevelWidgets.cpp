@@ -1,0 +1,242 @@
+#include "activity/flipcard/FlipCardLevelWidgets.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "activity/flipcard/FlipCardLobby.h"
+#include "activity/flipcard/ThanksgivingActivityBI.h"
+#include "activity/flipcard/ThanksgivingActivityModel.h"
+#include "activity/level/ActivityUtils.h"
+#include "app/AudioManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "level/customers/Avatar.h"
+#include "level/customers/AvatarConfig.h"
+#include "level/customers/Customer.h"
+#include "level/customers/OrderFrameController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "ui/widgets/FlyTransformEffect.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingGameUIController, ThanksgivingGameUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingFloatingObjectController, ThanksgivingFloatingObjectController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingFloatingObjectAnimator, ThanksgivingFloatingObjectAnimator);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingDiscontinueWarningController,
+                             ThanksgivingDiscontinueWarningController);
+
+namespace Corvane {
+
+namespace {
+
+ThanksgivingActivityModel& M() { return *ThanksgivingActivityModel::Instance(); }
+
+// Tokens of the level for the event's type (0 without an entry).
+int LevelCount(const LevelCollection* lc) {
+  if (!lc || !lc->LevelResult) return 0;
+  const auto& counts = lc->LevelResult->CurrentActivityCount;
+  auto it = counts.find(M().TypeName());
+  return it == counts.end() ? 0 : it->second;
+}
+
+bool PlayedForEvent(const LevelCollection* lc) {
+  return lc && ActivityUtils::IsActivityAvailableInGameState(M().ActivityType) && M().IsActivityOpened();
+}
+
+engine::Text* TextAt(engine::GameObject* root, std::string_view path) {
+  engine::GameObject* go = root ? root->Find(path) : nullptr;
+  return go ? go->GetComponent<engine::Text>() : nullptr;
+}
+
+void WireButton(engine::GameObject* root, std::string_view path, std::function<void()> fn) {
+  engine::GameObject* go = root ? root->Find(path) : nullptr;
+  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+  if (button) button->onClick.Add(std::move(fn));
+  else engine::Debug::LogError("flip-card window: no button " + std::string(path));
+}
+
+}  // namespace
+
+// ---- counter -------------------------------------------------------------------------------
+
+ThanksgivingGameUIController* ThanksgivingGameUIController::Create(LevelCollection* lc, engine::GameObject* parent) {
+  if (!PlayedForEvent(lc) || !parent) return nullptr;
+  auto it = lc->IsCollectionActivity.find(M().TypeName());
+  if (it == lc->IsCollectionActivity.end() || !it->second) return nullptr;
+  parent->SetActive(true);
+  engine::GameObject* go = engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/ThanksgivingGameUI", parent);
+  if (!go) {
+    engine::Debug::LogError("ThanksgivingGameUI: the counter layout does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<ThanksgivingGameUIController>();
+}
+
+int ThanksgivingGameUIController::IconCount(int candyNum) { return std::clamp(candyNum, 2, 6); }
+
+void ThanksgivingGameUIController::Awake() {
+  quantity_ = TextAt(gameObject(), "__QuantityText");
+  leaf_ = gameObject()->Find("__Leaf");
+  if (quantity_) quantity_->SetText("0");
+}
+
+std::string ThanksgivingGameUIController::ShownCount() const { return quantity_ ? quantity_->text() : ""; }
+
+void ThanksgivingGameUIController::FlyCandy(LevelCollection* lc, Customer* customer) {
+  if (!lc || !customer || !customer->Avatar || !customer->OrderController) return;
+  if (!AvatarConfig::IsCollectionAvatarName(M().TypeName(), customer->Avatar->AvatarName)) return;
+  if (!customer->OrderController->IsProvideAll(false)) return;
+  const int candyNum = lc->GetCurrentActivityCount(M().ActivityType);
+  engine::GameObject* praise = customer->OrderController->PraiseTS.Get();
+  const engine::Vector3 src = praise ? praise->transform()->Position() : transform()->Position();
+  SetData(candyNum, {src.x, src.y});
+}
+
+void ThanksgivingGameUIController::SetData(int candyNum, engine::Vector2 srcPos) {
+  const engine::Vector3 dst3 = leaf_ ? leaf_->transform()->Position() : transform()->Position();
+  const engine::Vector2 dst{dst3.x, dst3.y};
+  AudioManager::PlaySound("sfx_get_sugar");
+  const std::string path = "UI/" + M().GetResFolder() + "/ThanksgivingFlyMapleleaves";
+  const int n = IconCount(candyNum);
+  engine::Ref<ThanksgivingGameUIController> self = this;
+  for (int i = 0; i < n; ++i) {
+    const float r1 = engine::Random::Range(-0.4f, 0.2f);
+    const float r2 = engine::Random::Range(0.4f, 0.9f);
+    const engine::Vector2 control{srcPos.x + (dst.x - srcPos.x) * r1, srcPos.y + (dst.y - srcPos.y) * r2};
+    engine::GameObject* icon = engine::Resources::InstantiateLayout(path, gameObject());
+    if (!icon) icon = engine::GameObject::Create("ThanksgivingFlyMapleleaves");
+    if (icon->transform()->Parent() != transform()) icon->transform()->SetParent(transform(), false);
+    engine::Ref<engine::GameObject> flying = icon;
+    icon->AddComponent<FlyTransformEffect>()->InitData(
+        srcPos, control, dst, kFirstFlight + kFlightStep * static_cast<float>(i), 0, [self, flying, candyNum] {
+          if (!flying || !flying->ActiveSelf()) return;
+          flying->SetActive(false);
+          engine::Destroy(flying.Get());
+          if (self && self->quantity_) self->quantity_->SetText(std::to_string(candyNum));
+        });
+  }
+}
+
+// ---- floating badge -----------------------------------------------------------------------------
+
+ThanksgivingFloatingObjectController* ThanksgivingFloatingObjectController::Create(engine::GameObject* parent,
+                                                                                   LevelCollection* lc,
+                                                                                   int sortingOrder) {
+  if (!lc || !parent || !ActivityUtils::IsActivityAvailableInGameState(M().ActivityType)) return nullptr;
+  auto it = lc->IsCollectionActivity.find(M().TypeName());
+  if (it == lc->IsCollectionActivity.end() || !it->second) return nullptr;
+  engine::GameObject* go =
+      engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/ThanksgivingFloatingObject", parent);
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  auto* badge = go->GetOrAddComponent<ThanksgivingFloatingObjectController>();
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
+  if (auto* text = TextAt(go, "ThanksgivingFloatingObject/__QuantityGroup/__QuantityText"))
+    text->SetText(std::to_string(lc->GetCurrentActivityCount(M().ActivityType)));
+  return badge;
+}
+
+void ThanksgivingFloatingObjectController::Awake() {
+  engine::Ref<ThanksgivingFloatingObjectController> self = this;
+  WireButton(gameObject(), "ThanksgivingFloatingObject/BgImage/TipButton", [self] {
+    if (self) self->OnClick();
+  });
+}
+
+void ThanksgivingFloatingObjectController::OnClick() { ThanksgivingNoticeController::Open(true); }
+
+void ThanksgivingFloatingObjectAnimator::Init(engine::Text* txt, int target) {
+  txt_ = txt;
+  cur_ = 0;
+  target_ = target;
+}
+
+void ThanksgivingFloatingObjectAnimator::OnAnimationShowNumber() {
+  const int from = cur_, to = target_;
+  if (from == to) return;
+  engine::Ref<ThanksgivingFloatingObjectAnimator> self = this;
+  StartRoutine([](engine::Ref<ThanksgivingFloatingObjectAnimator> me, int from, int to) -> engine::Routine {
+    float t = 0;
+    while (me && t < kSeconds) {
+      co_await engine::NextFrame{};
+      t += engine::Time::DeltaTime();
+      if (!me) co_return;
+      const float share = std::min(1.0f, t / kSeconds);
+      me->cur_ = from + static_cast<int>(static_cast<float>(to - from) * share);
+      if (me->txt_) me->txt_->SetText(std::to_string(me->cur_));
+    }
+  }(self, from, to));
+}
+
+// ---- leave warning ---------------------------------------------------------------------------
+
+bool ThanksgivingDiscontinueWarningController::Open(std::function<void()> actionOpenLastWindow,
+                                                    std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                    const std::string& failOrQuit) {
+  if (!PlayedForEvent(lc) || LevelCount(lc) <= 0) return false;
+  ThanksgivingActivityBI::QuitPopup(lc->LevelId, failOrQuit);
+  auto* window = UIManager::Instance()->OpenWindow<ThanksgivingDiscontinueWarningController>(
+      M().GetResFolder() + "/" + kName, UIWindowType::Normal);
+  if (!window) return false;
+  window->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
+  return true;
+}
+
+void ThanksgivingDiscontinueWarningController::Init(std::function<void()> actionOpenLastWindow,
+                                                    std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                    const std::string& failOrQuit) {
+  ActionOpenLastWindow = std::move(actionOpenLastWindow);
+  ActionCloseWarningCallback = std::move(closeWarningCallback);
+  Level = lc;
+  FailOrQuit = failOrQuit;
+  if (auto* text =
+          TextAt(gameObject(), "__ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText"))
+    text->SetText(std::to_string(LevelCount(lc)));
+}
+
+void ThanksgivingDiscontinueWarningController::PrivateAwake() {
+  WireButton(gameObject(), "__ROOT/BottomGroup/__ExitButton", [this] { OnCloseClick(); });
+  WireButton(gameObject(), "__ROOT/BottomGroup/__WarningButton", [this] { OnContinueClick(); });
+}
+
+void ThanksgivingDiscontinueWarningController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  if (engine::GameObject* root = gameObject()->Find("__ROOT")) CommonUtils::TweenOpen(root->transform());
+}
+
+void ThanksgivingDiscontinueWarningController::CloseThen(std::function<void()> then) {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<ThanksgivingDiscontinueWarningController> self = this;
+  auto finish = [self, then = std::move(then)] {
+    if (self) self->CloseWindowWithinUIMgr(true, false);
+    if (then) then();
+  };
+  if (engine::GameObject* root = gameObject()->Find("__ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  else finish();
+}
+
+void ThanksgivingDiscontinueWarningController::OnCloseClick() {
+  ThanksgivingActivityBI::QuitYes(Level ? Level->LevelId : 0, FailOrQuit);
+  CloseThen(ActionCloseWarningCallback);
+}
+
+void ThanksgivingDiscontinueWarningController::OnContinueClick() {
+  ThanksgivingActivityBI::QuitNo(Level ? Level->LevelId : 0, FailOrQuit);
+  CloseThen(ActionOpenLastWindow);
+}
+
+}  // namespace Corvane

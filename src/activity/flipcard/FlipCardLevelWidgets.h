@@ -1,0 +1,89 @@
+#pragma once
+// The flip-card event in its levels: the token counter at the top of the
+// HUD (token icons fly from each fully served event customer; the number
+// changes when the first lands) and the warning before a level that has
+// collected tokens is failed or quit. Main thread only.
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "level/ui/HudEventWidgets.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Corvane {
+
+class LevelCollection;
+
+class ThanksgivingGameUIController : public engine::Behaviour, public IHudActivityWidget {
+ public:
+  static constexpr float kFirstFlight = 0.7f;  // seconds; each further icon 0.2 s later
+  static constexpr float kFlightStep = 0.2f;
+  // The counter under `parent`, or null when the level does not collect the event's tokens.
+  static ThanksgivingGameUIController* Create(LevelCollection* lc, engine::GameObject* parent);
+  // How many icons a count flies: 2 to 6.
+  static int IconCount(int candyNum);
+
+  void Awake() override;
+  void FlyCandy(LevelCollection* lc, Customer* customer) override;
+  void SetData(int candyNum, engine::Vector2 srcPos);
+  std::string ShownCount() const;
+
+ private:
+  engine::Text* quantity_ = nullptr;
+  engine::GameObject* leaf_ = nullptr;
+};
+
+// A badge of a level screen with the level's tokens; its tip opens the notice
+// with Continue. No screen places it yet.
+class ThanksgivingFloatingObjectController : public engine::Behaviour {
+ public:
+  // Null when the level does not collect the event's tokens.
+  static ThanksgivingFloatingObjectController* Create(engine::GameObject* parent, LevelCollection* lc, int sortingOrder);
+  void Awake() override;
+  void OnClick();
+};
+
+// Counts a number up on a text when the badge's appear animation asks.
+class ThanksgivingFloatingObjectAnimator : public engine::Behaviour {
+ public:
+  static constexpr float kSeconds = 0.25f;
+  void Init(engine::Text* txt, int target);
+  void OnAnimationShowNumber();
+  int Shown() const { return cur_; }
+
+ private:
+  engine::Text* txt_ = nullptr;
+  int cur_ = 0;
+  int target_ = 0;
+};
+
+class ThanksgivingDiscontinueWarningController : public UIWindow {
+ public:
+  static constexpr const char* kName = "ThanksgivingDiscontinueWarning";
+  // True when the warning opened; it then owns both actions (exactly one runs).
+  static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+                   LevelCollection* lc, const std::string& failOrQuit);
+  void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+            LevelCollection* lc, const std::string& failOrQuit);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseClick();
+  void OnContinueClick();
+
+  LevelCollection* Level = nullptr;
+  std::function<void()> ActionOpenLastWindow;
+  std::function<void()> ActionCloseWarningCallback;
+  std::string FailOrQuit;
+
+ private:
+  void CloseThen(std::function<void()> then);
+  bool closing_ = false;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,442 @@
+#include "activity/flipcard/FlipCardLobby.h"
+
+#include <utility>
+
+#include "activity/flipcard/FlipCardWindows.h"
+#include "activity/flipcard/ThanksgivingActivityBI.h"
+#include "activity/flipcard/ThanksgivingActivityModel.h"
+#include "app/EventDispatcher.h"
+#include "app/SceneFsm.h"
+#include "economy/WorldGuideData.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "guide/world/WorldGuideManager.h"
+#include "level/ui/LevelCompletedUIController.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "lobby/main/MainUIController.h"
+#include "protocol/Protocol.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "world/map/RestaurantUtils.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingButtonController, ThanksgivingButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingNoticeController, ThanksgivingNoticeController);
+
+namespace Corvane {
+
+namespace {
+
+using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+constexpr const char* kGuideEvent = "THANKSGIVING_ACTIVITY_BUTTON_GUIDE";
+
+ThanksgivingActivityModel& M() { return *ThanksgivingActivityModel::Instance(); }
+bool Live() { return M().IsActivityOpened() || M().IsActivityInReward(); }
+
+void Wire(engine::GameObject* go, std::function<void()> fn) {
+  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+  if (button) button->onClick.Add(std::move(fn));
+}
+
+}  // namespace
+
+// ---- button ---------------------------------------------------------------------------------
+
+ThanksgivingButtonController* ThanksgivingButtonController::CreateButton(engine::Transform* parent) {
+  if (!parent || !Live()) return nullptr;
+  engine::Debug::Log("add the flip-card event button");
+  ThanksgivingActivityBI::ShowButton();
+  engine::GameObject* go =
+      engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/ThanksgivingButton", parent->gameObject());
+  if (!go) {
+    engine::Debug::LogError("ThanksgivingButton: the layout does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<ThanksgivingButtonController>();
+}
+
+std::string ThanksgivingButtonController::Key() { return M().ActivityId; }
+
+void ThanksgivingButtonController::Awake() {
+  button_ = gameObject()->Find("__ThanksgivingButton");
+  reminder_ = button_ ? button_->Find("__Reminder") : nullptr;
+  engine::GameObject* timer = gameObject()->Find("__ThanksgivingButton/TimerGroup/__TimerText ");
+  timerText_ = timer ? timer->GetComponent<engine::Text>() : nullptr;
+  engine::Ref<ThanksgivingButtonController> self = this;
+  auto click = [self] {
+    if (self) self->OnClick();
+  };
+  Wire(button_, click);
+  Wire(gameObject(), click);  // the whole button answers a tap
+  Refresh();
+  guideToken_ = EventDispatcher::Instance()->AddEventListener(kGuideEvent, [self](BaseEvent& e) {
+    if (self) self->OnGuide(e);
+  });
+  listening_ = true;
+}
+
+void ThanksgivingButtonController::OnDestroy() {
+  if (listening_) EventDispatcher::Instance()->RemoveEventListener(kGuideEvent, guideToken_);
+  listening_ = false;
+}
+
+void ThanksgivingButtonController::Update() {
+  if (Live()) {
+    timer_ -= engine::Time::DeltaTime();
+    if (timer_ <= 0) {
+      timer_ = 1;
+      Refresh();
+    }
+  } else if (gameObject()->ActiveSelf()) {
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(kButtonType));
+  }
+}
+
+void ThanksgivingButtonController::Refresh() {
+  if (timerText_)
+    timerText_->SetText(M().IsActivityOpened() ? M().GetActivityLeftTimeString() : M().GetActivityRewardLeftTimeString());
+  if (reminder_) reminder_->SetActive(Live() && M().GetCardCanBuy() != nullptr);
+}
+
+bool ThanksgivingButtonController::ReminderShown() const { return reminder_ && reminder_->ActiveSelf(); }
+std::string ThanksgivingButtonController::TimerText() const { return timerText_ ? timerText_->text() : ""; }
+
+void ThanksgivingButtonController::OnClick() { M().OpenMainUi("lobby"); }
+
+void ThanksgivingButtonController::OnGuide(BaseEvent&) {
+  engine::Ref<ThanksgivingButtonController> self = this;
+  StartRoutine(ThanksgivingGuider::StartGuiderOnMainUIButton(button_ ? button_ : gameObject(), [self] {
+    if (self) self->OnClick();
+  }));
+}
+
+// ---- notice ---------------------------------------------------------------------------------
+
+ThanksgivingNoticeController* ThanksgivingNoticeController::Open(bool hidePlayButton) {
+  ThanksgivingActivityBI::ShowNotice();
+  return UIManager::Instance()->OpenWindow<ThanksgivingNoticeController>(M().GetResFolder() + "/" + kName,
+                                                                         UIWindowType::PopupTip, {hidePlayButton});
+}
+
+void ThanksgivingNoticeController::PrivateAwake() {
+  Wire(gameObject()->Find("__ROOT/UI_TOP/__close"), [this] { OnCloseClick(); });
+  Wire(gameObject()->Find("__ROOT/UI_BOTTOM/__ContinueButton"), [this] { OnCloseClick(); });
+  Wire(gameObject()->Find("__ROOT/UI_BOTTOM/__PlayButton"), [this] { OnPlayClick(); });
+}
+
+void ThanksgivingNoticeController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  bool hide = false;
+  if (!args.empty())
+    if (const auto* v = std::any_cast<bool>(&args[0])) hide = *v;
+  if (auto* play = gameObject()->Find("__ROOT/UI_BOTTOM/__PlayButton")) play->SetActive(!hide);
+  if (auto* cont = gameObject()->Find("__ROOT/UI_BOTTOM/__ContinueButton")) cont->SetActive(hide);
+  if (auto* root = gameObject()->Find("__ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (auto* completed = LevelCompletedUIController::GetUI()) completed->StopEffect(true);
+}
+
+void ThanksgivingNoticeController::OnCloseWindow(bool destroy) {
+  UIWindow::OnCloseWindow(destroy);
+  if (auto* completed = LevelCompletedUIController::GetUI()) completed->StopEffect(false);
+}
+
+void ThanksgivingNoticeController::CloseThen(bool continueWorldCheck, std::function<void()> then) {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<ThanksgivingNoticeController> self = this;
+  auto finish = [self, continueWorldCheck, then = std::move(then)] {
+    if (self) self->CloseWindowWithinUIMgr(true, continueWorldCheck);
+    if (then) then();
+  };
+  if (auto* root = gameObject()->Find("__ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  else finish();
+}
+
+void ThanksgivingNoticeController::OnCloseClick() { CloseThen(true, {}); }
+
+void ThanksgivingNoticeController::OnPlayClick() {
+  CloseThen(false, [] {
+    if (!SceneFsm::mInstance || SceneFsm::mInstance->GetCurrSceneType() != SceneType::World) return;
+    RestaurantUtils::FindLevelNewest();
+    ThanksgivingActivityBI::ClickPlay("promotion");
+  });
+}
+
+// ---- tutorial (lobby and main window) ---------------------------------------------------------
+
+bool ThanksgivingGuider::Check() {
+  WorldGuideManager* wgm = WorldGuideManager::Instance();
+  return !wgm->IsRunning && !wgm->IsFinished(kStep);
+}
+
+void ThanksgivingGuider::SendGuide(int tutorial) {
+  BiEventRM9::OpsEvent event;
+  event.set_event_id(M().ActivityId);
+  event.set_event_type(static_cast<BiEventRM9::OpsEventType>(ThanksgivingActivityBI::kEventType));
+  event.set_event_action(BiEventRM9::OPS_EVENT_ACTION_GUIDE);
+  event.set_data1(std::to_string(tutorial));
+  RMBI::SendEvent(event);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderOnMainUIButton(engine::GameObject* button,
+                                                              std::function<void()> action) {
+  WorldGuideManager* wgm = WorldGuideManager::Instance();
+  if (wgm->IsFinished(kStep) || wgm->IsRunning || !M().IsActivityOpened()) co_return;
+  wgm->CurrentStep = kStep;
+  if (MainUIController* lobby = MainUIController::GetUIWindow())
+    if (lobby->MainUICommonButtonListController)
+      lobby->MainUICommonButtonListController->ScrollToButtonByType(ThanksgivingButtonController::kButtonType, {});
+  co_await engine::WaitForSeconds{0.5f};
+  WorldGuideData data;
+  data.step = kStep;
+  data.target = button;
+  data.isSave = false;
+  data.hasCircle = true;
+  data.radiusScale = 0.75f;
+  data.subStep = 1;
+  data.tutorialId = 30000;
+  data.callbackInside = [action = std::move(action)] {
+    if (action) action();
+    SendGuide(1);
+  };
+  wgm->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderOnLeaves(engine::GameObject* target, engine::GameObject* card,
+                                                        std::function<void()> cardClick) {
+  WorldGuideManager* wgm = WorldGuideManager::Instance();
+  if (wgm->IsFinished(kStep)) co_return;
+  wgm->CurrentStep = kStep;
+  co_await engine::EndOfFrame{};
+  engine::Ref<engine::GameObject> cardRef = card;
+  auto next = [cardRef, cardClick] {
+    if (!cardRef) return;
+    if (auto* host = cardRef->GetComponent<engine::Behaviour>())
+      host->StartRoutine(StartGuiderOnCard(cardRef.Get(), cardClick));
+  };
+  WorldGuideData data;
+  data.step = kStep;
+  data.target = target;
+  data.isSave = false;
+  data.hasCircle = true;
+  data.subStep = 2;
+  data.tutorialId = 30001;
+  data.callbackInside = next;
+  data.callbackOutside = [next] {
+    WorldGuideManager::Instance()->HideGuide();
+    next();
+  };
+  wgm->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderOnCard(engine::GameObject* card, std::function<void()> cardClick) {
+  WorldGuideManager* wgm = WorldGuideManager::Instance();
+  if (wgm->IsFinished(kStep)) co_return;
+  wgm->CurrentStep = kStep;
+  co_await engine::EndOfFrame{};
+  WorldGuideData data;
+  data.step = kStep;
+  data.target = card;
+  data.isSave = true;
+  data.hasCircle = true;
+  data.subStep = 3;
+  data.tutorialId = 30002;
+  data.callbackInside = std::move(cardClick);
+  wgm->TryShowGuide(data, false);
+}
+
+// ---- tutorial (flip board) -------------------------------------------------------------------
+
+namespace {
+
+using Board = ThanksgivingMainUI_FlipCardController;
+
+void SaveTutorial() { WorldGuideManager::Instance()->SaveStep(ThanksgivingGuider::kStep); }
+
+// A board step's request: saved on a time-out, not on a touch (unless `save`).
+WorldGuideData BoardStep(int subStep, engine::GameObject* target, int tutorialId) {
+  WorldGuideData data;
+  data.step = ThanksgivingGuider::kStep;
+  data.target = target;
+  data.isSave = false;
+  data.subStep = subStep;
+  data.tutorialId = tutorialId;
+  data.timeoutCallback = &SaveTutorial;
+  return data;
+}
+
+bool Due() {
+  WorldGuideManager* wgm = WorldGuideManager::Instance();
+  if (wgm->IsFinished(ThanksgivingGuider::kStep)) return false;
+  wgm->CurrentStep = ThanksgivingGuider::kStep;
+  return true;
+}
+
+// Starts the next step on the same board, when it is still there.
+template <class F>
+std::function<void()> Next(Board* board, F step) {
+  engine::Ref<Board> ref = board;
+  return [ref, step] {
+    if (ref) ref->StartRoutine(step(ref.Get()));
+  };
+}
+
+}  // namespace
+
+engine::Routine ThanksgivingGuider::StartGuiderStart(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  co_await engine::WaitForSeconds{0.3};
+  M().RefreshForGuide();
+  WorldGuideData data = BoardStep(2, nullptr, 50002);
+  data.canTouchAnywhere2FinishCurrentSubStep = true;
+  data.showArrow = false;
+  auto next = Next(board, &StartGuiderLeaves);
+  data.callbackInside = [next] {
+    next();
+    SendGuide(2);
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderLeaves(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  if (!board) co_return;
+  WorldGuideData data = BoardStep(3, board->CounterNode(), 50003);
+  data.hasCircle = true;
+  data.showArrow = false;
+  auto next = Next(board, &StartGuiderPLayButton);
+  data.callbackInside = [next] {
+    next();
+    SendGuide(3);
+  };
+  data.callbackOutside = [next] {
+    WorldGuideManager::Instance()->HideGuide();
+    next();
+    SendGuide(3);
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderPLayButton(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  if (!board) co_return;
+  WorldGuideData data = BoardStep(4, board->PlayButtonNode(), 50004);
+  data.hasCircle = true;
+  engine::Ref<Board> ref = board;
+  data.callbackInside = [ref] {
+    if (ref) ref->OnPlayClick();
+    SendGuide(4);
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderFlipFistCard(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  if (!board) co_return;
+  WorldGuideData data = BoardStep(5, board->GetCanFlipCardTransform(), -1);
+  data.canTouchAnywhere2FinishCurrentSubStep = true;
+  data.showMask = false;
+  data.callbackInside = [] {
+    SendGuide(5);
+    WorldGuideManager::Instance()->HideGuide();
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderPLayAtferFistFlip(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  co_await engine::WaitForSeconds{1.6};
+  if (!board) co_return;
+  WorldGuideData data = BoardStep(6, board->PlayButtonNode(), 50005);
+  data.hasCircle = true;
+  engine::Ref<Board> ref = board;
+  auto next = Next(board, &StartGuiderSecondFlipCard);
+  data.callbackInside = [ref, next] {
+    if (ref) ref->OnPlayClick();
+    next();
+    SendGuide(6);
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderSecondFlipCard(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  if (!board) co_return;
+  WorldGuideData data = BoardStep(7, board->GetCanFlipCardTransform(), -1);
+  data.canTouchAnywhere2FinishCurrentSubStep = true;
+  data.showMask = false;
+  data.callbackInside = [] {
+    WorldGuideManager::Instance()->HideGuide();
+    SendGuide(7);
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderGotRewardOnSecondFlipCard(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  co_await engine::WaitUntil{[] {
+    return !UIManager::Instance()->IsWindowOpenExcept(
+        {"Common/MainUI", "Common/WorldScrollMap", "Common/IdleGuide", Board::kPath});
+  }};
+  if (!board) co_return;
+  WorldGuideData data = BoardStep(8, nullptr, 50006);
+  data.canTouchAnywhere2FinishCurrentSubStep = true;
+  data.showMask = false;
+  data.showArrow = false;
+  auto next = Next(board, &StartGuiderPLayAtferSecondFlip);
+  data.callbackInside = [next] {
+    next();
+    if (auto* buy = ThanksgivingPuzzleBuyController::GetWindow()) buy->CloseWindowWithinUIMgr(true, false);
+    SendGuide(8);
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderPLayAtferSecondFlip(Board* board) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  if (!board) co_return;
+  WorldGuideData data = BoardStep(9, board->RefreshButtonNode(), 50007);
+  data.hasCircle = true;
+  auto next = Next(board, &StartGuiderPlayEnd);
+  data.callbackInside = [next] {
+    next();
+    SendGuide(9);
+  };
+  data.callbackOutside = [next] {
+    WorldGuideManager::Instance()->HideGuide();
+    next();
+    SendGuide(9);
+  };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+engine::Routine ThanksgivingGuider::StartGuiderPlayEnd(Board* /*board*/) {
+  if (!Due()) co_return;
+  co_await engine::EndOfFrame{};
+  WorldGuideData data = BoardStep(10, nullptr, 50008);
+  data.isSave = true;
+  data.canTouchAnywhere2FinishCurrentSubStep = true;
+  data.showMask = false;
+  data.showArrow = false;
+  data.callbackInside = [] { SendGuide(10); };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+}  // namespace Corvane

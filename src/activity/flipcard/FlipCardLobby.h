@@ -1,0 +1,93 @@
+#pragma once
+// The flip-card event in the lobby: its button in the event list (time left,
+// a dot while a card is affordable, the main window on a tap), the daily
+// notice, and the first steps of its tutorial (the button, then in the main
+// window the token counter and the first card). Main thread only.
+#include <functional>
+#include <string>
+
+#include "engine/Routine.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/UIWindow.h"
+
+class BaseEvent;
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Corvane {
+
+class ThanksgivingMainUI_FlipCardController;
+
+class ThanksgivingButtonController : public MainUIScrollListButton {
+ public:
+  static constexpr int kButtonType = 203;
+  // The button under `parent`; null while the event neither runs nor pays out.
+  static ThanksgivingButtonController* CreateButton(engine::Transform* parent);
+  std::string Key() override;
+  void Refresh();
+  void OnClick();
+  void OnGuide(BaseEvent& e);
+  bool ReminderShown() const;
+  std::string TimerText() const;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  float timer_ = 0;
+  engine::GameObject* button_ = nullptr;
+  engine::GameObject* reminder_ = nullptr;
+  engine::Text* timerText_ = nullptr;
+  uint64_t guideToken_ = 0;
+  bool listening_ = false;
+};
+
+class ThanksgivingNoticeController : public UIWindow {
+ public:
+  static constexpr const char* kName = "ThanksgivingNotice";
+  static ThanksgivingNoticeController* Open(bool hidePlayButton);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void OnCloseClick();
+  void OnPlayClick();
+
+ private:
+  void CloseThen(bool continueWorldCheck, std::function<void()> then);
+  bool closing_ = false;
+};
+
+// The tutorial's guide step; every step of it does nothing once saved.
+struct ThanksgivingGuider {
+  static constexpr int kStep = 111119;
+  // Due: no guide shows and the step is not finished.
+  static bool Check();
+  // T1: the lobby button, then `action`.
+  static engine::Routine StartGuiderOnMainUIButton(engine::GameObject* button, std::function<void()> action);
+  // T2: the main window's token counter; any touch goes on to T3 on the card.
+  static engine::Routine StartGuiderOnLeaves(engine::GameObject* target, engine::GameObject* card,
+                                             std::function<void()> cardClick);
+  // T3: the first card; its touch saves the step and runs the card's click.
+  static engine::Routine StartGuiderOnCard(engine::GameObject* card, std::function<void()> cardClick);
+  static void SendGuide(int tutorial);
+
+  // The board chain (T4-T12) on the flip board; every board step saves the
+  // tutorial when it goes unanswered. T4 sets the tutorial board.
+  using Board = ThanksgivingMainUI_FlipCardController;
+  static engine::Routine StartGuiderStart(Board* board);                      // T4
+  static engine::Routine StartGuiderLeaves(Board* board);                     // T5
+  static engine::Routine StartGuiderPLayButton(Board* board);                 // T6
+  static engine::Routine StartGuiderFlipFistCard(Board* board);               // T7
+  static engine::Routine StartGuiderPLayAtferFistFlip(Board* board);          // T8
+  static engine::Routine StartGuiderSecondFlipCard(Board* board);             // T9
+  static engine::Routine StartGuiderGotRewardOnSecondFlipCard(Board* board);  // T10
+  static engine::Routine StartGuiderPLayAtferSecondFlip(Board* board);        // T11
+  static engine::Routine StartGuiderPlayEnd(Board* board);                    // T12
+};
+
+}  // namespace Corvane

@@ -1,0 +1,1059 @@
+#include "activity/flipcard/FlipCardWindows.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/flipcard/FlipCardLobby.h"
+#include "activity/flipcard/ThanksgivingActivityBI.h"
+#include "activity/flipcard/ThanksgivingActivityModel.h"
+#include "activity/tokenstore/ActivityTokenBundleBI.h"
+#include "activity/tokenstore/ActivityTokenStoreController.h"
+#include "activity/tokenstore/ActivityTokenStoreModel.h"
+#include "app/AudioManager.h"
+#include "app/CommonUtilsCollections.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "app/SceneFsm.h"
+#include "assets/ResourcesManager.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "guide/world/WorldGuideManager.h"
+#include "storage/StorageStreakPassRecords.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "world/map/RestaurantUtils.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingMainUIController, ThanksgivingMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingRewardController, ThanksgivingRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingMainUI_FlipCardController, ThanksgivingMainUI_FlipCardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingPuzzleBuyController, ThanksgivingPuzzleBuyController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingLackOfResourcesController, ThanksgivingLackOfResourcesController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::FlipCardCommonGetRewardController, FlipCardCommonGetRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::FlipCardConfirmExitController, FlipCardConfirmExitController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingHelpController, ThanksgivingHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingCompleteShowController, ThanksgivingCompleteShowController);
+
+namespace Corvane {
+
+namespace {
+
+ThanksgivingActivityModel& M() { return *ThanksgivingActivityModel::Instance(); }
+bool Live() { return M().IsActivityOpened() || M().IsActivityInReward(); }
+std::string Path(const char* name) { return M().GetResFolder() + "/" + name; }
+
+bool InWorld() { return SceneFsm::mInstance && SceneFsm::mInstance->GetCurrSceneType() == SceneType::World; }
+
+void Show(engine::GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+void Play(engine::GameObject* go, const char* state) {
+  auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr;
+  if (animator && animator->HasState(state)) animator->Play(state, 0.0f);
+}
+
+void SetSprite(engine::GameObject* go, const std::string& atlas, const std::string& sprite) {
+  auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
+  if (!image || atlas.empty() || sprite.empty()) return;
+  if (auto s = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(atlas, sprite)) image->SetSprite(s);
+}
+
+// The gem store on its purchase page.
+void OpenGemStore(int placement, const std::string& data1 = {}, const std::string& data2 = {}) {
+  BIIAPExtra extra;
+  extra.placement = static_cast<BIIAPExtra::Placement>(placement);
+  extra.data1 = data1;
+  extra.data2 = data2;
+  StoreUIModel::Instance()->OpenStore(UIWindowType::PopupTip, StoreUIModel::StoreType::Purchase, &extra,
+                                      StoreUIModel::Position::lobby, -1, BoostTypeEnum::E_None);
+}
+
+void OpenTokenStoreForLack() {
+  BIIAPExtra extra = ActivityTokenBundleBI::ClickLackMonetization();
+  ActivityTokenStoreController::Open(&extra);
+}
+
+void OpenOutOfTokens() {
+  NoticeUIData data;
+  data.DescString = "&key.UI_GalleryActivityWeighAnchor_outoftoken";
+  data.HasCancelButton = true;
+  data.CancelButtonText = "&key.UI_button_buy_text";
+  data.CancelCallback = [] {
+    OpenTokenStoreForLack();
+    ThanksgivingActivityBI::SendGotoBuyShop();
+  };
+  data.OKButtonText = "&key.UI_fragment_description1";
+  data.OKCallback = [] {
+    UIManager::Instance()->CloseAllWindows(true);
+    RestaurantUtils::FindLevelNewest();
+  };
+  NoticeController::OpenCommonConfirmWindow(std::move(data));
+}
+
+void OpenOutOfDiamonds() {
+  NoticeUIData data;
+  data.DescString = "&key.UI_GalleryActivityWeighAnchor_outofdiamonds";
+  data.HasCancelButton = true;
+  data.CancelButtonText = "&key.UI_button_buy_text";
+  data.CancelCallback = [] {
+    OpenGemStore(42);
+    ThanksgivingActivityBI::SendGotoBuyShop();
+  };
+  data.OKButtonText = "&key.CardBagSure";
+  NoticeController::OpenCommonConfirmWindow(std::move(data));
+}
+
+std::string CardName(int cardId) {
+  const auto& index = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
+  auto it = index.find(cardId);
+  if (it == index.end() || !it->second || it->second->CardName().empty()) return "#" + std::to_string(cardId);
+  return LocalizationManager::Instance().GetLocalizedString(it->second->CardName());
+}
+
+}  // namespace
+
+void InstallFlipCardWindows() {
+  FlipCardWindows& w = FlipCardWindows::Instance();
+  w.openNotice = [](bool hidePlayButton) { ThanksgivingNoticeController::Open(hidePlayButton); };
+  w.isMainOpen = [] { return ThanksgivingMainUIController::GetWindow() != nullptr; };
+  w.openMain = [] { ThanksgivingMainUIController::Open(); };
+  w.openPuzzleBuy = [](int cardId, bool showGet) { ThanksgivingPuzzleBuyController::Open(cardId, showGet); };
+  w.openFlipReward = [](const std::vector<std::pair<int, int>>& rewards) {
+    FlipCardCommonGetRewardController::Open(rewards);
+  };
+  w.openCommonReward = [](int rewardId, int amount) { CommonGetRewardController::Open({{rewardId, amount}}); };
+  w.openOutOfTokens = &OpenOutOfTokens;
+  w.openOutOfDiamonds = &OpenOutOfDiamonds;
+  w.closeAllWindows = [] { UIManager::Instance()->CloseAllWindows(true); };
+}
+
+// ---- shared -----------------------------------------------------------------------------------
+
+void FlipCardWindowBase::Listen(const std::string& name, std::function<void(BaseEvent&)> fn) {
+  listeners_.emplace_back(name, EventDispatcher::Instance()->AddEventListener(name, std::move(fn)));
+}
+
+void FlipCardWindowBase::StopListening() {
+  if (!EventDispatcher::HasInstance()) return listeners_.clear();
+  for (auto& [name, token] : listeners_) EventDispatcher::Instance()->RemoveEventListener(name, token);
+  listeners_.clear();
+}
+
+void FlipCardWindowBase::OnDestroy() {
+  StopListening();
+  UIWindow::OnDestroy();
+}
+
+void FlipCardWindowBase::CloseDestroyed(bool continueWorldCheck, std::function<void()> then) {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<FlipCardWindowBase> self = this;
+  auto finish = [self, continueWorldCheck, then = std::move(then)] {
+    if (self) self->CloseWindowWithinUIMgr(true, continueWorldCheck);
+    if (then) then();
+  };
+  if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  else finish();
+}
+
+engine::GameObject* FlipCardWindowBase::Node(std::string_view path) const { return gameObject()->Find(path); }
+
+void FlipCardWindowBase::SetText(std::string_view path, const std::string& text) const {
+  engine::GameObject* go = Node(path);
+  if (auto* t = go ? go->GetComponent<engine::Text>() : nullptr) t->SetText(text);
+}
+
+void FlipCardWindowBase::Wire(std::string_view path, std::function<void()> fn) {
+  engine::GameObject* go = Node(path);
+  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+  if (button) button->onClick.Add(std::move(fn));
+  else engine::Debug::LogError("flip-card window " + gameObject()->Name() + ": no button " + std::string(path));
+}
+
+// ---- main window ------------------------------------------------------------------------------
+
+namespace {
+constexpr const char* kBg = "__ROOT/BackgroundImage/";
+std::string Bg(const char* rest) { return std::string(kBg) + rest; }
+}  // namespace
+
+ThanksgivingMainUIController* ThanksgivingMainUIController::Open() {
+  return UIManager::Instance()->OpenWindow<ThanksgivingMainUIController>(Path(kName), UIWindowType::PopupTip);
+}
+
+ThanksgivingMainUIController* ThanksgivingMainUIController::GetWindow() {
+  auto* w = UIManager::Instance()->GetUIWindow<ThanksgivingMainUIController>(Path(kName));
+  return w && w->mIsOpen ? w : nullptr;
+}
+
+void ThanksgivingMainUIController::PrivateAwake() {
+  SetText(Bg("TimerGroup/UIBG/__TimerText"),
+          M().IsActivityOpened() ? M().GetActivityLeftTimeString() : M().GetActivityRewardLeftTimeString());
+  Wire(Bg("TopGroup/__CloseButton"), [this] { OnCloseClick(); });
+  Wire(Bg("BottomGroup/__PlayButton"), [this] { OnClickPlay(); });
+  Wire(Bg("BottomGroup/__FlipCardButton"), [this] { OnClickFlipBoard(); });
+  Wire(Bg("TextureGroup/__InformationButton"), [] { ThanksgivingHelpController::Open(); });
+  Wire(Bg("TextureGroup/__ReadingGlassButton"), [] { ThanksgivingCompleteShowController::Open(); });
+  engine::GameObject* add = Node("Mapleleaves/AddButton");
+  const bool store = ActivityTokenStoreModel::Instance()->IsOpened();
+  Show(add, store);
+  if (store) Wire("Mapleleaves/AddButton", [] { ActivityTokenStoreController::Open(); });
+  stageIds_.clear();
+  const auto& stages = M().Config().Stages();
+  for (int i = 0; i < kStageCells && i < static_cast<int>(stages.size()); ++i)
+    stageIds_.push_back(stages[static_cast<size_t>(i)] ? stages[static_cast<size_t>(i)]->Id() : -1);
+  Wire("__TipRewardCloseButton", [this] {
+    for (int i = 1; i <= kStageCells; ++i)
+      Show(Node(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i) + "/__Tip"), false);
+  });
+  for (int i = 0; i < kStageCells; ++i) {
+    const std::string cell = Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1);
+    Show(Node(cell + "/__Tip"), false);
+    Wire(cell, [this, i, cell] {
+      if (i >= static_cast<int>(stageIds_.size())) return;
+      ThanksgivingActivityBI::ShowStageRewardsTip(stageIds_[static_cast<size_t>(i)]);
+      if (engine::GameObject* tip = Node(cell + "/__Tip")) tip->SetActive(!tip->ActiveSelf());
+    });
+  }
+  InitCards();
+  Refresh();
+  StartRoutine(StartCheckStages());
+  Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [this](BaseEvent& e) { OnGotNewCard(e); });
+  Listen("ACTIVITY_STAGE_COMPLETED", [this](BaseEvent& e) {
+    auto& done = static_cast<ActivityStageCompletedEvent&>(e);
+    if (static_cast<int32_t>(done.ActivityType) == static_cast<int32_t>(M().ActivityType)) Refresh();
+  });
+  Listen("REFRESH_TOKEN_BUNDLE", [this](BaseEvent&) { RefreshLeaves(); });
+}
+
+void ThanksgivingMainUIController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  if (!ThanksgivingGuider::Check())
+    if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenOpen(root->transform());
+}
+
+void ThanksgivingMainUIController::InitCards() {
+  engine::GameObject* content = Node(Bg("CardsGroup/Viewport/__Content"));
+  if (!content) return;
+  for (auto& [id, cell] : cells_) engine::Destroy(cell);
+  cells_.clear();
+  auto cards = M().Config().Cards();
+  std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a->ShowOrder() < b->ShowOrder(); });
+  std::vector<std::shared_ptr<ActivityCardConfig>> missing, owned;
+  for (const auto& card : cards) {
+    if (!card || card->ShowOrder() < 0) continue;
+    (GalleryActivityModelManager::Instance()->IsMyCard(card->CardID()) ? owned : missing).push_back(card);
+  }
+  missing.insert(missing.end(), owned.begin(), owned.end());
+  const std::string layout = "UI/" + M().GetResFolder() + "/" + kCellLayout;
+  for (const auto& card : missing) {
+    engine::GameObject* cell = engine::Resources::InstantiateLayout(layout, content);
+    if (!cell) {
+      engine::Debug::LogError("ThanksgivingMainUI: the card cell layout does not load");
+      break;
+    }
+    UIRoot::LocalizePlainTexts(cell);
+    cell->SetName("Card" + std::to_string(card->CardID()));
+    const int id = card->CardID();
+    const int price = card->RedeemPrice();
+    if (auto* name = cell->Find("__NameText")) name->GetComponent<engine::Text>()->SetText(CardName(id));
+    if (auto* p = cell->Find("__PriceText")) p->GetComponent<engine::Text>()->SetText(price >= 0 ? std::to_string(price) : "");
+    if (auto* button = cell->GetComponent<engine::Button>())
+      button->onClick.Add([id, price] {
+        if (!Live() || price < 0 || GalleryActivityModelManager::Instance()->IsMyCard(id)) return;
+        ThanksgivingPuzzleBuyController::Open(id, false);
+      });
+    cells_.emplace_back(id, cell);
+  }
+  content->transform()->SetLocalPosition({0, 0, 0});
+}
+
+std::vector<int> ThanksgivingMainUIController::CardOrder() const {
+  std::vector<std::pair<int, int>> order;
+  for (const auto& [id, cell] : cells_) order.emplace_back(cell->transform()->GetSiblingIndex(), id);
+  std::sort(order.begin(), order.end());
+  std::vector<int> out;
+  for (auto [index, id] : order) out.push_back(id);
+  return out;
+}
+
+float ThanksgivingMainUIController::Progress() const {
+  engine::GameObject* go = Node(Bg("ScheduleGroup/__ProgressSlider"));
+  auto* slider = go ? go->GetComponent<engine::Slider>() : nullptr;
+  return slider ? slider->Value() : 0.0f;
+}
+
+void ThanksgivingMainUIController::RefreshLeaves() { SetText("Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber())); }
+
+void ThanksgivingMainUIController::RefreshStages() {
+  for (int i = 0; i < kStageCells; ++i) {
+    const std::string cell = Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1);
+    if (i >= static_cast<int>(stageIds_.size())) {
+      Show(Node(cell), false);
+      continue;
+    }
+    auto stage = M().StageOf(stageIds_[static_cast<size_t>(i)]);
+    const bool claimed = stage && M().IsStageClaimed(stage->Id());
+    Show(Node(cell), !claimed);
+    if (stage) SetText(cell + "/__NeedText", std::to_string(stage->NeedCard()));
+  }
+}
+
+void ThanksgivingMainUIController::Refresh() {
+  RefreshLeaves();
+  Show(Node("Mapleleaves"), Live());
+  Show(Node(Bg("BottomGroup/__PlayButton")), M().IsActivityOpened() && !M().IsActivityInReward());
+  const int total = M().CardsTotalCount();
+  const float progress = total > 0 ? static_cast<float>(M().MyCardsCount()) / static_cast<float>(total) : 0.0f;
+  if (engine::GameObject* go = Node(Bg("ScheduleGroup/__ProgressSlider")))
+    if (auto* slider = go->GetComponent<engine::Slider>()) slider->SetValue(progress);
+  SetText(Bg("ScheduleGroup/__CountText"), std::to_string(M().MyCardsCount()) + "/" + std::to_string(total));
+  RefreshStages();
+}
+
+void ThanksgivingMainUIController::Update() {
+  if (Live()) {
+    timer_ -= engine::Time::DeltaTime();
+    if (timer_ <= 0) {
+      timer_ = 1;
+      SetText(Bg("TimerGroup/UIBG/__TimerText"),
+              M().IsActivityOpened() ? M().GetActivityLeftTimeString() : M().GetActivityRewardLeftTimeString());
+    }
+  } else if (!closing_) {
+    // Over for the player: closed and destroyed, so a later opening builds it anew.
+    closing_ = true;
+    CloseWindowWithinUIMgr(true, false);
+  }
+}
+
+void ThanksgivingMainUIController::OfferFirstClaimable() {
+  for (size_t i = 0; i < stageIds_.size(); ++i)
+    if (M().CanStageBeClaimed(stageIds_[i])) {
+      Play(Node(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1)), "GiftCell1_Complete");
+      ThanksgivingRewardController::Open(stageIds_[i]);
+      return;
+    }
+}
+
+void ThanksgivingMainUIController::CheckClaimStages() { OfferFirstClaimable(); }
+
+engine::Routine ThanksgivingMainUIController::StartCheckStages() {
+  co_await engine::EndOfFrame{};
+  co_await engine::EndOfFrame{};
+  for (size_t i = 0; i < stageIds_.size(); ++i)
+    if (M().CanStageBeClaimed(stageIds_[i])) {
+      Play(Node(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1)), "GiftCell1_Complete");
+      co_await engine::EndOfFrame{};
+      ThanksgivingRewardController::Open(stageIds_[i]);
+      co_return;
+    }
+  if (engine::GameObject* content = Node(Bg("CardsGroup/Viewport/__Content")))
+    content->transform()->SetLocalPosition({0, 0, 0});
+  if (cells_.empty()) co_return;
+  const int first = cells_.front().first;
+  engine::GameObject* card = cells_.front().second;
+  StartRoutine(ThanksgivingGuider::StartGuiderOnLeaves(Node("Mapleleaves"), card, [first] {
+    if (Live() && !GalleryActivityModelManager::Instance()->IsMyCard(first))
+      ThanksgivingPuzzleBuyController::Open(first, false);
+  }));
+}
+
+void ThanksgivingMainUIController::OnGotNewCard(BaseEvent& e) {
+  const int cardId = static_cast<GalleryRefreshMainUIEvent&>(e).ActivityCardID;
+  for (auto& [id, cell] : cells_)
+    if (id == cardId) cell->transform()->SetAsLastSibling();
+  if (!ThanksgivingPuzzleBuyController::GetWindow() && gameObject()->ActiveSelf()) StartRoutine(CheckStages());
+}
+
+engine::Routine ThanksgivingMainUIController::CheckStages() {
+  Refresh();
+  co_await engine::WaitForSeconds{1.0 / 6.0};
+  OfferFirstClaimable();
+}
+
+void ThanksgivingMainUIController::OnCloseClick() { CloseDestroyed(); }
+
+void ThanksgivingMainUIController::OnClickPlay() {
+  CloseDestroyed(false, [] {
+    if (!InWorld()) return;
+    RestaurantUtils::FindLevelNewest();
+    ThanksgivingActivityBI::ClickPlay("main");
+  });
+}
+
+void ThanksgivingMainUIController::OnClickFlipBoard() {
+  if (Live()) ThanksgivingMainUI_FlipCardController::Open();
+}
+
+// ---- stage reward ------------------------------------------------------------------------------
+
+ThanksgivingRewardController* ThanksgivingRewardController::Open(int stageId) {
+  ThanksgivingActivityBI::ShowStageRewards(stageId);
+  isStageReward = M().ClaimStage(stageId);
+  auto* w = UIManager::Instance()->OpenWindow<ThanksgivingRewardController>(Path(kName), UIWindowType::PopupTip);
+  if (w) w->Init(stageId);
+  return w;
+}
+
+void ThanksgivingRewardController::PrivateAwake() {
+  // The layout has no box animation: the buttons answer at once.
+  Wire("__ROOT/BottomGroup/__ConfirmButton", [this] { OnClick(); });
+}
+
+void ThanksgivingRewardController::Init(int stageId) {
+  stageId_ = stageId;
+  closing_ = false;
+  const char* group = "__ROOT/MiddleGroup/__RewardGroup/__Reward";
+  for (int j = 1; j <= 6; ++j) Show(Node(group + std::to_string(j)), false);
+  const auto& stages = M().Config().Stages();
+  for (int i = 0; i < 4; ++i) {
+    const bool mine = i < static_cast<int>(stages.size()) && stages[static_cast<size_t>(i)] &&
+                      stages[static_cast<size_t>(i)]->Id() == stageId;
+    Show(Node("__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(i + 1)), mine);
+    if (!mine) continue;
+    const auto& stage = *stages[static_cast<size_t>(i)];
+    int j = 0;
+    for (; j < 6 && j < static_cast<int>(stage.RewardType().size()) && j < static_cast<int>(stage.RewardCount().size());
+         ++j) {
+      auto row = GameConfigManager::Instance()->GetRewardConfig(stage.RewardType()[static_cast<size_t>(j)]);
+      if (!row) continue;
+      const std::string cell = group + std::to_string(j + 1);
+      Show(Node(cell), true);
+      SetSprite(Node(cell + "/__Image"), "UICommon/UICommon", row->Image());
+      SetText(cell + "/__Text", Config::RewardsConfig::ParseRewardNumText(row.get(), stage.RewardCount()[static_cast<size_t>(j)]));
+    }
+    if (stage.RewardCard() >= 0 && j < 6) {
+      const std::string cell = group + std::to_string(j + 1);
+      Show(Node(cell), true);
+      SetText(cell + "/__Text", CardName(stage.RewardCard()));
+    }
+  }
+}
+
+void ThanksgivingRewardController::OnClick() {
+  const int stage = stageId_;
+  const bool claimed = isStageReward;
+  CloseDestroyed(false, [stage, claimed] {
+    if (claimed) M().AfterClaimStage(stage);
+  });
+}
+
+// ---- flip board --------------------------------------------------------------------------------
+
+namespace {
+constexpr const char* kCards = "__ROOT/BackgroundImage/CardsGroup/ThanksgivingMainUICell_FlipCard";
+}  // namespace
+
+ThanksgivingMainUI_FlipCardController* ThanksgivingMainUI_FlipCardController::Open() {
+  return UIManager::Instance()->OpenWindow<ThanksgivingMainUI_FlipCardController>(kPath, UIWindowType::PopupTip);
+}
+
+ThanksgivingMainUI_FlipCardController* ThanksgivingMainUI_FlipCardController::GetUiWindow() {
+  auto* w = UIManager::Instance()->GetUIWindow<ThanksgivingMainUI_FlipCardController>(kPath);
+  return w && w->mIsOpen ? w : nullptr;
+}
+
+void ThanksgivingMainUI_FlipCardController::PrivateAwake() {
+  Wire(Bg("TopGroup/__CloseButton"), [this] { OnCloseClick(); });
+  const bool store = ActivityTokenStoreModel::Instance()->IsOpened();
+  Show(Node("Mapleleaves/AddButton"), store);
+  if (store) Wire("Mapleleaves/AddButton", [this] {
+      if (!lock_) ActivityTokenStoreController::Open();
+    });
+  Wire("BottomGroup/__PlayButton", [this] { OnPlayClick(); });
+  cards_.clear();
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* cell = Node(kCards + std::to_string(i + 1));
+    cards_.push_back(cell);
+    auto* button = cell ? cell->GetComponent<engine::Button>() : nullptr;
+    if (button) button->onClick.Add([this, i] { OnCardOpenClick(i); });
+  }
+  Wire("BottomGroup/__RefreshButton", [this] { OnRefreshButtonClick(); });
+  Wire(Bg("TextureGroup/__InformationButton"), [this] {
+    if (!lock_) ThanksgivingHelpController::Open();
+  });
+  Wire(Bg("TextureGroup/__ReadingGlassButton"), [this] {
+    if (!lock_) ThanksgivingCompleteShowController::Open();
+  });
+}
+
+void ThanksgivingMainUI_FlipCardController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  lock_ = false;
+  canOpenCard_ = false;
+  if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenOpen(root->transform());
+  M().ShuffleCardResults();
+  RefreshCardState();
+  RefreshCardButtons();
+  RefreshCanCardFlipEffect();
+  RefreshLeaves();
+  RefreshMainUi();
+  StopListening();
+  Listen("REFRESH_TOKEN_BUNDLE", [this](BaseEvent&) { RefreshLeaves(); });
+  Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [this](BaseEvent&) { RefreshMainUi(); });
+  secondTimer_ = 0;
+  StartRoutine(ThanksgivingGuider::StartGuiderStart(this));
+}
+
+void ThanksgivingMainUI_FlipCardController::OnDestroy() {
+  // Once a board window is gone its tutorial counts as done.
+  if (WorldGuideManager::HasInstance()) {
+    WorldGuideManager::Instance()->SaveStep(ThanksgivingGuider::kStep);
+    WorldGuideManager::Instance()->HideGuide();
+  }
+  FlipCardWindowBase::OnDestroy();
+}
+
+void ThanksgivingMainUI_FlipCardController::Update() {
+  secondTimer_ -= engine::Time::DeltaTime();
+  if (secondTimer_ <= 0) {
+    secondTimer_ = 1;
+    SetText(Bg("TimerGroup/UIBG/__TimerText"), M().GetActivityLeftTimeString());
+  }
+  if (M().IsActivityOpened() || closing_) return;
+  if (M().IsActivityInReward() && (canOpenCard_ || lock_)) return;
+  closing_ = true;
+  CloseWindowWithinUIMgr(true, false);
+}
+
+int ThanksgivingMainUI_FlipCardController::ShownFace(int index) const {
+  return index >= 0 && index < 4 ? faces_[static_cast<size_t>(index)] : 0;
+}
+
+void ThanksgivingMainUI_FlipCardController::SetFace(int index, int rewardId) {
+  if (index < 0 || index >= 4) return;
+  engine::GameObject* cell = cards_[static_cast<size_t>(index)];
+  auto row = rewardId > 0 ? GameConfigManager::Instance()->GetRewardConfig(rewardId) : nullptr;
+  faces_[static_cast<size_t>(index)] = row ? rewardId : 0;
+  if (!cell) return;
+  engine::GameObject* icon = cell->Find("CardGroup/FrontCardImage/__IconImage");
+  Show(icon, row != nullptr);
+  Show(cell->Find("CardGroup/FrontCardImage/__EmptyImage"), row == nullptr);
+  if (row) {
+    SetSprite(icon, row->MaxAtlasPath(), row->MaxImage());
+    if (auto* label = cell->Find("CardGroup/FrontCardImage/__IconImage/__PrizeText"))
+      label->GetComponent<engine::Text>()->SetText(LocalizationManager::Instance().GetLocalizedString(row->Name()));
+  }
+}
+
+void ThanksgivingMainUI_FlipCardController::RefreshCardState() {
+  std::vector<int> faces = M().GetRandomCardResults();
+  CommonUtils::Shuffle(faces);  // the preview does not tell where a prize lies
+  for (int i = 0; i < 4 && i < static_cast<int>(faces.size()); ++i) SetFace(i, faces[static_cast<size_t>(i)]);
+}
+
+void ThanksgivingMainUI_FlipCardController::RefreshCardResult(int index) {
+  auto r = M().GetStorage();
+  if (!r || index < 0 || index >= 4) return;
+  const int k = r->BoughtCardCount();
+  if (k >= r->RandomCardResults.Count()) return;
+  const std::vector<int> faces = M().GetRandomCardResults();
+  SetFace(index, faces[static_cast<size_t>(k)]);
+}
+
+void ThanksgivingMainUI_FlipCardController::RefreshCardButtons() {
+  auto r = M().GetStorage();
+  const int opened = r ? r->OpenedCards.Count() : 0;
+  if (auto price = M().GetConsumeNextOpenCard()) {
+    if (auto row = GameConfigManager::Instance()->GetRewardConfig(price->RewardType()))
+      SetSprite(Node("BottomGroup/__PlayButton/IconImage"), row->AtlasPath(), row->Image());
+    SetText("BottomGroup/__PlayButton/IconImage/__NumText", std::to_string(price->RewardCount()));
+  }
+  Show(Node("BottomGroup/__PlayButton"), !canOpenCard_ && opened < 4);
+  Show(Node("BottomGroup/__RefreshButton"), opened >= 1 && !canOpenCard_);
+  Show(Node(Bg("__CardsMask")), canOpenCard_);
+  Show(Node("Mapleleaves"), !canOpenCard_);
+}
+
+void ThanksgivingMainUI_FlipCardController::RefreshCanCardFlipEffect() {
+  auto r = M().GetStorage();
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* cell = cards_[static_cast<size_t>(i)];
+    const bool opened = r && r->OpenedCards.Contains(i);
+    if (cell) Show(cell->Find("__vfx_light_animation"), canOpenCard_ && !opened);
+    if (cell) Show(cell->Find("CardGroup/BackCrardImage"), !opened);
+  }
+}
+
+void ThanksgivingMainUI_FlipCardController::RefreshLeaves() {
+  SetText("Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber()));
+}
+
+void ThanksgivingMainUI_FlipCardController::RefreshMainUi() {
+  const int owned = M().MyCardsCount(), total = M().CardsTotalCount();
+  const std::string text = std::to_string(owned) + "/" + std::to_string(total);
+  SetText(Bg("__IconImage2/__ChipNumText"), text);
+  SetText(Bg("__MaxImage/__ChipNumText"), text);
+  Show(Node(Bg("__IconImage2")), owned < total);
+  Show(Node(Bg("__MaxImage")), owned >= total);
+}
+
+void ThanksgivingMainUI_FlipCardController::PlayCells(const char* state, int index) {
+  for (int i = 0; i < 4; ++i)
+    if (index < 0 || index == i) Play(cards_[static_cast<size_t>(i)], state);
+}
+
+void ThanksgivingMainUI_FlipCardController::PlayWindow(const char* state) { Play(gameObject(), state); }
+
+engine::GameObject* ThanksgivingMainUI_FlipCardController::GetCanFlipCardTransform() const {
+  for (engine::GameObject* cell : cards_) {
+    engine::GameObject* back = cell ? cell->Find("CardGroup/BackCrardImage") : nullptr;
+    if (back && back->ActiveSelf()) return cell;
+  }
+  return nullptr;
+}
+
+void ThanksgivingMainUI_FlipCardController::OnPlayClick() {
+  if (lock_ || canOpenCard_) return;
+  if (!M().TryCostConsumeByOpenCard(M().GetConsumeNextOpenCard())) return;
+  canOpenCard_ = true;
+  auto r = M().GetStorage();
+  if (r && r->OpenedCards.Count() == 0) {
+    lock_ = true;
+    StartRoutine(PlayShuffle());
+  } else {
+    RefreshCanCardFlipEffect();
+  }
+  RefreshCardButtons();
+}
+
+engine::Routine ThanksgivingMainUI_FlipCardController::PlayShuffle() {
+  lock_ = true;
+  RefreshCardState();
+  PlayCells("ThanksgivingMainUICell_open");
+  AudioManager::PlaySound("sfx_FlipCard_Filp");
+  co_await engine::WaitForSeconds{kShowFaces};
+  PlayCells("ThanksgivingMainUICell_close");
+  AudioManager::PlaySound("sfx_FlipCard_Shuffle");
+  co_await engine::WaitForSeconds{kCover};
+  PlayWindow("ThanksgivingMainUI_FlipCard_ShufflingTheTiles");
+  co_await engine::WaitForSeconds{kShuffle};
+  RefreshCanCardFlipEffect();
+  lock_ = false;
+  StartRoutine(ThanksgivingGuider::StartGuiderFlipFistCard(this));
+}
+
+void ThanksgivingMainUI_FlipCardController::OnCardOpenClick(int index) {
+  auto r = M().GetStorage();
+  if (lock_ || !canOpenCard_ || !r || r->OpenedCards.Contains(index)) return;
+  lock_ = true;
+  StartRoutine(PlayOpenCard(index));
+  if (r->BoughtCardCount() == 0) StartRoutine(ThanksgivingGuider::StartGuiderPLayAtferFistFlip(this));
+}
+
+engine::Routine ThanksgivingMainUI_FlipCardController::PlayOpenCard(int index) {
+  lock_ = true;
+  RefreshCardResult(index);
+  const bool prize = M().IsCanGetRewardNextFlip();
+  PlayCells(prize ? "ThanksgivingMainUICell_get" : "ThanksgivingMainUICell_normal", index);
+  AudioManager::PlaySound(prize ? "sfx_FlipCard_FilpReward" : "sfx_FlipCard_None");
+  co_await engine::WaitForSeconds{prize ? kRevealPrize : kRevealEmpty};
+  canOpenCard_ = false;
+  M().BuyRandomCard(index, false);
+  RefreshCanCardFlipEffect();
+  co_await engine::WaitForSeconds{kAfterFlip};
+  RefreshCardButtons();
+  lock_ = false;
+  if (M().IsFlippedAllRewards()) ResetCards();
+}
+
+void ThanksgivingMainUI_FlipCardController::ResetCards() {
+  M().ShuffleCardResults();
+  Show(Node("BottomGroup/__RefreshButton"), false);
+  Show(Node("BottomGroup/__PlayButton"), false);
+  RefreshCanCardFlipEffect();
+  lock_ = true;
+  StartRoutine(PlayRefresh());
+}
+
+engine::Routine ThanksgivingMainUI_FlipCardController::PlayRefresh() {
+  lock_ = true;
+  PlayWindow("ThanksgivingMainUI_FlipCard_Refresh");
+  AudioManager::PlaySound("sfx_FlipCard_Refresh");
+  co_await engine::WaitForSeconds{kRefreshAnim};
+  PlayCells("ThanksgivingMainUICell_close");
+  co_await engine::WaitForSeconds{kRefreshCover};
+  RefreshCardButtons();
+  RefreshCardState();
+  lock_ = false;
+}
+
+// With the next flip unaffordable: the buy confirmation (buy first, `otherwise` second).
+void ThanksgivingMainUI_FlipCardController::BuyOrThen(std::function<void()> otherwise) {
+  auto price = M().GetConsumeNextOpenCard();
+  auto row = price ? GameConfigManager::Instance()->GetRewardConfig(price->RewardType()) : nullptr;
+  const int kind = row ? row->Type() : 0;
+  std::function<void()> buy;
+  int balance = 0;
+  if (kind == static_cast<int>(Config::RewardType::ActivityToken)) {
+    balance = M().LeavesNumber();
+    buy = [] {
+      OpenTokenStoreForLack();
+      ThanksgivingActivityBI::SendGotoBuyShop();
+    };
+  } else if (kind == static_cast<int>(Config::RewardType::Gem)) {
+    balance = DiamondModel::Instance()->DiamondNumber();
+    buy = [] {
+      OpenGemStore(42);
+      ThanksgivingActivityBI::SendGotoBuyShop();
+    };
+  }
+  if (buy && balance < price->RewardCount()) {
+    if (auto* confirm = FlipCardConfirmExitController::Open()) confirm->Init(buy, otherwise, "&key.UI_button_buy_text");
+    return;
+  }
+  otherwise();
+}
+
+void ThanksgivingMainUI_FlipCardController::OnRefreshButtonClick() {
+  if (lock_ || canOpenCard_) return;
+  engine::Ref<ThanksgivingMainUI_FlipCardController> self = this;
+  auto reset = [self] {
+    if (self) self->ResetCards();
+  };
+  if (!M().GetConsumeNextOpenCard() || M().IsFlippedAllRewards()) return reset();
+  BuyOrThen(reset);
+}
+
+void ThanksgivingMainUI_FlipCardController::OnCloseClick() {
+  // A paid flip waiting for its card keeps the window: leaving would lose it.
+  if (lock_ || canOpenCard_) return;
+  engine::Ref<ThanksgivingMainUI_FlipCardController> self = this;
+  auto close = [self] {
+    if (self) self->CloseDestroyed();
+  };
+  auto r = M().GetStorage();
+  if (r && r->BoughtCardCount() > 0 && !M().IsFlippedAllRewards() && M().GetConsumeNextOpenCard()) {
+    auto price = M().GetConsumeNextOpenCard();
+    auto row = GameConfigManager::Instance()->GetRewardConfig(price->RewardType());
+    const int kind = row ? row->Type() : 0;
+    const int balance = kind == static_cast<int>(Config::RewardType::ActivityToken) ? M().LeavesNumber()
+                        : kind == static_cast<int>(Config::RewardType::Gem)         ? DiamondModel::Instance()->DiamondNumber()
+                                                                                    : price->RewardCount();
+    if (balance < price->RewardCount()) {
+      BuyOrThen(close);
+      return;
+    }
+    if (auto* confirm = FlipCardConfirmExitController::Open())
+      confirm->Init(
+          [self] {
+            if (self) self->CloseDestroyed(false, [] { RestaurantUtils::FindLevelNewest(); });
+          },
+          close, "&key.UI_fragment_description1");
+    return;
+  }
+  close();
+}
+
+// ---- card purchase ---------------------------------------------------------------------------
+
+ThanksgivingPuzzleBuyController* ThanksgivingPuzzleBuyController::Open(int cardId, bool showGet) {
+  return UIManager::Instance()->OpenWindow<ThanksgivingPuzzleBuyController>(Path(kName), UIWindowType::PopupTip,
+                                                                            {cardId, showGet});
+}
+
+ThanksgivingPuzzleBuyController* ThanksgivingPuzzleBuyController::GetWindow() {
+  auto* w = UIManager::Instance()->GetUIWindow<ThanksgivingPuzzleBuyController>(Path(kName));
+  return w && w->mIsOpen ? w : nullptr;
+}
+
+void ThanksgivingPuzzleBuyController::PrivateAwake() {
+  Wire("__ROOT/__ReturnButton", [this] { OnCloseClick(); });
+  Wire("__ROOT/BottomGroup/__CostButton", [this] { OnClickBuy(); });
+  Show(Node("__ROOT/BottomGroup/__ShareButton"), false);
+  Show(Node("__ROOT/BottomGroup/__CheckButton"), false);
+  Wire("__ROOT/BottomGroup/__CheckButton", [this] {
+    auto album = M().GetGalleryActivityModel();
+    CloseWindowWithinUIMgr(true, false);
+    if (album) OpenAlbumWindow(*album);
+  });
+  const bool store = ActivityTokenStoreModel::Instance()->IsOpened();
+  Show(Node("__Mapleleaves/AddButton"), store);
+  if (store) Wire("__Mapleleaves/AddButton", [] { ActivityTokenStoreController::Open(); });
+}
+
+void ThanksgivingPuzzleBuyController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenOpen(root->transform());
+  int cardId = 0;
+  bool showGet = false;
+  if (!args.empty())
+    if (const auto* v = std::any_cast<int>(&args[0])) cardId = *v;
+  if (args.size() > 1)
+    if (const auto* v = std::any_cast<bool>(&args[1])) showGet = *v;
+  Init(cardId, showGet);
+  StopListening();
+  Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [this](BaseEvent&) { OnGotNewCard(); });
+  Listen("REFRESH_TOKEN_BUNDLE", [this](BaseEvent&) {
+    SetText("__Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber()));
+  });
+}
+
+void ThanksgivingPuzzleBuyController::Init(int cardId, bool showGet) {
+  cardId_ = cardId;
+  Show(Node("__Mapleleaves"), !M().AllStagesClaimed());
+  SetText("__Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber()));
+  ThanksgivingActivityBI::ShowBuy(cardId);
+  auto row = M().CardRow(cardId);
+  SetText("__ROOT/BottomGroup/__CostButton/__NumberText", row ? std::to_string(row->RedeemPrice()) : "");
+  SetText("__ROOT/__TitleText", CardName(cardId));
+  auto album = M().GetGalleryActivityModel();
+  const int cells = album ? static_cast<int>(album->Cards().size()) : 0;
+  for (int i = 0; i < kCells; ++i) {
+    engine::GameObject* cell = Node("__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i + 1));
+    if (!cell) continue;
+    const bool used = i < cells;
+    Show(cell, used);
+    if (!used) continue;
+    const int id = album->Cards()[static_cast<size_t>(i)]->CardId();
+    const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(id);
+    Show(cell->Find("__NormalState"), owned || id == cardId);
+    Show(cell->Find("__SelectedState"), id == cardId);
+  }
+  const bool done = M().AllStagesClaimed() || showGet || GalleryActivityModelManager::Instance()->IsMyCard(cardId);
+  Show(Node("__ROOT/BottomGroup/__CostButton"), !done);
+}
+
+bool ThanksgivingPuzzleBuyController::CostShown() const {
+  engine::GameObject* cost = Node("__ROOT/BottomGroup/__CostButton");
+  return cost && cost->ActiveSelf();
+}
+
+void ThanksgivingPuzzleBuyController::OnClickBuy() {
+  auto row = M().CardRow(cardId_);
+  if (!row || GalleryActivityModelManager::Instance()->IsMyCard(cardId_)) return;
+  if (M().LeavesNumber() < row->RedeemPrice()) {
+    ThanksgivingLackOfResourcesController::Open(cardId_, 999);
+    return;
+  }
+  if (M().BuyCard(cardId_)) OnGotNewCard();
+}
+
+void ThanksgivingPuzzleBuyController::OnGotNewCard() {
+  SetText("__Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber()));
+  if (!GalleryActivityModelManager::Instance()->IsMyCard(cardId_)) return;
+  Show(Node("__ROOT/BottomGroup/__CostButton"), false);
+  // The layout has no completion clip: its share and album buttons show at once.
+  Show(Node("__ROOT/BottomGroup/__CheckButton"), true);
+  AudioManager::PlaySound("sfx_galleryactivity_get");
+}
+
+void ThanksgivingPuzzleBuyController::OnCloseClick() {
+  const int cardId = cardId_;
+  CloseDestroyed(false, [cardId] {
+    if (GalleryActivityModelManager::Instance()->IsMyCard(cardId))
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
+  });
+}
+
+void ThanksgivingPuzzleBuyController::OnCloseWindow(bool destroy) {
+  StopListening();
+  UIWindow::OnCloseWindow(destroy);
+  if (auto* main = ThanksgivingMainUIController::GetWindow()) main->CheckClaimStages();
+  if (auto* board = ThanksgivingMainUI_FlipCardController::GetUiWindow())
+    board->StartRoutine(ThanksgivingGuider::StartGuiderGotRewardOnSecondFlipCard(board));
+}
+
+// ---- lack of resources -------------------------------------------------------------------------
+
+ThanksgivingLackOfResourcesController* ThanksgivingLackOfResourcesController::Open(int cardId, int sortingOrder) {
+  ThanksgivingActivityBI::ShowShortage(cardId);
+  auto* w = UIManager::Instance()->OpenWindow<ThanksgivingLackOfResourcesController>(Path(kName),
+                                                                                    UIWindowType::PopupTip, {cardId});
+  if (w)
+    if (auto* canvas = w->gameObject()->GetComponent<engine::Canvas>())
+      canvas->sortingOrder = std::max(canvas->sortingOrder, sortingOrder);
+  return w;
+}
+
+void ThanksgivingLackOfResourcesController::PrivateAwake() {
+  Wire("__ROOT/TitleGroup/__close", [this] { OnCloseClick(); });
+  Wire("__ROOT/MiddleGroup/ToShop/__ButtonBuy", [this] { OnClickBuy(); });
+  Wire("__ROOT/MiddleGroup/__ToLevel/__ButtonLevel", [this] { OnClickPlay(); });
+}
+
+void ThanksgivingLackOfResourcesController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  if (auto* buy = Node("__ROOT/MiddleGroup/ToShop/__ButtonBuy"))
+    if (auto* b = buy->GetComponent<engine::Button>()) b->interactable = true;
+  Show(Node("__ROOT/MiddleGroup/__ToLevel"), M().IsActivityOpened());
+  if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenOpen(root->transform());
+  int cardId = 0;
+  if (!args.empty())
+    if (const auto* v = std::any_cast<int>(&args[0])) cardId = *v;
+  Init(cardId);
+}
+
+void ThanksgivingLackOfResourcesController::Init(int cardId) {
+  cardId_ = cardId;
+  auto row = M().CardRow(cardId);
+  const int price = row ? row->RedeemPrice() : 0;
+  const int tokens = M().LeavesNumber();
+  const char* group = "__ROOT/MiddleGroup/ToShop/__ContentGroup/";
+  SetText(std::string(group) + "__LackOfQuantityText1", std::to_string(price));
+  SetText(std::string(group) + "__QuantityText2", std::to_string(tokens));
+  if (tokens < price)
+    if (auto* go = Node(std::string(group) + "__QuantityText2"))
+      if (auto* t = go->GetComponent<engine::Text>()) t->color = engine::Color{1.0f, 0.39607844f, 0.39607844f, 1.0f};
+  SetText(std::string(group) + "__QuantityText3", std::to_string(M().GetDiamond(price - tokens)));
+  SetText("__ROOT/TitleGroup/__Title", CardName(cardId));
+}
+
+void ThanksgivingLackOfResourcesController::OnClickBuy() {
+  if (auto* buy = Node("__ROOT/MiddleGroup/ToShop/__ButtonBuy"))
+    if (auto* b = buy->GetComponent<engine::Button>()) {
+      if (!b->interactable) return;
+      b->interactable = false;
+    }
+  const int cardId = cardId_;
+  CloseDestroyed(false, [cardId] {
+    if (M().BuyCardWithDiamonds(cardId) == ThanksgivingActivityModel::LackBuy::NoGems) {
+      OpenGemStore(9, M().TypeName(), std::to_string(cardId));
+    }
+  });
+}
+
+void ThanksgivingLackOfResourcesController::OnClickPlay() {
+  UIManager::Instance()->CloseAllWindows(true);
+  if (!InWorld()) return;
+  RestaurantUtils::FindLevelNewest();
+  ThanksgivingActivityBI::ClickPlay("buy");
+}
+
+void ThanksgivingLackOfResourcesController::OnCloseClick() { CloseDestroyed(); }
+
+// ---- help and completion show ------------------------------------------------------------------
+
+ThanksgivingHelpController* ThanksgivingHelpController::Open() {
+  ThanksgivingActivityBI::ShowHelp();
+  return UIManager::Instance()->OpenWindow<ThanksgivingHelpController>(Path(kName), UIWindowType::PopupTip);
+}
+
+void ThanksgivingHelpController::PrivateAwake() {
+  // The layout has no appear clip: the page answers a tap at once.
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnCloseClick(); });
+}
+
+void ThanksgivingHelpController::OnCloseClick() { CloseDestroyed(); }
+
+ThanksgivingCompleteShowController* ThanksgivingCompleteShowController::Open() {
+  return UIManager::Instance()->OpenWindow<ThanksgivingCompleteShowController>(Path(kName), UIWindowType::PopupTip);
+}
+
+void ThanksgivingCompleteShowController::PrivateAwake() {
+  Wire("__ROOT/MiddleGroup/UIBG/UIBG/__BackButton", [this] { OnCloseClick(); });
+  Wire("__ROOT/BottomGroup/__SwitchToGalleryButton", [this] { OnClickGallery(); });
+}
+
+void ThanksgivingCompleteShowController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenOpen(root->transform());
+}
+
+void ThanksgivingCompleteShowController::OnCloseClick() { CloseDestroyed(); }
+
+void ThanksgivingCompleteShowController::OnClickGallery() {
+  CloseDestroyed(false, [] {
+    if (auto album = M().GetGalleryActivityModel()) OpenAlbumWindow(*album);
+  });
+}
+
+// ---- common dialogs ----------------------------------------------------------------------------
+
+FlipCardCommonGetRewardController* FlipCardCommonGetRewardController::Open(
+    const std::vector<std::pair<int, int>>& rewards, std::function<void()> callback) {
+  auto* w = UIManager::Instance()->OpenWindow<FlipCardCommonGetRewardController>(kPath, UIWindowType::PopupTip);
+  if (w) w->SetData(rewards, std::move(callback));
+  return w;
+}
+
+void FlipCardCommonGetRewardController::PrivateAwake() {
+  Wire("Button", [this] { OnCloseClick(); });
+  Show(Node("vfx_change "), true);
+}
+
+void FlipCardCommonGetRewardController::SetData(const std::vector<std::pair<int, int>>& rewards,
+                                                std::function<void()> callback) {
+  callback_ = std::move(callback);
+  closing_ = false;
+  AudioManager::PlaySound("sfx_purchase_success");
+  auto sorted = rewards;
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (int i = 0; i < 2; ++i) {
+    const std::string slot = std::string("Content/FlipCardCommonGetRewardItem0") + std::to_string(i + 1);
+    const bool used = i < static_cast<int>(sorted.size());
+    Show(Node(slot), used);
+    if (!used) continue;
+    auto row = GameConfigManager::Instance()->GetRewardConfig(sorted[static_cast<size_t>(i)].first);
+    if (!row) continue;
+    SetSprite(Node(slot + "/__Image"), row->AtlasPath(), row->Image());
+    SetText(slot + "/__Text", Config::RewardsConfig::ParseRewardNumText(row.get(), sorted[static_cast<size_t>(i)].second));
+  }
+}
+
+void FlipCardCommonGetRewardController::OnCloseClick() {
+  auto callback = std::move(callback_);
+  if (callback) callback();
+  CloseWindowWithinUIMgr(true, false);
+}
+
+FlipCardConfirmExitController* FlipCardConfirmExitController::Open() {
+  return UIManager::Instance()->OpenWindow<FlipCardConfirmExitController>(kPath, UIWindowType::PopupTip);
+}
+
+void FlipCardConfirmExitController::PrivateAwake() {
+  Wire("__ROOT/CloseButton", [this] { CloseWindowWithinUIMgr(true, false); });
+  Wire("__ROOT/BottomGroup/__ExitButton", [this] { OnWarnClick(); });
+  Wire("__ROOT/BottomGroup/__WarningButton", [this] { OnSureClick(); });
+}
+
+void FlipCardConfirmExitController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenOpen(root->transform());
+}
+
+void FlipCardConfirmExitController::Init(std::function<void()> warnCallback, std::function<void()> sureCallback,
+                                         const std::string& warnKey) {
+  warn_ = std::move(warnCallback);
+  sure_ = std::move(sureCallback);
+  SetText("__ROOT/BottomGroup/__ExitButton/__ExitText", LocalizationManager::Instance().GetLocalizedString(warnKey));
+}
+
+void FlipCardConfirmExitController::OnWarnClick() {
+  auto warn = warn_;
+  CloseWindowWithinUIMgr(true, false);
+  if (warn) warn();
+}
+
+void FlipCardConfirmExitController::OnSureClick() {
+  auto sure = sure_;
+  CloseWindowWithinUIMgr(true, false);
+  if (sure) sure();
+}
+
+}  // namespace Corvane

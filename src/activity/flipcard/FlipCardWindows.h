@@ -1,0 +1,224 @@
+#pragma once
+// The flip-card event's windows, opened from the folder "Thanksgiving" +
+// sub type (the flip board from "Thanksgiving/ThanksgivingMainUI_FlipCard"):
+// the main window (cards, stages, tokens), the stage reward window, the flip
+// board, the card purchase window, the lack-of-resources window and the
+// common dialogs. InstallFlipCardWindows fills the model's window hooks.
+//
+// The main window closes and is destroyed once the event is neither running
+// nor paying out, so the next opening builds it afresh. The board cannot be
+// left while a paid flip waits for its card. Main thread only.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Routine.h"
+#include "ui/UIWindow.h"
+
+class BaseEvent;
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Corvane {
+
+void InstallFlipCardWindows();
+
+// Listens on the bus while alive; the listeners go with the window.
+class FlipCardWindowBase : public UIWindow {
+ protected:
+  void Listen(const std::string& name, std::function<void(BaseEvent&)> fn);
+  void StopListening();
+  void OnDestroy() override;
+  // The shared closing tween on "__ROOT", then closed and destroyed.
+  void CloseDestroyed(bool continueWorldCheck = false, std::function<void()> then = {});
+  engine::GameObject* Node(std::string_view path) const;
+  void SetText(std::string_view path, const std::string& text) const;
+  void Wire(std::string_view path, std::function<void()> fn);
+  bool closing_ = false;
+
+ private:
+  std::vector<std::pair<std::string, uint64_t>> listeners_;
+};
+
+class ThanksgivingMainUIController : public FlipCardWindowBase {
+ public:
+  static constexpr const char* kName = "ThanksgivingMainUI";
+  static constexpr const char* kCellLayout = "ThanksgivingMainUICell";
+  static constexpr int kStageCells = 4;
+  static ThanksgivingMainUIController* Open();
+  static ThanksgivingMainUIController* GetWindow();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Update() override;
+  void Refresh();
+  void CheckClaimStages();
+  void OnCloseClick();
+  void OnClickPlay();
+  void OnClickFlipBoard();
+  // The card cells in display order (their card ids).
+  std::vector<int> CardOrder() const;
+  float Progress() const;
+
+ private:
+  void InitCards();
+  void OnGotNewCard(BaseEvent& e);
+  void RefreshLeaves();
+  void RefreshStages();
+  void OfferFirstClaimable();
+  engine::Routine StartCheckStages();
+  engine::Routine CheckStages();
+  float timer_ = 0;
+  std::vector<int> stageIds_;  // stage of gift cell i (first four stages)
+  std::vector<std::pair<int, engine::GameObject*>> cells_;
+};
+
+class ThanksgivingRewardController : public FlipCardWindowBase {
+ public:
+  static constexpr const char* kName = "ThanksgivingReward";
+  // Claims the stage and shows it; confirming finishes the claim.
+  static ThanksgivingRewardController* Open(int stageId);
+  void PrivateAwake() override;
+  void Init(int stageId);
+  void OnClick();
+  static inline bool isStageReward = false;
+  int StageId() const { return stageId_; }
+
+ private:
+  int stageId_ = 0;
+};
+
+class ThanksgivingMainUI_FlipCardController : public FlipCardWindowBase {
+ public:
+  static constexpr const char* kPath = "Thanksgiving/ThanksgivingMainUI_FlipCard";
+  // The sequences' waits (seconds).
+  static constexpr float kShowFaces = 1.5f, kCover = 0.5f, kShuffle = 2.1f;
+  static constexpr float kRevealPrize = 1.8f, kRevealEmpty = 1.2f, kAfterFlip = 0.4f;
+  static constexpr float kRefreshAnim = 0.7f, kRefreshCover = 0.5f;
+  static ThanksgivingMainUI_FlipCardController* Open();
+  static ThanksgivingMainUI_FlipCardController* GetUiWindow();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Update() override;
+  void OnPlayClick();
+  void OnCardOpenClick(int index);
+  void OnRefreshButtonClick();
+  void OnCloseClick();
+  void ResetCards();
+  engine::GameObject* GetCanFlipCardTransform() const;
+  engine::GameObject* PlayButtonNode() const { return Node("BottomGroup/__PlayButton"); }
+  engine::GameObject* RefreshButtonNode() const { return Node("BottomGroup/__RefreshButton"); }
+  engine::GameObject* CounterNode() const { return Node("Mapleleaves"); }
+  void OnDestroy() override;
+  bool Busy() const { return lock_; }
+  bool CanOpenCard() const { return canOpenCard_; }
+  // The shown face of a cell: its prize's reward id, 0 for the empty face.
+  int ShownFace(int index) const;
+
+ private:
+  void RefreshCardState();
+  void RefreshCardButtons();
+  void RefreshCanCardFlipEffect();
+  void RefreshLeaves();
+  void RefreshMainUi();
+  void RefreshCardResult(int index);
+  void SetFace(int index, int rewardId);
+  void PlayCells(const char* state, int index = -1);
+  void PlayWindow(const char* state);
+  engine::Routine PlayShuffle();
+  engine::Routine PlayOpenCard(int index);
+  engine::Routine PlayRefresh();
+  void BuyOrThen(std::function<void()> otherwise);
+  bool lock_ = false;
+  bool canOpenCard_ = false;
+  float secondTimer_ = 0;
+  std::vector<engine::GameObject*> cards_;
+  std::vector<int> faces_ = std::vector<int>(4, 0);
+};
+
+class ThanksgivingPuzzleBuyController : public FlipCardWindowBase {
+ public:
+  static constexpr const char* kName = "ThanksgivingPuzzleBuy";
+  static constexpr int kCells = 18;
+  static ThanksgivingPuzzleBuyController* Open(int cardId, bool showGet);
+  static ThanksgivingPuzzleBuyController* GetWindow();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void OnClickBuy();
+  void OnCloseClick();
+  int CardId() const { return cardId_; }
+  bool CostShown() const;
+
+ private:
+  void Init(int cardId, bool showGet);
+  void OnGotNewCard();
+  int cardId_ = 0;
+};
+
+class ThanksgivingLackOfResourcesController : public FlipCardWindowBase {
+ public:
+  static constexpr const char* kName = "ThanksgivingLackOfResources";
+  static ThanksgivingLackOfResourcesController* Open(int cardId, int sortingOrder);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnClickBuy();
+  void OnClickPlay();
+  void OnCloseClick();
+
+ private:
+  void Init(int cardId);
+  int cardId_ = 0;
+};
+
+// The event's rules, a page of its own resource; a tap anywhere closes it.
+class ThanksgivingHelpController : public FlipCardWindowBase {
+ public:
+  static constexpr const char* kName = "ThanksgivingHelp";
+  static ThanksgivingHelpController* Open();
+  void PrivateAwake() override;
+  void OnCloseClick();
+};
+
+// The completed album's picture, with a way to the event's album window.
+class ThanksgivingCompleteShowController : public FlipCardWindowBase {
+ public:
+  static constexpr const char* kName = "ThanksgivingCompleteShow";
+  static ThanksgivingCompleteShowController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseClick();
+  void OnClickGallery();
+};
+
+class FlipCardCommonGetRewardController : public FlipCardWindowBase {
+ public:
+  static constexpr const char* kPath = "Thanksgiving/FlipCardCommonGetReward";
+  static FlipCardCommonGetRewardController* Open(const std::vector<std::pair<int, int>>& rewards,
+                                                 std::function<void()> callback = {});
+  void PrivateAwake() override;
+  void SetData(const std::vector<std::pair<int, int>>& rewards, std::function<void()> callback);
+  void OnCloseClick();
+
+ private:
+  std::function<void()> callback_;
+};
+
+class FlipCardConfirmExitController : public FlipCardWindowBase {
+ public:
+  static constexpr const char* kPath = "Thanksgiving/FlipCardConfirmExit";
+  static FlipCardConfirmExitController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Init(std::function<void()> warnCallback, std::function<void()> sureCallback, const std::string& warnKey);
+  void OnWarnClick();
+  void OnSureClick();
+
+ private:
+  std::function<void()> warn_, sure_;
+};
+
+}  // namespace Corvane

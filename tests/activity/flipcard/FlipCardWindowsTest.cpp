@@ -1,0 +1,216 @@
+// The flip-card windows on a simulated clock: the board's shuffle and reveal
+// timings, the k-th flip showing the k-th result, no leaving during a paid
+// flip; the main window's card order, its stage offer and its end; the card
+// purchase and the lack-of-resources window's gem buy.
+#include <gtest/gtest.h>
+
+#include "FlipCardFixture.h"
+#include "activity/flipcard/FlipCardWindows.h"
+#include "economy/currency/DiamondModel.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "activity/flipcard/FlipCardLobby.h"
+#include "guide/widgets/GuideTouch.h"
+#include "guide/world/WorldGuideManager.h"
+#include "ui/UIManager.h"
+
+namespace flipcardtest {
+namespace {
+
+class FlipCardWindowsTest : public FlipCardFixture {
+ protected:
+  FlipCardWindowsTest() { installAll = true; }
+  void SetUp() override {
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    FlipCardFixture::SetUp();
+  }
+  static void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
+  static void Gems(int n) {
+    DiamondModel::Instance()->SetDiamondNumber(n, GetWay::Free,
+                                               RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  }
+};
+
+TEST_F(FlipCardWindowsTest, TheBoardShufflesThenRevealsTheKthResultWhateverCardIsTapped) {
+  auto* board = ThanksgivingMainUI_FlipCardController::Open();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(Record().ResetFlipTimes(), 1) << "every opening deals";
+  Deal({0, 6, 11, 0});
+  board->OnPlayClick();
+  EXPECT_EQ(M().LeavesNumber(), 25);
+  EXPECT_TRUE(board->Busy());
+  board->OnCardOpenClick(3);
+  Seconds(4.0);
+  EXPECT_TRUE(board->Busy()) << "1.5 + 0.5 + 2.1 s of shuffle";
+  EXPECT_EQ(Record().BoughtCardCount(), 0);
+  Seconds(0.2);
+  EXPECT_FALSE(board->Busy());
+
+  board->OnCardOpenClick(3);  // the first result: an empty card
+  Seconds(1.1);
+  EXPECT_EQ(Record().BoughtCardCount(), 0) << "the reveal takes 1.2 s";
+  Seconds(0.2);
+  EXPECT_EQ(Record().BoughtCardCount(), 1);
+  EXPECT_TRUE(board->Busy()) << "then 0.4 s";
+  Seconds(0.4);
+  EXPECT_FALSE(board->Busy());
+  EXPECT_EQ(board->ShownFace(3), 0);
+
+  // The second flip: paid at once (no shuffle); the window cannot be left meanwhile.
+  board->OnPlayClick();
+  EXPECT_TRUE(board->CanOpenCard());
+  EXPECT_FALSE(board->Busy());
+  board->OnCloseClick();
+  Step();
+  EXPECT_EQ(ThanksgivingMainUI_FlipCardController::GetUiWindow(), board);
+  board->OnCardOpenClick(3);  // already opened: ignored
+  EXPECT_FALSE(board->Busy());
+  board->OnCardOpenClick(0);  // the second result: 50 coins, whatever card
+  EXPECT_EQ(board->ShownFace(0), 2);
+  Seconds(1.7);
+  EXPECT_EQ(Record().BoughtCardCount(), 1) << "a prize reveal takes 1.8 s";
+  Seconds(0.2);
+  EXPECT_EQ(Record().BoughtCardCount(), 2);
+  EXPECT_EQ(Record().OpenedCards.Items(), (std::vector<int>{3, 0}));
+  Seconds(0.5);
+  EXPECT_FALSE(board->Busy());
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_FLIPCARD).size(), 2u);
+}
+
+TEST_F(FlipCardWindowsTest, ABoardWithOnlyEmptyCardsLeftIsDealtAgainByItself) {
+  WorldGuideManager::Instance()->SaveStep(ThanksgivingGuider::kStep);  // no tutorial board
+  auto* board = ThanksgivingMainUI_FlipCardController::Open();
+  ASSERT_NE(board, nullptr);
+  Deal({6, 0, 0, 0});
+  board->OnPlayClick();
+  Seconds(4.2);
+  board->OnCardOpenClick(1);
+  Seconds(1.8 + 0.4 + 0.1);
+  EXPECT_EQ(Record().ResetFlipTimes(), 2) << "no prize left: a new board";
+  EXPECT_EQ(Record().BoughtCardCount(), 0);
+  EXPECT_TRUE(board->Busy()) << "its refresh runs 0.7 + 0.5 s";
+  Seconds(1.3);
+  EXPECT_FALSE(board->Busy());
+}
+
+TEST_F(FlipCardWindowsTest, TheBoardTutorialSetsItsBoardLeadsToThePaidFlipAndEndsOnATimeOut) {
+  WorldGuideManager& guide = *WorldGuideManager::Instance();
+  auto touch = [&] { guide.OnTouchMaskEvent(GGTouchMaskEnum::Within, {0, 0}, {0, 0}); };
+  auto* board = ThanksgivingMainUI_FlipCardController::Open();
+  ASSERT_NE(board, nullptr);
+  Seconds(0.4);
+  EXPECT_EQ(Record().RandomCardResults.Items(), (std::vector<int>{0, 6, 11, 0})) << "the tutorial board";
+  ASSERT_TRUE(guide.IsRunning);
+  EXPECT_EQ(guide.SubStep, 2);
+  touch();
+  Step(2);
+  EXPECT_EQ(guide.SubStep, 3) << "the token counter";
+  touch();
+  Step(2);
+  EXPECT_EQ(guide.SubStep, 4) << "the play button";
+  touch();
+  EXPECT_EQ(M().LeavesNumber(), 25) << "the step pays the first flip";
+  EXPECT_TRUE(board->Busy());
+  Seconds(4.3);
+  ASSERT_TRUE(guide.IsRunning);
+  EXPECT_EQ(guide.SubStep, 5) << "the first covered card";
+  EXPECT_FALSE(guide.IsFinished(ThanksgivingGuider::kStep));
+  // Left alone: a board step saves the tutorial on its time-out.
+  Seconds(31);
+  EXPECT_TRUE(guide.IsFinished(ThanksgivingGuider::kStep));
+  std::vector<std::string> numbers;
+  for (const auto& e : Ops(BiEventRM9::OPS_EVENT_ACTION_GUIDE)) numbers.push_back(e.data1());
+  EXPECT_EQ(numbers, (std::vector<std::string>{"2", "3", "4"}));
+}
+
+TEST_F(FlipCardWindowsTest, TheMainWindowListsMissingCardsFirstOffersAStageAndGoesWhenTheEventEnds) {
+  Albums().SaveCard(10, false);
+  M().OpenMainUi("lobby");
+  auto* main = ThanksgivingMainUIController::GetWindow();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->CardOrder(), (std::vector<int>{11, 12, 13, 10}));
+  EXPECT_FLOAT_EQ(main->Progress(), 0.25f);
+  // One card owned passes stage 1: its reward window opens after the opening check.
+  Step(3);
+  auto* reward = UIManager::Instance()->GetUIWindow<ThanksgivingRewardController>();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(reward->StageId(), 1);
+  EXPECT_TRUE(M().IsStageClaimed(1));
+  reward->OnClick();
+  Seconds(0.5);
+
+  main->OnCloseClick();
+  Seconds(0.5);
+  EXPECT_EQ(ThanksgivingMainUIController::GetWindow(), nullptr) << "closed and destroyed";
+  M().OpenMainUi("album");
+  main = ThanksgivingMainUIController::GetWindow();
+  ASSERT_NE(main, nullptr) << "opens again";
+  // The final stage claimed: the event is over for the player and the window goes.
+  Record().ClaimedFinalReward = true;
+  Step(2);
+  EXPECT_EQ(ThanksgivingMainUIController::GetWindow(), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingMainUIController>(), nullptr);
+}
+
+TEST_F(FlipCardWindowsTest, ACardShortOfTokensIsBoughtThroughTheLackWindowWithGems) {
+  auto* buy = ThanksgivingPuzzleBuyController::Open(11, false);  // 40 tokens, 30 held
+  ASSERT_NE(buy, nullptr);
+  EXPECT_TRUE(buy->CostShown());
+  buy->OnClickBuy();
+  auto* lack = UIManager::Instance()->GetUIWindow<ThanksgivingLackOfResourcesController>();
+  ASSERT_NE(lack, nullptr);
+  EXPECT_EQ(M().LeavesNumber(), 30) << "nothing spent yet";
+
+  // Too few gems: nothing is spent.
+  Gems(2);
+  lack->OnClickBuy();
+  Seconds(0.5);
+  EXPECT_FALSE(Albums().IsMyCard(11));
+  EXPECT_EQ(M().LeavesNumber(), 30);
+  EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 2);
+
+  // 10 tokens short at 0.3 gems each: 3 gems and every token.
+  Gems(5);
+  lack = ThanksgivingLackOfResourcesController::Open(11, 999);
+  ASSERT_NE(lack, nullptr);
+  lack->OnClickBuy();
+  lack->OnClickBuy();  // a second tap does nothing
+  Seconds(0.5);
+  EXPECT_TRUE(Albums().IsMyCard(11));
+  EXPECT_EQ(M().LeavesNumber(), 0);
+  EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 2);
+  EXPECT_FALSE(buy->CostShown()) << "the purchase window shows the card as obtained";
+}
+
+TEST_F(FlipCardWindowsTest, TheGemBuyNeverTakesMoreTokensThanThePrice) {
+  // The balance grew past the price while the lack window was open.
+  ASSERT_NE(ThanksgivingLackOfResourcesController::Open(11, 999), nullptr);
+  M().ChangeLeaves(25, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP), true);
+  Gems(0);
+  EXPECT_EQ(M().BuyCardWithDiamonds(11), ThanksgivingActivityModel::LackBuy::Bought);
+  EXPECT_EQ(M().LeavesNumber(), 15);
+  EXPECT_EQ(M().BuyCardWithDiamonds(11), ThanksgivingActivityModel::LackBuy::NotForSale) << "owned";
+}
+
+TEST_F(FlipCardWindowsTest, HelpSendsItsAnalyticsAndTheCompletionShowOpensNoAlbumWindowThatIsNotAllowed) {
+  auto* help = ThanksgivingHelpController::Open();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_HELP).size(), 1u);
+  help->OnCloseClick();
+  Seconds(0.5);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingHelpController>(), nullptr);
+
+  auto* show = ThanksgivingCompleteShowController::Open();
+  ASSERT_NE(show, nullptr);
+  EXPECT_TRUE(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_HELP).size() == 1u) << "no analytics of its own";
+  show->OnClickGallery();
+  Seconds(0.5);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingCompleteShowController>(), nullptr);
+  // The album row names no window, and no album window is allowed: nothing opens.
+  auto album = M().GetGalleryActivityModel();
+  ASSERT_TRUE(album);
+  EXPECT_FALSE(OpenAlbumWindow(*album));
+}
+
+}  // namespace
+}  // namespace flipcardtest

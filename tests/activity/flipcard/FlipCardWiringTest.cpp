@@ -1,0 +1,146 @@
+// The flip-card event installed: a level with event customers pays its
+// tokens at the end, the HUD counter shows them once the first icon lands,
+// the leave warning shows only with tokens collected; token and album-card
+// rewards reach their owners; the lobby check pops the notice, then raises
+// the tutorial's button event.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "FlipCardFixture.h"
+#include "activity/flipcard/FlipCardLevelWidgets.h"
+#include "activity/flipcard/FlipCardLobby.h"
+#include "activity/level/ActivityUtils.h"
+#include "app/EventDispatcher.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "guide/world/WorldGuideManager.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "level/ui/HudEventWidgets.h"
+#include "ui/UIManager.h"
+
+namespace flipcardtest {
+namespace {
+
+class FlipCardWiringTest : public FlipCardFixture {
+ protected:
+  FlipCardWiringTest() { installAll = true; }
+  void SetUp() override {
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    FlipCardFixture::SetUp();
+  }
+  void TearDown() override {
+    level.reset();
+    ActivityUtils::ResetForTests();
+    FlipCardFixture::TearDown();
+  }
+  LevelCollection& Level() {
+    level = std::make_unique<LevelCollection>(1031, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 0,
+                                              ActivityTypes::NONE, false);
+    level->LevelResult = std::make_unique<LevelResult>(level.get());
+    return *level;
+  }
+  static EActivityType Flip() { return M().ActivityType; }
+  std::unique_ptr<LevelCollection> level;
+};
+
+TEST_F(FlipCardWiringTest, ALevelOfTheEventShowsItsTokensAndPaysThemAtTheEnd) {
+  ASSERT_TRUE(M().IsActivityOpened());
+  LevelCollection& lc = Level();
+  ASSERT_TRUE(ActivityUtils::PrepareActivity(&lc));
+  EXPECT_EQ(ActivityUtils::GetAvailableActivityType(), "OPS_EVENT_TYPE_THANKS_GIVING");
+  engine::GameObject* hud = engine::GameObject::Create("Thanksgiving");
+  engine::GameObject* counter = HudEventWidgets::Get().CreateThanksgivingCounter(&lc, hud);
+  ASSERT_NE(counter, nullptr);
+  auto* widget = counter->GetComponent<ThanksgivingGameUIController>();
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->ShownCount(), "0");
+
+  // Nothing collected: no warning, the caller goes on.
+  bool stayed = false, left = false;
+  auto stay = [&] { stayed = true; };
+  auto leave = [&] { left = true; };
+  EXPECT_FALSE(LevelUiServices::Events().TryEventWarning(&lc, stay, leave, "quit"));
+
+  lc.AddCurrentActivityCount(Flip(), 7);
+  widget->SetData(7, {0, 0});
+  Step(30);  // 0.5 s: still in flight
+  EXPECT_EQ(widget->ShownCount(), "0");
+  Step(30);
+  EXPECT_EQ(widget->ShownCount(), "7");
+  EXPECT_EQ(ThanksgivingGameUIController::IconCount(1), 2);
+  EXPECT_EQ(ThanksgivingGameUIController::IconCount(40), 6);
+
+  ASSERT_TRUE(LevelUiServices::Events().TryEventWarning(&lc, stay, leave, "fail"));
+  auto* warning = UIManager::Instance()->GetUIWindow<ThanksgivingDiscontinueWarningController>();
+  ASSERT_NE(warning, nullptr);
+  auto* shown = warning->gameObject()->Find(
+      "__ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->GetComponent<engine::Text>()->text(), "7");
+  warning->OnContinueClick();
+  Step(30);
+  EXPECT_TRUE(stayed);
+  EXPECT_FALSE(left);
+  const auto quits = Ops(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP);
+  ASSERT_EQ(quits.size(), 1u);
+  EXPECT_EQ(quits[0].data2(), "fail");
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO).size(), 1u);
+
+  // The floating badge shows the level's tokens; its tip opens the notice with Continue.
+  auto* badge = ThanksgivingFloatingObjectController::Create(hud, &lc, 40);
+  ASSERT_NE(badge, nullptr);
+  auto* count = badge->gameObject()->Find("ThanksgivingFloatingObject/__QuantityGroup/__QuantityText");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->GetComponent<engine::Text>()->text(), "7");
+  badge->OnClick();
+  auto* notice = UIManager::Instance()->GetUIWindow<ThanksgivingNoticeController>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->gameObject()->Find("__ROOT/UI_BOTTOM/__ContinueButton")->ActiveSelf());
+  EXPECT_FALSE(notice->gameObject()->Find("__ROOT/UI_BOTTOM/__PlayButton")->ActiveSelf());
+  notice->OnCloseClick();
+  Step(30);
+
+  ActivityUtils::SaveResult(&lc);
+  EXPECT_EQ(M().LeavesNumber(), 37);
+  const auto paid = Items(BiEventRM9::ITEM_EVENT_MAPLE).back();
+  EXPECT_EQ(paid.reason(), BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL);
+  EXPECT_EQ(paid.data1(), "1031");
+  engine::Destroy(hud);
+}
+
+TEST_F(FlipCardWiringTest, TokenAndAlbumCardRewardsReachTheirOwners) {
+  CommonUtils::AddRewardById(ThanksgivingActivityModel::kTokenRewardId, 5,
+                             RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  EXPECT_EQ(M().LeavesNumber(), 35);
+  Albums().GalleryCardTypeByDebris = "OPS_EVENT_TYPE_THANKS_GIVING";
+  CommonUtils::AddRewardById(21, 2, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  EXPECT_EQ(M().MyCardsCount(), 2);
+}
+
+TEST_F(FlipCardWiringTest, TheLobbyCheckPopsTheNoticeFirstAndThenAsksForTheTutorial) {
+  ILobbyFeatures& lobby = LobbyFeatureChecks::Features();
+  int guideEvents = 0;
+  auto token = EventDispatcher::Instance()->AddEventListener("THANKSGIVING_ACTIVITY_BUTTON_GUIDE",
+                                                             [&](BaseEvent&) { ++guideEvents; });
+  EXPECT_TRUE(lobby.ThanksgivingNoticePop());
+  auto* notice = UIManager::Instance()->GetUIWindow<ThanksgivingNoticeController>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->gameObject()->Find("__ROOT/UI_BOTTOM/__PlayButton")->ActiveSelf());
+  EXPECT_FALSE(notice->gameObject()->Find("__ROOT/UI_BOTTOM/__ContinueButton")->ActiveSelf());
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION).size(), 1u);
+  EXPECT_FALSE(lobby.ThanksgivingNoticePop()) << "once a run";
+  EXPECT_TRUE(lobby.ThanksgivingIsOpened());
+  EXPECT_TRUE(lobby.ThanksgivingButtonGuideDue());
+  WorldGuideManager::Instance()->SaveStep(ThanksgivingGuider::kStep);
+  EXPECT_FALSE(lobby.ThanksgivingButtonGuideDue());
+  EventDispatcher::Instance()->RemoveEventListener("THANKSGIVING_ACTIVITY_BUTTON_GUIDE", token);
+  EXPECT_FALSE(LobbyFeatureChecks::Run("CheckThanksgivingLeavesRecycle"));
+}
+
+}  // namespace
+}  // namespace flipcardtest
