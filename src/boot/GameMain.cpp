@@ -12,11 +12,13 @@
 #include "account/social/InviteInstall.h"
 #include "activity/ActivityServices.h"
 #include "activity/collectrank/CollectionRankInstall.h"
+#include "activity/combomaster/ComboMasterInstall.h"
 #include "activity/league/LeagueInstall.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/monthcard/MonthCardInstall.h"
 #include "activity/piggybank/PiggyBankInstall.h"
 #include "activity/rush/RushInstall.h"
+#include "activity/streak/StreakInstall.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
@@ -136,6 +138,8 @@ void GameMain::Awake() {
   Corvane::InstallMonthCards();
   Corvane::InstallCollectionRank();
   Corvane::InstallRushEvents();
+  Corvane::InstallStreakEvents();
+  Corvane::InstallComboMaster();
   Corvane::InstallLeague();
   Corvane::InstallPiggyBank();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
