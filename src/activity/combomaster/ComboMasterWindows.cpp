@@ -349,6 +349,7 @@ engine::GameObject* ComboMasterInGameSignController::Create(engine::GameObject* 
   if (!parent) return nullptr;
   engine::GameObject* go = engine::Resources::InstantiateLayout("UI/" + Folder() + "/ComboMasterInGameSign", parent);
   if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
   auto* sign = go->GetOrAddComponent<ComboMasterInGameSignController>();
   sign->target_ = chest ? Model()->GetTargetComboCount(levelId, chest) : Model()->GetTargetComboCount(levelId);
   for (const char* state : {"__ComboEnabledState", "__ComboDisabledState"})
@@ -373,6 +374,7 @@ engine::GameObject* ComboMasterBeforeGameDisplayController::Create(engine::GameO
   engine::GameObject* go =
       engine::Resources::InstantiateLayout("UI/" + Folder() + "/ComboMasterBeforeGameDisplay", parent);
   if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
   auto* display = go->GetOrAddComponent<ComboMasterBeforeGameDisplayController>();
   display->onFinished_ = std::move(onFinished);
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = 5;
@@ -447,6 +449,7 @@ engine::GameObject* ComboMasterStartUiScheduleController::Open(engine::GameObjec
   engine::GameObject* go =
       engine::Resources::InstantiateLayout("UI/" + Folder() + "/ComboMasterStartUiSchedule", parent);
   if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
   auto* widget = go->GetOrAddComponent<ComboMasterStartUiScheduleController>();
   widget->levelId_ = levelId;
   widget->chest_ = chest;

@@ -390,6 +390,7 @@ engine::GameObject* StreakLevelHatController::Create(StreakKind kind, engine::Tr
   engine::GameObject* go = engine::Resources::InstantiateLayout(
       "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxLevelHat" : "/WinStreakLevelHat"), parent->gameObject());
   if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
   go->GetOrAddComponent<StreakLevelHatController>();
   const uint32_t count = s.Count();
   for (uint32_t i = 1; i <= 3; ++i)
@@ -407,6 +408,7 @@ engine::GameObject* StreakGameUIController::Create(StreakKind kind, BoostTypeEnu
   engine::GameObject* go = engine::Resources::InstantiateLayout(
       "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxGameUI" : "/WinStreakGameUI"), parent);
   if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
   auto* badge = go->GetOrAddComponent<StreakGameUIController>();
   badge->boostItem_ = boostItem;
   // The boosts the level runs with, numbered from 1 in a fixed order.
@@ -448,6 +450,7 @@ engine::GameObject* StreakGameUICakeController::Create(StreakKind kind, engine::
   engine::GameObject* go = engine::Resources::InstantiateLayout(
       "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxGameUI_cake" : "/WinStreakGameUI_cake"), parent);
   if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
   go->GetOrAddComponent<StreakGameUICakeController>();
   ui::SetText(go->transform(), "CakeButton/Text", std::to_string(GameHelper::GetBoostCount(BoostTypeEnum::E_SmallFood)));
   ui::OnClick(go->transform(), "CakeButton", [] {
@@ -471,6 +474,7 @@ engine::GameObject* StreakStartUiScheduleController::Open(StreakKind kind, engin
   engine::GameObject* go = engine::Resources::InstantiateLayout(
       "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxStartUiSchedule" : "/WinStreakStartUiSchedule"), group);
   if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
   auto* widget = go->GetOrAddComponent<StreakStartUiScheduleController>();
   widget->kind_ = kind;
   widget->levelId_ = levelId;

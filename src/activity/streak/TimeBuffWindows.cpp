@@ -231,6 +231,7 @@ engine::GameObject* WinStreakTimeBuffGameUIController::Create(engine::GameObject
   if (!parent) return nullptr;
   engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
   if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
   go->GetOrAddComponent<WinStreakTimeBuffGameUIController>();
   AudioManager::PlaySound("sfx_winstreaktimebuff_level_buffappear");
   const char* slots[] = {"BuffGroup/Buff_1WinStreak1", "BuffGroup/Buff_2WinStreak2", "BuffGroup/Buff_3WinStreak3",
@@ -262,6 +263,7 @@ void WinStreakTimeBuffGameUIController::Update() {
 engine::GameObject* WinStreakTimeBuffFloatingObjectController::Open(engine::GameObject* parent, int sortingOrder) {
   engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
   if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
   go->GetOrAddComponent<WinStreakTimeBuffFloatingObjectController>();
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
   AudioManager::PlaySound("sfx_winstreaktimebuff_level_getreward");
@@ -277,6 +279,7 @@ engine::GameObject* WinStreakTimeBuffFloatingObjectController::Open(engine::Game
 engine::GameObject* WinStreakTimeBuffLevelRertyUIController::Open(engine::GameObject* group, int sortingOrder) {
   engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, group);
   if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
   go->GetOrAddComponent<WinStreakTimeBuffLevelRertyUIController>();
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
   ui::SetText(go->transform(), "Root/BgImage/TimeBG/TimeText", Model()->GetActivityLeftTimeString());

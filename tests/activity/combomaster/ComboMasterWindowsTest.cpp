@@ -88,9 +88,10 @@ TEST_F(ComboMasterWindowsTest, TheRewardWindowOfAMissedSpoonClosesItselfAndTheWi
   int next = 0;
   auto* window = ComboMasterRewardController::Open([&] { ++next; }, 1031, 5, nullptr);
   ASSERT_NE(window, nullptr);
-  Step(60);
+  Step(180);  // 3 s: the fail animation still shows the missed spoon
   EXPECT_EQ(next, 0);
-  Step(120);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(M()->GetResFolder() + "/ComboMasterReward"));
+  Step(60);
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(M()->GetResFolder() + "/ComboMasterReward"));
   Step(2);
   EXPECT_EQ(next, 1);
