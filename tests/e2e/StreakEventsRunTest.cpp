@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <system_error>
 
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
@@ -34,6 +37,12 @@ class StreakEventsRunTest : public e2e::GameServerProcessTest {
 TEST_F(StreakEventsRunTest, TheLobbysWinStreakButtonOpensTheStreaksDescription) {
   const std::string png = (dir / "winstreak.png").string();
   const Run run = RunGame({"--data", DataDir(), "--tap-button", "WinStreak", "--snapshot", png});
+  // STREAK_RUN_SNAPSHOT_DIR keeps the picture for a person to look at.
+  if (const char* keep = std::getenv("STREAK_RUN_SNAPSHOT_DIR")) {
+    std::error_code ec;
+    std::filesystem::copy_file(png, std::filesystem::path(keep) / "winstreak.png",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+  }
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("tap-button: WinStreak opened WinStreak/WinStreakActivityDescription"), std::string::npos)
       << run.output;
