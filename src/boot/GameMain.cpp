@@ -12,6 +12,7 @@
 #include "account/social/InviteInstall.h"
 #include "activity/ActivityServices.h"
 #include "activity/collectrank/CollectionRankInstall.h"
+#include "activity/combomaster/ComboMasterInstall.h"
 #include "activity/express/ExpressCompeteInstall.h"
 #include "activity/flipcard/FlipCardInstall.h"
 #include "activity/league/LeagueInstall.h"
@@ -19,6 +20,7 @@
 #include "activity/monthcard/MonthCardInstall.h"
 #include "activity/piggybank/PiggyBankInstall.h"
 #include "activity/rush/RushInstall.h"
+#include "activity/streak/StreakInstall.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
 #include "activity/treasure/EndlessTreasureInstall.h"
 #include "analytics/RMBI.h"
@@ -140,6 +142,8 @@ void GameMain::Awake() {
   Corvane::InstallMonthCards();
   Corvane::InstallCollectionRank();
   Corvane::InstallRushEvents();
+  Corvane::InstallStreakEvents();
+  Corvane::InstallComboMaster();
   Corvane::InstallLeague();
   Corvane::InstallPiggyBank();
   Corvane::InstallExpressCompete();

@@ -26,6 +26,7 @@
 #include "level/LevelEconomy.h"
 #include "level/LevelStreakListener.h"
 #include "level/core/ComboManager.h"
+#include "level/core/ComboMasterSeam.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
@@ -538,8 +539,8 @@ void SceneFsmGame::OnGameWin() {
     LevelStreakListeners::RecoveryWinCount(level->LevelId);
     EventDispatcher::Instance()->DispatchEvent(
         std::make_shared<GuideGameEvent>(static_cast<GGEventTypeEnum>(kGuideLevelSuccess), level->LevelId));
-    EventLayerSeam("ComboMasterActivityModel.SaveSpoonCount");
-    const int chest = 0;
+    const int chest =
+        ComboMasterSeam::SaveSpoonCount(level->LevelId, level->ComboMgr ? level->ComboMgr->MaxComboRecord() : 0);
     if (ILevelEndWindows* windows = Services().endWindows) windows->LevelCompletedOpen(level, chest);
     else engine::WarnSeamUnfilled("LevelDriverServices.endWindows", "no level-end window opens");
   }

@@ -11,6 +11,7 @@
 #include "config/MapTables.h"
 #include "config/RemoteLevelConfig.h"
 #include "config/WorldConfig.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Random.h"
 #include "engine/Seam.h"
@@ -179,8 +180,12 @@ void LevelCollection::DrawSuperCustomer() {
 
 void LevelCollection::RebuildWinStreakBoosts() {
   WinStreakBoosts.clear();
-  // The win-streak and mystery-box events are not built: no boosts from them.
-  engine::WarnSeamUnfilled("WinStreakActivityModel.GetActivedBuffs", "no win-streak or mystery-box boosts");
+  // The win streak's boosts, then the mystery box's, each once.
+  ILevelUiEvents& events = LevelUiServices::Events();
+  for (const auto& list : {events.WinStreakActivedBuffs(), events.MysteryBoxActivedBuffs()})
+    for (BoostTypeEnum boost : list)
+      if (std::find(WinStreakBoosts.begin(), WinStreakBoosts.end(), static_cast<int>(boost)) == WinStreakBoosts.end())
+        WinStreakBoosts.push_back(static_cast<int>(boost));
 }
 
 std::shared_ptr<Config::CopyConfig> LevelCollection::GetLevelConfig(Corvane::MapConfigSet& set) {

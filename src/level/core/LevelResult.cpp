@@ -16,6 +16,7 @@
 #include "economy/GameStaticMemberManager.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Seam.h"
+#include "level/core/ComboMasterSeam.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
@@ -179,11 +180,11 @@ LevelResult::LevelResult(Corvane::LevelCollection* levelCollection) : LevelColle
     }
   }
 
-  engine::WarnSeamUnfilled("ComboMasterActivityModel.OnLevelStart", "the combo-master event does not count the play");
+  const ComboMasterSeam::LevelStartAnswer comboMaster = ComboMasterSeam::OnLevelStart(level.LevelId);
   auto& info = GameBIManager::Instance()->LevelInfo;
   info.set_level_start_time(CorvaneKit::DeviceHelper::CurrentTimeMillis());
-  info.set_combo_master(false);
-  info.set_combo_master_stage(0);
+  info.set_combo_master(comboMaster.counts);
+  info.set_combo_master_stage(comboMaster.counts ? comboMaster.stage : 0);
   CurrentSmileCount = 0;
 }
 

@@ -1,0 +1,141 @@
+#include "activity/combomaster/ComboMasterInstall.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "activity/ActivityModel.h"
+#include "activity/combomaster/ComboMasterActivityModel.h"
+#include "activity/combomaster/ComboMasterWindows.h"
+#include "activity/ui/ActivityButtonListController.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "engine/GameObject.h"
+#include "engine/TypeName.h"
+#include "level/core/ComboMasterSeam.h"
+#include "level/ui/HudEventWidgets.h"
+#include "level/ui/LevelCompletedSeams.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+
+namespace Corvane {
+namespace {
+
+ComboMasterActivityModel* Model() { return ComboMasterActivityModel::Instance(); }
+
+// The level counts: the event is open, the level has a target now and chests remain.
+bool Applies(int levelId) {
+  return Model()->IsActivityOpened() && Model()->IsActivityLevel(levelId) && !Model()->DoesAllChestOpened();
+}
+
+// The chest opened by the last won level (for the level-completed window's widget).
+int& LastWonChest() {
+  static int chest = 0;
+  return chest;
+}
+
+class ComboMasterHud final : public IHudEventWidgets {
+ public:
+  bool ComboMasterApplies(int levelId) override { return Applies(levelId); }
+  bool ComboMasterTargetMet(int levelId, int maxCombo) override { return Model()->DoesMeetTarget(levelId, maxCombo); }
+  void ComboMasterOnEnterLevel(bool applies) override { Model()->OnEnterLevel(applies); }
+  engine::GameObject* CreateComboMasterDisplay(engine::GameObject* parent, int levelId,
+                                               std::function<void()> done) override {
+    return ComboMasterBeforeGameDisplayController::Create(parent, levelId, std::move(done));
+  }
+  engine::GameObject* CreateComboMasterSign(engine::GameObject* parent, int levelId,
+                                            ComboManager::OnAddCombo* onAddCombo) override {
+    engine::GameObject* sign = ComboMasterInGameSignController::Create(parent, levelId, nullptr);
+    auto* controller = sign ? sign->GetComponent<ComboMasterInGameSignController>() : nullptr;
+    if (controller && onAddCombo) {
+      engine::Ref<ComboMasterInGameSignController> ref(controller);
+      *onAddCombo = [ref](int maxCombo, bool sound) {
+        auto* c = ref.Get();
+        return c ? c->OnAddCombo(maxCombo, sound) : 0;
+      };
+    }
+    return sign;
+  }
+  bool OpenWarning(Warning warning, std::function<void()> stay, std::function<void()> leave, LevelCollection* level,
+                   const std::string& failOrQuit) override {
+    if (warning != Warning::ComboMaster) return false;
+    return ComboMasterDiscontinueWarningController::Open(std::move(stay), std::move(leave), level, failOrQuit) !=
+           nullptr;
+  }
+};
+
+class ComboMasterLevelCompleted final : public ILevelCompletedEvents {
+ public:
+  bool OpenComboMasterReward(std::function<void()> next, LevelCollection* level, int chestId) override {
+    return ComboMasterRewardController::Open(std::move(next), level, Model()->GetChestConfigById(chestId)) != nullptr;
+  }
+};
+
+class ComboMasterLevelUi final : public ILevelUiEvents {
+ public:
+  void OpenLevelWindowPendants(engine::GameObject* group, int levelId, bool isLevelComplete, int sortingOrder,
+                               std::function<void()> done) override {
+    const auto* chest = isLevelComplete ? Model()->GetChestConfigById(LastWonChest()) : nullptr;
+    if (ComboMasterStartUiScheduleController::IsAvailable(levelId, chest))
+      ComboMasterStartUiScheduleController::Open(group, levelId, chest, sortingOrder - 4);
+    if (done) done();
+  }
+};
+
+ComboMasterHud& Hud() {
+  static ComboMasterHud hud;
+  return hud;
+}
+ComboMasterLevelCompleted& Completed() {
+  static ComboMasterLevelCompleted completed;
+  return completed;
+}
+ComboMasterLevelUi& LevelUi() {
+  static ComboMasterLevelUi ui;
+  return ui;
+}
+
+constexpr const char* kSlot = "ComboMasterButtonController";
+using ButtonType = MainUICommonButtonListController::ButtonType;
+
+}  // namespace
+
+void InstallComboMaster() {
+  ComboMasterActivityModel::RegisterReceiver(ComboMasterActivityModel::kType);
+  ComboMasterSeam::SetHooks(
+      [](int levelId) {
+        Model()->OnLevelStart();
+        LastWonChest() = 0;
+        ComboMasterSeam::LevelStartAnswer answer;
+        answer.counts = Applies(levelId);
+        answer.stage = answer.counts ? Model()->GetStage4BI(levelId) : 0;
+        return answer;
+      },
+      [](int levelId, int maxCombo) {
+        const auto* chest = Model()->SaveSpoonCount(levelId, maxCombo);
+        LastWonChest() = chest ? chest->Id() : 0;
+        return LastWonChest();
+      });
+  HudEventWidgets::Add(&Hud());
+  LevelCompletedServices::AddEvents(&Completed());
+  LevelUiServices::AddEvents(&LevelUi());
+  LobbyFeatureChecks::Register("CheckComboMaster", [] { return Model()->CheckActivityNoticePop(); });
+  ComboMasterWindows::RegisterAnimationEvents();
+  MainUICommonButtonListController::RegisterCreator(ButtonType::ComboMaster, [](engine::Transform* content) {
+    return static_cast<IMainUIScrollListButton*>(ComboMasterButtonController::Create(content));
+  });
+  ActivityButtonListController::RegisterButton(
+      kSlot, [](engine::Transform* list) -> engine::Component* { return ComboMasterButtonController::Create(list); });
+}
+
+void UninstallComboMaster() {
+  ActivityModel::UnregisterReceiver(ComboMasterActivityModel::kType, engine::FullTypeName<ComboMasterActivityModel>());
+  ComboMasterSeam::SetHooks({}, {});
+  HudEventWidgets::Remove(&Hud());
+  LevelCompletedServices::RemoveEvents(&Completed());
+  LevelUiServices::RemoveEvents(&LevelUi());
+  LobbyFeatureChecks::Unregister("CheckComboMaster");
+  MainUICommonButtonListController::RegisterCreator(ButtonType::ComboMaster, {});
+  ActivityButtonListController::UnregisterButton(kSlot);
+}
+
+}  // namespace Corvane

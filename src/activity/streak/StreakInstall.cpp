@@ -1,0 +1,253 @@
+#include "activity/streak/StreakInstall.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "activity/ActivityModel.h"
+#include "activity/streak/MysteryBoxActivityModel.h"
+#include "activity/streak/StreakWindows.h"
+#include "activity/streak/TimeBuffWindows.h"
+#include "activity/streak/WinStreakActivityModel.h"
+#include "activity/streak/WinStreakTimeBuffActivityModel.h"
+#include "activity/ui/ActivityButtonListController.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "engine/TypeName.h"
+#include "level/LevelStreakListener.h"
+#include "level/robot/BoostBuffModel.h"
+#include "level/ui/HudEventWidgets.h"
+#include "level/ui/LevelFailedUIController.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "world/EnterGameParm.h"
+#include "world/restaurant/LevelStart2PlaySeams.h"
+
+namespace Corvane {
+namespace {
+
+using ButtonType = MainUICommonButtonListController::ButtonType;
+
+WinStreakActivityModel* Plain() { return WinStreakActivityModel::Instance(); }
+WinStreakTimeBuffActivityModel* Timed() { return WinStreakTimeBuffActivityModel::Instance(); }
+MysteryBoxActivityModel* Box() { return MysteryBoxActivityModel::Instance(); }
+
+bool IsTimedEntry(const ActivityReceiver::Entry& e) {
+  return e.activity_sub_type() == WinStreakTimeBuffActivityModel::kSubType;
+}
+
+std::vector<BoostTypeEnum> AsBoosts(const std::vector<int>& ids) {
+  std::vector<BoostTypeEnum> out;
+  out.reserve(ids.size());
+  for (int id : ids) out.push_back(static_cast<BoostTypeEnum>(id));
+  return out;
+}
+
+// The streak calls of the level flow, in the order win streak, timed
+// edition, mystery box.
+class StreakListener final : public ILevelStreakListener {
+ public:
+  void CheckBoostBuff(const EnterGameParm& p) override {
+    if (!Timed()->IsActivityOpened()) return;
+    Timed()->ChcekBoostBuff();
+    // A boost the player brings, or is given, replaces the buff of that boost.
+    BoostBuffModel::Instance()->CheckSelectBoost(p.BoostIds);
+    BoostBuffModel::Instance()->CheckSelectBoost(p.FreeBoostIds);
+  }
+  // A retry in place banks again what the level holds (0 after its failed
+  // window), so that its win counts as one.
+  void SaveCurrentWinCount(int /*levelId*/, bool /*retry*/) override {
+    Plain()->SaveCurrentWinCount();
+    Timed()->SaveCurrentWinCount();
+    Box()->SaveCurrentWinCount();
+  }
+  void RecoveryWinCount(int levelId) override {
+    Plain()->RecoveryWinCount();
+    Timed()->RecoveryWinCount(levelId);
+    Box()->RecoveryWinCount();
+  }
+  void ResetSaveWinCount() override {
+    Plain()->ResetSaveWinCount();
+    Timed()->ResetSaveWinCount();
+    Box()->ResetSaveWinCount();
+  }
+};
+
+class StreakLevelFailed final : public ILevelFailedEvents {
+ public:
+  void ResetSaveWinCounts() override {
+    Plain()->ResetSaveWinCount();
+    Timed()->ResetSaveWinCount();
+    Box()->ResetSaveWinCount();
+  }
+};
+
+class StreakLevelUi final : public ILevelUiEvents {
+ public:
+  bool WinStreakHasBuff(BoostTypeEnum type) override { return Plain()->IsHaveBuff(static_cast<int>(type)); }
+  bool MysteryBoxHasBuff(BoostTypeEnum type) override { return Box()->IsHaveBuff(static_cast<int>(type)); }
+  std::vector<BoostTypeEnum> WinStreakActivedBuffs() override { return AsBoosts(Plain()->GetActivedBuffs()); }
+  std::vector<BoostTypeEnum> MysteryBoxActivedBuffs() override { return AsBoosts(Box()->GetActivedBuffs()); }
+  // The win streak's and the timed edition's widgets, then the mystery box's,
+  // which holds `done` until its box has opened.
+  void OpenLevelWindowPendants(engine::GameObject* group, int levelId, bool isLevelComplete, int sortingOrder,
+                               std::function<void()> done) override {
+    if (Plain()->IsActivityOpened())
+      StreakStartUiScheduleController::Open(StreakKind::WinStreak, group, levelId, isLevelComplete, --sortingOrder);
+    if (Timed()->IsActivityOpened()) {
+      if (isLevelComplete) WinStreakTimeBuffFloatingObjectController::Open(group, --sortingOrder);
+      else WinStreakTimeBuffLevelRertyUIController::Open(group, --sortingOrder);
+    }
+    if (Box()->IsActivityOpened()) {
+      auto shared = std::make_shared<std::function<void()>>(std::move(done));
+      auto once = [shared] {
+        if (auto fn = std::exchange(*shared, nullptr)) fn();
+      };
+      // The widget runs it once its box has opened (at once when none opens).
+      if (!StreakStartUiScheduleController::Open(StreakKind::MysteryBox, group, levelId, isLevelComplete,
+                                                 --sortingOrder, once))
+        once();
+      return;
+    }
+    if (done) done();
+  }
+};
+
+class StreakHud final : public IHudEventWidgets {
+ public:
+  bool IsStreakOpened(Streak streak) override {
+    return streak == Streak::WinStreak ? Plain()->IsActivityOpened() : Box()->IsActivityOpened();
+  }
+  int StreakActivityId(Streak streak) override {
+    // The analytics take the id as a number; an id that is none gives 0.
+    const std::string& id = streak == Streak::WinStreak ? Plain()->ActivityId : Box()->ActivityId;
+    int value = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+    return error == std::errc() && end == id.data() + id.size() ? value : 0;
+  }
+  std::string StreakResFolder(Streak streak) override {
+    return streak == Streak::WinStreak ? Plain()->GetResFolder() : Box()->GetResFolder();
+  }
+  bool TimeBuffHasBuff() override { return Timed()->IsHaveBuff(); }
+  int TimeBuffWinCount() override {
+    return Timed()->IsActivityOpened() ? static_cast<int>(Timed()->GetWinLevelContinuousAmount()) : 0;
+  }
+  engine::GameObject* CreateStreakWidget(Streak streak, BoostTypeEnum type, LevelCollection* level,
+                                         engine::GameObject* parent, engine::GameObject* icon) override {
+    return StreakGameUIController::Create(streak == Streak::WinStreak ? StreakKind::WinStreak : StreakKind::MysteryBox,
+                                          type, level, parent, icon);
+  }
+  engine::GameObject* CreateTimeBuffWidget(engine::GameObject* parent, const std::vector<engine::GameObject*>&,
+                                           const std::map<BoostTypeEnum, engine::GameObject*>&) override {
+    return Timed()->IsHaveBuff() ? WinStreakTimeBuffGameUIController::Create(parent) : nullptr;
+  }
+  bool OpenWarning(Warning warning, std::function<void()> stay, std::function<void()> leave, LevelCollection* level,
+                   const std::string&) override {
+    switch (warning) {
+      case Warning::WinStreakDisabled:
+      case Warning::WinStreakEnabled:
+        return StreakWarningController::Open(StreakKind::WinStreak, warning == Warning::WinStreakEnabled,
+                                             std::move(stay), std::move(leave), level) != nullptr;
+      case Warning::MysteryBoxDisabled:
+      case Warning::MysteryBoxEnabled:
+        return StreakWarningController::Open(StreakKind::MysteryBox, warning == Warning::MysteryBoxEnabled,
+                                             std::move(stay), std::move(leave), level) != nullptr;
+      case Warning::WinStreakTimeBuff:
+        return WinStreakTimeBuffConfirmExitUIController::Open(std::move(stay), std::move(leave)) != nullptr;
+      default:
+        return false;
+    }
+  }
+};
+
+// The hats of the level start panel.
+class StreakLevelStart final : public ILevelStartServices {
+ public:
+  void CreateLevelHats(engine::Transform* anchor) override {
+    StreakLevelHatController::Create(StreakKind::WinStreak, anchor);
+    StreakLevelHatController::Create(StreakKind::MysteryBox, anchor);
+  }
+};
+
+StreakListener& Listener() {
+  static StreakListener listener;
+  return listener;
+}
+StreakLevelFailed& Failed() {
+  static StreakLevelFailed failed;
+  return failed;
+}
+StreakLevelUi& LevelUi() {
+  static StreakLevelUi ui;
+  return ui;
+}
+StreakHud& Hud() {
+  static StreakHud hud;
+  return hud;
+}
+StreakLevelStart& LevelStart() {
+  static StreakLevelStart start;
+  return start;
+}
+
+constexpr const char* kSlots[] = {"WinStreakButtonController", "winStreakTimeBuffButtonController",
+                                  "MysteryBoxButtonController"};
+
+}  // namespace
+
+void InstallStreakEvents() {
+  WinStreakActivityModel::RegisterReceiver(WinStreakActivityModel::kType, {},
+                                           [](const ActivityReceiver::Entry& e) { return !IsTimedEntry(e); });
+  WinStreakTimeBuffActivityModel::RegisterReceiver(WinStreakTimeBuffActivityModel::kType, {}, &IsTimedEntry);
+  MysteryBoxActivityModel::RegisterReceiver(MysteryBoxActivityModel::kType);
+  LevelStreakListeners::Add(&Listener());
+  ILevelFailedEvents::Add(&Failed());
+  LevelUiServices::AddEvents(&LevelUi());
+  HudEventWidgets::Add(&Hud());
+  LobbyFeatureChecks::Register("CheckWinStreak", [] { return Plain()->CheckActivityNoticePop({}); });
+  LobbyFeatureChecks::Register("CheckMysteryBox", [] { return Box()->CheckActivityNoticePop({}); });
+  LevelStartServices::Add(&LevelStart());
+  StreakWindows::RegisterAnimationEvents();
+
+  auto plain = [](engine::Transform* parent) { return StreakButtonController::Create(StreakKind::WinStreak, parent); };
+  auto box = [](engine::Transform* parent) { return StreakButtonController::Create(StreakKind::MysteryBox, parent); };
+  auto timed = [](engine::Transform* parent) { return WinStreakTimeBuffButtonController::Create(parent); };
+  MainUICommonButtonListController::RegisterCreator(
+      ButtonType::WinStreak, [plain](engine::Transform* p) { return static_cast<IMainUIScrollListButton*>(plain(p)); });
+  MainUICommonButtonListController::RegisterCreator(
+      ButtonType::MysteryBox, [box](engine::Transform* p) { return static_cast<IMainUIScrollListButton*>(box(p)); });
+  MainUICommonButtonListController::RegisterCreator(ButtonType::WinStreakTimeBuff, [timed](engine::Transform* p) {
+    return static_cast<IMainUIScrollListButton*>(timed(p));
+  });
+  ActivityButtonListController::RegisterButton(kSlots[0], [plain](engine::Transform* list) -> engine::Component* {
+    return plain(list);
+  });
+  ActivityButtonListController::RegisterButton(kSlots[1], [timed](engine::Transform* list) -> engine::Component* {
+    return timed(list);
+  });
+  ActivityButtonListController::RegisterButton(kSlots[2], [box](engine::Transform* list) -> engine::Component* {
+    return box(list);
+  });
+}
+
+void UninstallStreakEvents() {
+  ActivityModel::UnregisterReceiver(WinStreakActivityModel::kType, engine::FullTypeName<WinStreakActivityModel>());
+  ActivityModel::UnregisterReceiver(WinStreakTimeBuffActivityModel::kType,
+                                    engine::FullTypeName<WinStreakTimeBuffActivityModel>());
+  ActivityModel::UnregisterReceiver(MysteryBoxActivityModel::kType, engine::FullTypeName<MysteryBoxActivityModel>());
+  LevelStreakListeners::Remove(&Listener());
+  ILevelFailedEvents::Remove(&Failed());
+  LevelUiServices::RemoveEvents(&LevelUi());
+  HudEventWidgets::Remove(&Hud());
+  for (const char* name : {"CheckWinStreak", "CheckMysteryBox"}) LobbyFeatureChecks::Unregister(name);
+  LevelStartServices::Remove(&LevelStart());
+  for (ButtonType type : {ButtonType::WinStreak, ButtonType::MysteryBox, ButtonType::WinStreakTimeBuff})
+    MainUICommonButtonListController::RegisterCreator(type, {});
+  for (const char* slot : kSlots) ActivityButtonListController::UnregisterButton(slot);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,643 @@
+#pragma once
+// The children each streak and combo-master layout must hold: the paths their
+// windows and widgets look up, one binding per layout (the layout checks bind
+// them against the shipped files).
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "ui/CodeGenView.h"
+
+namespace Corvane::StreakLayouts {
+
+class Paths : public CodeGenView {
+ public:
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+
+ protected:
+  explicit Paths(std::vector<std::string> paths) : refs_(paths.size()) {
+    for (size_t i = 0; i < paths.size(); ++i) Bind(paths[i], refs_[i]);
+  }
+
+ private:
+  std::vector<engine::Ref<engine::GameObject>> refs_;
+};
+
+struct WinStreak_WinStreakNotice : Paths {
+  WinStreak_WinStreakNotice()
+      : Paths({"WinStreakNotice/UI_TOP",
+               "WinStreakNotice/UI_TOP/Title",
+               "WinStreakNotice/UI_TOP/close",
+               "WinStreakNotice/UI_MIDDLE/Icon",
+               "WinStreakNotice/UI_MIDDLE/Desc",
+               "WinStreakNotice/UI_BOTTOM/PlayButton"}) {}
+};
+struct WinStreak_WinStreakLevelHat : Paths {
+  WinStreak_WinStreakLevelHat()
+      : Paths({"__WinStreakLevelHatLv1",
+               "__WinStreakLevelHatLv2",
+               "__WinStreakLevelHatLv3"}) {}
+};
+struct WinStreak_WinStreakGameUI : Paths {
+  WinStreak_WinStreakGameUI()
+      : Paths({"Buff_1WinStreak",
+               "Label"}) {}
+};
+struct WinStreak_WinStreakGameUI_cake : Paths {
+  WinStreak_WinStreakGameUI_cake()
+      : Paths({"CakeButton",
+               "CakeButton/Text"}) {}
+};
+struct WinStreak_WinStreakStartUiSchedule : Paths {
+  WinStreak_WinStreakStartUiSchedule()
+      : Paths({"WinStreakStartUiSchedule/Title",
+               "WinStreakStartUiSchedule/ScheduleButton",
+               "WinStreakStartUiSchedule/ScheduleButton/ScheduleFillArea",
+               "WinStreakStartUiSchedule/TimerGroup/TimerText",
+               "WinStreakStartUiSchedule/ChiefStateGroup",
+               "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState",
+               "WinStreakStartUiSchedule/ChiefStateGroup/DisabledState"}) {}
+};
+struct MysteryBox_MysteryBoxNotice : Paths {
+  MysteryBox_MysteryBoxNotice()
+      : Paths({"WinStreakNotice/UI_TOP",
+               "WinStreakNotice/UI_TOP/Title",
+               "WinStreakNotice/UI_TOP/close",
+               "WinStreakNotice/UI_MIDDLE/Icon",
+               "WinStreakNotice/UI_MIDDLE/Desc",
+               "WinStreakNotice/UI_BOTTOM/PlayButton"}) {}
+};
+struct MysteryBox_MysteryBoxLevelHat : Paths {
+  MysteryBox_MysteryBoxLevelHat()
+      : Paths({"__WinStreakLevelHatLv1",
+               "__WinStreakLevelHatLv2",
+               "__WinStreakLevelHatLv3"}) {}
+};
+struct MysteryBox_MysteryBoxGameUI : Paths {
+  MysteryBox_MysteryBoxGameUI()
+      : Paths({"Buff_1WinStreak",
+               "Label"}) {}
+};
+struct MysteryBox_MysteryBoxGameUI_cake : Paths {
+  MysteryBox_MysteryBoxGameUI_cake()
+      : Paths({"CakeButton",
+               "CakeButton/Text"}) {}
+};
+struct MysteryBox_MysteryBoxStartUiSchedule : Paths {
+  MysteryBox_MysteryBoxStartUiSchedule()
+      : Paths({"WinStreakStartUiSchedule/Title",
+               "WinStreakStartUiSchedule/ScheduleButton",
+               "WinStreakStartUiSchedule/ScheduleButton/ScheduleFillArea",
+               "WinStreakStartUiSchedule/TimerGroup/TimerText",
+               "WinStreakStartUiSchedule/ChiefStateGroup",
+               "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState",
+               "WinStreakStartUiSchedule/ChiefStateGroup/DisabledState",
+               "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState/__IconImage"}) {}
+};
+struct WinStreak_WinStreakActivityDescription : Paths {
+  WinStreak_WinStreakActivityDescription()
+      : Paths({"WinStreakActivityDescription/TitleGroup",
+               "WinStreakActivityDescription/TitleGroup/Title",
+               "WinStreakActivityDescription/TitleGroup/Close",
+               "WinStreakActivityDescription/TimerGroup/TimerText",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_1",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_1/LevelCurrentState",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_1/LevelWinState",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_1/LevelLockState",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_1/ChiefFlagGroup",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_2",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_2/LevelCurrentState",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_2/LevelWinState",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_2/LevelLockState",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_2/ChiefFlagGroup",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_3",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_3/LevelCurrentState",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_3/LevelWinState",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_3/LevelLockState",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_3/ChiefFlagGroup",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/RewardUltraCooker",
+               "WinStreakActivityDescription/ShowGroup/LevelGroup/RewardUltraCooker/ChiefFlagGroup",
+               "WinStreakActivityDescription/Desc",
+               "WinStreakActivityDescription/BottomGroup/ConfirmButton",
+               "WinStreakActivityDescription/BottomGroup/ConfirmButton/ConfirmText"}) {}
+};
+struct WinStreak_WinStreakDisabledWarning : Paths {
+  WinStreak_WinStreakDisabledWarning()
+      : Paths({"WinStreakDisabledWarning/UI_TOP",
+               "WinStreakDisabledWarning/UI_TOP/Title",
+               "WinStreakDisabledWarning/UI_TOP/close",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_1",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_1/LevelCurrentState",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_1/LevelWinState",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_1/LevelLockState",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_1/ChiefFlagGroup",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_2",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_2/LevelCurrentState",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_2/LevelWinState",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_2/LevelLockState",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_2/ChiefFlagGroup",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_3",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_3/LevelCurrentState",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_3/LevelWinState",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_3/LevelLockState",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_3/ChiefFlagGroup",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/RewardUltraCooker",
+               "WinStreakDisabledWarning/ShowGroup/LevelGroup/RewardUltraCooker/ChiefFlagGroup",
+               "WinStreakDisabledWarning/TextGroup/DescriptionText",
+               "WinStreakDisabledWarning/BottomGroup",
+               "WinStreakDisabledWarning/BottomGroup/ExitButton",
+               "WinStreakDisabledWarning/BottomGroup/ContinueButton"}) {}
+};
+struct WinStreak_WinStreakEnabledWarning : Paths {
+  WinStreak_WinStreakEnabledWarning()
+      : Paths({"WinStreakEnabledNotice/TitleGroup",
+               "WinStreakEnabledNotice/TitleGroup/Title",
+               "WinStreakEnabledNotice/TitleGroup/close",
+               "WinStreakEnabledNotice/Desc",
+               "WinStreakEnabledNotice/BottomGroup",
+               "WinStreakEnabledNotice/BottomGroup/ExitButton",
+               "WinStreakEnabledNotice/BottomGroup/WarningButton"}) {}
+};
+struct WinStreak_WinStreakButton : Paths {
+  WinStreak_WinStreakButton()
+      : Paths({"__WinStreakButton",
+               "__WinStreakButton/StateGroup",
+               "__WinStreakButton/StateGroup/__NormalGroup",
+               "__WinStreakButton/StateGroup/__EnabledGroup",
+               "__WinStreakButton/Label",
+               "__WinStreakButton/TimerGroup/__TimerText "}) {}
+};
+struct MysteryBox_MysteryBoxActivityDescription : Paths {
+  MysteryBox_MysteryBoxActivityDescription()
+      : Paths({"Root/TitleGroup",
+               "Root/TitleGroup/Title",
+               "Root/TitleGroup/Close",
+               "Root/TimerGroup/TimerText",
+               "Root/ShowGroup/MainGroup/Desc",
+               "Root/ShowGroup/MainGroup/Button",
+               "Root/ShowGroup/MainGroup/ProgressGroup/ProgressBar",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell0",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell0/__BoxBubble",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell0/__BoxBubble/Root",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell0/__BoxBubble/Root/__ClosedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell0/__BoxBubble/Root/__OpenedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell0/__BoxBubble/Root/__OpenedState/__TargetBuffIconImage",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/LevelStateGroup",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/LevelStateGroup/__NormalState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/LevelStateGroup/__NormalState/NumberText",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/LevelStateGroup/__FinishedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/LevelStateGroup/__FinishedState/NumberText",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/__BoxBubble",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/__BoxBubble/Root",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/__BoxBubble/Root/__ClosedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/__BoxBubble/Root/__OpenedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/__BoxBubble/Root/__OpenedState/__TargetBuffIconImage",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/LevelStateGroup",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/LevelStateGroup/__NormalState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/LevelStateGroup/__NormalState/NumberText",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/LevelStateGroup/__FinishedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/LevelStateGroup/__FinishedState/NumberText",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/__BoxBubble",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/__BoxBubble/Root",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/__BoxBubble/Root/__ClosedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/__BoxBubble/Root/__OpenedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/__BoxBubble/Root/__OpenedState/__TargetBuffIconImage",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/LevelStateGroup",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/LevelStateGroup/__NormalState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/LevelStateGroup/__NormalState/NumberText",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/LevelStateGroup/__FinishedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/LevelStateGroup/__FinishedState/NumberText",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/__BoxBubble",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/__BoxBubble/Root",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/__BoxBubble/Root/__ClosedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/__BoxBubble/Root/__OpenedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/__BoxBubble/Root/__OpenedState/__TargetBuffIconImage",
+               "Root/BottomGroup/ConfirmButton",
+               "Root/BottomGroup/ConfirmButton/ConfirmText"}) {}
+};
+struct MysteryBox_MysteryBoxDisabledWarning : Paths {
+  MysteryBox_MysteryBoxDisabledWarning()
+      : Paths({"Root/UI_TOP",
+               "Root/UI_TOP/Title",
+               "Root/UI_TOP/close",
+               "Root/ShowGroup/MainGroup/ProgressGroup/ProgressBar",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell0",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell0/__BoxBubble",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell0/__BoxBubble/Root",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell0/__BoxBubble/Root/__ClosedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell0/__BoxBubble/Root/__OpenedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell0/__BoxBubble/Root/__OpenedState/__TargetBuffIconImage",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/LevelStateGroup",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/LevelStateGroup/__NormalState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/LevelStateGroup/__NormalState/NumberText",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/LevelStateGroup/__FinishedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/LevelStateGroup/__FinishedState/NumberText",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/__BoxBubble",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/__BoxBubble/Root",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/__BoxBubble/Root/__ClosedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/__BoxBubble/Root/__OpenedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell1/__BoxBubble/Root/__OpenedState/__TargetBuffIconImage",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/LevelStateGroup",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/LevelStateGroup/__NormalState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/LevelStateGroup/__NormalState/NumberText",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/LevelStateGroup/__FinishedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/LevelStateGroup/__FinishedState/NumberText",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/__BoxBubble",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/__BoxBubble/Root",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/__BoxBubble/Root/__ClosedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/__BoxBubble/Root/__OpenedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell2/__BoxBubble/Root/__OpenedState/__TargetBuffIconImage",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/LevelStateGroup",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/LevelStateGroup/__NormalState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/LevelStateGroup/__NormalState/NumberText",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/LevelStateGroup/__FinishedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/LevelStateGroup/__FinishedState/NumberText",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/__BoxBubble",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/__BoxBubble/Root",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/__BoxBubble/Root/__ClosedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/__BoxBubble/Root/__OpenedState",
+               "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell3/__BoxBubble/Root/__OpenedState/__TargetBuffIconImage",
+               "Root/TextGroup/DescriptionText",
+               "Root/BottomGroup",
+               "Root/BottomGroup/ExitButton",
+               "Root/BottomGroup/ContinueButton"}) {}
+};
+struct MysteryBox_MysteryBoxEnabledWarning : Paths {
+  MysteryBox_MysteryBoxEnabledWarning()
+      : Paths({"Root/TitleGroup",
+               "Root/TitleGroup/Title",
+               "Root/TitleGroup/close",
+               "Root/MainGroup/EnabledState/__IconImage",
+               "Root/MainGroup/Desc",
+               "Root/BottomGroup",
+               "Root/BottomGroup/ExitButton",
+               "Root/BottomGroup/WarningButton"}) {}
+};
+struct MysteryBox_MysteryBoxButton : Paths {
+  MysteryBox_MysteryBoxButton()
+      : Paths({"Root",
+               "Root/StateGroup",
+               "Root/StateGroup/__NormalGroup",
+               "Root/StateGroup/__EnabledGroup",
+               "Root/StateGroup/__EnabledGroup/__IconImage",
+               "Root/Label",
+               "Root/TimerGroup/__TimerText "}) {}
+};
+struct MysteryBox_MysteryBoxGetBuffReward : Paths {
+  MysteryBox_MysteryBoxGetBuffReward()
+      : Paths({"Root/Title",
+               "Root/Box",
+               "Root/MysteryBox_Icon",
+               "Root/ConfirmButton",
+               "DescriptionText"}) {}
+};
+struct MysteryBox_MysteryBoxHelp : Paths {
+  MysteryBox_MysteryBoxHelp()
+      : Paths({"ROOT/Title",
+               "ROOT/Desc"}) {}
+};
+struct WinStreakTimeBuff_WinStreakTimeBuffMainUI : Paths {
+  WinStreakTimeBuff_WinStreakTimeBuffMainUI()
+      : Paths({"ROOT/TitleGroup",
+               "ROOT/TitleGroup/Title",
+               "ROOT/TitleGroup/HelpButton",
+               "ROOT/TitleGroup/CloseButton",
+               "ROOT/TimerGroup/__TimerText",
+               "ROOT/ShowGroup/LevelGroup",
+               "ROOT/ShowGroup/LevelGroup/Level1",
+               "ROOT/ShowGroup/LevelGroup/Level1/RewardIconGroup",
+               "ROOT/ShowGroup/LevelGroup/Level1/RewardIconGroup/__RewardIconImage1",
+               "ROOT/ShowGroup/LevelGroup/Level1/RewardIconGroup/__RewardIconImage2",
+               "ROOT/ShowGroup/LevelGroup/Level1/__TimeText",
+               "ROOT/ShowGroup/LevelGroup/Level1/vfx_Click_004",
+               "ROOT/ShowGroup/LevelGroup/Level2",
+               "ROOT/ShowGroup/LevelGroup/Level2/RewardIconGroup",
+               "ROOT/ShowGroup/LevelGroup/Level2/RewardIconGroup/__RewardIconImage1",
+               "ROOT/ShowGroup/LevelGroup/Level2/RewardIconGroup/__RewardIconImage2",
+               "ROOT/ShowGroup/LevelGroup/Level2/__TimeText",
+               "ROOT/ShowGroup/LevelGroup/Level2/vfx_Click_004",
+               "ROOT/ShowGroup/LevelGroup/Level3",
+               "ROOT/ShowGroup/LevelGroup/Level3/RewardIconGroup",
+               "ROOT/ShowGroup/LevelGroup/Level3/RewardIconGroup/__RewardIconImage1",
+               "ROOT/ShowGroup/LevelGroup/Level3/RewardIconGroup/__RewardIconImage2",
+               "ROOT/ShowGroup/LevelGroup/Level3/__TimeText",
+               "ROOT/ShowGroup/LevelGroup/Level3/vfx_Click_004",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell1",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell1/__NotLevelCheckedImage",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell1/__NotLevelCheckedImage/__LevelText",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell1/__LevelCheckedImage",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell1/__LevelCheckedImage/__LevelText",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell1/vfx_effects",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell2",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell2/__NotLevelCheckedImage",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell2/__NotLevelCheckedImage/__LevelText",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell2/__LevelCheckedImage",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell2/__LevelCheckedImage/__LevelText",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell2/vfx_effects",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell3",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell3/__NotLevelCheckedImage",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell3/__NotLevelCheckedImage/__LevelText",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell3/__LevelCheckedImage",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell3/__LevelCheckedImage/__LevelText",
+               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell3/vfx_effects",
+               "ROOT/ShowGroup/IntegralGroup/PlayerIntegralNum",
+               "ROOT/ShowGroup/IntegralGroup/Scrollbar",
+               "ROOT/DescribeGroup/Text",
+               "ROOT/BottomGroup/PlayButton",
+               "ROOT/BottomGroup/PlayButton/__ConfirmText"}) {}
+};
+struct WinStreakTimeBuff_WinStreakHelp : Paths {
+  WinStreakTimeBuff_WinStreakHelp()
+      : Paths({"ROOT/Title",
+               "ROOT/Desc"}) {}
+};
+struct WinStreakTimeBuff_WinStreakConfirmExit : Paths {
+  WinStreakTimeBuff_WinStreakConfirmExit()
+      : Paths({"ROOT/TitleGroup",
+               "ROOT/TitleGroup/Title",
+               "ROOT/CloseButton",
+               "ROOT/ShowGroup/ScrollbarGroup/Scrollbar",
+               "ROOT/ShowGroup/ScrollbarGroup/Scrollbar/SlidingArea",
+               "ROOT/ShowGroup/ScrollbarGroup/LevelImage1",
+               "ROOT/ShowGroup/ScrollbarGroup/LevelImage1/__LevelText",
+               "ROOT/ShowGroup/ScrollbarGroup/LevelImage2",
+               "ROOT/ShowGroup/ScrollbarGroup/LevelImage2/__LevelText",
+               "ROOT/ShowGroup/ScrollbarGroup/LevelImage3",
+               "ROOT/ShowGroup/ScrollbarGroup/LevelImage3/__LevelText",
+               "ROOT/Desc",
+               "ROOT/BottomGroup/__WarningButton",
+               "ROOT/BottomGroup/__WarningButton/__WarningText"}) {}
+};
+struct WinStreakTimeBuff_WinStreakTimeBuffButton : Paths {
+  WinStreakTimeBuff_WinStreakTimeBuffButton()
+      : Paths({"Root",
+               "Root/Label",
+               "Root/TimerBG/__TimeText",
+               "__ReminderGroup"}) {}
+};
+struct WinStreakTimeBuff_WinStreakGameUI : Paths {
+  WinStreakTimeBuff_WinStreakGameUI()
+      : Paths({"Title",
+               "BuffGroup",
+               "BuffGroup/Buff_1WinStreak1",
+               "BuffGroup/Buff_1WinStreak1/Image",
+               "BuffGroup/Buff_1WinStreak1/TimeText",
+               "BuffGroup/Buff_2WinStreak2",
+               "BuffGroup/Buff_2WinStreak2/Image",
+               "BuffGroup/Buff_2WinStreak2/TimeText",
+               "BuffGroup/Buff_3WinStreak3",
+               "BuffGroup/Buff_3WinStreak3/Image",
+               "BuffGroup/Buff_3WinStreak3/TimeText",
+               "BuffGroup/Buff_4WinStreak4",
+               "BuffGroup/Buff_4WinStreak4/Image",
+               "BuffGroup/Buff_4WinStreak4/TimeText"}) {}
+};
+struct WinStreakTimeBuff_WinStreakFloatingObject : Paths {
+  WinStreakTimeBuff_WinStreakFloatingObject()
+      : Paths({"ROOT/BgImage",
+               "ROOT/BgImage/Title",
+               "ROOT/BgImage/RewardIconGroup",
+               "ROOT/BgImage/RewardIconGroup/__RewardIconImage1",
+               "ROOT/BgImage/RewardIconGroup/__RewardIconImage2"}) {}
+};
+struct WinStreakTimeBuff_WinStreakLevelRertyObject : Paths {
+  WinStreakTimeBuff_WinStreakLevelRertyObject()
+      : Paths({"Root/BgImage",
+               "Root/BgImage/Title",
+               "Root/BgImage/TimeBG/TimeText"}) {}
+};
+struct ComboMaster_ComboMasterNotice : Paths {
+  ComboMaster_ComboMasterNotice()
+      : Paths({"ComboMasterNotice/UI_TOP",
+               "ComboMasterNotice/UI_TOP/Title",
+               "ComboMasterNotice/UI_TOP/__close",
+               "ComboMasterNotice/UI_MIDDLE/Desc",
+               "ComboMasterNotice/UI_BOTTOM/__PlayButton",
+               "ComboMasterNotice/UI_BOTTOM/__PlayButton/__PlayText"}) {}
+};
+struct ComboMaster_ComboMasterProgressDescription : Paths {
+  ComboMaster_ComboMasterProgressDescription()
+      : Paths({"ComboMasterProgressDescription/UI_TOP",
+               "ComboMasterProgressDescription/UI_TOP/Title",
+               "ComboMasterProgressDescription/UI_TOP/__close",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__TimerText",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__Slider",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterScheduleBubble/__BackgroundButton",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterScheduleBubble/__BackgroundButton/__BoxOpenState",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterScheduleBubble/__BackgroundButton/__BoxCloseState",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterScheduleBubble/__BackgroundButton/ScheduleGroup/__ScheduleText",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip1",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip1/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip1/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip2",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip2/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip2/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip3",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip3/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip3/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip4",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip4/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip4/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip5",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip5/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip5/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip6",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip6/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage1/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip6/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton/__BoxOpenState",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton/__BoxCloseState",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton/ScheduleGroup/__ScheduleText",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip1",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip1/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip1/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip2",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip2/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip2/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip3",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip3/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip3/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip4",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip4/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip4/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip5",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip5/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip5/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip6",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip6/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip6/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterScheduleBubble/__BackgroundButton",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterScheduleBubble/__BackgroundButton/__BoxOpenState",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterScheduleBubble/__BackgroundButton/__BoxCloseState",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterScheduleBubble/__BackgroundButton/ScheduleGroup/__ScheduleText",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip1",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip1/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip1/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip2",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip2/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip2/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip3",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip3/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip3/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip4",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip4/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip4/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip5",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip5/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip5/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip6",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip6/__Image",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards/__Tip6/__Text",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/Spacer",
+               "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__AllFinishedText",
+               "ComboMasterProgressDescription/UI_MIDDLE/Desc",
+               "ComboMasterProgressDescription/UI_MIDDLE/__InformationButton",
+               "ComboMasterProgressDescription/UI_BOTTOM/__PlayButton",
+               "ComboMasterProgressDescription/UI_BOTTOM/__PlayButton/__PlayText"}) {}
+};
+struct ComboMaster_ComboMasterHelp : Paths {
+  ComboMaster_ComboMasterHelp()
+      : Paths({"ComboMasterHelp/TitleGroup/Title",
+               "ComboMasterHelp/TitleGroup/TimerGroup/__TimerText",
+               "ComboMasterHelp/Desc"}) {}
+};
+struct ComboMaster_ComboMasterDiscontinueWarning : Paths {
+  ComboMaster_ComboMasterDiscontinueWarning()
+      : Paths({"ComboMasterDiscontinueWarning/TitleGroup",
+               "ComboMasterDiscontinueWarning/TitleGroup/Title",
+               "ComboMasterDiscontinueWarning/TitleGroup/__close",
+               "ComboMasterDiscontinueWarning/UltraCookerGroup",
+               "ComboMasterDiscontinueWarning/UltraCookerGroup/EnabledState/ComboGroup/ComboIconImage",
+               "ComboMasterDiscontinueWarning/UltraCookerGroup/EnabledState/ComboGroup/ComboIconImage/__TargetComboQuantityText",
+               "ComboMasterDiscontinueWarning/UltraCookerGroup/DisabledState/ComboGroup/ComboIconImage",
+               "ComboMasterDiscontinueWarning/UltraCookerGroup/DisabledState/ComboGroup/ComboIconImage/__TargetComboQuantityText",
+               "ComboMasterDiscontinueWarning/TextGroup/__DescriptionText",
+               "ComboMasterDiscontinueWarning/BottomGroup",
+               "ComboMasterDiscontinueWarning/BottomGroup/__ExitButton",
+               "ComboMasterDiscontinueWarning/BottomGroup/__ExitButton/__ExitText",
+               "ComboMasterDiscontinueWarning/BottomGroup/__WarningButton",
+               "ComboMasterDiscontinueWarning/BottomGroup/__WarningButton/__WarningText"}) {}
+};
+struct ComboMaster_ComboMasterReward : Paths {
+  ComboMaster_ComboMasterReward()
+      : Paths({"ComboMasterReward/Title",
+               "ComboMasterInGameSign/__ComboEnabledState",
+               "ComboMasterInGameSign/__ComboEnabledState/ComboIconImage",
+               "ComboMasterInGameSign/__ComboEnabledState/ComboIconImage/__TargetComboQuantityText",
+               "ComboMasterInGameSign/__ComboDisabledState",
+               "ComboMasterInGameSign/__ComboDisabledState/ComboIconImage",
+               "ComboMasterInGameSign/__ComboDisabledState/ComboIconImage/__TargetComboQuantityText",
+               "ComboMasterReward/__Slider",
+               "ComboMasterReward/__Slider/Fill Area/__QuantityText",
+               "ComboMasterReward/__RewardGroup",
+               "ComboMasterReward/__RewardGroup/__Reward1",
+               "ComboMasterReward/__RewardGroup/__Reward1/__Image",
+               "ComboMasterReward/__RewardGroup/__Reward1/__Text",
+               "ComboMasterReward/__RewardGroup/__Reward2",
+               "ComboMasterReward/__RewardGroup/__Reward2/__Image",
+               "ComboMasterReward/__RewardGroup/__Reward2/__Text",
+               "ComboMasterReward/__RewardGroup/__Reward3",
+               "ComboMasterReward/__RewardGroup/__Reward3/__Image",
+               "ComboMasterReward/__RewardGroup/__Reward3/__Text",
+               "ComboMasterReward/__RewardGroup/__Reward4",
+               "ComboMasterReward/__RewardGroup/__Reward4/__Image",
+               "ComboMasterReward/__RewardGroup/__Reward4/__Text",
+               "ComboMasterReward/__RewardGroup/__Reward5",
+               "ComboMasterReward/__RewardGroup/__Reward5/__Image",
+               "ComboMasterReward/__RewardGroup/__Reward5/__Text",
+               "ComboMasterReward/__RewardGroup/__Reward6",
+               "ComboMasterReward/__RewardGroup/__Reward6/__Image",
+               "ComboMasterReward/__RewardGroup/__Reward6/__Text",
+               "ButtonGroup",
+               "ButtonGroup/__ShareButton",
+               "ButtonGroup/__ShareButton/__ButtonText",
+               "ButtonGroup/__ClaimButton",
+               "ButtonGroup/__ClaimButton/__ButtonText"}) {}
+};
+struct ComboMaster_ComboMasterBeforeGameDisplay : Paths {
+  ComboMaster_ComboMasterBeforeGameDisplay()
+      : Paths({"ComboMasterBeforeGameDisplay/Title",
+               "ComboMasterBeforeGameDisplay/MiddleGroup/ComboLayoutGroup/ComboGroup/ComboIconImage",
+               "ComboMasterBeforeGameDisplay/MiddleGroup/ComboLayoutGroup/ComboGroup/ComboIconImage/__TargetComboQuantityText",
+               "ComboMasterBeforeGameDisplay/__DescriptionText"}) {}
+};
+struct ComboMaster_ComboMasterInGameSign : Paths {
+  ComboMaster_ComboMasterInGameSign()
+      : Paths({"__ComboEnabledState",
+               "__ComboEnabledState/ComboIconImage",
+               "__ComboEnabledState/ComboIconImage/__TargetComboQuantityText",
+               "__ComboDisabledState",
+               "__ComboDisabledState/ComboIconImage",
+               "__ComboDisabledState/ComboIconImage/__TargetComboQuantityText"}) {}
+};
+struct ComboMaster_ComboMasterButton : Paths {
+  ComboMaster_ComboMasterButton()
+      : Paths({"__ComboMasterButton",
+               "__ComboMasterButton/StateGroup/__NormalGroup",
+               "__ComboMasterButton/StateGroup/__NormalGroup/NormalImage",
+               "__ComboMasterButton/StateGroup/__NormalGroup/NormalImage/__DescriptionText1",
+               "__ComboMasterButton/StateGroup/__NormalGroup/NormalImage/__DescriptionText2",
+               "__ComboMasterButton/TimerGroup/__TimerText "}) {}
+};
+struct ComboMaster_ComboMasterStartUiSchedule : Paths {
+  ComboMaster_ComboMasterStartUiSchedule()
+      : Paths({"ComboMasterStartUiSchedule/Title",
+               "ComboMasterStartUiSchedule/__ScheduleButton",
+               "ComboMasterStartUiSchedule/__ScheduleButton/__ScheduleFillArea",
+               "ComboMasterStartUiSchedule/__GiftGroup",
+               "ComboMasterStartUiSchedule/__GiftGroup/__ParticleSystem",
+               "ComboMasterStartUiSchedule/__GiftGroup/__GiftImage",
+               "ComboMasterStartUiSchedule/__GiftGroup/__DescriptionText1",
+               "ComboMasterStartUiSchedule/__GiftGroup/__DescriptionText2",
+               "ComboMasterStartUiSchedule/ProgressGroup/__ProgressText"}) {}
+};
+struct ComboMaster_ComboMasterShare : Paths {
+  ComboMaster_ComboMasterShare()
+      : Paths({"ComboMasterShare/Title",
+               "ComboMasterShare/__RewardGroup",
+               "ComboMasterShare/__RewardGroup/__Reward1",
+               "ComboMasterShare/__RewardGroup/__Reward1/__Image",
+               "ComboMasterShare/__RewardGroup/__Reward1/__Text",
+               "ComboMasterShare/__RewardGroup/__Reward2",
+               "ComboMasterShare/__RewardGroup/__Reward2/__Image",
+               "ComboMasterShare/__RewardGroup/__Reward2/__Text",
+               "ComboMasterShare/__RewardGroup/__Reward3",
+               "ComboMasterShare/__RewardGroup/__Reward3/__Image",
+               "ComboMasterShare/__RewardGroup/__Reward3/__Text",
+               "ComboMasterShare/__RewardGroup/__Reward4",
+               "ComboMasterShare/__RewardGroup/__Reward4/__Image",
+               "ComboMasterShare/__RewardGroup/__Reward4/__Text",
+               "ComboMasterShare/__RewardGroup/__Reward5",
+               "ComboMasterShare/__RewardGroup/__Reward5/__Image",
+               "ComboMasterShare/__RewardGroup/__Reward5/__Text",
+               "ComboMasterShare/__RewardGroup/__Reward6",
+               "ComboMasterShare/__RewardGroup/__Reward6/__Image",
+               "ComboMasterShare/__RewardGroup/__Reward6/__Text"}) {}
+};
+
+}  // namespace Corvane::StreakLayouts

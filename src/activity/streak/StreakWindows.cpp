@@ -1,0 +1,607 @@
+#include "activity/streak/StreakWindows.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "activity/streak/MysteryBoxActivityModel.h"
+#include "activity/streak/StreakUi.h"
+#include "activity/streak/WinStreakActivityModel.h"
+#include "activity/ui/ActivityUiSupport.h"
+#include "analytics/RMBI.h"
+#include "app/EventDispatcher.h"
+#include "config/LocalizationManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/ui/Canvas.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "level/helpers/GameHelper.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "ui/CommonUtilsLayout.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakNoticeController, WinStreakNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MysteryBoxNoticeController, MysteryBoxNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakActivityDescriptionController, WinStreakActivityDescriptionController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MysteryBoxActivityDescriptionController, MysteryBoxActivityDescriptionController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakDisabledWarningController, WinStreakDisabledWarningController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakEnabledWarningController, WinStreakEnabledWarningController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MysteryBoxDisabledWarningController, MysteryBoxDisabledWarningController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MysteryBoxEnabledWarningController, MysteryBoxEnabledWarningController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MysteryBoxGetBuffRewardController, MysteryBoxGetBuffRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MysteryBoxHelpController, MysteryBoxHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakButtonController, WinStreakButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MysteryBoxButtonController, MysteryBoxButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StreakLevelHatController, StreakLevelHatController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StreakGameUIController, StreakGameUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StreakGameUICakeController, StreakGameUICakeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StreakStartUiScheduleController, StreakStartUiScheduleController);
+
+namespace Corvane {
+namespace {
+
+using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+using ButtonType = MainUICommonButtonListController::ButtonType;
+namespace ui = StreakUi;
+
+WinStreakActivityModel* Plain() { return WinStreakActivityModel::Instance(); }
+MysteryBoxActivityModel* Box() { return MysteryBoxActivityModel::Instance(); }
+
+// What the shared windows read of either model.
+struct Streak {
+  StreakKind kind;
+  bool IsBox() const { return kind == StreakKind::MysteryBox; }
+  bool Opened() const { return IsBox() ? Box()->IsActivityOpened() : Plain()->IsActivityOpened(); }
+  uint32_t Count() const {
+    return IsBox() ? Box()->GetWinLevelContinuousAmount() : Plain()->GetWinLevelContinuousAmount();
+  }
+  int Limit() const { return IsBox() ? Box()->GetLevelCountLimitWithReward() : Plain()->GetLevelCountLimitWithReward(); }
+  float Percent() const { return IsBox() ? Box()->GetActivedPercent() : Plain()->GetActivedPercent(); }
+  std::string Folder() const { return IsBox() ? Box()->GetResFolder() : Plain()->GetResFolder(); }
+  std::string Atlas() const { return IsBox() ? Box()->GetAtlas() : Plain()->atlasPath(); }
+  std::string Id() const { return IsBox() ? Box()->ActivityId : Plain()->ActivityId; }
+  std::string TimeLeft() const {
+    return IsBox() ? Box()->GetActivityLeftTimeString() : Plain()->GetActivityLeftTimeString();
+  }
+  int MarkCount() const { return IsBox() ? 4 : Plain()->MAX_LEVEL_MARK; }
+  void Send(int action, bool isAuto, const std::string& data1, const std::string& data2 = {}) const {
+    BI::OpsEvent event;
+    event.set_event_id(Id());
+    event.set_event_type(IsBox() ? BI::OPS_EVENT_TYPE_MYSTERIOUS_BOX : BI::OPS_EVENT_TYPE_WIN_STREAK);
+    event.set_event_action(static_cast<BI::OpsEventAction>(action));
+    event.set_is_auto(isAuto);
+    event.set_data1(data1);
+    event.set_data2(data2);
+    RMBI::SendEvent(event);
+  }
+};
+
+constexpr const char* kDesHide = "WIN_STREAK_DES_UI_HIDE";
+constexpr const char* kDesShow = "WIN_STREAK_DES_UI_SHOW";
+
+// The mystery box's four level cells below `group`.
+std::string BoxCell(const std::string& group, int k) { return group + "/**LevelCell" + std::to_string(k); }
+
+// The win streak's marks: position k shows current at the count, won below it, locked above.
+void ShowWinStreakMarks(engine::Transform* root, const std::vector<std::string>& marks, uint32_t count) {
+  for (size_t k = 0; k < marks.size(); ++k) {
+    const std::string& m = marks[k];
+    ui::Show(root, m + "/LevelCurrentState", k == count);
+    ui::Show(root, m + "/ChiefFlagGroup", k == count);
+    ui::Show(root, m + "/LevelWinState", k < count);
+    ui::Show(root, m + "/LevelLockState", k > count);
+  }
+}
+
+// The mystery box's cells: numbers 1..3 with their reached states, the bubble at the count.
+void ShowBoxCells(engine::Transform* root, const std::string& group, uint32_t count, bool withIcon) {
+  for (int k = 0; k < 4; ++k) {
+    const std::string cell = BoxCell(group, k);
+    ui::Show(root, cell, true);
+    if (k >= 1) {
+      ui::Show(root, cell + "/LevelStateGroup/__NormalState", static_cast<int>(count) < k);
+      ui::Show(root, cell + "/LevelStateGroup/__FinishedState", static_cast<int>(count) >= k);
+      ui::SetText(root, cell + "/LevelStateGroup/__NormalState/NumberText", std::to_string(k));
+      ui::SetText(root, cell + "/LevelStateGroup/__FinishedState/NumberText", std::to_string(k));
+    }
+    ui::Show(root, cell + "/__BoxBubble", static_cast<int>(count) == k);
+  }
+  if (count < 3) return;
+  const std::string last = BoxCell(group, 3) + "/__BoxBubble";
+  const std::string icon = withIcon ? Box()->GetActivedBoostIconName() : std::string();
+  if (!icon.empty()) {
+    ui::SetSprite(root, last + "/Root/__OpenedState/__TargetBuffIconImage", Box()->GetAtlas(), icon);
+    ui::Show(root, last + "/Root/__OpenedState", true);
+    ui::Show(root, last + "/Root/__ClosedState", false);
+  }
+  ui::Show(root, last, true);
+}
+
+template <class T>
+void AttachAnimationEvent(const char* name, void (T::*method)()) {
+  engine::AnimationEvents::Register<T>(name, method);
+}
+
+}  // namespace
+
+// ---- the shared helpers ----
+
+engine::GameObject* StreakWindow::Child(std::string_view path) const { return ui::Child(transform(), path); }
+void StreakWindow::OnClick(std::string_view path, std::function<void()> fn) {
+  ui::OnClick(transform(), path, std::move(fn));
+}
+void StreakWindow::SetText(std::string_view path, const std::string& text) { ui::SetText(transform(), path, text); }
+void StreakWindow::SetLocalized(std::string_view path, const std::string& key) {
+  ui::SetLocalized(transform(), path, key);
+}
+void StreakWindow::Show(std::string_view path, bool shown) { ui::Show(transform(), path, shown); }
+void StreakWindow::SetSprite(std::string_view path, const std::string& atlas, const std::string& sprite) {
+  ui::SetSprite(transform(), path, atlas, sprite);
+}
+void StreakWindow::SetBar(std::string_view path, float value) { ui::SetBar(transform(), path, value); }
+
+// ---- notices ----
+
+void StreakNoticeController::PrivateAwake() {
+  OnClick("WinStreakNotice/UI_TOP/close", [this] {
+    // The mystery box's notice keeps no continuation.
+    std::function<void()> next = Kind() == StreakKind::WinStreak ? std::move(next_) : std::function<void()>();
+    Close(true);
+    if (next) next();
+  });
+  OnClick("WinStreakNotice/UI_BOTTOM/PlayButton", [this] {
+    const Streak s{Kind()};
+    Close(false);
+    s.Send(BI::OPS_EVENT_ACTION_PLAY, false, "-1");
+  });
+}
+
+void StreakNoticeController::OnOpenWindow(const Args&) {
+  if (engine::GameObject* root = Child("WinStreakNotice")) CommonUtils::TweenOpen(root->transform());
+}
+
+// ---- description ----
+
+StreakDescriptionController* StreakDescriptionController::Open(StreakKind kind) {
+  const Streak s{kind};
+  const std::string path = s.Folder() + (s.IsBox() ? "/MysteryBoxActivityDescription" : "/WinStreakActivityDescription");
+  if (s.IsBox()) return UIManager::Instance()->OpenWindow<MysteryBoxActivityDescriptionController>(path, UIWindowType::PopupTip);
+  return UIManager::Instance()->OpenWindow<WinStreakActivityDescriptionController>(path, UIWindowType::PopupTip);
+}
+
+void StreakDescriptionController::PrivateAwake() {
+  const Streak s{Kind()};
+  auto play = [this] {
+    const Streak streak{Kind()};
+    Close(false);
+    if (ui::InLobbyScene()) streak.Send(BI::OPS_EVENT_ACTION_PLAY, false, "-1");
+  };
+  if (s.IsBox()) {
+    OnClick("Root/TitleGroup/Close", [this] { Close(); });
+    OnClick("Root/ShowGroup/MainGroup/Button", [] {
+      UIManager::Instance()->OpenWindow<MysteryBoxHelpController>(Box()->GetResFolder() + "/MysteryBoxHelp",
+                                                                  UIWindowType::PopupTip);
+    });
+    OnClick("Root/BottomGroup/ConfirmButton", play);
+    return;
+  }
+  const std::string base = "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_";
+  for (int i = 1; i <= s.MarkCount(); ++i)
+    if (Child(base + std::to_string(i))) marks_.push_back(base + std::to_string(i));
+  OnClick("WinStreakActivityDescription/BottomGroup/ConfirmButton", play);
+  Show("WinStreakActivityDescription/TitleGroup/Close", true);
+  OnClick("WinStreakActivityDescription/TitleGroup/Close", [this] { Close(); });
+}
+
+void StreakDescriptionController::OnOpenWindow(const Args&) {
+  const Streak s{Kind()};
+  const std::string root = s.IsBox() ? "Root" : "WinStreakActivityDescription";
+  if (engine::GameObject* node = Child(root)) CommonUtils::TweenOpen(node->transform());
+  if (ui::InLevelScene())
+    SetLocalized(root + "/BottomGroup/ConfirmButton/ConfirmText", "&key.UI_button_ok");
+  Refresh();
+}
+
+void StreakDescriptionController::Refresh() {
+  const Streak s{Kind()};
+  const uint32_t count = s.Count();
+  if (s.IsBox()) {
+    ShowBoxCells(transform(), "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup", count, true);
+    SetBar("Root/ShowGroup/MainGroup/ProgressGroup/ProgressBar", s.Percent());
+    SetText("Root/TimerGroup/TimerText", s.TimeLeft());
+    return;
+  }
+  ShowWinStreakMarks(transform(), marks_, count);
+  Show("WinStreakActivityDescription/ShowGroup/LevelGroup/RewardUltraCooker/ChiefFlagGroup",
+       static_cast<int64_t>(count) >= s.Limit());
+  SetText("WinStreakActivityDescription/TimerGroup/TimerText", s.TimeLeft());
+}
+
+void StreakDescriptionController::Update() {
+  tick_ += engine::Time::DeltaTime();
+  if (tick_ < 1.f) return;
+  tick_ = 0;
+  const Streak s{Kind()};
+  SetText(s.IsBox() ? "Root/TimerGroup/TimerText" : "WinStreakActivityDescription/TimerGroup/TimerText", s.TimeLeft());
+}
+
+void StreakDescriptionController::OnCloseWindow(bool) { activityui::Dispatch(kDesHide); }
+
+// ---- warnings ----
+
+StreakWarningController* StreakWarningController::Open(StreakKind kind, bool enabled, std::function<void()> stay,
+                                                       std::function<void()> leave, LevelCollection* level) {
+  const Streak s{kind};
+  const std::string name = std::string(s.IsBox() ? "/MysteryBox" : "/WinStreak") +
+                           (enabled ? "EnabledWarning" : "DisabledWarning");
+  auto* ui = UIManager::Instance();
+  StreakWarningController* w = nullptr;
+  if (s.IsBox())
+    w = enabled ? static_cast<StreakWarningController*>(
+                      ui->OpenWindow<MysteryBoxEnabledWarningController>(s.Folder() + name, UIWindowType::Normal))
+                : ui->OpenWindow<MysteryBoxDisabledWarningController>(s.Folder() + name, UIWindowType::Normal);
+  else
+    w = enabled ? static_cast<StreakWarningController*>(
+                      ui->OpenWindow<WinStreakEnabledWarningController>(s.Folder() + name, UIWindowType::Normal))
+                : ui->OpenWindow<WinStreakDisabledWarningController>(s.Folder() + name, UIWindowType::Normal);
+  if (w) w->Init(std::move(stay), std::move(leave), level ? level->LevelId : 0);
+  return w;
+}
+
+void StreakWarningController::PrivateAwake() {
+  const Streak s{Kind()};
+  if (s.IsBox()) {
+    OnClick("Root/BottomGroup/ExitButton", [this] { Answer(true); });
+    OnClick(Enabled() ? "Root/BottomGroup/WarningButton" : "Root/BottomGroup/ContinueButton",
+            [this] { Answer(false); });
+    return;
+  }
+  const std::string root = Enabled() ? "WinStreakEnabledNotice" : "WinStreakDisabledWarning";
+  const std::string close = root + (Enabled() ? "/TitleGroup/close" : "/UI_TOP/close");
+  OnClick(root + "/BottomGroup/ExitButton", [this] { Answer(true); });
+  OnClick(root + (Enabled() ? "/BottomGroup/WarningButton" : "/BottomGroup/ContinueButton"), [this] { Answer(false); });
+  Show(close, true);
+  OnClick(close, [this] { Answer(true); });
+}
+
+void StreakWarningController::Init(std::function<void()> stay, std::function<void()> leave, int levelId) {
+  stay_ = std::move(stay);
+  leave_ = std::move(leave);
+  levelId_ = levelId;
+  const Streak s{Kind()};
+  const uint32_t count = s.Count();
+  if (Enabled()) {
+    if (s.IsBox())
+      SetSprite("Root/MainGroup/EnabledState/__IconImage", Box()->GetAtlas(), Box()->GetActivedBoostIconName());
+    return;
+  }
+  if (s.IsBox()) {
+    ShowBoxCells(transform(), "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup", count, false);
+    SetBar("Root/ShowGroup/MainGroup/ProgressGroup/ProgressBar", s.Percent());
+    // The windows show four cells whatever the length: three wins to go from none.
+    SetText("Root/TextGroup/DescriptionText",
+            ui::Format("&key.UI_winstreak_fail_tip_withoutbuff", std::to_string(3 - static_cast<int>(count))));
+    return;
+  }
+  std::vector<std::string> marks;
+  const std::string base = "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_";
+  for (int i = 1; i <= s.MarkCount(); ++i)
+    if (Child(base + std::to_string(i))) marks.push_back(base + std::to_string(i));
+  ShowWinStreakMarks(transform(), marks, count);
+  Show("WinStreakDisabledWarning/ShowGroup/LevelGroup/RewardUltraCooker/ChiefFlagGroup",
+       static_cast<int64_t>(count) >= s.Limit());
+  SetText("WinStreakDisabledWarning/TextGroup/DescriptionText",
+          ui::Format("&key.UI_winstreak_fail_tip_withoutbuff", std::to_string(s.Limit() - static_cast<int>(count))));
+}
+
+void StreakWarningController::Answer(bool leave) {
+  const Streak s{Kind()};
+  std::function<void()> next = leave ? std::move(leave_) : std::move(stay_);
+  const int levelId = levelId_;
+  const bool enabled = Enabled();
+  Close(false);
+  if (next) next();
+  s.Send(leave ? BI::OPS_EVENT_ACTION_QUIT_YES : BI::OPS_EVENT_ACTION_QUIT_NO, false, std::to_string(levelId),
+         enabled ? "lose_buff" : "win_buff");
+}
+
+// ---- mystery box reward and help ----
+
+void MysteryBoxGetBuffRewardController::PrivateAwake() {}
+
+void MysteryBoxGetBuffRewardController::OnOpenWindow(const Args&) {
+  SetText("DescriptionText", ui::Format("&key.UI_mysterybox_get", Box()->GetActivedBoostName()));
+  SetSprite("Root/MysteryBox_Icon", Box()->GetAtlas(), Box()->GetActivedBoostIconName());
+}
+
+void MysteryBoxGetBuffRewardController::OnAppearFinished() { OnClick("Root/ConfirmButton", [this] { Close(); }); }
+
+void MysteryBoxHelpController::OnAppearFinished() { OnClick("", [this] { Close(); }); }
+
+// ---- lobby buttons ----
+
+StreakButtonController* StreakButtonController::Create(StreakKind kind, engine::Transform* parent) {
+  const Streak s{kind};
+  if (!parent || !s.Opened()) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(
+      "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxButton" : "/WinStreakButton"), parent->gameObject());
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  if (s.IsBox()) return go->GetOrAddComponent<MysteryBoxButtonController>();
+  return go->GetOrAddComponent<WinStreakButtonController>();
+}
+
+std::string StreakButtonController::Key() { return Streak{Kind()}.Id(); }
+
+void StreakButtonController::Start() {
+  const Streak s{Kind()};
+  const std::string button = s.IsBox() ? "Root" : "__WinStreakButton";
+  ui::OnClick(transform(), button, [kind = Kind()] {
+    Streak{kind}.Send(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, false, "lobby");
+    StreakDescriptionController::Open(kind);
+  });
+  bool enabled = true;
+  if (s.IsBox()) {
+    const std::string icon = Box()->GetActivedBoostIconName();
+    enabled = !icon.empty();
+    if (enabled) ui::SetSprite(transform(), "Root/StateGroup/__EnabledGroup/__IconImage", Box()->GetAtlas(), icon);
+  }
+  ui::Show(transform(), button + "/StateGroup/__EnabledGroup", enabled);
+  ui::Show(transform(), button + "/StateGroup/__NormalGroup", !enabled);
+  RefreshTime();
+}
+
+void StreakButtonController::Update() {
+  const Streak s{Kind()};
+  if (!s.Opened()) {
+    if (gameObject()->ActiveSelf())
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
+          static_cast<int>(s.IsBox() ? ButtonType::MysteryBox : ButtonType::WinStreak)));
+    return;
+  }
+  tick_ += engine::Time::DeltaTime();
+  if (tick_ < 1.f) return;
+  tick_ = 0;
+  RefreshTime();
+}
+
+void StreakButtonController::RefreshTime() {
+  const Streak s{Kind()};
+  ui::SetText(transform(), s.IsBox() ? "Root/TimerGroup/__TimerText " : "__WinStreakButton/TimerGroup/__TimerText ",
+              s.TimeLeft());
+}
+
+// ---- level hat ----
+
+engine::GameObject* StreakLevelHatController::Create(StreakKind kind, engine::Transform* parent) {
+  const Streak s{kind};
+  if (!parent || !s.Opened()) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(
+      "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxLevelHat" : "/WinStreakLevelHat"), parent->gameObject());
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  go->GetOrAddComponent<StreakLevelHatController>();
+  const uint32_t count = s.Count();
+  for (uint32_t i = 1; i <= 3; ++i)
+    ui::Show(go->transform(), "__WinStreakLevelHatLv" + std::to_string(i), i == 3 ? count > 2 : count == i);
+  return go;
+}
+
+// ---- in-level badge and small-food button ----
+
+engine::GameObject* StreakGameUIController::Create(StreakKind kind, BoostTypeEnum type, LevelCollection* level,
+                                                   engine::GameObject* parent, engine::GameObject* boostItem) {
+  const Streak s{kind};
+  if (!parent || !level || !level->LevelResult) return nullptr;
+  if (type == BoostTypeEnum::E_SmallFood) return StreakGameUICakeController::Create(kind, parent);
+  engine::GameObject* go = engine::Resources::InstantiateLayout(
+      "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxGameUI" : "/WinStreakGameUI"), parent);
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  auto* badge = go->GetOrAddComponent<StreakGameUIController>();
+  badge->boostItem_ = boostItem;
+  // The boosts the level runs with, numbered from 1 in a fixed order.
+  const LevelResult& result = *level->LevelResult;
+  const std::pair<BoostTypeEnum, bool> used[] = {{BoostTypeEnum::E_SupperCook, result.UseSuperCookBoost},
+                                                 {BoostTypeEnum::E_DoubleProfit, result.UseDoubleCoinBoost},
+                                                 {BoostTypeEnum::E_InstantCook, result.UseInstantBoost},
+                                                 {BoostTypeEnum::E_AddComboTime, result.UseAddComboTimeBoost}};
+  int number = 0, shown = 0;
+  for (const auto& [boost, inUse] : used) {
+    if (!inUse) continue;
+    ++number;
+    if (boost == type) shown = number;
+  }
+  if (shown == 0) {
+    go->SetActive(false);
+    return go;
+  }
+  const int id = static_cast<int>(type);
+  const std::string sprite = s.IsBox() ? MysteryBoxActivityModel::BoostIconName(id)
+                             : id == 1 ? "WinStreak_game_icon_buff_3"
+                             : id == 2 ? "WinStreak_game_icon_buff_1"
+                             : id == 3 ? "WinStreak_game_icon_buff_2"
+                                       : "WinStreak_game_icon_Dynamic";
+  ui::SetSprite(go->transform(), "Buff_1WinStreak", s.Atlas(), sprite);
+  const std::string suffix = CommonUtils::IsWideScreenDevice() ? "_IPad" : "";
+  ui::Play(go->transform(), "", (s.IsBox() ? "MysteryBoxGameUI_Buff" : "WinStreakGameUI_Buff") +
+                                    std::to_string(shown) + suffix);
+  return go;
+}
+
+void StreakGameUIController::OnAnimationEnd() {
+  gameObject()->SetActive(false);
+  if (boostItem_) ui::Show(boostItem_->transform(), "BUffImage/UnlimitedState", true);
+}
+
+engine::GameObject* StreakGameUICakeController::Create(StreakKind kind, engine::GameObject* parent) {
+  const Streak s{kind};
+  engine::GameObject* go = engine::Resources::InstantiateLayout(
+      "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxGameUI_cake" : "/WinStreakGameUI_cake"), parent);
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  go->GetOrAddComponent<StreakGameUICakeController>();
+  ui::SetText(go->transform(), "CakeButton/Text", std::to_string(GameHelper::GetBoostCount(BoostTypeEnum::E_SmallFood)));
+  ui::OnClick(go->transform(), "CakeButton", [] {
+    GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GamePause);
+    NoticeUIData data;
+    data.HasCloseButton = false;
+    data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_winstreak_boost_enabled");
+    data.OKButtonText = LocalizationManager::Instance().GetLocalizedString("&key.UI_button_continue");
+    data.OKCallback = [] { GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameResume); };
+    NoticeController::OpenCommonConfirmWindow(std::move(data));
+  });
+  return go;
+}
+
+// ---- progress widget ----
+
+engine::GameObject* StreakStartUiScheduleController::Open(StreakKind kind, engine::GameObject* group, int levelId,
+                                                          bool isLevelComplete, int sortingOrder,
+                                                          std::function<void()> next) {
+  const Streak s{kind};
+  engine::GameObject* go = engine::Resources::InstantiateLayout(
+      "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxStartUiSchedule" : "/WinStreakStartUiSchedule"), group);
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  auto* widget = go->GetOrAddComponent<StreakStartUiScheduleController>();
+  widget->kind_ = kind;
+  widget->levelId_ = levelId;
+  widget->isLevelComplete_ = isLevelComplete;
+  widget->next_ = std::move(next);
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
+  ui::OnClick(go->transform(), "WinStreakStartUiSchedule/ScheduleButton", [kind, levelId] {
+    const Streak streak{kind};
+    activityui::Dispatch(kDesShow);
+    const int shown = streak.Percent() >= 1.f ? streak.Limit() : static_cast<int>(streak.Count());
+    streak.Send(BI::OPS_EVENT_ACTION_POP_HELP, false, std::to_string(levelId), std::to_string(shown));
+    StreakDescriptionController::Open(kind);
+  });
+  return go;
+}
+
+void StreakStartUiScheduleController::Start() {
+  const Streak s{kind_};
+  ui::SetText(transform(), "WinStreakStartUiSchedule/TimerGroup/TimerText", s.TimeLeft());
+  if (!isLevelComplete_) {
+    fill_ = std::clamp(s.Percent(), 0.f, 1.f);
+    ui::SetFill(transform(), "WinStreakStartUiSchedule/ScheduleButton/ScheduleFillArea", fill_);
+    RefreshState();
+    RunNext();
+    return;
+  }
+  const int limit = std::max(1, s.Limit());
+  const float start = (static_cast<float>(s.Count()) - 1.f) / static_cast<float>(limit);
+  fill_ = start;
+  ui::SetFill(transform(), "WinStreakStartUiSchedule/ScheduleButton/ScheduleFillArea", std::clamp(fill_, 0.f, 1.f));
+  if (start >= 1.f) {
+    RunNext();
+  } else {
+    const float target = std::min(s.Percent(), 1.f);
+    progressSpeed_ = (target - start) / 1.4f;
+    nextProgressPercent_ = target;
+    // No box opens on the way: the level window goes on at once.
+    if (target < 1.f) RunNext();
+  }
+  RefreshState();
+}
+
+void StreakStartUiScheduleController::Update() {
+  tick_ += engine::Time::DeltaTime();
+  if (tick_ >= 1.f) {
+    tick_ = 0;
+    ui::SetText(transform(), "WinStreakStartUiSchedule/TimerGroup/TimerText", Streak{kind_}.TimeLeft());
+  }
+  if (nextProgressPercent_ == 0) return;
+  fill_ += progressSpeed_ * engine::Time::DeltaTime();
+  const bool reached = progressSpeed_ >= 0 ? fill_ >= nextProgressPercent_ : fill_ <= nextProgressPercent_;
+  if (!reached) {
+    ui::SetFill(transform(), "WinStreakStartUiSchedule/ScheduleButton/ScheduleFillArea", std::clamp(fill_, 0.f, 1.f));
+    return;
+  }
+  fill_ = nextProgressPercent_;
+  ui::SetFill(transform(), "WinStreakStartUiSchedule/ScheduleButton/ScheduleFillArea", std::clamp(fill_, 0.f, 1.f));
+  const bool full = nextProgressPercent_ >= 1.f;
+  nextProgressPercent_ = 0;
+  if (!full) {
+    RefreshState();
+    return;
+  }
+  if (kind_ == StreakKind::MysteryBox) {
+    UIManager::Instance()->OpenWindow<MysteryBoxGetBuffRewardController>(
+        Box()->GetResFolder() + "/MysteryBoxGetBuffReward", UIWindowType::PopupTip);
+    engine::Ref<StreakStartUiScheduleController> self(this);
+    StartRoutine([](engine::Ref<StreakStartUiScheduleController> widget) -> engine::Routine {
+      co_await engine::WaitForSeconds{4.0};
+      if (auto* w = widget.Get(); w && !ui::Play(w->transform(), "", "Schedule_exchange")) w->exchange();
+    }(self));
+    return;
+  }
+  if (!ui::Play(transform(), "", "Schedule_exchange")) exchange();
+}
+
+void StreakStartUiScheduleController::exchange() {
+  RefreshState();
+  if (kind_ == StreakKind::MysteryBox) RunNext();
+}
+
+void StreakStartUiScheduleController::RefreshState() {
+  const bool enabled = fill_ >= 1.f;
+  ui::Show(transform(), "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState", enabled);
+  ui::Show(transform(), "WinStreakStartUiSchedule/ChiefStateGroup/DisabledState", !enabled);
+  if (kind_ == StreakKind::MysteryBox)
+    ui::SetSprite(transform(), "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState/__IconImage", Box()->GetAtlas(),
+                  Box()->GetActivedBoostIconName());
+}
+
+void StreakStartUiScheduleController::RunNext() {
+  if (!next_) return;
+  auto next = std::move(next_);
+  next_ = nullptr;
+  next();
+}
+
+// ---- opening ----
+
+namespace StreakWindows {
+
+bool OpenWinStreakNotice(std::function<void()> next) {
+  auto* w = UIManager::Instance()->OpenWindow<WinStreakNoticeController>(Plain()->GetResFolder() + "/WinStreakNotice",
+                                                                         UIWindowType::Normal);
+  if (!w) return false;
+  w->SetNext(std::move(next));
+  return true;
+}
+
+bool OpenMysteryBoxNotice(std::function<void()> /*next*/) {
+  return UIManager::Instance()->OpenWindow<MysteryBoxNoticeController>(Box()->GetResFolder() + "/MysteryBoxNotice",
+                                                                       UIWindowType::Normal) != nullptr;
+}
+
+std::string Folder(StreakKind kind) { return Streak{kind}.Folder(); }
+
+void RegisterAnimationEvents() {
+  static const bool registered = [] {
+    AttachAnimationEvent<StreakGameUIController>("OnAnimationEnd", &StreakGameUIController::OnAnimationEnd);
+    AttachAnimationEvent<StreakStartUiScheduleController>("exchange", &StreakStartUiScheduleController::exchange);
+    AttachAnimationEvent<MysteryBoxGetBuffRewardController>("OnAppearFinished",
+                                                            &MysteryBoxGetBuffRewardController::OnAppearFinished);
+    AttachAnimationEvent<MysteryBoxHelpController>("OnAppearFinished", &MysteryBoxHelpController::OnAppearFinished);
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace StreakWindows
+}  // namespace Corvane

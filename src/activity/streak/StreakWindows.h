@@ -1,0 +1,231 @@
+#pragma once
+// The win streak's and the mystery box's windows and widgets: the lobby
+// notice, the description with the streak's level marks, the lobby button,
+// the level-start hat, the warnings before a fail or quit, the in-level badge
+// and small-food button, and the progress widget of the level-end windows;
+// the mystery box adds its reward and help windows. They read the models and
+// never change a count. Layouts under "UI/<event folder>/".
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "economy/LevelEnums.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class LevelCollection;
+
+// What every streak and combo-master window does with its layout's children.
+class StreakWindow : public UIWindow {
+ public:
+  void PrivateAwake() override {}
+
+ protected:
+  engine::GameObject* Child(std::string_view path) const;
+  void OnClick(std::string_view path, std::function<void()> fn);
+  void SetText(std::string_view path, const std::string& text);
+  void SetLocalized(std::string_view path, const std::string& key);
+  void Show(std::string_view path, bool shown);
+  void SetSprite(std::string_view path, const std::string& atlas, const std::string& sprite);
+  void SetBar(std::string_view path, float value);
+  void Close(bool worldCheckContinue = false) { CloseWindowWithinUIMgr(true, worldCheckContinue); }
+};
+
+// Which streak event a shared window or widget serves.
+enum class StreakKind { WinStreak, MysteryBox };
+
+// "<folder>/WinStreakNotice" and "<folder>/MysteryBoxNotice" (both with a
+// "WinStreakNotice" root): close continues the lobby pop-up queue and runs
+// the win streak's continuation; play only closes (the queue stops).
+class StreakNoticeController : public StreakWindow {
+ public:
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void SetNext(std::function<void()> next) { next_ = std::move(next); }
+
+ protected:
+  virtual StreakKind Kind() const = 0;
+
+ private:
+  std::function<void()> next_;
+};
+class WinStreakNoticeController : public StreakNoticeController {
+  StreakKind Kind() const override { return StreakKind::WinStreak; }
+};
+class MysteryBoxNoticeController : public StreakNoticeController {
+  StreakKind Kind() const override { return StreakKind::MysteryBox; }
+};
+
+// One level of the streak in the description and the disabled warning.
+struct StreakLevelMark {
+  std::string root;
+};
+
+// "<folder>/WinStreakActivityDescription" and "<folder>/MysteryBoxActivityDescription":
+// the streak's level marks, the countdown and play (in a level: ok).
+class StreakDescriptionController : public StreakWindow {
+ public:
+  static StreakDescriptionController* Open(StreakKind kind);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnCloseWindow(bool destroy) override;
+  void Update() override;
+
+ protected:
+  virtual StreakKind Kind() const = 0;
+
+ private:
+  void Refresh();
+  std::vector<std::string> marks_;
+  float tick_ = 1.f;
+};
+class WinStreakActivityDescriptionController : public StreakDescriptionController {
+  StreakKind Kind() const override { return StreakKind::WinStreak; }
+};
+class MysteryBoxActivityDescriptionController : public StreakDescriptionController {
+  StreakKind Kind() const override { return StreakKind::MysteryBox; }
+};
+
+// The warnings before a fail or a quit: with no boost yet (the wins still
+// missing) and with boosts active. Leave goes on with the fail or quit (the
+// streak is lost), continue goes back.
+class StreakWarningController : public StreakWindow {
+ public:
+  static StreakWarningController* Open(StreakKind kind, bool enabled, std::function<void()> stay,
+                                       std::function<void()> leave, LevelCollection* level);
+  void PrivateAwake() override;
+
+ protected:
+  virtual StreakKind Kind() const = 0;
+  virtual bool Enabled() const = 0;
+
+ private:
+  void Init(std::function<void()> stay, std::function<void()> leave, int levelId);
+  void Answer(bool leave);
+  std::function<void()> stay_;
+  std::function<void()> leave_;
+  int levelId_ = 0;
+};
+class WinStreakDisabledWarningController : public StreakWarningController {
+  StreakKind Kind() const override { return StreakKind::WinStreak; }
+  bool Enabled() const override { return false; }
+};
+class WinStreakEnabledWarningController : public StreakWarningController {
+  StreakKind Kind() const override { return StreakKind::WinStreak; }
+  bool Enabled() const override { return true; }
+};
+class MysteryBoxDisabledWarningController : public StreakWarningController {
+  StreakKind Kind() const override { return StreakKind::MysteryBox; }
+  bool Enabled() const override { return false; }
+};
+class MysteryBoxEnabledWarningController : public StreakWarningController {
+  StreakKind Kind() const override { return StreakKind::MysteryBox; }
+  bool Enabled() const override { return true; }
+};
+
+// "<folder>/MysteryBoxGetBuffReward": the drawn boost; confirm closes once
+// the appear animation ended. "<folder>/MysteryBoxHelp": a tap closes it once
+// its appear animation ended.
+class MysteryBoxGetBuffRewardController : public StreakWindow {
+ public:
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnAppearFinished();
+};
+class MysteryBoxHelpController : public StreakWindow {
+ public:
+  void PrivateAwake() override {}
+  void OnAppearFinished();
+};
+
+// The lobby buttons (event list types 204 and 207).
+class StreakButtonController : public MainUIScrollListButton {
+ public:
+  static StreakButtonController* Create(StreakKind kind, engine::Transform* parent);
+  std::string Key() override;
+
+ protected:
+  void Start() override;
+  void Update() override;
+  virtual StreakKind Kind() const = 0;
+
+ private:
+  void RefreshTime();
+  float tick_ = 1.f;
+};
+class WinStreakButtonController : public StreakButtonController {
+  StreakKind Kind() const override { return StreakKind::WinStreak; }
+};
+class MysteryBoxButtonController : public StreakButtonController {
+  StreakKind Kind() const override { return StreakKind::MysteryBox; }
+};
+
+// The hat on the level start panel: 1, 2 or 3 (for more) wins in a row.
+class StreakLevelHatController : public engine::Behaviour {
+ public:
+  static engine::GameObject* Create(StreakKind kind, engine::Transform* parent);
+};
+
+// The in-level badge of a granted boost and the small-food button.
+class StreakGameUIController : public engine::Behaviour {
+ public:
+  static engine::GameObject* Create(StreakKind kind, BoostTypeEnum type, LevelCollection* level,
+                                    engine::GameObject* parent, engine::GameObject* boostItem);
+  // The end of the badge's animation: the badge goes, the boost item shows its unlimited state.
+  void OnAnimationEnd();
+
+ private:
+  engine::GameObject* boostItem_ = nullptr;
+};
+class StreakGameUICakeController : public engine::Behaviour {
+ public:
+  static engine::GameObject* Create(StreakKind kind, engine::GameObject* parent);
+};
+
+// The progress widget of the level-completed and retry windows. The mystery
+// box's opens its reward window when the streak completes and runs `next`
+// once its exchange animation ended (at once when no box opens).
+class StreakStartUiScheduleController : public engine::Behaviour {
+ public:
+  static engine::GameObject* Open(StreakKind kind, engine::GameObject* group, int levelId, bool isLevelComplete,
+                                  int sortingOrder, std::function<void()> next = {});
+  // The exchange animation's event: the state nodes show the new state.
+  void exchange();
+  float Fill() const { return fill_; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void RefreshState();
+  void RunNext();
+  StreakKind kind_ = StreakKind::WinStreak;
+  int levelId_ = -1;
+  bool isLevelComplete_ = false;
+  float fill_ = 0;
+  float progressSpeed_ = 0;
+  float nextProgressPercent_ = 0;
+  float tick_ = 1.f;
+  std::function<void()> next_;
+};
+
+namespace StreakWindows {
+bool OpenWinStreakNotice(std::function<void()> next);
+bool OpenMysteryBoxNotice(std::function<void()> next);
+// The folder of the kind's event ("WinStreak…", "MysteryBox…").
+std::string Folder(StreakKind kind);
+// Registers the animation events of these layouts (once).
+void RegisterAnimationEvents();
+}  // namespace StreakWindows
+
+}  // namespace Corvane

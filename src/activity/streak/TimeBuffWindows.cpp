@@ -1,0 +1,296 @@
+#include "activity/streak/TimeBuffWindows.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "activity/streak/StreakUi.h"
+#include "activity/streak/WinStreakTimeBuffActivityModel.h"
+#include "analytics/RMBI.h"
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "config/CommonUtilsTime.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "level/robot/BoostBuffModel.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "lobby/main/MainUIController.h"
+#include "sdk/Utils.h"
+#include "storage/StorageStreakPassRecords.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakTimeBuffMainUIController, WinStreakTimeBuffMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakHelpController, WinStreakHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakConfirmExitController, WinStreakConfirmExitController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakTimeBuffConfirmExitUIController, WinStreakTimeBuffConfirmExitUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakTimeBuffButtonController, WinStreakTimeBuffButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakTimeBuffGameUIController, WinStreakTimeBuffGameUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakTimeBuffFloatingObjectController, WinStreakTimeBuffFloatingObjectController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakTimeBuffLevelRertyUIController, WinStreakTimeBuffLevelRertyUIController);
+
+namespace Corvane {
+namespace {
+
+using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+namespace ui = StreakUi;
+
+WinStreakTimeBuffActivityModel* Model() { return WinStreakTimeBuffActivityModel::Instance(); }
+
+void Send(int action, bool isAuto, const std::string& data1 = {}) {
+  BI::OpsEvent event;
+  event.set_event_id(Model()->ActivityId);
+  event.set_event_type(BI::OPS_EVENT_TYPE_WIN_STREAK);
+  event.set_event_action(static_cast<BI::OpsEventAction>(action));
+  event.set_is_auto(isAuto);
+  event.set_data1(data1);
+  RMBI::SendEvent(event);
+}
+
+// Shows up to two boosts of a rewards row in two icons, hiding the unused one.
+void ShowRewardIcons(engine::Transform* root, const std::string& prefix,
+                     const Config::WinStreakTimeBuffRewardsConfig* row) {
+  for (int n = 0; n < 2; ++n) {
+    const std::string icon = prefix + std::to_string(n + 1);
+    const bool shown = row && n < static_cast<int>(row->ItemType().size());
+    ui::Show(root, icon, shown);
+    if (shown)
+      ui::SetSprite(root, icon, WinStreakTimeBuffActivityModel::GetAtlas(),
+                    WinStreakTimeBuffActivityModel::BoostIconName(row->ItemType()[n]));
+  }
+}
+
+}  // namespace
+
+// ---- main window ----
+
+WinStreakTimeBuffMainUIController* WinStreakTimeBuffMainUIController::Open() {
+  return UIManager::Instance()->OpenWindow<WinStreakTimeBuffMainUIController>(kPath, UIWindowType::PopupTip);
+}
+
+void WinStreakTimeBuffMainUIController::PrivateAwake() {
+  OnClick("ROOT/TitleGroup/CloseButton", [this] { Close(); });
+  OnClick("ROOT/TitleGroup/HelpButton", [] { WinStreakHelpController::Open(); });
+  OnClick("ROOT/BottomGroup/PlayButton", [] {
+    Send(BI::OPS_EVENT_ACTION_POP_LEVEL_PLAY, false);
+    if (MainUIController* lobby = MainUIController::GetUIWindow()) lobby->OnPlayClick();
+  });
+}
+
+void WinStreakTimeBuffMainUIController::OnOpenWindow(const Args&) {
+  if (engine::GameObject* root = Child("ROOT")) CommonUtils::TweenOpen(root->transform());
+  SetText("ROOT/TimerGroup/__TimerText", Model()->GetActivityLeftTimeString());
+  RefreshTiers();
+  Send(BI::OPS_EVENT_ACTION_POP_MAIN, false, std::to_string(Model()->GetWinLevelContinuousAmount()));
+  AudioManager::PlaySound("sfx_winstreaktimebuff_main_getreward");
+}
+
+void WinStreakTimeBuffMainUIController::RefreshTiers() {
+  const auto* row = WinStreakTimeBuffActivityModel::Tables().GetConfig();
+  if (!row) return;
+  const auto& thresholds = row->MinWinLevelAmout();
+  const int64_t c = Model()->GetWinLevelContinuousAmount();
+  for (int i = 0; i < 3; ++i) {
+    const std::string cell = "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell" + std::to_string(i + 1);
+    const std::string tier = "ROOT/ShowGroup/LevelGroup/Level" + std::to_string(i + 1);
+    const bool has = i < static_cast<int>(thresholds.size());
+    const int t = has ? thresholds[i] : 0;
+    SetText(cell + "/__NotLevelCheckedImage/__LevelText", std::to_string(t));
+    SetText(cell + "/__LevelCheckedImage/__LevelText", std::to_string(t));
+    Show(cell + "/__NotLevelCheckedImage", c < t);
+    Show(cell + "/__LevelCheckedImage", has && c >= t);
+    const int rewardId = i < static_cast<int>(row->BuffReward().size()) ? row->BuffReward()[i] : -1;
+    const auto* reward = WinStreakTimeBuffActivityModel::Tables().GetRewardsConfig(rewardId);
+    SetText(tier + "/__TimeText", reward ? std::to_string(reward->ItemTime()) + "s" : std::string());
+    ShowRewardIcons(transform(), tier + "/RewardIconGroup/__RewardIconImage", reward);
+  }
+  SetText("ROOT/ShowGroup/IntegralGroup/PlayerIntegralNum", std::to_string(c));
+  const int top = thresholds.size() >= 3 ? thresholds[2] : (thresholds.empty() ? 0 : thresholds.back());
+  ui::SetScrollbar(transform(), "ROOT/ShowGroup/IntegralGroup/Scrollbar",
+                   top > 0 ? std::min(1.f, static_cast<float>(c) / static_cast<float>(top)) : 0.f);
+}
+
+void WinStreakTimeBuffMainUIController::Update() {
+  time_ += engine::Time::DeltaTime();
+  if (time_ < 1.f) return;
+  time_ = 0;
+  SetText("ROOT/TimerGroup/__TimerText", Model()->GetActivityLeftTimeString());
+  if (!Model()->IsActivityOpened()) gameObject()->SetActive(false);
+}
+
+// ---- help ----
+
+WinStreakHelpController* WinStreakHelpController::Open() {
+  Send(BI::OPS_EVENT_ACTION_POP_HELP, false);
+  return UIManager::Instance()->OpenWindow<WinStreakHelpController>(kPath, UIWindowType::PopupTip);
+}
+
+void WinStreakHelpController::PrivateAwake() {
+  OnClick("", [this] {
+    // Taps in the first 1.5 s are ignored, so the help is read.
+    if (openTime_ >= 1.5f) Close();
+  });
+}
+
+void WinStreakHelpController::Update() { openTime_ += engine::Time::DeltaTime(); }
+
+// ---- warning ----
+
+WinStreakTimeBuffConfirmExitUIController* WinStreakTimeBuffConfirmExitUIController::Open(std::function<void()> stay,
+                                                                                         std::function<void()> leave) {
+  auto* w = UIManager::Instance()->OpenWindow<WinStreakTimeBuffConfirmExitUIController>(kPath, UIWindowType::Normal);
+  if (!w) return nullptr;
+  w->stay_ = std::move(stay);
+  w->leave_ = std::move(leave);
+  return w;
+}
+
+void WinStreakTimeBuffConfirmExitUIController::PrivateAwake() {
+  OnClick("ROOT/BottomGroup/__WarningButton", [this] {
+    auto stay = std::move(stay_);
+    Close();
+    if (stay) stay();
+  });
+  OnClick("ROOT/CloseButton", [this] {
+    auto leave = std::move(leave_);
+    Close();
+    if (leave) leave();
+  });
+}
+
+void WinStreakTimeBuffConfirmExitUIController::OnOpenWindow(const Args&) {
+  AudioManager::PlaySound("sfx_winstreaktimebuff_lose");
+  const auto* row = WinStreakTimeBuffActivityModel::Tables().GetConfig();
+  if (!row || row->MinWinLevelAmout().size() < 3) return;
+  const auto& t = row->MinWinLevelAmout();
+  const float top = static_cast<float>(std::max(1, t[2]));
+  const float c = static_cast<float>(Model()->GetWinLevelContinuousAmount());
+  ui::SetScrollbar(transform(), "ROOT/ShowGroup/ScrollbarGroup/Scrollbar", std::min(1.f, c / top));
+  engine::GameObject* area = Child("ROOT/ShowGroup/ScrollbarGroup/Scrollbar/SlidingArea");
+  auto* areaRect = area ? dynamic_cast<engine::RectTransform*>(area->transform()) : nullptr;
+  const float width = areaRect ? areaRect->Size().x : 0.f;
+  for (int i = 1; i <= 3; ++i) {
+    const std::string label = "ROOT/ShowGroup/ScrollbarGroup/LevelImage" + std::to_string(i);
+    SetText(label + "/__LevelText", std::to_string(t[i - 1]));
+    if (engine::GameObject* go = Child(label))
+      if (auto* rect = dynamic_cast<engine::RectTransform*>(go->transform()))
+        rect->anchoredPosition.x = width / top * static_cast<float>(t[i - 1]);
+  }
+}
+
+// ---- lobby button ----
+
+bool WinStreakTimeBuffButtonController::ShowsReminder(uint64_t clickMs, int64_t nowMs) {
+  return !CorvaneKit::Utils::IsSameDay(static_cast<int64_t>(clickMs / 1000), nowMs / 1000);
+}
+
+WinStreakTimeBuffButtonController* WinStreakTimeBuffButtonController::Create(engine::Transform* parent) {
+  if (!parent || !Model()->IsActivityOpened()) return nullptr;
+  Send(BI::OPS_EVENT_ACTION_SHOW_ICON, false, Model()->ActivityId);
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<WinStreakTimeBuffButtonController>();
+}
+
+std::string WinStreakTimeBuffButtonController::Key() { return Model()->ActivityId; }
+
+void WinStreakTimeBuffButtonController::Start() {
+  ui::Show(transform(), "__ReminderGroup",
+           ShowsReminder(Model()->ReadRecord().ClickButtonTime.Get(), CommonUtils::GetTimeStamp()));
+  ui::OnClick(transform(), "Root", [this] {
+    ui::Show(transform(), "__ReminderGroup", false);
+    WinStreakTimeBuffMainUIController::Open();
+    Model()->SetActivityButtonTime();
+  });
+  ui::SetText(transform(), "Root/TimerBG/__TimeText", Model()->GetActivityLeftTimeString());
+}
+
+void WinStreakTimeBuffButtonController::Update() {
+  if (!Model()->IsActivityOpened()) {
+    if (gameObject()->ActiveSelf())
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
+          static_cast<int>(MainUICommonButtonListController::ButtonType::WinStreakTimeBuff)));
+    return;
+  }
+  tick_ += engine::Time::DeltaTime();
+  if (tick_ < 1.f) return;
+  tick_ = 0;
+  ui::SetText(transform(), "Root/TimerBG/__TimeText", Model()->GetActivityLeftTimeString());
+}
+
+// ---- intro ----
+
+engine::GameObject* WinStreakTimeBuffGameUIController::Create(engine::GameObject* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  go->GetOrAddComponent<WinStreakTimeBuffGameUIController>();
+  AudioManager::PlaySound("sfx_winstreaktimebuff_level_buffappear");
+  const char* slots[] = {"BuffGroup/Buff_1WinStreak1", "BuffGroup/Buff_2WinStreak2", "BuffGroup/Buff_3WinStreak3",
+                         "BuffGroup/Buff_4WinStreak4"};
+  for (const char* slot : slots) ui::Show(go->transform(), slot, false);
+  size_t next = 0;
+  for (const auto& [id, buff] : BoostBuffModel::Instance()->Buffs()) {
+    if (next >= std::size(slots)) break;
+    const std::string slot = slots[next++];
+    ui::Show(go->transform(), slot, true);
+    ui::SetSprite(go->transform(), slot + "/Image", WinStreakTimeBuffActivityModel::GetAtlas(),
+                  WinStreakTimeBuffActivityModel::BoostIconName(id));
+    ui::SetText(go->transform(), slot + "/TimeText", std::to_string(static_cast<int>(buff.timer)) + "s");
+  }
+  return go;
+}
+
+void WinStreakTimeBuffGameUIController::Update() {
+  if (time_ < 0) return;
+  time_ += engine::Time::DeltaTime();
+  if (time_ <= 1.9f) return;
+  time_ = -1;
+  gameObject()->SetActive(false);
+  BoostBuffModel::Instance()->BuffsBeginning();
+}
+
+// ---- pendants ----
+
+engine::GameObject* WinStreakTimeBuffFloatingObjectController::Open(engine::GameObject* parent, int sortingOrder) {
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  go->GetOrAddComponent<WinStreakTimeBuffFloatingObjectController>();
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
+  AudioManager::PlaySound("sfx_winstreaktimebuff_level_getreward");
+  const auto* reward = Model()->GetNextRreward();
+  if (!reward) {
+    go->SetActive(false);
+    return go;
+  }
+  ShowRewardIcons(go->transform(), "ROOT/BgImage/RewardIconGroup/__RewardIconImage", reward);
+  return go;
+}
+
+engine::GameObject* WinStreakTimeBuffLevelRertyUIController::Open(engine::GameObject* group, int sortingOrder) {
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, group);
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  go->GetOrAddComponent<WinStreakTimeBuffLevelRertyUIController>();
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
+  ui::SetText(go->transform(), "Root/BgImage/TimeBG/TimeText", Model()->GetActivityLeftTimeString());
+  return go;
+}
+
+void WinStreakTimeBuffLevelRertyUIController::Update() {
+  time_ += engine::Time::DeltaTime();
+  if (time_ < 1.f) return;
+  time_ = 0;
+  ui::SetText(transform(), "Root/BgImage/TimeBG/TimeText", Model()->GetActivityLeftTimeString());
+}
+
+}  // namespace Corvane

@@ -1,0 +1,105 @@
+#pragma once
+// The timed win streak's windows and widgets: the lobby button (event list
+// type 215, with its once-a-day reminder), the main window with the three
+// tiers, the help window, the level's intro that starts the buffs 1.9 s after
+// it appears, the warning before a fail or quit loses a running streak, and
+// the pendants of the level-completed and retry windows. Layouts under
+// "UI/WinStreakTimeBuff/".
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "activity/streak/StreakWindows.h"
+#include "economy/LevelEnums.h"
+
+namespace Corvane {
+
+class WinStreakTimeBuffMainUIController : public StreakWindow {
+ public:
+  static constexpr const char* kPath = "WinStreakTimeBuff/WinStreakTimeBuffMainUI";
+  static WinStreakTimeBuffMainUIController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void Update() override;
+
+ private:
+  void RefreshTiers();
+  float time_ = 0;
+};
+
+class WinStreakHelpController : public StreakWindow {
+ public:
+  static constexpr const char* kPath = "WinStreakTimeBuff/WinStreakHelp";
+  static WinStreakHelpController* Open();
+  void PrivateAwake() override;
+  void Update() override;
+
+ private:
+  float openTime_ = 0;
+};
+
+// Before a fail or a quit with a streak above 0: continue keeps it, give up loses it.
+class WinStreakTimeBuffConfirmExitUIController : public StreakWindow {
+ public:
+  static constexpr const char* kPath = "WinStreakTimeBuff/WinStreakConfirmExit";
+  static WinStreakTimeBuffConfirmExitUIController* Open(std::function<void()> stay, std::function<void()> leave);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+
+ private:
+  std::function<void()> stay_;
+  std::function<void()> leave_;
+};
+// The layout's own name opens the same window.
+class WinStreakConfirmExitController : public WinStreakTimeBuffConfirmExitUIController {};
+
+class WinStreakTimeBuffButtonController : public MainUIScrollListButton {
+ public:
+  static constexpr const char* kLayout = "UI/WinStreakTimeBuff/WinStreakTimeBuffButton";
+  static WinStreakTimeBuffButtonController* Create(engine::Transform* parent);
+  std::string Key() override;
+  // The reminder shows unless the button was tapped on the same UTC day.
+  static bool ShowsReminder(uint64_t clickMs, int64_t nowMs);
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  float tick_ = 1.f;
+};
+
+// The level's intro: the buffs the streak granted, started when it goes.
+class WinStreakTimeBuffGameUIController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "UI/WinStreakTimeBuff/WinStreakGameUI";
+  static engine::GameObject* Create(engine::GameObject* parent);
+  float Time() const { return time_; }
+
+ protected:
+  void Update() override;
+
+ private:
+  float time_ = 0;
+};
+
+// The pendants: the next level's boosts (completed window) and the time left (retry window).
+class WinStreakTimeBuffFloatingObjectController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "UI/WinStreakTimeBuff/WinStreakFloatingObject";
+  static engine::GameObject* Open(engine::GameObject* parent, int sortingOrder);
+};
+class WinStreakTimeBuffLevelRertyUIController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "UI/WinStreakTimeBuff/WinStreakLevelRertyObject";
+  static engine::GameObject* Open(engine::GameObject* group, int sortingOrder);
+
+ protected:
+  void Update() override;
+
+ private:
+  float time_ = 0;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,185 @@
+// The streak events' windows and widgets on their shipped layouts: what the
+// level marks, the progress widget, the timed intro and warning, and the
+// lobby button's reminder show for a given streak.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../list/ActivityListFixture.h"
+#include "activity/streak/StreakInstall.h"
+#include "activity/streak/StreakUi.h"
+#include "activity/streak/StreakWindows.h"
+#include "activity/streak/TimeBuffWindows.h"
+#include "activity/streak/WinStreakActivityModel.h"
+#include "activity/streak/WinStreakTimeBuffActivityModel.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "level/LevelStreakListener.h"
+#include "level/robot/BoostBuffModel.h"
+#include "ui/UIManager.h"
+#include "world/ClientMgr.h"
+
+namespace Corvane {
+namespace {
+
+using activitytest::Reply;
+namespace sui = StreakUi;
+
+class StreakWindowsTest : public activitytest::ActivityListFixture {
+ protected:
+  void SetUp() override {
+    ActivityListFixture::SetUp();
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    InstallStreakEvents();
+    ClientMgr::Instance()->SetMaxLevel(1012);
+    Model().ParseActivityServerData(Reply({
+        {.id = "ws-1", .type = "12", .config = R"({"activityconfig": [{"Id": 1, "MinWinLevelAmout": 3,
+          "BuffReward": [1, 2]}]})"},
+        {.id = "tb-1", .type = "12", .subType = "TimeLimitedBoosters", .config = R"({"activityconfig": [{"Id": 1,
+          "MinWinLevelAmout": [3, 6, 10], "BuffReward": [11, 12, 13]}], "rewardsconfig": [{"Id": 11,
+          "ItemType": [1, 2], "ItemTime": 30}, {"Id": 12, "ItemType": [3], "ItemTime": 40},
+          {"Id": 13, "ItemType": [9], "ItemTime": 50}]})"},
+    }));
+  }
+  void TearDown() override {
+    UninstallStreakEvents();
+    ActivityListFixture::TearDown();
+  }
+  static void Wins(int n) {
+    for (int i = 0; i < n; ++i) {
+      LevelStreakListeners::SaveCurrentWinCount(1011, false);
+      LevelStreakListeners::RecoveryWinCount(1011);
+      LevelStreakListeners::ResetSaveWinCount();
+    }
+  }
+  static std::vector<std::string> MarkStates(engine::Transform* root, const std::string& group) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= 3; ++i) {
+      const std::string m = group + "/Level_" + std::to_string(i);
+      out.push_back(sui::Shown(root, m + "/LevelCurrentState")  ? "current"
+                    : sui::Shown(root, m + "/LevelWinState")    ? "won"
+                    : sui::Shown(root, m + "/LevelLockState")   ? "locked"
+                                                                 : "none");
+    }
+    return out;
+  }
+  static float FillOf(engine::GameObject* widget) {
+    engine::Transform* t = widget->transform()->Find("WinStreakStartUiSchedule/ScheduleButton/ScheduleFillArea");
+    return t->gameObject()->GetComponent<engine::Image>()->FillAmount();
+  }
+};
+
+TEST_F(StreakWindowsTest, TheDescriptionMarksTheStreaksLevelsAndItsRewardOnceComplete) {
+  const std::string group = "WinStreakActivityDescription/ShowGroup/LevelGroup";
+  struct Case {
+    int wins;
+    std::vector<std::string> marks;
+    bool reward;
+  } cases[] = {{0, {"current", "locked", "locked"}, false},
+               {2, {"won", "won", "current"}, false},
+               {3, {"won", "won", "won"}, true}};
+  for (const Case& c : cases) {
+    Wins(c.wins);
+    auto* window = StreakDescriptionController::Open(StreakKind::WinStreak);
+    ASSERT_NE(window, nullptr);
+    engine::Transform* root = window->transform();
+    EXPECT_EQ(MarkStates(root, group), c.marks) << c.wins << " wins";
+    EXPECT_EQ(sui::Shown(root, group + "/RewardUltraCooker/ChiefFlagGroup"), c.reward) << c.wins << " wins";
+    UIManager::Instance()->CloseWindow("WinStreak/WinStreakActivityDescription", true);
+    Step();
+    WinStreakActivityModel::Instance()->SetWinLevelContinuousAmount(0);
+  }
+}
+
+TEST_F(StreakWindowsTest, TheProgressWidgetRunsFromBeforeTheWinToNowAndTurnsEnabledAtTheEnd) {
+  Wins(3);
+  engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
+  engine::GameObject* widget =
+      StreakStartUiScheduleController::Open(StreakKind::WinStreak, group, 1011, true, 10);
+  ASSERT_NE(widget, nullptr);
+  Step();
+  EXPECT_NEAR(FillOf(widget), 2.f / 3, 0.02f);
+  EXPECT_FALSE(sui::Shown(widget->transform(), "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState"));
+  Step(42, 1.0 / 60);  // 0.7 s: half way
+  EXPECT_NEAR(FillOf(widget), 2.f / 3 + (1.f / 3) / 2, 0.03f);
+  Step(48, 1.0 / 60);  // past 1.4 s: full, and the exchange animation plays
+  EXPECT_FLOAT_EQ(FillOf(widget), 1.f);
+  EXPECT_FALSE(sui::Shown(widget->transform(), "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState"))
+      << "the state changes with the exchange animation's event";
+  Step(36, 1.0 / 60);
+  EXPECT_TRUE(sui::Shown(widget->transform(), "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState"));
+
+  // The retry window after a loss: empty, disabled, nothing moves.
+  LevelStreakListeners::SaveCurrentWinCount(1011, false);
+  LevelStreakListeners::ResetSaveWinCount();
+  engine::GameObject* retry = StreakStartUiScheduleController::Open(StreakKind::WinStreak, group, 1011, false, 10);
+  Step(10);
+  EXPECT_FLOAT_EQ(FillOf(retry), 0.f);
+  EXPECT_TRUE(sui::Shown(retry->transform(), "WinStreakStartUiSchedule/ChiefStateGroup/DisabledState"));
+}
+
+TEST_F(StreakWindowsTest, TheTimedIntroShowsTheBuffsAndStartsThemWhenItGoes) {
+  Wins(0);
+  auto* tb = WinStreakTimeBuffActivityModel::Instance();
+  for (int i = 0; i < 3; ++i) {
+    tb->SaveCurrentWinCount();
+    tb->RecoveryWinCount(1011);
+  }
+  tb->ChcekBoostBuff();
+  engine::GameObject* hud = engine::GameObject::Create("Hud");
+  engine::GameObject* intro = WinStreakTimeBuffGameUIController::Create(hud);
+  ASSERT_NE(intro, nullptr);
+  engine::Transform* root = intro->transform();
+  EXPECT_TRUE(sui::Shown(root, "BuffGroup/Buff_1WinStreak1"));
+  EXPECT_TRUE(sui::Shown(root, "BuffGroup/Buff_2WinStreak2"));
+  EXPECT_FALSE(sui::Shown(root, "BuffGroup/Buff_3WinStreak3"));
+  auto* time = root->Find("BuffGroup/Buff_1WinStreak1/TimeText")->gameObject()->GetComponent<engine::Text>();
+  EXPECT_EQ(time->text(), "30s");
+  Step(108, 1.0 / 60);  // 1.8 s
+  for (const auto& [id, buff] : BoostBuffModel::Instance()->Buffs()) EXPECT_FALSE(buff.isStart) << id;
+  Step(12, 1.0 / 60);  // past 1.9 s
+  EXPECT_FALSE(intro->ActiveSelf());
+  for (const auto& [id, buff] : BoostBuffModel::Instance()->Buffs()) EXPECT_TRUE(buff.isStart) << id;
+}
+
+TEST_F(StreakWindowsTest, TheTimedWarningsBarPlacesEachThresholdAlongItsSlidingArea) {
+  auto* tb = WinStreakTimeBuffActivityModel::Instance();
+  tb->SetWinLevelContinuousAmount(4);
+  bool stayed = false, left = false;
+  auto* w = WinStreakTimeBuffConfirmExitUIController::Open([&] { stayed = true; }, [&] { left = true; });
+  ASSERT_NE(w, nullptr);
+  engine::Transform* root = w->transform();
+  auto* bar = root->Find("ROOT/ShowGroup/ScrollbarGroup/Scrollbar")->gameObject()->GetComponent<engine::Scrollbar>();
+  EXPECT_FLOAT_EQ(bar->Size(), 0.4f);
+  auto* area = dynamic_cast<engine::RectTransform*>(root->Find("ROOT/ShowGroup/ScrollbarGroup/Scrollbar/SlidingArea"));
+  ASSERT_NE(area, nullptr);
+  const float width = area->Size().x;
+  const float shares[] = {0.3f, 0.6f, 1.f};
+  for (int i = 1; i <= 3; ++i) {
+    auto* label = dynamic_cast<engine::RectTransform*>(root->Find("ROOT/ShowGroup/ScrollbarGroup/LevelImage" + std::to_string(i)));
+    EXPECT_NEAR(label->anchoredPosition.x, width * shares[i - 1], 0.01f) << i;
+  }
+  // Continue keeps the streak and goes back.
+  root->Find("ROOT/BottomGroup/__WarningButton")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_TRUE(stayed);
+  EXPECT_FALSE(left);
+}
+
+TEST_F(StreakWindowsTest, TheTimedButtonsReminderComesBackEachUtcDay) {
+  const int64_t day = 86400000;
+  const int64_t lastMinute = 20 * day + day - 60000;  // 23:59 UTC
+  struct Case {
+    int64_t now;
+    bool reminder;
+  } cases[] = {{lastMinute + 30000, false}, {21 * day, true}, {21 * day + 1, true}, {0, true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(WinStreakTimeBuffButtonController::ShowsReminder(static_cast<uint64_t>(lastMinute), c.now), c.reminder)
+        << c.now;
+}
+
+}  // namespace
+}  // namespace Corvane
