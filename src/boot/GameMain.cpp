@@ -17,6 +17,7 @@
 #include "activity/monthcard/MonthCardInstall.h"
 #include "activity/piggybank/PiggyBankInstall.h"
 #include "activity/rush/RushInstall.h"
+#include "activity/storesale/StoreOffersInstall.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
@@ -138,6 +139,7 @@ void GameMain::Awake() {
   Corvane::InstallRushEvents();
   Corvane::InstallLeague();
   Corvane::InstallPiggyBank();
+  Corvane::InstallStoreOffers();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
   Corvane::InstallLobbyGameHooks();
   Call(services.InitSettings, "InitSettings");
