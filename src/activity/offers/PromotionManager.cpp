@@ -195,16 +195,16 @@ engine::Routine PromotionManager::LoadUrlImage(std::string appName, std::string 
     std::unique_ptr<PictureFetch> fetch =
         TheFetcher() ? TheFetcher()(iconUrl) : std::make_unique<WebFetch>(iconUrl);
     PictureFetch* f = fetch.get();
-    co_await engine::WaitUntil{[f] { return f->Done(); }};
+    if (f) co_await engine::WaitUntil{[f] { return f->Done(); }};
     if (PromotionTextures.contains(appName)) break;
-    if (auto texture = f->Texture()) {
+    if (auto texture = f ? f->Texture() : nullptr) {
       PromotionTextures[appName] = std::move(texture);
       engine::Debug::LogWarning("Download promotion image success " + appName);
       break;
     }
     const int tries = ++mTexsTryCount[appName];
     if (tries >= TRY_MAX_COUNT) {
-      engine::Debug::LogWarning("Try Download promotion image error : " + f->Error());
+      engine::Debug::LogWarning("Try Download promotion image error : " + (f ? f->Error() : std::string("no download")));
       break;
     }
     fetch.reset();
