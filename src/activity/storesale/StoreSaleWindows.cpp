@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "activity/offers/NewChefModel.h"
 #include "activity/offers/OfferSupport.h"
 #include "activity/offers/StarterPackModel.h"
 #include "activity/storesale/SaleModel.h"
@@ -15,10 +16,12 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
+#include "economy/PlayerProgress.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -46,6 +49,9 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::SpecialOffer1Controller, SpecialOffer1Cont
 ENGINE_REGISTER_COMPONENT_AS(Corvane::SpecialOffer2Controller, SpecialOffer2Controller);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::SaleRewardController, SaleRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::HolidaySaleButtonController, HolidaySaleButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PromoController, PromoController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::NewChefNoticeController, NewChefDoubleNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::NewChefNoticeController, NewChefRandomNoticeController);
 
 namespace Corvane {
 namespace {
@@ -382,8 +388,10 @@ void StoreSaleNoticeController::Fill() {
                      : texts.Format("&key.UI_store_bogo_get_n_text", e.StoreSaleData2));
       if (second) SetText(Child<engine::Text>(this, card + "__secondDiscountNum"), std::to_string(e.StoreSaleData2));
     }
-    SetText(Child<engine::Text>(this, content + "__descText"),
-            texts.Format(std::string("&key.UI_store_bogo_email_") + KindName(type_), buy, e.StoreSaleData2));
+    const char* desc = type_ == Type::SecondDiscount ? "&key.UI_store_bogo_email_SecondDiscount"
+                       : type_ == Type::BuyGetFree   ? "&key.UI_store_bogo_email_BuyGetFree"
+                                                     : "&key.UI_store_bogo_email_BuyGetSpin";
+    SetText(Child<engine::Text>(this, content + "__descText"), texts.Format(desc, buy, e.StoreSaleData2));
   }
   filled_ = true;
 }
@@ -710,6 +718,56 @@ void HolidaySaleButtonController::OnClick() {
   SaleModel::Instance()->OpenSaleSpecialOfferUI();
 }
 
+// ---- cross-promotion ----
+
+void PromoController::PrivateAwake() {
+  engine::Ref<PromoController> self(this);
+  OnTap(Child<engine::Button>(this, "Promotion/close"), [self] {
+    if (self) self->CloseWindowWithinUIMgr(true, true);
+  });
+  OnTap(Child<engine::Button>(this, "Promotion/Play"), [self] {
+    if (!self || !self->PromotionApp) return;
+    PromotionManager::Instance()->TryPlayPormotionApp(&*self->PromotionApp);
+    RMBI::SendGameEvent(BI::GAME_EVENT_CROSS_PROMOTION_CLICK, self->PromotionApp->appName);
+  });
+}
+
+void PromoController::OnOpenWindow(const Args& objs) {
+  UIWindow::OnOpenWindow(objs);
+  PromotionApp.reset();
+  if (!objs.empty())
+    if (auto* app = std::any_cast<PromotionManager::PromotionApp>(&objs[0])) PromotionApp = *app;
+  if (PromotionApp) {
+    auto& pictures = PromotionManager::Instance()->PromotionTextures;
+    auto it = pictures.find(PromotionApp->appName);
+    if (auto* image = Child<engine::Image>(this, "Promotion"); image && it != pictures.end() && it->second)
+      image->SetSprite(engine::Sprite::FromTexture(it->second, PromotionApp->appName));
+  }
+  RMBI::SendGameEvent(BI::GAME_EVENT_CROSS_PROMOTION_SHOW, PromotionApp ? PromotionApp->appName : "");
+}
+
+void PromoController::OnCloseWindow(bool destroy) {
+  UIWindow::OnCloseWindow(destroy);
+  RMBI::SendGameEvent(BI::GAME_EVENT_CROSS_PROMOTION_CLOSE, PromotionApp ? PromotionApp->appName : "");
+}
+
+// ---- new-player notices ----
+
+void NewChefNoticeController::PrivateAwake() {
+  AudioManager::PlaySound("sfx_sale_popup");
+  engine::Ref<NewChefNoticeController> self(this);
+  OnTap(Child<engine::Button>(this, "Root/TopGroup/__CloseButton"), [self] {
+    if (self) self->CloseWindowWithinUIMgr(true, true);
+  });
+  OnTap(Child<engine::Button>(this, "Root/BottomGroup/CheckButton"), [self] {
+    if (!self) return;
+    OpenPurchaseStore(33, NewChefModel::Instance().GetUiType() == NewChefModel::UiType::Double
+                              ? std::to_string(Economy::MaxLevel())
+                              : std::string());
+    self->CloseWindowWithinUIMgr(true, false);
+  });
+}
+
 // ---- layout paths ----
 
 namespace {
@@ -737,6 +795,9 @@ std::map<std::string, std::vector<std::string>> LayoutPaths() {
         "__ExhibitionCell6/ExhibitionNumberText"}},
       {"Common/SaleReward", {"Button", "Content"}},
       {"Common/SaleRewardItem", {"Image", "Text"}},
+      {"Common/Promo", {"Promotion", "Promotion/close", "Promotion/Play", "Image"}},
+      {"NewChef/NewChefDoubleNotice", {"Root/TopGroup/__CloseButton", "Root/BottomGroup/CheckButton"}},
+      {"NewChef/NewChefRandomNotice", {"Root/TopGroup/__CloseButton", "Root/BottomGroup/CheckButton"}},
       {"Common/HolidaySaleButton",
        {"__HolidaySaleButton", "__HolidaySaleButton/__SaleFlagGroup/__SaleNumberText",
         "__HolidaySaleButton/__TimerText"}},
@@ -811,6 +872,15 @@ void InstallStoreOfferWindows() {
     return w != nullptr;
   });
   SaleModel::SetRewardWindowOpener([](const Config::SaleConfig& sale) { return SaleRewardController::Open(sale); });
+  PromotionManager::SetWindowOpener([](const PromotionManager::PromotionApp& app) {
+    return UIManager::Instance()->OpenWindow<PromoController>(PromoController::kPath, UIWindowType::PopupTip,
+                                                              {app}) != nullptr;
+  });
+  NewChefModel::SetNoticeOpener([](NewChefModel::UiType type) {
+    const char* path =
+        type == NewChefModel::UiType::Double ? NewChefNoticeController::kDoublePath : NewChefNoticeController::kRandomPath;
+    return UIManager::Instance()->OpenWindow<NewChefNoticeController>(path, UIWindowType::PopupTip) != nullptr;
+  });
   MainUIActivityButtonListController::RegisterCreator(
       ButtonType::StarterPack, [](engine::Transform* p) -> IMainUIScrollListButton* { return StarterPackButtonController::Create(p); });
   MainUIActivityButtonListController::RegisterCreator(
@@ -824,6 +894,8 @@ void UninstallStoreOfferWindows() {
   StoreSaleModel::SetWindowOpener(nullptr);
   SaleModel::SetWindowOpener(nullptr);
   SaleModel::SetRewardWindowOpener(nullptr);
+  PromotionManager::SetWindowOpener(nullptr);
+  NewChefModel::SetNoticeOpener(nullptr);
   for (ButtonType t : {ButtonType::StarterPack, ButtonType::StoreSale, ButtonType::SpecialOfferSale})
     MainUIActivityButtonListController::RegisterCreator(t, {});
 }

@@ -3,9 +3,11 @@
 // window and button, the store sale's lobby buttons, notices and coupon
 // windows, the special-offer sale's one- and two-offer windows, its reward
 // window and lobby button. Each window is destroyed when it closes.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "activity/offers/PromotionManager.h"
 #include "activity/storesale/SaleConfig.h"
 #include "activity/storesale/StoreSaleModel.h"
 #include "engine/Object.h"
@@ -163,6 +165,26 @@ class SaleRewardController : public UIWindow {
   static bool Open(const Config::SaleConfig& sale);
   void PrivateAwake() override;
   void Fill(const Config::SaleConfig& sale);
+};
+
+// "Common/Promo": a promoted app's picture and its play button.
+class PromoController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Common/Promo";
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnCloseWindow(bool destroy) override;
+
+ private:
+  std::optional<PromotionManager::PromotionApp> PromotionApp;
+};
+
+// "NewChef/NewChefDoubleNotice" and "NewChef/NewChefRandomNotice".
+class NewChefNoticeController : public UIWindow {
+ public:
+  static constexpr const char* kDoublePath = "NewChef/NewChefDoubleNotice";
+  static constexpr const char* kRandomPath = "NewChef/NewChefRandomNotice";
+  void PrivateAwake() override;
 };
 
 // The special-offer sale's lobby button (type 210), layout "UI/" + MainUIButton.
