@@ -7,6 +7,7 @@
 
 #include "activity/offers/NewChefModel.h"
 #include "activity/offers/OfferSupport.h"
+#include "activity/offers/PushBundleModel.h"
 #include "activity/offers/StarterPackModel.h"
 #include "activity/storesale/SaleModel.h"
 #include "analytics/RMBI.h"
@@ -50,6 +51,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::SpecialOffer2Controller, SpecialOffer2Cont
 ENGINE_REGISTER_COMPONENT_AS(Corvane::SaleRewardController, SaleRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::HolidaySaleButtonController, HolidaySaleButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::PromoController, PromoController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PushBundleController, PushBundleController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PushBundleButtonController, PushBundleButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::NewChefNoticeController, NewChefDoubleNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::NewChefNoticeController, NewChefRandomNoticeController);
 
@@ -751,6 +754,106 @@ void PromoController::OnCloseWindow(bool destroy) {
   RMBI::SendGameEvent(BI::GAME_EVENT_CROSS_PROMOTION_CLOSE, PromotionApp ? PromotionApp->appName : "");
 }
 
+// ---- pushed bundle ----
+
+namespace {
+
+const Config::PushBundleItemConfig* LiveBundle() {
+  auto& model = PushBundleModel::Instance();
+  return model.GetBundle(model.GetCurrentActivedPushBundleId());
+}
+
+}  // namespace
+
+bool PushBundleController::Open() {
+  return UIManager::Instance()->OpenWindow<PushBundleController>(kPath, UIWindowType::PopupTip) != nullptr;
+}
+
+int PushBundleController::RowOf(int i, int n) { return n < 5 || i < (n + 1) / 2 ? 0 : 1; }
+
+void PushBundleController::PrivateAwake() {
+  engine::Ref<PushBundleController> self(this);
+  OnTap(Child<engine::Button>(this, "Root/TopGroup/CloseButton"), [self] {
+    if (self) self->CloseWindowWithinUIMgr(true, true);
+  });
+  OnTap(Child<engine::Button>(this, "Root/__BuyButton"), [] {
+    auto& model = PushBundleModel::Instance();
+    model.Purchase(model.GetCurrentActivedPushBundleId());
+  });
+  UpdateTime();
+}
+
+void PushBundleController::OnOpenWindow(const Args& objs) {
+  UIWindow::OnOpenWindow(objs);
+  const auto* bundle = LiveBundle();
+  if (!bundle) return;
+  SetText(Child<engine::Text>(this, "Root/__BuyButton/__Label"), StoreUIModel::Instance()->GetPrice(bundle->ShopItemId()));
+  SetText(Child<engine::Text>(this, "Root/__BuyButton/SaleGroup/__SaleNumberText"), std::to_string(bundle->Discount()) + "%");
+  const auto& ids = bundle->RewardItemList();
+  const auto& counts = bundle->RewardItemCountList();
+  const size_t total = std::min(ids.size(), counts.size());
+  if (total == 0) return;
+  SetText(Child<engine::Text>(this, "Root/UpperCommodityGroup/CommodityCell/Root/QuantityGroup/__QuantityText"),
+          std::to_string(counts[0]));
+  engine::Transform* rows[2] = {transform()->Find("Root/LowerCommodityGroup/__FirstRowContentLayout"),
+                                transform()->Find("Root/LowerCommodityGroup/__SecondRowContentLayout")};
+  const int n = static_cast<int>(total) - 1;
+  Show(rows[1], n > 4);
+  int placed[2] = {0, 0};
+  for (int i = 0; i < n; ++i) {
+    const int row = RowOf(i, n);
+    engine::Transform* parent = rows[row];
+    auto reward = Offers::RewardOfId(ids[static_cast<size_t>(i + 1)]);
+    if (!parent || !reward) continue;
+    engine::GameObject* cell = engine::Resources::InstantiateLayout("UI/PushBundle/PushBundleRewardCell", parent->gameObject());
+    if (!cell) continue;
+    cell->transform()->SetLocalPosition({static_cast<float>(-240 + 160 * placed[row]++), 0, 0});
+    if (auto* icon = Child<engine::Image>(cell->transform(), "__CommbodityIcon")) icon->SetSprite("UICommon/UICommon", reward->Image());
+    SetText(Child<engine::Text>(cell->transform(), "__QuantityText"),
+            Config::RewardsConfig::ParseRewardNumText(reward.get(), counts[static_cast<size_t>(i + 1)]));
+  }
+}
+
+void PushBundleController::Update() {
+  tick_ -= static_cast<float>(engine::Time::DeltaTime());
+  if (tick_ > 0) return;
+  tick_ = 1;
+  UpdateTime();
+}
+
+void PushBundleController::UpdateTime() {
+  const int64_t left = PushBundleModel::Instance().GetLeftTime();
+  SetText(Child<engine::Text>(this, "Root/TimerGroup/__TimerText"), CommonUtils::FormatLongToTimeStr(left, false));
+  if (left < 1) CloseWindowWithinUIMgr(true, false);
+}
+
+PushBundleButtonController* PushBundleButtonController::Create(engine::Transform* parent) {
+  if (!LiveBundle()) return nullptr;
+  return InstantiateButton<PushBundleButtonController>(kPath, parent);
+}
+
+void PushBundleButtonController::Awake() {
+  OnTap(Child<engine::Button>(this, "Root"), [] { PushBundleController::Open(); });
+  if (const auto* bundle = LiveBundle())
+    SetText(Child<engine::Text>(this, "Root/__SaleFlagGroup/__SaleNumberText"), std::to_string(bundle->Discount()) + "%");
+  UpdateTime();
+}
+
+void PushBundleButtonController::Update() {
+  tick_ -= static_cast<float>(engine::Time::DeltaTime());
+  if (tick_ > 0) return;
+  tick_ = 1;
+  UpdateTime();
+}
+
+void PushBundleButtonController::UpdateTime() {
+  const int64_t left = PushBundleModel::Instance().GetLeftTime();
+  SetText(Child<engine::Text>(this, "Root/TimerGroup/__TimerText "), CommonUtils::FormatLongToTimeStr(left, false));
+  if (left < 1)
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<RemoveButtonFromActivityListEvent>(static_cast<int>(ButtonType::PushBundle)));
+}
+
 // ---- new-player notices ----
 
 void NewChefNoticeController::PrivateAwake() {
@@ -796,6 +899,16 @@ std::map<std::string, std::vector<std::string>> LayoutPaths() {
       {"Common/SaleReward", {"Button", "Content"}},
       {"Common/SaleRewardItem", {"Image", "Text"}},
       {"Common/Promo", {"Promotion", "Promotion/close", "Promotion/Play", "Image"}},
+      {"PushBundle/PushBundle",
+       {"Root/TopGroup/CloseButton", "Root/TimerGroup/__TimerText",
+        "Root/UpperCommodityGroup/CommodityCell/Root/QuantityGroup/__QuantityText",
+        "Root/LowerCommodityGroup/__FirstRowContentLayout", "Root/LowerCommodityGroup/__SecondRowContentLayout",
+        "Root/__BuyButton/__Label", "Root/__BuyButton/SaleGroup/__SaleNumberText",
+        "Root/__BuyButton/SaleGroup/__SaleDescriptionText"}},
+      {"PushBundle/PushBundleButton",
+       {"Root", "Root/__SaleFlagGroup/__SaleNumberText", "Root/__SaleFlagGroup/__SaleDescriptionText",
+        "Root/TimerGroup/__TimerText "}},
+      {"PushBundle/PushBundleRewardCell", {"__CommbodityIcon", "__QuantityText"}},
       {"NewChef/NewChefDoubleNotice", {"Root/TopGroup/__CloseButton", "Root/BottomGroup/CheckButton"}},
       {"NewChef/NewChefRandomNotice", {"Root/TopGroup/__CloseButton", "Root/BottomGroup/CheckButton"}},
       {"Common/HolidaySaleButton",
@@ -876,6 +989,9 @@ void InstallStoreOfferWindows() {
     return UIManager::Instance()->OpenWindow<PromoController>(PromoController::kPath, UIWindowType::PopupTip,
                                                               {app}) != nullptr;
   });
+  PushBundleModel::SetWindowOpener([] { return PushBundleController::Open(); });
+  MainUIActivityButtonListController::RegisterCreator(
+      ButtonType::PushBundle, [](engine::Transform* p) -> IMainUIScrollListButton* { return PushBundleButtonController::Create(p); });
   NewChefModel::SetNoticeOpener([](NewChefModel::UiType type) {
     const char* path =
         type == NewChefModel::UiType::Double ? NewChefNoticeController::kDoublePath : NewChefNoticeController::kRandomPath;
@@ -896,7 +1012,8 @@ void UninstallStoreOfferWindows() {
   SaleModel::SetRewardWindowOpener(nullptr);
   PromotionManager::SetWindowOpener(nullptr);
   NewChefModel::SetNoticeOpener(nullptr);
-  for (ButtonType t : {ButtonType::StarterPack, ButtonType::StoreSale, ButtonType::SpecialOfferSale})
+  PushBundleModel::SetWindowOpener(nullptr);
+  for (ButtonType t : {ButtonType::StarterPack, ButtonType::PushBundle, ButtonType::StoreSale, ButtonType::SpecialOfferSale})
     MainUIActivityButtonListController::RegisterCreator(t, {});
 }
 

@@ -187,6 +187,37 @@ class NewChefNoticeController : public UIWindow {
   void PrivateAwake() override;
 };
 
+// "PushBundle/PushBundle": the live pushed bundle; it closes itself when the
+// bundle's time runs out.
+class PushBundleController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "PushBundle/PushBundle";
+  static bool Open();
+  // The row (0 first, 1 second) of reward i of the n rewards after the first.
+  static int RowOf(int i, int n);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void Update() override;
+
+ private:
+  void UpdateTime();
+  float tick_ = 0;
+};
+
+// "UI/PushBundle/PushBundleButton" in the lobby's offer list (type 204).
+class PushBundleButtonController : public MainUIScrollListButton {
+ public:
+  static constexpr const char* kPath = "UI/PushBundle/PushBundleButton";
+  static PushBundleButtonController* Create(engine::Transform* parent);
+  std::string Key() override { return "PushBundleButton"; }
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void UpdateTime();
+  float tick_ = 0;
+};
+
 // The special-offer sale's lobby button (type 210), layout "UI/" + MainUIButton.
 class HolidaySaleButtonController : public MainUIScrollListButton {
  public:

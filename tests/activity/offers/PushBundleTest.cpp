@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OfferTestSupport.h"
+#include "activity/storesale/StoreSaleWindows.h"
 #include "economy/store/StoreUIModel.h"
 #include "storage/StorageShopRecords.h"
 
@@ -108,6 +109,15 @@ TEST_F(PushBundleTest, WindowPopsOncePerRun) {
   EXPECT_FALSE(Model().TryPopPushBundleUI());
   EXPECT_EQ(opened, 1);
   PushBundleModel::SetWindowOpener(nullptr);
+}
+
+TEST(PushBundleWindowRows, FiveExtraRewardsSplitThreeAndTwoFourStayInTheFirstRow) {
+  using Corvane::PushBundleController;
+  EXPECT_EQ((std::vector<int>{PushBundleController::RowOf(0, 5), PushBundleController::RowOf(1, 5),
+                              PushBundleController::RowOf(2, 5), PushBundleController::RowOf(3, 5),
+                              PushBundleController::RowOf(4, 5)}),
+            (std::vector<int>{0, 0, 0, 1, 1}));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(PushBundleController::RowOf(i, 4), 0);
 }
 
 }  // namespace
