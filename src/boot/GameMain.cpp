@@ -21,6 +21,7 @@
 #include "activity/piggybank/PiggyBankInstall.h"
 #include "activity/rush/RushInstall.h"
 #include "activity/streak/StreakInstall.h"
+#include "activity/storesale/StoreOffersInstall.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
 #include "activity/treasure/EndlessTreasureInstall.h"
 #include "analytics/RMBI.h"
@@ -149,6 +150,7 @@ void GameMain::Awake() {
   Corvane::InstallExpressCompete();
   Corvane::InstallEndlessTreasure();
   Corvane::InstallFlipCard();
+  Corvane::InstallStoreOffers();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
   Corvane::InstallLobbyGameHooks();
   Call(services.InitSettings, "InitSettings");

@@ -33,6 +33,7 @@
 #include "activity/league/LeaderboardViews.h"
 #include "activity/piggybank/LegendPiggyBankWindows.h"
 #include "activity/piggybank/PiggyBankWindows.h"
+#include "activity/storesale/StoreSaleWindows.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "economy/store/cells/StoreItemControllers.h"
 #include "economy/store/result/shopPurchaseController.h"
@@ -126,6 +127,10 @@ using MakeView = std::function<std::unique_ptr<CodeGenView>()>;
 template <class V>
 MakeView Make() {
   return [] { return std::make_unique<V>(); };
+}
+
+MakeView StoreOfferPaths(const char* layout) {
+  return [layout] { return std::make_unique<Corvane::StoreOfferLayoutView>(layout); };
 }
 
 // The loading cover's art of a world: the cover's controller looks up its "icon".
@@ -442,6 +447,22 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       // The like-our-page prompt and the friends window.
       {"Common/FBLike", {Make<Corvane::FBLikeController::Bindings>()}},
       {"Common/InviteBackground", {Make<Corvane::InviteBackgroundController::Bindings>()}},
+      // The store offers' windows.
+      {"Common/StarterPack", {StoreOfferPaths("Common/StarterPack")}},
+      {"Common/SpecialOffer1", {StoreOfferPaths("Common/SpecialOffer1")}},
+      {"Common/SpecialOffer2", {StoreOfferPaths("Common/SpecialOffer2")}},
+      {"Common/SaleReward", {StoreOfferPaths("Common/SaleReward")}},
+      {"Common/Promo", {StoreOfferPaths("Common/Promo")}},
+      {"PushBundle/PushBundle", {StoreOfferPaths("PushBundle/PushBundle")}},
+      {"NewChef/NewChefDoubleNotice", {StoreOfferPaths("NewChef/NewChefDoubleNotice")}},
+      {"NewChef/NewChefRandomNotice", {StoreOfferPaths("NewChef/NewChefRandomNotice")}},
+      {"Common/StoreSaleHandselMultiplesNotice", {StoreOfferPaths("Common/StoreSaleHandselMultiplesNotice")}},
+      {"Common/StoreSaleSecondDiscountNotice", {StoreOfferPaths("Common/StoreSaleSecondDiscountNotice")}},
+      {"Common/StoreSaleSecondDiscountGetCoupon", {StoreOfferPaths("Common/StoreSaleSecondDiscountGetCoupon")}},
+      {"Common/StoreSaleBuyGetFreeNotice", {StoreOfferPaths("Common/StoreSaleBuyGetFreeNotice")}},
+      {"Common/StoreSaleBuyGetFreeGetCoupon", {StoreOfferPaths("Common/StoreSaleBuyGetFreeGetCoupon")}},
+      {"Common/StoreSaleBuyGetSpinNotice", {StoreOfferPaths("Common/StoreSaleBuyGetSpinNotice")}},
+      {"Common/StoreSaleBuyGetSpinGetCoupon", {StoreOfferPaths("Common/StoreSaleBuyGetSpinGetCoupon")}},
   };
   return table;
 }
@@ -608,6 +629,16 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       // The friends window's cells.
       {"Common/InviteItem", Make<Corvane::InviteItemBindings>()},
       {"Common/InviteItem2", Make<Corvane::InviteItemBindings>()},
+      // The store offers' buttons and reward line.
+      {"Common/StarterPackButton", StoreOfferPaths("Common/StarterPackButton")},
+      {"Common/HolidaySaleButton", StoreOfferPaths("Common/HolidaySaleButton")},
+      {"Common/SaleRewardItem", StoreOfferPaths("Common/SaleRewardItem")},
+      {"PushBundle/PushBundleButton", StoreOfferPaths("PushBundle/PushBundleButton")},
+      {"PushBundle/PushBundleRewardCell", StoreOfferPaths("PushBundle/PushBundleRewardCell")},
+      {"Common/StoreSaleHandselMultiplesButton", StoreOfferPaths("Common/StoreSaleHandselMultiplesButton")},
+      {"Common/StoreSaleSecondDiscountButton", StoreOfferPaths("Common/StoreSaleSecondDiscountButton")},
+      {"Common/StoreSaleBuyGetFreeButton", StoreOfferPaths("Common/StoreSaleBuyGetFreeButton")},
+      {"Common/StoreSaleBuyGetSpinButton", StoreOfferPaths("Common/StoreSaleBuyGetSpinButton")},
   };
   return table;
 }

@@ -11,6 +11,7 @@
 #include "game_server/Activities.h"
 #include "game_server/Coupons.h"
 #include "game_server/Mails.h"
+#include "game_server/ShopOffers.h"
 #include "protocol/Protocol.h"
 #include "sdk/Ciphers.h"
 
@@ -107,6 +108,8 @@ const std::map<std::string, Handlers::Handler, std::less<>> Handlers::kHandlers 
     {"CUploadFile", &Handlers::UploadFile},
     {"CListLeaderboard", &Handlers::ListLeaderboard},
     {"CUpdateLeaderboard", &Handlers::UpdateLeaderboard},
+    {"CGetShopConfig", &Handlers::GetShopConfig},
+    {"CGetNewResBundles", &Handlers::GetNewResBundles},
 };
 
 Handlers::Handlers(Store& store, const Settings& settings) : store(store), settings(settings) {}
@@ -281,6 +284,15 @@ Handlers::Outcome Handlers::UpdatePersonas(const Message& message, std::uint64_t
 Handlers::Outcome Handlers::GetConfig(const Message& message, std::uint64_t, std::int64_t) {
   const auto& request = As<P::CGetConfig>(message);
   auto reply = std::make_unique<P::SGetConfig>();
+  if (!settings.clientConfigsFile.empty()) {
+    std::string error;
+    auto json = LoadClientConfig(settings.clientConfigsFile, request.route(), error);
+    if (!error.empty()) return Fail(P::UNKNOWN_ERROR, error);
+    if (json) {
+      reply->mutable_config()->set_json(*json);
+      return Ok(std::move(reply));
+    }
+  }
   if (auto json = store.ClientConfig(request.route())) reply->mutable_config()->set_json(*json);
   return Ok(std::move(reply));
 }

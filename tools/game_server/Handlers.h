@@ -129,6 +129,11 @@ class Handlers {
   Outcome ListLeaderboard(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   Outcome UpdateLeaderboard(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
 
+  // The store's offers (ShopOffers.cpp): the store sales and the special-offer
+  // sales, from their files when set (else none).
+  Outcome GetShopConfig(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  Outcome GetNewResBundles(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+
   Store& store;
   const Settings& settings;
   static const std::map<std::string, Handler, std::less<>> kHandlers;

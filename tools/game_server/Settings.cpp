@@ -53,6 +53,16 @@ std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& er
     }
     settings.activitiesFile = root["activitiesFile"].get<std::string>();
   }
+  for (const auto& [key, field] : {std::pair{"shopConfigFile", &Settings::shopConfigFile},
+                                    std::pair{"saleBundlesFile", &Settings::saleBundlesFile},
+                                    std::pair{"clientConfigsFile", &Settings::clientConfigsFile}}) {
+    if (!root.contains(key)) continue;
+    if (!root[key].is_string()) {
+      error = std::string("\"") + key + "\" must be a file path";
+      return std::nullopt;
+    }
+    settings.*field = root[key].get<std::string>();
+  }
   if (root.contains("mailsFile")) {
     if (!root["mailsFile"].is_string()) {
       error = "\"mailsFile\" must be a file path";

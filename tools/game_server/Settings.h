@@ -21,6 +21,9 @@ struct Settings {
   std::string accountsFile;                       // outside accounts (Facebook, Apple), re-read when a token is checked
   std::string uploadFolder;                       // shared pictures; empty: "uploads" beside the database
   std::string uploadBaseUrl = "https://localhost/uploads/";  // an upload's address is this plus its stored name
+  std::string shopConfigFile;     // store sales (CGetShopConfig), re-read on every request; empty: none
+  std::string saleBundlesFile;    // special-offer sales (CGetNewResBundles), re-read on every request; empty: none
+  std::string clientConfigsFile;  // client configuration texts by route (CGetConfig), re-read; empty: the store's
 };
 
 // Keys: "port", "database", "apiSecret", "tokenLifetimeSeconds",
@@ -29,7 +32,8 @@ struct Settings {
 // with the reason in `error` for unreadable JSON, a wrong type or a value out
 // of range. "giftsFile" is read like "couponsFile", "uploadFolder" like
 // "database"; "uploadBaseUrl" must be an https address (a "/" is added
-// when it does not end in one).
+// when it does not end in one). "shopConfigFile", "saleBundlesFile" and
+// "clientConfigsFile" are file paths like "activitiesFile".
 std::optional<Settings> ParseSettings(std::string_view jsonText, std::string& error);
 std::optional<Settings> LoadSettings(const std::string& path, std::string& error);
 

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: game_server --settings FILE [--port N] [--db FILE] [--resources DIR] [--activities FILE] [--mails FILE]\n"
     "                   [--coupons FILE] [--accounts FILE]\n"
-    "                   [--gifts FILE]\n"
+    "                   [--gifts FILE] [--shop-config FILE] [--sale-bundles FILE] [--client-configs FILE]\n"
     "  --resources DIR   serve the files of DIR below /res/ (asset bundles and their version file)\n"
     "  --activities FILE the live events (settings key \"activitiesFile\"), re-read on every request:\n"
     "                    {\"activities\": [{\"enabled\": true, \"activityId\": \"spring-1\",\n"
@@ -37,6 +37,12 @@ constexpr const char* kUsage =
     "                    \"playerId\" \"0\" (or none) sends a mail to every player; each player claims\n"
     "                    each mail once (claims are kept when the file changes). Without a file the\n"
     "                    mail comes from the database (Store::PutMail).\n"
+    "  --shop-config FILE   the store sales (settings key \"shopConfigFile\"), re-read on every request:\n"
+    "                    an SGetShopConfig in JSON form, {\"shopSaleConfigs\": [{\"shopItemId\": 2, ...}]}\n"
+    "  --sale-bundles FILE  the special-offer sales (\"saleBundlesFile\"), re-read on every request:\n"
+    "                    an SGetNewResBundles in JSON form, {\"bundleActivities\": [{\"bundleId\": ...}]}\n"
+    "  --client-configs FILE  client configuration texts by route (\"clientConfigsFile\"), re-read:\n"
+    "                    {\"crossPromo\": {\"version\": {\"3\": \"1\"}, \"apps-new\": [...]}}\n"
     "  --coupons FILE    coupons to redeem (settings key \"couponsFile\"), re-read on every coupon request:\n"
     "                    {\"coupons\": [{\"couponId\": \"SPRING-GIFT\", \"title\": \"...\", \"message\": \"...\",\n"
     "                      \"rewards\": [{\"rewardType\": \"<RewardsConfig Name>\", \"rewardValue\": 50}],\n"
@@ -74,6 +80,7 @@ int main(int argc, char** argv) {
   std::string settingsPath, dbPath, resourcesPath, activitiesPath, mailsPath, couponsPath;
   std::string giftsPath;
   std::string accountsPath;
+  std::string shopConfigPath, saleBundlesPath, clientConfigsPath;
   std::optional<int> port;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -84,7 +91,8 @@ int main(int argc, char** argv) {
     if (i + 1 >= argc || (arg != "--settings" && arg != "--port" && arg != "--db" && arg != "--resources" &&
                           arg != "--activities" && arg != "--mails" &&
                           arg != "--gifts" &&
-                          arg != "--coupons" && arg != "--accounts")) {
+                          arg != "--coupons" && arg != "--accounts" &&
+                          arg != "--shop-config" && arg != "--sale-bundles" && arg != "--client-configs")) {
       std::cerr << "game_server: unknown or incomplete argument " << arg << "\n" << kUsage;
       return 2;
     }
@@ -105,6 +113,12 @@ int main(int argc, char** argv) {
       giftsPath = value;
     } else if (arg == "--accounts") {
       accountsPath = value;
+    } else if (arg == "--shop-config") {
+      shopConfigPath = value;
+    } else if (arg == "--sale-bundles") {
+      saleBundlesPath = value;
+    } else if (arg == "--client-configs") {
+      clientConfigsPath = value;
     } else if (!(port = ParsePort(value))) {
       std::cerr << "game_server: --port takes a number from 0 to 65535\n";
       return 2;
@@ -129,6 +143,9 @@ int main(int argc, char** argv) {
   if (!couponsPath.empty()) settings->couponsFile = couponsPath;
   if (!giftsPath.empty()) settings->giftsFile = giftsPath;
   if (!accountsPath.empty()) settings->accountsFile = accountsPath;
+  if (!shopConfigPath.empty()) settings->shopConfigFile = shopConfigPath;
+  if (!saleBundlesPath.empty()) settings->saleBundlesFile = saleBundlesPath;
+  if (!clientConfigsPath.empty()) settings->clientConfigsFile = clientConfigsPath;
 
   // Signals are taken by one waiting thread; every other thread inherits the
   // blocked mask, so none is interrupted by them.

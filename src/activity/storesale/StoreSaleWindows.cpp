@@ -1,0 +1,1020 @@
+#include "activity/storesale/StoreSaleWindows.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "activity/offers/NewChefModel.h"
+#include "activity/offers/OfferSupport.h"
+#include "activity/offers/PushBundleModel.h"
+#include "activity/offers/StarterPackModel.h"
+#include "activity/storesale/SaleModel.h"
+#include "analytics/RMBI.h"
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "economy/PlayerProgress.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/buttons/MainUIActivityButtonListController.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StarterPackController, StarterPackController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StarterPackButtonController, StarterPackButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleButtonController, StoreSaleButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleNoticeController, StoreSaleNoticeController);
+// The notice and coupon windows are found by their names.
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleNoticeController, StoreSaleHandselMultiplesNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleNoticeController, StoreSaleSecondDiscountNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleNoticeController, StoreSaleSecondDiscountGetCouponController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleNoticeController, StoreSaleBuyGetFreeNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleNoticeController, StoreSaleBuyGetFreeGetCouponController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleNoticeController, StoreSaleBuyGetSpinNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleNoticeController, StoreSaleBuyGetSpinGetCouponController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::SpecialOffer1Controller, SpecialOffer1Controller);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::SpecialOffer2Controller, SpecialOffer2Controller);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::SaleRewardController, SaleRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::HolidaySaleButtonController, HolidaySaleButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PromoController, PromoController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PushBundleController, PushBundleController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PushBundleButtonController, PushBundleButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::NewChefNoticeController, NewChefDoubleNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::NewChefNoticeController, NewChefRandomNoticeController);
+
+namespace Corvane {
+namespace {
+
+using Type = StoreSaleGemType;
+using ButtonType = MainUIActivityButtonListController::ButtonType;
+using BI = RMBI::BiEventRM9;
+
+template <class T>
+T* Child(const engine::Component* root, std::string_view path) {
+  engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+  return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+void SetText(engine::Text* text, std::string value) {
+  if (text) text->SetText(std::move(value));
+}
+void Show(engine::Transform* t, bool on) {
+  if (t) t->gameObject()->SetActive(on);
+}
+std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
+
+void OnTap(engine::Button* button, std::function<void()> action) {
+  if (button) button->onClick.Add(std::move(action));
+}
+
+void OfflineNotice() {
+  NoticeUIData data;
+  data.DescString = L("&key.UI_store_common_offlineerr_text");
+  data.HasCloseButton = false;
+  NoticeController::OpenCommonConfirmWindow(std::move(data));
+}
+
+// "hh:mm:ss" with the whole days folded into the hours.
+std::string HoursText(int64_t seconds) {
+  const int64_t h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
+  auto two = [](int64_t v) { return CommonUtils::ConvertDateNumber(static_cast<int32_t>(v)); };
+  return two(h) + ":" + two(m) + ":" + two(s);
+}
+
+template <class T>
+T* InstantiateButton(const std::string& path, engine::Transform* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent->gameObject());
+  if (!go) {
+    engine::Debug::LogError("[store offers] cannot build " + path);
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->AddComponent<T>();
+}
+
+void OpenPurchaseStore(int placement, const std::string& data1) {
+  BIIAPExtra extra;
+  extra.placement = static_cast<BIIAPExtra::Placement>(placement);
+  extra.data1 = data1;
+  StoreUIModel::Instance()->OpenStore(UIWindowType::Normal, StoreUIModel::StoreType::Purchase, &extra,
+                                      StoreUIModel::Position::lobby, -1, BoostTypeEnum::E_None);
+}
+
+const char* KindName(Type t) { return StoreSaleTypeName(t); }
+
+struct SaleKind {
+  Type type;
+  int iconPlacement, noticePlacement, couponPlacement;
+};
+constexpr SaleKind kKinds[] = {{Type::HandselMultiples, 18, 19, 0},
+                               {Type::SecondDiscount, 23, 24, 25},
+                               {Type::BuyGetFree, 20, 21, 22},
+                               {Type::BuyGetSpin, 26, 27, 28}};
+const SaleKind& KindOf(Type t) {
+  for (const auto& k : kKinds)
+    if (k.type == t) return k;
+  return kKinds[0];
+}
+
+// The window and button kinds this build has layouts for: a sale's ShowUI
+// and MainUIButton are server texts, so only these are opened.
+bool IsSaleWindow(const std::string& path) { return path == SpecialOffer1Controller::kPath || path == SpecialOffer2Controller::kPath; }
+bool IsSaleButton(const std::string& path) { return path == "Common/HolidaySaleButton"; }
+
+}  // namespace
+
+// ---- starter pack ----
+
+namespace StarterPackWindows {
+void CloseIfOpen() {
+  if (auto* w = UIManager::Instance()->GetUIWindow<StarterPackController>(StarterPackController::kPath))
+    w->CloseWindowWithinUIMgr(true, false);
+}
+}  // namespace StarterPackWindows
+
+void StarterPackController::PrivateAwake() {
+  TimeText = Child<engine::Text>(this, "SpecialOffer/Text");
+  DiscountText = Child<engine::Text>(this, "SpecialOffer/discount/Text");
+  MoneyText = Child<engine::Text>(this, "SpecialOffer/Button/Text");
+  BuyButton = Child<engine::Button>(this, "SpecialOffer/Button");
+  CloseButton = Child<engine::Button>(this, "SpecialOffer/close");
+  engine::Ref<StarterPackController> self(this);
+  OnTap(BuyButton.Get(), [self] {
+    if (self) self->OnBuy();
+  });
+  OnTap(CloseButton.Get(), [self] {
+    if (self) self->CloseWindowWithinUIMgr(true, true);
+  });
+  auto cfg = StarterPackModel::Instance().GetConfig();
+  auto row = GameConfigManager::Instance()->GetShopConfig(cfg->ShopItemId());
+  const bool removesAds = row && static_cast<uint64_t>(row->Price() * 100 + 0.5f) >= StoreUIModel::NoADSMoney;
+  Show(transform()->Find("SpecialOffer/__UIBG_HaveAds"), removesAds);
+  Show(transform()->Find("SpecialOffer/__UIBG_NoAds"), !removesAds);
+  Init();
+}
+
+void StarterPackController::Init() {
+  auto& pack = StarterPackModel::Instance();
+  pack.InitBeginTime();
+  auto cfg = pack.GetConfig();
+  SetText(MoneyText.Get(), pack.GetCurrentPrice());
+  SetText(DiscountText.Get(), cfg->Discount());
+  const auto& ids = cfg->RewardItemList();
+  const auto& counts = cfg->RewardItemCountList();
+  for (int k = 1; k <= 4; ++k) {
+    engine::Transform* slot = transform()->Find(k == 1 ? "SpecialOffer/reward1" : "SpecialOffer/goods/reward" + std::to_string(k));
+    Show(slot, false);
+    if (!slot || static_cast<size_t>(k) > ids.size() || static_cast<size_t>(k) > counts.size()) continue;
+    auto reward = Offers::RewardOfId(ids[static_cast<size_t>(k - 1)]);
+    if (!reward) continue;
+    Show(slot, true);
+    if (auto* image = Child<engine::Image>(slot, "Image")) image->SetSprite("UICommon/UICommon", reward->Image());
+    const int count = counts[static_cast<size_t>(k - 1)];
+    SetText(Child<engine::Text>(slot, "Text"),
+            reward->Type() == static_cast<int>(Config::RewardType::InfinityEnergy)
+                ? std::to_string(count / 60) + L("&key.UI_common_time_m")
+                : std::to_string(count));
+  }
+}
+
+void StarterPackController::OnOpenWindow(const Args& objs) { UIWindow::OnOpenWindow(objs); }
+
+void StarterPackController::Update() {
+  const int64_t left = StarterPackModel::Instance().LeftSeconds();
+  if (left >= 0 && left != LeftSeconds) {
+    LeftSeconds = left;
+    SetText(TimeText.Get(), HoursText(left));
+  }
+}
+
+void StarterPackController::OnBuy() {
+  auto& pack = StarterPackModel::Instance();
+  auto cfg = pack.GetConfig();
+  auto row = GameConfigManager::Instance()->GetShopConfig(cfg->ShopItemId());
+  RMBI::SendGameEvent(BI::GAME_EVENT_STARTER_PACK_PURCHASE, row ? row->Product_Id() : "");
+  AudioManager::PlaySound("sfx_button_s");
+  if (!StoreUIModel::HasNetwork()) {
+    OfflineNotice();
+    return;
+  }
+  const int64_t left = pack.LeftSeconds();
+  BIIAPExtra extra;
+  extra.placement = static_cast<BIIAPExtra::Placement>(16);
+  extra.data2 = std::to_string(left < 0 ? 0 : left);
+  pack.Purchase(&extra);
+}
+
+StarterPackButtonController* StarterPackButtonController::Create(engine::Transform* parent) {
+  if (!StarterPackModel::Instance().CheckIfCanOpen(false)) return nullptr;
+  return InstantiateButton<StarterPackButtonController>(kPath, parent);
+}
+
+void StarterPackButtonController::Awake() {
+  _timeText = Child<engine::Text>(this, "Text");
+  OnTap(gameObject()->GetComponent<engine::Button>(), [] { StarterPackModel::Instance().TryOpenDialog(false); });
+  UpdateTime();
+}
+
+void StarterPackButtonController::Update() {
+  tick_ -= static_cast<float>(engine::Time::DeltaTime());
+  if (tick_ > 0) return;
+  tick_ = 1;
+  UpdateTime();
+}
+
+void StarterPackButtonController::UpdateTime() {
+  const int64_t left = StarterPackModel::Instance().LeftSeconds();
+  if (left >= 0) SetText(_timeText.Get(), HoursText(left));
+  const bool open = StarterPackModel::Instance().CheckIfCanOpen(false);
+  gameObject()->SetActive(open);
+  if (!open)
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<RemoveButtonFromActivityListEvent>(static_cast<int>(ButtonType::StarterPack)));
+}
+
+// ---- store sale buttons ----
+
+StoreSaleButtonController* StoreSaleButtonController::Create(engine::Transform* parent) {
+  auto& model = StoreSaleModel::Instance();
+  StoreSaleConfigModel item = model.GetDisplayItem();
+  if (item.DisplayStyle != StoreSaleGemDisplayStyle::Button) return nullptr;
+  for (const auto& kind : kKinds) {
+    if (!model.IsOpen(kind.type, item.ShopItemId)) continue;
+    auto* button = InstantiateButton<StoreSaleButtonController>(
+        std::string("UI/Common/StoreSale") + KindName(kind.type) + "Button", parent);
+    if (!button) return nullptr;
+    button->type = kind.type;
+    button->SetData(item);
+    return button;
+  }
+  return nullptr;
+}
+
+void StoreSaleButtonController::Awake() {
+  timer_ = Child<engine::Text>(this, "__TimerText");
+  multiple_ = Child<engine::Text>(this, "Background/IconImage1/__handselMultiplesNum");
+  engine::Ref<StoreSaleButtonController> self(this);
+  OnTap(gameObject()->GetComponent<engine::Button>(), [self] {
+    if (self) self->OnButtonClick();
+  });
+}
+
+void StoreSaleButtonController::SetData(const StoreSaleConfigModel& entry) {
+  storeSaleConfig = entry;
+  if (type == Type::HandselMultiples) SetText(multiple_.Get(), "X" + std::to_string(entry.StoreSaleData1 + 1));
+}
+
+void StoreSaleButtonController::Update() {
+  TickTime -= static_cast<float>(engine::Time::DeltaTime());
+  if (TickTime < 0) {
+    TickTime = 1;
+    const uint64_t now = Offers::ServerNowMs();
+    if (storeSaleConfig.EndTime >= now)
+      SetText(timer_.Get(), CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(storeSaleConfig.EndTime - now)));
+    gameObject()->SetActive(storeSaleConfig.EndTime >= now);
+  }
+  if (!StoreSaleModel::Instance().IsOpen(type, storeSaleConfig.ShopItemId)) {
+    auto* bus = EventDispatcher::Instance();
+    bus->DispatchEvent(std::make_shared<RemoveButtonFromActivityListEvent>(static_cast<int>(ButtonType::StoreSale)));
+    bus->DispatchEvent(std::make_shared<MainUIActivityButtonListUpdateEvent>());
+  }
+}
+
+void StoreSaleButtonController::OnButtonClick() {
+  OpenPurchaseStore(KindOf(type).iconPlacement, storeSaleConfig.StoreSaleInsId);
+}
+
+// ---- store sale notices and coupons ----
+
+bool StoreSaleNoticeController::Open(StoreSaleModel::Window window, StoreSaleGemType type,
+                                     const StoreSaleConfigModel& entry) {
+  if (type == Type::Normal) return false;
+  if (window == StoreSaleModel::Window::Coupon && type == Type::HandselMultiples) return false;
+  const std::string path = std::string("Common/StoreSale") + KindName(type) +
+                           (window == StoreSaleModel::Window::Notice ? "Notice" : "GetCoupon");
+  auto* w = UIManager::Instance()->OpenWindow<StoreSaleNoticeController>(path, UIWindowType::PopupTip);
+  if (!w) return false;
+  w->SetData(window, type, entry);
+  return true;
+}
+
+void StoreSaleNoticeController::PrivateAwake() {
+  engine::Ref<StoreSaleNoticeController> self(this);
+  OnTap(Child<engine::Button>(this, "Root/CloseButton"), [self] {
+    if (self) self->CloseWindowWithinUIMgr(true, true);
+  });
+  OnTap(Child<engine::Button>(this, "Root/CheckButton"), [self] {
+    if (!self) return;
+    self->OpenStore();
+    self->CloseWindowWithinUIMgr(true, false);
+  });
+  OnTap(Child<engine::Button>(this, "Floor/Image/Mail_content/Button"), [self] {
+    if (!self) return;
+    StoreSaleModel::Instance().ClaimAllShopItemCoupon();
+    self->OpenStore();
+    self->CloseWindowWithinUIMgr(true, false);
+  });
+}
+
+void StoreSaleNoticeController::SetData(StoreSaleModel::Window window, StoreSaleGemType type,
+                                        const StoreSaleConfigModel& entry) {
+  window_ = window;
+  type_ = type;
+  storeSaleConfig = entry;
+  Fill();
+}
+
+void StoreSaleNoticeController::OpenStore() {
+  const auto& kind = KindOf(type_);
+  OpenPurchaseStore(window_ == StoreSaleModel::Window::Notice ? kind.noticePlacement : kind.couponPlacement,
+                    storeSaleConfig.StoreSaleInsId);
+}
+
+void StoreSaleNoticeController::Fill() {
+  const auto& texts = LocalizationManager::Instance();
+  const auto& e = storeSaleConfig;
+  auto& model = StoreSaleModel::Instance();
+  if (window_ == StoreSaleModel::Window::Notice) {
+    switch (type_) {
+      case Type::HandselMultiples: {
+        const bool open = model.IsHandselMultiplesOpen(e.ShopItemId);
+        Show(transform()->Find("Root/__handselMultiplesRoot"), open);
+        if (open)
+          SetText(Child<engine::Text>(this, "Root/__handselMultiplesRoot/Background/__handselMultiplesNum"),
+                  "X" + std::to_string(e.StoreSaleData1 + 1));
+        break;
+      }
+      case Type::SecondDiscount: {
+        const bool open = model.IsSecondDiscountOpen(e.ShopItemId);
+        Show(transform()->Find("Root/__secondDiscountRoot"), open);
+        if (open) {
+          const std::string base = "Root/__secondDiscountRoot/Background/";
+          SetText(Child<engine::Text>(this, base + "__secondDiscountBuyText"),
+                  texts.Format("&key.UI_store_bogo_shop_buy_n_text", e.StoreSaleData1 - 1));
+          SetText(Child<engine::Text>(this, base + "__secondDiscountGetText"),
+                  texts.Format("&key.UI_store_bogo_shop_get_n_text", std::string("1")));
+          SetText(Child<engine::Text>(this, base + "__secondDiscountNum"), std::to_string(e.StoreSaleData2));
+        }
+        break;
+      }
+      default:
+        SetText(Child<engine::Text>(this, "Root/MainGroup/__saleRoot/__BuyText"),
+                texts.Format("&key.UI_store_bogo_shop_buy_n_text", e.StoreSaleData1));
+        SetText(Child<engine::Text>(this, "Root/MainGroup/__saleRoot/__GetText"),
+                texts.Format("&key.UI_store_bogo_shop_get_n_text", e.StoreSaleData2));
+        break;
+    }
+  } else {
+    const std::string content = "Floor/Image/Mail_content/Content/Scroll View/Viewport/Content/";
+    const bool second = type_ == Type::SecondDiscount;
+    const int buy = second ? e.StoreSaleData1 - 1 : e.StoreSaleData1;
+    for (const char* group : {"CardGroup1", "CardGroup2"}) {
+      const std::string card = content + "Activity/" + group + "/";
+      SetText(Child<engine::Text>(this, card + "__BuyText"), texts.Format("&key.UI_store_bogo_buy_n_text", buy));
+      SetText(Child<engine::Text>(this, card + "__GetText"),
+              second ? texts.Format("&key.UI_store_bogo_get_n_text", std::string("1"))
+                     : texts.Format("&key.UI_store_bogo_get_n_text", e.StoreSaleData2));
+      if (second) SetText(Child<engine::Text>(this, card + "__secondDiscountNum"), std::to_string(e.StoreSaleData2));
+    }
+    const char* desc = type_ == Type::SecondDiscount ? "&key.UI_store_bogo_email_SecondDiscount"
+                       : type_ == Type::BuyGetFree   ? "&key.UI_store_bogo_email_BuyGetFree"
+                                                     : "&key.UI_store_bogo_email_BuyGetSpin";
+    SetText(Child<engine::Text>(this, content + "__descText"), texts.Format(desc, buy, e.StoreSaleData2));
+  }
+  filled_ = true;
+}
+
+void StoreSaleNoticeController::Update() {
+  if (window_ != StoreSaleModel::Window::Coupon) return;
+  TickTime -= static_cast<float>(engine::Time::DeltaTime());
+  if (TickTime >= 0) return;
+  TickTime = 1;
+  const int64_t left = static_cast<int64_t>(storeSaleConfig.EndTime) - static_cast<int64_t>(Offers::ServerNowMs());
+  SetText(Child<engine::Text>(
+              this, "Floor/Image/Mail_content/Content/Scroll View/Viewport/Content/Activity/Timer/__TimerText"),
+          CommonUtils::FormatLongToTimeStr(left));
+}
+
+// ---- special-offer sale windows ----
+
+void SaleSpecialOfferBaseController::PrivateAwake() {
+  engine::Ref<SaleSpecialOfferBaseController> self(this);
+  OnTap(Child<engine::Button>(this, "HolidaySale/TopGroup/__Close"), [self] {
+    if (self) self->OnClickClose();
+  });
+}
+
+void SaleSpecialOfferBaseController::OnOpenWindow(const Args& objs) {
+  UIWindow::OnOpenWindow(objs);
+  if (!objs.empty())
+    if (auto* ids = std::any_cast<std::vector<std::string>>(&objs[0])) activityBundleIds = *ids;
+  if (objs.size() > 1)
+    if (auto* cfgs = std::any_cast<std::vector<std::shared_ptr<Config::SaleConfig>>>(&objs[1])) saleConfigs = *cfgs;
+  if (objs.size() > 2)
+    if (auto* next = std::any_cast<std::function<void()>>(&objs[2])) nextCheck = *next;
+  RefreshView();
+  engine::Ref<SaleSpecialOfferBaseController> self(this);
+  if (listener_ == 0)
+    listener_ = static_cast<int>(EventDispatcher::Instance()->AddEventListener("SALE_WINDOW_DESTROY", [self](BaseEvent&) {
+      if (self) self->OnClickClose();
+    }));
+  StartRoutine(Tick());
+}
+
+void SaleSpecialOfferBaseController::OnCloseWindow(bool destroy) {
+  if (listener_ != 0) {
+    EventDispatcher::Instance()->RemoveEventListener("SALE_WINDOW_DESTROY", static_cast<EventListenerToken>(listener_));
+    listener_ = 0;
+  }
+  if (destroy && nextCheck) {
+    auto next = std::move(nextCheck);
+    nextCheck = nullptr;
+    next();
+  }
+}
+
+engine::Routine SaleSpecialOfferBaseController::Tick() {
+  auto* timer = Child<engine::Text>(this, "HolidaySale/TopGroup/TimerGroup/__TimerText");
+  if (!timer) co_return;
+  co_await engine::WaitForSeconds{0.01};
+  while (true) {
+    SetText(timer, SaleModel::Instance()->GetActivityLeftTimeString(Get1stActivityBundleId()));
+    co_await engine::WaitForSeconds{1};
+  }
+}
+
+std::string SaleSpecialOfferBaseController::Get1stActivityBundleId() const {
+  return activityBundleIds.empty() ? "-1" : activityBundleIds.front();
+}
+
+void SaleSpecialOfferBaseController::Buy(const std::string& id) {
+  AudioManager::PlaySound("sfx_button_s");
+  if (!StoreUIModel::HasNetwork()) {
+    OfflineNotice();
+    return;
+  }
+  SaleModel::Instance()->Purchase(id);
+}
+
+void SaleSpecialOfferBaseController::OnClickClose() { CloseWindowWithinUIMgr(true, true); }
+
+void SaleSpecialOfferBaseController::FillHalf(engine::Transform* half, const std::string& id,
+                                              const Config::SaleConfig& sale, const std::vector<int>& cellOrder,
+                                              const std::string& cellPrefix, bool showBought) {
+  if (!half) return;
+  auto* model = SaleModel::Instance();
+  auto* buy = half->Find("__BuyButton");
+  auto* bought = half->Find("__BoughtButton");
+  const bool available = !showBought || model->IsSaleAvailable(id, &sale);
+  Show(buy, available);
+  Show(bought, !available);
+  if (buy) {
+    SetText(Child<engine::Text>(buy, "__Label"), model->GetCurrentPrice(id));
+    SetText(Child<engine::Text>(buy, "SaleGroup/__NumberText"), std::to_string(sale.Discount) + "%");
+    if (auto* button = buy->gameObject()->GetComponent<engine::Button>()) {
+      engine::Ref<SaleSpecialOfferBaseController> self(this);
+      button->onClick.Clear();
+      button->onClick.Add([self, id] {
+        if (self) self->Buy(id);
+      });
+    }
+  }
+  const int count = static_cast<int>(std::min(sale.RewardItemList.size(), sale.RewardItemCountList.size()));
+  const int g = sale.GetGemIndex();
+  if (g >= 0 && g < count) {
+    SetText(Child<engine::Text>(half, "NumberOfTargetObjectGroup/__GemsNumber"),
+            std::to_string(sale.RewardItemCountList[static_cast<size_t>(g)]));
+    if (auto* image = Child<engine::Image>(half, "__TargetObjectImage");
+        image && static_cast<size_t>(g) < sale.RewardItemPic.size())
+      image->SetSprite(sale.Atlas, sale.RewardItemPic[static_cast<size_t>(g)]);
+  }
+  int k = 0;
+  for (size_t position = 0; position < cellOrder.size(); ++position) {
+    engine::Transform* cell = half->Find(cellPrefix + std::to_string(cellOrder[position]));
+    if (!cell) continue;
+    if (k == g) ++k;
+    if (static_cast<int>(position) < count && k < count) {
+      Show(cell, true);
+      SetText(Child<engine::Text>(cell, "ExhibitionNumberText"),
+              sale.ParseRewardNumText(k, sale.RewardItemCountList[static_cast<size_t>(k)], true));
+      if (auto* image = cell->gameObject()->GetComponent<engine::Image>();
+          image && static_cast<size_t>(k) < sale.RewardItemPic.size())
+        image->SetSprite(sale.Atlas, sale.RewardItemPic[static_cast<size_t>(k)]);
+      ++k;
+    } else {
+      Show(cell, false);
+    }
+  }
+}
+
+std::vector<int> SpecialOffer1Controller::CellOrder(int count) {
+  if (count == 6 || count == 7) return {8, 7, 6, 4, 3, 2, 1, 5};
+  return {8, 7, 6, 5, 4, 3, 2, 1};
+}
+
+void SpecialOffer1Controller::RefreshView() {
+  if (saleConfigs.empty() || !saleConfigs.front()) return;
+  const auto& r = *saleConfigs.front();
+  SetText(Child<engine::Text>(this, "HolidaySale/TopGroup/Title/__TitleText"), L(r.Name));
+  const int count = static_cast<int>(r.RewardItemList.size());
+  const std::string show = "HolidaySale/MiddelGroup/ShowGroup/";
+  Show(transform()->Find(show + "ExhibitionGroup/__ExhibitionGroup1"), count - 1 > 4);
+  Show(transform()->Find(show + "ExhibitionGroup/__ExhibitionGroup2"), count - 1 > 0);
+  // The cells sit in two rows; the walk finds each by its name under the group.
+  engine::Transform* group = transform()->Find("HolidaySale/MiddelGroup");
+  if (!group) return;
+  // Cells 1..4 in the second row, 5..8 in the first; one prefix per row.
+  std::vector<int> order = CellOrder(count);
+  FillHalf(group, Get1stActivityBundleId(), r, {}, "", false);
+  int k = 0;
+  const int g = r.GetGemIndex();
+  for (size_t position = 0; position < order.size(); ++position) {
+    const int n = order[position];
+    const std::string row = n <= 4 ? "__ExhibitionGroup1" : "__ExhibitionGroup2";
+    engine::Transform* cell = transform()->Find(show + "ExhibitionGroup/" + row + "/__ExhibitionCell" + std::to_string(n));
+    if (!cell) continue;
+    if (k == g) ++k;
+    if (static_cast<int>(position) < count && k < count &&
+        static_cast<size_t>(k) < r.RewardItemCountList.size()) {
+      Show(cell, true);
+      SetText(Child<engine::Text>(cell, "ExhibitionNumberText"),
+              r.ParseRewardNumText(k, r.RewardItemCountList[static_cast<size_t>(k)], true));
+      if (auto* image = cell->gameObject()->GetComponent<engine::Image>(); image && static_cast<size_t>(k) < r.RewardItemPic.size())
+        image->SetSprite(r.Atlas, r.RewardItemPic[static_cast<size_t>(k)]);
+      ++k;
+    } else {
+      Show(cell, false);
+    }
+  }
+  // Diamonds sit under ShowGroup in the one-offer layout.
+  if (g >= 0 && static_cast<size_t>(g) < r.RewardItemCountList.size())
+    SetText(Child<engine::Text>(this, show + "NumberOfTargetObjectGroup/__GemsNumber"),
+            std::to_string(r.RewardItemCountList[static_cast<size_t>(g)]));
+}
+
+void SpecialOffer2Controller::RefreshView() {
+  if (!saleConfigs.empty() && saleConfigs.front())
+    SetText(Child<engine::Text>(this, "HolidaySale/TopGroup/Title/__TitleText"), L(saleConfigs.front()->Name));
+  for (size_t i = 0; i < 2 && i < activityBundleIds.size() && i < saleConfigs.size(); ++i) {
+    if (!saleConfigs[i]) continue;
+    engine::Transform* half =
+        transform()->Find("HolidaySale/MiddelGroup/ShowGroupLayout/ShowGroup" + std::to_string(i + 1));
+    if (!half) continue;
+    const int count = static_cast<int>(saleConfigs[i]->RewardItemList.size());
+    for (int row = 1; row <= 3; ++row)
+      Show(half->Find("ExhibitionVerticalGroup/__ExhibitionHorizontalGroup" + std::to_string(row)),
+           count - 1 > (row - 1) * 2);
+    // Cells 1..6 are named under their rows; reach them through the rows.
+    std::vector<int> order{1, 2, 3, 4, 5, 6};
+    FillHalf(half, activityBundleIds[i], *saleConfigs[i], {}, "", true);
+    int k = 0;
+    const auto& r = *saleConfigs[i];
+    const int g = r.GetGemIndex();
+    for (size_t position = 0; position < order.size(); ++position) {
+      const int n = order[position];
+      engine::Transform* cell = half->Find("ExhibitionVerticalGroup/__ExhibitionHorizontalGroup" +
+                                           std::to_string((n + 1) / 2) + "/__ExhibitionCell" + std::to_string(n));
+      if (!cell) continue;
+      if (k == g) ++k;
+      if (static_cast<int>(position) < count && k < count &&
+          static_cast<size_t>(k) < r.RewardItemCountList.size()) {
+        Show(cell, true);
+        SetText(Child<engine::Text>(cell, "ExhibitionNumberText"),
+                r.ParseRewardNumText(k, r.RewardItemCountList[static_cast<size_t>(k)], true));
+        ++k;
+      } else {
+        Show(cell, false);
+      }
+    }
+  }
+}
+
+// ---- sale reward window ----
+
+bool SaleRewardController::Open(const Config::SaleConfig& sale) {
+  auto* w = UIManager::Instance()->OpenWindow<SaleRewardController>(kPath, UIWindowType::Fixed);
+  if (!w) return false;
+  w->Fill(sale);
+  return true;
+}
+
+void SaleRewardController::PrivateAwake() {
+  engine::Ref<SaleRewardController> self(this);
+  OnTap(Child<engine::Button>(this, "Button"), [self] {
+    if (!self) return;
+    self->CloseWindowWithinUIMgr(true, false);
+    StoreUIModel::Instance()->DeliverUnfulfilledPayments();
+  });
+}
+
+void SaleRewardController::Fill(const Config::SaleConfig& sale) {
+  AudioManager::PlaySound("sfx_purchase_success");
+  engine::Transform* content = transform()->Find("Content");
+  if (!content) return;
+  for (size_t i = 0; i < sale.RewardItemList.size() && i < sale.RewardItemCountList.size(); ++i) {
+    auto reward = Offers::RewardOfId(sale.RewardItemList[i]);
+    if (!reward) continue;
+    engine::GameObject* line = engine::Resources::InstantiateLayout("UI/Common/SaleRewardItem", content->gameObject());
+    if (!line) continue;
+    if (auto* image = Child<engine::Image>(line->transform(), "Image")) image->SetSprite("UICommon/UICommon", reward->Image());
+    SetText(Child<engine::Text>(line->transform(), "Text"),
+            Config::RewardsConfig::ParseRewardNumText(reward.get(), sale.RewardItemCountList[i]));
+  }
+}
+
+// ---- special-offer sale lobby button ----
+
+HolidaySaleButtonController* HolidaySaleButtonController::Create(engine::Transform* parent) {
+  auto* model = SaleModel::Instance();
+  const auto& list = model->ActivityBundleIdList;
+  if (list.empty() || !model->IsActivityOpened(list.front()) || StarterPackModel::Instance().CheckIfCanOpen(false))
+    return nullptr;
+  for (const auto& id : list) {
+    if (!model->CheckIfCanOpen(id, false)) continue;
+    auto cfg = Config::SaleConfigManager::Instance().SaleConfigs.find(id);
+    if (cfg == Config::SaleConfigManager::Instance().SaleConfigs.end()) continue;
+    if (!IsSaleButton(cfg->second->MainUIButton)) {
+      engine::Debug::LogWarning("[sale] refused the lobby button \"" + cfg->second->MainUIButton + "\"");
+      return nullptr;
+    }
+    auto* button = InstantiateButton<HolidaySaleButtonController>("UI/" + cfg->second->MainUIButton, parent);
+    if (button) button->Init(list);
+    return button;
+  }
+  return nullptr;
+}
+
+std::string HolidaySaleButtonController::Key() {
+  const auto& list = SaleModel::Instance()->ActivityBundleIdList;
+  return list.empty() ? "null" : list.front();
+}
+
+void HolidaySaleButtonController::Awake() {
+  engine::Ref<HolidaySaleButtonController> self(this);
+  auto tap = [self] {
+    if (self) self->OnClick();
+  };
+  OnTap(Child<engine::Button>(this, "__HolidaySaleButton"), tap);
+  OnTap(gameObject()->GetComponent<engine::Button>(), tap);
+}
+
+void HolidaySaleButtonController::Init(const std::vector<std::string>& ids) {
+  _activityBundleIds = ids;
+  _saleConfigs.clear();
+  for (const auto& id : ids) {
+    auto it = Config::SaleConfigManager::Instance().SaleConfigs.find(id);
+    if (it == Config::SaleConfigManager::Instance().SaleConfigs.end()) break;
+    _saleConfigs.push_back(it->second);
+  }
+  const int i = GetIndex();
+  if (i != -1)
+    SetText(Child<engine::Text>(this, "__HolidaySaleButton/__SaleFlagGroup/__SaleNumberText"),
+            std::to_string(_saleConfigs[static_cast<size_t>(i)]->Discount) + "%");
+}
+
+int HolidaySaleButtonController::GetIndex() {
+  int best = -1, bestDiscount = -1;
+  for (size_t i = 0; i < _activityBundleIds.size() && i < _saleConfigs.size(); ++i) {
+    if (!SaleModel::Instance()->CheckIfCanOpen(_activityBundleIds[i], false)) continue;
+    if (_saleConfigs[i]->Discount > bestDiscount) {
+      bestDiscount = _saleConfigs[i]->Discount;
+      best = static_cast<int>(i);
+    }
+  }
+  return best;
+}
+
+void HolidaySaleButtonController::Update() {
+  _tickTime -= static_cast<float>(engine::Time::DeltaTime());
+  if (_tickTime >= 0) return;
+  _tickTime = 1;
+  const int i = GetIndex();
+  if (i == -1) {
+    gameObject()->SetActive(false);
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<RemoveButtonFromActivityListEvent>(static_cast<int>(ButtonType::SpecialOfferSale)));
+    return;
+  }
+  gameObject()->SetActive(true);
+  SentCollectionBI = true;
+  SetText(Child<engine::Text>(this, "__HolidaySaleButton/__TimerText"),
+          SaleModel::Instance()->GetActivityLeftTimeString(_activityBundleIds[static_cast<size_t>(i)]));
+}
+
+void HolidaySaleButtonController::OnClick() {
+  if (_activityBundleIds.empty() || _saleConfigs.empty()) return;
+  SaleModel::Instance()->OpenSaleSpecialOfferUI();
+}
+
+// ---- cross-promotion ----
+
+void PromoController::PrivateAwake() {
+  engine::Ref<PromoController> self(this);
+  OnTap(Child<engine::Button>(this, "Promotion/close"), [self] {
+    if (self) self->CloseWindowWithinUIMgr(true, true);
+  });
+  OnTap(Child<engine::Button>(this, "Promotion/Play"), [self] {
+    if (!self || !self->PromotionApp) return;
+    PromotionManager::Instance()->TryPlayPormotionApp(&*self->PromotionApp);
+    RMBI::SendGameEvent(BI::GAME_EVENT_CROSS_PROMOTION_CLICK, self->PromotionApp->appName);
+  });
+}
+
+void PromoController::OnOpenWindow(const Args& objs) {
+  UIWindow::OnOpenWindow(objs);
+  PromotionApp.reset();
+  if (!objs.empty())
+    if (auto* app = std::any_cast<PromotionManager::PromotionApp>(&objs[0])) PromotionApp = *app;
+  if (PromotionApp) {
+    auto& pictures = PromotionManager::Instance()->PromotionTextures;
+    auto it = pictures.find(PromotionApp->appName);
+    if (auto* image = Child<engine::Image>(this, "Promotion"); image && it != pictures.end() && it->second)
+      image->SetSprite(engine::Sprite::FromTexture(it->second, PromotionApp->appName));
+  }
+  RMBI::SendGameEvent(BI::GAME_EVENT_CROSS_PROMOTION_SHOW, PromotionApp ? PromotionApp->appName : "");
+}
+
+void PromoController::OnCloseWindow(bool destroy) {
+  UIWindow::OnCloseWindow(destroy);
+  RMBI::SendGameEvent(BI::GAME_EVENT_CROSS_PROMOTION_CLOSE, PromotionApp ? PromotionApp->appName : "");
+}
+
+// ---- pushed bundle ----
+
+namespace {
+
+const Config::PushBundleItemConfig* LiveBundle() {
+  auto& model = PushBundleModel::Instance();
+  return model.GetBundle(model.GetCurrentActivedPushBundleId());
+}
+
+}  // namespace
+
+bool PushBundleController::Open() {
+  return UIManager::Instance()->OpenWindow<PushBundleController>(kPath, UIWindowType::PopupTip) != nullptr;
+}
+
+int PushBundleController::RowOf(int i, int n) { return n < 5 || i < (n + 1) / 2 ? 0 : 1; }
+
+void PushBundleController::PrivateAwake() {
+  engine::Ref<PushBundleController> self(this);
+  OnTap(Child<engine::Button>(this, "Root/TopGroup/CloseButton"), [self] {
+    if (self) self->CloseWindowWithinUIMgr(true, true);
+  });
+  OnTap(Child<engine::Button>(this, "Root/__BuyButton"), [] {
+    auto& model = PushBundleModel::Instance();
+    model.Purchase(model.GetCurrentActivedPushBundleId());
+  });
+  UpdateTime();
+}
+
+void PushBundleController::OnOpenWindow(const Args& objs) {
+  UIWindow::OnOpenWindow(objs);
+  const auto* bundle = LiveBundle();
+  if (!bundle) return;
+  SetText(Child<engine::Text>(this, "Root/__BuyButton/__Label"), StoreUIModel::Instance()->GetPrice(bundle->ShopItemId()));
+  SetText(Child<engine::Text>(this, "Root/__BuyButton/SaleGroup/__SaleNumberText"), std::to_string(bundle->Discount()) + "%");
+  const auto& ids = bundle->RewardItemList();
+  const auto& counts = bundle->RewardItemCountList();
+  const size_t total = std::min(ids.size(), counts.size());
+  if (total == 0) return;
+  SetText(Child<engine::Text>(this, "Root/UpperCommodityGroup/CommodityCell/Root/QuantityGroup/__QuantityText"),
+          std::to_string(counts[0]));
+  engine::Transform* rows[2] = {transform()->Find("Root/LowerCommodityGroup/__FirstRowContentLayout"),
+                                transform()->Find("Root/LowerCommodityGroup/__SecondRowContentLayout")};
+  const int n = static_cast<int>(total) - 1;
+  Show(rows[1], n > 4);
+  int placed[2] = {0, 0};
+  for (int i = 0; i < n; ++i) {
+    const int row = RowOf(i, n);
+    engine::Transform* parent = rows[row];
+    auto reward = Offers::RewardOfId(ids[static_cast<size_t>(i + 1)]);
+    if (!parent || !reward) continue;
+    engine::GameObject* cell = engine::Resources::InstantiateLayout("UI/PushBundle/PushBundleRewardCell", parent->gameObject());
+    if (!cell) continue;
+    cell->transform()->SetLocalPosition({static_cast<float>(-240 + 160 * placed[row]++), 0, 0});
+    if (auto* icon = Child<engine::Image>(cell->transform(), "__CommbodityIcon")) icon->SetSprite("UICommon/UICommon", reward->Image());
+    SetText(Child<engine::Text>(cell->transform(), "__QuantityText"),
+            Config::RewardsConfig::ParseRewardNumText(reward.get(), counts[static_cast<size_t>(i + 1)]));
+  }
+}
+
+void PushBundleController::Update() {
+  tick_ -= static_cast<float>(engine::Time::DeltaTime());
+  if (tick_ > 0) return;
+  tick_ = 1;
+  UpdateTime();
+}
+
+void PushBundleController::UpdateTime() {
+  const int64_t left = PushBundleModel::Instance().GetLeftTime();
+  SetText(Child<engine::Text>(this, "Root/TimerGroup/__TimerText"), CommonUtils::FormatLongToTimeStr(left, false));
+  if (left < 1) CloseWindowWithinUIMgr(true, false);
+}
+
+PushBundleButtonController* PushBundleButtonController::Create(engine::Transform* parent) {
+  if (!LiveBundle()) return nullptr;
+  return InstantiateButton<PushBundleButtonController>(kPath, parent);
+}
+
+void PushBundleButtonController::Awake() {
+  OnTap(Child<engine::Button>(this, "Root"), [] { PushBundleController::Open(); });
+  if (const auto* bundle = LiveBundle())
+    SetText(Child<engine::Text>(this, "Root/__SaleFlagGroup/__SaleNumberText"), std::to_string(bundle->Discount()) + "%");
+  UpdateTime();
+}
+
+void PushBundleButtonController::Update() {
+  tick_ -= static_cast<float>(engine::Time::DeltaTime());
+  if (tick_ > 0) return;
+  tick_ = 1;
+  UpdateTime();
+}
+
+void PushBundleButtonController::UpdateTime() {
+  const int64_t left = PushBundleModel::Instance().GetLeftTime();
+  SetText(Child<engine::Text>(this, "Root/TimerGroup/__TimerText "), CommonUtils::FormatLongToTimeStr(left, false));
+  if (left < 1)
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<RemoveButtonFromActivityListEvent>(static_cast<int>(ButtonType::PushBundle)));
+}
+
+// ---- new-player notices ----
+
+void NewChefNoticeController::PrivateAwake() {
+  AudioManager::PlaySound("sfx_sale_popup");
+  engine::Ref<NewChefNoticeController> self(this);
+  OnTap(Child<engine::Button>(this, "Root/TopGroup/__CloseButton"), [self] {
+    if (self) self->CloseWindowWithinUIMgr(true, true);
+  });
+  OnTap(Child<engine::Button>(this, "Root/BottomGroup/CheckButton"), [self] {
+    if (!self) return;
+    OpenPurchaseStore(33, NewChefModel::Instance().GetUiType() == NewChefModel::UiType::Double
+                              ? std::to_string(Economy::MaxLevel())
+                              : std::string());
+    self->CloseWindowWithinUIMgr(true, false);
+  });
+}
+
+// ---- layout paths ----
+
+namespace {
+
+std::map<std::string, std::vector<std::string>> LayoutPaths() {
+  std::map<std::string, std::vector<std::string>> paths{
+      {"Common/StarterPack",
+       {"SpecialOffer/Text", "SpecialOffer/discount/Text", "SpecialOffer/Button/Text", "SpecialOffer/close",
+        "SpecialOffer/reward1/Image", "SpecialOffer/goods/reward4/Text", "SpecialOffer/__UIBG_NoAds",
+        "SpecialOffer/__UIBG_HaveAds"}},
+      {"Common/StarterPackButton", {"Text"}},
+      {"Common/SpecialOffer1",
+       {"HolidaySale/TopGroup/__Close", "HolidaySale/TopGroup/Title/__TitleText",
+        "HolidaySale/TopGroup/TimerGroup/__TimerText", "HolidaySale/MiddelGroup/__BuyButton/__Label",
+        "HolidaySale/MiddelGroup/__BuyButton/SaleGroup/__NumberText", "HolidaySale/MiddelGroup/__BoughtButton/__Label",
+        "HolidaySale/MiddelGroup/ShowGroup/NumberOfTargetObjectGroup/__GemsNumber",
+        "HolidaySale/MiddelGroup/ShowGroup/ExhibitionGroup/__ExhibitionGroup1/__ExhibitionCell1/ExhibitionNumberText",
+        "HolidaySale/MiddelGroup/ShowGroup/ExhibitionGroup/__ExhibitionGroup2/__ExhibitionCell8/ExhibitionNumberText"}},
+      {"Common/SpecialOffer2",
+       {"HolidaySale/TopGroup/__Close", "HolidaySale/TopGroup/Title/__TitleText",
+        "HolidaySale/MiddelGroup/ShowGroupLayout/ShowGroup1/__BuyButton/__Label",
+        "HolidaySale/MiddelGroup/ShowGroupLayout/ShowGroup2/__BoughtButton/__Label",
+        "HolidaySale/MiddelGroup/ShowGroupLayout/ShowGroup2/NumberOfTargetObjectGroup/__GemsNumber",
+        "HolidaySale/MiddelGroup/ShowGroupLayout/ShowGroup1/ExhibitionVerticalGroup/__ExhibitionHorizontalGroup3/"
+        "__ExhibitionCell6/ExhibitionNumberText"}},
+      {"Common/SaleReward", {"Button", "Content"}},
+      {"Common/SaleRewardItem", {"Image", "Text"}},
+      {"Common/Promo", {"Promotion", "Promotion/close", "Promotion/Play", "Image"}},
+      {"PushBundle/PushBundle",
+       {"Root/TopGroup/CloseButton", "Root/TimerGroup/__TimerText",
+        "Root/UpperCommodityGroup/CommodityCell/Root/QuantityGroup/__QuantityText",
+        "Root/LowerCommodityGroup/__FirstRowContentLayout", "Root/LowerCommodityGroup/__SecondRowContentLayout",
+        "Root/__BuyButton/__Label", "Root/__BuyButton/SaleGroup/__SaleNumberText",
+        "Root/__BuyButton/SaleGroup/__SaleDescriptionText"}},
+      {"PushBundle/PushBundleButton",
+       {"Root", "Root/__SaleFlagGroup/__SaleNumberText", "Root/__SaleFlagGroup/__SaleDescriptionText",
+        "Root/TimerGroup/__TimerText "}},
+      {"PushBundle/PushBundleRewardCell", {"__CommbodityIcon", "__QuantityText"}},
+      {"NewChef/NewChefDoubleNotice", {"Root/TopGroup/__CloseButton", "Root/BottomGroup/CheckButton"}},
+      {"NewChef/NewChefRandomNotice", {"Root/TopGroup/__CloseButton", "Root/BottomGroup/CheckButton"}},
+      {"Common/HolidaySaleButton",
+       {"__HolidaySaleButton", "__HolidaySaleButton/__SaleFlagGroup/__SaleNumberText",
+        "__HolidaySaleButton/__TimerText"}},
+  };
+  for (const auto& kind : kKinds) {
+    const std::string name = std::string("Common/StoreSale") + KindName(kind.type);
+    std::vector<std::string> button{"Background/__RedPoint", "__TimerText"};
+    std::vector<std::string> notice{"Root/CloseButton", "Root/CheckButton", "Root/BottomGroup/InfoButton"};
+    if (kind.type == Type::HandselMultiples) {
+      button.push_back("Background/IconImage1/__handselMultiplesNum");
+      notice.push_back("Root/__handselMultiplesRoot/Background/__handselMultiplesNum");
+    } else if (kind.type == Type::SecondDiscount) {
+      notice.push_back("Root/__secondDiscountRoot/Background/__secondDiscountNum");
+    } else {
+      notice.push_back("Root/MainGroup/__saleRoot/__BuyText");
+    }
+    paths[name + "Button"] = button;
+    paths[name + "Notice"] = notice;
+    if (kind.type != Type::HandselMultiples)
+      paths[name + "GetCoupon"] = {
+          "Floor/Image/Mail_content/Button",
+          "Floor/Image/Mail_content/Content/Scroll View/Viewport/Content/Activity/Timer/__TimerText",
+          "Floor/Image/Mail_content/Content/Scroll View/Viewport/Content/Activity/CardGroup2/__GetText",
+          "Floor/Image/Mail_content/Content/Scroll View/Viewport/Content/__descText"};
+  }
+  return paths;
+}
+
+}  // namespace
+
+StoreOfferLayoutView::StoreOfferLayoutView(const std::string& layout) {
+  static const auto paths = LayoutPaths();
+  auto it = paths.find(layout);
+  if (it == paths.end()) return;
+  nodes_.reserve(it->second.size());
+  for (const auto& path : it->second) Bind(path, nodes_.emplace_back());
+}
+
+bool StoreOfferLayoutView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+const std::vector<std::string>& StoreOfferLayoutView::Layouts() {
+  static const std::vector<std::string> layouts = [] {
+    std::vector<std::string> names;
+    for (const auto& [name, paths] : LayoutPaths()) names.push_back(name);
+    return names;
+  }();
+  return layouts;
+}
+
+// ---- install ----
+
+void InstallStoreOfferWindows() {
+  StarterPackModel::SetWindowOpener([] {
+    return UIManager::Instance()->OpenWindow<StarterPackController>(StarterPackController::kPath,
+                                                                    UIWindowType::Normal) != nullptr;
+  });
+  StoreSaleModel::SetWindowOpener(
+      [](StoreSaleModel::Window w, StoreSaleGemType t, StoreSaleConfigModel& e) { return StoreSaleNoticeController::Open(w, t, e); });
+  SaleModel::SetWindowOpener([](const SaleModel::Offer& offer, std::function<void()> next) {
+    const std::string& path = offer.configs.front()->ShowUI;
+    if (!IsSaleWindow(path)) {
+      engine::Debug::LogWarning("[sale] refused the sale window \"" + path + "\"");
+      return false;
+    }
+    UIWindow::Args args{offer.ids, offer.configs, std::move(next)};
+    UIWindow* w = path == SpecialOffer2Controller::kPath
+                      ? static_cast<UIWindow*>(
+                            UIManager::Instance()->OpenWindow<SpecialOffer2Controller>(path, UIWindowType::PopupTip, args))
+                      : UIManager::Instance()->OpenWindow<SpecialOffer1Controller>(path, UIWindowType::PopupTip, args);
+    return w != nullptr;
+  });
+  SaleModel::SetRewardWindowOpener([](const Config::SaleConfig& sale) { return SaleRewardController::Open(sale); });
+  PromotionManager::SetWindowOpener([](const PromotionManager::PromotionApp& app) {
+    return UIManager::Instance()->OpenWindow<PromoController>(PromoController::kPath, UIWindowType::PopupTip,
+                                                              {app}) != nullptr;
+  });
+  PushBundleModel::SetWindowOpener([] { return PushBundleController::Open(); });
+  MainUIActivityButtonListController::RegisterCreator(
+      ButtonType::PushBundle, [](engine::Transform* p) -> IMainUIScrollListButton* { return PushBundleButtonController::Create(p); });
+  NewChefModel::SetNoticeOpener([](NewChefModel::UiType type) {
+    const char* path =
+        type == NewChefModel::UiType::Double ? NewChefNoticeController::kDoublePath : NewChefNoticeController::kRandomPath;
+    return UIManager::Instance()->OpenWindow<NewChefNoticeController>(path, UIWindowType::PopupTip) != nullptr;
+  });
+  MainUIActivityButtonListController::RegisterCreator(
+      ButtonType::StarterPack, [](engine::Transform* p) -> IMainUIScrollListButton* { return StarterPackButtonController::Create(p); });
+  MainUIActivityButtonListController::RegisterCreator(
+      ButtonType::StoreSale, [](engine::Transform* p) -> IMainUIScrollListButton* { return StoreSaleButtonController::Create(p); });
+  MainUIActivityButtonListController::RegisterCreator(
+      ButtonType::SpecialOfferSale, [](engine::Transform* p) -> IMainUIScrollListButton* { return HolidaySaleButtonController::Create(p); });
+}
+
+void UninstallStoreOfferWindows() {
+  StarterPackModel::SetWindowOpener(nullptr);
+  StoreSaleModel::SetWindowOpener(nullptr);
+  SaleModel::SetWindowOpener(nullptr);
+  SaleModel::SetRewardWindowOpener(nullptr);
+  PromotionManager::SetWindowOpener(nullptr);
+  NewChefModel::SetNoticeOpener(nullptr);
+  PushBundleModel::SetWindowOpener(nullptr);
+  for (ButtonType t : {ButtonType::StarterPack, ButtonType::PushBundle, ButtonType::StoreSale, ButtonType::SpecialOfferSale})
+    MainUIActivityButtonListController::RegisterCreator(t, {});
+}
+
+}  // namespace Corvane

@@ -1,0 +1,267 @@
+// The special-offer sales: payer segments, the chain of lists, the bundles of
+// a reply with their resource files, the open and pop rules, the pairs the
+// window shows and the delivery of a bought bundle.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "../offers/OfferTestSupport.h"
+#include "activity/ActivityResHotUpdate.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "bundle_activity.pb.h"
+#include "economy/store/StoreUIModel.h"
+#include "storage/StorageShopRecords.h"
+
+namespace offertest {
+namespace {
+
+using Corvane::SaleModel;
+using Corvane::Config::SaleConfigManager;
+using Json = nlohmann::json;
+namespace Protocol = CorvaneKit::Network::API::Protocol;
+
+Json Product(int id, int shopItemId, int maxBuy, std::vector<int> rewards, std::vector<int> counts, int discount = 50) {
+  return Json{{"Id", id},          {"ShopItemId", shopItemId}, {"MaxBuyCount", maxBuy},   {"OpenType", Json::array()},
+              {"OpenTypeParam", Json::array()}, {"Discount", discount}, {"CurPrice", "$1.99"},
+              {"RewardItemList", rewards},      {"rewarditemcountlist", counts}};
+}
+
+Json Group(int id, const char* payMin, const char* payMax, int single, int dbl, const char* timeMin = "-1",
+           const char* timeMax = "100000", const char* avgMin = "-1", const char* avgMax = "100000") {
+  return Json{{"Id", id},
+              {"PaymentAmountMin", payMin},
+              {"PaymentAmountMax", payMax},
+              {"LastPaymentTimeMin", timeMin},
+              {"LastPaymentTimeMax", timeMax},
+              {"AvgPaymentMin", avgMin},
+              {"AvgPaymentMax", avgMax},
+              {"SingleSaleListId", single},
+              {"DoubleSaleListId", dbl}};
+}
+
+// Products 1..6 (diamonds 100*id and coins), lists chaining 1 -> 2, one segment for everybody.
+Json Config(int itemCount = 1) {
+  Json products = Json::array();
+  for (int i = 1; i <= 6; ++i) products.push_back(Product(i, 800 + i, 1, {1, 2}, {100 * i, 50}, 10 * i));
+  return Json{{"config",
+               {{"config", products},
+                {"singlesalelist",
+                 {{{"Id", 1}, {"MaxBuyCount", 2}, {"NextSaleId", 2}, {"SaleConfigId", 1}},
+                  {{"Id", 2}, {"MaxBuyCount", 3}, {"NextSaleId", 9}, {"SaleConfigId", 2}}}},
+                {"doublesalelist",
+                 {{{"Id", 1}, {"MaxBuyCount", 2}, {"NextSaleId", 2}, {"SaleConfigId", {3, 4}}},
+                  {{"Id", 2}, {"MaxBuyCount", 5}, {"NextSaleId", 0}, {"SaleConfigId", {5, 6}}}}},
+                {"usergroup", {Group(7, "-1", "100000", 1, 1)}}}},
+              {"uiconfig",
+               {{"ItemCount", itemCount},
+                {"Name", "&key.UI_sale_title"},
+                {"ShowUI", itemCount == 2 ? "Common/SpecialOffer2" : "Common/SpecialOffer1"},
+                {"MainUIButton", "Common/HolidaySaleButton"},
+                {"Atlas", "SaleAtlas/SaleAtlas"},
+                {"icons",
+                 {{{"Id", 1}, {"ItemId", 1}, {"RewardItemPic", "gem_small"}},
+                  {{"Id", 2}, {"ItemId", 1}, {"RewardItemPic", "gem_big"}},
+                  {{"Id", 3}, {"ItemId", 2}, {"RewardItemPic", "coin"}}}}}}};
+}
+
+class SaleTest : public OfferTest {
+ protected:
+  Protocol::BundleResActivity Activity(const std::string& id, const Json& config,
+                                       std::vector<std::string> files = {"sale_a_1a2b3c4d_1a2b3c4d000000000000000000000000.ab"}) {
+    Protocol::BundleResActivity a;
+    a.set_bundle_id(id);
+    a.set_start_time(server - 1000);
+    a.set_end_time(server + kDayMs);
+    a.set_config(config.dump());
+    for (const auto& f : files) a.add_resource_path(f);
+    return a;
+  }
+  void Apply(std::initializer_list<Protocol::BundleResActivity> activities) {
+    Protocol::SGetNewResBundles reply;
+    for (const auto& a : activities) *reply.add_bundle_activities() = a;
+    Model()->ParseActivityServerData(Model()->ParseServerData(reply));
+  }
+  static SaleModel* Model() { return SaleModel::Instance(); }
+  // Marks every registered file of the activities as downloaded.
+  static void Downloaded() {
+    for (const auto& [id, files] : Model()->m_ActivityResDict)
+      for (const auto& f : files) Model()->DownLoadPost(f);
+    Model()->CheckActivityResState();
+  }
+};
+
+TEST_F(SaleTest, SegmentBoundsAreExclusiveBelowInclusiveAbove) {
+  auto& manager = SaleConfigManager::Instance();
+  struct Case {
+    uint64_t paidCents;
+    uint32_t payments;
+    int64_t daysSince;
+    const char* avgMin;
+    int expected;
+  } cases[] = {
+      {0, 0, 0, "0", 1},       // never paid: the segment with a negative minimum
+      {500, 1, 10, "0", 2},    // $5 once 10 days ago: upper bounds inclusive
+      {500, 1, 10, "5", 1},    // lower bounds exclusive
+      {500, 1, 10, "abc", 1},  // a bound that is no number never matches
+  };
+  for (const Case& c : cases) {
+    Cook().SaleDataGroupUser.Clear();
+    Common().RevenueUSDCents = c.paidCents;
+    Common().RevenueCount = c.payments;
+    Common().LastRevenueTime = static_cast<uint64_t>(device - c.daysSince * kDayMs);
+    Json config = Config();
+    config["config"]["usergroup"] = {Group(1, "-1", "0", 1, 1), Group(2, "0", "10", 2, 2, "0", "30", c.avgMin, "5")};
+    ASSERT_TRUE(manager.InitServerConfigs(Activity("seg", config)));
+    EXPECT_EQ(manager.GetUserGroupConfig("seg")->Id(), c.expected) << c.paidCents << " " << c.avgMin;
+  }
+  // Kept once chosen: a later payment does not move the player.
+  Common().RevenueUSDCents = 0;
+  Common().RevenueCount = 0;
+  EXPECT_EQ(manager.GetUserGroupConfig("seg")->Id(), 1);
+  EXPECT_EQ(Cook().SaleDataGroupUser["seg"], 1);
+}
+
+TEST_F(SaleTest, NoMatchingSegmentAndNoNegativeMinimumTakesTheFirst) {
+  Json config = Config();
+  config["config"]["usergroup"] = {Group(4, "10", "20", 1, 1), Group(5, "30", "40", 2, 2)};
+  ASSERT_TRUE(SaleConfigManager::Instance().InitServerConfigs(Activity("x", config)));
+  EXPECT_EQ(SaleConfigManager::Instance().GetUserGroupConfig("x")->Id(), 4);
+}
+
+TEST_F(SaleTest, ChainsWalkTheirListsInOrderAndEndAtALoop) {
+  auto& manager = SaleConfigManager::Instance();
+  auto ids = [&] {
+    std::vector<int> out;
+    for (const auto& p : manager.serverSaleConfigs) out.push_back(p->Id());
+    return out;
+  };
+  ASSERT_TRUE(manager.InitServerConfigs(Activity("d", Config(2))));
+  EXPECT_EQ(ids(), (std::vector<int>{3, 4, 5, 6}));
+  EXPECT_EQ(manager.serverSaleConfigs[2]->Double->MaxBuyCount(), 5);
+  ASSERT_TRUE(manager.InitServerConfigs(Activity("s", Config(1))));
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2}));
+  Json loop = Config(1);
+  loop["config"]["singlesalelist"][1]["NextSaleId"] = 1;  // 1 -> 2 -> 1 ...
+  ASSERT_TRUE(manager.InitServerConfigs(Activity("l", loop)));
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2}));
+  Json none = Config(1);
+  none["config"]["usergroup"][0]["SingleSaleListId"] = 42;  // names no list: every product
+  ASSERT_TRUE(manager.InitServerConfigs(Activity("n", none)));
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  Json noUi = Config(1);
+  noUi.erase("uiconfig");
+  EXPECT_FALSE(manager.InitServerConfigs(Activity("u", noUi)));
+  EXPECT_FALSE(manager.InitServerConfigs(Activity("t", Json("not an object"))));
+}
+
+TEST_F(SaleTest, RewardTextsAndGemIndex) {
+  Corvane::Config::SaleConfig sale;
+  sale.RewardItemList = {4, 1, 1, 2};
+  EXPECT_EQ(sale.GetGemIndex(), 1);
+  EXPECT_EQ(sale.ParseRewardNumText(0, 3600, true).rfind("1", 0), 0u);
+  EXPECT_NE(sale.ParseRewardNumText(0, 3600, true), "1");  // with the hour unit
+  EXPECT_EQ(sale.ParseRewardNumText(0, 3660, true).rfind("61", 0), 0u);
+  EXPECT_EQ(sale.ParseRewardNumText(3, 500, true), "x500");
+  EXPECT_EQ(sale.ParseRewardNumText(3, 500, false), "500");
+}
+
+TEST_F(SaleTest, ClientIdsAndEachActivityKeepsItsOwnFiles) {
+  Json three = Config(1);
+  three["config"]["usergroup"][0]["SingleSaleListId"] = 42;  // all six products
+  Apply({Activity("S", three, {"sale_s_00000001_00000001000000000000000000000000.ab"}),
+         Activity("T", Config(1), {"sale_t_00000002_00000002000000000000000000000000.ab"})});
+  const auto& list = Model()->ActivityBundleIdList;
+  ASSERT_EQ(list.size(), 8u);
+  EXPECT_EQ(list[0], "S_0");
+  EXPECT_EQ(list[5], "S_5");
+  EXPECT_EQ(list[6], "T_0");
+  EXPECT_EQ(Model()->m_ActivityResDict.size(), 2u);  // both activities, under their server ids
+  EXPECT_TRUE(Model()->m_ActivityResDict.contains("T"));
+  Downloaded();
+  EXPECT_TRUE(Model()->IsActivityOpened("T_1"));
+}
+
+TEST_F(SaleTest, UnsafeBundleIdsAndFileNamesAreRefused) {
+  Apply({Activity("../evil", Config(1)), Activity("ok", Config(1), {"../../x_1_1.ab", "/abs_1_1.ab", "fine_1_1.ab"})});
+  EXPECT_EQ(Model()->ActivityBundleIdList, (std::vector<std::string>{"ok_0", "ok_1"}));
+  EXPECT_EQ(Model()->m_ActivityResDict["ok"], (std::vector<std::string>{"fine_1_1.ab"}));
+}
+
+TEST_F(SaleTest, SameReplyChangesNothingMovedEndReappliesAndKeepsAllListed) {
+  int updates = 0;
+  auto token = EventDispatcher::Instance()->AddEventListener("SALE_UPDATE", [&](BaseEvent&) { ++updates; });
+  auto a = Activity("A", Config(1));
+  auto b = Activity("B", Config(1));
+  Apply({a, b});
+  Step();
+  EXPECT_EQ(updates, 1);
+  Apply({a, b});
+  Step();
+  EXPECT_EQ(updates, 1);
+  b.set_end_time(b.end_time() + kHourMs);
+  Apply({a, b});
+  Step();
+  EXPECT_EQ(updates, 2);
+  EXPECT_EQ(Model()->ActivityBundleIdList.size(), 4u);  // A's unchanged bundles stay listed
+  EventDispatcher::Instance()->RemoveEventListener("SALE_UPDATE", token);
+}
+
+TEST_F(SaleTest, OpenRulesResourcesDailyPopAndBuyLimit) {
+  Apply({Activity("A", Config(1))});
+  EXPECT_FALSE(Model()->CheckIfCanOpen("A_0", false));  // resources not downloaded
+  Downloaded();
+  EXPECT_TRUE(Model()->CheckIfCanOpen("A_0", true));
+  Model()->TryAutoOpen();  // no window installed here: the day is stamped all the same
+  EXPECT_EQ(Model()->GetStorageCookSaleData("A_0")->LastPopTime(), device);
+  EXPECT_FALSE(Model()->CheckIfCanOpen("A_0", true));  // once per UTC day by itself
+  EXPECT_TRUE(Model()->CheckIfCanOpen("A_0", false));  // the button still opens it
+  Model()->GetStorageCookSaleData("A_0")->BuyCount = 2;  // list 1's limit
+  EXPECT_FALSE(Model()->CheckIfCanOpen("A_0", false));
+  device += kDayMs;
+  EXPECT_TRUE(Model()->CheckIfCanOpen("A_1", true));
+}
+
+TEST_F(SaleTest, PairsSkipABoughtOutPair) {
+  Apply({Activity("P", Config(2))});
+  Downloaded();
+  auto offer = Model()->ChooseOffer();
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->ids, (std::vector<std::string>{"P_0", "P_1"}));
+  Model()->GetStorageCookSaleData("P_0")->BuyCount = 2;
+  offer = Model()->ChooseOffer();
+  EXPECT_EQ(offer->ids, (std::vector<std::string>{"P_0", "P_1"}));  // P_1 can still open
+  Model()->GetStorageCookSaleData("P_1")->BuyCount = 2;
+  offer = Model()->ChooseOffer();
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->ids, (std::vector<std::string>{"P_2", "P_3"}));
+}
+
+TEST_F(SaleTest, BoughtBundleIsGrantedOnceAtDeliveryOrKeptWhenUndeliverable) {
+  Json config = Config(1);
+  Apply({Activity("A", config)});
+  auto row = std::make_shared<Corvane::Config::ShopConfig>();
+  row->Id = 801;
+  row->Product_Id = "test.sale.801";
+  row->ProductType = 5;
+  auto& game = *Corvane::GameConfigManager::Instance();
+  game.ShopConfigs->push_back(row);
+  game.ShopConfigsDic[801] = row;
+  const int before = Diamonds();
+  Corvane::StoreUIModel::Instance()->GetIPAReward(*row, "sale-early");  // resources still missing
+  EXPECT_EQ(Diamonds(), before);
+  EXPECT_TRUE(Cook().UndeliveredPurchases.Contains("test.sale.801 sale-early"));
+  Downloaded();
+  Cook().UndeliveredPurchases.Remove("test.sale.801 sale-early");
+  Corvane::StoreUIModel::Instance()->GetIPAReward(*row, "sale-early");
+  EXPECT_EQ(Diamonds(), before + 100);
+  EXPECT_EQ(Model()->GetStorageCookSaleData("A_0")->BuyCount(), 1);
+  Corvane::StoreUIModel::Instance()->GetIPAReward(*row, "sale-early");
+  EXPECT_EQ(Diamonds(), before + 100);
+}
+
+}  // namespace
+}  // namespace offertest
