@@ -28,6 +28,7 @@
 #include "activity/rush/RushLayoutPaths.h"
 #include "activity/league/LeaderboardViews.h"
 #include "activity/piggybank/LegendPiggyBankWindows.h"
+#include "activity/piggybank/PiggyBank2022Windows.h"
 #include "activity/piggybank/PiggyBankWindows.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "economy/store/cells/StoreItemControllers.h"
@@ -275,9 +276,22 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"PiggyBank/PiggyBankHelp", {Make<Corvane::PiggyBankHelpController::Bindings>()}},
       {"PiggyBank/PiggyBankWarning", {Make<Corvane::PiggyBankWarningController::Bindings>()}},
       {"PiggyBank/PiggyBankRewardAni", {Make<Corvane::PiggyBankRewardAniController::Bindings>()}},
+      {"PiggyBank/PiggyBankRewardAniActivity", {[] {
+         return std::make_unique<Corvane::PiggyBankRewardAniController::Bindings>(
+             Corvane::PiggyBankRewardAniController::Arrangement::OnWindow);
+       }}},
       {"PiggyBank/PiggyBankReward", {Make<Corvane::PiggyBankRewardController::Bindings>()}},
+      {"Activities/PiggyBank/PiggyBankMainUI", {Make<Corvane::PiggyBank2022MainUIController::Bindings>()}},
+      {"Activities/PiggyBank/PiggyBankWarning", {Make<Corvane::PiggyBank2022WarningController::Bindings>()}},
+      {"Activities/PiggyBank/PiggyBankGiveAway", {Make<Corvane::PiggyBank2022GiveAwayController::Bindings>()}},
+      {"Activities/PiggyBank/PiggyBankLead", {Make<Corvane::PiggyBank2022LeadController::Bindings>()}},
+      {"Activities/PiggyBank/PiggyBankHelp", {Make<Corvane::PiggyBank2022HelpController::Bindings>()}},
+      {"Activities/PiggyBank/PiggyBankRewardAni", {Make<Corvane::PiggyBank2022RewardAniController::Bindings>()}},
+      {"Activities/PiggyBank/PiggyBankReward", {Make<Corvane::PiggyBank2022RewardController::Bindings>()}},
       {"LegendPiggyBank/Golden/LegendPiggyBankMainUI", {Make<Corvane::LegendPiggyBankMainUIController::Bindings>()}},
       {"LegendPiggyBank/Golden/LegendPiggyBankHelp", {Make<Corvane::LegendPiggyBankHelpController::Bindings>()}},
+      {"LegendPiggyBank/Golden/LegendPiggyBankLead", {Make<Corvane::LegendPiggyBankLeadController::Bindings>()}},
+      {"LegendPiggyBank/Golden/LegendPiggyBankWarning", {Make<Corvane::LegendPiggyBankWarningController::Bindings>()}},
       {"LegendPiggyBank/Golden/LegendPiggyBankRewardAni",
        {Make<Corvane::LegendPiggyBankRewardAniController::Bindings>()}},
       {"LegendPiggyBank/Golden/LegendPiggyBankReward", {Make<Corvane::LegendPiggyBankRewardController::Bindings>()}},
@@ -360,6 +374,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Activities/Leaderboard/UILeaderboardTipRewardCell", Make<Corvane::UILeaderboardTipRewardCellView>()},
       {"Activities/Leaderboard/UILeaderboardTipReward", Make<Corvane::UILeaderboardTipRewardView>()},
       {"PiggyBank/PiggyBankButton", Make<Corvane::PiggyBankButtonController::Bindings>()},
+      {"Activities/PiggyBank/PiggyBankButton", Make<Corvane::PiggyBank2022ButtonController::Bindings>()},
       {"LegendPiggyBank/Golden/LegendPiggyBankButton", Make<Corvane::LegendPiggyBankButtonController::Bindings>()},
       {"LegendPiggyBank/Golden/LegendPiggyBankRewardCell",
        Make<Corvane::LegendPiggyBankRewardCellController::Bindings>()},
