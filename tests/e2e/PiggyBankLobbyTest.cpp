@@ -27,7 +27,9 @@
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/main/MainUIController.h"
 #include "storage/StoragePiggyCardRecords.h"
+#include "lobby/main/TopUIController.h"
 #include "ui/UIManager.h"
+#include "ui/effects/EffectManager.h"
 #include "world/ClientMgr.h"
 
 namespace {
@@ -115,7 +117,11 @@ TEST_F(PiggyBankLobbyTest, ABoughtPiggysDiamondsFlyToTheCounterWhichCountsThemOn
   Model()->PopRewardUIWindow(*shop, "t-fly", nullptr);
   auto* reward = UIManager::Instance()->GetUIWindow<PiggyBankRewardController>();
   ASSERT_NE(reward, nullptr);
+  for (int frame = 0; frame < 5; ++frame) engine::World::Step(1.0 / 60);  // what the purchase itself announced
   changes.clear();
+  ASSERT_NE(MainUIController::GetUIWindow(), nullptr);
+  ASSERT_TRUE(MainUIController::GetUIWindow()->TopUIController) << "the lobby's top bar";
+  ASSERT_NE(ui::EffectManager::Instance()->LobbyDiamondIcon(), nullptr);
   reward->View().CloseButton->onClick.Invoke();
   for (int frame = 0; frame < 30; ++frame) engine::World::Step(1.0 / 60);
   EXPECT_TRUE(changes.empty()) << "the counter waits for the diamonds' flight";
@@ -144,10 +150,13 @@ TEST_F(PiggyBankLobbyTest, AStartingRaidsPiggyFliesIntoThePiggyButtonsPlaceAndSh
   const float travelled = engine::Vector3::Distance(start, piggy->Position());
   EXPECT_GT(travelled, 0.2f * engine::Vector3::Distance(start, target));
   EXPECT_LT(engine::Vector3::Distance(piggy->Position(), target), engine::Vector3::Distance(start, target));
-  for (int frame = 0; frame < 14; ++frame) engine::World::Step(1.0 / 60);
-  if (UIManager::Instance()->GetUIWindow<LegendPiggyBankRewardAniController>() == raid) {
-    EXPECT_FLOAT_EQ(piggy->LocalScale().x, 0.5f) << "arrived at half its size";
+  // It arrives at half its size before the buttons swap and the window goes.
+  float last = halfway;
+  for (int frame = 0; frame < 60 && UIManager::Instance()->GetUIWindow<LegendPiggyBankRewardAniController>(); ++frame) {
+    last = piggy->LocalScale().x;
+    engine::World::Step(1.0 / 60);
   }
+  EXPECT_FLOAT_EQ(last, 0.5f);
 }
 
 }  // namespace
