@@ -32,6 +32,7 @@
 #include "activity/streak/StreakLayoutPaths.h"
 #include "activity/league/LeaderboardViews.h"
 #include "activity/piggybank/LegendPiggyBankWindows.h"
+#include "activity/piggybank/PiggyBank2022Windows.h"
 #include "activity/piggybank/PiggyBankWindows.h"
 #include "activity/storesale/StoreSaleWindows.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
@@ -414,9 +415,15 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"PiggyBank/PiggyBankHelp", {Make<Corvane::PiggyBankHelpController::Bindings>()}},
       {"PiggyBank/PiggyBankWarning", {Make<Corvane::PiggyBankWarningController::Bindings>()}},
       {"PiggyBank/PiggyBankRewardAni", {Make<Corvane::PiggyBankRewardAniController::Bindings>()}},
+      {"PiggyBank/PiggyBankRewardAniActivity", {[] {
+         return std::make_unique<Corvane::PiggyBankRewardAniController::Bindings>(
+             Corvane::PiggyBankRewardAniController::Arrangement::OnWindow);
+       }}},
       {"PiggyBank/PiggyBankReward", {Make<Corvane::PiggyBankRewardController::Bindings>()}},
       {"LegendPiggyBank/Golden/LegendPiggyBankMainUI", {Make<Corvane::LegendPiggyBankMainUIController::Bindings>()}},
       {"LegendPiggyBank/Golden/LegendPiggyBankHelp", {Make<Corvane::LegendPiggyBankHelpController::Bindings>()}},
+      {"LegendPiggyBank/Golden/LegendPiggyBankLead", {Make<Corvane::LegendPiggyBankLeadController::Bindings>()}},
+      {"LegendPiggyBank/Golden/LegendPiggyBankWarning", {Make<Corvane::LegendPiggyBankWarningController::Bindings>()}},
       {"LegendPiggyBank/Golden/LegendPiggyBankRewardAni",
        {Make<Corvane::LegendPiggyBankRewardAniController::Bindings>()}},
       {"LegendPiggyBank/Golden/LegendPiggyBankReward", {Make<Corvane::LegendPiggyBankRewardController::Bindings>()}},
@@ -571,6 +578,16 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Activities/Leaderboard/UILeaderboardTipRewardCell", Make<Corvane::UILeaderboardTipRewardCellView>()},
       {"Activities/Leaderboard/UILeaderboardTipReward", Make<Corvane::UILeaderboardTipRewardView>()},
       {"PiggyBank/PiggyBankButton", Make<Corvane::PiggyBankButtonController::Bindings>()},
+      {"Activities/PiggyBank/PiggyBankButton", Make<Corvane::PiggyBank2022ButtonController::Bindings>()},
+      // The 2022 piggy bank's windows share their names with the first piggy bank's: the game
+      // opens them with their own controllers by type, so they are checked as built.
+      {"Activities/PiggyBank/PiggyBankMainUI", Make<Corvane::PiggyBank2022MainUIController::Bindings>()},
+      {"Activities/PiggyBank/PiggyBankWarning", Make<Corvane::PiggyBank2022WarningController::Bindings>()},
+      {"Activities/PiggyBank/PiggyBankGiveAway", Make<Corvane::PiggyBank2022GiveAwayController::Bindings>()},
+      {"Activities/PiggyBank/PiggyBankLead", Make<Corvane::PiggyBank2022LeadController::Bindings>()},
+      {"Activities/PiggyBank/PiggyBankHelp", Make<Corvane::PiggyBank2022HelpController::Bindings>()},
+      {"Activities/PiggyBank/PiggyBankRewardAni", Make<Corvane::PiggyBank2022RewardAniController::Bindings>()},
+      {"Activities/PiggyBank/PiggyBankReward", Make<Corvane::PiggyBank2022RewardController::Bindings>()},
       {"LegendPiggyBank/Golden/LegendPiggyBankButton", Make<Corvane::LegendPiggyBankButtonController::Bindings>()},
       {"LegendPiggyBank/Golden/LegendPiggyBankRewardCell",
        Make<Corvane::LegendPiggyBankRewardCellController::Bindings>()},

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "activity/piggybank/LegendPiggyBankModel.h"
 #include "activity/piggybank/PiggyBankActivityModel.h"
+#include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
@@ -21,6 +23,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
@@ -29,11 +32,14 @@
 #include "storage/StoragePiggyCardRecords.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/widgets/SkeletonAnimationTriggers.h"
 #include "world/checks/WorldCheckModel.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankButtonController, LegendPiggyBankButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankMainUIController, LegendPiggyBankMainUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankHelpController, LegendPiggyBankHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankLeadController, LegendPiggyBankLeadController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankWarningController, LegendPiggyBankWarningController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankRewardAniController, LegendPiggyBankRewardAniController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankRewardAniEventController, LegendPiggyBankRewardAniEventController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LegendPiggyBankRewardController, LegendPiggyBankRewardController);
@@ -46,9 +52,22 @@ namespace {
 using List = MainUIActivityButtonListController;
 constexpr int kPiggySlot = static_cast<int>(List::ButtonType::PiggyBank);
 constexpr int kDiamondReward = 101;
+constexpr float kFlyToButtonSeconds = 0.5f;  // the raid piggy's flight into the lobby list
 
 LegendPiggyBankActivityModel* Legend() { return LegendPiggyBankActivityModel::Instance(); }
 PiggyBankActivityModel* Piggy() { return PiggyBankActivityModel::Instance(); }
+
+// One step of the player in a raid window, reported under the legend event's
+// id as a piggy bank step; data1 the current piggy, data2 its fill unless given.
+void SendRaidOps(RMBI::BiEventRM9::OpsEventAction action, std::optional<std::string> data2 = std::nullopt) {
+  RMBI::BiEventRM9::OpsEvent ops;
+  ops.set_event_id(Legend()->ActivityId);
+  ops.set_event_type(RMBI::BiEventRM9::OPS_EVENT_TYPE_PIGGY_BANK);
+  ops.set_event_action(action);
+  ops.set_data1(Piggy()->GetNowConfigId());
+  ops.set_data2(data2 ? *data2 : std::to_string(Piggy()->GetFill()));
+  RMBI::SendEvent(ops);
+}
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (auto* t = text.Get()) t->SetText(value);
@@ -130,6 +149,7 @@ void LegendPiggyBankButtonController::Awake() {
   view_.FindChildren(transform(), true);
   if (auto* b = view_.PiggyBankButtonButton.Get()) b->onClick.Add([] { LegendPiggyBankMainUIController::Open(); });
   Refresh();
+  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, "lobby");
   EventDispatcher::Instance()->AddEventListener(kLegendPiggyBankRaidStateUpdateEvent, this,
                                                 &LegendPiggyBankButtonController::OnRaidState);
   listening_ = true;
@@ -222,10 +242,15 @@ void LegendPiggyBankMainUIController::PrivateAwake() {
       if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, true);
     });
   if (auto* b = view_.PromptButtonButton.Get()) b->onClick.Add([] { LegendPiggyBankHelpController::Open(); });
-  if (auto* b = view_.BuyButtonButton.Get()) b->onClick.Add([] { Piggy()->Purchase(); });
+  if (auto* b = view_.BuyButtonButton.Get())
+    b->onClick.Add([] {
+      SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_PLAY);
+      Piggy()->Purchase();
+    });
 }
 
 void LegendPiggyBankMainUIController::OnOpenWindow(const Args&) {
+  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_POP_MAIN);
   const PiggyBankActivityConfig* config = Piggy()->GetConfig();
   SetText(view_.FirstNumText, config ? std::to_string(config->RewardUp()) : std::string());
   SetText(view_.BuyText, Piggy()->GetCurrentPrice());
@@ -286,6 +311,7 @@ void LegendPiggyBankHelpController::PrivateAwake() {
     b->onClick.Add([self] {
       if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
     });
+  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_POP_HELP);
 }
 
 void LegendPiggyBankHelpController::Update() {
@@ -295,6 +321,74 @@ void LegendPiggyBankHelpController::Update() {
   const int64_t left = static_cast<int64_t>(Piggy()->GetActivityRewardLeftTime());
   SetText(view_.TimerText, Time(left));
   if (left < 1) CloseWindowWithinUIMgr(true, false);
+}
+
+// ---- dialog and last call ----
+
+LegendPiggyBankLeadController::Bindings::Bindings() {
+  Bind("", RootButton);
+  Bind("", RootAnimator);
+}
+
+bool LegendPiggyBankLeadController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+LegendPiggyBankLeadController* LegendPiggyBankLeadController::Open() {
+  return OpenAt<LegendPiggyBankLeadController>("LegendPiggyBankLead", UIWindowType::PopupTip);
+}
+
+void LegendPiggyBankLeadController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
+  ChefAvatar::Init(transform());
+  engine::Ref<LegendPiggyBankLeadController> self(this);
+  if (auto* b = view_.RootButton.Get())
+    b->onClick.Add([self] {
+      if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
+    });
+}
+
+LegendPiggyBankWarningController::Bindings::Bindings() {
+  Bind("PiggyBankWarning/ButtonObject/CancelButton", CancelButtonButton);
+  Bind("PiggyBankWarning/ButtonObject/BuyButton", BuyButtonButton);
+  Bind("PiggyBankWarning/ButtonObject/BuyButton/Text", BuyText);
+}
+
+bool LegendPiggyBankWarningController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+LegendPiggyBankWarningController* LegendPiggyBankWarningController::Open() {
+  return OpenAt<LegendPiggyBankWarningController>("LegendPiggyBankWarning", UIWindowType::PopupTip);
+}
+
+void LegendPiggyBankWarningController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
+  engine::Ref<LegendPiggyBankWarningController> self(this);
+  if (auto* b = view_.BuyButtonButton.Get())
+    b->onClick.Add([self] {
+      if (auto* w = self.Get()) w->OnBuy();
+    });
+  if (auto* b = view_.CancelButtonButton.Get())
+    b->onClick.Add([self] {
+      if (auto* w = self.Get()) w->OnCancel();
+    });
+}
+
+void LegendPiggyBankWarningController::OnOpenWindow(const Args&) {
+  SetText(view_.BuyText, Piggy()->GetCurrentPrice());
+  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP);
+}
+
+void LegendPiggyBankWarningController::OnBuy() {
+  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_QUIT_NO);
+  CloseWindowWithinUIMgr(true, false);
+  Piggy()->Purchase();
+}
+
+void LegendPiggyBankWarningController::OnCancel() {
+  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_QUIT_YES);
+  CloseWindowWithinUIMgr(true, true);
 }
 
 // ---- raid-start animation ----
@@ -318,6 +412,7 @@ void LegendPiggyBankRewardAniController::PrivateAwake() {
 }
 
 void LegendPiggyBankRewardAniController::OnOpenWindow(const Args&) {
+  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION);
   const PiggyBankActivityConfig* config = Piggy()->GetConfig();
   const int up = config ? config->RewardUp() : 0;
   progressFrom_ = up > 0 ? std::min(1.0f, static_cast<float>(Piggy()->GetFill()) / static_cast<float>(up)) : 1.0f;
@@ -351,7 +446,31 @@ engine::Routine LegendPiggyBankRewardAniController::FinishSequence() {
   };
   if (auto* l = list()) l->ScrollToButton(List::ButtonType::PiggyBank, {});
   co_await engine::WaitForSeconds{0.02};
-  if (auto* l = list(); l && l->GetButton(List::ButtonType::PiggyBank)) co_await engine::WaitForSeconds{0.51};
+  if (auto* l = list(); l && l->GetButton(List::ButtonType::PiggyBank)) {
+    // The legend piggy flies into the piggy button's place, shrinking to half its size.
+    if (engine::GameObject* extra = view_.ExtraState.Get()) {
+      engine::Transform* moved = extra->transform();
+      const engine::Vector3 fromPosition = moved->Position();
+      const engine::Vector3 fromScale = moved->LocalScale();
+      const engine::Vector3 toScale{0.5f, 0.5f, 1.0f};
+      float elapsed = 0;
+      while (true) {
+        IMainUIScrollListButton* button = list() ? list()->GetButton(List::ButtonType::PiggyBank) : nullptr;
+        engine::Transform* target = button ? button->ButtonTransform() : nullptr;
+        if (!target || !view_.ExtraState.Get()) break;
+        const float t = std::min(1.0f, elapsed / kFlyToButtonSeconds);
+        const engine::Vector3 to = target->Position();
+        moved->SetPosition(fromPosition + (to - fromPosition) * t);
+        moved->SetLocalScale(fromScale + (toScale - fromScale) * t);
+        if (t >= 1.0f) break;
+        co_await engine::NextFrame{};
+        elapsed += engine::Time::DeltaTime();
+      }
+      if (elapsed < 0.51f) co_await engine::WaitForSeconds{0.51 - elapsed};
+    } else {
+      co_await engine::WaitForSeconds{0.51};
+    }
+  }
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromActivityListEvent>(kPiggySlot));
   co_await engine::EndOfFrame{};
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<MainUIActivityButtonListUpdateEvent>());
@@ -401,6 +520,7 @@ void LegendPiggyBankRewardController::PrivateAwake() {
 void LegendPiggyBankRewardController::OnOpenWindow(const Args&) { AudioManager::PlaySound("sfx_piggybank_smash"); }
 
 void LegendPiggyBankRewardController::Init(const Config::ShopConfig& shopConfig, int piggyId) {
+  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_POP_PURCHASE_SUCCESS);
   shopId_ = shopConfig.Id();
   shown_.clear();
   const std::string configId = Piggy()->GetConfigIdByShopConfigId(shopConfig.Id());

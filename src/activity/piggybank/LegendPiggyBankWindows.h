@@ -17,6 +17,7 @@
 class BaseEvent;
 
 namespace engine {
+class Animator;
 class Button;
 class GameObject;
 class Image;
@@ -116,6 +117,46 @@ class LegendPiggyBankHelpController : public UIWindow {
  private:
   Bindings view_;
   float tickTime_ = 0;
+};
+
+// The raid's chef dialog ("LegendPiggyBankLead"): a tap anywhere closes it.
+class LegendPiggyBankLeadController : public UIWindow {
+ public:
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> RootButton;
+    engine::Ref<engine::Animator> RootAnimator;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  static LegendPiggyBankLeadController* Open();
+  void PrivateAwake() override;
+  const Bindings& View() const { return view_; }
+
+ private:
+  Bindings view_;
+};
+
+// The raid's last call ("LegendPiggyBankWarning"): buy the raided piggy now,
+// or close and let the lobby queue go on.
+class LegendPiggyBankWarningController : public UIWindow {
+ public:
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> CancelButtonButton, BuyButtonButton;
+    engine::Ref<engine::Text> BuyText;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  static LegendPiggyBankWarningController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args&) override;
+  void OnBuy();
+  void OnCancel();
+  const Bindings& View() const { return view_; }
+
+ private:
+  Bindings view_;
 };
 
 class LegendPiggyBankRewardAniController : public UIWindow {

@@ -79,7 +79,7 @@ bool UserGroupConfig::HasNumericBounds() const {
   return true;
 }
 
-void PiggyBankActivityConfigManager::InitConfigs(const std::string& configJson) {
+void PiggyBankConfigTables::InitConfigs(const std::string& configJson) {
   if (configJson.empty()) {
     engine::Debug::LogError("activity config error!");
     return;
@@ -115,22 +115,23 @@ void PiggyBankActivityConfigManager::InitConfigs(const std::string& configJson) 
   }
   if (auto rows = Config::ReadTable<Config::AddedI18nConfig>(json, Config::ConfigConst::C_I18nTableName))
     ReplaceLocalConfigManager::Instance().AddedI18nConfigs(*rows);
+  ReadOwnTables(json);
   InitIdList();
 }
 
-void PiggyBankActivityConfigManager::InitIdList() {
+void PiggyBankConfigTables::InitIdList() {
   ResetUserGroup();
   idList_.clear();
   for (const auto& piggy : piggies_) idList_.push_back(piggy.Id());
   std::sort(idList_.begin(), idList_.end());
 }
 
-void PiggyBankActivityConfigManager::ResetUserGroup() {
+void PiggyBankConfigTables::ResetUserGroup() {
   configs_.reset();
   ids_.reset();
 }
 
-const PiggyBankActivityConfig* PiggyBankActivityConfigManager::GetConfig(const std::string& configId) const {
+const PiggyBankActivityConfig* PiggyBankConfigTables::GetConfig(const std::string& configId) const {
   if (piggies_.empty()) {
     engine::Debug::LogError("GetConfig cfgs.Count == 0");
     return nullptr;
@@ -140,12 +141,15 @@ const PiggyBankActivityConfig* PiggyBankActivityConfigManager::GetConfig(const s
   return &piggies_.front();
 }
 
-const UserGroupConfig* PiggyBankActivityConfigManager::GetUserGroupConfig() {
+const UserGroupConfig* PiggyBankConfigTables::GetUserGroupConfig() {
   if (userGroups_.empty()) return nullptr;
   auto* cook = StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
-  if (cook) {
+  auto* segments = cook ? (store_ == SegmentStore::Edition2022 ? &cook->ActivityDataNew->ActivityPiggyBankUserGroup2022
+                                                               : &cook->ActivityDataNew->ActivityPiggyBankUserGroup)
+                        : nullptr;
+  if (segments) {
     int stored = 0;
-    if (cook->ActivityDataNew->ActivityPiggyBankUserGroup.TryGetValue(eventKey_, stored))
+    if (segments->TryGetValue(eventKey_, stored))
       for (const auto& group : userGroups_)
         if (group.Id() == stored) return &group;
   }
@@ -174,23 +178,23 @@ const UserGroupConfig* PiggyBankActivityConfigManager::GetUserGroupConfig() {
         break;
       }
   if (!chosen) chosen = &userGroups_.front();
-  if (cook) cook->ActivityDataNew->ActivityPiggyBankUserGroup.Set(eventKey_, chosen->Id());
+  if (segments) segments->Set(eventKey_, chosen->Id());
   return chosen;
 }
 
-const PiggyListConfig* PiggyBankActivityConfigManager::GetPiggyListConfig(int id) const {
+const PiggyListConfig* PiggyBankConfigTables::GetPiggyListConfig(int id) const {
   for (const auto& row : piggyLists_)
     if (row.Id() == id) return &row;
   return nullptr;
 }
 
-const PiggyListConfig* PiggyBankActivityConfigManager::GetPiggyListConfig() {
+const PiggyListConfig* PiggyBankConfigTables::GetPiggyListConfig() {
   if (piggyLists_.empty()) return nullptr;
   const UserGroupConfig* group = GetUserGroupConfig();
   return group ? GetPiggyListConfig(group->PiggyListId()) : nullptr;
 }
 
-const std::vector<PiggyBankActivityConfig>& PiggyBankActivityConfigManager::GetPiggyBankActivityConfigs() {
+const std::vector<PiggyBankActivityConfig>& PiggyBankConfigTables::GetPiggyBankActivityConfigs() {
   if (configs_) return *configs_;
   std::vector<PiggyBankActivityConfig> chain;
   const PiggyListConfig* row = GetPiggyListConfig();
@@ -218,7 +222,7 @@ const std::vector<PiggyBankActivityConfig>& PiggyBankActivityConfigManager::GetP
   return *configs_;
 }
 
-const std::vector<std::string>& PiggyBankActivityConfigManager::GetPiggyBankActivityConfigIDs() {
+const std::vector<std::string>& PiggyBankConfigTables::GetPiggyBankActivityConfigIDs() {
   if (ids_) return *ids_;
   std::vector<std::string> ids;
   for (const auto& piggy : GetPiggyBankActivityConfigs()) ids.push_back(piggy.Id());

@@ -100,7 +100,10 @@ struct PayerFigures {
   uint32_t revenueCount = 0;
 };
 
-class PiggyBankActivityConfigManager : public ActivityBaseConfigManager<PiggyBankActivityConfigManager> {
+// The tables of a piggy bank event and its segment rule. Each edition has its
+// own singleton on top of this and remembers its segment in its own save
+// dictionary, so both can run at once.
+class PiggyBankConfigTables {
  public:
   // Loads the event's configuration text; a missing section keeps the
   // previous load's list. Text that is empty or no object changes nothing.
@@ -130,9 +133,17 @@ class PiggyBankActivityConfigManager : public ActivityBaseConfigManager<PiggyBan
   std::function<PayerFigures()> payerFigures;
   std::function<int64_t()> deviceNowMs;
 
+ protected:
+  enum class SegmentStore { First, Edition2022 };
+  explicit PiggyBankConfigTables(SegmentStore store) : store_(store) {}
+  virtual ~PiggyBankConfigTables() = default;
+  // Sections only one edition has.
+  virtual void ReadOwnTables(const Config::Json& /*json*/) {}
+
  private:
   void InitIdList();
 
+  SegmentStore store_;
   std::vector<UserGroupConfig> userGroups_;
   std::vector<PiggyListConfig> piggyLists_;
   std::vector<PiggyBankActivityConfig> piggies_;
@@ -140,6 +151,12 @@ class PiggyBankActivityConfigManager : public ActivityBaseConfigManager<PiggyBan
   std::optional<std::vector<PiggyBankActivityConfig>> configs_;
   std::optional<std::vector<std::string>> ids_;
   std::string eventKey_;
+};
+
+class PiggyBankActivityConfigManager : public PiggyBankConfigTables,
+                                       public ActivityBaseConfigManager<PiggyBankActivityConfigManager> {
+ public:
+  PiggyBankActivityConfigManager() : PiggyBankConfigTables(SegmentStore::First) {}
 };
 
 // Parses a decimal text as a whole number; nullopt for anything else.

@@ -35,6 +35,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/widgets/SkeletonAnimationTriggers.h"
 #include "world/ClientMgr.h"
 #include "world/map/RestaurantUtils.h"
 
@@ -43,6 +45,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankLeadController, PiggyBankLeadCont
 ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankHelpController, PiggyBankHelpController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankWarningController, PiggyBankWarningController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankRewardAniController, PiggyBankRewardAniController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankRewardAniActivityController, PiggyBankRewardAniActivityController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankAnimationEvent, PiggyBankAnimationEvent);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankRewardController, PiggyBankRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBankButtonController, PiggyBankButtonController);
@@ -140,6 +143,23 @@ float PiggyProgressValue(int hasProgress, int rewardDown, int needNum) {
   else
     value = rewardDown > 0 ? has / static_cast<float>(rewardDown) * 0.6f : 0.0f;
   return std::clamp(value, 0.0f, 1.0f);
+}
+
+void FlyDiamondsToCounter(engine::Transform* from, int diamonds) {
+  auto* fx = ui::EffectManager::Instance();
+  engine::Transform* icon = MainUIController::GetUIWindow() ? fx->LobbyDiamondIcon() : nullptr;
+  if (!icon || !from) {
+    // No counter to fly to: it shows the new total at once.
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 0));
+    return;
+  }
+  const engine::Vector3 a = from->Position();
+  const engine::Vector3 b = icon->Position();
+  fx->FlyDiamonds({a.x, a.y}, {b.x, b.y}, 1.2f, diamonds, [] {
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 1));
+  });
 }
 
 float PiggyButtonValue(float shown, int rewardUp) {
@@ -387,6 +407,8 @@ PiggyBankLeadController* PiggyBankLeadController::Open(PiggyBankLeadType page) {
 void PiggyBankLeadController::PrivateAwake() {
   view_.FindChildren(transform(), false);
   OnClick(view_.DialogButton, this, &PiggyBankLeadController::OnTap);
+  // The guide is the player's chef, dressed as the season asks.
+  ChefAvatar::Init(transform());
 }
 
 void PiggyBankLeadController::ShowText(const char* key) { SetText(view_.DescText, key ? L(key) : std::string()); }
@@ -548,12 +570,14 @@ void PiggyBankWarningController::OnCancel() {
 
 // ---- level-end fill window ----
 
-PiggyBankRewardAniController::Bindings::Bindings() {
-  Bind("Root", Root);
-  Bind("Root/NumText", NumText);
-  Bind("Root/DiamondImage", GemIconTr);
+PiggyBankRewardAniController::Bindings::Bindings(Arrangement arrangement) {
+  const std::string root = arrangement == Arrangement::UnderRoot ? "Root" : "";
+  const std::string under = root.empty() ? "" : root + "/";
+  Bind(root, Root);
+  Bind(under + "NumText", NumText);
+  Bind(under + "DiamondImage", GemIconTr);
   Bind("", CloseButton);
-  Bind("Root", Animator);
+  Bind(root, Animator);
 }
 
 bool PiggyBankRewardAniController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -578,7 +602,8 @@ PiggyBankRewardAniController* PiggyBankRewardAniController::Open(std::function<v
 
 void PiggyBankRewardAniController::PrivateAwake() {
   view_.FindChildren(transform(), false);
-  if (auto* root = view_.Root.Get()) root->AddComponent<PiggyBankAnimationEvent>()->parent = this;
+  if (auto* root = view_.Root.Get(); root && arrangement_ == Arrangement::UnderRoot)
+    root->AddComponent<PiggyBankAnimationEvent>()->parent = this;
   OnClick(view_.CloseButton, this, &PiggyBankRewardAniController::OnTap);
   sfxId_ = -1;
   fillBefore_ = Model()->GetFill();
@@ -681,8 +706,7 @@ void PiggyBankRewardController::OnOpenWindow(const Args& objs) {
 
 void PiggyBankRewardController::OnButton() {
   CloseWindowWithinUIMgr(true, false);
-  const int total = DiamondModel::Instance()->DiamondNumber();
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<DiamondChangeEvent>(total, 0));
+  FlyDiamondsToCounter(view_.GemIconTr.Get(), gemNum_);
   if (callback_) callback_();
   if (auto* button = PiggyBankButtonController::InLobby()) button->ReloadFromData();
   EventDispatcher::Instance()->DispatchEvent(

@@ -39,6 +39,10 @@ std::string FillPiggyText(const std::string& text, const std::string& value);
 float PiggyProgressValue(int hasProgress, int rewardDown, int needNum);
 // The lobby button's bar: shown / capacity, at least 0.07 when above 0.
 float PiggyButtonValue(float shown, int rewardUp);
+// Flies `diamonds` diamond icons from `from` to the lobby top bar's counter
+// in 1.2 s, which then shows the new total; without the lobby's top bar the
+// counter is told the total at once.
+void FlyDiamondsToCounter(engine::Transform* from, int diamonds);
 
 class PiggyBankMainUIController : public UIWindow {
  public:
@@ -173,6 +177,10 @@ class PiggyBankWarningController : public UIWindow {
 class PiggyBankRewardAniController : public UIWindow {
  public:
   static constexpr const char* kShowUpState = "PiggyBank_showup";
+  // Where the layout keeps the text, the icon and the animator: under the
+  // child "Root" (whose animation events come through a relay), or directly
+  // under the window object.
+  enum class Arrangement { UnderRoot, OnWindow };
   class Bindings : public CodeGenView {
    public:
     engine::Ref<engine::Text> NumText;
@@ -180,9 +188,11 @@ class PiggyBankRewardAniController : public UIWindow {
     engine::Ref<engine::GameObject> Root;
     engine::Ref<engine::Button> CloseButton;
     engine::Ref<engine::Animator> Animator;
-    Bindings();
+    explicit Bindings(Arrangement arrangement = Arrangement::UnderRoot);
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
+
+  PiggyBankRewardAniController() = default;
 
   // Opens the window over the level-completed window; it owns `next` from then on.
   static PiggyBankRewardAniController* Open(std::function<void()> next, LevelCollection* level);
@@ -197,18 +207,30 @@ class PiggyBankRewardAniController : public UIWindow {
   void OnAnimationFinish();
   void OnTap();
   int DiamondNum() const { return diamondNum_; }
+  const Bindings& View() const { return view_; }
 
  protected:
+  explicit PiggyBankRewardAniController(Arrangement arrangement) : view_(arrangement), arrangement_(arrangement) {}
   void Start() override;
   void OnDestroy() override;
 
  private:
   Bindings view_;
+  Arrangement arrangement_ = Arrangement::UnderRoot;
   std::function<void()> next_;
   int levelId_ = 0;
   int fillBefore_ = 0;
   int sfxId_ = -1;
   int diamondNum_ = 0;
+};
+
+// The fill window of a layout that keeps its text, icon and animator on the
+// window object itself ("PiggyBank/PiggyBankRewardAniActivity"); its
+// animation events reach the window without a relay.
+class PiggyBankRewardAniActivityController : public PiggyBankRewardAniController {
+ public:
+  static constexpr const char* kLayout = "PiggyBank/PiggyBankRewardAniActivity";
+  PiggyBankRewardAniActivityController() : PiggyBankRewardAniController(Arrangement::OnWindow) {}
 };
 
 // Relays the fill layout's animation events from "Root" to the window.
@@ -238,6 +260,7 @@ class PiggyBankRewardController : public UIWindow {
   void SetButtonCallback(std::function<void()> callback) { callback_ = std::move(callback); }
   void OnButton();
   int GemNum() const { return gemNum_; }
+  const Bindings& View() const { return view_; }
 
  private:
   Bindings view_;

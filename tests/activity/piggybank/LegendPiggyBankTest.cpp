@@ -8,6 +8,8 @@
 #include "PiggyBankFixture.h"
 #include "activity/piggybank/LegendPiggyBankWindows.h"
 #include "economy/currency/CoinModel.h"
+#include "support/game/QueuedAnalytics.h"
+#include "ui/UIManager.h"
 
 namespace piggytest {
 namespace {
@@ -114,6 +116,27 @@ TEST_F(LegendPiggyBankTest, AConfigurationThatBreaksItsRulesIsRefused) {
 TEST(LegendPiggyBankTimerTest, TheButtonSwitchesToItsEndingTimerUnderFiveMinutes) {
   EXPECT_TRUE(Corvane::LegendRaidEndingSoon(299'999));
   EXPECT_FALSE(Corvane::LegendRaidEndingSoon(300'000));
+}
+
+TEST_F(LegendPiggyBankTest, TheRaidWindowsReportThePlayersStepsUnderTheLegendEvent) {
+  SetFill(120);
+  auto raidOps = [] {
+    std::vector<int> actions;
+    for (const auto& m : testsupport::QueuedRm9Events())
+      if (m.has_ops_event() && m.ops_event().event_id() == "raid-1" && m.ops_event().event_type() == 12) {
+        EXPECT_EQ(m.ops_event().data1(), "1");
+        actions.push_back(m.ops_event().event_action());
+      }
+    return actions;
+  };
+  ASSERT_NE(Corvane::LegendPiggyBankMainUIController::Open(), nullptr);
+  ASSERT_NE(Corvane::LegendPiggyBankHelpController::Open(), nullptr);
+  auto* warning = Corvane::LegendPiggyBankWarningController::Open();
+  ASSERT_NE(warning, nullptr);
+  warning->OnCancel();
+  Step(2);
+  // Main window, help, last call shown and given up.
+  EXPECT_EQ(raidOps(), (std::vector<int>{1, 6, 8, 10}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/ui/LevelCompletedSeams.h"
+#include "ui/widgets/SkeletonAnimationTriggers.h"
 #include "ui/UIManager.h"
 
 namespace piggytest {
@@ -65,6 +66,32 @@ TEST_F(PiggyBankWindowsTest, TheFillWindowDropsAndHandsTheLevelsSequenceBackOnce
   }
   SetFill(500);
   EXPECT_FALSE(Corvane::LevelCompletedServices::Events().OpenPiggyBankReward([] {}, nullptr)) << "a full piggy";
+}
+
+TEST_F(PiggyBankWindowsTest, TheFillWindowArrangedOnItsWindowObjectDropsAndHandsBackWithoutARelay) {
+  StartPiggy();
+  int ran = 0;
+  Corvane::UIWindow::Args args;
+  args.emplace_back(std::function<void()>([&] { ++ran; }));
+  auto* window = UIManager::Instance()->OpenWindow<Corvane::PiggyBankRewardAniActivityController>(
+      Corvane::PiggyBankRewardAniActivityController::kLayout, Corvane::UIWindowType::PopupTip, args);
+  ASSERT_NE(window, nullptr);
+  EXPECT_GE(window->DiamondNum(), 5);
+  EXPECT_EQ(Model()->GetFill(), window->DiamondNum());
+  EXPECT_EQ(Text(window->View().NumText), "+" + std::to_string(window->DiamondNum()));
+  EXPECT_EQ(window->gameObject()->GetComponentInChildren<Corvane::PiggyBankAnimationEvent>(true), nullptr);
+  Step(60 * 4);  // the animation's events on the window object close it
+  EXPECT_EQ(Open<Corvane::PiggyBankRewardAniActivityController>(), nullptr);
+  EXPECT_EQ(ran, 1);
+}
+
+TEST_F(PiggyBankWindowsTest, TheGuideIsThePlayersChef) {
+  StartPiggy();
+  auto* lead = PiggyBankLeadController::Open(PiggyBankLeadController::FirstOpen);
+  ASSERT_NE(lead, nullptr);
+  engine::Transform* chef = lead->transform()->Find("Lead/Chef");
+  ASSERT_NE(chef, nullptr);
+  EXPECT_NE(chef->gameObject()->GetComponent<::ChefAvatar>(), nullptr);
 }
 
 TEST_F(PiggyBankWindowsTest, TheLobbyButtonShowsTheLastFillAndRisesToTheNewOne) {

@@ -1,0 +1,935 @@
+#include "activity/piggybank/PiggyBank2022Windows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "activity/piggybank/PiggyBank2022Model.h"
+#include "activity/piggybank/PiggyBankWindows.h"
+#include "analytics/RMBI.h"
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "app/SceneFsm.h"
+#include "config/CommonUtilsTime.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "level/core/LevelCollection.h"
+#include "lobby/buttons/MainUIActivityButtonListController.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/main/MainUIController.h"
+#include "storage/StoragePiggyCardRecords.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "ui/widgets/SkeletonAnimationTriggers.h"
+#include "world/ClientMgr.h"
+#include "world/map/RestaurantUtils.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBank2022MainUIController, PiggyBank2022MainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBank2022WarningController, PiggyBank2022WarningController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBank2022GiveAwayController, PiggyBank2022GiveAwayController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBank2022LeadController, PiggyBank2022LeadController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBank2022HelpController, PiggyBank2022HelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBank2022RewardAniController, PiggyBank2022RewardAniController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBank2022AnimationEvent, PiggyBank2022AnimationEvent);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBank2022RewardController, PiggyBank2022RewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PiggyBank2022ButtonController, PiggyBank2022ButtonController);
+
+namespace Corvane {
+
+namespace {
+
+using BiEventRM9 = RMBI::BiEventRM9;
+using List = MainUIActivityButtonListController;
+using Define = PiggyBank2022Define;
+
+PiggyBank2022ActivityModel* Model() { return PiggyBank2022ActivityModel::Instance(); }
+
+std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (auto* t = text.Get()) t->SetText(value);
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+  if (auto* g = go.Get()) g->SetActive(shown);
+}
+
+template <class T>
+void SetShown(const engine::Ref<T>& component, bool shown) {
+  if (auto* c = component.Get()) c->gameObject()->SetActive(shown);
+}
+
+// Shows or hides the parent of a widget (the group a text sits in).
+template <class T>
+void SetParentShown(const engine::Ref<T>& component, bool shown) {
+  auto* c = component.Get();
+  engine::Transform* parent = c ? c->transform()->Parent() : nullptr;
+  if (parent) parent->gameObject()->SetActive(shown);
+}
+
+template <class W, class F>
+void OnClick(const engine::Ref<engine::Button>& button, W* owner, F action) {
+  if (auto* b = button.Get()) {
+    engine::Ref<W> self(owner);
+    b->onClick.Add([self, action] {
+      if (auto* w = self.Get()) (w->*action)();
+    });
+  }
+}
+
+void OpenNotice(const std::string& text, std::function<void()> ok = {}, std::optional<std::string> okText = {},
+                bool closeButton = true) {
+  NoticeUIData data;
+  data.DescString = text;
+  data.OKCallback = std::move(ok);
+  if (okText) data.OKButtonText = L(*okText);
+  data.HasCloseButton = closeButton;
+  CommonUtils::OpenCommonConfirmWindow(std::move(data));
+}
+
+bool InScene(SceneType type) {
+  SceneFsm* fsm = SceneFsm::mInstance.Get();
+  return fsm && fsm->GetCurrSceneType() == type;
+}
+
+template <class T>
+bool Below(int index, const std::vector<T>& list) {
+  return index >= 0 && static_cast<std::size_t>(index) < list.size();
+}
+
+template <class T>
+T At(const std::vector<T>& list, int index) {
+  return list[static_cast<std::size_t>(index)];
+}
+
+std::string ZeroDuration() { return CommonUtils::FormatLongToTimeStr(0, false); }
+
+const PiggyBank2022DiscountConfig* DiscountRow(const std::string& piggyId) {
+  return PiggyBank2022ActivityModel::Configs().GetDiscountConfig(piggyId);
+}
+
+}  // namespace
+
+// ---- main window ----
+
+PiggyBank2022MainUIController::Bindings::Bindings() {
+  Bind("PiggyBankMainUI", mAniNode);
+  Bind("PiggyBankMainUI/CloseButton", CloseButton);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton", BuyButton);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton/BuyText", MoneyText1);
+  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButton);
+  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton/CanNotBuyText", MoneyText2);
+  Bind("PiggyBankMainUI/MiddleGroup/PromptButton", HelpButton);
+  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PiggyBankButton);
+  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton/", PigAnim);
+  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton/DialogGroup/NumText", HasDiamondText);
+  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton/DialogGroup/__AddGroup/__AddText", disCountAddDaimentsText);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider", ProgresBar);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule1/NumText", RewardDownText);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule1/RightFlagImage", FinishDownTr);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule2/NumText", RewardUpText);
+  Bind("PiggyBankMainUI/MiddleGroup/DescriptionText", FullTextTr);
+  Bind("PiggyBankMainUI/MiddleGroup/DiscountGroup", mDiscountGruopNode);
+  Bind("PiggyBankMainUI/MiddleGroup/DiscountGroup/__OldGroup/__OldNumberText", disCountValueText);
+  Bind("PiggyBankMainUI/MiddleGroup/DiscountGroup/__TimeText", disCountTimeText);
+  Bind("PiggyBankMainUI/MiddleGroup/DiscountGroup/__BG1", disCountTimeBGNode);
+  Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/TimerText", TimeText);
+}
+
+bool PiggyBank2022MainUIController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+PiggyBank2022MainUIController* PiggyBank2022MainUIController::Open(bool isAuto) {
+  auto* window =
+      UIManager::Instance()->OpenWindow<PiggyBank2022MainUIController>(Define::LAYOUT_WIN_MAIN, UIWindowType::PopupTip);
+  if (window) window->SetData(isAuto, {});
+  PiggyBank2022BI::ShowMain(isAuto);
+  return window;
+}
+
+void PiggyBank2022MainUIController::PrivateAwake() {
+  Model()->InsWindowUi = this;
+  Model()->IsAutoOpenWindow = true;
+  view_.FindChildren(transform(), false);
+  OnClick(view_.CloseButton, this, &PiggyBank2022MainUIController::OnBtnClose);
+  OnClick(view_.BuyButton, this, &PiggyBank2022MainUIController::OnBtnBuy);
+  OnClick(view_.CanNotBuyButton, this, &PiggyBank2022MainUIController::OnBtnCanNotBuy);
+  OnClick(view_.HelpButton, this, &PiggyBank2022MainUIController::OnHelpBuy);
+  OnClick(view_.PiggyBankButton, this, &PiggyBank2022MainUIController::OnPiggyBankButton);
+}
+
+void PiggyBank2022MainUIController::Start() { ReloadFromData(); }
+
+void PiggyBank2022MainUIController::OnDestroy() {
+  if (Model()->InsWindowUi.Get() == this) Model()->InsWindowUi = nullptr;
+}
+
+void PiggyBank2022MainUIController::SetData(bool /*isAuto*/, std::function<void()> next) { next_ = std::move(next); }
+
+void PiggyBank2022MainUIController::RefreshProgressBar(int hasProgress, int rewardDown, int needNum) {
+  if (auto* bar = view_.ProgresBar.Get())
+    bar->SetValueWithoutNotify(PiggyProgressValue(hasProgress, rewardDown, needNum));
+}
+
+void PiggyBank2022MainUIController::ReloadFromData() {
+  PiggyBank2022ActivityModel* model = Model();
+  const PiggyBankActivityConfig* config = model->GetConfig();
+  auto data = model->GetOneData();
+  auto record = model->GetStorageActivityData();
+  if (!config || !data || !record) return;
+  const PiggyBank2022DiscountConfig* row = DiscountRow(config->Id());
+  discountIndex_ = -1;
+  if (row) {
+    const int index = model->GetUseDiscountIndex();
+    const bool usable = Below(index, row->LevelNumber()) && Below(index, row->Discount()) &&
+                        Below(index, row->DiamondNumber()) && Below(index, row->Time());
+    discountIndex_ = usable && !model->CheckDiscountEndTime() ? index : -1;
+  }
+  const std::string price = model->GetCurrentPrice();
+  SetText(view_.MoneyText1, price);
+  SetText(view_.MoneyText2, price);
+  const bool step = discountIndex_ >= 0;
+  SetText(view_.disCountValueText, std::to_string(step ? At(row->Discount(), discountIndex_) : config->Discount()));
+  SetParentShown(view_.disCountAddDaimentsText, step);
+  if (step) {
+    SetText(view_.disCountAddDaimentsText, std::to_string(At(row->DiamondNumber(), discountIndex_)));
+    discountLeftTime_ = record->DiscountEndTime();
+    SetText(view_.disCountTimeText,
+            CommonUtils::FormatLongToTimeStr(std::max<int64_t>(0, discountLeftTime_ - model->GetTimeStamp()), false));
+  }
+  SetShown(view_.disCountTimeText, step);
+  SetShown(view_.disCountTimeBGNode, step);
+
+  const int fill = data->DiamondData();
+  const int down = config->RewardDown();
+  const int up = config->RewardUp();
+  engine::Debug::Log("piggy bank 2022 main window: piggy " + config->Id() + " holds " + std::to_string(fill) + " of " +
+                     std::to_string(up) + ", discount step " + std::to_string(discountIndex_));
+  RefreshProgressBar(fill, down, up);
+  SetText(view_.RewardUpText, std::to_string(up));
+  SetText(view_.RewardDownText, std::to_string(down));
+  const bool reached = model->GetRewardDiamondNumber() > 0;
+  SetShown(view_.FinishDownTr, reached);
+  SetShown(view_.RewardDownText, !reached);
+  const bool leadOpen = UIManager::Instance()->GetUIWindow<PiggyBank2022LeadController>() != nullptr;
+  if (!data->OldManOpenState() && model->GetOneDataEndTime() > 0 && fill < up && !leadOpen) {
+    PiggyBank2022LeadController::Open(record->IsOpenFirstOldMan() ? PiggyBank2022LeadController::NewPiggyBan2022
+                                                                  : PiggyBank2022LeadController::FirstOpen);
+    record->IsOpenFirstOldMan = true;
+  }
+  SetText(view_.HasDiamondText, std::to_string(fill));
+  const bool canBuy = fill >= down;
+  SetShown(view_.BuyButton, canBuy);
+  SetShown(view_.CanNotBuyButton, !canBuy);
+  if (canBuy) PiggyBank2022BI::CanBuy();
+  const bool full = fill >= up;
+  SetShown(view_.ProgresBar, !full);
+  SetShown(view_.FullTextTr, full);
+  if (full) PiggyBank2022BI::Full();
+  if (auto* anim = view_.PigAnim.Get()) anim->Play(full ? "Disabled" : "Normal");
+}
+
+void PiggyBank2022MainUIController::Update() {
+  PiggyBank2022ActivityModel* model = Model();
+  tickTime_ -= engine::Time::DeltaTime();
+  if (tickTime_ < 0) {
+    if (!model->IsActivityOpened()) {
+      Close(false);
+      return;
+    }
+    tickTime_ = 1;
+    SetText(view_.TimeText, model->GetOneDataEndTime() <= 0 ? ZeroDuration() : model->GetPiggyBankLeftTimeString());
+    if (discountIndex_ >= 0) {
+      const int64_t left = discountLeftTime_ - model->GetTimeStamp();
+      if (left < 1)
+        ReloadFromData();
+      else
+        SetText(view_.disCountTimeText, CommonUtils::FormatLongToTimeStr(left, false));
+    }
+  }
+  if (!animating_) return;
+  remainingTime_ += engine::Time::DeltaTime();
+  if (nowValue_ < endValue_) {
+    nowValue_ = std::min(startValue_ + remainingTime_ * (endValue_ - startValue_), endValue_);
+    SetText(view_.HasDiamondText, std::to_string(static_cast<int>(std::floor(nowValue_))));
+    RefreshProgressBar(static_cast<int>(nowValue_), animDown_, animUp_);
+  } else {
+    animating_ = false;
+  }
+}
+
+void PiggyBank2022MainUIController::GiveFreeDiamond() {
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  if (config && config->RewardBegin() > 0) StartAnim();
+}
+
+void PiggyBank2022MainUIController::StartAnim() {
+  if (animating_) return;
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  auto data = Model()->GetOneData();
+  if (config && data && !data->OldManOpenState()) {
+    const int before = data->DiamondData();
+    startValue_ = nowValue_ = static_cast<float>(before);
+    remainingTime_ = 0;
+    const int after = std::max(before, std::min(before + config->RewardBegin(), config->RewardUp()));
+    data->DiamondData = after;
+    endValue_ = static_cast<float>(after);
+    animDown_ = config->RewardDown();
+    animUp_ = config->RewardUp();
+    animating_ = true;
+    data->OldManOpenState = true;
+    RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PIGGY_GET);
+    args.data1 = config->Id();
+    RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_PIGGY_BANK_DIAMOND, config->RewardBegin(),
+                              static_cast<uint64_t>(std::max(0, before)), args);
+  }
+  if (auto* button = PiggyBank2022ButtonController::InLobby()) button->StartAnim();
+}
+
+void PiggyBank2022MainUIController::OnBtnBuy() {
+  AudioManager::PlaySound("sfx_button_s");
+  if (!StoreUIModel::HasNetwork()) {
+    OpenNotice("&key.UI_store_common_offlineerr_text", {}, std::nullopt, false);
+    return;
+  }
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  if (!config) return;
+  int extra = 0;
+  if (const PiggyBank2022DiscountConfig* row = DiscountRow(config->Id()); row && Below(discountIndex_, row->DiamondNumber()))
+    extra = At(row->DiamondNumber(), discountIndex_);
+  Model()->Purchase(config->ShopItemId(), extra);
+}
+
+void PiggyBank2022MainUIController::OnBtnCanNotBuy() {
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  if (!config) return;
+  engine::Ref<PiggyBank2022MainUIController> self(this);
+  const std::string missing = std::to_string(config->RewardDown() - Model()->GetFill());
+  OpenNotice(
+      FillPiggyText(L("&key.UI_piggybank_empty"), missing),
+      [self] {
+        auto* w = self.Get();
+        if (!w) return;
+        engine::Transform* node = w->view_.mAniNode ? w->view_.mAniNode->transform() : w->transform();
+        CommonUtils::TweenClose(node, [self] {
+          if (auto* window = self.Get()) window->Close(false);
+          if (ClientMgr::Instance()->WorldController) RestaurantUtils::FindLevelNewest();
+        });
+      },
+      std::string("&key.UI_piggybank_empty_find"));
+}
+
+void PiggyBank2022MainUIController::OnHelpBuy() { PiggyBank2022HelpController::Open(); }
+
+void PiggyBank2022MainUIController::OnPiggyBankButton() { AudioManager::PlaySound("sfx_piggybank_shake"); }
+
+void PiggyBank2022MainUIController::OnBtnClose() {
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  if (!config || Model()->GetOneDataEndTime() > 0) {
+    Close(true);
+    return;
+  }
+  if (Model()->GetFill() < config->RewardDown()) {
+    engine::Ref<PiggyBank2022MainUIController> self(this);
+    auto dismiss = [self] {
+      PiggyBank2022ActivityModel* model = Model();
+      model->CheckActivityEndTimeOut();
+      if (auto* w = self.Get()) w->Close(true);
+      model->RefreshNowPiggyBank();
+    };
+    if (!config->IsTimeoutClear())
+      dismiss();
+    else
+      OpenNotice("&key.UI_piggybank_dump1", dismiss, std::string("&key.UI_piggybank_regret"), false);
+    return;
+  }
+  PiggyBank2022WarningController::Open();
+}
+
+void PiggyBank2022MainUIController::Close(bool continueQueue) { CloseWindowWithinUIMgr(true, continueQueue); }
+
+// ---- last chance ----
+
+PiggyBank2022WarningController::Bindings::Bindings() {
+  Bind("PiggyBankWarning", mAniNode);
+  Bind("PiggyBankWarning/ButtonObject/BuyButton", BuyButton);
+  Bind("PiggyBankWarning/ButtonObject/BuyButton/Text", MoneyText);
+  Bind("PiggyBankWarning/ButtonObject/CancelButton", CanNotBuyButton);
+  Bind("PiggyBankWarning/Text/Text", DescText);
+}
+
+bool PiggyBank2022WarningController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+PiggyBank2022WarningController* PiggyBank2022WarningController::Open() {
+  return UIManager::Instance()->OpenWindow<PiggyBank2022WarningController>(Define::LAYOUT_WIN_WARNING,
+                                                                           UIWindowType::PopupTip);
+}
+
+void PiggyBank2022WarningController::PrivateAwake() {
+  Model()->InsWarningUi = this;
+  isPlayDefaultCloseAudio = false;
+  view_.FindChildren(transform(), false);
+  OnClick(view_.BuyButton, this, &PiggyBank2022WarningController::OnBtnBuy);
+  OnClick(view_.CanNotBuyButton, this, &PiggyBank2022WarningController::OnBtnClose);
+  ReloadFromData();
+}
+
+void PiggyBank2022WarningController::ReloadFromData() {
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  SetText(view_.DescText,
+          L(config && config->IsTimeoutClear() ? "&key.UI_piggybank_finalchance" : "&key.UI_piggybank_finalchance1"));
+  SetText(view_.MoneyText, Model()->GetCurrentPrice());
+}
+
+void PiggyBank2022WarningController::OnOpenWindow(const Args&) {
+  if (auto* root = view_.mAniNode.Get()) CommonUtils::TweenOpen(root->transform());
+}
+
+void PiggyBank2022WarningController::OnDestroy() {
+  if (Model()->InsWarningUi.Get() == this) Model()->InsWarningUi = nullptr;
+}
+
+void PiggyBank2022WarningController::CloseWindowUI() { CloseWindowWithinUIMgr(true, false); }
+
+void PiggyBank2022WarningController::OnBtnBuy() {
+  if (auto* main = Model()->InsWindowUi.Get()) main->OnBtnBuy();
+}
+
+void PiggyBank2022WarningController::OnBtnClose() {
+  PiggyBank2022ActivityModel* model = Model();
+  ++clickCloseTimes_;
+  if (!model->IsActivityOpened()) {
+    if (clickCloseTimes_ == 1) {
+      PiggyBank2022LeadController::Open(PiggyBank2022LeadController::EndWarning);
+      return;
+    }
+    if (auto* main = model->InsWindowUi.Get()) main->Close(false);
+    CloseWindowWithinUIMgr(true, false);
+    model->CheckActivityEndTimeOut();
+    return;
+  }
+  const PiggyBankActivityConfig* config = model->GetConfig();
+  model->RefreshNowPiggyBank();
+  const int fill = model->GetFill();
+  CloseWindowWithinUIMgr(true, false);
+  if (auto* main = model->InsWindowUi.Get()) main->Close(false);
+  if (config && config->IsTimeoutClear())
+    OpenNotice(fill < config->RewardDown() ? "&key.UI_piggybank_dump1" : "&key.UI_piggybank_dump", {},
+               std::string("&key.UI_piggybank_regret"));
+}
+
+// ---- discount window ----
+
+PiggyBank2022GiveAwayController::Bindings::Bindings() {
+  Bind("Root", mAniNode);
+  Bind("Root/__BackButton", CloseButton);
+  Bind("Root/PromptButton", HelpButton);
+  Bind("Root/BottomGroup/ConfirmButton", OKButton);
+  Bind("Root/MiddleGroup/__DiscountChangeGroup", mDiscountGruopNode);
+  Bind("Root/MiddleGroup/__DiscountChangeGroup/__OldGroup/__OldNumberText", disCountValueText);
+  Bind("Root/MiddleGroup/__DiscountChangeGroup/__TimeText", disCountTimeText);
+  Bind("Root/MiddleGroup/__DiscountNullGroup", mDiscountGruopNode_Old);
+  Bind("Root/MiddleGroup/__DiscountNullGroup/__OldGroup/__OldNumberText", disCountValueText_Old);
+  Bind("Root/MiddleGroup/GiftBoxGroup/__TagText", addDiamondsValueText);
+  Bind("Root/MiddleGroup/TimerGroup/__TimerText", TimeText);
+  Bind("Root/MiddleGroup/DialogGroup/NumText", HasDiamondText);
+}
+
+bool PiggyBank2022GiveAwayController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+PiggyBank2022GiveAwayController* PiggyBank2022GiveAwayController::Open() {
+  return UIManager::Instance()->OpenWindow<PiggyBank2022GiveAwayController>(Define::LAYOUT_WIN_GIVEAWAY,
+                                                                            UIWindowType::PopupTip);
+}
+
+void PiggyBank2022GiveAwayController::PrivateAwake() {
+  view_.FindChildren(transform(), false);
+  OnClick(view_.CloseButton, this, &PiggyBank2022GiveAwayController::OnBtnClose);
+  OnClick(view_.HelpButton, this, &PiggyBank2022GiveAwayController::OnHelpBuy);
+  OnClick(view_.OKButton, this, &PiggyBank2022GiveAwayController::OnBtnOK);
+  SetParentShown(view_.addDiamondsValueText, true);
+  PiggyBank2022BI::ShowRecommend();
+}
+
+void PiggyBank2022GiveAwayController::Start() { ReloadFromData(); }
+
+void PiggyBank2022GiveAwayController::ReloadFromData() {
+  PiggyBank2022ActivityModel* model = Model();
+  const PiggyBankActivityConfig* config = model->GetConfig();
+  const PiggyBank2022DiscountConfig* row = config ? DiscountRow(config->Id()) : nullptr;
+  auto record = model->GetStorageActivityData();
+  if (!row || !record) return;
+  // Loading is what starts the step: its countdown begins now.
+  model->SetOpenedDiscountNotice(*row);
+  const int index = model->GetUseDiscountIndex();
+  const bool usable = Below(index, row->LevelNumber()) && Below(index, row->Discount()) &&
+                      Below(index, row->DiamondNumber());
+  discountIndex_ = usable ? index : -1;
+  if (discountIndex_ >= 0) {
+    SetText(view_.disCountValueText, std::to_string(At(row->Discount(), discountIndex_)));
+    discountLeftTime_ = record->DiscountEndTime();
+    SetText(view_.addDiamondsValueText, std::to_string(At(row->DiamondNumber(), discountIndex_)));
+    SetText(view_.disCountValueText_Old, std::to_string(config->Discount()));
+    StartRoutine(SwapBlocks());
+  }
+  SetText(view_.HasDiamondText, std::to_string(model->GetFill()));
+  isInit_ = true;
+}
+
+engine::Routine PiggyBank2022GiveAwayController::SwapBlocks() {
+  co_await engine::WaitForSeconds{1.0};
+  SetShown(view_.mDiscountGruopNode_Old, false);
+  SetShown(view_.mDiscountGruopNode, true);
+}
+
+void PiggyBank2022GiveAwayController::Update() {
+  if (!isInit_) return;
+  tickTime_ -= engine::Time::DeltaTime();
+  if (tickTime_ >= 0) return;
+  tickTime_ = 1;
+  PiggyBank2022ActivityModel* model = Model();
+  if (model->GetOneDataEndTime() < 1) {
+    SetText(view_.TimeText, ZeroDuration());
+    CloseWindowWithinUIMgr(true, true);
+    return;
+  }
+  SetText(view_.TimeText, model->GetPiggyBankLeftTimeString());
+  if (discountIndex_ < 0) return;
+  const int64_t left = discountLeftTime_ - model->GetTimeStamp();
+  if (left < 1) {
+    discountIndex_ = -1;
+    OnBtnClose();
+    return;
+  }
+  SetText(view_.disCountTimeText, CommonUtils::FormatLongToTimeStr(left, false));
+}
+
+void PiggyBank2022GiveAwayController::OnBtnClose() {
+  CloseWindowWithinUIMgr(true, false);
+  PiggyBank2022MainUIController::Open(true);
+}
+
+void PiggyBank2022GiveAwayController::OnHelpBuy() { PiggyBank2022HelpController::Open(); }
+
+void PiggyBank2022GiveAwayController::OnPiggyBankButton() { AudioManager::PlaySound("sfx_piggybank_shake"); }
+
+// ---- guide dialog ----
+
+PiggyBank2022LeadController::Bindings::Bindings() {
+  Bind("", DialogButton);
+  Bind("Lead", mAniNode);
+  Bind("Lead/Board/Dialog/MiddleLayout/DescriptionText", DescText);
+}
+
+bool PiggyBank2022LeadController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+const char* PiggyBank2022LeadController::FirstText(int page) {
+  switch (page) {
+    case FirstOpen:
+      return "&key.UI_piggybank_talk1";
+    case NewPiggyBan2022:
+      return "&key.UI_piggybank_talk3";
+    case EndWarning:
+      return "&key.UI_piggybank_finishtalk2";
+    case EndActivity:
+      return "&key.UI_piggybank_finishtalk1";
+    default:
+      return nullptr;
+  }
+}
+
+PiggyBank2022LeadController* PiggyBank2022LeadController::Open(PiggyBankLeadType page) {
+  auto* window =
+      UIManager::Instance()->OpenWindow<PiggyBank2022LeadController>(Define::LAYOUT_WIN_LEAD, UIWindowType::PopupTip);
+  if (window) window->SetData(page);
+  return window;
+}
+
+void PiggyBank2022LeadController::PrivateAwake() {
+  view_.FindChildren(transform(), false);
+  OnClick(view_.DialogButton, this, &PiggyBank2022LeadController::OnClickDialogButton);
+  ChefAvatar::Init(transform());
+}
+
+void PiggyBank2022LeadController::ShowText(const char* key) { SetText(view_.DescText, L(key)); }
+
+void PiggyBank2022LeadController::ReloadFromData() {
+  if (const char* first = FirstText(pageType_)) ShowText(first);
+}
+
+void PiggyBank2022LeadController::OnClickDialogButton() {
+  if (pageType_ == FirstOpen) {
+    if (talkIndex_ == 1) {
+      ShowText("&key.UI_piggybank_talk2");
+      talkIndex_ = 2;
+      return;
+    }
+    if (talkIndex_ == 2) {
+      talkIndex_ = 3;
+      ShowText("&key.UI_piggybank_talk3");
+      return;
+    }
+    if (talkIndex_ != 3) {
+      CloseWindow();
+      return;
+    }
+    // The rest of the first meeting is a new piggy's page.
+    pageType_ = NewPiggyBan2022;
+    talkIndex_ = 1;
+  }
+  if (pageType_ == NewPiggyBan2022) {
+    if (talkIndex_ == 1) {
+      const PiggyBankActivityConfig* config = Model()->GetConfig();
+      if (config && config->RewardBegin() > 0) {
+        ShowText("&key.UI_piggybank_talk4");
+        talkIndex_ = 2;
+        return;
+      }
+      // Nothing to hand out: the piggy's guide is done.
+      if (auto data = Model()->GetOneData()) data->OldManOpenState = true;
+      CloseWindow();
+      return;
+    }
+    if (auto* main = Model()->InsWindowUi.Get()) main->GiveFreeDiamond();
+    CloseWindow();
+    return;
+  }
+  CloseWindow();
+}
+
+void PiggyBank2022LeadController::CloseWindow() {
+  CloseWindowWithinUIMgr(true, false);
+  if (InScene(SceneType::World) && ClientMgr::Instance()->WorldController) RestaurantUtils::FindLevelNewest();
+}
+
+// ---- help ----
+
+PiggyBank2022HelpController::Bindings::Bindings() {
+  Bind("", DialogButton);
+  Bind("PiggyBankHelp", mAniNode);
+  Bind("PiggyBankHelp/TitleGroup/TimerGroup/TimerText", TimeText);
+}
+
+bool PiggyBank2022HelpController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+PiggyBank2022HelpController* PiggyBank2022HelpController::Open() {
+  return UIManager::Instance()->OpenWindow<PiggyBank2022HelpController>(Define::LAYOUT_WIN_HELP,
+                                                                        UIWindowType::PopupTip);
+}
+
+void PiggyBank2022HelpController::PrivateAwake() {
+  view_.FindChildren(transform(), false);
+  OnClick(view_.DialogButton, this, &PiggyBank2022HelpController::OnClickCloseButton);
+}
+
+void PiggyBank2022HelpController::Update() {
+  tickTime_ -= engine::Time::DeltaTime();
+  if (tickTime_ > 0) return;
+  tickTime_ = 1;
+  // The event's time, which can be longer than the piggy's.
+  SetText(view_.TimeText, Model()->GetActivityLeftTimeString());
+}
+
+// ---- level-end fill window ----
+
+PiggyBank2022RewardAniController::Bindings::Bindings() {
+  Bind("", CloseButton);
+  Bind("Root", Root);
+  Bind("Root", Animator);
+  Bind("Root/NumText", NumText);
+  Bind("Root/DiamondImage", GemIconTr);
+}
+
+bool PiggyBank2022RewardAniController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+bool PiggyBank2022RewardAniController::ShouldOpen() {
+  // The first piggy bank takes the win while it is open and not full.
+  return Model()->IsActivityOpened() && !PiggyBankRewardAniController::ShouldOpen();
+}
+
+PiggyBank2022RewardAniController* PiggyBank2022RewardAniController::Open(std::function<void()> next,
+                                                                         LevelCollection* level) {
+  UIWindow::Args args;
+  args.emplace_back(std::move(next));
+  auto* window = UIManager::Instance()->OpenWindow<PiggyBank2022RewardAniController>(Define::LAYOUT_WIN_REWARDANI,
+                                                                                     UIWindowType::PopupTip, args);
+  if (window) window->Init(level);
+  return window;
+}
+
+void PiggyBank2022RewardAniController::PrivateAwake() {
+  view_.FindChildren(transform(), false);
+  if (auto* root = view_.Root.Get()) root->AddComponent<PiggyBank2022AnimationEvent>()->parent = this;
+  auto* animator = view_.Animator.Get();
+  if (animator) animator->SetEnabled(false);
+  OnClick(view_.CloseButton, this, &PiggyBank2022RewardAniController::OnTap);
+  sfxId_ = -1;
+  PiggyBank2022ActivityModel* model = Model();
+  const PiggyBankActivityConfig* config = model->GetConfig();
+  // The win's drop, saved at once: skipping or closing changes nothing of it.
+  if (config && model->GetRewardDiamondNumber() < config->RewardUp()) diamondNum_ = model->AddRandomDiamondData(0);
+  if (animator) {
+    animator->SetEnabled(true);
+    if (model->GetIsFull()) animator->Play(Define::ANI_PB_COLLECTION_FULL, 0.0f);
+  }
+  ReloadFromData();
+}
+
+void PiggyBank2022RewardAniController::ReloadFromData() { SetText(view_.NumText, "+" + std::to_string(diamondNum_)); }
+
+void PiggyBank2022RewardAniController::OnOpenWindow(const Args& objs) {
+  CommonUtils::TweenOpen(transform());
+  if (!objs.empty())
+    if (const auto* next = std::any_cast<std::function<void()>>(&objs.front())) next_ = *next;
+}
+
+void PiggyBank2022RewardAniController::Init(LevelCollection* lc) { levelId_ = lc ? lc->LevelId : 0; }
+
+void PiggyBank2022RewardAniController::Start() {
+  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL);
+  args.data1 = std::to_string(levelId_);
+  args.data2 = Model()->GetNowConfigId();
+  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_PIGGY_BANK_DIAMOND, diamondNum_,
+                            static_cast<uint64_t>(std::max(0, Model()->GetFill() - diamondNum_)), args);
+}
+
+void PiggyBank2022RewardAniController::OnAnimationCollectionPlaySound() {
+  sfxId_ = AudioManager::PlaySound("sfx_piggybank_getreward");
+}
+
+void PiggyBank2022RewardAniController::OnAnimationCollectionFinish() {
+  if (auto* b = view_.CloseButton.Get()) b->interactable = false;
+}
+
+void PiggyBank2022RewardAniController::OnAnimationFinish() { CloseWindowWithinUIMgr(true, false); }
+
+void PiggyBank2022RewardAniController::OnTap() {
+  auto* button = view_.CloseButton.Get();
+  if (!button || !button->interactable) return;
+  auto* animator = view_.Animator.Get();
+  if (animator) animator->SetEnabled(false);
+  button->interactable = false;
+  if (sfxId_ != -1) AudioManager::StopSoundById(sfxId_);
+  sfxId_ = -1;
+  if (animator) {
+    animator->SetEnabled(true);
+    animator->Play(Define::ANI_PB_SHOWUP, 0.0f);
+  }
+}
+
+void PiggyBank2022RewardAniController::ExecuteNextCheck() {
+  if (auto next = std::move(next_)) {
+    next_ = nullptr;
+    next();
+  }
+}
+
+// The level's end sequence goes on however the window went.
+void PiggyBank2022RewardAniController::OnDestroy() { ExecuteNextCheck(); }
+
+void PiggyBank2022AnimationEvent::OnAnimationCollectionPlaySound() {
+  if (auto* p = parent.Get()) p->OnAnimationCollectionPlaySound();
+}
+void PiggyBank2022AnimationEvent::OnAnimationCollectionFinish() {
+  if (auto* p = parent.Get()) p->OnAnimationCollectionFinish();
+}
+void PiggyBank2022AnimationEvent::OnAnimationFinish() {
+  if (auto* p = parent.Get()) p->OnAnimationFinish();
+}
+
+// ---- purchase reward ----
+
+PiggyBank2022RewardController::Bindings::Bindings() {
+  Bind("PiggyBankReward", mAniNode);
+  Bind("PiggyBankReward/NumText", NumText);
+  Bind("PiggyBankReward/DiamondImage", GemIconTr);
+  Bind("PiggyBankReward/RewardButton", CloseButton);
+}
+
+bool PiggyBank2022RewardController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+PiggyBank2022RewardController* PiggyBank2022RewardController::Open(const Config::ShopConfig& shopConfig) {
+  UIWindow::Args args;
+  args.emplace_back(std::make_shared<Config::ShopConfig>(shopConfig));
+  return UIManager::Instance()->OpenWindow<PiggyBank2022RewardController>(Define::LAYOUT_WIN_REWARD,
+                                                                          UIWindowType::Fixed, args);
+}
+
+void PiggyBank2022RewardController::PrivateAwake() {
+  view_.FindChildren(transform(), false);
+  OnClick(view_.CloseButton, this, &PiggyBank2022RewardController::OnBtnClose);
+  if (auto* warning = Model()->InsWarningUi.Get()) warning->CloseWindowUI();
+  if (auto* main = Model()->InsWindowUi.Get()) main->Close(false);
+}
+
+void PiggyBank2022RewardController::OnOpenWindow(const Args& objs) {
+  if (auto* root = view_.mAniNode.Get()) CommonUtils::TweenOpen(root->transform());
+  const auto* shop = objs.empty() ? nullptr : std::any_cast<std::shared_ptr<Config::ShopConfig>>(&objs.front());
+  if (!shop || !*shop) {
+    CloseWindowWithinUIMgr(true, false);
+    return;
+  }
+  ReloadFromData(**shop);
+}
+
+void PiggyBank2022RewardController::ReloadFromData(const Config::ShopConfig& shopConfig) {
+  // Read before the delivery pays and moves on to the next piggy.
+  gemNum_ = Model()->PayoutOf(Model()->GetConfigIdByShopConfigId(shopConfig.Id()));
+  SetText(view_.NumText, std::to_string(gemNum_ + std::max(0, Model()->GetShowAddDiamonds())));
+  Model()->ClearShowAddDiamonds();
+  AudioManager::PlaySound("sfx_piggybank_smash");
+}
+
+void PiggyBank2022RewardController::OnBtnClose() {
+  CloseWindowWithinUIMgr(true, false);
+  FlyDiamondsToCounter(view_.GemIconTr.Get(), gemNum_);
+  if (callback_) callback_();
+  PiggyBank2022ButtonController::ReloadLobbyButton();
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<RemoveButtonFromActivityListEvent>(static_cast<int>(List::ButtonType::PiggyBank2022)));
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<MainUIActivityButtonListUpdateEvent>());
+}
+
+// ---- lobby button ----
+
+PiggyBank2022ButtonController::Bindings::Bindings() {
+  Bind("PiggyBankButton", Button);
+  Bind("PiggyBankButton/Slider", ProgresBar);
+  Bind("PiggyBankButton/Slider/ScheduleText", ProgresText);
+  Bind("PiggyBankReminder", Reminder);
+  Bind("PiggyBankButton/FullText", FullTextTr);
+}
+
+bool PiggyBank2022ButtonController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+PiggyBank2022ButtonController* PiggyBank2022ButtonController::Create(engine::Transform* parent) {
+  PiggyBank2022ActivityModel* model = Model();
+  if (!model->IsActivityOpened() && !model->IsActivityInReward()) return nullptr;
+  engine::GameObject* go =
+      parent ? engine::Resources::InstantiateLayout(Define::LAYOUT_BUTTON, parent->gameObject()) : nullptr;
+  if (!go) {
+    engine::Debug::LogError(std::string("PiggyBank2022ButtonController: cannot build ") + Define::LAYOUT_BUTTON);
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->AddComponent<PiggyBank2022ButtonController>();
+}
+
+PiggyBank2022ButtonController* PiggyBank2022ButtonController::InLobby() {
+  MainUIController* hud = MainUIController::GetUIWindow();
+  auto* list = hud ? hud->MainUIActivityButtonListController.Get() : nullptr;
+  if (!list) return nullptr;
+  return dynamic_cast<PiggyBank2022ButtonController*>(list->GetButton(List::ButtonType::PiggyBank2022));
+}
+
+void PiggyBank2022ButtonController::ReloadLobbyButton() {
+  if (auto* button = InLobby()) button->ReloadFromData();
+}
+
+std::string PiggyBank2022ButtonController::Key() { return Model()->ActivityId; }
+
+bool PiggyBank2022ButtonController::IsTop() {
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  return config && Model()->GetFill() >= config->RewardUp();
+}
+
+void PiggyBank2022ButtonController::Awake() {
+  view_.FindChildren(transform(), false);
+  OnClick(view_.Button, this, &PiggyBank2022ButtonController::OnBtnPiggyBank2022);
+  if (Model()->IsActivityOpened() || Model()->IsActivityInReward()) ReloadFromData();
+}
+
+void PiggyBank2022ButtonController::OnEnable() {
+  if (Model()->IsActivityOpened()) PiggyBank2022BI::ShowLobby();
+}
+
+void PiggyBank2022ButtonController::ShowValue(float shown, int rewardUp) {
+  SetText(view_.ProgresText, std::to_string(static_cast<int>(std::floor(shown))) + "/" + std::to_string(rewardUp));
+  if (auto* bar = view_.ProgresBar.Get()) bar->SetValueWithoutNotify(PiggyButtonValue(shown, rewardUp));
+}
+
+void PiggyBank2022ButtonController::ReloadFromData() {
+  reloaded_ = true;
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  auto data = Model()->GetOneData();
+  if (!config || !data) {
+    SetRootNodeActive();
+    return;
+  }
+  const bool full = Model()->GetRewardDiamondNumber() >= config->RewardUp();
+  SetShown(view_.Reminder, full);
+  SetShown(view_.FullTextTr, full);
+  SetShown(view_.ProgresBar, !full);
+  ShowValue(static_cast<float>(data->LastDiamondData()), config->RewardUp());
+  SetRootNodeActive();
+  StartAnim();
+}
+
+void PiggyBank2022ButtonController::StartAnim() {
+  auto data = Model()->GetOneData();
+  if (!data || data->DiamondData() <= data->LastDiamondData()) return;
+  remainingTime_ = 0;
+  animating_ = true;
+  startValue_ = nowValue_ = static_cast<float>(data->LastDiamondData());
+  endValue_ = static_cast<float>(data->DiamondData());
+  data->LastDiamondData = data->DiamondData();
+}
+
+bool PiggyBank2022ButtonController::SetRootNodeActive() {
+  const bool shown = InScene(SceneType::Activity) || Model()->IsActivityOpened() || Model()->IsActivityInReward();
+  if (gameObject()->ActiveSelf() != shown) gameObject()->SetActive(shown);
+  if (!shown) PiggyBank2022BI::EndActivity();
+  return shown;
+}
+
+void PiggyBank2022ButtonController::Update() {
+  tickTime_ -= engine::Time::DeltaTime();
+  if (tickTime_ < 0) {
+    tickTime_ = 1;
+    if (SetRootNodeActive() && !reloaded_) ReloadFromData();
+  }
+  if (!animating_) return;
+  remainingTime_ += engine::Time::DeltaTime();
+  const PiggyBankActivityConfig* config = Model()->GetConfig();
+  const int up = config ? config->RewardUp() : 0;
+  if (nowValue_ < endValue_) {
+    nowValue_ = std::min(startValue_ + remainingTime_ * (endValue_ - startValue_), endValue_);
+    ShowValue(nowValue_, up);
+  } else {
+    animating_ = false;
+  }
+}
+
+void PiggyBank2022ButtonController::OnBtnPiggyBank2022() { PiggyBank2022MainUIController::Open(false); }
+
+}  // namespace Corvane

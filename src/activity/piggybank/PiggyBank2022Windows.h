@@ -1,0 +1,335 @@
+#pragma once
+// The 2022 piggy bank's windows and lobby button: the main window (fill bar,
+// price, discount block with the running step's extra diamonds and
+// countdown), the last-chance window, the discount window that opens a due
+// step, the guide dialog, the help window, the level-end fill window and the
+// purchase reward window.
+//
+// A window opened by the lobby pop-up queue lets the queue go on when the
+// player simply closes it; buying and the closes that lead elsewhere break
+// the queue's current run. The fill window adds the won level's drop when it
+// is created and hands the level's end sequence back once it is destroyed.
+// Main thread only.
+#include <functional>
+#include <string>
+
+#include "engine/Object.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/CodeGenView.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class Slider;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class LevelCollection;
+namespace Config {
+class ShopConfig;
+}
+
+class PiggyBank2022MainUIController : public UIWindow {
+ public:
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> CloseButton, BuyButton, CanNotBuyButton, HelpButton, PiggyBankButton;
+    engine::Ref<engine::Text> MoneyText1, MoneyText2, HasDiamondText, disCountAddDaimentsText, RewardDownText,
+        RewardUpText, disCountValueText, disCountTimeText, TimeText;
+    engine::Ref<engine::Animator> PigAnim;
+    engine::Ref<engine::Slider> ProgresBar;
+    engine::Ref<engine::GameObject> mAniNode, FinishDownTr, FullTextTr, mDiscountGruopNode, disCountTimeBGNode;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  // Opens the window as a pop-up and calls SetData.
+  static PiggyBank2022MainUIController* Open(bool isAuto);
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args&) override {}
+  void SetData(bool isAuto, std::function<void()> next);
+  void ReloadFromData();
+  void RefreshProgressBar(int hasProgress, int rewardDown, int needNum);
+  void StartAnim();
+  void GiveFreeDiamond();
+  void OnBtnBuy();
+  void OnBtnCanNotBuy();
+  void OnHelpBuy();
+  void OnPiggyBankButton();
+  void OnBtnClose();
+  // Closes: `continueQueue` for a plain close.
+  void Close(bool continueQueue);
+
+  const Bindings& View() const { return view_; }
+  int ShownDiscountIndex() const { return discountIndex_; }
+  bool IsAnimating() const { return animating_; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  Bindings view_;
+  float tickTime_ = 0;
+  int discountIndex_ = -1;
+  int64_t discountLeftTime_ = 0;
+  bool animating_ = false;
+  float remainingTime_ = 0, startValue_ = 0, nowValue_ = 0, endValue_ = 0;
+  int animDown_ = 0, animUp_ = 0;
+  std::function<void()> next_;
+};
+
+class PiggyBank2022WarningController : public UIWindow {
+ public:
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> DescText, MoneyText;
+    engine::Ref<engine::Button> BuyButton, CanNotBuyButton;
+    engine::Ref<engine::GameObject> mAniNode;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  static PiggyBank2022WarningController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args&) override;
+  void ReloadFromData();
+  void OnBtnBuy();
+  void OnBtnClose();
+  void CloseWindowUI();
+  const Bindings& View() const { return view_; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  Bindings view_;
+  int clickCloseTimes_ = 0;
+};
+
+// Announces a due discount step; loading it opens the step.
+class PiggyBank2022GiveAwayController : public UIWindow {
+ public:
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> CloseButton, HelpButton, OKButton;
+    engine::Ref<engine::GameObject> mAniNode, mDiscountGruopNode, mDiscountGruopNode_Old;
+    engine::Ref<engine::Text> disCountValueText, disCountTimeText, disCountValueText_Old, addDiamondsValueText,
+        TimeText, HasDiamondText;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  static PiggyBank2022GiveAwayController* Open();
+  void PrivateAwake() override;
+  void ReloadFromData();
+  void OnBtnClose();
+  void OnBtnOK() { OnBtnClose(); }
+  void OnHelpBuy();
+  void OnPiggyBankButton();
+  const Bindings& View() const { return view_; }
+  int ShownDiscountIndex() const { return discountIndex_; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Routine SwapBlocks();
+
+  Bindings view_;
+  float tickTime_ = 0;
+  bool isInit_ = false;
+  int discountIndex_ = -1;
+  int64_t discountLeftTime_ = 0;
+};
+
+class PiggyBank2022LeadController : public UIWindow {
+ public:
+  enum PiggyBankLeadType { FirstOpen = 0, NewPiggyBan2022 = 1, EndWarning = 2, EndActivity = 3 };
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> DescText;
+    engine::Ref<engine::Button> DialogButton;
+    engine::Ref<engine::GameObject> mAniNode;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  static PiggyBank2022LeadController* Open(PiggyBankLeadType page);
+  static const char* FirstText(int page);
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args&) override {}
+  void SetData(int pageType) { pageType_ = pageType; }
+  void ReloadFromData();
+  void OnClickDialogButton();
+  void CloseWindow();
+  int Page() const { return pageType_; }
+  const Bindings& View() const { return view_; }
+
+ protected:
+  void Start() override { ReloadFromData(); }
+
+ private:
+  void ShowText(const char* key);
+
+  Bindings view_;
+  int talkIndex_ = 1;
+  int pageType_ = FirstOpen;
+};
+
+class PiggyBank2022HelpController : public UIWindow {
+ public:
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> TimeText;
+    engine::Ref<engine::Button> DialogButton;
+    engine::Ref<engine::GameObject> mAniNode;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  static PiggyBank2022HelpController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args&) override {}
+  void OnCloseWindow(bool) override {}
+  void OnReloadWindow() override {}
+  void OnClickCloseButton() { CloseWindowWithinUIMgr(true, false); }
+  const Bindings& View() const { return view_; }
+
+ protected:
+  void Update() override;
+
+ private:
+  Bindings view_;
+  float tickTime_ = 0;
+};
+
+// The level-end fill window.
+class PiggyBank2022RewardAniController : public UIWindow {
+ public:
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> NumText;
+    engine::Ref<engine::Transform> GemIconTr;
+    engine::Ref<engine::GameObject> Root;
+    engine::Ref<engine::Button> CloseButton;
+    engine::Ref<engine::Animator> Animator;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  // Whether a won level opens the fill window now: the event is open and
+  // the first piggy bank does not take the win.
+  static bool ShouldOpen();
+  // Opens the window; it owns `next` from then on.
+  static PiggyBank2022RewardAniController* Open(std::function<void()> next, LevelCollection* level);
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void Init(LevelCollection* lc);
+  void ReloadFromData();
+  void OnAnimationCollectionPlaySound();
+  void OnAnimationCollectionFinish();
+  void OnAnimationFinish();
+  void OnTap();
+  void ExecuteNextCheck();
+  int DiamondNum() const { return diamondNum_; }
+  const Bindings& View() const { return view_; }
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Bindings view_;
+  std::function<void()> next_;
+  int levelId_ = 0;
+  int sfxId_ = -1;
+  int diamondNum_ = 0;
+};
+
+// Relays the fill layout's animation events from "Root" to the window.
+class PiggyBank2022AnimationEvent : public engine::Behaviour {
+ public:
+  engine::Ref<PiggyBank2022RewardAniController> parent;
+  void OnAnimationCollectionPlaySound();
+  void OnAnimationCollectionFinish();
+  void OnAnimationFinish();
+};
+
+// The purchase reward window.
+class PiggyBank2022RewardController : public UIWindow {
+ public:
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> NumText;
+    engine::Ref<engine::Transform> GemIconTr;
+    engine::Ref<engine::Button> CloseButton;
+    engine::Ref<engine::GameObject> mAniNode;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  static PiggyBank2022RewardController* Open(const Config::ShopConfig& shopConfig);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void SetButtonCallback(std::function<void()> callback) { callback_ = std::move(callback); }
+  void OnBtnClose();
+  int GemNum() const { return gemNum_; }
+  const Bindings& View() const { return view_; }
+
+ private:
+  void ReloadFromData(const Config::ShopConfig& shopConfig);
+
+  Bindings view_;
+  int gemNum_ = 0;
+  std::function<void()> callback_;
+};
+
+// The lobby offer list's 2022 piggy bank button (slot 203).
+class PiggyBank2022ButtonController : public MainUIScrollListButton {
+ public:
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Slider> ProgresBar;
+    engine::Ref<engine::Text> ProgresText;
+    engine::Ref<engine::GameObject> Reminder, FullTextTr;
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  // None unless the event is open or in its reward period.
+  static PiggyBank2022ButtonController* Create(engine::Transform* parent);
+  static PiggyBank2022ButtonController* InLobby();
+  static void ReloadLobbyButton();
+
+  std::string Key() override;
+  bool IsTop() override;
+  void ReloadFromData();
+  void StartAnim();
+  bool SetRootNodeActive();
+  void OnBtnPiggyBank2022();
+  const Bindings& View() const { return view_; }
+  bool IsAnimating() const { return animating_; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  void ShowValue(float shown, int rewardUp);
+
+  Bindings view_;
+  float tickTime_ = 0;
+  bool reloaded_ = false;
+  bool animating_ = false;
+  float remainingTime_ = 0, startValue_ = 0, nowValue_ = 0, endValue_ = 0;
+};
+
+}  // namespace Corvane
