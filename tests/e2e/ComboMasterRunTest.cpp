@@ -13,6 +13,8 @@
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 
+namespace combo_master_run_test {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -55,3 +57,5 @@ TEST_F(ComboMasterRunTest, AnEventLevelWonBelowItsComboTargetEarnsNoSpoon) {
 }
 
 }  // namespace
+
+}  // namespace combo_master_run_test

@@ -31,9 +31,11 @@
 #include "support/game/SettleRequests.h"
 #include "ui/UIManager.h"
 
+namespace flip_card_lobby_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 namespace P = CorvaneKit::Network::API::Protocol;
 
 constexpr const char* kId = "flip-card-sample";
@@ -181,3 +183,5 @@ TEST_F(FlipCardLobbyTest, FromTheNoticeAndTutorialToCardsFlipsAndTheLastStage) {
 }
 
 }  // namespace
+
+}  // namespace flip_card_lobby_test

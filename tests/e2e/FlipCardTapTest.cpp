@@ -9,6 +9,8 @@
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 
+namespace flip_card_tap_test {
+
 namespace {
 
 class FlipCardTapTest : public e2e::GameServerProcessTest {
@@ -61,3 +63,5 @@ TEST_F(FlipCardTapTest, TheLobbyButtonOpensTheMainWindowAndItsButtonTheFlipBoard
 }
 
 }  // namespace
+
+}  // namespace flip_card_tap_test

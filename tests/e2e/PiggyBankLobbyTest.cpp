@@ -32,9 +32,11 @@
 #include "ui/effects/EffectManager.h"
 #include "world/ClientMgr.h"
 
+namespace piggy_bank_lobby_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 namespace P = CorvaneKit::Network::API::Protocol;
 
 constexpr const char* kSecret = "piggy-bank-lobby-e2e-secret";
@@ -160,3 +162,5 @@ TEST_F(PiggyBankLobbyTest, AStartingRaidsPiggyFliesIntoThePiggyButtonsPlaceAndSh
 }
 
 }  // namespace
+
+}  // namespace piggy_bank_lobby_test

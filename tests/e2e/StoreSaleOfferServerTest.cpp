@@ -36,9 +36,11 @@
 #include "support/game/ClientSettings.h"
 #include "support/game/SettleRequests.h"
 
+namespace store_sale_offer_server_test {
+using namespace Corvane;
+
 namespace {
 
-using namespace Corvane;
 using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageCook;
 using CorvaneKit::Storage::StorageManager;
@@ -134,3 +136,5 @@ TEST_F(StoreSaleOfferServerTest, TheLobbyFetchesTheSamplesAndTheSalesOpenAfterTh
 }
 
 }  // namespace
+
+}  // namespace store_sale_offer_server_test

@@ -14,6 +14,8 @@
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 
+namespace streak_events_run_test {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -76,3 +78,5 @@ TEST_F(StreakEventsRunTest, ThreeLevelsWonByTheRobotBuildEveryStreak) {
 }
 
 }  // namespace
+
+}  // namespace streak_events_run_test

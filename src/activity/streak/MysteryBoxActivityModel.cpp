@@ -194,10 +194,10 @@ std::string MysteryBoxActivityModel::BoostIconName(int boostType) {
 
 std::string MysteryBoxActivityModel::BoostNameKey(int boostType) {
   switch (boostType) {
-    case 1:
-    case 2:
-    case 3:
-    case 9: return "&key.UI_boost_name_" + std::to_string(boostType);
+    case 1: return "&key.UI_boost_name_1";
+    case 2: return "&key.UI_boost_name_2";
+    case 3: return "&key.UI_boost_name_3";
+    case 9: return "&key.UI_boost_name_9";
     default: return {};
   }
 }
