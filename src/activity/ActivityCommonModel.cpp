@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "activity/album/GalleryActivityModel.h"
 #include "activity/config/ActivityTableRecords.h"
+#include "config/gallery/GalleryConfigManager.h"
 #include "level/customers/AvatarConfig.h"
 
 namespace Corvane {
@@ -38,5 +40,9 @@ bool ActivityCommonModel::IsGalleryUnlocked() {
 void ActivityCommonModel::SaveResult(LevelCollection& /*lc*/) {
   throw std::logic_error("ActivityCommonModel.SaveResult is not implemented");
 }
+
+GalleryActivityModelManager* ActivityCommonModel::_modelManager() { return GalleryActivityModelManager::Instance(); }
+
+GalleryConfigManager* ActivityCommonModel::_configManager() { return GalleryConfigManager::Instance(); }
 
 }  // namespace Corvane

@@ -4,7 +4,8 @@
 // the event's customer avatar name (the NPC name followed by the event's type
 // name) and registers or withdraws those avatars when a level is prepared.
 // The album and the level result are not its business: IsGalleryUnlocked and
-// SaveResult throw std::logic_error.
+// SaveResult throw std::logic_error. The two album singletons that the event
+// models read are reached through it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "activity/ActivityModelInterface.h"
 
 namespace Corvane {
+
+class GalleryActivityModelManager;
+class GalleryConfigManager;
 
 class ActivityCommonModel : public ActivityModelInterface {
  public:
@@ -24,6 +28,10 @@ class ActivityCommonModel : public ActivityModelInterface {
   bool IsGalleryUnlocked() override;
   void Prepare2PlayLevel(LevelCollection& lc, bool isActivityOpened) override;
   void SaveResult(LevelCollection& lc) override;
+
+  // The event albums' model and the card gallery's configuration.
+  static GalleryActivityModelManager* _modelManager();
+  static GalleryConfigManager* _configManager();
 
   std::string ActivityType;
   std::string AvatarSkin;

@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "activity/ActivityCommonModel.h"
+#include "activity/album/GalleryActivityModel.h"
 #include "activity/config/ActivityTableRecords.h"
 #include "level/core/LevelCollection.h"
+#include "config/gallery/GalleryConfigManager.h"
 #include "level/customers/AvatarConfig.h"
 #include "support/engine/WorldTest.h"
 
@@ -83,6 +85,15 @@ TEST_F(ActivityCommonModelTest, TheAlbumAndTheLevelResultAreNotItsBusiness) {
   ActivityCommonModel model;
   EXPECT_THROW(model.IsGalleryUnlocked(), std::logic_error);
   EXPECT_THROW(model.SaveResult(Level()), std::logic_error);
+}
+
+TEST_F(ActivityCommonModelTest, ItReachesTheOneEventAlbumModelAndTheOneGalleryConfiguration) {
+  GalleryActivityModelManager* albums = ActivityCommonModel::_modelManager();
+  ASSERT_NE(albums, nullptr);
+  EXPECT_EQ(albums, GalleryActivityModelManager::Instance());
+  EXPECT_EQ(ActivityCommonModel::_modelManager(), albums) << "the same one each time";
+  ASSERT_NE(ActivityCommonModel::_configManager(), nullptr);
+  EXPECT_EQ(ActivityCommonModel::_configManager(), GalleryConfigManager::Instance());
 }
 
 }  // namespace
