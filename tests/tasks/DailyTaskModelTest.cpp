@@ -12,7 +12,9 @@
 
 #include "TasksFixture.h"
 #include "app/GameEvents.h"
+#ifndef NDEBUG
 #include "debug/DebugModel.h"
+#endif
 #include "economy/currency/CoinModel.h"
 #include "support/engine/WorldTest.h"
 
@@ -229,6 +231,8 @@ TEST_F(DailyTaskModelTest, ThePointsResetOnMondayAndWhenTheClockGoesBeforeTheSto
   EXPECT_EQ(Cook().LastRefreshActivationTime(), Local(2026, 12, 21, 0, 0));
 }
 
+// The debug menu's open-all switch unlocks the tasks here; it is in debug builds only.
+#ifndef NDEBUG
 TEST_F(DailyTaskModelTest, ThePeriodicCheckRunsOnTheNextFrameOnceUnlockedThenEverySixtySeconds) {
   SetTasks(Plain());
   M();
@@ -255,6 +259,7 @@ TEST_F(DailyTaskModelTest, ThePeriodicCheckRunsOnTheNextFrameOnceUnlockedThenEve
   EXPECT_TRUE(M().IsRefreshDayed);
   DebugModel::Instance()->OpenAllModule = false;
 }
+#endif
 
 TEST_F(DailyTaskModelTest, ASaveWithShortListsReadsItsMissingSlotsAsClaimed) {
   SetTasks(Plain());
