@@ -103,9 +103,11 @@ const engine::GameObject* CoveredBy(const engine::GameObject* node) {
   return top == node || top->IsChildOf(node) ? nullptr : top;
 }
 
-// A node of a scroll rect (the world map) whose centre lies outside the
-// view is brought into it, as a player drags it there: one step a frame,
-// true while it is still moving.
+// A node of a scroll rect (the world map, a lobby list) that does not lie
+// wholly inside the view (or, when larger than the view, whose centre lies
+// outside it) is brought into it, as a player drags it there: one step a
+// frame, true while it is still moving. Screen positions grow upwards, as
+// the normalised position does.
 bool ScrollIntoView(const engine::GameObject* node) {
   auto* scroll = node->GetComponentInParent<engine::ScrollRect>();
   if (!scroll || !scroll->content) return false;
@@ -113,22 +115,22 @@ bool ScrollIntoView(const engine::GameObject* node) {
   if (!viewRect) return false;
   const engine::Rect view = engine::ScreenBounds(viewRect);
   const engine::Rect content = engine::ScreenBounds(scroll->content.Get());
-  const engine::Vector2 at = Centre(node);
+  const engine::Rect bounds = engine::ScreenBounds(node->rectTransform());
   engine::Vector2 pos = scroll->NormalizedPosition();
   bool moved = false;
   // The content moves by (its size - the view's) over the normalised range.
-  auto step = [&](bool enabled, float centre, float lo, float size, float contentSize, float& value) {
+  auto step = [&](bool enabled, float nodeLo, float nodeSize, float lo, float size, float contentSize, float& value) {
     const float room = contentSize - size;
-    if (!enabled || room <= 1.0f || (centre >= lo && centre <= lo + size)) return;
+    const float centre = nodeLo + nodeSize / 2;
+    const bool inView = nodeSize <= size ? nodeLo >= lo - 0.5f && nodeLo + nodeSize <= lo + size + 0.5f
+                                         : centre >= lo && centre <= lo + size;
+    if (!enabled || room <= 1.0f || inView) return;
     const float next = std::clamp(value + (centre - (lo + size / 2)) / room, 0.0f, 1.0f);
     if (next != value) moved = true;
     value = next;
   };
-  step(scroll->horizontal, at.x, view.x, view.width, content.width, pos.x);
-  // Screen y grows downwards while the normalised position grows upwards.
-  float up = 1.0f - pos.y;
-  step(scroll->vertical, at.y, view.y, view.height, content.height, up);
-  pos.y = 1.0f - up;
+  step(scroll->horizontal, bounds.x, bounds.width, view.x, view.width, content.width, pos.x);
+  step(scroll->vertical, bounds.y, bounds.height, view.y, view.height, content.height, pos.y);
   if (moved) {
     scroll->StopMovement();
     scroll->SetNormalizedPosition(pos);
@@ -504,6 +506,11 @@ void TapButtonRun::FindAndTap() {
   }
   if (!node) return;  // looked for again next frame, within the limit
   if (ScrollIntoView(node)) return;
+  if (engine::EventSystem::RaycastAll(Centre(node)).empty()) {
+    // Off the screen or under a mask: nothing there would take a finger.
+    if (phaseFrames_ + 1 >= kFindFrameLimit) printer_("tap-button: " + name + " takes no touch at its centre");
+    return;
+  }
   if (const engine::GameObject* cover = CoveredBy(node)) {
     // A guide step over the lobby or over an opened window is put away, as in the lobby.
     if (HideLobbyGuide(printer_)) return;
