@@ -171,6 +171,20 @@ std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<s
   return out;
 }
 const std::vector<std::string> kAlbumCell{"__NameText", "__CountText"};
+const std::vector<std::string> kCardCell = [] {
+  std::vector<std::string> paths{"Effect"};
+  for (const char* p :
+       {"__SimpleCard/__DisSimpleCard", "__SimpleCard/__DisStarImageBg", "__AchievementCard/__DisAchievementCard",
+        "__AchievementCard/__DisStarImageBg", "__AchievementCard/__DIsDecorationGroup",
+        "ImageBgLevelGroup/__DisabledImageBgLevel", "__Image", "__Info/__InfoBtn/__InfoBtnText",
+        "__Flag/__ExchangeState", "__Flag/__NewState", "__Flag/__NewState2", "__Flag/__RepeatState/__ImageBgLevel5",
+        "__Flag/__RepeatState/RepeatImage/RepeatText"})
+    paths.push_back(std::string("GalleryCardCell/") + p);
+  for (int k = 1; k <= 5; ++k)
+    for (const char* p : {"__Stars/__StarImage", "__DisStars/__DisStarImage", "ImageBgLevelGroup/__ImageBgLevel"})
+      paths.push_back("GalleryCardCell/" + std::string(p) + std::to_string(k));
+  return paths;
+}();
 
 // Window path → every binding its controller uses.
 const std::map<std::string, std::vector<MakeView>>& Bindings() {
@@ -195,6 +209,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Gallery/GalleryFunctionInformation",
        {Paths({"Panel/__ItemImage", "Panel/__DescriptionText", "Panel/__FreeButton", "Panel/__CostButton/__NumberText",
                "Panel/__CostButton/__ButtonText", "Panel/__CloseButton"})}},
+      {"Gallery/GalleryAchievementReward",
+       {Paths({"GalleryAchievementReward/CardInsertPosition/__DescriptionText",
+               "GalleryAchievementReward/CardInsertPosition/__placeholder", "GalleryAchievementReward/AchievementButton"})}},
       {"Common/PublicGetAward",
        {Paths({"goods/__Content/ActivityReward1/Image", "goods/__Content/ActivityReward1/Text", "__DescriptionText",
                "__AwardTypeGroup/__AchievementCircleGroup", "__AwardTypeGroup/__GalleryAwardTypeImage",
@@ -363,6 +380,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
        Paths({"CommonRewardCell/Text", "CommonRewardCell/IconImage", "GalleryCardCell/GalleryCardCell/__SimpleCard",
               "GalleryCardCell/GalleryCardCell/__Stars/__StarImage5",
               "GalleryPuzzleCell/GalleryPuzzleCell/__StateGroup/__NewState"})},
+      {"Gallery/GalleryCardCell", Paths(kCardCell)},
+      {"Gallery/GalleryCard_Effect", Paths({})},
       {"Common/TaskProgress", Paths({"Slider", "Slider/Fill Area/Number", "Text1", "Text2", "Image1"})},
       {"Common/AchievementButton", Paths({"Label"})},
       {"Common/AchievementsItem", Paths([] {
