@@ -13,6 +13,7 @@
 #include "gallery/icons/GalleryMainUIIcons.h"
 #include "gallery/ui/GalleryAchievementRewardController.h"
 #include "gallery/ui/GalleryCardCellController.h"
+#include "gallery/ui/GalleryCardLotteryResultController.h"
 #include "gallery/ui/GalleryFunctionInformationController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "gallery/ui/GalleryUIController.h"
@@ -27,6 +28,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::PublicGetAwardController, PublicGetAwardCo
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryFunctionInformationController, GalleryFunctionInformationController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryAchievementRewardController, GalleryAchievementRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryCardCellController, GalleryCardCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryCardLotteryResultController, GalleryCardLotteryResultController);
 
 namespace Corvane {
 

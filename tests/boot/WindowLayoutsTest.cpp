@@ -171,6 +171,9 @@ std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<s
   return out;
 }
 const std::vector<std::string> kAlbumCell{"__NameText", "__CountText"};
+const std::vector<std::string> kCardPackShow{
+    "Root/WorldPackageGroup/__MultipleImage", "__openBtn", "5Cards/__placeholder0", "5Cards/__placeholder4",
+    "5Cards/CloseButton", "__Text", "IdleImage"};
 const std::vector<std::string> kCardCell = [] {
   std::vector<std::string> paths{"Effect"};
   for (const char* p :
@@ -212,6 +215,12 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Gallery/GalleryAchievementReward",
        {Paths({"GalleryAchievementReward/CardInsertPosition/__DescriptionText",
                "GalleryAchievementReward/CardInsertPosition/__placeholder", "GalleryAchievementReward/AchievementButton"})}},
+      {"Gallery/GalleryCardLotteryResult",
+       {Paths({"Root/MiddelGroup/InfotmationButton", "Root/ButtonGroup/__SwitchGroup/PreviousButton",
+               "Root/ButtonGroup/__SwitchGroup/NextButton", "Root/ButtonGroup/__GetButton/__QuantityText",
+               "Root/ButtonGroup/__GetButton/__GetText", "Root/ButtonGroup/__FreeButton",
+               "Root/GalleryCardLotteryResult/__CardPackageShowGroup", "Root/__WorldSelectGroup/FoldButton",
+               "Root/CloseButton"})}},
       {"Common/PublicGetAward",
        {Paths({"goods/__Content/ActivityReward1/Image", "goods/__Content/ActivityReward1/Text", "__DescriptionText",
                "__AwardTypeGroup/__AchievementCircleGroup", "__AwardTypeGroup/__GalleryAwardTypeImage",
@@ -381,6 +390,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
               "GalleryCardCell/GalleryCardCell/__Stars/__StarImage5",
               "GalleryPuzzleCell/GalleryPuzzleCell/__StateGroup/__NewState"})},
       {"Gallery/GalleryCardCell", Paths(kCardCell)},
+      {"GalleryCardPackage/CardPackageShowGroupWorld1", Paths(kCardPackShow)},
+      {"GalleryCardPackage/CardPackageShowGroupWorld2", Paths(kCardPackShow)},
       {"Gallery/GalleryCard_Effect", Paths({})},
       {"Common/TaskProgress", Paths({"Slider", "Slider/Fill Area/Number", "Text1", "Text2", "Image1"})},
       {"Common/AchievementButton", Paths({"Label"})},
