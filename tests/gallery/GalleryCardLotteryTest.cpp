@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
@@ -95,8 +96,57 @@ TEST_F(GalleryCardLotteryWindowTest, FivePacksOpenOneAfterAnotherWithTheBadgeCou
   EXPECT_EQ(w->LastPurchase().size(), 5u);
   for (const auto& pack : w->LastPurchase()) EXPECT_EQ(pack.size(), 5u);
   EXPECT_TRUE(Shown(w, "Root/ButtonGroup/__GetButton"));
+  // The summary counts the purchase and ignores a close within 0.8 s.
+  auto* summary = w->Summary();
+  ASSERT_TRUE(summary);
+  EXPECT_TRUE(summary->gameObject()->ActiveSelf());
+  int fresh = 0, chips = 0;
+  for (const auto& pack : w->LastPurchase())
+    for (const auto& card : pack) fresh += !card.HaveBeenOwned, chips += card.Debris > 0 ? card.Debris : 0;
+  EXPECT_EQ(summary->NewCardNum(), fresh);
+  EXPECT_EQ(summary->CardChip(), chips);
+  summary->OnCloseClick();
+  EXPECT_TRUE(summary->gameObject()->ActiveSelf());
+  Step(50);
+  summary->OnCloseClick();
+  EXPECT_FALSE(summary->gameObject()->ActiveSelf());
   w->OnCloseClick();
   EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(GalleryCardLotteryWindowTest, TheSummaryShowsOnlyWhatThePurchaseGave) {
+  auto* w = Open(1);
+  ASSERT_TRUE(w && w->Summary());
+  auto* summary = w->Summary();
+  summary->gameObject()->SetActive(true);
+  const auto card = Configs()->CardConfigs.front();
+  const GalleryLotteryModel fresh{card, false, 0};
+  const GalleryLotteryModel dup{card, true, 15};
+  struct Case {
+    const char* name;
+    std::vector<GalleryCardLotterySummaryController::Pack> packs;
+    bool cell1, cell2;
+    const char* text1;
+    const char* text2;
+  };
+  for (const Case& c : {Case{"duplicates only", {{dup, dup}, {dup}}, false, true, "X0", "X45"},
+                        Case{"one new card", {{fresh}}, true, false, "X1", "X0"},
+                        Case{"empty packs", {{}, {}}, false, false, "X0", "X0"}}) {
+    SCOPED_TRACE(c.name);
+    summary->Init(c.packs);
+    const std::string cell1 = "Root/GalleryCardLotterySummary/GallerySpinReward/RewardGroup/GalleryCardLotterySummaryCell1";
+    const std::string cell2 = "Root/GalleryCardLotterySummary/GallerySpinReward/RewardGroup/GalleryCardLotterySummaryCell2";
+    EXPECT_EQ(Shown(w, cell1.c_str()), c.cell1);
+    EXPECT_EQ(Shown(w, cell2.c_str()), c.cell2);
+    EXPECT_EQ(w->transform()->Find(cell1 + "/__QuantityText")->gameObject()->GetComponent<engine::Text>()->text(), c.text1);
+    EXPECT_EQ(w->transform()->Find(cell2 + "/__QuantityText")->gameObject()->GetComponent<engine::Text>()->text(), c.text2);
+    EXPECT_EQ(summary->HasCloseAction(), c.cell1 || c.cell2);
+    Step(50);
+    summary->OnCloseClick();
+    EXPECT_FALSE(summary->HasCloseAction());
+    EXPECT_FALSE(summary->gameObject()->ActiveSelf());
+    summary->gameObject()->SetActive(true);
+  }
 }
 
 TEST_F(GalleryCardLotteryWindowTest, DuplicatesShowTheirMarkWhenTheirCardComesOut) {

@@ -75,6 +75,10 @@ void GalleryCardLotteryResultController::PrivateAwake() {
   bind(kNext, &GalleryCardLotteryResultController::OnIncreaseSelectedIndex);
   bind(kInfo, &GalleryCardLotteryResultController::OnInfoClick);
   bind(kClose, &GalleryCardLotteryResultController::OnCloseClick);
+  if (engine::GameObject* summary = GalleryUi::Child(root, "Root/GalleryCardLotterySummary")) {
+    m_GalleryCardLotterySummaryController = summary->GetOrAddComponent<GalleryCardLotterySummaryController>();
+    summary->SetActive(false);
+  }
 }
 
 void GalleryCardLotteryResultController::Update() {
@@ -249,6 +253,10 @@ void GalleryCardLotteryResultController::EndPurchase() {
   m_IsLock = false;
   lastPurchase_ = std::move(_parm.resultsCopy);
   _parm = {};
+  if (auto* summary = m_GalleryCardLotterySummaryController.Get()) {
+    summary->gameObject()->SetActive(true);
+    summary->Init(lastPurchase_);
+  }
   UpdateContent(-1, true);
   UpdateContent(-1, false);
 }

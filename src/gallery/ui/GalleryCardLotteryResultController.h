@@ -12,6 +12,7 @@
 #include "gallery/GalleryModelManager.h"
 #include "gallery/ui/CardPackageShowGroupWorldController.h"
 #include "gallery/ui/GalleryCardCellController.h"
+#include "gallery/ui/GalleryCardLotterySummaryController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "ui/UIWindow.h"
 
@@ -65,6 +66,7 @@ class GalleryCardLotteryResultController : public UIWindow, public GalleryShopCo
   const std::vector<engine::Ref<GalleryCardCellController>>& Cells() const { return GalleryCardCellControllers; }
   // The packs of the last purchase shown to its end.
   const std::vector<GCLResultParm::Pack>& LastPurchase() const { return lastPurchase_; }
+  GalleryCardLotterySummaryController* Summary() const { return m_GalleryCardLotterySummaryController.Get(); }
 
  private:
   engine::Routine RefreshCardsResult(double delay);
@@ -84,6 +86,7 @@ class GalleryCardLotteryResultController : public UIWindow, public GalleryShopCo
   int _sfx_cardbag_open = -1;
   int m_WorldId = -1;
   std::vector<GCLResultParm::Pack> lastPurchase_;
+  engine::Ref<GalleryCardLotterySummaryController> m_GalleryCardLotterySummaryController;
   bool firstFrame_ = true;
 };
 
