@@ -10,11 +10,13 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
 #include "gallery/ui/GalleryAchievementRewardController.h"
 #include "gallery/ui/GalleryCardCellController.h"
+#include "gallery/ui/GalleryCardsShelfController.h"
 #include "gallery/ui/GalleryUIController.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
@@ -184,6 +186,46 @@ TEST_F(GalleryCardCellTest, ADrawnDuplicateShowsItsFragmentsAndPlaysItsMarkOnReq
   EXPECT_FALSE(cell->RepeatObj()->ActiveSelf());
   cell->PlayDebrisAnimation();
   EXPECT_FALSE(cell->RepeatObj()->ActiveSelf());
+}
+
+TEST_F(GalleryCardCellTest, AShelfDropsRepeatsMakesItsCellsOnceAndReturnsThemToThePool) {
+  auto foods = Cards(GT::RESTAURANT, 101, CT::FOOD);
+  ASSERT_GE(foods.size(), 2u);
+  auto* view = engine::GameObject::Create("Shelf", UIRoot::Instance()->mRoot.Get(), true);
+  engine::GameObject::Create("Content", engine::GameObject::Create("Viewport", view, true), true);
+  auto* tab = engine::GameObject::Create("Tab", UIRoot::Instance()->mRoot.Get(), true)->AddComponent<engine::Toggle>();
+  tab->SetIsOnWithoutNotify(false);
+  auto* shelf = view->AddComponent<GalleryCardsShelfController>();
+  // The second card twice, after the first: the first occurrence stays.
+  shelf->Init({Card(foods[1]), Card(foods[0]), Card(foods[1])}, tab);
+  ASSERT_EQ(shelf->Cards().size(), 2u);
+  EXPECT_LE(shelf->Cards()[0]->CardOrder(), shelf->Cards()[1]->CardOrder());
+  EXPECT_FALSE(view->ActiveSelf());
+  EXPECT_TRUE(shelf->Cells().empty());  // tab off: no cell yet
+
+  tab->SetIsOn(true);
+  ASSERT_EQ(shelf->Cells().size(), 2u);
+  const auto first = shelf->Cells()[0];
+  EXPECT_EQ(first->Mode(), Mode::Gallery);
+  EXPECT_EQ(first->transform()->LocalScale().x, 0.8f);
+  EXPECT_EQ(first->transform()->Parent(), view->transform()->Find("Viewport/Content"));
+  tab->SetIsOn(false);
+  EXPECT_FALSE(view->ActiveSelf());
+  tab->SetIsOn(true);
+  ASSERT_EQ(shelf->Cells().size(), 2u);
+  EXPECT_EQ(shelf->Cells()[0].Get(), first.Get());  // reused, not made again
+
+  EXPECT_EQ(shelf->Scroll2NewCard(), nullptr);  // nothing new yet
+  Model()->SaveCard(shelf->Cards()[1]->CardId(), P::Achievement, nullptr, true);
+  Deliver();
+  EXPECT_EQ(shelf->Scroll2NewCard(), shelf->Cells()[1].Get());
+
+  // Going away, the shelf hands its cells back; the pool still serves cells after.
+  engine::Destroy(view);
+  Step();
+  auto* again = GalleryCardCellController::Create(UIRoot::Instance()->mRoot.Get());
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->gameObject()->ActiveSelf());
 }
 
 // ---- the achievement card reward window ----
