@@ -15,6 +15,7 @@
 #include "gallery/GalleryInstall.h"
 #include "gallery/ui/CardPackageShowGroupWorldController.h"
 #include "gallery/ui/GalleryCardLotteryResultController.h"
+#include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "ui/UIManager.h"
 
 namespace gallerytest {
@@ -230,6 +231,27 @@ TEST_F(GalleryCardLotteryWindowTest, TheShowsBadgeHintAndLayoutWorld) {
   show->PlayAnimator(CardPackageShowGroupWorldController::AnimatorState::Loop);
   Step(200);
   EXPECT_FALSE(show->IdleHintShown());
+}
+
+TEST_F(GalleryCardLotteryWindowTest, TheShopPanelsCardPackTabOpensTheWindowOnItsRowAndStepsTheRows) {
+  OpenGuidePacks();
+  auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+  ASSERT_TRUE(panel);
+  panel->SetSelectedShopType(Config::Gallery::GalleryShopType::CardBag, 1);
+  auto* w = UIManager::Instance()->GetUIWindow<Window>(Window::kPath);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->ShownPack()->CardBagId(), 1);
+  EXPECT_EQ(w->BuyTimes(), 1);  // the first row sells one pack
+  w->OnIncreaseSelectedIndex();
+  EXPECT_EQ(w->BuyTimes(), 10);
+  w->OnIncreaseSelectedIndex();  // wraps
+  EXPECT_EQ(w->BuyTimes(), 1);
+  // A purchase in progress holds the panel open.
+  SetCoins(RegularPack()->ItemPrice());
+  w->OnBtnOpen();
+  EXPECT_TRUE(panel->IsLockState());
+  panel->OnBtnClose();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(GalleryFunctionsListPanelController::kPath));
 }
 
 TEST_F(GalleryCardLotteryWindowTest, ClosingRaisesTheClosedEvent) {
