@@ -20,6 +20,7 @@ class UnfilledGalleryGuides final : public GalleryGuides {
   bool TryShowGalleryWorld2CardPackageGuide(engine::GameObject*, Action) override { return Warn(), false; }
   bool HasAchievementCard() override { return Warn(), false; }
   void OnGalleryUIClosed() override { Warn(); }
+  void StartGuiderAchievement(engine::Behaviour&) override { Warn(); }
   bool IsShouldShowGalleryWorld2Guider() override { return Warn(), false; }
   bool TryShowGalleryWorld2SelectWorldGuide(engine::GameObject*, Action) override { return Warn(), false; }
   void StartGuiderOnLotteryWindow(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }

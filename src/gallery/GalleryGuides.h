@@ -31,6 +31,8 @@ class GalleryGuides {
   virtual bool TryShowGalleryWorld2CardPackageGuide(engine::GameObject* target, Action onTouch) = 0;
   virtual bool HasAchievementCard() = 0;
   virtual void OnGalleryUIClosed() = 0;
+  // The achievement card reward window, on each card it shows.
+  virtual void StartGuiderAchievement(engine::Behaviour& owner) = 0;
   // The world-2 toggle of the main window.
   virtual bool IsShouldShowGalleryWorld2Guider() = 0;
   virtual bool TryShowGalleryWorld2SelectWorldGuide(engine::GameObject* target, Action onTouch) = 0;

@@ -11,6 +11,9 @@
 #include "engine/World.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/icons/GalleryMainUIIcons.h"
+#include "gallery/ui/GalleryAchievementRewardController.h"
+#include "gallery/ui/GalleryCardCellController.h"
+#include "gallery/ui/GalleryCardLotteryResultController.h"
 #include "gallery/ui/GalleryFunctionInformationController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "gallery/ui/GalleryUIController.h"
@@ -23,6 +26,9 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryUIController, GalleryUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryFunctionsListPanelController, GalleryFunctionsListPanelController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::PublicGetAwardController, PublicGetAwardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryFunctionInformationController, GalleryFunctionInformationController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryAchievementRewardController, GalleryAchievementRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryCardCellController, GalleryCardCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryCardLotteryResultController, GalleryCardLotteryResultController);
 
 namespace Corvane {
 

@@ -35,17 +35,17 @@ std::mt19937& Generator() {
 
 GalleryConfigManager* Configs() { return GalleryConfigManager::Instance(); }
 
-void OpenOutOfCoins() {
+void LotteryFailed() { engine::Debug::LogError("Gallery ERROR: Lottery failed"); }
+
+}  // namespace
+
+void GalleryUtils::OpenOutOfCoins() {
   NoticeUIData data;
   data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_upgrade_outofcoins_confirm_title");
   data.OKButtonText = LocalizationManager::Instance().GetLocalizedString("&key.UI_fragment_description1");
   data.OKCallback = [] { RestaurantUtils::FindLevelNewest(); };
   NoticeController::OpenCommonConfirmWindow(std::move(data));
 }
-
-void LotteryFailed() { engine::Debug::LogError("Gallery ERROR: Lottery failed"); }
-
-}  // namespace
 
 void GalleryUtils::SeedRandom(std::uint32_t seed) { Generator().seed(seed); }
 

@@ -35,6 +35,8 @@ class GalleryUtils {
   static int GetRandomIndex(const std::vector<int>& probabilities);
   static int GetRandomResult(const std::vector<int>& probabilities, const std::vector<int>& values);
 
+  // The out-of-coins notice, whose OK leads to the newest level.
+  static void OpenOutOfCoins();
   // Pays one pack (all worlds); empty when the coins are short.
   static std::vector<GalleryLotteryModel> ClickLottery(const std::shared_ptr<Config::CardBagConfig>& cfg);
   // Pays `times` packs at once and opens them for one world; empty when the coins are short.

@@ -1,7 +1,6 @@
 #include "tasks/AchievementModel.h"
 
 #include <algorithm>
-#include <any>
 #include <climits>
 #include <utility>
 
@@ -17,6 +16,7 @@
 #include "config/gallery/GalleryConfigManager.h"
 #include "engine/Log.h"
 #include "gallery/GalleryModelManager.h"
+#include "gallery/ui/GalleryAchievementRewardController.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageLeaderboardRecords.h"
 #include "storage/StorageManager.h"
@@ -284,8 +284,10 @@ bool AchievementModel::ClaimAndShowRewards() {
   const auto rewards = CheckAcceptReward();
   if (rewards.empty()) return false;
   // The cards are in the save already; without the window the queue goes on.
-  return UIManager::Instance()->OpenWindow(kRewardWindowPath, UIWindowType::PopupTip, UIWindow::Args{rewards}) !=
-         nullptr;
+  auto* window = UIManager::Instance()->OpenWindow<GalleryAchievementRewardController>(kRewardWindowPath,
+                                                                                       UIWindowType::PopupTip);
+  if (window) window->Init(rewards);
+  return window != nullptr;
 }
 
 #ifndef NDEBUG

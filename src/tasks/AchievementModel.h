@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Singleton.h"
+#include "gallery/GalleryAchievementReward.h"
 
 namespace engine {
 struct Sprite;
@@ -28,12 +29,6 @@ class AchievementConfig;
 }
 
 class Achievement;
-
-// One claimed stage: the card granted and the need of that stage.
-struct EnterGalleryAchievementRewardParm {
-  int CardId = 0;
-  int needNum = 0;
-};
 
 class AchievementModel : public Manager<AchievementModel> {
  public:

@@ -183,6 +183,23 @@ std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<s
 const std::vector<std::string> kAlbumCell{"__NameText", "__CountText"};
 // The flip-card windows register where the game installs the event.
 [[maybe_unused]] void (*const kFlipCardInstall)() = &Corvane::InstallFlipCard;
+const std::vector<std::string> kCardPackShow{
+    "Root/WorldPackageGroup/__MultipleImage", "__openBtn", "5Cards/__placeholder0", "5Cards/__placeholder4",
+    "5Cards/CloseButton", "__Text", "IdleImage"};
+const std::vector<std::string> kCardCell = [] {
+  std::vector<std::string> paths{"Effect"};
+  for (const char* p :
+       {"__SimpleCard/__DisSimpleCard", "__SimpleCard/__DisStarImageBg", "__AchievementCard/__DisAchievementCard",
+        "__AchievementCard/__DisStarImageBg", "__AchievementCard/__DIsDecorationGroup",
+        "ImageBgLevelGroup/__DisabledImageBgLevel", "__Image", "__Info/__InfoBtn/__InfoBtnText",
+        "__Flag/__ExchangeState", "__Flag/__NewState", "__Flag/__NewState2", "__Flag/__RepeatState/__ImageBgLevel5",
+        "__Flag/__RepeatState/RepeatImage/RepeatText"})
+    paths.push_back(std::string("GalleryCardCell/") + p);
+  for (int k = 1; k <= 5; ++k)
+    for (const char* p : {"__Stars/__StarImage", "__DisStars/__DisStarImage", "ImageBgLevelGroup/__ImageBgLevel"})
+      paths.push_back("GalleryCardCell/" + std::string(p) + std::to_string(k));
+  return paths;
+}();
 
 // Window path → every binding its controller uses.
 const std::map<std::string, std::vector<MakeView>>& Bindings() {
@@ -207,6 +224,18 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Gallery/GalleryFunctionInformation",
        {Paths({"Panel/__ItemImage", "Panel/__DescriptionText", "Panel/__FreeButton", "Panel/__CostButton/__NumberText",
                "Panel/__CostButton/__ButtonText", "Panel/__CloseButton"})}},
+      {"Gallery/GalleryAchievementReward",
+       {Paths({"GalleryAchievementReward/CardInsertPosition/__DescriptionText",
+               "GalleryAchievementReward/CardInsertPosition/__placeholder", "GalleryAchievementReward/AchievementButton"})}},
+      {"Gallery/GalleryCardLotteryResult",
+       {Paths({"Root/MiddelGroup/InfotmationButton", "Root/ButtonGroup/__SwitchGroup/PreviousButton",
+               "Root/ButtonGroup/__SwitchGroup/NextButton", "Root/ButtonGroup/__GetButton/__QuantityText",
+               "Root/ButtonGroup/__GetButton/__GetText", "Root/ButtonGroup/__FreeButton",
+               "Root/GalleryCardLotteryResult/__CardPackageShowGroup", "Root/__WorldSelectGroup/FoldButton",
+               "Root/CloseButton",
+               "Root/GalleryCardLotterySummary/GallerySpinReward/RewardGroup/GalleryCardLotterySummaryCell1/__QuantityText",
+               "Root/GalleryCardLotterySummary/GallerySpinReward/RewardGroup/GalleryCardLotterySummaryCell2/__QuantityText",
+               "Root/GalleryCardLotterySummary/GallerySpinReward/CloseButton"})}},
       {"Common/PublicGetAward",
        {Paths({"goods/__Content/ActivityReward1/Image", "goods/__Content/ActivityReward1/Text", "__DescriptionText",
                "__AwardTypeGroup/__AchievementCircleGroup", "__AwardTypeGroup/__GalleryAwardTypeImage",
@@ -486,6 +515,10 @@ const std::map<std::string, MakeView>& ComponentBindings() {
        Paths({"CommonRewardCell/Text", "CommonRewardCell/IconImage", "GalleryCardCell/GalleryCardCell/__SimpleCard",
               "GalleryCardCell/GalleryCardCell/__Stars/__StarImage5",
               "GalleryPuzzleCell/GalleryPuzzleCell/__StateGroup/__NewState"})},
+      {"Gallery/GalleryCardCell", Paths(kCardCell)},
+      {"GalleryCardPackage/CardPackageShowGroupWorld1", Paths(kCardPackShow)},
+      {"GalleryCardPackage/CardPackageShowGroupWorld2", Paths(kCardPackShow)},
+      {"Gallery/GalleryCard_Effect", Paths({})},
       {"Common/TaskProgress", Paths({"Slider", "Slider/Fill Area/Number", "Text1", "Text2", "Image1"})},
       {"Common/AchievementButton", Paths({"Label"})},
       {"Common/AchievementsItem", Paths([] {

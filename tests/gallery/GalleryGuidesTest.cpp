@@ -71,6 +71,7 @@ class RecordingGuides final : public GalleryGuides {
   }
   bool HasAchievementCard() override { return false; }
   void OnGalleryUIClosed() override { Add("Closed", nullptr, {}); }
+  void StartGuiderAchievement(engine::Behaviour& owner) override { Add("Achievement", &owner, {}); }
   bool IsShouldShowGalleryWorld2Guider() override { return world2; }
   bool TryShowGalleryWorld2SelectWorldGuide(engine::GameObject* t, Action a) override {
     Add("World2SelectWorld", t, a);

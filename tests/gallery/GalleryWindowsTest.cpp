@@ -167,6 +167,11 @@ TEST_F(GalleryWindowsTest, TheNpcShelfHoldsTheNpcCardsAndShowsOnlyWithItsTab) {
   for (const auto& c : Configs()->CardConfigs)
     if (c->GalleryType() == GT::NPC) npc.push_back(c->CardId());
   ASSERT_FALSE(npc.empty());
+  // In album order.
+  EXPECT_TRUE(std::is_sorted(shelf->Cards().begin(), shelf->Cards().end(),
+                             [](const auto& a, const auto& b) { return a->CardOrder() < b->CardOrder(); }));
+  std::sort(ids.begin(), ids.end());
+  std::sort(npc.begin(), npc.end());
   EXPECT_EQ(ids, npc);
   EXPECT_FALSE(shelf->gameObject()->ActiveSelf());  // the restaurant tab is on
   auto* npcToggle = window->transform()->Find("ROOT/ToggleGroup/__ToggleNPC")->gameObject()->GetComponent<engine::Toggle>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TasksFixture.h"
+#include "config/CardConfig.h"
 #include "config/LocalizationManager.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/ui/GalleryAchievementRewardController.h"
 #include "lobby/main/MainUIServices.h"
 #include "tasks/AchievementModel.h"
 #include "tasks/TasksInstall.h"
@@ -135,10 +137,18 @@ TEST_F(DailyTaskWindowsTest, TheLobbyChecksOpenTheTaskWindowForADueClaimAndClaim
 
   AchievementModel::Instance()->Init();
   AchievementModel::Instance()->Record("3")->AchievementProgress = 60;
-  // The cards are granted; without the gallery's reward window the queue goes on.
-  EXPECT_FALSE(LobbyFeatureChecks::Features().ClaimAchievementRewards());
+  // The cards are granted and shown by the gallery's reward window.
+  EXPECT_TRUE(LobbyFeatureChecks::Features().ClaimAchievementRewards());
   EXPECT_TRUE(GalleryModelManager::Instance()->IsMyCard(1030));
   EXPECT_EQ(AchievementModel::Instance()->Record("3")->CurrentStar(), 1);
+  auto* reward = UIManager::Instance()->GetUIWindow<GalleryAchievementRewardController>(
+      AchievementModel::kRewardWindowPath);
+  ASSERT_TRUE(reward);
+  ASSERT_TRUE(reward->Shown());
+  EXPECT_EQ(reward->Shown()->CardId(), 1030);
+  // Nothing left to claim: the check lets the queue go on.
+  UIManager::Instance()->CloseWindow(AchievementModel::kRewardWindowPath, true);
+  EXPECT_FALSE(LobbyFeatureChecks::Features().ClaimAchievementRewards());
 }
 
 class TaskNotifierTest : public DailyTaskWindowsTest {

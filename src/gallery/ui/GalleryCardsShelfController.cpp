@@ -1,48 +1,81 @@
 #include "gallery/ui/GalleryCardsShelfController.h"
 
-#include <string>
+#include <algorithm>
+#include <set>
 
+#include "app/ObjectPoolManager.h"
 #include "config/CardConfig.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/Seam.h"
 #include "engine/Transform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/ui/GalleryUiParts.h"
-#include "ui/UIRoot.h"
+#include "ui/CommonUtilsLayout.h"
 
 namespace Corvane {
 
-void GalleryCardsShelfController::Init(std::vector<std::shared_ptr<Config::CardConfig>> cards, engine::Toggle* toggle) {
-  cards_ = std::move(cards);
-  if (!toggle) return;
-  engine::Ref<GalleryCardsShelfController> self(this);
-  toggle->onValueChanged.Add([self](bool on) {
-    if (auto* shelf = self.Get()) shelf->OnToggle(on);
-  });
-  OnToggle(toggle->IsOn());
+void GalleryCardsShelfController::Awake() { Content = GalleryUi::Child(transform(), "Viewport/Content"); }
+
+void GalleryCardsShelfController::Init(std::vector<std::shared_ptr<Config::CardConfig>> cards, engine::Toggle* t) {
+  configs.clear();
+  std::set<int> seen;
+  for (auto& card : cards)
+    if (card && seen.insert(card->ID()).second) configs.push_back(std::move(card));
+  std::sort(configs.begin(), configs.end(),
+            [](const auto& a, const auto& b) { return a->CardOrder() < b->CardOrder(); });
+  controllers.clear();
+  toggle = t;
+  if (t) {
+    engine::Ref<GalleryCardsShelfController> self(this);
+    t->onValueChanged.Add([self](bool) {
+      if (auto* shelf = self.Get()) shelf->ToggleValueChanged();
+    });
+  }
+  ToggleValueChanged();
 }
 
-void GalleryCardsShelfController::OnToggle(bool on) {
-  gameObject()->SetActive(on);
-  if (on) CreateCells();
+void GalleryCardsShelfController::ToggleValueChanged() {
+  if (auto* t = toggle.Get()) {
+    gameObject()->SetActive(t->IsOn());
+    if (!t->IsOn()) return;
+  }
+  CreateCells();
 }
 
 void GalleryCardsShelfController::CreateCells() {
-  if (cells_.size() >= cards_.size()) return;
-  if (!engine::Resources::Exists(kCellPath)) {
-    engine::WarnSeamUnfilled(kCellPath, "the card shelf shows no cells");
-    return;
+  engine::GameObject* parent = Content.Get() ? Content.Get() : gameObject();
+  for (std::size_t i = controllers.size(); i < configs.size(); ++i) {
+    auto* cell = GalleryCardCellController::Create(parent);
+    if (!cell) break;
+    cell->Init(configs[i], GalleryCardCellController::DisplayType::Gallery, controllers, static_cast<int>(i), true,
+               true);
+    controllers.emplace_back(cell);
   }
-  engine::GameObject* content = GalleryUi::Child(transform(), "Viewport/Content");
-  for (std::size_t i = cells_.size(); i < cards_.size(); ++i) {
-    engine::GameObject* go = engine::Resources::InstantiateLayout(kCellPath, content ? content : gameObject());
-    if (!go) break;
-    UIRoot::LocalizePlainTexts(go);
-    go->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
-    if (cards_[i]) GalleryUi::SetText(go->transform(), "__NameText", GalleryUi::Text(cards_[i]->CardName()));
-    cells_.emplace_back(go);
+}
+
+GalleryCardCellController* GalleryCardsShelfController::Scroll2NewCard() {
+  for (auto& ref : controllers) {
+    GalleryCardCellController* cell = ref.Get();
+    if (!cell || !cell->IsNewCard()) continue;
+    auto* view = gameObject()->GetComponent<engine::ScrollRect>();
+    engine::GameObject* content = Content.Get();
+    if (view && content)
+      CommonUtils::ScrollToTarget(content->rectTransform(), view, cell->gameObject()->rectTransform(), 0, 0);
+    return cell;
   }
+  return nullptr;
+}
+
+void GalleryCardsShelfController::OnDestroy() {
+  if (!controllers.empty() && !ObjectPoolManager::gShutdown) {
+    if (ObjectPoolManager::Instance().lowCap()) {
+      GalleryCardCellController::Clear();
+    } else {
+      for (auto& ref : controllers)
+        if (auto* cell = ref.Get()) ObjectPoolManager::Recycle(cell->gameObject());
+    }
+  }
+  controllers.clear();
 }
 
 }  // namespace Corvane

@@ -1,12 +1,15 @@
 #pragma once
-// A card shelf: a scroll view of card cells that follows a tab toggle. It is
-// shown only while the toggle is on; its cells are made the first time the
-// toggle is on and afterwards only shown and hidden with the shelf.
+// A card shelf: a scroll view of card cells. Repeated cards are dropped (the
+// first stays) and the rest sorted by their album order. With a tab toggle it
+// shows only while the toggle is on; its cells come from the pool the first
+// time it shows and go back to it (or are destroyed in low-capacity mode)
+// when the shelf goes.
 #include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "gallery/ui/GalleryCardCellController.h"
 
 namespace engine {
 class GameObject;
@@ -21,17 +24,24 @@ class CardConfig;
 
 class GalleryCardsShelfController : public engine::Behaviour {
  public:
-  static constexpr const char* kCellPath = "UI/Gallery/GalleryCardCell";
+  static constexpr const char* kCellPath = GalleryCardCellController::kCellPath;
+  void Awake() override;
+  void OnDestroy() override;
+
   void Init(std::vector<std::shared_ptr<Config::CardConfig>> cards, engine::Toggle* toggle);
-  const std::vector<std::shared_ptr<Config::CardConfig>>& Cards() const { return cards_; }
-  const std::vector<engine::Ref<engine::GameObject>>& Cells() const { return cells_; }
+  void ToggleValueChanged();
+  void CreateCells();
+  // The first cell still showing its new mark, scrolled to the left edge; null when none.
+  GalleryCardCellController* Scroll2NewCard();
+
+  const std::vector<std::shared_ptr<Config::CardConfig>>& Cards() const { return configs; }
+  const GalleryCardCellController::Cells& Cells() const { return controllers; }
 
  private:
-  void OnToggle(bool on);
-  void CreateCells();
-
-  std::vector<std::shared_ptr<Config::CardConfig>> cards_;
-  std::vector<engine::Ref<engine::GameObject>> cells_;
+  GalleryCardCellController::Cells controllers;
+  std::vector<std::shared_ptr<Config::CardConfig>> configs;
+  engine::Ref<engine::Toggle> toggle;
+  engine::Ref<engine::GameObject> Content;
 };
 
 }  // namespace Corvane

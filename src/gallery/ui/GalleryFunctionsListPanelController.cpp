@@ -19,6 +19,7 @@
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/GalleryUtils.h"
+#include "gallery/ui/GalleryCardLotteryResultController.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
@@ -38,7 +39,7 @@ constexpr const char* kContent = "GalleryFunctionsListPanel/__ShopList/Viewport/
 const char* ContentPath(ST type) {
   switch (type) {
     case ST::CardBag:
-      return "GalleryCardPackage/GalleryCardLotteryResult";
+      return GalleryCardLotteryResultController::kPath;
     case ST::RotaryTable:
       return "Gallery/GallerySpin";
     case ST::Bingo:
@@ -384,12 +385,18 @@ void GalleryFunctionsListPanelController::SetSelectedShopType(ST shopType, int w
   if (!path) return;
   UIWindow* window = GalleryUi::OpenStandIn(path);
   mShopContent = dynamic_cast<GalleryShopContentInterface*>(window);
+  RefreshShopContent(false, worldId);
 }
 
 void GalleryFunctionsListPanelController::RefreshShopContent(bool clear, int worldId) {
-  (void)clear;
   if (worldId == -1) worldId = ClientMgr::Instance()->CurrWorldId;
-  // The card-pack shop and the wheel re-read their row when they exist.
+  // The card-pack shop re-reads the selected row of the world.
+  auto* cardShop = dynamic_cast<GalleryCardLotteryResultController*>(mShopContent);
+  if (!cardShop || mSelectedShopType != ST::CardBag) return;
+  const auto* rows = Rows(ST::CardBag, worldId);
+  if (!rows) return;
+  const auto& row = (*rows)[static_cast<std::size_t>(std::clamp<int>(mSelectedIndex, 0, static_cast<int>(rows->size()) - 1))];
+  cardShop->Init(GalleryConfigManager::Instance()->GetCardBagConfig(row->IdNum()), row->Times(), clear, worldId);
 }
 
 void GalleryFunctionsListPanelController::IncreaseSelectedIndex(int worldId) {

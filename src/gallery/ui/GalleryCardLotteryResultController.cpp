@@ -1,0 +1,316 @@
+#include "gallery/ui/GalleryCardLotteryResultController.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "economy/currency/CoinModel.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Selectable.h"
+#include "gallery/GalleryEvents.h"
+#include "gallery/GalleryUtils.h"
+#include "gallery/ui/CardPackageShowGroupWorldController.h"
+#include "gallery/ui/GalleryTopUIController.h"
+#include "gallery/ui/GalleryUiParts.h"
+#include "guide/world/WorldGuideManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "world/ClientMgr.h"
+#include "world/WorldModel.h"
+
+namespace Corvane {
+
+namespace {
+constexpr const char* kGet = "Root/ButtonGroup/__GetButton";
+constexpr const char* kQuantity = "Root/ButtonGroup/__GetButton/__QuantityText";
+constexpr const char* kFree = "Root/ButtonGroup/__FreeButton";
+constexpr const char* kSwitch = "Root/ButtonGroup/__SwitchGroup";
+constexpr const char* kPrevious = "Root/ButtonGroup/__SwitchGroup/PreviousButton";
+constexpr const char* kNext = "Root/ButtonGroup/__SwitchGroup/NextButton";
+constexpr const char* kShowParent = "Root/GalleryCardLotteryResult/__CardPackageShowGroup";
+constexpr const char* kWorldSelect = "Root/__WorldSelectGroup";
+constexpr const char* kInfo = "Root/MiddelGroup/InfotmationButton";
+constexpr const char* kClose = "Root/CloseButton";
+constexpr const char* kInfoPanel = "Gallery/GalleryCardInformationPanel";
+
+using State = CardPackageShowGroupWorldController::AnimatorState;
+
+// The world's own pack. A guide pack of that world is passed over: once the
+// guide packs are opened it must not be sold again (at its guide price).
+std::shared_ptr<Config::CardBagConfig> WorldPack(int worldId) {
+  for (const auto& pack : GalleryConfigManager::Instance()->CardBagConfigs)
+    if (pack && pack->WorldId() == worldId && pack->PackageType() != Config::Gallery::GalleryPackageType::Guide)
+      return pack;
+  return GalleryConfigManager::Instance()->GetCardBagConfigByWorldId(worldId);
+}
+
+int UnlockedWorlds() {
+  int n = 0;
+  for (const auto& [id, world] : ClientMgr::Instance()->WorldModels()) n += world && world->IsUnlocked();
+  return n;
+}
+}  // namespace
+
+void GalleryCardLotteryResultController::PrivateAwake() {
+  CardPackageShowGroupWorldController::RegisterAnimationEvents();
+  engine::Transform* root = transform();
+  engine::Ref<GalleryCardLotteryResultController> self(this);
+  auto bind = [&](const char* path, void (GalleryCardLotteryResultController::*op)()) {
+    GalleryUi::OnClick(root, path, [self, op] {
+      if (auto* w = self.Get()) (w->*op)();
+    });
+  };
+  bind(kGet, &GalleryCardLotteryResultController::OnBtnOpen);
+  bind(kFree, &GalleryCardLotteryResultController::OnBtnOpen);
+  bind(kPrevious, &GalleryCardLotteryResultController::OnDecreaseSelectedIndex);
+  bind(kNext, &GalleryCardLotteryResultController::OnIncreaseSelectedIndex);
+  bind(kInfo, &GalleryCardLotteryResultController::OnInfoClick);
+  bind(kClose, &GalleryCardLotteryResultController::OnCloseClick);
+  if (engine::GameObject* summary = GalleryUi::Child(root, "Root/GalleryCardLotterySummary")) {
+    m_GalleryCardLotterySummaryController = summary->GetOrAddComponent<GalleryCardLotterySummaryController>();
+    summary->SetActive(false);
+  }
+}
+
+void GalleryCardLotteryResultController::Update() {
+  if (firstFrame_) {
+    firstFrame_ = false;
+    GalleryTopUIController::CheckSortingOrder(transform());
+  }
+  if (TappedThisFrame()) OnTap();
+}
+
+bool GalleryCardLotteryResultController::TappedThisFrame() const {
+  if (engine::Input::TouchCount() > 0) return engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
+  return engine::Input::GetMouseButtonDown(0) && !WorldGuideManager::Instance()->IsRunning;
+}
+
+std::shared_ptr<Config::CardBagConfig> GalleryCardLotteryResultController::ShownPack() const {
+  return m_GuideCardBagConfigList.empty() ? _config : m_GuideCardBagConfigList.front();
+}
+
+void GalleryCardLotteryResultController::Init(std::shared_ptr<Config::CardBagConfig> config, int times, bool clear,
+                                              int worldId) {
+  _config = std::move(config);
+  mBuyTimes = times;
+  m_GuideCardBagConfigList = GalleryModelManager::Instance()->GetGuideCardBagConfigList();
+  SelectWorldId(worldId, clear);
+  UpdateContent(-1, clear);
+}
+
+void GalleryCardLotteryResultController::SelectWorldId(int worldId, bool clear) {
+  int world = worldId;
+  std::shared_ptr<Config::CardBagConfig> pack;
+  if (m_GuideCardBagConfigList.empty()) {
+    if (auto own = WorldPack(worldId)) _config = own;
+    pack = _config;
+    GalleryUi::SetActive(transform(), kWorldSelect, UnlockedWorlds() > 1);
+  } else {
+    pack = m_GuideCardBagConfigList.front();
+    world = 1;
+    GalleryUi::SetActive(transform(), kWorldSelect, false);
+  }
+  const int layoutWorld = CardPackageShowGroupWorldController::LayoutWorld(world);
+  if (auto* show = m_Show.Get(); show && !show->IsSameWorld(layoutWorld)) {
+    engine::Destroy(show->gameObject());
+    m_Show = nullptr;
+    GalleryCardCellControllers.clear();
+  }
+  if (!m_Show.Get()) {
+    const std::string path = CardPackageShowGroupWorldController::kLayoutFormat + std::to_string(layoutWorld);
+    engine::GameObject* parent = GalleryUi::Child(transform(), kShowParent);
+    if (engine::GameObject* go = parent ? engine::Resources::InstantiateLayout(path, parent) : nullptr) {
+      UIRoot::LocalizePlainTexts(go);
+      auto* show = go->GetOrAddComponent<CardPackageShowGroupWorldController>();
+      show->SetCardBagConfig(pack);
+      show->SetLeftTimes(1);
+      show->SetController(this);
+      m_Show = show;
+    } else {
+      engine::Debug::LogWarning("card-pack window: no opening show at " + path);
+    }
+  }
+  if (clear)
+    if (auto* show = m_Show.Get()) show->SetLeftTimes(mBuyTimes);
+  m_WorldId = world;
+}
+
+void GalleryCardLotteryResultController::UpdateContent(int leftTimes, bool clear) {
+  const bool idle = leftTimes < 0;
+  const auto pack = ShownPack();
+  const int price = pack ? pack->ItemPrice() : 0;
+  engine::Transform* root = transform();
+  if (price < 1) {
+    GalleryUi::SetActive(root, kFree, idle);
+    GalleryUi::SetActive(root, kGet, false);
+  } else {
+    GalleryUi::SetActive(root, kFree, false);
+    GalleryUi::SetActive(root, kGet, idle);
+    GalleryUi::SetText(root, kQuantity, std::to_string(static_cast<long long>(price) * mBuyTimes));
+  }
+  if (auto* show = m_Show.Get()) {
+    if (!idle)
+      show->SetLeftTimes(leftTimes);
+    else if (clear)
+      show->SetLeftTimes(mBuyTimes);
+  }
+  GalleryUi::SetActive(root, kSwitch, idle && GalleryModelManager::Instance()->IsCardBagFreeEnd());
+}
+
+void GalleryCardLotteryResultController::OnBtnOpen() {
+  if (m_IsLock) return;
+  std::vector<GCLResultParm::Pack> packs;
+  const std::size_t n = m_GuideCardBagConfigList.size();
+  if (n == 0) {
+    if (!_config) return;
+    packs = GalleryUtils::BuyCardLottery(_config, mBuyTimes, _config->WorldId());
+  } else if (mBuyTimes >= 1) {
+    long long total = 0;
+    for (std::size_t i = 0; i < std::min<std::size_t>(static_cast<std::size_t>(mBuyTimes), n); ++i)
+      total += m_GuideCardBagConfigList[i]->ItemPrice();
+    if (total >= 1 && CoinModel::Instance()->CoinNumber() < total) {
+      GalleryUtils::OpenOutOfCoins();
+      return;
+    }
+    for (int i = 0; i < mBuyTimes; ++i)
+      packs.push_back(GalleryUtils::ClickLottery(static_cast<std::size_t>(i) < n
+                                                     ? m_GuideCardBagConfigList[static_cast<std::size_t>(i)]
+                                                     : _config));
+  }
+  if (packs.empty()) return;
+  _parm = GCLResultParm{packs, packs, false};
+  for (const char* path : {kGet, kFree, kPrevious, kNext})
+    if (auto* button = GalleryUi::ChildComponent<engine::Button>(transform(), path)) button->interactable = false;
+  m_IsLock = true;
+  StartRoutine(RefreshCardsResult(kNextPackDelay));
+  GalleryUi::SetActive(transform(), kFree, false);
+  GalleryUi::SetActive(transform(), kGet, false);
+  GalleryUi::SetActive(transform(), kSwitch, false);
+}
+
+engine::Routine GalleryCardLotteryResultController::RefreshCardsResult(double delay) {
+  co_await engine::EndOfFrame{};
+  co_await engine::WaitForSeconds{delay};
+  if (_parm.results.empty())
+    EndPurchase();
+  else
+    ShowNextPack();
+}
+
+void GalleryCardLotteryResultController::ShowNextPack() {
+  for (auto& cell : GalleryCardCellControllers)
+    if (auto* c = cell.Get()) engine::Destroy(c->gameObject());
+  GalleryCardCellControllers.clear();
+  const int leftTimes = static_cast<int>(_parm.results.size());
+  GCLResultParm::Pack pack = std::move(_parm.results.front());
+  _parm.results.erase(_parm.results.begin());
+  auto* show = m_Show.Get();
+  if (show) {
+    const auto& slots = show->GetPlaceHolders();
+    for (std::size_t i = 0; i < pack.size() && i < slots.size(); ++i) {
+      engine::GameObject* slot = slots[i].Get();
+      if (!slot) continue;
+      engine::GameObject* go = engine::Resources::InstantiateLayout(GalleryCardCellController::kCellPath, slot);
+      if (!go) continue;
+      UIRoot::LocalizePlainTexts(go);
+      go->SetActive(true);
+      auto* cell = go->GetOrAddComponent<GalleryCardCellController>();
+      cell->InitAtLottery(pack[i]);
+      GalleryCardCellControllers.emplace_back(cell);
+    }
+    show->PlayAnimator(State::Open);
+    if (auto* animator = show->GetAnimator()) animator->SetSpeed(1);
+  }
+  GalleryUi::PlaySound("sfx_cardbag_get");
+  _isInAnimationSpeedUpInterval = true;
+  m_IsOpening = true;
+  if (!m_GuideCardBagConfigList.empty()) {
+    m_GuideCardBagConfigList.erase(m_GuideCardBagConfigList.begin());
+    if (m_GuideCardBagConfigList.empty()) SelectWorldId(m_WorldId, true);
+  }
+  _sfx_cardbag_open = AudioManager::PlaySound("sfx_cardbag_open");
+  UpdateContent(leftTimes, false);
+}
+
+void GalleryCardLotteryResultController::EndPurchase() {
+  for (const char* path : {kGet, kFree, kPrevious, kNext})
+    if (auto* button = GalleryUi::ChildComponent<engine::Button>(transform(), path)) button->interactable = true;
+  if (auto* show = m_Show.Get()) {
+    show->SetLeftTimes(-1);
+    show->PlayAnimator(State::Loop);
+    if (auto* animator = show->GetAnimator()) animator->SetSpeed(1);
+  }
+  m_IsOpening = false;
+  m_IsLock = false;
+  lastPurchase_ = std::move(_parm.resultsCopy);
+  _parm = {};
+  if (auto* summary = m_GalleryCardLotterySummaryController.Get()) {
+    summary->gameObject()->SetActive(true);
+    summary->Init(lastPurchase_);
+  }
+  UpdateContent(-1, true);
+  UpdateContent(-1, false);
+}
+
+void GalleryCardLotteryResultController::OnTap() {
+  if (_isInAnimationSpeedUpInterval) {
+    if (auto* show = m_Show.Get())
+      if (auto* animator = show->GetAnimator()) animator->SetSpeed(kFastSpeed);
+    AudioManager::StopSoundById(_sfx_cardbag_open);
+    _isInAnimationSpeedUpInterval = false;
+  } else if (m_IsOpening) {
+    m_IsOpening = false;
+    StartRoutine(RefreshCardsResult(kNextPackDelay));
+  }
+}
+
+void GalleryCardLotteryResultController::OnCardAppear(int index) {
+  if (index >= 0 && index < static_cast<int>(GalleryCardCellControllers.size()))
+    if (auto* cell = GalleryCardCellControllers[static_cast<std::size_t>(index)].Get()) cell->PlayDebrisAnimation();
+  if (index != 4) return;
+  _isInAnimationSpeedUpInterval = false;
+  if (auto* show = m_Show.Get())
+    if (auto* animator = show->GetAnimator()) animator->SetSpeed(1);
+}
+
+void GalleryCardLotteryResultController::Text() {
+  if (auto* show = m_Show.Get()) show->SetLeftTimes(mBuyTimes);
+}
+
+void GalleryCardLotteryResultController::OnDecreaseSelectedIndex() {
+  GalleryUi::PlaySound("sfx_button_switch_cardbag");
+  if (auto* panel = GalleryFunctionsListPanelController::GetUIWindow()) panel->DecreaseSelectedIndex(m_WorldId);
+}
+
+void GalleryCardLotteryResultController::OnIncreaseSelectedIndex() {
+  GalleryUi::PlaySound("sfx_button_switch_cardbag");
+  if (auto* panel = GalleryFunctionsListPanelController::GetUIWindow()) panel->IncreaseSelectedIndex(m_WorldId);
+}
+
+void GalleryCardLotteryResultController::OnInfoClick() { GalleryUi::OpenStandIn(kInfoPanel); }
+
+void GalleryCardLotteryResultController::OnCloseClick() {
+  if (m_IsLock) return;
+  CloseWindowWithinUIMgr(true, false);
+}
+
+void GalleryCardLotteryResultController::OnCloseWindow(bool destroy) {
+  UIWindow::OnCloseWindow(destroy);
+  if (auto* panel = GalleryFunctionsListPanelController::GetUIWindow()) panel->SelectedIndex(0);
+}
+
+void GalleryCardLotteryResultController::OnDestroy() {
+  if (EventDispatcher::HasInstance())
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(GalleryEventNames::kLotteryClosed));
+}
+
+}  // namespace Corvane

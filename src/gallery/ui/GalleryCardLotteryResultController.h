@@ -1,0 +1,93 @@
+#pragma once
+// The card-pack tab of the gallery shop panel: the world's card pack with its
+// price, a purchase of one or several packs for coins (guide packs first),
+// then the packs opening one after the other in the opening show: a tap
+// fast-forwards a pack, the next tap opens the next one 0.1 s later. The
+// window refuses to close while a purchase is shown.
+#include <memory>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "gallery/GalleryModelManager.h"
+#include "gallery/ui/CardPackageShowGroupWorldController.h"
+#include "gallery/ui/GalleryCardCellController.h"
+#include "gallery/ui/GalleryCardLotterySummaryController.h"
+#include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "ui/UIWindow.h"
+
+namespace Corvane {
+
+namespace Config {
+class CardBagConfig;
+}
+
+// The packs of one purchase: `results` shrinks as they are shown.
+struct GCLResultParm {
+  using Pack = std::vector<GalleryLotteryModel>;
+  std::vector<Pack> results;
+  std::vector<Pack> resultsCopy;
+  bool guide = false;
+};
+
+class GalleryCardLotteryResultController : public UIWindow, public GalleryShopContentInterface {
+ public:
+  static constexpr const char* kPath = "Gallery/GalleryCardLotteryResult";
+  static constexpr float kFastSpeed = 10.0f;
+  static constexpr double kNextPackDelay = 0.1;
+
+  void PrivateAwake() override;
+  void OnCloseWindow(bool destroy) override;
+  void Update() override;
+  void OnDestroy() override;
+  bool IsLockState() override { return m_IsLock; }
+
+  void Init(std::shared_ptr<Config::CardBagConfig> config, int times, bool clear, int worldId);
+  void SelectWorldId(int worldId, bool clear);
+  void UpdateContent(int leftTimes, bool clear);
+  void OnBtnOpen();
+  // A tap anywhere: fast-forward the opening pack, or move on to the next.
+  void OnTap();
+  void OnCardAppear(int index);
+  void OnOpenPackageButtonEnable() {}
+  void Text();
+  void OnDecreaseSelectedIndex();
+  void OnIncreaseSelectedIndex();
+  void OnInfoClick();
+  void OnCloseClick();
+
+  int WorldId() const { return m_WorldId; }
+  int BuyTimes() const { return mBuyTimes; }
+  bool IsOpening() const { return m_IsOpening; }
+  bool IsSpeedUp() const { return _isInAnimationSpeedUpInterval; }
+  // The pack the buttons sell now: the next guide pack, else the world's.
+  std::shared_ptr<Config::CardBagConfig> ShownPack() const;
+  CardPackageShowGroupWorldController* Show() const { return m_Show.Get(); }
+  const std::vector<engine::Ref<GalleryCardCellController>>& Cells() const { return GalleryCardCellControllers; }
+  // The packs of the last purchase shown to its end.
+  const std::vector<GCLResultParm::Pack>& LastPurchase() const { return lastPurchase_; }
+  GalleryCardLotterySummaryController* Summary() const { return m_GalleryCardLotterySummaryController.Get(); }
+
+ private:
+  engine::Routine RefreshCardsResult(double delay);
+  void ShowNextPack();
+  void EndPurchase();
+  bool TappedThisFrame() const;
+
+  std::vector<engine::Ref<GalleryCardCellController>> GalleryCardCellControllers;
+  engine::Ref<CardPackageShowGroupWorldController> m_Show;
+  std::shared_ptr<Config::CardBagConfig> _config;
+  int mBuyTimes = 1;
+  GCLResultParm _parm;
+  std::vector<std::shared_ptr<Config::CardBagConfig>> m_GuideCardBagConfigList;
+  bool _isInAnimationSpeedUpInterval = false;
+  bool m_IsOpening = false;
+  bool m_IsLock = false;
+  int _sfx_cardbag_open = -1;
+  int m_WorldId = -1;
+  std::vector<GCLResultParm::Pack> lastPurchase_;
+  engine::Ref<GalleryCardLotterySummaryController> m_GalleryCardLotterySummaryController;
+  bool firstFrame_ = true;
+};
+
+}  // namespace Corvane

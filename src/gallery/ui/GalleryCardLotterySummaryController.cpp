@@ -1,0 +1,91 @@
+#include "gallery/ui/GalleryCardLotterySummaryController.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "economy/currency/DebrisModel.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "gallery/ui/GalleryTopUIController.h"
+#include "gallery/ui/GalleryUiParts.h"
+#include "ui/UIManager.h"
+#include "ui/WaitingController.h"
+#include "ui/effects/EffectManager.h"
+
+namespace Corvane {
+
+namespace {
+constexpr const char* kCell1 = "GallerySpinReward/RewardGroup/GalleryCardLotterySummaryCell1";
+constexpr const char* kCell2 = "GallerySpinReward/RewardGroup/GalleryCardLotterySummaryCell2";
+constexpr const char* kLotteryPath = "Gallery/GalleryCardLotteryResult";
+using Debris = DebrisModel::GalleryDebrisType;
+
+engine::Vector2 WorldPos(engine::GameObject* go) {
+  if (!go) return {};
+  const engine::Vector3 p = go->transform()->Position();
+  return {p.x, p.y};
+}
+}  // namespace
+
+void GalleryCardLotterySummaryController::Awake() {
+  engine::Ref<GalleryCardLotterySummaryController> self(this);
+  GalleryUi::OnClick(transform(), "GallerySpinReward/CloseButton", [self] {
+    if (auto* s = self.Get()) s->OnCloseClick();
+  });
+}
+
+void GalleryCardLotterySummaryController::Update() { m_Tick += engine::Time::DeltaTime(); }
+
+void GalleryCardLotterySummaryController::Init(const std::vector<Pack>& results) {
+  int newCardNum = 0;
+  long long cardChip = 0;
+  for (const auto& pack : results)
+    for (const auto& card : pack) {
+      if (!card.HaveBeenOwned) ++newCardNum;
+      if (card.Debris > 0) cardChip += card.Debris;
+    }
+  newCardNum_ = newCardNum;
+  cardChip_ = static_cast<int>(std::min<long long>(cardChip, INT32_MAX));
+  engine::Transform* root = transform();
+  GalleryUi::SetActive(root, kCell1, newCardNum_ > 0);
+  GalleryUi::SetActive(root, kCell2, cardChip_ > 0);
+  GalleryUi::SetText(root, std::string(kCell1) + "/__QuantityText", "X" + std::to_string(newCardNum_));
+  GalleryUi::SetText(root, std::string(kCell2) + "/__QuantityText", "X" + std::to_string(cardChip_));
+  m_Tick = 0;
+  if (newCardNum_ <= 0 && cardChip_ <= 0) return;
+  const int cards = newCardNum_;
+  const int chips = cardChip_;
+  engine::Ref<engine::GameObject> cell1 = GalleryUi::Child(root, kCell1);
+  engine::Ref<engine::GameObject> cell2 = GalleryUi::Child(root, kCell2);
+  m_CloseAction = [cards, chips, cell1, cell2] {
+    auto* effects = ui::EffectManager::Instance();
+    if (cards > 0) effects->FlyCards(Debris::Blue, cards, WorldPos(cell1.Get()), kFlySeconds, {}, 1);
+    if (chips < 1) return;
+    auto* lottery = UIManager::Instance()->GetUIWindow<UIWindow>(kLotteryPath);
+    if (!lottery || !UIManager::Instance()->IsWindowOpen(kLotteryPath)) return;
+    auto* bar = lottery->gameObject()->GetComponentInChildren<GalleryTopUIController>(true);
+    engine::Transform* target = bar ? bar->GetTargetByType(GalleryTopUIController::DebrisBlue) : nullptr;
+    const engine::Vector3 to = target ? target->Position() : engine::Vector3{};
+    effects->FlyDebris(Debris::Blue, chips, WorldPos(cell2.Get()), {to.x, to.y}, kFlySeconds, [] {
+      EventDispatcher::Instance()->DispatchEvent(
+          std::make_shared<DebrisChangeEvent>(Debris::Blue, DebrisModel::Instance()->GetValue(Debris::Blue), 1));
+    });
+    WaitingManager::Instance()->OpenWindow(1.2f, 2.0f);
+  };
+}
+
+void GalleryCardLotterySummaryController::OnCloseClick() {
+  GalleryUi::PlaySound("sfx_button_s");
+  if (m_Tick < kMinShowSeconds) return;
+  auto action = std::move(m_CloseAction);
+  m_CloseAction = nullptr;
+  if (action) action();
+  gameObject()->SetActive(false);
+}
+
+}  // namespace Corvane

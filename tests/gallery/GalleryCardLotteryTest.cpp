@@ -1,0 +1,269 @@
+// The card-pack window: a purchase of several packs shown one after the other
+// (badge count-down, fast-forward, the next pack 0.1 s after a tap), the guide
+// packs first, the lock while a purchase shows, and the opening show's badge
+// and idle hint.
+#include <memory>
+#include <vector>
+
+#include "config/gallery/GalleryConfigRecords.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "gallery/GalleryEvents.h"
+#include "gallery/GalleryFixture.h"
+#include "gallery/GalleryInstall.h"
+#include "gallery/ui/CardPackageShowGroupWorldController.h"
+#include "gallery/ui/GalleryCardLotteryResultController.h"
+#include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "ui/UIManager.h"
+
+namespace gallerytest {
+namespace {
+
+using Window = GalleryCardLotteryResultController;
+
+class GalleryCardLotteryWindowTest : public GalleryFixture {
+ protected:
+  void SetUp() override {
+    GalleryFixture::SetUp();
+    InstallGallery();
+    UIRoot::Instance();
+  }
+  static std::shared_ptr<Config::CardBagConfig> RegularPack() { return Configs()->GetCardBagConfig(1); }
+  static void OpenGuidePacks() {
+    for (int id : {101, 102}) Model()->SaveGuideLotteryPackage(id);
+  }
+  static Window* Open(int times) {
+    auto* w = UIManager::Instance()->OpenWindow<Window>(Window::kPath, UIWindowType::PopupTip);
+    EXPECT_TRUE(w);
+    if (w) w->Init(RegularPack(), times, false, 1);
+    return w;
+  }
+  static bool IsOpen() { return UIManager::Instance()->IsWindowOpen(Window::kPath); }
+  static bool Shown(Window* w, const char* path) {
+    auto* t = w->transform()->Find(path);
+    return t && t->gameObject()->ActiveSelf();
+  }
+  static float Speed(Window* w) { return w->Show()->GetAnimator()->Speed(); }
+  // Frames of 1/60 s until the condition holds (at most `limit` frames).
+  template <class F>
+  static bool StepUntil(F f, int limit = 600) {
+    for (int i = 0; i < limit; ++i) {
+      if (f()) return true;
+      Step();
+    }
+    return f();
+  }
+};
+
+TEST_F(GalleryCardLotteryWindowTest, FivePacksOpenOneAfterAnotherWithTheBadgeCountingDown) {
+  OpenGuidePacks();
+  const int price = RegularPack()->ItemPrice();
+  ASSERT_GE(price, 1);
+  SetCoins(5 * price + 7);
+  auto* w = Open(5);
+  ASSERT_TRUE(w && w->Show());
+  EXPECT_TRUE(Shown(w, "Root/ButtonGroup/__GetButton"));
+  EXPECT_FALSE(Shown(w, "Root/ButtonGroup/__FreeButton"));
+
+  w->OnBtnOpen();
+  EXPECT_EQ(CoinModel::Instance()->CoinNumber(), 7);
+  EXPECT_TRUE(w->IsLockState());
+  EXPECT_FALSE(Shown(w, "Root/ButtonGroup/__GetButton"));
+  w->OnCloseClick();
+  EXPECT_TRUE(IsOpen());  // refused while the purchase shows
+
+  const std::vector<int> badges{5, 4, 3, 2, 0};
+  for (std::size_t pack = 0; pack < badges.size(); ++pack) {
+    SCOPED_TRACE(pack);
+    // The pack opens 0.1 s after the purchase or the tap, not at once.
+    EXPECT_FALSE(w->IsOpening());
+    ASSERT_TRUE(StepUntil([&] { return w->IsOpening(); }, 30));
+    EXPECT_EQ(w->Show()->ShownTimes(), badges[pack]);
+    EXPECT_EQ(w->Cells().size(), 5u);
+    EXPECT_TRUE(w->IsSpeedUp());
+    EXPECT_EQ(Speed(w), 1.0f);
+    // A tap fast-forwards; the fifth card's event ends the fast part.
+    w->OnTap();
+    EXPECT_EQ(Speed(w), Window::kFastSpeed);
+    EXPECT_FALSE(w->IsSpeedUp());
+    EXPECT_TRUE(w->IsOpening());
+    ASSERT_TRUE(StepUntil([&] { return Speed(w) == 1.0f; }, 60));
+    // The next tap moves on.
+    w->OnTap();
+  }
+  ASSERT_TRUE(StepUntil([&] { return !w->IsLockState(); }, 30));
+  EXPECT_EQ(w->LastPurchase().size(), 5u);
+  for (const auto& pack : w->LastPurchase()) EXPECT_EQ(pack.size(), 5u);
+  EXPECT_TRUE(Shown(w, "Root/ButtonGroup/__GetButton"));
+  // The summary counts the purchase and ignores a close within 0.8 s.
+  auto* summary = w->Summary();
+  ASSERT_TRUE(summary);
+  EXPECT_TRUE(summary->gameObject()->ActiveSelf());
+  int fresh = 0, chips = 0;
+  for (const auto& pack : w->LastPurchase())
+    for (const auto& card : pack) fresh += !card.HaveBeenOwned, chips += card.Debris > 0 ? card.Debris : 0;
+  EXPECT_EQ(summary->NewCardNum(), fresh);
+  EXPECT_EQ(summary->CardChip(), chips);
+  summary->OnCloseClick();
+  EXPECT_TRUE(summary->gameObject()->ActiveSelf());
+  Step(50);
+  summary->OnCloseClick();
+  EXPECT_FALSE(summary->gameObject()->ActiveSelf());
+  w->OnCloseClick();
+  EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(GalleryCardLotteryWindowTest, TheSummaryShowsOnlyWhatThePurchaseGave) {
+  auto* w = Open(1);
+  ASSERT_TRUE(w && w->Summary());
+  auto* summary = w->Summary();
+  summary->gameObject()->SetActive(true);
+  const auto card = Configs()->CardConfigs.front();
+  const GalleryLotteryModel fresh{card, false, 0};
+  const GalleryLotteryModel dup{card, true, 15};
+  struct Case {
+    const char* name;
+    std::vector<GalleryCardLotterySummaryController::Pack> packs;
+    bool cell1, cell2;
+    const char* text1;
+    const char* text2;
+  };
+  for (const Case& c : {Case{"duplicates only", {{dup, dup}, {dup}}, false, true, "X0", "X45"},
+                        Case{"one new card", {{fresh}}, true, false, "X1", "X0"},
+                        Case{"empty packs", {{}, {}}, false, false, "X0", "X0"}}) {
+    SCOPED_TRACE(c.name);
+    summary->Init(c.packs);
+    const std::string cell1 = "Root/GalleryCardLotterySummary/GallerySpinReward/RewardGroup/GalleryCardLotterySummaryCell1";
+    const std::string cell2 = "Root/GalleryCardLotterySummary/GallerySpinReward/RewardGroup/GalleryCardLotterySummaryCell2";
+    EXPECT_EQ(Shown(w, cell1.c_str()), c.cell1);
+    EXPECT_EQ(Shown(w, cell2.c_str()), c.cell2);
+    EXPECT_EQ(w->transform()->Find(cell1 + "/__QuantityText")->gameObject()->GetComponent<engine::Text>()->text(), c.text1);
+    EXPECT_EQ(w->transform()->Find(cell2 + "/__QuantityText")->gameObject()->GetComponent<engine::Text>()->text(), c.text2);
+    EXPECT_EQ(summary->HasCloseAction(), c.cell1 || c.cell2);
+    Step(50);
+    summary->OnCloseClick();
+    EXPECT_FALSE(summary->HasCloseAction());
+    EXPECT_FALSE(summary->gameObject()->ActiveSelf());
+    summary->gameObject()->SetActive(true);
+  }
+}
+
+TEST_F(GalleryCardLotteryWindowTest, DuplicatesShowTheirMarkWhenTheirCardComesOut) {
+  OpenGuidePacks();
+  // Every card owned: all five drawn cards are duplicates.
+  for (const auto& c : Configs()->CardConfigs)
+    Model()->SaveCard(c->CardId(), GalleryCardObtainPosition::Achievement, nullptr, false);
+  SetCoins(RegularPack()->ItemPrice());
+  auto* w = Open(1);
+  ASSERT_TRUE(w);
+  w->OnBtnOpen();
+  ASSERT_TRUE(StepUntil([&] { return w->IsOpening(); }, 30));
+  ASSERT_FALSE(w->Cells().empty());
+  for (const auto& cell : w->Cells()) EXPECT_TRUE(cell->doesRepeat);
+  ASSERT_TRUE(StepUntil([&] { return !w->IsSpeedUp(); }, 600));
+  for (const auto& cell : w->Cells()) EXPECT_TRUE(cell->RepeatObj()->ActiveSelf());
+}
+
+TEST_F(GalleryCardLotteryWindowTest, GuidePacksGoFirstThenTheWorldsOwnPack) {
+  SetCoins(0);
+  auto* w = Open(1);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->ShownPack()->CardBagId(), 101);
+  EXPECT_TRUE(Shown(w, "Root/ButtonGroup/__FreeButton"));
+  EXPECT_FALSE(Shown(w, "Root/ButtonGroup/__GetButton"));
+  EXPECT_FALSE(Shown(w, "Root/__WorldSelectGroup"));
+  EXPECT_FALSE(Shown(w, "Root/ButtonGroup/__SwitchGroup"));
+  for (int guide : {101, 102}) {
+    SCOPED_TRACE(guide);
+    ASSERT_EQ(w->ShownPack()->CardBagId(), guide);
+    w->OnBtnOpen();
+    ASSERT_TRUE(StepUntil([&] { return w->IsOpening(); }, 30));
+    w->OnTap();
+    ASSERT_TRUE(StepUntil([&] { return !w->IsSpeedUp(); }, 60));
+    w->OnTap();
+    ASSERT_TRUE(StepUntil([&] { return !w->IsLockState(); }, 30));
+  }
+  EXPECT_TRUE(Model()->IsCardBagFreeEnd());
+  // The world's regular pack, never a guide pack of that world again.
+  EXPECT_EQ(w->ShownPack()->CardBagId(), 1);
+  EXPECT_EQ(w->WorldId(), 1);
+  EXPECT_TRUE(Shown(w, "Root/ButtonGroup/__GetButton"));
+  EXPECT_TRUE(Shown(w, "Root/ButtonGroup/__SwitchGroup"));
+  // Without coins for it nothing is drawn and the window stays idle.
+  w->OnBtnOpen();
+  EXPECT_FALSE(w->IsLockState());
+  Step(30);
+  EXPECT_FALSE(w->IsOpening());
+  EXPECT_EQ(CoinModel::Instance()->CoinNumber(), 0);
+}
+
+TEST_F(GalleryCardLotteryWindowTest, TheShowsBadgeHintAndLayoutWorld) {
+  OpenGuidePacks();
+  auto* w = Open(1);
+  ASSERT_TRUE(w && w->Show());
+  auto* show = w->Show();
+  engine::Transform* badge = show->transform()->Find("Root/WorldPackageGroup/__MultipleImage");
+  ASSERT_TRUE(badge);
+  for (int times : {-1, 0, 1, 2, 5, 6}) {
+    SCOPED_TRACE(times);
+    show->SetLeftTimes(times);
+    const bool shown = times >= 2 && times <= 5;
+    EXPECT_EQ(badge->gameObject()->ActiveSelf(), shown);
+    EXPECT_EQ(show->ShownTimes(), shown ? times : 0);
+  }
+  for (int world : {0, 1}) EXPECT_EQ(CardPackageShowGroupWorldController::LayoutWorld(world), 1);
+  EXPECT_EQ(CardPackageShowGroupWorldController::LayoutWorld(2), 2);
+  EXPECT_TRUE(show->IsSameWorld(1));
+
+  // The hint comes up 3 s after the fifth card's event; playing a state hides it.
+  show->OnCardAppear4();
+  Step(170);
+  EXPECT_FALSE(show->IdleHintShown());
+  Step(20);
+  EXPECT_TRUE(show->IdleHintShown());
+  show->PlayAnimator(CardPackageShowGroupWorldController::AnimatorState::Loop);
+  EXPECT_FALSE(show->IdleHintShown());
+  // Played within the 3 s, the hint never comes.
+  show->OnCardAppear4();
+  Step(60);
+  show->PlayAnimator(CardPackageShowGroupWorldController::AnimatorState::Loop);
+  Step(200);
+  EXPECT_FALSE(show->IdleHintShown());
+}
+
+TEST_F(GalleryCardLotteryWindowTest, TheShopPanelsCardPackTabOpensTheWindowOnItsRowAndStepsTheRows) {
+  OpenGuidePacks();
+  auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+  ASSERT_TRUE(panel);
+  panel->SetSelectedShopType(Config::Gallery::GalleryShopType::CardBag, 1);
+  auto* w = UIManager::Instance()->GetUIWindow<Window>(Window::kPath);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->ShownPack()->CardBagId(), 1);
+  EXPECT_EQ(w->BuyTimes(), 1);  // the first row sells one pack
+  w->OnIncreaseSelectedIndex();
+  EXPECT_EQ(w->BuyTimes(), 10);
+  w->OnIncreaseSelectedIndex();  // wraps
+  EXPECT_EQ(w->BuyTimes(), 1);
+  // A purchase in progress holds the panel open.
+  SetCoins(RegularPack()->ItemPrice());
+  w->OnBtnOpen();
+  EXPECT_TRUE(panel->IsLockState());
+  panel->OnBtnClose();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(GalleryFunctionsListPanelController::kPath));
+}
+
+TEST_F(GalleryCardLotteryWindowTest, ClosingRaisesTheClosedEvent) {
+  EventDispatcher::Instance()->AddEventListener(GalleryEventNames::kLotteryClosed,
+                                                [this](BaseEvent& e) { heard.push_back(e.type); });
+  auto* w = Open(1);
+  ASSERT_TRUE(w);
+  w->OnCloseClick();
+  Step();
+  Deliver();
+  EXPECT_EQ(Heard(GalleryEventNames::kLotteryClosed).size(), 1u);
+}
+
+}  // namespace
+}  // namespace gallerytest
