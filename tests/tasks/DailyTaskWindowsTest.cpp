@@ -129,6 +129,24 @@ TEST_F(DailyTaskWindowsTest, AnOpenWindowTurnsTheTasksOverWithinASecondOfMidnigh
               LocalizationManager::Instance().GetLocalizedString(M().GetOneTaskCfg(M().GetTaskId(slot))->Name()));
 }
 
+TEST_F(DailyTaskWindowsTest, ADestroyedWindowTakesItsPanelAndCellsAlongAndAReopenedOneBuildsThemAgain) {
+  auto* window = Open();
+  ASSERT_NE(window, nullptr);
+  engine::Ref<DailyTaskItemController> panel = window->taskMain;
+  engine::Ref<DailyTaskCellController> cell(Cell(window, 0));
+  ASSERT_TRUE(panel && cell);
+  UIManager::Instance()->CloseWindow(DailyTaskController::kPath, true);
+  Step(2);
+  EXPECT_FALSE(panel) << "the list panel goes with the window";
+  EXPECT_FALSE(cell) << "and so do its cells";
+
+  window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->taskMain->taskCells.size(), 3u);
+  EXPECT_EQ(Cell(window, 0)->TitleText->text(),
+            LocalizationManager::Instance().GetLocalizedString(M().GetOneTaskCfg(M().GetTaskId(0))->Name()));
+}
+
 TEST_F(DailyTaskWindowsTest, TheLobbyChecksOpenTheTaskWindowForADueClaimAndClaimAchievementCards) {
   EXPECT_FALSE(LobbyFeatureChecks::Run("CheckDailyTaskReward"));
   Cook().LastTaskCookingProgress.Set(2, 10);

@@ -235,6 +235,17 @@ void DailyTaskItemController::Awake() {
   UpdateTime();
 }
 
+void DailyTaskItemController::OnDestroy() {
+  for (auto& cell : taskCells)
+    if (auto* c = cell.Get()) engine::Destroy(c->gameObject());
+  taskCells.clear();
+  using CorvaneKit::Asset::ResourcesManager;
+  if (ResourcesManager::HasInstance()) {
+    ResourcesManager::Instance()->ReleaseRes(kLayout);
+    ResourcesManager::Instance()->ReleaseRes(kCellLayout);
+  }
+}
+
 void DailyTaskItemController::Update() {
   timeLeft_ -= engine::Time::DeltaTime();
   if (timeLeft_ <= 0) UpdateTime();
@@ -294,6 +305,14 @@ void DailyTaskController::OnCloseWindow(bool) {
   if (listening_ && EventDispatcher::HasInstance())
     EventDispatcher::Instance()->RemoveEventListener(kRefreshEvent, this, &DailyTaskController::OnRefreshByVideo);
   listening_ = false;
+}
+
+void DailyTaskController::OnDestroy() {
+  OnCloseWindow(true);
+  if (auto* panel = taskMain.Get()) engine::Destroy(panel->gameObject());
+  taskMain = {};
+  for (engine::Image* image : gameObject()->GetComponentsInChildren<engine::Image>(true)) image->SetSprite(nullptr);
+  engine::Resources::UnloadUnusedAssets();
 }
 
 void DailyTaskController::Update() {

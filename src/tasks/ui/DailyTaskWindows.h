@@ -60,6 +60,8 @@ class DailyTaskItemController : public engine::Behaviour {
   void Update() override;
   void ReloadDailyTaskUi();
   void UpdateTime();
+  // Destroys the cells and lets go of the panel's and the cells' layouts.
+  void OnDestroy() override;
 
   engine::Ref<engine::Text> TimeText;
   engine::Ref<engine::Transform> Content;
@@ -81,6 +83,9 @@ class DailyTaskController : public UIWindow {
   void OnOpenWindow(const Args& objs) override;
   void OnCloseWindow(bool destroy) override;
   void Update() override;
+  // Destroys the list panel, clears every picture below the window and lets
+  // the engine release what nothing uses any more.
+  void OnDestroy() override;
 
   void ReloadDailyTaskUi();
   void ReloadDailyTaskBonusUi();
