@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/mail/MailModel.h"
+#include "activity/ActivityRecords.h"
 #include "activity/combomaster/ComboMasterWindows.h"
 #include "activity/streak/StreakConfig.h"
 #include "analytics/RMBI.h"
@@ -94,18 +95,11 @@ bool ComboMasterActivityModel::IsActivityOpened() {
 }
 
 ComboMasterActivityModel::Record& ComboMasterActivityModel::GetStorageActivityData() {
-  auto& cook = StorageManager::Instance()->GetStorage<StorageCook>();
-  return *CorvaneKit::Storage::GetOrCreateActivityRecord<StorageCookComboMasterActivity>(cook.ActivityDataNew.Get(),
-                                                                                        ActivityId);
+  return WritableActivityRecord<StorageCookComboMasterActivity>(ActivityId);
 }
 
 const ComboMasterActivityModel::Record& ComboMasterActivityModel::ReadRecord() const {
-  static const StorageCookComboMasterActivity blank;
-  const StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
-  if (!cook || ActivityId.empty()) return blank;
-  auto found =
-      CorvaneKit::Storage::FindActivityRecord<StorageCookComboMasterActivity>(cook->ActivityDataNew.Get(), ActivityId);
-  return found ? *found : blank;
+  return StoredActivityRecord<StorageCookComboMasterActivity>(ActivityId);
 }
 
 uint32_t ComboMasterActivityModel::GetPlayerSpoonCount() const { return ReadRecord().SpoonCount.Get(); }

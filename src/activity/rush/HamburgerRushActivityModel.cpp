@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activity/ActivityModel.h"
+#include "activity/ActivityRecords.h"
 #include "activity/rush/HamburgerRushWindows.h"
 #include "analytics/RMBI.h"
 #include "app/SceneFsm.h"
@@ -59,19 +60,11 @@ bool HamburgerRushActivityModel::IsActivityInReward() {
 }
 
 HamburgerRushActivityModel::Record& HamburgerRushActivityModel::GetStorageActivityData() {
-  auto& cook = StorageManager::Instance()->GetStorage<StorageCook>();
-  // The record lives in the save; the save keeps it alive.
-  return *CorvaneKit::Storage::GetOrCreateActivityRecord<StorageCookHamburgerRushActivity>(cook.ActivityDataNew.Get(),
-                                                                                          ActivityId);
+  return WritableActivityRecord<StorageCookHamburgerRushActivity>(ActivityId);
 }
 
 const HamburgerRushActivityModel::Record& HamburgerRushActivityModel::ReadRecord() const {
-  static const StorageCookHamburgerRushActivity blank;
-  const StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
-  if (!cook || ActivityId.empty()) return blank;
-  auto found = CorvaneKit::Storage::FindActivityRecord<StorageCookHamburgerRushActivity>(cook->ActivityDataNew.Get(),
-                                                                                         ActivityId);
-  return found ? *found : blank;
+  return StoredActivityRecord<StorageCookHamburgerRushActivity>(ActivityId);
 }
 
 // ---- streak ----

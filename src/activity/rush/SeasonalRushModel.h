@@ -24,6 +24,7 @@
 
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModel.h"
+#include "activity/ActivityRecords.h"
 #include "activity/rush/RushCards.h"
 #include "activity/rush/RushConfig.h"
 #include "analytics/RMBI.h"
@@ -85,22 +86,9 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
   bool IsActivityInReward() override { return ActivityEntity::IsActivityInReward() && OpenConditions(); }
 
   // The instance's record, created on first use (writers only).
-  Record& GetStorageActivityData() {
-    using CorvaneKit::Storage::StorageCook;
-    auto& cook = CorvaneKit::Storage::StorageManager::Instance()->GetStorage<StorageCook>();
-    return *CorvaneKit::Storage::GetOrCreateActivityRecord<Record>(cook.ActivityDataNew.Get(),
-                                                                                     this->ActivityId);
-  }
+  Record& GetStorageActivityData() { return WritableActivityRecord<Record>(this->ActivityId); }
   // The stored record or a blank one (readers; creates nothing).
-  const Record& ReadRecord() const {
-    using CorvaneKit::Storage::StorageCook;
-    static const Record blank;
-    const StorageCook* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<StorageCook>();
-    if (!cook || this->ActivityId.empty()) return blank;
-    auto found = CorvaneKit::Storage::FindActivityRecord<Record>(cook->ActivityDataNew.Get(),
-                                                                                   this->ActivityId);
-    return found ? *found : blank;
-  }
+  const Record& ReadRecord() const { return StoredActivityRecord<Record>(this->ActivityId); }
 
   // ---- streak ----
   int CurrentWinCount = 0;

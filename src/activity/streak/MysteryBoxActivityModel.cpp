@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "activity/ActivityModel.h"
+#include "activity/ActivityRecords.h"
 #include "activity/streak/StreakWindows.h"
 #include "analytics/RMBI.h"
 #include "config/LocalizationManager.h"
@@ -53,18 +54,11 @@ bool MysteryBoxActivityModel::IsMeetActivityOpenCondition() {
 }
 
 MysteryBoxActivityModel::Record& MysteryBoxActivityModel::GetStorageActivityData() {
-  auto& cook = StorageManager::Instance()->GetStorage<StorageCook>();
-  return *CorvaneKit::Storage::GetOrCreateActivityRecord<StorageCookMysteryBoxActivity>(cook.ActivityDataNew.Get(),
-                                                                                       ActivityId);
+  return WritableActivityRecord<StorageCookMysteryBoxActivity>(ActivityId);
 }
 
 const MysteryBoxActivityModel::Record& MysteryBoxActivityModel::ReadRecord() const {
-  static const StorageCookMysteryBoxActivity blank;
-  const StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
-  if (!cook || ActivityId.empty()) return blank;
-  auto found =
-      CorvaneKit::Storage::FindActivityRecord<StorageCookMysteryBoxActivity>(cook->ActivityDataNew.Get(), ActivityId);
-  return found ? *found : blank;
+  return StoredActivityRecord<StorageCookMysteryBoxActivity>(ActivityId);
 }
 
 uint32_t MysteryBoxActivityModel::GetWinLevelContinuousAmount() const {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activity/ActivityModel.h"
+#include "activity/ActivityRecords.h"
 #include "activity/streak/StreakWindows.h"
 #include "analytics/RMBI.h"
 #include "storage/StorageCook.h"
@@ -53,18 +54,11 @@ bool WinStreakActivityModel::IsMeetActivityOpenCondition() {
 }
 
 WinStreakActivityModel::Record& WinStreakActivityModel::GetStorageActivityData() {
-  auto& cook = StorageManager::Instance()->GetStorage<StorageCook>();
-  return *CorvaneKit::Storage::GetOrCreateActivityRecord<StorageCookWinStreakActivity>(cook.ActivityDataNew.Get(),
-                                                                                      ActivityId);
+  return WritableActivityRecord<StorageCookWinStreakActivity>(ActivityId);
 }
 
 const WinStreakActivityModel::Record& WinStreakActivityModel::ReadRecord() const {
-  static const StorageCookWinStreakActivity blank;
-  const StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
-  if (!cook || ActivityId.empty()) return blank;
-  auto found =
-      CorvaneKit::Storage::FindActivityRecord<StorageCookWinStreakActivity>(cook->ActivityDataNew.Get(), ActivityId);
-  return found ? *found : blank;
+  return StoredActivityRecord<StorageCookWinStreakActivity>(ActivityId);
 }
 
 uint32_t WinStreakActivityModel::GetWinLevelContinuousAmount() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activity/ActivityModel.h"
+#include "activity/ActivityRecords.h"
 #include "analytics/RMBI.h"
 #include "config/CommonUtilsLevels.h"
 #include "level/robot/BoostBuffModel.h"
@@ -50,18 +51,11 @@ bool WinStreakTimeBuffActivityModel::IsActivityOpenCondition() {
 }
 
 WinStreakTimeBuffActivityModel::Record& WinStreakTimeBuffActivityModel::GetStorageActivityData() {
-  auto& cook = StorageManager::Instance()->GetStorage<StorageCook>();
-  return *CorvaneKit::Storage::GetOrCreateActivityRecord<StorageCookWinStreakActivity>(cook.ActivityDataNew.Get(),
-                                                                                      ActivityId);
+  return WritableActivityRecord<StorageCookWinStreakActivity>(ActivityId);
 }
 
 const WinStreakTimeBuffActivityModel::Record& WinStreakTimeBuffActivityModel::ReadRecord() const {
-  static const StorageCookWinStreakActivity blank;
-  const StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
-  if (!cook || ActivityId.empty()) return blank;
-  auto found =
-      CorvaneKit::Storage::FindActivityRecord<StorageCookWinStreakActivity>(cook->ActivityDataNew.Get(), ActivityId);
-  return found ? *found : blank;
+  return StoredActivityRecord<StorageCookWinStreakActivity>(ActivityId);
 }
 
 uint32_t WinStreakTimeBuffActivityModel::GetWinLevelContinuousAmount() const {
