@@ -252,13 +252,22 @@ void RobotLevelRun::PlayNext() {
   }
   if (!OpenRound(id)) return;
   std::shared_ptr<LevelModel> level = mgr->GetLevelModel(id);
-  // A won level can be played again; otherwise it must be the one its level stands at.
-  const bool passed = CommonUtils::IsPassedLevel(id);
+  // The restaurant window offers only the sub-level its level stands at: a won
+  // sub-level is not offered again, and a level with all three stars shows the
+  // find-job panel instead of a start panel.
   const bool current = level && level->StaticData && level->StaticData->LevelId() == id &&
-                       level->LevelState != LevelState::Hide && level->LevelState != LevelState::Locked;
-  if (!passed && !current) {
+                       level->LevelState != LevelState::Hide && level->LevelState != LevelState::Locked &&
+                       level->LevelState != LevelState::Star3;
+  if (!current) {
     const int at = level && level->StaticData ? level->StaticData->LevelId() : 0;
-    Stop("level " + std::to_string(id) + " is not open yet (its level stands at " + std::to_string(at) + ")");
+    if (level && level->LevelState == LevelState::Star3)
+      Stop("level " + std::to_string(id) + " was won before and its level has all three stars: a won level is not "
+           "played again");
+    else if (CommonUtils::IsPassedLevel(id))
+      Stop("level " + std::to_string(id) + " was won before: its level stands at " + std::to_string(at) +
+           ", and a won level is not played again");
+    else
+      Stop("level " + std::to_string(id) + " is not open yet (its level stands at " + std::to_string(at) + ")");
     return;
   }
   closedPopups_ = 0;
@@ -412,8 +421,9 @@ void RobotLevelRun::PressPlay(int levelId) {
   if (presses_ == 0 && window) {
     Print("the lobby's play button opened the restaurant window on level " + std::to_string(offered));
   }
-  // The window offers another level (a run that replays or skips): the
-  // player picks the run's level in the restaurant window of its map.
+  // The window offers another restaurant's level (the lobby's play button
+  // opens the last restaurant): the player picks the run's level in the
+  // restaurant window of its map.
   if (offered != levelId &&
       !WorldTools::OpenRestaurantWindow(mapId, OpenLevelUIEvent::Tab::Level, ClientMgr::Instance()->GetLevelModel(levelId))) {
     Stop("the restaurant window of map " + std::to_string(mapId) + " does not open");

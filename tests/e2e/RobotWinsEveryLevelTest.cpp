@@ -132,6 +132,35 @@ TEST_F(RobotWinsEveryLevelTest, ALevelRepeatsForItsSeedAloneAndInsideARunAndChan
   EXPECT_EQ(Result(d.back()), a.front()) << "the level plays the same after three others";
 }
 
+TEST_F(RobotWinsEveryLevelTest, ASecondRunOnTheSameSaveGoesOnFromItAndNeverReplaysAWonLevel) {
+  int code = -1;
+  auto first = Start({"--autoplay", "--levels", "1011-1012", "--seed", "7"}, "a");
+  const std::string won = Finish(*first, code);
+  ASSERT_EQ(code, 0) << won;
+  ASSERT_EQ(LevelLines(won).size(), 2u) << won;
+
+  // The restaurant window offers only the sub-level its level stands at.
+  auto again = Start({"--autoplay", "--levels", "1011-1011", "--seed", "7"}, "a");
+  const std::string refused = Finish(*again, code);
+  EXPECT_NE(code, 0) << refused;
+  EXPECT_NE(refused.find("the run stops: level 1011 was won before: its level stands at 1013, and a won level is "
+                         "not played again"),
+            std::string::npos)
+      << refused;
+
+  auto next = Start({"--autoplay", "--levels", "1013-1013", "--seed", "7"}, "a");
+  const std::string third = Finish(*next, code);
+  ASSERT_EQ(code, 0) << third;
+  ASSERT_EQ(LevelLines(third).size(), 1u) << third;
+  EXPECT_NE(third.find("level 1 has 3 stars"), std::string::npos) << third;
+
+  // With all three stars the level shows the find-job panel: no start panel.
+  auto starred = Start({"--autoplay", "--levels", "1013-1013", "--seed", "7"}, "a");
+  const std::string done = Finish(*starred, code);
+  EXPECT_NE(code, 0) << done;
+  EXPECT_NE(done.find("level 1013 was won before and its level has all three stars"), std::string::npos) << done;
+}
+
 TEST_F(RobotWinsEveryLevelTest, TheAutoplayRefusesARealTimeLimitAndABadSeed) {
   struct Case {
     std::vector<std::string> args;
