@@ -9,11 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
@@ -203,6 +206,58 @@ TEST_F(PiggyBank2022RunTest, TheLobbysButtonOpensTheMainWindowWithItsDiscountBlo
   const auto colours = e2e::SnapshotColours(png);
   ASSERT_TRUE(colours.has_value()) << run.output;
   EXPECT_GT(*colours, 20u);
+}
+
+// The sample events without the first piggy bank, which takes every won level
+// while its own piggy is not full, and without its legend raid.
+std::filesystem::path WithoutTheFirstPiggyBankFile() {
+  return std::filesystem::temp_directory_path() / ("piggy2022_only_" + std::to_string(getpid()) + ".json");
+}
+std::string SampleEventsWithoutTheFirstPiggyBank() {
+  const auto path = WithoutTheFirstPiggyBankFile();
+  std::ifstream in(GAME_SAMPLE_EVENTS);
+  nlohmann::json events = nlohmann::json::parse(in);
+  auto& list = events["activities"];
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [](const nlohmann::json& e) {
+                              const std::string type = e.value("activityType", "");
+                              return type == "11" || type == "30";
+                            }),
+             list.end());
+  std::ofstream(path) << events.dump();
+  return path.string();
+}
+
+class PiggyBank2022FillRunTest : public e2e::GameServerProcessTest {
+ protected:
+  PiggyBank2022FillRunTest()
+      : GameServerProcessTest("piggy2022_fill", {"--activities", SampleEventsWithoutTheFirstPiggyBank()}) {}
+  ~PiggyBank2022FillRunTest() override {
+    std::error_code ec;
+    std::filesystem::remove(WithoutTheFirstPiggyBankFile(), ec);
+  }
+};
+
+TEST_F(PiggyBank2022FillRunTest, LevelsWonByTheRobotFillThePiggyThatTheMainWindowThenShowsFull) {
+  // The first visit downloads the event's bundle and shows the empty piggy.
+  Run run = RunGame({"--data", DataDir(), "--tap-button", "PiggyBank2022"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  ASSERT_TRUE(LogHas(DataDir(), "piggy bank 2022 main window: piggy 1 holds 0 of 300")) << run.output;
+  run = RunGame({"--autoplay", "--online", "--seed", "7", "--levels", "1011-1013", "--data", DataDir()},
+                std::chrono::seconds(300));
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string png = (dir / "piggy2022_full.png").string();
+  run = RunGame({"--data", DataDir(), "--tap-button", "PiggyBank2022", "--snapshot", png});
+  ASSERT_EQ(run.status, 0) << run.output;
+  // Three drops of 95 to 100 from the piggy's 20 fill its 300.
+  EXPECT_TRUE(LogHas(DataDir(), "piggy bank 2022 main window: piggy 1 holds 300 of 300")) << run.output;
+  EXPECT_NE(run.output.find("tap-button:   Discount"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("&key."), std::string::npos) << run.output;
+  if (const char* keep = std::getenv("PIGGY_RUN_SNAPSHOT_DIR")) {
+    std::error_code ec;
+    std::filesystem::copy_file(png, std::filesystem::path(keep) / "piggy2022_full.png",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+  }
 }
 
 }  // namespace
