@@ -15,6 +15,7 @@
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "economy/CommonUtilsRewards.h"
+#include "economy/tips/TipRewardController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -192,8 +193,25 @@ void FillCollectChallengeRow(engine::GameObject* row, int rank, const std::strin
   SetSprite(row, "ItemBg/PromptGroup/PromptButton", CollectionRankActivityModel::kAtlas, box);
 }
 
+bool OpenCollectChallengeRewardTip(const std::string& rewards, engine::Transform* node) {
+  if (rewards.empty() || !node) return false;
+  TipRewardController* tip = TipRewardController::Open();
+  if (!tip) return false;
+  tip->ShowTipMsg(rewards, node);
+  return true;
+}
+
+void CollectChallengeLeaderboardOtherItemController::OnRewardBoxClick() {
+  engine::GameObject* box = Child(gameObject(), "ItemBg/PromptGroup/PromptButton");
+  OpenCollectChallengeRewardTip(Model().GetRankRewardString(dataIndex + 1), box ? box->transform() : nullptr);
+}
+
 void CollectChallengeLeaderboardOtherItemController::Reload(ui::ReuseScrollView* sv, int index) {
   ui::ReuseItemBase::Reload(sv, index);
+  if (!boxBound_) {
+    boxBound_ = true;
+    OnClick(gameObject(), "ItemBg/PromptGroup/PromptButton", [this] { OnRewardBoxClick(); });
+  }
   dataIndex = index;
   CollectionRankActivityModel& m = Model();
   const std::vector<RankData> ranks = m.GetRankList();
@@ -348,8 +366,11 @@ void CollectChallengeLeaderboardController::PrivateAwake() {
                                                                         UIWindowType::PopupTip, {std::any(true)});
     SendOps(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, false, "lobby");
   });
-  OnClick(root, std::string(kGroup) + "PromptButton", [] {
+  OnClick(root, std::string(kGroup) + "PromptButton", [this] {
     CollectionRankActivityModel& model = Model();
+    engine::GameObject* box = GetRewardButton.Get();
+    OpenCollectChallengeRewardTip(model.GetTaskRewardString(model.GetCurrentTaskId()),
+                                  box ? box->transform() : nullptr);
     SendOps(BI::OPS_EVENT_ACTION_VIEW_REWARD, false, std::to_string(model.GetCurrentTaskId()),
             std::to_string(model.GetCurrentTaskProgress()));
   });

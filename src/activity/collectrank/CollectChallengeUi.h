@@ -121,8 +121,17 @@ class CollectChallengeLeaderboardController : public UIWindow {
 class CollectChallengeLeaderboardOtherItemController : public ui::ReuseItemBase {
  public:
   void Reload(ui::ReuseScrollView* sv, int index) override;
+  // The row's reward box: the rank's rewards in the reward tip beside it.
+  void OnRewardBoxClick();
   int dataIndex = -1;
+
+ private:
+  bool boxBound_ = false;
 };
+
+// Opens the reward tip "Common/TipReward" with a reward text beside `node`;
+// an empty text opens nothing. Returns whether it opened.
+bool OpenCollectChallengeRewardTip(const std::string& rewards, engine::Transform* node);
 
 // Fills one row of the leaderboard (robot rows and the own row alike).
 void FillCollectChallengeRow(engine::GameObject* row, int rank, const std::string& name, int score);

@@ -20,12 +20,14 @@
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "economy/LobbyFeatureChecks.h"
+#include "economy/tips/TipRewardController.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/ui/HudEventWidgets.h"
@@ -86,6 +88,18 @@ class CollectChallengeWiringTest : public ActivityListFixture {
                                               type, false);
     level->LevelResult = std::make_unique<LevelResult>(level.get());
     return *level;
+  }
+  // Reward ids 1 to `count` in the rewards table.
+  static void RewardRows(int count) {
+    Config::Rows<Config::RewardsConfig> rows;
+    for (int id = 1; id <= count; ++id) {
+      auto row = std::make_shared<Config::RewardsConfig>();
+      row->Id = id;
+      row->Type = 1;
+      row->Image = "icon";
+      rows.push_back(row);
+    }
+    GameConfigManager::Instance()->RewardsConfigs = rows;
   }
   std::unique_ptr<LevelCollection> level;
 };
@@ -231,16 +245,45 @@ TEST_F(CollectChallengeWiringTest, TheLeaderboardPinsTheOwnRowAmongFiftyAndClaim
   EXPECT_EQ(M().GetCurrentTaskId(), 2) << "nothing more to claim";
 }
 
-TEST_F(CollectChallengeWiringTest, SevenRewardsShowSixAndOkRaisesTheStateChangeThenTheCallback) {
-  Config::Rows<Config::RewardsConfig> rows;
-  for (int id = 1; id <= 7; ++id) {
-    auto row = std::make_shared<Config::RewardsConfig>();
-    row->Id = id;
-    row->Type = 1;
-    row->Image = "icon";
-    rows.push_back(row);
+TEST_F(CollectChallengeWiringTest, TheRowAndStageBoxesShowTheirRewardsInTheRewardTip) {
+  RewardRows(7);
+  StartEvent();
+  int score = 0;
+  for (auto& robot : M().GetStorageActivityData()->Robots.Values()) robot->Score = (score += 10);
+  M().GetStorageActivityData()->CollectionNumber = 105;
+  M().PopRankListWindow();
+  auto* board = UIManager::Instance()->GetUIWindow<CollectChallengeLeaderboardController>();
+  ASSERT_NE(board, nullptr);
+  board->Content->anchoredPosition.y = 0;
+  board->List->OnScrollChange({});
+  auto press = [&](engine::GameObject* root, const std::string& path) {
+    engine::Transform* box = root->transform()->Find(path);
+    ASSERT_NE(box, nullptr) << path;
+    box->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+  };
+  auto tipOpen = [] { return UIManager::Instance()->IsWindowOpen(TipRewardController::kPath); };
+  for (const auto& row : board->Rows) {
+    auto* item = row ? row->GetComponent<CollectChallengeLeaderboardOtherItemController>() : nullptr;
+    if (!item || !row->ActiveSelf() || item->dataIndex != 0) continue;
+    press(row.Get(), "ItemBg/PromptGroup/PromptButton");
   }
-  GameConfigManager::Instance()->RewardsConfigs = rows;
+  EXPECT_TRUE(tipOpen()) << "the first rank's box shows the first rank's rewards";
+  UIManager::Instance()->CloseWindow(TipRewardController::kPath, true);
+  Step();
+  // A rank without a reward text opens no tip.
+  ASSERT_TRUE(M().GetRankRewardString(12).empty());
+  EXPECT_FALSE(OpenCollectChallengeRewardTip(M().GetRankRewardString(12), board->transform()));
+  EXPECT_FALSE(tipOpen());
+  // The stage box shows the current stage's rewards.
+  press(board->gameObject(), "CollectChallengeLeaderboard/LeaderboardGroup/PromptButton");
+  EXPECT_TRUE(tipOpen());
+  UIManager::Instance()->CloseWindow(TipRewardController::kPath, true);
+  UIManager::Instance()->CloseWindow(CollectionRankActivityModel::kLeaderboardPath, true);
+  Step();
+}
+
+TEST_F(CollectChallengeWiringTest, SevenRewardsShowSixAndOkRaisesTheStateChangeThenTheCallback) {
+  RewardRows(7);
   auto* reward = UIManager::Instance()->OpenWindow<CollectChallengeRewardController>(
       CollectionRankActivityModel::kRewardPath, UIWindowType::PopupTip,
       {std::any(std::string("1,1#2,2#3,3#4,4#5,5#6,6#7,7"))});
@@ -304,15 +347,7 @@ TEST_F(CollectChallengeWiringTest, TheLobbyCheckShowsTheNoticeOnceThenTheStageOn
 }
 
 TEST_F(CollectChallengeWiringTest, TheLeadWindowClosesItselfWithoutARewardAndOpensTheRewardOnce) {
-  Config::Rows<Config::RewardsConfig> rows;
-  for (int id = 1; id <= 9; ++id) {
-    auto row = std::make_shared<Config::RewardsConfig>();
-    row->Id = id;
-    row->Type = 1;
-    row->Image = "icon";
-    rows.push_back(row);
-  }
-  GameConfigManager::Instance()->RewardsConfigs = rows;
+  RewardRows(9);
   StartEvent();
   UIManager& ui = *UIManager::Instance();
   now = kWireStart + 150 * kWireHour;  // the reward period
