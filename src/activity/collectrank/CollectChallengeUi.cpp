@@ -594,6 +594,9 @@ void CollectChallengeFinalRewardController::OnOpenWindow(const Args& args) {
       rig->ChooseSkin(BoxSkin);
       rig->ResetToSetUpPose();
       box->AdvanceNow(0);
+      // The figure draws nothing of its own: the box picture shows the skin's box.
+      if (const std::string* shown = rig->Showing("box"))
+        SetSprite(gameObject(), "Box", CollectionRankActivityModel::kAtlas, *shown);
     }
   }
 }

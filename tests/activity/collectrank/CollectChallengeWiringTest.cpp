@@ -24,6 +24,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -388,6 +389,14 @@ TEST_F(CollectChallengeWiringTest, TheLeadWindowClosesItselfWithoutARewardAndOpe
   ASSERT_NE(finalWindow, nullptr);
   EXPECT_EQ(finalWindow->ShownRewards(), 7);
   EXPECT_EQ(finalWindow->BoxSkin, "Box_1");
+  auto* box = finalWindow->transform()->Find("Box")->gameObject()->GetComponent<engine::SkeletonFigure>();
+  ASSERT_TRUE(box && box->Rig());
+  EXPECT_EQ(box->Rig()->SkinInUse(), "Box_1");
+  ASSERT_NE(box->Rig()->Showing("box"), nullptr);
+  EXPECT_EQ(*box->Rig()->Showing("box"), "CollectChallenge_Button_TableBox_1");
+  finalWindow->OnOpenWindow({std::any(5)});
+  EXPECT_EQ(box->Rig()->SkinInUse(), "Box_4") << "places 4 to 10 share the fourth box";
+  EXPECT_EQ(*box->Rig()->Showing("box"), "CollectChallenge_Button_TableBox_4");
   finalWindow->OnOKClick();
   Step(2);
   EXPECT_FALSE(ui.IsWindowOpen(CollectionRankActivityModel::kFinalRewardPath));
