@@ -8,12 +8,14 @@
 #include "account/social/FacebookPicMgr.h"
 #include "activity/collectrank/CollectionRankActivityModel.h"
 #include "analytics/RMBI.h"
+#include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
+#include "config/WorldConfig.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/tips/TipRewardController.h"
 #include "engine/ComponentRegistry.h"
@@ -29,6 +31,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "guide/level/GGConfig.h"
+#include "guide/level/GameGuideManager.h"
 #include "level/LevelDriverSeams.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/LevelCollection.h"
@@ -334,6 +338,11 @@ void CollectChallengeLeaderboardController::PrivateAwake() {
     own->transform()->SetAsLastSibling();
     OwnedRectTransform = own->GetComponent<engine::RectTransform>();
     FillCollectChallengeRow(own, MyRank, CollectChallengeOwnName(), m.GetScore());
+    engine::Ref<engine::GameObject> ownRow = own;
+    OnClick(own, "ItemBg/PromptGroup/PromptButton", [this, ownRow] {
+      engine::GameObject* box = ownRow ? Child(ownRow.Get(), "ItemBg/PromptGroup/PromptButton") : nullptr;
+      OpenCollectChallengeRewardTip(Model().GetRankRewardString(MyRank), box ? box->transform() : nullptr);
+    });
     using CorvaneKit::Storage::StorageCommon;
     using CorvaneKit::Storage::StorageManager;
     auto* common = StorageManager::LoadedStorage<StorageCommon>();
@@ -656,6 +665,16 @@ void CollectChallengeWarningController::OnOpenWindow(const Args& args) {
   if (mLevelCollection)
     SendOps(BI::OPS_EVENT_ACTION_QUIT_POPUP, false, std::to_string(mLevelCollection->ActivityLevelId),
             std::to_string(smiles));
+  AudioManager::StopAllMusic();
+}
+
+void CollectChallengeWarningController::OnCloseWindow(bool destroy) {
+  UIWindow::OnCloseWindow(destroy);
+  // The level's map music again, as the level plays it.
+  if (mLevelCollection && mLevelCollection->WorldMapConfig) {
+    const std::string& music = mLevelCollection->WorldMapConfig->MapMusic();
+    if (!music.empty()) AudioManager::PlayMusic(music + "/" + music, true);
+  }
 }
 
 void CollectChallengeWarningController::OnContinue() {
@@ -679,14 +698,27 @@ void CollectChallengeWarningController::OnQuit() {
   const bool fromPause = mIsFromPause;
   CloseWindowWithinUIMgr(true, false);
   if (fromPause) {
+    if (level && level->LevelResult) level->LevelResult->SendEvent(true);
     ClientMgr::Instance()->SetIsLastLevelSuccess(false);
     ClientMgr::Instance()->SetIsFinishLevelJustNow(true);
+    if (GameGuideManager::HasInstance()) GameGuideManager::Instance()->Reset();
     ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
     return;
   }
-  UIManager::Instance()->OpenWindow(MoreguestController::kLevelFailedPath, UIWindowType::Normal);
-  if (ILevelEndWindows* windows = SceneFsmGame::Services().endWindows) windows->LevelFailedInit(level);
-  else engine::WarnSeamUnfilled("LevelDriverServices.endWindows", "the level-failed window gets no level");
+  // The failure goes through the tutorial trigger, whose end opens the failed
+  // window; a running tutorial gives the screen back first.
+  auto openFailed = [level] {
+    UIManager::Instance()->OpenWindow(MoreguestController::kLevelFailedPath, UIWindowType::Normal);
+    if (ILevelEndWindows* windows = SceneFsmGame::Services().endWindows) windows->LevelFailedInit(level);
+    else engine::WarnSeamUnfilled("LevelDriverServices.endWindows", "the level-failed window gets no level");
+  };
+  if (!GameGuideManager::HasInstance()) {
+    openFailed();
+    return;
+  }
+  auto trigger = std::make_shared<GuideGameEvent>(GGEventTypeEnum::PopLevelFailedUI, 0);
+  trigger->EndAction = std::move(openFailed);
+  GameGuideManager::Instance()->OnGameEvent(trigger);
 }
 
 }  // namespace Corvane

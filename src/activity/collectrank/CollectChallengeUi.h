@@ -211,6 +211,7 @@ class CollectChallengeWarningController : public UIWindow {
  public:
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
   void OnQuit();
   void OnContinue();
 

@@ -21,6 +21,7 @@
 #include "config/LocalizationManager.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/tips/TipRewardController.h"
+#include "guide/level/GameGuideManager.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
@@ -34,6 +35,7 @@
 #include "level/ui/HudEventWidgets.h"
 #include "level/ui/LevelCompletedSeams.h"
 #include "level/ui/LevelCompletedUIController.h"
+#include "level/ui/MoreguestController.h"
 #include "ui/UIManager.h"
 
 namespace activitytest {
@@ -179,6 +181,13 @@ TEST_F(CollectChallengeWiringTest, ClosingTheMoreGuestsOfferWarnsOnlyWithASmile)
                 ->GetComponent<engine::Text>()
                 ->text(),
             "3");
+
+  // Quitting goes through the tutorial trigger, whose end opens the failed window.
+  GameGuideManager::Instance();
+  warning->OnQuit();
+  Step();
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kWarningPath));
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(MoreguestController::kLevelFailedPath));
 }
 
 TEST_F(CollectChallengeWiringTest, TheOwnRowFollowsItsPlaceAndOtherwiseClingsToTheNearerEdge) {
@@ -271,6 +280,11 @@ TEST_F(CollectChallengeWiringTest, TheRowAndStageBoxesShowTheirRewardsInTheRewar
   EXPECT_TRUE(tipOpen()) << "the first rank's box shows the first rank's rewards";
   UIManager::Instance()->CloseWindow(TipRewardController::kPath, true);
   Step();
+  // The own row's box, at place 40 of 50, has no rewards to show.
+  press(board->gameObject(),
+        "CollectChallengeLeaderboard/LeaderboardGroup/LeaderboardGroup/Vertical Scroll View/Viewport/Content/"
+        "CollectChallengeLeaderboardOwnItem/ItemBg/PromptGroup/PromptButton");
+  EXPECT_FALSE(tipOpen());
   // A rank without a reward text opens no tip.
   ASSERT_TRUE(M().GetRankRewardString(12).empty());
   EXPECT_FALSE(OpenCollectChallengeRewardTip(M().GetRankRewardString(12), board->transform()));
