@@ -17,10 +17,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
+#include "gallery/GalleryUtils.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
@@ -86,21 +86,7 @@ void OpenLastRestaurantEntry() {
   }
 }
 
-std::function<void()>& LotteryOpener() {
-  static std::function<void()> opener;
-  return opener;
-}
-
 }  // namespace
-
-void LeagueLotteryLink::Set(std::function<void()> openGalleryShop) { LotteryOpener() = std::move(openGalleryShop); }
-
-void LeagueLotteryLink::Open() {
-  if (LotteryOpener())
-    LotteryOpener()();
-  else
-    engine::WarnSeamUnfilled("LeagueLotteryLink", "the task page's lottery link opens nothing");
-}
 
 void InstallLeagueWindows() {
   auto& w = LeadBoardGameController::GetWindows();
@@ -516,8 +502,9 @@ void UILeaderboardMainController::BuildTasks() {
       if (auto* b = go->GetComponent<engine::Button>())
         b->onClick.Add([this, id, type] {
           if (type == 3) {
+            // A card-pack task: the gallery's shop panel of the current world.
             CloseWindowWithinUIMgr(true);
-            LeagueLotteryLink::Open();
+            GalleryUtils::OpengGalleryFunctionListPanel(-1, ClientMgr::Instance()->CurrWorldId, false);
             return;
           }
           OpenLastRestaurantEntry();

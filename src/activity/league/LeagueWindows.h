@@ -35,13 +35,6 @@ struct LeagueWindowPaths {
 // Installs the windows into the controller's lobby hooks.
 void InstallLeagueWindows();
 
-// The task page's lottery link: the card gallery's shop panel, which that
-// feature sets; unset, the link warns once and does nothing.
-struct LeagueLotteryLink {
-  static void Set(std::function<void()> openGalleryShop);
-  static void Open();
-};
-
 class LeaderboardNoticeController : public UIWindow {
  public:
   void PrivateAwake() override;

@@ -23,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "level/customers/Customer.h"
 #include "level/customers/OrderFrameController.h"
 #include "ui/CommonGetRewardController.h"
@@ -266,6 +267,27 @@ TEST_F(LeagueWindowsTest, ATasksGoButtonReportsTheTaskAndLeavesTheWindowOpen) {
   Step();
   EXPECT_EQ(OpsEvents(97), before + 1);
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<UILeaderboardMainController>(), window);
+}
+
+TEST_F(LeagueWindowsTest, ACardPackTasksGoButtonClosesTheWindowAndOpensTheGallerysShopPanel) {
+  Json tables = Tables();
+  tables["task"].push_back(Task(14, 1, 3, 2, "ADD_LOTTERY"));
+  LeaderBoardConfigManager::Instance()->InitFromJson(tables);
+  League().RefreshTask();
+  Record().LastShowNoticeTime = kNow;
+  LeadBoardGameController::OpenMainWindow(false);
+  auto* window = UIManager::Instance()->GetUIWindow<UILeaderboardMainController>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return window->SequenceDone(); }));
+  ASSERT_NE(TaskOf(14), nullptr);
+  engine::GameObject* go =
+      window->gameObject()->Find("Root/TaskGroup/ScrollView/Viewport/Content/task_14/Root/ButtonGroup/GoButton");
+  ASSERT_NE(go, nullptr);
+  ASSERT_TRUE(go->ActiveSelf());
+  go->GetComponent<engine::Button>()->onClick.Invoke();
+  Step();
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(LeagueWindowPaths::kMain));
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(GalleryFunctionsListPanelController::kPath));
 }
 
 TEST(LeagueScrollGeometryTest, RowsComeIntoViewWithTheTopMarginAndThePlayersRowLower) {
