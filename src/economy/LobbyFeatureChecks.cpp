@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "engine/Seam.h"
 #include "engine/World.h"
@@ -12,61 +13,63 @@ namespace {
 // A lobby without the later features: nothing is open, due or shown.
 class NoFeatures final : public ILobbyFeatures {
  public:
-  void StartBackgroundWork() override { Warn(); }
-  bool TryShowGalleryWorld2MainButtonGuide(engine::RectTransform*, std::function<void()>) override { return No(); }
-  bool ThanksgivingButtonGuideDue() override { return No(); }
-  bool RogueLikeIsOpened() override { return No(); }
-  void OpenRogueLikeNotice() override { Warn(); }
-  bool ActivityTokenStoreIsOpened() override { return No(); }
-  bool ActivityTokenStoreOpenedToday() override { return No(); }
-  void OpenActivityTokenStore() override { Warn(); }
-  bool ThanksgivingNoticePop() override { return No(); }
-  bool ThanksgivingIsOpened() override { return No(); }
-  bool Halloween2021AndBattlePassOpened() override { return No(); }
-  bool EndlessTreasurePopMainUI() override { return No(); }
-  bool ExpressCompeteIsOpened() override { return No(); }
-  bool ExpressCompeteShouldPopNotice() override { return No(); }
-  void ExpressCompeteOpenNotice() override { Warn(); }
-  bool ExpressCompeteCanGetScoreReward() override { return No(); }
-  bool ExpressCompeteRankRewardDue() override { return No(); }
-  void ExpressCompeteOpenMain() override { Warn(); }
-  bool PiggyBankIsFull() override { return No(); }
-  void PiggyBankSetAutoOpenFullWindow() override { Warn(); }
-  bool PiggyBankAutoOpenState() override { return No(); }
-  void OpenPiggyBankMain() override { Warn(); }
-  bool PiggyBank2022IsFull() override { return No(); }
-  bool PiggyBank2022CanShowDiscountNotice() override { return No(); }
-  void OpenPiggyBank2022GiveAway() override { Warn(); }
-  bool PiggyBank2022AutoOpenFullWindow() override { return No(); }
-  void PiggyBank2022SetAutoOpenFullWindow() override { Warn(); }
-  bool PiggyBank2022AutoOpenState() override { return No(); }
-  void OpenPiggyBank2022Main() override { Warn(); }
-  bool MagicBoxCanShowMain() override { return No(); }
-  void OpenMagicBoxSale() override { Warn(); }
-  bool StarterPackCanOpen() override { return No(); }
+  void StartBackgroundWork() override { Warn(__func__); }
+  bool TryShowGalleryWorld2MainButtonGuide(engine::RectTransform*, std::function<void()>) override { return No(__func__); }
+  bool ThanksgivingButtonGuideDue() override { return No(__func__); }
+  bool RogueLikeIsOpened() override { return No(__func__); }
+  void OpenRogueLikeNotice() override { Warn(__func__); }
+  bool ActivityTokenStoreIsOpened() override { return No(__func__); }
+  bool ActivityTokenStoreOpenedToday() override { return No(__func__); }
+  void OpenActivityTokenStore() override { Warn(__func__); }
+  bool ThanksgivingNoticePop() override { return No(__func__); }
+  bool ThanksgivingIsOpened() override { return No(__func__); }
+  bool Halloween2021AndBattlePassOpened() override { return No(__func__); }
+  bool EndlessTreasurePopMainUI() override { return No(__func__); }
+  bool ExpressCompeteIsOpened() override { return No(__func__); }
+  bool ExpressCompeteShouldPopNotice() override { return No(__func__); }
+  void ExpressCompeteOpenNotice() override { Warn(__func__); }
+  bool ExpressCompeteCanGetScoreReward() override { return No(__func__); }
+  bool ExpressCompeteRankRewardDue() override { return No(__func__); }
+  void ExpressCompeteOpenMain() override { Warn(__func__); }
+  bool PiggyBankIsFull() override { return No(__func__); }
+  void PiggyBankSetAutoOpenFullWindow() override { Warn(__func__); }
+  bool PiggyBankAutoOpenState() override { return No(__func__); }
+  void OpenPiggyBankMain() override { Warn(__func__); }
+  bool PiggyBank2022IsFull() override { return No(__func__); }
+  bool PiggyBank2022CanShowDiscountNotice() override { return No(__func__); }
+  void OpenPiggyBank2022GiveAway() override { Warn(__func__); }
+  bool PiggyBank2022AutoOpenFullWindow() override { return No(__func__); }
+  void PiggyBank2022SetAutoOpenFullWindow() override { Warn(__func__); }
+  bool PiggyBank2022AutoOpenState() override { return No(__func__); }
+  void OpenPiggyBank2022Main() override { Warn(__func__); }
+  bool MagicBoxCanShowMain() override { return No(__func__); }
+  void OpenMagicBoxSale() override { Warn(__func__); }
+  bool StarterPackCanOpen() override { return No(__func__); }
   std::vector<int> SaleBundleIds() override {
-    Warn();
+    Warn(__func__);
     return {};
   }
-  bool SaleBundleCanAutoOpen(int) override { return No(); }
-  void OpenSaleOffer(int) override { Warn(); }
-  bool TryPopPromotion() override { return No(); }
-  void RequestPromotionConfig() override { Warn(); }
-  bool ShouldPopFBLoginFirst() override { return No(); }
-  void PopFBLoginFirst() override { Warn(); }
-  bool ShouldPopUpFBLikeUs() override { return No(); }
-  void OpenFBLike() override { Warn(); }
-  bool ClaimAchievementRewards() override { return No(); }
-  bool OpenSeeAdsBox() override { return No(); }
-  bool MainSceneAdButtonMayShow() override { return No(); }
-  void OpenTVReward() override { Warn(); }
+  bool SaleBundleCanAutoOpen(int) override { return No(__func__); }
+  void OpenSaleOffer(int) override { Warn(__func__); }
+  bool TryPopPromotion() override { return No(__func__); }
+  void RequestPromotionConfig() override { Warn(__func__); }
+  bool ShouldPopFBLoginFirst() override { return No(__func__); }
+  void PopFBLoginFirst() override { Warn(__func__); }
+  bool ShouldPopUpFBLikeUs() override { return No(__func__); }
+  void OpenFBLike() override { Warn(__func__); }
+  bool ClaimAchievementRewards() override { return No(__func__); }
+  bool OpenSeeAdsBox() override { return No(__func__); }
+  bool MainSceneAdButtonMayShow() override { return No(__func__); }
+  void OpenTVReward() override { Warn(__func__); }
 
  private:
-  static void Warn() {
-    engine::WarnSeamUnfilled("LobbyFeatureChecks::SetFeatures", "the lobby's events, offers and prompts never show");
+  // Names the member, so the log says which feature has not joined the lobby.
+  static void Warn(const char* member) {
+    engine::WarnSeamUnfilled(std::string("LobbyFeatureChecks::SetFeatures (") + member + ")",
+                             "its lobby check finds nothing to show");
   }
-  static bool No() {
-    Warn();
+  static bool No(const char* member) {
+    Warn(member);
     return false;
   }
 };
