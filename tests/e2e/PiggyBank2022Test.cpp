@@ -249,7 +249,7 @@ TEST_F(PiggyBank2022FillRunTest, LevelsWonByTheRobotFillThePiggyThatTheMainWindo
   const std::string png = (dir / "piggy2022_full.png").string();
   run = RunGame({"--data", DataDir(), "--tap-button", "PiggyBank2022", "--snapshot", png});
   ASSERT_EQ(run.status, 0) << run.output;
-  // Three drops of 95 to 100 from the piggy's 20 fill its 300.
+  // Three drops of 100 to 105 fill its 300.
   EXPECT_TRUE(LogHas(DataDir(), "piggy bank 2022 main window: piggy 1 holds 300 of 300")) << run.output;
   EXPECT_NE(run.output.find("tap-button:   Discount"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("&key."), std::string::npos) << run.output;

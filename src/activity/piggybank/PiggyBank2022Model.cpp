@@ -5,6 +5,7 @@
 #include "activity/ActivityModel.h"
 #include "activity/piggybank/PiggyBank2022Windows.h"
 #include "activity/piggybank/PiggyBankActivityModel.h"
+#include "activity/piggybank/PiggyChain.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -112,51 +113,13 @@ void PiggyBank2022ActivityModel::ForceResetStorageActivityData() {
 }
 
 void PiggyBank2022ActivityModel::CheckAllOpenState() {
-  auto record = Stored();
-  if (!record) return;
-  for (const std::string& id : Configs().GetPiggyBankActivityConfigIDs()) {
-    const PiggyBankActivityConfig* config = Configs().GetConfig(id);
-    if (!config || config->Id() != id) continue;
-    if (ActivityModel::Instance()->CheckOpenType(config->OpenType(), config->OpenTypeParam(),
-                                                 "piggy 2022 " + id + " open test: ", true))
-      record->OpenState.Set(id, true);
-  }
+  if (auto record = Stored()) piggychain::CheckAllOpenState(*record, Configs(), "piggy 2022 ");
 }
 
 void PiggyBank2022ActivityModel::SelectNextConfigId() {
   auto record = Stored();
-  if (!record) return;
-  PiggyBank2022ActivityConfigManager& configs = Configs();
-  auto isOpen = [&](const std::string& id) {
-    bool open = false;
-    return record->OpenState.TryGetValue(id, open) && open;
-  };
-  if (record->NowDataId().empty()) {
-    const PiggyListConfig* first = configs.GetPiggyListConfig();
-    if (!first) {
-      LogError("SelectNextConfigId: the segment has no first list row");
-      return;
-    }
-    std::string chosen;
-    for (const std::string& id : configs.GetPiggyBankActivityConfigIDs())
-      if (isOpen(id)) {
-        chosen = id;
-        break;
-      }
-    record->NowDataId = chosen;
-    record->NowPiggyListId = first->Id();
-    return;
-  }
-  record->AllPiggyBankData.Remove(record->NowDataId());
-  const PiggyListConfig* current = configs.GetPiggyListConfig(record->NowPiggyListId());
-  if (!current) current = configs.GetPiggyListConfig();
-  const PiggyListConfig* next = configs.GetPiggyListConfig(current ? current->NextPiggyId() : 0);
-  if (!next || !isOpen(std::to_string(next->PiggyConfigId()))) {
-    record->IsFinishAll = true;
-    return;
-  }
-  record->NowDataId = std::to_string(next->PiggyConfigId());
-  record->NowPiggyListId = next->Id();
+  if (record && !piggychain::SelectNextConfigId(*record, Configs()))
+    LogError("SelectNextConfigId: the segment has no first list row");
 }
 
 std::string PiggyBank2022ActivityModel::GetNowConfigId() {

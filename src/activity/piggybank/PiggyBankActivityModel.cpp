@@ -6,6 +6,7 @@
 #include "activity/ActivityModel.h"
 #include "activity/piggybank/LegendPiggyBankModel.h"
 #include "activity/piggybank/LegendPiggyBankWindows.h"
+#include "activity/piggybank/PiggyChain.h"
 #include "activity/piggybank/PiggyBankWindows.h"
 #include "analytics/RMBI.h"
 #include "config/CommonUtilsTime.h"
@@ -101,51 +102,13 @@ void PiggyBankActivityModel::ForceResetStorageActivityData() {
 }
 
 void PiggyBankActivityModel::CheckAllOpenState() {
-  auto record = Stored();
-  if (!record) return;
-  for (const std::string& id : Configs().GetPiggyBankActivityConfigIDs()) {
-    const PiggyBankActivityConfig* config = Configs().GetConfig(id);
-    if (!config || config->Id() != id) continue;
-    if (ActivityModel::Instance()->CheckOpenType(config->OpenType(), config->OpenTypeParam(),
-                                                 "piggy " + id + " open test: ", true))
-      record->OpenState.Set(id, true);
-  }
+  if (auto record = Stored()) piggychain::CheckAllOpenState(*record, Configs(), "piggy ");
 }
 
 void PiggyBankActivityModel::SelectNextConfigId() {
   auto record = Stored();
-  if (!record) return;
-  PiggyBankActivityConfigManager& configs = Configs();
-  auto isOpen = [&](const std::string& id) {
-    bool open = false;
-    return record->OpenState.TryGetValue(id, open) && open;
-  };
-  if (record->NowDataId().empty()) {
-    const PiggyListConfig* first = configs.GetPiggyListConfig();
-    if (!first) {
-      LogError("SelectNextConfigId: the segment has no first list row");
-      return;
-    }
-    std::string chosen;
-    for (const std::string& id : configs.GetPiggyBankActivityConfigIDs())
-      if (isOpen(id)) {
-        chosen = id;
-        break;
-      }
-    record->NowDataId = chosen;
-    record->NowPiggyListId = first->Id();
-    return;
-  }
-  record->AllPiggyBankData.Remove(record->NowDataId());
-  const PiggyListConfig* current = configs.GetPiggyListConfig(record->NowPiggyListId());
-  if (!current) current = configs.GetPiggyListConfig();
-  const PiggyListConfig* next = configs.GetPiggyListConfig(current ? current->NextPiggyId() : 0);
-  if (!next || !isOpen(std::to_string(next->PiggyConfigId()))) {
-    record->IsFinishAll = true;
-    return;
-  }
-  record->NowDataId = std::to_string(next->PiggyConfigId());
-  record->NowPiggyListId = next->Id();
+  if (record && !piggychain::SelectNextConfigId(*record, Configs()))
+    LogError("SelectNextConfigId: the segment has no first list row");
 }
 
 std::string PiggyBankActivityModel::GetNowConfigId() {
