@@ -1,14 +1,19 @@
 #include "activity/express/ExpressCompeteInstall.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "activity/ActivityModel.h"
+#include "activity/express/ExpressCompeteLevelWidgets.h"
 #include "activity/express/ExpressCompeteModel.h"
 #include "activity/express/ExpressCompeteWindows.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/level/ActivityUtils.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/LobbyFeatureChecks.h"
+#include "engine/GameObject.h"
 #include "engine/TypeName.h"
 #include "engine/World.h"
 #include "level/core/LevelCollection.h"
@@ -37,6 +42,28 @@ class ExpressLevelEvent final : public IActivityLevelEvent {
   ActivityConfigManagerInterface* ConfigManager() override { return nullptr; }
   std::string GetResFolder() const override { return "Activities/ExpressCompete"; }
   int GetPlayerScore(int levelId) override { return static_cast<int>(static_cast<uint32_t>(Race().GetPlayerScore(levelId))); }
+  // The HUD's points counter.
+  engine::GameObject* CreateLevelObject(ActivityLevelObject kind, const std::string& path, LevelCollection* lc,
+                                        engine::GameObject* parent) override {
+    engine::GameObject* go = IActivityLevelEvent::CreateLevelObject(kind, path, lc, parent);
+    if (go && kind == ActivityLevelObject::HudPiece)
+      go->GetOrAddComponent<ExpressCompeteGameUIController>()->SetLevelCollection(lc);
+    return go;
+  }
+};
+
+// The race in the level windows: the leave warning and the level-end widget.
+class ExpressLevelUi final : public ILevelUiEvents {
+ public:
+  bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
+                       std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
+    return ExpressCompeteCandyDiscontinueWarningController::Open(std::move(actionOpenLastWindow),
+                                                                 std::move(closeWarningCallback), level, failOrQuit);
+  }
+  void OpenLevelWindowPendants(engine::GameObject* activityGroup, int levelId, bool isLevelComplete, int sortingOrder,
+                               std::function<void()> done) override {
+    OpenExpressCompeteLevelEndWidget(activityGroup, levelId, isLevelComplete, sortingOrder, done);
+  }
 };
 
 class ExpressLevelStart final : public ILevelStartServices {
@@ -118,6 +145,7 @@ void PushMainUILayer() {
 }
 
 ExpressLevelStart gLevelStart;
+ExpressLevelUi gLevelUi;
 ExpressLevelCompleted gCompleted;
 ExpressLevelFailed gFailed;
 ExpressWorldEvents gWorldEvents;
@@ -129,6 +157,7 @@ void InstallExpressCompete() {
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::ExpressCompete2021, std::make_shared<ExpressLevelEvent>());
   LevelStartServices::Add(&gLevelStart);
   LevelCompletedServices::AddEvents(&gCompleted);
+  LevelUiServices::AddEvents(&gLevelUi);
   ILevelFailedEvents::Add(&gFailed);
   WorldServices::SetEvents(&gWorldEvents);
   if (!HasLobbyLayer())
@@ -144,6 +173,7 @@ void UninstallExpressCompete() {
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::ExpressCompete2021, nullptr);
   LevelStartServices::Remove(&gLevelStart);
   LevelCompletedServices::RemoveEvents(&gCompleted);
+  LevelUiServices::RemoveEvents(&gLevelUi);
   ILevelFailedEvents::Remove(&gFailed);
   WorldServices::SetEvents(nullptr);
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::ExpressCompete2021,

@@ -79,4 +79,32 @@ struct ExpressCompeteGuideUIView : ExpressCompetePathsView {
   ExpressCompeteGuideUIView() { Paths({"Root/BGGroup/TopGroup/CloseButton"}); }
 };
 
+struct ExpressCompeteGameUIView : ExpressCompetePathsView {
+  ExpressCompeteGameUIView() { Paths({"__QuantityText"}); }
+};
+
+struct ExpressCompeteRankingFloatingObjectCopyView : ExpressCompetePathsView {
+  ExpressCompeteRankingFloatingObjectCopyView() {
+    Paths({"Root/BgImage/__IconImage", "Root/BgImage/TipButton", "Root/TimeGroup/TimeText"});
+  }
+};
+
+struct ExpressCompeteRankingFloatingObjectView : ExpressCompetePathsView {
+  ExpressCompeteRankingFloatingObjectView() {
+    Paths({"Root/ImageIcon", "Root/BgImage/TipButton", "Root/FlyPos", "Root/__QuantityGroup/__QuantityText"});
+  }
+};
+
+struct ExpressCompeteFlyView : ExpressCompetePathsView {
+  ExpressCompeteFlyView() { Paths({"Icon"}); }
+};
+
+struct ExpressCompeteCandyDiscontinueWarningView : ExpressCompetePathsView {
+  ExpressCompeteCandyDiscontinueWarningView() {
+    Paths({"ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText",
+           "ROOT/UltraCookerGroup/DisabledState/ComboGroup/IconImage/__TargetQuantityText",
+           "ROOT/TextGroup/DescriptionText", "ROOT/BottomGroup/ExitButton", "ROOT/BottomGroup/WarningButton"});
+  }
+};
+
 }  // namespace Corvane

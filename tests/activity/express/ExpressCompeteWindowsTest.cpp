@@ -3,12 +3,14 @@
 // bubble, the offline form and the lobby button.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "../ui/ActivityUiTestSupport.h"
 #include "activity/express/ExpressCompeteInstall.h"
+#include "activity/express/ExpressCompeteLevelWidgets.h"
 #include "activity/express/ExpressCompeteModel.h"
 #include "activity/express/ExpressCompeteWindows.h"
 #include "activity/level/ActivityUtils.h"
@@ -17,10 +19,14 @@
 #include "config/LocalizationManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Threads.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "level/core/LevelCollection.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -233,6 +239,132 @@ TEST_F(ExpressCompeteWindowsTest, TheButtonJoinsARunningRaceAndIsMadeInTheReward
   Step();
   EXPECT_EQ(Corvane::ExpressCompete2021ActivityController::CreateButton(parent->transform()), nullptr)
       << "never joined this instance";
+}
+
+// ---- in levels ----
+
+class ExpressCompeteLevelWidgetsTest : public ExpressCompeteWindowsTest {
+ protected:
+  static constexpr int kRaceLevel = 1015;
+  void SetUp() override {
+    ExpressCompeteWindowsTest::SetUp();
+    StartRace();
+    Corvane::ActivityUtils::SetActivtiyRecommendLevelID(kRaceLevel);
+  }
+  static std::unique_ptr<Corvane::LevelCollection> Level(int levelId) {
+    return std::make_unique<Corvane::LevelCollection>(levelId, std::vector<Corvane::BoostTypeEnum>{},
+                                                      std::vector<Corvane::BoostTypeEnum>{}, 0,
+                                                      Corvane::EActivityType{}, false);
+  }
+  static std::string TextAt(Corvane::UIWindow* w, const std::string& path) {
+    engine::Transform* t = Find(w, path);
+    return t ? t->gameObject()->GetComponent<engine::Text>()->text() : "(none)";
+  }
+};
+
+TEST_F(ExpressCompeteLevelWidgetsTest, TheCounterAndTheLeaveWarningShowWhatAWinGivesNowAndAfterOneMoreEntry) {
+  using Corvane::ExpressCompeteCandyDiscontinueWarningController;
+  auto level = Level(kRaceLevel);
+  const char* now = "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText";
+  const char* next = "ROOT/UltraCookerGroup/DisabledState/ComboGroup/IconImage/__TargetQuantityText";
+  const struct {
+    int entries;
+    const char* shown;
+    const char* after;
+  } cases[] = {{1, "30", "20"}, {3, "10", "10"}};
+  int entered = 0;
+  for (const auto& c : cases) {
+    while (entered < c.entries) {
+      Race().AddEnterGameTimes(kRaceLevel);
+      ++entered;
+    }
+    engine::GameObject* hud = engine::GameObject::Create("Hud");
+    auto* counter = hud->AddComponent<Corvane::ExpressCompeteGameUIController>();
+    counter->SetLevelCollection(level.get());
+    EXPECT_EQ(counter->rewardCount(), std::stoull(c.shown)) << "entry " << c.entries;
+    engine::Destroy(hud);
+
+    int back = 0, leave = 0;
+    ASSERT_TRUE(ExpressCompeteCandyDiscontinueWarningController::Open([&] { ++back; }, [&] { ++leave; }, level.get(),
+                                                                      "quit"));
+    auto* warning = UIManager::Instance()->GetUIWindow<ExpressCompeteCandyDiscontinueWarningController>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(TextAt(warning, now), c.shown);
+    EXPECT_EQ(TextAt(warning, next), c.after);
+    EXPECT_NE(TextAt(warning, "ROOT/TextGroup/DescriptionText").find(std::string("only ") + c.after + " points"),
+              std::string::npos)
+        << TextAt(warning, "ROOT/TextGroup/DescriptionText");
+    // Keep playing takes the player back; the callback of the leave never runs.
+    warning->OnWarningClick();
+    Step(60);
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(leave, 0);
+    EXPECT_FALSE(IsOpen<ExpressCompeteCandyDiscontinueWarningController>());
+  }
+
+  int leave = 0;
+  ASSERT_TRUE(ExpressCompeteCandyDiscontinueWarningController::Open({}, [&] { ++leave; }, level.get(), "fail"));
+  UIManager::Instance()->GetUIWindow<ExpressCompeteCandyDiscontinueWarningController>()->OnExitClick();
+  Step(60);
+  EXPECT_EQ(leave, 1) << "leaving lets the fail go on";
+
+  // Another level gives no points: no warning.
+  auto other = Level(kRaceLevel + 1);
+  EXPECT_FALSE(ExpressCompeteCandyDiscontinueWarningController::Open({}, {}, other.get(), "quit"));
+}
+
+TEST_F(ExpressCompeteLevelWidgetsTest, TheLevelEndWidgetShowsOnARetryAndOnAWinWithPointsAndTakesNoTap) {
+  using Corvane::ExpressCompeteRankingFloatingObjectCopyController;
+  Race().AddEnterGameTimes(kRaceLevel);
+  auto widgetsUnder = [](engine::GameObject* group) {
+    return group->GetComponentsInChildren<ExpressCompeteRankingFloatingObjectCopyController>().size();
+  };
+  struct Case {
+    int levelId;
+    bool complete;
+    size_t widgets;
+  } cases[] = {{kRaceLevel, true, 1}, {kRaceLevel + 1, true, 0}, {kRaceLevel + 1, false, 1}};
+  for (const Case& c : cases) {
+    engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
+    int done = 0;
+    Corvane::OpenExpressCompeteLevelEndWidget(group, c.levelId, c.complete, 30, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(widgetsUnder(group), c.widgets) << c.levelId << (c.complete ? " won" : " retried");
+    if (c.widgets) {
+      auto* widget = group->GetComponentsInChildren<ExpressCompeteRankingFloatingObjectCopyController>().front();
+      EXPECT_FALSE(widget->CanClick());
+      widget->OnClick();
+      Step();
+      EXPECT_FALSE(IsOpen<Corvane::ExpressCompeteRankingListMainUIController>()) << "the widget takes no tap here";
+      EXPECT_FALSE(widget->QuantityText->text().empty()) << "the race's time left";
+    }
+    engine::Destroy(group);
+  }
+}
+
+TEST_F(ExpressCompeteLevelWidgetsTest, TheTwinWidgetShowsItsIconOnlyWhenToldAndTheFlyIconPlaysItsAppearance) {
+  engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
+  auto* twin = Corvane::ExpressCompeteRankingFloatingObjectController::Open(group->transform(), 10, true);
+  ASSERT_NE(twin, nullptr);
+  ASSERT_NE(twin->imageIcon.Get(), nullptr);
+  EXPECT_FALSE(twin->imageIcon->gameObject()->ActiveSelf()) << "hidden when made";
+  twin->SetImage(true, nullptr);
+  EXPECT_TRUE(twin->imageIcon->gameObject()->ActiveSelf());
+  twin->SetImage(false, nullptr);
+  EXPECT_FALSE(twin->imageIcon->gameObject()->ActiveSelf());
+  twin->OnClick();
+  Step();
+  EXPECT_TRUE(IsOpen<Corvane::ExpressCompeteRankingListMainUIController>()) << "a clickable twin opens the race";
+
+  engine::GameObject* fly = engine::Resources::InstantiateLayout(Corvane::ExpressCompete2021Define::PATH_FLY, group);
+  ASSERT_NE(fly, nullptr);
+  auto* icon = fly->AddComponent<Corvane::ExpressCompeteFlyController>();
+  ASSERT_TRUE(icon->animator && icon->icon);
+  icon->StopEffect();
+  EXPECT_FALSE(icon->animator->Enabled());
+  icon->PlyEffectAppear();
+  EXPECT_TRUE(icon->animator->Enabled());
+  engine::Destroy(group);
 }
 
 }  // namespace

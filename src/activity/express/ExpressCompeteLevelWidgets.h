@@ -1,0 +1,149 @@
+#pragma once
+// The express race in levels: the HUD's points counter, the race widget of
+// the level-completed and retry windows (with its twin and the fly icon,
+// which nothing else creates), and the leave-level warning that shows what a
+// win of the recommended level gives now and after one more entry.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "level/ui/HudEventWidgets.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class Sprite;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class LevelCollection;
+
+namespace ExpressCompete2021Define {
+inline constexpr const char* PATH_DEPANT = "UI/Activities/ExpressCompete/ExpressCompeteRankingFloatingObject";
+inline constexpr const char* PATH_DEPANTCOPY = "UI/Activities/ExpressCompete/ExpressCompeteRankingFloatingObjectCopy";
+inline constexpr const char* PATH_FLY = "UI/Activities/ExpressCompete/ExpressCompeteFly";
+inline constexpr const char* ICON_POINTS = "ExpressCompete2021_Icon_Point";
+inline constexpr const char* ANIMATION_FLY_APPEAR = "FlyCom_appear";
+}  // namespace ExpressCompete2021Define
+
+// The HUD's counter of the points a win of this level gives.
+class ExpressCompeteGameUIController : public engine::Behaviour, public IHudActivityWidget {
+ public:
+  static constexpr const char* resName = "ExpressCompeteGameUI";
+  void SetLevelCollection(LevelCollection* level);
+  uint64_t rewardCount() const { return m_rewardCount; }
+  void SetRewardCount(uint64_t count);
+  bool IsExpressCompete() const override { return true; }
+
+  LevelCollection* lc = nullptr;
+
+ protected:
+  void Awake() override;
+
+ private:
+  uint64_t m_rewardCount = 0;
+  engine::Ref<engine::Animator> m_animator;
+  engine::Ref<engine::Text> m_QuantityText;
+};
+
+// The race widget of the level-end windows; its time text follows the race.
+class ExpressCompeteRankingFloatingObjectCopyController : public engine::Behaviour {
+ public:
+  static ExpressCompeteRankingFloatingObjectCopyController* Open(engine::Transform* parent, int sortingOrder,
+                                                                 bool canClick);
+  void SetClickState(bool canClick) { m_CanClick = canClick; }
+  bool CanClick() const { return m_CanClick; }
+  void OnClick();
+  engine::Transform* FlyPosition() const;
+
+  engine::Ref<engine::Image> imageIcon;
+  engine::Ref<engine::Button> TipButton;
+  engine::Ref<engine::Transform> FlyPos;
+  engine::Ref<engine::Text> QuantityText;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  bool m_CanClick = false;
+};
+
+// The widget's twin, with an icon it can show or hide.
+class ExpressCompeteRankingFloatingObjectController : public engine::Behaviour {
+ public:
+  static ExpressCompeteRankingFloatingObjectController* Open(engine::Transform* parent, int sortingOrder,
+                                                             bool canClick);
+  void SetClickState(bool canClick) { m_CanClick = canClick; }
+  void SetImage(bool show, const std::shared_ptr<engine::Sprite>& sprite);
+  void OnClick();
+
+  engine::Ref<engine::Image> imageIcon;
+  engine::Ref<engine::Button> TipButton;
+  engine::Ref<engine::Transform> FlyPos;
+  engine::Ref<engine::Text> QuantityText;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  bool m_CanClick = false;
+};
+
+// The flying points icon.
+class ExpressCompeteFlyController : public engine::Behaviour {
+ public:
+  void PlyEffectAppear();
+  void StopEffect();
+  void SetImage(const std::shared_ptr<engine::Sprite>& sprite);
+
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::Image> icon;
+
+ protected:
+  void Awake() override;
+};
+
+// The leave-level warning of the race's recommended level.
+class ExpressCompeteCandyDiscontinueWarningController : public UIWindow {
+ public:
+  // True when the warning opened: the race is open, it counts in this level
+  // and a win of the level gives points.
+  static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+                   LevelCollection* level, const std::string& failOrQuit);
+  void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+            LevelCollection* level, const std::string& failOrQuit);
+  void PrivateAwake() override;
+  void OnWarningClick();
+  void OnExitClick();
+
+  engine::Ref<engine::Text> __TargetQuantityText;
+  engine::Ref<engine::Text> __TargetQuantityNextText;
+  engine::Ref<engine::Text> DescriptionText;
+  engine::Ref<engine::Button> ExitBtn;
+  engine::Ref<engine::Button> WarningBtn;
+  LevelCollection* Level = nullptr;
+  std::string FailOrQuit;
+
+ private:
+  void Leave(bool back);
+  std::function<void()> ActionOpenLastWindow;
+  std::function<void()> ActionCloseWarningCallback;
+};
+
+// Opens the race widget on a level-end window's event group: on the completed
+// window only when the level earned points, which then fly into the widget.
+// `done` runs at once.
+void OpenExpressCompeteLevelEndWidget(engine::GameObject* activityGroup, int levelId, bool isLevelComplete,
+                                      int sortingOrder, const std::function<void()>& done);
+
+}  // namespace Corvane
