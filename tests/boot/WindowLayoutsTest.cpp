@@ -492,6 +492,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"PushBundle/PushBundle", {StoreOfferPaths("PushBundle/PushBundle")}},
       {"NewChef/NewChefDoubleNotice", {StoreOfferPaths("NewChef/NewChefDoubleNotice")}},
       {"NewChef/NewChefRandomNotice", {StoreOfferPaths("NewChef/NewChefRandomNotice")}},
+      {"NewChef/NewChefRandomStorePurchaseItemTips", {Make<Corvane::TipBoxController::View>()}},
       {"Common/StoreSaleHandselMultiplesNotice", {StoreOfferPaths("Common/StoreSaleHandselMultiplesNotice")}},
       {"Common/StoreSaleSecondDiscountNotice", {StoreOfferPaths("Common/StoreSaleSecondDiscountNotice")}},
       {"Common/StoreSaleSecondDiscountGetCoupon", {StoreOfferPaths("Common/StoreSaleSecondDiscountGetCoupon")}},
@@ -499,6 +500,8 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/StoreSaleBuyGetFreeGetCoupon", {StoreOfferPaths("Common/StoreSaleBuyGetFreeGetCoupon")}},
       {"Common/StoreSaleBuyGetSpinNotice", {StoreOfferPaths("Common/StoreSaleBuyGetSpinNotice")}},
       {"Common/StoreSaleBuyGetSpinGetCoupon", {StoreOfferPaths("Common/StoreSaleBuyGetSpinGetCoupon")}},
+      {"Common/StoreSaleBuyGetSpinSpin", {StoreOfferPaths("Common/StoreSaleBuyGetSpinSpin")}},
+      {"Common/StoreSaleBuyGetSpinReward", {StoreOfferPaths("Common/StoreSaleBuyGetSpinReward")}},
   };
   return table;
 }
@@ -689,6 +692,10 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/StoreSaleSecondDiscountButton", StoreOfferPaths("Common/StoreSaleSecondDiscountButton")},
       {"Common/StoreSaleBuyGetFreeButton", StoreOfferPaths("Common/StoreSaleBuyGetFreeButton")},
       {"Common/StoreSaleBuyGetSpinButton", StoreOfferPaths("Common/StoreSaleBuyGetSpinButton")},
+      {"NewChef/NewChefDoubleStorePurchaseItemRoot", StoreOfferPaths("NewChef/NewChefDoubleStorePurchaseItemRoot")},
+      {"NewChef/NewChefRandomStorePurchaseItemRoot", StoreOfferPaths("NewChef/NewChefRandomStorePurchaseItemRoot")},
+      {"NewChef/NewChefDoubleReminder", StoreOfferPaths("NewChef/NewChefDoubleReminder")},
+      {"NewChef/NewChefRandomReminder", StoreOfferPaths("NewChef/NewChefRandomReminder")},
   };
   return table;
 }
