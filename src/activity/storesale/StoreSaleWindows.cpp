@@ -1005,10 +1005,14 @@ void Stretch(engine::Component* c) {
   rect->sizeDelta = {0, 0};
 }
 
+// A mark the cell is about to destroy (its refresh clears the root) is not reused.
 template <class T>
 T* FindMark(engine::Transform* root) {
-  for (int i = 0; i < root->ChildCount(); ++i)
-    if (auto* mark = root->GetChild(i)->gameObject()->GetComponent<T>()) return mark;
+  for (int i = 0; i < root->ChildCount(); ++i) {
+    engine::GameObject* child = root->GetChild(i)->gameObject();
+    if (child->IsDestroyed() || child->IsDestroyPending()) continue;
+    if (auto* mark = child->GetComponent<T>()) return mark;
+  }
   return nullptr;
 }
 

@@ -112,6 +112,13 @@ TEST_F(WidgetsTest, PackMarksFollowTheOfferAndItsDisplayType) {
       Corvane::NewChefRandomStorePurchaseItemRoot::kTipPath);
   ASSERT_NE(tip, nullptr);
   EXPECT_NE(tip->MsgText->text().find("100 to 300"), std::string::npos) << tip->MsgText->text();
+
+  // A cell's refresh destroys its marks and asks again in the same frame: a fresh mark.
+  for (int i = 0; i < cell->ChildCount(); ++i) engine::Destroy(cell->GetChild(i)->gameObject());
+  Corvane::NewChefMarks::Show(cell, 3, true);
+  Step();
+  ASSERT_EQ(cell->ChildCount(), 1);
+  EXPECT_NE(cell->GetChild(0)->gameObject()->GetComponent<Corvane::NewChefRandomStorePurchaseItemRoot>(), nullptr);
 }
 
 TEST_F(WidgetsTest, ShopButtonReminderOnlyWhileTheOfferIsOpen) {
