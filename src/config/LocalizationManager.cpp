@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 #include "config/LocaleConfigManager.h"
+#include "config/LocalizationHooks.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Seam.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 
@@ -52,18 +55,22 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     text.replace(at, from.size(), to);
 }
 
-// The gallery events' names in a text; the gallery is not built yet.
-std::string ReplaceGalleryActivityString(std::string text, std::string_view) {
-  static bool warned = false;
-  if (!warned && text.find('%') != std::string::npos) {
-    warned = true;
-    engine::Debug::LogWarning("[locale] no gallery event names yet; their markers stay as written");
-  }
+LocalizedTextFilter& GalleryFilter() {
+  static LocalizedTextFilter filter;
+  return filter;
+}
+
+// The gallery events' names in a text, through the album feature's filter.
+std::string ReplaceGalleryActivityString(std::string text, std::string_view code) {
+  if (GalleryFilter()) return GalleryFilter()(text, code);
+  if (text.find("{GalleryActivity") != std::string::npos)
+    engine::WarnSeamUnfilled("SetGalleryActivityTextFilter", "album placeholders stay as written");
   return text;
 }
 
-
 }  // namespace
+
+void SetGalleryActivityTextFilter(LocalizedTextFilter filter) { GalleryFilter() = std::move(filter); }
 
 LocalizationManager::LocalizationManager() {
   for (auto [code, name] : kLanguages) {

@@ -363,6 +363,10 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Paths({"Content/FlipCardCommonGetRewardItem01/__Image", "Content/FlipCardCommonGetRewardItem02/__Text", "Button",
                "vfx_change "})}},
       {"Thanksgiving/ThanksgivingHelp", {Paths({"__ROOT"})}},
+      {"Thanksgiving/FlipCardRewardTipsGroup",
+       {Paths({"Root", "Root/TipBackgroud2/PropGroup/Tip21/Image", "Root/TipBackgroud2/PropGroup/Tip30/Text"})}},
+      {"Thanksgiving/FlipCardEndRewardUI",
+       {Paths({"Button", "Box2/goods/Content/ActivityReward1/Image", "Box2/goods/Content/ActivityReward1/Text"})}},
       {"Thanksgiving/ThanksgivingCompleteShow",
        {Paths({"__ROOT", "__ROOT/MiddleGroup/UIBG/UIBG/__BackButton", "__ROOT/BottomGroup/__SwitchToGalleryButton"})}},
       {"Thanksgiving/FlipCardConfirmExit",
@@ -494,6 +498,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"PushBundle/PushBundle", {StoreOfferPaths("PushBundle/PushBundle")}},
       {"NewChef/NewChefDoubleNotice", {StoreOfferPaths("NewChef/NewChefDoubleNotice")}},
       {"NewChef/NewChefRandomNotice", {StoreOfferPaths("NewChef/NewChefRandomNotice")}},
+      {"NewChef/NewChefRandomStorePurchaseItemTips", {Make<Corvane::TipBoxController::View>()}},
       {"Common/StoreSaleHandselMultiplesNotice", {StoreOfferPaths("Common/StoreSaleHandselMultiplesNotice")}},
       {"Common/StoreSaleSecondDiscountNotice", {StoreOfferPaths("Common/StoreSaleSecondDiscountNotice")}},
       {"Common/StoreSaleSecondDiscountGetCoupon", {StoreOfferPaths("Common/StoreSaleSecondDiscountGetCoupon")}},
@@ -501,6 +506,8 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/StoreSaleBuyGetFreeGetCoupon", {StoreOfferPaths("Common/StoreSaleBuyGetFreeGetCoupon")}},
       {"Common/StoreSaleBuyGetSpinNotice", {StoreOfferPaths("Common/StoreSaleBuyGetSpinNotice")}},
       {"Common/StoreSaleBuyGetSpinGetCoupon", {StoreOfferPaths("Common/StoreSaleBuyGetSpinGetCoupon")}},
+      {"Common/StoreSaleBuyGetSpinSpin", {StoreOfferPaths("Common/StoreSaleBuyGetSpinSpin")}},
+      {"Common/StoreSaleBuyGetSpinReward", {StoreOfferPaths("Common/StoreSaleBuyGetSpinReward")}},
   };
   return table;
 }
@@ -697,6 +704,10 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/StoreSaleSecondDiscountButton", StoreOfferPaths("Common/StoreSaleSecondDiscountButton")},
       {"Common/StoreSaleBuyGetFreeButton", StoreOfferPaths("Common/StoreSaleBuyGetFreeButton")},
       {"Common/StoreSaleBuyGetSpinButton", StoreOfferPaths("Common/StoreSaleBuyGetSpinButton")},
+      {"NewChef/NewChefDoubleStorePurchaseItemRoot", StoreOfferPaths("NewChef/NewChefDoubleStorePurchaseItemRoot")},
+      {"NewChef/NewChefRandomStorePurchaseItemRoot", StoreOfferPaths("NewChef/NewChefRandomStorePurchaseItemRoot")},
+      {"NewChef/NewChefDoubleReminder", StoreOfferPaths("NewChef/NewChefDoubleReminder")},
+      {"NewChef/NewChefRandomReminder", StoreOfferPaths("NewChef/NewChefRandomReminder")},
   };
   return table;
 }

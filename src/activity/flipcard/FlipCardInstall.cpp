@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "activity/ActivityModel.h"
 #include "activity/ActivityModelInterface.h"
@@ -14,6 +15,7 @@
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/ui/ActivityButtonListController.h"
+#include "config/LocalizationHooks.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/LevelUiSeams.h"
@@ -105,6 +107,10 @@ void InstallFlipCard() {
     ActivityUtils::AddToken(rewardId, static_cast<int>(count), disEvent);
   });
   InstallEventAlbums();
+  // Every localized text fills the album placeholders in its own language.
+  SetGalleryActivityTextFilter([](const std::string& text, std::string_view code) {
+    return ThanksgivingActivityModel::ReplaceGalleryActivityString(text, std::string(code));
+  });
   if (!dynamic_cast<FlipCardLobbyFeatures*>(&LobbyFeatureChecks::Features()))
     LobbyFeatureChecks::PushLayer(std::make_unique<FlipCardLobbyFeatures>(LobbyFeatureChecks::Features()));
   LobbyFeatureChecks::Register(kRecycleCheck, [] { return M().CheckRecycleReward(); });
@@ -129,6 +135,7 @@ void UninstallFlipCard() {
   LevelUiServices::RemoveEvents(&LevelUi());
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::FlipCard, {});
   LobbyFeatureChecks::Unregister(kRecycleCheck);
+  SetGalleryActivityTextFilter(nullptr);
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::ThanksGiving, {});
   ActivityButtonListController::UnregisterButton(kSlot);
   FlipCardWindows::Instance() = FlipCardWindows{};

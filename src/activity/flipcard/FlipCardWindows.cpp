@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "activity/album/GalleryActivityModel.h"
+#include "activity/album/GalleryAlbumCells.h"
+#include "activity/flipcard/FlipCardDialogs.h"
 #include "activity/flipcard/FlipCardLobby.h"
 #include "activity/flipcard/ThanksgivingActivityBI.h"
 #include "activity/flipcard/ThanksgivingActivityModel.h"
@@ -496,6 +498,14 @@ void ThanksgivingMainUI_FlipCardController::PrivateAwake() {
   Wire(Bg("TextureGroup/__ReadingGlassButton"), [this] {
     if (!lock_) ThanksgivingCompleteShowController::Open();
   });
+  // The prize list answers even while a flip plays.
+  Wire(Bg("PlayGroup/__RewardHelpButton"), [this] {
+    engine::GameObject* help = Node(Bg("PlayGroup/__RewardHelpButton"));
+    auto* tip = FlipCardRewardTipsGroupController::Open();
+    if (!tip || !help) return;
+    const engine::Vector3 at = help->transform()->Position();
+    tip->Init(at.x, at.y);
+  });
 }
 
 void ThanksgivingMainUI_FlipCardController::OnOpenWindow(const Args& args) {
@@ -822,16 +832,29 @@ void ThanksgivingPuzzleBuyController::Init(int cardId, bool showGet) {
   SetText("__ROOT/__TitleText", CardName(cardId));
   auto album = M().GetGalleryActivityModel();
   const int cells = album ? static_cast<int>(album->Cards().size()) : 0;
+  engine::GameObject* check = Node("__ROOT/BottomGroup/__CheckButton");
   for (int i = 0; i < kCells; ++i) {
     engine::GameObject* cell = Node("__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i + 1));
     if (!cell) continue;
     const bool used = i < cells;
     Show(cell, used);
     if (!used) continue;
-    const int id = album->Cards()[static_cast<size_t>(i)]->CardId();
+    auto* slot = cell->GetComponent<GalleryThanksgivingCell>();
+    if (!slot) {
+      slot = cell->AddComponent<GalleryThanksgivingCell>();
+      slot->mask = Node("__ROOT/__ContentGroup/__Mask");
+      slot->checkButton = check;
+      slot->SetSlingIndex(cell->transform()->GetSiblingIndex());
+    }
+    const auto& card = album->Cards()[static_cast<size_t>(i)];
+    slot->Init(card, false);
+    const int id = card->CardId();
     const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(id);
-    Show(cell->Find("__NormalState"), owned || id == cardId);
-    Show(cell->Find("__SelectedState"), id == cardId);
+    Show(slot->normalState.Get(), owned || id == cardId);
+    Show(slot->selectedState.Get(), id == cardId);
+    if (id == cardId)
+      if (auto* animator = cell->GetComponent<engine::Animator>())
+        animator->Play(M().AllStagesClaimed() ? "PuzzleBuy_complete" : "PuzzleBuy_appear", 0.0f);
   }
   const bool done = M().AllStagesClaimed() || showGet || GalleryActivityModelManager::Instance()->IsMyCard(cardId);
   Show(Node("__ROOT/BottomGroup/__CostButton"), !done);
@@ -856,8 +879,14 @@ void ThanksgivingPuzzleBuyController::OnGotNewCard() {
   SetText("__Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber()));
   if (!GalleryActivityModelManager::Instance()->IsMyCard(cardId_)) return;
   Show(Node("__ROOT/BottomGroup/__CostButton"), false);
-  // The layout has no completion clip: its share and album buttons show at once.
-  Show(Node("__ROOT/BottomGroup/__CheckButton"), true);
+  // The obtained card's completion clip shows the album button (its
+  // "mask_disappear"); a cell without the clip shows it at once.
+  engine::Animator* animator = nullptr;
+  for (int i = 0; i < kCells && !animator; ++i)
+    if (engine::GameObject* cell = Node("__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i + 1)))
+      if (auto* slot = cell->GetComponent<GalleryThanksgivingCell>(); slot && slot->card && slot->card->CardId() == cardId_)
+        animator = cell->GetComponent<engine::Animator>();
+  if (!animator || !animator->Play("PuzzleBuy_complete", 0.0f)) Show(Node("__ROOT/BottomGroup/__CheckButton"), true);
   AudioManager::PlaySound("sfx_galleryactivity_get");
 }
 

@@ -640,6 +640,14 @@ std::map<int, int> ThanksgivingActivityModel::GetRewardsPool() const {
   return out;
 }
 
+std::vector<int> ThanksgivingActivityModel::RewardsPoolKinds() const {
+  std::vector<int> out;
+  if (const auto& table = Config().Tables().PrizePoolList())
+    for (const auto& row : *table)
+      if (row && std::find(out.begin(), out.end(), row->RewardType()) == out.end()) out.push_back(row->RewardType());
+  return out;
+}
+
 void ThanksgivingActivityModel::RefreshForGuide() {
   auto r = GetStorage();
   if (!r || r->RandomCardResults.Count() == 0) return;

@@ -136,6 +136,8 @@ class ThanksgivingActivityModel : public ActivityEntityBaseModel<ThanksgivingAct
   bool CanFlipCard();
   std::vector<int> GetRandomCardResults();
   std::map<int, int> GetRewardsPool() const;
+  // The pool's distinct reward ids in the order they first appear.
+  std::vector<int> RewardsPoolKinds() const;
   void RefreshForGuide();
 
   // ---- lobby and texts ----

@@ -79,6 +79,9 @@ class OfferStoreWindow final : public ForwardingStoreOffers {
   bool NewChefCheckIfCanOpen() override { return NewChefModel::Instance().CheckIfCanOpen(); }
   bool NewChefGetBuyState(int id) override { return NewChefModel::Instance().GetBuyState(id); }
   int64_t NewChefGetLeftTime() override { return NewChefModel::Instance().GetLeftTime(); }
+  void NewChefShowMark(engine::Transform* reminderRoot, int id, bool show) override {
+    NewChefMarks::Show(reminderRoot, id, show);
+  }
   bool TryTriggerPushBundleOnCloseShop() override {
     return PushBundleModel::Instance().TryTriggerPushBundle(PushBundleModel::TriggerType::CloseShop);
   }
@@ -129,6 +132,7 @@ class OfferMainUI final : public ForwardingMainUIFeatures {
   using ForwardingMainUIFeatures::ForwardingMainUIFeatures;
   bool HasGemSaleLive() override { return Sales().HasGemSaleLive(); }
   bool NewChefCanOpen() override { return NewChefModel::Instance().CheckIfCanOpen(); }
+  void NewChefTryAddRedPoint(engine::Transform* storeButton) override { NewChefMarks::TryAddRedPoint(storeButton); }
   void NewChefUpdateRedPointData() override { NewChefModel::Instance().UpdateRedPointData(); }
   void TryOpenStarterPack() override { StarterPackModel::Instance().TryOpenDialog(false); }
 };

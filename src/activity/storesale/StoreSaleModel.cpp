@@ -444,7 +444,16 @@ void StoreSaleModel::OpenBuyGetSpinWheel(int id, std::function<void()> done) {
   auto* e = GetGemSaleConfig(id);
   if (!e || !IsBuyGetSpinSpin(id)) return;
   const int rewardId = GetBuyGetSpinSpinRewardIndex(id);
-  auto claim = [id, done = std::move(done)] {
+  const auto* slots = e->GetSpinConfig();
+  if (!slots || !slots->contains(rewardId)) {
+    engine::Debug::LogError("[store sale] pack " + std::to_string(id) + " has no wheel slot " +
+                            std::to_string(rewardId) + "; the spin is kept");
+    return;
+  }
+  auto claimed = std::make_shared<bool>(false);
+  auto claim = [id, claimed, done = std::move(done)] {
+    if (*claimed) return;
+    *claimed = true;
     auto& model = StoreSaleModel::Instance();
     model.AddSpinReward(id);
     model.AddBuyCount(id);
@@ -452,7 +461,8 @@ void StoreSaleModel::OpenBuyGetSpinWheel(int id, std::function<void()> done) {
     if (done) done();
   };
   if (Wheel()) {
-    Wheel()(*e, rewardId, std::move(claim));
+    if (!Wheel()(*e, rewardId, claim))
+      engine::Debug::LogError("[store sale] the wheel of pack " + std::to_string(id) + " did not open");
   } else {
     engine::Debug::LogWarning("[store sale] no wheel window; the drawn slot is granted at once");
     claim();

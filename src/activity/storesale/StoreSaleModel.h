@@ -71,8 +71,9 @@ class StoreSaleModel {
   // Which window a pop opens.
   enum class Window { Notice, Coupon };
   using WindowOpener = std::function<bool(Window window, StoreSaleGemType type, StoreSaleConfigModel& entry)>;
-  // Shows the wheel of a buy-get-spin pack; `claim` grants and counts.
-  using WheelOpener = std::function<void(StoreSaleConfigModel& entry, int rewardId, std::function<void()> claim)>;
+  // Shows the wheel of a buy-get-spin pack; `claim` grants and counts (once,
+  // however often it runs). False when no wheel could be shown.
+  using WheelOpener = std::function<bool(StoreSaleConfigModel& entry, int rewardId, std::function<void()> claim)>;
 
   static StoreSaleModel& Instance();
   static void SetWindowOpener(WindowOpener opener);
@@ -93,7 +94,8 @@ class StoreSaleModel {
   int GetBuyGetSpinSpinRewardIndex(int shopItemId);
   void AddSpinReward(int shopItemId);
   // The pack cell's spin: the wheel with the drawn slot; claiming grants it,
-  // counts the spin, then runs `done`.
+  // counts the spin, then runs `done`. A drawn slot that is not on the wheel
+  // is neither granted nor counted (it stays saved).
   void OpenBuyGetSpinWheel(int shopItemId, std::function<void()> done);
   // The store's delivery of a bought discounted product (type 2).
   void SecondDiscountBuyDiscountGemShopItem(const Config::ShopConfig& discounted, const std::string& transactionId);

@@ -10,6 +10,7 @@
 #include "activity/offers/PushBundleModel.h"
 #include "activity/offers/StarterPackModel.h"
 #include "activity/storesale/SaleModel.h"
+#include "activity/storesale/StoreSaleSpinWindows.h"
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
@@ -19,6 +20,7 @@
 #include "config/LocalizationManager.h"
 #include "economy/PlayerProgress.h"
 #include "economy/store/StoreUIModel.h"
+#include "economy/store/cells/StoreCellText.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -30,13 +32,18 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/NoticeController.h"
+#include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/widgets/RedPointController.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::StarterPackController, StarterPackController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::StarterPackButtonController, StarterPackButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleButtonController, StoreSaleButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleButtonListController, StoreSaleButtonListController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::SaleButtonListController, SaleButtonListController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleNoticeController, StoreSaleNoticeController);
 // The notice and coupon windows are found by their names.
 ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleNoticeController, StoreSaleHandselMultiplesNoticeController);
@@ -55,6 +62,10 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::PushBundleController, PushBundleController
 ENGINE_REGISTER_COMPONENT_AS(Corvane::PushBundleButtonController, PushBundleButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::NewChefNoticeController, NewChefDoubleNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::NewChefNoticeController, NewChefRandomNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::NewChefDoubleStorePurchaseItemRoot, NewChefDoubleStorePurchaseItemRoot);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::NewChefRandomStorePurchaseItemRoot, NewChefRandomStorePurchaseItemRoot);
+// The random mark's tip is the text tip in its own layout.
+ENGINE_REGISTER_COMPONENT_AS(Corvane::TipBoxController, NewChefRandomStorePurchaseItemTipsController);
 
 namespace Corvane {
 namespace {
@@ -116,6 +127,21 @@ void OpenPurchaseStore(int placement, const std::string& data1) {
 }
 
 const char* KindName(Type t) { return StoreSaleTypeName(t); }
+
+// An operations event of the store offers, placed in the lobby.
+void SendOps(const std::string& eventId, BI::OpsEventType type, BI::OpsEventAction action,
+             const std::string& data2 = {}) {
+  BI::OpsEvent event;
+  event.set_event_id(eventId);
+  event.set_event_type(type);
+  event.set_event_action(action);
+  event.set_data1("lobby");
+  if (!data2.empty()) event.set_data2(data2);
+  RMBI::SendEvent(event);
+}
+void SendStoreSaleOps(const StoreSaleConfigModel& entry, BI::OpsEventAction action) {
+  SendOps(entry.StoreSaleInsId, BI::OPS_EVENT_TYPE_STORE_SALE, action, KindName(entry.RawType));
+}
 
 struct SaleKind {
   Type type;
@@ -277,6 +303,7 @@ void StoreSaleButtonController::Awake() {
 void StoreSaleButtonController::SetData(const StoreSaleConfigModel& entry) {
   storeSaleConfig = entry;
   if (type == Type::HandselMultiples) SetText(multiple_.Get(), "X" + std::to_string(entry.StoreSaleData1 + 1));
+  SendStoreSaleOps(entry, BI::OPS_EVENT_ACTION_SHOW_ICON);
 }
 
 void StoreSaleButtonController::Update() {
@@ -297,6 +324,26 @@ void StoreSaleButtonController::Update() {
 
 void StoreSaleButtonController::OnButtonClick() {
   OpenPurchaseStore(KindOf(type).iconPlacement, storeSaleConfig.StoreSaleInsId);
+}
+
+void StoreSaleButtonListController::Awake() {
+  auto* bus = EventDispatcher::Instance();
+  bus->AddEventListener("STORE_SALE_UPDATE", this, &StoreSaleButtonListController::ReloadFromData);
+  bus->AddEventListener("REFRESH_PURCHASE_STORE", this, &StoreSaleButtonListController::ReloadFromData);
+  StartRoutine(Reload());
+}
+
+void StoreSaleButtonListController::OnDestroy() {
+  auto* bus = EventDispatcher::Instance();
+  bus->RemoveEventListener("STORE_SALE_UPDATE", this, &StoreSaleButtonListController::ReloadFromData);
+  bus->RemoveEventListener("REFRESH_PURCHASE_STORE", this, &StoreSaleButtonListController::ReloadFromData);
+}
+
+void StoreSaleButtonListController::ReloadFromData(BaseEvent&) { StartRoutine(Reload()); }
+
+engine::Routine StoreSaleButtonListController::Reload() {
+  co_await engine::EndOfFrame{};
+  CommonUtils::DestroyAllChildren(transform());
 }
 
 // ---- store sale notices and coupons ----
@@ -321,12 +368,17 @@ void StoreSaleNoticeController::PrivateAwake() {
   OnTap(Child<engine::Button>(this, "Root/CheckButton"), [self] {
     if (!self) return;
     self->OpenStore();
+    SendStoreSaleOps(self->storeSaleConfig, BI::OPS_EVENT_ACTION_PLAY);
     self->CloseWindowWithinUIMgr(true, false);
+  });
+  OnTap(Child<engine::Button>(this, "Root/BottomGroup/InfoButton"), [self] {
+    if (self) self->OnInfoClick();
   });
   OnTap(Child<engine::Button>(this, "Floor/Image/Mail_content/Button"), [self] {
     if (!self) return;
     StoreSaleModel::Instance().ClaimAllShopItemCoupon();
     self->OpenStore();
+    SendStoreSaleOps(self->storeSaleConfig, BI::OPS_EVENT_ACTION_CLAIM_COUPON);
     self->CloseWindowWithinUIMgr(true, false);
   });
 }
@@ -336,7 +388,16 @@ void StoreSaleNoticeController::SetData(StoreSaleModel::Window window, StoreSale
   window_ = window;
   type_ = type;
   storeSaleConfig = entry;
+  SendStoreSaleOps(entry, window == StoreSaleModel::Window::Notice ? BI::OPS_EVENT_ACTION_POP_MAIN
+                                                                    : BI::OPS_EVENT_ACTION_POP_COUPON);
   Fill();
+}
+
+void StoreSaleNoticeController::OnInfoClick() {
+  // A sale that closed meanwhile has no description: no tip.
+  const std::string desc = StoreSaleModel::Instance().GetDescStringa(storeSaleConfig.ShopItemId);
+  if (desc.empty()) return;
+  if (auto* tip = TipBoxController::Open()) tip->ShowTipMsg(desc, transform()->Find("Root/BottomGroup/InfoButton"));
 }
 
 void StoreSaleNoticeController::OpenStore() {
@@ -434,6 +495,10 @@ void SaleSpecialOfferBaseController::OnOpenWindow(const Args& objs) {
       if (self) self->OnClickClose();
     }));
   StartRoutine(Tick());
+  if (!sentPopMain_) {
+    sentPopMain_ = true;
+    SendOps(Get1stActivityBundleId(), BI::OPS_EVENT_TYPE_SALE, BI::OPS_EVENT_ACTION_POP_MAIN);
+  }
 }
 
 void SaleSpecialOfferBaseController::OnCloseWindow(bool destroy) {
@@ -624,6 +689,7 @@ void SaleRewardController::PrivateAwake() {
 
 void SaleRewardController::Fill(const Config::SaleConfig& sale) {
   AudioManager::PlaySound("sfx_purchase_success");
+  SendOps(sale.ActivityBundleId, BI::OPS_EVENT_TYPE_SALE, BI::OPS_EVENT_ACTION_POP_PURCHASE_SUCCESS);
   engine::Transform* content = transform()->Find("Content");
   if (!content) return;
   for (size_t i = 0; i < sale.RewardItemList.size() && i < sale.RewardItemCountList.size(); ++i) {
@@ -711,7 +777,10 @@ void HolidaySaleButtonController::Update() {
     return;
   }
   gameObject()->SetActive(true);
-  SentCollectionBI = true;
+  if (!SentCollectionBI) {
+    SentCollectionBI = true;
+    SendOps(_activityBundleIds[static_cast<size_t>(i)], BI::OPS_EVENT_TYPE_SALE, BI::OPS_EVENT_ACTION_SHOW_ICON);
+  }
   SetText(Child<engine::Text>(this, "__HolidaySaleButton/__TimerText"),
           SaleModel::Instance()->GetActivityLeftTimeString(_activityBundleIds[static_cast<size_t>(i)]));
 }
@@ -719,6 +788,58 @@ void HolidaySaleButtonController::Update() {
 void HolidaySaleButtonController::OnClick() {
   if (_activityBundleIds.empty() || _saleConfigs.empty()) return;
   SaleModel::Instance()->OpenSaleSpecialOfferUI();
+}
+
+void SaleButtonListController::Awake() {
+  (void)SaleModel::Instance();
+  auto* bus = EventDispatcher::Instance();
+  bus->AddEventListener("SALE_UPDATE", this, &SaleButtonListController::ReloadFromData);
+  bus->AddEventListener("DOWNLOAD_FINISH", this, &SaleButtonListController::ReloadFromData);
+  StartRoutine(Rebuild());
+}
+
+void SaleButtonListController::OnDestroy() {
+  auto* bus = EventDispatcher::Instance();
+  bus->RemoveEventListener("SALE_UPDATE", this, &SaleButtonListController::ReloadFromData);
+  bus->RemoveEventListener("DOWNLOAD_FINISH", this, &SaleButtonListController::ReloadFromData);
+}
+
+void SaleButtonListController::ReloadFromData(BaseEvent&) { StartRoutine(Rebuild()); }
+
+engine::Routine SaleButtonListController::Rebuild() {
+  auto* model = SaleModel::Instance();
+  if (model->ActivityBundleIdList.empty() || !model->IsActivityOpened(model->ActivityBundleIdList.front()) ||
+      StarterPackModel::Instance().CheckIfCanOpen(false))
+    co_return;
+  co_await engine::EndOfFrame{};
+  const auto list = model->ActivityBundleIdList;
+  const std::string* first = nullptr;
+  for (const auto& id : list)
+    if (model->CheckIfCanOpen(id, false)) {
+      first = &id;
+      break;
+    }
+  if (!first) {
+    _ctrl = nullptr;
+    _activityBundleId.reset();
+    CommonUtils::DestroyAllChildren(transform());
+    co_return;
+  }
+  if (_activityBundleId == *first && _ctrl) {
+    _ctrl->Init(list);
+    co_return;
+  }
+  _activityBundleId = *first;
+  _ctrl = nullptr;
+  CommonUtils::DestroyAllChildren(transform());
+  auto cfg = model->GetConfig(*first);
+  if (!cfg) co_return;
+  if (!IsSaleButton(cfg->MainUIButton)) {
+    engine::Debug::LogWarning("[sale] refused the lobby button \"" + cfg->MainUIButton + "\"");
+    co_return;
+  }
+  _ctrl = InstantiateButton<HolidaySaleButtonController>("UI/" + cfg->MainUIButton, transform());
+  if (_ctrl) _ctrl->Init(list);
 }
 
 // ---- cross-promotion ----
@@ -871,6 +992,137 @@ void NewChefNoticeController::PrivateAwake() {
   });
 }
 
+// ---- new-player marks and reminder ----
+
+namespace {
+
+void Stretch(engine::Component* c) {
+  auto* rect = dynamic_cast<engine::RectTransform*>(c->transform());
+  if (!rect) return;
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->anchoredPosition = {0, 0};
+  rect->sizeDelta = {0, 0};
+}
+
+// A mark the cell is about to destroy (its refresh clears the root) is not reused.
+template <class T>
+T* FindMark(engine::Transform* root) {
+  for (int i = 0; i < root->ChildCount(); ++i) {
+    engine::GameObject* child = root->GetChild(i)->gameObject();
+    if (child->IsDestroyed() || child->IsDestroyPending()) continue;
+    if (auto* mark = child->GetComponent<T>()) return mark;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* CreateMark(engine::Transform* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(T::kPath, parent->gameObject());
+  if (!go) {
+    engine::Debug::LogError(std::string("[new chef] cannot build ") + T::kPath);
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->AddComponent<T>();
+}
+
+}  // namespace
+
+namespace NewChefMarks {
+
+void Show(engine::Transform* reminderRoot, int shopItemId, bool show) {
+  if (!reminderRoot) return;
+  auto* doubleMark = FindMark<NewChefDoubleStorePurchaseItemRoot>(reminderRoot);
+  auto* randomMark = FindMark<NewChefRandomStorePurchaseItemRoot>(reminderRoot);
+  const auto type = NewChefModel::Instance().GetUiType();
+  if (show && type == NewChefModel::UiType::Double) {
+    if (!doubleMark) doubleMark = NewChefDoubleStorePurchaseItemRoot::Create(reminderRoot);
+    if (doubleMark) {
+      doubleMark->gameObject()->SetActive(true);
+      doubleMark->Init(shopItemId);
+    }
+    if (randomMark) randomMark->gameObject()->SetActive(false);
+    return;
+  }
+  if (show && type == NewChefModel::UiType::Random) {
+    if (!randomMark) randomMark = NewChefRandomStorePurchaseItemRoot::Create(reminderRoot);
+    if (randomMark) {
+      randomMark->gameObject()->SetActive(true);
+      randomMark->Init(shopItemId);
+    }
+    if (doubleMark) doubleMark->gameObject()->SetActive(false);
+    return;
+  }
+  if (doubleMark) doubleMark->gameObject()->SetActive(false);
+  if (randomMark) randomMark->gameObject()->SetActive(false);
+}
+
+void TryAddRedPoint(engine::Transform* shopButton) {
+  auto& chef = NewChefModel::Instance();
+  if (!shopButton || !chef.CheckIfCanOpen()) return;
+  const char* path = chef.GetUiType() == NewChefModel::UiType::Double ? "UI/NewChef/NewChefDoubleReminder"
+                                                                      : "UI/NewChef/NewChefRandomReminder";
+  engine::GameObject* go = engine::Resources::InstantiateLayout(path, shopButton->gameObject());
+  if (!go) {
+    engine::Debug::LogError(std::string("[new chef] cannot build ") + path);
+    return;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  go->transform()->SetLocalPosition({0, 0, 0});
+  go->transform()->SetLocalScale({1, 1, 1});
+  go->AddComponent<RedPointController>()->SetData("storeNewChef");
+  chef.UpdateRedPointData();
+}
+
+}  // namespace NewChefMarks
+
+NewChefDoubleStorePurchaseItemRoot* NewChefDoubleStorePurchaseItemRoot::Create(engine::Transform* parent) {
+  return CreateMark<NewChefDoubleStorePurchaseItemRoot>(parent);
+}
+
+void NewChefDoubleStorePurchaseItemRoot::Init(int shopItemId) {
+  _shopItemId = shopItemId;
+  Refresh();
+}
+
+void NewChefDoubleStorePurchaseItemRoot::Start() { Stretch(this); }
+
+void NewChefDoubleStorePurchaseItemRoot::Refresh() {
+  auto row = GameConfigManager::Instance()->GetShopConfig(_shopItemId);
+  if (!row) return;
+  SetText(Child<engine::Text>(this, "__PriceGroup/__nowGemNumber"), StoreCellText::N0(int64_t{row->Amount()} * 2));
+  SetText(Child<engine::Text>(this, "__PriceGroup/__originalGemNumber"), StoreCellText::N0(row->Amount()));
+}
+
+NewChefRandomStorePurchaseItemRoot* NewChefRandomStorePurchaseItemRoot::Create(engine::Transform* parent) {
+  return CreateMark<NewChefRandomStorePurchaseItemRoot>(parent);
+}
+
+void NewChefRandomStorePurchaseItemRoot::Awake() {
+  engine::Ref<NewChefRandomStorePurchaseItemRoot> self(this);
+  OnTap(Child<engine::Button>(this, "Root/Button"), [self] {
+    if (self) self->OnClick();
+  });
+}
+
+void NewChefRandomStorePurchaseItemRoot::Start() { Stretch(this); }
+
+void NewChefRandomStorePurchaseItemRoot::Init(int shopItemId) {
+  auto cfg = NewChefModel::Instance().GetConfig(shopItemId);
+  LowLimit = cfg ? cfg->LowLimit() : 0;
+  UpLimit = cfg ? cfg->UpLimit() : 0;
+}
+
+void NewChefRandomStorePurchaseItemRoot::OnClick() {
+  auto* tip = UIManager::Instance()->OpenWindow<TipBoxController>(kTipPath, UIWindowType::PopupTip);
+  if (!tip) return;
+  tip->ShowTipMsg(LocalizationManager::Instance().Format("&key.UI_newchef_shop_adddiamond_text",
+                                                         std::to_string(LowLimit), std::to_string(UpLimit)),
+                  transform());
+}
+
 // ---- layout paths ----
 
 namespace {
@@ -897,6 +1149,13 @@ std::map<std::string, std::vector<std::string>> LayoutPaths() {
         "HolidaySale/MiddelGroup/ShowGroupLayout/ShowGroup1/ExhibitionVerticalGroup/__ExhibitionHorizontalGroup3/"
         "__ExhibitionCell6/ExhibitionNumberText"}},
       {"Common/SaleReward", {"Button", "Content"}},
+      {"Common/StoreSaleBuyGetSpinSpin",
+       {"Root/__MainGroup", "Root/__MainGroup/SpinButton", "Root/__MainGroup/ClaimButton",
+        "Root/__MainGroup/CellGroup/Cell1/Background/__IconImage",
+        "Root/__MainGroup/CellGroup/Cell10/Background/__QuantityText"}},
+      {"Common/StoreSaleBuyGetSpinReward",
+       {"Root/CloseButton", "Root/__RewardContent/StoreSaleBuyGetSpinRewardItem/Root/__IconImage",
+        "Root/__RewardContent/StoreSaleBuyGetSpinRewardItem/Root/__QuantityText"}},
       {"Common/SaleRewardItem", {"Image", "Text"}},
       {"Common/Promo", {"Promotion", "Promotion/close", "Promotion/Play", "Image"}},
       {"PushBundle/PushBundle",
@@ -911,6 +1170,10 @@ std::map<std::string, std::vector<std::string>> LayoutPaths() {
       {"PushBundle/PushBundleRewardCell", {"__CommbodityIcon", "__QuantityText"}},
       {"NewChef/NewChefDoubleNotice", {"Root/TopGroup/__CloseButton", "Root/BottomGroup/CheckButton"}},
       {"NewChef/NewChefRandomNotice", {"Root/TopGroup/__CloseButton", "Root/BottomGroup/CheckButton"}},
+      {"NewChef/NewChefDoubleStorePurchaseItemRoot", {"__PriceGroup/__nowGemNumber", "__PriceGroup/__originalGemNumber"}},
+      {"NewChef/NewChefRandomStorePurchaseItemRoot", {"Root/Button"}},
+      {"NewChef/NewChefDoubleReminder", {"Text"}},
+      {"NewChef/NewChefRandomReminder", {"Text"}},
       {"Common/HolidaySaleButton",
        {"__HolidaySaleButton", "__HolidaySaleButton/__SaleFlagGroup/__SaleNumberText",
         "__HolidaySaleButton/__TimerText"}},
@@ -971,6 +1234,7 @@ void InstallStoreOfferWindows() {
   });
   StoreSaleModel::SetWindowOpener(
       [](StoreSaleModel::Window w, StoreSaleGemType t, StoreSaleConfigModel& e) { return StoreSaleNoticeController::Open(w, t, e); });
+  InstallStoreSaleSpinWindows(true);
   SaleModel::SetWindowOpener([](const SaleModel::Offer& offer, std::function<void()> next) {
     const std::string& path = offer.configs.front()->ShowUI;
     if (!IsSaleWindow(path)) {
@@ -1008,6 +1272,7 @@ void InstallStoreOfferWindows() {
 void UninstallStoreOfferWindows() {
   StarterPackModel::SetWindowOpener(nullptr);
   StoreSaleModel::SetWindowOpener(nullptr);
+  InstallStoreSaleSpinWindows(false);
   SaleModel::SetWindowOpener(nullptr);
   SaleModel::SetRewardWindowOpener(nullptr);
   PromotionManager::SetWindowOpener(nullptr);

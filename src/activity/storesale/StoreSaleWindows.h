@@ -10,10 +10,14 @@
 #include "activity/offers/PromotionManager.h"
 #include "activity/storesale/SaleConfig.h"
 #include "activity/storesale/StoreSaleModel.h"
+#include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
+
+class BaseEvent;
 
 namespace engine {
 class Button;
@@ -95,6 +99,18 @@ class StoreSaleButtonController : public MainUIScrollListButton {
   float TickTime = 0;
 };
 
+// A host placed in a layout that empties itself at the end of the frame of
+// every store-sale or purchase-store refresh (and once when it is created).
+class StoreSaleButtonListController : public engine::Behaviour {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+  void ReloadFromData(BaseEvent& event);
+
+ private:
+  engine::Routine Reload();
+};
+
 // The notice ("Common/StoreSale<Kind>Notice") and coupon
 // ("Common/StoreSale<Kind>GetCoupon") windows of a store sale.
 class StoreSaleNoticeController : public UIWindow {
@@ -103,6 +119,8 @@ class StoreSaleNoticeController : public UIWindow {
   void PrivateAwake() override;
   void Update() override;
   void SetData(StoreSaleModel::Window window, StoreSaleGemType type, const StoreSaleConfigModel& entry);
+  // The notice's info button: the sale's description in a tip.
+  void OnInfoClick();
 
  private:
   void Fill();
@@ -138,6 +156,7 @@ class SaleSpecialOfferBaseController : public UIWindow {
  private:
   engine::Routine Tick();
   int listener_ = 0;
+  bool sentPopMain_ = false;
 };
 
 class SpecialOffer1Controller : public SaleSpecialOfferBaseController {
@@ -187,6 +206,46 @@ class NewChefNoticeController : public UIWindow {
   void PrivateAwake() override;
 };
 
+// The new-player offer's marks on a store diamond-pack cell (under the
+// cell's reminder root) and its reminder on the lobby's shop button.
+namespace NewChefMarks {
+// Shows the mark of the offer's display type for the pack (made on first
+// need, then kept) and hides the other; `show` false hides both.
+void Show(engine::Transform* reminderRoot, int shopItemId, bool show);
+// While the offer is open: the reminder layout of its display type under the
+// shop button, with a badge on "storeNewChef".
+void TryAddRedPoint(engine::Transform* shopButton);
+}  // namespace NewChefMarks
+
+// "UI/NewChef/NewChefDoubleStorePurchaseItemRoot": the pack's doubled and
+// original diamonds.
+class NewChefDoubleStorePurchaseItemRoot : public engine::Behaviour {
+ public:
+  static constexpr const char* kPath = "UI/NewChef/NewChefDoubleStorePurchaseItemRoot";
+  static NewChefDoubleStorePurchaseItemRoot* Create(engine::Transform* parent);
+  void Init(int shopItemId);
+  void Start() override;
+
+ private:
+  void Refresh();
+  int _shopItemId = -1;
+};
+
+// "UI/NewChef/NewChefRandomStorePurchaseItemRoot": its button tells the range
+// of the extra diamonds.
+class NewChefRandomStorePurchaseItemRoot : public engine::Behaviour {
+ public:
+  static constexpr const char* kPath = "UI/NewChef/NewChefRandomStorePurchaseItemRoot";
+  static constexpr const char* kTipPath = "NewChef/NewChefRandomStorePurchaseItemTips";
+  static NewChefRandomStorePurchaseItemRoot* Create(engine::Transform* parent);
+  void Init(int shopItemId);
+  void Awake() override;
+  void Start() override;
+  void OnClick();
+
+  int LowLimit = 0, UpLimit = 0;
+};
+
 // "PushBundle/PushBundle": the live pushed bundle; it closes itself when the
 // bundle's time runs out.
 class PushBundleController : public UIWindow {
@@ -234,6 +293,21 @@ class HolidaySaleButtonController : public MainUIScrollListButton {
   std::vector<std::shared_ptr<Config::SaleConfig>> _saleConfigs;
   bool SentCollectionBI = false;
   float _tickTime = 0;
+};
+
+// Places the special-offer sale's button inside another window's layout and
+// rebuilds it when the sale changes or downloads finish.
+class SaleButtonListController : public engine::Behaviour {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+  void ReloadFromData(BaseEvent& event);
+  HolidaySaleButtonController* Button() const { return _ctrl.Get(); }
+
+ private:
+  engine::Routine Rebuild();
+  engine::Ref<HolidaySaleButtonController> _ctrl;
+  std::optional<std::string> _activityBundleId;
 };
 
 }  // namespace Corvane

@@ -5,16 +5,24 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "../offers/OfferTestSupport.h"
 #include "activity/ActivityResHotUpdate.h"
+#include "activity/storesale/StoreSaleWindows.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
 #include "bundle_activity.pb.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
 #include "storage/StorageShopRecords.h"
+#include "support/game/QueuedAnalytics.h"
 
 namespace offertest {
 namespace {
@@ -261,6 +269,56 @@ TEST_F(SaleTest, BoughtBundleIsGrantedOnceAtDeliveryOrKeptWhenUndeliverable) {
   EXPECT_EQ(Model()->GetStorageCookSaleData("A_0")->BuyCount(), 1);
   Corvane::StoreUIModel::Instance()->GetIPAReward(*row, "sale-early");
   EXPECT_EQ(Diamonds(), before + 100);
+}
+
+// The sale's operations events of type Sale (5), as "id:action".
+std::vector<std::string> SaleOps() {
+  std::vector<std::string> out;
+  for (const auto& m : testsupport::QueuedRm9Events())
+    if (m.has_ops_event() && m.ops_event().event_type() == 5)
+      out.push_back(m.ops_event().event_id() + ":" + std::to_string(m.ops_event().event_action()));
+  return out;
+}
+
+TEST_F(SaleTest, ButtonHostWaitsForTheDownloadsAndFollowsTheFirstOpenableBundle) {
+  EndChain();
+  Apply({Activity("A", Config(1))});
+  auto* host = engine::GameObject::Create("Host");
+  auto* list = host->AddComponent<Corvane::SaleButtonListController>();
+  engine::World::Step(1.0 / 60);
+  EXPECT_EQ(host->transform()->ChildCount(), 0) << "resources still downloading";
+
+  Downloaded();
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<DownloadFinishEvent>());
+  for (int i = 0; i < 120; ++i) engine::World::Step(1.0 / 60);
+  ASSERT_EQ(host->transform()->ChildCount(), 1);
+  auto* first = list->Button();
+  ASSERT_NE(first, nullptr);
+  // Shown once, named after the openable bundle with the best discount (20 of A_1 over 10 of A_0).
+  EXPECT_EQ(SaleOps(), (std::vector<std::string>{"A_1:0"}));
+
+  Model()->GetStorageCookSaleData("A_0")->BuyCount = 2;  // bought out: the chain moves on
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<SaleUpdateEvent>());
+  engine::World::Step(1.0 / 60);
+  engine::World::Step(1.0 / 60);
+  ASSERT_EQ(host->transform()->ChildCount(), 1);
+  EXPECT_NE(list->Button(), first);
+}
+
+TEST_F(SaleTest, WindowAndRewardWindowSendTheirOperationsEvents) {
+  EndChain();
+  Apply({Activity("A", Config(1))});
+  Downloaded();
+  Model()->OpenSaleSpecialOfferUI();
+  auto row = std::make_shared<Corvane::Config::ShopConfig>();
+  row->Id = 801;
+  row->Product_Id = "test.sale.801";
+  row->ProductType = 5;
+  auto& game = *Corvane::GameConfigManager::Instance();
+  game.ShopConfigs->push_back(row);
+  game.ShopConfigsDic[801] = row;
+  Corvane::StoreUIModel::Instance()->GetIPAReward(*row, "sale-1");
+  EXPECT_EQ(SaleOps(), (std::vector<std::string>{"A_0:1", "A_0:12"}));
 }
 
 }  // namespace

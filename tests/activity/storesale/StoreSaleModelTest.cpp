@@ -220,6 +220,7 @@ TEST_F(StoreSaleTest, DrawnWheelSlotSurvivesARestartAndIsGrantedOnce) {
   StoreSaleModel::SetWheelOpener([&](Corvane::StoreSaleConfigModel&, int slot, std::function<void()> c) {
     shownSlot = slot;
     claim = std::move(c);
+    return true;
   });
   const int coinsSlotReward = 300;
   auto* coins = Corvane::CoinModel::Instance();
@@ -228,6 +229,7 @@ TEST_F(StoreSaleTest, DrawnWheelSlotSurvivesARestartAndIsGrantedOnce) {
   EXPECT_EQ(shownSlot, 2);
   ASSERT_TRUE(claim);
   claim();
+  claim();  // a second run grants nothing more
   EXPECT_EQ(coins->CoinNumber(), coinsBefore + coinsSlotReward);
   EXPECT_EQ(Cook().StoreSaleEntry(2, "w")->SpinRewardId(), 0);
   EXPECT_EQ(Model().GetBuyData(2)->BuyCount(), 2);

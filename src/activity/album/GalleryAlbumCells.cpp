@@ -1,0 +1,91 @@
+#include "activity/album/GalleryAlbumCells.h"
+
+#include <utility>
+
+#include "activity/album/GalleryActivityModel.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPlayer.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryThanksgivingCell, GalleryThanksgivingCell);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryChristmas2020Cell, GalleryChristmas2020Cell);
+
+namespace Corvane {
+namespace {
+
+// A direct child by name.
+engine::GameObject* DirectChild(engine::Transform* slot, std::string_view name) {
+  for (int i = 0; i < slot->ChildCount(); ++i)
+    if (engine::Transform* child = slot->GetChild(i); child->Name() == name) return child->gameObject();
+  return nullptr;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& node, bool on) {
+  if (node) node->SetActive(on);
+}
+
+}  // namespace
+
+void RegisterAlbumCellAnimationEvents() {
+  static const bool registered = [] {
+    // Virtual: each variant answers with its own steps.
+    engine::AnimationEvents::Register<GalleryThanksgivingCell>("mask_disappear",
+                                                               &GalleryThanksgivingCell::mask_disappear);
+    engine::AnimationEvents::Register<GalleryThanksgivingCell>("BuyComplete", &GalleryThanksgivingCell::BuyComplete);
+    return true;
+  }();
+  (void)registered;
+}
+
+void GalleryThanksgivingCell::Awake() {
+  RegisterAlbumCellAnimationEvents();
+  LookUp();
+}
+
+void GalleryThanksgivingCell::LookUp() {
+  if (lookedUp_) return;
+  lookedUp_ = true;
+  normalState = DirectChild(transform(), "__NormalState");
+  disabledState = DirectChild(transform(), "__DisabledState");
+  selectedState = DirectChild(transform(), "__SelectedState");
+  ShadowImage = DirectChild(transform(), "ShadowImage");
+}
+
+void GalleryThanksgivingCell::Init(std::shared_ptr<Config::GalleryActivityCardConfig> c, bool refresh) {
+  LookUp();
+  card = std::move(c);
+  if (!refresh || !card) return;
+  const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(card->CardId());
+  SetActive(normalState, owned);
+  SetActive(disabledState, !owned);
+  SetActive(selectedState, false);
+}
+
+void GalleryThanksgivingCell::ShowPurchaseButtons() {
+  SetActive(shareButton, true);
+  SetActive(checkButton, true);
+}
+
+void GalleryThanksgivingCell::ReturnToSlot() { transform()->SetSiblingIndex(slingIndex_); }
+
+void GalleryThanksgivingCell::mask_disappear() {
+  if (mask)
+    if (auto* player = mask->GetComponent<engine::AnimationPlayer>()) player->Play("Mask_disappear");
+  ShowPurchaseButtons();
+  ReturnToSlot();
+  SetActive(disabledState, false);
+}
+
+void GalleryThanksgivingCell::BuyComplete() { ReturnToSlot(); }
+
+void GalleryChristmas2020Cell::mask_disappear() {
+  ShowPurchaseButtons();
+  ReturnToSlot();
+}
+
+void GalleryChristmas2020Cell::BuyComplete() {}
+
+}  // namespace Corvane

@@ -1,0 +1,128 @@
+#include "activity/flipcard/FlipCardDialogs.h"
+
+#include <string>
+
+#include "activity/flipcard/ThanksgivingActivityModel.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "economy/currency/CoinModel.h"
+#include "economy/currency/DiamondModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/CommonUtilsLayout.h"
+#include "ui/UIManager.h"
+#include "ui/effects/EffectManager.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::FlipCardRewardTipsGroupController, FlipCardRewardTipsGroupController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::FlipCardEndRewardUIController, FlipCardEndRewardUIController);
+
+namespace Corvane {
+namespace {
+
+template <class T>
+T* Child(engine::Transform* root, std::string_view path) {
+  engine::Transform* t = root ? root->Find(path) : nullptr;
+  return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+void Show(engine::Transform* t, bool on) {
+  if (t) t->gameObject()->SetActive(on);
+}
+
+}  // namespace
+
+// ---- prize-list tip ----
+
+FlipCardRewardTipsGroupController* FlipCardRewardTipsGroupController::Open() {
+  return UIManager::Instance()->OpenWindow<FlipCardRewardTipsGroupController>(kPath, UIWindowType::PopupTip);
+}
+
+void FlipCardRewardTipsGroupController::PrivateAwake() {
+  _root = dynamic_cast<engine::RectTransform*>(transform()->Find("Root"));
+}
+
+void FlipCardRewardTipsGroupController::Init(float posX, float posY) {
+  if (_root) {
+    const engine::Vector3 at = _root->Position();
+    _root->SetPosition({posX, posY, at.z});
+  }
+  const std::vector<int> kinds = ThanksgivingActivityModel::Instance()->RewardsPoolKinds();
+  for (int i = 0; i < kSlots; ++i) {
+    engine::Transform* slot = transform()->Find("Root/TipBackgroud2/PropGroup/Tip" + std::to_string(21 + i));
+    if (!slot) continue;
+    const bool used = i < static_cast<int>(kinds.size());
+    Show(slot, used);
+    if (!used) continue;
+    Show(slot->Find("Text"), false);
+    if (auto row = GameConfigManager::Instance()->GetRewardConfig(kinds[static_cast<size_t>(i)]))
+      if (auto* image = Child<engine::Image>(slot, "Image")) image->SetSprite(row->AtlasPath(), row->Image());
+  }
+}
+
+bool FlipCardRewardTipsGroupController::IsOnBubble(engine::Vector2 screenPoint) const {
+  engine::RectTransform* root = _root.Get();
+  if (!root) return false;
+  const engine::Vector2 p = CommonUtils::ScreenToCanvasPos(root, {screenPoint.x, screenPoint.y, 0});
+  const engine::Rect r = root->GetRect();
+  return p.x >= r.xMin() && p.x < r.xMin() + r.width && p.y >= r.yMin() && p.y < r.yMin() + r.height;
+}
+
+void FlipCardRewardTipsGroupController::OnPointerDown(engine::PointerEventData& e) {
+  if (IsOnBubble(e.position)) return;
+  CloseWindowWithinUIMgr(true, false);
+}
+
+// ---- end-reward box ----
+
+FlipCardEndRewardUIController* FlipCardEndRewardUIController::Open() {
+  return UIManager::Instance()->OpenWindow<FlipCardEndRewardUIController>(kPath, UIWindowType::PopupTip);
+}
+
+void FlipCardEndRewardUIController::PrivateAwake() {
+  engine::Ref<FlipCardEndRewardUIController> self(this);
+  if (auto* button = Child<engine::Button>(transform(), "Button"))
+    button->onClick.Add([self] {
+      if (self) self->OnCloseClick();
+    });
+  // The box's opening clip, from its start.
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play("DailyBox2", 0.0f);
+  else if (auto* player = gameObject()->GetComponent<engine::AnimationPlayer>()) player->Play("DailyBox2");
+}
+
+void FlipCardEndRewardUIController::Init(int rewardId, int rewardCount) {
+  _rewardsConfig = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  _num = rewardCount;
+  if (!_rewardsConfig) return;
+  _icon = Child<engine::Image>(transform(), "Box2/goods/Content/ActivityReward1/Image");
+  if (auto* text = Child<engine::Text>(transform(), "Box2/goods/Content/ActivityReward1/Text"))
+    text->SetText(Config::RewardsConfig::ParseRewardNumText(_rewardsConfig.get(), rewardCount));
+  if (_icon) _icon->SetSprite(_rewardsConfig->AtlasPath(), _rewardsConfig->Image());
+}
+
+void FlipCardEndRewardUIController::OnCloseClick() {
+  if (!_rewardsConfig) {
+    CloseWindowWithinUIMgr(true, true);
+    return;
+  }
+  const int type = _rewardsConfig->Type();
+  const int num = _num;
+  const engine::Vector3 from = _icon ? _icon->transform()->Position() : transform()->Position();
+  ui::EffectManager::Instance()->FlyReward(_rewardsConfig->Id(), num, {from.x, from.y}, 0.5f, [type, num] {
+    if (type == static_cast<int>(Config::RewardType::Coin))
+      EventDispatcher::Instance()->DispatchEvent(
+          std::make_shared<CoinChangedEvent>(CoinModel::Instance()->CoinNumber(), num, true, false));
+    else if (type == static_cast<int>(Config::RewardType::Gem))
+      EventDispatcher::Instance()->DispatchEvent(
+          std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), num));
+  });
+  CloseWindowWithinUIMgr(true, false);
+}
+
+}  // namespace Corvane
