@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "activity/ActivityModel.h"
@@ -17,6 +18,7 @@
 #include "engine/TypeName.h"
 #include "engine/anim/AnimationClip.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
+#include "storage/StorageCookActivity.h"
 
 namespace Corvane {
 
@@ -137,6 +139,13 @@ void InstallOfferEvents() {
       ButtonType::UpgradePackage,
       Creator([](engine::Transform* p) -> IMainUIScrollListButton* { return MagicBoxButtonController::Create(p); }));
   LevelUiServices::AddEvents(&LevelUi());
+  // A magic box record made by any path gets the offer of the player's payer group.
+  CorvaneKit::Storage::ActivityRecordSources::Instance().magicBoxPackageId =
+      [](const std::string& activityId) -> std::optional<int> {
+    if (activityId != MagicBox()->ActivityId) return std::nullopt;
+    const MagicBoxActivityConfig* mine = MagicBoxActivityModel::Configs().GetMineActivityConfig();
+    return mine ? std::optional<int>(mine->Id()) : std::nullopt;
+  };
 }
 
 void UninstallOfferEvents() {
@@ -153,6 +162,7 @@ void UninstallOfferEvents() {
                        ButtonType::FoodFestival, ButtonType::UpgradePackage})
     MainUIActivityButtonListController::RegisterCreator(t, {});
   LevelUiServices::RemoveEvents(&LevelUi());
+  CorvaneKit::Storage::ActivityRecordSources::Instance().magicBoxPackageId = nullptr;
   FiveOffersActivityModel::Poped = false;
   FiveOffers2022ActivityModel::Poped = false;
   LimitOffersActivityModel::Poped = false;
