@@ -18,6 +18,7 @@
 #include "activity/league/LeagueInstall.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/monthcard/MonthCardInstall.h"
+#include "activity/offerevents/OfferEventsInstall.h"
 #include "activity/piggybank/PiggyBankInstall.h"
 #include "activity/rush/RushInstall.h"
 #include "activity/storesale/StoreOffersInstall.h"
@@ -151,6 +152,7 @@ void GameMain::Awake() {
   Corvane::InstallEndlessTreasure();
   Corvane::InstallFlipCard();
   Corvane::InstallStoreOffers();
+  Corvane::InstallOfferEvents();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
   Corvane::InstallLobbyGameHooks();
   Call(services.InitSettings, "InitSettings");

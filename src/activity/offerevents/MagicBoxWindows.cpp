@@ -1,0 +1,404 @@
+#include "activity/offerevents/MagicBoxWindows.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "activity/offerevents/MagicBoxModel.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/CommonUtilsLayout.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "app/AudioManager.h"
+#include "storage/StorageOfferEventRecords.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MagicalSaleMainUIController, MagicalSaleMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MagicBoxButtonController, MagicBoxButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MagicalSaleAnimationEventReceiver, MagicalSaleAnimationEventReceiver);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::MagicalSaleFloatingObjectController, MagicalSaleFloatingObjectController);
+
+namespace Corvane {
+
+namespace {
+
+using State = MagicBoxActivityModel::ActivityState;
+constexpr const char* kRewardAtlas = "UICommon/UICommon";
+// The top cell shows the diamonds, beside the layout's fixed diamond icon.
+bool IsTopReward(int rewardId) { return Config::RewardsConfig::IsType(rewardId, Config::RewardType::Gem); }
+
+MagicBoxActivityModel* Model() { return MagicBoxActivityModel::Instance(); }
+
+template <class T>
+T* Child(const engine::Component* root, std::string_view path) {
+  engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+  return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+void SetText(engine::Text* text, std::string value) {
+  if (text) text->SetText(std::move(value));
+}
+
+std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
+
+// "{0}/{1}" of stars and a level's threshold, through the localization lookup.
+std::string Rate(int stars, int upgrade) { return L(std::to_string(stars) + "/" + std::to_string(upgrade)); }
+
+float Fraction(int stars, int upgrade) { return upgrade > 0 ? static_cast<float>(stars) / static_cast<float>(upgrade) : 1.f; }
+
+template <class T, class F>
+void OnTap(engine::Button* button, T* owner, F action) {
+  if (!button) return;
+  engine::Ref<T> self(owner);
+  button->onClick.Add([self, action] {
+    if (auto* o = self.Get()) action(*o);
+  });
+}
+
+std::shared_ptr<Config::RewardsConfig> Reward(int id) { return GameConfigManager::Instance()->GetRewardConfig(id); }
+
+const MagicBoxPackageListConfig* RowAt(const std::vector<MagicBoxPackageListConfig>& rows, int level) {
+  return level >= 0 && level < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(level)] : nullptr;
+}
+
+}  // namespace
+
+// ---- main window ----
+
+MagicalSaleMainUIController* MagicalSaleMainUIController::Open() {
+  return UIManager::Instance()->OpenWindow<MagicalSaleMainUIController>(MagicBoxDefine::WINDOW_PATH,
+                                                                         UIWindowType::PopupTip);
+}
+
+void MagicalSaleMainUIController::PrivateAwake() {
+  OnTap(Child<engine::Button>(this, "Root/CloseButton"), this, [](MagicalSaleMainUIController& w) { w.OnClose(); });
+  OnTap(Child<engine::Button>(this, "Root/MiddleGroup/RightGroup/BuyButton"), this,
+        [](MagicalSaleMainUIController& w) { w.OnBuy(); });
+  Refresh();
+}
+
+void MagicalSaleMainUIController::Refresh() {
+  auto record = Model()->GetStorageActivityData();
+  if (!record) return;
+  const auto rows = Model()->CurrentRows();
+  const MagicBoxPackageListConfig* current = RowAt(rows, record->CurrentLevel());
+  if (!current) {
+    engine::Debug::LogError("magic box window: the package has no row for level " +
+                            std::to_string(record->CurrentLevel()));
+    return;
+  }
+  const bool top = MagicBoxActivityModel::IsMaxLevel(record->CurrentLevel(), rows);
+  SetText(Child<engine::Text>(this, "Root/__ExplainText"),
+          L(top ? MagicBoxDefine::KEY_MB_MAIN_DESCMAX : MagicBoxDefine::KEY_MB_MAIN_DESC));
+  SetText(Child<engine::Text>(this, "Root/MiddleGroup/RightGroup/BuyButton/__Label"), Model()->GetCurrentPrice());
+  auto* slider = Child<engine::Slider>(this, "Root/MiddleGroup/leftGroup/Slider");
+  auto* bar = Child<engine::Text>(this, "Root/MiddleGroup/leftGroup/Slider/__BarText");
+  if (top) {
+    if (slider) slider->SetValueWithoutNotify(1);
+    SetText(bar, L(MagicBoxDefine::KEY_MB_MAIN_LEVELMAX));
+  } else {
+    if (slider) slider->SetValueWithoutNotify(Fraction(record->CurrentStarts(), current->Upgrade()));
+    SetText(bar, Rate(record->CurrentStarts(), current->Upgrade()));
+  }
+  const MagicBoxPackageListConfig* old = RowAt(rows, record->LastShowLevel());
+  if (record->LastShowLevel() != record->CurrentLevel() && old) {
+    record->LastShowLevel = record->CurrentLevel();
+    shownLevel_ = static_cast<int>(old - rows.data());
+    Present(*old, MagicBoxDefine::ANI_BOX_IDLE, false);
+    engine::Transform* boxGroup = transform()->Find("Root/MiddleGroup/leftGroup/__BoxGroup");
+    if (boxGroup) {
+      auto* receiver = boxGroup->gameObject()->GetComponent<MagicalSaleAnimationEventReceiver>();
+      if (!receiver) receiver = boxGroup->gameObject()->AddComponent<MagicalSaleAnimationEventReceiver>();
+      engine::Ref<MagicalSaleMainUIController> self(this);
+      receiver->AniCallBack = [self] {
+        if (auto* w = self.Get()) w->SwitchToCurrent();
+      };
+    }
+    auto* boxAnimator = boxGroup ? boxGroup->gameObject()->GetComponent<engine::Animator>() : nullptr;
+    const bool animated = boxAnimator && boxAnimator->HasState("upgrade");
+    if (animated) boxAnimator->Play("upgrade", 0.f);
+    if (auto* rewards = Child<engine::Animator>(this, "Root/MiddleGroup/leftGroup/__RewardGroup");
+        rewards && rewards->HasState("appear"))
+      rewards->Play("appear", 0.f);
+    // Without the upgrade animation there is no moment to wait for.
+    if (!animated) SwitchToCurrent();
+    return;
+  }
+  record->LastShowLevel = record->CurrentLevel();
+  shownLevel_ = record->CurrentLevel();
+  Present(*current, MagicBoxDefine::ANI_BOX_IDLE, false);
+}
+
+void MagicalSaleMainUIController::Present(const MagicBoxPackageListConfig& row, const char* boxAnimation,
+                                          bool showSlots) {
+  SetText(Child<engine::Text>(this, "Root/MiddleGroup/RightGroup/PercentageBG/PercentageBG1/__PercentageText"),
+          OfferEvents::LocalizedNumber(row.Discount()) + "%");
+  if (auto* figure = Child<engine::SkeletonFigure>(this, "Root/MiddleGroup/leftGroup/__BoxGroup/MagicalSaleBox/__magicbox")) {
+    if (auto* rig = figure->Rig()) rig->ChooseSkin(row.SpineSkin());
+    if (auto* tracks = figure->Tracks()) {
+      const bool once = std::string_view(boxAnimation) == MagicBoxDefine::ANI_BOX_OPEN;
+      tracks->Start(0, boxAnimation, !once);
+      if (once) tracks->Queue(0, MagicBoxDefine::ANI_BOX_IDLE, true, 0);
+    }
+  }
+  const auto& ids = row.RewardIdList();
+  const auto& counts = row.RewardCountList();
+  const std::size_t n = std::min(ids.size(), counts.size());
+  if (engine::Transform* slots = transform()->Find("Root/MiddleGroup/leftGroup/__RewardGroup/MagicalSaleReward/__Reward")) {
+    for (int k = 0; k < slots->ChildCount(); ++k) {
+      engine::Transform* slot = slots->GetChild(k);
+      if (static_cast<std::size_t>(k) >= n) {
+        slot->gameObject()->SetActive(false);
+        continue;
+      }
+      auto reward = Reward(ids[static_cast<std::size_t>(k)]);
+      if (auto* image = slot->gameObject()->GetComponent<engine::Image>(); image && reward)
+        image->SetSprite(kRewardAtlas, reward->MaxImage());
+      if (showSlots) slot->gameObject()->SetActive(true);
+    }
+  }
+  int top = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    if (IsTopReward(ids[i])) {
+      top = counts[i];
+      break;
+    }
+  SetText(Child<engine::Text>(this, "Root/MiddleGroup/RightGroup/Rewards/TopRewardCell1/__NumberText"),
+          "x" + OfferEvents::LocalizedNumber(top));
+  BuildBottomCells(row);
+}
+
+void MagicalSaleMainUIController::BuildBottomCells(const MagicBoxPackageListConfig& row) {
+  engine::Transform* group = transform()->Find("Root/MiddleGroup/RightGroup/Rewards/__BottomGroup");
+  if (!group) return;
+  CommonUtils::DestroyAllChildren(group);
+  const auto& ids = row.RewardIdList();
+  const auto& counts = row.RewardCountList();
+  bool topTaken = false;
+  for (std::size_t i = 0; i < std::min(ids.size(), counts.size()); ++i) {
+    if (IsTopReward(ids[i]) && !topTaken) {
+      topTaken = true;
+      continue;
+    }
+    engine::GameObject* cell = engine::Resources::InstantiateLayout(MagicBoxDefine::REWARD_CELL_PATH, group->gameObject());
+    if (!cell) {
+      engine::Debug::LogError(std::string("[magic box] cannot build ") + MagicBoxDefine::REWARD_CELL_PATH);
+      return;
+    }
+    auto reward = Reward(ids[i]);
+    SetText(Child<engine::Text>(cell->transform(), "Text"),
+            "x" + Config::RewardsConfig::ParseRewardNumText(reward.get(), counts[i]));
+    if (auto* icon = Child<engine::Image>(cell->transform(), "Icon"); icon && reward)
+      icon->SetSprite(kRewardAtlas, reward->MaxImage());
+  }
+}
+
+void MagicalSaleMainUIController::SwitchToCurrent() {
+  auto record = Model()->GetStorageActivityData();
+  if (!record) return;
+  const auto rows = Model()->CurrentRows();
+  const MagicBoxPackageListConfig* current = RowAt(rows, record->CurrentLevel());
+  if (!current) return;
+  shownLevel_ = record->CurrentLevel();
+  Present(*current, MagicBoxDefine::ANI_BOX_OPEN, true);
+}
+
+void MagicalSaleMainUIController::Update() {
+  timer_ -= engine::Time::DeltaTime();
+  if (timer_ > 0) return;
+  timer_ = 1;
+  SetText(Child<engine::Text>(this, "Root/TimerGroup/__TimerText"), Model()->GetLeftTimeStr());
+  if (Model()->CheckActivityEndTimeOut()) OnClose();
+}
+
+void MagicalSaleMainUIController::OnClose() { CloseWindowWithinUIMgr(true, false); }
+
+void MagicalSaleMainUIController::OnBuy() {
+  AudioManager::PlaySound("sfx_button_s");
+  if (!StoreUIModel::HasNetwork()) {
+    OfferEvents::OpenNotice("&key.UI_store_common_offlineerr_text", false);
+    return;
+  }
+  auto record = Model()->GetStorageActivityData();
+  const MagicBoxActivityConfig* config =
+      record ? MagicBoxActivityModel::Configs().GetActivityConfigByID(record->CurrentPackageID()) : nullptr;
+  if (!config) return;
+  Model()->PurchaseBI();
+  Model()->Purchase(config->ShopItemId());
+}
+
+// ---- lobby button ----
+
+MagicBoxButtonController* MagicBoxButtonController::Create(engine::Transform* parent) {
+  if (!parent || Model()->CurrentState() != State::Open) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(MagicBoxDefine::BUTTON_PATH, parent->gameObject());
+  if (!go) {
+    engine::Debug::LogError(std::string("[magic box] cannot build ") + MagicBoxDefine::BUTTON_PATH);
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->AddComponent<MagicBoxButtonController>();
+}
+
+std::string MagicBoxButtonController::Key() { return Model()->ActivityId; }
+
+void MagicBoxButtonController::Awake() {
+  OnTap(gameObject()->GetComponent<engine::Button>(), this, [](MagicBoxButtonController& b) { b.OnClick(); });
+  Refresh();
+  Model()->ShowLobby();
+}
+
+void MagicBoxButtonController::Update() {
+  timer_ -= engine::Time::DeltaTime();
+  if (timer_ > 0) return;
+  timer_ = 1;
+  Refresh();
+}
+
+void MagicBoxButtonController::Refresh() {
+  if (Model()->CurrentState() != State::Open) {
+    if (gameObject()->ActiveSelf()) gameObject()->SetActive(false);
+    return;
+  }
+  if (!gameObject()->ActiveSelf()) gameObject()->SetActive(true);
+  SetText(Child<engine::Text>(this, "Root/TimerGroup/__TimerText"), Model()->GetLeftTimeStr());
+}
+
+void MagicBoxButtonController::OnClick() {
+  MagicalSaleMainUIController::Open();
+  Model()->ShowMain(false);
+}
+
+// ---- progress pendant ----
+
+MagicalSaleFloatingObjectController* MagicalSaleFloatingObjectController::Open(LevelCollection* levelCollection,
+                                                                               engine::GameObject* parent,
+                                                                               int sortingOrder) {
+  engine::GameObject* go = engine::Resources::InstantiateLayout(MagicBoxDefine::PENDANT_PATH, parent);
+  if (!go) {
+    engine::Debug::LogError(std::string("[magic box] cannot build ") + MagicBoxDefine::PENDANT_PATH);
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  auto* pendant = go->AddComponent<MagicalSaleFloatingObjectController>();
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
+  pendant->levelCollection_ = levelCollection;
+  return pendant;
+}
+
+engine::Slider* MagicalSaleFloatingObjectController::ProgressSlider() const {
+  return Child<engine::Slider>(this, "Root/BtnImage/LevelProgress/Slider");
+}
+
+std::string MagicalSaleFloatingObjectController::ProgressText() const {
+  auto* text = Child<engine::Text>(this, "Root/BtnImage/LevelProgress/__ProgressText");
+  return text ? text->text() : std::string();
+}
+
+void MagicalSaleFloatingObjectController::Awake() { RefreshUI(); }
+
+void MagicalSaleFloatingObjectController::SetProgress(int stars, int upgrade) {
+  SetText(Child<engine::Text>(this, "Root/BtnImage/LevelProgress/__ProgressText"), Rate(stars, upgrade));
+}
+
+namespace {
+void SetBoxIcon(const engine::Component* pendant, const MagicBoxPackageListConfig& row) {
+  if (auto* icon = Child<engine::Image>(pendant, "Root/BtnImage/BoxGroup/__BoxIcon"))
+    icon->SetSprite(MagicBoxDefine::UPGRADEPACKAGE_ATLAS, row.Bg3());
+}
+void ShowProgressGroup(const engine::Component* pendant, bool shown) {
+  if (engine::Transform* group = pendant->transform()->Find("Root/BtnImage/LevelProgress"))
+    group->gameObject()->SetActive(shown);
+}
+}  // namespace
+
+void MagicalSaleFloatingObjectController::RefreshUI() {
+  auto record = Model()->GetStorageActivityData();
+  if (!record) return;
+  const auto rows = Model()->CurrentRows();
+  const int level = record->CurrentLevel();
+  const MagicBoxPackageListConfig* current = RowAt(rows, level);
+  if (!current) return;
+  SetBoxIcon(this, *current);
+  auto* receiver = gameObject()->GetComponent<MagicalSaleAnimationEventReceiver>();
+  if (!receiver) receiver = gameObject()->AddComponent<MagicalSaleAnimationEventReceiver>();
+  if (MagicBoxActivityModel::IsMaxLevel(level, rows)) {
+    ShowProgressGroup(this, false);
+    return;
+  }
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>();
+      animator && animator->HasState("MagicBoxScheduleUI_Open"))
+    animator->Play("MagicBoxScheduleUI_Open", 0.f);
+  const int stars = record->CurrentStarts();
+  const int upgrade = current->Upgrade();
+  const float start = Fraction(stars, upgrade);
+  if (auto* slider = ProgressSlider()) slider->SetValueWithoutNotify(start);
+  SetProgress(stars, upgrade);
+  const int newCount = stars + 1;
+  const int packageId = record->CurrentPackageID();
+  engine::Ref<MagicalSaleFloatingObjectController> self(this);
+  receiver->AniCallBack = [self, start, newCount, rows, packageId, level] {
+    auto* pendant = self.Get();
+    if (!pendant) return;
+    pendant->StartRoutine(pendant->Fill(start, newCount, rows, packageId, level));
+  };
+}
+
+engine::Routine MagicalSaleFloatingObjectController::Fill(float from, int newCount,
+                                                          std::vector<MagicBoxPackageListConfig> rows, int packageId,
+                                                          int level) {
+  const MagicBoxPackageListConfig* row = RowAt(rows, level);
+  if (!row) co_return;
+  const int upgrade = row->Upgrade();
+  SetProgress(newCount, upgrade);
+  engine::Slider* slider = ProgressSlider();
+  if (newCount < upgrade) {
+    if (slider) co_await CommonUtils::DoProgressJump(slider, from, Fraction(newCount, upgrade), 1.2f);
+    co_return;
+  }
+  if (slider) {
+    co_await CommonUtils::DoProgressJump(slider, from, 1.f, 1.2f);
+    slider->SetValueWithoutNotify(0);
+  }
+  co_await Upgrade(packageId, level + 1, newCount, std::move(rows));
+}
+
+engine::Routine MagicalSaleFloatingObjectController::Upgrade(int packageID, int level, int starts,
+                                                             std::vector<MagicBoxPackageListConfig> packageLists) {
+  co_await engine::WaitForSeconds{1.2};
+  const MagicBoxPackageListConfig* row = MagicBoxActivityModel::Configs().GetPackageConfig(packageID, level);
+  if (!row) co_return;
+  SetBoxIcon(this, *row);
+  if (MagicBoxActivityModel::IsMaxLevel(level, packageLists)) {
+    ShowProgressGroup(this, false);
+    co_return;
+  }
+  SetProgress(starts, row->Upgrade());
+  if (engine::Slider* slider = ProgressSlider())
+    co_await CommonUtils::DoProgressJump(slider, slider->Value(), Fraction(starts, row->Upgrade()), 0.5f);
+  SetProgress(starts, row->Upgrade());
+}
+
+void MagicalSaleFloatingObjectController::Update() {
+  timer_ -= engine::Time::DeltaTime();
+  if (timer_ > 0) return;
+  timer_ = 1;
+  SetText(Child<engine::Text>(this, "Root/BtnImage/Time/__TimerText"), Model()->GetLeftTimeStr());
+  if (Model()->CheckActivityEndTimeOut()) gameObject()->SetActive(false);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,240 @@
+#include "activity/offerevents/OfferEventConfigs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <set>
+
+#include "config/GameConfig.h"
+#include "engine/Log.h"
+#include "sdk/Utils.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageCookActivity.h"
+#include "storage/StorageManager.h"
+
+namespace Corvane {
+
+namespace {
+
+using CorvaneKit::Storage::StorageManager;
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// The text as a JSON object; nullopt (logged) for anything else.
+// An empty text is logged with `emptyError` (silently refused when null).
+std::optional<Config::Json> ParseObject(const std::string& configJson, const char* emptyError) {
+  if (configJson.empty()) {
+    if (emptyError) engine::Debug::LogError(emptyError);
+    return std::nullopt;
+  }
+  Config::Json json = Config::Json::parse(configJson, nullptr, false);
+  if (!json.is_object()) {
+    engine::Debug::LogError("offer event configuration is no JSON object; the previous one stays");
+    return std::nullopt;
+  }
+  return json;
+}
+
+PayerFigures SavedFigures() {
+  PayerFigures figures;
+  if (auto* common = StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>()) {
+    figures.revenueUSDCents = common->RevenueUSDCents();
+    figures.lastRevenueTimeMs = common->LastRevenueTime();
+    figures.revenueCount = common->RevenueCount();
+  }
+  return figures;
+}
+
+CorvaneKit::Storage::StorageCookActivity* ActivityHolder() {
+  auto* cook = StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+  return cook ? &cook->ActivityDataNew.Get() : nullptr;
+}
+
+// Rows whose bounds are no numbers could match by accident; they are left out.
+std::vector<UserGroupConfig> NumericGroups(std::vector<UserGroupConfig> rows) {
+  std::vector<UserGroupConfig> kept;
+  for (auto& row : rows) {
+    if (!row.HasNumericBounds()) {
+      engine::Debug::LogError("offer payer group " + std::to_string(row.Id()) + " has a bound that is no number; left out");
+      continue;
+    }
+    kept.push_back(std::move(row));
+  }
+  return kept;
+}
+
+}  // namespace
+
+// ---- normalconfig and the offer section ----
+
+bool OfferSectionsConfig::InitConfigs(const std::string& configJson) {
+  auto json = ParseObject(configJson, emptyError_);
+  if (!json) return false;
+  mains_ = Config::ReadTable<OfferMainConfig>(*json, "normalconfig").value_or(std::vector<OfferMainConfig>{});
+  offers_.clear();
+  if (!mains_.empty()) {
+    const std::string section = Lower(mains_.front().ConfigKeyName());
+    offers_ = Config::ReadTable<OfferRewardsConfig>(*json, section).value_or(std::vector<OfferRewardsConfig>{});
+  }
+  return true;
+}
+
+const OfferRewardsConfig* OfferSectionsConfig::GetRewardsConfig(int id) const {
+  for (const auto& offer : offers_)
+    if (offer.Id() == id) return &offer;
+  return nullptr;
+}
+
+// ---- payer groups ----
+
+const UserGroupConfig* ChoosePayerGroup(const std::vector<UserGroupConfig>& groups,
+                                        CorvaneKit::Storage::StorageDictionary<std::string, int>* segments,
+                                        const std::string& storageKey, const PayerSource& source) {
+  if (groups.empty()) return nullptr;
+  int stored = 0;
+  if (segments && segments->TryGetValue(storageKey, stored))
+    for (const auto& group : groups)
+      if (group.Id() == stored) return &group;
+  const PayerFigures figures = source.figures ? source.figures() : SavedFigures();
+  const int64_t now = source.deviceNowMs ? source.deviceNowMs() : CorvaneKit::Utils::GetTimeStamp();
+  const double paid = static_cast<double>(figures.revenueUSDCents);
+  const double since = static_cast<double>(now) - static_cast<double>(figures.lastRevenueTimeMs);
+  const double average = figures.revenueCount == 0 ? 0.0 : paid / figures.revenueCount;
+  const UserGroupConfig* chosen = nullptr;
+  for (const auto& g : groups)
+    if (g.RevenueUSDCentsMin() >= 0 && g.RevenueUSDCentsMin() < paid && paid <= g.RevenueUSDCentsMax() &&
+        g.RevenueTimeMin() < since && since <= g.RevenueTimeMax() && g.AvgRevenueUSDCentsMin() < average &&
+        average <= g.AvgRevenueUSDCentsMax()) {
+      chosen = &g;
+      break;
+    }
+  if (!chosen)
+    for (const auto& g : groups)
+      if (g.RevenueUSDCentsMin() < 0) {
+        chosen = &g;
+        break;
+      }
+  if (!chosen) chosen = &groups.front();
+  if (segments) segments->Set(storageKey, chosen->Id());
+  return chosen;
+}
+
+// ---- five offers 2022 ----
+
+bool FiveOffers2022ConfigManager::InitConfigs(const std::string& configJson) {
+  auto json = ParseObject(configJson, "FiveOffers2022Config activity config error!");
+  if (!json) return false;
+  packages_ = Config::ReadTable<FiveOffers2022ActivityConfig>(*json, "activityconfig")
+                  .value_or(std::vector<FiveOffers2022ActivityConfig>{});
+  links_ = Config::ReadTable<FiveOffers2022ActivityList>(*json, "activitylist")
+               .value_or(std::vector<FiveOffers2022ActivityList>{});
+  groups_ = NumericGroups(Config::ReadTable<UserGroupConfig>(*json, Config::ConfigConst::C_UserGroupTableName)
+                              .value_or(std::vector<UserGroupConfig>{}));
+  chain_.clear();
+  return true;
+}
+
+const FiveOffers2022ActivityConfig* FiveOffers2022ConfigManager::GetFiveOffersConfigByID(int id) const {
+  for (const auto& p : packages_)
+    if (p.Id() == id) return &p;
+  return nullptr;
+}
+
+const FiveOffers2022ActivityConfig* FiveOffers2022ConfigManager::GetFiveOffersConfigByShopID(int shopItemId) const {
+  for (const auto& p : packages_)
+    if (p.ShopItemId() == shopItemId) return &p;
+  return nullptr;
+}
+
+const UserGroupConfig* FiveOffers2022ConfigManager::GetUserGroupConfig() {
+  auto* holder = ActivityHolder();
+  return ChoosePayerGroup(groups_, holder ? &holder->ActivityFiveOffers2022Group : nullptr, eventKey_, payer);
+}
+
+const std::vector<FiveOffers2022ActivityConfig>& FiveOffers2022ConfigManager::GetActivityConfigsByUserGroup() {
+  chain_.clear();
+  const UserGroupConfig* group = GetUserGroupConfig();
+  if (!group) return chain_;
+  std::set<int> visited;
+  int id = group->PiggyListId();
+  while (id >= 0 && visited.insert(id).second) {
+    const FiveOffers2022ActivityList* link = nullptr;
+    for (const auto& l : links_)
+      if (l.Id() == id) {
+        link = &l;
+        break;
+      }
+    if (!link) break;
+    const FiveOffers2022ActivityConfig* package = GetFiveOffersConfigByID(link->ConfigId());
+    if (!package) break;
+    FiveOffers2022ActivityConfig shown = *package;
+    shown.ShowName = link->Name();
+    chain_.push_back(std::move(shown));
+    id = link->NextId();
+  }
+  return chain_;
+}
+
+// ---- magic box ----
+
+bool MagicBoxActivityConfigManager::InitConfigs(const std::string& configJson) {
+  auto json = ParseObject(configJson, "activity config error!");
+  if (!json) return false;
+  offers_ = Config::ReadTable<MagicBoxActivityConfig>(*json, Config::ConfigConst::C_ActivityTableName)
+                .value_or(std::vector<MagicBoxActivityConfig>{});
+  for (const auto& offer : offers_) byId_[offer.Id()] = offer;
+  if (auto rows = Config::ReadTable<UserGroupConfig>(*json, Config::ConfigConst::C_UserGroupTableName))
+    groups_ = NumericGroups(std::move(*rows));
+  if (auto rows = Config::ReadTable<MagicBoxPackageListConfig>(*json, "packagelist")) levels_ = std::move(*rows);
+  return true;
+}
+
+const UserGroupConfig* MagicBoxActivityConfigManager::GetUserGroupConfig() {
+  auto* holder = ActivityHolder();
+  return ChoosePayerGroup(groups_, holder ? &holder->ActivityUpgradePackageUserGroup : nullptr, eventKey_, payer);
+}
+
+const MagicBoxActivityConfig* MagicBoxActivityConfigManager::GetMineActivityConfig() {
+  const UserGroupConfig* group = GetUserGroupConfig();
+  if (!group) return nullptr;
+  for (const auto& offer : offers_)
+    if (offer.Id() == group->PiggyListId()) return &offer;
+  engine::Debug::LogError("GetMineActivityConfig is null");
+  return nullptr;
+}
+
+const MagicBoxActivityConfig* MagicBoxActivityConfigManager::GetActivityConfigByID(int activityConfigId) const {
+  auto it = byId_.find(activityConfigId);
+  if (it == byId_.end()) {
+    engine::Debug::LogError("GetActivityConfigByID is null,id=" + std::to_string(activityConfigId));
+    return nullptr;
+  }
+  return &it->second;
+}
+
+std::vector<MagicBoxPackageListConfig> MagicBoxActivityConfigManager::GetPackageListConfigByActivityConfigID(
+    int activityConfigId) const {
+  std::vector<MagicBoxPackageListConfig> rows;
+  for (const auto& row : levels_)
+    if (row.PackageId() == activityConfigId) rows.push_back(row);
+  return rows;
+}
+
+const MagicBoxPackageListConfig* MagicBoxActivityConfigManager::GetPackageConfig(int activityConfigId,
+                                                                                 int levelIndex) const {
+  if (levelIndex < 0) return nullptr;
+  int index = 0;
+  for (const auto& row : levels_) {
+    if (row.PackageId() != activityConfigId) continue;
+    if (index == levelIndex) return &row;
+    ++index;
+  }
+  return nullptr;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,204 @@
+#pragma once
+// The configuration of the timed offer events, read from each server entry's
+// JSON: an object of sections, each an array of records.
+//
+// Five offers, limited offers and the food festival: the main records in
+// "normalconfig" (the first one counts) and the offers in the section named
+// by its ConfigKeyName in lower case (a section spelled otherwise is not
+// found). The 2022 edition: packages ("activityconfig"), chain links
+// ("activitylist") and payer groups ("usergroup"). The magic box: offers
+// ("activityconfig"), payer groups and the levels of each package
+// ("packagelist"). An empty text is refused and the previous tables stay.
+// Main thread only.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "activity/ActivityEntityBaseModel.h"
+#include "activity/piggybank/PiggyBankConfig.h"
+#include "config/ConfigRecord.h"
+#include "storage/StorageContainers.h"
+
+namespace Corvane {
+
+// One offer of five offers, limited offers or the food festival.
+class OfferRewardsConfig : public ConfigRecord<OfferRewardsConfig> {
+ public:
+  Column<int> Id{this, "Id"};
+  Column<std::vector<int>> rewardItemList{this, "rewardItemList"};
+  Column<std::vector<int>> rewardItemCountList{this, "rewardItemCountList"};
+  Column<int> shopId{this, "shopId"};
+  Column<int> uiPushOrder{this, "uiPushOrder"};
+  Column<int> buyLimited{this, "buyLimited"};
+  Column<std::string> discount{this, "discount"};
+  Column<std::string> packUI{this, "packUI"};  // the food festival's pack picture
+};
+
+// The main record of five offers, limited offers or the food festival.
+class OfferMainConfig : public ConfigRecord<OfferMainConfig> {
+ public:
+  Column<int> Id{this, "Id"};
+  Column<std::vector<int>> OpenType{this, "OpenType"};
+  Column<std::vector<int>> OpenTypeParam{this, "OpenTypeParam"};
+  Column<std::string> ConfigKeyName{this, "ConfigKeyName"};
+  Column<int> BuyLimited{this, "BuyLimited"};  // limited offers: purchases of the instance
+  Column<int> UiPushOrder{this, "UiPushOrder"};  // limited offers: 1-based first page
+};
+
+// "normalconfig" and the offer section it names.
+class OfferSectionsConfig {
+ public:
+  // `emptyError` is logged for an empty text; null: refused silently.
+  explicit OfferSectionsConfig(const char* emptyError) : emptyError_(emptyError) {}
+  // False (tables kept) for an empty text or one that is no JSON object.
+  bool InitConfigs(const std::string& configJson);
+  // The first main record, or nullptr.
+  const OfferMainConfig* GetMainConfig() const { return mains_.empty() ? nullptr : &mains_.front(); }
+  const OfferRewardsConfig* GetRewardsConfig(int id) const;
+  const std::vector<OfferMainConfig>& MainConfigs() const { return mains_; }
+  const std::vector<OfferRewardsConfig>& RewardsConfigs() const { return offers_; }
+
+ private:
+  std::vector<OfferMainConfig> mains_;
+  std::vector<OfferRewardsConfig> offers_;
+  const char* emptyError_;
+};
+
+class FiveOffersConfigManager : public OfferSectionsConfig,
+                                public ActivityBaseConfigManager<FiveOffersConfigManager> {
+ public:
+  FiveOffersConfigManager() : OfferSectionsConfig("FiveOffersConfigs activity config error!") {}
+};
+class LimitOffersConfigManager : public OfferSectionsConfig,
+                                 public ActivityBaseConfigManager<LimitOffersConfigManager> {
+ public:
+  LimitOffersConfigManager() : OfferSectionsConfig(nullptr) {}
+};
+class FoodFestivalConfigManager : public OfferSectionsConfig,
+                                  public ActivityBaseConfigManager<FoodFestivalConfigManager> {
+ public:
+  FoodFestivalConfigManager() : OfferSectionsConfig("FoodFestivalConfigs activity config error!") {}
+};
+
+// One package of the 2022 edition; the first also carries the open conditions.
+class FiveOffers2022ActivityConfig : public ConfigRecord<FiveOffers2022ActivityConfig> {
+ public:
+  Column<int> Id{this, "Id"};
+  Column<std::vector<int>> OpenType{this, "OpenType"};
+  Column<std::vector<int>> OpenTypeParam{this, "OpenTypeParam"};
+  Column<std::vector<int>> RewardIdList{this, "RewardIdList"};
+  Column<std::vector<int>> RewardCountList{this, "RewardCountList"};
+  Column<int> ShopItemId{this, "ShopItemId"};
+  Column<float> Price{this, "Price"};
+  Column<std::string> CurPrice{this, "CurPrice"};
+  Column<int> Discount{this, "Discount"};
+  Column<std::string> ShowName{this, "ShowName"};
+};
+
+// One link of a 2022 chain.
+class FiveOffers2022ActivityList : public ConfigRecord<FiveOffers2022ActivityList> {
+ public:
+  Column<int> Id{this, "Id"};
+  Column<int> NextId{this, "NextId"};  // negative: the chain ends
+  Column<int> ConfigId{this, "ConfigId"};
+  Column<std::string> Name{this, "Name"};
+};
+
+// What the payer group rule reads of the player, and when "now" is.
+struct PayerSource {
+  std::function<PayerFigures()> figures;  // default: the common save
+  std::function<int64_t()> deviceNowMs;   // default: the device clock
+};
+
+// The first group (list order) whose bounds hold, lower bounds exclusive and
+// upper inclusive, with a non-negative paid minimum; else the first with a
+// negative paid minimum; else the first. Remembered under `storageKey` in
+// `segments` and kept while that id stays in the list. nullptr without groups.
+// Without a save (`segments` null) nothing is remembered.
+const UserGroupConfig* ChoosePayerGroup(const std::vector<UserGroupConfig>& groups,
+                                        CorvaneKit::Storage::StorageDictionary<std::string, int>* segments,
+                                        const std::string& storageKey, const PayerSource& source);
+
+class FiveOffers2022ConfigManager : public ActivityBaseConfigManager<FiveOffers2022ConfigManager> {
+ public:
+  bool InitConfigs(const std::string& configJson);
+  void SetEventKey(std::string storageKey) { eventKey_ = std::move(storageKey); }
+
+  const FiveOffers2022ActivityConfig* GetFiveOffersConfig() const {
+    return packages_.empty() ? nullptr : &packages_.front();
+  }
+  const FiveOffers2022ActivityConfig* GetFiveOffersConfigByID(int id) const;
+  const FiveOffers2022ActivityConfig* GetFiveOffersConfigByShopID(int shopItemId) const;
+  const UserGroupConfig* GetUserGroupConfig();
+  // The player's chain, rebuilt on every call; a link seen twice ends it.
+  const std::vector<FiveOffers2022ActivityConfig>& GetActivityConfigsByUserGroup();
+  const std::vector<FiveOffers2022ActivityConfig>& Packages() const { return packages_; }
+
+  PayerSource payer;
+
+ private:
+  std::vector<FiveOffers2022ActivityConfig> packages_;
+  std::vector<FiveOffers2022ActivityList> links_;
+  std::vector<UserGroupConfig> groups_;
+  std::vector<FiveOffers2022ActivityConfig> chain_;
+  std::string eventKey_;
+};
+
+// One magic box offer.
+class MagicBoxActivityConfig : public ConfigRecord<MagicBoxActivityConfig> {
+ public:
+  Column<int> Id{this, "Id"};  // 0 stands for no configuration
+  Column<std::string> Name{this, "Name"};
+  Column<int> UnlockLevel{this, "UnlockLevel"};
+  Column<std::vector<int>> OpenType{this, "OpenType"};
+  Column<std::vector<int>> OpenTypeParam{this, "OpenTypeParam"};
+  Column<int> ShopItemId{this, "ShopItemId"};
+  Column<int> InitialDiamond{this, "InitialDiamond"};
+  Column<float> Price{this, "Price"};
+  Column<std::string> CurPrice{this, "CurPrice"};
+  Column<int> LiveTime{this, "LiveTime"};
+  Column<int> PackageLevel{this, "PackageLevel"};
+};
+
+// One level of one magic box package.
+class MagicBoxPackageListConfig : public ConfigRecord<MagicBoxPackageListConfig> {
+ public:
+  Column<std::string> Id{this, "Id"};
+  Column<int> PackageId{this, "PackageId"};
+  Column<int> UnlockLevel{this, "UnlockLevel"};
+  Column<std::vector<int>> RewardIdList{this, "RewardIdList"};
+  Column<std::vector<int>> RewardCountList{this, "RewardCountList"};
+  Column<int> Discount{this, "Discount"};
+  Column<int> Upgrade{this, "Upgrade"};  // cumulative stars that leave this level
+  Column<std::string> SpineSkin{this, "SpineSkin"};
+  Column<std::string> Bg3{this, "Bg3"};
+};
+
+class MagicBoxActivityConfigManager : public ActivityBaseConfigManager<MagicBoxActivityConfigManager> {
+ public:
+  // An absent "usergroup" or "packagelist" keeps the previous rows; offers of
+  // an earlier text stay reachable by id.
+  bool InitConfigs(const std::string& configJson);
+  void SetEventKey(std::string storageKey) { eventKey_ = std::move(storageKey); }
+
+  const std::vector<MagicBoxActivityConfig>& GetAllActivityConfigs() const { return offers_; }
+  const UserGroupConfig* GetUserGroupConfig();
+  const MagicBoxActivityConfig* GetMineActivityConfig();
+  const MagicBoxActivityConfig* GetActivityConfigByID(int activityConfigId) const;
+  std::vector<MagicBoxPackageListConfig> GetPackageListConfigByActivityConfigID(int activityConfigId) const;
+  // nullptr outside the package's levels.
+  const MagicBoxPackageListConfig* GetPackageConfig(int activityConfigId, int levelIndex) const;
+
+  PayerSource payer;
+
+ private:
+  std::vector<MagicBoxActivityConfig> offers_;
+  std::vector<UserGroupConfig> groups_;
+  std::vector<MagicBoxPackageListConfig> levels_;
+  std::map<int, MagicBoxActivityConfig> byId_;
+  std::string eventKey_;
+};
+
+}  // namespace Corvane

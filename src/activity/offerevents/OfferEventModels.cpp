@@ -1,0 +1,400 @@
+#include "activity/offerevents/OfferEventModels.h"
+
+#include "activity/ActivityModel.h"
+#include "activity/offerevents/OfferEventWindows.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "economy/store/StoreUIModel.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageCookActivity.h"
+#include "storage/StorageOfferEventRecords.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/UIManager.h"
+
+namespace Corvane {
+
+namespace {
+
+using OfferEvents::BiEventRM9;
+using CorvaneKit::Storage::GetOrCreateActivityRecord;
+
+template <class R>
+std::shared_ptr<R> RecordOf(const ActivityEntity& model) {
+  auto* holder = OfferEvents::Holder();
+  if (!holder || model.ActivityId.empty()) return nullptr;
+  return GetOrCreateActivityRecord<R>(*holder, model.ActivityId);
+}
+
+// A count read for an id not yet in the map adds it with 0.
+int ReadCount(CorvaneKit::Storage::StorageDictionary<int, int>& state, int id) {
+  int count = 0;
+  if (!state.TryGetValue(id, count)) state.Set(id, 0);
+  return count;
+}
+
+void AddCount(CorvaneKit::Storage::StorageDictionary<int, int>& state, int id) {
+  state.Set(id, ReadCount(state, id) + 1);
+}
+
+bool OpenConditions(const std::vector<int>& types, const std::vector<int>& params, const std::string& label) {
+  return ActivityModel::Instance()->CheckOpenType(types, params, label, true);
+}
+
+const OfferRewardsConfig* OfferOfShop(const OfferSectionsConfig& configs, int shopItemId) {
+  for (const auto& offer : configs.RewardsConfigs())
+    if (offer.shopId() == shopItemId) return &offer;
+  return nullptr;
+}
+
+RMBI::ItemChangeReasonArgs Reason(BiEventRM9::ItemChangeReason reason, int shopItemId, int offerId,
+                                  const std::string& activityId) {
+  RMBI::ItemChangeReasonArgs args(reason);
+  args.data1 = std::to_string(shopItemId);
+  args.data2 = std::to_string(offerId);
+  args.data3 = activityId;
+  return args;
+}
+
+}  // namespace
+
+// ---- five offers ----
+
+void FiveOffersActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
+                                                 uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
+                                                 bool manualEnd, const std::string& configJson,
+                                                 const std::string& activitySubType) {
+  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
+                                     activitySubType);
+  Configs().InitConfigs(configJson);
+}
+
+std::shared_ptr<FiveOffersActivityModel::Record> FiveOffersActivityModel::GetStorageActivityData() {
+  return RecordOf<Record>(*this);
+}
+
+int FiveOffersActivityModel::GetBoughtCnt(int id) {
+  auto record = GetStorageActivityData();
+  return record ? ReadCount(record->BoughtState, id) : 0;
+}
+
+void FiveOffersActivityModel::AddBoughtCnt(int id) {
+  if (auto record = GetStorageActivityData()) AddCount(record->BoughtState, id);
+}
+
+bool FiveOffersActivityModel::IsActivityOpened() {
+  if (!ActivityEntity::IsActivityOpened()) return false;
+  const OfferMainConfig* main = Configs().GetMainConfig();
+  if (!main) return false;
+  if (!OpenConditions(main->OpenType(), main->OpenTypeParam(), "五档礼包" + std::to_string(main->Id()))) return false;
+  for (const auto& offer : Configs().RewardsConfigs())
+    if (IsBuyable(offer, GetBoughtCnt(offer.Id()))) return true;
+  return false;
+}
+
+void FiveOffersActivityModel::SendEvent(BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1) {
+  OfferEvents::SendOps(BiEventRM9::OPS_EVENT_TYPE_FIVE_OFFERS, ActivityId, action, isAuto, data1);
+}
+
+bool FiveOffersActivityModel::CheckActivityNoticePop() {
+  if (Poped || !IsActivityOpened()) return false;
+  Poped = true;
+  UIManager::Instance()->OpenWindow<FiveOffersMainUIController>(WindowPath(), UIWindowType::Normal);
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, true, "lobby");
+  return true;
+}
+
+void FiveOffersActivityModel::Purchase(int shopItemId) {
+  const BIIAPExtra extra = OfferEvents::Extra(BiEventRM9::PLACEMENT_FIVE_OFFER, std::to_string(shopItemId));
+  StoreUIModel::Instance()->Purchase(shopItemId, &extra);
+}
+
+bool FiveOffersActivityModel::OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra) {
+  const OfferRewardsConfig* offer = OfferOfShop(Configs(), shopItemId);
+  if (!offer) return false;
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_FIVE_OFFERS_SUCCESS, false, std::to_string(offer->Id()));
+  AddBoughtCnt(offer->Id());
+  const auto shown =
+      OfferEvents::GrantRewards(offer->rewardItemList(), offer->rewardItemCountList(),
+                                Reason(BiEventRM9::ITEM_CHANGE_REASON_FIVE_OFFER_REWARDS, shopItemId, offer->Id(),
+                                       ActivityId),
+                                biiapExtra, GetWay::Paid);
+  CommonGetRewardController::Open(shown);
+  if (auto* window = UIManager::Instance()->GetUIWindow<FiveOffersMainUIController>(WindowPath())) window->RefreshUI();
+  return true;
+}
+
+// ---- five offers 2022 ----
+
+void FiveOffers2022ActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
+                                                     uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
+                                                     bool manualEnd, const std::string& configJson,
+                                                     const std::string& activitySubType) {
+  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
+                                     activitySubType);
+  Configs().SetEventKey(StorageKey());
+  Configs().InitConfigs(configJson);
+}
+
+std::shared_ptr<FiveOffers2022ActivityModel::Record> FiveOffers2022ActivityModel::GetStorageActivityData() {
+  return RecordOf<Record>(*this);
+}
+
+int FiveOffers2022ActivityModel::GetBoughtCnt(int id) {
+  auto record = GetStorageActivityData();
+  return record ? ReadCount(record->BoughtState, id) : 0;
+}
+
+void FiveOffers2022ActivityModel::AddBoughtCnt(int id) {
+  if (auto record = GetStorageActivityData()) AddCount(record->BoughtState, id);
+}
+
+bool FiveOffers2022ActivityModel::IsActivityOpened() {
+  if (!ActivityEntity::IsActivityOpened()) return false;
+  const FiveOffers2022ActivityConfig* first = Configs().GetFiveOffersConfig();
+  if (!first) return false;
+  if (!OpenConditions(first->OpenType(), first->OpenTypeParam(), "五档礼包" + std::to_string(first->Id())))
+    return false;
+  for (const auto& package : Configs().GetActivityConfigsByUserGroup())
+    if (GetBoughtCnt(package.Id()) < 1) return true;
+  return false;
+}
+
+int FiveOffers2022ActivityModel::CurrentOpenPackageID() {
+  auto record = GetStorageActivityData();
+  if (!record) return -1;
+  for (const auto& [id, count] : record->BoughtState)
+    if (count == 0) return id;
+  return -1;
+}
+
+int FiveOffers2022ActivityModel::LastHadBoughtPackageID() {
+  auto record = GetStorageActivityData();
+  if (!record) return -1;
+  int last = -1;
+  for (const auto& [id, count] : record->BoughtState) {
+    if (count < 1) break;
+    last = id;
+  }
+  return last;
+}
+
+std::string FiveOffers2022ActivityModel::GetPrice(const FiveOffers2022ActivityConfig& config) const {
+  return StoreUIModel::Instance()->GetLocalizedPrice(config.ShopItemId()).value_or(config.CurPrice());
+}
+
+void FiveOffers2022ActivityModel::SendEvent(BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1) {
+  OfferEvents::SendOps(BiEventRM9::OPS_EVENT_TYPE_FIVE_OFFERS_2022, ActivityId, action, isAuto, data1, "", "");
+}
+
+void FiveOffers2022ActivityModel::ShowLobby() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby"); }
+
+void FiveOffers2022ActivityModel::ShowMain(bool isAuto) {
+  if (!OpenOrInReward()) return;
+  GetStorageActivityData();
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, isAuto, std::to_string(CurrentOpenPackageID()));
+}
+
+void FiveOffers2022ActivityModel::PurchaseBI() {
+  if (!OpenOrInReward()) return;
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_PURCHASE, true, std::to_string(CurrentOpenPackageID()));
+}
+
+void FiveOffers2022ActivityModel::PurchasedSuccessfully() {
+  if (!OpenOrInReward()) return;
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_PURCHASE_SUCCESS, true, std::to_string(LastHadBoughtPackageID()));
+}
+
+void FiveOffers2022ActivityModel::EndActivity() {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_END, true, std::to_string(LastHadBoughtPackageID()));
+}
+
+bool FiveOffers2022ActivityModel::CheckActivityNoticePop() {
+  if (Poped || !IsActivityOpened()) return false;
+  Poped = true;
+  UIManager::Instance()->OpenWindow<FiveOffers2022MainUIController>(kWindowPath, UIWindowType::Normal);
+  ShowMain(true);
+  return true;
+}
+
+void FiveOffers2022ActivityModel::Purchase(int shopItemId) {
+  const BIIAPExtra extra = OfferEvents::Extra(BiEventRM9::PLACEMENT_FIVE_OFFER_2022, std::to_string(shopItemId));
+  StoreUIModel::Instance()->Purchase(shopItemId, &extra);
+  PurchaseBI();
+}
+
+bool FiveOffers2022ActivityModel::OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra) {
+  const FiveOffers2022ActivityConfig* package = Configs().GetFiveOffersConfigByShopID(shopItemId);
+  if (!package) return false;
+  AddBoughtCnt(package->Id());
+  const auto shown = OfferEvents::GrantRewards(
+      package->RewardIdList(), package->RewardCountList(),
+      Reason(BiEventRM9::ITEM_CHANGE_REASON_FIVE_OFFER_2022_REWARDS, shopItemId, package->Id(), ActivityId),
+      biiapExtra, GetWay::Paid);
+  CommonGetRewardController::Open(shown, [] {
+    if (auto* window = UIManager::Instance()->GetUIWindow<FiveOffers2022MainUIController>(kWindowPath))
+      window->RefreshUI();
+  });
+  PurchasedSuccessfully();
+  return true;
+}
+
+#ifndef NDEBUG
+void FiveOffers2022ActivityModel::Debug_Purchase() {
+  if (const auto* package = Configs().GetFiveOffersConfigByID(CurrentOpenPackageID()))
+    OnPurchaseSuccess(package->ShopItemId(), nullptr);
+}
+
+void FiveOffers2022ActivityModel::Debug_ClearBoughtState() {
+  if (auto record = GetStorageActivityData()) record->BoughtState.Clear();
+}
+#endif
+
+// ---- limited offers ----
+
+void LimitOffersActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
+                                                  uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
+                                                  bool manualEnd, const std::string& configJson,
+                                                  const std::string& activitySubType) {
+  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
+                                     activitySubType);
+  Configs().InitConfigs(configJson);
+}
+
+std::shared_ptr<LimitOffersActivityModel::Record> LimitOffersActivityModel::GetStorageActivityData() {
+  return RecordOf<Record>(*this);
+}
+
+int LimitOffersActivityModel::GetBoughtCnt() {
+  auto record = GetStorageActivityData();
+  return record ? record->BoughtCount() : 0;
+}
+
+void LimitOffersActivityModel::AddBoughtCnt() {
+  if (auto record = GetStorageActivityData()) record->BoughtCount = record->BoughtCount() + 1;
+}
+
+bool LimitOffersActivityModel::IsActivityOpened() {
+  if (!ActivityEntity::IsActivityOpened()) return false;
+  const OfferMainConfig* main = Configs().GetMainConfig();
+  if (!main) return false;
+  if (!OpenConditions(main->OpenType(), main->OpenTypeParam(), "Limit礼包" + std::to_string(main->Id()))) return false;
+  return GetBoughtCnt() < main->BuyLimited();
+}
+
+void LimitOffersActivityModel::SendEvent(BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1) {
+  OfferEvents::SendOps(BiEventRM9::OPS_EVENT_TYPE_LIMITED_OFFERS, ActivityId, action, isAuto, data1);
+}
+
+bool LimitOffersActivityModel::CheckActivityNoticePop() {
+  if (Poped || !IsActivityOpened()) return false;
+  Poped = true;
+  LimitOfferMainUIController::Open();
+  return true;
+}
+
+void LimitOffersActivityModel::Purchase(int shopItemId) {
+  const BIIAPExtra extra = OfferEvents::Extra(BiEventRM9::PLACEMENT_LIMITED_OFFER, std::to_string(shopItemId));
+  StoreUIModel::Instance()->Purchase(shopItemId, &extra);
+}
+
+bool LimitOffersActivityModel::OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra) {
+  const OfferRewardsConfig* offer = OfferOfShop(Configs(), shopItemId);
+  if (!offer) return false;
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_LIMITED_OFFERS_SUCCESS, false, std::to_string(offer->Id()));
+  AddBoughtCnt();
+  const auto shown =
+      OfferEvents::GrantRewards(offer->rewardItemList(), offer->rewardItemCountList(),
+                                Reason(BiEventRM9::ITEM_CHANGE_REASON_LIMITED_OFFER_REWARDS, shopItemId, offer->Id(),
+                                       ActivityId),
+                                biiapExtra, GetWay::Paid);
+  CommonGetRewardController::Open(shown);
+  return true;
+}
+
+// ---- food festival ----
+
+void FoodFestivalActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
+                                                   uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
+                                                   bool manualEnd, const std::string& configJson,
+                                                   const std::string& activitySubType) {
+  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd, configJson,
+                                     activitySubType);
+  Configs().InitConfigs(configJson);
+}
+
+std::shared_ptr<FoodFestivalActivityModel::Record> FoodFestivalActivityModel::GetStorageActivityData() {
+  return RecordOf<Record>(*this);
+}
+
+int FoodFestivalActivityModel::GetBoughtCnt(int id) {
+  auto record = GetStorageActivityData();
+  return record ? ReadCount(record->BoughtState, id) : 0;
+}
+
+void FoodFestivalActivityModel::AddBoughtCnt(int id) {
+  if (auto record = GetStorageActivityData()) AddCount(record->BoughtState, id);
+}
+
+bool FoodFestivalActivityModel::IsSoldOut() {
+  for (const auto& pack : Configs().RewardsConfigs())
+    if (GetBoughtCnt(pack.Id()) < pack.buyLimited()) return false;
+  return true;
+}
+
+bool FoodFestivalActivityModel::IsActivityOpened() {
+  if (!ActivityEntity::IsActivityOpened()) return false;
+  const OfferMainConfig* main = Configs().GetMainConfig();
+  if (!main) return false;
+  if (!OpenConditions(main->OpenType(), main->OpenTypeParam(), "FoodFestival" + std::to_string(main->Id())))
+    return false;
+  return !IsSoldOut();
+}
+
+void FoodFestivalActivityModel::SendEvent(BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1) {
+  OfferEvents::SendOps(BiEventRM9::OPS_EVENT_TYPE_FOOD_FESTIVAL, ActivityId, action, isAuto, data1);
+}
+
+bool FoodFestivalActivityModel::CheckActivityNoticePop() {
+  if (Poped || !IsActivityOpened()) return false;
+  Poped = true;
+  UIManager::Instance()->OpenWindow<FoodFestivalMainUIController>(WindowPath(), UIWindowType::Normal);
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, true, "lobby");
+  return true;
+}
+
+void FoodFestivalActivityModel::Purchase(int shopItemId, int packId) {
+  const BIIAPExtra extra = OfferEvents::Extra(BiEventRM9::PLACEMENT_FOOD_FESTIVAL, std::to_string(packId));
+  StoreUIModel::Instance()->Purchase(shopItemId, &extra);
+}
+
+bool FoodFestivalActivityModel::OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra) {
+  const OfferRewardsConfig* pack = OfferOfShop(Configs(), shopItemId);
+  if (!pack || !GameConfigManager::Instance()->GetShopConfig(pack->shopId())) return false;
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_FOOD_FESTIVAL_SUCCESS, false, std::to_string(pack->Id()));
+  AddBoughtCnt(pack->Id());
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<FoodFestivalBuyEvent>());
+  const auto shown =
+      OfferEvents::GrantRewards(pack->rewardItemList(), pack->rewardItemCountList(),
+                                Reason(BiEventRM9::ITEM_CHANGE_REASON_FOOD_FESTIVAL_REWARDS, shopItemId, pack->Id(),
+                                       ActivityId),
+                                biiapExtra, GetWay::Paid);
+  CommonGetRewardController::Open(shown);
+  return true;
+}
+
+// ---- routing ----
+
+bool DeliverFiveOffersPurchase(int shopItemId, BIIAPExtra* biiapExtra) {
+  auto* edition2022 = FiveOffers2022ActivityModel::Instance();
+  auto* edition2021 = FiveOffersActivityModel::Instance();
+  const bool sells2022 = edition2022->SellsShopItem(shopItemId);
+  const bool sells2021 = OfferOfShop(FiveOffersActivityModel::Configs(), shopItemId) != nullptr;
+  if (sells2022 && (edition2022->IsActivityOpened() || !sells2021))
+    return edition2022->OnPurchaseSuccess(shopItemId, biiapExtra);
+  if (sells2021) return edition2021->OnPurchaseSuccess(shopItemId, biiapExtra);
+  return false;
+}
+
+}  // namespace Corvane

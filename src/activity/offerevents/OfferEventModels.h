@@ -1,0 +1,176 @@
+#pragma once
+// The timed offer events that sell real-money bundles from the lobby: five
+// offers (type 42), its 2022 edition (44), limited offers (43) and the food
+// festival (41).
+//
+// Each is a process-wide model on the event base: one save record per
+// instance under its storage key, an in-memory `Poped` flag that lets the
+// lobby queue pop its window once per run (shared by every instance), the
+// purchase through the store with the event's placement and the delivery by
+// shop item id when the store reports the purchase complete.
+//
+// - Five offers: up to five independent offers, each with its own limit
+//   (negative: none); open while one is still buyable.
+// - Five offers 2022: a chain of packages picked by the player's payer group,
+//   each bought once and in chain order; open while one is unbought.
+// - Limited offers: one shared purchase count under the main record's limit.
+// - Food festival: two packs, pack 2 only after pack 1, each with its limit.
+//
+// A purchase that no offer of the event sells is kept for a later delivery
+// rather than dropped. Main thread only.
+#include <memory>
+#include <string>
+
+#include "activity/ActivityEntityBaseModel.h"
+#include "activity/offerevents/OfferEventConfigs.h"
+#include "activity/offerevents/OfferEventSupport.h"
+
+namespace CorvaneKit::Storage {
+class StorageCookFiveOffersActivity;
+class StorageCookFiveOffers2022Activity;
+class StorageCookLimitOffersActivity;
+class StorageCookFoodFestivalActivity;
+}  // namespace CorvaneKit::Storage
+
+namespace Corvane {
+
+namespace Config {
+class ShopConfig;
+}
+
+class FiveOffersActivityModel : public ActivityEntityBaseModel<FiveOffersActivityModel> {
+ public:
+  using Record = CorvaneKit::Storage::StorageCookFiveOffersActivity;
+  static constexpr const char* kWindowName = "/FiveOffersMainUI";
+
+  FiveOffersActivityModel() { activityName = "FiveOffers"; }
+  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
+                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
+                          const std::string& activitySubType) override;
+  bool IsActivityOpened() override;
+
+  static FiveOffersConfigManager& Configs() { return FiveOffersConfigManager::instance(); }
+  // nullptr without a save or a server entry.
+  std::shared_ptr<Record> GetStorageActivityData();
+  int GetBoughtCnt(int id);
+  void AddBoughtCnt(int id);
+  static bool IsBuyable(const OfferRewardsConfig& offer, int bought) {
+    return offer.buyLimited() < 0 || bought < offer.buyLimited();
+  }
+  std::string GetResFolder() const { return "FiveOffers" + SubActivityType; }
+  std::string WindowPath() const { return GetResFolder() + kWindowName; }
+  bool CheckActivityNoticePop();
+  void Purchase(int shopItemId);
+  // False when no offer sells the item.
+  bool OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra);
+  void SendEvent(OfferEvents::BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1);
+
+  static inline bool Poped = false;
+};
+
+class FiveOffers2022ActivityModel : public ActivityEntityBaseModel<FiveOffers2022ActivityModel> {
+ public:
+  using Record = CorvaneKit::Storage::StorageCookFiveOffers2022Activity;
+  static constexpr const char* kWindowPath = "Activities/FiveOffers2022/FiveOffersMainUI";
+  static constexpr const char* kButtonPath = "UI/Activities/FiveOffers2022/FiveOffersButton";
+  static constexpr const char* kRewardCellPath = "UI/Activities/FiveOffers2022/FiveOffersItemRewardCell";
+
+  FiveOffers2022ActivityModel() { activityName = "FiveOffers2022"; }
+  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
+                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
+                          const std::string& activitySubType) override;
+  bool IsActivityOpened() override;
+
+  static FiveOffers2022ConfigManager& Configs() { return FiveOffers2022ConfigManager::instance(); }
+  std::shared_ptr<Record> GetStorageActivityData();
+  int GetBoughtCnt(int id);
+  void AddBoughtCnt(int id);
+  // The first id of the bought-state map (entry order) bought 0 times; -1 for none.
+  int CurrentOpenPackageID();
+  // The last of the leading ids bought at least once; -1 for none.
+  int LastHadBoughtPackageID();
+  std::string GetPrice(const FiveOffers2022ActivityConfig& config) const;
+  bool CheckActivityNoticePop();
+  void Purchase(int shopItemId);
+  bool OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra);
+  bool SellsShopItem(int shopItemId) const { return Configs().GetFiveOffersConfigByShopID(shopItemId) != nullptr; }
+
+  // Analytics of the edition.
+  void SendEvent(OfferEvents::BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1);
+  void ShowLobby();
+  void ShowMain(bool isAuto);
+  void PurchaseBI();
+  void PurchasedSuccessfully();
+  void EndActivity();
+
+#ifndef NDEBUG
+  // Delivers the first unbought package as if it had been bought.
+  void Debug_Purchase();
+  void Debug_ClearBoughtState();
+#endif
+
+  static inline bool Poped = false;
+
+ private:
+  bool OpenOrInReward() { return IsActivityOpened() || IsActivityInReward(); }
+};
+
+class LimitOffersActivityModel : public ActivityEntityBaseModel<LimitOffersActivityModel> {
+ public:
+  using Record = CorvaneKit::Storage::StorageCookLimitOffersActivity;
+  static constexpr const char* kWindowPath = "LimitOffer/LimitOfferMainUI";
+  static constexpr const char* kButtonPath = "UI/LimitOffer/LimitOfferButton";
+  static constexpr const char* kPagePath = "UI/LimitOffer/LimitOfferItem";
+
+  LimitOffersActivityModel() { activityName = "LimitOffer"; }
+  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
+                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
+                          const std::string& activitySubType) override;
+  bool IsActivityOpened() override;
+
+  static LimitOffersConfigManager& Configs() { return LimitOffersConfigManager::instance(); }
+  std::shared_ptr<Record> GetStorageActivityData();
+  int GetBoughtCnt();
+  void AddBoughtCnt();
+  std::string GetResFolder() const { return "LimitOffer" + SubActivityType; }
+  bool CheckActivityNoticePop();
+  void Purchase(int shopItemId);
+  bool OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra);
+  void SendEvent(OfferEvents::BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1);
+
+  static inline bool Poped = false;
+};
+
+class FoodFestivalActivityModel : public ActivityEntityBaseModel<FoodFestivalActivityModel> {
+ public:
+  using Record = CorvaneKit::Storage::StorageCookFoodFestivalActivity;
+  static constexpr const char* kWindowName = "/FoodFestivalMainUI";
+  static constexpr const char* kPackAtlas = "FoodFestival/FoodFestival";
+
+  FoodFestivalActivityModel() { activityName = "FoodFestival"; }
+  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
+                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
+                          const std::string& activitySubType) override;
+  bool IsActivityOpened() override;
+
+  static FoodFestivalConfigManager& Configs() { return FoodFestivalConfigManager::instance(); }
+  std::shared_ptr<Record> GetStorageActivityData();
+  // Every pack at its limit (also with no packs).
+  bool IsSoldOut();
+  int GetBoughtCnt(int id);
+  void AddBoughtCnt(int id);
+  std::string GetResFolder() const { return "FoodFestival" + SubActivityType; }
+  std::string WindowPath() const { return GetResFolder() + kWindowName; }
+  bool CheckActivityNoticePop();
+  void Purchase(int shopItemId, int packId);
+  bool OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra);
+  void SendEvent(OfferEvents::BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1);
+
+  static inline bool Poped = false;
+};
+
+// Routes a completed purchase of product type FiveOffers to the edition that
+// sells its shop item (the open one first); false when neither does.
+bool DeliverFiveOffersPurchase(int shopItemId, BIIAPExtra* biiapExtra);
+
+}  // namespace Corvane

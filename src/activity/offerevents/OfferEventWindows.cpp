@@ -1,0 +1,696 @@
+#include "activity/offerevents/OfferEventWindows.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "activity/offerevents/OfferEventModels.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/buttons/MainUIActivityButtonListController.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "ui/widgets/PagingScrollRect.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::FiveOffersButtonController, FiveOffersButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::FiveOffersMainUIController, FiveOffersMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::FiveOffersCellController, FiveOffersCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::FiveOffers2022ButtonController, FiveOffers2022ButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::FiveOffers2022MainUIController, FiveOffers2022MainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::FiveOffers2022CellController, FiveOffers2022CellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LimitOfferButtonController, LimitOfferButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LimitOfferMainUIController, LimitOfferMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LimitOfferItemController, LimitOfferItemController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::FoodFestivalButtonController, FoodFestivalButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::FoodFestivalMainUIController, FoodFestivalMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::FoodFestivalBundleItem, FoodFestivalBundleItem);
+
+namespace Corvane {
+
+namespace {
+
+using BiEventRM9 = OfferEvents::BiEventRM9;
+using ButtonType = MainUIActivityButtonListController::ButtonType;
+constexpr const char* kRewardAtlas = "UICommon/UICommon";
+
+template <class T>
+T* Child(const engine::Component* root, std::string_view path) {
+  engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+  return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+engine::GameObject* ChildObject(const engine::Component* root, std::string_view path) {
+  engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
+
+void SetText(engine::Text* text, std::string value) {
+  if (text) text->SetText(std::move(value));
+}
+
+void Show(engine::GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
+
+template <class T, class F>
+void OnTap(engine::Button* button, T* owner, F action) {
+  if (!button) return;
+  engine::Ref<T> self(owner);
+  button->onClick.Add([self, action] {
+    if (auto* o = self.Get()) action(*o);
+  });
+}
+
+template <class T>
+T* InstantiateUnder(const std::string& path, engine::Transform* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent->gameObject());
+  if (!go) {
+    engine::Debug::LogError("[offer events] cannot build " + path);
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->AddComponent<T>();
+}
+
+void DropButton(ButtonType type) {
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromActivityListEvent>(static_cast<int>(type)));
+}
+
+std::shared_ptr<Config::RewardsConfig> Reward(int id) { return GameConfigManager::Instance()->GetRewardConfig(id); }
+
+// One reward cell of a five offers cell: its icon and "X" + amount.
+void AddRewardCell(const std::string& layout, engine::Transform* parent, int rewardId, int amount, bool animated) {
+  if (!parent) return;
+  engine::GameObject* cell = engine::Resources::InstantiateLayout(layout, parent->gameObject());
+  if (!cell) {
+    engine::Debug::LogError("[offer events] cannot build " + layout);
+    return;
+  }
+  auto reward = Reward(rewardId);
+  if (auto* image = Child<engine::Image>(cell->transform(), "Image"); image && reward)
+    image->SetSprite(kRewardAtlas, reward->Image());
+  SetText(Child<engine::Text>(cell->transform(), "Text"),
+          "X" + Config::RewardsConfig::ParseRewardNumText(reward.get(), amount));
+  if (!animated)
+    if (auto* animator = cell->GetComponent<engine::Animator>()) animator->SetEnabled(false);
+}
+
+void CloseAnimated(UIWindow* window, bool continueQueue) {
+  engine::Ref<UIWindow> self(window);
+  engine::Transform* root = window->transform()->Find("Root");
+  auto close = [self, continueQueue] {
+    if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, continueQueue);
+  };
+  if (root) CommonUtils::TweenClose(root, close);
+  else close();
+}
+
+}  // namespace
+
+// ---- five offers: button ----
+
+FiveOffersButtonController* FiveOffersButtonController::CreateButton(engine::Transform* parent) {
+  auto* model = FiveOffersActivityModel::Instance();
+  if (!model->IsActivityOpened()) return nullptr;
+  return InstantiateUnder<FiveOffersButtonController>("UI/" + model->GetResFolder() + "/FiveOffersButton", parent);
+}
+
+std::string FiveOffersButtonController::Key() { return "FiveOffers " + FiveOffersActivityModel::Instance()->ActivityId; }
+
+void FiveOffersButtonController::Awake() {
+  timer_ = Child<engine::Text>(this, "TimerBg/__TimerText");
+  OnTap(gameObject()->GetComponent<engine::Button>(), this, [](FiveOffersButtonController& b) { b.OnClick(); });
+  FiveOffersActivityModel::Instance()->SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby");
+}
+
+void FiveOffersButtonController::Update() {
+  if (tick_.Step(engine::Time::DeltaTime())) UpdateTimeStr();
+}
+
+void FiveOffersButtonController::UpdateTimeStr() {
+  auto* model = FiveOffersActivityModel::Instance();
+  SetText(timer_.Get(), model->GetActivityLeftTimeString());
+  if (!model->IsActivityOpened()) DropButton(ButtonType::FiveOffers);
+}
+
+void FiveOffersButtonController::OnClick() {
+  auto* model = FiveOffersActivityModel::Instance();
+  model->SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, false, "lobby");
+  UIManager::Instance()->OpenWindow<FiveOffersMainUIController>(model->WindowPath(), UIWindowType::PopupTip);
+}
+
+// ---- five offers: window ----
+
+FiveOffersMainUIController* FiveOffersMainUIController::Get() {
+  return UIManager::Instance()->GetUIWindow<FiveOffersMainUIController>(FiveOffersActivityModel::Instance()->WindowPath());
+}
+
+void FiveOffersMainUIController::PrivateAwake() {
+  OnTap(Child<engine::Button>(this, "Root/CloseButton"), this, [](FiveOffersMainUIController& w) { w.OnCloseClick(); });
+  time_ = Child<engine::Text>(this, "Root/TimeGroup/Text");
+  const auto& offers = FiveOffersActivityModel::Configs().RewardsConfigs();
+  for (int i = 0; i < kCells; ++i) {
+    engine::GameObject* cell =
+        ChildObject(this, "Root/BGGroup/FiveOffersGiftGroup/**FiveOffersItemCell" + std::to_string(i + 1));
+    auto* controller = cell ? cell->AddComponent<FiveOffersCellController>() : nullptr;
+    cells_.emplace_back(controller);
+    if (!cell) continue;
+    const bool shown = static_cast<std::size_t>(i) < offers.size();
+    cell->SetActive(shown);
+    if (shown) controller->Init(offers[static_cast<std::size_t>(i)]);
+  }
+}
+
+void FiveOffersMainUIController::Update() {
+  if (tick_.Step(engine::Time::DeltaTime())) UpdateTimeStr();
+}
+
+void FiveOffersMainUIController::UpdateTimeStr() {
+  auto* model = FiveOffersActivityModel::Instance();
+  if (!model->IsActivityOpened()) {
+    CloseWindowWithinUIMgr(true, false);
+    return;
+  }
+  SetText(time_.Get(), model->GetActivityLeftTimeString());
+}
+
+void FiveOffersMainUIController::RefreshUI() {
+  for (auto& cell : cells_)
+    if (auto* c = cell.Get()) c->Refresh();
+}
+
+void FiveOffersMainUIController::OnCloseClick() { CloseAnimated(this, true); }
+
+// ---- five offers: cell ----
+
+void FiveOffersCellController::Init(const OfferRewardsConfig& config) {
+  auto* model = FiveOffersActivityModel::Instance();
+  hasOffer_ = true;
+  offerId_ = config.Id();
+  shopId_ = config.shopId();
+  buyLimited_ = config.buyLimited();
+  SetText(Child<engine::Text>(this, "Root/OffLabel/DiscountText"), config.discount());
+  Show(ChildObject(this, "Root/Button"), false);
+  Show(ChildObject(this, "Root/SoldOutButton"), false);
+  const int bought = model->GetBoughtCnt(offerId_);
+  SetText(Child<engine::Text>(this, "Root/ProgressText"), std::to_string(bought) + "/" + std::to_string(buyLimited_));
+  if (FiveOffersActivityModel::IsBuyable(config, bought)) {
+    SetText(Child<engine::Text>(this, "Root/Button/PriceText"), OfferEvents::ShopPrice(shopId_, ""));
+    if (!wired_) {
+      wired_ = true;
+      OnTap(Child<engine::Button>(this, "Root/Button"), this,
+            [](FiveOffersCellController& c) { c.BuyOnClick(c.shopId_); });
+    }
+    Show(ChildObject(this, "Root/Button"), true);
+  } else {
+    Show(ChildObject(this, "Root/SoldOutButton"), true);
+  }
+  SetText(Child<engine::Text>(this, "Root/SoldOutButton/SoldOutText"), L("&key.UI_special_offer_sold_out"));
+  engine::Transform* rewards = transform()->Find("Root/RewardContent/MultipleRewards");
+  const auto& ids = config.rewardItemList();
+  const auto& counts = config.rewardItemCountList();
+  for (std::size_t k = 0; k < std::min(ids.size(), counts.size()); ++k)
+    AddRewardCell("UI/" + model->GetResFolder() + "/FiveOffersItemRewardCell", rewards, ids[k], counts[k], true);
+}
+
+void FiveOffersCellController::Refresh() {
+  if (!hasOffer_) return;
+  const int bought = FiveOffersActivityModel::Instance()->GetBoughtCnt(offerId_);
+  const bool buyable = buyLimited_ < 0 || bought < buyLimited_;
+  Show(ChildObject(this, "Root/Button"), buyable);
+  Show(ChildObject(this, "Root/SoldOutButton"), !buyable);
+}
+
+void FiveOffersCellController::BuyOnClick(int shopID) {
+  auto* model = FiveOffersActivityModel::Instance();
+  if (!OfferEvents::BuyTapAllowed(model->IsActivityOpened())) return;
+  model->SendEvent(BiEventRM9::OPS_EVENT_ACTION_FIVE_OFFERS_CLICK, false, std::to_string(offerId_));
+  model->Purchase(shopID);
+}
+
+// ---- five offers 2022: button ----
+
+FiveOffers2022ButtonController* FiveOffers2022ButtonController::CreateButton(engine::Transform* parent) {
+  if (!FiveOffers2022ActivityModel::Instance()->IsActivityOpened()) return nullptr;
+  return InstantiateUnder<FiveOffers2022ButtonController>(FiveOffers2022ActivityModel::kButtonPath, parent);
+}
+
+std::string FiveOffers2022ButtonController::Key() {
+  return "FiveOffers2022 " + FiveOffers2022ActivityModel::Instance()->ActivityId;
+}
+
+void FiveOffers2022ButtonController::Awake() {
+  timer_ = Child<engine::Text>(this, "TimerBg/__TimerText");
+  OnTap(gameObject()->GetComponent<engine::Button>(), this, [](FiveOffers2022ButtonController& b) { b.OnClick(); });
+  FiveOffers2022ActivityModel::Instance()->ShowLobby();
+}
+
+void FiveOffers2022ButtonController::Update() {
+  if (tick_.Step(engine::Time::DeltaTime())) UpdateTimeStr();
+}
+
+void FiveOffers2022ButtonController::UpdateTimeStr() {
+  auto* model = FiveOffers2022ActivityModel::Instance();
+  SetText(timer_.Get(), model->GetActivityLeftTimeString());
+  if (!model->IsActivityOpened()) {
+    DropButton(ButtonType::FiveOffers2022);
+    model->EndActivity();
+  }
+}
+
+void FiveOffers2022ButtonController::OnClick() {
+  UIManager::Instance()->OpenWindow<FiveOffers2022MainUIController>(FiveOffers2022ActivityModel::kWindowPath,
+                                                                     UIWindowType::PopupTip);
+  FiveOffers2022ActivityModel::Instance()->ShowMain(false);
+}
+
+// ---- five offers 2022: window ----
+
+FiveOffers2022MainUIController* FiveOffers2022MainUIController::Get() {
+  return UIManager::Instance()->GetUIWindow<FiveOffers2022MainUIController>(FiveOffers2022ActivityModel::kWindowPath);
+}
+
+void FiveOffers2022MainUIController::PrivateAwake() {
+  OnTap(Child<engine::Button>(this, "Root/CloseButton"), this,
+        [](FiveOffers2022MainUIController& w) { w.OnCloseClick(); });
+  time_ = Child<engine::Text>(this, "Root/TimeGroup/Text");
+  // A copy: the chain is rebuilt by every open test.
+  const std::vector<FiveOffers2022ActivityConfig> chain =
+      FiveOffers2022ActivityModel::Configs().GetActivityConfigsByUserGroup();
+  for (int i = 0; i < kCells; ++i) {
+    engine::GameObject* cell =
+        ChildObject(this, "Root/FiveOffersGiftGroup/**FiveOffersItemCell" + std::to_string(i + 1));
+    auto* controller = cell ? cell->AddComponent<FiveOffers2022CellController>() : nullptr;
+    cells_.emplace_back(controller);
+    if (!cell) continue;
+    const bool shown = static_cast<std::size_t>(i) < chain.size();
+    cell->SetActive(shown);
+    if (shown) controller->Init(chain[static_cast<std::size_t>(i)], i > 0 ? &chain[static_cast<std::size_t>(i - 1)] : nullptr);
+  }
+}
+
+void FiveOffers2022MainUIController::Update() {
+  if (tick_.Step(engine::Time::DeltaTime())) UpdateTimeStr();
+}
+
+void FiveOffers2022MainUIController::UpdateTimeStr() {
+  auto* model = FiveOffers2022ActivityModel::Instance();
+  if (!model->IsActivityOpened()) {
+    CloseWindowWithinUIMgr(true, false);
+    return;
+  }
+  SetText(time_.Get(), model->GetActivityLeftTimeString());
+}
+
+void FiveOffers2022MainUIController::RefreshUI() {
+  for (auto& cell : cells_)
+    if (auto* c = cell.Get(); c && c->gameObject()->ActiveSelf()) c->Refresh();
+}
+
+void FiveOffers2022MainUIController::OnCloseClick() { CloseAnimated(this, true); }
+
+#ifndef NDEBUG
+void FiveOffers2022MainUIController::Debug_Purchase() { FiveOffers2022ActivityModel::Instance()->Debug_Purchase(); }
+#endif
+
+// ---- five offers 2022: cell ----
+
+FiveOffers2022CellController::State FiveOffers2022CellController::StateNow() const {
+  auto* model = FiveOffers2022ActivityModel::Instance();
+  const int a = model->GetBoughtCnt(packageId_);
+  const int b = hasPre_ ? model->GetBoughtCnt(preId_) : -1;
+  if (a < 1 && b != 0) return State::Buyable;
+  return a > 0 ? State::Bought : State::Locked;
+}
+
+void FiveOffers2022CellController::Wire() {
+  if (wired_) return;
+  wired_ = true;
+  OnTap(Child<engine::Button>(this, "Root/LeftGroup/Button"), this,
+        [](FiveOffers2022CellController& c) { c.BuyOnClick(c.shopId_); });
+}
+
+namespace {
+const char* StateName(FiveOffers2022CellController::State state) {
+  using State = FiveOffers2022CellController::State;
+  return state == State::Buyable ? "open" : state == State::Bought ? "finish" : "normal";
+}
+}  // namespace
+
+void FiveOffers2022CellController::Init(const FiveOffers2022ActivityConfig& config,
+                                        const FiveOffers2022ActivityConfig* preConfig) {
+  auto* model = FiveOffers2022ActivityModel::Instance();
+  packageId_ = config.Id();
+  shopId_ = config.ShopItemId();
+  hasPre_ = preConfig != nullptr;
+  preId_ = preConfig ? preConfig->Id() : -1;
+  SetText(Child<engine::Text>(this, "Root/LeftGroup/BoxGroup/OffLabel/__DiscountText"),
+          OfferEvents::LocalizedNumber(config.Discount()));
+  Show(ChildObject(this, "Root/LeftGroup/Button"), false);
+  Show(ChildObject(this, "Root/LeftGroup/__FinishGroup"), false);
+  SetText(Child<engine::Text>(this, "Root/__TitleText"), L(config.ShowName()));
+  SetText(Child<engine::Text>(this, "Root/LeftGroup/Button/PriceText"), model->GetPrice(config));
+  state_ = StateNow();
+  if (state_ == State::Buyable) Wire();
+  ApplyState(true);
+  engine::Transform* rewards = transform()->Find("Root/RewardContent/MultipleRewards");
+  const auto& ids = config.RewardIdList();
+  const auto& counts = config.RewardCountList();
+  for (std::size_t k = 0; k < std::min(ids.size(), counts.size()); ++k)
+    AddRewardCell(FiveOffers2022ActivityModel::kRewardCellPath, rewards, ids[k], counts[k], state_ == State::Buyable);
+}
+
+void FiveOffers2022CellController::Refresh() {
+  state_ = StateNow();
+  if (state_ == State::Buyable) Wire();
+  ApplyState(false);
+}
+
+void FiveOffers2022CellController::ApplyState(bool finalPose) {
+  // The animator's states show the buy button, the finish group or neither;
+  // without one the groups are switched here.
+  Show(ChildObject(this, "Root/LeftGroup/Button"), state_ == State::Buyable);
+  Show(ChildObject(this, "Root/LeftGroup/__FinishGroup"), state_ == State::Bought);
+  Show(ChildObject(this, "Root/__MaskGroup"), state_ == State::Locked);
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>();
+      animator && animator->HasState(StateName(state_)))
+    animator->Play(StateName(state_), finalPose ? 1.f : 0.f);
+}
+
+void FiveOffers2022CellController::BuyOnClick(int shopID) {
+  auto* model = FiveOffers2022ActivityModel::Instance();
+  if (!OfferEvents::BuyTapAllowed(model->IsActivityOpened())) return;
+  model->Purchase(shopID);
+}
+
+// ---- limited offers: button ----
+
+LimitOfferButtonController* LimitOfferButtonController::Create(engine::Transform* parent) {
+  if (!LimitOffersActivityModel::Instance()->IsActivityOpened()) return nullptr;
+  return InstantiateUnder<LimitOfferButtonController>(LimitOffersActivityModel::kButtonPath, parent);
+}
+
+std::string LimitOfferButtonController::Key() { return "LimitOffers " + LimitOffersActivityModel::Instance()->ActivityId; }
+
+void LimitOfferButtonController::Awake() {
+  timer_ = Child<engine::Text>(this, "TimerBg/__TimerText");
+  OnTap(gameObject()->GetComponent<engine::Button>(), this, [](LimitOfferButtonController& b) { b.OnClick(); });
+  LimitOffersActivityModel::Instance()->SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby");
+}
+
+void LimitOfferButtonController::Update() {
+  if (tick_.Step(engine::Time::DeltaTime())) UpdateTime();
+}
+
+void LimitOfferButtonController::UpdateTime() {
+  auto* model = LimitOffersActivityModel::Instance();
+  if (model->IsActivityOpened()) SetText(timer_.Get(), model->GetActivityLeftTimeString());
+  else DropButton(ButtonType::LimitOffers);
+}
+
+void LimitOfferButtonController::OnClick() { LimitOfferMainUIController::Open(); }
+
+// ---- limited offers: window ----
+
+LimitOfferMainUIController* LimitOfferMainUIController::Open() {
+  return UIManager::Instance()->OpenWindow<LimitOfferMainUIController>(LimitOffersActivityModel::kWindowPath,
+                                                                        UIWindowType::PopupTip);
+}
+
+void LimitOfferMainUIController::PrivateAwake() {
+  auto* model = LimitOffersActivityModel::Instance();
+  OnTap(Child<engine::Button>(this, "Root/CloseButton"), this, [](LimitOfferMainUIController& w) { w.OnCloseClick(); });
+  left_ = Child<engine::Text>(this, "Root/NumberGroup/NumText");
+  timer_ = Child<engine::Text>(this, "Root/BGGroup/TitleGroup/TimerGroup/__TimerText");
+  carousel_ = Child<PagingScrollRect>(this, "Root/BGGroup/ScrollView");
+  engine::Transform* content = transform()->Find("Root/BGGroup/ScrollView/Viewport/Content");
+  for (const auto& offer : LimitOffersActivityModel::Configs().RewardsConfigs()) {
+    auto* page = LimitOfferItemController::Create(content);
+    if (!page) continue;
+    page->Init(offer);
+    pages_.emplace_back(page);
+  }
+  // One viewport width per page, so that each page can sit in the middle.
+  if (auto* carousel = carousel_.Get(); carousel && carousel->content.Get()) {
+    engine::RectTransform* view = carousel->viewport.Get();
+    const float width = view ? view->Size().x : 0;
+    carousel->content->sizeDelta.x = width * static_cast<float>(pages_.size());
+  }
+  const OfferMainConfig* main = LimitOffersActivityModel::Configs().GetMainConfig();
+  const int first = main ? main->UiPushOrder() - 1 : 0;
+  if (auto* carousel = carousel_.Get()) carousel->GoToPage(first, false);
+  page_ = first;
+  UpdateItemsScaleByPage(first);
+  model->SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, false, "lobby");
+}
+
+void LimitOfferMainUIController::UpdateItemsScaleByPage(int page) {
+  for (int k = 0; k < static_cast<int>(pages_.size()); ++k)
+    if (auto* p = pages_[static_cast<std::size_t>(k)].Get()) p->SetScale(k == page ? 1.f : 0.8f, k == page);
+}
+
+void LimitOfferMainUIController::OnPageChanged(int page) {
+  page_ = page;
+  UpdateItemsScaleByPage(page);
+}
+
+void LimitOfferMainUIController::Update() {
+  // The carousel has no page-changed event of its own: its settled page is watched.
+  if (auto* carousel = carousel_.Get(); carousel && !carousel->IsSnapping() && !pages_.empty()) {
+    const int page = carousel->CurrentPage();
+    if (page != page_) OnPageChanged(page);
+  }
+  if (tick_.Step(engine::Time::DeltaTime())) UpdateTime();
+}
+
+void LimitOfferMainUIController::UpdateTime() {
+  auto* model = LimitOffersActivityModel::Instance();
+  if (!model->IsActivityOpened()) {
+    CloseWindowWithinUIMgr(true, false);
+    return;
+  }
+  const OfferMainConfig* main = LimitOffersActivityModel::Configs().GetMainConfig();
+  const int limit = main ? main->BuyLimited() : 0;
+  SetText(left_.Get(), std::to_string(limit - model->GetBoughtCnt()) + "/" + std::to_string(limit));
+  SetText(timer_.Get(), model->GetActivityLeftTimeString());
+}
+
+void LimitOfferMainUIController::OnCloseClick() { CloseWindowWithinUIMgr(true, true); }
+
+// ---- limited offers: page ----
+
+LimitOfferItemController* LimitOfferItemController::Create(engine::Transform* parent) {
+  return InstantiateUnder<LimitOfferItemController>(LimitOffersActivityModel::kPagePath, parent);
+}
+
+void LimitOfferItemController::Awake() {
+  OnTap(Child<engine::Button>(this, "ItemGroup/ButtonGroup/PriceButton"), this,
+        [](LimitOfferItemController& p) { p.OnBuyClick(); });
+}
+
+void LimitOfferItemController::Init(const OfferRewardsConfig& config) {
+  offerId_ = config.Id();
+  shopId_ = config.shopId();
+  const auto& ids = config.rewardItemList();
+  const auto& counts = config.rewardItemCountList();
+  const int n = static_cast<int>(std::min(ids.size(), counts.size()));
+  if (auto* grid = Child<engine::GridLayoutGroup>(this, "ItemGroup/Content")) {
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = n > 4 || n == 3 ? 3 : 2;
+  }
+  for (int k = 0; k < kRewardCells; ++k) {
+    engine::GameObject* cell = ChildObject(this, "ItemGroup/Content/**LimitOfferItemCell" + std::to_string(k + 1));
+    if (!cell) continue;
+    cell->SetActive(k < n);
+    if (k >= n) continue;
+    auto reward = Reward(ids[static_cast<std::size_t>(k)]);
+    if (auto* image = Child<engine::Image>(cell->transform(), "Image"); image && reward)
+      image->SetSprite(reward->MaxAtlasPath(), reward->MaxImage());
+    SetText(Child<engine::Text>(cell->transform(), "BG/NumText"),
+            Config::RewardsConfig::ParseRewardNumText(reward.get(), counts[static_cast<std::size_t>(k)]));
+  }
+  SetText(Child<engine::Text>(this, "ItemGroup/ButtonGroup/PriceButton/PriceText"), OfferEvents::ShopPrice(shopId_, "0"));
+  SetText(Child<engine::Text>(this, "ItemGroup/__NumberText"), config.discount());
+}
+
+void LimitOfferItemController::SetScale(float scale, bool buttonVisible) {
+  if (engine::Transform* group = transform()->Find("ItemGroup")) group->SetLocalScale({scale, scale, 1});
+  Show(ChildObject(this, "ItemGroup/ButtonGroup"), buttonVisible);
+}
+
+void LimitOfferItemController::OnBuyClick() {
+  auto* model = LimitOffersActivityModel::Instance();
+  model->SendEvent(BiEventRM9::OPS_EVENT_ACTION_LIMITED_OFFERS_CLICK, false, std::to_string(offerId_));
+  model->Purchase(shopId_);
+}
+
+// ---- food festival: button ----
+
+FoodFestivalButtonController* FoodFestivalButtonController::CreateButton(engine::Transform* parent) {
+  auto* model = FoodFestivalActivityModel::Instance();
+  if (!model->IsActivityOpened()) return nullptr;
+  return InstantiateUnder<FoodFestivalButtonController>("UI/" + model->GetResFolder() + "/FoodFestivalButton", parent);
+}
+
+std::string FoodFestivalButtonController::Key() {
+  return "FoodFestival " + FoodFestivalActivityModel::Instance()->ActivityId;
+}
+
+void FoodFestivalButtonController::Awake() {
+  txtTime_ = Child<engine::Text>(this, "TimerBG/__TimerText");
+  OnTap(gameObject()->GetComponent<engine::Button>(), this, [](FoodFestivalButtonController& b) { b.OnClick(); });
+  FoodFestivalActivityModel::Instance()->SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby");
+}
+
+void FoodFestivalButtonController::Update() {
+  auto* model = FoodFestivalActivityModel::Instance();
+  if (tick_.Step(engine::Time::DeltaTime())) SetText(txtTime_.Get(), model->GetActivityLeftTimeString());
+  if (!model->IsActivityOpened()) DropButton(ButtonType::FoodFestival);
+}
+
+void FoodFestivalButtonController::OnClick() {
+  auto* model = FoodFestivalActivityModel::Instance();
+  model->SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, false, "lobby");
+  UIManager::Instance()->OpenWindow<FoodFestivalMainUIController>(model->WindowPath(), UIWindowType::PopupTip);
+}
+
+// ---- food festival: window ----
+
+FoodFestivalMainUIController* FoodFestivalMainUIController::Get() {
+  return UIManager::Instance()->GetUIWindow<FoodFestivalMainUIController>(FoodFestivalActivityModel::Instance()->WindowPath());
+}
+
+void FoodFestivalMainUIController::PrivateAwake() {
+  txtTime_ = Child<engine::Text>(this, "Root/Time/Text");
+  OnTap(Child<engine::Button>(this, "Root/Close"), this, [](FoodFestivalMainUIController& w) { w.OnCloseClick(); });
+  for (int id : {1, 2}) {
+    engine::GameObject* panel = ChildObject(this, "Root/BundleGroup/FoodFestivalBundle" + std::to_string(id));
+    if (!panel) continue;
+    auto* item = panel->AddComponent<FoodFestivalBundleItem>();
+    listItems_.emplace_back(item);
+    item->SetData(FoodFestivalActivityModel::Configs().GetRewardsConfig(id));
+  }
+}
+
+void FoodFestivalMainUIController::OnOpenWindow(const Args& objs) {
+  if (objs.empty())
+    if (engine::Transform* root = transform()->Find("Root")) CommonUtils::TweenOpen(root);
+}
+
+void FoodFestivalMainUIController::Update() {
+  if (!tick_.Step(engine::Time::DeltaTime())) return;
+  auto* model = FoodFestivalActivityModel::Instance();
+  if (!model->IsActivityOpened()) {
+    CloseWindowWithinUIMgr(true, false);
+    return;
+  }
+  SetText(txtTime_.Get(), model->GetActivityLeftTimeString());
+}
+
+void FoodFestivalMainUIController::OnCloseClick() { CloseAnimated(this, true); }
+
+// ---- food festival: pack panel ----
+
+void FoodFestivalBundleItem::Awake() {
+  Show(ChildObject(this, "Button"), false);
+  OnTap(Child<engine::Button>(this, "Button"), this, [](FoodFestivalBundleItem& p) { p.OnBtnBuyClick(); });
+  for (int i = 1; i <= kRewardCells; ++i) Show(ChildObject(this, "RewardContent/FoodFestivalRewardCell" + std::to_string(i)), false);
+  SetText(Child<engine::Text>(this, "DisableButton/Text"), L("&key.UI_Double_offer_sold_out"));
+  EventDispatcher::Instance()->AddEventListener("FOOT_FESTIVAL_BUY", this, &FoodFestivalBundleItem::OnFootFestivalBuy);
+  RefreshUI();
+}
+
+void FoodFestivalBundleItem::OnDestroy() {
+  if (EventDispatcher::HasInstance())
+    EventDispatcher::Instance()->RemoveEventListener("FOOT_FESTIVAL_BUY", this, &FoodFestivalBundleItem::OnFootFestivalBuy);
+}
+
+void FoodFestivalBundleItem::OnFootFestivalBuy(BaseEvent&) { RefreshUI(); }
+
+void FoodFestivalBundleItem::SetData(const OfferRewardsConfig* pack) {
+  hasData_ = pack != nullptr;
+  if (pack) {
+    packId_ = pack->Id();
+    shopId_ = pack->shopId();
+  }
+  RefreshUI();
+}
+
+void FoodFestivalBundleItem::RefreshUI() {
+  if (!hasData_) return;
+  auto* model = FoodFestivalActivityModel::Instance();
+  const OfferRewardsConfig* pack = FoodFestivalActivityModel::Configs().GetRewardsConfig(packId_);
+  if (!pack) return;
+  if (auto* icon = Child<engine::Image>(this, "Icon")) icon->SetSprite(FoodFestivalActivityModel::kPackAtlas, pack->packUI());
+  SetText(Child<engine::Text>(this, "OffLabel/DiscountText"), pack->discount());
+  const auto& ids = pack->rewardItemList();
+  const auto& counts = pack->rewardItemCountList();
+  SetText(Child<engine::Text>(this, "DiamondAmount"), "x" + std::to_string(counts.empty() ? 0 : counts.front()));
+  for (std::size_t i = 1; i < std::min(ids.size(), counts.size()) && i <= kRewardCells; ++i) {
+    const std::string cellPath = "RewardContent/FoodFestivalRewardCell" + std::to_string(i);
+    auto reward = Reward(ids[i]);
+    if (auto* image = Child<engine::Image>(this, cellPath + "/Image"); image && reward)
+      image->SetSprite(kRewardAtlas, reward->Image());
+    SetText(Child<engine::Text>(this, cellPath + "/Text"), Config::RewardsConfig::ParseRewardNumText(reward.get(), counts[i]));
+    Show(ChildObject(this, cellPath), true);
+  }
+  const std::string price = OfferEvents::ShopPrice(shopId_, "");
+  SetText(Child<engine::Text>(this, "Button/Text"), price);
+  const bool buyable = model->GetBoughtCnt(packId_) < pack->buyLimited();
+  auto* disable = Child<engine::Button>(this, "DisableButton");
+  if (packId_ == 1) {
+    Show(ChildObject(this, "Button"), buyable);
+    Show(ChildObject(this, "DisableButton"), !buyable);
+  } else if (packId_ == 2) {
+    const bool firstBought = model->GetBoughtCnt(1) > 0;
+    if (disable) {
+      disable->onClick.Clear();
+      disable->interactable = false;
+    }
+    if (!firstBought) {
+      SetText(Child<engine::Text>(this, "DisableButton/Text"), price);
+      if (disable) {
+        disable->onClick.Add([] { OfferEvents::OpenNotice("&key.UI_Double_offer_msg_text", true); });
+        disable->interactable = true;
+      }
+    } else {
+      SetText(Child<engine::Text>(this, "DisableButton/Text"), L("&key.UI_Food_Festival_Sold_Out"));
+    }
+    Show(ChildObject(this, "Button"), buyable && firstBought);
+    Show(ChildObject(this, "DisableButton"), !buyable || !firstBought);
+  }
+  if (!isShowItem_) {
+    isShowItem_ = true;
+    StoreUIModel::SendIAPBI(BiEventRM9::MONETIZATION_EVENT_IAP_PURCHASE_DISPLAY, BiEventRM9::PLACEMENT_FOOD_FESTIVAL,
+                            BiEventRM9::MONETIZATION_EVENT_REASON_IAP_NONE, BiEventRM9::ITEM_DIAMOND, 0,
+                            std::to_string(shopId_), "", std::to_string(packId_), "", "");
+  }
+}
+
+void FoodFestivalBundleItem::OnBtnBuyClick() {
+  if (!hasData_) return;
+  auto* model = FoodFestivalActivityModel::Instance();
+  if (!OfferEvents::BuyTapAllowed(model->IsActivityOpened())) return;
+  model->SendEvent(BiEventRM9::OPS_EVENT_ACTION_FOOD_FESTIVAL_CLICK, false, std::to_string(packId_));
+  model->Purchase(shopId_, packId_);
+}
+
+}  // namespace Corvane

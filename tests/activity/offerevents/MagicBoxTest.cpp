@@ -1,0 +1,277 @@
+// The magic box sale: won levels add stars, thresholds 3/8/15 raise the level
+// up to the last; the automatic opening by day or by level; buying grants the
+// package of the level reached once and ends the event; an undeliverable
+// purchase is kept. And its window and the level-completed pendant.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "OfferEventFixture.h"
+#include "activity/offerevents/MagicBoxWindows.h"
+#include "analytics/RMBI.h"
+#include "config/LocalizationManager.h"
+#include "economy/LevelUiSeams.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "support/game/QueuedAnalytics.h"
+
+namespace magic_box_test {
+using namespace offereventtest;
+
+namespace {
+
+using Corvane::MagicalSaleFloatingObjectController;
+using Corvane::MagicalSaleMainUIController;
+using Corvane::MagicBoxActivityModel;
+using Corvane::PayerFigures;
+using State = MagicBoxActivityModel::ActivityState;
+
+MagicBoxActivityModel* Model() { return MagicBoxActivityModel::Instance(); }
+
+Json Level(const std::string& id, int package, int upgrade, Json rewards, Json counts, int discount) {
+  return Json{{"Id", id},           {"PackageId", package}, {"RewardIdList", rewards}, {"RewardCountList", counts},
+              {"Discount", discount}, {"Upgrade", upgrade}, {"SpineSkin", "skin_" + id}, {"Bg3", "box_" + id}};
+}
+
+Json Group(int id, const std::string& paidMin, int offer) {
+  return Json{{"Id", id},
+              {"PaymentAmountMin", paidMin},
+              {"PaymentAmountMax", "100000"},
+              {"LastPaymentTimeMin", "-1"},
+              {"LastPaymentTimeMax", "100000"},
+              {"AvgPaymentMin", "-1"},
+              {"AvgPaymentMax", "100000"},
+              {"PiggyListId", offer}};
+}
+
+// Offer 5 (shop row 2201) for payers above $0, offer 6 for everyone else;
+// offer 6's package has the thresholds 3, 8, 15.
+Json Config() {
+  return Json{
+      {"activityconfig",
+       {{{"Id", 5}, {"OpenType", Json::array()}, {"OpenTypeParam", Json::array()}, {"ShopItemId", 2299}, {"CurPrice", "$9.99"}},
+        {{"Id", 6}, {"ShopItemId", 2201}, {"CurPrice", "$4.99"}}}},
+      {"usergroup", {Group(1, "0", 5), Group(2, "-1", 6)}},
+      {"packagelist",
+       {Level("5-0", 5, 3, {1}, {10}, 10), Level("6-0", 6, 3, {1, 2}, {100, 500}, 20),
+        Level("6-1", 6, 8, {2, 1, 3}, {800, 250, 2}, 40), Level("6-2", 6, 15, {1, 2, 3, 1}, {600, 2000, 5, 50}, 60)}}};
+}
+
+class MagicBoxTest : public OfferEventTest {
+ protected:
+  void SetUp() override {
+    OfferEventTest::SetUp();
+    MagicBoxActivityModel::Configs().payer.figures = [] { return PayerFigures{}; };
+    MagicBoxActivityModel::Configs().payer.deviceNowMs = [] { return static_cast<int64_t>(kNow); };
+  }
+  void TearDown() override {
+    MagicBoxActivityModel::Configs().payer = {};
+    OfferEventTest::TearDown();
+  }
+  static void StartBox(const std::string& id = "box-1", uint64_t end = kNow + 7 * kDay) {
+    Start("48", id, Config(), end);
+    ASSERT_TRUE(Model()->IsActivityOpened());
+  }
+  static std::shared_ptr<MagicBoxActivityModel::Record> Record() { return Model()->GetStorageActivityData(); }
+  static void Win(int n) {
+    for (int i = 0; i < n; ++i) FinishLevel(true);
+  }
+  // The level-up reports so far: row id "/" stars.
+  static std::vector<std::string> Progress() {
+    std::vector<std::string> out;
+    for (const auto& m : testsupport::QueuedRm9Events())
+      if (m.has_ops_event() &&
+          m.ops_event().event_action() == RMBI::BiEventRM9::OPS_EVENT_ACTION__UPGRADE_BUNDLE_PROGRESS)
+        out.push_back(m.ops_event().data1() + "/" + m.ops_event().data2());
+    return out;
+  }
+};
+
+TEST_F(MagicBoxTest, WinsAddStarsAndThresholdsRaiseTheLevelUpToTheLast) {
+  StartBox();
+  ASSERT_EQ(Record()->CurrentPackageID(), 6) << "a player who never paid gets the negative-minimum group";
+  struct Step {
+    int wins, level, stars;
+    std::vector<std::string> progress;
+  };
+  const Step steps[] = {
+      {2, 0, 2, {}},
+      {1, 1, 3, {"6-1/3"}},
+      {5, 2, 8, {"6-1/3", "6-2/8"}},
+      {6, 2, 14, {"6-1/3", "6-2/8"}},
+      {2, 2, 16, {"6-1/3", "6-2/8", "6-2/15", "6-2/16"}},
+  };
+  for (const Step& s : steps) {
+    Win(s.wins);
+    EXPECT_EQ(Record()->CurrentLevel(), s.level) << Record()->CurrentStarts();
+    EXPECT_EQ(Record()->CurrentStarts(), s.stars);
+    EXPECT_EQ(Progress(), s.progress);
+  }
+  FinishLevel(false);
+  EXPECT_EQ(Record()->CurrentStarts(), 16) << "a lost level adds no star";
+}
+
+TEST_F(MagicBoxTest, TheMainWindowOpensOnTheFirstVisitOncePerDayAndAfterALevelUp) {
+  StartBox();
+  EXPECT_TRUE(Model()->CanShowMain());
+  ASSERT_TRUE(Model()->TryAutoOpen());
+  auto* window = Corvane::UIManager::Instance()->GetUIWindow<MagicalSaleMainUIController>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->m_WindowType, Corvane::UIWindowType::PopupTip);
+  window->OnClose();
+  Step();
+  EXPECT_FALSE(Model()->CanShowMain()) << "later the same day";
+  Win(3);
+  EXPECT_TRUE(Model()->CanShowMain()) << "the box gained a level since the window showed it";
+  ASSERT_TRUE(Model()->TryAutoOpen());
+  Step();
+  EXPECT_EQ(Record()->LastShowLevel(), 1) << "the window presented the new level";
+  EXPECT_FALSE(Model()->CanShowMain());
+  At(kNow + kDay);
+  EXPECT_TRUE(Model()->CanShowMain()) << "the next day";
+}
+
+TEST_F(MagicBoxTest, BuyingGrantsThePackageOfTheLevelReachedOnceAndEndsTheEvent) {
+  StartBox("box-1", kNow + kHour);
+  Win(3);
+  ASSERT_EQ(Record()->CurrentLevel(), 1);
+  const int gems = Gems();
+  Deliver(2201, "m1");
+  EXPECT_EQ(Gems() - gems, 250) << "level 1's package";
+  EXPECT_TRUE(Record()->IsFinishAll());
+  EXPECT_FALSE(Model()->IsActivityOpened());
+  EXPECT_EQ(Model()->CurrentState(), State::None) << "not in the reward period yet";
+  CloseRewardWindow();
+  Deliver(2201, "m1");
+  EXPECT_EQ(Gems() - gems, 250) << "a transaction is granted once";
+  Win(2);
+  EXPECT_EQ(Record()->CurrentStarts(), 3) << "no more stars once bought";
+  At(kNow + 2 * kHour);
+  EXPECT_EQ(Model()->CurrentState(), State::Reward);
+}
+
+TEST_F(MagicBoxTest, APurchaseWithoutAnOfferOrBundlesIsKeptForALaterDelivery) {
+  StartBox();
+  const int gems = Gems();
+  auto row = std::make_shared<Corvane::Config::ShopConfig>(*Shop(2201));
+  row->Id = 2298;
+  row->Product_Id = "test.magicbox.lost";
+  EXPECT_FALSE(Model()->PopRewardUIWindow(*row, "lost-1"));
+  EXPECT_TRUE(Cook()->UndeliveredPurchases.Contains("test.magicbox.lost lost-1"));
+  EXPECT_EQ(Gems(), gems);
+  EXPECT_FALSE(Record()->IsFinishAll());
+}
+
+TEST_F(MagicBoxTest, TheGroupAndOfferOfAnInstanceStayAfterThePlayerPays) {
+  StartBox();
+  ASSERT_EQ(Record()->CurrentPackageID(), 6);
+  MagicBoxActivityModel::Configs().payer.figures = [] { return PayerFigures{5000, static_cast<uint64_t>(kNow - kDay), 1}; };
+  EXPECT_EQ(MagicBoxActivityModel::Configs().GetUserGroupConfig()->Id(), 2);
+  Start("48", "box-2", Config());
+  EXPECT_EQ(Record()->CurrentPackageID(), 5) << "a new instance chooses again";
+}
+
+// ---- window and pendant ----
+
+std::string Text(engine::Component* root, const std::string& path) {
+  engine::Transform* t = root->transform()->Find(path);
+  auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+  return text ? text->text() : "<none>";
+}
+
+std::string L(const std::string& key) { return Corvane::LocalizationManager::Instance().GetLocalizedString(key); }
+
+TEST_F(MagicBoxTest, TheWindowShowsTheOldLevelUntilTheUpgradeAnimationSwitchesIt) {
+  StartBox();
+  Win(3);
+  auto* window = MagicalSaleMainUIController::Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->ShownLevel(), 0) << "level 0's package first";
+  const std::string percent = "Root/MiddleGroup/RightGroup/PercentageBG/PercentageBG1/__PercentageText";
+  EXPECT_EQ(Text(window, percent), L("20") + "%");
+  EXPECT_EQ(Text(window, "Root/MiddleGroup/leftGroup/Slider/__BarText"), L("3/8"));
+  Frames(10);  // the "upgrade" clip calls the switch halfway
+  EXPECT_EQ(window->ShownLevel(), 1);
+  EXPECT_EQ(Text(window, percent), L("40") + "%");
+  EXPECT_EQ(Text(window, "Root/MiddleGroup/RightGroup/Rewards/TopRewardCell1/__NumberText"), "x" + L("250"));
+  EXPECT_EQ(window->transform()->Find("Root/MiddleGroup/RightGroup/Rewards/__BottomGroup")->ChildCount(), 2)
+      << "every reward but the diamonds has a bottom cell";
+  window->OnClose();
+  Step();
+
+  Win(5);
+  window = MagicalSaleMainUIController::Open();
+  Frames(10);
+  EXPECT_EQ(Text(window, "Root/MiddleGroup/leftGroup/Slider/__BarText"), L("&key.UI_hourly_bonus_max_level"));
+  EXPECT_EQ(Text(window, "Root/__ExplainText"), L("&key.UI_magicbox_desc_max"));
+  EXPECT_EQ(window->transform()->Find("Root/MiddleGroup/RightGroup/Rewards/__BottomGroup")->ChildCount(), 3)
+      << "a second diamonds entry is a bottom cell";
+
+  Deliver(2201, "m1");
+  CloseRewardWindow();
+  Frames(12);
+  EXPECT_EQ(Corvane::UIManager::Instance()->GetUIWindow<MagicalSaleMainUIController>(), nullptr)
+      << "the window closes within a second of the purchase";
+}
+
+TEST_F(MagicBoxTest, ThePendantPreviewsTheStarFillsEmptiesAndShowsTheNextLevel) {
+  StartBox();
+  Win(2);
+  engine::GameObject* group = engine::GameObject::Create("group");
+  auto* pendant = MagicalSaleFloatingObjectController::Open(nullptr, group, 10);
+  ASSERT_NE(pendant, nullptr);
+  EXPECT_EQ(pendant->ProgressText(), L("2/3"));
+  EXPECT_NEAR(pendant->ProgressSlider()->Value(), 2.f / 3, 1e-4);
+  // Simulated seconds (frames of 1/120 s) until `done`, at most `cap`.
+  auto until = [](const std::function<bool()>& done, double cap) {
+    double t = 0;
+    while (!done() && t < cap) {
+      Step(1, 1.0 / 120);
+      t += 1.0 / 120;
+    }
+    return t;
+  };
+  auto* slider = pendant->ProgressSlider();
+  EXPECT_LT(until([&] { return pendant->ProgressText() == L("3/3"); }, 3), 1.0) << "the clip's moment at 0.4 s";
+  bool full = false;
+  until([&] { return (full = full || slider->Value() >= 1.f) && slider->Value() == 0.f; }, 3);
+  EXPECT_TRUE(full) << "the bar filled";
+  EXPECT_FLOAT_EQ(slider->Value(), 0.f) << "then emptied";
+  EXPECT_EQ(pendant->ProgressText(), L("3/3"));
+  const double wait = until([&] { return pendant->ProgressText() == L("3/8"); }, 3);
+  EXPECT_GT(wait, 1.1) << "the next level shows 1.2 s after the fill";
+  EXPECT_LT(wait, 1.4);
+  until([&] { return std::abs(slider->Value() - 3.f / 8) < 1e-4; }, 2);
+  EXPECT_NEAR(slider->Value(), 3.f / 8, 1e-4);
+  EXPECT_EQ(Record()->CurrentStarts(), 2) << "the pendant only previews";
+
+  // At the top level only the icon and the time show.
+  Win(6);
+  auto* top = MagicalSaleFloatingObjectController::Open(nullptr, group, 10);
+  ASSERT_NE(top, nullptr);
+  EXPECT_FALSE(top->transform()->Find("Root/BtnImage/LevelProgress")->gameObject()->ActiveSelf());
+
+  Deliver(2201, "m1");
+  CloseRewardWindow();
+  Frames(12);
+  EXPECT_FALSE(top->gameObject()->ActiveSelf()) << "the pendant hides once the event is over";
+}
+
+TEST_F(MagicBoxTest, TheLevelCompletedWindowGetsThePendantWhileTheEventIsOpen) {
+  engine::GameObject* group = engine::GameObject::Create("group");
+  int done = 0;
+  Corvane::LevelUiServices::Events().OpenLevelWindowPendants(group, 1031, true, 20, [&] { ++done; });
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(group->transform()->ChildCount(), 0) << "no event, no pendant";
+  StartBox();
+  Corvane::LevelUiServices::Events().OpenLevelWindowPendants(group, 1031, true, 20, [&] { ++done; });
+  EXPECT_EQ(done, 2);
+  ASSERT_EQ(group->transform()->ChildCount(), 1);
+  EXPECT_NE(group->transform()->GetChild(0)->gameObject()->GetComponent<MagicalSaleFloatingObjectController>(), nullptr);
+}
+
+}  // namespace
+}  // namespace magic_box_test
