@@ -12,10 +12,13 @@
 #include "gallery/GalleryModelManager.h"
 #include "gallery/icons/GalleryMainUIIcons.h"
 #include "gallery/ui/GalleryAchievementRewardController.h"
+#include "gallery/ui/GalleryAlbumWindow.h"
 #include "gallery/ui/GalleryCardCellController.h"
+#include "gallery/ui/GalleryCardInformationController.h"
 #include "gallery/ui/GalleryCardLotteryResultController.h"
 #include "gallery/ui/GalleryFunctionInformationController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "gallery/ui/GalleryHelpWindows.h"
 #include "gallery/ui/GalleryUIController.h"
 #include "gallery/ui/PublicGetAwardController.h"
 #include "guide/idle/IdleGuideWorldManager.h"
@@ -29,6 +32,13 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryFunctionInformationController, Gall
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryAchievementRewardController, GalleryAchievementRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryCardCellController, GalleryCardCellController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryCardLotteryResultController, GalleryCardLotteryResultController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryCardInformationController, GalleryCardInformationController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryAchievementCardInformationController,
+                             GalleryAchievementCardInformationController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryCardInformationPanelController, GalleryCardInformationPanelController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryRestaurantsUIController, GalleryRestaurantsUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryHelpController, GalleryHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryDebrisHelpController, GalleryDebrisHelpController);
 
 namespace Corvane {
 
@@ -42,6 +52,7 @@ class GalleryMainUIFeatures final : public ForwardingMainUIFeatures {
     if (galleryButton) galleryButton->gameObject()->GetOrAddComponent<GalleryMainUIIconController>();
     if (drawCardButton) drawCardButton->gameObject()->GetOrAddComponent<GalleryLotteryMainUIIconController>();
   }
+  void OpenGalleryHelp() override { GalleryHelpController::Open(); }
 };
 
 }  // namespace

@@ -181,6 +181,16 @@ std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<s
   return out;
 }
 const std::vector<std::string> kAlbumCell{"__NameText", "__CountText"};
+std::vector<std::string> AlbumCell(bool restaurant) {
+  std::vector<std::string> paths{"__Image", "__TextName", "__RewardState/__Slider", "__RewardState/__RewardBtn",
+                                 "__RewardState/__RewardProgressTxt", "__CompletedState/__CompletedStateText",
+                                 "__RedPoint", "__NewCardState/__PlusNumberText", "__LoadingStateGroup/__LockState",
+                                 "__LoadingStateGroup/__DownloadState/DownLoadButton",
+                                 "__LoadingStateGroup/__DownloadState/Image",
+                                 "__LoadingStateGroup/__DownloadState/TextProgress"};
+  if (restaurant) paths.push_back("__RedPointDebris");
+  return paths;
+}
 // The flip-card windows register where the game installs the event.
 [[maybe_unused]] void (*const kFlipCardInstall)() = &Corvane::InstallFlipCard;
 const std::vector<std::string> kCardPackShow{
@@ -198,6 +208,20 @@ const std::vector<std::string> kCardCell = [] {
   for (int k = 1; k <= 5; ++k)
     for (const char* p : {"__Stars/__StarImage", "__DisStars/__DisStarImage", "ImageBgLevelGroup/__ImageBgLevel"})
       paths.push_back("GalleryCardCell/" + std::string(p) + std::to_string(k));
+  return paths;
+}();
+
+const std::vector<std::string> kCardInformation = [] {
+  std::vector<std::string> paths{"__PreviousButton", "__NextButton", "__CardScheduleText"};
+  for (const char* p :
+       {"__TitleText", "__CloseButton", "TargetShowGroup/__placeholderGalleryCardCell",
+        "__StateAchievement/TargetInforGroup/Background/__TitleText1",
+        "__StateAchievement/TargetInforGroup/Background/__DescriptionText1",
+        "__StateAchievement/TargetInforGroup/CurrentScheduleGroup/__Slider",
+        "__StateAchievement/TargetInforGroup/CurrentScheduleGroup/__ScheduleText",
+        "__StateAchievement/__Button1/__CostButton1", "__State2/__Button2/__CostButton2/__NumberText",
+        "__State3/__Button3/__ShareButton"})
+    paths.push_back(std::string("GalleryCardInformation/BGUI/") + p);
   return paths;
 }();
 
@@ -224,6 +248,23 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Gallery/GalleryFunctionInformation",
        {Paths({"Panel/__ItemImage", "Panel/__DescriptionText", "Panel/__FreeButton", "Panel/__CostButton/__NumberText",
                "Panel/__CostButton/__ButtonText", "Panel/__CloseButton"})}},
+      {"Gallery/GalleryCardInformation", {Paths(kCardInformation)}},
+      {"Gallery/GalleryAchievementCardInformation", {Paths(kCardInformation)}},
+      {"Gallery/GalleryCardInformationPanel",
+       {Paths({"Root/CloseButton", "Root/BackgroundImage", "Root/BackgroundImage/InformationText"})}},
+      {"Gallery/GalleryRestaurantsUI",
+       {Paths({"ROOT", "__backBtn", "__ScrollView/Viewport/Content", "RewardScheduleGroup/Reward/__SliderFood",
+               "RewardScheduleGroup/Reward/__SliderFoodGiftGroup/__GiftCell1/BoxGroup/Bottom",
+               "RewardScheduleGroup/Reward/__SliderFoodGiftGroup/__GiftCell2/BoxGroup/Top",
+               "RewardScheduleGroup/Reward/__SliderFoodGiftGroup/__GiftCell3",
+               "RewardScheduleGroup/Reward/__SliderFoodGiftGroup/__GiftCell4",
+               "RewardScheduleGroup/Reward/RewardBoxGroup/__ButtonReward",
+               "RewardScheduleGroup/Reward/RewardBoxGroup/__ScheduleTextFood",
+               "RewardScheduleGroup/Reward/RewardBoxGroup/__GalleryTipReward/GalleryTipReward/Root/__rewards",
+               "cardPackageBtnGroup/__cardPackageBtn/cardPackageImage"})}},
+      {"Gallery/GalleryHelp",
+       {Paths({"GalleryHelp/BottomGroup/__TapToContinueState", "GalleryHelp/BottomGroup/__GoToState/GoToButton"})}},
+      {"Gallery/GalleryDebrisHelp", {}},
       {"Gallery/GalleryAchievementReward",
        {Paths({"GalleryAchievementReward/CardInsertPosition/__DescriptionText",
                "GalleryAchievementReward/CardInsertPosition/__placeholder", "GalleryAchievementReward/AchievementButton"})}},
@@ -666,8 +707,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Gallery/GalleryUIWorldSelectToggle",
        Paths({"Root", "Root/__NormalIconGroup/__TitleText", "Root/__SelectIconGroup/__TitleText",
               "Root/__DisableIconGroup/__TitleText", "Root/__DisableSeletIconGroup/__TitleText", "Root/__RedPoint"})},
-      {"Gallery/GalleryRestaurantCell", Paths(kAlbumCell)},
-      {"Gallery/GalleryAchievementCell", Paths(kAlbumCell)},
+      {"Gallery/GalleryRestaurantCell", Paths(AlbumCell(true))},
+      {"Gallery/GalleryAchievementCell", Paths(AlbumCell(false))},
       {"GalleryPuzzle/GalleryPuzzleTypeCell", Paths(kAlbumCell)},
       {"Gallery/GalleryFunctionsListPanelCell",
        Paths({"__Icon", "__IconSelected", "__Title", "__DownloadState/__Progress", "__DownloadState/__ProgressText",

@@ -1,6 +1,7 @@
 #include "gallery/ui/GalleryCardLotteryResultController.h"
 
 #include <algorithm>
+#include <any>
 #include <string>
 #include <utility>
 
@@ -296,7 +297,11 @@ void GalleryCardLotteryResultController::OnIncreaseSelectedIndex() {
   if (auto* panel = GalleryFunctionsListPanelController::GetUIWindow()) panel->IncreaseSelectedIndex(m_WorldId);
 }
 
-void GalleryCardLotteryResultController::OnInfoClick() { GalleryUi::OpenStandIn(kInfoPanel); }
+void GalleryCardLotteryResultController::OnInfoClick() {
+  engine::GameObject* button = GalleryUi::Child(transform(), kInfo);
+  UIManager::Instance()->OpenWindow(kInfoPanel, UIWindowType::PopupTip,
+                                    {std::any(ShownPack()), std::any(button ? button->transform() : nullptr)});
+}
 
 void GalleryCardLotteryResultController::OnCloseClick() {
   if (m_IsLock) return;
