@@ -17,14 +17,16 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Seam.h"
+#include "engine/World.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/GalleryAchievementReward.h"
 #include "gallery/GalleryGuides.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/GalleryUtils.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
-#include "tasks/AchievementModel.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
@@ -67,7 +69,24 @@ engine::RectTransform* RectAt(engine::Transform* root, const std::string& path) 
   return go ? go->GetComponent<engine::RectTransform>() : nullptr;
 }
 
+GalleryAchievementProgressSource& ProgressSource() {
+  static GalleryAchievementProgressSource source;
+  return source;
+}
+
 }  // namespace
+
+void SetGalleryAchievementProgressSource(GalleryAchievementProgressSource source) {
+  static const bool hooked = (engine::World::AddResetHook([] { ProgressSource() = nullptr; }), true);
+  (void)hooked;
+  ProgressSource() = std::move(source);
+}
+
+std::map<std::string, int> GalleryAchievementProgress(const std::string& dataId) {
+  if (const auto& source = ProgressSource()) return source(dataId);
+  engine::WarnSeamUnfilled("SetGalleryAchievementProgressSource", "achievement cards show no progress");
+  return {};
+}
 
 GalleryCardInformationController* GalleryCardInformationController::Open(std::shared_ptr<Config::CardConfig> cfg,
                                                                          GalleryCardCellController::Cells controllers,
@@ -151,7 +170,7 @@ void GalleryCardInformationController::Refresh(const GalleryCardInformationParm&
     const std::string id = std::to_string(card->AchievementId());
     const auto& dic = AchievementConfigTable::Instance()->AchievementConfigDic;
     const auto found = dic.find(id);
-    const auto info = AchievementModel::Instance()->GetProgresInfo(id);
+    const auto info = GalleryAchievementProgress(id);
     const auto read = [&info](const char* key) {
       const auto it = info.find(key);
       return it == info.end() ? 0 : it->second;
