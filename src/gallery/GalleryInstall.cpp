@@ -1,6 +1,8 @@
 #include "gallery/GalleryInstall.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/SDKEventsHooks.h"
@@ -9,6 +11,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "gallery/GalleryGuider.h"
+#include "gallery/GalleryGuides.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/icons/GalleryMainUIIcons.h"
 #include "gallery/ui/GalleryAchievementRewardController.h"
@@ -55,6 +59,16 @@ class GalleryMainUIFeatures final : public ForwardingMainUIFeatures {
   void OpenGalleryHelp() override { GalleryHelpController::Open(); }
 };
 
+// The lobby's question for the second world's gallery-button guide.
+class GalleryLobbyFeatures final : public ForwardingLobbyFeatures {
+ public:
+  using ForwardingLobbyFeatures::ForwardingLobbyFeatures;
+  bool TryShowGalleryWorld2MainButtonGuide(engine::RectTransform* galleryButton, std::function<void()> press) override {
+    return GalleryGuider::Instance()->TryShowGalleryWorld2MainButtonGuide(
+        galleryButton ? galleryButton->gameObject() : nullptr, std::move(press));
+  }
+};
+
 }  // namespace
 
 void InstallGallery() {
@@ -68,6 +82,9 @@ void InstallGallery() {
       if (&MainUIServices::Features() == top) MainUIServices::SetFeatures(&top->Next());
     });
   }
+  if (!dynamic_cast<GalleryLobbyFeatures*>(&LobbyFeatureChecks::Features()))
+    LobbyFeatureChecks::PushLayer(std::make_unique<GalleryLobbyFeatures>(LobbyFeatureChecks::Features()));
+  GalleryGuides::Set(GalleryGuider::Instance());
   LobbyFeatureChecks::Register("CheckGalleryReward", [] { return GalleryModelManager::Instance()->CheckCanAcceptReward(); });
   SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add("gallery", [] { GalleryModelManager::Instance()->Init(); });
   // The card-pack hint points at the draw-card button while its badge shows.
