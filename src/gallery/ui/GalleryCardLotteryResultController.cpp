@@ -132,7 +132,10 @@ void GalleryCardLotteryResultController::Update() {
     firstFrame_ = false;
     GalleryTopUIController::CheckSortingOrder(transform());
     engine::Ref<GalleryCardLotteryResultController> self(this);
-    GalleryGuides::Get().StartGuiderOnLotteryBtn(*this, GalleryUi::Child(transform(), kGet), [self] {
+    // The open button shown: the free one for a guide pack, else the get button.
+    engine::GameObject* free = GalleryUi::Child(transform(), kFree);
+    engine::GameObject* open = free && free->ActiveSelf() ? free : GalleryUi::Child(transform(), kGet);
+    GalleryGuides::Get().StartGuiderOnLotteryBtn(*this, open, [self] {
       if (auto* w = self.Get()) w->OnBtnOpen();
     });
     auto* guides = WorldGuideManager::Instance();
