@@ -225,6 +225,17 @@ const std::vector<std::string> kCardInformation = [] {
   return paths;
 }();
 
+// The tab icons of the gallery window (bound only; the NPC tab has no background icon).
+std::vector<std::string> GalleryTabIcons() {
+  std::vector<std::string> paths;
+  for (const char* tab : {"Restaurants", "NPC", "Puzzle", "Achievement", "Holiday"}) {
+    const std::string base = std::string("ROOT/ToggleGroup/__Toggle") + tab;
+    paths.push_back(base + "/Checkmark/__IconImage");
+    if (std::string(tab) != "NPC") paths.push_back(base + "/Background/__IconImage");
+  }
+  return paths;
+}
+
 // Window path → every binding its controller uses.
 const std::map<std::string, std::vector<MakeView>>& Bindings() {
   static const std::map<std::string, std::vector<MakeView>> table{
@@ -241,6 +252,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "ROOT/__ScrollViewHoliday/Viewport/Content", "ROOT/__WorldSelectToggleGroup/ScrollView/Viewport/Content",
                "ROOT/__WorldSelectToggleGroup/LeftButton", "ROOT/__WorldSelectToggleGroup/RightButton",
                "ROOT/__cardPackageBtn", "ROOT/__cardPackageBtn/cardPackageImage", "ROOT/__closeBtn"}),
+        Paths(GalleryTabIcons()),
         Paths(Prefixed("__GalleryTopUI/", kGalleryTopBar))}},
       {"Gallery/GalleryFunctionsListPanel",
        {Paths({"GalleryFunctionsListPanel/TopContent", "GalleryFunctionsListPanel/__ShopList/Viewport/Content",
