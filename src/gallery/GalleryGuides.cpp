@@ -21,6 +21,24 @@ class UnfilledGalleryGuides final : public GalleryGuides {
   bool HasAchievementCard() override { return Warn(), false; }
   void OnGalleryUIClosed() override { Warn(); }
   void StartGuiderAchievement(engine::Behaviour&) override { Warn(); }
+  void StartGuiderAchievementClick1stCard(engine::Behaviour&,
+                                          std::vector<engine::Ref<GalleryCardCellController>>) override {
+    Warn();
+  }
+  void StartGuiderAchievementCard(engine::Behaviour&, engine::GameObject*, engine::GameObject*, Action) override {
+    Warn();
+  }
+  void StartGuiderNextAchievement(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
+  void StartGuiderOnNewCard(engine::Behaviour&, engine::GameObject*, engine::Button*, engine::Button*,
+                            Action) override {
+    Warn();
+  }
+  void StartGuiderOnLotteryBtn(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
+  void StartGuider1stRepeatedCard(engine::Behaviour&, engine::GameObject*) override { Warn(); }
+  void StartGuideSwitchCardPackage(engine::GameObject*, Action) override { Warn(); }
+  bool TryShowGalleryWorld2CardShopSelectWorld(engine::GameObject*, Action) override { return Warn(), false; }
+  bool TryShowGalleryWorld2CardShopInfo(engine::GameObject*, Action) override { return Warn(), false; }
+  bool IsAfterLottery() override { return Warn(), false; }
   bool IsShouldShowGalleryWorld2Guider() override { return Warn(), false; }
   bool TryShowGalleryWorld2SelectWorldGuide(engine::GameObject*, Action) override { return Warn(), false; }
   void StartGuiderOnLotteryWindow(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }

@@ -4,14 +4,20 @@
 // set by its owner; until then every call writes one warning (for all calls
 // together), shows nothing and answers "no guide shown".
 #include <functional>
+#include <vector>
+
+#include "engine/Object.h"
 
 namespace engine {
 class Behaviour;
+class Button;
 class GameObject;
 class Toggle;
 }  // namespace engine
 
 namespace Corvane {
+
+class GalleryCardCellController;
 
 class GalleryGuides {
  public:
@@ -33,6 +39,25 @@ class GalleryGuides {
   virtual void OnGalleryUIClosed() = 0;
   // The achievement card reward window, on each card it shows.
   virtual void StartGuiderAchievement(engine::Behaviour& owner) = 0;
+  // The achievement album's shelf, once it holds its second cell.
+  virtual void StartGuiderAchievementClick1stCard(engine::Behaviour& owner,
+                                                  std::vector<engine::Ref<GalleryCardCellController>> cells) = 0;
+  // The card information window, when it opens.
+  virtual void StartGuiderAchievementCard(engine::Behaviour& owner, engine::GameObject* target,
+                                          engine::GameObject* closeButton, Action closeAction) = 0;
+  virtual void StartGuiderNextAchievement(engine::Behaviour& owner, engine::GameObject* costButton,
+                                          Action findLevel) = 0;
+  // The album window, on the new card it scrolled to.
+  virtual void StartGuiderOnNewCard(engine::Behaviour& owner, engine::GameObject* newFlag, engine::Button* lastBox,
+                                    engine::Button* packageBtn, Action openShop) = 0;
+  // The card-pack window.
+  virtual void StartGuiderOnLotteryBtn(engine::Behaviour& owner, engine::GameObject* openButton, Action onTouch) = 0;
+  virtual void StartGuider1stRepeatedCard(engine::Behaviour& owner, engine::GameObject* repeatMark) = 0;
+  virtual void StartGuideSwitchCardPackage(engine::GameObject* nextButton, Action onTouch) = 0;
+  virtual bool TryShowGalleryWorld2CardShopSelectWorld(engine::GameObject* foldButton, Action onTouch) = 0;
+  virtual bool TryShowGalleryWorld2CardShopInfo(engine::GameObject* infoButton, Action onTouch) = 0;
+  // The lottery guide has opened exactly one guide pack and its album guide is due.
+  virtual bool IsAfterLottery() = 0;
   // The world-2 toggle of the main window.
   virtual bool IsShouldShowGalleryWorld2Guider() = 0;
   virtual bool TryShowGalleryWorld2SelectWorldGuide(engine::GameObject* target, Action onTouch) = 0;

@@ -1,6 +1,8 @@
 #include "gallery/GalleryInstall.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/SDKEventsHooks.h"
@@ -9,13 +11,18 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "gallery/GalleryGuider.h"
+#include "gallery/GalleryGuides.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/icons/GalleryMainUIIcons.h"
 #include "gallery/ui/GalleryAchievementRewardController.h"
+#include "gallery/ui/GalleryAlbumWindow.h"
 #include "gallery/ui/GalleryCardCellController.h"
+#include "gallery/ui/GalleryCardInformationController.h"
 #include "gallery/ui/GalleryCardLotteryResultController.h"
 #include "gallery/ui/GalleryFunctionInformationController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "gallery/ui/GalleryHelpWindows.h"
 #include "gallery/ui/GalleryUIController.h"
 #include "gallery/ui/PublicGetAwardController.h"
 #include "guide/idle/IdleGuideWorldManager.h"
@@ -29,6 +36,13 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryFunctionInformationController, Gall
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryAchievementRewardController, GalleryAchievementRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryCardCellController, GalleryCardCellController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryCardLotteryResultController, GalleryCardLotteryResultController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryCardInformationController, GalleryCardInformationController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryAchievementCardInformationController,
+                             GalleryAchievementCardInformationController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryCardInformationPanelController, GalleryCardInformationPanelController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryRestaurantsUIController, GalleryRestaurantsUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryHelpController, GalleryHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryDebrisHelpController, GalleryDebrisHelpController);
 
 namespace Corvane {
 
@@ -41,6 +55,17 @@ class GalleryMainUIFeatures final : public ForwardingMainUIFeatures {
   void AttachGalleryIcons(engine::Transform* galleryButton, engine::Transform* drawCardButton) override {
     if (galleryButton) galleryButton->gameObject()->GetOrAddComponent<GalleryMainUIIconController>();
     if (drawCardButton) drawCardButton->gameObject()->GetOrAddComponent<GalleryLotteryMainUIIconController>();
+  }
+  void OpenGalleryHelp() override { GalleryHelpController::Open(); }
+};
+
+// The lobby's question for the second world's gallery-button guide.
+class GalleryLobbyFeatures final : public ForwardingLobbyFeatures {
+ public:
+  using ForwardingLobbyFeatures::ForwardingLobbyFeatures;
+  bool TryShowGalleryWorld2MainButtonGuide(engine::RectTransform* galleryButton, std::function<void()> press) override {
+    return GalleryGuider::Instance()->TryShowGalleryWorld2MainButtonGuide(
+        galleryButton ? galleryButton->gameObject() : nullptr, std::move(press));
   }
 };
 
@@ -57,6 +82,9 @@ void InstallGallery() {
       if (&MainUIServices::Features() == top) MainUIServices::SetFeatures(&top->Next());
     });
   }
+  if (!dynamic_cast<GalleryLobbyFeatures*>(&LobbyFeatureChecks::Features()))
+    LobbyFeatureChecks::PushLayer(std::make_unique<GalleryLobbyFeatures>(LobbyFeatureChecks::Features()));
+  GalleryGuides::Set(GalleryGuider::Instance());
   LobbyFeatureChecks::Register("CheckGalleryReward", [] { return GalleryModelManager::Instance()->CheckCanAcceptReward(); });
   SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add("gallery", [] { GalleryModelManager::Instance()->Init(); });
   // The card-pack hint points at the draw-card button while its badge shows.

@@ -1,6 +1,7 @@
 #include "tasks/TasksInstall.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/SDKEventsHooks.h"
@@ -11,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/GalleryAchievementReward.h"
 #include "lobby/main/MainUIController.h"
 #include "lobby/main/MainUIServices.h"
 #include "tasks/AchievementModel.h"
@@ -96,6 +98,8 @@ void InstallTasks() {
       if (&MainUIServices::Features() == top) MainUIServices::SetFeatures(&top->Next());
     });
   }
+  SetGalleryAchievementProgressSource(
+      [](const std::string& dataId) { return AchievementModel::Instance()->GetProgresInfo(dataId); });
   if (!dynamic_cast<TasksLobbyFeatures*>(&LobbyFeatureChecks::Features()))
     LobbyFeatureChecks::PushLayer(std::make_unique<TasksLobbyFeatures>(LobbyFeatureChecks::Features()));
   LobbyFeatureChecks::Register("CheckDailyTaskReward", [] { return DailyTaskModel::Instance()->TryPopDailyTask(); });

@@ -181,6 +181,16 @@ std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<s
   return out;
 }
 const std::vector<std::string> kAlbumCell{"__NameText", "__CountText"};
+std::vector<std::string> AlbumCell(bool restaurant) {
+  std::vector<std::string> paths{"__Image", "__TextName", "__RewardState/__Slider", "__RewardState/__RewardBtn",
+                                 "__RewardState/__RewardProgressTxt", "__CompletedState/__CompletedStateText",
+                                 "__RedPoint", "__NewCardState/__PlusNumberText", "__LoadingStateGroup/__LockState",
+                                 "__LoadingStateGroup/__DownloadState/DownLoadButton",
+                                 "__LoadingStateGroup/__DownloadState/Image",
+                                 "__LoadingStateGroup/__DownloadState/TextProgress"};
+  if (restaurant) paths.push_back("__RedPointDebris");
+  return paths;
+}
 // The flip-card windows register where the game installs the event.
 [[maybe_unused]] void (*const kFlipCardInstall)() = &Corvane::InstallFlipCard;
 const std::vector<std::string> kCardPackShow{
@@ -201,6 +211,31 @@ const std::vector<std::string> kCardCell = [] {
   return paths;
 }();
 
+const std::vector<std::string> kCardInformation = [] {
+  std::vector<std::string> paths{"__PreviousButton", "__NextButton", "__CardScheduleText"};
+  for (const char* p :
+       {"__TitleText", "__CloseButton", "TargetShowGroup/__placeholderGalleryCardCell",
+        "__StateAchievement/TargetInforGroup/Background/__TitleText1",
+        "__StateAchievement/TargetInforGroup/Background/__DescriptionText1",
+        "__StateAchievement/TargetInforGroup/CurrentScheduleGroup/__Slider",
+        "__StateAchievement/TargetInforGroup/CurrentScheduleGroup/__ScheduleText",
+        "__StateAchievement/__Button1/__CostButton1", "__State2/__Button2/__CostButton2/__NumberText",
+        "__State3/__Button3/__ShareButton"})
+    paths.push_back(std::string("GalleryCardInformation/BGUI/") + p);
+  return paths;
+}();
+
+// The tab icons of the gallery window (bound only; the NPC tab has no background icon).
+std::vector<std::string> GalleryTabIcons() {
+  std::vector<std::string> paths;
+  for (const char* tab : {"Restaurants", "NPC", "Puzzle", "Achievement", "Holiday"}) {
+    const std::string base = std::string("ROOT/ToggleGroup/__Toggle") + tab;
+    paths.push_back(base + "/Checkmark/__IconImage");
+    if (std::string(tab) != "NPC") paths.push_back(base + "/Background/__IconImage");
+  }
+  return paths;
+}
+
 // Window path → every binding its controller uses.
 const std::map<std::string, std::vector<MakeView>>& Bindings() {
   static const std::map<std::string, std::vector<MakeView>> table{
@@ -217,6 +252,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "ROOT/__ScrollViewHoliday/Viewport/Content", "ROOT/__WorldSelectToggleGroup/ScrollView/Viewport/Content",
                "ROOT/__WorldSelectToggleGroup/LeftButton", "ROOT/__WorldSelectToggleGroup/RightButton",
                "ROOT/__cardPackageBtn", "ROOT/__cardPackageBtn/cardPackageImage", "ROOT/__closeBtn"}),
+        Paths(GalleryTabIcons()),
         Paths(Prefixed("__GalleryTopUI/", kGalleryTopBar))}},
       {"Gallery/GalleryFunctionsListPanel",
        {Paths({"GalleryFunctionsListPanel/TopContent", "GalleryFunctionsListPanel/__ShopList/Viewport/Content",
@@ -224,6 +260,23 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Gallery/GalleryFunctionInformation",
        {Paths({"Panel/__ItemImage", "Panel/__DescriptionText", "Panel/__FreeButton", "Panel/__CostButton/__NumberText",
                "Panel/__CostButton/__ButtonText", "Panel/__CloseButton"})}},
+      {"Gallery/GalleryCardInformation", {Paths(kCardInformation)}},
+      {"Gallery/GalleryAchievementCardInformation", {Paths(kCardInformation)}},
+      {"Gallery/GalleryCardInformationPanel",
+       {Paths({"Root/CloseButton", "Root/BackgroundImage", "Root/BackgroundImage/InformationText"})}},
+      {"Gallery/GalleryRestaurantsUI",
+       {Paths({"ROOT", "__backBtn", "__ScrollView/Viewport/Content", "RewardScheduleGroup/Reward/__SliderFood",
+               "RewardScheduleGroup/Reward/__SliderFoodGiftGroup/__GiftCell1/BoxGroup/Bottom",
+               "RewardScheduleGroup/Reward/__SliderFoodGiftGroup/__GiftCell2/BoxGroup/Top",
+               "RewardScheduleGroup/Reward/__SliderFoodGiftGroup/__GiftCell3",
+               "RewardScheduleGroup/Reward/__SliderFoodGiftGroup/__GiftCell4",
+               "RewardScheduleGroup/Reward/RewardBoxGroup/__ButtonReward",
+               "RewardScheduleGroup/Reward/RewardBoxGroup/__ScheduleTextFood",
+               "RewardScheduleGroup/Reward/RewardBoxGroup/__GalleryTipReward/GalleryTipReward/Root/__rewards",
+               "cardPackageBtnGroup/__cardPackageBtn/cardPackageImage"})}},
+      {"Gallery/GalleryHelp",
+       {Paths({"GalleryHelp/BottomGroup/__TapToContinueState", "GalleryHelp/BottomGroup/__GoToState/GoToButton"})}},
+      {"Gallery/GalleryDebrisHelp", {}},
       {"Gallery/GalleryAchievementReward",
        {Paths({"GalleryAchievementReward/CardInsertPosition/__DescriptionText",
                "GalleryAchievementReward/CardInsertPosition/__placeholder", "GalleryAchievementReward/AchievementButton"})}},
@@ -231,8 +284,10 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Paths({"Root/MiddelGroup/InfotmationButton", "Root/ButtonGroup/__SwitchGroup/PreviousButton",
                "Root/ButtonGroup/__SwitchGroup/NextButton", "Root/ButtonGroup/__GetButton/__QuantityText",
                "Root/ButtonGroup/__GetButton/__GetText", "Root/ButtonGroup/__FreeButton",
-               "Root/GalleryCardLotteryResult/__CardPackageShowGroup", "Root/__WorldSelectGroup/FoldButton",
-               "Root/CloseButton",
+               "Root/GalleryCardLotteryResult/__CardPackageShowGroup", "Root/__WorldSelectGroup/Root/FoldButton",
+               "Root/__WorldSelectGroup/Root/__ScrollView/Viewport/Content",
+               "Root/__WorldSelectGroup/Root/__ScrollView/Viewport/__Content", "Root/TopContent",
+               "Root/__CloseButton",
                "Root/GalleryCardLotterySummary/GallerySpinReward/RewardGroup/GalleryCardLotterySummaryCell1/__QuantityText",
                "Root/GalleryCardLotterySummary/GallerySpinReward/RewardGroup/GalleryCardLotterySummaryCell2/__QuantityText",
                "Root/GalleryCardLotterySummary/GallerySpinReward/CloseButton"})}},
@@ -526,6 +581,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
               "GalleryPuzzleCell/GalleryPuzzleCell/__StateGroup/__NewState"})},
       {"Gallery/GalleryCardCell", Paths(kCardCell)},
       {"GalleryCardPackage/CardPackageShowGroupWorld1", Paths(kCardPackShow)},
+      {"GalleryCardPackage/World1SelectToggle", Paths({"LockGourp"})},
+      {"GalleryCardPackage/World2SelectToggle", Paths({"LockGourp"})},
+      {"GalleryCardPackage/WorldCommingSoon", Paths({})},
       {"GalleryCardPackage/CardPackageShowGroupWorld2", Paths(kCardPackShow)},
       {"Gallery/GalleryCard_Effect", Paths({})},
       {"Common/TaskProgress", Paths({"Slider", "Slider/Fill Area/Number", "Text1", "Text2", "Image1"})},
@@ -730,8 +788,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Gallery/GalleryUIWorldSelectToggle",
        Paths({"Root", "Root/__NormalIconGroup/__TitleText", "Root/__SelectIconGroup/__TitleText",
               "Root/__DisableIconGroup/__TitleText", "Root/__DisableSeletIconGroup/__TitleText", "Root/__RedPoint"})},
-      {"Gallery/GalleryRestaurantCell", Paths(kAlbumCell)},
-      {"Gallery/GalleryAchievementCell", Paths(kAlbumCell)},
+      {"Gallery/GalleryRestaurantCell", Paths(AlbumCell(true))},
+      {"Gallery/GalleryAchievementCell", Paths(AlbumCell(false))},
       {"GalleryPuzzle/GalleryPuzzleTypeCell", Paths(kAlbumCell)},
       {"Gallery/GalleryFunctionsListPanelCell",
        Paths({"__Icon", "__IconSelected", "__Title", "__DownloadState/__Progress", "__DownloadState/__ProgressText",

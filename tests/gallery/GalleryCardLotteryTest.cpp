@@ -13,9 +13,11 @@
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
+#include "gallery/ui/CardPackWorldToggles.h"
 #include "gallery/ui/CardPackageShowGroupWorldController.h"
 #include "gallery/ui/GalleryCardLotteryResultController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "gallery/ui/GalleryTopUIController.h"
 #include "ui/UIManager.h"
 
 namespace gallerytest {
@@ -263,6 +265,37 @@ TEST_F(GalleryCardLotteryWindowTest, ClosingRaisesTheClosedEvent) {
   Step();
   Deliver();
   EXPECT_EQ(Heard(GalleryEventNames::kLotteryClosed).size(), 1u);
+}
+
+TEST_F(GalleryCardLotteryWindowTest, TheWorldSelectorTopBarAndInformationPanel) {
+  OpenGuidePacks();
+  auto* w = Open(1);
+  ASSERT_TRUE(w);
+  // One toggle per world that sells a pack, on for the selected world.
+  ASSERT_EQ(w->WorldToggles().size(), 1u);
+  auto* toggle = w->WorldToggles().front()->gameObject()->GetComponent<engine::Toggle>();
+  EXPECT_TRUE(toggle->IsOn());
+  // The coming-soon tile comes last.
+  auto* content = w->transform()->Find("Root/__WorldSelectGroup/Root/__ScrollView/Viewport/__Content");
+  ASSERT_TRUE(content);
+  ASSERT_EQ(content->ChildCount(), 2);
+  EXPECT_TRUE(content->GetChild(1)->gameObject()->GetComponent<WorldCommingSoonController>());
+  // The bar shows coins and blue fragments only.
+  ASSERT_TRUE(w->TopBar());
+  EXPECT_EQ(w->TopBar()->Visible(), GalleryTopUIController::Coin | GalleryTopUIController::DebrisBlue);
+  // The fold button unfolds and folds; a purchase folds it too.
+  w->OnFoldButtonClick();
+  EXPECT_TRUE(w->SelectWorldOpened());
+  w->OnFoldButtonClick();
+  EXPECT_FALSE(w->SelectWorldOpened());
+  w->OnFoldButtonClick();
+  SetCoins(RegularPack()->ItemPrice());
+  w->OnBtnOpen();
+  EXPECT_FALSE(w->SelectWorldOpened());
+  // The information panel shows the pack sold now.
+  w->OnInfoClick();
+  Step();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Gallery/GalleryCardInformationPanel"));
 }
 
 }  // namespace

@@ -72,6 +72,32 @@ class RecordingGuides final : public GalleryGuides {
   bool HasAchievementCard() override { return false; }
   void OnGalleryUIClosed() override { Add("Closed", nullptr, {}); }
   void StartGuiderAchievement(engine::Behaviour& owner) override { Add("Achievement", &owner, {}); }
+  void StartGuiderAchievementClick1stCard(engine::Behaviour& owner,
+                                          std::vector<engine::Ref<GalleryCardCellController>>) override {
+    Add("AchievementClick1stCard", &owner, {});
+  }
+  void StartGuiderAchievementCard(engine::Behaviour&, engine::GameObject* t, engine::GameObject*, Action a) override {
+    Add("AchievementCard", t, a);
+  }
+  void StartGuiderNextAchievement(engine::Behaviour&, engine::GameObject* t, Action a) override {
+    Add("NextAchievement", t, a);
+  }
+  void StartGuiderOnNewCard(engine::Behaviour&, engine::GameObject* t, engine::Button*, engine::Button*,
+                            Action a) override {
+    Add("NewCard", t, a);
+  }
+  void StartGuiderOnLotteryBtn(engine::Behaviour&, engine::GameObject* t, Action a) override { Add("LotteryBtn", t, a); }
+  void StartGuider1stRepeatedCard(engine::Behaviour&, engine::GameObject* t) override { Add("1stRepeated", t, {}); }
+  void StartGuideSwitchCardPackage(engine::GameObject* t, Action a) override { Add("SwitchPackage", t, a); }
+  bool TryShowGalleryWorld2CardShopSelectWorld(engine::GameObject* t, Action a) override {
+    Add("World2ShopSelectWorld", t, a);
+    return false;
+  }
+  bool TryShowGalleryWorld2CardShopInfo(engine::GameObject* t, Action a) override {
+    Add("World2ShopInfo", t, a);
+    return false;
+  }
+  bool IsAfterLottery() override { return false; }
   bool IsShouldShowGalleryWorld2Guider() override { return world2; }
   bool TryShowGalleryWorld2SelectWorldGuide(engine::GameObject* t, Action a) override {
     Add("World2SelectWorld", t, a);

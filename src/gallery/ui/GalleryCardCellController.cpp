@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryModelManager.h"
+#include "gallery/ui/GalleryCardInformationController.h"
 #include "gallery/ui/GalleryUiParts.h"
 #include "ui/UIRoot.h"
 
@@ -44,8 +45,6 @@ constexpr const char* kNew = "GalleryCardCell/__Flag/__NewState";
 constexpr const char* kNew2 = "GalleryCardCell/__Flag/__NewState2";
 constexpr const char* kRepeat = "GalleryCardCell/__Flag/__RepeatState";
 constexpr const char* kInfoBtn = "GalleryCardCell/__Info/__InfoBtn";
-constexpr const char* kCardInformation = "Gallery/GalleryCardInformation";
-constexpr const char* kAchievementCardInformation = "Gallery/GalleryAchievementCardInformation";
 
 using CardType = Config::Gallery::GalleryCardType;
 
@@ -210,8 +209,7 @@ void GalleryCardCellController::OnClickInfo() {
     GalleryModelManager::Instance()->SaveHasShownNewFlag(config_->CardId());
     Show(kNew2, false);
   }
-  GalleryUi::OpenStandIn(config_->GalleryCardType() == CardType::ACHIEVEMENT ? kAchievementCardInformation
-                                                                             : kCardInformation);
+  GalleryCardInformationController::Open(config_, _controllers, _indexAtControllers);
 }
 
 void GalleryCardCellController::ShowExchangeEffect() {

@@ -1,6 +1,7 @@
 #include "gallery/ui/GalleryCardLotteryResultController.h"
 
 #include <algorithm>
+#include <any>
 #include <string>
 #include <utility>
 
@@ -15,13 +16,17 @@
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryEvents.h"
+#include "gallery/GalleryGuides.h"
 #include "gallery/GalleryUtils.h"
 #include "gallery/ui/CardPackageShowGroupWorldController.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
+#include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
@@ -39,7 +44,12 @@ constexpr const char* kNext = "Root/ButtonGroup/__SwitchGroup/NextButton";
 constexpr const char* kShowParent = "Root/GalleryCardLotteryResult/__CardPackageShowGroup";
 constexpr const char* kWorldSelect = "Root/__WorldSelectGroup";
 constexpr const char* kInfo = "Root/MiddelGroup/InfotmationButton";
-constexpr const char* kClose = "Root/CloseButton";
+constexpr const char* kClose = "Root/__CloseButton";
+constexpr const char* kFold = "Root/__WorldSelectGroup/Root/FoldButton";
+constexpr const char* kWorldScroll = "Root/__WorldSelectGroup/Root/__ScrollView";
+constexpr const char* kToggleParent = "Root/__WorldSelectGroup/Root/__ScrollView/Viewport/__Content";
+constexpr const char* kTopContent = "Root/TopContent";
+constexpr const char* kRowAnimator = "Root/GalleryCardLotteryResult";
 constexpr const char* kInfoPanel = "Gallery/GalleryCardInformationPanel";
 
 using State = CardPackageShowGroupWorldController::AnimatorState;
@@ -75,9 +85,45 @@ void GalleryCardLotteryResultController::PrivateAwake() {
   bind(kNext, &GalleryCardLotteryResultController::OnIncreaseSelectedIndex);
   bind(kInfo, &GalleryCardLotteryResultController::OnInfoClick);
   bind(kClose, &GalleryCardLotteryResultController::OnCloseClick);
+  bind(kFold, &GalleryCardLotteryResultController::OnFoldButtonClick);
+  if (engine::GameObject* top = GalleryUi::Child(root, kTopContent)) {
+    topBar_ = GalleryTopUIController::Create(top->transform());
+    if (topBar_) topBar_->SetVisible(GalleryTopUIController::Coin | GalleryTopUIController::DebrisBlue);
+  }
   if (engine::GameObject* summary = GalleryUi::Child(root, "Root/GalleryCardLotterySummary")) {
     m_GalleryCardLotterySummaryController = summary->GetOrAddComponent<GalleryCardLotterySummaryController>();
     summary->SetActive(false);
+  }
+  BuildWorldSelector();
+}
+
+void GalleryCardLotteryResultController::BuildWorldSelector() {
+  engine::GameObject* parent = GalleryUi::Child(transform(), kToggleParent);
+  if (!parent) return;
+  auto* group = parent->GetComponent<engine::ToggleGroup>();
+  for (const auto& pack : GalleryConfigManager::Instance()->CardBagConfigs) {
+    if (!pack || pack->WorldId() < 1) continue;
+    // A world is listed once, by its first pack.
+    bool listed = false;
+    for (const auto& t : m_WorldSelectToggles)
+      if (auto* toggle = t.Get(); toggle && toggle->GetWorldId() == (pack->WorldId() < 2 ? 1 : pack->WorldId()))
+        listed = true;
+    if (listed) continue;
+    const std::string path = kToggleFormat + std::to_string(pack->WorldId()) + "SelectToggle";
+    engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent);
+    if (!go) {
+      engine::Debug::LogWarning("card-pack window: no world toggle at " + path);
+      continue;
+    }
+    UIRoot::LocalizePlainTexts(go);
+    auto* controller = go->GetOrAddComponent<WorldSelectToggleController>();
+    if (auto* toggle = go->GetComponent<engine::Toggle>(); toggle && group) toggle->SetGroup(group);
+    controller->Init(pack, this);
+    m_WorldSelectToggles.emplace_back(controller);
+  }
+  if (engine::GameObject* soon = engine::Resources::InstantiateLayout(kComingSoon, parent)) {
+    UIRoot::LocalizePlainTexts(soon);
+    soon->GetOrAddComponent<WorldCommingSoonController>()->Setup();
   }
 }
 
@@ -85,6 +131,18 @@ void GalleryCardLotteryResultController::Update() {
   if (firstFrame_) {
     firstFrame_ = false;
     GalleryTopUIController::CheckSortingOrder(transform());
+    engine::Ref<GalleryCardLotteryResultController> self(this);
+    // The open button shown: the free one for a guide pack, else the get button.
+    engine::GameObject* free = GalleryUi::Child(transform(), kFree);
+    engine::GameObject* open = free && free->ActiveSelf() ? free : GalleryUi::Child(transform(), kGet);
+    GalleryGuides::Get().StartGuiderOnLotteryBtn(*this, open, [self] {
+      if (auto* w = self.Get()) w->OnBtnOpen();
+    });
+    auto* guides = WorldGuideManager::Instance();
+    if (guides->IsFinished(GuideStepEnum::E_GalleryAfterLottery) && GalleryModelManager::Instance()->IsCardBagFreeEnd() &&
+        !guides->IsFinished(GuideStepEnum::E_GallerySwitchCardPackage))
+      StartRoutine(GuideSwitchCardPackage());
+    StartRoutine(CheckShowSelectWorld());
   }
   if (TappedThisFrame()) OnTap();
 }
@@ -141,6 +199,22 @@ void GalleryCardLotteryResultController::SelectWorldId(int worldId, bool clear) 
   }
   if (clear)
     if (auto* show = m_Show.Get()) show->SetLeftTimes(mBuyTimes);
+  // Switching a toggle on runs its own handler, which may select the world again.
+  const auto toggles = m_WorldSelectToggles;
+  for (const auto& ref : toggles) {
+    auto* controller = ref.Get();
+    auto* toggle = controller ? controller->gameObject()->GetComponent<engine::Toggle>() : nullptr;
+    if (!toggle) continue;
+    if (controller->GetWorldId() == world) {
+      if (auto* scroll = GalleryUi::ChildComponent<engine::ScrollRect>(transform(), kWorldScroll))
+        if (auto* target = controller->gameObject()->GetComponent<engine::RectTransform>())
+          ::CommonUtils::AdjustTargetIntoScrollRect(scroll, target);
+      m_WorldId = world;
+      toggle->SetIsOn(true);
+    } else {
+      toggle->SetIsOn(false);
+    }
+  }
   m_WorldId = world;
 }
 
@@ -195,6 +269,7 @@ void GalleryCardLotteryResultController::OnBtnOpen() {
   GalleryUi::SetActive(transform(), kFree, false);
   GalleryUi::SetActive(transform(), kGet, false);
   GalleryUi::SetActive(transform(), kSwitch, false);
+  CloseSelectWorldGroup();
 }
 
 engine::Routine GalleryCardLotteryResultController::RefreshCardsResult(double delay) {
@@ -258,6 +333,9 @@ void GalleryCardLotteryResultController::EndPurchase() {
     summary->Init(lastPurchase_);
   }
   UpdateContent(-1, true);
+  if (GalleryModelManager::Instance()->IsCardBagFreeEnd() &&
+      !WorldGuideManager::Instance()->IsFinished(GuideStepEnum::E_GallerySwitchCardPackage))
+    StartRoutine(GuideSwitchCardPackage());
   UpdateContent(-1, false);
 }
 
@@ -277,6 +355,11 @@ void GalleryCardLotteryResultController::OnCardAppear(int index) {
   if (index >= 0 && index < static_cast<int>(GalleryCardCellControllers.size()))
     if (auto* cell = GalleryCardCellControllers[static_cast<std::size_t>(index)].Get()) cell->PlayDebrisAnimation();
   if (index != 4) return;
+  for (const auto& ref : GalleryCardCellControllers)
+    if (auto* cell = ref.Get(); cell && cell->doesRepeat) {
+      GalleryGuides::Get().StartGuider1stRepeatedCard(*this, cell->RepeatObj());
+      break;
+    }
   _isInAnimationSpeedUpInterval = false;
   if (auto* show = m_Show.Get())
     if (auto* animator = show->GetAnimator()) animator->SetSpeed(1);
@@ -288,15 +371,87 @@ void GalleryCardLotteryResultController::Text() {
 
 void GalleryCardLotteryResultController::OnDecreaseSelectedIndex() {
   GalleryUi::PlaySound("sfx_button_switch_cardbag");
-  if (auto* panel = GalleryFunctionsListPanelController::GetUIWindow()) panel->DecreaseSelectedIndex(m_WorldId);
+  if (auto* panel = GalleryFunctionsListPanelController::GetUIWindow()) {
+    panel->DecreaseSelectedIndex(m_WorldId);
+    PlayRowChange();
+    CloseSelectWorldGroup();
+  }
 }
 
 void GalleryCardLotteryResultController::OnIncreaseSelectedIndex() {
   GalleryUi::PlaySound("sfx_button_switch_cardbag");
-  if (auto* panel = GalleryFunctionsListPanelController::GetUIWindow()) panel->IncreaseSelectedIndex(m_WorldId);
+  if (auto* panel = GalleryFunctionsListPanelController::GetUIWindow()) {
+    panel->IncreaseSelectedIndex(m_WorldId);
+    PlayRowChange();
+    CloseSelectWorldGroup();
+  }
 }
 
-void GalleryCardLotteryResultController::OnInfoClick() { GalleryUi::OpenStandIn(kInfoPanel); }
+void GalleryCardLotteryResultController::PlayRowChange() {
+  if (engine::GameObject* row = GalleryUi::Child(transform(), kRowAnimator))
+    if (auto* animator = row->GetComponent<engine::Animator>()) animator->Play(kRowChangeState, 0.0f);
+}
+
+void GalleryCardLotteryResultController::PlayWorldSelect(const char* state) {
+  if (engine::GameObject* group = GalleryUi::Child(transform(), kWorldSelect))
+    if (auto* animator = group->GetComponent<engine::Animator>()) animator->Play(state);
+}
+
+void GalleryCardLotteryResultController::OnFoldButtonClick() {
+  PlayWorldSelect(m_bSelectWorldOpened ? "WorldSelect_disappear" : "WorldSelect_appear");
+  m_bSelectWorldOpened = !m_bSelectWorldOpened;
+}
+
+void GalleryCardLotteryResultController::CloseSelectWorldGroup() {
+  if (!m_bSelectWorldOpened) return;
+  PlayWorldSelect("WorldSelect_disappear");
+  m_bSelectWorldOpened = false;
+}
+
+engine::Routine GalleryCardLotteryResultController::GuideSwitchCardPackage() {
+  while (m_IsOpening || (Summary() && Summary()->gameObject()->ActiveSelf())) co_await engine::NextFrame{};
+  engine::Ref<GalleryCardLotteryResultController> self(this);
+  GalleryGuides::Get().StartGuideSwitchCardPackage(GalleryUi::Child(transform(), kNext), [self] {
+    auto* w = self.Get();
+    if (!w) return;
+    w->OnIncreaseSelectedIndex();
+    w->StartRoutine(w->CheckSpinGuide());
+  });
+}
+
+engine::Routine GalleryCardLotteryResultController::CheckSpinGuide() {
+  co_await engine::EndOfFrame{};
+  auto* panel = GalleryFunctionsListPanelController::GetUIWindow();
+  if (!panel) co_return;
+  engine::Ref<GalleryFunctionsListPanelController> panelRef(panel);
+  CloseWindowWithinUIMgr(true, false);
+  if (auto* p = panelRef.Get()) p->CheckSpinGuide();
+}
+
+engine::Routine GalleryCardLotteryResultController::CheckShowSelectWorld() {
+  co_await engine::EndOfFrame{};
+  engine::Ref<GalleryCardLotteryResultController> self(this);
+  GalleryGuides::Get().TryShowGalleryWorld2CardShopSelectWorld(GalleryUi::Child(transform(), kFold), [self] {
+    auto* w = self.Get();
+    if (!w) return;
+    w->OnFoldButtonClick();
+    w->StartRoutine(w->CheckInfoGuide());
+  });
+}
+
+engine::Routine GalleryCardLotteryResultController::CheckInfoGuide() {
+  co_await engine::EndOfFrame{};
+  engine::Ref<GalleryCardLotteryResultController> self(this);
+  GalleryGuides::Get().TryShowGalleryWorld2CardShopInfo(GalleryUi::Child(transform(), kInfo), [self] {
+    if (auto* w = self.Get()) w->OnInfoClick();
+  });
+}
+
+void GalleryCardLotteryResultController::OnInfoClick() {
+  engine::GameObject* button = GalleryUi::Child(transform(), kInfo);
+  UIManager::Instance()->OpenWindow(kInfoPanel, UIWindowType::PopupTip,
+                                    {std::any(ShownPack()), std::any(button ? button->transform() : nullptr)});
+}
 
 void GalleryCardLotteryResultController::OnCloseClick() {
   if (m_IsLock) return;

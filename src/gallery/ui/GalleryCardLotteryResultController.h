@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "gallery/GalleryModelManager.h"
+#include "gallery/ui/CardPackWorldToggles.h"
 #include "gallery/ui/CardPackageShowGroupWorldController.h"
 #include "gallery/ui/GalleryCardCellController.h"
 #include "gallery/ui/GalleryCardLotterySummaryController.h"
@@ -21,6 +22,7 @@ namespace Corvane {
 namespace Config {
 class CardBagConfig;
 }
+class GalleryTopUIController;
 
 // The packs of one purchase: `results` shrinks as they are shown.
 struct GCLResultParm {
@@ -30,11 +32,16 @@ struct GCLResultParm {
   bool guide = false;
 };
 
-class GalleryCardLotteryResultController : public UIWindow, public GalleryShopContentInterface {
+class GalleryCardLotteryResultController : public UIWindow,
+                                           public GalleryShopContentInterface,
+                                           public IGalleryCardShop {
  public:
   static constexpr const char* kPath = "Gallery/GalleryCardLotteryResult";
   static constexpr float kFastSpeed = 10.0f;
   static constexpr double kNextPackDelay = 0.1;
+  static constexpr const char* kToggleFormat = "UI/GalleryCardPackage/World";
+  static constexpr const char* kComingSoon = "UI/GalleryCardPackage/WorldCommingSoon";
+  static constexpr const char* kRowChangeState = "GalleryCardCellRepeat_Right_appear";
 
   void PrivateAwake() override;
   void OnCloseWindow(bool destroy) override;
@@ -43,7 +50,7 @@ class GalleryCardLotteryResultController : public UIWindow, public GalleryShopCo
   bool IsLockState() override { return m_IsLock; }
 
   void Init(std::shared_ptr<Config::CardBagConfig> config, int times, bool clear, int worldId);
-  void SelectWorldId(int worldId, bool clear);
+  void SelectWorldId(int worldId, bool clear) override;
   void UpdateContent(int leftTimes, bool clear);
   void OnBtnOpen();
   // A tap anywhere: fast-forward the opening pack, or move on to the next.
@@ -55,8 +62,13 @@ class GalleryCardLotteryResultController : public UIWindow, public GalleryShopCo
   void OnIncreaseSelectedIndex();
   void OnInfoClick();
   void OnCloseClick();
+  void OnFoldButtonClick();
+  void CloseSelectWorldGroup();
 
-  int WorldId() const { return m_WorldId; }
+  int WorldId() const override { return m_WorldId; }
+  bool SelectWorldOpened() const { return m_bSelectWorldOpened; }
+  GalleryTopUIController* TopBar() const { return topBar_; }
+  const std::vector<engine::Ref<WorldSelectToggleController>>& WorldToggles() const { return m_WorldSelectToggles; }
   int BuyTimes() const { return mBuyTimes; }
   bool IsOpening() const { return m_IsOpening; }
   bool IsSpeedUp() const { return _isInAnimationSpeedUpInterval; }
@@ -73,6 +85,13 @@ class GalleryCardLotteryResultController : public UIWindow, public GalleryShopCo
   void ShowNextPack();
   void EndPurchase();
   bool TappedThisFrame() const;
+  void BuildWorldSelector();
+  void PlayWorldSelect(const char* state);
+  void PlayRowChange();
+  engine::Routine GuideSwitchCardPackage();
+  engine::Routine CheckSpinGuide();
+  engine::Routine CheckShowSelectWorld();
+  engine::Routine CheckInfoGuide();
 
   std::vector<engine::Ref<GalleryCardCellController>> GalleryCardCellControllers;
   engine::Ref<CardPackageShowGroupWorldController> m_Show;
@@ -88,6 +107,9 @@ class GalleryCardLotteryResultController : public UIWindow, public GalleryShopCo
   std::vector<GCLResultParm::Pack> lastPurchase_;
   engine::Ref<GalleryCardLotterySummaryController> m_GalleryCardLotterySummaryController;
   bool firstFrame_ = true;
+  bool m_bSelectWorldOpened = false;
+  GalleryTopUIController* topBar_ = nullptr;
+  std::vector<engine::Ref<WorldSelectToggleController>> m_WorldSelectToggles;
 };
 
 }  // namespace Corvane

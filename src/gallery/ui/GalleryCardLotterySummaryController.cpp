@@ -5,15 +5,19 @@
 #include <memory>
 #include <string>
 
+#include "app/CommonUtilsDeferred.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "economy/currency/DebrisModel.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "gallery/GalleryGuides.h"
+#include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 #include "ui/WaitingController.h"
 #include "ui/effects/EffectManager.h"
 
@@ -42,6 +46,7 @@ void GalleryCardLotterySummaryController::Awake() {
 void GalleryCardLotterySummaryController::Update() { m_Tick += engine::Time::DeltaTime(); }
 
 void GalleryCardLotterySummaryController::Init(const std::vector<Pack>& results) {
+  shown_ = true;
   int newCardNum = 0;
   long long cardChip = 0;
   for (const auto& pack : results)
@@ -86,6 +91,18 @@ void GalleryCardLotterySummaryController::OnCloseClick() {
   m_CloseAction = nullptr;
   if (action) action();
   gameObject()->SetActive(false);
+}
+
+void GalleryCardLotterySummaryController::OnDisable() {
+  // Only a summary that was shown (Init) counts, not the hiding at wake.
+  const bool wasShown = shown_;
+  shown_ = false;
+  if (!wasShown || !GalleryGuides::Get().IsAfterLottery() || !UIRoot::HasInstance()) return;
+  // Closed a frame later: the lottery window may be the one going away now.
+  UIRoot::Instance()->StartRoutine(CommonUtils::DelayWork(0, [] {
+    if (UIManager::Instance()->IsWindowOpen(kLotteryPath)) UIManager::Instance()->CloseWindow(kLotteryPath, true);
+    if (auto* panel = GalleryFunctionsListPanelController::GetUIWindow()) panel->OnBtnClose();
+  }));
 }
 
 }  // namespace Corvane

@@ -18,6 +18,8 @@ class GalleryCardLotterySummaryController : public engine::Behaviour {
   static constexpr float kFlySeconds = 0.8f;
 
   void Awake() override;
+  // Hidden while the after-lottery guide is due: back to the gallery for it.
+  void OnDisable() override;
   void Update() override;
 
   void Init(const std::vector<Pack>& results);
@@ -32,6 +34,7 @@ class GalleryCardLotterySummaryController : public engine::Behaviour {
   std::function<void()> m_CloseAction;
   int newCardNum_ = 0;
   int cardChip_ = 0;
+  bool shown_ = false;
 };
 
 }  // namespace Corvane

@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "gallery/ui/GalleryHelpWindows.h"
 #include "gallery/ui/GalleryUiParts.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIRoot.h"
@@ -54,7 +55,7 @@ void GalleryTopUIController::Setup() {
   List().push_back(this);
   engine::Transform* root = transform();
   GalleryUi::OnClick(root, "TopUILayout/__Debris/InformationButton",
-                     [] { GalleryUi::OpenStandIn("Gallery/GalleryDebrisHelp"); });
+                     [] { GalleryDebrisHelpController::Open(); });
   GalleryUi::OnClick(root, "TopUILayout/__PuzzleDebris/InformationButton",
                      [] { GalleryUi::OpenStandIn("GalleryPuzzle/GalleryPuzzleHelp"); });
   GalleryUi::OnClick(root, "TopUILayout/__Diamonds/InformationButton",

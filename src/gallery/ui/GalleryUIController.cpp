@@ -22,6 +22,7 @@
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryGuides.h"
 #include "gallery/GalleryModelManager.h"
+#include "gallery/ui/GalleryAlbumCells.h"
 #include "gallery/ui/GalleryCardsShelfController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "gallery/ui/GalleryTopUIController.h"
@@ -278,9 +279,30 @@ void GalleryUIController::InitGallery(engine::Transform* content,
     if (!go) continue;
     go->SetActive(true);
     UIRoot::LocalizePlainTexts(go);
-    auto* cell = go->GetOrAddComponent<GalleryAlbumCellController>();
+    GalleryAlbumCellController* cell = nullptr;
+    if (type == G::RESTAURANT)
+      cell = go->GetOrAddComponent<GalleryRestaurantCellController>();
+    else if (type == G::ACHIEVEMENT)
+      cell = go->GetOrAddComponent<GalleryAchievementCellController>();
+    else
+      cell = go->GetOrAddComponent<GalleryAlbumCellController>();
     cell->Init(restaurant, row);
     list.emplace_back(cell);
+  }
+  PairAlbumCells();
+}
+
+void GalleryUIController::PairAlbumCells() {
+  // The restaurant and achievement cells of one restaurant show one download.
+  for (auto& a : _achievementCells) {
+    auto* achievement = dynamic_cast<GalleryRestaurantCellController*>(a.Get());
+    if (!achievement || !achievement->Restaurant) continue;
+    for (auto& r : _cells) {
+      auto* restaurant = dynamic_cast<GalleryRestaurantCellController*>(r.Get());
+      if (!restaurant || restaurant->Restaurant != achievement->Restaurant) continue;
+      restaurant->RestaurantDownloadingListenerOfSameRestaurant = achievement;
+      achievement->RestaurantDownloadingListenerOfSameRestaurant = restaurant;
+    }
   }
 }
 

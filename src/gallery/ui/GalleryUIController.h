@@ -32,12 +32,13 @@ class RewardConfig;
 class GalleryTopUIController;
 class RestaurantModel;
 
-// An album cell of the main window (restaurant, achievement or puzzle album):
-// the album's name and owned/total count; a tap opens the album's window.
+// An album cell of the main window: the puzzle album's plain cell (its name
+// and owned/total count; a tap opens its window) and the base of the
+// restaurant and achievement album cells.
 class GalleryAlbumCellController : public engine::Behaviour {
  public:
-  void Init(std::shared_ptr<RestaurantModel> restaurant, std::shared_ptr<Config::RewardConfig> row);
-  void OnClick();
+  virtual void Init(std::shared_ptr<RestaurantModel> restaurant, std::shared_ptr<Config::RewardConfig> row);
+  virtual void OnClick();
   std::shared_ptr<RestaurantModel> Restaurant;
   std::shared_ptr<Config::RewardConfig> Row;
 
@@ -111,6 +112,7 @@ class GalleryUIController : public UIWindow {
   void InitGallery(engine::Transform* content, std::vector<engine::Ref<GalleryAlbumCellController>>& list,
                    GalleryType type, const char* path);
   void BuildLazyTab(GalleryType type);
+  void PairAlbumCells();
   void StartFirstRestaurantGuide();
   void ReleaseCells();
   engine::Routine World2CardPackageGuide();

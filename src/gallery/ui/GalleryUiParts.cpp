@@ -32,6 +32,7 @@ template engine::Toggle* ChildComponent<engine::Toggle>(engine::Transform*, std:
 template engine::Image* ChildComponent<engine::Image>(engine::Transform*, std::string_view);
 template engine::Text* ChildComponent<engine::Text>(engine::Transform*, std::string_view);
 template engine::ScrollRect* ChildComponent<engine::ScrollRect>(engine::Transform*, std::string_view);
+template engine::Slider* ChildComponent<engine::Slider>(engine::Transform*, std::string_view);
 
 void SetActive(engine::Transform* root, std::string_view path, bool active) {
   if (engine::GameObject* go = Child(root, path)) go->SetActive(active);

@@ -11,6 +11,7 @@ class Button;
 class GameObject;
 class Image;
 class ScrollRect;
+class Slider;
 class Text;
 class Toggle;
 class Transform;
