@@ -1,5 +1,6 @@
 #include "activity/xmas/XmasActivityModelHelper.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -257,6 +258,12 @@ void XmasActivityModelHelper::ResetStorageActivityData() {
         if (card) owned.Remove(card->CardId());
 }
 #endif
+
+bool XmasActivityModelHelper::IsSafeToken(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
 
 std::shared_ptr<const Config::GalleryActivityConfig> XmasActivityModelHelper::AlbumConfig(int puzzleType) {
   for (const auto& row : GalleryConfigManager::Instance()->ActivityConfigs)

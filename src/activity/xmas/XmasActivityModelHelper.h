@@ -68,6 +68,8 @@ class XmasActivityModelHelper {
 #endif
 
   // ---- shared by the two phase models ----
+  // A resource path token: [A-Za-z0-9_]* (the sub type, a decoration's image name).
+  static bool IsSafeToken(const std::string& text);
   // The first Xmas album row with that puzzle type; null when none.
   static std::shared_ptr<const Config::GalleryActivityConfig> AlbumConfig(int puzzleType);
   // ceil(rate x n) in single precision; 0 without a row or for n <= 0.

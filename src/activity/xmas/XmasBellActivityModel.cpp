@@ -52,6 +52,11 @@ void XmasBellActivityModel::InitFromServerData(const std::string& activityId, co
                                                uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
                                                bool manualEnd, const std::string& configJson,
                                                const std::string& activitySubType) {
+  // The sub type becomes part of every window's path: an unsafe one refuses the entry.
+  if (!XmasActivityModelHelper::IsSafeToken(activitySubType)) {
+    LogError("Xmas: refused entry {0}: sub type \"{1}\" is not [A-Za-z0-9_]*", activityId, activitySubType);
+    return;
+  }
   ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
                                      configJson, activitySubType);
   Config().InitConfigs(configJson);

@@ -13,8 +13,10 @@
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
+#include "activity/xmas/XmasLevelWidgets.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "config/gallery/GalleryConfigRecords.h"
+#include "engine/GameObject.h"
 #include "engine/TypeName.h"
 #include "engine/World.h"
 #include "level/core/LevelCollection.h"
@@ -42,6 +44,12 @@ class XmasSnowLevelEvent final : public IActivityLevelEvent {
   ActivityConfigManagerInterface* ConfigManager() override { return &Snow().Config(); }
   std::vector<std::string> AvatarNames() const override { return Snow().AvatarNames; }
   std::string GetResFolder() const override { return Snow().GetResFolder(); }
+  engine::GameObject* CreateLevelObject(ActivityLevelObject kind, const std::string& path, LevelCollection* lc,
+                                        engine::GameObject* parent) override {
+    if (kind != ActivityLevelObject::HudPiece) return IActivityLevelEvent::CreateLevelObject(kind, path, lc, parent);
+    XmasGameUIController* counter = XmasGameUIController::Create(lc, parent, false);
+    return counter ? counter->gameObject() : nullptr;
+  }
 };
 
 // The bell levels: map 99 of world 99 from the bell-level tables.
@@ -87,6 +95,12 @@ class XmasBellLevelEvent final : public IActivityLevelEvent {
   ActivityConfigManagerInterface* ConfigManager() override { return &Bell().Config(); }
   std::vector<std::string> AvatarNames() const override { return Bell().AvatarNames; }
   std::string GetResFolder() const override { return Bell().GetResFolder(); }
+  engine::GameObject* CreateLevelObject(ActivityLevelObject kind, const std::string& path, LevelCollection* lc,
+                                        engine::GameObject* parent) override {
+    if (kind != ActivityLevelObject::HudPiece) return IActivityLevelEvent::CreateLevelObject(kind, path, lc, parent);
+    XmasGameUIController* counter = XmasGameUIController::Create(lc, parent, true);
+    return counter ? counter->gameObject() : nullptr;
+  }
   IActivityLevelSource* LevelSource() override { return &source_; }
   std::string GetLoadingResPath() const override { return Bell().GetLoadingResPath(); }
   bool OpenLevelWindow(ActivityLevelWindow window, LevelCollection* /*lc*/) override {

@@ -118,13 +118,15 @@ class XmasFixture : public activitytest::ActivityListFixture {
     ActivityListFixture::TearDown();
   }
 
-  void List(const Json& config = SampleConfig(), const std::string& id = "xmas-1", bool manualEnd = false) {
+  void List(const Json& config = SampleConfig(), const std::string& id = "xmas-1", bool manualEnd = false,
+            const std::string& subType = "") {
     Model().ParseActivityServerData(activitytest::Reply({{.id = id,
                                                           .type = "OPS_EVENT_TYPE_XMAS",
                                                           .start = 10 * kDay,
                                                           .end = 20 * kDay,
                                                           .rewardEnd = 22 * kDay,
                                                           .manualEnd = manualEnd,
+                                                          .subType = subType,
                                                           .config = config.dump()}}));
     Step();
   }

@@ -72,6 +72,19 @@ TEST_F(XmasPhaseStateTest, AnEventEndedByHandOrWithoutItsBellRowShowsNothingOfTh
   EXPECT_FALSE(Bell().IsActivityOpened());
 }
 
+TEST_F(XmasPhaseStateTest, TheSubTypeNamesTheWindowFolderAndAnUnsafeOneRefusesTheEntry) {
+  List(SampleConfig(), "xmas-2021", false, "2021");
+  EXPECT_EQ(Snow().GetResFolder(), "Xmas/UI2021");
+  EXPECT_EQ(Bell().GetResFolder(), "Xmas/UI2021");
+  for (const char* bad : {"../Gallery", "20 21", "a/b"}) {
+    SCOPED_TRACE(bad);
+    List(SampleConfig(), std::string("xmas-bad-") + bad, false, bad);
+    EXPECT_EQ(Snow().ActivityId, "xmas-2021");
+    EXPECT_EQ(Bell().ActivityId, "xmas-2021");
+    EXPECT_EQ(Bell().GetResFolder(), "Xmas/UI2021");
+  }
+}
+
 TEST_F(XmasPhaseStateTest, TheBellStartMovesByWholeDaysWithoutAnOverflow) {
   // 30 days of milliseconds do not fit in 32 bits.
   List(SampleConfig(30), "xmas-long");
