@@ -19,6 +19,7 @@ class GalleryActivityConfig;
 namespace Corvane {
 
 class ActivityConfig;
+class LevelCollection;
 class ActivityStage;
 
 // The windows the event's models open.
@@ -29,7 +30,7 @@ struct XmasWindows {
   std::function<void()> openBellScene;
   std::function<void(bool isAuto)> openBellLevelStart;
   // The bell retry window over a lost bell level.
-  std::function<void()> openBellRetry;
+  std::function<void(LevelCollection* level)> openBellRetry;
   std::function<void()> closeAllWindows;
   static XmasWindows& Instance();
 };

@@ -14,6 +14,7 @@
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
 #include "activity/xmas/XmasLevelWidgets.h"
+#include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
@@ -103,11 +104,15 @@ class XmasBellLevelEvent final : public IActivityLevelEvent {
   }
   IActivityLevelSource* LevelSource() override { return &source_; }
   std::string GetLoadingResPath() const override { return Bell().GetLoadingResPath(); }
-  bool OpenLevelWindow(ActivityLevelWindow window, LevelCollection* /*lc*/) override {
-    // Leaving a bell level goes back to the bell scene.
-    if (window != ActivityLevelWindow::Exit) return false;
-    XmasActivityModelHelper::EnterBellActivityScene(false);
-    return true;
+  bool OpenLevelWindow(ActivityLevelWindow window, LevelCollection* lc) override {
+    switch (window) {
+      case ActivityLevelWindow::Completed: return XmasLevelCompletedUI2Controller::Open(lc) != nullptr;
+      case ActivityLevelWindow::Exit:
+        // Leaving a bell level goes back to the bell scene.
+        XmasActivityModelHelper::EnterBellActivityScene(false);
+        return true;
+      default: return false;
+    }
   }
 
  private:
@@ -117,8 +122,8 @@ class XmasBellLevelEvent final : public IActivityLevelEvent {
 // The failed window's ways out of a lost bell level.
 class XmasLevelFailed final : public ILevelFailedEvents {
  public:
-  void OpenXmasBellRetry(LevelCollection* /*level*/) override {
-    if (XmasWindows::Instance().openBellRetry) XmasWindows::Instance().openBellRetry();
+  void OpenXmasBellRetry(LevelCollection* level) override {
+    if (XmasWindows::Instance().openBellRetry) XmasWindows::Instance().openBellRetry(level);
     else XmasActivityModelHelper::EnterBellActivityScene(true);
   }
   void EnterBellActivityScene(bool /*fromWin*/) override { XmasActivityModelHelper::EnterBellActivityScene(false); }
@@ -171,6 +176,7 @@ void InstallXmas() {
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Xmas, &RouteCard);
   ILevelFailedEvents::Add(&Failed());
   PushPlatformLayer();
+  InstallXmasLevelWindows();
 }
 
 void UninstallXmas() {

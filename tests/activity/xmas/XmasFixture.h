@@ -106,7 +106,7 @@ class XmasFixture : public activitytest::ActivityListFixture {
     w.openDoubleRewardNotice = [this] { windows.push_back("double notice"); };
     w.openBellScene = [this] { windows.push_back("scene"); };
     w.openBellLevelStart = [this](bool isAuto) { windows.push_back(isAuto ? "level start auto" : "level start"); };
-    w.openBellRetry = [this] { windows.push_back("retry"); };
+    w.openBellRetry = [this](LevelCollection*) { windows.push_back("retry"); };
     w.closeAllWindows = [this] { windows.push_back("close all"); };
     now = 11 * kDay;
     List();

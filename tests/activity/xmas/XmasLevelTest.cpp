@@ -36,7 +36,8 @@ class XmasLevelTest : public XmasFixture {
     ActivityUtils::ResetForTests();
     XmasFixture::TearDown();
   }
-  LevelCollection& Level(int levelId, int activityLevelId = 0, EActivityType type = ActivityTypes::NONE) {
+  LevelCollection& Level(int levelId, int activityLevelId = 0,
+                         CorvaneKit::Storage::EActivityType type = ActivityTypes::NONE) {
     level = std::make_unique<LevelCollection>(levelId, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{},
                                               activityLevelId, type, false);
     level->LevelResult = std::make_unique<LevelResult>(level.get());

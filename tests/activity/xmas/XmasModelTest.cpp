@@ -21,7 +21,7 @@ namespace {
 
 class XmasModelTest : public XmasFixture {
  protected:
-  std::unique_ptr<LevelCollection> Level(int levelId, int activityLevelId, EActivityType type) {
+  std::unique_ptr<LevelCollection> Level(int levelId, int activityLevelId, CorvaneKit::Storage::EActivityType type) {
     auto lc = std::make_unique<LevelCollection>(levelId, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{},
                                                 activityLevelId, type, false);
     lc->LevelResult = std::make_unique<LevelResult>(lc.get());
