@@ -15,6 +15,7 @@
 #include "activity/xmas/XmasBellActivityModel.h"
 #include "activity/xmas/XmasLevelWidgets.h"
 #include "activity/xmas/XmasLevelWindows.h"
+#include "activity/xmas/XmasLobby.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
@@ -177,6 +178,7 @@ void InstallXmas() {
   ILevelFailedEvents::Add(&Failed());
   PushPlatformLayer();
   InstallXmasLevelWindows();
+  InstallXmasLobby();
 }
 
 void UninstallXmas() {
@@ -188,6 +190,7 @@ void UninstallXmas() {
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::XmasBell, nullptr);
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Xmas, {});
   ILevelFailedEvents::Remove(&Failed());
+  UninstallXmasLobby();
   XmasWindows::Instance() = XmasWindows{};
 }
 
