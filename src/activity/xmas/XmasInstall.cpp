@@ -13,6 +13,7 @@
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
+#include "activity/xmas/XmasBellScene.h"
 #include "activity/xmas/XmasLevelWidgets.h"
 #include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasLobby.h"
@@ -179,6 +180,7 @@ void InstallXmas() {
   PushPlatformLayer();
   InstallXmasLevelWindows();
   InstallXmasLobby();
+  InstallXmasBellScene();
 }
 
 void UninstallXmas() {
