@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 #include <optional>
 #include <string_view>
 
@@ -72,8 +73,10 @@ void XmasBellActivityModel::InitFromServerData(const std::string& activityId, co
   AvatarNames.clear();
   for (const auto& npc : Config().NPCNames()) {
     if (!npc) continue;
-    AvatarNames.push_back(npc->NpcNameList());
-    AvatarConfig::InitActivity(activityType, npc->NpcNameList());
+    // The figure's name followed by the type text: the event's own guest of that figure.
+    std::string name = npc->NpcNameList() + activityType;
+    AvatarConfig::InitActivity(activityType, name);
+    AvatarNames.push_back(std::move(name));
   }
   GalleryActivityConfig = XmasActivityModelHelper::AlbumConfig(kAlbumPuzzleType);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "activity/ActivityModel.h"
 #include "activity/album/GalleryActivityModel.h"
@@ -42,8 +43,10 @@ void XmasSnowActivityModel::InitFromServerData(const std::string& activityId, co
   AvatarNames.clear();
   for (const auto& npc : Config().NPCNames()) {
     if (!npc) continue;
-    AvatarNames.push_back(npc->NpcNameList());
-    AvatarConfig::InitActivity(activityType, npc->NpcNameList());
+    // The figure's name followed by the type text: the event's own guest of that figure.
+    std::string name = npc->NpcNameList() + activityType;
+    AvatarConfig::InitActivity(activityType, name);
+    AvatarNames.push_back(std::move(name));
   }
   GalleryActivityConfig = XmasActivityModelHelper::AlbumConfig(kAlbumPuzzleType);
 }

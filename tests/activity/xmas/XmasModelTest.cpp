@@ -44,8 +44,8 @@ TEST_F(XmasModelTest, EachPhaseKeepsOnlyTheRowsOfItsOwnConfigurationRow) {
   EXPECT_EQ(bell.Stages().size(), 2u);
   EXPECT_EQ(snow.GetCardConfig(20001)->RedeemPrice(), 10) << "not the row of configuration 9";
   EXPECT_EQ(bell.XmasDecorationConfigs().size(), 6u) << "decorations are never filtered";
-  EXPECT_EQ(Snow().AvatarNames, (std::vector<std::string>{"elf"}));
-  EXPECT_EQ(Bell().AvatarNames, (std::vector<std::string>{"santa"}));
+  EXPECT_EQ(Snow().AvatarNames, (std::vector<std::string>{"elfOPS_EVENT_TYPE_XMAS_SNOW"}));
+  EXPECT_EQ(Bell().AvatarNames, (std::vector<std::string>{"santaOPS_EVENT_TYPE_XMAS_BELL"}));
   EXPECT_EQ(Snow().GetResFolder(), "Xmas/UI");
   EXPECT_EQ(snow.GetMultiSnowStartDays(), 2u);
   EXPECT_EQ(snow.GetMultiSnow(), 2);
@@ -100,12 +100,12 @@ TEST_F(XmasModelTest, AWonLevelKeepsItsSnowflakesDoubledOnlyInTheMultiplierPerio
 TEST_F(XmasModelTest, ALevelWonInTheRewardPeriodKeepsItsSnowWithoutMultiplierAndDropsTheEventCustomers) {
   auto lc = Level(1001, 0, ActivityTypes::NONE);
   Snow().Prepare2PlayLevel(*lc, true);
-  EXPECT_TRUE(AvatarConfig::IsCollectionAvatarName(XmasSnowActivityModel::kTypeName, "elf"));
+  EXPECT_TRUE(AvatarConfig::IsCollectionAvatarName(XmasSnowActivityModel::kTypeName, "elfOPS_EVENT_TYPE_XMAS_SNOW"));
   At(21 * kDay);
   lc->AddCurrentActivityCount(ActivityTypes::OPS_EVENT_TYPE_XMAS_SNOW, 7);
   Snow().SaveResult(*lc);
   EXPECT_EQ(Snow().SnowNumber(), 12);
-  EXPECT_FALSE(AvatarConfig::IsCollectionAvatarName(XmasSnowActivityModel::kTypeName, "elf"));
+  EXPECT_FALSE(AvatarConfig::IsCollectionAvatarName(XmasSnowActivityModel::kTypeName, "elfOPS_EVENT_TYPE_XMAS_SNOW"));
 }
 
 TEST_F(XmasModelTest, AShortageIsPaidInDiamondsRoundedUpAndTakesAllTheSnow) {
