@@ -167,7 +167,7 @@ void XmasMainUI2Controller::SwitchToBuildMode(int decorationId) {
   auto row = Bell().Config().GetDecorationConfig(decorationId);
   SetText(std::string(kBuildPanel) + "/__NameText",
           row && !row->DecorName().empty() ? UIRoot::LocalizePlainText("&key." + row->DecorName()) : "");
-  SetText(std::string(kBuildPanel) + "/__PriceText", std::to_string(price));
+  SetText(std::string(kBuildPanel) + "/Price/__PriceText", std::to_string(price));
   Show(Node(kBuildPanel), true);
   Show(Node("ROOT/BottomGroup"), false);
   if (auto* scene = XmasSceneController::GetXmasBellSceneUI()) scene->SwitchToBuildMode(decorationId);

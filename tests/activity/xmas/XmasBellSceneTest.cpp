@@ -56,6 +56,9 @@ TEST_F(XmasBellSceneTest, DecorationsAreOfferedByTheirPreconditionsAndBoughtWith
   EXPECT_EQ(main->BuildingId(), 1);
   EXPECT_TRUE(main->gameObject()->Find(XmasMainUI2Controller::kBuildPanel)->ActiveSelf());
   EXPECT_TRUE(Built(1)) << "previewed";
+  auto* price = main->gameObject()->Find(std::string(XmasMainUI2Controller::kBuildPanel) + "/Price/__PriceText");
+  ASSERT_NE(price, nullptr);
+  EXPECT_EQ(price->GetComponent<engine::Text>()->text(), "5");
   main->OnConfirmBuild();
   EXPECT_FALSE(Bell().IsDecorationUnlocked(1)) << "3 bells of 5";
   Record().Bell = 30;
