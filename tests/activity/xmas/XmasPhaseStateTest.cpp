@@ -7,6 +7,7 @@
 #include "app/EventDispatcher.h"
 #include "config/CommonUtilsTime.h"
 #include "engine/Preferences.h"
+#include "storage/StorageGalleryRecords.h"
 
 namespace xmastest {
 namespace {
@@ -187,6 +188,23 @@ TEST_F(XmasPhaseStateTest, TheButtonStaysAwayInRewardTimeOnlyWhenTheEventWasNeve
   Record().OpenedWindow = true;
   EXPECT_FALSE(XmasActivityModelHelper::NothingHappenedInRewardTime());
 }
+
+#ifndef NDEBUG
+TEST_F(XmasPhaseStateTest, TheDebugResetClearsOnlyThisEventsRecordsAndCards) {
+  CompleteSnow();
+  Record().Snow = 99;
+  // A card of another album stays owned.
+  auto other = std::make_shared<CorvaneKit::Storage::StorageGalleryCard>();
+  Cook().Gallery.Get().ActivityCardsDict.Set(900101, other);
+  XmasActivityModelHelper::ResetStorageActivityData();
+  EXPECT_EQ(Cook().ActivityDataNew.Get().ActivityXmas.Count(), 1);
+  EXPECT_EQ(Record().Snow(), 5) << "a fresh record";
+  EXPECT_FALSE(Record().ClaimedFinalReward());
+  EXPECT_FALSE(Albums().IsMyCard(20001));
+  EXPECT_FALSE(Albums().IsMyCard(20003));
+  EXPECT_TRUE(Cook().Gallery.Get().ActivityCardsDict.ContainsKey(900101));
+}
+#endif
 
 }  // namespace
 }  // namespace xmastest
