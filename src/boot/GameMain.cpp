@@ -25,6 +25,7 @@
 #include "activity/streak/StreakInstall.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
 #include "activity/treasure/EndlessTreasureInstall.h"
+#include "activity/xmas/XmasInstall.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -151,6 +152,7 @@ void GameMain::Awake() {
   Corvane::InstallExpressCompete();
   Corvane::InstallEndlessTreasure();
   Corvane::InstallFlipCard();
+  Corvane::InstallXmas();
   Corvane::InstallStoreOffers();
   Corvane::InstallOfferEvents();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.

@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "activity/xmas/XmasActivityModelHelper.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsDeferred.h"
 #include "app/scenes/SceneParms.h"
@@ -165,7 +166,7 @@ void SceneFsmActivity::Enter(const ObjectArray& objs) {
       OpenFixed("Common/MainUI");
       break;
     case 24:
-      engine::WarnSeamUnfilled("SceneFsmActivity bell scene", "the bell event is not built");
+      Corvane::XmasActivityModelHelper::CreateBellActivityScene();
       break;
     case 10:
       OpenFixed("Common/MainUI");

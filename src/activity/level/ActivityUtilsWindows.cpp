@@ -35,6 +35,7 @@ int Num(EActivityType type) { return static_cast<int>(type); }
 constexpr int kLeaderboard = 1;
 constexpr int kNoDieChallenge = 4;
 constexpr int kCollectionRank = 13;
+constexpr int kXmasSnow = 23;
 constexpr int kXmasBell = 24;
 constexpr int kEaster = 25;
 constexpr int kHalloween2020 = 34;
@@ -50,6 +51,7 @@ IActivityLevelEvent* EventOf(int type) {
     case kLeaderboard: return ActivityUtils::GetLevelEvent(Slot::Leaderboard);
     case kNoDieChallenge: return ActivityUtils::GetLevelEvent(Slot::NoDieChallenge);
     case kCollectionRank: return ActivityUtils::GetLevelEvent(Slot::CollectionRank);
+    case kXmasSnow: return ActivityUtils::GetLevelEvent(Slot::XmasSnow);
     case kXmasBell: return ActivityUtils::GetLevelEvent(Slot::XmasBell);
     case kEaster: return ActivityUtils::GetLevelEvent(Slot::Easter2020);
     case kHalloween2020: return ActivityUtils::GetLevelEvent(Slot::Halloween2020);
@@ -115,6 +117,11 @@ engine::GameObject* ActivityUtils::CreateGameUI(LevelCollection* lc, engine::Gam
   std::string path;
   switch (t) {
     case kLeaderboard: path = "UI/Activities/Leaderboard/LeaderboardGameUI"; break;
+    case kXmasSnow:
+    case kXmasBell:
+      if (event->IsActivityOpened())
+        path = "UI/" + event->GetResFolder() + (t == kXmasSnow ? "/XmasGameUI" : "/XmasGameUI2");
+      break;
     case kEaster:
       if (event->IsActivityOpened()) path = "UI/Easter2020/Easter2020GameUI";
       break;

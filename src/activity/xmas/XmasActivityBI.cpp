@@ -1,0 +1,191 @@
+#include "activity/xmas/XmasActivityBI.h"
+
+#include <memory>
+
+#include "activity/xmas/XmasActivityModelHelper.h"
+#include "activity/xmas/XmasBellActivityModel.h"
+#include "activity/xmas/XmasSnowActivityModel.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "protocol/Protocol.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageCookActivity.h"
+#include "storage/StorageLevelEventRecords.h"
+#include "storage/StorageManager.h"
+
+namespace Corvane {
+
+namespace {
+
+using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+
+XmasSnowActivityModel& Snow() { return *XmasSnowActivityModel::Instance(); }
+XmasBellActivityModel& Bell() { return *XmasBellActivityModel::Instance(); }
+
+std::string SnowOwned() { return std::to_string(Snow().MyCardsCount()); }
+std::string BellOwned() { return std::to_string(Bell().MyCardsCount()); }
+
+void Send(const std::string& id, int type, int action, bool isAuto, const std::string& data1,
+          const std::string& data2) {
+  BiEventRM9::OpsEvent event;
+  event.set_event_id(id);
+  event.set_event_type(static_cast<BiEventRM9::OpsEventType>(type));
+  event.set_event_action(static_cast<BiEventRM9::OpsEventAction>(action));
+  event.set_is_auto(isAuto);
+  event.set_round(static_cast<uint32_t>(XmasSnowActivityBI::RoundCount()));
+  event.set_data1(data1);
+  event.set_data2(data2);
+  RMBI::SendEvent(event);
+}
+
+struct AlbumTypes {
+  int card = -1, debris = -1, puzzle = -1;
+};
+AlbumTypes TypesOf(const std::shared_ptr<const Config::GalleryActivityConfig>& cfg) {
+  if (!cfg) return {};
+  return {cfg->GalleryCardType(), cfg->GalleryDebrisType(), cfg->GalleryPuzzleType()};
+}
+
+template <class ConfigManager>
+void SendCard(const ConfigManager& config, const AlbumTypes& types, int cardId, bool isReward) {
+  RMBI::ItemChangeReasonArgs args(isReward ? BiEventRM9::ITEM_CHANGE_REASON_CLAIM_EVENT_REWARD
+                                           : BiEventRM9::ITEM_CHANGE_REASON_REDEEM_CARD);
+  if (isReward) {
+    std::string stage = "-1";
+    for (const auto& row : config.Stages())
+      if (row && row->RewardCard() == cardId) {
+        stage = std::to_string(row->Id());
+        break;
+      }
+    args.data1 = stage;
+    args.data2 = std::to_string(types.card);
+    args.data3 = std::to_string(types.puzzle);
+  } else {
+    args.data1 = std::to_string(types.card);
+    args.data2 = std::to_string(types.puzzle);
+  }
+  args.cardId = static_cast<std::uint64_t>(cardId);
+  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_CARD, 1, 0, args);
+}
+
+RMBI::ItemChangeReasonArgs Redeem(const AlbumTypes& types, int cardId) {
+  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_REDEEM_CARD);
+  args.data1 = std::to_string(types.debris);
+  args.data2 = std::to_string(cardId);
+  return args;
+}
+
+RMBI::ItemChangeReasonArgs PassLevel(int levelId) {
+  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL);
+  args.data1 = std::to_string(levelId);
+  return args;
+}
+
+}  // namespace
+
+// ---- snow ----------------------------------------------------------------------------------
+
+int XmasSnowActivityBI::RoundCount() {
+  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+  return cook ? cook->ActivityDataNew.Get().ActivityXmas.Count() : 0;
+}
+
+void XmasSnowActivityBI::SendEvent(int eventAction, bool isAuto, const std::string& data1, const std::string& data2) {
+  Send(Snow().ActivityId, kEventType, eventAction, isAuto, data1, data2);
+}
+
+void XmasSnowActivityBI::Completed() {
+  const bool bell = XmasActivityModelHelper::CurrentState() == XmasActivityModelHelper::ActivityState::Bell;
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_NEW_PHASE, false, bell ? "unlock" : "countdown", bell ? "2" : "1");
+}
+void XmasSnowActivityBI::ShowButton() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby"); }
+void XmasSnowActivityBI::ShowNotice(bool isAuto) { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, isAuto); }
+void XmasSnowActivityBI::ShowMain(bool isAuto, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, isAuto, SnowOwned(), data2);
+}
+void XmasSnowActivityBI::ClickPlay(const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_PLAY, false, SnowOwned(), data2);
+}
+void XmasSnowActivityBI::ShowStageRewardsTip(int stageId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_VIEW_REWARD, false, SnowOwned(), std::to_string(stageId));
+}
+void XmasSnowActivityBI::ShowStageRewards(int stageId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_REWARD, true, SnowOwned(), std::to_string(stageId));
+}
+void XmasSnowActivityBI::QuitPopup(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP, true, std::to_string(levelId), data2);
+}
+void XmasSnowActivityBI::QuitNo(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO, false, std::to_string(levelId), data2);
+}
+void XmasSnowActivityBI::QuitYes(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, false, std::to_string(levelId), data2);
+}
+void XmasSnowActivityBI::ShowBuy(int cardId, bool enough) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_POP, false, std::to_string(cardId), enough ? "True" : "False");
+}
+void XmasSnowActivityBI::ShowShortage(int cardId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE, false, std::to_string(cardId));
+}
+void XmasSnowActivityBI::SaveCard(int cardId, bool isReward) {
+  SendCard(Snow().Config(), TypesOf(Snow().GalleryActivityConfig), cardId, isReward);
+}
+RMBI::ItemChangeReasonArgs XmasSnowActivityBI::RedeemCardItemChangeReason(int cardId) {
+  return Redeem(TypesOf(Snow().GalleryActivityConfig), cardId);
+}
+RMBI::ItemChangeReasonArgs XmasSnowActivityBI::PassLevelItemChangeReason(int levelId) { return PassLevel(levelId); }
+
+// ---- bell ----------------------------------------------------------------------------------
+
+void XmasBellActivityBI::SendEvent(int eventAction, bool isAuto, const std::string& data1, const std::string& data2) {
+  Send(Bell().ActivityId, kEventType, eventAction, isAuto, data1, data2);
+}
+
+void XmasBellActivityBI::ShowButton() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby"); }
+void XmasBellActivityBI::ShowNotice(bool isAuto) { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, isAuto); }
+void XmasBellActivityBI::ShowMain(bool isAuto, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, isAuto, BellOwned(), data2);
+}
+void XmasBellActivityBI::PopLevelEntry(const std::string& data1, bool isAuto) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_ENTRY, isAuto, data1);
+}
+void XmasBellActivityBI::ClickPlay(const std::string& data1) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_PLAY, false, data1);
+}
+void XmasBellActivityBI::ClickNoticePlay() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_PLAY, false, BellOwned()); }
+void XmasBellActivityBI::ShowStageRewardsTip(int stageId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_VIEW_REWARD, false, BellOwned(), std::to_string(stageId));
+}
+void XmasBellActivityBI::ShowStageRewards(int stageId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_REWARD, true, BellOwned(), std::to_string(stageId));
+}
+void XmasBellActivityBI::QuitPopup(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP, true, std::to_string(levelId), data2);
+}
+void XmasBellActivityBI::QuitNo(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO, false, std::to_string(levelId), data2);
+}
+void XmasBellActivityBI::QuitYes(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, false, std::to_string(levelId), data2);
+}
+void XmasBellActivityBI::ShowBuy(int cardId, bool enough) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_POP, false, std::to_string(cardId), enough ? "True" : "False");
+}
+void XmasBellActivityBI::ShowShortage(int cardId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE, false, std::to_string(cardId));
+}
+void XmasBellActivityBI::SaveCard(int cardId, bool isReward) {
+  SendCard(Bell().Config(), TypesOf(Bell().GalleryActivityConfig), cardId, isReward);
+}
+RMBI::ItemChangeReasonArgs XmasBellActivityBI::RedeemCardItemChangeReason(int cardId) {
+  return Redeem(TypesOf(Bell().GalleryActivityConfig), cardId);
+}
+RMBI::ItemChangeReasonArgs XmasBellActivityBI::PassLevelItemChangeReason(int levelId) { return PassLevel(levelId); }
+
+bool RouteXmasCard(const std::string& cardActivityType, int puzzleType, int cardId, bool isReward) {
+  if (cardActivityType != "OPS_EVENT_TYPE_XMAS") return false;
+  if (puzzleType == XmasBellActivityModel::kAlbumPuzzleType) XmasBellActivityBI::SaveCard(cardId, isReward);
+  else XmasSnowActivityBI::SaveCard(cardId, isReward);
+  return true;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,64 @@
+#pragma once
+// What the two phases of the Christmas event report: event operations (type
+// 16 for snow, 17 for bell; the phase model's id; round = the Christmas
+// records in the save), card item changes and the reasons the models pass
+// with their own snowflake and bell changes. Main thread only.
+#include <string>
+
+#include "analytics/RMBI.h"
+
+namespace Corvane {
+
+class XmasSnowActivityBI {
+ public:
+  static constexpr int kEventType = 16;
+  static int RoundCount();
+  static void SendEvent(int eventAction, bool isAuto, const std::string& data1 = {}, const std::string& data2 = {});
+
+  static void Completed();
+  static void ShowButton();
+  static void ShowNotice(bool isAuto);
+  static void ShowMain(bool isAuto, const std::string& data2);
+  static void ClickPlay(const std::string& data2);
+  static void ShowStageRewardsTip(int stageId);
+  static void ShowStageRewards(int stageId);
+  static void QuitPopup(int levelId, const std::string& data2);
+  static void QuitNo(int levelId, const std::string& data2);
+  static void QuitYes(int levelId, const std::string& data2);
+  static void ShowBuy(int cardId, bool enough);
+  static void ShowShortage(int cardId);
+
+  static void SaveCard(int cardId, bool isReward);
+  static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);
+  static RMBI::ItemChangeReasonArgs PassLevelItemChangeReason(int levelId);
+};
+
+class XmasBellActivityBI {
+ public:
+  static constexpr int kEventType = 17;
+  static void SendEvent(int eventAction, bool isAuto, const std::string& data1 = {}, const std::string& data2 = {});
+
+  static void ShowButton();
+  static void ShowNotice(bool isAuto);
+  static void ShowMain(bool isAuto, const std::string& data2);
+  static void PopLevelEntry(const std::string& data1, bool isAuto);
+  static void ClickPlay(const std::string& data1);
+  static void ClickNoticePlay();
+  static void ShowStageRewardsTip(int stageId);
+  static void ShowStageRewards(int stageId);
+  static void QuitPopup(int levelId, const std::string& data2);
+  static void QuitNo(int levelId, const std::string& data2);
+  static void QuitYes(int levelId, const std::string& data2);
+  static void ShowBuy(int cardId, bool enough);
+  static void ShowShortage(int cardId);
+
+  static void SaveCard(int cardId, bool isReward);
+  static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);
+  static RMBI::ItemChangeReasonArgs PassLevelItemChangeReason(int levelId);
+};
+
+// The album's card router: reports a new card of an Xmas album through the
+// phase of its puzzle type; false for other albums.
+bool RouteXmasCard(const std::string& cardActivityType, int puzzleType, int cardId, bool isReward);
+
+}  // namespace Corvane

@@ -1,0 +1,126 @@
+#pragma once
+// The bell phase of the Christmas event (type 24, from the type-22 entry).
+// It opens StartDays whole days after the server start, and only once the
+// snow phase is completed. The player plays the event's own levels (map 99
+// of world 99) in order; event customers bring bells, kept only by a won
+// level. Bells unlock the decorations of the Christmas scene (each after its
+// preconditions); unlocked decorations make bell stages claimable. All
+// lasting state is in the shared record. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/ActivityEntityBaseModel.h"
+#include "activity/ActivityModelInterface.h"
+#include "activity/xmas/XmasConfig.h"
+#include "analytics/RMBI.h"
+#include "app/EventDispatcher.h"
+
+namespace CorvaneKit::Storage {
+class StorageCookXmasActivity;
+}
+namespace Corvane::Config {
+class GalleryActivityConfig;
+}
+
+namespace Corvane {
+
+class GalleryActivityModel;
+
+class XmasBellNumChangedEvent : public BaseEvent {
+ public:
+  XmasBellNumChangedEvent(int currentNum, int changedNum)
+      : BaseEvent("XMAS_BELL_NUM_CHANGED"), CurrentNum(currentNum), ChangedNum(changedNum) {}
+  int CurrentNum;
+  int ChangedNum;
+};
+
+class XmasDecorationUnlockStateChangedEvent : public BaseEvent {
+ public:
+  XmasDecorationUnlockStateChangedEvent(int decorationId, bool unlocked)
+      : BaseEvent("XMAS_DECORATION_UNLOCK_STATE_CHANGED"), DecorationId(decorationId), Unlocked(unlocked) {}
+  int DecorationId;
+  bool Unlocked;
+};
+
+class XmasBellActivityModel : public ActivityEntityBaseModel<XmasBellActivityModel>, public ActivityModelInterface {
+ public:
+  static constexpr const char* kTypeName = "OPS_EVENT_TYPE_XMAS_BELL";
+  static constexpr const char* kBadge = "xmasbutton.bell";
+  static constexpr int kAlbumPuzzleType = 1026;
+  static constexpr const char* kSceneAtlas = "UIXmasSceneAtlas/UIXmasSceneAtlas";
+
+  XmasBellActivityModel() { activityName = "Xmas/UI"; }
+
+  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
+                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
+                          const std::string& activitySubType) override;
+  bool IsActivityOpened() override;
+  bool IsActivityInReward() override;
+  bool IsActivityAvailable();
+  bool IsInBellActivityPeriod() { return ActivityEntity::IsActivityOpened(false); }
+  bool IsInBellRewardPeriod() { return ActivityEntity::IsActivityInReward(); }
+  bool AllStagesClaimed();
+
+  // ---- ActivityModelInterface ----
+  bool IsGalleryUnlocked() override;
+  void Prepare2PlayLevel(LevelCollection& lc, bool isActivityOpened) override;
+  void SaveResult(LevelCollection& lc) override;
+
+  XmasBellActivityConfigManager& Config() const { return XmasBellActivityConfigManager::instance(); }
+  XmasBellLevelConfigManager& Levels() const { return XmasBellLevelConfigManager::instance(); }
+  std::shared_ptr<CorvaneKit::Storage::StorageCookXmasActivity> GetStorage();
+  std::string GetResFolder() const { return "Xmas/UI" + SubActivityType; }
+  // "UI/Common/World{current world}Loading_2".
+  std::string GetLoadingResPath() const;
+
+  // ---- levels ----
+  int IncreaseLevelEnterCount(int activityLevelId);
+  // The first level, in table order, not won yet; null once all are won.
+  std::shared_ptr<ActivityLevelConfig> GetLevel();
+  bool AllLevelsCompleted();
+
+  // ---- bells ----
+  void ChangeBell(int score, const RMBI::ItemChangeReasonArgs& reason);
+  int GetBellNum();
+  int GetDiamond(int bell) const;
+
+  // ---- decorations ----
+  bool IsDecorationUnlocked(int id);
+  bool IsAllDecorationUnlocked();
+  bool IsDecorationPreconditionsFinished(int id);
+  void UnlockDecoration(int id);
+  bool IsGuideBuilding(int id) const;
+  // The decoration's price in bells (its bell card); -1 without a card row.
+  int DecorationPrice(int id) const;
+  // Unlocks a decoration for its price in bells; false when it is not
+  // offered (unlocked, preconditions unmet, no price) or the balance is short.
+  bool BuyDecoration(int id);
+  // Unlocks it with every bell held plus the diamonds of the shortfall;
+  // nothing is spent when the price is not positive or the diamonds are short.
+  bool BuyDecorationWithDiamonds(int id);
+  int MyCardsCount();
+
+  // ---- stages ----
+  bool IsStageClaimed(int stageId);
+  bool CanStageBeClaimed(int stageId);
+  bool ClaimStage(int stageId);
+  void AfterClaimStage(int stageId);
+
+  void UpdateRemind();
+  bool ShouldPlayFinalBuildingAniamtion();
+  std::shared_ptr<GalleryActivityModel> GetGalleryActivityModel() const;
+
+#ifndef NDEBUG
+  void DEBUG_FinishAll();
+#endif
+
+  // Server time (ms), as the phase windows read it.
+  static uint64_t ServerNow() { return Now(); }
+
+  std::vector<std::string> AvatarNames;
+  std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
+};
+
+}  // namespace Corvane

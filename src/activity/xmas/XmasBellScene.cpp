@@ -1,0 +1,217 @@
+#include "activity/xmas/XmasBellScene.h"
+
+#include <memory>
+
+#include "activity/xmas/XmasActivityBI.h"
+#include "activity/xmas/XmasActivityModelHelper.h"
+#include "activity/xmas/XmasBellActivityModel.h"
+#include "app/AudioManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "world/ClientMgr.h"
+#include "app/scenes/SceneParms.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasSceneController, XmasSceneController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUI2Controller, XmasMainUI2Controller);
+
+namespace Corvane {
+
+namespace {
+
+XmasBellActivityModel& Bell() { return *XmasBellActivityModel::Instance(); }
+
+void Show(engine::GameObject* go, bool on) {
+  if (go && go->ActiveSelf() != on) go->SetActive(on);
+}
+
+}  // namespace
+
+// ---- scene ----------------------------------------------------------------------------------
+
+XmasSceneController* XmasSceneController::GetXmasBellSceneUI() {
+  return UIManager::Instance()->GetUIWindow<XmasSceneController>();
+}
+
+void XmasSceneController::PrivateAwake() {
+  nodes_.clear();
+  for (const auto& row : Bell().Config().XmasDecorationConfigs()) {
+    if (!row) continue;
+    const int id = row->DecorID();
+    // The image name is outside input that becomes a node path: tokens only.
+    if (!XmasActivityModelHelper::IsSafeToken(row->ImageName()) || row->ImageName().empty()) {
+      engine::Debug::LogError("Xmas decoration id " + std::to_string(id) + " has no usable image name");
+      continue;
+    }
+    const std::string base = std::string(kScene) + row->ImageName();
+    engine::GameObject* node = Node(base);
+    if (!node) {
+      engine::Debug::LogError("Xmas decoration id " + std::to_string(id) + " build not found");
+      continue;
+    }
+    node->SetActive(true);
+    nodes_[id] = base;
+    if (!Node(base + "/BuildPointButton")) {
+      engine::Debug::LogError("Xmas decoration id " + std::to_string(id) + " buildpointbutton not found");
+      continue;
+    }
+    engine::Ref<XmasSceneController> self = this;
+    Wire(base + "/BuildPointButton", [self, id] {
+      if (self) self->OnBuildClick(id);
+    });
+  }
+}
+
+void XmasSceneController::OnOpenWindow(const Args& /*args*/) {
+  engine::Ref<XmasSceneController> self = this;
+  Listen("XMAS_DECORATION_UNLOCK_STATE_CHANGED", [self](BaseEvent& e) {
+    if (self) self->UpdateDecorationWithId(static_cast<XmasDecorationUnlockStateChangedEvent&>(e).DecorationId);
+  });
+  Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent&) {
+    if (self) self->RefreshDecorationsState();
+  });
+  RefreshDecorationsState();
+}
+
+engine::GameObject* XmasSceneController::DecorationNode(int id) const {
+  auto it = nodes_.find(id);
+  return it == nodes_.end() ? nullptr : Node(it->second);
+}
+
+void XmasSceneController::RefreshDecorationsState() {
+  for (const auto& [id, path] : nodes_) UpdateDecorationWithId(id);
+}
+
+void XmasSceneController::UpdateDecorationWithId(int id) {
+  engine::GameObject* node = DecorationNode(id);
+  if (!node) return;
+  const bool unlocked = Bell().IsDecorationUnlocked(id);
+  const bool ready = Bell().IsDecorationPreconditionsFinished(id);
+  Show(node->Find("BuildPointButton"), ready && !unlocked);
+  Show(node->Find("BuildGroup"), unlocked);
+}
+
+void XmasSceneController::SwitchToBuildMode(int decorationId) {
+  for (const auto& [id, path] : nodes_) {
+    if (id != decorationId) {
+      UpdateDecorationWithId(id);
+      continue;
+    }
+    engine::GameObject* node = DecorationNode(id);
+    Show(node->Find("BuildGroup"), true);
+    Show(node->Find("BuildPointButton"), false);
+  }
+}
+
+void XmasSceneController::OnBuildClick(int decorationId) {
+  if (Bell().IsDecorationUnlocked(decorationId)) return;
+  if (auto* main = XmasMainUI2Controller::GetWindow()) main->SwitchToBuildMode(decorationId);
+}
+
+// ---- bell main window -------------------------------------------------------------------------
+
+XmasMainUI2Controller* XmasMainUI2Controller::Open() {
+  return UIManager::Instance()->OpenWindow<XmasMainUI2Controller>(Bell().GetResFolder() + "/" + kName,
+                                                                  UIWindowType::Fixed);
+}
+
+XmasMainUI2Controller* XmasMainUI2Controller::GetWindow() {
+  return UIManager::Instance()->GetUIWindow<XmasMainUI2Controller>();
+}
+
+void XmasMainUI2Controller::PrivateAwake() {
+  engine::Ref<XmasMainUI2Controller> self = this;
+  Wire("ROOT/BottomGroup/__PlayButton", [self] {
+    if (self) self->OnPlayClick();
+  });
+  Wire("ROOT/TopGroup/BackButton", [] {
+    AudioManager::PlaySound("sfx_button_s");
+    ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
+  });
+  Wire(std::string(kBuildPanel) + "/ConfirmButton", [self] {
+    if (self) self->OnConfirmBuild();
+  });
+  Wire(std::string(kBuildPanel) + "/CancelButton", [self] {
+    if (self) self->SwitchToLevelMode();
+  });
+}
+
+void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
+  engine::Ref<XmasMainUI2Controller> self = this;
+  Listen("XMAS_BELL_NUM_CHANGED", [self](BaseEvent&) {
+    if (self) self->Refresh();
+  });
+  Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent&) {
+    if (self) self->Refresh();
+  });
+  SwitchToLevelMode();
+}
+
+void XmasMainUI2Controller::Refresh() {
+  SetText(kBellText, std::to_string(Bell().GetBellNum()));
+  int need = 0;
+  for (const auto& stage : Bell().Config().Stages())
+    if (stage) need = stage->NeedCard();
+  SetText("ROOT/StageGroup/__ProgressText", std::to_string(Bell().MyCardsCount()) + "/" + std::to_string(need));
+  Show(Node("ROOT/StageGroup"), !Bell().AllStagesClaimed());
+}
+
+void XmasMainUI2Controller::SwitchToBuildMode(int decorationId) {
+  building_ = decorationId;
+  const int price = Bell().DecorationPrice(decorationId);
+  XmasBellActivityBI::ShowBuy(decorationId, Bell().GetBellNum() >= price);
+  auto row = Bell().Config().GetDecorationConfig(decorationId);
+  SetText(std::string(kBuildPanel) + "/__NameText",
+          row && !row->DecorName().empty() ? UIRoot::LocalizePlainText("&key." + row->DecorName()) : "");
+  SetText(std::string(kBuildPanel) + "/Price/__PriceText", std::to_string(price));
+  Show(Node(kBuildPanel), true);
+  Show(Node("ROOT/BottomGroup"), false);
+  if (auto* scene = XmasSceneController::GetXmasBellSceneUI()) scene->SwitchToBuildMode(decorationId);
+}
+
+void XmasMainUI2Controller::SwitchToLevelMode() {
+  building_ = 0;
+  Show(Node(kBuildPanel), false);
+  Show(Node("ROOT/BottomGroup"), true);
+  if (auto* scene = XmasSceneController::GetXmasBellSceneUI()) scene->RefreshDecorationsState();
+  Refresh();
+  CheckClaimStages();
+}
+
+void XmasMainUI2Controller::OnConfirmBuild() {
+  const int id = building_;
+  if (id == 0) return;
+  if (!Bell().BuyDecoration(id)) {
+    engine::Debug::Log("Xmas: decoration " + std::to_string(id) + " is not bought (bells short or not offered)");
+    return;
+  }
+  SwitchToLevelMode();
+}
+
+void XmasMainUI2Controller::OnPlayClick() {
+  AudioManager::PlaySound("sfx_button_s");
+  XmasLevelStart2Controller::Open(false);
+}
+
+bool XmasMainUI2Controller::CheckClaimStages() {
+  for (const auto& stage : Bell().Config().Stages())
+    if (stage && Bell().CanStageBeClaimed(stage->Id())) {
+      XmasRewardController::Open(stage->Id(), true);
+      return true;
+    }
+  return false;
+}
+
+void InstallXmasBellScene() {
+  XmasWindows::Instance().openBellScene = [] {
+    UIManager::Instance()->OpenWindow<XmasSceneController>(Bell().GetResFolder() + "/" + XmasSceneController::kName,
+                                                           UIWindowType::Fixed);
+    XmasMainUI2Controller::Open();
+  };
+}
+
+}  // namespace Corvane

@@ -1,0 +1,57 @@
+#pragma once
+// The bell phase's scene: the Christmas scene window (every decoration in its
+// place, built or showing its build point once its preconditions are met)
+// and the bell main window over it (bells, play, the build panel of the
+// decoration tapped; confirming buys it with bells and offers the first bell
+// stage it reaches). Both are Fixed windows of the activity scene.
+// Main thread only.
+#include <map>
+#include <string>
+
+#include "activity/xmas/XmasLevelWindows.h"
+
+namespace Corvane {
+
+class XmasSceneController : public XmasWindowBase {
+ public:
+  static constexpr const char* kName = "XmasScene";
+  static constexpr const char* kScene = "ScrollView/Viewport/Content/Scene/";
+  static XmasSceneController* GetXmasBellSceneUI();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void RefreshDecorationsState();
+  void UpdateDecorationWithId(int id);
+  void SwitchToBuildMode(int decorationId);
+  void OnBuildClick(int decorationId);
+  // The decoration's node, or null (no node, or an image name that is no safe token).
+  engine::GameObject* DecorationNode(int id) const;
+
+ private:
+  std::map<int, std::string> nodes_;
+};
+
+class XmasMainUI2Controller : public XmasWindowBase {
+ public:
+  static constexpr const char* kName = "XmasMainUI2";
+  static constexpr const char* kBellText = "ROOT/TopGroup/Bell/__QuantityText";
+  static constexpr const char* kBuildPanel = "ROOT/BuildPanel";
+  static XmasMainUI2Controller* Open();
+  static XmasMainUI2Controller* GetWindow();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Refresh();
+  void SwitchToBuildMode(int decorationId);
+  void SwitchToLevelMode();
+  void OnConfirmBuild();
+  void OnPlayClick();
+  // Opens the reward window of the first claimable bell stage; false when none.
+  bool CheckClaimStages();
+  int BuildingId() const { return building_; }
+
+ private:
+  int building_ = 0;
+};
+
+void InstallXmasBellScene();
+
+}  // namespace Corvane

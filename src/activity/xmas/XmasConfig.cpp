@@ -1,0 +1,132 @@
+#include "activity/xmas/XmasConfig.h"
+
+#include "activity/level/ActivityLevelConfig.h"
+#include "config/MapConfig.h"
+#include "config/WorldConfig.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "level/core/LevelCollection.h"
+
+namespace Corvane {
+
+// ---- phase managers ----------------------------------------------------------------------
+
+void XmasPhaseConfigManager::InitConfigs(const std::string& configJson) {
+  engine::Debug::Log(std::string(name_) + " InitConfigs");
+  try {
+    manager_.InitConfigs(configJson);
+  } catch (const ActivityConfigError& e) {
+    engine::Debug::LogError(std::string(name_) + ": the configuration does not read: " + e.what());
+    return;
+  }
+  auto row = GetActivityConfig();
+  if (!row) return;
+  manager_.CheckAndSetAllConfigs(row->Id());
+  const Config::Json root = Config::Json::parse(configJson, nullptr, false);
+  if (root.is_object()) OnPhaseRows(root);
+}
+
+std::shared_ptr<ActivityLevelProbability> XmasPhaseConfigManager::GetActivityLevelProbabilityConfig(
+    const LevelCollection& lc) {
+  return manager_.GetActivityLevelProbabilityConfigById(LevelKey(lc));
+}
+
+std::shared_ptr<ActivityConfig> XmasPhaseConfigManager::GetActivityConfig() const {
+  const auto& rows = manager_.ActivityConfigs();
+  return rows.size() > rowIndex_ ? rows[rowIndex_] : nullptr;
+}
+
+std::shared_ptr<ActivityStage> XmasPhaseConfigManager::StageOf(int stageId) const {
+  for (const auto& row : Stages())
+    if (row && row->Id() == stageId) return row;
+  return nullptr;
+}
+
+std::shared_ptr<ActivityCardConfig> XmasPhaseConfigManager::GetCardConfig(int cardId) const {
+  for (const auto& row : Cards())
+    if (row && row->CardID() == cardId) return row;
+  return nullptr;
+}
+
+bool XmasPhaseConfigManager::IsFinalStage(int stageId) const {
+  const auto& stages = Stages();
+  return !stages.empty() && stages.back() && stages.back()->Id() == stageId;
+}
+
+XmasSnowActivityConfigManager& XmasSnowActivityConfigManager::instance() {
+  static XmasSnowActivityConfigManager manager;
+  return manager;
+}
+
+int XmasSnowActivityConfigManager::LevelKey(const LevelCollection& lc) const { return lc.LevelId; }
+
+uint64_t XmasSnowActivityConfigManager::GetMultiSnowStartDays() const {
+  const auto& rows = Multipliers();
+  if (rows.empty() || !rows.front()) return 65535;
+  // Widened with its sign, as the period test compares unsigned numbers.
+  return static_cast<uint64_t>(static_cast<int64_t>(rows.front()->OpenTime()));
+}
+
+int XmasSnowActivityConfigManager::GetMultiSnow() const {
+  const auto& rows = Multipliers();
+  return rows.empty() || !rows.front() ? 1 : rows.front()->Multiplier();
+}
+
+XmasBellActivityConfigManager& XmasBellActivityConfigManager::instance() {
+  static XmasBellActivityConfigManager manager;
+  return manager;
+}
+
+int XmasBellActivityConfigManager::LevelKey(const LevelCollection& lc) const { return lc.ActivityLevelId; }
+
+void XmasBellActivityConfigManager::OnPhaseRows(const Config::Json& root) {
+  decorations_ = ActivityConfigManager::ParseJson<XmasDecorationConfig>(root, "decorations");
+}
+
+std::shared_ptr<XmasDecorationConfig> XmasBellActivityConfigManager::GetDecorationConfig(int decorationId) const {
+  for (const auto& row : decorations_)
+    if (row && row->DecorID() == decorationId) return row;
+  return nullptr;
+}
+
+// ---- bell levels ---------------------------------------------------------------------------
+
+XmasBellLevelConfigManager& XmasBellLevelConfigManager::instance() {
+  static XmasBellLevelConfigManager manager;
+  return manager;
+}
+
+void XmasBellLevelConfigManager::InitConfigs() {
+  std::optional<std::string> levels = engine::Resources::LoadText(kLevelsPath);
+  if (!levels || levels->empty()) {
+    engine::Debug::LogError(std::string("XmasBellLevelConfigManager ") + kLevelsPath + " error!");
+    return;
+  }
+  if (!levels_.InitConfigs(*levels)) return;
+  auto set = std::make_shared<MapConfigSet>();
+  set->InitConfigs(MapId, "");
+  mapConfigSet_ = std::move(set);
+
+  std::optional<std::string> world = engine::Resources::LoadText(kWorldPath);
+  if (!world || world->empty()) {
+    engine::Debug::LogError(std::string("XmasBellLevelConfigManager ") + kWorldPath + " error!");
+    return;
+  }
+  const Config::Json root = Config::Json::parse(*world, nullptr, false);
+  if (!root.is_object()) {
+    engine::Debug::LogError(std::string("XmasBellLevelConfigManager ") + kWorldPath + " is not a JSON object");
+    return;
+  }
+  auto worlds = ActivityConfigManager::ParseJson<Config::WorldConfig>(root, "worlds");
+  auto maps = ActivityConfigManager::ParseJson<Config::WorldMapConfig>(root, "world99");
+  world_ = worlds.empty() ? nullptr : worlds.front();
+  // The world may list other event maps too: map 99's row, else the first.
+  worldMap_ = maps.empty() ? nullptr : maps.front();
+  for (const auto& row : maps)
+    if (row && row->MapId() == MapId) {
+      worldMap_ = row;
+      break;
+    }
+}
+
+}  // namespace Corvane

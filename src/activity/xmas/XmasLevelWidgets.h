@@ -1,0 +1,67 @@
+#pragma once
+// The Christmas event in its levels: the snowflake counter of an ordinary
+// level and the bell counter of a bell level at the top of the HUD (icons fly
+// from each fully served event customer; the number changes when the first
+// lands), and the result panels that count up to a level's snowflakes or
+// bells. Main thread only.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "level/ui/HudEventWidgets.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Corvane {
+
+class LevelCollection;
+
+class XmasGameUIController : public engine::Behaviour, public IHudActivityWidget {
+ public:
+  static constexpr float kFirstFlight = 0.7f;  // seconds; each further icon 0.2 s later
+  static constexpr float kFlightStep = 0.2f;
+  // The counter of the phase (`bell`: the bell counter) under `parent`, or
+  // null when the phase is not open or the level does not collect its pickups.
+  static XmasGameUIController* Create(LevelCollection* lc, engine::GameObject* parent, bool bell);
+  // How many icons a count flies: 2 to 6.
+  static int IconCount(int count);
+
+  void Awake() override;
+  void FlyCandy(LevelCollection* lc, Customer* customer) override;
+  void SetData(int count, engine::Vector2 srcPos);
+  std::string ShownCount() const;
+  bool Bell() const { return bell_; }
+
+ private:
+  engine::Text* quantity_ = nullptr;
+  engine::GameObject* target_ = nullptr;
+  bool bell_ = false;
+};
+
+// A level result's panel with the level's snowflakes or bells; its tip opens
+// the event notice.
+class XmasFloatingObjectController : public engine::Behaviour {
+ public:
+  static XmasFloatingObjectController* Create(engine::GameObject* parent, LevelCollection* lc, int sortingOrder,
+                                              bool bell);
+  void OnClick();
+};
+
+// Counts a number up on a text when the panel's appear animation asks.
+class XmasFloatingObjectAnimator : public engine::Behaviour {
+ public:
+  static constexpr float kSeconds = 0.25f;
+  void Init(engine::Text* txt, int target);
+  void OnAnimationShowNumber();
+  int Shown() const { return cur_; }
+
+ private:
+  engine::Text* txt_ = nullptr;
+  int cur_ = 0;
+  int target_ = 0;
+};
+
+}  // namespace Corvane

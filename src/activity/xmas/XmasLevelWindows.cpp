@@ -1,0 +1,367 @@
+#include "activity/xmas/XmasLevelWindows.h"
+
+#include <any>
+#include <memory>
+#include <utility>
+
+#include "activity/level/ActivityLevelConfig.h"
+#include "activity/level/ActivityUtils.h"
+#include "activity/xmas/XmasActivityBI.h"
+#include "activity/xmas/XmasActivityModelHelper.h"
+#include "activity/xmas/XmasBellActivityModel.h"
+#include "activity/xmas/XmasLevelWidgets.h"
+#include "activity/xmas/XmasSnowActivityModel.h"
+#include "analytics/GameBIManager.h"
+#include "app/AudioManager.h"
+#include "app/SceneFsm.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "economy/currency/EnergyModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "world/EnterGameParm.h"
+#include "world/UiLoadingController.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasLevelStart2Controller, XmasLevelStart2Controller);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasLevelRetry2Controller, XmasLevelRetry2Controller);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasLevelCompletedUI2Controller, XmasLevelCompletedUI2Controller);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasRewardController, XmasRewardController);
+
+namespace Corvane {
+
+namespace {
+
+XmasBellActivityModel& Bell() { return *XmasBellActivityModel::Instance(); }
+XmasSnowActivityModel& Snow() { return *XmasSnowActivityModel::Instance(); }
+
+std::string BellPath(const char* name) { return Bell().GetResFolder() + "/" + name; }
+
+std::string LevelTitle(int activityLevelId) {
+  return UIRoot::LocalizePlainText("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId);
+}
+
+bool HasEnergy() {
+  auto* energy = EnergyModel::Instance();
+  return energy->EnergyNumber() > 0 || energy->IsEnergyUnlimited();
+}
+
+}  // namespace
+
+// ---- base --------------------------------------------------------------------------------
+
+void XmasWindowBase::Listen(const std::string& name, std::function<void(BaseEvent&)> fn) {
+  listeners_.emplace_back(name, EventDispatcher::Instance()->AddEventListener(name, std::move(fn)));
+}
+
+void XmasWindowBase::OnDestroy() {
+  if (EventDispatcher::HasInstance())
+    for (auto& [name, token] : listeners_) EventDispatcher::Instance()->RemoveEventListener(name, token);
+  listeners_.clear();
+  UIWindow::OnDestroy();
+}
+
+void XmasWindowBase::CloseDestroyed(std::function<void()> then) {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<XmasWindowBase> self = this;
+  auto finish = [self, then = std::move(then)] {
+    if (self) self->CloseWindowWithinUIMgr(true, false);
+    if (then) then();
+  };
+  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  else finish();
+}
+
+engine::GameObject* XmasWindowBase::Node(std::string_view path) const { return gameObject()->Find(path); }
+
+void XmasWindowBase::SetText(std::string_view path, const std::string& text) const {
+  engine::GameObject* go = Node(path);
+  if (auto* t = go ? go->GetComponent<engine::Text>() : nullptr) t->SetText(text);
+}
+
+void XmasWindowBase::Wire(std::string_view path, std::function<void()> fn) {
+  engine::GameObject* go = Node(path);
+  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+  if (button) button->onClick.Add(std::move(fn));
+  else engine::Debug::LogError("Xmas window " + gameObject()->Name() + ": no button " + std::string(path));
+}
+
+void XmasWindowBase::SetInteractable(std::string_view path, bool on) const {
+  engine::GameObject* go = Node(path);
+  if (auto* button = go ? go->GetComponent<engine::Button>() : nullptr) button->interactable = on;
+}
+
+// ---- level start -----------------------------------------------------------------------------
+
+XmasLevelStart2Controller* XmasLevelStart2Controller::Open(bool isAuto) {
+  if (XmasActivityModelHelper::CurrentState() != XmasActivityModelHelper::ActivityState::Bell ||
+      Bell().AllLevelsCompleted())
+    return nullptr;
+  return UIManager::Instance()->OpenWindow<XmasLevelStart2Controller>(BellPath(kName), UIWindowType::PopupTip,
+                                                                      {std::any(isAuto)});
+}
+
+void XmasLevelStart2Controller::PrivateAwake() {
+  engine::Ref<XmasLevelStart2Controller> self = this;
+  Wire(kPlay, [self] {
+    if (self) self->OnPlayClick();
+  });
+  Wire(kClose, [self] {
+    if (self) self->OnCloseClick();
+  });
+}
+
+void XmasLevelStart2Controller::ShowLevel(int activityLevelId) {
+  auto row = Bell().GetLevel();
+  activityLevelId_ = row ? row->ActivityLevelId() : 0;
+  rmLevelId_ = row ? (row->RmLevelId() > 0 ? row->RmLevelId() : row->LevelId()) : 0;
+  SetText(kTitle, LevelTitle(activityLevelId > 0 ? activityLevelId : activityLevelId_));
+}
+
+void XmasLevelStart2Controller::OnOpenWindow(const Args& args) {
+  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  ShowLevel(0);
+  bool isAuto = false;
+  if (!args.empty())
+    if (const bool* flag = std::any_cast<bool>(&args.front())) isAuto = *flag;
+  XmasBellActivityBI::PopLevelEntry(std::to_string(activityLevelId_), isAuto);
+}
+
+void XmasLevelStart2Controller::OnPlayClick() {
+  if (closing_ || activityLevelId_ <= 0) return;
+  if (!HasEnergy()) {
+    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
+    return;
+  }
+  XmasBellActivityBI::ClickPlay(std::to_string(activityLevelId_));
+  GameBIManager::Instance()->EnterLevel(activityLevelId_, false);
+  EnterGameParm parm;
+  parm.LevelID = rmLevelId_;
+  parm.ActivityLevelId = activityLevelId_;
+  parm.ActivityType = static_cast<CorvaneKit::Storage::EActivityType>(24);
+  UiLoadingController::SetLoadingPrefab(Bell().GetLoadingResPath(), false);
+  closing_ = true;
+  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
+}
+
+void XmasLevelStart2Controller::OnCloseClick() { CloseDestroyed(); }
+
+// ---- retry -----------------------------------------------------------------------------------
+
+XmasLevelRetry2Controller* XmasLevelRetry2Controller::Open(LevelCollection* lc) {
+  auto* w = UIManager::Instance()->OpenWindow<XmasLevelRetry2Controller>(BellPath(kName), UIWindowType::PopupTip);
+  if (w) w->Init(lc);
+  return w;
+}
+
+void XmasLevelRetry2Controller::PrivateAwake() {
+  engine::Ref<XmasLevelRetry2Controller> self = this;
+  Wire(kPlay, [self] {
+    if (self) self->OnRetryPlayClick();
+  });
+  Wire(kClose, [self] {
+    if (self) self->OnRetryCloseClick();
+  });
+}
+
+void XmasLevelRetry2Controller::OnOpenWindow(const Args& /*args*/) {
+  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+}
+
+void XmasLevelRetry2Controller::Init(LevelCollection* lc) {
+  level_ = lc;
+  ShowLevel(lc ? lc->ActivityLevelId : 0);
+}
+
+void XmasLevelRetry2Controller::OnRetryPlayClick() {
+  if (closing_) return;
+  if (!HasEnergy()) {
+    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
+    return;
+  }
+  closing_ = true;
+  const int id = level_ ? level_->ActivityLevelId : activityLevelId_;
+  CloseWindowWithinUIMgr(true, false);
+  GameBIManager::Instance()->EnterLevel(id, true);
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, std::vector<BoostTypeEnum>{},
+                                            std::vector<BoostTypeEnum>{});
+}
+
+void XmasLevelRetry2Controller::OnRetryCloseClick() {
+  if (closing_) return;
+  closing_ = true;
+  CloseWindowWithinUIMgr(true, false);
+  XmasActivityModelHelper::EnterBellActivityScene(false);
+}
+
+// ---- completion -----------------------------------------------------------------------------
+
+XmasLevelCompletedUI2Controller* XmasLevelCompletedUI2Controller::Open(LevelCollection* lc) {
+  auto* w =
+      UIManager::Instance()->OpenWindow<XmasLevelCompletedUI2Controller>(BellPath(kName), UIWindowType::PopupTip);
+  if (w) w->Init(lc);
+  return w;
+}
+
+void XmasLevelCompletedUI2Controller::PrivateAwake() {
+  engine::Ref<XmasLevelCompletedUI2Controller> self = this;
+  Wire(kCloseButton, [self] {
+    if (self) self->OnCloseClick();
+  });
+  Wire(kNextButton, [self] {
+    if (self) self->OnNextClick();
+  });
+}
+
+void XmasLevelCompletedUI2Controller::OnOpenWindow(const Args& /*args*/) {
+  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+}
+
+void XmasLevelCompletedUI2Controller::Init(LevelCollection* lc) {
+  level_ = lc;
+  SetText("ROOT/UI/Title", LevelTitle(lc ? lc->ActivityLevelId : 0));
+  AudioManager::StopAllMusic();
+  AudioManager::PlayMusic("christmas/christmaswin", false);
+  // Saved at once, so that the win is kept whatever ends the window.
+  SaveResult();
+  SetInteractable(kCloseButton, false);
+  SetInteractable(kNextButton, false);
+  engine::Ref<XmasLevelCompletedUI2Controller> self = this;
+  StartRoutine([](engine::Ref<XmasLevelCompletedUI2Controller> me) -> engine::Routine {
+    float waited = 0;
+    while (me && waited < kButtonsWait) {
+      co_await engine::NextFrame{};
+      waited += engine::Time::DeltaTime();
+    }
+    if (!me) co_return;
+    engine::GameObject* group = me->Node("ActivityGroup");
+    int order = 1;
+    if (auto* canvas = me->gameObject()->GetComponent<engine::Canvas>()) order = canvas->sortingOrder + 1;
+    XmasFloatingObjectController* panel =
+        group ? XmasFloatingObjectController::Create(group, me->level_, order, true) : nullptr;
+    if (panel)
+      if (engine::GameObject* body = panel->gameObject()->Find("XmasFloatingObject"))
+        if (auto* count = body->GetComponent<XmasFloatingObjectAnimator>()) count->OnAnimationShowNumber();
+    co_await engine::EndOfFrame{};
+    if (panel) co_await engine::EndOfFrame{};
+    if (!me) co_return;
+    me->SetInteractable(kCloseButton, true);
+    me->SetInteractable(kNextButton, true);
+  }(self));
+}
+
+void XmasLevelCompletedUI2Controller::SaveResult() {
+  if (saved_ || !level_) return;
+  saved_ = true;
+  if (level_->LevelResult) level_->LevelResult->SendEvent(false);
+  ActivityUtils::SaveResult(level_);
+}
+
+void XmasLevelCompletedUI2Controller::Leave(bool openLevelStart) {
+  if (left_) return;
+  left_ = true;
+  AudioManager::PlaySound("sfx_button_s");
+  SaveResult();
+  XmasActivityModelHelper::EnterBellActivityScene(openLevelStart);
+}
+
+void XmasLevelCompletedUI2Controller::OnCloseClick() { Leave(false); }
+void XmasLevelCompletedUI2Controller::OnNextClick() { Leave(true); }
+
+// ---- stage reward ---------------------------------------------------------------------------
+
+XmasRewardController* XmasRewardController::Open(int stageId, bool bell) {
+  bool claimed = false;
+  if (bell) {
+    XmasBellActivityBI::ShowStageRewards(stageId);
+    claimed = Bell().ClaimStage(stageId);
+  } else {
+    XmasSnowActivityBI::ShowStageRewards(stageId);
+    claimed = Snow().ClaimStage(stageId);
+  }
+  const std::string folder = bell ? Bell().GetResFolder() : Snow().GetResFolder();
+  auto* w = UIManager::Instance()->OpenWindow<XmasRewardController>(folder + "/" + kName, UIWindowType::PopupTip);
+  if (w) w->Init(stageId, bell, claimed);
+  else if (claimed) {
+    // No window to close: the claim is announced at once.
+    if (bell) Bell().AfterClaimStage(stageId);
+    else Snow().AfterClaimStage(stageId);
+  }
+  return w;
+}
+
+void XmasRewardController::PrivateAwake() {
+  engine::Ref<XmasRewardController> self = this;
+  Wire(kConfirm, [self] {
+    if (self) self->OnClick();
+  });
+}
+
+void XmasRewardController::Init(int stageId, bool bell, bool claimed) {
+  stageId_ = stageId;
+  bell_ = bell;
+  if (claimed) pending_.push_back(stageId);
+  const auto& stages = bell ? Bell().Config().Stages() : Snow().Config().Stages();
+  const char* slots = "ROOT/MiddleGroup/__RewardGroup/__Reward";
+  for (int j = 1; j <= 6; ++j)
+    if (engine::GameObject* slot = Node(slots + std::to_string(j))) slot->SetActive(false);
+  for (int i = 0; i < 4; ++i) {
+    const bool mine = i < static_cast<int>(stages.size()) && stages[static_cast<size_t>(i)] &&
+                      stages[static_cast<size_t>(i)]->Id() == stageId;
+    if (engine::GameObject* box = Node("ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(i + 1)))
+      box->SetActive(mine);
+    if (!mine) continue;
+    const auto& stage = *stages[static_cast<size_t>(i)];
+    int j = 0;
+    const auto& types = stage.RewardType();
+    const auto& counts = stage.RewardCount();
+    for (; j < 6 && j < static_cast<int>(types.size()) && j < static_cast<int>(counts.size()); ++j) {
+      auto reward = GameConfigManager::Instance()->GetRewardConfig(types[static_cast<size_t>(j)]);
+      engine::GameObject* slot = Node(slots + std::to_string(j + 1));
+      if (!reward || !slot) continue;
+      slot->SetActive(true);
+      SetText(std::string(slots) + std::to_string(j + 1) + "/__CountText",
+              Config::RewardsConfig::ParseRewardNumText(reward.get(), counts[static_cast<size_t>(j)]));
+    }
+    if (stage.RewardCard() >= 0 && j < 6)
+      if (engine::GameObject* slot = Node(slots + std::to_string(j + 1))) {
+        slot->SetActive(true);
+        SetText(std::string(slots) + std::to_string(j + 1) + "/__CountText", "1");
+      }
+  }
+}
+
+
+void XmasRewardController::OnClick() {
+  const std::vector<int> stages = std::exchange(pending_, {});
+  const bool bell = bell_;
+  CloseDestroyed([stages, bell] {
+    for (int stage : stages) {
+      if (bell) Bell().AfterClaimStage(stage);
+      else Snow().AfterClaimStage(stage);
+    }
+  });
+}
+
+void InstallXmasLevelWindows() {
+  auto& w = XmasWindows::Instance();
+  w.openBellLevelStart = [](bool isAuto) { XmasLevelStart2Controller::Open(isAuto); };
+  w.openBellRetry = [](LevelCollection* lc) { XmasLevelRetry2Controller::Open(lc); };
+  w.closeAllWindows = [] { UIManager::Instance()->CloseAllWindows(true); };
+}
+
+}  // namespace Corvane

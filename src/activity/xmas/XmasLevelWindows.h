@@ -1,0 +1,124 @@
+#pragma once
+// The bell levels' windows and the stage reward window of both phases:
+//  - the level start window (the bell model's next level; play enters it
+//    through the loading scene) and the retry window over a lost bell level
+//    (play restarts it in place), one layout;
+//  - the completion window of a won bell level: it saves the level's result
+//    as it opens (bells added, level marked won), once, so a win is never
+//    lost nor credited twice; close goes back to the bell scene, next does
+//    too and opens the next level's start window;
+//  - the stage reward window: opening claims the stage, closing announces
+//    it. The window keeps every claim it was opened with until it closes,
+//    so a reopening that claims nothing never drops an earlier claim.
+// Main thread only.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/EventDispatcher.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Corvane {
+
+class LevelCollection;
+
+class XmasWindowBase : public UIWindow {
+ protected:
+  void OnDestroy() override;
+  void Listen(const std::string& name, std::function<void(BaseEvent&)> fn);
+  // The shared closing tween on "ROOT", then closed and destroyed.
+  void CloseDestroyed(std::function<void()> then = {});
+  engine::GameObject* Node(std::string_view path) const;
+  void SetText(std::string_view path, const std::string& text) const;
+  void Wire(std::string_view path, std::function<void()> fn);
+  void SetInteractable(std::string_view path, bool on) const;
+  bool closing_ = false;
+
+ private:
+  std::vector<std::pair<std::string, uint64_t>> listeners_;
+};
+
+class XmasLevelStart2Controller : public XmasWindowBase {
+ public:
+  static constexpr const char* kName = "XmasLevelStart2";
+  static constexpr const char* kPlay = "ROOT/BgImage/BottomGroup/__PlayButton";
+  static constexpr const char* kClose = "ROOT/BgImage/TitleGroup/__CloseButton";
+  static constexpr const char* kTitle = "ROOT/BgImage/TitleGroup/__TitleText";
+  // Opens only in the bell state with a level left to win.
+  static XmasLevelStart2Controller* Open(bool isAuto);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnPlayClick();
+  void OnCloseClick();
+  int ShownLevel() const { return activityLevelId_; }
+
+ protected:
+  void ShowLevel(int activityLevelId);
+  int activityLevelId_ = 0;
+  int rmLevelId_ = 0;
+};
+
+class XmasLevelRetry2Controller : public XmasLevelStart2Controller {
+ public:
+  static XmasLevelRetry2Controller* Open(LevelCollection* lc);
+  void Init(LevelCollection* lc);
+  void OnOpenWindow(const Args& args) override;
+  void OnRetryPlayClick();
+  void OnRetryCloseClick();
+  void PrivateAwake() override;
+
+ private:
+  LevelCollection* level_ = nullptr;
+};
+
+class XmasLevelCompletedUI2Controller : public XmasWindowBase {
+ public:
+  static constexpr const char* kName = "XmasLevelCompletedUI2";
+  static constexpr const char* kCloseButton = "ROOT/UI/close";
+  static constexpr const char* kNextButton = "ROOT/Button/NextButton";
+  static constexpr float kButtonsWait = 1.0f;  // seconds before the buttons answer
+  static XmasLevelCompletedUI2Controller* Open(LevelCollection* lc);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Init(LevelCollection* lc);
+  void OnCloseClick();
+  void OnNextClick();
+  bool Saved() const { return saved_; }
+
+ private:
+  void SaveResult();
+  void Leave(bool openLevelStart);
+  LevelCollection* level_ = nullptr;
+  bool saved_ = false;
+  bool left_ = false;
+};
+
+// The stage reward window of either phase (`bell`).
+class XmasRewardController : public XmasWindowBase {
+ public:
+  static constexpr const char* kName = "XmasReward";
+  static constexpr const char* kConfirm = "ROOT/BottomGroup/__ConfirmButton";
+  // Claims the stage, then shows it.
+  static XmasRewardController* Open(int stageId, bool bell);
+  void PrivateAwake() override;
+  void Init(int stageId, bool bell, bool claimed);
+  void OnClick();
+  // The stages claimed by the openings of this window, announced when it closes.
+  const std::vector<int>& PendingStages() const { return pending_; }
+
+ private:
+  int stageId_ = 0;
+  bool bell_ = false;
+  std::vector<int> pending_;
+};
+
+// Fills the event's window hooks with these windows.
+void InstallXmasLevelWindows();
+
+}  // namespace Corvane

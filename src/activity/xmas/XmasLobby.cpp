@@ -1,0 +1,262 @@
+#include "activity/xmas/XmasLobby.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/ui/ActivityButtonListController.h"
+#include "activity/xmas/XmasActivityBI.h"
+#include "activity/xmas/XmasActivityModelHelper.h"
+#include "activity/xmas/XmasBellActivityModel.h"
+#include "activity/xmas/XmasSnowActivityModel.h"
+#include "app/RedPointCenter.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
+#include "storage/StorageLevelEventRecords.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasButtonController, XmasButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUIController, XmasMainUIController);
+
+namespace Corvane {
+
+namespace {
+
+constexpr const char* kSlot = "xmasButtonController";
+using S = XmasActivityModelHelper::ActivityState;
+
+XmasSnowActivityModel& Snow() { return *XmasSnowActivityModel::Instance(); }
+
+void Show(engine::GameObject* go, bool on) {
+  if (go && go->ActiveSelf() != on) go->SetActive(on);
+}
+
+void WireButton(engine::GameObject* go, std::function<void()> fn) {
+  if (auto* button = go ? go->GetComponent<engine::Button>() : nullptr) button->onClick.Add(std::move(fn));
+}
+
+}  // namespace
+
+// ---- entry button ------------------------------------------------------------------------------
+
+XmasButtonController* XmasButtonController::CreateButton(engine::Transform* parent) {
+  if (!parent || XmasActivityModelHelper::CurrentState() == S::None ||
+      XmasActivityModelHelper::NothingHappenedInRewardTime())
+    return nullptr;
+  engine::GameObject* go =
+      engine::Resources::InstantiateLayout("UI/" + Snow().GetResFolder() + "/" + kName, parent->gameObject());
+  if (!go) {
+    engine::Debug::LogError("XmasButton: the layout does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<XmasButtonController>();
+}
+
+void XmasButtonController::Awake() {
+  Show(gameObject()->Find("XmasButton/__Image1"), false);
+  Show(gameObject()->Find("XmasButton/__Image2"), false);
+  engine::Ref<XmasButtonController> self = this;
+  auto click = [self] {
+    if (self) self->OnClick();
+  };
+  WireButton(gameObject(), click);
+  WireButton(gameObject()->Find("XmasButton"), click);
+  Refresh();
+}
+
+void XmasButtonController::Start() {
+  Snow().UpdateRemind();
+  XmasBellActivityModel::Instance()->UpdateRemind();
+}
+
+void XmasButtonController::Update() {
+  if (XmasActivityModelHelper::CurrentState() == S::None) {
+    Show(gameObject(), false);
+    return;
+  }
+  if (auto r = Snow().GetStorage(); r && !r->OpenedWindow()) r->OpenedWindow = true;
+  timer_ -= engine::Time::DeltaTime();
+  if (timer_ <= 0) {
+    timer_ = 1;
+    Refresh();
+  }
+  Show(gameObject()->Find("XmasButton/__Reminder"), RedPointCenter::Instance()->Get("xmasbutton") > 0);
+}
+
+void XmasButtonController::Refresh() {
+  const S state = XmasActivityModelHelper::CurrentState();
+  if (engine::GameObject* t = gameObject()->Find("XmasButton/TimerGroup/__TimerText"))
+    if (auto* text = t->GetComponent<engine::Text>()) text->SetText(XmasActivityModelHelper::GetLeftTimeStr());
+  const bool bell = state == S::Bell || state == S::RewardBell;
+  if (!shown_ || bell != bellLook_) {
+    if (bell) XmasBellActivityBI::ShowButton();
+    else XmasSnowActivityBI::ShowButton();
+  }
+  shown_ = true;
+  bellLook_ = bell;
+  Show(gameObject()->Find("XmasButton/__Image2"), bell);
+  Show(gameObject()->Find("XmasButton/__Image1"), !bell);
+}
+
+void XmasButtonController::OnClick() {
+  switch (XmasActivityModelHelper::CurrentState()) {
+    case S::SnowCompletedButBellNotStart:
+      if (XmasWindows::Instance().openNotice) XmasWindows::Instance().openNotice(false);
+      break;
+    case S::Bell:
+    case S::RewardBell:
+      XmasBellActivityBI::ShowMain(false, "lobby");
+      XmasActivityModelHelper::EnterBellActivity();
+      break;
+    default: XmasMainUIController::Open("lobby"); break;
+  }
+}
+
+// ---- snow main window ----------------------------------------------------------------------------
+
+XmasMainUIController* XmasMainUIController::Open(const std::string& source) {
+  XmasSnowActivityBI::ShowMain(false, source);
+  return UIManager::Instance()->OpenWindow<XmasMainUIController>(Snow().GetResFolder() + "/" + kName,
+                                                                 UIWindowType::PopupTip);
+}
+
+XmasMainUIController* XmasMainUIController::GetWindow() {
+  return UIManager::Instance()->GetUIWindow<XmasMainUIController>();
+}
+
+void XmasMainUIController::PrivateAwake() {
+  engine::Ref<XmasMainUIController> self = this;
+  Wire("ROOT/BackgroundImage/TopGroup/CloseButton", [self] {
+    if (self) self->CloseDestroyed();
+  });
+  Wire("ROOT/BackgroundImage/BottomGroup/__PlayButton", [self] {
+    if (!self) return;
+    XmasSnowActivityBI::ClickPlay("main");
+    self->CloseDestroyed();
+  });
+}
+
+void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
+  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_XmasSonwActivityButton));
+  BuildCells();
+  Refresh();
+  engine::Ref<XmasMainUIController> self = this;
+  Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent&) {
+    if (self) self->Refresh();
+  });
+  Listen("GALLERY_GET_NEW_ACTIVITY_CARD", [self](BaseEvent&) {
+    if (self) self->Refresh();
+  });
+  CheckClaimStages();
+}
+
+void XmasMainUIController::BuildCells() {
+  engine::GameObject* content = Node(kContent);
+  if (!content) return;
+  for (int i = content->transform()->ChildCount() - 1; i >= 0; --i)
+    engine::Destroy(content->transform()->GetChild(i)->gameObject());
+  // Cards for sale in their show order; a negative order hides the card.
+  std::vector<std::shared_ptr<ActivityCardConfig>> rows;
+  for (const auto& row : Snow().Config().Cards())
+    if (row && row->ShowOrder() >= 0) rows.push_back(row);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->ShowOrder() < b->ShowOrder(); });
+  cards_.clear();
+  for (const auto& row : rows) {
+    engine::GameObject* cell =
+        engine::Resources::InstantiateLayout("UI/" + Snow().GetResFolder() + "/XmasMainUICell", content);
+    if (!cell) continue;
+    UIRoot::LocalizePlainTexts(cell);
+    cell->SetName("Card" + std::to_string(row->CardID()));
+    const int id = row->CardID();
+    engine::Ref<XmasMainUIController> self = this;
+    WireButton(cell, [self, id] {
+      if (self) self->OnCardClick(id);
+    });
+    cards_.push_back(id);
+  }
+  stageIds_.clear();
+  for (const auto& stage : Snow().Config().Stages())
+    if (stage && static_cast<int>(stageIds_.size()) < kStageCells) stageIds_.push_back(stage->Id());
+}
+
+void XmasMainUIController::Refresh() {
+  SetText(kSnowText, std::to_string(Snow().SnowNumber()));
+  auto& albums = *GalleryActivityModelManager::Instance();
+  for (int id : cards_) {
+    engine::GameObject* cell = Node(std::string(kContent) + "/Card" + std::to_string(id));
+    if (!cell) continue;
+    auto row = Snow().Config().GetCardConfig(id);
+    const bool owned = albums.IsMyCard(id);
+    std::string name = "#" + std::to_string(id);
+    for (const auto& card : GalleryConfigManager::Instance()->ActivityCardConfigs)
+      if (card && card->CardId() == id && !card->CardName().empty()) name = UIRoot::LocalizePlainText("&key." + card->CardName());
+    if (auto* t = cell->Find("__NameText") ? cell->Find("__NameText")->GetComponent<engine::Text>() : nullptr)
+      t->SetText(name);
+    if (auto* t = cell->Find("__PriceText") ? cell->Find("__PriceText")->GetComponent<engine::Text>() : nullptr)
+      t->SetText(owned ? UIRoot::LocalizePlainText("&key.UI_xmas_card_owned")
+                       : (row && row->RedeemPrice() >= 0 ? std::to_string(row->RedeemPrice()) : "-"));
+  }
+  const int owned = Snow().MyCardsCount();
+  int need = 0;
+  for (size_t i = 0; i < static_cast<size_t>(kStageCells); ++i) {
+    engine::GameObject* cell =
+        Node("ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/GiftCell" + std::to_string(i + 1));
+    const bool has = i < stageIds_.size();
+    Show(cell, has && !Snow().IsStageClaimed(stageIds_[i]));
+    if (has)
+      if (auto stage = Snow().Config().StageOf(stageIds_[i])) need = std::max(need, stage->NeedCard());
+  }
+  if (engine::GameObject* s = Node("ROOT/BackgroundImage/ScheduleGroup/ProgressSlider"))
+    if (auto* slider = s->GetComponent<engine::Slider>())
+      slider->SetValue(need > 0 ? std::min(1.0f, static_cast<float>(owned) / static_cast<float>(need)) : 1.0f);
+  SetText("ROOT/BackgroundImage/ScheduleGroup/__ProgressText", std::to_string(owned) + "/" + std::to_string(need));
+}
+
+void XmasMainUIController::Update() {
+  timer_ -= engine::Time::DeltaTime();
+  if (timer_ > 0) return;
+  timer_ = 1;
+  SetText(kTimerText, XmasActivityModelHelper::GetLeftTimeStr());
+}
+
+void XmasMainUIController::OnCardClick(int cardId) {
+  auto row = Snow().Config().GetCardConfig(cardId);
+  if (!row || GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return;
+  XmasSnowActivityBI::ShowBuy(cardId, Snow().SnowNumber() >= row->RedeemPrice());
+  if (!Snow().BuyCard(cardId)) return;
+  Refresh();
+  CheckClaimStages();
+}
+
+bool XmasMainUIController::CheckClaimStages() {
+  for (int id : stageIds_)
+    if (Snow().CanStageBeClaimed(id)) {
+      XmasRewardController::Open(id, false);
+      return true;
+    }
+  return false;
+}
+
+void InstallXmasLobby() {
+  ActivityButtonListController::RegisterButton(kSlot, [](engine::Transform* list) -> engine::Component* {
+    return XmasButtonController::CreateButton(list);
+  });
+}
+
+void UninstallXmasLobby() { ActivityButtonListController::UnregisterButton(kSlot); }
+
+}  // namespace Corvane

@@ -1,0 +1,69 @@
+#pragma once
+// The Christmas event in the lobby: the entry button (snow look in the snow
+// states, bell look in the bell states; a tap opens the snow main window, the
+// bell scene or, while the bell phase waits for its start, the notice) and
+// the snow main window: the snowflake counter, the snow album's cards for
+// sale, the stage track and the time left. Main thread only.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activity/xmas/XmasLevelWindows.h"
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class XmasButtonController : public engine::Behaviour {
+ public:
+  static constexpr const char* kName = "XmasButton";
+  // Null in state None or when nothing happened before the reward time.
+  static XmasButtonController* CreateButton(engine::Transform* parent);
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void Refresh();
+  void OnClick();
+  bool BellLook() const { return bellLook_; }
+
+ private:
+  float timer_ = 0;
+  bool bellLook_ = false;
+  bool shown_ = false;
+};
+
+class XmasMainUIController : public XmasWindowBase {
+ public:
+  static constexpr const char* kName = "XmasMainUI";
+  static constexpr const char* kContent = "ROOT/BackgroundImage/CardsGroup/Viewport/Content";
+  static constexpr const char* kSnowText = "Snowflake/__QuantityText";
+  static constexpr const char* kTimerText = "ROOT/BackgroundImage/TimerGroup/UIBG/__TimerText";
+  static constexpr int kStageCells = 4;
+  static XmasMainUIController* Open(const std::string& source);
+  static XmasMainUIController* GetWindow();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Update() override;
+  void Refresh();
+  // A card cell was tapped: bought when the balance covers its price.
+  void OnCardClick(int cardId);
+  // Opens the reward window of the first claimable stage; false when none.
+  bool CheckClaimStages();
+  const std::vector<int>& ShownCards() const { return cards_; }
+
+ private:
+  void BuildCells();
+  float timer_ = 0;
+  std::vector<int> cards_;
+  std::vector<int> stageIds_;
+};
+
+// Registers the button in the lobby's event list and fills the window hooks.
+void InstallXmasLobby();
+void UninstallXmasLobby();
+
+}  // namespace Corvane

@@ -1,0 +1,91 @@
+#pragma once
+// The snow phase of the Christmas event (type 23, from the type-22 entry).
+// While it is open, event customers of ordinary levels bring snowflakes; a
+// won level's snowflakes (multiplied during the multiplier period) go to the
+// shared record. Snowflakes buy the cards of the snow album; owned cards
+// make snow stages claimable; claiming the last stage completes the phase
+// and lets the bell phase open. All lasting state is in the shared record
+// (XmasActivityModelHelper::GetStorage). Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/ActivityEntityBaseModel.h"
+#include "activity/ActivityModelInterface.h"
+#include "activity/xmas/XmasConfig.h"
+#include "analytics/RMBI.h"
+
+namespace CorvaneKit::Storage {
+class StorageCookXmasActivity;
+}
+namespace Corvane::Config {
+class GalleryActivityConfig;
+}
+
+namespace Corvane {
+
+class GalleryActivityModel;
+
+class XmasSnowActivityModel : public ActivityEntityBaseModel<XmasSnowActivityModel>, public ActivityModelInterface {
+ public:
+  static constexpr const char* kTypeName = "OPS_EVENT_TYPE_XMAS_SNOW";
+  static constexpr const char* kBadge = "xmasbutton.snow";
+  static constexpr int kAlbumPuzzleType = 1025;
+
+  XmasSnowActivityModel() { activityName = "Xmas/UI"; }
+
+  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
+                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
+                          const std::string& activitySubType) override;
+  bool IsActivityOpened() override;
+  bool IsActivityInReward() override;
+  bool IsActivityAvailable();
+  // The base time window alone.
+  bool IsInActivityPeriod() { return ActivityEntity::IsActivityOpened(false); }
+  bool AllStagesClaimed();
+  bool IsMultiSnowStarted();
+  int GetMultiSnow() const { return Config().GetMultiSnow(); }
+
+  // ---- ActivityModelInterface ----
+  bool IsGalleryUnlocked() override;
+  void Prepare2PlayLevel(LevelCollection& lc, bool isActivityOpened) override;
+  void SaveResult(LevelCollection& lc) override;
+
+  XmasSnowActivityConfigManager& Config() const { return XmasSnowActivityConfigManager::instance(); }
+  std::shared_ptr<CorvaneKit::Storage::StorageCookXmasActivity> GetStorage();
+  // "Xmas/UI" + sub type; the sub type is checked to be [A-Za-z0-9_]* on entry.
+  std::string GetResFolder() const { return "Xmas/UI" + SubActivityType; }
+
+  int SnowNumber();
+  void ChangeSnow(int score, const RMBI::ItemChangeReasonArgs& reason);
+  void UpdateRemind();
+  std::shared_ptr<ActivityCardConfig> GetCardCanBuy();
+  // Diamonds for `snow` missing snowflakes: ceil(rate x snow) in single precision.
+  int GetDiamond(int snow) const;
+
+  std::shared_ptr<GalleryActivityModel> GetGalleryActivityModel() const;
+  int MyCardsCount() const;
+
+  bool IsStageClaimed(int stageId);
+  bool CanStageBeClaimed(int stageId);
+  bool ClaimStage(int stageId);
+  void AfterClaimStage(int stageId);
+
+  // Buys a card for its price in snowflakes; false when it is not for sale,
+  // owned or the balance is short.
+  bool BuyCard(int cardId);
+  // Buys a card with every snowflake held plus the diamonds of the
+  // shortfall; nothing is spent when the price is not positive, the card is
+  // owned, or the diamonds are short.
+  bool BuyCardWithDiamonds(int cardId);
+
+#ifndef NDEBUG
+  void DEBUG_FinishAll();
+#endif
+
+  std::vector<std::string> AvatarNames;
+  std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,83 @@
+// The bell scene: decorations show their build points by their
+// preconditions, a build point puts the main window in build mode, confirming
+// buys the decoration with bells and offers the bell stage it reaches.
+#include <gtest/gtest.h>
+
+#include "XmasFixture.h"
+#include "activity/xmas/XmasBellScene.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/ui/Graphic.h"
+#include "ui/UIManager.h"
+
+namespace xmastest {
+namespace {
+
+class XmasBellSceneTest : public XmasFixture {
+ protected:
+  void SetUp() override {
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    XmasFixture::SetUp();
+    Json config = SampleConfig();
+    config["decorations"].push_back({{"DecorID", 9}, {"ImageName", "../Common/MainUI"}, {"Preconditions", ""}});
+    List(config, "xmas-scene");
+    CompleteSnow();
+    At(14 * kDay);
+    InstallXmasLevelWindows();
+    InstallXmasBellScene();
+    XmasActivityModelHelper::CreateBellActivityScene();
+    scene = XmasSceneController::GetXmasBellSceneUI();
+    main = XmasMainUI2Controller::GetWindow();
+  }
+  bool BuildPoint(int id) const {
+    engine::GameObject* node = scene->DecorationNode(id);
+    engine::GameObject* point = node ? node->Find("BuildPointButton") : nullptr;
+    return point && point->ActiveSelf();
+  }
+  bool Built(int id) const {
+    engine::GameObject* node = scene->DecorationNode(id);
+    engine::GameObject* group = node ? node->Find("BuildGroup") : nullptr;
+    return group && group->ActiveSelf();
+  }
+  XmasSceneController* scene = nullptr;
+  XmasMainUI2Controller* main = nullptr;
+};
+
+TEST_F(XmasBellSceneTest, DecorationsAreOfferedByTheirPreconditionsAndBoughtWithBells) {
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(scene->DecorationNode(9), nullptr) << "an image name that is no token names no node";
+  EXPECT_TRUE(BuildPoint(1));
+  EXPECT_TRUE(BuildPoint(3));
+  EXPECT_FALSE(BuildPoint(7)) << "needs 3 and 5";
+  EXPECT_FALSE(Built(1));
+
+  scene->OnBuildClick(1);
+  EXPECT_EQ(main->BuildingId(), 1);
+  EXPECT_TRUE(main->gameObject()->Find(XmasMainUI2Controller::kBuildPanel)->ActiveSelf());
+  EXPECT_TRUE(Built(1)) << "previewed";
+  auto* price = main->gameObject()->Find(std::string(XmasMainUI2Controller::kBuildPanel) + "/Price/__PriceText");
+  ASSERT_NE(price, nullptr);
+  EXPECT_EQ(price->GetComponent<engine::Text>()->text(), "5");
+  main->OnConfirmBuild();
+  EXPECT_FALSE(Bell().IsDecorationUnlocked(1)) << "3 bells of 5";
+  Record().Bell = 30;
+  main->OnConfirmBuild();
+  EXPECT_TRUE(Bell().IsDecorationUnlocked(1));
+  EXPECT_EQ(Bell().GetBellNum(), 25);
+  EXPECT_TRUE(Built(1));
+  EXPECT_FALSE(BuildPoint(1));
+  auto* reward = UIManager::Instance()->GetUIWindow<XmasRewardController>();
+  ASSERT_NE(reward, nullptr) << "one decoration reaches the first bell stage";
+  EXPECT_EQ(reward->PendingStages(), (std::vector<int>{11}));
+
+  Bell().UnlockDecoration(3);
+  Bell().UnlockDecoration(5);
+  Step();
+  EXPECT_TRUE(Built(3)) << "redrawn on the unlock event";
+  main->SwitchToLevelMode();
+  EXPECT_TRUE(BuildPoint(7)) << "its preconditions met";
+}
+
+}  // namespace
+}  // namespace xmastest

@@ -1,0 +1,148 @@
+// The bell levels' windows and the stage reward window: the completion saves
+// the win once as it opens whatever is tapped, next reopens the start window
+// through the bell scene, the start window shows the next unwon level, and
+// each reward window keeps its own claim.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "XmasFixture.h"
+#include "activity/level/ActivityLevelConfig.h"
+#include "activity/level/ActivityLevelHooks.h"
+#include "activity/level/ActivityUtils.h"
+#include "activity/xmas/XmasLevelWindows.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "economy/currency/DiamondModel.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+
+namespace xmastest {
+namespace {
+
+class XmasLevelWindowsTest : public XmasFixture {
+ protected:
+  void SetUp() override {
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    XmasFixture::SetUp();
+    LocalizationManager::Instance().SetCurrentLocale("en");
+    Config::LocaleConfigManager::Instance()->InitConfigs();
+    UIRoot::SetTextLocalizer([](const std::string& text) {
+      return text.starts_with("&key") ? LocalizationManager::Instance().GetLocalizedString(text) : text;
+    });
+    ActivityLevelHooks::Install();
+    InstallXmasLevelWindows();
+    CompleteSnow();
+    At(14 * kDay);
+  }
+  void TearDown() override {
+    level.reset();
+    UIRoot::SetTextLocalizer(nullptr);
+    ActivityUtils::ResetForTests();
+    XmasFixture::TearDown();
+  }
+  LevelCollection& BellLevel(int activityLevelId) {
+    level = std::make_unique<LevelCollection>(99010 + activityLevelId, std::vector<BoostTypeEnum>{},
+                                              std::vector<BoostTypeEnum>{}, activityLevelId,
+                                              ActivityTypes::OPS_EVENT_TYPE_XMAS_BELL, false);
+    level->LevelResult = std::make_unique<LevelResult>(level.get());
+    return *level;
+  }
+  static std::string TextOf(UIWindow* w, std::string_view path) {
+    engine::GameObject* go = w ? w->gameObject()->Find(path) : nullptr;
+    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<none>";
+  }
+  static bool Interactable(UIWindow* w, std::string_view path) {
+    engine::GameObject* go = w->gameObject()->Find(path);
+    auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+    return b && b->interactable;
+  }
+  std::unique_ptr<LevelCollection> level;
+};
+
+TEST_F(XmasLevelWindowsTest, AWonBellLevelIsSavedOnceAsTheCompletionOpensAndNextReopensTheStart) {
+  ASSERT_EQ(Now(), State::Bell);
+  LevelCollection& lc = BellLevel(1);
+  ASSERT_TRUE(ActivityUtils::PrepareActivity(&lc));
+  lc.AddCurrentActivityCount(ActivityTypes::OPS_EVENT_TYPE_XMAS_BELL, 8);
+  ASSERT_TRUE(ActivityUtils::OnGameEnd(&lc));
+  auto* done = UIManager::Instance()->GetUIWindow<XmasLevelCompletedUI2Controller>();
+  ASSERT_NE(done, nullptr);
+  EXPECT_EQ(TextOf(done, "ROOT/UI/Title"), "Level 1") << "the event level, not the map level";
+  EXPECT_TRUE(done->Saved());
+  EXPECT_EQ(Bell().GetBellNum(), 11);
+  EXPECT_EQ(Bell().GetLevel()->ActivityLevelId(), 2);
+  EXPECT_FALSE(Interactable(done, XmasLevelCompletedUI2Controller::kNextButton)) << "the first second";
+  Step(90);
+  EXPECT_TRUE(Interactable(done, XmasLevelCompletedUI2Controller::kNextButton));
+
+  windows.clear();
+  done->OnNextClick();
+  done->OnCloseClick();
+  EXPECT_EQ(Bell().GetBellNum(), 11) << "never credited twice";
+  EXPECT_EQ(Items(BiEventRM9::ITEM_EVENT_RING_BELL).size(), 1u);
+  EXPECT_EQ(windows, (std::vector<std::string>{"bell scene"}));
+  ASSERT_TRUE(XmasActivityModelHelper::PendingLevelStart());
+
+  // The bell scene is built: the start window opens by itself on the next level.
+  UIManager::Instance()->CloseAllWindows(true);
+  XmasWindows::Instance().openBellScene = [] {};
+  XmasActivityModelHelper::CreateBellActivityScene();
+  auto* start = UIManager::Instance()->GetUIWindow<XmasLevelStart2Controller>();
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->ShownLevel(), 2);
+  EXPECT_EQ(TextOf(start, XmasLevelStart2Controller::kTitle), "Level 2");
+  const auto entry = Ops(17, BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_ENTRY);
+  ASSERT_EQ(entry.size(), 1u);
+  EXPECT_TRUE(entry[0].is_auto());
+  EXPECT_EQ(entry[0].data1(), "2");
+}
+
+TEST_F(XmasLevelWindowsTest, TheStartWindowOpensOnlyInTheBellStateWithALevelLeft) {
+  At(21 * kDay);
+  ASSERT_EQ(Now(), State::RewardBell);
+  EXPECT_EQ(XmasLevelStart2Controller::Open(false), nullptr);
+  At(14 * kDay);
+  for (const auto& row : Bell().Levels().ActivityLevelConfigs())
+    Record().LevelResult.Set(std::to_string(row->ActivityLevelId()), true);
+  EXPECT_EQ(XmasLevelStart2Controller::Open(false), nullptr);
+}
+
+TEST_F(XmasLevelWindowsTest, TheRewardWindowKeepsEveryClaimUntilItClosesSoTheFinalStageAlwaysCompletes) {
+  std::vector<int> announced;
+  auto token = EventDispatcher::Instance()->AddEventListener("ACTIVITY_STAGE_COMPLETED", [&](BaseEvent& e) {
+    announced.push_back(static_cast<ActivityStageCompletedEvent&>(e).StageID);
+  });
+  Record().Bell = 100;
+  ASSERT_TRUE(Bell().BuyDecoration(1));
+  ASSERT_TRUE(Bell().BuyDecoration(3));
+  DiamondModel::Instance()->SetDiamondNumber(0, GetWay::Free,
+                                            RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  auto* final = XmasRewardController::Open(12, true);
+  ASSERT_NE(final, nullptr);
+  EXPECT_EQ(final->PendingStages(), (std::vector<int>{12}));
+  EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 6) << "paid as the window opens";
+  EXPECT_TRUE(announced.empty());
+  // Opened again before it closed: nothing more is claimed, the first claim stays.
+  auto* again = XmasRewardController::Open(12, true);
+  ASSERT_EQ(again, final);
+  EXPECT_EQ(again->PendingStages(), (std::vector<int>{12}));
+  again->OnClick();
+  Step(60);
+  EventDispatcher::Instance()->RemoveEventListener("ACTIVITY_STAGE_COMPLETED", token);
+  EXPECT_EQ(announced, (std::vector<int>{12}));
+  EXPECT_TRUE(Bell().AllStagesClaimed());
+  EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 6);
+}
+
+}  // namespace
+}  // namespace xmastest

@@ -1,0 +1,106 @@
+// The Christmas event in the lobby: the entry button by phase, the snow main
+// window's cards, purchase and stage claim.
+#include <gtest/gtest.h>
+
+#include "XmasFixture.h"
+#include "activity/xmas/XmasLobby.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+
+namespace xmastest {
+namespace {
+
+class XmasLobbyTest : public XmasFixture {
+ protected:
+  void SetUp() override {
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    XmasFixture::SetUp();
+    LocalizationManager::Instance().SetCurrentLocale("en");
+    Config::LocaleConfigManager::Instance()->InitConfigs();
+    UIRoot::SetTextLocalizer([](const std::string& text) {
+      return text.starts_with("&key") ? LocalizationManager::Instance().GetLocalizedString(text) : text;
+    });
+    InstallXmasLevelWindows();
+    XmasWindows::Instance().openNotice = [this](bool isAuto) { windows.push_back(isAuto ? "notice auto" : "notice"); };
+    list = engine::GameObject::Create("List");
+  }
+  void TearDown() override {
+    engine::Destroy(list);
+    UIRoot::SetTextLocalizer(nullptr);
+    XmasFixture::TearDown();
+  }
+  static std::string TextOf(engine::GameObject* root, std::string_view path) {
+    engine::GameObject* go = root ? root->Find(path) : nullptr;
+    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<none>";
+  }
+  engine::GameObject* list = nullptr;
+};
+
+TEST_F(XmasLobbyTest, TheButtonShowsThePhaseAndOpensItsWindow) {
+  auto* button = XmasButtonController::CreateButton(list->transform());
+  ASSERT_NE(button, nullptr);
+  Step();
+  EXPECT_FALSE(button->BellLook());
+  EXPECT_TRUE(button->gameObject()->Find("XmasButton/__Image1")->ActiveSelf());
+  EXPECT_EQ(TextOf(button->gameObject(), "XmasButton/TimerGroup/__TimerText"), Snow().GetActivityLeftTimeString());
+  EXPECT_TRUE(Record().OpenedWindow()) << "shown once on screen";
+  button->OnClick();
+  ASSERT_NE(XmasMainUIController::GetWindow(), nullptr);
+  UIManager::Instance()->CloseAllWindows(true);
+
+  CompleteSnow();
+  windows.clear();
+  button->OnClick();
+  EXPECT_EQ(windows, (std::vector<std::string>{"notice"})) << "before the bell start";
+  At(14 * kDay);
+  Step(61);
+  EXPECT_TRUE(button->BellLook());
+  EXPECT_TRUE(button->gameObject()->Find("XmasButton/__Image2")->ActiveSelf());
+  windows.clear();
+  button->OnClick();
+  EXPECT_EQ(windows, (std::vector<std::string>{"bell scene"}));
+  At(23 * kDay);
+  Step();
+  EXPECT_FALSE(button->gameObject()->ActiveSelf()) << "no phase: the button hides";
+}
+
+TEST_F(XmasLobbyTest, NoButtonWithoutAPhaseOrInAnUntouchedRewardTime) {
+  At(9 * kDay);
+  EXPECT_EQ(XmasButtonController::CreateButton(list->transform()), nullptr);
+  At(21 * kDay);
+  EXPECT_EQ(XmasButtonController::CreateButton(list->transform()), nullptr);
+  Record().OpenedWindow = true;
+  EXPECT_NE(XmasButtonController::CreateButton(list->transform()), nullptr);
+}
+
+TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->ShownCards(), (std::vector<int>{20001, 20002, 20003}));
+  EXPECT_EQ(TextOf(main->gameObject(), XmasMainUIController::kSnowText), "5");
+  const std::string card = std::string(XmasMainUIController::kContent) + "/Card20001/__PriceText";
+  EXPECT_EQ(TextOf(main->gameObject(), card), "10");
+
+  main->OnCardClick(20001);
+  EXPECT_FALSE(Albums().IsMyCard(20001)) << "5 of 10 snowflakes";
+  Record().Snow = 12;
+  main->OnCardClick(20001);
+  EXPECT_TRUE(Albums().IsMyCard(20001));
+  EXPECT_EQ(TextOf(main->gameObject(), XmasMainUIController::kSnowText), "2");
+  EXPECT_EQ(TextOf(main->gameObject(), card), "Owned");
+  // One card reaches the first stage: its reward window opens and the stage is paid.
+  auto* reward = UIManager::Instance()->GetUIWindow<XmasRewardController>();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(reward->PendingStages(), (std::vector<int>{1}));
+  EXPECT_TRUE(Snow().IsStageClaimed(1));
+}
+
+}  // namespace
+}  // namespace xmastest
