@@ -45,6 +45,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "gallery/GalleryInstall.h"
+#include "gallery/games/GalleryGamesInstall.h"
 #include "level/ui/LevelCompletedUIController.h"
 #include "level/ui/LevelRetryView.h"
 #include "level/ui/MoreguestView.h"
@@ -160,6 +161,7 @@ MakeView Paths(std::vector<std::string> paths) {
 }
 // The gallery's windows register where the game installs the gallery.
 [[maybe_unused]] void (*const kGalleryInstall)() = &Corvane::InstallGallery;
+[[maybe_unused]] void (*const kGalleryGamesInstall)() = &Corvane::InstallGalleryGames;
 // So do the daily tasks' and the achievements'.
 [[maybe_unused]] void (*const kTasksInstall)() = &Corvane::InstallTasks;
 const std::vector<std::string> kTaskCell{
@@ -186,6 +188,29 @@ const std::vector<std::string> kAlbumCell{"__NameText", "__CountText"};
 const std::vector<std::string> kCardPackShow{
     "Root/WorldPackageGroup/__MultipleImage", "__openBtn", "5Cards/__placeholder0", "5Cards/__placeholder4",
     "5Cards/CloseButton", "__Text", "IdleImage"};
+const std::vector<std::string> kSpinWheel = [] {
+  std::vector<std::string> paths{"Root/TopContent", "Root/MiddelGroup/Effect",
+                                 "Root/MiddelGroup/BGLevelMaskGroup3/SkeletonGraphic", "Root/__CloseButton"};
+  for (int g = 1; g <= 3; ++g) {
+    const std::string group = "Root/MiddelGroup/SpinGroup" + std::to_string(g) + "/";
+    paths.push_back("Root/MiddelGroup/BGLevelGroup" + std::to_string(g));
+    for (const char* p : {"TitleGroup/__SpinText", "__PointerGroup", "InfotmationButton", "image_award",
+                          "ButtonGroup/__SwitchGroup/PreviousButton", "ButtonGroup/__SwitchGroup/NextButton",
+                          "ButtonGroup/__SpinButton/__QuantityText", "ButtonGroup/__SpinButton/__SpinText",
+                          "ButtonGroup/__FreeButton"})
+      paths.push_back(group + p);
+    for (int n = 1; n <= 10; ++n)
+      for (const char* p : {"/YellowCell/TargetPrizeGroup/__TargetPrize", "/YellowCell/TargetPrizeGroup/__NumberText"})
+        paths.push_back(group + "RoundnessGroup/RoundnessGroup" + std::to_string(n) + p);
+  }
+  return paths;
+}();
+const std::vector<std::string> kSpinInformation = [] {
+  std::vector<std::string> paths{"Root/BackgroundImage/InformationText", "Root/BackgroundImage/CloseButton"};
+  for (int k = 1; k <= 10; ++k)
+    paths.push_back("Root/BackgroundImage/ShowGroup/PropGroup/**IconImage" + std::to_string(k));
+  return paths;
+}();
 const std::vector<std::string> kCardCell = [] {
   std::vector<std::string> paths{"Effect"};
   for (const char* p :
@@ -221,6 +246,13 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Gallery/GalleryFunctionsListPanel",
        {Paths({"GalleryFunctionsListPanel/TopContent", "GalleryFunctionsListPanel/__ShopList/Viewport/Content",
                "GalleryFunctionsListPanel/__CloseButton"})}},
+      {"GallerySpin/GallerySpin", {Paths(kSpinWheel)}},
+      {"GallerySpin/GallerySpinADS",
+       {Paths({"ROOT/CloseButton", "ROOT/BttonGroup/PlayLevelButton", "ROOT/BttonGroup/ADSLevelButton/__NumText"})}},
+      {"GallerySpin/GallerySpinInformationPanel", {Paths(kSpinInformation)}},
+      {"GallerySpin/GallerySpinReward",
+       {Paths({"GallerySpinReward/RewardGroup/Viewport/Content", "GallerySpinReward/BottomGroup/Buttons/__NextButton",
+               "GallerySpinReward/CloseButton"})}},
       {"Gallery/GalleryFunctionInformation",
        {Paths({"Panel/__ItemImage", "Panel/__DescriptionText", "Panel/__FreeButton", "Panel/__CostButton/__NumberText",
                "Panel/__CostButton/__ButtonText", "Panel/__CloseButton"})}},
@@ -519,6 +551,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"GalleryCardPackage/CardPackageShowGroupWorld1", Paths(kCardPackShow)},
       {"GalleryCardPackage/CardPackageShowGroupWorld2", Paths(kCardPackShow)},
       {"Gallery/GalleryCard_Effect", Paths({})},
+      {"GallerySpin/GallerySpinRewardCell",
+       Paths({"__NewCard/__cardText", "__NewCard/PuzzleImage", "__NewCard/StateGroup/NewState", "__OldCard/__cardText",
+              "__item/__itemImage", "__item/__itemText", "Effect"})},
       {"Common/TaskProgress", Paths({"Slider", "Slider/Fill Area/Number", "Text1", "Text2", "Image1"})},
       {"Common/AchievementButton", Paths({"Label"})},
       {"Common/AchievementsItem", Paths([] {
