@@ -11,6 +11,7 @@
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
