@@ -211,6 +211,36 @@ const std::vector<std::string> kSpinInformation = [] {
     paths.push_back("Root/BackgroundImage/ShowGroup/PropGroup/**IconImage" + std::to_string(k));
   return paths;
 }();
+const std::vector<std::string> kExcavateMain = [] {
+  std::vector<std::string> paths{
+      "Root/MiddelGroup/RewardTipGroup/BG/InfotmationButton", "Root/MiddelGroup/DisplayGroup/__Content",
+      "Root/MiddelGroup/DisplayGroup/TimerGroup/__Text",     "Root/MiddelGroup/DisplayGroup/TimerGroup/__TimerText",
+      "Root/MiddelGroup/DisplayGroup/HelpButton",            "Root/MiddelGroup/DisplayGroup/ResetButton",
+      "Root/UnderGroup/BuyMoreButton/__PriceText",           "Root/UnderGroup/BuyMoreButton/__DisabledText",
+      "Root/UnderGroup/MoreButton/__PriceText",              "Root/UnderGroup/MoreButton/__DisabledText",
+      "Root/UnderGroup/DisableButton/__DisabledText",        "Root/__CloseButton"};
+  for (int k = 1; k <= 4; ++k)
+    for (const char* p : {"/__RewardIconImage", "/__IconImage"})
+      paths.push_back("Root/MiddelGroup/RewardTipGroup/BG/RewardExchangeGroup/**RewardExchangeCell" + std::to_string(k) + p);
+  return paths;
+}();
+const std::vector<std::string> kExcavateBuyCard = [] {
+  std::vector<std::string> paths{"Root/BGUI/TitleGroup/__TitleText", "Root/BGUI/TitleGroup/__CloseButton",
+                                 "Root/BGUI/ShowGroup/TimerGroup/__TimerText", "Root/BGUI/BuyButton/__PriceText"};
+  for (int k = 1; k <= 12; ++k)
+    paths.push_back("Root/BGUI/ShowGroup/DescribeGroup/IconGroup/**Icon" + std::to_string(k) + "/__QuantityText");
+  return paths;
+}();
+const std::vector<std::string> kExcavateTips = [] {
+  std::vector<std::string> paths{"Root/CloseButton", "Root/BackgroundImage"};
+  for (int k = 1; k <= 12; ++k)
+    for (const char* p : {"/__IconImage", "/__QuantityText"})
+      paths.push_back("Root/BackgroundImage/ShowGroup/PropGroup/**Item" + std::to_string(k) + p);
+  return paths;
+}();
+const std::vector<std::string> kExcavateBox{"Root/__NormalGroup/__IconImage", "Root/__NormalGroup/__BGButton1",
+                                            "Root/__NormalGroup/__BGButton2", "Root/__SpecialGroup",
+                                            "Root/__NullGroup", "Root/__Effect"};
 const std::vector<std::string> kCardCell = [] {
   std::vector<std::string> paths{"Effect"};
   for (const char* p :
@@ -247,6 +277,11 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Paths({"GalleryFunctionsListPanel/TopContent", "GalleryFunctionsListPanel/__ShopList/Viewport/Content",
                "GalleryFunctionsListPanel/__CloseButton"})}},
       {"GallerySpin/GallerySpin", {Paths(kSpinWheel)}},
+      {"Excavate/ExcavateMainUI", {Paths(kExcavateMain)}},
+      {"Excavate/ExcavateBuyCardUI", {Paths(kExcavateBuyCard)}},
+      {"Excavate/ExcavateTipsUI", {Paths(kExcavateTips)}},
+      {"Excavate/ExcavateSpecialBox", {Paths(kExcavateBox)}},
+      {"Excavate/ExcavateHelpUI", {Paths({"GalleryHelp/BottomGroup/__TapToContinueState"})}},
       {"GallerySpin/GallerySpinADS",
        {Paths({"ROOT/CloseButton", "ROOT/BttonGroup/PlayLevelButton", "ROOT/BttonGroup/ADSLevelButton/__NumText"})}},
       {"GallerySpin/GallerySpinInformationPanel", {Paths(kSpinInformation)}},
@@ -551,6 +586,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"GalleryCardPackage/CardPackageShowGroupWorld1", Paths(kCardPackShow)},
       {"GalleryCardPackage/CardPackageShowGroupWorld2", Paths(kCardPackShow)},
       {"Gallery/GalleryCard_Effect", Paths({})},
+      {"Excavate/ExcavateCell",
+       Paths({"Root/__NormalGroup/__IconImage", "Root/__NormalGroup/__BGButton1", "Root/__NormalGroup/__BGButton2",
+              "Root/__SpecialGroup/BoxGroup/vfx_Up_Light_001", "Root/__NullGroup", "Root/__Effect"})},
       {"GallerySpin/GallerySpinRewardCell",
        Paths({"__NewCard/__cardText", "__NewCard/PuzzleImage", "__NewCard/StateGroup/NewState", "__OldCard/__cardText",
               "__item/__itemImage", "__item/__itemText", "Effect"})},

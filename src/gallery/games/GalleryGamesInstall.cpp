@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ComponentRegistry.h"
+#include "gallery/games/excavate/ExcavateWindows.h"
 #include "gallery/games/spin/GallerySpinController.h"
 #include "gallery/games/spin/GallerySpinDraw.h"
 #include "gallery/games/spin/GallerySpinPopups.h"
@@ -14,6 +15,11 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::GallerySpinController, GallerySpinControll
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GallerySpinADSController, GallerySpinADSController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GallerySpinInformationPanelController, GallerySpinInformationPanelController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GallerySpinRewardController, GallerySpinRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExcavateMainUIController, ExcavateMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExcavateBuyCardUIController, ExcavateBuyCardUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExcavateTipsUIController, ExcavateTipsUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExcavateSpecialBoxController, ExcavateSpecialBoxController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExcavateHelpUIController, ExcavateHelpUIController);
 
 namespace Corvane {
 

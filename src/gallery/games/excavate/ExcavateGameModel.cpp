@@ -84,6 +84,11 @@ bool ExcavateGameModel::CheckReset() {
 
 // ---- the board ----
 
+bool ExcavateGameModel::Ready() {
+  using CorvaneKit::Storage::StorageManager;
+  return StorageManager::HasInstance() && StorageManager::Instance()->Inited();
+}
+
 Record& ExcavateGameModel::GetStorage() {
   auto& record = CorvaneKit::Storage::StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>().ExcavateData.Get();
   if (record.GridValues.Count() == 0) {

@@ -44,6 +44,8 @@ class ExcavateGameModel : public Manager<ExcavateGameModel> {
   static void SetClock(std::function<std::int64_t()> nowMs);
   static std::int64_t NowMs();
 
+  // The save is loaded: before that no board can be read.
+  static bool Ready();
   CorvaneKit::Storage::StorageExcavate& GetStorage();
   void ResetStorage(bool resetTime = true);
   bool CanInsertMatrix(int startRow, int rows, int startCol, int cols);
