@@ -241,6 +241,23 @@ const std::vector<std::string> kExcavateTips = [] {
 const std::vector<std::string> kExcavateBox{"Root/__NormalGroup/__IconImage", "Root/__NormalGroup/__BGButton1",
                                             "Root/__NormalGroup/__BGButton2", "Root/__SpecialGroup",
                                             "Root/__NullGroup", "Root/__Effect"};
+const std::vector<std::string> kBingoWindow = [] {
+  const std::string balls = "Root/MiddelGroup/TeeingGroup/__TeeingScrollView/";
+  const std::string card = "Root/MiddelGroup/DisplayGroup/__BallGroup/";
+  std::vector<std::string> paths{"Root/MiddelGroup/InfotmationButton", balls + "Viewport/__Content",
+                                 balls + "BottomBG/__QuantityText", "Root/MiddelGroup/TeeingGroup/ExtraGroup/__TopButton",
+                                 "Root/MiddelGroup/TeeingGroup/ExtraGroup/__DownButton",
+                                 "Root/MiddelGroup/DisplayGroup/TimerGroup/__Text",
+                                 "Root/MiddelGroup/DisplayGroup/TimerGroup/__TimerText", card + "__Content",
+                                 card + "EffectAddGroup/__EffectCenter", "Root/UnderGroup/BuyGroup/__BuyMoreButton/__PriceText",
+                                 "Root/UnderGroup/__BuyMoreDisableButton", "Root/UnderGroup/__NewRoundButton",
+                                 "Root/HelpButton", "Root/__CloseButton", "Root/TopContent"};
+  for (int k = 1; k <= 4; ++k) {
+    paths.push_back(card + "EffectAddGroup/__EffectVertical" + std::to_string(k));
+    paths.push_back(card + "EffectAddGroup/__EffectHorizontal" + std::to_string(k));
+  }
+  return paths;
+}();
 const std::vector<std::string> kCardCell = [] {
   std::vector<std::string> paths{"Effect"};
   for (const char* p :
@@ -277,6 +294,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Paths({"GalleryFunctionsListPanel/TopContent", "GalleryFunctionsListPanel/__ShopList/Viewport/Content",
                "GalleryFunctionsListPanel/__CloseButton"})}},
       {"GallerySpin/GallerySpin", {Paths(kSpinWheel)}},
+      {"GalleryGoldCoinGame/GalleryGoldCoinGameUI", {Paths(kBingoWindow)}},
       {"Excavate/ExcavateMainUI", {Paths(kExcavateMain)}},
       {"Excavate/ExcavateBuyCardUI", {Paths(kExcavateBuyCard)}},
       {"Excavate/ExcavateTipsUI", {Paths(kExcavateTips)}},
@@ -589,6 +607,15 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Excavate/ExcavateCell",
        Paths({"Root/__NormalGroup/__IconImage", "Root/__NormalGroup/__BGButton1", "Root/__NormalGroup/__BGButton2",
               "Root/__SpecialGroup/BoxGroup/vfx_Up_Light_001", "Root/__NullGroup", "Root/__Effect"})},
+      {"GalleryGoldCoinGame/GalleryGoldCoinGameUICell",
+       Paths({"ConfirmButton", "__Unlit/__NumberText", "__Lit/__NumberText", "__Box/__NumberText", "__LogoHat"})},
+      {"GalleryGoldCoinGame/GalleryGoldCoinGameTeeingCell",
+       Paths({"__BallStartImage/__NumberText", "__BallAfterImage/__NumberText"})},
+      {"GalleryGoldCoinGame/Effect_thwartwise", Paths({})},
+      {"GalleryGoldCoinGame/Effect_vertical", Paths({})},
+      {"GalleryGoldCoinGame/Effect_sideling_L", Paths({})},
+      {"GalleryGoldCoinGame/Effect_sideling_R", Paths({})},
+      {"GalleryGoldCoinGame/BINGO_completion", Paths({})},
       {"GallerySpin/GallerySpinRewardCell",
        Paths({"__NewCard/__cardText", "__NewCard/PuzzleImage", "__NewCard/StateGroup/NewState", "__OldCard/__cardText",
               "__item/__itemImage", "__item/__itemText", "Effect"})},

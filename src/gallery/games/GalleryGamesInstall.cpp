@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ComponentRegistry.h"
+#include "gallery/games/bingo/BingoWindows.h"
 #include "gallery/games/excavate/ExcavateWindows.h"
 #include "gallery/games/spin/GallerySpinController.h"
 #include "gallery/games/spin/GallerySpinDraw.h"
@@ -16,6 +17,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::GallerySpinADSController, GallerySpinADSCo
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GallerySpinInformationPanelController, GallerySpinInformationPanelController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GallerySpinRewardController, GallerySpinRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExcavateMainUIController, ExcavateMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryGoldCoinGameUIController, GalleryGoldCoinGameUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExcavateBuyCardUIController, ExcavateBuyCardUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExcavateTipsUIController, ExcavateTipsUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExcavateSpecialBoxController, ExcavateSpecialBoxController);

@@ -111,6 +111,11 @@ std::int64_t BingoModel::GetLeftTimeToReset() const {
 
 // ---- the card ----
 
+bool BingoModel::Ready() {
+  using CorvaneKit::Storage::StorageManager;
+  return StorageManager::HasInstance() && StorageManager::Instance()->Inited();
+}
+
 Record& BingoModel::StorageData() {
   Record& r = Raw();
   const std::int64_t made = r.LastResetTime.Get();

@@ -39,6 +39,8 @@ class BingoModel : public Manager<BingoModel> {
   // The renewal moment of a card made at `madeLocalMs`: 04:00 that day, or the next day from 04:00 on.
   static std::int64_t DueMs(std::int64_t madeLocalMs);
 
+  // The save is loaded: before that no card can be read.
+  static bool Ready();
   // Applies the daily renewal, then returns the record.
   CorvaneKit::Storage::StorageBingo& StorageData();
   void ResetBingo(bool recharge);
