@@ -261,6 +261,8 @@ void GalleryFunctionsListPanelController::OnOpenWindow(const Args& objs) {
     GalleryUi::OnClick(cell->transform(), "", [self, index] {
       if (auto* w = self.Get()) w->OnShopTabClick(index);
     });
+    // Named after its shop type, so each tab can be found by name.
+    cell->gameObject()->SetName("GalleryShopTab" + Config::Gallery::GalleryShopTypeName(mShopList[k]));
     Boxes.emplace_back(cell);
     cell->UpdateContent(index);
   }
