@@ -6,6 +6,7 @@
 #include "engine/ComponentRegistry.h"
 #include "gallery/games/bingo/BingoWindows.h"
 #include "gallery/games/excavate/ExcavateWindows.h"
+#include "gallery/games/link/LinkGameWindow.h"
 #include "gallery/games/spin/GallerySpinController.h"
 #include "gallery/games/spin/GallerySpinDraw.h"
 #include "gallery/games/spin/GallerySpinPopups.h"
@@ -18,6 +19,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::GallerySpinInformationPanelController, Gal
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GallerySpinRewardController, GallerySpinRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExcavateMainUIController, ExcavateMainUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryGoldCoinGameUIController, GalleryGoldCoinGameUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GallerySameConnectionUIController, GallerySameConnectionUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExcavateBuyCardUIController, ExcavateBuyCardUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExcavateTipsUIController, ExcavateTipsUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExcavateSpecialBoxController, ExcavateSpecialBoxController);

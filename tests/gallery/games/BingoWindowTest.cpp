@@ -58,6 +58,11 @@ class BingoWindowTest : public GalleryFixture {
     auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
     return text ? text->text() : std::string("<none>");
   }
+  static int CountNamed(engine::Transform* t, const std::string& prefix) {
+    int n = t->gameObject()->Name().rfind(prefix, 0) == 0 ? 1 : 0;
+    for (int k = 0; k < t->ChildCount(); ++k) n += CountNamed(t->GetChild(k), prefix);
+    return n;
+  }
   // Steps until the window is unlocked, at most `seconds`.
   static void StepWhileLocked(GalleryGoldCoinGameUIController* w, int seconds) {
     for (int k = 0; k < seconds * 60 && w->IsLockState(); ++k) Step();
@@ -113,6 +118,12 @@ TEST_F(BingoWindowTest, ADrawIsShownBallByBallAndTheLinePaysBeforeItsPopUpUnlock
   EXPECT_FALSE(window->IsLockState());
   EXPECT_FALSE(Active(root, "Root/UnderGroup/BuyGroup/__BuyMoreButton"));
   EXPECT_TRUE(Active(root, "Root/UnderGroup/__NewRoundButton"));
+  // Each refresh replaces the line's effect instead of adding one.
+  window->RefreshWinidow();
+  window->RefreshWinidow();
+  Step();
+  EXPECT_EQ(CountNamed(root, "Effect_"), 1);
+  EXPECT_EQ(CountNamed(root, "BINGO_completion"), 1);
   window->OnCloseClick();
   EXPECT_FALSE(Open(GalleryGoldCoinGameUIController::kPath));
 }

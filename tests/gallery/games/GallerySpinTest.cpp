@@ -333,6 +333,21 @@ TEST_F(GallerySpinWindowsTest, TheWheelFillsItsSlotsSpinsLockedAndThenShowsTheRe
   EXPECT_EQ(panel->SelectedIndex(), 0);
 }
 
+TEST_F(GallerySpinWindowsTest, ASwitchKeepsTheWheelLockedToItsEnd) {
+  SetCoins(1000);
+  auto* wheel = OpenWheel();
+  ASSERT_TRUE(wheel);
+  wheel->OnIncreaseSelectedIndex();
+  EXPECT_TRUE(wheel->IsLockState());
+  Step(70);  // past the panel's new selection, which shows the wheel anew
+  EXPECT_TRUE(wheel->IsLockState());
+  wheel->OnSpinClick();
+  EXPECT_FALSE(wheel->Result()) << "no spin during a switch";
+  EXPECT_EQ(Coins(), 1000);
+  Step(80);  // 2.3 s in all, and a little more
+  EXPECT_FALSE(wheel->IsLockState());
+}
+
 TEST_F(GallerySpinWindowsTest, AShortBalanceOpensTheOfferWhoseCloseDropsTheSpin) {
   SetCoins(100);
   auto* wheel = OpenWheel();

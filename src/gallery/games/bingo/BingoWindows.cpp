@@ -337,6 +337,13 @@ void GalleryGoldCoinGameUIController::RefreshWinidow() {
   const bool line = Bingo()->IsCurrentBingoed();
   const bool open = Bingo()->IsCanClaimBingoReward();
   if (line || open) {
+    // A refresh replaces the line's effects; a completion effect still due to show the reward stays.
+    if (auto* e = _bingoEffectController.Get()) engine::Destroy(e->gameObject());
+    _bingoEffectController = nullptr;
+    if (auto* e = _bingoCompletionController.Get(); e && !e->Pending()) {
+      engine::Destroy(e->gameObject());
+      _bingoCompletionController = nullptr;
+    }
     _lockState = true;
     const int pos = Bingo()->GetBingoedPos();
     const char* anchorName = AnchorOf(pos);
@@ -362,7 +369,7 @@ void GalleryGoldCoinGameUIController::RefreshWinidow() {
       AudioManager::PlaySound("sfx_coingame_bingo_get");
     } else {
       _bingoEffectController = BingoEffectController::Create(pos, anchor->transform(), {});
-      _bingoCompletionController = BINGO_completionController::Open(group, {});
+      if (!_bingoCompletionController.Get()) _bingoCompletionController = BINGO_completionController::Open(group, {});
       _lockState = false;
     }
   }

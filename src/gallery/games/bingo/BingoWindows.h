@@ -94,6 +94,8 @@ class BINGO_completionController : public engine::Behaviour {
   static constexpr float kDelay = 3.0f;
   static BINGO_completionController* Open(engine::Transform* parent, std::function<void()> callback);
   void Start() override;
+  // Its callback has not run yet.
+  bool Pending() const { return static_cast<bool>(_callback); }
 
  private:
   engine::Routine Later();
