@@ -13,6 +13,7 @@
 #include "economy/CommonUtilsRewards.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Seam.h"
 #include "engine/Time.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
@@ -99,10 +100,12 @@ bool LinkGameModel::CliamReward(int maxId, std::function<void()> action, int rev
     weights.erase(weights.begin() + pick);
   }
   if (rewards.empty()) return false;
-  if (RewardOpener())
+  if (RewardOpener()) {
     RewardOpener()(rewards, row->Id(), std::move(action));
-  else if (action)
-    action();
+  } else {
+    engine::WarnSeamUnfilled("LinkGameModel reward window", "the chest's rewards are granted unseen");
+    if (action) action();
+  }
   return true;
 }
 
@@ -212,7 +215,7 @@ void LinkGameLogic::Update() {
         },
         GetLeftInitedCellsNum());
   } else {
-    engine::Debug::LogWarning("link game: no continue window; the game ends");
+    engine::WarnSeamUnfilled("LinkGameView continue window", "a time-out ends the game");
     OnGameEnd();
     return;
   }
