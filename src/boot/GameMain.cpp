@@ -52,6 +52,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "gallery/GalleryInstall.h"
+#include "gallery/games/GalleryGamesInstall.h"
 #include "guide/GuideServices.h"
 #include "lobby/LobbyGameHooks.h"
 #include "plugins/adrewards/AdRewardsSetup.h"
@@ -170,6 +171,7 @@ void GameMain::Awake() {
   gameObject()->AddComponent<Corvane::SDKEventsHandler>();
   Corvane::ActivityServices::Install();
   Corvane::InstallGallery();
+  Corvane::InstallGalleryGames();
   Corvane::InstallTasks();
   // Debug builds: the lobby's and the HUD's debug entries (nothing in release).
   Corvane::InstallDebugTools();

@@ -7,6 +7,7 @@
 #include "config/LeaderBoardConfig.h"
 #include "config/MapConfig.h"
 #include "config/WorldConfig.h"
+#include "config/excavate/ExcavateConfigManager.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -89,6 +90,7 @@ void ConfigLoader::Load(int currentWorldId, const StepListener& onStep) {
     AchievementConfigTable::Instance()->InitConfigs();
     GalleryConfigManager::Instance()->InitConfigs();
     GalleryConfigManager::Instance()->InitActivityConfigs();
+    Config::Excavate::ExcavateConfigManager::Instance()->InitConfig();
     LeaderBoardConfigManager::Instance()->InitConfigs();
     done(StepName::Gallery);
     s.loadedOnce = true;

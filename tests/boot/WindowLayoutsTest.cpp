@@ -45,6 +45,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "gallery/GalleryInstall.h"
+#include "gallery/games/GalleryGamesInstall.h"
 #include "level/ui/LevelCompletedUIController.h"
 #include "level/ui/LevelRetryView.h"
 #include "level/ui/MoreguestView.h"
@@ -160,6 +161,7 @@ MakeView Paths(std::vector<std::string> paths) {
 }
 // The gallery's windows register where the game installs the gallery.
 [[maybe_unused]] void (*const kGalleryInstall)() = &Corvane::InstallGallery;
+[[maybe_unused]] void (*const kGalleryGamesInstall)() = &Corvane::InstallGalleryGames;
 // So do the daily tasks' and the achievements'.
 [[maybe_unused]] void (*const kTasksInstall)() = &Corvane::InstallTasks;
 const std::vector<std::string> kTaskCell{
@@ -196,6 +198,76 @@ std::vector<std::string> AlbumCell(bool restaurant) {
 const std::vector<std::string> kCardPackShow{
     "Root/WorldPackageGroup/__MultipleImage", "__openBtn", "5Cards/__placeholder0", "5Cards/__placeholder4",
     "5Cards/CloseButton", "__Text", "IdleImage"};
+const std::vector<std::string> kSpinWheel = [] {
+  std::vector<std::string> paths{"Root/TopContent", "Root/MiddelGroup/Effect",
+                                 "Root/MiddelGroup/BGLevelMaskGroup3/SkeletonGraphic", "Root/__CloseButton"};
+  for (int g = 1; g <= 3; ++g) {
+    const std::string group = "Root/MiddelGroup/SpinGroup" + std::to_string(g) + "/";
+    paths.push_back("Root/MiddelGroup/BGLevelGroup" + std::to_string(g));
+    for (const char* p : {"TitleGroup/__SpinText", "__PointerGroup", "InfotmationButton", "image_award",
+                          "ButtonGroup/__SwitchGroup/PreviousButton", "ButtonGroup/__SwitchGroup/NextButton",
+                          "ButtonGroup/__SpinButton/__QuantityText", "ButtonGroup/__SpinButton/__SpinText",
+                          "ButtonGroup/__FreeButton"})
+      paths.push_back(group + p);
+    for (int n = 1; n <= 10; ++n)
+      for (const char* p : {"/YellowCell/TargetPrizeGroup/__TargetPrize", "/YellowCell/TargetPrizeGroup/__NumberText"})
+        paths.push_back(group + "RoundnessGroup/RoundnessGroup" + std::to_string(n) + p);
+  }
+  return paths;
+}();
+const std::vector<std::string> kSpinInformation = [] {
+  std::vector<std::string> paths{"Root/BackgroundImage/InformationText", "Root/BackgroundImage/CloseButton"};
+  for (int k = 1; k <= 10; ++k)
+    paths.push_back("Root/BackgroundImage/ShowGroup/PropGroup/**IconImage" + std::to_string(k));
+  return paths;
+}();
+const std::vector<std::string> kExcavateMain = [] {
+  std::vector<std::string> paths{
+      "Root/MiddelGroup/RewardTipGroup/BG/InfotmationButton", "Root/MiddelGroup/DisplayGroup/__Content",
+      "Root/MiddelGroup/DisplayGroup/TimerGroup/__Text",     "Root/MiddelGroup/DisplayGroup/TimerGroup/__TimerText",
+      "Root/MiddelGroup/DisplayGroup/HelpButton",            "Root/MiddelGroup/DisplayGroup/ResetButton",
+      "Root/UnderGroup/BuyMoreButton/__PriceText",           "Root/UnderGroup/BuyMoreButton/__DisabledText",
+      "Root/UnderGroup/MoreButton/__PriceText",              "Root/UnderGroup/MoreButton/__DisabledText",
+      "Root/UnderGroup/DisableButton/__DisabledText",        "Root/__CloseButton"};
+  for (int k = 1; k <= 4; ++k)
+    for (const char* p : {"/__RewardIconImage", "/__IconImage"})
+      paths.push_back("Root/MiddelGroup/RewardTipGroup/BG/RewardExchangeGroup/**RewardExchangeCell" + std::to_string(k) + p);
+  return paths;
+}();
+const std::vector<std::string> kExcavateBuyCard = [] {
+  std::vector<std::string> paths{"Root/BGUI/TitleGroup/__TitleText", "Root/BGUI/TitleGroup/__CloseButton",
+                                 "Root/BGUI/ShowGroup/TimerGroup/__TimerText", "Root/BGUI/BuyButton/__PriceText"};
+  for (int k = 1; k <= 12; ++k)
+    paths.push_back("Root/BGUI/ShowGroup/DescribeGroup/IconGroup/**Icon" + std::to_string(k) + "/__QuantityText");
+  return paths;
+}();
+const std::vector<std::string> kExcavateTips = [] {
+  std::vector<std::string> paths{"Root/CloseButton", "Root/BackgroundImage"};
+  for (int k = 1; k <= 12; ++k)
+    for (const char* p : {"/__IconImage", "/__QuantityText"})
+      paths.push_back("Root/BackgroundImage/ShowGroup/PropGroup/**Item" + std::to_string(k) + p);
+  return paths;
+}();
+const std::vector<std::string> kExcavateBox{"Root/__NormalGroup/__IconImage", "Root/__NormalGroup/__BGButton1",
+                                            "Root/__NormalGroup/__BGButton2", "Root/__SpecialGroup",
+                                            "Root/__NullGroup", "Root/__Effect"};
+const std::vector<std::string> kBingoWindow = [] {
+  const std::string balls = "Root/MiddelGroup/TeeingGroup/__TeeingScrollView/";
+  const std::string card = "Root/MiddelGroup/DisplayGroup/__BallGroup/";
+  std::vector<std::string> paths{"Root/MiddelGroup/InfotmationButton", balls + "Viewport/__Content",
+                                 balls + "BottomBG/__QuantityText", "Root/MiddelGroup/TeeingGroup/ExtraGroup/__TopButton",
+                                 "Root/MiddelGroup/TeeingGroup/ExtraGroup/__DownButton",
+                                 "Root/MiddelGroup/DisplayGroup/TimerGroup/__Text",
+                                 "Root/MiddelGroup/DisplayGroup/TimerGroup/__TimerText", card + "__Content",
+                                 card + "EffectAddGroup/__EffectCenter", "Root/UnderGroup/BuyGroup/__BuyMoreButton/__PriceText",
+                                 "Root/UnderGroup/__BuyMoreDisableButton", "Root/UnderGroup/__NewRoundButton",
+                                 "Root/HelpButton", "Root/__CloseButton", "Root/TopContent"};
+  for (int k = 1; k <= 4; ++k) {
+    paths.push_back(card + "EffectAddGroup/__EffectVertical" + std::to_string(k));
+    paths.push_back(card + "EffectAddGroup/__EffectHorizontal" + std::to_string(k));
+  }
+  return paths;
+}();
 const std::vector<std::string> kCardCell = [] {
   std::vector<std::string> paths{"Effect"};
   for (const char* p :
@@ -257,6 +329,31 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Gallery/GalleryFunctionsListPanel",
        {Paths({"GalleryFunctionsListPanel/TopContent", "GalleryFunctionsListPanel/__ShopList/Viewport/Content",
                "GalleryFunctionsListPanel/__CloseButton"})}},
+      {"GallerySpin/GallerySpin", {Paths(kSpinWheel)}},
+      {"GallerySameConnection/GallerySameConnectionUI",
+       {Paths({"Root/MiddelGroup/RewardGroup/BG/__LevelText", "Root/MiddelGroup/RewardGroup/BG/BoxImage",
+               "Root/MiddelGroup/RewardGroup/vfx_Click_003", "Root/MiddelGroup/InfotmationButton",
+               "Root/MiddelGroup/HelpButton", "Root/MiddelGroup/DisplayGroup/TimerGroup/__Text",
+               "Root/MiddelGroup/DisplayGroup/TimerGroup/__TimerText",
+               "Root/MiddelGroup/DisplayGroup/CountDownGroup/CountDownBGLeft/__CountDownClockImage",
+               "Root/MiddelGroup/DisplayGroup/CountDownGroup/CountDownBGLeft/__Text",
+               "Root/MiddelGroup/DisplayGroup/CountDownGroup/CountDownBGLeft/__LastText",
+               "Root/MiddelGroup/DisplayGroup/CountDownGroup/CountDownBGRight/__CountDownImage",
+               "Root/MiddelGroup/DisplayGroup/__ThreeContent", "Root/MiddelGroup/DisplayGroup/__FiveContent",
+               "Root/MiddelGroup/DisplayGroup/__SevenContent", "Root/UnderGroup/BuyGroup/__BuyMoreButton/__PriceText",
+               "Root/__CloseButton", "Root/__SuspendButton"})}},
+      {"GalleryGoldCoinGame/GalleryGoldCoinGameUI", {Paths(kBingoWindow)}},
+      {"Excavate/ExcavateMainUI", {Paths(kExcavateMain)}},
+      {"Excavate/ExcavateBuyCardUI", {Paths(kExcavateBuyCard)}},
+      {"Excavate/ExcavateTipsUI", {Paths(kExcavateTips)}},
+      {"Excavate/ExcavateSpecialBox", {Paths(kExcavateBox)}},
+      {"Excavate/ExcavateHelpUI", {Paths({"GalleryHelp/BottomGroup/__TapToContinueState"})}},
+      {"GallerySpin/GallerySpinADS",
+       {Paths({"ROOT/CloseButton", "ROOT/BttonGroup/PlayLevelButton", "ROOT/BttonGroup/ADSLevelButton/__NumText"})}},
+      {"GallerySpin/GallerySpinInformationPanel", {Paths(kSpinInformation)}},
+      {"GallerySpin/GallerySpinReward",
+       {Paths({"GallerySpinReward/RewardGroup/Viewport/Content", "GallerySpinReward/BottomGroup/Buttons/__NextButton",
+               "GallerySpinReward/CloseButton"})}},
       {"Gallery/GalleryFunctionInformation",
        {Paths({"Panel/__ItemImage", "Panel/__DescriptionText", "Panel/__FreeButton", "Panel/__CostButton/__NumberText",
                "Panel/__CostButton/__ButtonText", "Panel/__CloseButton"})}},
@@ -610,6 +707,24 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"GalleryCardPackage/WorldCommingSoon", Paths({})},
       {"GalleryCardPackage/CardPackageShowGroupWorld2", Paths(kCardPackShow)},
       {"Gallery/GalleryCard_Effect", Paths({})},
+      {"Excavate/ExcavateCell",
+       Paths({"Root/__NormalGroup/__IconImage", "Root/__NormalGroup/__BGButton1", "Root/__NormalGroup/__BGButton2",
+              "Root/__SpecialGroup/BoxGroup/vfx_Up_Light_001", "Root/__NullGroup", "Root/__Effect"})},
+      {"GalleryGoldCoinGame/GalleryGoldCoinGameUICell",
+       Paths({"ConfirmButton", "__Unlit/__NumberText", "__Lit/__NumberText", "__Box/__NumberText", "__LogoHat"})},
+      {"GalleryGoldCoinGame/GalleryGoldCoinGameTeeingCell",
+       Paths({"__BallStartImage/__NumberText", "__BallAfterImage/__NumberText"})},
+      {"GalleryGoldCoinGame/Effect_thwartwise", Paths({})},
+      {"GalleryGoldCoinGame/Effect_vertical", Paths({})},
+      {"GalleryGoldCoinGame/Effect_sideling_L", Paths({})},
+      {"GalleryGoldCoinGame/Effect_sideling_R", Paths({})},
+      {"GalleryGoldCoinGame/BINGO_completion", Paths({})},
+      {"GallerySameConnection/GallerySameConnectionCell",
+       Paths({"Root/__NormalGroup/BG/__IconImage", "Root/__NormalGroup/__LinkGroup", "Root/__NormalGroup/SelectButton",
+              "Root/__SpecialGroup/BG/__BoxImage", "Root/__NullGroup"})},
+      {"GallerySpin/GallerySpinRewardCell",
+       Paths({"__NewCard/__cardText", "__NewCard/PuzzleImage", "__NewCard/StateGroup/NewState", "__OldCard/__cardText",
+              "__item/__itemImage", "__item/__itemText", "Effect"})},
       {"Common/TaskProgress", Paths({"Slider", "Slider/Fill Area/Number", "Text1", "Text2", "Image1"})},
       {"Common/AchievementButton", Paths({"Label"})},
       {"Common/AchievementsItem", Paths([] {

@@ -19,6 +19,7 @@
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/GalleryUtils.h"
+#include "gallery/games/spin/GallerySpinController.h"
 #include "gallery/ui/GalleryCardLotteryResultController.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUIController.h"
@@ -41,7 +42,7 @@ const char* ContentPath(ST type) {
     case ST::CardBag:
       return GalleryCardLotteryResultController::kPath;
     case ST::RotaryTable:
-      return "Gallery/GallerySpin";
+      return GallerySpinController::kPath;
     case ST::Bingo:
       return "GalleryGoldCoinGame/GalleryGoldCoinGameUI";
     case ST::LinkGame:
@@ -260,6 +261,8 @@ void GalleryFunctionsListPanelController::OnOpenWindow(const Args& objs) {
     GalleryUi::OnClick(cell->transform(), "", [self, index] {
       if (auto* w = self.Get()) w->OnShopTabClick(index);
     });
+    // Named after its shop type, so each tab can be found by name.
+    cell->gameObject()->SetName("GalleryShopTab" + Config::Gallery::GalleryShopTypeName(mShopList[k]));
     Boxes.emplace_back(cell);
     cell->UpdateContent(index);
   }
@@ -390,6 +393,16 @@ void GalleryFunctionsListPanelController::SetSelectedShopType(ST shopType, int w
 
 void GalleryFunctionsListPanelController::RefreshShopContent(bool clear, int worldId) {
   if (worldId == -1) worldId = ClientMgr::Instance()->CurrWorldId;
+  const auto* spinRows = Rows(ST::RotaryTable, worldId);
+  if (auto* spin = dynamic_cast<GallerySpinController*>(mShopContent); spin && spinRows) {
+    // The wheel shows the selected wheel of the world in the group of its position.
+    const int n = static_cast<int>(spinRows->size());
+    mSelectedIndex = std::clamp(mSelectedIndex, 0, n - 1);
+    const auto& row = (*spinRows)[static_cast<std::size_t>(mSelectedIndex)];
+    spin->Init(GalleryConfigManager::Instance()->GetRotaryTableConfig(row->IdNum()));
+    spin->SetSpinIndex(mSelectedIndex, 1);
+    return;
+  }
   // The card-pack shop re-reads the selected row of the world.
   auto* cardShop = dynamic_cast<GalleryCardLotteryResultController*>(mShopContent);
   if (!cardShop || mSelectedShopType != ST::CardBag) return;

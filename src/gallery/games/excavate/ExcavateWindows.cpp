@@ -1,0 +1,464 @@
+#include "gallery/games/excavate/ExcavateWindows.h"
+
+#include <memory>
+#include <string>
+
+#include "analytics/RMBI.h"
+#include "app/EventDispatcher.h"
+#include "app/ObjectPoolManager.h"
+#include "assets/ResourcesManager.h"
+#include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "config/excavate/ExcavateConfigManager.h"
+#include "economy/WorldGuideData.h"
+#include "economy/currency/CoinModel.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "gallery/games/excavate/ExcavateGameModel.h"
+#include "gallery/ui/GalleryUiParts.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
+#include "storage/StorageGalleryRecords.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/vfx_Trail_001Controller.h"
+
+namespace Corvane {
+
+namespace {
+
+using Config::Excavate::ExcavateConfigManager;
+constexpr const char* kContent = "Root/MiddelGroup/DisplayGroup/__Content";
+constexpr const char* kBuyMore = "Root/UnderGroup/BuyMoreButton";
+constexpr const char* kMore = "Root/UnderGroup/MoreButton";
+constexpr const char* kDisable = "Root/UnderGroup/DisableButton";
+constexpr int kShownRewards = 12;
+
+ExcavateGameModel* Game() { return ExcavateGameModel::Instance(); }
+
+int BoardPrice() {
+  const auto& list = ExcavateConfigManager::Instance()->CommonList;
+  return list && !list->empty() ? list->front().NewCardPrice() : 0;
+}
+
+std::shared_ptr<engine::Sprite> RewardSprite(const Config::RewardsConfig& row) {
+  return CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(row.MaxAtlasPath(), row.MaxImage());
+}
+
+// Fills the twelve reward slots under `parent` ("<prefix>1" to "<prefix>12") with the distinct options.
+void FillRewardList(engine::Transform* root, const std::string& prefix, const char* imagePath) {
+  const std::vector<int> options = Game()->GetShowRewards();
+  for (int i = 0; i < kShownRewards; ++i) {
+    const std::string slot = prefix + std::to_string(i + 1);
+    engine::GameObject* go = GalleryUi::Child(root, slot);
+    if (!go) continue;
+    const bool shown = i < static_cast<int>(options.size());
+    go->SetActive(shown);
+    if (!shown) continue;
+    const int type = ExcavateGameModel::High(options[static_cast<std::size_t>(i)]);
+    const int count = ExcavateGameModel::Low(options[static_cast<std::size_t>(i)]);
+    auto row = GameConfigManager::Instance()->GetRewardConfig(type);
+    if (!row) continue;
+    GalleryUi::SetText(root, slot + "/__QuantityText", Config::RewardsConfig::ParseRewardNumText(row.get(), count));
+    auto* image = imagePath ? GalleryUi::ChildComponent<engine::Image>(root, slot + "/" + imagePath)
+                            : go->GetComponent<engine::Image>();
+    if (image) image->SetSprite(RewardSprite(*row));
+  }
+}
+
+engine::Vector3 PositionOf(engine::Transform* t) { return t ? t->Position() : engine::Vector3{}; }
+
+}  // namespace
+
+// ---- a cell ----
+
+ExcavateCellController* ExcavateCellController::Create(engine::Transform* parent) {
+  auto* cell = ObjectPoolManager::Spawn<ExcavateCellController>(kLayout, parent ? parent->gameObject() : nullptr);
+  if (cell) cell->Bind();
+  return cell;
+}
+
+void ExcavateCellController::Clear() { ObjectPoolManager::DestroyAllWithRes(kLayout); }
+
+void ExcavateCellController::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  if (auto* rect = gameObject()->rectTransform()) rect->SetLocalPosition({0, 0, 0});
+  engine::Ref<ExcavateCellController> self(this);
+  for (const char* path : {"", "Root/__NormalGroup/__BGButton1", "Root/__NormalGroup/__BGButton2"})
+    GalleryUi::OnClick(transform(), path, [self] {
+      if (auto* c = self.Get()) c->OnOpenClick();
+    });
+}
+
+void ExcavateCellController::Init(int index) {
+  Index = index;
+  RefreshUI();
+}
+
+void ExcavateCellController::RefreshUI() {
+  RefreshState();
+  UpdateIcon();
+}
+
+void ExcavateCellController::RefreshState() {
+  const bool covered = !Game()->IsOpened(Index);
+  for (const char* path : {"Root/__NullGroup", "Root/__NormalGroup/__BGButton1", "Root/__NormalGroup/__BGButton2"})
+    GalleryUi::SetActive(transform(), path, covered);
+  GalleryUi::SetActive(transform(), "Root/__SpecialGroup", false);
+  GalleryUi::SetActive(transform(), "Root/__Effect", false);
+}
+
+void ExcavateCellController::UpdateIcon() {
+  const int value = Game()->GetGridValue(Index);
+  const auto* picture = value >= 1 ? ExcavateGameModel::FindPicture(ExcavateGameModel::Low(value)) : nullptr;
+  if (!picture) {
+    GalleryUi::SetActive(transform(), "Root/__NormalGroup/__IconImage", value >= 1);
+    return;
+  }
+  if (auto* icon = GalleryUi::ChildComponent<engine::Image>(transform(), "Root/__NormalGroup/__IconImage"))
+    icon->SetSprite(ExcavateMainUIController::kAtlas,
+                    picture->PictureName() + "_" + std::to_string(ExcavateGameModel::High(value) + 1));
+  GalleryUi::SetActive(transform(), "Root/__NormalGroup/__IconImage", true);
+}
+
+void ExcavateCellController::DelayRefreshUI(float t) {
+  engine::Ref<ExcavateCellController> self(this);
+  StartRoutine([](engine::Ref<ExcavateCellController> cell, float delay) -> engine::Routine {
+    co_await engine::WaitForSeconds{delay};
+    if (auto* c = cell.Get()) c->RefreshUI();
+  }(self, t));
+}
+
+void ExcavateCellController::OnOpenClick() {
+  auto* game = Game();
+  if (game->IsOpened(Index) || game->LeftSteps() < 1 || game->IsAllRewardsClaimed()) return;
+  if (auto* main = ExcavateMainUIController::Get(); main && main->IsLock) return;
+  game->OpenGrid(Index);
+  RefreshState();
+  game->CheckClaimReward();
+  if (!game->CheckSpecialReward(Index)) return;
+  if (auto* main = ExcavateMainUIController::Get()) main->PrepareFly(this);
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<BaseEvent>(ExcavateGameModel::kSpecialReward, std::vector<std::any>{std::any(Index)}));
+}
+
+void ExcavateCellController::Recycle() { ObjectPoolManager::Recycle(gameObject()); }
+
+// ---- the main window ----
+
+ExcavateMainUIController* ExcavateMainUIController::Open() {
+  return UIManager::Instance()->OpenWindow<ExcavateMainUIController>(kPath, UIWindowType::PopupTip);
+}
+
+ExcavateMainUIController* ExcavateMainUIController::Get() {
+  if (!UIManager::HasInstance() || !UIManager::Instance()->IsWindowOpen(kPath)) return nullptr;
+  return UIManager::Instance()->GetUIWindow<ExcavateMainUIController>(kPath);
+}
+
+void ExcavateMainUIController::PrivateAwake() {
+  if (!ExcavateGameModel::Ready()) {
+    engine::Debug::LogWarning("excavate window opened before the save is loaded; no board shown");
+    return;
+  }
+  Game()->CheckReset();
+  engine::Transform* root = transform();
+  engine::Ref<ExcavateMainUIController> self(this);
+  auto wire = [&](const char* path, void (ExcavateMainUIController::*handler)()) {
+    GalleryUi::OnClick(root, path, [self, handler] {
+      if (auto* w = self.Get()) (w->*handler)();
+    });
+  };
+  wire("Root/__CloseButton", &ExcavateMainUIController::OnCloseClick);
+  wire("Root/MiddelGroup/DisplayGroup/ResetButton", &ExcavateMainUIController::OnResetClick);
+  wire(kMore, &ExcavateMainUIController::OnResetClick);
+  wire(kBuyMore, &ExcavateMainUIController::OnBuyStepsClick);
+  wire("Root/MiddelGroup/RewardTipGroup/BG/InfotmationButton", &ExcavateMainUIController::OnInformationClick);
+  GalleryUi::OnClick(root, "Root/MiddelGroup/DisplayGroup/HelpButton", [] { ExcavateHelpUIController::Open(); });
+  engine::GameObject* content = GalleryUi::Child(root, kContent);
+  for (int k = 0; k < ExcavateGameModel::kGrids; ++k) {
+    auto* cell = ExcavateCellController::Create(content ? content->transform() : root);
+    if (cell) cell->Init(k);
+    _cells.emplace_back(cell);
+  }
+  Refresh();
+  UpdateRewardsIcon();
+  StartRoutine(EverySecond());
+  auto* bus = EventDispatcher::Instance();
+  tokens_.emplace_back(ExcavateGameModel::kStepsUpdate, bus->AddEventListener(ExcavateGameModel::kStepsUpdate, [self](BaseEvent&) {
+    if (auto* w = self.Get()) w->OnOpenGrid();
+  }));
+  tokens_.emplace_back(ExcavateGameModel::kResetCard, bus->AddEventListener(ExcavateGameModel::kResetCard, [self](BaseEvent&) {
+    if (auto* w = self.Get()) w->OnResetCard();
+  }));
+  tokens_.emplace_back(ExcavateGameModel::kSpecialReward,
+                       bus->AddEventListener(ExcavateGameModel::kSpecialReward, [self](BaseEvent&) {
+                         if (auto* w = self.Get()) w->OnSpecialReward();
+                       }));
+  RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_EXCAVATE_SUB_AD, "false",
+                      std::to_string(CoinModel::Instance()->CoinNumber()));
+}
+
+engine::Routine ExcavateMainUIController::EverySecond() {
+  while (true) {
+    UpdateTime();
+    co_await engine::WaitForSeconds{1.0};
+  }
+}
+
+ExcavateCellController* ExcavateMainUIController::Cell(int index) const {
+  return index >= 0 && index < static_cast<int>(_cells.size()) ? _cells[static_cast<std::size_t>(index)].Get() : nullptr;
+}
+
+void ExcavateMainUIController::SetGridLayout(bool on) {
+  engine::GameObject* content = GalleryUi::Child(transform(), kContent);
+  if (auto* grid = content ? content->GetComponent<engine::GridLayoutGroup>() : nullptr) grid->SetEnabled(on);
+}
+
+void ExcavateMainUIController::Refresh() {
+  engine::Transform* root = transform();
+  auto* game = Game();
+  GalleryUi::SetText(root, std::string(kMore) + "/__PriceText", std::to_string(BoardPrice()));
+  if (game->IsAllRewardsClaimed()) {
+    GalleryUi::SetActive(root, kBuyMore, false);
+    GalleryUi::SetActive(root, kDisable, false);
+    GalleryUi::SetActive(root, kMore, true);
+  } else if (game->LeftSteps() < 1) {
+    GalleryUi::SetActive(root, kBuyMore, true);
+    const auto* row = game->GetNextBuyConfig();
+    GalleryUi::SetText(root, std::string(kBuyMore) + "/__PriceText", std::to_string(row ? row->CoinConsume() : 0));
+    GalleryUi::SetActive(root, kDisable, false);
+    GalleryUi::SetActive(root, kMore, false);
+  } else {
+    GalleryUi::SetActive(root, kBuyMore, false);
+    GalleryUi::SetActive(root, kMore, false);
+    GalleryUi::SetActive(root, kDisable, true);
+    GalleryUi::SetText(root, std::string(kDisable) + "/__DisabledText",
+                       LocalizationManager::Instance().GetLocalizedStringWithFormat("&key.UI_CakeGame_button",
+                                                                                    game->LeftSteps()));
+  }
+  SetGridLayout(true);
+}
+
+void ExcavateMainUIController::UpdateRewardsIcon() {
+  const auto& pictures = ExcavateConfigManager::Instance()->PictureList;
+  if (!pictures) return;
+  auto& board = Game()->GetStorage();
+  for (int i = 0; i < 4 && i < static_cast<int>(pictures->size()); ++i) {
+    int packed = 0;
+    if (!board.PictureRewards.TryGetValue((*pictures)[static_cast<std::size_t>(i)].Id(), packed)) continue;
+    auto row = GameConfigManager::Instance()->GetRewardConfig(ExcavateGameModel::High(packed));
+    if (!row) continue;
+    if (auto* icon = GalleryUi::ChildComponent<engine::Image>(
+            transform(), "Root/MiddelGroup/RewardTipGroup/BG/RewardExchangeGroup/**RewardExchangeCell" +
+                             std::to_string(i + 1) + "/__IconImage"))
+      icon->SetSprite(RewardSprite(*row));
+  }
+}
+
+void ExcavateMainUIController::UpdateTime() {
+  GalleryUi::SetText(transform(), "Root/MiddelGroup/DisplayGroup/TimerGroup/__TimerText",
+                     CommonUtils::FormatLongToTimeStr(Game()->GetLeftTimeToResetCard()));
+  if (Game()->IsAllRewardsClaimed() && Game()->CheckReset()) OnResetCard();
+}
+
+void ExcavateMainUIController::PrepareFly(ExcavateCellController* cell) {
+  (void)cell;
+  IsLock = true;
+  SetGridLayout(false);
+}
+
+void ExcavateMainUIController::Fly() {
+  SetGridLayout(false);
+  auto* box = ExcavateSpecialBoxController::Get();
+  if (!box) return;
+  // The layout's animation may call this; the cells gather at the box.
+  const engine::Vector3 to = box->transform()->Position();
+  for (const auto& ref : _cells)
+    if (auto* c = ref.Get(); c && Game()->GetGridValue(c->Index) >= 1) c->transform()->SetPosition(to);
+}
+
+void ExcavateMainUIController::OnOpenGrid() { Refresh(); }
+
+void ExcavateMainUIController::OnResetCard() {
+  for (const auto& ref : _cells)
+    if (auto* c = ref.Get()) c->RefreshUI();
+  Refresh();
+  UpdateRewardsIcon();
+}
+
+void ExcavateMainUIController::OnSpecialReward() {
+  IsLock = true;
+  auto* box = ExcavateSpecialBoxController::Open();
+  const engine::Vector3 from = box ? box->transform()->Position() : engine::Vector3{};
+  for (const auto& ref : _cells) {
+    auto* c = ref.Get();
+    if (!c) continue;
+    c->DelayRefreshUI(0.5f);
+    if (Game()->GetGridValue(c->Index) >= 1)
+      if (auto* trail = vfx_Trail_001Controller::Open()) trail->Init(from, PositionOf(c->transform()), 0.5f);
+  }
+  Refresh();
+}
+
+void ExcavateMainUIController::OnCloseClick() {
+  if (IsLock) return;
+  if (Game()->GetLeftTimeToResetCard() > 0 || Game()->IsAllRewardsClaimed()) {
+    CloseWindowWithinUIMgr(true, false);
+    return;
+  }
+  NoticeUIData data;
+  data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_CakeGame_quit_warning");
+  engine::Ref<ExcavateMainUIController> self(this);
+  data.OKCallback = [self] {
+    if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
+  };
+  NoticeController::OpenCommonConfirmWindow(std::move(data));
+}
+
+void ExcavateMainUIController::OnResetClick() {
+  if (!IsLock) ExcavateBuyCardUIController::Open();
+}
+
+void ExcavateMainUIController::OnInformationClick() {
+  if (!IsLock) ExcavateTipsUIController::Open();
+}
+
+void ExcavateMainUIController::OnBuyStepsClick() {
+  if (IsLock || !Game()->BuySteps()) return;
+  auto* guides = WorldGuideManager::Instance();
+  if (guides->IsFinished(GuideStepEnum::E_Excavate)) return;
+  ExcavateCellController* cell = Cell(static_cast<int>(_cells.size()) / 2);
+  if (!cell) return;
+  WorldGuideData data;
+  data.step = static_cast<int>(GuideStepEnum::E_Excavate);
+  data.target = cell->gameObject();
+  data.showArrow = true;
+  engine::Ref<ExcavateCellController> target(cell);
+  data.callbackInside = [target] {
+    if (auto* c = target.Get()) c->OnOpenClick();
+  };
+  guides->TryShowGuide(data, false);
+}
+
+void ExcavateMainUIController::OnCloseWindow(bool destroy) {
+  (void)destroy;
+  auto* bus = EventDispatcher::Instance();
+  for (const auto& [name, token] : tokens_) bus->RemoveEventListener(name, token);
+  tokens_.clear();
+  if (CorvaneKit::Asset::ResourcesManager::HasInstance())
+    CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlasImmediate(kAtlas);
+}
+
+void ExcavateMainUIController::OnDestroy() {
+  // Cells go back to the pool, or are destroyed while the pool runs low.
+  if (ObjectPoolManager::Instance().lowCap()) {
+    ExcavateCellController::Clear();
+  } else {
+    for (const auto& ref : _cells)
+      if (auto* c = ref.Get()) c->Recycle();
+  }
+  _cells.clear();
+}
+
+// ---- the board purchase window ----
+
+ExcavateBuyCardUIController* ExcavateBuyCardUIController::Open() {
+  return UIManager::Instance()->OpenWindow<ExcavateBuyCardUIController>(kPath, UIWindowType::PopupTip);
+}
+
+void ExcavateBuyCardUIController::PrivateAwake() {
+  engine::Ref<ExcavateBuyCardUIController> self(this);
+  GalleryUi::OnClick(transform(), "Root/BGUI/TitleGroup/__CloseButton", [self] {
+    if (auto* w = self.Get()) w->OnCloseClick();
+  });
+  GalleryUi::OnClick(transform(), "Root/BGUI/BuyButton", [self] {
+    if (auto* w = self.Get()) w->OnBuyCard();
+  });
+  GalleryUi::SetText(transform(), "Root/BGUI/BuyButton/__PriceText", std::to_string(BoardPrice()));
+  FillRewardList(transform(), "Root/BGUI/ShowGroup/DescribeGroup/IconGroup/**Icon", nullptr);
+  StartRoutine(EverySecond());
+}
+
+engine::Routine ExcavateBuyCardUIController::EverySecond() {
+  while (true) {
+    UpdateTime();
+    co_await engine::WaitForSeconds{1.0};
+  }
+}
+
+void ExcavateBuyCardUIController::UpdateTime() {
+  if (!ExcavateGameModel::Ready()) return;
+  GalleryUi::SetText(transform(), "Root/BGUI/ShowGroup/TimerGroup/__TimerText",
+                     CommonUtils::FormatLongToTimeStr(Game()->GetLeftTimeToResetCard()));
+}
+
+void ExcavateBuyCardUIController::OnBuyCard() {
+  if (Game()->BuyCard()) OnCloseClick();
+}
+
+// ---- the rewards window ----
+
+ExcavateTipsUIController* ExcavateTipsUIController::Open() {
+  return UIManager::Instance()->OpenWindow<ExcavateTipsUIController>(kPath, UIWindowType::PopupTip);
+}
+
+void ExcavateTipsUIController::PrivateAwake() {
+  engine::Ref<ExcavateTipsUIController> self(this);
+  GalleryUi::OnClick(transform(), "Root/CloseButton", [self] {
+    if (auto* w = self.Get()) w->OnCloseClick();
+  });
+  FillRewardList(transform(), "Root/BackgroundImage/ShowGroup/PropGroup/**Item", "__IconImage");
+}
+
+engine::RectTransform* ExcavateTipsUIController::GetTouchCheckRect() {
+  engine::GameObject* back = GalleryUi::Child(transform(), "Root/BackgroundImage");
+  return back ? back->rectTransform() : nullptr;
+}
+
+// ---- the bonus box ----
+
+ExcavateSpecialBoxController* ExcavateSpecialBoxController::Open() {
+  return UIManager::Instance()->OpenWindow<ExcavateSpecialBoxController>(kPath, UIWindowType::PopupTip);
+}
+
+ExcavateSpecialBoxController* ExcavateSpecialBoxController::Get() {
+  if (!UIManager::HasInstance() || !UIManager::Instance()->IsWindowOpen(kPath)) return nullptr;
+  return UIManager::Instance()->GetUIWindow<ExcavateSpecialBoxController>(kPath);
+}
+
+void ExcavateSpecialBoxController::PrivateAwake() {
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>(); animator && animator->HasState("appear"))
+    animator->Play("appear", 0.0f);
+  StartRoutine(ClaimSpecialReward());
+}
+
+engine::Routine ExcavateSpecialBoxController::ClaimSpecialReward() {
+  co_await engine::WaitForSeconds{kPayDelay};
+  Game()->ClaimSpecialReward();
+  if (auto* main = ExcavateMainUIController::Get()) main->IsLock = false;
+  CloseWindowWithinUIMgr(true, false);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(ExcavateGameModel::kResetCard));
+}
+
+// ---- help ----
+
+ExcavateHelpUIController* ExcavateHelpUIController::Open() {
+  return UIManager::Instance()->OpenWindow<ExcavateHelpUIController>(kPath, UIWindowType::PopupTip);
+}
+
+void ExcavateHelpUIController::PrivateAwake() {
+  engine::Ref<ExcavateHelpUIController> self(this);
+  GalleryUi::OnClick(transform(), "", [self] {
+    if (auto* w = self.Get()) w->OnCloseClick();
+  });
+}
+
+}  // namespace Corvane

@@ -1,0 +1,132 @@
+// The bingo window: the card and the empty ball row on opening, a draw shown
+// ball by ball under the lock, and the line that pays at once and keeps the
+// window locked until its reward pop-up, shown 3 s after the completion
+// effect, is closed.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/gallery/GalleryConfigRecords.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "gallery/GalleryFixture.h"
+#include "gallery/GalleryInstall.h"
+#include "gallery/games/GalleryGamesInstall.h"
+#include "gallery/games/bingo/BingoModel.h"
+#include "gallery/games/bingo/BingoWindows.h"
+#include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/UIManager.h"
+
+namespace BingoWindowTest_ns {
+namespace {
+
+using namespace gallerytest;
+using ST = Config::Gallery::GalleryShopType;
+
+class BingoWindowTest : public GalleryFixture {
+ protected:
+  void SetUp() override {
+    GalleryFixture::SetUp();
+    InstallGallery();
+    InstallGalleryGames();
+    UIRoot::Instance();
+    shipped = Configs()->BingoControlConfigs;
+    // The first line comes with the second draw; draws are free.
+    std::vector<std::shared_ptr<Config::BingoControlConfig>> rows;
+    for (int id = 1; id <= 8; ++id) {
+      auto row = std::make_shared<Config::BingoControlConfig>();
+      row->FromJson(Config::Json{{"Id", id}, {"CoinConsume", 0}, {"TimesProbability", id == 2 ? 1 : 0},
+                                 {"TimesProbabilityFree", id == 2 ? 1 : 0}, {"TreasureTimes", 0}});
+      rows.push_back(row);
+    }
+    Configs()->BingoControlConfigs = rows;
+    BingoModel::Instance()->ResetBingo(false);
+  }
+  void TearDown() override {
+    Configs()->BingoControlConfigs = shipped;
+    GalleryFixture::TearDown();
+  }
+  static bool Open(const char* path) { return UIManager::Instance()->IsWindowOpen(path); }
+  static bool Active(engine::Transform* root, const std::string& path) {
+    engine::Transform* t = root->Find(path);
+    return t && t->gameObject()->ActiveSelf();
+  }
+  static std::string TextAt(engine::Transform* root, const std::string& path) {
+    engine::Transform* t = root->Find(path);
+    auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string("<none>");
+  }
+  static int CountNamed(engine::Transform* t, const std::string& prefix) {
+    int n = t->gameObject()->Name().rfind(prefix, 0) == 0 ? 1 : 0;
+    for (int k = 0; k < t->ChildCount(); ++k) n += CountNamed(t->GetChild(k), prefix);
+    return n;
+  }
+  // Steps until the window is unlocked, at most `seconds`.
+  static void StepWhileLocked(GalleryGoldCoinGameUIController* w, int seconds) {
+    for (int k = 0; k < seconds * 60 && w->IsLockState(); ++k) Step();
+  }
+  std::vector<std::shared_ptr<Config::BingoControlConfig>> shipped;
+};
+
+TEST_F(BingoWindowTest, ADrawIsShownBallByBallAndTheLinePaysBeforeItsPopUpUnlocksTheWindow) {
+  auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+  ASSERT_TRUE(panel);
+  Step(2);
+  panel->SetSelectedShopType(ST::Bingo, 1);
+  Step();
+  auto* window = GalleryGoldCoinGameUIController::Get();
+  ASSERT_TRUE(window);
+  engine::Transform* root = window->transform();
+  EXPECT_EQ(window->CardCells().size(), 25u);
+  EXPECT_EQ(TextAt(root, "Root/MiddelGroup/TeeingGroup/__TeeingScrollView/BottomBG/__QuantityText"), "0/75");
+  EXPECT_EQ(TextAt(root, "Root/UnderGroup/BuyGroup/__BuyMoreButton/__PriceText"), "0");
+  EXPECT_TRUE(Active(root, "Root/UnderGroup/BuyGroup/__BuyMoreButton"));
+  EXPECT_FALSE(Active(root, "Root/UnderGroup/__NewRoundButton"));
+
+  window->OnBuyLottosClick();
+  EXPECT_TRUE(window->IsLockState());
+  EXPECT_TRUE(panel->IsLockState());
+  window->OnCloseClick();
+  EXPECT_TRUE(Open(GalleryGoldCoinGameUIController::kPath));
+  Step(60 * 5);
+  EXPECT_GT(window->BallCount(), 0u);
+  EXPECT_LT(window->BallCount(), 10u) << "balls come one by one";
+  StepWhileLocked(window, 60);
+  ASSERT_FALSE(window->IsLockState());
+  EXPECT_EQ(window->BallCount(), 10u);
+  EXPECT_EQ(TextAt(root, "Root/MiddelGroup/TeeingGroup/__TeeingScrollView/BottomBG/__QuantityText"), "10/75");
+  EXPECT_FALSE(BingoModel::Instance()->IsCurrentBingoed());
+  int lit = 0;
+  for (const auto& cell : window->CardCells()) lit += cell->Actived;
+  int onCard = 1;  // the centre
+  for (int n : BingoModel::Instance()->GetBoughtLottos()) onCard += BingoModel::Instance()->IsLottoInCards(n);
+  EXPECT_EQ(lit, onCard);
+
+  window->OnBuyLottosClick();
+  StepWhileLocked(window, 30);
+  // The show ended on a line: the line effect, then the completion effect, then the pop-up.
+  ASSERT_TRUE(BingoModel::Instance()->IsCurrentBingoed());
+  for (int k = 0; k < 6 * 60 && !Open(CommonGetRewardController::kPath); ++k) Step();
+  ASSERT_TRUE(Open(CommonGetRewardController::kPath));
+  EXPECT_TRUE(BingoModel::Instance()->StorageData().ClaimedBingoReward.Get());
+  EXPECT_TRUE(window->IsLockState()) << "locked until the line reward pop-up closes";
+  auto* popup = UIManager::Instance()->GetUIWindow<CommonGetRewardController>(CommonGetRewardController::kPath);
+  popup->OnCloseClick();
+  Step(120);
+  EXPECT_FALSE(window->IsLockState());
+  EXPECT_FALSE(Active(root, "Root/UnderGroup/BuyGroup/__BuyMoreButton"));
+  EXPECT_TRUE(Active(root, "Root/UnderGroup/__NewRoundButton"));
+  // Each refresh replaces the line's effect instead of adding one.
+  window->RefreshWinidow();
+  window->RefreshWinidow();
+  Step();
+  EXPECT_EQ(CountNamed(root, "Effect_"), 1);
+  EXPECT_EQ(CountNamed(root, "BINGO_completion"), 1);
+  window->OnCloseClick();
+  EXPECT_FALSE(Open(GalleryGoldCoinGameUIController::kPath));
+}
+
+}  // namespace
+}  // namespace BingoWindowTest_ns

@@ -1,0 +1,425 @@
+// The spin wheel: the charge, the offer for a short balance and the ad-paid
+// spin, the grants of item and card-pack slots, the wheel's turn toward the
+// drawn slot, and the windows: the wheel's lock, the result window's late
+// close, the information panel's distinct icons.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analytics/RMBI.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "economy/currency/DiamondModel.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "gallery/GalleryFixture.h"
+#include "gallery/GalleryInstall.h"
+#include "gallery/games/GalleryGamesInstall.h"
+#include "gallery/games/spin/GallerySpinController.h"
+#include "gallery/games/spin/GallerySpinDraw.h"
+#include "gallery/games/spin/GallerySpinPopups.h"
+#include "gallery/games/spin/GallerySpinRewardController.h"
+#include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "support/game/QueuedAnalytics.h"
+#include "ui/UIManager.h"
+
+namespace GallerySpinTest_ns {
+namespace {
+
+using namespace gallerytest;
+using Cfg = std::shared_ptr<Config::RotaryTableConfig>;
+using BiEventRM9 = RMBI::BiEventRM9;
+using ST = Config::Gallery::GalleryShopType;
+
+// A wheel from its JSON row.
+Cfg Wheel(const std::string& price, std::vector<int> types, std::vector<int> ids, std::vector<int> nums,
+          std::vector<int> weights) {
+  auto cfg = std::make_shared<Config::RotaryTableConfig>();
+  std::vector<std::string> pictures(types.size(), "icon_gem");
+  cfg->FromJson(Config::Json{{"RotaryTableId", 9},
+                             {"RotaryTablePrice", price},
+                             {"RotaryTableType", types},
+                             {"RotaryTableRewardId", ids},
+                             {"RotaryTableRewardNum", nums},
+                             {"RotaryTableProbability", weights},
+                             {"RotaryTablePicture", pictures}});
+  return cfg;
+}
+
+int Gems() { return DiamondModel::Instance()->DiamondNumber(); }
+int Coins() { return CoinModel::Instance()->CoinNumber(); }
+
+std::vector<BiEventRM9::GameEvent> GameEvents(BiEventRM9::GameEventType type) {
+  std::vector<BiEventRM9::GameEvent> out;
+  for (const auto& m : testsupport::QueuedRm9Events())
+    if (m.has_game_event() && m.game_event().game_event_type() == type) out.push_back(m.game_event());
+  return out;
+}
+
+class GallerySpinDrawTest : public GalleryFixture {
+ protected:
+  void SetUp() override {
+    GalleryFixture::SetUp();
+    GallerySpinDraw::SetOfferOpener([this](std::function<void()> continuation, int price) {
+      offers.push_back(price);
+      pending = std::move(continuation);
+    });
+  }
+  void TearDown() override {
+    GallerySpinDraw::SetOfferOpener({});
+    GalleryFixture::TearDown();
+  }
+  std::shared_ptr<GallerySpinModel> Press(const Cfg& cfg) {
+    return GallerySpinDraw::CheckSpinResult(cfg, [this](std::shared_ptr<GallerySpinModel> m) { shown.push_back(m); });
+  }
+  std::vector<int> offers;
+  std::function<void()> pending;
+  std::vector<std::shared_ptr<GallerySpinModel>> shown;
+};
+
+TEST_F(GallerySpinDrawTest, PaidAndFreeSpinsGrantThenChargeAndAShortBalanceOpensTheOffer) {
+  struct Case {
+    const char* price;
+    int coins;
+    bool spins;
+    int coinsAfter;
+  };
+  for (const Case& c : {Case{"100", 150, true, 50}, Case{"100", 100, true, 0}, Case{"100", 99, false, 99},
+                        Case{"0", 0, true, 0}, Case{"-5", 0, true, 0}}) {
+    SCOPED_TRACE(std::string(c.price) + " with " + std::to_string(c.coins));
+    offers.clear();
+    shown.clear();
+    SetCoins(c.coins);
+    const int gems = Gems();
+    auto model = Press(Wheel(c.price, {1}, {1}, {3}, {1}));
+    EXPECT_EQ(Coins(), c.coinsAfter);
+    if (c.spins) {
+      ASSERT_TRUE(model);
+      EXPECT_EQ(shown.size(), 1u);
+      EXPECT_EQ(model->Index, 0);
+      EXPECT_EQ(model->ItemId, 1);
+      EXPECT_EQ(model->ItemNum, 3);
+      EXPECT_FALSE(model->GalleryLotteryModels);
+      EXPECT_EQ(Gems(), gems + 3);
+      EXPECT_TRUE(offers.empty());
+    } else {
+      EXPECT_FALSE(model);
+      EXPECT_TRUE(shown.empty());
+      EXPECT_EQ(Gems(), gems) << "nothing is drawn before the video";
+      EXPECT_EQ(offers, std::vector<int>{100});
+    }
+  }
+}
+
+TEST_F(GallerySpinDrawTest, TheAdPaidSpinTakesTheWholeBalanceAndReportsTheShortfallAndThePrize) {
+  struct Case {
+    int coins;
+    std::vector<int> types, ids, nums;
+    const char* shortfall;
+    const char* prize;
+  };
+  for (const Case& c : {Case{30, {1}, {1}, {3}, "70", "1 _3"}, Case{0, {1}, {2}, {12}, "100", "2 _12"},
+                        Case{30, {2}, {1}, {1}, "70", "0 _0"}}) {
+    SCOPED_TRACE(c.prize);
+    pending = nullptr;
+    shown.clear();
+    testsupport::QueuedRm9Events();
+    SetCoins(c.coins);
+    Cook().SpinAdsTimes.Set(4);
+    EXPECT_FALSE(Press(Wheel("100", c.types, c.ids, c.nums, {1})));
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(Coins(), c.coins);
+    const auto before = GameEvents(BiEventRM9::GAME_EVENT_SPIN_SUB_TAPBUTTON_AD).size();
+    pending();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Coins(), c.ids[0] == 2 && c.types[0] == 1 ? c.nums[0] : 0);
+    auto events = GameEvents(BiEventRM9::GAME_EVENT_SPIN_SUB_TAPBUTTON_AD);
+    ASSERT_EQ(events.size(), before + 1);
+    EXPECT_EQ(events.back().data1(), c.shortfall);
+    EXPECT_EQ(events.back().data2(), c.prize);
+    EXPECT_EQ(events.back().data3(), "4");
+  }
+}
+
+TEST_F(GallerySpinDrawTest, ACardPackSlotSavesItsCardsAndADuplicateTurnsIntoFragments) {
+  SetCoins(1000);
+  auto model = Press(Wheel("100", {2}, {1}, {12}, {1}));
+  ASSERT_TRUE(model);
+  ASSERT_TRUE(model->GalleryLotteryModels);
+  const auto& cards = *model->GalleryLotteryModels;
+  EXPECT_EQ(cards.size(), 12u);
+  std::vector<int> seen;
+  bool duplicate = false;
+  for (const auto& card : cards) {
+    ASSERT_TRUE(card.CardConfig);
+    const int id = card.CardConfig->CardId();
+    const bool again = std::find(seen.begin(), seen.end(), id) != seen.end();
+    duplicate = duplicate || again;
+    if (again) {
+      EXPECT_TRUE(card.HaveBeenOwned);
+      EXPECT_EQ(card.Debris, card.CardConfig->CardChipReward());
+    } else {
+      EXPECT_FALSE(card.HaveBeenOwned);
+      EXPECT_EQ(card.Debris, 0);
+    }
+    EXPECT_TRUE(Model()->IsMyCard(id));
+    seen.push_back(id);
+  }
+  EXPECT_TRUE(duplicate) << "twelve draws from the sample pack repeat a card";
+  EXPECT_EQ(Coins(), 900);
+  // No new-card events for spin cards.
+  Deliver();
+  EXPECT_TRUE(Heard("GALLERY_GET_NEW_CARD").empty());
+  // An empty slot and a missing pack pay nothing, and are still charged.
+  for (const auto& cfg : {Wheel("100", {2}, {1}, {0}, {1}), Wheel("100", {2}, {777}, {3}, {1})}) {
+    auto none = Press(cfg);
+    ASSERT_TRUE(none && none->GalleryLotteryModels);
+    EXPECT_TRUE(none->GalleryLotteryModels->empty());
+  }
+  EXPECT_EQ(Coins(), 700);
+}
+
+TEST_F(GallerySpinDrawTest, AWheelThatCannotBeDrawnChargesNothingAndAnUnknownPrizeIsStillCharged) {
+  SetCoins(500);
+  for (const auto& cfg : {Wheel("100", {1, 1}, {1, 1}, {3, 3}, {0, 0}), Wheel("100", {}, {}, {}, {})})
+    EXPECT_FALSE(Press(cfg));
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(Coins(), 500);
+  const int gems = Gems();
+  for (const auto& cfg : {Wheel("100", {1}, {9999}, {3}, {1}), Wheel("100", {7}, {1}, {3}, {1})}) {
+    auto model = Press(cfg);
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->GalleryLotteryModels);
+  }
+  EXPECT_EQ(Gems(), gems);
+  EXPECT_EQ(Coins(), 300);
+  // Weights 0, 5: slot 0 never comes.
+  for (int k = 0; k < 20; ++k) EXPECT_EQ(GallerySpinDraw::Spin(Wheel("0", {1, 1}, {1, 1}, {1, 1}, {0, 5}))->Index, 1);
+}
+
+TEST_F(GallerySpinDrawTest, SpinsDrawFromTheOneGalleryGeneratorWithoutReseedingIt) {
+  auto wheel = Wheel("0", std::vector<int>(10, 1), std::vector<int>(10, 1), std::vector<int>(10, 1),
+                     std::vector<int>(10, 1));
+  auto draw = [&] {
+    std::vector<int> slots;
+    for (int k = 0; k < 30; ++k) slots.push_back(GallerySpinDraw::Spin(wheel)->Index);
+    return slots;
+  };
+  GalleryUtils::SeedRandom(7);
+  const auto first = draw();
+  GalleryUtils::SeedRandom(7);
+  EXPECT_EQ(draw(), first) << "the sequence follows the seed, not the clock";
+  EXPECT_GT(std::set<int>(first.begin(), first.end()).size(), 3u);
+}
+
+TEST(GallerySpinWheelTurn, TheWheelTurnsOneWayToTheDrawnSlotAndStopsOnIt) {
+  struct Case {
+    int slot;
+    float target, speed;
+  };
+  // From slot 1 under the pointer (-36 degrees).
+  for (const Case& c : {Case{0, -3960, -2474}, Case{2, -3672, -2186}, Case{1, -3996, -2510}}) {
+    SCOPED_TRACE(c.slot);
+    SpinWheelTurn turn;
+    turn.rotation = -36;
+    turn.PlayGo(c.slot + 1);
+    EXPECT_FLOAT_EQ(turn.targetRotation, c.target);
+    EXPECT_FLOAT_EQ(turn.speed, c.speed);
+    float last = turn.rotation;
+    int frames = 0;
+    bool ended = false;
+    while (!ended && frames < 1000) {
+      ended = turn.Step(1.0f / 60);
+      EXPECT_LE(turn.rotation, last + 1e-3f);
+      last = turn.rotation;
+      ++frames;
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_NEAR(frames, 300, 1);
+    EXPECT_FLOAT_EQ(turn.rotation, c.target);
+  }
+  // The next spin starts from the resting angle, modulo 360.
+  SpinWheelTurn turn;
+  turn.rotation = -3960;
+  turn.PlayGo(3);
+  EXPECT_FLOAT_EQ(turn.targetRotation, -72 - 3600);
+}
+
+// ---- the windows ----
+
+class GallerySpinWindowsTest : public GalleryFixture {
+ protected:
+  void SetUp() override {
+    GalleryFixture::SetUp();
+    InstallGallery();
+    InstallGalleryGames();
+    UIRoot::Instance();
+  }
+  void TearDown() override {
+    GallerySpinDraw::SetOfferOpener({});
+    GalleryFixture::TearDown();
+  }
+  static bool Open(const char* path) { return UIManager::Instance()->IsWindowOpen(path); }
+  // The panel on its wheel tab.
+  GallerySpinController* OpenWheel() {
+    auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+    EXPECT_TRUE(panel);
+    if (!panel) return nullptr;
+    Step(2);
+    panel->SetSelectedShopType(ST::RotaryTable, 1);
+    Step();
+    return GallerySpinController::Get();
+  }
+  static void Press(engine::Transform* root, const std::string& path) {
+    engine::Transform* t = root->Find(path);
+    ASSERT_TRUE(t) << path;
+    auto* button = t->gameObject()->GetComponent<engine::Button>();
+    ASSERT_TRUE(button) << path;
+    button->Press();
+  }
+  static bool Active(engine::Transform* root, const std::string& path) {
+    engine::Transform* t = root->Find(path);
+    return t && t->gameObject()->ActiveInHierarchy();
+  }
+  static constexpr const char* kGroup = "Root/MiddelGroup/SpinGroup1/";
+};
+
+TEST_F(GallerySpinWindowsTest, TheWheelFillsItsSlotsSpinsLockedAndThenShowsTheResult) {
+  SetCoins(1000);
+  auto* wheel = OpenWheel();
+  ASSERT_TRUE(wheel);
+  engine::Transform* root = wheel->transform();
+  // The sample wheel: eight slots, a price of 300.
+  const auto* places = wheel->GetCurrentRoundnessGroup();
+  ASSERT_TRUE(places && places->size() == 10u);
+  EXPECT_EQ((*places)[0]->AmountText(), "200");
+  EXPECT_EQ((*places)[7]->AmountText(), "1000");
+  EXPECT_EQ((*places)[8]->AmountText(), "") << "places past the wheel keep the layout";
+  EXPECT_TRUE(Active(root, std::string(kGroup) + "ButtonGroup/__SpinButton"));
+  EXPECT_FALSE(Active(root, std::string(kGroup) + "ButtonGroup/__FreeButton"));
+
+  Press(root, std::string(kGroup) + "ButtonGroup/__SpinButton");
+  ASSERT_TRUE(wheel->Result());
+  EXPECT_EQ(Coins(), 700 + (wheel->Result()->ItemId == 2 ? wheel->Result()->ItemNum : 0));
+  EXPECT_TRUE(wheel->IsLockState());
+  auto* panel = GalleryFunctionsListPanelController::GetUIWindow();
+  EXPECT_TRUE(panel->IsLockState()) << "the panel stays open while the wheel turns";
+  wheel->OnCloseClick();
+  wheel->OnSpinClick();
+  EXPECT_TRUE(Open(GallerySpinController::kPath));
+  EXPECT_EQ(Coins(), 700 + (wheel->Result()->ItemId == 2 ? wheel->Result()->ItemNum : 0)) << "one spin while locked";
+  Step(5 * 60);
+  EXPECT_FALSE(Open(GallerySpinRewardController::kPath));
+  Step(90);  // the stop effect and the rewards step
+  EXPECT_FALSE(wheel->IsLockState());
+  ASSERT_TRUE(Open(GallerySpinRewardController::kPath));
+  auto* result = UIManager::Instance()->GetUIWindow<GallerySpinRewardController>(GallerySpinRewardController::kPath);
+  // The close counts only from 0.8 s after the result shows.
+  heard.clear();
+  EventDispatcher::Instance()->AddEventListener("GALLERY_SPIN_CLOSED", [this](BaseEvent& e) { heard.push_back(e.type); });
+  Step(30);
+  result->OnBtnClose();
+  EXPECT_TRUE(Open(GallerySpinRewardController::kPath));
+  Step(30);
+  result->OnBtnClose();
+  Deliver();
+  EXPECT_FALSE(Open(GallerySpinRewardController::kPath));
+  EXPECT_EQ(Heard("GALLERY_SPIN_CLOSED").size(), 1u);
+  // Closing the wheel leaves the panel on its first row.
+  panel->SelectedIndex(1);
+  wheel->OnCloseClick();
+  EXPECT_FALSE(Open(GallerySpinController::kPath));
+  EXPECT_EQ(panel->SelectedIndex(), 0);
+}
+
+TEST_F(GallerySpinWindowsTest, ASwitchKeepsTheWheelLockedToItsEnd) {
+  SetCoins(1000);
+  auto* wheel = OpenWheel();
+  ASSERT_TRUE(wheel);
+  wheel->OnIncreaseSelectedIndex();
+  EXPECT_TRUE(wheel->IsLockState());
+  Step(70);  // past the panel's new selection, which shows the wheel anew
+  EXPECT_TRUE(wheel->IsLockState());
+  wheel->OnSpinClick();
+  EXPECT_FALSE(wheel->Result()) << "no spin during a switch";
+  EXPECT_EQ(Coins(), 1000);
+  Step(80);  // 2.3 s in all, and a little more
+  EXPECT_FALSE(wheel->IsLockState());
+}
+
+TEST_F(GallerySpinWindowsTest, AShortBalanceOpensTheOfferWhoseCloseDropsTheSpin) {
+  SetCoins(100);
+  auto* wheel = OpenWheel();
+  ASSERT_TRUE(wheel);
+  wheel->OnSpinClick();
+  Step();
+  ASSERT_TRUE(Open(GallerySpinADSController::kPath));
+  EXPECT_FALSE(wheel->Result());
+  EXPECT_FALSE(wheel->IsLockState());
+  auto* offer = UIManager::Instance()->GetUIWindow<GallerySpinADSController>(GallerySpinADSController::kPath);
+  offer->OnCloseClick();
+  Step(30);
+  EXPECT_FALSE(Open(GallerySpinADSController::kPath));
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_FALSE(wheel->Result());
+}
+
+TEST_F(GallerySpinWindowsTest, ResultCellsCountNewCardsAndFragmentsOrShowTheItem) {
+  auto* window = GallerySpinRewardController::Open();
+  ASSERT_TRUE(window);
+  GallerySpinModel cards;
+  auto card = Configs()->CardConfigs.front();
+  cards.GalleryLotteryModels = std::vector<GalleryLotteryModel>{{card, false, 0}, {card, false, 0}, {card, true, 5}};
+  window->Init(cards);
+  engine::Transform* content = window->transform()->Find(GallerySpinRewardController::kContent);
+  ASSERT_TRUE(content);
+  ASSERT_EQ(content->ChildCount(), 2);
+  auto text = [](engine::Transform* cell, const char* path) {
+    return cell->Find(path)->gameObject()->GetComponent<engine::Text>()->text();
+  };
+  engine::Transform* first = content->GetChild(0);
+  engine::Transform* second = content->GetChild(1);
+  EXPECT_TRUE(first->Find("__NewCard")->gameObject()->ActiveSelf());
+  EXPECT_FALSE(first->Find("__OldCard")->gameObject()->ActiveSelf());
+  EXPECT_EQ(text(first, "__NewCard/__cardText"), "X2");
+  EXPECT_FALSE(second->Find("__NewCard")->gameObject()->ActiveSelf());
+  EXPECT_EQ(text(second, "__OldCard/__cardText"), "X5");
+  window->CloseWindowWithinUIMgr(true, false);
+
+  struct Case {
+    int rewardId, num;
+    const char* shown;
+  };
+  for (const Case& c : {Case{2, 500, "x500"}, Case{4, 3600, "1"}, Case{4, 1800, "30"}}) {
+    SCOPED_TRACE(c.shown);
+    auto* cell = GallerySpinRewardCellController::Create(UIRoot::Instance()->mRoot.Get()->transform(), "icon_coin",
+                                                         c.rewardId, c.num);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->CellMode(), GallerySpinRewardCellController::Mode::Item);
+    EXPECT_TRUE(cell->HasCloseAction());
+    EXPECT_NE(text(cell->transform(), "__item/__itemText").find(c.shown), std::string::npos)
+        << text(cell->transform(), "__item/__itemText");
+    engine::Destroy(cell->gameObject());
+  }
+}
+
+TEST_F(GallerySpinWindowsTest, TheInformationPanelShowsOneIconPerDistinctReward) {
+  auto wheel = Configs()->GetRotaryTableConfig(1);
+  ASSERT_TRUE(wheel);
+  auto* panel = UIManager::Instance()->OpenWindow<GallerySpinInformationPanelController>(
+      GallerySpinInformationPanelController::kPath, UIWindowType::PopupTip, {std::any(wheel), std::any()});
+  ASSERT_TRUE(panel);
+  // Rewards 2, 21, 1 in the sample wheel's eight slots.
+  EXPECT_EQ(panel->IconsShown(), 3);
+  auto same = Wheel("0", std::vector<int>(10, 1), std::vector<int>(10, 2), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                    std::vector<int>(10, 1));
+  panel->CloseWindowWithinUIMgr(true, false);
+  panel = UIManager::Instance()->OpenWindow<GallerySpinInformationPanelController>(
+      GallerySpinInformationPanelController::kPath, UIWindowType::PopupTip, {std::any(same)});
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->IconsShown(), 1);
+}
+
+}  // namespace
+}  // namespace GallerySpinTest_ns
