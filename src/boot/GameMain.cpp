@@ -19,6 +19,7 @@
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/monthcard/MonthCardInstall.h"
 #include "activity/piggybank/PiggyBankInstall.h"
+#include "activity/roguelike/RogueLikeInstall.h"
 #include "activity/rush/RushInstall.h"
 #include "activity/storesale/StoreOffersInstall.h"
 #include "activity/streak/StreakInstall.h"
@@ -150,6 +151,7 @@ void GameMain::Awake() {
   Corvane::InstallExpressCompete();
   Corvane::InstallEndlessTreasure();
   Corvane::InstallFlipCard();
+  Corvane::InstallRogueLike();
   Corvane::InstallStoreOffers();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
   Corvane::InstallLobbyGameHooks();
