@@ -1,10 +1,12 @@
 #include "activity/roguelike/RogueLikeWindows.h"
 
 #include <any>
+#include <optional>
 #include <utility>
 
 #include "activity/roguelike/RogueLikeActivityBI.h"
 #include "activity/roguelike/RogueLikeActivityModel.h"
+#include "activity/roguelike/RogueLikeEvents.h"
 #include "app/EventDispatcher.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
@@ -23,6 +25,8 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "world/EnterGameParm.h"
@@ -36,6 +40,18 @@ namespace Corvane {
 namespace {
 
 using ButtonType = MainUICommonButtonListController::ButtonType;
+
+std::optional<EventListenerToken>& ShieldToken() {
+  static std::optional<EventListenerToken> token;
+  return token;
+}
+
+// A spent shield goes on with the level as after a free revival. Without the
+// shield effect window (whose end would say so) it goes on at once, so that
+// the level is never left paused.
+void OnShieldConsumed(BaseEvent& /*event*/) {
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_FreeContinueLife);
+}
 
 RogueLikeActivityModel& M() { return *RogueLikeActivityModel::Instance(); }
 
@@ -173,6 +189,9 @@ void RogueLikeButtonController::Update() {
 // ---- install -------------------------------------------------------------------------------
 
 void InstallRogueLikeWindows() {
+  if (!ShieldToken())
+    ShieldToken() = EventDispatcher::Instance()->AddEventListener(RogueLikeConsumeBuffEvent::kName,
+                                                                  std::function<void(BaseEvent&)>(&OnShieldConsumed));
   MainUICommonButtonListController::RegisterCreator(ButtonType::RogueLike, [](engine::Transform* content) {
     return static_cast<IMainUIScrollListButton*>(RogueLikeButtonController::Create(content));
   });
@@ -196,6 +215,8 @@ void InstallRogueLikeWindows() {
 }
 
 void UninstallRogueLikeWindows() {
+  if (ShieldToken()) EventDispatcher::Instance()->RemoveEventListener(RogueLikeConsumeBuffEvent::kName, *ShieldToken());
+  ShieldToken().reset();
   MainUICommonButtonListController::RegisterCreator(ButtonType::RogueLike, {});
 }
 

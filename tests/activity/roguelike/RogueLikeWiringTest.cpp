@@ -12,6 +12,8 @@
 #include "activity/roguelike/RogueLikeInstall.h"
 #include "config/ConfigLoader.h"
 #include "config/MapTables.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelBuffs.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
@@ -75,8 +77,16 @@ TEST_F(RogueLikeWiringTest, AShieldAbsorbsATriggeredFailureAndALossKeepsTheRunIn
   ASSERT_TRUE(M().SelectBuff(1));
   LevelCollection& lc = Build();
   ASSERT_TRUE(lc.BuffMgr);
+  struct Resumes {
+    int n = 0;
+    void On() { ++n; }
+  } resumed;
+  GameEventDispatcher::Instance()->AddListener(GameEventConst::C_FreeContinueLife, &resumed, &Resumes::On);
   EXPECT_TRUE(lc.BuffMgr->TryConsume(BuffType::Shield));
   EXPECT_EQ(M().GetBuffLeftTimes(1), 1);
+  Step(2);
+  EXPECT_EQ(resumed.n, 1) << "the level goes on after the shield";
+  GameEventDispatcher::Instance()->RemoveListener(GameEventConst::C_FreeContinueLife, &resumed, &Resumes::On);
   ASSERT_TRUE(ActivityUtils::OnGameFail(&lc));
   EXPECT_TRUE(Record().InLevel());
   EXPECT_EQ(Energy().Energy(), 4);
