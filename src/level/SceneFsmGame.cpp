@@ -195,9 +195,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
   level->HasUnUpgradeCookerFood = p.HasUnUpgradeCookerFood;
 
   GameItemPool* pool = GameItemPool::Instance();
-  // A rogue-like level's rows come from the event's own map, its kitchen from the map it names.
-  const bool ownKitchen = Is(level->ActivityType, EActivityType::OPS_EVENT_TYPE_ROGUELIKE) && p.ResMapId >= 1;
-  pool->PreloadGameScene(ownKitchen ? p.ResMapId : level->MapId, level->ActivityType);
+  pool->PreloadGameScene(level->MapId, level->ActivityType);
   LevelEvents::Get().InitBuff(level);
   BindDesk(level, pool->GetDeskController());
   IGameUIController* hud = pool->GetGameUIController();

@@ -38,5 +38,13 @@ TEST_F(RogueLikeTapTest, TheEventButtonOpensTheStartWindowOfLevelOne) {
   EXPECT_EQ(texts.find("&key."), std::string::npos) << texts;
 }
 
+TEST_F(RogueLikeTapTest, PlayInTheStartWindowEntersTheGeneratedLevelWhichTheRobotPlays) {
+  const Run run = RunGame({"--data", DataDir(), "--autoplay", "--online", "--seed", "7", "--tap-button", "RogueLike",
+                           "--tap-button", "PlayButton"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("tap-button: PlayButton entered a level"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("autoplay: level 60011 "), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace rogue_like_tap_test

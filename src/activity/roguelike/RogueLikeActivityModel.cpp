@@ -94,7 +94,8 @@ bool RogueLikeActivityModel::IsActivityInReward() {
 
 std::shared_ptr<StorageCookRogueLikeActivity> RogueLikeActivityModel::GetStorage() {
   auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
-  if (!cook) return nullptr;
+  // Before the server's entry there is no instance to keep a record for.
+  if (!cook || ActivityId.empty()) return nullptr;
   auto& holder = cook->ActivityDataNew.Get();
   auto r = CorvaneKit::Storage::FindActivityRecord<StorageCookRogueLikeActivity>(holder, ActivityId);
   if (!r) {

@@ -90,7 +90,7 @@ class RogueLikeActivityModel : public ActivityEntityBaseModel<RogueLikeActivityM
   bool IsActivityInReward() override;
   // The record of this instance, created (full energy, the refill clock at
   // the server time) and reset (a given-up run outside the level) here; null
-  // before a save is loaded.
+  // before a save is loaded or an entry received.
   std::shared_ptr<Storage> GetStorage();
   void ClearStorage() {}
 

@@ -60,6 +60,7 @@ class RogueLikeLevelSource final : public IActivityLevelSource {
   }
   int ActivityWorldId() override { return RogueLikeLevelConfigManager::Instance().ActivityWorldId(); }
   int ActivityMapId() override { return RogueLikeLevelConfigManager::Instance().ActivityMapId(); }
+  int ResourceMapId() override { return Config::RogueLike::RogueLikeConfigManager::Instance().MapId(); }
 };
 
 class RogueLikeLevelEvent final : public IActivityLevelEvent {
