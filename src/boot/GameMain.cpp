@@ -20,6 +20,7 @@
 #include "activity/monthcard/MonthCardInstall.h"
 #include "activity/offerevents/OfferEventsInstall.h"
 #include "activity/piggybank/PiggyBankInstall.h"
+#include "activity/roguelike/RogueLikeInstall.h"
 #include "activity/rush/RushInstall.h"
 #include "activity/storesale/StoreOffersInstall.h"
 #include "activity/streak/StreakInstall.h"
@@ -154,6 +155,7 @@ void GameMain::Awake() {
   Corvane::InstallEndlessTreasure();
   Corvane::InstallFlipCard();
   Corvane::InstallXmas();
+  Corvane::InstallRogueLike();
   Corvane::InstallStoreOffers();
   Corvane::InstallOfferEvents();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.

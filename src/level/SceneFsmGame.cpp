@@ -29,6 +29,7 @@
 #include "level/core/ComboMasterSeam.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelBuffs.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelEventSeams.h"
 #include "level/core/LevelRandom.h"
@@ -165,7 +166,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
       break;
     case 36:
       // Rogue-like levels spend the event's own energy, never normal energy.
-      EventLayerSeam("RogueLikeActivityModel.CostEnergy");
+      RogueLikeLevelStart::LevelBuilt(p.ActivityLevelId);
       GameBIManager::Instance()->EnterLevel(p.LevelID, false);
       break;
     case 47:
@@ -364,7 +365,7 @@ void SceneFsmGame::OnOrderFinish(Customer* customer) {
   if (lvCollection->LevelResult) lvCollection->LevelResult->OnOrderFinish(customer);
   if (IGameUIController* hud = lvCollection->GameUICtr) hud->OnOrderFinish(customer, true);
   // Rogue-like buffs (a buff manager exists only in those levels) are the event layer's.
-  if (lvCollection->BuffMgr) EventLayerSeam("BuffManager.TriggerAction");
+  if (lvCollection->BuffMgr && customer) lvCollection->BuffMgr->OnOrderFinished(*lvCollection, *customer);
 }
 
 void SceneFsmGame::OnOrderHalfDone(Customer* customer) {
@@ -554,8 +555,11 @@ void SceneFsmGame::OnGameWin() {
 void SceneFsmGame::OnGameFail() {
   Pause();
   LevelCollection* level = lvCollection.get();
-  if (level->LevelResult->TriggeredFailedType != GameFailedTypeEnum::E_None && level->BuffMgr)
-    EventLayerSeam("BuffManager.TryConsume");
+  // A shield absorbs a triggered failure: the level stays paused until its
+  // effect ends and "FreeContinueLife" goes on with the level.
+  if (level->LevelResult->TriggeredFailedType != GameFailedTypeEnum::E_None && level->BuffMgr &&
+      level->BuffMgr->TryConsume(BuffType::Shield))
+    return;
   auto* statics = GameStaticMemberManager::Instance();
   if (GameHelper::CheckIfCanUseBoostWhenFailed(*level) &&
       statics->SecondChanceBoostTime < GameCommonConst::C_MaxSecondChanceBoostTime) {
@@ -614,7 +618,7 @@ void SceneFsmGame::OnGameReset(std::vector<BoostTypeEnum> boosts, std::vector<Bo
 // event's own energy, never normal energy.
 void SceneFsmGame::SpendLevelEnergy() {
   if (Is(lvCollection->ActivityType, EActivityType::OPS_EVENT_TYPE_ROGUELIKE)) {
-    EventLayerSeam("RogueLikeActivityModel.CostEnergy");
+    RogueLikeLevelStart::LevelBuilt(lvCollection->ActivityLevelId);
     return;
   }
   LevelEconomy::CostPlayEnergy(1, LevelIdText(lvCollection.get()));

@@ -93,6 +93,9 @@ class IActivityLevelSource {
   // The event's own world and map ids, when they come from its configuration.
   virtual int ActivityWorldId() { return 0; }
   virtual int ActivityMapId() { return 0; }
+  // The map whose kitchen and assets the event's levels use (0: the map of
+  // the event's own tables).
+  virtual int ResourceMapId() { return 0; }
 };
 
 // The level windows an event may take over.

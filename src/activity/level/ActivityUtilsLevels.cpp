@@ -101,7 +101,8 @@ bool ActivityUtils::InitMapIdAndMapConfig(const LevelCollection* lc, int& mapId,
                             " has no configuration set for map " + std::to_string(id) + "; the level's own map is used");
     return false;
   }
-  mapId = id;
+  // A rogue-like level plays its event map's rows in the kitchen of the map it names.
+  mapId = type == kRogueLike && source->ResourceMapId() > 0 ? source->ResourceMapId() : id;
   set = std::move(found);
   return true;
 }

@@ -19,6 +19,7 @@
 #include "level/core/ActivityType.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelBuffs.h"
 #include "level/core/LevelEventSeams.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelRushSeam.h"
@@ -322,7 +323,7 @@ bool LevelCollection::IsSuperCustomerComeOutLevel() const {
 
 void LevelCollection::Tick(float dt) {
   _runningTime += dt;
-  // The rogue-like buff manager is not built; BuffMgr stays null.
+  if (BuffMgr) BuffMgr->Update(dt);
   BoostBuffModel::Instance()->Tick(dt);
   if (GameUICtr) GameUICtr->UpdateBoostBuff(dt);
 

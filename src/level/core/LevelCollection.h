@@ -32,7 +32,7 @@ class IGameUIController;
 class SceneFsmGame;
 class ComboManager;
 class LevelResult;
-class BuffManager;
+class ILevelBuffs;
 class LevelConfig;
 class ActivitySpriteConfig;
 
@@ -108,8 +108,9 @@ class LevelCollection {
   int SubLevelTimeLeft = 0;
   int SubLevelContinueLifeCost = 0;
   int SubLevelContinueLifeTimes = 0;
-  // Rogue-like buffs of the level; absent in a sub-level.
-  BuffManager* BuffMgr = nullptr;
+  // Rogue-like buffs of the level, filled by the event layer; absent in
+  // other levels and in a sub-level. Dropped with the collection.
+  std::unique_ptr<ILevelBuffs> BuffMgr;
   std::map<std::string, bool> IsCollectionActivity;
   std::map<std::string, std::map<int, int>> ShapeShiftingCustomers;
   // The score keeper; replaced, never reset.

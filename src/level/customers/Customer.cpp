@@ -18,6 +18,7 @@
 #include "level/SceneFsmGame.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelBuffs.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelEventSeams.h"
 #include "level/core/LevelResult.h"
@@ -65,11 +66,9 @@ void SetChildText(engine::GameObject* root, std::string_view path, const std::st
   if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) label->SetText(text);
 }
 
-// The rogue-like event's buffs are not built: no level carries one.
-bool LevelHasBuff(const LevelCollection* level, std::string_view buff) {
-  if (level && level->BuffMgr)
-    engine::WarnSeamUnfilled("BuffManager::TryGetBuffByType", std::string(buff) + " counts as absent");
-  return false;
+// A live rogue-like buff of the kind in the level.
+bool LevelHasBuff(const LevelCollection* level, BuffType buff) {
+  return level && level->BuffMgr && level->BuffMgr->HasBuff(buff);
 }
 
 bool LeaveFailsLevel(const LevelCollection* level) {
@@ -372,7 +371,7 @@ void Customer::InitAvatarAndOrder() {
   Avatar = std::make_unique<Corvane::Avatar>(seat, left, right ? right : left, name, walkSpeed, GetCustomerType(),
                                              std::string());
   desk->TopSeats();
-  Avatar->SetMoveEffectVisible(LevelHasBuff(LevelCollection, "AddSpeedOfCustomer"));
+  Avatar->SetMoveEffectVisible(LevelHasBuff(LevelCollection, BuffType::AddSpeedOfCustomer));
 
   engine::GameObject* bubble = seat->ChildCount() > 0 ? seat->GetChild(0) : nullptr;
   OrderController = bubble ? bubble->GetComponent<OrderFrameController>() : nullptr;
@@ -465,7 +464,7 @@ void Customer::AddComboEffect(int count) {
   auto row = LevelCollection->GetComboConfig(count);
   if (!row) return;
   if (row->GamePrefabEnum() > 0) {
-    const auto& table = LevelHasBuff(LevelCollection, "AddCoinsOfCombo") ? SpecialComboPrefabs : ComboPrefabs;
+    const auto& table = LevelHasBuff(LevelCollection, BuffType::AddCoinsOfCombo) ? SpecialComboPrefabs : ComboPrefabs;
     const GamePrefabEnum effect = table[static_cast<size_t>(ComboEffectIndex(count))];
     if (engine::GameObject* copy = Manager<GameItemPool>::Instance()->GetClone(effect)) {
       copy->SetActive(true);

@@ -10,6 +10,7 @@ namespace Corvane::Config {
 
 class PlayerTier : public ConfigRecord<PlayerTier> {
  public:
+  Column<int> Id{this, "Id"};  // the event level number
   Column<float> MinDensity{this, "MinDensity"};
   Column<float> MaxDensity{this, "MaxDensity"};
   Column<float> MinSpawn{this, "MinSpawn"};
@@ -27,6 +28,7 @@ class PlayerTier : public ConfigRecord<PlayerTier> {
   Column<std::vector<int>> ModeWeight{this, "ModeWeight"};
   Column<std::vector<int>> PassWeight{this, "PassWeight"};
   Column<std::vector<int>> FailWeight{this, "FailWeight"};
+  Column<std::vector<int>> SecondTarget{this, "SecondTarget"};  // read by nothing
 };
 
 }  // namespace Corvane::Config

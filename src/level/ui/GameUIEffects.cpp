@@ -21,6 +21,7 @@
 #include "engine/ui/Selectable.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelBuffs.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/customers/Customer.h"
@@ -133,12 +134,11 @@ void GameUIController::FlySmile(Customer* customer) {
 
 void GameUIController::FlyCoin(Customer* customer) {
   if (!customer || !LevelCollection) return;
-  // The rogue-like buff manager (double coins for some seconds) is not built;
-  // without it every level pays with the plain clone.
-  if (LevelCollection->BuffMgr)
-    engine::WarnSeamUnfilled("BuffManager.TryGetBuffByType", "coins fly without the double-pay clone");
+  // While a rogue-like double-coin buff runs, the pay effect is its double variant.
+  const bool doubled = LevelCollection->BuffMgr && LevelCollection->BuffMgr->IsDoubleCoinRunning();
   GameItemPool* pool = GameItemPool::Instance();
-  engine::GameObject* pay = pool->GetClone(GamePrefabEnum::Pay);
+  engine::GameObject* pay = doubled ? pool->GetClone(GamePrefabEnum::DoublePay) : nullptr;
+  if (!pay) pay = pool->GetClone(GamePrefabEnum::Pay);
   if (!pay) {
     engine::Debug::LogWarning("GameUIController::FlyCoin: no pay clone; the coins count without a flight");
     if (LevelCollection->LevelResult) SetProgressValue(LevelCollection->LevelResult->CurrentScore);

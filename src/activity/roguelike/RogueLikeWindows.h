@@ -1,0 +1,62 @@
+#pragma once
+// The rogue-like event's windows and level pieces: the scene changes it asks
+// for, the windows over its levels (completed, failed, pause, exit) and its
+// HUD. InstallRogueLikeWindows fills RogueLikeWindows.
+#include <string>
+
+#include "activity/level/ActivityLevelEvent.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Corvane {
+
+class LevelCollection;
+
+struct RogueLikeLevelWindows {
+  // The event's window for `window` over the level; true when it took over.
+  static bool Open(ActivityLevelWindow window, LevelCollection& lc);
+  // The event level's HUD from the template at `path`; null to keep the default.
+  static engine::GameObject* CreateHud(const std::string& path, LevelCollection& lc, engine::GameObject* parent);
+};
+
+// FOLDER + "/RogueLikeStart": the current level's number and targets; play
+// enters the level when there is event energy.
+class RogueLikeStartController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "/RogueLikeStart";
+  static RogueLikeStartController* Open();
+  void PrivateAwake() override;
+  void OnPlayClick();
+
+ private:
+  engine::GameObject* Child(const char* path) const;
+  void SetText(const char* path, const std::string& text) const;
+  void Show(const char* path, bool shown) const;
+};
+
+// The lobby's event button (type 210) until the event's map and choice
+// windows come: a tap takes the first buff of a pending offer, gives up a
+// pending revive (the revive offer is not built) and opens the start window.
+class RogueLikeButtonController : public MainUIScrollListButton {
+ public:
+  static constexpr const char* kLayout = "/RogueLikeButton";
+  static RogueLikeButtonController* Create(engine::Transform* parent);
+  std::string Key() override;
+  static void OnTap();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  bool removed_ = false;
+};
+
+void InstallRogueLikeWindows();
+void UninstallRogueLikeWindows();
+
+}  // namespace Corvane

@@ -1,0 +1,101 @@
+// The buff offer between levels: caps, the two draw rules, the choice only
+// from the offer, the unlock and the redraw, and the shield's uses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "RogueLikeFixture.h"
+#include "engine/Random.h"
+
+namespace rogueliketest {
+namespace rogue_like_buff_offer_test {
+
+class RogueLikeBuffOfferTest : public RogueLikeFixture {
+ protected:
+  std::vector<int> Offer() { return M().GetRandomBuffs(); }
+  static std::vector<int> Sorted(std::vector<int> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+};
+
+TEST_F(RogueLikeBuffOfferTest, AnOfferHoldsFourDistinctUncappedBuffs) {
+  for (int seed = 1; seed <= 20; ++seed) {
+    engine::Random::InitState(seed);
+    M().RandomBuffs(2);
+    const auto offer = Offer();
+    ASSERT_EQ(offer.size(), 4u) << seed;
+    auto sorted = Sorted(offer);
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << seed;
+  }
+  // Owned as often as its limit, a buff is neither drawn nor filled up.
+  Record().Buffs.Set(4, 1);
+  Record().Buffs.Set(1, 2);
+  Record().Buffs.Set(3, 3);
+  M().RandomBuffs(2);
+  EXPECT_EQ(Sorted(Offer()), (std::vector<int>{2, 5}));
+  // A level without an offer row gets none, and no choice opens there.
+  M().RandomBuffs(3);
+  EXPECT_TRUE(Offer().empty());
+  EXPECT_FALSE(M().TryOpenBuffSelect());
+}
+
+TEST_F(RogueLikeBuffOfferTest, TheRandomTypeRuleBorrowsAnotherGroupAndTracesIt) {
+  Json cfg = SampleConfig();
+  cfg["activitytype"][0]["IsNewRule"] = true;
+  RogueLikeConfigManager::Instance().InitConfig(cfg.dump());
+  // Every slot draws level 2; slot k asks for type k. Drawing type 1's only
+  // level-2 buff (5) takes the whole type out, its level-1 buff (1) included.
+  Json buffs = SampleBuffs();
+  buffs["levelbuff"][0]["GroupProbability"] = Json::array({0, 1});
+  RogueLikeBuffConfigManager::Instance().InitConfigFromText(buffs.dump(), "test");
+  M().RandomBuffs(2);
+  const auto offer = Offer();
+  ASSERT_FALSE(offer.empty());
+  EXPECT_EQ(offer[0], 5);
+  EXPECT_EQ(std::count(offer.begin(), offer.end(), 1), 0) << "type 1 left with its level-2 buff";
+  EXPECT_NE(M().GetDebugInfo().find("randomtype : 1 , level : 2"), std::string::npos) << M().GetDebugInfo();
+  // Slot 2 now asks for type 1 again: gone, so another group is taken.
+  buffs["levelbuff"][0]["TpyeProbability2"] = Json::array({1});
+  RogueLikeBuffConfigManager::Instance().InitConfigFromText(buffs.dump(), "test");
+  M().RandomBuffs(2);
+  EXPECT_NE(M().GetDebugInfo().find("randomtype : -1"), std::string::npos) << M().GetDebugInfo();
+}
+
+TEST_F(RogueLikeBuffOfferTest, ABuffIsTakenOnlyFromTheOfferAndTheLockedSlotWaitsForTheUnlock) {
+  Record().RandomBuffs.Clear();
+  for (int id : {1, 2, 3, 4}) Record().RandomBuffs.Add(id);
+  EXPECT_FALSE(M().SelectBuff(5));
+  EXPECT_FALSE(M().SelectBuff(4));
+  SetDiamonds(14);
+  EXPECT_FALSE(M().UnlockLastBuff(true));
+  EXPECT_EQ(windows, std::vector<std::string>{"store"});
+  SetDiamonds(15);
+  EXPECT_TRUE(M().UnlockLastBuff(true));
+  EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 0);
+  EXPECT_TRUE(M().SelectBuff(4));
+  EXPECT_EQ(M().GetHaveBuffCount(4), 1);
+  EXPECT_TRUE(Record().HistoryBuffs.Contains(4));
+  EXPECT_FALSE(Record().LastBuffUnlock());
+  EXPECT_FALSE(M().SelectBuff(1)) << "one choice per offer";
+  EXPECT_FALSE(M().RefreshRandomBuffs());
+  EXPECT_FALSE(M().TryOpenBuffSelect());
+}
+
+TEST_F(RogueLikeBuffOfferTest, AShieldCarriesItsUsesAndGoesWithTheLast) {
+  Record().RandomBuffs.Add(1);
+  ASSERT_TRUE(M().SelectBuff(1));
+  EXPECT_EQ(M().GetBuffLeftTimes(1), 2);
+  EXPECT_FALSE(M().ConsumeBuffLeftTimes(1, 1));
+  EXPECT_EQ(M().GetBuffLeftTimes(1), 1);
+  EXPECT_FALSE(M().ConsumeBuffLeftTimes(1, 0));
+  EXPECT_TRUE(M().ConsumeBuffLeftTimes(1, 2));
+  EXPECT_EQ(M().GetHaveBuffCount(1), 0);
+  EXPECT_FALSE(M().ConsumeBuffLeftTimes(1, 1));
+  // Another kind of buff carries no uses.
+  M().RecordBuffLeftTimes(2, 1);
+  EXPECT_EQ(M().GetBuffLeftTimes(2), 0);
+}
+
+}  // namespace rogue_like_buff_offer_test
+}  // namespace rogueliketest

@@ -1,0 +1,50 @@
+// `game --tap-button RogueLike` against the loopback game server with the
+// sample events: the rogue-like entry's bundle is downloaded, its lobby
+// button shows, and a tap opens the start window of the run's first level.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameServerProcess.h"
+
+namespace rogue_like_tap_test {
+namespace {
+
+class RogueLikeTapTest : public e2e::GameServerProcessTest {
+ protected:
+  RogueLikeTapTest() : GameServerProcessTest("roguelike_tap", {"--activities", GAME_SAMPLE_EVENTS}) {}
+};
+
+std::string LinesAfter(const std::string& output, const std::string& marker) {
+  const auto at = output.find(marker);
+  if (at == std::string::npos) return {};
+  std::string texts;
+  const std::string prefix = "tap-button:   ";
+  for (auto line = output.find('\n', at); line != std::string::npos; line = output.find('\n', line + 1)) {
+    if (output.compare(line + 1, prefix.size(), prefix) != 0) break;
+    texts += output.substr(line + 1 + prefix.size(), output.find('\n', line + 1) - line - 1 - prefix.size()) + "|";
+  }
+  return texts;
+}
+
+TEST_F(RogueLikeTapTest, TheEventButtonOpensTheStartWindowOfLevelOne) {
+  const Run run = RunGame({"--data", DataDir(), "--tap-button", "RogueLike"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string marker = "tap-button: RogueLike opened RogueLike/RogueLikeStart";
+  ASSERT_NE(run.output.find(marker), std::string::npos) << run.output;
+  const std::string texts = LinesAfter(run.output, marker);
+  EXPECT_NE(texts.find("Level 1"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("Play"), std::string::npos) << texts;
+  EXPECT_EQ(texts.find("&key."), std::string::npos) << texts;
+}
+
+TEST_F(RogueLikeTapTest, PlayInTheStartWindowEntersTheGeneratedLevelWhichTheRobotPlays) {
+  const Run run = RunGame({"--data", DataDir(), "--autoplay", "--online", "--seed", "7", "--tap-button", "RogueLike",
+                           "--tap-button", "PlayButton"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("tap-button: PlayButton entered a level"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("autoplay: level 60011 "), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace rogue_like_tap_test
