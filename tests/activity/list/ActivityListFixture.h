@@ -21,6 +21,8 @@
 namespace activitytest {
 
 using namespace Corvane;
+// The storage's event type, not the bus's forward-declared one of the same name.
+using Corvane::EActivityType;
 namespace P = CorvaneKit::Network::API::Protocol;
 
 inline EActivityType Type(int value) { return static_cast<EActivityType>(value); }
