@@ -13,6 +13,7 @@
 #include "activity/ActivityServices.h"
 #include "activity/collectrank/CollectionRankInstall.h"
 #include "activity/combomaster/ComboMasterInstall.h"
+#include "activity/easter2020/Easter2020Install.h"
 #include "activity/express/ExpressCompeteInstall.h"
 #include "activity/flipcard/FlipCardInstall.h"
 #include "activity/league/LeagueInstall.h"
@@ -150,6 +151,7 @@ void GameMain::Awake() {
   Corvane::InstallExpressCompete();
   Corvane::InstallEndlessTreasure();
   Corvane::InstallFlipCard();
+  Corvane::InstallEaster2020();
   Corvane::InstallStoreOffers();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.
   Corvane::InstallLobbyGameHooks();

@@ -1,0 +1,60 @@
+#include "activity/easter2020/Easter2020Install.h"
+
+#include <memory>
+#include <string>
+
+#include "activity/ActivityModel.h"
+#include "activity/ActivityModelInterface.h"
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/easter2020/Easter2020ActivityBI.h"
+#include "activity/easter2020/Easter2020ActivityModel.h"
+#include "activity/easter2020/Easter2020LevelEvent.h"
+#include "activity/level/ActivityUtils.h"
+#include "config/GameTables.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/TypeName.h"
+
+namespace Corvane {
+
+namespace {
+
+constexpr const char* kCouponCallback = "Easter2020GoldenCoupon";
+constexpr EActivityType kType = static_cast<EActivityType>(25);
+
+Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
+
+bool RouteCard(const Config::GalleryActivityCardConfig& row, int cardId, bool isReward) {
+  return Easter2020ActivityBI::SaveCard(row.ActivityType(), cardId, isReward);
+}
+
+// Golden items share one product type: only this event's coupon is taken.
+void DeliverCoupon(const Config::ShopConfig& shopConfig, BIIAPExtra& /*extra*/) {
+  auto cfg = M().EventConfig();
+  // Without the event row yet, the model keeps the id until the entry tells whether it is its coupon.
+  if (cfg && cfg->PassShopId() != shopConfig.Id()) return;
+  M().TryPopBuyGoldenCouponRewardUi(shopConfig, {});
+}
+
+}  // namespace
+
+void InstallEaster2020() {
+  Easter2020ActivityModel::RegisterReceiver(kType);
+  ActivityLevelModels::Register(
+      kType, []() -> ActivityModelInterface* { return Easter2020ActivityModel::Instance(); },
+      []() -> ActivityConfigManagerInterface* { return &Easter2020ActivityConfigManager::instance(); });
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Easter2020, std::make_shared<Easter2020LevelEvent>());
+  GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Easter2020, &RouteCard);
+  StoreUIModel::Instance()->AddOnGetIPARewardCallback(kCouponCallback, &DeliverCoupon,
+                                                      static_cast<int>(StoreUIModel::ProductType::Gold));
+}
+
+void UninstallEaster2020() {
+  ActivityModel::UnregisterReceiver(kType, engine::FullTypeName<Easter2020ActivityModel>());
+  ActivityLevelModels::Unregister(kType);
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Easter2020, nullptr);
+  GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Easter2020, {});
+  Easter2020Windows::Instance() = Easter2020Windows{};
+}
+
+}  // namespace Corvane
