@@ -40,6 +40,8 @@ class GalleryActivityModel;
 struct Easter2020Windows {
   std::function<void(const std::string& source)> openMain;
   std::function<void(bool isAuto)> openNotice;
+  // The start window of the next event level (`fromLevel`: opened over a level).
+  std::function<void(bool fromLevel)> openStart;
   std::function<void()> openDoubleRewardNotice;
   std::function<void()> openGoldenPropsNotice;
   // The common confirm window with a localized text.

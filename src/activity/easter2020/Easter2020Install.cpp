@@ -1,7 +1,9 @@
 #include "activity/easter2020/Easter2020Install.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "activity/ActivityModel.h"
 #include "activity/ActivityModelInterface.h"
@@ -9,9 +11,11 @@
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/easter2020/Easter2020LevelEvent.h"
+#include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigRecords.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/TypeName.h"
 
@@ -36,6 +40,21 @@ void DeliverCoupon(const Config::ShopConfig& shopConfig, BIIAPExtra& /*extra*/) 
   M().TryPopBuyGoldenCouponRewardUi(shopConfig, {});
 }
 
+// The quit warning of a level that collected bells.
+class Easter2020LevelUi final : public ILevelUiEvents {
+ public:
+  bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
+                       std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
+    return Easter2020DiscontinueWarningController::Open(std::move(actionOpenLastWindow),
+                                                        std::move(closeWarningCallback), level, failOrQuit);
+  }
+};
+
+Easter2020LevelUi& LevelUi() {
+  static Easter2020LevelUi ui;
+  return ui;
+}
+
 }  // namespace
 
 void InstallEaster2020() {
@@ -45,6 +64,7 @@ void InstallEaster2020() {
       []() -> ActivityConfigManagerInterface* { return &Easter2020ActivityConfigManager::instance(); });
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Easter2020, std::make_shared<Easter2020LevelEvent>());
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Easter2020, &RouteCard);
+  LevelUiServices::AddEvents(&LevelUi());
   StoreUIModel::Instance()->AddOnGetIPARewardCallback(kCouponCallback, &DeliverCoupon,
                                                       static_cast<int>(StoreUIModel::ProductType::Gold));
 }
@@ -53,6 +73,7 @@ void UninstallEaster2020() {
   ActivityModel::UnregisterReceiver(kType, engine::FullTypeName<Easter2020ActivityModel>());
   ActivityLevelModels::Unregister(kType);
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Easter2020, nullptr);
+  LevelUiServices::RemoveEvents(&LevelUi());
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Easter2020, {});
   Easter2020Windows::Instance() = Easter2020Windows{};
 }
