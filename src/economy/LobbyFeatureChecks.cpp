@@ -113,6 +113,8 @@ const std::vector<std::string>& LobbyFeatureChecks::DelegatingNames() {
       "CheckLegendPiggyBank",
       "CheckPushBundle",
       "CheckThanksgivingLeavesRecycle",
+      "CheckEaster2020",
+      "CheckEaster2020Notice",
       "CheckCouponList",
       "CheckWinStreak",
       "CheckMysteryBox",

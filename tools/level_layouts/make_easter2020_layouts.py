@@ -186,3 +186,131 @@ save("EasterLoading", {"name": "EasterLoading", "rect": {"anchorMin": [0, 0], "a
                        "children": [text("Text", "&key.UI_Easter_2020_loading", pos=[0, -300], size=[800, 100], font=48,
                                          bold=True)]})
 save("easterbunny", node("easterbunny", size=[200, 260], color="#FFFFFFFF", sprite="Easter2020_bunny"))
+
+# ---- lobby pieces ----
+save("Easter2020Button", node("Easter2020Button", size=[180, 200], comps=[{"type": "Animation"}], children=[
+    node("Root", size=[180, 200], color="#F8BBD0FF", sprite="Easter2020_button", raycast=True,
+         comps=[{"type": "Button"}], children=[
+             node("Icon", pos=[0, 20], size=[120, 130], color="#F48FB1FF", sprite="Easter2020_egg_1"),
+             node("TimerGroup", pos=[0, -75], size=[180, 44], color="#00000080", sprite="timer_bg", children=[
+                 text("__TimerText ", "", stretch=True, font=26, color=WHITE)]),
+             node("__Reminder", pos=[70, 80], size=[36, 36], color=RED, sprite="red_dot", active=False)])]))
+
+
+def notice(name, title, body, extra):
+    return window(name, [node("ROOT", size=[860, 900], color=PANEL, sprite="Easter2020_panel", children=[
+        text("Title", title, pos=[0, 360], size=[700, 90], font=54, bold=True),
+        text("Body", body, pos=[0, 100], size=[740, 300], font=36)] + extra)])
+
+
+save("Easter2020Notice", notice("Easter2020Notice", "&key.UI_Easter_2020_title", "&key.UI_Easter_2020_notice_text", [
+    node("TopGroup", pos=[380, 400], size=[90, 90], children=[button("__close", "", [0, 0], size=(90, 90), color=RED)]),
+    node("TimerGroup", pos=[0, -120], size=[500, 70], children=[node("UIBG", size=[500, 70], color="#00000060", sprite="timer_bg",
+                                                                       children=[text("__TimerText", "", stretch=True, font=34, color=WHITE)])]),
+    node("BottomGroup", pos=[0, -330], size=[500, 130], children=[button("PlayButton", "&key.UI_Easter_2020_play", [0, 0], size=(400, 120))])]))
+save("Easter2020DoubleRewardNotice", notice("Easter2020DoubleRewardNotice", "&key.UI_Easter_2020_double_title",
+                                            "&key.UI_Easter_2020_double_text", [
+    node("BG", pos=[0, -120], size=[300, 120], children=[node("Image", size=[300, 120], color=RED, sprite="Easter2020_double",
+                                                               children=[text("__MultipleText", "x2", stretch=True, font=60, color=WHITE, bold=True)])]),
+    node("UI_BOTTOM", pos=[0, -330], size=[500, 130], children=[button("ConfirmButton", "&key.UI_Easter_2020_ok", [0, 0], size=(400, 120))])]))
+
+
+def gift(k):
+    return node("GiftCell%d" % k, pos=[-300 + 200 * (k - 1), 0], size=[170, 170], color="#FFFFFF00", raycast=True,
+                comps=[{"type": "Button"}, {"type": "Animation"}], children=[
+        node("Box", size=[130, 130], color=GOLD, sprite="Easter2020_gift_%d" % k),
+        node("Ready", pos=[0, 80], size=[60, 60], color=GREEN, sprite="icon_ready", active=False),
+        text("__NeedText", "0", pos=[0, -80], size=[160, 40], font=30, bold=True),
+        node("__Tip", pos=[0, 170], size=[320, 120], color="#FFFFFFF0", sprite="tip_bg", active=False, children=[
+            text("Text", "", stretch=True, font=28)])])
+
+
+def currency():
+    return node("Easter2020Currency", size=[300, 90], color="#00000050", sprite="currency_bg", comps=[{"type": "Animation"}],
+                children=[bell("Icon", [-110, 0]), text("__QuantityText", "0", pos=[30, 0], size=[180, 80], font=44, color=WHITE, bold=True),
+                          node("__DoubleGroup", pos=[150, 40], size=[90, 56], color=RED, sprite="Easter2020_double", active=False,
+                               children=[text("__DoubleText", "x2", stretch=True, font=32, color=WHITE, bold=True)])])
+
+
+save("Easter2020MainUI", window("Easter2020MainUI", [node("ROOT", size=[1000, 1800], color=PANEL, sprite="Easter2020_main_bg", children=[
+    node("TopGroup", pos=[0, 830], size=[1000, 120], children=[
+        text("Title", "&key.UI_Easter_2020_title", size=[700, 110], font=60, bold=True),
+        button("__CloseButton", "", [440, 0], size=(90, 90), color=RED),
+        button("__HelpButton", "?", [-440, 0], size=(90, 90), color="#2E86C1FF")]),
+    node("TimerGroup", pos=[0, 730], size=[500, 60], children=[text("__TimerText", "", stretch=True, font=32)]),
+    node("CurrencyGroup", pos=[300, 730], size=[300, 90], children=[currency()]),
+    node("BackgroundImage", pos=[0, 560], size=[940, 220], color="#FCE4ECFF", sprite="Easter2020_level_bg", children=[
+        node("LevelProgressRewardGroup", size=[940, 220], children=[
+            node("LevelProgressGroup", pos=[-250, 0], size=[360, 160], children=[
+                text("Label", "&key.UI_Easter_2020_levels", pos=[0, 40], size=[360, 60], font=32),
+                text("__LevelProgressText", "0/0", pos=[0, -30], size=[360, 70], font=48, bold=True)]),
+            node("EggGroup", pos=[100, 0], size=[120, 140], color="#F48FB1FF", sprite="Easter2020_egg_1"),
+            text("__HintText", "", pos=[300, 0], size=[320, 200], font=28)])]),
+    node("StageGroup", pos=[0, 330], size=[900, 200], children=[gift(k) for k in range(1, 5)]),
+    node("AlbumGroup", pos=[0, 200], size=[800, 50], children=[
+        node("Bg", stretch=True, color="#BDBDBDFF", sprite="bar_bg"),
+        node("__ProgressBar", stretch=True, color=GREEN, sprite="bar_fill", comps=[]),
+        text("__ProgressText", "0/0", stretch=True, font=30, color=WHITE, bold=True)]),
+    node("CardList", pos=[0, -250], size=[940, 800], color="#FFFFFF80", sprite="list_bg", children=[
+        node("Viewport", stretch=True, children=[node("Content", size=[940, 800],
+                                                      comps=[{"type": "GridLayoutGroup", "cellSize": [200, 250], "spacing": [20, 20]}])])]),
+    node("BottomGroup", pos=[0, -780], size=[940, 140], children=[
+        button("__GoldenCouponButton", "&key.UI_Easter_2020_golden_buy", [-250, 0], size=(380, 120), color=GOLD),
+        button("__GoldenCouponActiveButton", "&key.UI_Easter_2020_golden_active", [-250, 0], size=(380, 120), color=GOLD),
+        button("__PlayButton", "&key.UI_Easter_2020_play", [250, 0], size=(380, 120))])])]))
+
+save("Easter2020MainUICell", node("Easter2020MainUICell", size=[200, 250], children=[
+    node("CardButton", size=[200, 250], color="#FFFFFFFF", sprite="card_frame", raycast=True, comps=[{"type": "Button"}], children=[
+        node("CardImage", pos=[0, 20], size=[170, 190], color="#F8BBD0FF", sprite="Easter2020_card"),
+        text("__CardIdText", "", pos=[0, 20], size=[170, 50], font=26),
+        node("NOTCARD", pos=[0, -95], size=[180, 50], color="#000000A0", sprite="price_bg", children=[
+            bell("Bell", [-55, 0], (40, 40)), text("__PriceText", "0", pos=[20, 0], size=[120, 46], font=30, color=WHITE, bold=True)]),
+        node("GoldenState", pos=[0, -95], size=[180, 50], color=GOLD, sprite="golden_bg", active=False, children=[
+            text("Text", "&key.UI_Easter_2020_golden_claim", stretch=True, font=26, color=WHITE, bold=True)]),
+        node("Claimed", pos=[70, 100], size=[50, 50], color=GREEN, sprite="icon_checked", active=False)])]))
+
+
+def small(name, title, kids):
+    return window(name, [node("ROOT", size=[820, 820], color=PANEL, sprite="Easter2020_panel", children=[
+        text("Title", title, pos=[0, 320], size=[700, 90], font=50, bold=True)] + kids)])
+
+
+save("Easter2020PuzzleBuy", small("Easter2020PuzzleBuy", "&key.UI_Easter_2020_card_title", [
+    button("__CloseButton", "", [360, 360], size=(90, 90), color=RED),
+    node("Card", pos=[0, 80], size=[260, 300], color="#F8BBD0FF", sprite="Easter2020_card"),
+    text("__CardIdText", "", pos=[0, 80], size=[260, 60], font=30),
+    node("Easter2020Currency", pos=[0, -130], size=[300, 90], children=[
+        bell("Icon", [-110, 0]), text("__QuantityText", "0", pos=[30, 0], size=[180, 80], font=44, bold=True)]),
+    button("__BuyButton", "", [0, -290], size=(400, 120), children=[
+        bell("Bell", [-120, 0], (60, 60)), text("__PriceText", "0", pos=[30, 0], size=[200, 100], font=46, color=WHITE, bold=True)])]))
+save("Easter2020LackOfResources", small("Easter2020LackOfResources", "&key.UI_Easter_2020_lack_title", [
+    button("__CloseButton", "", [360, 360], size=(90, 90), color=RED),
+    text("Body", "&key.UI_Easter_2020_lack_text", pos=[0, 140], size=[700, 140], font=34),
+    node("Missing", pos=[0, -20], size=[300, 90], children=[
+        bell("Icon", [-90, 0]), text("__MissingText", "0", pos=[40, 0], size=[180, 80], font=48, bold=True)]),
+    node("BottomGroup", pos=[0, -270], size=[760, 130], children=[
+        button("__BuyButton", "", [-190, 0], size=(330, 120), children=[
+            node("Gem", pos=[-100, 0], size=[60, 60], color="#29B6F6FF", sprite="icon_gem"),
+            text("__PriceText", "0", pos=[30, 0], size=[180, 100], font=46, color=WHITE, bold=True)]),
+        button("__PlayButton", "&key.UI_Easter_2020_play", [190, 0], size=(330, 120), color="#2E86C1FF")])]))
+save("Easter2020GiftReward", small("Easter2020GiftReward", "&key.UI_Easter_2020_gift_title", [
+    node("Gift", pos=[0, 80], size=[260, 260], color=GOLD, sprite="Easter2020_gift_open"),
+    text("__RewardText", "", pos=[0, -120], size=[700, 120], font=36, bold=True),
+    button("__ConfirmButton", "&key.UI_Easter_2020_ok", [0, -290], size=(400, 120))]))
+save("Easter2020EggLevelReward", small("Easter2020EggLevelReward", "&key.UI_Easter_2020_egg_title", [
+    node("Egg", pos=[0, 100], size=[220, 260], color="#F48FB1FF", sprite="Easter2020_egg_open"),
+    node("Bells", pos=[0, -80], size=[300, 90], children=[
+        bell("Icon", [-90, 0]), text("__BellText", "0", pos=[40, 0], size=[180, 80], font=48, bold=True)]),
+    text("__RewardText", "", pos=[0, -170], size=[700, 80], font=32),
+    button("__ConfirmButton", "&key.UI_Easter_2020_ok", [0, -300], size=(400, 110))]))
+save("Easter2020GoldenCouponActiveNotice", small("Easter2020GoldenCouponActiveNotice", "&key.UI_Easter_2020_golden_title", [
+    button("__CloseButton", "", [360, 360], size=(90, 90), color=RED),
+    node("Coupon", pos=[0, 110], size=[300, 200], color=GOLD, sprite="Easter2020_golden_coupon"),
+    text("Body", "&key.UI_Easter_2020_golden_text", pos=[0, -80], size=[700, 140], font=32),
+    text("__ActiveText", "&key.UI_Easter_2020_golden_active", pos=[0, -280], size=[600, 100], font=40, bold=True, active=False),
+    button("__BuyButton", "", [0, -280], size=(400, 120), color=GOLD, children=[
+        text("__PriceText", "", stretch=True, font=44, color=WHITE, bold=True)])]))
+save("Easter2020GoldenPropsGetNotice", small("Easter2020GoldenPropsGetNotice", "&key.UI_Easter_2020_golden_title", [
+    node("Coupon", pos=[0, 90], size=[300, 200], color=GOLD, sprite="Easter2020_golden_coupon"),
+    text("Body", "&key.UI_Easter_2020_golden_got", pos=[0, -100], size=[700, 140], font=34),
+    button("__ConfirmButton", "&key.UI_Easter_2020_ok", [0, -290], size=(400, 120))]))

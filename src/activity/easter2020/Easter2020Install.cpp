@@ -12,10 +12,13 @@
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/easter2020/Easter2020LevelEvent.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "activity/easter2020/Easter2020Windows.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/ui/ActivityButtonListController.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/LevelUiSeams.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/TypeName.h"
 
@@ -24,6 +27,8 @@ namespace Corvane {
 namespace {
 
 constexpr const char* kCouponCallback = "Easter2020GoldenCoupon";
+constexpr const char* kReopenCheck = "CheckEaster2020";
+constexpr const char* kNoticeCheck = "CheckEaster2020Notice";
 constexpr EActivityType kType = static_cast<EActivityType>(25);
 
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
@@ -67,6 +72,17 @@ void InstallEaster2020() {
   LevelUiServices::AddEvents(&LevelUi());
   StoreUIModel::Instance()->AddOnGetIPARewardCallback(kCouponCallback, &DeliverCoupon,
                                                       static_cast<int>(StoreUIModel::ProductType::Gold));
+  // The lobby: the main window after an event level, then the daily and the multiplier notice.
+  LobbyFeatureChecks::Register(kReopenCheck, [] { return M().CheckActivityNoticePop(); });
+  LobbyFeatureChecks::Register(kNoticeCheck, [] {
+    return Easter2020ActivityModelHelper::CheckActivityNoticePop() ||
+           Easter2020ActivityModelHelper::CheckDoubleRewardNoticePop();
+  });
+  ActivityButtonListController::RegisterButton(Easter2020ButtonController::kSlot,
+                                               [](engine::Transform* list) -> engine::Component* {
+                                                 return Easter2020ButtonController::CreateButton(list);
+                                               });
+  InstallEaster2020Windows();
 }
 
 void UninstallEaster2020() {
@@ -75,6 +91,9 @@ void UninstallEaster2020() {
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Easter2020, nullptr);
   LevelUiServices::RemoveEvents(&LevelUi());
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Easter2020, {});
+  LobbyFeatureChecks::Unregister(kReopenCheck);
+  LobbyFeatureChecks::Unregister(kNoticeCheck);
+  ActivityButtonListController::UnregisterButton(Easter2020ButtonController::kSlot);
   Easter2020Windows::Instance() = Easter2020Windows{};
 }
 
