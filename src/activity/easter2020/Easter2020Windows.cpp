@@ -240,14 +240,15 @@ void Easter2020MainUIController::InitCards() {
 
   engine::GameObject* content = gameObject()->Find("ROOT/CardList/Viewport/Content");
   if (!content) return;
-  for (const auto& child : std::vector(content->Children().begin(), content->Children().end()))
-    engine::Destroy(child.get());
+  for (auto& cell : cells_)
+    if (cell) engine::Destroy(cell.Get());
+  cells_.clear();
   for (int cardId : cardOrder_) {
     engine::GameObject* cell =
         engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/Easter2020MainUICell", content);
+    cells_.emplace_back(cell);
     if (!cell) continue;
     UIRoot::LocalizePlainTexts(cell);
-    cell->SetName("Card" + std::to_string(cardId));
     WireButton(cell, "CardButton", [cardId] {
       const int state = M().GetGoldenCoupoRewardState(cardId);
       if (state == 0) Easter2020PuzzleBuyController::Open(cardId);
@@ -258,10 +259,9 @@ void Easter2020MainUIController::InitCards() {
 }
 
 void Easter2020MainUIController::RefreshCells() {
-  engine::GameObject* content = gameObject()->Find("ROOT/CardList/Viewport/Content");
-  if (!content) return;
-  for (int cardId : cardOrder_) {
-    engine::GameObject* cell = content->Find("Card" + std::to_string(cardId));
+  for (size_t i = 0; i < cardOrder_.size() && i < cells_.size(); ++i) {
+    const int cardId = cardOrder_[i];
+    engine::GameObject* cell = cells_[i].Get();
     if (!cell) continue;
     const int state = M().GetGoldenCoupoRewardState(cardId);
     auto row = M().Config().GetCardConfig(cardId);

@@ -9,6 +9,7 @@
 
 #include "economy/LevelEnums.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -73,7 +74,7 @@ class Easter2020MainUIController : public UIWindow {
   void OnStageCompleted(BaseEvent& e);
   void OnRefresh(BaseEvent& e);
   std::vector<int> cardOrder_;
-  std::vector<int> listeners_;
+  std::vector<engine::Ref<engine::GameObject>> cells_;  // in card order
   float timer_ = 0;
 };
 

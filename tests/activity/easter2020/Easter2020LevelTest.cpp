@@ -22,6 +22,17 @@
 namespace easter2020test {
 namespace {
 
+// An opened event of the kind that takes part in every level.
+class JoinEveryLevel final : public IActivityLevelEvent {
+ public:
+  CorvaneKit::Storage::EActivityType ActivityType() const override {
+    return static_cast<CorvaneKit::Storage::EActivityType>(18);
+  }
+  bool IsActivityOpened() const override { return true; }
+  ActivityModelInterface* Model() override { return nullptr; }
+  ActivityConfigManagerInterface* ConfigManager() override { return nullptr; }
+};
+
 class Easter2020LevelTest : public Easter2020Fixture {
  protected:
   void TearDown() override {
@@ -175,6 +186,20 @@ TEST_F(Easter2020LevelTest, PauseUsesTheCommonPauseOnTheEventsLayoutAndExitAsksF
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Easter2020/Easter2020Pause"));
   EXPECT_TRUE(Easter2020LevelWindows::Open(ActivityLevelWindow::Exit, &lc));
   EXPECT_TRUE(M().mNeedOpenEaster);
+}
+
+}  // namespace
+}  // namespace easter2020test
+
+namespace easter2020test {
+namespace {
+
+TEST_F(Easter2020LevelTest, AnEventThatJoinsEveryLevelLeavesTheEasterLevelToEaster) {
+  auto joiner = std::make_shared<JoinEveryLevel>();
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Thanksgiving, joiner);
+  Level();
+  EXPECT_EQ(ActivityUtils::GetAvailableActivityType(), "OPS_EVENT_TYPE_EASTER");
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Thanksgiving, nullptr);
 }
 
 }  // namespace
