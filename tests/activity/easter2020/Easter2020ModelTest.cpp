@@ -244,6 +244,20 @@ TEST_F(Easter2020ModelTest, ACouponDeliveredWhileTheEventIsOverIsStillRecorded) 
   EXPECT_TRUE(windows.empty());
 }
 
+TEST_F(Easter2020ModelTest, ACouponDeliveredBeforeItsEventIsKnownIsAppliedOnceWhenTheEntryArrives) {
+  Json none = SampleConfig();
+  none["activityconfig"] = Json::array();
+  List(none, "easter-unknown");
+  Config::ShopConfig coupon;
+  coupon.Id = 610;
+  M().TryPopBuyGoldenCouponRewardUi(coupon, "t-3");
+  EXPECT_FALSE(Record().GoldenCouponState());
+  List(SampleConfig(), "easter-7");
+  EXPECT_TRUE(Record().GoldenCouponState());
+  List(SampleConfig(), "easter-8");
+  EXPECT_FALSE(Record().GoldenCouponState()) << "applied once";
+}
+
 TEST_F(Easter2020ModelTest, ClaimingEverythingEndsTheEventButKeepsTheAlbum) {
   for (int id : {20001, 20002, 20003, 20004}) Albums().SaveCard(id, false);
   Record().GoldenCouponState = true;
