@@ -46,7 +46,7 @@ def bell(name, pos, size=(80, 80)):
 
 
 # ---- level pieces ----
-save("Easter2020GameUI", node("Easter2020GameUI", size=[220, 90], comps=[{"type": "Animation"}], children=[
+save("Easter2020GameUI", node("Easter2020GameUI", size=[220, 90], children=[
     bell("Icon", [-60, 0]), text("__QuantityText", "0", pos=[40, 0], size=[120, 80], font=44, color=WHITE, bold=True)]))
 save("Easter2020FlyCurrency", node("Easter2020FlyCurrency", size=[60, 60], color=GOLD, sprite="Easter2020_bell"))
 save("Easter2020FloatingObject", {"name": "Easter2020FloatingObject", "rect": {"sizeDelta": [260, 200]},
@@ -181,14 +181,14 @@ recolor(pause)
 save("Easter2020Pause", pause)
 
 save("EasterLoading", {"name": "EasterLoading", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                       "components": [{"type": "Canvas", "overrideSorting": True}, {"type": "Animation"},
+                       "components": [{"type": "Canvas", "overrideSorting": True},
                                       {"type": "Image", "color": "#F8BBD0FF", "sprite": "Easter2020_loading"}],
                        "children": [text("Text", "&key.UI_Easter_2020_loading", pos=[0, -300], size=[800, 100], font=48,
                                          bold=True)]})
 save("easterbunny", node("easterbunny", size=[200, 260], color="#FFFFFFFF", sprite="Easter2020_bunny"))
 
 # ---- lobby pieces ----
-save("Easter2020Button", node("Easter2020Button", size=[180, 200], comps=[{"type": "Animation"}], children=[
+save("Easter2020Button", node("Easter2020Button", size=[180, 200], children=[
     node("Root", size=[180, 200], color="#F8BBD0FF", sprite="Easter2020_button", raycast=True,
          comps=[{"type": "Button"}], children=[
              node("Icon", pos=[0, 20], size=[120, 130], color="#F48FB1FF", sprite="Easter2020_egg_1"),
@@ -217,7 +217,7 @@ save("Easter2020DoubleRewardNotice", notice("Easter2020DoubleRewardNotice", "&ke
 
 def gift(k):
     return node("GiftCell%d" % k, pos=[-300 + 200 * (k - 1), 0], size=[170, 170], color="#FFFFFF00", raycast=True,
-                comps=[{"type": "Button"}, {"type": "Animation"}], children=[
+                comps=[{"type": "Button"}], children=[
         node("Box", size=[130, 130], color=GOLD, sprite="Easter2020_gift_%d" % k),
         node("Ready", pos=[0, 80], size=[60, 60], color=GREEN, sprite="icon_ready", active=False),
         text("__NeedText", "0", pos=[0, -80], size=[160, 40], font=30, bold=True),
@@ -226,7 +226,7 @@ def gift(k):
 
 
 def currency():
-    return node("Easter2020Currency", size=[300, 90], color="#00000050", sprite="currency_bg", comps=[{"type": "Animation"}],
+    return node("Easter2020Currency", size=[300, 90], color="#00000050", sprite="currency_bg",
                 children=[bell("Icon", [-110, 0]), text("__QuantityText", "0", pos=[30, 0], size=[180, 80], font=44, color=WHITE, bold=True),
                           node("__DoubleGroup", pos=[150, 40], size=[90, 56], color=RED, sprite="Easter2020_double", active=False,
                                children=[text("__DoubleText", "x2", stretch=True, font=32, color=WHITE, bold=True)])])

@@ -39,6 +39,10 @@
 ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelCompletedController, EventLevelCompletedController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelFailedController, EventLevelFailedController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelRetryController, EventLevelRetryController);
+// The Easter layouts open with these controllers by name too.
+ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelCompletedController, Easter2020LevelCompletedUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelFailedController, Easter2020LevelFailedUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PauseController, Easter2020PauseController);
 
 namespace Corvane {
 

@@ -265,11 +265,11 @@ void Easter2020MainUIController::RefreshCells() {
     if (!cell) continue;
     const int state = M().GetGoldenCoupoRewardState(cardId);
     auto row = M().Config().GetCardConfig(cardId);
-    SetText(cell, "__CardIdText", std::to_string(cardId));
-    SetActive(cell, "NOTCARD", state == 0);
-    SetText(cell, "NOTCARD/__PriceText", std::to_string(row ? row->RedeemPrice() : 0));
-    SetActive(cell, "GoldenState", state == 2);
-    SetActive(cell, "Claimed", state == 3);
+    SetText(cell, "CardButton/__CardIdText", std::to_string(cardId));
+    SetActive(cell, "CardButton/NOTCARD", state == 0);
+    SetText(cell, "CardButton/NOTCARD/__PriceText", std::to_string(row ? row->RedeemPrice() : 0));
+    SetActive(cell, "CardButton/GoldenState", state == 2);
+    SetActive(cell, "CardButton/Claimed", state == 3);
   }
 }
 
@@ -546,7 +546,7 @@ void Easter2020LackOfResourcesController::Init(int cardId) {
   cardId_ = cardId;
   auto row = M().Config().GetCardConfig(cardId);
   const int missing = std::max(0, (row ? row->RedeemPrice() : 0) - M().Bell());
-  SetText(gameObject(), "ROOT/__MissingText", std::to_string(missing));
+  SetText(gameObject(), "ROOT/Missing/__MissingText", std::to_string(missing));
   SetText(gameObject(), "ROOT/BottomGroup/__BuyButton/__PriceText", std::to_string(M().GetDiamond(missing)));
   Easter2020ActivityBI::ShowShortage(cardId);
   SetActive(gameObject(), "ROOT/BottomGroup/__PlayButton", M().IsActivityOpened() && !M().AllLevelsCompleted());
@@ -618,7 +618,7 @@ void Easter2020EggLevelRewardController::Init(int eggLevel) {
   if (!egg) return;
   int bells = egg->RewardTokenCount();
   if (M().IsMultiLevelPassBonus(eggLevel)) bells *= M().GetMultiSnow();
-  SetText(gameObject(), "ROOT/__BellText", std::to_string(bells));
+  SetText(gameObject(), "ROOT/Bells/__BellText", std::to_string(bells));
   SetText(gameObject(), "ROOT/__RewardText", RewardText(egg->RewardType(), egg->RewardCount()));
 }
 
