@@ -13,6 +13,7 @@
 #include "activity/ActivityServices.h"
 #include "activity/collectrank/CollectionRankInstall.h"
 #include "activity/combomaster/ComboMasterInstall.h"
+#include "activity/easter2020/Easter2020Install.h"
 #include "activity/express/ExpressCompeteInstall.h"
 #include "activity/flipcard/FlipCardInstall.h"
 #include "activity/league/LeagueInstall.h"
@@ -156,6 +157,7 @@ void GameMain::Awake() {
   Corvane::InstallFlipCard();
   Corvane::InstallXmas();
   Corvane::InstallRogueLike();
+  Corvane::InstallEaster2020();
   Corvane::InstallStoreOffers();
   Corvane::InstallOfferEvents();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.

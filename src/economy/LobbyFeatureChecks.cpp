@@ -116,6 +116,8 @@ const std::vector<std::string>& LobbyFeatureChecks::DelegatingNames() {
       "CheckLegendPiggyBank",
       "CheckPushBundle",
       "CheckThanksgivingLeavesRecycle",
+      "CheckEaster2020",
+      "CheckEaster2020Notice",
       "CheckCouponList",
       "CheckWinStreak",
       "CheckMysteryBox",

@@ -1,0 +1,143 @@
+#include "activity/easter2020/Easter2020ActivityBI.h"
+
+#include <memory>
+
+#include "activity/easter2020/Easter2020ActivityModel.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "protocol/Protocol.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageCookActivity.h"
+#include "storage/StorageManager.h"
+
+namespace Corvane {
+
+namespace {
+
+using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+
+Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
+std::string Owned() { return std::to_string(M().MyCardsCount()); }
+std::string Won() { return std::to_string(M().GetLevelCompletedCount() + 1); }
+
+// The album's card, debris and puzzle types; -1 without an album.
+int CardType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryCardType() : -1; }
+int DebrisType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryDebrisType() : -1; }
+int PuzzleType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryPuzzleType() : -1; }
+
+}  // namespace
+
+int Easter2020ActivityBI::RoundCount() {
+  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+  return cook ? cook->ActivityDataNew.Get().ActivityEaster2020.Count() : 0;
+}
+
+void Easter2020ActivityBI::SendEvent(int eventAction, bool isAuto, const std::string& data1, const std::string& data2) {
+  BiEventRM9::OpsEvent event;
+  event.set_event_id(M().ActivityId);
+  event.set_event_type(static_cast<BiEventRM9::OpsEventType>(kEventType));
+  event.set_event_action(static_cast<BiEventRM9::OpsEventAction>(eventAction));
+  event.set_is_auto(isAuto);
+  event.set_round(static_cast<uint32_t>(RoundCount()));
+  event.set_data1(data1);
+  event.set_data2(data2);
+  RMBI::SendEvent(event);
+}
+
+void Easter2020ActivityBI::ShowButton() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby"); }
+void Easter2020ActivityBI::ShowNotice(bool isAuto) { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, isAuto); }
+void Easter2020ActivityBI::ShowMain(bool isAuto, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, isAuto, Owned(), data2);
+}
+void Easter2020ActivityBI::PopLevelEntry(const std::string& data1, bool isAuto) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_ENTRY, isAuto, data1);
+}
+void Easter2020ActivityBI::ClickNoticePlay(const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_PLAY, false, Owned(), data2);
+}
+void Easter2020ActivityBI::ClickPlay(const std::string& data1) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_PLAY, false, data1);
+}
+void Easter2020ActivityBI::ShowHelp() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_HELP, false); }
+void Easter2020ActivityBI::ShowGoldenCoupon() {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_GOLDEN_TICKET_PURCHASE, false, Owned());
+}
+void Easter2020ActivityBI::ClickBuyGoldenCoupon() {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_PURCHASE, false, std::to_string(M().GoldenCouponShopItemId), Owned());
+}
+void Easter2020ActivityBI::ShowStageRewardsTip(int stageId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_VIEW_REWARD, false, Owned(), std::to_string(stageId));
+}
+void Easter2020ActivityBI::ShowStageRewards(int stageId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_REWARD, true, Owned(), std::to_string(stageId));
+}
+void Easter2020ActivityBI::QuitPopup(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP, true, std::to_string(levelId), data2);
+}
+void Easter2020ActivityBI::QuitNo(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO, false, std::to_string(levelId), data2);
+}
+void Easter2020ActivityBI::QuitYes(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, false, std::to_string(levelId), data2);
+}
+void Easter2020ActivityBI::ShowBuy(int cardId, bool enough) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_POP, false, std::to_string(cardId), enough ? "True" : "False");
+}
+void Easter2020ActivityBI::ShowShortage(int cardId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE, false, std::to_string(cardId));
+}
+void Easter2020ActivityBI::Completed() {
+  const bool open = Easter2020ActivityModelHelper::CurrentState() == Easter2020ActivityModelHelper::ActivityState::Open;
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_NEW_PHASE, false, open ? "unlock" : "countdown", open ? "2" : "1");
+}
+void Easter2020ActivityBI::ClaimPassLevelBonus(int eggLevel) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_CLAIM_REWARD, false, Won(), std::to_string(eggLevel));
+}
+void Easter2020ActivityBI::GetGoldenReward(int cardId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_GOLDEN_TICKET_CLAIM_REWARDS, false, Won(), std::to_string(cardId));
+}
+
+bool Easter2020ActivityBI::SaveCard(const std::string& albumType, int cardId, bool isReward) {
+  if (albumType != Easter2020ActivityModel::kTypeName) return false;
+  if (isReward) {
+    RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_CLAIM_EVENT_REWARD);
+    args.data1 = "-1";
+    for (const auto& stage : M().Config().Stages())
+      if (stage && stage->RewardCard() == cardId) {
+        args.data1 = std::to_string(stage->Id());
+        break;
+      }
+    args.data2 = std::to_string(CardType());
+    args.data3 = std::to_string(PuzzleType());
+    args.data4 = std::to_string(cardId);
+    RMBI::SendItemChangeEvent(BiEventRM9::ITEM_CARD, 1, 0, args);
+  } else {
+    RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_REDEEM_CARD);
+    args.data1 = std::to_string(CardType());
+    args.data2 = std::to_string(PuzzleType());
+    args.data4 = std::to_string(cardId);
+    RMBI::SendItemChangeEvent(BiEventRM9::ITEM_CARD, 1, 0, args);
+  }
+  return true;
+}
+
+RMBI::ItemChangeReasonArgs Easter2020ActivityBI::RedeemCardItemChangeReason(int cardId) {
+  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_REDEEM_CARD);
+  args.data1 = std::to_string(DebrisType());
+  args.data2 = std::to_string(cardId);
+  return args;
+}
+
+RMBI::ItemChangeReasonArgs Easter2020ActivityBI::PassLevelItemChangeReason(int activityLevelId) {
+  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL);
+  args.data1 = std::to_string(activityLevelId);
+  return args;
+}
+
+RMBI::ItemChangeReasonArgs Easter2020ActivityBI::RewardItemChangeReason(const std::string& data2) {
+  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_CLAIM_EVENT_REWARD);
+  args.data1 = M().ActivityId;
+  args.data2 = data2;
+  return args;
+}
+
+}  // namespace Corvane

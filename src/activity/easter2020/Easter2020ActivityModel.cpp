@@ -1,0 +1,609 @@
+#include "activity/easter2020/Easter2020ActivityModel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <sstream>
+
+#include "activity/ActivityModel.h"
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/easter2020/Easter2020ActivityBI.h"
+#include "activity/level/ActivityLevelConfig.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/Preferences.h"
+#include "engine/Seam.h"
+#include "level/core/LevelCollection.h"
+#include "level/customers/AvatarConfig.h"
+#include "protocol/Protocol.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageCookActivity.h"
+#include "storage/StorageGalleryRecords.h"
+#include "storage/StorageLevelEventRecords.h"
+#include "storage/StorageManager.h"
+
+namespace Corvane {
+
+namespace {
+
+using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+using CorvaneKit::Storage::StorageCookEaster2020Activity;
+using State = Easter2020ActivityModelHelper::ActivityState;
+
+constexpr int64_t kDayMs = 86'400'000;
+// Coupons delivered before their event's entry arrived: shop ids joined with ",".
+constexpr const char* kPendingCouponKey = "Easter2020PendingGoldenCoupons";
+
+std::function<int64_t()>& DeviceClock() {
+  static std::function<int64_t()> clock;
+  return clock;
+}
+
+template <class F, class... A>
+void Window(const F& hook, const char* name, A&&... args) {
+  if (hook) hook(std::forward<A>(args)...);
+  else engine::WarnSeamUnfilled(std::string("Easter2020Windows::") + name, "the Easter window does not open");
+}
+
+std::shared_ptr<Config::RewardsConfig> RewardRow(int rewardId) {
+  return GameConfigManager::Instance()->GetRewardConfig(rewardId);
+}
+
+RMBI::ItemChangeReasonArgs ClaimReason(std::string data1, std::string data2 = {}) {
+  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_CLAIM_EVENT_REWARD);
+  args.data1 = std::move(data1);
+  args.data2 = std::move(data2);
+  return args;
+}
+
+std::vector<int> PendingCoupons() {
+  std::vector<int> out;
+  std::stringstream in(engine::Preferences::GetString(kPendingCouponKey));
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    int id = 0;
+    auto [p, ec] = std::from_chars(item.data(), item.data() + item.size(), id);
+    if (ec == std::errc() && p == item.data() + item.size()) out.push_back(id);
+  }
+  return out;
+}
+
+void SetPendingCoupons(const std::vector<int>& ids) {
+  std::string text;
+  for (int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+  engine::Preferences::SetString(kPendingCouponKey, text);
+}
+
+}  // namespace
+
+Easter2020Windows& Easter2020Windows::Instance() {
+  static Easter2020Windows windows;
+  return windows;
+}
+
+Easter2020ActivityModel::Easter2020ActivityModel()
+    : levelConfig_("Easter2020LevelConfigManager", kWorldId, kMapId, "audios/bgm/bgm_easter.ab") {
+  activityName = kFolder;
+}
+
+void Easter2020ActivityModel::SetDeviceClock(std::function<int64_t()> clock) { DeviceClock() = std::move(clock); }
+
+int64_t Easter2020ActivityModel::DeviceNowMs() {
+  if (DeviceClock()) return DeviceClock()();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// ---- entry and state -------------------------------------------------------------------------
+
+void Easter2020ActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
+                                                 uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
+                                                 bool manualEnd, const std::string& configJson,
+                                                 const std::string& activitySubType) {
+  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
+                                     configJson, activitySubType);
+  Config().InitConfigs(configJson);
+  levelConfig_.InitConfigs();
+  AvatarNames.clear();
+  for (const auto& npc : Config().NPCNames()) {
+    if (!npc) continue;
+    AvatarNames.push_back(npc->NpcNameList());
+    AvatarConfig::InitActivity(activityType, npc->NpcNameList());
+  }
+  GalleryActivityConfig = nullptr;
+  for (const auto& row : GalleryConfigManager::Instance()->ActivityConfigs)
+    if (row && row->ActivityType() == kTypeName) {
+      GalleryActivityConfig = row;
+      break;
+    }
+  ApplyPendingCoupon();
+}
+
+bool Easter2020ActivityModel::IsActivityAvailable() {
+  auto cfg = EventConfig();
+  if (!cfg) return false;
+  return ActivityModel::Instance()->CheckOpenType(cfg->OpenType(), cfg->OpenTypeParam(), "Easter2020" + ActivityId,
+                                                  true);
+}
+
+bool Easter2020ActivityModel::IsFinished() {
+  return AllStagesClaimed() && IsGetAllGoldenReward() && IsFinishAllLevelPassBonus();
+}
+
+bool Easter2020ActivityModel::IsActivityOpened() {
+  return ActivityEntity::IsActivityOpened(false) && IsActivityAvailable() && !IsFinished();
+}
+
+bool Easter2020ActivityModel::IsActivityInReward() {
+  return ActivityEntity::IsActivityInReward() && IsActivityAvailable() && !IsFinished();
+}
+
+bool Easter2020ActivityModel::IsGalleryUnlocked() {
+  return ActivityEntity::IsActivityOpened(false) || ActivityEntity::IsActivityInReward();
+}
+
+// ---- save record and bells ---------------------------------------------------------------------
+
+std::shared_ptr<StorageCookEaster2020Activity> Easter2020ActivityModel::GetStorage() {
+  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+  if (!cook) return nullptr;
+  auto& holder = cook->ActivityDataNew.Get();
+  if (auto r = CorvaneKit::Storage::FindActivityRecord<StorageCookEaster2020Activity>(holder, ActivityId)) return r;
+  auto r = std::make_shared<StorageCookEaster2020Activity>();
+  if (auto cfg = EventConfig()) r->Bell = cfg->FreeToken();
+  holder.ActivityEaster2020.Set(ActivityId, r);
+  return r;
+}
+
+bool Easter2020ActivityModel::AllStagesClaimed() {
+  auto r = GetStorage();
+  return r && r->ClaimedFinalReward();
+}
+
+int Easter2020ActivityModel::Bell() {
+  auto r = GetStorage();
+  return r ? r->Bell() : 0;
+}
+
+bool Easter2020ActivityModel::IsMultiSnowStarted() {
+  if (!IsActivityOpened()) return false;
+  const uint64_t now = Now();
+  if (now <= StartTime) return false;
+  const uint64_t open = Config().GetMultiSnowStartSecond();
+  // Seconds to ms without overflow: a start further than the clock can reach never comes.
+  if (open > std::numeric_limits<uint64_t>::max() / 1000) return false;
+  return now - StartTime > open * 1000;
+}
+
+void Easter2020ActivityModel::ChangeBell(int score, const RMBI::ItemChangeReasonArgs& reason) {
+  auto r = GetStorage();
+  if (!r) return;
+  const int before = r->Bell();
+  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_TOKEN, score, static_cast<uint64_t>(std::max(0, before)), reason,
+                            "Easter");
+  const int64_t after = static_cast<int64_t>(before) + score;
+  r->Bell = static_cast<int32_t>(
+      std::clamp<int64_t>(after, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int Easter2020ActivityModel::GetDiamond(int snow) const {
+  auto cfg = EventConfig();
+  if (!cfg || snow <= 0) return 0;
+  const float value = std::ceil(static_cast<float>(snow) * cfg->ExchangeRate());
+  if (!std::isfinite(value) || value <= 0.0f) return 0;
+  if (value >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
+}
+
+// ---- album -------------------------------------------------------------------------------------
+
+std::shared_ptr<GalleryActivityModel> Easter2020ActivityModel::GetGalleryActivityModel() const {
+  return GalleryActivityModelManager::Instance()->FindModel(kTypeName);
+}
+
+int Easter2020ActivityModel::MyCardsCount() const {
+  auto album = GetGalleryActivityModel();
+  return album ? GalleryActivityModelManager::Instance()->MyCardsCount(album.get()) : 0;
+}
+
+bool Easter2020ActivityModel::RedeemCard(int cardId) {
+  auto card = Config().GetCardConfig(cardId);
+  if (!card || card->RedeemPrice() < 0 || GalleryActivityModelManager::Instance()->IsMyCard(cardId) ||
+      Bell() < card->RedeemPrice())
+    return false;
+  ChangeBell(-card->RedeemPrice(), Easter2020ActivityBI::RedeemCardItemChangeReason(cardId));
+  GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
+  return true;
+}
+
+Easter2020ActivityModel::Redeem Easter2020ActivityModel::RedeemCardWithDiamonds(int cardId) {
+  auto card = Config().GetCardConfig(cardId);
+  if (!card || card->RedeemPrice() < 0 || GalleryActivityModelManager::Instance()->IsMyCard(cardId))
+    return Redeem::NotForSale;
+  const int bells = std::max(0, Bell());
+  const int diamonds = GetDiamond(card->RedeemPrice() - bells);
+  auto reason = Easter2020ActivityBI::RedeemCardItemChangeReason(cardId);
+  if (DiamondModel::Instance()->DiamondNumber() < diamonds) return Redeem::NoDiamonds;
+  if (diamonds > 0 && !DiamondModel::Instance()->CostDiamond(diamonds, reason, true)) return Redeem::NoDiamonds;
+  if (bells > 0) ChangeBell(-bells, reason);
+  GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
+  return Redeem::Done;
+}
+
+// ---- levels ------------------------------------------------------------------------------------
+
+std::shared_ptr<ActivityLevelConfig> Easter2020ActivityModel::GetLevel() {
+  auto r = GetStorage();
+  for (const auto& row : levelConfig_.Levels().ActivityLevelConfigs()) {
+    if (!row) continue;
+    bool won = false;
+    if (!r || !r->LevelResult.TryGetValue(std::to_string(row->ActivityLevelId()), won) || !won) return row;
+  }
+  return nullptr;
+}
+
+int Easter2020ActivityModel::GetLevelCompletedCount() {
+  auto r = GetStorage();
+  if (!r) return 0;
+  int n = 0;
+  for (const auto& [key, won] : r->LevelResult)
+    if (won) ++n;
+  return n;
+}
+
+bool Easter2020ActivityModel::AllLevelsCompleted() { return GetLevelCompletedCount() == GetMaxLevelCount(); }
+
+int Easter2020ActivityModel::GetMaxLevelCount() {
+  return static_cast<int>(levelConfig_.Levels().ActivityLevelConfigs().size());
+}
+
+void Easter2020ActivityModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool isActivityOpened) {
+  if (isActivityOpened) {
+    for (const std::string& name : AvatarNames) AvatarConfig::InitActivity(kTypeName, name);
+  } else {
+    AvatarConfig::ClearCollectionAvatarNames(kTypeName);
+  }
+}
+
+void Easter2020ActivityModel::SaveResult(LevelCollection& lc) {
+  int score = lc.GetCurrentActivityCount(ActivityType);
+  if (score > 0 && IsMultiSnowStarted() && GetMultiSnow() > 1) {
+    const int64_t multiplied = static_cast<int64_t>(score) * GetMultiSnow();
+    score = static_cast<int>(std::min<int64_t>(multiplied, std::numeric_limits<int32_t>::max()));
+  }
+  ChangeBell(score, Easter2020ActivityBI::PassLevelItemChangeReason(lc.ActivityLevelId));
+  if (auto r = GetStorage()) r->LevelResult.Set(std::to_string(lc.ActivityLevelId), true);
+  if (!(IsActivityOpened() && !IsActivityInReward())) AvatarConfig::ClearCollectionAvatarNames(kTypeName);
+}
+
+// ---- stages ------------------------------------------------------------------------------------
+
+bool Easter2020ActivityModel::IsStageClaimed(int stageId) {
+  auto r = GetStorage();
+  bool claimed = false;
+  return r && r->ClaimedStage.TryGetValue(stageId, claimed) && claimed;
+}
+
+bool Easter2020ActivityModel::CanStageBeClaimed(int stageId) {
+  for (const auto& row : Config().Stages())
+    if (row && row->Id() == stageId) return !IsStageClaimed(stageId) && MyCardsCount() >= row->NeedCard();
+  return false;
+}
+
+bool Easter2020ActivityModel::ClaimStage(int stageId) {
+  if (!CanStageBeClaimed(stageId)) return false;
+  auto r = GetStorage();
+  std::shared_ptr<ActivityStage> stage;
+  for (const auto& row : Config().Stages())
+    if (row && row->Id() == stageId) {
+      stage = row;
+      break;
+    }
+  if (!r || !stage) return false;
+  const auto& types = stage->RewardType();
+  const auto& counts = stage->RewardCount();
+  for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
+    auto def = RewardRow(types[i]);
+    if (!def || counts[i] <= 0) continue;
+    auto reason = ClaimReason(std::to_string(stageId));
+    if (def->Type() == static_cast<int>(Config::RewardType::Gem))
+      DiamondModel::Instance()->AddDiamond(counts[i], reason, GetWay::Free, false);
+    else
+      CommonUtils::AddRewardById(types[i], static_cast<uint32_t>(counts[i]), reason);
+  }
+  if (stage->RewardCard() >= 0) GalleryActivityModelManager::Instance()->SaveCard(stage->RewardCard(), true);
+  r->ClaimedStage.Set(stageId, true);
+  const auto& stages = Config().Stages();
+  if (!stages.empty() && stages.back() && stages.back()->Id() == stageId) r->ClaimedFinalReward = true;
+  return true;
+}
+
+void Easter2020ActivityModel::AfterClaimStage(int stageId) {
+  const auto& stages = Config().Stages();
+  if (!stages.empty() && stages.back() && stages.back()->Id() == stageId) Easter2020ActivityModelHelper::OnSnowCompleted();
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityStageCompletedEvent>(
+      static_cast<::EActivityType>(static_cast<int32_t>(ActivityType)), stageId));
+}
+
+// ---- eggs --------------------------------------------------------------------------------------
+
+std::shared_ptr<Easter2020LevelPassBonusConfig> Easter2020ActivityModel::GetLevelPassBonusConfig(int configId) const {
+  for (const auto& row : Config().LevelPassBonusConfigs())
+    if (row->Id() == configId) return row;
+  return nullptr;
+}
+
+std::shared_ptr<Easter2020LevelPassBonusConfig> Easter2020ActivityModel::GetCurLevelPassBonusConfig() {
+  const auto& rows = Config().LevelPassBonusConfigs();
+  if (rows.empty()) return nullptr;
+  const int c = GetLevelCompletedCount();
+  for (const auto& row : rows)
+    if (row->UnlockActivityLevelId() > c) return row;
+  return rows.back();
+}
+
+std::shared_ptr<Easter2020LevelPassBonusConfig> Easter2020ActivityModel::GetPreLevelPassBonusConfig() {
+  const int c = GetLevelCompletedCount();
+  std::shared_ptr<Easter2020LevelPassBonusConfig> passed;
+  for (const auto& row : Config().LevelPassBonusConfigs()) {
+    if (row->UnlockActivityLevelId() > c) break;
+    passed = row;
+  }
+  return passed;
+}
+
+std::shared_ptr<Easter2020LevelPassBonusConfig> Easter2020ActivityModel::GetNextLevelPassBonusConfig() {
+  const auto& rows = Config().LevelPassBonusConfigs();
+  auto cur = GetCurLevelPassBonusConfig();
+  if (!cur) return nullptr;
+  auto it = std::find(rows.begin(), rows.end(), cur);
+  if (it == rows.end() || std::next(it) == rows.end()) return rows.back();
+  return *std::next(it);
+}
+
+int Easter2020ActivityModel::GetCurLevelPass() {
+  auto row = GetCurLevelPassBonusConfig();
+  return row ? row->UnlockActivityLevelId() : 0;
+}
+
+int Easter2020ActivityModel::GetPreLevelPass() {
+  auto row = GetPreLevelPassBonusConfig();
+  return row ? row->UnlockActivityLevelId() : 0;
+}
+
+int Easter2020ActivityModel::GetCurLevelPassLeftLevel() {
+  if (!GetCurLevelPassBonusConfig()) return 0;
+  return GetCurLevelPass() - GetLevelCompletedCount();
+}
+
+bool Easter2020ActivityModel::IsFinishAllLevelPassBonus() {
+  auto r = GetStorage();
+  const int claimed = r ? r->FinishLevelPassBound() : 0;
+  return claimed >= static_cast<int>(Config().LevelPassBonusConfigs().size());
+}
+
+void Easter2020ActivityModel::ClaimLevelPassBonus() {
+  auto r = GetStorage();
+  if (!r) return;
+  const int p = r->FinishLevelPassBound();
+  if (p < 0 || p >= static_cast<int>(Config().LevelPassBonusConfigs().size())) return;
+  auto row = GetLevelPassBonusConfig(p + 1);
+  if (!row) return;
+  if (row->RewardTokenCount() > 0) {
+    int64_t bells = row->RewardTokenCount();
+    if (IsMultiSnowStarted()) bells *= GetMultiSnow();
+    ChangeBell(static_cast<int>(std::min<int64_t>(bells, std::numeric_limits<int32_t>::max())),
+               Easter2020ActivityBI::RewardItemChangeReason("easteregg"));
+  }
+  const auto& types = row->RewardType();
+  const auto& counts = row->RewardCount();
+  for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
+    if (!RewardRow(types[i]) || counts[i] <= 0) continue;
+    CommonUtils::AddRewardById(types[i], static_cast<uint32_t>(counts[i]),
+                               ClaimReason(std::to_string(row->Id()), "easteregg"));
+  }
+  r->FinishLevelPassBound = p + 1;
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<LevelPassBonusRefreshMainUIEvent>());
+  Easter2020ActivityBI::ClaimPassLevelBonus(p + 1);
+}
+
+// ---- golden coupon -----------------------------------------------------------------------------
+
+std::string Easter2020ActivityModel::GetGoldenCouponPrice() {
+  auto cfg = EventConfig();
+  return cfg ? StoreUIModel::Instance()->GetPrice(cfg->PassShopId()) : std::string();
+}
+
+void Easter2020ActivityModel::TryPopBuyGoldenCouponRewardUi(const Config::ShopConfig& shopConfig,
+                                                            const std::string& transactionID) {
+  auto cfg = EventConfig();
+  auto r = initedFromServer() && cfg ? GetStorage() : nullptr;
+  if (!r) {
+    // Paid before this run knows its event: kept until the entry arrives.
+    std::vector<int> pending = PendingCoupons();
+    pending.push_back(shopConfig.Id());
+    SetPendingCoupons(pending);
+    LogWarning("Easter2020: golden coupon {0} kept until the event entry arrives", shopConfig.Id());
+    return;
+  }
+  r->GoldenCouponState = true;
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BuyGoldenCouponRefreshUIEvent>());
+  if (Easter2020ActivityModelHelper::CurrentState() != State::None)
+    Window(Easter2020Windows::Instance().openGoldenPropsNotice, "openGoldenPropsNotice");
+  StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(shopConfig, 101, 0, transactionID, nullptr);
+}
+
+void Easter2020ActivityModel::ApplyPendingCoupon() {
+  std::vector<int> pending = PendingCoupons();
+  auto cfg = EventConfig();
+  if (pending.empty() || !cfg) return;
+  auto mine = std::find(pending.begin(), pending.end(), cfg->PassShopId());
+  if (mine == pending.end()) return;
+  auto r = GetStorage();
+  if (!r) return;
+  r->GoldenCouponState = true;
+  pending.erase(mine);
+  SetPendingCoupons(pending);
+}
+
+int Easter2020ActivityModel::GetGoldenCoupoRewardState(int cardId) {
+  if (!GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return 0;
+  auto r = GetStorage();
+  if (!r || !r->GoldenCouponState()) return 1;
+  bool claimed = false;
+  return r->GoldenCouponClaimReward.TryGetValue(cardId, claimed) && claimed ? 3 : 2;
+}
+
+bool Easter2020ActivityModel::ClaimGoldenReward(int cardId) {
+  // Only an owned card with the coupon bought and its reward unclaimed pays.
+  if (GetGoldenCoupoRewardState(cardId) != 2) return false;
+  auto r = GetStorage();
+  if (!r) return false;
+  r->GoldenCouponClaimReward.Set(cardId, true);
+  auto card = Config().GetCardConfig(cardId);
+  if (!card) return true;
+  const auto& types = card->GoldenTicketRewardType();
+  const auto& counts = card->GoldenTicketRewardCount();
+  if (!types.empty() && !counts.empty() && RewardRow(types.front()) && counts.front() > 0) {
+    CommonUtils::AddRewardById(types.front(), static_cast<uint32_t>(counts.front()),
+                               ClaimReason(std::to_string(types.front()), "goldenticket"));
+    Easter2020ActivityBI::GetGoldenReward(cardId);
+  }
+  if (GalleryConfigManager::Instance()->ActivityCardConfigsDict.count(cardId))
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<Easter2020GoldenRewardEvent>(cardId));
+  return true;
+}
+
+bool Easter2020ActivityModel::IsGetAllGoldenReward() {
+  auto r = GetStorage();
+  for (const auto& card : Config().Cards()) {
+    if (!card) continue;
+    if (!r || !r->GoldenCouponClaimReward.ContainsKey(card->CardID())) return false;
+  }
+  return true;
+}
+
+// ---- lobby -------------------------------------------------------------------------------------
+
+bool Easter2020ActivityModel::CheckActivityNoticePop() {
+  if (!(IsActivityOpened() || IsActivityInReward()) || !mNeedOpenEaster) return false;
+  mNeedOpenEaster = false;
+  Window(Easter2020Windows::Instance().openMain, "openMain", std::string("lobby"));
+  return true;
+}
+
+#ifndef NDEBUG
+void Easter2020ActivityModel::DEBUG_GetAllCard() {
+  for (const auto& card : Config().Cards())
+    if (card && card->CardID() >= 20001) GalleryActivityModelManager::Instance()->SaveCard(card->CardID(), false);
+}
+
+void Easter2020ActivityModel::DEBUG_GetAllStateBox() {
+  for (const auto& stage : Config().Stages())
+    if (stage && stage->ActivityConfigId() == 1) ClaimStage(stage->Id());
+}
+
+void Easter2020ActivityModel::DEBUG_PassAllLevel() {
+  auto r = GetStorage();
+  if (!r) return;
+  r->LevelResult.Clear();
+  for (int i = 1; i <= GetMaxLevelCount(); ++i) r->LevelResult.Set(std::to_string(i), true);
+}
+
+void Easter2020ActivityModel::DEBUG_FinishAll() {
+  DEBUG_GetAllCard();
+  DEBUG_GetAllStateBox();
+  DEBUG_PassAllLevel();
+}
+#endif
+
+// ---- helper ------------------------------------------------------------------------------------
+
+State Easter2020ActivityModelHelper::CurrentState() {
+  auto& m = Easter2020Model();
+  if (m.IsActivityOpened()) return State::Open;
+  if (m.IsActivityInReward()) return State::Reward;
+  return State::None;
+}
+
+EActivityType Easter2020ActivityModelHelper::CurrentActivityType() {
+  return CurrentState() == State::None ? ActivityTypes::NONE : Easter2020Model().ActivityType;
+}
+
+std::string Easter2020ActivityModelHelper::GetLeftTimeStr(State state) {
+  if (state == State::None) state = CurrentState();
+  if (state == State::Reward) return Easter2020Model().GetActivityRewardLeftTimeString();
+  if (state == State::Open) return Easter2020Model().GetActivityLeftTimeString();
+  return {};
+}
+
+bool Easter2020ActivityModelHelper::CheckActivityNoticePop() {
+  const State s = CurrentState();
+  if (s == State::None) return false;
+  auto& m = Easter2020Model();
+  const std::string key = m.ActivityId + (s == State::Open ? "Open" : "Reward") + "NoticePop";
+  const int64_t now = Easter2020ActivityModel::DeviceNowMs();
+  // The last pop in whole milliseconds (64 bits, as text); a value that does not read counts as none.
+  if (engine::Preferences::HasKey(key)) {
+    const std::string text = engine::Preferences::GetString(key);
+    int64_t last = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), last);
+    if (ec == std::errc() && p == text.data() + text.size() && now - last < kDayMs) return false;
+  }
+  engine::Preferences::SetString(key, std::to_string(now));
+  if (s != State::Open) return false;
+  Window(Easter2020Windows::Instance().openNotice, "openNotice", true);
+  return true;
+}
+
+bool Easter2020ActivityModelHelper::CheckDoubleRewardNoticePop() {
+  const State s = CurrentState();
+  auto& m = Easter2020Model();
+  if (s == State::None || !m.IsMultiSnowStarted()) return false;
+  const std::string key = m.ActivityId + (s == State::Open ? "Open" : "Reward") + "Easter2020DoubleRewardNoticePop";
+  if (engine::Preferences::HasKey(key)) return false;
+  engine::Preferences::SetInt(key, 1);
+  Easter2020ActivityBI::ShowNotice(false);
+  Window(Easter2020Windows::Instance().openDoubleRewardNotice, "openDoubleRewardNotice");
+  return true;
+}
+
+bool Easter2020ActivityModelHelper::NothingHappenedInRewardTime() {
+  if (CurrentState() != State::Reward) return false;
+  auto r = Easter2020Model().GetStorage();
+  return !r || !r->OpenedWindow();
+}
+
+void Easter2020ActivityModelHelper::OnSnowCompleted() {
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityUpdateEvent>());
+  Easter2020ActivityBI::Completed();
+}
+
+#ifndef NDEBUG
+void Easter2020ActivityModelHelper::ResetStorageActivityData() {
+  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+  if (!cook) return;
+  cook->ActivityDataNew.Get().ActivityEaster2020.Clear();
+  Easter2020Model().GetStorage();
+  // Only this event's album cards; other events' albums keep theirs.
+  if (auto album = Easter2020Model().GetGalleryActivityModel()) {
+    auto& cards = cook->Gallery.Get().ActivityCardsDict;
+    for (const auto& card : album->Cards())
+      if (card) cards.Remove(card->CardId());
+  }
+}
+#endif
+
+}  // namespace Corvane

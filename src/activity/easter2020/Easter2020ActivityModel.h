@@ -1,0 +1,193 @@
+#pragma once
+// The Easter 2020 event (type 25): designed levels on map 98 of world 99
+// earn bells; bells redeem album cards; owned cards pass stages (the last
+// one is the final reward); won levels reach eggs, claimed one by one in Id
+// order; the golden coupon, a paid item, adds a golden reward to every owned
+// card. Claiming every stage, golden reward and egg ends the event for the
+// player (the album stays reachable).
+//
+// The save record lives under the plain event id and starts with the event
+// row's FreeToken bells. Bells won in a level and from eggs are multiplied
+// once the multiplier row's OpenTime has passed since the start (strictly);
+// spending never is. The windows it opens are reached through
+// Easter2020Windows (unset: nothing opens, one warning). Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/ActivityEntityBaseModel.h"
+#include "activity/ActivityModelInterface.h"
+#include "activity/easter2020/Easter2020ActivityConfigManager.h"
+#include "activity/easter2020/EventMapLevelConfig.h"
+#include "analytics/RMBI.h"
+#include "app/BaseEvent.h"
+
+namespace CorvaneKit::Storage {
+class StorageCookEaster2020Activity;
+}
+namespace Corvane::Config {
+class GalleryActivityConfig;
+class ShopConfig;
+}  // namespace Corvane::Config
+
+namespace Corvane {
+
+class GalleryActivityModel;
+
+// The windows the model opens; each unset member logs one warning when used.
+struct Easter2020Windows {
+  std::function<void(const std::string& source)> openMain;
+  std::function<void(bool isAuto)> openNotice;
+  // The start window of the next event level (`fromLevel`: opened over a level).
+  std::function<void(bool fromLevel)> openStart;
+  std::function<void()> openDoubleRewardNotice;
+  std::function<void()> openGoldenPropsNotice;
+  // The common confirm window with a localized text.
+  std::function<void(const std::string& textKey)> openConfirm;
+  static Easter2020Windows& Instance();
+};
+
+// A card's golden reward was paid ("GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI").
+class Easter2020GoldenRewardEvent : public BaseEvent {
+ public:
+  explicit Easter2020GoldenRewardEvent(int cardId)
+      : BaseEvent("GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI"), CardId(cardId) {}
+  int CardId;
+};
+
+class Easter2020ActivityModel : public ActivityEntityBaseModel<Easter2020ActivityModel>,
+                                public ActivityModelInterface {
+ public:
+  static constexpr const char* kTypeName = "OPS_EVENT_TYPE_EASTER";
+  static constexpr const char* kFolder = "Easter2020";
+  static constexpr int kWorldId = 99;
+  static constexpr int kMapId = 98;
+
+  Easter2020ActivityModel();
+
+  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
+                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
+                          const std::string& activitySubType) override;
+  bool IsActivityOpened() override;
+  bool IsActivityInReward() override;
+  bool IsActivityAvailable();
+  // Every stage, golden reward and egg claimed.
+  bool IsFinished();
+
+  // ---- ActivityModelInterface ----
+  bool IsGalleryUnlocked() override;
+  void Prepare2PlayLevel(LevelCollection& lc, bool isActivityOpened) override;
+  void SaveResult(LevelCollection& lc) override;
+
+  Easter2020ActivityConfigManager& Config() const { return Easter2020ActivityConfigManager::instance(); }
+  EventMapLevelConfig& LevelConfig() { return levelConfig_; }
+  std::shared_ptr<ActivityConfig> EventConfig() const { return Config().GetActivityConfig(); }
+
+  // ---- save record and bells ----
+  std::shared_ptr<CorvaneKit::Storage::StorageCookEaster2020Activity> GetStorage();
+  bool AllStagesClaimed();
+  int Bell();
+  bool IsMultiSnowStarted();
+  int GetMultiSnow() const { return Config().GetMultiSnow(); }
+  void ChangeBell(int score, const RMBI::ItemChangeReasonArgs& reason);
+  // Diamonds for `snow` missing bells: ceil(snow x ExchangeRate) in 32-bit float; 0 without an event row.
+  int GetDiamond(int snow) const;
+
+  // ---- album ----
+  std::shared_ptr<GalleryActivityModel> GetGalleryActivityModel() const;
+  int MyCardsCount() const;
+  // Redeems an unowned card for its price in bells; false when short, owned or unknown.
+  bool RedeemCard(int cardId);
+  // Redeems with every bell held plus the diamonds of the shortfall; nothing
+  // is spent when the diamonds are short.
+  enum class Redeem { Done, NoDiamonds, NotForSale };
+  Redeem RedeemCardWithDiamonds(int cardId);
+
+  // ---- levels ----
+  std::shared_ptr<ActivityLevelConfig> GetLevel();
+  int GetLevelCompletedCount();
+  bool AllLevelsCompleted();
+  int GetMaxLevelCount();
+
+  // ---- stages ----
+  bool IsStageClaimed(int stageId);
+  bool CanStageBeClaimed(int stageId);
+  bool ClaimStage(int stageId);
+  void AfterClaimStage(int stageId);
+
+  // ---- eggs ----
+  std::shared_ptr<Easter2020LevelPassBonusConfig> GetLevelPassBonusConfig(int configId) const;
+  std::shared_ptr<Easter2020LevelPassBonusConfig> GetCurLevelPassBonusConfig();
+  std::shared_ptr<Easter2020LevelPassBonusConfig> GetPreLevelPassBonusConfig();
+  std::shared_ptr<Easter2020LevelPassBonusConfig> GetNextLevelPassBonusConfig();
+  int GetCurLevelPass();
+  int GetPreLevelPass();
+  int GetCurLevelPassLeftLevel();
+  bool IsMultiLevelPassBonus(int /*eggId*/) { return IsMultiSnowStarted(); }
+  void ClaimLevelPassBonus();
+  bool IsFinishAllLevelPassBonus();
+
+  // ---- golden coupon ----
+  std::string GetGoldenCouponPrice();
+  // A delivered coupon of this event's PassShopId: recorded on the record of
+  // the current event id whatever the state; one delivered before the event
+  // entry arrived waits (on the device) for that entry.
+  void TryPopBuyGoldenCouponRewardUi(const Config::ShopConfig& shopConfig, const std::string& transactionID);
+  // 0 not owned, 1 owned without coupon, 2 owned with coupon and unclaimed, 3 claimed.
+  int GetGoldenCoupoRewardState(int cardId);
+  // Pays the card's golden reward in state 2 only; false otherwise.
+  bool ClaimGoldenReward(int cardId);
+  bool IsGetAllGoldenReward();
+
+  // ---- lobby ----
+  void NeedOpenEasterMainUI() { mNeedOpenEaster = true; }
+  bool CheckActivityNoticePop();
+  std::string GetResFolder() const { return kFolder; }
+  std::string GetLoadingResPath() const { return std::string("UI/") + kFolder + "/EasterLoading"; }
+  std::string GetAtlasPath() const { return "UIEaster2020Atlas/UIEaster2020Atlas"; }
+
+#ifndef NDEBUG
+  void DEBUG_FinishAll();
+  void DEBUG_GetAllCard();
+  void DEBUG_GetAllStateBox();
+  void DEBUG_PassAllLevel();
+#endif
+
+  const int GoldenCouponShopItemId = 106;
+  bool mNeedOpenEaster = false;
+  std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
+  std::vector<std::string> AvatarNames;
+
+  // The device clock of the notices (ms since 1970); tests pin it.
+  static void SetDeviceClock(std::function<int64_t()> clock);
+  static int64_t DeviceNowMs();
+  static uint64_t ServerNowMs() { return Now(); }
+
+ private:
+  void ApplyPendingCoupon();
+  EventMapLevelConfig levelConfig_;
+};
+
+// The event's state for its windows and its lobby pieces.
+class Easter2020ActivityModelHelper {
+ public:
+  enum class ActivityState { None = 0, Open = 1, Reward = 2 };
+  static Easter2020ActivityModel& Easter2020Model() { return *Easter2020ActivityModel::Instance(); }
+  static ActivityState CurrentState();
+  static EActivityType CurrentActivityType();
+  static std::string GetLeftTimeStr(ActivityState state);
+  // The daily event notice (Open only; at most once in 24 hours of the device clock).
+  static bool CheckActivityNoticePop();
+  // The multiplier notice, once per event instance.
+  static bool CheckDoubleRewardNoticePop();
+  static bool NothingHappenedInRewardTime();
+  static void OnSnowCompleted();
+#ifndef NDEBUG
+  // Wipes the event's records and this event's album cards.
+  static void ResetStorageActivityData();
+#endif
+};
+
+}  // namespace Corvane

@@ -1,0 +1,100 @@
+#include "activity/easter2020/Easter2020Install.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "activity/ActivityModel.h"
+#include "activity/ActivityModelInterface.h"
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/easter2020/Easter2020ActivityBI.h"
+#include "activity/easter2020/Easter2020ActivityModel.h"
+#include "activity/easter2020/Easter2020LevelEvent.h"
+#include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "activity/easter2020/Easter2020Windows.h"
+#include "activity/level/ActivityUtils.h"
+#include "activity/ui/ActivityButtonListController.h"
+#include "config/GameTables.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/TypeName.h"
+
+namespace Corvane {
+
+namespace {
+
+constexpr const char* kCouponCallback = "Easter2020GoldenCoupon";
+constexpr const char* kReopenCheck = "CheckEaster2020";
+constexpr const char* kNoticeCheck = "CheckEaster2020Notice";
+constexpr EActivityType kType = static_cast<EActivityType>(25);
+
+Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
+
+bool RouteCard(const Config::GalleryActivityCardConfig& row, int cardId, bool isReward) {
+  return Easter2020ActivityBI::SaveCard(row.ActivityType(), cardId, isReward);
+}
+
+// Golden items share one product type: only this event's coupon is taken.
+void DeliverCoupon(const Config::ShopConfig& shopConfig, BIIAPExtra& /*extra*/) {
+  auto cfg = M().EventConfig();
+  // Without the event row yet, the model keeps the id until the entry tells whether it is its coupon.
+  if (cfg && cfg->PassShopId() != shopConfig.Id()) return;
+  M().TryPopBuyGoldenCouponRewardUi(shopConfig, {});
+}
+
+// The quit warning of a level that collected bells.
+class Easter2020LevelUi final : public ILevelUiEvents {
+ public:
+  bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
+                       std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
+    return Easter2020DiscontinueWarningController::Open(std::move(actionOpenLastWindow),
+                                                        std::move(closeWarningCallback), level, failOrQuit);
+  }
+};
+
+Easter2020LevelUi& LevelUi() {
+  static Easter2020LevelUi ui;
+  return ui;
+}
+
+}  // namespace
+
+void InstallEaster2020() {
+  Easter2020ActivityModel::RegisterReceiver(kType);
+  ActivityLevelModels::Register(
+      kType, []() -> ActivityModelInterface* { return Easter2020ActivityModel::Instance(); },
+      []() -> ActivityConfigManagerInterface* { return &Easter2020ActivityConfigManager::instance(); });
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Easter2020, std::make_shared<Easter2020LevelEvent>());
+  GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Easter2020, &RouteCard);
+  LevelUiServices::AddEvents(&LevelUi());
+  StoreUIModel::Instance()->AddOnGetIPARewardCallback(kCouponCallback, &DeliverCoupon,
+                                                      static_cast<int>(StoreUIModel::ProductType::Gold));
+  // The lobby: the main window after an event level, then the daily and the multiplier notice.
+  LobbyFeatureChecks::Register(kReopenCheck, [] { return M().CheckActivityNoticePop(); });
+  LobbyFeatureChecks::Register(kNoticeCheck, [] {
+    return Easter2020ActivityModelHelper::CheckActivityNoticePop() ||
+           Easter2020ActivityModelHelper::CheckDoubleRewardNoticePop();
+  });
+  ActivityButtonListController::RegisterButton(Easter2020ButtonController::kSlot,
+                                               [](engine::Transform* list) -> engine::Component* {
+                                                 return Easter2020ButtonController::CreateButton(list);
+                                               });
+  InstallEaster2020Windows();
+}
+
+void UninstallEaster2020() {
+  ActivityModel::UnregisterReceiver(kType, engine::FullTypeName<Easter2020ActivityModel>());
+  ActivityLevelModels::Unregister(kType);
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Easter2020, nullptr);
+  LevelUiServices::RemoveEvents(&LevelUi());
+  GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Easter2020, {});
+  LobbyFeatureChecks::Unregister(kReopenCheck);
+  LobbyFeatureChecks::Unregister(kNoticeCheck);
+  ActivityButtonListController::UnregisterButton(Easter2020ButtonController::kSlot);
+  Easter2020Windows::Instance() = Easter2020Windows{};
+}
+
+}  // namespace Corvane

@@ -1,0 +1,230 @@
+#include "activity/easter2020/Easter2020LevelWidgets.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "activity/easter2020/Easter2020ActivityBI.h"
+#include "activity/easter2020/Easter2020ActivityModel.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/level/ActivityUtils.h"
+#include "app/AudioManager.h"
+#include "config/LocalizationManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "level/customers/Avatar.h"
+#include "level/customers/AvatarConfig.h"
+#include "level/customers/Customer.h"
+#include "level/customers/OrderFrameController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "ui/widgets/FlyTransformEffect.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020GameUIController, Easter2020GameUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020FloatingObjectController, Easter2020FloatingObjectController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020DiscontinueWarningController, Easter2020DiscontinueWarningController);
+
+namespace Corvane {
+
+namespace {
+Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
+}  // namespace
+
+int Easter2020LevelBells(const LevelCollection* lc) {
+  if (!lc || !lc->LevelResult) return 0;
+  const auto& counts = lc->LevelResult->CurrentActivityCount;
+  auto it = counts.find(Easter2020ActivityModel::kTypeName);
+  return it == counts.end() ? 0 : it->second;
+}
+
+bool Easter2020CollectsIn(const LevelCollection* lc) {
+  if (!lc || !ActivityUtils::IsActivityAvailableInGameState(M().ActivityType) || !M().IsActivityOpened()) return false;
+  auto it = lc->IsCollectionActivity.find(Easter2020ActivityModel::kTypeName);
+  return it != lc->IsCollectionActivity.end() && it->second;
+}
+
+// ---- bell counter ------------------------------------------------------------------------------
+
+Easter2020GameUIController* Easter2020GameUIController::Create(const std::string& path, LevelCollection* lc,
+                                                               engine::GameObject* parent) {
+  if (!parent || !Easter2020CollectsIn(lc)) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent);
+  if (!go) {
+    engine::Debug::LogError("Easter2020GameUI: the counter layout " + path + " does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<Easter2020GameUIController>();
+}
+
+int Easter2020GameUIController::IconCount(int bellNum) { return std::clamp(bellNum, 2, 6); }
+
+void Easter2020GameUIController::Awake() {
+  quantity_ = easter2020ui::TextAt(gameObject(), "__QuantityText");
+  if (quantity_) quantity_->SetText("0");
+}
+
+std::string Easter2020GameUIController::ShownCount() const { return quantity_ ? quantity_->text() : ""; }
+
+void Easter2020GameUIController::FlyCandy(LevelCollection* lc, Customer* customer) {
+  if (!lc || !customer || !customer->Avatar || !customer->OrderController) return;
+  if (!AvatarConfig::IsCollectionAvatarName(Easter2020ActivityModel::kTypeName, customer->Avatar->AvatarName)) return;
+  if (!customer->OrderController->IsProvideAll(false)) return;
+  engine::GameObject* praise = customer->OrderController->PraiseTS.Get();
+  const engine::Vector3 src = praise ? praise->transform()->Position() : transform()->Position();
+  SetData(lc->GetCurrentActivityCount(M().ActivityType), {src.x, src.y});
+}
+
+void Easter2020GameUIController::SetData(int bellNum, engine::Vector2 srcPos) {
+  const engine::Vector3 dst3 = transform()->Position();
+  const engine::Vector2 dst{dst3.x, dst3.y};
+  AudioManager::PlaySound("sfx_bell_get");
+  const std::string path = "UI/" + M().GetResFolder() + "/Easter2020FlyCurrency";
+  engine::Ref<Easter2020GameUIController> self = this;
+  for (int i = 0; i < IconCount(bellNum); ++i) {
+    const float a = engine::Random::Range(-0.4f, 0.2f);
+    const float b = engine::Random::Range(0.4f, 0.9f);
+    const engine::Vector2 control{srcPos.x + (dst.x - srcPos.x) * a, srcPos.y + (dst.y - srcPos.y) * b};
+    engine::GameObject* icon = engine::Resources::InstantiateLayout(path, gameObject());
+    if (!icon) icon = engine::GameObject::Create("Easter2020FlyCurrency");
+    if (icon->transform()->Parent() != transform()) icon->transform()->SetParent(transform(), false);
+    engine::Ref<engine::GameObject> flying = icon;
+    icon->AddComponent<FlyTransformEffect>()->InitData(
+        srcPos, control, dst, kFirstFlight + kFlightStep * static_cast<float>(i), 0, [self, flying, bellNum] {
+          if (!flying || !flying->ActiveSelf()) return;
+          flying->SetActive(false);
+          engine::Destroy(flying.Get());
+          if (self && self->quantity_) self->quantity_->SetText(std::to_string(bellNum));
+        });
+  }
+}
+
+// ---- floating egg counter ---------------------------------------------------------------------------
+
+Easter2020FloatingObjectController* Easter2020FloatingObjectController::Create(engine::GameObject* parent,
+                                                                               LevelCollection* lc, int sortingOrder,
+                                                                               bool inLevel) {
+  if (!parent || !lc || !ActivityUtils::IsActivityAvailableInGameState(M().ActivityType)) return nullptr;
+  auto it = lc->IsCollectionActivity.find(Easter2020ActivityModel::kTypeName);
+  if (it == lc->IsCollectionActivity.end() || !it->second) return nullptr;
+  engine::GameObject* go =
+      engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/Easter2020FloatingObject", parent);
+  if (!go) return nullptr;
+  UIRoot::LocalizePlainTexts(go);
+  auto* counter = go->GetOrAddComponent<Easter2020FloatingObjectController>();
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
+  counter->Show(inLevel);
+  return counter;
+}
+
+std::string Easter2020FloatingObjectController::ShownText() const { return text_ ? text_->text() : ""; }
+
+void Easter2020FloatingObjectController::Show(bool inLevel) {
+  auto& m = M();
+  int eggLevels = m.GetCurLevelPass();
+  const int won = m.GetLevelCompletedCount();
+  auto egg = m.GetCurLevelPassBonusConfig();
+  // The level just won reached an egg exactly: that egg shows, full.
+  const bool justReached = inLevel && won == m.GetPreLevelPass() && m.GetPreLevelPassBonusConfig();
+  if (justReached) {
+    eggLevels = m.GetPreLevelPass();
+    egg = m.GetPreLevelPassBonusConfig();
+  }
+  const std::string eggName = "Easter2020_egg_" + std::to_string(egg ? egg->Id() : 0);
+  if (auto* icon = easter2020ui::ImageAt(gameObject(), "XmasFloatingObject/BgImage/__IconImage"))
+    icon->SetSprite(m.GetAtlasPath(), eggName);
+  text_ = easter2020ui::TextAt(gameObject(), "XmasFloatingObject/QuantityGroup/__QuantityText");
+  const int from = std::max(0, won - 1);
+  if (text_) text_->SetText(std::to_string(from) + "/" + std::to_string(eggLevels));
+  engine::GameObject* tip = justReached ? gameObject()->Find("XmasFloatingObject/BgImage/__IconImage/__ShowTipNode")
+                                        : nullptr;
+  engine::Ref<Easter2020FloatingObjectController> self = this;
+  engine::Ref<engine::GameObject> tipRef = tip;
+  // The count runs up from the level before, later in a level window.
+  StartRoutine([](engine::Ref<Easter2020FloatingObjectController> me, int from, int to, int max, bool delay,
+                  engine::Ref<engine::GameObject> tipNode) -> engine::Routine {
+    co_await engine::WaitForSecondsRealtime{delay ? 1.0 : 0.5};
+    float t = 0;
+    while (me && t < kCountSeconds) {
+      co_await engine::NextFrame{};
+      t += engine::Time::UnscaledDeltaTime();
+      if (!me) co_return;
+      const float share = std::min(1.0f, t / kCountSeconds);
+      const int cur = from + static_cast<int>(static_cast<float>(to - from) * share);
+      if (me->text_) me->text_->SetText(std::to_string(cur) + "/" + std::to_string(max));
+    }
+    if (me && tipNode) easter2020ui::ShowTip(tipNode.Get(), "&key.UI_Easter_2020_finish_notice");
+  }(self, from, won, eggLevels, inLevel, tipRef));
+}
+
+// ---- leave warning -----------------------------------------------------------------------------------
+
+bool Easter2020DiscontinueWarningController::Open(std::function<void()> actionOpenLastWindow,
+                                                  std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                  const std::string& failOrQuit) {
+  if (!lc || !M().IsActivityOpened() || !ActivityUtils::IsActivityAvailableInGameState(M().ActivityType)) return false;
+  if (Easter2020LevelBells(lc) <= 0) return false;
+  Easter2020ActivityBI::QuitPopup(lc->ActivityLevelId, failOrQuit);
+  auto* window = UIManager::Instance()->OpenWindow<Easter2020DiscontinueWarningController>(
+      M().GetResFolder() + "/" + kName, UIWindowType::Normal);
+  if (!window) return false;
+  window->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
+  return true;
+}
+
+void Easter2020DiscontinueWarningController::Init(std::function<void()> actionOpenLastWindow,
+                                                  std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                  const std::string& failOrQuit) {
+  openLast_ = std::move(actionOpenLastWindow);
+  closeWarning_ = std::move(closeWarningCallback);
+  level_ = lc;
+  failOrQuit_ = failOrQuit;
+  easter2020ui::SetText(gameObject(), "ROOT/IconImage/__TargetQuantityText", std::to_string(Easter2020LevelBells(lc)));
+  easter2020ui::SetText(gameObject(), "ROOT/__GetRewardDescriptionText",
+                        easter2020ui::Format("&key.UI_Easter_2020_warning_text", M().GetCurLevelPassLeftLevel()));
+}
+
+void Easter2020DiscontinueWarningController::PrivateAwake() {
+  easter2020ui::WireButton(gameObject(), "ROOT/BottomGroup/ExitButton", [this] { OnCloseClick(); });
+  easter2020ui::WireButton(gameObject(), "ROOT/BottomGroup/WarningButton", [this] { OnContinueClick(); });
+}
+
+void Easter2020DiscontinueWarningController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+}
+
+void Easter2020DiscontinueWarningController::CloseThen(std::function<void()> then) {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<Easter2020DiscontinueWarningController> self = this;
+  auto finish = [self, then = std::move(then)] {
+    if (self) self->CloseWindowWithinUIMgr(true, false);
+    if (then) then();
+  };
+  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  else finish();
+}
+
+void Easter2020DiscontinueWarningController::OnCloseClick() {
+  Easter2020ActivityBI::QuitYes(level_ ? level_->ActivityLevelId : 0, failOrQuit_);
+  CloseThen(closeWarning_);
+}
+
+void Easter2020DiscontinueWarningController::OnContinueClick() {
+  Easter2020ActivityBI::QuitNo(level_ ? level_->ActivityLevelId : 0, failOrQuit_);
+  CloseThen(openLast_);
+}
+
+}  // namespace Corvane

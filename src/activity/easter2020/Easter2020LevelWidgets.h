@@ -1,0 +1,84 @@
+#pragma once
+// The Easter 2020 event in its levels: the bell counter of the HUD (bell
+// icons fly from each fully served event customer; the number changes when
+// the first lands), the floating egg counter of the level windows and the
+// warning before a level that collected bells is failed or quit.
+// Main thread only.
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "level/ui/HudEventWidgets.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Corvane {
+
+class LevelCollection;
+
+// Bells the level collected for the event (0 without an entry).
+int Easter2020LevelBells(const LevelCollection* lc);
+// The level was started for the event, collects for it, and the event runs.
+bool Easter2020CollectsIn(const LevelCollection* lc);
+
+class Easter2020GameUIController : public engine::Behaviour, public IHudActivityWidget {
+ public:
+  static constexpr float kFirstFlight = 0.7f;  // seconds; each further icon 0.2 s later
+  static constexpr float kFlightStep = 0.2f;
+  // The counter from the template at `path` under `parent`; null when the level does not collect bells.
+  static Easter2020GameUIController* Create(const std::string& path, LevelCollection* lc, engine::GameObject* parent);
+  // How many icons a count flies: 2 to 6.
+  static int IconCount(int bellNum);
+
+  void Awake() override;
+  void FlyCandy(LevelCollection* lc, Customer* customer) override;
+  void SetData(int bellNum, engine::Vector2 srcPos);
+  std::string ShownCount() const;
+
+ private:
+  engine::Text* quantity_ = nullptr;
+};
+
+// The egg counter of the level windows: won levels of the next egg's levels.
+class Easter2020FloatingObjectController : public engine::Behaviour {
+ public:
+  static constexpr float kCountSeconds = 0.5f;
+  // Null unless the level was played for the event and collects bells.
+  static Easter2020FloatingObjectController* Create(engine::GameObject* parent, LevelCollection* lc,
+                                                    int sortingOrder, bool inLevel);
+  // Fills the counter; in a level, the egg just reached shows (with its tip).
+  void Show(bool inLevel);
+  std::string ShownText() const;
+
+ private:
+  engine::Text* text_ = nullptr;
+};
+
+class Easter2020DiscontinueWarningController : public UIWindow {
+ public:
+  static constexpr const char* kName = "Easter2020DiscontinueWarning";
+  // True when the warning opened (the level collected bells); it then owns both actions.
+  static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+                   LevelCollection* lc, const std::string& failOrQuit);
+  void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+            LevelCollection* lc, const std::string& failOrQuit);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseClick();
+  void OnContinueClick();
+
+ private:
+  void CloseThen(std::function<void()> then);
+  LevelCollection* level_ = nullptr;
+  std::function<void()> openLast_;
+  std::function<void()> closeWarning_;
+  std::string failOrQuit_;
+  bool closing_ = false;
+};
+
+}  // namespace Corvane

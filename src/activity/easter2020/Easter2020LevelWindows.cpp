@@ -1,0 +1,407 @@
+#include "activity/easter2020/Easter2020LevelWindows.h"
+
+#include <algorithm>
+#include <any>
+#include <utility>
+
+#include "activity/easter2020/Easter2020ActivityModel.h"
+#include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/level/ActivityUtils.h"
+#include "analytics/GameBIManager.h"
+#include "app/AudioManager.h"
+#include "app/scenes/SceneParms.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/currency/EnergyModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "level/core/LevelSeams.h"
+#include "level/helpers/GameHelper.h"
+#include "level/ui/LevelCompletedSeams.h"
+#include "level/ui/PauseController.h"
+#include "ui/Notice3Controller.h"
+#include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "world/ClientMgr.h"
+#include "world/UiLoadingController.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelCompletedController, EventLevelCompletedController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelFailedController, EventLevelFailedController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelRetryController, EventLevelRetryController);
+// The Easter layouts open with these controllers by name too.
+ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelCompletedController, Easter2020LevelCompletedUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelFailedController, Easter2020LevelFailedUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PauseController, Easter2020PauseController);
+
+namespace Corvane {
+
+namespace {
+
+using namespace easter2020ui;
+
+Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
+
+constexpr const char* kCompletedUi = "LevelCompletedUI/UI/";
+constexpr const char* kCompletedButtons[] = {"LevelCompletedUI/UI/close", "LevelCompletedUI/Button/ExitButton",
+                                             "LevelCompletedUI/Button/NextButton"};
+
+std::string LevelTitle(const LevelCollection* lc) {
+  return Localized("&key.UI_levelstart_level_empty") + std::to_string(lc ? lc->ActivityLevelId : 0);
+}
+
+// Back to the lobby, which reopens the event's main window.
+void LeaveToLobby(const EventLevelWindowsSetup& setup, bool success, bool eventLoading) {
+  ILevelAds& ads = LevelUiServices::Ads();
+  if (ads.ShouldShowInterstitial(InterstitialEnumeration::E_ReturnChooseScene, true))
+    ads.SetReturnChooseSceneState(true);
+  if (!success) ClientMgr::Instance()->SetIsLastLevelSuccess(false);
+  ClientMgr::Instance()->SetIsFinishLevelJustNow(true);
+  if (setup.needOpenMain) setup.needOpenMain();
+  if (eventLoading && setup.loadingPath) UiLoadingController::SetLoadingPrefab(setup.loadingPath(), false);
+  ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
+}
+
+void ReportResult(LevelCollection* lc) {
+  if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
+}
+
+}  // namespace
+
+// ---- the event's setup -----------------------------------------------------------------------
+
+const EventLevelWindowsSetup& Easter2020LevelWindows::Setup() {
+  static const EventLevelWindowsSetup setup = [] {
+    EventLevelWindowsSetup s;
+    s.folder = Easter2020ActivityModel::kFolder;
+    s.completedLayout = "Easter2020LevelCompletedUI";
+    s.failedLayout = "Easter2020LevelFailedUI";
+    s.startLayout = "Easter2020StartUI";
+    s.pauseLayout = "Easter2020Pause";
+    s.finishTextKey = "&key.UI_Easter_2020_finish_text";
+    s.failedTextKey = "&key.UI_Easter_2020_failed_text";
+    s.startTextKey = "&key.UI_Easter_2020_start_text";
+    s.multiplied = [] { return M().IsMultiSnowStarted() && M().GetMultiSnow() > 1; };
+    s.levelsWon = [] { return M().GetLevelCompletedCount(); };
+    s.levelCount = [] { return M().GetMaxLevelCount(); };
+    s.leftToNextReward = [] { return M().GetCurLevelPassLeftLevel(); };
+    s.nextRewardLevels = [] { return M().GetCurLevelPass(); };
+    s.needOpenMain = [] { M().NeedOpenEasterMainUI(); };
+    s.loadingPath = [] { return M().GetLoadingResPath(); };
+    s.openMain = [](const std::string& source) {
+      if (auto& open = Easter2020Windows::Instance().openMain) open(source);
+    };
+    s.openNextStart = [] {
+      if (auto& open = Easter2020Windows::Instance().openStart) open(true);
+    };
+    s.createFloating = [](engine::GameObject* parent, LevelCollection* lc, int sortingOrder,
+                          bool inLevel) -> engine::GameObject* {
+      auto* counter = Easter2020FloatingObjectController::Create(parent, lc, sortingOrder, inLevel);
+      return counter ? counter->gameObject() : nullptr;
+    };
+    return s;
+  }();
+  return setup;
+}
+
+bool Easter2020LevelWindows::Open(ActivityLevelWindow window, LevelCollection* lc) {
+  const EventLevelWindowsSetup& setup = Setup();
+  switch (window) {
+    case ActivityLevelWindow::Completed: return EventLevelCompletedController::Open(setup, lc) != nullptr;
+    case ActivityLevelWindow::Failed: return EventLevelFailedController::Open(setup, lc) != nullptr;
+    case ActivityLevelWindow::Pause: {
+      auto* pause = UIManager::Instance()->OpenWindow<PauseController>(setup.folder + "/" + setup.pauseLayout,
+                                                                       UIWindowType::PopupTip);
+      if (!pause) return false;
+      pause->Init(lc);
+      return true;
+    }
+    case ActivityLevelWindow::Exit:
+      // Leaving asks the lobby to reopen the main window; the framework takes the way back.
+      if (setup.needOpenMain) setup.needOpenMain();
+      return true;
+    default: return false;
+  }
+}
+
+engine::GameObject* Easter2020LevelWindows::CreateLevelObject(ActivityLevelObject kind, const std::string& path,
+                                                             LevelCollection* lc, engine::GameObject* parent) {
+  if (kind != ActivityLevelObject::HudPiece || path.empty()) return nullptr;
+  auto* counter = Easter2020GameUIController::Create(path, lc, parent);
+  return counter ? counter->gameObject() : nullptr;
+}
+
+// ---- completed ---------------------------------------------------------------------------------
+
+EventLevelCompletedController* EventLevelCompletedController::Open(const EventLevelWindowsSetup& setup,
+                                                                   LevelCollection* lc) {
+  auto* window = UIManager::Instance()->OpenWindow<EventLevelCompletedController>(
+      setup.folder + "/" + setup.completedLayout, UIWindowType::PopupTip);
+  if (!window) return nullptr;
+  window->Init(setup, lc);
+  window->SaveResult({});
+  window->InitUI();
+  return window;
+}
+
+void EventLevelCompletedController::PrivateAwake() {
+  WireButton(gameObject(), "LevelCompletedUI/Button/ExitButton", [this] { OnClickExit(); });
+  WireButton(gameObject(), "LevelCompletedUI/Button/NextButton", [this] { OnClickNext(); });
+  WireButton(gameObject(), "LevelCompletedUI/UI/close", [this] { OnCloseClick(); });
+}
+
+void EventLevelCompletedController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  CommonUtils::TweenOpen(transform());
+}
+
+void EventLevelCompletedController::Init(const EventLevelWindowsSetup& setup, LevelCollection* lc) {
+  setup_ = &setup;
+  level_ = lc;
+}
+
+void EventLevelCompletedController::SaveResult(const std::function<void()>& callback) {
+  ReportResult(level_);
+  if (level_) ActivityUtils::SaveResult(level_);
+  if (callback) callback();
+}
+
+void EventLevelCompletedController::SetButtonsInteractable(bool on) {
+  locked_ = !on;
+  for (const char* path : kCompletedButtons) SetInteractable(gameObject(), path, on);
+}
+
+void EventLevelCompletedController::InitUI() {
+  if (!setup_) return;
+  const std::string ui = kCompletedUi;
+  SetText(gameObject(), ui + "__Title", LevelTitle(level_));
+  const bool more = setup_->levelsWon() < setup_->levelCount();
+  SetActive(gameObject(), ui + "Levelfloor/__DescriptionText", more);
+  if (more) SetText(gameObject(), ui + "Levelfloor/__DescriptionText",
+                    Format(setup_->finishTextKey, setup_->leftToNextReward()));
+  // The bells the level collected, before the multiplier; the badge tells it is running.
+  SetText(gameObject(), ui + "MiddleBG/Target/TargetActivityCurrency/__Text",
+          std::to_string(level_ ? level_->GetCurrentActivityCount(M().ActivityType) : 0));
+  SetActive(gameObject(), ui + "MiddleBG/Target/TargetActivityCurrency/__MultipleState", setup_->multiplied());
+  AudioManager::StopAllMusic();
+  AudioManager::PlaySound("sfx_win");
+
+  SetButtonsInteractable(false);
+  engine::Ref<EventLevelCompletedController> self = this;
+  StartRoutine([](engine::Ref<EventLevelCompletedController> me) -> engine::Routine {
+    co_await engine::WaitForSecondsRealtime{kLockedSeconds};
+    if (!me) co_return;
+    engine::GameObject* group = me->gameObject()->Find("ActivityGroup");
+    auto* canvas = me->gameObject()->GetComponent<engine::Canvas>();
+    const int order = (canvas ? canvas->sortingOrder : 0) + 1;
+    if (group && me->setup_->createFloating && me->setup_->createFloating(group, me->level_, order, true))
+      co_await engine::NextFrame{};
+    if (!me) co_return;
+    // The piggy-bank step hands the buttons back when its window goes; without it, one frame later.
+    auto end = [me] {
+      if (!me) return;
+      me->StartRoutine([](engine::Ref<EventLevelCompletedController> w) -> engine::Routine {
+        co_await engine::NextFrame{};
+        if (w) w->SetButtonsInteractable(true);
+      }(me));
+    };
+    if (!LevelCompletedServices::Events().OpenPiggyBankReward(end, me->level_)) end();
+  }(self));
+}
+
+void EventLevelCompletedController::OnClickExit() {
+  if (locked_ || !setup_) return;
+  AudioManager::PlaySound("sfx_button_s");
+  LeaveToLobby(*setup_, true, true);
+}
+
+void EventLevelCompletedController::OnClickNext() {
+  if (locked_ || !setup_) return;
+  AudioManager::PlaySound("sfx_button_s");
+  auto open = setup_->openNextStart;
+  CloseWindowWithinUIMgr(true, false);
+  if (open) open();
+}
+
+void EventLevelCompletedController::OnCloseClick() {
+  if (locked_ || !setup_) return;
+  AudioManager::PlaySound("sfx_button_s");
+  if (setup_->openMain) setup_->openMain("lobby");
+}
+
+// ---- failed ------------------------------------------------------------------------------------
+
+EventLevelFailedController* EventLevelFailedController::Open(const EventLevelWindowsSetup& setup,
+                                                             LevelCollection* lc) {
+  auto* window = UIManager::Instance()->OpenWindow<EventLevelFailedController>(
+      setup.folder + "/" + setup.failedLayout, UIWindowType::Normal);
+  if (window) window->Init(setup, lc);
+  return window;
+}
+
+void EventLevelFailedController::PrivateAwake() {
+  WireButton(gameObject(), "LevelFailedUI/Button/RetryButton", [this] { OnClickRetry(); });
+  WireButton(gameObject(), "LevelFailedUI/Button/ExitButton", [this] { OnExitBtn(); });
+}
+
+void EventLevelFailedController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* node = gameObject()->Find("LevelFailedUI")) CommonUtils::TweenOpen(node->transform());
+}
+
+void EventLevelFailedController::Init(const EventLevelWindowsSetup& setup, LevelCollection* lc) {
+  setup_ = &setup;
+  level_ = lc;
+  engine::GameObject* root = gameObject();
+  SetText(root, "LevelFailedUI/ui/Title", LevelTitle(lc));
+  SetText(root, "LevelFailedUI/ui/Levelfloor/__DescriptionText", Format(setup.failedTextKey, setup.leftToNextReward()));
+  SetActive(root, "LevelFailedUI/ui/Levelfloor/lose", true);
+  SetActive(root, "LevelFailedUI/ui/Levelfloor/Text", true);
+  SetActive(root, "LevelFailedUI/ui/Levelfloor/infinite", false);
+  const std::string fail = "LevelFailedUI/ui/MiddleBG/Target/Target2";
+  const std::string goal = "LevelFailedUI/ui/MiddleBG/Target/Target1";
+  const int failType = lc && lc->CopyConfig ? lc->CopyConfig->LevelFailType() : 0;
+  const int passType = lc && lc->CopyConfig ? lc->CopyConfig->LevelPassType() : 0;
+  SetActive(root, fail, failType != 0);
+  SetActive(root, fail + "/Throw", failType == 1);
+  SetActive(root, fail + "/Scorch", failType == 2);
+  SetActive(root, fail + "/Angry", failType == 3);
+  const bool triggered = lc && lc->LevelResult && lc->LevelResult->TriggeredFailedType != GameFailedTypeEnum::E_None;
+  SetActive(root, fail + "/Lose", triggered);
+  SetActive(root, fail + "/Checked", !triggered);
+  SetActive(root, goal + "/Coin", passType == 0);
+  SetActive(root, goal + "/Dish", passType == 1);
+  SetActive(root, goal + "/Praise", passType == 2);
+  SetActive(root, goal + "/Combocoins", passType == 3);
+  if (lc && lc->LevelResult) {
+    const int current = lc->LevelResult->CurrentScore, needed = lc->LevelResult->NeedScore;
+    const std::string shown = current < needed ? "<color=#D52122>" + std::to_string(current) + "</color>"
+                                               : std::to_string(current);
+    SetText(root, goal + "/Text", shown + "/" + std::to_string(needed));
+  }
+  if (lc && lc->GameUICtr) lc->GameUICtr->ResetComboUI();
+  AudioManager::StopAllMusic();
+  AudioManager::PlaySound("sfx_lose");
+}
+
+void EventLevelFailedController::OnClickRetry() {
+  ReportResult(level_);
+  const EventLevelWindowsSetup* setup = setup_;
+  LevelCollection* level = level_;
+  CloseWindowWithinUIMgr(true, false);
+  if (setup) EventLevelRetryController::Open(*setup, level);
+}
+
+void EventLevelFailedController::OnExitBtn() {
+  ReportResult(level_);
+  LevelUiServices::Guides().ResetInLevelGuide();
+  const EventLevelWindowsSetup* setup = setup_;
+  CloseWindowWithinUIMgr(true, false);
+  if (setup) LeaveToLobby(*setup, false, true);
+}
+
+// ---- retry -------------------------------------------------------------------------------------
+
+EventLevelRetryController* EventLevelRetryController::Open(const EventLevelWindowsSetup& setup, LevelCollection* lc) {
+  auto* window = UIManager::Instance()->OpenWindow<EventLevelRetryController>(setup.folder + "/" + setup.startLayout,
+                                                                              UIWindowType::PopupTip);
+  if (window) window->Init(setup, lc);
+  return window;
+}
+
+void EventLevelRetryController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [this] { OnCloseClick(); });
+  WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
+  for (int slot = 0; slot < 4; ++slot)
+    WireButton(gameObject(), "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(slot + 1),
+               [this, slot] { OnClickBoost(slot); });
+}
+
+void EventLevelRetryController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* node = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(node->transform());
+}
+
+void EventLevelRetryController::Init(const EventLevelWindowsSetup& setup, LevelCollection* lc) {
+  setup_ = &setup;
+  level_ = lc;
+  SetText(gameObject(), "ROOT/BgImage/TitleGroup/__TitleText", LevelTitle(lc));
+  SetText(gameObject(), "ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText",
+          Format(setup.startTextKey, setup.nextRewardLevels()));
+  if (engine::GameObject* node = gameObject()->Find("ActivityGroup/Easter2020FloatingObject"))
+    if (setup.createFloating) setup.createFloating(node, lc, 0, false);
+  RefreshBoosts();
+}
+
+void EventLevelRetryController::RefreshBoosts() {
+  const std::string group = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
+  for (int slot = 0; slot < 4; ++slot) {
+    const BoostTypeEnum type = kBoosts[slot];
+    const std::string node = group + std::to_string(slot + 1);
+    const bool unlocked = level_ && GameHelper::CheckIsBoostUnlock(*level_, type);
+    const bool chosen = std::find(selected_.begin(), selected_.end(), type) != selected_.end();
+    const int count = GameHelper::GetBoostCount(type);
+    SetActive(gameObject(), node + "/BoostLock", !unlocked);
+    SetActive(gameObject(), node + "/Boost", unlocked);
+    SetActive(gameObject(), node + "/checked", chosen);
+    SetActive(gameObject(), node + "/Number", unlocked && !chosen);
+    SetText(gameObject(), node + "/Number/Text", count >= 1 ? std::to_string(count) : "+");
+  }
+}
+
+void EventLevelRetryController::OnClickBoost(int slot) {
+  if (slot < 0 || slot >= 4 || !level_) return;
+  const BoostTypeEnum type = kBoosts[slot];
+  if (!GameHelper::CheckIsBoostUnlock(*level_, type)) {
+    int unlockLevel = 0;
+    for (const auto& row : level_->BoostConfigs)
+      if (row && row->Id() == static_cast<int>(type)) unlockLevel = row->UnlockLevel();
+    UIManager::Instance()->OpenWindow<Notice3Controller>(Notice3Controller::kPath, UIWindowType::PopupTip,
+                                                         {std::any(unlockLevel)});
+    return;
+  }
+  auto it = std::find(selected_.begin(), selected_.end(), type);
+  if (it != selected_.end()) selected_.erase(it);
+  else if (GameHelper::GetBoostCount(type) >= 1) selected_.push_back(type);
+  RefreshBoosts();
+}
+
+std::vector<BoostTypeEnum> EventLevelRetryController::RetryBoosts() const {
+  std::vector<BoostTypeEnum> boosts = selected_;
+  // A boost the streak grants as well is used once.
+  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs())
+    if (std::find(boosts.begin(), boosts.end(), buff) == boosts.end()) boosts.push_back(buff);
+  return boosts;
+}
+
+void EventLevelRetryController::OnCloseClick() {
+  const EventLevelWindowsSetup* setup = setup_;
+  LevelCollection* level = level_;
+  CloseWindowWithinUIMgr(true, false);
+  if (setup) EventLevelFailedController::Open(*setup, level);
+}
+
+void EventLevelRetryController::OnPlayClick() {
+  EnergyModel* energy = EnergyModel::Instance();
+  if (energy->EnergyNumber() <= 0 && !energy->IsEnergyUnlimited()) {
+    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
+    return;
+  }
+  std::vector<BoostTypeEnum> boosts = RetryBoosts();
+  const int activityLevelId = level_ ? level_->ActivityLevelId : 0;
+  CloseWindowWithinUIMgr(true, false);
+  GameBIManager::Instance()->EnterLevel(activityLevelId, true);
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, boosts, std::vector<BoostTypeEnum>{});
+}
+
+}  // namespace Corvane

@@ -1,0 +1,58 @@
+#include "activity/easter2020/Easter2020UiCommon.h"
+
+#include <utility>
+
+#include "config/LocalizationManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/TipBoxController.h"
+#include "ui/UIManager.h"
+
+namespace Corvane::easter2020ui {
+
+namespace {
+template <class C>
+C* At(engine::GameObject* root, std::string_view path) {
+  engine::GameObject* go = root ? (path.empty() ? root : root->Find(path)) : nullptr;
+  return go ? go->GetComponent<C>() : nullptr;
+}
+}  // namespace
+
+engine::Text* TextAt(engine::GameObject* root, std::string_view path) { return At<engine::Text>(root, path); }
+engine::Image* ImageAt(engine::GameObject* root, std::string_view path) { return At<engine::Image>(root, path); }
+engine::Button* ButtonAt(engine::GameObject* root, std::string_view path) { return At<engine::Button>(root, path); }
+
+void SetText(engine::GameObject* root, std::string_view path, const std::string& text) {
+  if (auto* t = TextAt(root, path)) t->SetText(text);
+}
+
+void SetActive(engine::GameObject* root, std::string_view path, bool active) {
+  engine::GameObject* go = root ? root->Find(path) : nullptr;
+  if (go && go->ActiveSelf() != active) go->SetActive(active);
+}
+
+void WireButton(engine::GameObject* root, std::string_view path, std::function<void()> fn) {
+  if (auto* button = ButtonAt(root, path)) button->onClick.Add(std::move(fn));
+  else engine::Debug::LogError("Easter2020 window: no button " + std::string(path));
+}
+
+void SetInteractable(engine::GameObject* root, std::string_view path, bool interactable) {
+  if (auto* button = ButtonAt(root, path)) button->interactable = interactable;
+}
+
+std::string Localized(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
+
+std::string Format(std::string_view key, int value) {
+  return LocalizationManager::Instance().GetLocalizedStringWithFormat(key, value);
+}
+
+void ShowTip(engine::GameObject* node, std::string_view key) {
+  if (!node) return;
+  auto* tip = UIManager::Instance()->OpenWindow<TipBoxController>(TipBoxController::kPath, UIWindowType::PopupTip);
+  if (tip) tip->ShowTipMsg(Localized(key), node->transform());
+}
+
+}  // namespace Corvane::easter2020ui

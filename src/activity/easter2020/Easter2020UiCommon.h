@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers of the Easter windows: finding texts, images and buttons by
+// path (a missing one is logged, never a crash), localized texts and tips.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Corvane::easter2020ui {
+
+engine::Text* TextAt(engine::GameObject* root, std::string_view path);
+engine::Image* ImageAt(engine::GameObject* root, std::string_view path);
+engine::Button* ButtonAt(engine::GameObject* root, std::string_view path);
+// Sets the text at `path` when there is one.
+void SetText(engine::GameObject* root, std::string_view path, const std::string& text);
+void SetActive(engine::GameObject* root, std::string_view path, bool active);
+// Adds `fn` to the button at `path`; a missing button is logged.
+void WireButton(engine::GameObject* root, std::string_view path, std::function<void()> fn);
+void SetInteractable(engine::GameObject* root, std::string_view path, bool interactable);
+std::string Localized(std::string_view key);
+// The localized `key` with {0} = value.
+std::string Format(std::string_view key, int value);
+// The common tip box pointing at `node` with the localized `key`.
+void ShowTip(engine::GameObject* node, std::string_view key);
+
+}  // namespace Corvane::easter2020ui

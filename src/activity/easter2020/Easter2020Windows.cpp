@@ -1,0 +1,680 @@
+#include "activity/easter2020/Easter2020Windows.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/easter2020/Easter2020ActivityBI.h"
+#include "activity/easter2020/Easter2020ActivityModel.h"
+#include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "activity/easter2020/Easter2020LevelWindows.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/level/ActivityLevelConfig.h"
+#include "analytics/GameBIManager.h"
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "app/SceneFsm.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/currency/EnergyModel.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "protocol/Protocol.h"
+#include "storage/StorageLevelEventRecords.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "world/BoostModel.h"
+#include "world/EnterGameParm.h"
+#include "world/UiLoadingController.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020ButtonController, Easter2020ButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020NoticeController, Easter2020NoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020DoubleRewardNoticeController, Easter2020DoubleRewardNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020MainUIController, Easter2020MainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020StartUIController, Easter2020StartUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020PuzzleBuyController, Easter2020PuzzleBuyController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020LackOfResourcesController, Easter2020LackOfResourcesController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020GiftRewardController, Easter2020GiftRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020EggLevelRewardController, Easter2020EggLevelRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020GoldenCouponActiveNoticeController,
+                             Easter2020GoldenCouponActiveNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020GoldenPropsGetNoticeController, Easter2020GoldenPropsGetNoticeController);
+
+namespace Corvane {
+
+namespace {
+
+using namespace easter2020ui;
+using State = Easter2020ActivityModelHelper::ActivityState;
+using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+
+Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
+State Now() { return Easter2020ActivityModelHelper::CurrentState(); }
+std::string Path(const char* layout) { return std::string(Easter2020ActivityModel::kFolder) + "/" + layout; }
+
+template <class W>
+W* Popup(const char* layout) {
+  return UIManager::Instance()->OpenWindow<W>(Path(layout), UIWindowType::PopupTip);
+}
+
+// Tweens `node` of `window` out, then closes (and destroys) it and runs `then`.
+template <class W>
+void TweenCloseThen(W* window, const char* node, std::function<void()> then = {}) {
+  engine::Ref<W> self = window;
+  auto finish = [self, then = std::move(then)] {
+    if (self) self->CloseWindowWithinUIMgr(true, false);
+    if (then) then();
+  };
+  engine::GameObject* root = window->gameObject()->Find(node);
+  if (root) CommonUtils::TweenClose(root->transform(), finish);
+  else finish();
+}
+
+void TweenIn(UIWindow* window, const char* node) {
+  if (engine::GameObject* root = window->gameObject()->Find(node)) CommonUtils::TweenOpen(root->transform());
+}
+
+std::string RewardText(const std::vector<int>& types, const std::vector<int>& counts) {
+  std::string out;
+  for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
+    auto row = GameConfigManager::Instance()->GetRewardConfig(types[i]);
+    if (!row) continue;
+    if (!out.empty()) out += "  ";
+    out += Localized(row->Name()) + " x" + std::to_string(counts[i]);
+  }
+  return out;
+}
+
+constexpr BoostTypeEnum kStartBoosts[4] = {BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit,
+                                           BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_AddComboTime};
+
+}  // namespace
+
+// ---- entry button ------------------------------------------------------------------------------
+
+Easter2020ButtonController* Easter2020ButtonController::CreateButton(engine::Transform* parent) {
+  if (!parent || Now() == State::None || Easter2020ActivityModelHelper::NothingHappenedInRewardTime()) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/Easter2020Button",
+                                                                parent->gameObject());
+  if (!go) {
+    engine::Debug::LogError("Easter2020Button: the layout does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<Easter2020ButtonController>();
+}
+
+void Easter2020ButtonController::Awake() {
+  engine::Ref<Easter2020ButtonController> self = this;
+  WireButton(gameObject(), "Root", [self] {
+    if (self) self->OnClick();
+  });
+  Refresh();
+}
+
+void Easter2020ButtonController::Update() {
+  if (auto r = M().GetStorage(); r && !r->OpenedWindow()) r->OpenedWindow = true;
+  timer_ -= engine::Time::UnscaledDeltaTime();
+  if (timer_ > 0) return;
+  timer_ = 1;
+  Refresh();
+}
+
+void Easter2020ButtonController::Refresh() {
+  if (Now() != State::None) {
+    if (!sentBi_) {
+      Easter2020ActivityBI::ShowButton();
+      sentBi_ = true;
+    }
+    SetText(gameObject(), "Root/TimerGroup/__TimerText ", Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
+  } else if (gameObject()->ActiveSelf()) {
+    gameObject()->SetActive(false);
+  }
+}
+
+void Easter2020ButtonController::OnClick() { Easter2020MainUIController::Open("lobby"); }
+
+// ---- notices -----------------------------------------------------------------------------------
+
+void Easter2020NoticeController::Open(bool isAuto) {
+  UIManager::Instance()->OpenWindow<Easter2020NoticeController>(Path("Easter2020Notice"), UIWindowType::PopupTip,
+                                                                {std::any(isAuto)});
+}
+
+void Easter2020NoticeController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/TopGroup/__close", [this] { TweenCloseThen(this, "ROOT"); });
+  WireButton(gameObject(), "ROOT/BottomGroup/PlayButton", [this] { OnPlay(); });
+  SetText(gameObject(), "ROOT/TimerGroup/UIBG/__TimerText", Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
+}
+
+void Easter2020NoticeController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  TweenIn(this, "ROOT");
+  bool isAuto = false;
+  if (!args.empty())
+    if (const bool* b = std::any_cast<bool>(&args.front())) isAuto = *b;
+  Easter2020ActivityBI::ShowNotice(isAuto);
+}
+
+void Easter2020NoticeController::OnPlay() {
+  TweenCloseThen(this, "ROOT", [] { Easter2020MainUIController::Open("lobby"); });
+}
+
+void Easter2020DoubleRewardNoticeController::Open() {
+  Popup<Easter2020DoubleRewardNoticeController>("Easter2020DoubleRewardNotice");
+}
+
+void Easter2020DoubleRewardNoticeController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/UI_BOTTOM/ConfirmButton",
+             [this] { TweenCloseThen(this, "ROOT", [] { Easter2020MainUIController::Open("lobby"); }); });
+}
+
+void Easter2020DoubleRewardNoticeController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  TweenIn(this, "ROOT");
+}
+
+// ---- main window ------------------------------------------------------------------------------
+
+Easter2020MainUIController* Easter2020MainUIController::Open(const std::string& source) {
+  Easter2020ActivityBI::ShowMain(false, source);
+  return UIManager::Instance()->OpenWindow<Easter2020MainUIController>(kPath, UIWindowType::PopupTip);
+}
+
+void Easter2020MainUIController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/TopGroup/__CloseButton", [this] { OnCloseClick(); });
+  WireButton(gameObject(), "ROOT/BottomGroup/__PlayButton", [this] { OnClickPlay(); });
+  WireButton(gameObject(), "ROOT/BottomGroup/__GoldenCouponButton", [] { Easter2020GoldenCouponActiveNoticeController::Open(); });
+  WireButton(gameObject(), "ROOT/BottomGroup/__GoldenCouponActiveButton",
+             [] { Easter2020GoldenCouponActiveNoticeController::Open(); });
+  for (int i = 0; i < 4; ++i)
+    WireButton(gameObject(), "ROOT/StageGroup/GiftCell" + std::to_string(i + 1), [this, i] { OnClickStage(i); });
+}
+
+void Easter2020MainUIController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  TweenIn(this, "ROOT");
+  auto* bus = EventDispatcher::Instance();
+  bus->AddEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this, &Easter2020MainUIController::OnGotNewCard);
+  bus->AddEventListener("ACTIVITY_STAGE_COMPLETED", this, &Easter2020MainUIController::OnStageCompleted);
+  for (const char* name : {"LEVELPASSBONUS_REFRESH_ACTIVITY_MAIN_UI", "BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI",
+                           "GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI"})
+    bus->AddEventListener(name, this, &Easter2020MainUIController::OnRefresh);
+  InitCards();
+  Refresh();
+  StartCheckStages(true, 2);
+}
+
+void Easter2020MainUIController::OnCloseWindow(bool destroy) {
+  auto* bus = EventDispatcher::Instance();
+  bus->RemoveEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this, &Easter2020MainUIController::OnGotNewCard);
+  bus->RemoveEventListener("ACTIVITY_STAGE_COMPLETED", this, &Easter2020MainUIController::OnStageCompleted);
+  for (const char* name : {"LEVELPASSBONUS_REFRESH_ACTIVITY_MAIN_UI", "BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI",
+                           "GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI"})
+    bus->RemoveEventListener(name, this, &Easter2020MainUIController::OnRefresh);
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void Easter2020MainUIController::InitCards() {
+  std::vector<std::shared_ptr<ActivityCardConfig>> rows;
+  for (const auto& row : M().Config().Cards())
+    if (row && row->ShowOrder() >= 0) rows.push_back(row);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->ShowOrder() < b->ShowOrder(); });
+  // Cards whose golden reward is claimed go last.
+  std::stable_partition(rows.begin(), rows.end(), [](const auto& row) { return M().GetGoldenCoupoRewardState(row->CardID()) != 3; });
+  cardOrder_.clear();
+  for (const auto& row : rows) cardOrder_.push_back(row->CardID());
+
+  engine::GameObject* content = gameObject()->Find("ROOT/CardList/Viewport/Content");
+  if (!content) return;
+  for (auto& cell : cells_)
+    if (cell) engine::Destroy(cell.Get());
+  cells_.clear();
+  for (int cardId : cardOrder_) {
+    engine::GameObject* cell =
+        engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/Easter2020MainUICell", content);
+    cells_.emplace_back(cell);
+    if (!cell) continue;
+    UIRoot::LocalizePlainTexts(cell);
+    WireButton(cell, "CardButton", [cardId] {
+      const int state = M().GetGoldenCoupoRewardState(cardId);
+      if (state == 0) Easter2020PuzzleBuyController::Open(cardId);
+      else if (state == 2) M().ClaimGoldenReward(cardId);
+    });
+  }
+  RefreshCells();
+}
+
+void Easter2020MainUIController::RefreshCells() {
+  for (size_t i = 0; i < cardOrder_.size() && i < cells_.size(); ++i) {
+    const int cardId = cardOrder_[i];
+    engine::GameObject* cell = cells_[i].Get();
+    if (!cell) continue;
+    const int state = M().GetGoldenCoupoRewardState(cardId);
+    auto row = M().Config().GetCardConfig(cardId);
+    SetText(cell, "CardButton/__CardIdText", std::to_string(cardId));
+    SetActive(cell, "CardButton/NOTCARD", state == 0);
+    SetText(cell, "CardButton/NOTCARD/__PriceText", std::to_string(row ? row->RedeemPrice() : 0));
+    SetActive(cell, "CardButton/GoldenState", state == 2);
+    SetActive(cell, "CardButton/Claimed", state == 3);
+  }
+}
+
+void Easter2020MainUIController::Refresh() {
+  auto& m = M();
+  const bool live = m.IsActivityOpened() || m.IsActivityInReward();
+  SetActive(gameObject(), "ROOT/CurrencyGroup", live);
+  SetText(gameObject(), "ROOT/CurrencyGroup/Easter2020Currency/__QuantityText", std::to_string(m.Bell()));
+  const bool multiplied = m.IsMultiSnowStarted() && m.GetMultiSnow() > 1;
+  SetActive(gameObject(), "ROOT/CurrencyGroup/Easter2020Currency/__DoubleGroup", multiplied);
+  SetText(gameObject(), "ROOT/CurrencyGroup/Easter2020Currency/__DoubleGroup/__DoubleText",
+          "x" + std::to_string(m.GetMultiSnow()));
+  SetActive(gameObject(), "ROOT/BottomGroup/__PlayButton",
+            m.IsActivityOpened() && !m.IsActivityInReward() && !m.AllLevelsCompleted());
+  SetText(gameObject(), "ROOT/TimerGroup/__TimerText", Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
+  auto album = m.GetGalleryActivityModel();
+  const int total = album ? static_cast<int>(album->Cards().size()) : 0;
+  if (auto* bar = ImageAt(gameObject(), "ROOT/AlbumGroup/__ProgressBar"))
+    bar->SetFillAmount(total > 0 ? static_cast<float>(m.MyCardsCount()) / static_cast<float>(total) : 0.0f);
+  SetText(gameObject(), "ROOT/AlbumGroup/__ProgressText", std::to_string(m.MyCardsCount()) + "/" + std::to_string(total));
+  const auto& stages = m.Config().Stages();
+  for (int i = 0; i < 4; ++i) {
+    const std::string cell = "ROOT/StageGroup/GiftCell" + std::to_string(i + 1);
+    const bool has = i < static_cast<int>(stages.size()) && stages[i];
+    SetActive(gameObject(), cell + "/Box", has && !m.IsStageClaimed(stages[i]->Id()));
+    SetActive(gameObject(), cell + "/Ready", has && m.CanStageBeClaimed(stages[i]->Id()));
+    if (has) SetText(gameObject(), cell + "/__NeedText", std::to_string(stages[i]->NeedCard()));
+  }
+  // Level progress and the hint of the next egg.
+  const std::string levels = "ROOT/BackgroundImage/LevelProgressRewardGroup/";
+  SetText(gameObject(), levels + "LevelProgressGroup/__LevelProgressText",
+          std::to_string(m.GetLevelCompletedCount()) + "/" + std::to_string(m.GetMaxLevelCount()));
+  const auto& eggs = m.Config().LevelPassBonusConfigs();
+  const bool allEggs = m.IsFinishAllLevelPassBonus();
+  SetActive(gameObject(), levels + "__HintText", !allEggs);
+  if (!allEggs) {
+    auto r = m.GetStorage();
+    const int claimed = r ? r->FinishLevelPassBound() : 0;
+    const int n = std::min(claimed + 1, static_cast<int>(eggs.size()));
+    auto egg = m.GetLevelPassBonusConfig(n);
+    std::string hint;
+    if (egg && m.GetLevelCompletedCount() < egg->UnlockActivityLevelId())
+      hint = Format("&key.UI_Easter_2020_album_text1", egg->UnlockActivityLevelId());
+    else
+      hint = Localized(claimed + 1 < static_cast<int>(eggs.size()) ? "&key.UI_Easter_2020_album_text2"
+                                                                   : "&key.UI_Easter_2020_album_text3");
+    SetText(gameObject(), levels + "__HintText", hint);
+  }
+  auto r = m.GetStorage();
+  const bool coupon = r && r->GoldenCouponState();
+  SetActive(gameObject(), "ROOT/BottomGroup/__GoldenCouponButton", !coupon);
+  SetActive(gameObject(), "ROOT/BottomGroup/__GoldenCouponActiveButton", coupon);
+  RefreshCells();
+}
+
+void Easter2020MainUIController::Update() {
+  timer_ -= engine::Time::UnscaledDeltaTime();
+  if (timer_ > 0) return;
+  timer_ = 1;
+  SetText(gameObject(), "ROOT/TimerGroup/__TimerText", Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
+  if (Now() != State::Open || M().AllLevelsCompleted()) SetActive(gameObject(), "ROOT/BottomGroup/__PlayButton", false);
+}
+
+void Easter2020MainUIController::StartCheckStages(bool openReward, int framesFirst) {
+  engine::Ref<Easter2020MainUIController> self = this;
+  StartRoutine([](engine::Ref<Easter2020MainUIController> me, bool open, int frames) -> engine::Routine {
+    for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
+    if (!me || !open) co_return;
+    for (const auto& stage : M().Config().Stages()) {
+      if (!stage || !M().CanStageBeClaimed(stage->Id())) continue;
+      co_await engine::NextFrame{};
+      if (me) Easter2020GiftRewardController::Open(stage->Id());
+      co_return;
+    }
+    // No stage to claim: a reached egg is offered next.
+    auto r = M().GetStorage();
+    if (!r || M().IsFinishAllLevelPassBonus()) co_return;
+    auto egg = M().GetLevelPassBonusConfig(r->FinishLevelPassBound() + 1);
+    if (egg && M().GetLevelCompletedCount() >= egg->UnlockActivityLevelId())
+      Easter2020EggLevelRewardController::Open(egg->Id());
+  }(self, openReward, framesFirst));
+}
+
+void Easter2020MainUIController::OnGotNewCard(BaseEvent& e) {
+  auto* event = dynamic_cast<GalleryRefreshMainUIEvent*>(&e);
+  Refresh();
+  StartCheckStages(!(event && event->SpecialValue), 0);
+}
+
+void Easter2020MainUIController::OnStageCompleted(BaseEvent& e) {
+  auto* event = dynamic_cast<ActivityStageCompletedEvent*>(&e);
+  if (event && static_cast<int>(event->ActivityType) == static_cast<int>(M().ActivityType)) Refresh();
+}
+
+void Easter2020MainUIController::OnRefresh(BaseEvent&) { Refresh(); }
+
+void Easter2020MainUIController::OnClickPlay() {
+  Easter2020ActivityBI::ClickNoticePlay("main");
+  Easter2020StartUIController::Open(false);
+}
+
+void Easter2020MainUIController::OnCloseClick() { TweenCloseThen(this, "ROOT"); }
+
+void Easter2020MainUIController::OnClickStage(int index) {
+  const auto& stages = M().Config().Stages();
+  if (index < 0 || index >= static_cast<int>(stages.size()) || !stages[index]) return;
+  const int id = stages[index]->Id();
+  if (M().IsStageClaimed(id)) return;
+  Easter2020ActivityBI::ShowStageRewardsTip(id);
+  if (M().CanStageBeClaimed(id)) {
+    Easter2020GiftRewardController::Open(id);
+    return;
+  }
+  const std::string tip = "ROOT/StageGroup/GiftCell" + std::to_string(index + 1) + "/__Tip";
+  SetText(gameObject(), tip + "/Text", RewardText(stages[index]->RewardType(), stages[index]->RewardCount()));
+  engine::GameObject* node = gameObject()->Find(tip);
+  if (node) node->SetActive(!node->ActiveSelf());
+}
+
+// ---- start window ----------------------------------------------------------------------------------
+
+Easter2020StartUIController* Easter2020StartUIController::Open(bool isAuto) {
+  return UIManager::Instance()->OpenWindow<Easter2020StartUIController>(kPath, UIWindowType::PopupTip,
+                                                                        {std::any(isAuto)});
+}
+
+void Easter2020StartUIController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [this] { OnCloseClick(); });
+  WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
+  for (int slot = 0; slot < 4; ++slot)
+    WireButton(gameObject(), "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(slot + 1),
+               [this, slot] { OnClickBoost(slot); });
+}
+
+void Easter2020StartUIController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  TweenIn(this, "ROOT");
+  bool isAuto = false;
+  if (!args.empty())
+    if (const bool* b = std::any_cast<bool>(&args.front())) isAuto = *b;
+  auto level = M().GetLevel();
+  activityLevelId_ = level ? level->ActivityLevelId() : 0;
+  levelId_ = level ? level->RmLevelId() : 0;
+  Easter2020ActivityBI::PopLevelEntry(std::to_string(activityLevelId_), isAuto);
+  SetText(gameObject(), "ROOT/BgImage/TitleGroup/__TitleText",
+          Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId_));
+  SetText(gameObject(), "ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText",
+          Format("&key.UI_Easter_2020_start_text", M().GetCurLevelPass()));
+  if (level) {
+    const std::string targets = "ROOT/BgImage/MainGroup/GameModeGroup/Targets/";
+    SetText(gameObject(), targets + "Target1/Text", std::to_string(level->LevelPassValue()));
+    const int pass = level->LevelPassType(), fail = level->LevelFailType();
+    SetActive(gameObject(), targets + "Target1/Coin", pass == 0);
+    SetActive(gameObject(), targets + "Target1/Dish", pass == 1);
+    SetActive(gameObject(), targets + "Target1/Like", pass == 2);
+    SetActive(gameObject(), targets + "Target1/Combocoins", pass == 3);
+    SetActive(gameObject(), targets + "Target2", fail != 0);
+    SetActive(gameObject(), targets + "Target2/Throw", fail == 1);
+    SetActive(gameObject(), targets + "Target2/Scorch", fail == 2);
+    SetActive(gameObject(), targets + "Target2/Angry", fail == 3);
+    SetActive(gameObject(), targets + "Target3", level->Timeout() > 0);
+  }
+  if (engine::GameObject* node = gameObject()->Find("ActivityGroup/Easter2020FloatingObject"))
+    if (node->transform()->ChildCount() == 0) {
+      engine::GameObject* counter = engine::Resources::InstantiateLayout(
+          "UI/" + M().GetResFolder() + "/Easter2020FloatingObject", node);
+      if (counter) counter->GetOrAddComponent<Easter2020FloatingObjectController>()->Show(false);
+    }
+  RefreshBoosts();
+}
+
+void Easter2020StartUIController::RefreshBoosts() {
+  const std::string group = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
+  for (int slot = 0; slot < 4; ++slot) {
+    const BoostTypeEnum type = kStartBoosts[slot];
+    const std::string node = group + std::to_string(slot + 1);
+    const bool chosen = std::find(selected_.begin(), selected_.end(), type) != selected_.end();
+    const int count = BoostModel::GetBoostCount(static_cast<int>(type));
+    SetActive(gameObject(), node + "/checked", chosen);
+    SetActive(gameObject(), node + "/Number", !chosen);
+    SetText(gameObject(), node + "/Number/Text", count >= 1 ? std::to_string(count) : "+");
+  }
+}
+
+void Easter2020StartUIController::OnClickBoost(int slot) {
+  if (slot < 0 || slot >= 4) return;
+  const BoostTypeEnum type = kStartBoosts[slot];
+  auto it = std::find(selected_.begin(), selected_.end(), type);
+  if (it != selected_.end()) selected_.erase(it);
+  else if (BoostModel::GetBoostCount(static_cast<int>(type)) >= 1) selected_.push_back(type);
+  RefreshBoosts();
+}
+
+void Easter2020StartUIController::OnCloseClick() { TweenCloseThen(this, "ROOT"); }
+
+void Easter2020StartUIController::OnPlayClick() {
+  EnergyModel* energy = EnergyModel::Instance();
+  if (energy->EnergyNumber() <= 0 && !energy->IsEnergyUnlimited()) {
+    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
+    return;
+  }
+  if (levelId_ <= 0) {
+    engine::Debug::LogWarning("Easter2020StartUI: every event level is won; nothing to play");
+    return;
+  }
+  Easter2020ActivityBI::ClickPlay(std::to_string(activityLevelId_));
+  std::vector<BoostTypeEnum> boosts = selected_;
+  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs())
+    if (std::find(boosts.begin(), boosts.end(), buff) == boosts.end()) boosts.push_back(buff);
+  GameBIManager::Instance()->EnterLevel(activityLevelId_, false);
+  EnterGameParm parm;
+  parm.BoostIds = boosts;
+  parm.LevelID = levelId_;
+  parm.ActivityLevelId = activityLevelId_;
+  parm.ActivityType = M().ActivityType;
+  UiLoadingController::SetLoadingPrefab(M().GetLoadingResPath(), false);
+  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
+  else engine::Debug::LogError("Easter2020StartUI: no scene state machine; the event level does not start");
+}
+
+// ---- card purchase and shortage -------------------------------------------------------------------
+
+Easter2020PuzzleBuyController* Easter2020PuzzleBuyController::Open(int cardId) {
+  auto* window = Popup<Easter2020PuzzleBuyController>("Easter2020PuzzleBuy");
+  if (window) window->Init(cardId);
+  return window;
+}
+
+void Easter2020PuzzleBuyController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/__BuyButton", [this] { OnBuyClick(); });
+  WireButton(gameObject(), "ROOT/__CloseButton", [this] { OnCloseClick(); });
+}
+
+void Easter2020PuzzleBuyController::Init(int cardId) {
+  cardId_ = cardId;
+  auto row = M().Config().GetCardConfig(cardId);
+  const int price = row ? row->RedeemPrice() : 0;
+  SetText(gameObject(), "ROOT/__CardIdText", std::to_string(cardId));
+  SetText(gameObject(), "ROOT/__BuyButton/__PriceText", std::to_string(price));
+  SetText(gameObject(), "ROOT/Easter2020Currency/__QuantityText", std::to_string(M().Bell()));
+  Easter2020ActivityBI::ShowBuy(cardId, M().Bell() >= price);
+}
+
+void Easter2020PuzzleBuyController::OnBuyClick() {
+  if (GalleryActivityModelManager::Instance()->IsMyCard(cardId_)) return;
+  if (M().RedeemCard(cardId_)) {
+    OnCloseClick();
+    return;
+  }
+  Easter2020LackOfResourcesController::Open(cardId_);
+}
+
+void Easter2020PuzzleBuyController::OnCloseClick() {
+  const int cardId = cardId_;
+  TweenCloseThen(this, "ROOT", [cardId] {
+    if (GalleryActivityModelManager::Instance()->IsMyCard(cardId))
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
+  });
+}
+
+Easter2020LackOfResourcesController* Easter2020LackOfResourcesController::Open(int cardId) {
+  auto* window = Popup<Easter2020LackOfResourcesController>("Easter2020LackOfResources");
+  if (window) window->Init(cardId);
+  return window;
+}
+
+void Easter2020LackOfResourcesController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/BottomGroup/__BuyButton", [this] { OnBuyClick(); });
+  WireButton(gameObject(), "ROOT/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
+  WireButton(gameObject(), "ROOT/__CloseButton", [this] { OnCloseClick(); });
+}
+
+void Easter2020LackOfResourcesController::Init(int cardId) {
+  cardId_ = cardId;
+  auto row = M().Config().GetCardConfig(cardId);
+  const int missing = std::max(0, (row ? row->RedeemPrice() : 0) - M().Bell());
+  SetText(gameObject(), "ROOT/Missing/__MissingText", std::to_string(missing));
+  SetText(gameObject(), "ROOT/BottomGroup/__BuyButton/__PriceText", std::to_string(M().GetDiamond(missing)));
+  Easter2020ActivityBI::ShowShortage(cardId);
+  SetActive(gameObject(), "ROOT/BottomGroup/__PlayButton", M().IsActivityOpened() && !M().AllLevelsCompleted());
+}
+
+void Easter2020LackOfResourcesController::OnBuyClick() {
+  const int cardId = cardId_;
+  switch (M().RedeemCardWithDiamonds(cardId)) {
+    case Easter2020ActivityModel::Redeem::Done:
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, true));
+      UIManager::Instance()->CloseWindow(Path("Easter2020PuzzleBuy"), true);
+      OnCloseClick();
+      break;
+    case Easter2020ActivityModel::Redeem::NoDiamonds:
+      engine::Debug::LogWarning("Easter2020LackOfResources: not enough diamonds for card " + std::to_string(cardId));
+      break;
+    case Easter2020ActivityModel::Redeem::NotForSale: OnCloseClick(); break;
+  }
+}
+
+void Easter2020LackOfResourcesController::OnPlayClick() {
+  Easter2020ActivityBI::ClickNoticePlay("buy");
+  TweenCloseThen(this, "ROOT", [] { Easter2020StartUIController::Open(false); });
+}
+
+void Easter2020LackOfResourcesController::OnCloseClick() { TweenCloseThen(this, "ROOT"); }
+
+// ---- stage gift, egg and golden coupon windows ---------------------------------------------------------
+
+Easter2020GiftRewardController* Easter2020GiftRewardController::Open(int stageId) {
+  auto* window = Popup<Easter2020GiftRewardController>("Easter2020GiftReward");
+  if (window) window->Init(stageId);
+  return window;
+}
+
+void Easter2020GiftRewardController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/__ConfirmButton", [this] { OnCloseClick(); });
+}
+
+void Easter2020GiftRewardController::Init(int stageId) {
+  stageId_ = stageId;
+  Easter2020ActivityBI::ShowStageRewards(stageId);
+  for (const auto& stage : M().Config().Stages())
+    if (stage && stage->Id() == stageId)
+      SetText(gameObject(), "ROOT/__RewardText", RewardText(stage->RewardType(), stage->RewardCount()));
+  claimed_ = M().ClaimStage(stageId);
+}
+
+void Easter2020GiftRewardController::OnCloseClick() {
+  const int stageId = stageId_;
+  const bool claimed = claimed_;
+  TweenCloseThen(this, "ROOT", [stageId, claimed] {
+    if (claimed) M().AfterClaimStage(stageId);
+  });
+}
+
+Easter2020EggLevelRewardController* Easter2020EggLevelRewardController::Open(int eggLevel) {
+  auto* window = Popup<Easter2020EggLevelRewardController>("Easter2020EggLevelReward");
+  if (window) window->Init(eggLevel);
+  return window;
+}
+
+void Easter2020EggLevelRewardController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/__ConfirmButton", [this] { OnConfirm(); });
+}
+
+void Easter2020EggLevelRewardController::Init(int eggLevel) {
+  auto egg = M().GetLevelPassBonusConfig(eggLevel);
+  if (!egg) return;
+  int bells = egg->RewardTokenCount();
+  if (M().IsMultiLevelPassBonus(eggLevel)) bells *= M().GetMultiSnow();
+  SetText(gameObject(), "ROOT/Bells/__BellText", std::to_string(bells));
+  SetText(gameObject(), "ROOT/__RewardText", RewardText(egg->RewardType(), egg->RewardCount()));
+}
+
+void Easter2020EggLevelRewardController::OnConfirm() {
+  if (done_) return;
+  done_ = true;
+  TweenCloseThen(this, "ROOT", [] { M().ClaimLevelPassBonus(); });
+}
+
+Easter2020GoldenCouponActiveNoticeController* Easter2020GoldenCouponActiveNoticeController::Open() {
+  Easter2020ActivityBI::ShowGoldenCoupon();
+  return Popup<Easter2020GoldenCouponActiveNoticeController>("Easter2020GoldenCouponActiveNotice");
+}
+
+void Easter2020GoldenCouponActiveNoticeController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/__BuyButton", [this] { OnBuyClick(); });
+  WireButton(gameObject(), "ROOT/__CloseButton", [this] { TweenCloseThen(this, "ROOT"); });
+}
+
+void Easter2020GoldenCouponActiveNoticeController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  TweenIn(this, "ROOT");
+  auto r = M().GetStorage();
+  const bool active = r && r->GoldenCouponState();
+  SetActive(gameObject(), "ROOT/__BuyButton", !active);
+  SetActive(gameObject(), "ROOT/__ActiveText", active);
+  SetText(gameObject(), "ROOT/__BuyButton/__PriceText", M().GetGoldenCouponPrice());
+}
+
+void Easter2020GoldenCouponActiveNoticeController::OnBuyClick() {
+  auto cfg = M().EventConfig();
+  auto r = M().GetStorage();
+  if (!cfg || (r && r->GoldenCouponState())) return;
+  Easter2020ActivityBI::ClickBuyGoldenCoupon();
+  BIIAPExtra extra;
+  extra.placement = BiEventRM9::PLACEMENT_GOLDEN_TICKET_EASTER_2020;
+  extra.data1 = std::to_string(M().MyCardsCount());
+  StoreUIModel::Instance()->Purchase(cfg->PassShopId(), &extra);
+  TweenCloseThen(this, "ROOT");
+}
+
+void Easter2020GoldenPropsGetNoticeController::Open() {
+  Popup<Easter2020GoldenPropsGetNoticeController>("Easter2020GoldenPropsGetNotice");
+}
+
+void Easter2020GoldenPropsGetNoticeController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/__ConfirmButton", [this] { TweenCloseThen(this, "ROOT"); });
+}
+
+void InstallEaster2020Windows() {
+  auto& w = Easter2020Windows::Instance();
+  w.openMain = [](const std::string& source) { Easter2020MainUIController::Open(source); };
+  w.openNotice = [](bool isAuto) { Easter2020NoticeController::Open(isAuto); };
+  w.openStart = [](bool fromLevel) { Easter2020StartUIController::Open(fromLevel); };
+  w.openDoubleRewardNotice = [] { Easter2020DoubleRewardNoticeController::Open(); };
+  w.openGoldenPropsNotice = [] { Easter2020GoldenPropsGetNoticeController::Open(); };
+}
+
+}  // namespace Corvane

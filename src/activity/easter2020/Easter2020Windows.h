@@ -1,0 +1,165 @@
+#pragma once
+// The Easter 2020 windows outside its levels: the lobby entry button, the
+// daily and multiplier notices, the main window (album cards, stages, level
+// progress, eggs, golden coupon), the start window of an event level, the
+// card purchase and shortage windows, the stage gift window, the egg window
+// and the golden coupon windows. They fill Easter2020Windows. Main thread only.
+#include <string>
+#include <vector>
+
+#include "economy/LevelEnums.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class BaseEvent;
+
+namespace Corvane {
+
+class Easter2020ButtonController : public engine::Behaviour {
+ public:
+  static constexpr const char* kSlot = "Easter2020Button";
+  // The button under `parent` while the event is open (or in a reward period that was met); else null.
+  static Easter2020ButtonController* CreateButton(engine::Transform* parent);
+  void Awake() override;
+  void Update() override;
+  void Refresh();
+  void OnClick();
+
+ private:
+  bool sentBi_ = false;
+  float timer_ = 0;
+};
+
+class Easter2020NoticeController : public UIWindow {
+ public:
+  static void Open(bool isAuto);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnPlay();
+};
+
+class Easter2020DoubleRewardNoticeController : public UIWindow {
+ public:
+  static void Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+};
+
+class Easter2020MainUIController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Easter2020/Easter2020MainUI";
+  static Easter2020MainUIController* Open(const std::string& source);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void Update() override;
+  void Refresh();
+  void OnClickPlay();
+  void OnCloseClick();
+  void OnClickStage(int index);
+  // The cards in the order the list shows them.
+  const std::vector<int>& CardOrder() const { return cardOrder_; }
+
+ private:
+  void InitCards();
+  void RefreshCells();
+  void StartCheckStages(bool openReward, int framesFirst);
+  void OnGotNewCard(BaseEvent& e);
+  void OnStageCompleted(BaseEvent& e);
+  void OnRefresh(BaseEvent& e);
+  std::vector<int> cardOrder_;
+  std::vector<engine::Ref<engine::GameObject>> cells_;  // in card order
+  float timer_ = 0;
+};
+
+class Easter2020StartUIController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Easter2020/Easter2020StartUI";
+  static Easter2020StartUIController* Open(bool isAuto);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnClickBoost(int slot);
+  void OnCloseClick();
+  void OnPlayClick();
+
+ private:
+  void RefreshBoosts();
+  std::vector<BoostTypeEnum> selected_;
+  int activityLevelId_ = 0;
+  int levelId_ = 0;
+};
+
+class Easter2020PuzzleBuyController : public UIWindow {
+ public:
+  static Easter2020PuzzleBuyController* Open(int cardId);
+  void PrivateAwake() override;
+  void Init(int cardId);
+  void OnBuyClick();
+  void OnCloseClick();
+
+ private:
+  int cardId_ = 0;
+};
+
+class Easter2020LackOfResourcesController : public UIWindow {
+ public:
+  static Easter2020LackOfResourcesController* Open(int cardId);
+  void PrivateAwake() override;
+  void Init(int cardId);
+  void OnBuyClick();
+  void OnPlayClick();
+  void OnCloseClick();
+
+ private:
+  int cardId_ = 0;
+};
+
+class Easter2020GiftRewardController : public UIWindow {
+ public:
+  // Claims the stage as it opens; closing after a claim finishes it.
+  static Easter2020GiftRewardController* Open(int stageId);
+  void PrivateAwake() override;
+  void Init(int stageId);
+  void OnCloseClick();
+  bool Claimed() const { return claimed_; }
+
+ private:
+  int stageId_ = 0;
+  bool claimed_ = false;
+};
+
+class Easter2020EggLevelRewardController : public UIWindow {
+ public:
+  static Easter2020EggLevelRewardController* Open(int eggLevel);
+  void PrivateAwake() override;
+  void Init(int eggLevel);
+  void OnConfirm();
+
+ private:
+  bool done_ = false;
+};
+
+class Easter2020GoldenCouponActiveNoticeController : public UIWindow {
+ public:
+  static Easter2020GoldenCouponActiveNoticeController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnBuyClick();
+};
+
+class Easter2020GoldenPropsGetNoticeController : public UIWindow {
+ public:
+  static void Open();
+  void PrivateAwake() override;
+};
+
+// Fills Easter2020Windows with these windows.
+void InstallEaster2020Windows();
+
+}  // namespace Corvane

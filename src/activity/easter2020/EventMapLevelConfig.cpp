@@ -1,0 +1,101 @@
+#include "activity/easter2020/EventMapLevelConfig.h"
+
+#include <utility>
+
+#include "activity/level/ActivityLevelConfig.h"
+#include "config/ConfigRecord.h"
+#include "config/ConfigText.h"
+#include "config/MapConfig.h"
+#include "config/ReplaceLocalConfigManager.h"
+#include "config/WorldConfig.h"
+#include "engine/Log.h"
+
+namespace Corvane {
+
+EventMapLevelConfig::EventMapLevelConfig(std::string logName, int worldId, int mapId, std::string bgmBundle)
+    : logName_(std::move(logName)), worldId_(worldId), mapId_(mapId), bgmBundle_(std::move(bgmBundle)) {}
+
+EventMapLevelConfig::~EventMapLevelConfig() = default;
+
+std::string EventMapLevelConfig::MapFilePath() const {
+  return "Configs/Map" + std::to_string(mapId_) + "ActivityConfig/mapconfigs";
+}
+
+std::string EventMapLevelConfig::WorldFilePath() const {
+  return "Configs/World" + std::to_string(worldId_) + "Config/world";
+}
+
+void EventMapLevelConfig::InitConfigs() {
+  std::optional<std::string> mapText = Config::LoadConfigResource(MapFilePath());
+  if (!mapText || mapText->empty()) {
+    engine::Debug::LogError(logName_ + " " + MapFilePath() + " error!");
+    return;
+  }
+  if (!levels_.InitConfigs(*mapText)) return;
+  const Config::Json mapFile = Config::Json::parse(*mapText, nullptr, false);
+  if (auto i18n = Config::ReadTable<Config::AddedI18nConfig>(mapFile, "i18n"))
+    ReplaceLocalConfigManager::Instance().AddedI18nConfigs(*i18n);
+
+  auto set = std::make_shared<MapConfigSet>();
+  set->InitConfigs(mapId_);
+  mapSet_ = std::move(set);
+
+  std::optional<std::string> worldText = Config::LoadConfigResource(WorldFilePath());
+  if (!worldText || worldText->empty()) {
+    engine::Debug::LogError(logName_ + " " + WorldFilePath() + " error!");
+    return;
+  }
+  const Config::Json worldFile = Config::Json::parse(*worldText, nullptr, false);
+  if (!worldFile.is_object()) {
+    engine::Debug::LogError(logName_ + " " + WorldFilePath() + " is not a JSON object; the world row stays");
+    return;
+  }
+  auto worlds = Config::ReadSharedTable<Config::WorldConfig>(worldFile, "worlds");
+  auto maps = Config::ReadSharedTable<Config::WorldMapConfig>(worldFile, "world" + std::to_string(worldId_));
+  if (worlds && !worlds->empty()) world_ = worlds->front();
+  if (maps && !maps->empty()) worldMap_ = maps->front();
+}
+
+std::shared_ptr<ActivityLevelConfig> EventMapLevelConfig::GetLevelConfig() const {
+  const auto& rows = levels_.ActivityLevelConfigs();
+  return rows.empty() ? nullptr : rows.front();
+}
+
+std::shared_ptr<ActivityMilestoneConfig> EventMapLevelConfig::GetMilestoneConfigByMilestoneId(int milestoneId) const {
+  for (const auto& row : levels_.MilestoneConfigs())
+    if (row && row->Id() == milestoneId) return row;
+  engine::Debug::LogError("### ActivityMilestoneConfigs Error ###" + std::to_string(milestoneId));
+  return nullptr;
+}
+
+std::vector<std::string> EventMapLevelConfig::Bundles() const {
+  const std::string id = std::to_string(mapId_);
+  return {"ui/map" + id + ".ab", bgmBundle_, "spriteatlas/map" + id + "gameatlas.ab"};
+}
+
+std::shared_ptr<const MapConfigSet> EventMapLevelConfig::MapConfigSetOf(int mapId) {
+  return mapId == mapId_ ? mapSet_ : nullptr;
+}
+
+std::shared_ptr<Config::WorldConfig> EventMapLevelConfig::WorldConfigOf(int worldId) {
+  return worldId == worldId_ ? world_ : nullptr;
+}
+
+std::shared_ptr<Config::WorldMapConfig> EventMapLevelConfig::WorldMapConfigOf(int worldId, int mapId) {
+  return worldId == worldId_ && mapId == mapId_ ? worldMap_ : nullptr;
+}
+
+std::vector<std::shared_ptr<ActivityLevelConfig>> EventMapLevelConfig::ActivityLevelConfigs() {
+  const auto& rows = levels_.ActivityLevelConfigs();
+  return {rows.begin(), rows.end()};
+}
+
+std::shared_ptr<Config::TimelineConfig> EventMapLevelConfig::GetTimeLineConfigByActivityLevelId(int activityLevelId) {
+  return levels_.GetTimeLineConfigByActivityLevelId(activityLevelId);
+}
+
+std::optional<std::map<std::string, int>> EventMapLevelConfig::GetUpgradeConfigByActivityLevelId(int activityLevelId) {
+  return levels_.GetUpgradeConfigByActivityLevelId(activityLevelId);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,67 @@
+#pragma once
+// The shipped configuration of a level event's own map: its event levels,
+// customer timelines, upgrade levels and milestones from
+// "Configs/Map{map}ActivityConfig/mapconfigs", the map's configuration set
+// ("Configs/Map{map}Config/mapconfigs") and its world row from
+// "Configs/World{world}Config/world". It is also the level source the level
+// hooks build the event's levels from. One instance per event (Easter on map
+// 98, world 99). A missing file is logged and keeps what the tables held.
+// Main thread only.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "activity/level/ActivityLevelConfigManager.h"
+#include "activity/level/ActivityLevelEvent.h"
+
+namespace Corvane {
+
+class ActivityMilestoneConfig;
+
+class EventMapLevelConfig : public IActivityLevelSource {
+ public:
+  // `logName` starts the error lines; `bgmBundle` is the map's music bundle.
+  EventMapLevelConfig(std::string logName, int worldId, int mapId, std::string bgmBundle);
+  ~EventMapLevelConfig() override;
+
+  void InitConfigs();
+
+  int WorldId() const { return worldId_; }
+  int MapId() const { return mapId_; }
+  std::string MapFilePath() const;
+  std::string WorldFilePath() const;
+
+  const ActivityLevelConfigManager& Levels() const { return levels_; }
+  // The first event level row; null when there is none.
+  std::shared_ptr<ActivityLevelConfig> GetLevelConfig() const;
+  std::shared_ptr<ActivityMilestoneConfig> GetMilestoneConfigByMilestoneId(int milestoneId) const;
+  std::shared_ptr<Config::WorldConfig> GetWorldConfig() const { return world_; }
+  const std::shared_ptr<MapConfigSet>& MapConfigs() const { return mapSet_; }
+  // The map's three bundles: its layouts, its music and its level atlas.
+  std::vector<std::string> Bundles() const;
+
+  // ---- IActivityLevelSource ----
+  std::shared_ptr<const MapConfigSet> MapConfigSetOf(int mapId) override;
+  std::shared_ptr<Config::WorldConfig> WorldConfigOf(int worldId) override;
+  std::shared_ptr<Config::WorldMapConfig> WorldMapConfigOf(int worldId, int mapId) override;
+  std::vector<std::shared_ptr<ActivityLevelConfig>> ActivityLevelConfigs() override;
+  std::shared_ptr<Config::TimelineConfig> GetTimeLineConfigByActivityLevelId(int activityLevelId) override;
+  std::optional<std::map<std::string, int>> GetUpgradeConfigByActivityLevelId(int activityLevelId) override;
+  bool IsLevelInConfig(int activityLevelId) override { return levels_.IsLevelInConfig(activityLevelId); }
+  std::optional<std::vector<std::string>> AllResInGameScene() override { return Bundles(); }
+  std::optional<std::vector<std::string>> AllResInMap() override { return Bundles(); }
+
+ private:
+  std::string logName_;
+  int worldId_;
+  int mapId_;
+  std::string bgmBundle_;
+  ActivityLevelConfigManager levels_;
+  std::shared_ptr<MapConfigSet> mapSet_;
+  std::shared_ptr<Config::WorldConfig> world_;
+  std::shared_ptr<Config::WorldMapConfig> worldMap_;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,309 @@
+// The Easter model: the entry and its tables, the record and its free bells,
+// bells from levels with the multiplier, redeeming cards, stages, eggs, the
+// golden coupon and rewards, the notices and the map 98 levels.
+#include <gtest/gtest.h>
+
+#include "Easter2020Fixture.h"
+#include "activity/config/ActivityTableRecords.h"
+#include "activity/easter2020/Easter2020ActivityBI.h"
+#include "activity/level/ActivityLevelConfig.h"
+#include "config/MapConfig.h"
+#include "config/WorldConfig.h"
+#include "economy/currency/CoinModel.h"
+#include "economy/currency/DiamondModel.h"
+#include "engine/Preferences.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+
+namespace easter2020test {
+namespace {
+
+class Easter2020ModelTest : public Easter2020Fixture {
+ protected:
+  void TearDown() override {
+    level.reset();
+    Easter2020Fixture::TearDown();
+  }
+  // A won event level that collected `bells`.
+  LevelCollection& Level(int activityLevelId, int bells) {
+    level = std::make_unique<LevelCollection>(98011, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{},
+                                              activityLevelId, M().ActivityType, false);
+    level->LevelResult = std::make_unique<LevelResult>(level.get());
+    level->AddCurrentActivityCount(M().ActivityType, bells);
+    return *level;
+  }
+  static int Gems() { return DiamondModel::Instance()->DiamondNumber(); }
+  std::unique_ptr<LevelCollection> level;
+};
+
+TEST_F(Easter2020ModelTest, TheEntryReadsItsTablesFilteredByTheEventRowAndEggsSorted) {
+  auto& c = M().Config();
+  ASSERT_EQ(c.Cards().size(), 4u);  // 20009 belongs to event row 2
+  EXPECT_EQ(c.GetMultiSnowStartSecond(), 3600u);
+  EXPECT_EQ(c.GetMultiSnow(), 2);
+  std::vector<int> eggs;
+  for (const auto& e : c.LevelPassBonusConfigs()) eggs.push_back(e->Id());
+  EXPECT_EQ(eggs, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(M().AvatarNames, std::vector<std::string>{"bunnygirl"});
+  ASSERT_TRUE(M().GalleryActivityConfig);
+  EXPECT_TRUE(M().IsActivityOpened());
+
+  Json bare = SampleConfig();
+  bare.erase("multiplierconfig");
+  List(bare, "easter-bare");
+  EXPECT_EQ(c.GetMultiSnowStartSecond(), 65535u);
+  EXPECT_EQ(c.GetMultiSnow(), 1);
+}
+
+TEST_F(Easter2020ModelTest, TheRecordIsKeyedByThePlainIdAndStartsWithTheFreeBells) {
+  EXPECT_EQ(M().Bell(), 5);
+  EXPECT_TRUE(Cook().ActivityDataNew.Get().ActivityEaster2020.ContainsKey("easter-1"));
+  M().ChangeBell(-5, Easter2020ActivityBI::PassLevelItemChangeReason(1));
+  List(SampleConfig(), "easter-2");
+  EXPECT_EQ(M().Bell(), 5);
+  EXPECT_EQ(Easter2020ActivityBI::RoundCount(), 2);
+
+  Json none = SampleConfig();
+  none["activityconfig"] = Json::array();
+  List(none, "easter-3");
+  EXPECT_EQ(M().Bell(), 0);
+  EXPECT_FALSE(M().IsActivityOpened());
+  EXPECT_EQ(M().GetDiamond(10), 0);
+}
+
+TEST_F(Easter2020ModelTest, StartAndEndAreStrict) {
+  struct Case {
+    uint64_t at;
+    bool open, reward;
+  } cases[] = {{kStart, false, false},
+               {kStart + 1, true, false},
+               {kStart + 100'000'000, false, false},
+               {kStart + 100'000'001, false, true},
+               {kStart + 200'000'000, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    now = c.at;
+    EXPECT_EQ(M().IsActivityOpened(), c.open);
+    EXPECT_EQ(M().IsActivityInReward(), c.reward);
+  }
+}
+
+TEST_F(Easter2020ModelTest, AWonLevelBringsItsBellsTwiceOnlyAfterTheMultiplierTime) {
+  struct Case {
+    uint64_t after;
+    int collected, expected;
+  } cases[] = {{3'600'000, 5, 5}, {3'600'001, 5, 10}, {3'600'001, 0, 0}};
+  int levelId = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.after);
+    now = kStart + c.after;
+    const int before = M().Bell();
+    M().SaveResult(Level(levelId, c.collected));
+    EXPECT_EQ(M().Bell() - before, c.expected);
+    EXPECT_TRUE(Record().LevelResult.ContainsKey(std::to_string(levelId)));
+    auto items = Items(BiEventRM9::ITEM_EVENT_TOKEN);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back().amount(), c.expected);
+    EXPECT_EQ(items.back().current(), static_cast<uint64_t>(before));
+    ++levelId;
+  }
+  EXPECT_EQ(M().GetLevelCompletedCount(), 3);
+}
+
+TEST_F(Easter2020ModelTest, TheLevelsAreMap98sAndGoInPlayOrder) {
+  auto& source = M().LevelConfig();
+  ASSERT_EQ(M().GetMaxLevelCount(), 3);
+  ASSERT_TRUE(M().GetLevel());
+  EXPECT_EQ(M().GetLevel()->ActivityLevelId(), 1);
+  EXPECT_EQ(M().GetLevel()->RmLevelId(), 98011);
+  Record().LevelResult.Set("1", true);
+  Record().LevelResult.Set("2", false);
+  EXPECT_EQ(M().GetLevel()->ActivityLevelId(), 2);
+  ASSERT_TRUE(source.MapConfigSetOf(98));
+  EXPECT_TRUE(source.MapConfigSetOf(98)->GetCopyConfig(98011));
+  EXPECT_FALSE(source.MapConfigSetOf(1));
+  ASSERT_TRUE(source.WorldConfigOf(99));
+  EXPECT_EQ(source.WorldConfigOf(99)->WorldId(), 99);
+  ASSERT_TRUE(source.WorldMapConfigOf(99, 98));
+  EXPECT_EQ(source.WorldMapConfigOf(99, 98)->MapId(), 98);
+  EXPECT_TRUE(source.GetTimeLineConfigByActivityLevelId(3));
+  EXPECT_EQ(*source.AllResInMap(), *source.AllResInGameScene());
+  EXPECT_EQ(source.AllResInMap()->front(), "ui/map98.ab");
+}
+
+TEST_F(Easter2020ModelTest, RedeemingWithTooFewBellsPaysTheShortfallInDiamondsAndSpendsAllBells) {
+  M().ChangeBell(25, Easter2020ActivityBI::PassLevelItemChangeReason(1));  // 30 bells
+  DiamondModel::Instance()->AddDiamond(20, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP),
+                                       GetWay::Free, false);
+  EXPECT_FALSE(M().RedeemCard(20001));  // price 50
+  EXPECT_EQ(M().GetDiamond(50 - 30), 5);
+  EXPECT_EQ(M().RedeemCardWithDiamonds(20001), Easter2020ActivityModel::Redeem::Done);
+  EXPECT_EQ(Gems(), 15);
+  EXPECT_EQ(M().Bell(), 0);
+  EXPECT_TRUE(Albums().IsMyCard(20001));
+  EXPECT_EQ(M().RedeemCardWithDiamonds(20001), Easter2020ActivityModel::Redeem::NotForSale);
+
+  // Short of diamonds: nothing is spent.
+  M().ChangeBell(1, Easter2020ActivityBI::PassLevelItemChangeReason(1));
+  DiamondModel::Instance()->CostDiamond(15, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP), false);
+  EXPECT_EQ(M().RedeemCardWithDiamonds(20002), Easter2020ActivityModel::Redeem::NoDiamonds);
+  EXPECT_EQ(M().Bell(), 1);
+  EXPECT_FALSE(Albums().IsMyCard(20002));
+}
+
+TEST_F(Easter2020ModelTest, TheDiamondPriceRoundsUpInSinglePrecision) {
+  Json cfg = SampleConfig();
+  cfg["activityconfig"][0]["ExchangeRate"] = 0.3;
+  List(cfg, "easter-rate");
+  EXPECT_EQ(M().GetDiamond(1), 1);
+  EXPECT_EQ(M().GetDiamond(10), 3);
+  EXPECT_EQ(M().GetDiamond(0), 0);
+}
+
+TEST_F(Easter2020ModelTest, StagesPayOutOfOrderAndTheLastOneIsTheFinalReward) {
+  Albums().SaveCard(20001, false);
+  Albums().SaveCard(20002, false);
+  EXPECT_FALSE(M().CanStageBeClaimed(1));  // needs 4
+  EXPECT_FALSE(M().ClaimStage(99));
+  const int gems = Gems();
+  ASSERT_TRUE(M().ClaimStage(3));
+  EXPECT_EQ(Gems(), gems + 10);
+  EXPECT_TRUE(Albums().IsMyCard(20004));
+  EXPECT_TRUE(M().AllStagesClaimed());
+  EXPECT_FALSE(M().ClaimStage(3));
+  ASSERT_TRUE(M().ClaimStage(2));
+  bool found = false;
+  for (const auto& item : Items(BiEventRM9::ITEM_CARD))
+    if (item.data4() == "20004") {
+      found = true;
+      EXPECT_EQ(item.data1(), "3");
+    }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(Easter2020ModelTest, EggsFollowTheWonLevelsAndAreClaimedInIdOrder) {
+  struct Case {
+    int won, cur, pre, next, left;
+  } cases[] = {{0, 3, 0, 6, 3}, {6, 10, 6, 10, 4}, {12, 10, 10, 10, -2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.won);
+    Record().LevelResult.Clear();
+    Win(c.won);
+    EXPECT_EQ(M().GetCurLevelPass(), c.cur);
+    EXPECT_EQ(M().GetPreLevelPass(), c.pre);
+    ASSERT_TRUE(M().GetNextLevelPassBonusConfig());
+    EXPECT_EQ(M().GetNextLevelPassBonusConfig()->UnlockActivityLevelId(), c.next);
+    EXPECT_EQ(M().GetCurLevelPassLeftLevel(), c.left);
+  }
+  const int coins = CoinModel::Instance()->CoinNumber();
+  M().ClaimLevelPassBonus();
+  EXPECT_EQ(M().Bell(), 5 + 4);
+  EXPECT_EQ(CoinModel::Instance()->CoinNumber(), coins + 40);
+  now = kStart + 3'600'001;  // the multiplier doubles the egg's bells
+  M().ClaimLevelPassBonus();
+  EXPECT_EQ(M().Bell(), 9 + 12);
+  EXPECT_EQ(Record().FinishLevelPassBound(), 2);
+  M().ClaimLevelPassBonus();
+  M().ClaimLevelPassBonus();
+  EXPECT_EQ(Record().FinishLevelPassBound(), 3);
+  EXPECT_TRUE(M().IsFinishAllLevelPassBonus());
+  ASSERT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_CLAIM_REWARD).size(), 3u);
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_CLAIM_REWARD).back().data2(), "3");
+}
+
+TEST_F(Easter2020ModelTest, AGoldenRewardNeedsAnOwnedCardAndTheCouponAndPaysOnlyTheFirstReward) {
+  EXPECT_EQ(M().GetGoldenCoupoRewardState(20001), 0);
+  EXPECT_FALSE(M().ClaimGoldenReward(20001));
+  EXPECT_FALSE(Record().GoldenCouponClaimReward.ContainsKey(20001));
+  Albums().SaveCard(20001, false);
+  EXPECT_EQ(M().GetGoldenCoupoRewardState(20001), 1);
+  EXPECT_FALSE(M().ClaimGoldenReward(20001));
+
+  Config::ShopConfig coupon;
+  coupon.Id = 610;
+  M().TryPopBuyGoldenCouponRewardUi(coupon, "t-1");
+  EXPECT_EQ(windows, std::vector<std::string>{"golden props"});
+  EXPECT_EQ(M().GetGoldenCoupoRewardState(20001), 2);
+  const int coins = CoinModel::Instance()->CoinNumber();
+  const int gems = Gems();
+  EXPECT_TRUE(M().ClaimGoldenReward(20001));
+  EXPECT_EQ(CoinModel::Instance()->CoinNumber(), coins + 100);
+  EXPECT_EQ(Gems(), gems);
+  EXPECT_EQ(M().GetGoldenCoupoRewardState(20001), 3);
+  EXPECT_FALSE(M().ClaimGoldenReward(20001));
+  EXPECT_EQ(CoinModel::Instance()->CoinNumber(), coins + 100);
+}
+
+TEST_F(Easter2020ModelTest, ACouponDeliveredWhileTheEventIsOverIsStillRecorded) {
+  now = kStart + 300'000'000;
+  ASSERT_EQ(Easter2020ActivityModelHelper::CurrentState(), Easter2020ActivityModelHelper::ActivityState::None);
+  Config::ShopConfig coupon;
+  coupon.Id = 610;
+  M().TryPopBuyGoldenCouponRewardUi(coupon, "t-2");
+  EXPECT_TRUE(Record().GoldenCouponState());
+  EXPECT_TRUE(windows.empty());
+}
+
+TEST_F(Easter2020ModelTest, ACouponDeliveredBeforeItsEventIsKnownIsAppliedOnceWhenTheEntryArrives) {
+  Json none = SampleConfig();
+  none["activityconfig"] = Json::array();
+  List(none, "easter-unknown");
+  Config::ShopConfig coupon;
+  coupon.Id = 610;
+  M().TryPopBuyGoldenCouponRewardUi(coupon, "t-3");
+  EXPECT_FALSE(Record().GoldenCouponState());
+  List(SampleConfig(), "easter-7");
+  EXPECT_TRUE(Record().GoldenCouponState());
+  List(SampleConfig(), "easter-8");
+  EXPECT_FALSE(Record().GoldenCouponState()) << "applied once";
+}
+
+TEST_F(Easter2020ModelTest, ClaimingEverythingEndsTheEventButKeepsTheAlbum) {
+  for (int id : {20001, 20002, 20003, 20004}) Albums().SaveCard(id, false);
+  Record().GoldenCouponState = true;
+  for (int id : {20001, 20002, 20003, 20004}) M().ClaimGoldenReward(id);
+  for (int i = 0; i < 3; ++i) M().ClaimLevelPassBonus();
+  ASSERT_TRUE(M().IsActivityOpened());
+  for (int stage : {1, 2, 3}) M().ClaimStage(stage);
+  EXPECT_FALSE(M().IsActivityOpened());
+  EXPECT_EQ(Easter2020ActivityModelHelper::CurrentState(), Easter2020ActivityModelHelper::ActivityState::None);
+  EXPECT_TRUE(M().IsGalleryUnlocked());
+}
+
+TEST_F(Easter2020ModelTest, TheDailyNoticeOpensOnceIn24HoursOfTheDeviceClock) {
+  EXPECT_TRUE(Easter2020ActivityModelHelper::CheckActivityNoticePop());
+  deviceMs += 86'399'999;
+  EXPECT_FALSE(Easter2020ActivityModelHelper::CheckActivityNoticePop());
+  deviceMs += 1;
+  EXPECT_TRUE(Easter2020ActivityModelHelper::CheckActivityNoticePop());
+  EXPECT_EQ(windows, (std::vector<std::string>{"notice auto", "notice auto"}));
+  // The stamp keeps every millisecond of the clock.
+  EXPECT_EQ(engine::Preferences::GetString("easter-1OpenNoticePop"), std::to_string(deviceMs));
+
+  EXPECT_FALSE(Easter2020ActivityModelHelper::CheckDoubleRewardNoticePop());
+  now = kStart + 3'600'001;
+  EXPECT_TRUE(Easter2020ActivityModelHelper::CheckDoubleRewardNoticePop());
+  EXPECT_FALSE(Easter2020ActivityModelHelper::CheckDoubleRewardNoticePop());
+}
+
+TEST_F(Easter2020ModelTest, LeavingALevelAsksTheLobbyForTheMainWindowOnce) {
+  EXPECT_FALSE(M().CheckActivityNoticePop());
+  M().NeedOpenEasterMainUI();
+  EXPECT_TRUE(M().CheckActivityNoticePop());
+  EXPECT_FALSE(M().CheckActivityNoticePop());
+  EXPECT_EQ(windows, std::vector<std::string>{"main lobby"});
+}
+
+#ifndef NDEBUG
+TEST_F(Easter2020ModelTest, TheDebugResetClearsOnlyThisEventsCards) {
+  Albums().SaveCard(20001, false);
+  Albums().SaveCard(10, false);
+  Easter2020ActivityModelHelper::ResetStorageActivityData();
+  EXPECT_FALSE(Albums().IsMyCard(20001));
+  EXPECT_TRUE(Albums().IsMyCard(10));
+  EXPECT_EQ(M().Bell(), 5);
+}
+#endif
+
+}  // namespace
+}  // namespace easter2020test

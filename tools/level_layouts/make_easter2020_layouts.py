@@ -1,0 +1,316 @@
+#!/usr/bin/env python3
+"""Writes the Easter event's layouts into resources/UI/Easter2020/: the level
+HUD bell counter, the flying bell, the floating egg counter, the level end,
+retry (start) and pause windows, the leave warning, the loading screen and
+the lobby windows (entry button, notices, main window and its card cell,
+card purchase, shortage, gift reward, golden coupon). Pictures are flat
+coloured rectangles named after their sprites; texts are locale keys.
+Run it again after changing a layout here.
+"""
+import copy, json, os
+from desk_nodes import node
+R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'resources', 'UI')
+OUT = os.path.join(R, 'Easter2020')
+
+PANEL, DARK, GREEN, RED, GOLD, WHITE = "#FFF3D6FF", "#5A3B1EFF", "#4CAF50FF", "#D9534FFF", "#F2B233FF", "#FFFFFFFF"
+
+
+def text(name, value, pos=None, size=None, font=40, color=DARK, bold=False, stretch=False, active=None):
+    comp = {"type": "Text", "alignment": 4, "text": value, "fontSize": font, "color": color, "wrap": True}
+    if bold: comp["bold"] = True
+    return node(name, pos=pos, size=size, comps=[comp], stretch=stretch, active=active)
+
+
+def button(name, label, pos, size=(320, 110), color=GREEN, children=None):
+    kids = [text("Text", label, stretch=True, font=40, color=WHITE, bold=True)] if label else []
+    return node(name, pos=pos, size=list(size), color=color, sprite="btn_green", raycast=True,
+                comps=[{"type": "Button"}], children=kids + (children or []))
+
+
+def window(name, children, mask=True):
+    comps = [{"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"}]
+    if mask: comps.append({"type": "Image", "color": "#000000A0", "sprite": "mask_bg", "raycastTarget": True})
+    return {"name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            "components": comps, "children": children}
+
+
+def save(name, layout):
+    os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(OUT, name + '.json'), 'w') as f:
+        json.dump(layout, f, indent=1)
+        f.write('\n')
+
+
+def bell(name, pos, size=(80, 80)):
+    return node(name, pos=pos, size=list(size), color=GOLD, sprite="Easter2020_bell")
+
+
+# ---- level pieces ----
+save("Easter2020GameUI", node("Easter2020GameUI", size=[220, 90], children=[
+    bell("Icon", [-60, 0]), text("__QuantityText", "0", pos=[40, 0], size=[120, 80], font=44, color=WHITE, bold=True)]))
+save("Easter2020FlyCurrency", node("Easter2020FlyCurrency", size=[60, 60], color=GOLD, sprite="Easter2020_bell"))
+save("Easter2020FloatingObject", {"name": "Easter2020FloatingObject", "rect": {"sizeDelta": [260, 200]},
+                                  "components": [{"type": "Canvas", "overrideSorting": True}],
+                                  "children": [node("XmasFloatingObject", size=[260, 200], children=[
+                                      node("BgImage", size=[240, 180], color="#FFFFFFD0", sprite="Easter2020_floating_bg",
+                                           children=[node("__IconImage", pos=[0, 20], size=[110, 120], color="#F48FB1FF",
+                                                          sprite="Easter2020_egg_1",
+                                                          children=[node("__ShowTipNode", pos=[0, 70], size=[10, 10])])]),
+                                      node("QuantityGroup", pos=[0, -70], size=[200, 50], children=[
+                                          text("__QuantityText", "0/0", stretch=True, font=36, bold=True)])])]})
+
+save("Easter2020DiscontinueWarning", window("Easter2020DiscontinueWarning", [
+    node("ROOT", size=[860, 720], color=PANEL, sprite="panel_notice", children=[
+        text("Title", "&key.UI_Easter_2020_warning_title", pos=[0, 280], size=[700, 80], font=50, bold=True),
+        node("IconImage", pos=[-60, 120], size=[110, 110], color=GOLD, sprite="Easter2020_bell", children=[
+            text("__TargetQuantityText", "0", pos=[150, 0], size=[200, 100], font=60, color="#E0683AFF", bold=True)]),
+        text("__GetRewardDescriptionText", "", pos=[0, -40], size=[740, 160], font=36),
+        node("BottomGroup", pos=[0, -250], size=[760, 120], children=[
+            button("ExitButton", "&key.UI_Easter_2020_warning_leave", [-190, 0], color=RED),
+            button("WarningButton", "&key.UI_Easter_2020_warning_continue", [190, 0])])])]))
+
+save("Easter2020LevelCompletedUI", window("Easter2020LevelCompletedUI", [
+    node("LevelCompletedUI", size=[900, 1200], children=[
+        node("UI", size=[900, 1000], color=PANEL, sprite="Easter2020_panel", children=[
+            text("__Title", "", pos=[0, 420], size=[760, 90], font=56, bold=True),
+            button("close", "", [390, 440], size=(90, 90), color=RED),
+            node("Levelfloor", pos=[0, 300], size=[760, 110], children=[
+                text("__DescriptionText", "", stretch=True, font=36)]),
+            node("MiddleBG", pos=[0, 40], size=[760, 320], color="#FCE4ECFF", sprite="Easter2020_middle_bg", children=[
+                node("Target", size=[760, 320], children=[
+                    node("TargetActivityCurrency", size=[400, 160], children=[
+                        bell("Icon", [-110, 0], (120, 120)),
+                        text("__Text", "0", pos=[80, 0], size=[200, 120], font=72, color="#E0683AFF", bold=True),
+                        node("__MultipleState", pos=[150, 90], size=[120, 70], color=RED, sprite="Easter2020_double",
+                             active=False, children=[text("__MultipleText", "x2", stretch=True, font=40, color=WHITE,
+                                                          bold=True)])])])])]),
+        node("Button", pos=[0, -560], size=[800, 130], children=[
+            button("ExitButton", "&key.UI_Easter_2020_exit", [-200, 0], color=RED),
+            button("NextButton", "&key.UI_Easter_2020_next", [200, 0])])]),
+    node("ActivityGroup", pos=[-300, -340], size=[260, 200])]))
+
+failed_targets = node("Target", size=[760, 320], children=[
+    node("Target1", pos=[-180, 0], size=[300, 220], children=[
+        node("Coin", size=[100, 100], color=GOLD, sprite="icon_coin_world1"),
+        node("Dish", size=[100, 100], color="#90CAF9FF", sprite="icon_dish", active=False),
+        node("Praise", size=[100, 100], color="#F48FB1FF", sprite="icon_like", active=False),
+        node("Combocoins", size=[100, 100], color=GOLD, sprite="icon_combo_coin", active=False),
+        text("Text", "0/0", pos=[0, -90], size=[300, 60], font=36, bold=True)]),
+    node("Target2", pos=[180, 0], size=[300, 220], children=[
+        node("Throw", size=[100, 100], color="#A1887FFF", sprite="icon_throw", active=False),
+        node("Scorch", size=[100, 100], color="#5D4037FF", sprite="icon_scorch", active=False),
+        node("Angry", size=[100, 100], color="#E53935FF", sprite="icon_angry", active=False),
+        node("Lose", pos=[60, -60], size=[60, 60], color=RED, sprite="icon_lose", active=False),
+        node("Checked", pos=[60, -60], size=[60, 60], color=GREEN, sprite="icon_checked", active=False)])])
+save("Easter2020LevelFailedUI", window("Easter2020LevelFailedUI", [
+    node("LevelFailedUI", size=[900, 1200], children=[
+        node("ui", size=[900, 1000], color=PANEL, sprite="Easter2020_panel", children=[
+            text("Title", "", pos=[0, 420], size=[760, 90], font=56, bold=True),
+            button("close", "", [390, 440], size=(90, 90), color=RED),
+            node("Levelfloor", pos=[0, 300], size=[760, 110], children=[
+                text("__DescriptionText", "", stretch=True, font=36),
+                node("lose", pos=[-330, 0], size=[60, 60], color=RED, sprite="icon_lose"),
+                text("Text", "&key.UI_Easter_2020_failed_title", pos=[0, -70], size=[600, 50], font=32),
+                node("infinite", pos=[330, 0], size=[60, 60], color=GREEN, sprite="icon_infinite", active=False)]),
+            node("MiddleBG", pos=[0, 40], size=[760, 320], color="#FCE4ECFF", sprite="Easter2020_middle_bg",
+                 children=[failed_targets])]),
+        node("Button", pos=[0, -560], size=[800, 130], children=[
+            button("ExitButton", "&key.UI_Easter_2020_exit", [-200, 0], color=RED),
+            button("RetryButton", "&key.UI_Easter_2020_retry", [200, 0])])])]))
+
+
+def prop(k):
+    return node("Prop%d" % k, pos=[-270 + 180 * (k - 1), 0], size=[160, 160], color="#FFFFFFFF",
+                sprite="Easter2020_levelStart_icon_boost_plate_1", raycast=True, comps=[{"type": "Button"}], children=[
+        node("Boost", size=[110, 110], color="#90CAF9FF", sprite="icon_boost_%d" % k),
+        node("BoostLock", size=[110, 110], color="#9E9E9EFF", sprite="icon_lock", active=False),
+        node("Number", pos=[50, -55], size=[60, 50], children=[
+            node("Image", stretch=True, color=RED, sprite="badge"), text("Text", "+", stretch=True, font=30, color=WHITE)]),
+        node("checked", pos=[50, -55], size=[60, 60], color=GREEN, sprite="icon_checked", active=False),
+        node("recommend", pos=[0, 75], size=[120, 40], color=GOLD, sprite="icon_recommend", active=False),
+        node("UnlimitedState", pos=[-50, 55], size=[50, 50], color="#7E57C2FF", sprite="icon_unlimited", active=False)])
+
+
+def game_mode_group():
+    return node("GameModeGroup", pos=[0, 120], size=[760, 200], children=[node("Targets", size=[760, 200], children=[
+        node("Target1", pos=[-240, 0], size=[200, 180], raycast=True, color="#FFFFFF00", comps=[{"type": "Button"}], children=[
+            node("Coin", size=[90, 90], color=GOLD, sprite="icon_coin_world1"),
+            node("Dish", size=[90, 90], color="#90CAF9FF", sprite="icon_dish", active=False),
+            node("Like", size=[90, 90], color="#F48FB1FF", sprite="icon_like", active=False),
+            node("Combocoins", size=[90, 90], color=GOLD, sprite="icon_combo_coin", active=False),
+            text("Text", "0", pos=[0, -70], size=[200, 50], font=34, bold=True)]),
+        node("Target2", pos=[0, 0], size=[200, 180], raycast=True, color="#FFFFFF00", comps=[{"type": "Button"}], children=[
+            node("Throw", size=[90, 90], color="#A1887FFF", sprite="icon_throw", active=False),
+            node("Scorch", size=[90, 90], color="#5D4037FF", sprite="icon_scorch", active=False),
+            node("Angry", size=[90, 90], color="#E53935FF", sprite="icon_angry", active=False)]),
+        node("Target3", pos=[240, 0], size=[200, 180], raycast=True, color="#FFFFFF00", comps=[{"type": "Button"}], children=[
+            node("Time", size=[90, 90], color="#81D4FAFF", sprite="icon_time"),
+            node("Pepole", size=[90, 90], color="#CE93D8FF", sprite="icon_people", active=False)])])])
+
+
+save("Easter2020StartUI", window("Easter2020StartUI", [
+    node("ROOT", size=[900, 1300], children=[node("BgImage", size=[900, 1300], color=PANEL, sprite="Easter2020_panel", children=[
+        node("TitleGroup", pos=[0, 560], size=[900, 120], children=[
+            text("__TitleText", "", size=[700, 100], font=56, bold=True),
+            button("__CloseButton", "", [390, 0], size=(90, 90), color=RED)]),
+        node("MainGroup", pos=[0, 0], size=[860, 1000], children=[
+            node("GameTextureGroup", pos=[0, 360], size=[760, 200], color="#FCE4ECFF", sprite="Easter2020_start_texture",
+                 children=[text("__DescriptionText", "", stretch=True, font=36)]),
+            game_mode_group(),
+            node("UsePropsGroup", pos=[0, -200], size=[760, 260], children=[
+                text("TitleText", "&key.UI_Easter_2020_boosts", pos=[0, 100], size=[600, 60], font=36),
+                node("PropsGroup", pos=[0, -20], size=[760, 180], children=[prop(k) for k in range(1, 5)])])]),
+        node("BottomGroup", pos=[0, -560], size=[800, 130], children=[
+            button("__PlayButton", "&key.UI_Easter_2020_play", [0, 0], size=(400, 120))])])]),
+    node("ActivityGroup", pos=[-300, 420], size=[260, 200], children=[
+        node("Easter2020FloatingObject", size=[260, 200])])]))
+
+# The pause window keeps the common pause window's nodes, in the event's colours.
+with open(os.path.join(R, 'Common', 'Pause.json')) as f:
+    pause = json.load(f)
+pause['name'] = 'Easter2020Pause'
+def recolor(n):
+    for c in n.get('components', []):
+        if c.get('type') == 'Image' and c.get('sprite') == 'pause_panel':
+            c['color'] = PANEL
+        if c.get('type') == 'Image' and c.get('sprite') == 'pause_title_bg':
+            c['color'] = "#EC407AFF"
+    for ch in n.get('children', []):
+        recolor(ch)
+recolor(pause)
+save("Easter2020Pause", pause)
+
+save("EasterLoading", {"name": "EasterLoading", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                       "components": [{"type": "Canvas", "overrideSorting": True},
+                                      {"type": "Image", "color": "#F8BBD0FF", "sprite": "Easter2020_loading"}],
+                       "children": [text("Text", "&key.UI_Easter_2020_loading", pos=[0, -300], size=[800, 100], font=48,
+                                         bold=True)]})
+save("easterbunny", node("easterbunny", size=[200, 260], color="#FFFFFFFF", sprite="Easter2020_bunny"))
+
+# ---- lobby pieces ----
+save("Easter2020Button", node("Easter2020Button", size=[180, 200], children=[
+    node("Root", size=[180, 200], color="#F8BBD0FF", sprite="Easter2020_button", raycast=True,
+         comps=[{"type": "Button"}], children=[
+             node("Icon", pos=[0, 20], size=[120, 130], color="#F48FB1FF", sprite="Easter2020_egg_1"),
+             node("TimerGroup", pos=[0, -75], size=[180, 44], color="#00000080", sprite="timer_bg", children=[
+                 text("__TimerText ", "", stretch=True, font=26, color=WHITE)]),
+             node("__Reminder", pos=[70, 80], size=[36, 36], color=RED, sprite="red_dot", active=False)])]))
+
+
+def notice(name, title, body, extra):
+    return window(name, [node("ROOT", size=[860, 900], color=PANEL, sprite="Easter2020_panel", children=[
+        text("Title", title, pos=[0, 360], size=[700, 90], font=54, bold=True),
+        text("Body", body, pos=[0, 100], size=[740, 300], font=36)] + extra)])
+
+
+save("Easter2020Notice", notice("Easter2020Notice", "&key.UI_Easter_2020_title", "&key.UI_Easter_2020_notice_text", [
+    node("TopGroup", pos=[380, 400], size=[90, 90], children=[button("__close", "", [0, 0], size=(90, 90), color=RED)]),
+    node("TimerGroup", pos=[0, -120], size=[500, 70], children=[node("UIBG", size=[500, 70], color="#00000060", sprite="timer_bg",
+                                                                       children=[text("__TimerText", "", stretch=True, font=34, color=WHITE)])]),
+    node("BottomGroup", pos=[0, -330], size=[500, 130], children=[button("PlayButton", "&key.UI_Easter_2020_play", [0, 0], size=(400, 120))])]))
+save("Easter2020DoubleRewardNotice", notice("Easter2020DoubleRewardNotice", "&key.UI_Easter_2020_double_title",
+                                            "&key.UI_Easter_2020_double_text", [
+    node("BG", pos=[0, -120], size=[300, 120], children=[node("Image", size=[300, 120], color=RED, sprite="Easter2020_double",
+                                                               children=[text("__MultipleText", "x2", stretch=True, font=60, color=WHITE, bold=True)])]),
+    node("UI_BOTTOM", pos=[0, -330], size=[500, 130], children=[button("ConfirmButton", "&key.UI_Easter_2020_ok", [0, 0], size=(400, 120))])]))
+
+
+def gift(k):
+    return node("GiftCell%d" % k, pos=[-300 + 200 * (k - 1), 0], size=[170, 170], color="#FFFFFF00", raycast=True,
+                comps=[{"type": "Button"}], children=[
+        node("Box", size=[130, 130], color=GOLD, sprite="Easter2020_gift_%d" % k),
+        node("Ready", pos=[0, 80], size=[60, 60], color=GREEN, sprite="icon_ready", active=False),
+        text("__NeedText", "0", pos=[0, -80], size=[160, 40], font=30, bold=True),
+        node("__Tip", pos=[0, 170], size=[320, 120], color="#FFFFFFF0", sprite="tip_bg", active=False, children=[
+            text("Text", "", stretch=True, font=28)])])
+
+
+def currency():
+    return node("Easter2020Currency", size=[300, 90], color="#00000050", sprite="currency_bg",
+                children=[bell("Icon", [-110, 0]), text("__QuantityText", "0", pos=[30, 0], size=[180, 80], font=44, color=WHITE, bold=True),
+                          node("__DoubleGroup", pos=[150, 40], size=[90, 56], color=RED, sprite="Easter2020_double", active=False,
+                               children=[text("__DoubleText", "x2", stretch=True, font=32, color=WHITE, bold=True)])])
+
+
+save("Easter2020MainUI", window("Easter2020MainUI", [node("ROOT", size=[1000, 1800], color=PANEL, sprite="Easter2020_main_bg", children=[
+    node("TopGroup", pos=[0, 830], size=[1000, 120], children=[
+        text("Title", "&key.UI_Easter_2020_title", size=[700, 110], font=60, bold=True),
+        button("__CloseButton", "", [440, 0], size=(90, 90), color=RED),
+        button("__HelpButton", "?", [-440, 0], size=(90, 90), color="#2E86C1FF")]),
+    node("TimerGroup", pos=[0, 730], size=[500, 60], children=[text("__TimerText", "", stretch=True, font=32)]),
+    node("CurrencyGroup", pos=[300, 730], size=[300, 90], children=[currency()]),
+    node("BackgroundImage", pos=[0, 560], size=[940, 220], color="#FCE4ECFF", sprite="Easter2020_level_bg", children=[
+        node("LevelProgressRewardGroup", size=[940, 220], children=[
+            node("LevelProgressGroup", pos=[-250, 0], size=[360, 160], children=[
+                text("Label", "&key.UI_Easter_2020_levels", pos=[0, 40], size=[360, 60], font=32),
+                text("__LevelProgressText", "0/0", pos=[0, -30], size=[360, 70], font=48, bold=True)]),
+            node("EggGroup", pos=[100, 0], size=[120, 140], color="#F48FB1FF", sprite="Easter2020_egg_1"),
+            text("__HintText", "", pos=[300, 0], size=[320, 200], font=28)])]),
+    node("StageGroup", pos=[0, 330], size=[900, 200], children=[gift(k) for k in range(1, 5)]),
+    node("AlbumGroup", pos=[0, 200], size=[800, 50], children=[
+        node("Bg", stretch=True, color="#BDBDBDFF", sprite="bar_bg"),
+        node("__ProgressBar", stretch=True, color=GREEN, sprite="bar_fill", comps=[]),
+        text("__ProgressText", "0/0", stretch=True, font=30, color=WHITE, bold=True)]),
+    node("CardList", pos=[0, -250], size=[940, 800], color="#FFFFFF80", sprite="list_bg", children=[
+        node("Viewport", stretch=True, children=[node("Content", size=[940, 800],
+                                                      comps=[{"type": "GridLayoutGroup", "cellSize": [200, 250], "spacing": [20, 20]}])])]),
+    node("BottomGroup", pos=[0, -780], size=[940, 140], children=[
+        button("__GoldenCouponButton", "&key.UI_Easter_2020_golden_buy", [-250, 0], size=(380, 120), color=GOLD),
+        button("__GoldenCouponActiveButton", "&key.UI_Easter_2020_golden_active", [-250, 0], size=(380, 120), color=GOLD),
+        button("__PlayButton", "&key.UI_Easter_2020_play", [250, 0], size=(380, 120))])])]))
+
+save("Easter2020MainUICell", node("Easter2020MainUICell", size=[200, 250], children=[
+    node("CardButton", size=[200, 250], color="#FFFFFFFF", sprite="card_frame", raycast=True, comps=[{"type": "Button"}], children=[
+        node("CardImage", pos=[0, 20], size=[170, 190], color="#F8BBD0FF", sprite="Easter2020_card"),
+        text("__CardIdText", "", pos=[0, 20], size=[170, 50], font=26),
+        node("NOTCARD", pos=[0, -95], size=[180, 50], color="#000000A0", sprite="price_bg", children=[
+            bell("Bell", [-55, 0], (40, 40)), text("__PriceText", "0", pos=[20, 0], size=[120, 46], font=30, color=WHITE, bold=True)]),
+        node("GoldenState", pos=[0, -95], size=[180, 50], color=GOLD, sprite="golden_bg", active=False, children=[
+            text("Text", "&key.UI_Easter_2020_golden_claim", stretch=True, font=26, color=WHITE, bold=True)]),
+        node("Claimed", pos=[70, 100], size=[50, 50], color=GREEN, sprite="icon_checked", active=False)])]))
+
+
+def small(name, title, kids):
+    return window(name, [node("ROOT", size=[820, 820], color=PANEL, sprite="Easter2020_panel", children=[
+        text("Title", title, pos=[0, 320], size=[700, 90], font=50, bold=True)] + kids)])
+
+
+save("Easter2020PuzzleBuy", small("Easter2020PuzzleBuy", "&key.UI_Easter_2020_card_title", [
+    button("__CloseButton", "", [360, 360], size=(90, 90), color=RED),
+    node("Card", pos=[0, 80], size=[260, 300], color="#F8BBD0FF", sprite="Easter2020_card"),
+    text("__CardIdText", "", pos=[0, 80], size=[260, 60], font=30),
+    node("Easter2020Currency", pos=[0, -130], size=[300, 90], children=[
+        bell("Icon", [-110, 0]), text("__QuantityText", "0", pos=[30, 0], size=[180, 80], font=44, bold=True)]),
+    button("__BuyButton", "", [0, -290], size=(400, 120), children=[
+        bell("Bell", [-120, 0], (60, 60)), text("__PriceText", "0", pos=[30, 0], size=[200, 100], font=46, color=WHITE, bold=True)])]))
+save("Easter2020LackOfResources", small("Easter2020LackOfResources", "&key.UI_Easter_2020_lack_title", [
+    button("__CloseButton", "", [360, 360], size=(90, 90), color=RED),
+    text("Body", "&key.UI_Easter_2020_lack_text", pos=[0, 140], size=[700, 140], font=34),
+    node("Missing", pos=[0, -20], size=[300, 90], children=[
+        bell("Icon", [-90, 0]), text("__MissingText", "0", pos=[40, 0], size=[180, 80], font=48, bold=True)]),
+    node("BottomGroup", pos=[0, -270], size=[760, 130], children=[
+        button("__BuyButton", "", [-190, 0], size=(330, 120), children=[
+            node("Gem", pos=[-100, 0], size=[60, 60], color="#29B6F6FF", sprite="icon_gem"),
+            text("__PriceText", "0", pos=[30, 0], size=[180, 100], font=46, color=WHITE, bold=True)]),
+        button("__PlayButton", "&key.UI_Easter_2020_play", [190, 0], size=(330, 120), color="#2E86C1FF")])]))
+save("Easter2020GiftReward", small("Easter2020GiftReward", "&key.UI_Easter_2020_gift_title", [
+    node("Gift", pos=[0, 80], size=[260, 260], color=GOLD, sprite="Easter2020_gift_open"),
+    text("__RewardText", "", pos=[0, -120], size=[700, 120], font=36, bold=True),
+    button("__ConfirmButton", "&key.UI_Easter_2020_ok", [0, -290], size=(400, 120))]))
+save("Easter2020EggLevelReward", small("Easter2020EggLevelReward", "&key.UI_Easter_2020_egg_title", [
+    node("Egg", pos=[0, 100], size=[220, 260], color="#F48FB1FF", sprite="Easter2020_egg_open"),
+    node("Bells", pos=[0, -80], size=[300, 90], children=[
+        bell("Icon", [-90, 0]), text("__BellText", "0", pos=[40, 0], size=[180, 80], font=48, bold=True)]),
+    text("__RewardText", "", pos=[0, -170], size=[700, 80], font=32),
+    button("__ConfirmButton", "&key.UI_Easter_2020_ok", [0, -300], size=(400, 110))]))
+save("Easter2020GoldenCouponActiveNotice", small("Easter2020GoldenCouponActiveNotice", "&key.UI_Easter_2020_golden_title", [
+    button("__CloseButton", "", [360, 360], size=(90, 90), color=RED),
+    node("Coupon", pos=[0, 110], size=[300, 200], color=GOLD, sprite="Easter2020_golden_coupon"),
+    text("Body", "&key.UI_Easter_2020_golden_text", pos=[0, -80], size=[700, 140], font=32),
+    text("__ActiveText", "&key.UI_Easter_2020_golden_active", pos=[0, -280], size=[600, 100], font=40, bold=True, active=False),
+    button("__BuyButton", "", [0, -280], size=(400, 120), color=GOLD, children=[
+        text("__PriceText", "", stretch=True, font=44, color=WHITE, bold=True)])]))
+save("Easter2020GoldenPropsGetNotice", small("Easter2020GoldenPropsGetNotice", "&key.UI_Easter_2020_golden_title", [
+    node("Coupon", pos=[0, 90], size=[300, 200], color=GOLD, sprite="Easter2020_golden_coupon"),
+    text("Body", "&key.UI_Easter_2020_golden_got", pos=[0, -100], size=[700, 140], font=34),
+    button("__ConfirmButton", "&key.UI_Easter_2020_ok", [0, -290], size=(400, 120))]))
