@@ -12,8 +12,10 @@
 #include "activity/storesale/SaleModel.h"
 #include "activity/storesale/StoreSaleSpinWindows.h"
 #include "analytics/RMBI.h"
+#include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -37,7 +39,9 @@
 #include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/widgets/RedPointController.h"
+#include "ui/widgets/SkeletonAnimationTriggers.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::StarterPackController, StarterPackController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::StarterPackButtonController, StarterPackButtonController);
@@ -146,11 +150,13 @@ void SendStoreSaleOps(const StoreSaleConfigModel& entry, BI::OpsEventAction acti
 struct SaleKind {
   Type type;
   int iconPlacement, noticePlacement, couponPlacement;
+  // The notice's chef skins, its open animation, and whether it frees the store atlas when destroyed.
+  bool chefSkins, openAnimation, freesStoreAtlas;
 };
-constexpr SaleKind kKinds[] = {{Type::HandselMultiples, 18, 19, 0},
-                               {Type::SecondDiscount, 23, 24, 25},
-                               {Type::BuyGetFree, 20, 21, 22},
-                               {Type::BuyGetSpin, 26, 27, 28}};
+constexpr SaleKind kKinds[] = {{Type::HandselMultiples, 18, 19, 0, true, false, false},
+                               {Type::SecondDiscount, 23, 24, 25, true, true, true},
+                               {Type::BuyGetFree, 20, 21, 22, true, true, true},
+                               {Type::BuyGetSpin, 26, 27, 28, false, true, false}};
 const SaleKind& KindOf(Type t) {
   for (const auto& k : kKinds)
     if (k.type == t) return k;
@@ -363,13 +369,13 @@ bool StoreSaleNoticeController::Open(StoreSaleModel::Window window, StoreSaleGem
 void StoreSaleNoticeController::PrivateAwake() {
   engine::Ref<StoreSaleNoticeController> self(this);
   OnTap(Child<engine::Button>(this, "Root/CloseButton"), [self] {
-    if (self) self->CloseWindowWithinUIMgr(true, true);
+    if (self) self->CloseAnimated(true);
   });
   OnTap(Child<engine::Button>(this, "Root/CheckButton"), [self] {
     if (!self) return;
     self->OpenStore();
     SendStoreSaleOps(self->storeSaleConfig, BI::OPS_EVENT_ACTION_PLAY);
-    self->CloseWindowWithinUIMgr(true, false);
+    self->CloseAnimated(false);
   });
   OnTap(Child<engine::Button>(this, "Root/BottomGroup/InfoButton"), [self] {
     if (self) self->OnInfoClick();
@@ -379,8 +385,29 @@ void StoreSaleNoticeController::PrivateAwake() {
     StoreSaleModel::Instance().ClaimAllShopItemCoupon();
     self->OpenStore();
     SendStoreSaleOps(self->storeSaleConfig, BI::OPS_EVENT_ACTION_CLAIM_COUPON);
-    self->CloseWindowWithinUIMgr(true, false);
+    self->CloseAnimated(false);
   });
+}
+
+// The close animation on the panel ("Root" of a notice, "Floor" of a coupon
+// window), then the window goes, the lobby queue told whether to go on.
+void StoreSaleNoticeController::CloseAnimated(bool continueQueue) {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<StoreSaleNoticeController> self(this);
+  auto close = [self, continueQueue] {
+    if (self) self->CloseWindowWithinUIMgr(true, continueQueue);
+  };
+  engine::Transform* panel = transform()->Find(window_ == StoreSaleModel::Window::Notice ? "Root" : "Floor");
+  if (panel) CommonUtils::TweenClose(panel, std::move(close));
+  else close();
+}
+
+void StoreSaleNoticeController::OnDestroy() {
+  if (window_ == StoreSaleModel::Window::Notice && KindOf(type_).freesStoreAtlas &&
+      CorvaneKit::Asset::ResourcesManager::HasInstance())
+    CorvaneKit::Asset::ResourcesManager::Instance()->ReleaseAtlas(AtlasUtils::store);
+  UIWindow::OnDestroy();
 }
 
 void StoreSaleNoticeController::SetData(StoreSaleModel::Window window, StoreSaleGemType type,
@@ -388,6 +415,13 @@ void StoreSaleNoticeController::SetData(StoreSaleModel::Window window, StoreSale
   window_ = window;
   type_ = type;
   storeSaleConfig = entry;
+  closing_ = false;
+  if (window == StoreSaleModel::Window::Notice) {
+    const SaleKind& kind = KindOf(type);
+    if (kind.chefSkins) ChefAvatar::Init(transform());
+    if (kind.openAnimation)
+      if (engine::Transform* root = transform()->Find("Root")) CommonUtils::TweenOpen(root);
+  }
   SendStoreSaleOps(entry, window == StoreSaleModel::Window::Notice ? BI::OPS_EVENT_ACTION_POP_MAIN
                                                                     : BI::OPS_EVENT_ACTION_POP_COUPON);
   Fill();

@@ -121,14 +121,17 @@ class StoreSaleNoticeController : public UIWindow {
   void SetData(StoreSaleModel::Window window, StoreSaleGemType type, const StoreSaleConfigModel& entry);
   // The notice's info button: the sale's description in a tip.
   void OnInfoClick();
+  void OnDestroy() override;
 
  private:
+  void CloseAnimated(bool continueQueue);
   void Fill();
   void OpenStore();
   StoreSaleModel::Window window_ = StoreSaleModel::Window::Notice;
   StoreSaleGemType type_ = StoreSaleGemType::Normal;
   StoreSaleConfigModel storeSaleConfig;
   bool filled_ = false;
+  bool closing_ = false;
   float TickTime = 0;
 };
 

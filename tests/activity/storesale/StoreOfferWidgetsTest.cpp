@@ -26,6 +26,7 @@
 #include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/RedPointController.h"
+#include "ui/widgets/SkeletonAnimationTriggers.h"
 
 namespace StoreOfferWidgetsTest {
 namespace {
@@ -182,6 +183,25 @@ TEST_F(WidgetsTest, StoreSaleWindowsAndButtonSendTheirOperationsEvents) {
                                           "ins-7:1:lobby:BuyGetFree", "ins-7:2:lobby:BuyGetFree",
                                           "ins-7:0:lobby:BuyGetFree"};
   EXPECT_EQ(StoreSaleOps(), expected);
+}
+
+TEST_F(WidgetsTest, NoticesDressTheirChefAndCloseAfterTheirCloseAnimation) {
+  EndChain();
+  ApplySale("BUY_GET_FREE", 1, 1);
+  StoreSaleModel::Instance().ClaimAllShopItemCoupon();
+  auto& ui = *Corvane::UIManager::Instance();
+  const char* path = "Common/StoreSaleBuyGetFreeNotice";
+  ASSERT_TRUE(StoreSaleModel::Instance().TryOpenNoticeDialog(Corvane::StoreSaleGemType::BuyGetFree, true));
+  auto* notice = ui.GetUIWindow<Corvane::StoreSaleNoticeController>(path);
+  ASSERT_NE(notice, nullptr);
+  engine::Transform* chef = notice->transform()->Find("Root/Chef");
+  ASSERT_NE(chef, nullptr);
+  EXPECT_NE(chef->gameObject()->GetComponent<::ChefAvatar>(), nullptr) << "the chef wears the player's skin";
+  Press(notice->transform(), "Root/CloseButton");
+  Press(notice->transform(), "Root/CloseButton");  // a second tap while it closes does nothing more
+  EXPECT_TRUE(ui.IsWindowOpen(path)) << "the close animation plays first";
+  Step(60);
+  EXPECT_FALSE(ui.IsWindowOpen(path));
 }
 
 TEST_F(WidgetsTest, StoreSaleButtonHostEmptiesItselfAtTheEndOfARefreshFrame) {
