@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "account/AppleLoginController.h"
 #include "account/ChooseProgressController.h"
@@ -1126,6 +1129,21 @@ TEST_F(WindowLayoutsTest, EveryLayoutHoldsEveryPathItsBindingsLookUp) {
       }
       Corvane::UIManager::Instance()->CloseWindow(path, true);
       Step();
+    }
+  }
+}
+
+// A window whose root canvas keeps its parent's order draws under the lobby.
+TEST_F(WindowLayoutsTest, EveryWindowsRootCanvasSortsOnItsOwn) {
+  for (const auto& [path, views] : Bindings()) {
+    const auto file = engine::Resources::Locate("UI/" + path);
+    ASSERT_TRUE(file.has_value()) << path;
+    std::ifstream in(*file);
+    const nlohmann::json layout = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(layout.is_discarded()) << *file;
+    for (const auto& component : layout.value("components", nlohmann::json::array())) {
+      if (component.value("type", "") != "Canvas") continue;
+      EXPECT_TRUE(component.value("overrideSorting", false)) << *file << " draws under the windows below it";
     }
   }
 }
