@@ -130,8 +130,8 @@ void ExpressCompeteRankingFloatingObjectCopyController::OnClick() {
   if (m_CanClick) OpenRaceFromWidget();
 }
 
-engine::Transform* ExpressCompeteRankingFloatingObjectCopyController::FlyPosition() const {
-  return FlyPos ? FlyPos.Get() : const_cast<ExpressCompeteRankingFloatingObjectCopyController*>(this)->transform();
+engine::Transform* ExpressCompeteRankingFloatingObjectCopyController::FlyPosition() {
+  return FlyPos ? FlyPos.Get() : transform();
 }
 
 ExpressCompeteRankingFloatingObjectController* ExpressCompeteRankingFloatingObjectController::Open(

@@ -62,7 +62,7 @@ class ExpressCompeteRankingFloatingObjectCopyController : public engine::Behavio
   void SetClickState(bool canClick) { m_CanClick = canClick; }
   bool CanClick() const { return m_CanClick; }
   void OnClick();
-  engine::Transform* FlyPosition() const;
+  engine::Transform* FlyPosition();
 
   engine::Ref<engine::Image> imageIcon;
   engine::Ref<engine::Button> TipButton;
