@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "activity/offerevents/MagicBoxModel.h"
+#include "app/CommonUtilsDeferred.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -148,12 +149,17 @@ void MagicalSaleMainUIController::Present(const MagicBoxPackageListConfig& row, 
   SetText(Child<engine::Text>(this, "Root/MiddleGroup/RightGroup/PercentageBG/PercentageBG1/__PercentageText"),
           OfferEvents::LocalizedNumber(row.Discount()) + "%");
   if (auto* figure = Child<engine::SkeletonFigure>(this, "Root/MiddleGroup/leftGroup/__BoxGroup/MagicalSaleBox/__magicbox")) {
-    if (auto* rig = figure->Rig()) rig->ChooseSkin(row.SpineSkin());
+    if (auto* rig = figure->Rig(); rig && rig->ChooseSkin(row.SpineSkin())) rig->ResetToSetUpPose();
     if (auto* tracks = figure->Tracks()) {
       const bool once = std::string_view(boxAnimation) == MagicBoxDefine::ANI_BOX_OPEN;
       tracks->Start(0, boxAnimation, !once);
       if (once) tracks->Queue(0, MagicBoxDefine::ANI_BOX_IDLE, true, 0);
     }
+    figure->AdvanceNow(0);
+    // The figure draws nothing of its own: the box picture shows the skin's box.
+    if (const std::string* shown = figure->Rig() ? figure->Rig()->Showing("box") : nullptr)
+      if (auto* image = figure->gameObject()->GetComponent<engine::Image>())
+        image->SetSprite(MagicBoxDefine::UPGRADEPACKAGE_ATLAS, *shown);
   }
   const auto& ids = row.RewardIdList();
   const auto& counts = row.RewardCountList();
@@ -274,7 +280,11 @@ void MagicBoxButtonController::Refresh() {
     if (gameObject()->ActiveSelf()) gameObject()->SetActive(false);
     return;
   }
-  if (!gameObject()->ActiveSelf()) gameObject()->SetActive(true);
+  if (!gameObject()->ActiveSelf()) {
+    gameObject()->SetActive(true);
+    // The lobby's event column lays itself out again around the shown button.
+    UIRoot::Instance()->StartRoutine(CommonUtils::SetActivityLayoutVertical());
+  }
   SetText(Child<engine::Text>(this, "Root/TimerGroup/__TimerText"), Model()->GetLeftTimeStr());
 }
 

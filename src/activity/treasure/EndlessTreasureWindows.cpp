@@ -456,6 +456,7 @@ void EndlessTreasureButtonController::Refresh() {
   if (ended_) return;
   ended_ = true;
   gameObject()->SetActive(false);
+  UIRoot::Instance()->StartRoutine(CommonUtils::SetActivityLayoutVertical());
   EndlessTreasureActivityBI::EndActivity();
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromActivityListEvent>(
       static_cast<int>(MainUIActivityButtonListController::ButtonType::EndlessTreasure2022)));

@@ -14,6 +14,7 @@
 #include "economy/LevelUiSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "support/game/QueuedAnalytics.h"
@@ -31,9 +32,12 @@ using State = MagicBoxActivityModel::ActivityState;
 
 MagicBoxActivityModel* Model() { return MagicBoxActivityModel::Instance(); }
 
+// The box's skins are the shipped figure's: small, middle, big by level.
 Json Level(const std::string& id, int package, int upgrade, Json rewards, Json counts, int discount) {
+  static const char* const kSkins[] = {"small", "middle", "big"};
+  const std::string skin = kSkins[(id.back() - '0') % 3];
   return Json{{"Id", id},           {"PackageId", package}, {"RewardIdList", rewards}, {"RewardCountList", counts},
-              {"Discount", discount}, {"Upgrade", upgrade}, {"SpineSkin", "skin_" + id}, {"Bg3", "box_" + id}};
+              {"Discount", discount}, {"Upgrade", upgrade}, {"SpineSkin", skin}, {"Bg3", "box_" + id}};
 }
 
 Json Group(int id, const std::string& paidMin, int offer) {
@@ -190,11 +194,22 @@ TEST_F(MagicBoxTest, TheWindowShowsTheOldLevelUntilTheUpgradeAnimationSwitchesIt
   auto* window = MagicalSaleMainUIController::Open();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->ShownLevel(), 0) << "level 0's package first";
+  const std::string box = "Root/MiddleGroup/leftGroup/__BoxGroup/MagicalSaleBox/__magicbox";
+  auto* figure = window->transform()->Find(box)->gameObject()->GetComponent<engine::SkeletonFigure>();
+  ASSERT_NE(figure, nullptr);
+  auto boxAnimation = [&] { return figure->Tracks()->OnTrack(0)->Name(); };
+  auto boxPicture = [&] { return window->transform()->Find(box)->gameObject()->GetComponent<engine::Image>()->SpriteName(); };
+  EXPECT_EQ(boxPicture(), "magicbox_small");
+  EXPECT_EQ(boxAnimation(), "idle");
   const std::string percent = "Root/MiddleGroup/RightGroup/PercentageBG/PercentageBG1/__PercentageText";
   EXPECT_EQ(Text(window, percent), L("20") + "%");
   EXPECT_EQ(Text(window, "Root/MiddleGroup/leftGroup/Slider/__BarText"), L("3/8"));
   Frames(10);  // the "upgrade" clip calls the switch halfway
   EXPECT_EQ(window->ShownLevel(), 1);
+  EXPECT_EQ(boxPicture(), "magicbox_middle") << "the new level's skin";
+  EXPECT_EQ(boxAnimation(), "open") << "the box opens once";
+  Frames(60);
+  EXPECT_EQ(boxAnimation(), "idle") << "then idles";
   EXPECT_EQ(Text(window, percent), L("40") + "%");
   EXPECT_EQ(Text(window, "Root/MiddleGroup/RightGroup/Rewards/TopRewardCell1/__NumberText"), "x" + L("250"));
   EXPECT_EQ(window->transform()->Find("Root/MiddleGroup/RightGroup/Rewards/__BottomGroup")->ChildCount(), 2)
