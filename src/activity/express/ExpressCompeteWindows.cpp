@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -13,7 +15,9 @@
 #include "assets/VersionManager.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/LocalizationManager.h"
+#include "config/MapTables.h"
 #include "economy/CommonUtilsRewards.h"
+#include "economy/currency/KeyModel.h"
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -35,6 +39,9 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
+#include "world/LevelModel.h"
+#include "world/map/RestaurantController.h"
+#include "world/map/RestaurantUtils.h"
 #include "world/map/WorldController.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteButtonController, ExpressCompeteButtonController);
@@ -181,16 +188,87 @@ bool ExpressCompete2021ActivityController::CanGetAnyScoreReward() { return Race(
 
 void ExpressCompete2021ActivityController::ClaimCurrTurnReward(int rewardId) { Race().GetScoreReward(rewardId); }
 
+namespace {
+
+// The rounds of up to four worlds, kept between navigations.
+std::map<int32_t, CommonUtils::RoundRows>& RoundConfigsCache() {
+  static std::map<int32_t, CommonUtils::RoundRows> cache;
+  return cache;
+}
+
+// Scrolls the lobby to the map in half a second, then runs `then` (which the
+// lobby skips when the restaurant is not on the map).
+void ScrollThen(WorldController* world, int mapId, std::function<void()> then) {
+  world->ScrollToRestaurant(std::to_string(mapId), 0.5f, std::move(then));
+}
+
+void OpenStartPanel(int levelId) {
+  if (WorldController* w = ClientMgr::Instance()->WorldController) w->AutoOpenLevelStartUI(levelId);
+}
+
+// The level the map's restaurant stands at, -1 without one.
+int CurrentLevelOfMap(WorldController* world, int mapId) {
+  for (const auto& ref : world->RestaurantControllers) {
+    RestaurantController* restaurant = ref.Get();
+    if (!restaurant || restaurant->MapId() != mapId) continue;
+    auto level = RestaurantUtils::FindLevel(restaurant->restaurantModel);
+    return level && level->StaticData ? level->StaticData->LevelId() : -1;
+  }
+  return -1;
+}
+
+}  // namespace
+
 void ExpressCompete2021ActivityController::TryGoToRecommendLevel() {
-  WorldController* world = ClientMgr::Instance()->WorldController;
-  const int max = ClientMgr::Instance()->MaxLevel();
-  const int recommended = world ? world->AcitvityRecommendLevel : -1;
-  const int target = recommended >= 1 ? recommended : max;
-  ExpressCompete2021Activity2021::ClickGamePlayButton(target);
-  if (!world || target < 1) return;
-  world->ScrollToRestaurant(std::to_string(CommonUtils::GetMapIdByLevelId(target)), 0.5f, [target] {
-    if (WorldController* w = ClientMgr::Instance()->WorldController) w->AutoOpenLevelStartUI(target);
-  });
+  ClientMgr* client = ClientMgr::Instance();
+  WorldController* lobby = client->WorldController;
+  const int max = client->MaxLevel();
+  const int maxMap = CommonUtils::GetMapIdByLevelId(max);
+  const int world = client->WorldIdMax();
+  int next = CommonUtils::GetNextOneStarLevel(max);
+  const int nextMap = CommonUtils::GetMapIdByLevelId(next);
+  const int nextWorld = CommonUtils::GetWorldIdByMapId(nextMap);
+  const bool inWorld = client->CurrWorldId == world && lobby;
+  auto enterWorld = [world](auto fill) {
+    ::EnterWorldParm parm;
+    parm.WorldId = world;
+    fill(parm);
+    ClientMgr::Instance()->BeforeEnterWorld(parm);
+  };
+
+  if (nextWorld < world) {
+    next = max;
+  } else if (nextWorld != world && KeyModel::PlayerKeysRecord() >= CommonUtils::KeysProducedBeforeWorld(nextWorld)) {
+    // The player can open a later world: lead to the way out of this one.
+    ExpressCompete2021Activity2021::ClickGamePlayButton(max);
+    if (!inWorld) {
+      const int lastDigit = max % 10;
+      enterWorld([&](::EnterWorldParm& p) { p.NavigateRecommendLevelID = lastDigit == 1 || lastDigit == 2 ? max + 1 : max; });
+      return;
+    }
+    ScrollThen(lobby, maxMap, [] {
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("CRUISE_GOTO_NEXT_WORLD"));
+    });
+    return;
+  }
+
+  const int rec = CommonUtils::GetExpressCompeteRecommendedNextLevelByWorldID(world, RoundConfigsCache());
+  if (rec >= 1) {
+    ExpressCompete2021Activity2021::ClickGamePlayButton(rec);
+    if (!inWorld) return enterWorld([&](::EnterWorldParm& p) { p.AutoOpenLevelId = rec; });
+    const int mapOfRec = nextMap == maxMap ? maxMap : CommonUtils::GetMapIdByLevelId(rec);
+    return ScrollThen(lobby, mapOfRec, [rec] { OpenStartPanel(rec); });
+  }
+  ExpressCompete2021Activity2021::ClickGamePlayButton(max);
+  if (nextMap == maxMap) {
+    if (!inWorld) return enterWorld([&](::EnterWorldParm& p) { p.AutoOpenLevelStartMapID = maxMap; });
+    return ScrollThen(lobby, maxMap, [maxMap] {
+      WorldController* w = ClientMgr::Instance()->WorldController;
+      if (const int level = w ? CurrentLevelOfMap(w, maxMap) : -1; level >= 0) OpenStartPanel(level);
+    });
+  }
+  if (!inWorld) return enterWorld([&](::EnterWorldParm& p) { p.AutoOpenLevelId = next; });
+  ScrollThen(lobby, nextMap, [next] { OpenStartPanel(next); });
 }
 
 // ---- the lobby button ----

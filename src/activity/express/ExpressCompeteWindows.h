@@ -56,8 +56,10 @@ struct ExpressCompete2021ActivityController {
   static UIWindow* OpenMainUI(bool isAuto);
   static bool CanGetAnyScoreReward();
   static void ClaimCurrTurnReward(int rewardId);
-  // Leads the lobby to the race's recommended level: its restaurant scrolls
-  // into view and the level's start panel opens.
+  // Leads the player to the level that earns race points: into the highest
+  // world when the lobby shows another, else the map scrolls to the level's
+  // restaurant and its start panel opens; with keys enough for a later world,
+  // to the way out of this one.
   static void TryGoToRecommendLevel();
 };
 

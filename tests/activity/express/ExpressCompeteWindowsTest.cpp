@@ -3,6 +3,7 @@
 // bubble, the offline form and the lobby button.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,9 +15,12 @@
 #include "activity/express/ExpressCompeteModel.h"
 #include "activity/express/ExpressCompeteWindows.h"
 #include "activity/level/ActivityUtils.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/LocaleConfigManager.h"
+#include "config/MapConfig.h"
 #include "config/LocalizationManager.h"
+#include "config/WorldConfig.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -31,6 +35,7 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/UIManager.h"
+#include "world/ClientMgr.h"
 
 namespace activitytest {
 namespace {
@@ -239,6 +244,44 @@ TEST_F(ExpressCompeteWindowsTest, TheButtonJoinsARunningRaceAndIsMadeInTheReward
   Step();
   EXPECT_EQ(Corvane::ExpressCompete2021ActivityController::CreateButton(parent->transform()), nullptr)
       << "never joined this instance";
+}
+
+// The ranking window's play button from a lobby that shows another world
+// (world 1 holds maps 1 and 2, world 2 map 3): with keys enough for world 2
+// it leads into world 1 toward its way out (a max ending in 1 or 2 aims one
+// level higher); one key short, it stays with world 1's recommended level.
+TEST_F(ExpressCompeteWindowsTest, ThePlayButtonEntersTheHighestWorldWithTheLevelToLeadTo) {
+  Corvane::WorldConfigManager::Instance()->InitConfigs();
+  Corvane::MapConfigManager::Instance()->InitConfigs(1, true);
+  ASSERT_EQ(CommonUtils::GetNextOneStarLevel(2031), 3011);
+  ClientMgr* client = ClientMgr::Instance();
+  auto& cook = CorvaneKit::Storage::StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>();
+  const int needed = CommonUtils::KeysProducedBeforeWorld(2);
+  ASSERT_GT(needed, 0);
+  struct Case {
+    int max, keys, navigate;
+    bool recommended;
+  };
+  for (const Case& c : {Case{2031, needed, 2032, false}, Case{2033, needed, 2033, false},
+                        Case{2031, needed - 1, -1, true}}) {
+    SCOPED_TRACE(c.max);
+    client->SetWorldIdMax(1);
+    client->CurrWorldId = 2;
+    client->SetMaxLevel(c.max);
+    cook.TotalFragmentCount = c.keys;
+    client->EnterWorldParm = {};
+    Corvane::ExpressCompete2021ActivityController::TryGoToRecommendLevel();
+    EXPECT_EQ(client->EnterWorldParm.WorldId, 1);
+    EXPECT_EQ(client->EnterWorldParm.NavigateRecommendLevelID, c.navigate);
+    if (c.recommended) {
+      std::map<int32_t, CommonUtils::RoundRows> rounds;
+      const int rec = CommonUtils::GetExpressCompeteRecommendedNextLevelByWorldID(1, rounds);
+      EXPECT_EQ(client->EnterWorldParm.AutoOpenLevelId, rec >= 1 ? rec : CommonUtils::GetNextOneStarLevel(c.max));
+    } else {
+      EXPECT_EQ(client->EnterWorldParm.AutoOpenLevelId, -1);
+    }
+  }
+  client->CurrWorldId = 1;
 }
 
 // ---- in levels ----
