@@ -1,6 +1,7 @@
 #include "ui/UIRoot.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
@@ -102,6 +103,11 @@ std::shared_ptr<engine::SpriteAtlas> UIRoot::LoadRequestedAtlas(std::string_view
 }
 
 
+namespace {
+// Event guides sort above every window and below the effects.
+constexpr int kGuideSortingOrder = 20000;
+}  // namespace
+
 void UIRoot::EnsureHierarchy() {
   if (mRoot) return;
   engine::GameObject* canvasGo = engine::GameObject::Create("Canvas", gameObject(), true);
@@ -126,12 +132,15 @@ void UIRoot::EnsureHierarchy() {
   engine::GameObject* shield = engine::GameObject::Create("Shield", canvasGo, true);
   shield->SetActive(false);
   Shield = shield;
-  // The layers reward icons and level effects fly in, above every window.
-  for (const char* name : {"UIEffect", "UIEffect1"}) {
+  // The layer event guides put their mask, hand and speaker in, above every
+  // window; then the layers reward icons and level effects fly in, above that.
+  for (auto [name, order] : {std::pair{"GuideRoot", kGuideSortingOrder}, std::pair{"UIEffect", kEffectSortingOrder},
+                             std::pair{"UIEffect1", kEffectSortingOrder}}) {
     engine::GameObject* layer = engine::GameObject::Create(name, canvasGo, true);
     auto* layerCanvas = layer->AddComponent<engine::Canvas>();
     layerCanvas->overrideSorting = true;
-    layerCanvas->sortingOrder = kEffectSortingOrder;
+    layerCanvas->sortingOrder = order;
+    if (order == kGuideSortingOrder) layer->AddComponent<engine::GraphicRaycaster>();
   }
 }
 

@@ -640,6 +640,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"MysteryBox/MysteryBoxHelp", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxHelp>()}},
       {"WinStreakTimeBuff/WinStreakTimeBuffMainUI", {Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakTimeBuffMainUI>()}},
       {"WinStreakTimeBuff/WinStreakHelp", {Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakHelp>()}},
+      {"WinStreakTimeBuff/WinStreakMainTips", {Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakMainTips>()}},
       {"WinStreakTimeBuff/WinStreakConfirmExit", {Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakConfirmExit>()}},
       {"ComboMaster/ComboMasterNotice", {Make<Corvane::StreakLayouts::ComboMaster_ComboMasterNotice>()}},
       {"ComboMaster/ComboMasterProgressDescription", {Make<Corvane::StreakLayouts::ComboMaster_ComboMasterProgressDescription>()}},

@@ -31,6 +31,9 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "world/ClientMgr.h"
+#include "world/LevelModel.h"
+#include "world/map/RestaurantUtils.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ComboMasterNoticeController, ComboMasterNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ComboMasterProgressDescriptionController, ComboMasterProgressDescriptionController);
@@ -53,6 +56,14 @@ namespace ui = StreakUi;
 ComboMasterActivityModel* Model() { return ComboMasterActivityModel::Instance(); }
 std::string Folder() { return Model()->GetResFolder(); }
 std::string Spoons() { return std::to_string(Model()->GetPlayerSpoonCount()); }
+
+// Opens the level window on the current world's newest unlocked level that
+// counts for the event; its level id, or below 1 when there is none.
+int OpenNewestEventLevel() {
+  return RestaurantUtils::FindLevelNewest([](const LevelModel& level) {
+    return level.StaticData && Model()->IsActivityLevel(level.StaticData->LevelId());
+  });
+}
 std::string Ratio(uint32_t a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
 
 constexpr const char* kDesHide = "COMBO_MASTER_DES_UI_HIDE";
@@ -73,6 +84,7 @@ void ComboMasterNoticeController::PrivateAwake() {
   OnClick("ComboMasterNotice/UI_TOP/__close", [this] { Close(true); });
   OnClick("ComboMasterNotice/UI_BOTTOM/__PlayButton", [this] {
     Close(false);
+    if (ClientMgr::Instance()->WorldController) OpenNewestEventLevel();
     Model()->SendBI(BI::OPS_EVENT_ACTION_PLAY, false, Spoons(), "promotion");
   });
 }
@@ -99,7 +111,10 @@ void ComboMasterProgressDescriptionController::PrivateAwake() {
   });
   OnClick(d + "/UI_BOTTOM/__PlayButton", [this] {
     Close();
-    if (ui::InLobbyScene()) Model()->SendBI(BI::OPS_EVENT_ACTION_PLAY, false, Spoons(), "main");
+    if (!ui::InLobbyScene()) return;
+    // The newest level that counts for the event, else the newest playable one.
+    if (OpenNewestEventLevel() < 1) RestaurantUtils::FindLevelNewest();
+    Model()->SendBI(BI::OPS_EVENT_ACTION_PLAY, false, Spoons(), "main");
   });
   if (ui::InLevelScene()) SetLocalized(d + "/UI_BOTTOM/__PlayButton/__PlayText", "&key.UI_button_ok");
   SetBar(d + "/UI_MIDDLE/ScheduleGroup/__Slider", Model()->GetTotalProgress());

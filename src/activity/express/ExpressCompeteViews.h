@@ -39,8 +39,7 @@ struct ExpressCompeteRankingListMainUIView : ExpressCompetePathsView {
            "Root/ShowGroup/__RankContent/Viewport/__TargetPositionRank5", "Root/ShowGroup/TimeGroup/__TimeText",
            "Root/ShowGroup/ScheduleGroup/__ProgressSlider", "Root/ShowGroup/__NoNetworkGroup",
            "Root/ShowGroup/ButtomdGroup/OKButton", "Root/ShowGroup/ScheduleGroup/GiftGroup", "Root/GuideGroup",
-           "Root/ShowGroup/ScheduleGroup", "Root/ShowGroup/ButtomdGroup", "Root/ShowGroup/__NotTimeText",
-           "Root/GuideGroup/__GuideMask", "Root/GuideGroup/__GuideHand", "Root/GuideGroup/__GuideSpeech/Text"});
+           "Root/ShowGroup/ScheduleGroup", "Root/ShowGroup/ButtomdGroup", "Root/ShowGroup/__NotTimeText"});
   }
 };
 

@@ -4,6 +4,7 @@
 #include <any>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,10 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "guide/widgets/GuideArrow.h"
+#include "guide/widgets/GuideMask.h"
+#include "guide/widgets/GuideNpcSay.h"
+#include "guide/widgets/GuideWidgetLoad.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "storage/StorageCompetitionRecords.h"
@@ -457,7 +462,9 @@ void ExpressCompeteRankingListMainUIController::PrivateAwake() {
     }
   } else if (Race().CurrentState() == Model::kStateOpen) {
     if (auto* group = dynamic_cast<engine::RectTransform*>(root->Find("Root/GuideGroup")))
-      ExpressCompeteGuideController::Init(group);
+      ExpressCompeteGuideController::Init(group, [] {
+        UIManager::Instance()->OpenWindow<ExpressCompeteGuideUIController>(Define::PATH_GUIDE, UIWindowType::PopupTip);
+      });
   }
   if (!offline && Race().IsActivityInReward()) {
     TryGetRankReward();
@@ -712,11 +719,13 @@ void ExpressCompeteGuideUIController::PrivateAwake() {
 
 // ---- the guide ----
 
-ExpressCompeteGuideController* ExpressCompeteGuideController::Init(engine::RectTransform* guideGroup) {
+ExpressCompeteGuideController* ExpressCompeteGuideController::Init(engine::RectTransform* guideGroup,
+                                                                   std::function<void()> step5CallBack) {
   if (!guideGroup) return nullptr;
   auto* guide = guideGroup->gameObject()->GetOrAddComponent<ExpressCompeteGuideController>();
-  guide->guideGroup_ = guideGroup;
+  guide->guideTransform = guideGroup;
   guide->Build();
+  if (step5CallBack) guide->SetGuideStep5Action(std::move(step5CallBack));
   const int step = Race().GetGuideStep();
   if (step != 0) guide->UpdateStepState(step);
   else guide->ToNextStep();
@@ -724,18 +733,34 @@ ExpressCompeteGuideController* ExpressCompeteGuideController::Init(engine::RectT
 }
 
 void ExpressCompeteGuideController::Build() {
-  engine::Transform* group = guideGroup_.Get();
-  if (mask_ || !group) return;
-  if (engine::Transform* t = group->Find("__GuideMask")) mask_ = t->gameObject();
-  if (engine::Transform* t = group->Find("__GuideHand")) hand_ = t->gameObject();
-  if (engine::Transform* t = group->Find("__GuideSpeech")) speech_ = t->gameObject();
-  for (auto* object : {mask_.Get(), hand_.Get(), speech_.Get()})
-    if (object) object->SetActive(false);
-  if (mask_)
-    if (auto* button = mask_->GetComponent<engine::Button>()) {
-      button->onClick.Clear();
-      button->onClick.Add([this] { ToNextStep(); });
-    }
+  if (GuideMaskComponent) return;
+  engine::GameObject* layer = nullptr;
+  if (UIRoot* ui = UIRoot::Instance(); ui && ui->mRoot)
+    if (engine::Transform* t = ui->mRoot->transform()->Find("GuideRoot")) layer = t->gameObject();
+  if (!layer) {
+    engine::Debug::LogWarning("express race guide: the UI root has no guide layer; guide not shown");
+    return;
+  }
+  GuideMask* mask = LoadGuideWidget<GuideMask>(GuideMask::kLayoutPath, layer);
+  mask->SetOnTouchMaskEvent([this](GGTouchMaskEnum result, engine::Vector2 canvasPoint, engine::Vector2 screenPoint) {
+    OnTouchMaskEvent(result, canvasPoint, screenPoint);
+  });
+  mask->Hide();
+  GuideMaskComponent = mask;
+  GuideArrow* hand = LoadGuideWidget<GuideArrow>(GuideArrow::kLayoutPath, layer);
+  hand->Hide();
+  m_GuideHand = hand;
+  GuideNpcSay* npc = LoadGuideWidget<GuideNpcSay>(GuideNpcSay::kLayoutPath, layer);
+  npc->Hide();
+  npc->transform()->SetLocalScale({m_MaskScale, m_MaskScale, m_MaskScale});
+  GuideNpcSayComponent = npc;
+}
+
+void ExpressCompeteGuideController::OnDestroy() {
+  // The widgets live in the UI root's layer, not under the window.
+  for (engine::Component* widget : std::initializer_list<engine::Component*>{
+           GuideMaskComponent.Get(), m_GuideHand.Get(), GuideNpcSayComponent.Get()})
+    if (widget) engine::Destroy(widget->gameObject());
 }
 
 void ExpressCompeteGuideController::ToNextStep() {
@@ -744,45 +769,55 @@ void ExpressCompeteGuideController::ToNextStep() {
   UpdateStepState(step);
 }
 
+void ExpressCompeteGuideController::OnTouchMaskEvent(GGTouchMaskEnum, engine::Vector2, engine::Vector2) {
+  ToNextStep();
+}
+
 void ExpressCompeteGuideController::UpdateStepState(int step) {
   shownStep_ = step;
   if (step == 5) {
     HideGuide();
-    UIManager::Instance()->OpenWindow<ExpressCompeteGuideUIController>(Define::PATH_GUIDE, UIWindowType::PopupTip);
+    if (step5CallBack_) step5CallBack_();
     return;
   }
   if (step < 1 || step > 4) return;
   const auto& rows = Race().Config().GuideConfigs;
-  engine::Transform* group = guideGroup_.Get();
-  std::shared_ptr<ExpressCompete2021GuideConfig> row =
-      static_cast<size_t>(step) <= rows.size() ? rows[static_cast<size_t>(step - 1)] : nullptr;
-  engine::Transform* maskTarget = row && group ? group->Find(row->MaskNodeName()) : nullptr;
-  if (mask_) {
-    mask_->SetActive(true);
-    if (maskTarget)
-      if (auto* hole = dynamic_cast<engine::RectTransform*>(mask_->transform()->Find("Hole")))
-        hole->SetPosition(maskTarget->Position());
+  if (static_cast<size_t>(step) > rows.size() || !rows[static_cast<size_t>(step - 1)]) {
+    engine::Debug::LogWarning("express race guide: no guide row " + std::to_string(step));
+    return;
   }
-  engine::Transform* handTarget = row && group ? group->Find(row->HandNodeName()) : nullptr;
-  if (hand_) {
-    const bool show = row && row->ShowHand() && handTarget;
-    hand_->SetActive(show);
-    if (show) hand_->transform()->SetPosition(handTarget->Position());
-  }
-  engine::Transform* headTarget = row && group ? group->Find(row->HeadNodeName()) : nullptr;
-  if (speech_) {
-    const bool speak = row && !row->TextKey().empty() && headTarget;
-    speech_->SetActive(speak);
-    if (speak) {
-      speech_->transform()->SetPosition(headTarget->Position());
-      SetText(speech_->transform(), "Text", LocalizationManager::Instance().GetLocalizedString(row->TextKey()));
+  const ExpressCompete2021GuideConfig& row = *rows[static_cast<size_t>(step - 1)];
+  engine::Transform* group = guideTransform.Get();
+  auto find = [group](const std::string& name) { return group && !name.empty() ? group->Find(name) : nullptr; };
+
+  if (GuideMask* mask = GuideMaskComponent.Get())
+    if (auto* target = dynamic_cast<engine::RectTransform*>(find(row.MaskNodeName()))) {
+      mask->ChangeTarget(target, row.MaskType() == 1,
+                         {row.MaskParm1() * m_MaskScale, row.MaskParm2() * m_MaskScale});
+      mask->Show();
     }
+  if (engine::Transform* target = find(row.HandNodeName())) InitArrow(row.ShowHand(), target, row.MaskParm1() * m_MaskScale);
+  if (GuideNpcSay* npc = GuideNpcSayComponent.Get()) {
+    engine::Transform* head = find(row.HeadNodeName());
+    if (!row.TextKey().empty() && head) npc->NpcSayOnPosition(row.TextKey(), head->Position(), m_MaskScale * row.NpcScale());
   }
 }
 
+void ExpressCompeteGuideController::InitArrow(bool show, engine::Transform* target, float radius) {
+  GuideArrow* hand = m_GuideHand.Get();
+  if (!hand) return;
+  if (!show || !target) {
+    hand->Hide();
+    return;
+  }
+  hand->WorldPointTo(target->Position(), radius, true);
+  hand->SetCircleVisible(false);
+}
+
 void ExpressCompeteGuideController::HideGuide() {
-  for (auto* object : {mask_.Get(), hand_.Get(), speech_.Get()})
-    if (object) object->SetActive(false);
+  if (GuideMask* mask = GuideMaskComponent.Get()) mask->Hide();
+  if (GuideArrow* hand = m_GuideHand.Get()) hand->Hide();
+  if (GuideNpcSay* npc = GuideNpcSayComponent.Get()) npc->Hide();
   const int step = Race().GetGuideStep() + 1;
   Race().SetGuideStep(step);
   shownStep_ = step;

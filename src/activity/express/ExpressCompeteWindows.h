@@ -4,8 +4,10 @@
 // boxes, the progress slider), its lane cells, the reward tips bubble, the
 // reward window, the daily notice, the help and guide windows, the
 // step-by-step guide and the race's analytics.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activity/express/ExpressCompeteModel.h"
@@ -15,6 +17,7 @@
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/ui/RaycastFilter.h"
+#include "guide/widgets/GuideTouch.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/UIWindow.h"
 
@@ -30,6 +33,10 @@ class Transform;
 }  // namespace engine
 
 namespace Corvane {
+
+class GuideArrow;
+class GuideMask;
+class GuideNpcSay;
 
 // The race's live-ops analytics.
 struct ExpressCompete2021Activity2021 {
@@ -203,22 +210,36 @@ class ExpressCompeteGuideUIController : public UIWindow {
 
 // The first-time guide over the ranking window: the saved step 0 starts it,
 // each press on its mask goes one row further (rows 1 to 4 of the guide
-// table), and the press after the fourth saves 6 and opens the guide window.
-// The mask, hand and speaker are made once per ranking window.
+// table), and the press after the fourth saves 6 and runs the end action (the
+// ranking window's: the guide window). The mask, hand and speaker are made in
+// the UI root's guide layer for each ranking window and go with it.
 class ExpressCompeteGuideController : public engine::Behaviour {
  public:
-  static ExpressCompeteGuideController* Init(engine::RectTransform* guideGroup);
+  engine::Ref<GuideMask> GuideMaskComponent;
+  engine::Ref<GuideArrow> m_GuideHand;
+  engine::Ref<GuideNpcSay> GuideNpcSayComponent;
+  engine::Ref<engine::RectTransform> guideTransform;
+  // Multiplies every size and scale of the guide rows.
+  float m_MaskScale = 1;
+
+  static ExpressCompeteGuideController* Init(engine::RectTransform* guideGroup,
+                                             std::function<void()> step5CallBack = nullptr);
+  void SetGuideStep5Action(std::function<void()> action) { step5CallBack_ = std::move(action); }
   void ToNextStep();
   void UpdateStepState(int step);
+  // Without `show` the hand hides; with it, it points from left to right at
+  // the target with that radius, its ring hidden.
+  void InitArrow(bool show, engine::Transform* target, float radius);
   void HideGuide();
+  // Any press on the mask, in its hole or not, goes one step further.
+  void OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2 canvasPoint, engine::Vector2 screenPoint);
   int ShownStep() const { return shownStep_; }
+
+  void OnDestroy() override;
 
  private:
   void Build();
-  engine::Ref<engine::RectTransform> guideGroup_;
-  engine::Ref<engine::GameObject> mask_;
-  engine::Ref<engine::GameObject> hand_;
-  engine::Ref<engine::GameObject> speech_;
+  std::function<void()> step5CallBack_;
   int shownStep_ = 0;
 };
 

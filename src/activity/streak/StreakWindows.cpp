@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "activity/streak/MysteryBoxActivityModel.h"
 #include "activity/streak/StreakUi.h"
@@ -17,6 +19,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
+#include "economy/store/StoreUIModel.h"
 #include "engine/ui/Canvas.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
@@ -90,8 +93,32 @@ struct Streak {
 constexpr const char* kDesHide = "WIN_STREAK_DES_UI_HIDE";
 constexpr const char* kDesShow = "WIN_STREAK_DES_UI_SHOW";
 
-// The mystery box's four level cells below `group`.
+// The mystery box's four level cells below `group`, and where the description has them.
+constexpr const char* kBoxCells = "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup";
 std::string BoxCell(const std::string& group, int k) { return group + "/**LevelCell" + std::to_string(k); }
+
+// The boosts tip of the mystery box's level cell k: a tap shows or hides it;
+// shown, it lists the weight table's boost types the player has unlocked, in
+// the table's order, the last listed one without its description.
+void ToggleBoxBuffsTip(engine::Transform* root, const std::string& group, int k) {
+  const std::string tip = BoxCell(group, k) + "/__BoxBubble/__BuffsTip";
+  const bool show = !ui::Shown(root, tip);
+  ui::Show(root, tip, show);
+  if (!show) return;
+  std::vector<int> unlocked;
+  if (const auto* table = MysteryBoxActivityModel::Tables().GetMysteryBoxRandomConfig())
+    for (int type : table->ItemType())
+      if (StoreUIModel::Instance()->IsBoostUnlocked(type)) unlocked.push_back(type);
+  for (int j = 0; j < 4; ++j) {
+    const std::string row = tip + "/Root/__BuffCell_" + std::to_string(j + 1);
+    const bool listed = j < static_cast<int>(unlocked.size());
+    ui::Show(root, row, listed);
+    if (!listed) continue;
+    ui::SetSprite(root, row + "/BuffIconImage", Box()->GetAtlas(),
+                  MysteryBoxActivityModel::BoostIconName(unlocked[static_cast<size_t>(j)]));
+    ui::Show(root, row + "/__DescriptionText", j + 1 < static_cast<int>(unlocked.size()));
+  }
+}
 
 // The win streak's marks: position k shows current at the count, won below it, locked above.
 void ShowWinStreakMarks(engine::Transform* root, const std::vector<std::string>& marks, uint32_t count) {
@@ -194,6 +221,9 @@ void StreakDescriptionController::PrivateAwake() {
                                                                   UIWindowType::PopupTip);
     });
     OnClick("Root/BottomGroup/ConfirmButton", play);
+    // Every level cell but the last (the drawn boost) has a boosts tip.
+    for (int k = 0; k < 3; ++k)
+      OnClick(BoxCell(kBoxCells, k) + "/__BoxBubble/Root", [this, k] { ToggleBoxBuffsTip(transform(), kBoxCells, k); });
     return;
   }
   const std::string base = "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_";
@@ -217,7 +247,7 @@ void StreakDescriptionController::Refresh() {
   const Streak s{Kind()};
   const uint32_t count = s.Count();
   if (s.IsBox()) {
-    ShowBoxCells(transform(), "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup", count, true);
+    ShowBoxCells(transform(), kBoxCells, count, true);
     SetBar("Root/ShowGroup/MainGroup/ProgressGroup/ProgressBar", s.Percent());
     SetText("Root/TimerGroup/TimerText", s.TimeLeft());
     return;

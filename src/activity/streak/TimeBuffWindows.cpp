@@ -15,7 +15,9 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "level/robot/BoostBuffModel.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
@@ -28,6 +30,8 @@
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakTimeBuffMainUIController, WinStreakTimeBuffMainUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakHelpController, WinStreakHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakTimeBuffTipsController, WinStreakTimeBuffTipsController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakMainTipsController, WinStreakMainTipsController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakConfirmExitController, WinStreakConfirmExitController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakTimeBuffConfirmExitUIController, WinStreakTimeBuffConfirmExitUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakTimeBuffButtonController, WinStreakTimeBuffButtonController);
@@ -77,6 +81,13 @@ WinStreakTimeBuffMainUIController* WinStreakTimeBuffMainUIController::Open() {
 void WinStreakTimeBuffMainUIController::PrivateAwake() {
   OnClick("ROOT/TitleGroup/CloseButton", [this] { Close(); });
   OnClick("ROOT/TitleGroup/HelpButton", [] { WinStreakHelpController::Open(); });
+  for (int i = 0; i < 3; ++i) {
+    const std::string tier = "ROOT/ShowGroup/LevelGroup/Level" + std::to_string(i + 1);
+    if (engine::GameObject* button = Child(tier))
+      OnClick(tier, [this, i, node = engine::Ref<engine::Transform>(button->transform())] {
+        if (node) OnShowTips(node.Get(), tierTimes_[static_cast<size_t>(i)]);
+      });
+  }
   OnClick("ROOT/BottomGroup/PlayButton", [] {
     Send(BI::OPS_EVENT_ACTION_POP_LEVEL_PLAY, false);
     if (MainUIController* lobby = MainUIController::GetUIWindow()) lobby->OnPlayClick();
@@ -107,7 +118,8 @@ void WinStreakTimeBuffMainUIController::RefreshTiers() {
     Show(cell + "/__LevelCheckedImage", has && c >= t);
     const int rewardId = i < static_cast<int>(row->BuffReward().size()) ? row->BuffReward()[i] : -1;
     const auto* reward = WinStreakTimeBuffActivityModel::Tables().GetRewardsConfig(rewardId);
-    SetText(tier + "/__TimeText", reward ? std::to_string(reward->ItemTime()) + "s" : std::string());
+    tierTimes_[static_cast<size_t>(i)] = reward ? std::to_string(reward->ItemTime()) + "s" : std::string();
+    SetText(tier + "/__TimeText", tierTimes_[static_cast<size_t>(i)]);
     ShowRewardIcons(transform(), tier + "/RewardIconGroup/__RewardIconImage", reward);
   }
   SetText("ROOT/ShowGroup/IntegralGroup/PlayerIntegralNum", std::to_string(c));
@@ -122,6 +134,54 @@ void WinStreakTimeBuffMainUIController::Update() {
   time_ = 0;
   SetText("ROOT/TimerGroup/__TimerText", Model()->GetActivityLeftTimeString());
   if (!Model()->IsActivityOpened()) gameObject()->SetActive(false);
+}
+
+void WinStreakTimeBuffMainUIController::OnShowTips(engine::Transform* boostTr, const std::string& time) {
+  auto* tips = UIManager::Instance()->OpenWindow<WinStreakTimeBuffTipsController>(WinStreakTimeBuffTipsController::kPath,
+                                                                                   UIWindowType::PopupTip);
+  if (tips) tips->ShowTipMsg(ui::Format("&key.UI_newlevelrush_tips", time), boostTr, 0, 50);
+}
+
+// ---- tier tip ----
+
+void WinStreakTimeBuffTipsController::PrivateAwake() {
+  if (engine::GameObject* back = Child("Input")) Back = back->transform();
+  if (engine::GameObject* box = Child("Input/Image")) TextBack = dynamic_cast<engine::RectTransform*>(box->transform());
+  if (engine::GameObject* text = Child("Input/Image/Text")) MsgText = text->GetComponent<engine::Text>();
+}
+
+void WinStreakTimeBuffTipsController::ShowTipMsg(const std::string& msg, engine::Transform* node, float offsetX,
+                                                 float offsetY) {
+  StartRemove = false;
+  if (engine::Text* text = MsgText.Get()) text->SetText(msg);
+  engine::Transform* back = Back.Get();
+  if (!back || !node) return;
+  engine::Transform* parent = back->Parent();
+  back->SetLocalScale({0, 0, 0});
+  back->SetParent(node, true);
+  back->SetLocalPosition({offsetX, offsetY, 0});
+  back->SetLocalScale({1, 1, 1});
+  back->SetParent(parent, true);
+  back->SetLocalScale({1, 1, 1});
+}
+
+bool WinStreakTimeBuffTipsController::IsRaycastLocationValid(engine::Vector2 sp, engine::Camera*) {
+  if (engine::RectTransform* box = TextBack.Get()) {
+    const engine::Rect r = box->GetRect();
+    const engine::Vector2 lo = engine::LocalToScreenPoint(box, {r.xMin(), r.yMin()});
+    const engine::Vector2 hi = engine::LocalToScreenPoint(box, {r.xMax(), r.yMax()});
+    if (sp.x >= lo.x && sp.x < hi.x && sp.y >= lo.y && sp.y < hi.y) return true;
+  }
+  if (!StartRemove && engine::Input::GetMouseButtonDown(0)) {
+    StartRemove = true;
+    StartRoutine(RemoveAtEndOfFrame());
+  }
+  return false;
+}
+
+engine::Routine WinStreakTimeBuffTipsController::RemoveAtEndOfFrame() {
+  co_await engine::EndOfFrame{};
+  Close();
 }
 
 // ---- help ----

@@ -5,6 +5,7 @@
 // it appears, the warning before a fail or quit loses a running streak, and
 // the pendants of the level-completed and retry windows. Layouts under
 // "UI/WinStreakTimeBuff/".
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -12,6 +13,16 @@
 
 #include "activity/streak/StreakWindows.h"
 #include "economy/LevelEnums.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/ui/RaycastFilter.h"
+
+namespace engine {
+class Camera;
+class RectTransform;
+class Text;
+}  // namespace engine
 
 namespace Corvane {
 
@@ -22,11 +33,36 @@ class WinStreakTimeBuffMainUIController : public StreakWindow {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void Update() override;
+  // The tip bubble at a tier button, naming how long the tier's boosts last.
+  void OnShowTips(engine::Transform* boostTr, const std::string& time);
 
  private:
   void RefreshTiers();
   float time_ = 0;
+  std::array<std::string, 3> tierTimes_;  // each tier's duration text
 };
+
+// The small bubble of a tier: a press on its text box stays on it; a press
+// anywhere else closes it at the end of that frame and still reaches what
+// lies below.
+class WinStreakTimeBuffTipsController : public StreakWindow, public engine::RaycastFilter {
+ public:
+  static constexpr const char* kPath = "WinStreakTimeBuff/WinStreakMainTips";
+  engine::Ref<engine::Transform> Back;          // "Input"
+  engine::Ref<engine::RectTransform> TextBack;  // "Input/Image"
+  engine::Ref<engine::Text> MsgText;            // "Input/Image/Text"
+  bool StartRemove = false;
+
+  void PrivateAwake() override;
+  // The text, the bubble put on `node` moved by the offset in the node's units.
+  void ShowTipMsg(const std::string& msg, engine::Transform* node, float offsetX, float offsetY);
+  bool IsRaycastLocationValid(engine::Vector2 sp, engine::Camera* eventCamera) override;
+
+ private:
+  engine::Routine RemoveAtEndOfFrame();
+};
+// The name the window manager finds for the tip's layout.
+class WinStreakMainTipsController : public WinStreakTimeBuffTipsController {};
 
 class WinStreakHelpController : public StreakWindow {
  public:

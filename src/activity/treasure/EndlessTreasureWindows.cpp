@@ -151,9 +151,9 @@ void EndlessTreasureHorizontalScroll::RestLerp() {
   _lerpTotalTime = 0;
 }
 
-void EndlessTreasureHorizontalScroll::OnBeginDrag() { RestLerp(); }
+void EndlessTreasureHorizontalScroll::OnBeginDrag(engine::PointerEventData&) { RestLerp(); }
 
-void EndlessTreasureHorizontalScroll::OnEndDrag() {
+void EndlessTreasureHorizontalScroll::OnEndDrag(engine::PointerEventData&) {
   _disPoint = CalculateGotoIndexPos(_anchorIndex);
   RestLerp();
   _lerp = true;

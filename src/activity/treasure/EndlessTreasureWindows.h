@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/ui/RaycastFilter.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/UIWindow.h"
@@ -51,7 +52,9 @@ inline constexpr const char* VIDEO_PLACEMENT = "E_EndlessTreasure";
 // from the left edge; a glide back to the resting cell starts 2 s after a
 // drag (or a jump with animation) and eases in at 2.8 per second, snapping
 // when within 0.1.
-class EndlessTreasureHorizontalScroll : public engine::Behaviour {
+class EndlessTreasureHorizontalScroll : public engine::Behaviour,
+                                        public engine::BeginDragHandler,
+                                        public engine::EndDragHandler {
  public:
   static constexpr float kLerpSpeed = 2.8f;
   static constexpr float LerpWaitTime = 2.0f;
@@ -66,8 +69,10 @@ class EndlessTreasureHorizontalScroll : public engine::Behaviour {
   engine::Vector3 CalculateGotoIndexPos(int index) const;
   void GotoIndex(int index);
   void RestLerp();
-  void OnBeginDrag();
-  void OnEndDrag();
+  // A drag on the strip stops the glide; its end (after the scroll view on
+  // the same node has taken it) glides back to the resting cell 2 s later.
+  void OnBeginDrag(engine::PointerEventData& e) override;
+  void OnEndDrag(engine::PointerEventData& e) override;
   engine::RectTransform* Content() const { return _contentRectTransform.Get(); }
 
  protected:

@@ -10,7 +10,6 @@
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -19,6 +18,7 @@
 #include "guide/widgets/GuideMask.h"
 #include "guide/widgets/GuideNpcSay.h"
 #include "guide/widgets/GuideTouchAnywhere.h"
+#include "guide/widgets/GuideWidgetLoad.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/CommonUtilsLayout.h"
@@ -38,17 +38,6 @@ constexpr int kGuideSortingOrder = 20000;
 
 StorageCook* Cook() { return StorageManager::LoadedStorage<StorageCook>(); }
 
-template <class T>
-T* LoadWidget(const char* path, engine::GameObject* parent) {
-  engine::GameObject* go = engine::Resources::Exists(path) ? engine::Resources::InstantiateLayout(path, parent) : nullptr;
-  if (!go) {
-    engine::Debug::LogError(std::string("guide widget layout missing: ") + path);
-    go = engine::GameObject::Create(path, parent, true);
-  }
-  T* widget = go->GetComponent<T>();
-  return widget ? widget : go->AddComponent<T>();
-}
-
 }  // namespace
 
 void WorldGuideManager::InitImmediately() {
@@ -61,10 +50,10 @@ void WorldGuideManager::InitImmediately() {
   root->AddComponent<engine::GraphicRaycaster>();
   canvasRoot_ = root;
 
-  GuideMaskComponent = LoadWidget<GuideMask>(GuideMask::kLayoutPath, root);
-  GuideNpcSayComponent = LoadWidget<GuideNpcSay>(GuideNpcSay::kLayoutPath, root);
-  GuideArrowComponent = LoadWidget<GuideArrow>(GuideArrow::kLayoutPath, root);
-  GuideTouchAnywhere = LoadWidget<Corvane::GuideTouchAnywhere>(Corvane::GuideTouchAnywhere::kLayoutPath, root);
+  GuideMaskComponent = LoadGuideWidget<GuideMask>(GuideMask::kLayoutPath, root);
+  GuideNpcSayComponent = LoadGuideWidget<GuideNpcSay>(GuideNpcSay::kLayoutPath, root);
+  GuideArrowComponent = LoadGuideWidget<GuideArrow>(GuideArrow::kLayoutPath, root);
+  GuideTouchAnywhere = LoadGuideWidget<Corvane::GuideTouchAnywhere>(Corvane::GuideTouchAnywhere::kLayoutPath, root);
 
   auto touch = [this](GGTouchMaskEnum result, engine::Vector2 canvasPoint, engine::Vector2 screenPoint) {
     OnTouchMaskEvent(result, canvasPoint, screenPoint);

@@ -30,6 +30,10 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "guide/widgets/GuideArrow.h"
+#include "guide/widgets/GuideMask.h"
+#include "guide/widgets/GuideMaskMaterial.h"
+#include "guide/widgets/GuideNpcSay.h"
 #include "level/core/LevelCollection.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
@@ -61,7 +65,8 @@ ExJson ExConfig() {
   for (int i = 1; i <= 4; ++i)
     guide.push_back({{"Id", i}, {"MaskNodeName", "LanesTarget"}, {"HandNodeName", "GiftsTarget"},
                      {"HeadNodeName", "PlayTarget"}, {"ShowHand", i % 2 == 0},
-                     {"TextKey", i == 4 ? "" : "&key.UI_expresscompete_2021_guide_1"}});
+                     {"TextKey", i == 4 ? "" : "UI_expresscompete_2021_guide_1"}, {"MaskType", i == 4 ? 0 : 1},
+                     {"MaskParm1", 100 * i}, {"MaskParm2", 50 * i}, {"NpcScale", 1.5}});
   return {{"activityconfig", {{{"Id", 1}, {"OpenType", ExJson::array()}, {"OpenTypeParam", ExJson::array()},
                                {"Attenuation", {30, 20, 10}}}}},
           {"npcconfig", rivals},
@@ -165,29 +170,54 @@ TEST_F(ExpressCompeteWindowsTest, TheGuideGoesRowByRowSavesItsStepAndEndsInTheGu
   StartRace();
   Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
   EXPECT_EQ(Race().GetGuideStep(), 1);
-  auto* window = Ranking();
-  engine::Transform* mask = Find(window, "Root/GuideGroup/__GuideMask");
-  ASSERT_NE(mask, nullptr);
-  EXPECT_TRUE(mask->gameObject()->ActiveSelf());
-  EXPECT_TRUE(Find(window, "Root/GuideGroup/__GuideSpeech")->gameObject()->ActiveSelf()) << "row 1 speaks";
-  EXPECT_FALSE(Find(window, "Root/GuideGroup/__GuideHand")->gameObject()->ActiveSelf()) << "row 1 has no hand";
-  auto* press = mask->gameObject()->GetComponent<engine::Button>();
-  ASSERT_NE(press, nullptr);
-  press->Press();
-  press->Press();
+  auto guideOf = [](Corvane::UIWindow* w) {
+    engine::Transform* group = Find(w, "Root/GuideGroup");
+    return group ? group->gameObject()->GetComponent<Corvane::ExpressCompeteGuideController>() : nullptr;
+  };
+  auto* guide = guideOf(Ranking());
+  ASSERT_NE(guide, nullptr);
+  ASSERT_TRUE(guide->GuideMaskComponent && guide->m_GuideHand && guide->GuideNpcSayComponent);
+  Corvane::GuideMask* mask = guide->GuideMaskComponent.Get();
+  const Corvane::GuideMaskMaterial& shape = Corvane::GuideMaskMaterial::Shared();
+  auto shows = [](engine::Component* widget) { return widget->gameObject()->ActiveSelf(); };
+  auto press = [&] { mask->OnTouchMaskEvent()(Corvane::GGTouchMaskEnum::Outside, {}, {}); };
+
+  // Row 1: a rectangular hole of 100 x 50, the text at 1.5 times, no hand.
+  EXPECT_TRUE(shows(mask));
+  EXPECT_EQ(shape.GetFloat("_Rect"), 1.0f);
+  EXPECT_EQ(shape.GetVector("_Extend").x, 100.0f);
+  EXPECT_EQ(shape.GetVector("_Extend").y, 50.0f);
+  EXPECT_TRUE(shows(guide->GuideNpcSayComponent.Get())) << "row 1 speaks";
+  EXPECT_EQ(guide->GuideNpcSayComponent->DialogText(),
+            Corvane::LocalizationManager::Instance().GetLocalizedString("UI_expresscompete_2021_guide_1"));
+  EXPECT_FLOAT_EQ(guide->GuideNpcSayComponent->transform()->LocalScale().x, 1.5f);
+  EXPECT_FALSE(shows(guide->m_GuideHand.Get())) << "row 1 has no hand";
+
+  press();
+  EXPECT_TRUE(shows(guide->m_GuideHand.Get())) << "row 2 points";
+  EXPECT_EQ(shape.GetVector("_Extend").x, 200.0f);
+  press();
   EXPECT_EQ(Race().GetGuideStep(), 3);
-  window->OnBtnClose();
+  const engine::Ref<Corvane::GuideMask> firstMask = guide->GuideMaskComponent;
+  Ranking()->OnBtnClose();
   Step();
+  EXPECT_FALSE(firstMask) << "the widgets go with the window";
 
   Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
-  window = Ranking();
+  guide = guideOf(Ranking());
+  ASSERT_NE(guide, nullptr);
+  mask = guide->GuideMaskComponent.Get();
+  ASSERT_NE(mask, nullptr);
   EXPECT_EQ(Race().GetGuideStep(), 3) << "a reopened window resumes the saved step";
-  press = Find(window, "Root/GuideGroup/__GuideMask")->gameObject()->GetComponent<engine::Button>();
-  press->Press();
-  EXPECT_FALSE(Find(window, "Root/GuideGroup/__GuideSpeech")->gameObject()->ActiveSelf()) << "row 4 is silent";
-  press->Press();
+  EXPECT_EQ(shape.GetVector("_Extend").x, 300.0f);
+  guide->GuideNpcSayComponent->Hide();
+  press();
+  EXPECT_EQ(shape.GetFloat("_Rect"), 0.0f) << "row 4's hole is round";
+  EXPECT_FALSE(shows(guide->GuideNpcSayComponent.Get())) << "row 4 is silent";
+  press();
   EXPECT_EQ(Race().GetGuideStep(), 6);
-  EXPECT_FALSE(Find(window, "Root/GuideGroup/__GuideMask")->gameObject()->ActiveSelf());
+  EXPECT_FALSE(shows(mask));
+  EXPECT_FALSE(shows(guide->m_GuideHand.Get()));
   EXPECT_TRUE(IsOpen<Corvane::ExpressCompeteGuideUIController>());
 }
 

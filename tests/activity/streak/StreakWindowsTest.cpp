@@ -3,21 +3,28 @@
 // lobby button's reminder show for a given streak.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../list/ActivityListFixture.h"
+#include "activity/streak/MysteryBoxActivityModel.h"
 #include "activity/streak/StreakInstall.h"
 #include "activity/streak/StreakUi.h"
 #include "activity/streak/StreakWindows.h"
 #include "activity/streak/TimeBuffWindows.h"
 #include "activity/streak/WinStreakActivityModel.h"
 #include "activity/streak/WinStreakTimeBuffActivityModel.h"
+#include "config/ConfigSources.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "level/LevelStreakListener.h"
 #include "level/robot/BoostBuffModel.h"
 #include "ui/UIManager.h"
@@ -43,6 +50,9 @@ class StreakWindowsTest : public activitytest::ActivityListFixture {
           "MinWinLevelAmout": [3, 6, 10], "BuffReward": [11, 12, 13]}], "rewardsconfig": [{"Id": 11,
           "ItemType": [1, 2], "ItemTime": 30}, {"Id": 12, "ItemType": [3], "ItemTime": 40},
           {"Id": 13, "ItemType": [9], "ItemTime": 50}]})"},
+        {.id = "mb-1", .type = "26", .config = R"({"activityconfig": [{"Id": 1, "MinWinLevelAmout": 3,
+          "RandomConfigId": 5}], "randomconfig": [{"Id": 5, "ItemType": [1, 2, 3, 9],
+          "ItemWeight": [10, 10, 10, 10]}]})"},
     }));
   }
   void TearDown() override {
@@ -179,6 +189,91 @@ TEST_F(StreakWindowsTest, TheTimedButtonsReminderComesBackEachUtcDay) {
   for (const Case& c : cases)
     EXPECT_EQ(WinStreakTimeBuffButtonController::ShowsReminder(static_cast<uint64_t>(lastMinute), c.now), c.reminder)
         << c.now;
+}
+
+TEST_F(StreakWindowsTest, ATimedTiersTipNamesItsDurationStaysUnderAPressOnItAndGoesWithAPressElsewhere) {
+  auto* window = WinStreakTimeBuffMainUIController::Open();
+  ASSERT_NE(window, nullptr);
+  Step();
+  engine::Transform* tier = window->transform()->Find("ROOT/ShowGroup/LevelGroup/Level2");
+  ASSERT_NE(tier, nullptr);
+  tier->gameObject()->GetComponent<engine::Button>()->Press();
+  auto* tips = UIManager::Instance()->GetUIWindow<WinStreakTimeBuffTipsController>(WinStreakTimeBuffTipsController::kPath);
+  ASSERT_NE(tips, nullptr);
+  ASSERT_TRUE(tips->mIsOpen);
+  ASSERT_TRUE(tips->MsgText && tips->Back && tips->TextBack);
+  EXPECT_EQ(tips->MsgText->text(), sui::Format("&key.UI_newlevelrush_tips", "40s")) << "tier 2 lasts 40 s";
+  const engine::Vector3 expected = tier->TransformPoint({0, 50, 0});
+  EXPECT_NEAR(tips->Back->Position().x, expected.x, 0.01f);
+  EXPECT_NEAR(tips->Back->Position().y, expected.y, 0.01f) << "50 units above the tier, in its own units";
+  EXPECT_FLOAT_EQ(tips->Back->LocalScale().x, 1.f);
+
+  // A press on the bubble stays on it.
+  engine::RectTransform* box = tips->TextBack.Get();
+  const engine::Vector2 onBox = engine::LocalToScreenPoint(box, box->GetRect().center());
+  engine::Input::InjectPointerDown(0, onBox);
+  Step();
+  engine::Input::InjectPointerUp(0, onBox);
+  Step();
+  EXPECT_TRUE(tips->mIsOpen);
+  // A press anywhere else closes it at the end of that frame.
+  engine::Input::InjectPointerDown(0, {2, 2});
+  Step();
+  engine::Input::InjectPointerUp(0, {2, 2});
+  Step();
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(WinStreakTimeBuffTipsController::kPath));
+}
+
+TEST_F(StreakWindowsTest, AMysteryBoxCellsTipListsTheUnlockedBoostsInTheTablesOrder) {
+  // Boost 1 unlocks late; 2, 3 and 9 are open.
+  auto* configs = GameConfigManager::Instance();
+  Config::Rows<Config::BoostConfig> table;
+  for (int id = 1; id <= 9; ++id) {
+    auto row = std::make_shared<Config::BoostConfig>();
+    row->Id = id;
+    row->UnlockLevel = id == 1 ? 5011 : 1011;
+    table.push_back(row);
+    configs->BoostConfigDic[id] = row;
+  }
+  configs->BoostConfigs = table;
+  Config::SetLevelUnlockedCheck([](int level) { return level <= 1012; });
+
+  auto* window = StreakDescriptionController::Open(StreakKind::MysteryBox);
+  ASSERT_NE(window, nullptr);
+  engine::Transform* root = window->transform();
+  const std::string cells = "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell";
+  auto press = [&](int k) {
+    root->Find(cells + std::to_string(k) + "/__BoxBubble/Root")->gameObject()->GetComponent<engine::Button>()->Press();
+  };
+  // With no win yet the first cell's bubble is the one shown.
+  const std::string tip = cells + "0/__BoxBubble/__BuffsTip";
+  EXPECT_FALSE(sui::Shown(root, tip));
+  press(0);
+  ASSERT_TRUE(sui::Shown(root, tip));
+  const int listed[] = {2, 3, 9};
+  for (int j = 0; j < 4; ++j) {
+    SCOPED_TRACE(j);
+    const std::string row = tip + "/Root/__BuffCell_" + std::to_string(j + 1);
+    EXPECT_EQ(sui::Shown(root, row), j < 3);
+    if (j >= 3) continue;
+    EXPECT_EQ(root->Find(row + "/BuffIconImage")->gameObject()->GetComponent<engine::Image>()->SpriteName(),
+              MysteryBoxActivityModel::BoostIconName(listed[j]));
+    EXPECT_EQ(sui::Shown(root, row + "/__DescriptionText"), j < 2) << "the last listed boost has no description";
+  }
+  press(0);
+  EXPECT_FALSE(sui::Shown(root, tip)) << "a second tap hides it";
+  UIManager::Instance()->CloseWindow(window->mWindowName, true);
+  Step();
+
+  // A complete streak shows the last cell, the drawn boost, which has no tip.
+  Wins(3);
+  window = StreakDescriptionController::Open(StreakKind::MysteryBox);
+  ASSERT_NE(window, nullptr);
+  root = window->transform();
+  ASSERT_TRUE(sui::Shown(root, cells + "3/__BoxBubble"));
+  press(3);
+  EXPECT_FALSE(sui::Shown(root, cells + "3/__BoxBubble/__BuffsTip"));
+  Config::SetLevelUnlockedCheck({});
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "engine/Threads.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
@@ -105,7 +107,24 @@ TEST_F(EndlessTreasureWindowsTest, TheStripGivesCellsTheirWidthsAndRestsTheCurre
   EXPECT_FLOAT_EQ(strip->CalculateGotoIndexPos(3).x, -225.0f);
   EXPECT_FLOAT_EQ(strip->CalculateGotoIndexPos(9).x, -(160 + 160 + 210 + 210 + 160 - 410.0f)) << "no right clamp";
 
-  strip->OnEndDrag();  // glide back to cell 0 from elsewhere
+  // A finger drags the strip; 2 s after it lifts the strip glides back to
+  // the resting cell 0.
+  auto* scrollRect = dynamic_cast<engine::RectTransform*>(strip->transform());
+  ASSERT_NE(scrollRect, nullptr);
+  const engine::Vector2 from = engine::LocalToScreenPoint(scrollRect, scrollRect->GetRect().center());
+  engine::Input::InjectPointerDown(0, from);
+  Step();
+  for (int i = 1; i <= 6; ++i) {
+    engine::Input::InjectPointerMove(0, from - engine::Vector2{40.0f * static_cast<float>(i), 0});
+    Step();
+  }
+  engine::Input::InjectPointerUp(0, from - engine::Vector2{240, 0});
+  Step();
+  ASSERT_TRUE(strip->IsLerp()) << "the drag's end starts the glide back";
+  auto* scrollView = strip->gameObject()->GetComponent<engine::ScrollRect>();
+  ASSERT_NE(scrollView, nullptr);
+  EXPECT_NE(scrollView->Velocity().x, 0.0f) << "the scroll view took the drag too";
+  scrollView->StopMovement();
   strip->Content()->anchoredPosition = {-300, 0};
   Step(60);  // within the 2 s pause nothing moves
   EXPECT_FLOAT_EQ(strip->Content()->anchoredPosition.x, -300.0f);
@@ -147,7 +166,8 @@ TEST_F(EndlessTreasureWindowsTest, ThePressDuringAGlideActsHalfASecondAfterTheJu
   StartTreasure();
   EndlessTreasureMainUIController::Open(false);
   auto* main = Main();
-  main->etHorizontalScroll->OnEndDrag();  // a glide is pending
+  engine::PointerEventData drag;
+  main->etHorizontalScroll->OnEndDrag(drag);  // a glide is pending
   main->ShowReceive();
   main->ShowReceive();
   EXPECT_EQ(Treasure().GetNeedBuyIndex(), 0) << "not yet";

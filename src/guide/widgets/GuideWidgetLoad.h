@@ -1,0 +1,23 @@
+#pragma once
+// Makes a guide widget from its layout under `parent`; a missing layout is
+// logged and the widget made bare, so a guide still runs without its art.
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace Corvane {
+
+template <class T>
+T* LoadGuideWidget(const char* path, engine::GameObject* parent) {
+  engine::GameObject* go = engine::Resources::Exists(path) ? engine::Resources::InstantiateLayout(path, parent) : nullptr;
+  if (!go) {
+    engine::Debug::LogError(std::string("guide widget layout missing: ") + path);
+    go = engine::GameObject::Create(path, parent, true);
+  }
+  T* widget = go->GetComponent<T>();
+  return widget ? widget : go->AddComponent<T>();
+}
+
+}  // namespace Corvane
