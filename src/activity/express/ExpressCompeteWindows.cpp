@@ -4,7 +4,6 @@
 #include <any>
 #include <cmath>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -732,6 +731,18 @@ ExpressCompeteGuideController* ExpressCompeteGuideController::Init(engine::RectT
   return guide;
 }
 
+namespace {
+// The guide widget of that name in the guide layer, made the first time.
+template <class T>
+T* GuideWidget(engine::GameObject* layer, const char* name, const char* layoutPath) {
+  if (engine::Transform* kept = layer->transform()->Find(name))
+    if (T* widget = kept->gameObject()->GetComponent<T>()) return widget;
+  T* widget = LoadGuideWidget<T>(layoutPath, layer);
+  widget->gameObject()->SetName(name);
+  return widget;
+}
+}  // namespace
+
 void ExpressCompeteGuideController::Build() {
   if (GuideMaskComponent) return;
   engine::GameObject* layer = nullptr;
@@ -741,26 +752,30 @@ void ExpressCompeteGuideController::Build() {
     engine::Debug::LogWarning("express race guide: the UI root has no guide layer; guide not shown");
     return;
   }
-  GuideMask* mask = LoadGuideWidget<GuideMask>(GuideMask::kLayoutPath, layer);
+  // Made once and kept in the layer for every later ranking window.
+  GuideMask* mask = GuideWidget<GuideMask>(layer, "ExpressCompeteGuideMask", GuideMask::kLayoutPath);
   mask->SetOnTouchMaskEvent([this](GGTouchMaskEnum result, engine::Vector2 canvasPoint, engine::Vector2 screenPoint) {
     OnTouchMaskEvent(result, canvasPoint, screenPoint);
   });
   mask->Hide();
   GuideMaskComponent = mask;
-  GuideArrow* hand = LoadGuideWidget<GuideArrow>(GuideArrow::kLayoutPath, layer);
+  GuideArrow* hand = GuideWidget<GuideArrow>(layer, "ExpressCompeteGuideHand", GuideArrow::kLayoutPath);
   hand->Hide();
   m_GuideHand = hand;
-  GuideNpcSay* npc = LoadGuideWidget<GuideNpcSay>(GuideNpcSay::kLayoutPath, layer);
+  GuideNpcSay* npc = GuideWidget<GuideNpcSay>(layer, "ExpressCompeteGuideNpc", GuideNpcSay::kLayoutPath);
   npc->Hide();
   npc->transform()->SetLocalScale({m_MaskScale, m_MaskScale, m_MaskScale});
   GuideNpcSayComponent = npc;
 }
 
 void ExpressCompeteGuideController::OnDestroy() {
-  // The widgets live in the UI root's layer, not under the window.
-  for (engine::Component* widget : std::initializer_list<engine::Component*>{
-           GuideMaskComponent.Get(), m_GuideHand.Get(), GuideNpcSayComponent.Get()})
-    if (widget) engine::Destroy(widget->gameObject());
+  // The widgets stay in the guide layer, hidden, and no longer answer to this window.
+  if (GuideMask* mask = GuideMaskComponent.Get()) {
+    mask->SetOnTouchMaskEvent(nullptr);
+    mask->Hide();
+  }
+  if (GuideArrow* hand = m_GuideHand.Get()) hand->Hide();
+  if (GuideNpcSay* npc = GuideNpcSayComponent.Get()) npc->Hide();
 }
 
 void ExpressCompeteGuideController::ToNextStep() {

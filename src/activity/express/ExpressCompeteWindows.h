@@ -211,8 +211,8 @@ class ExpressCompeteGuideUIController : public UIWindow {
 // The first-time guide over the ranking window: the saved step 0 starts it,
 // each press on its mask goes one row further (rows 1 to 4 of the guide
 // table), and the press after the fourth saves 6 and runs the end action (the
-// ranking window's: the guide window). The mask, hand and speaker are made in
-// the UI root's guide layer for each ranking window and go with it.
+// ranking window's: the guide window). The mask, hand and speaker are made
+// once, in the UI root's guide layer, and serve every ranking window.
 class ExpressCompeteGuideController : public engine::Behaviour {
  public:
   engine::Ref<GuideMask> GuideMaskComponent;

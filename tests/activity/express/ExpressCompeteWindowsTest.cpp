@@ -201,12 +201,14 @@ TEST_F(ExpressCompeteWindowsTest, TheGuideGoesRowByRowSavesItsStepAndEndsInTheGu
   const engine::Ref<Corvane::GuideMask> firstMask = guide->GuideMaskComponent;
   Ranking()->OnBtnClose();
   Step();
-  EXPECT_FALSE(firstMask) << "the widgets go with the window";
+  ASSERT_TRUE(firstMask) << "the widgets stay for the next window";
+  EXPECT_FALSE(shows(firstMask.Get())) << "hidden with the window gone";
 
   Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
   guide = guideOf(Ranking());
   ASSERT_NE(guide, nullptr);
   mask = guide->GuideMaskComponent.Get();
+  EXPECT_EQ(mask, firstMask.Get()) << "made once, not on every opening";
   ASSERT_NE(mask, nullptr);
   EXPECT_EQ(Race().GetGuideStep(), 3) << "a reopened window resumes the saved step";
   EXPECT_EQ(shape.GetVector("_Extend").x, 300.0f);
