@@ -30,6 +30,7 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/ui/Graphic.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageLevelEventRecords.h"
@@ -52,6 +53,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020EggLevelRewardController, Easter
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020GoldenCouponActiveNoticeController,
                              Easter2020GoldenCouponActiveNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020GoldenPropsGetNoticeController, Easter2020GoldenPropsGetNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020CompleteShowController, Easter2020CompleteShowController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020HelpController, Easter2020HelpController);
 
 namespace Corvane {
 
@@ -202,7 +205,13 @@ void Easter2020MainUIController::PrivateAwake() {
              [] { Easter2020GoldenCouponActiveNoticeController::Open(); });
   for (int i = 0; i < 4; ++i)
     WireButton(gameObject(), "ROOT/StageGroup/GiftCell" + std::to_string(i + 1), [this, i] { OnClickStage(i); });
+  WireButton(gameObject(), "ROOT/BackgroundImage/TextureGroup/InformationButton", [this] { OnClickHelp(); });
+  WireButton(gameObject(), "ROOT/BackgroundImage/TextureGroup/ReadingGlassButton", [this] { OnClickWhole(); });
 }
+
+void Easter2020MainUIController::OnClickHelp() { Easter2020HelpController::Open(); }
+
+void Easter2020MainUIController::OnClickWhole() { Easter2020CompleteShowController::Open(); }
 
 void Easter2020MainUIController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
@@ -668,7 +677,52 @@ void Easter2020GoldenPropsGetNoticeController::PrivateAwake() {
   WireButton(gameObject(), "ROOT/__ConfirmButton", [this] { TweenCloseThen(this, "ROOT"); });
 }
 
+// ---- complete show and help ----
+
+Easter2020CompleteShowController* Easter2020CompleteShowController::Open() {
+  return Popup<Easter2020CompleteShowController>("Easter2020CompleteShow");
+}
+
+void Easter2020CompleteShowController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/MiddleGroup/UIBG/UIBG/__BackButton", [this] { OnCloseClick(); });
+  WireButton(gameObject(), "ROOT/BottomGroup/__SwitchToGalleryButton", [this] { OnClickGallery(); });
+}
+
+void Easter2020CompleteShowController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  TweenIn(this, "ROOT");
+}
+
+void Easter2020CompleteShowController::OnCloseClick() { TweenCloseThen(this, "ROOT"); }
+
+void Easter2020CompleteShowController::OnClickGallery() {
+  TweenCloseThen(this, "ROOT", [] {
+    UIManager::Instance()->CloseAllWindows(true);
+    if (auto album = M().GetGalleryActivityModel()) OpenAlbumWindow(*album);
+  });
+}
+
+Easter2020HelpController* Easter2020HelpController::Open() {
+  Easter2020ActivityBI::ShowHelp();
+  return Popup<Easter2020HelpController>("Easter2020Help");
+}
+
+void Easter2020HelpController::PrivateAwake() {
+  WireButton(gameObject(), "", [this] { OnCloseClick(); });
+  SetInteractable(gameObject(), "", false);
+}
+
+void Easter2020HelpController::OnAnimationFinished() { SetInteractable(gameObject(), "", true); }
+
+void Easter2020HelpController::OnCloseClick() { TweenCloseThen(this, "ROOT"); }
+
 void InstallEaster2020Windows() {
+  static const bool events = [] {
+    engine::AnimationEvents::Register<Easter2020HelpController>("OnAnimationFinished",
+                                                                &Easter2020HelpController::OnAnimationFinished);
+    return true;
+  }();
+  (void)events;
   auto& w = Easter2020Windows::Instance();
   w.openMain = [](const std::string& source) { Easter2020MainUIController::Open(source); };
   w.openNotice = [](bool isAuto) { Easter2020NoticeController::Open(isAuto); };

@@ -63,6 +63,8 @@ class Easter2020MainUIController : public UIWindow {
   void OnClickPlay();
   void OnCloseClick();
   void OnClickStage(int index);
+  void OnClickHelp();
+  void OnClickWhole();
   // The cards in the order the list shows them.
   const std::vector<int>& CardOrder() const { return cardOrder_; }
 
@@ -157,6 +159,26 @@ class Easter2020GoldenPropsGetNoticeController : public UIWindow {
  public:
   static void Open();
   void PrivateAwake() override;
+};
+
+// The whole picture of the event, from the main window's magnifier: back, or
+// on to the event's album (every window down to the first fixed one closes).
+class Easter2020CompleteShowController : public UIWindow {
+ public:
+  static Easter2020CompleteShowController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseClick();
+  void OnClickGallery();
+};
+
+// The event's help: it cannot be closed before its appear animation ends.
+class Easter2020HelpController : public UIWindow {
+ public:
+  static Easter2020HelpController* Open();
+  void PrivateAwake() override;
+  void OnAnimationFinished();
+  void OnCloseClick();
 };
 
 // Fills Easter2020Windows with these windows.

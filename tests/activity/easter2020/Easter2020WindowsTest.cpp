@@ -4,6 +4,8 @@
 // with diamonds, the egg window and the golden coupon's delivery.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Easter2020Fixture.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020Windows.h"
@@ -13,6 +15,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Selectable.h"
 #include "ui/UIManager.h"
 
 namespace easter2020test {
@@ -26,6 +29,14 @@ class Easter2020WindowsTest : public Easter2020Fixture {
   }
   static bool IsOpen(const std::string& layout) { return UIManager::Instance()->IsWindowOpen("Easter2020/" + layout); }
   static void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
+  static void Press(UIWindow* window, const std::string& path) {
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* go = path.empty() ? window->gameObject() : window->gameObject()->Find(path);
+    ASSERT_NE(go, nullptr) << path;
+    auto* button = go->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << path;
+    button->Press();
+  }
 };
 
 TEST_F(Easter2020WindowsTest, TheEntryButtonShowsWhileTheEventIsOpenAndOpensTheMainWindow) {
@@ -120,6 +131,43 @@ TEST_F(Easter2020WindowsTest, OnlyThisEventsCouponIsTakenFromTheGoldenItemDelive
   StoreUIModel::Instance()->InvokeIPARewardCallback(true, 9, coupon, extra);
   EXPECT_TRUE(Record().GoldenCouponState());
   EXPECT_TRUE(IsOpen("Easter2020GoldenPropsGetNotice"));
+}
+
+TEST_F(Easter2020WindowsTest, TheHelpOpensFromTheMainWindowAndClosesOnlyAfterItsAppearAnimation) {
+  auto* main = Easter2020MainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  Press(main, "ROOT/BackgroundImage/TextureGroup/InformationButton");
+  ASSERT_TRUE(IsOpen("Easter2020Help"));
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_HELP).size(), 1u);
+  auto* help = UIManager::Instance()->GetUIWindow<Easter2020HelpController>("Easter2020/Easter2020Help");
+  ASSERT_NE(help, nullptr);
+  Press(help, "");
+  Seconds(0.4);
+  EXPECT_TRUE(IsOpen("Easter2020Help")) << "a tap during the appear animation does nothing";
+  Seconds(0.3);  // the animation's end enables the close
+  Press(help, "");
+  Seconds(1);
+  EXPECT_FALSE(IsOpen("Easter2020Help"));
+  EXPECT_TRUE(IsOpen("Easter2020MainUI"));
+}
+
+TEST_F(Easter2020WindowsTest, TheCompleteShowGoesBackOrOnToTheAlbumClosingTheWindowsBelow) {
+  auto* main = Easter2020MainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  Press(main, "ROOT/BackgroundImage/TextureGroup/ReadingGlassButton");
+  ASSERT_TRUE(IsOpen("Easter2020CompleteShow"));
+  auto* show = UIManager::Instance()->GetUIWindow<Easter2020CompleteShowController>("Easter2020/Easter2020CompleteShow");
+  Press(show, "ROOT/MiddleGroup/UIBG/UIBG/__BackButton");
+  Seconds(1);
+  EXPECT_FALSE(IsOpen("Easter2020CompleteShow"));
+  EXPECT_TRUE(IsOpen("Easter2020MainUI")) << "back leaves the main window";
+
+  show = Easter2020CompleteShowController::Open();
+  ASSERT_NE(show, nullptr);
+  Press(show, "ROOT/BottomGroup/__SwitchToGalleryButton");
+  Seconds(1);
+  EXPECT_FALSE(IsOpen("Easter2020CompleteShow"));
+  EXPECT_FALSE(IsOpen("Easter2020MainUI")) << "on to the album every window below closes";
 }
 
 }  // namespace
