@@ -11,12 +11,11 @@
 #include <vector>
 
 #include "../list/ActivityListFixture.h"
+#include "StreakBoostTable.h"
 #include "activity/streak/MysteryBoxActivityModel.h"
 #include "activity/streak/WinStreakActivityModel.h"
 #include "activity/streak/WinStreakTimeBuffActivityModel.h"
 #include "config/ConfigSources.h"
-#include "config/GameConfig.h"
-#include "config/GameTables.h"
 #include "level/robot/BoostBuffModel.h"
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageStreakPassRecords.h"
@@ -46,18 +45,7 @@ class StreakModelsTest : public activitytest::ActivityListFixture {
                                                   [](const ActivityReceiver::Entry& e) { return IsSubType(e, true); });
     RegisterModel<MysteryBoxActivityModel>(MysteryBoxActivityModel::kType);
     ClientMgr::Instance()->SetMaxLevel(1012);
-    // Boosts 1, 2, 3 and 9 unlocked from the first level, boost 4 never.
-    auto* configs = GameConfigManager::Instance();
-    Config::Rows<Config::BoostConfig> table;
-    for (int id = 1; id <= 9; ++id) {
-      auto row = std::make_shared<Config::BoostConfig>();
-      row->Id = id;
-      row->UnlockLevel = id == 4 ? 5011 : 1011;
-      table.push_back(row);
-      configs->BoostConfigDic[id] = row;
-    }
-    configs->BoostConfigs = table;
-    Config::SetLevelUnlockedCheck([](int level) { return level <= 1012; });
+    streaktest::UseBoostTable(4);  // boost 4 stays locked
   }
   void TearDown() override {
     Config::SetLevelUnlockedCheck({});

@@ -3,11 +3,11 @@
 // lobby button's reminder show for a given streak.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "../list/ActivityListFixture.h"
+#include "StreakBoostTable.h"
 #include "activity/streak/MysteryBoxActivityModel.h"
 #include "activity/streak/StreakInstall.h"
 #include "activity/streak/StreakUi.h"
@@ -16,8 +16,6 @@
 #include "activity/streak/WinStreakActivityModel.h"
 #include "activity/streak/WinStreakTimeBuffActivityModel.h"
 #include "config/ConfigSources.h"
-#include "config/GameConfig.h"
-#include "config/GameTables.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -225,18 +223,7 @@ TEST_F(StreakWindowsTest, ATimedTiersTipNamesItsDurationStaysUnderAPressOnItAndG
 }
 
 TEST_F(StreakWindowsTest, AMysteryBoxCellsTipListsTheUnlockedBoostsInTheTablesOrder) {
-  // Boost 1 unlocks late; 2, 3 and 9 are open.
-  auto* configs = GameConfigManager::Instance();
-  Config::Rows<Config::BoostConfig> table;
-  for (int id = 1; id <= 9; ++id) {
-    auto row = std::make_shared<Config::BoostConfig>();
-    row->Id = id;
-    row->UnlockLevel = id == 1 ? 5011 : 1011;
-    table.push_back(row);
-    configs->BoostConfigDic[id] = row;
-  }
-  configs->BoostConfigs = table;
-  Config::SetLevelUnlockedCheck([](int level) { return level <= 1012; });
+  streaktest::UseBoostTable(1);  // 2, 3 and 9 are open
 
   auto* window = StreakDescriptionController::Open(StreakKind::MysteryBox);
   ASSERT_NE(window, nullptr);
