@@ -5,6 +5,7 @@
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
+#include "activity/xmas/XmasWarnings.h"
 #include "app/AudioManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -185,6 +186,12 @@ void XmasMainUI2Controller::SwitchToLevelMode() {
 void XmasMainUI2Controller::OnConfirmBuild() {
   const int id = building_;
   if (id == 0) return;
+  // Short of bells: the shortage window offers diamonds or a bell level.
+  const int price = Bell().DecorationPrice(id);
+  if (price > 0 && Bell().GetBellNum() < price && !Bell().IsDecorationUnlocked(id)) {
+    XmasLackOfResources2Controller::Open(id);
+    return;
+  }
   if (!Bell().BuyDecoration(id)) {
     engine::Debug::Log("Xmas: decoration " + std::to_string(id) + " is not bought (bells short or not offered)");
     return;

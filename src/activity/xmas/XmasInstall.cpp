@@ -18,6 +18,7 @@
 #include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasLobby.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
+#include "activity/xmas/XmasWarnings.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
 #include "engine/TypeName.h"
@@ -181,9 +182,11 @@ void InstallXmas() {
   InstallXmasLevelWindows();
   InstallXmasLobby();
   InstallXmasBellScene();
+  InstallXmasWarnings();
 }
 
 void UninstallXmas() {
+  UninstallXmasWarnings();
   ActivityModel::UnregisterReceiver(kXmas, engine::FullTypeName<XmasSnowActivityModel>());
   ActivityModel::UnregisterReceiver(kXmas, engine::FullTypeName<XmasBellActivityModel>());
   ActivityLevelModels::Unregister(ActivityTypes::OPS_EVENT_TYPE_XMAS_SNOW);

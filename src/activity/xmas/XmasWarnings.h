@@ -1,0 +1,118 @@
+#pragma once
+// The Christmas event's guards of its currencies: the shortage windows of a
+// snow album card and of a bell decoration (complete the price with
+// diamonds, or go and play for more), and the warnings before leaving a
+// level that collected snowflakes or bells. Layouts under the phase's
+// resource folder ("Xmas/UI" + sub type). Main thread only.
+#include <functional>
+#include <string>
+
+#include "activity/xmas/XmasLevelWindows.h"
+
+namespace Corvane {
+
+class LevelCollection;
+
+// Which phase a shared window serves: the snow (album cards, snowflakes) or
+// the bell phase (decorations, bells).
+enum class XmasPhase { Snow, Bell };
+
+class XmasLackOfResourcesBase : public XmasWindowBase {
+ public:
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnClickBuy();
+  void OnClickPlay();
+  void OnCloseClick() { CloseDestroyed(); }
+  // The item's price, the balance and the diamonds for the shortfall, as shown.
+  int Price() const { return price_; }
+  int Balance() const { return balance_; }
+  int Diamonds() const { return diamonds_; }
+  int ItemId() const { return id_; }
+
+ protected:
+  virtual XmasPhase Phase() const = 0;
+  void Init(int id);
+
+ private:
+  void Recount();
+  int id_ = 0;
+  int price_ = 0;
+  int balance_ = 0;
+  int diamonds_ = 0;
+};
+
+// A snow album card short of snowflakes (the puzzle buy window asks).
+class XmasLackOfResourcesController : public XmasLackOfResourcesBase {
+ public:
+  static constexpr const char* kName = "XmasLackOfResources";
+  static XmasLackOfResourcesController* Open(int cardId);
+
+ protected:
+  XmasPhase Phase() const override { return XmasPhase::Snow; }
+};
+
+// A decoration short of bells (the bell main window asks on confirming a build).
+class XmasLackOfResources2Controller : public XmasLackOfResourcesBase {
+ public:
+  static constexpr const char* kName = "XmasLackOfResources2";
+  static XmasLackOfResources2Controller* Open(int decorationId);
+  int DecorationId() const { return ItemId(); }
+
+ protected:
+  XmasPhase Phase() const override { return XmasPhase::Bell; }
+};
+
+class XmasDiscontinueWarningBase : public XmasWindowBase {
+ public:
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+            LevelCollection* lc, const std::string& failOrQuit);
+  void OnCloseClick();
+  void OnContinueClick();
+
+ protected:
+  virtual XmasPhase Phase() const = 0;
+  // True when the warning opened (the phase is open, the level plays for it
+  // and collected some of its currency); it then owns both actions.
+  template <class W>
+  static bool OpenFor(XmasPhase phase, const char* name, std::function<void()> actionOpenLastWindow,
+                      std::function<void()> closeWarningCallback, LevelCollection* lc, const std::string& failOrQuit);
+
+ private:
+  int LevelIdSent() const;
+  LevelCollection* level_ = nullptr;
+  std::function<void()> openLast_;
+  std::function<void()> closeWarning_;
+  std::string failOrQuit_;
+};
+
+// Leaving a level with snowflakes collected.
+class XmasDiscontinueWarningController : public XmasDiscontinueWarningBase {
+ public:
+  static constexpr const char* kName = "XmasDiscontinueWarning";
+  static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+                   LevelCollection* lc, const std::string& failOrQuit);
+
+ protected:
+  XmasPhase Phase() const override { return XmasPhase::Snow; }
+};
+
+// Leaving a bell level with bells collected.
+class XmasDiscontinueWarning2Controller : public XmasDiscontinueWarningBase {
+ public:
+  static constexpr const char* kName = "XmasDiscontinueWarning2";
+  static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+                   LevelCollection* lc, const std::string& failOrQuit);
+
+ protected:
+  XmasPhase Phase() const override { return XmasPhase::Bell; }
+};
+
+// The quit warnings join the level HUD's list of event warnings (the bell
+// one first); undone by UninstallXmasWarnings (tests).
+void InstallXmasWarnings();
+void UninstallXmasWarnings();
+
+}  // namespace Corvane
