@@ -5,6 +5,7 @@
 
 #include "XmasFixture.h"
 #include "activity/xmas/XmasBellScene.h"
+#include "activity/xmas/XmasWarnings.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Graphic.h"
@@ -61,6 +62,11 @@ TEST_F(XmasBellSceneTest, DecorationsAreOfferedByTheirPreconditionsAndBoughtWith
   EXPECT_EQ(price->GetComponent<engine::Text>()->text(), "5");
   main->OnConfirmBuild();
   EXPECT_FALSE(Bell().IsDecorationUnlocked(1)) << "3 bells of 5";
+  auto* shortage = UIManager::Instance()->GetUIWindow<XmasLackOfResources2Controller>();
+  ASSERT_NE(shortage, nullptr) << "the shortage window offers the rest";
+  EXPECT_EQ(shortage->DecorationId(), 1);
+  shortage->OnCloseClick();
+  Step(60);
   Record().Bell = 30;
   main->OnConfirmBuild();
   EXPECT_TRUE(Bell().IsDecorationUnlocked(1));
