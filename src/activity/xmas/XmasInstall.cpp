@@ -17,6 +17,7 @@
 #include "activity/xmas/XmasLevelWidgets.h"
 #include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasLobby.h"
+#include "activity/xmas/XmasNotices.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "activity/xmas/XmasWarnings.h"
 #include "config/gallery/GalleryConfigRecords.h"
@@ -183,6 +184,7 @@ void InstallXmas() {
   InstallXmasLobby();
   InstallXmasBellScene();
   InstallXmasWarnings();
+  InstallXmasNotices();
 }
 
 void UninstallXmas() {
