@@ -292,6 +292,12 @@ TEST_F(LeagueWindowsTest, OpeningWithNoNewScoreMovesNoRowAndPaysNothing) {
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<CommonGetRewardController>(), nullptr);
   EXPECT_EQ(OpsEvents(4), 0) << "no reward shown";
   EXPECT_EQ(League().CurrentPhaseID(), 1);
+
+  ASSERT_NE(first->_view.BoxButtonGroupButton.Get(), nullptr);
+  first->_view.BoxButtonGroupButton->onClick.Invoke();
+  auto* tip = UIManager::Instance()->GetUIWindow<LeaderboardTipsRewardController>();
+  ASSERT_NE(tip, nullptr) << "the reward box shows the league's rewards";
+  EXPECT_EQ(tip->CellCount(), 2);
 }
 
 TEST_F(LeagueWindowsTest, ANewScoreFliesThePlayersRowToItsNewPlaceOnce) {
@@ -343,7 +349,12 @@ TEST_F(LeagueWindowsTest, MainWindowPaysTheRewardThenPromotesWithInputUnblocked)
   EXPECT_EQ(League().CurrentPhaseID(), 1) << "the promotion waits for the reward window";
   ASSERT_NE(reward->view.Button.Get(), nullptr);
   reward->view.Button->onClick.Invoke();
-  ASSERT_TRUE(StepUntil([&] { return League().CurrentPhaseID() == 2 && window->SequenceDone(); }));
+  bool flew = false;
+  ASSERT_TRUE(StepUntil([&] {
+    flew |= window->playerTr->ChildCount() > 0;
+    return League().CurrentPhaseID() == 2 && window->SequenceDone();
+  }));
+  EXPECT_TRUE(flew) << "the player's row flew between the leagues";
   Step(30, 1.0 / 30);  // the next league's progress shows as its look opens
   EXPECT_TRUE(League().IsFinishedLeauge(1));
   EXPECT_FALSE(window->InputBlocked());
@@ -421,6 +432,7 @@ TEST_F(LeagueWindowsTest, BeatingTheTopOfTheLastLeaguePaysItAndEndsTheLadder) {
   EXPECT_EQ(League().CurrentPhaseID(), 3);
   EXPECT_FALSE(window->InputBlocked());
   EXPECT_EQ(Rows(last), "*250,200,150");
+  EXPECT_EQ(last->StateName(), "normal") << "its reward box closed";
 }
 
 TEST_F(LeagueWindowsTest, ReachingTheNextLeaguesScoreBelowTheTopPromotesWithoutAReward) {
