@@ -5,6 +5,7 @@
 #include <string>
 
 #include "activity/league/LeaderBoardActivityBI.h"
+#include "activity/league/LeagueCells.h"
 #include "activity/league/LeaderBoardModel.h"
 #include "app/AtlasUtils.h"
 #include "app/GameEvents.h"
@@ -19,6 +20,9 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/input/Input.h"
 #include "gallery/GalleryUtils.h"
 #include "ui/CommonGetRewardController.h"
@@ -360,45 +364,92 @@ LeagueScrollGeometry UILeaderboardMainController::Geometry() const {
     if (auto* rect = view->rectTransform()) g.half = rect->Size().y / 2;
   if (auto* content = content_ ? content_->gameObject()->rectTransform() : nullptr) {
     g.height = content->Size().y;
-    g.position = content->anchoredPosition.y;
+    // The content hangs from the viewport's top: its position relative to the
+    // viewport's centre is half the view above its anchored position.
+    g.position = content->anchoredPosition.y + g.half;
   }
   return g;
 }
 
+void UILeaderboardMainController::SetScrollPosition(float c) {
+  if (auto* content = content_ ? content_->gameObject()->rectTransform() : nullptr)
+    content->anchoredPosition.y = c - Geometry().half;
+}
+
+engine::Routine UILeaderboardMainController::ScrollToPos(float vdy, float useTime) {
+  const float from = Geometry().position;
+  engine::TweenFromTo<float>(content_.Get(), from, from + vdy, useTime, [this](const float& c) { SetScrollPosition(c); });
+  co_await engine::WaitForSeconds{useTime};
+}
+
 engine::Routine UILeaderboardMainController::TryScollToPos(float posY, bool isPlayerCell, float useTime) {
   float target = 0;
-  engine::RectTransform* content = content_ ? content_->gameObject()->rectTransform() : nullptr;
-  if (content && Geometry().ScrollTarget(posY, isPlayerCell, target)) {
-    engine::Ref<engine::RectTransform> moved = content;
-    if (useTime <= 1e-5f) {
-      content->anchoredPosition.y = target;
-    } else {
-      const float from = content->anchoredPosition.y;
-      for (float t = 0; t < useTime && moved;) {
-        co_await engine::NextFrame{};
-        t += engine::Time::DeltaTime();
-        if (moved) moved->anchoredPosition.y = from + (target - from) * std::min(1.f, t / useTime);
-      }
-      co_return;
-    }
+  if (content_ && Geometry().ScrollTarget(posY, isPlayerCell, target)) {
+    if (useTime <= 1e-5f)
+      SetScrollPosition(target);
+    else
+      engine::TweenFromTo<float>(content_.Get(), Geometry().position, target, useTime,
+                                 [this](const float& c) { SetScrollPosition(c); });
   }
   co_await engine::WaitForSeconds{useTime};
 }
 
-float UILeaderboardMainController::MinePositionY() const {
-  if (!content_) return -1;
-  engine::GameObject* cell = content_->gameObject()->Find("league_" + std::to_string(shownPhase_));
-  engine::GameObject* rows = cell ? cell->Find("Rows") : nullptr;
-  if (!rows) return -1;
-  for (std::size_t i = 0; i < players_.size(); ++i)
-    if (players_[i].IsMySelf)
-      if (engine::GameObject* row = rows->Find("player_" + std::to_string(i + 1)))
-        return std::fabs(content_->InverseTransformPoint(row->transform()->Position()).y);
-  return -1;
+void UILeaderboardMainController::SetFitter(bool on) {
+  if (!content_) return;
+  engine::GameObject* content = content_->gameObject();
+  for (auto* group : content->GetComponents<engine::LayoutGroup>()) group->SetEnabled(on);
+  for (auto* fitter : content->GetComponents<engine::ContentSizeFitter>()) fitter->SetEnabled(on);
+  if (on) engine::LayoutRebuilder::Rebuild(content->rectTransform());
+}
+
+std::vector<UILeaderboardLeagueCellController*> UILeaderboardMainController::Cells() const {
+  std::vector<UILeaderboardLeagueCellController*> out;
+  for (const auto& cell : _list)
+    if (cell) out.push_back(cell.Get());
+  return out;
+}
+
+UILeaderboardLeagueCellController* UILeaderboardMainController::GetLeagueCCbyPhaseID(int phaseID) const {
+  for (UILeaderboardLeagueCellController* cell : Cells())
+    if (cell->Id() == phaseID) return cell;
+  return nullptr;
+}
+
+std::vector<UILeaderboardLeagueCellController*> UILeaderboardMainController::GetAfterLeaguesBySubliingIndex(
+    const UILeaderboardLeagueCellController* checkLeague) const {
+  std::vector<UILeaderboardLeagueCellController*> out;
+  if (!checkLeague) return out;
+  const int index = checkLeague->transform()->GetSiblingIndex();
+  for (UILeaderboardLeagueCellController* cell : Cells())
+    if (cell->transform()->GetSiblingIndex() > index) out.push_back(cell);
+  return out;
+}
+
+UILeaderboardLeagueCellController* UILeaderboardMainController::CurrentCell() const {
+  for (UILeaderboardLeagueCellController* cell : Cells())
+    if (cell->IsCurrentLeauge) return cell;
+  return nullptr;
+}
+
+int UILeaderboardMainController::ShownPhase() const {
+  for (UILeaderboardLeagueCellController* cell : Cells())
+    if (cell->lppcc) return cell->Id();
+  return 0;
+}
+
+std::vector<LeadBoardGameController::LeaderPlayer> UILeaderboardMainController::ShownPlayers() const {
+  std::vector<LeadBoardGameController::LeaderPlayer> out;
+  for (UILeaderboardLeagueCellController* cell : Cells())
+    if (cell->lppcc) {
+      for (const auto& p : cell->players) out.push_back(*p);
+      break;
+    }
+  return out;
 }
 
 void UILeaderboardMainController::PrivateAwake() {
   engine::GameObject* root = gameObject();
+  League().HasTopTaskReward = true;
   if (engine::GameObject* c = Child(root, "Root/ScrollView/Viewport/Content")) content_ = c->transform();
   if (engine::GameObject* c = Child(root, "Root/TaskGroup/ScrollView/Viewport/Content")) taskContent_ = c->transform();
   if (engine::GameObject* s = Child(root, "Root/ScrollView")) scroll_ = s->GetComponent<engine::ScrollRect>();
@@ -406,7 +457,6 @@ void UILeaderboardMainController::PrivateAwake() {
     timer_ = t->GetComponent<LocalizeText>();
   if (engine::GameObject* s = Child(root, "Root/TaskGroup/TopGroup/Slider"))
     stageBar_ = s->GetComponent<engine::Slider>();
-  block_ = Child(root, "InteractableBlock");
   animator_ = root->GetComponent<engine::Animator>();
   auto button = [root](const char* path) {
     engine::GameObject* go = Child(root, path);
@@ -415,16 +465,17 @@ void UILeaderboardMainController::PrivateAwake() {
   OnClick(button("Root/TopGroup/CloseButton"), [this] { OnCloseClick(); });
   OnClick(button("Root/BottomGroup/PlayButton"), [this] { OnPlayClick(); });
   OnClick(button("Root/TopGroup/HelpButton"), [this] { OnHelpClick(); });
-  League().HasTopTaskReward = true;
+  if (engine::GameObject* p = Child(root, "Root/PlayerPoint")) playerTr = p->transform();
+  block_ = Child(root, "InteractableBlock");
   if (timer_) timer_->SetText(League().GetActivityLeftTimeString());
+  if (!League().UseTask() && animator_) animator_->Play("DisableLeaderboardTask");
   BuildList();
   BuildTasks();
-  if (!League().UseTask() && animator_) animator_->Play("DisableLeaderboardTask");
-  if (!Tables().GetListConfig(League().CurrentPhaseID())) {
+  if (UILeaderboardLeagueCellController* mine = CurrentCell()) {
+    StartRoutine(AdjustMinLeaguePos(mine));
+  } else {
     LowerBlock();
-    return;
   }
-  StartRoutine(AdjustMinLeaguePos());
 }
 
 void UILeaderboardMainController::Update() {
@@ -436,47 +487,18 @@ void UILeaderboardMainController::Update() {
 
 void UILeaderboardMainController::BuildList() {
   if (!content_ || !Tables().ListConfigs) return;
-  // The highest league on top: cells in reverse table order.
-  for (auto it = Tables().ListConfigs->rbegin(); it != Tables().ListConfigs->rend(); ++it) {
-    const auto& row = *it;
+  UILeaderboardLeagueCellController* previous = nullptr;
+  // Each league becomes the first sibling: the last league ends on top.
+  for (const auto& row : *Tables().ListConfigs) {
     engine::GameObject* cell =
         engine::Resources::InstantiateLayout(LeagueWindowPaths::kLeagueCell, content_->gameObject());
     if (!cell) continue;
     cell->SetName("league_" + std::to_string(row->Id()));
-    SetLabel(cell->Find("Root/TitleText"), UIRoot::LocalizePlainText(row->ListName()));
-    const char* state = League().IsInLeaderBoardLeauge(row->Id()) ? "&key.UI_league_state_open"
-                        : League().IsFinishedLeauge(row->Id())    ? "&key.UI_league_state_finish"
-                                                                  : "&key.UI_league_state_Notunlock";
-    SetLabel(cell->Find("Root/StateText"), UIRoot::LocalizePlainText(state));
-  }
-  FillCurrentLeague();
-}
-
-void UILeaderboardMainController::FillCurrentLeague() {
-  if (!content_) return;
-  // Rows of a league the player left go; the current league lists its ranking.
-  for (int i = 0; i < content_->ChildCount(); ++i) {
-    engine::GameObject* cell = content_->GetChild(i)->gameObject();
-    engine::GameObject* rows = cell->Find("Rows");
-    if (!rows) continue;
-    while (rows->transform()->ChildCount() > 0) engine::DestroyImmediate(rows->transform()->GetChild(0)->gameObject());
-  }
-  shownPhase_ = League().CurrentPhaseID();
-  players_ = League().CurrentPhasePlayers();
-  engine::GameObject* cell = content_->gameObject()->Find("league_" + std::to_string(shownPhase_));
-  engine::GameObject* rows = cell ? cell->Find("Rows") : nullptr;
-  for (std::size_t i = 0; i < players_.size(); ++i) {
-    players_[i].ListNumber = static_cast<int>(i) + 1;
-    if (!rows) continue;
-    engine::GameObject* row = engine::Resources::InstantiateLayout(LeagueWindowPaths::kPlayerCell, rows);
-    if (!row) continue;
-    row->SetName("player_" + std::to_string(i + 1));
-    UILeaderboardPlayerCellView rowView;
-    rowView.FindChildren(row->transform(), false);
-    SetText(rowView.ListTextTextMesh.Get(), std::to_string(i + 1));
-    if (auto* name = rowView.PlayerNameTextText.Get()) name->SetText(players_[i].Name);
-    SetText(rowView.IntegralTextTextMesh.Get(), std::to_string(players_[i].Score));
-    if (auto* self = rowView.BGSelfImage.Get()) self->gameObject()->SetActive(players_[i].IsMySelf);
+    cell->transform()->SetSiblingIndex(0);
+    auto* controller = cell->AddComponent<UILeaderboardLeagueCellController>();
+    controller->Init(row, previous);
+    _list.emplace_back(controller);
+    previous = controller;
   }
 }
 
@@ -518,7 +540,7 @@ void UILeaderboardMainController::BuildTasks() {
           if (!League().TryGetTaskReward(id, nullptr)) return;
           if (auto* b2 = receive->GetComponent<engine::Button>()) b2->interactable = false;
           EventDispatcher::Instance()->DispatchEvent(std::make_shared<LeaderBoardTaskRewardChangeEvent>());
-          StartRoutine(AdjustMinLeaguePos());
+          if (UILeaderboardLeagueCellController* mine = CurrentCell()) StartRoutine(AdjustMinLeaguePos(mine));
         });
     }
   }
@@ -538,32 +560,54 @@ void UILeaderboardMainController::LowerBlock() {
   block_->SetActive(false);
 }
 
-engine::Routine UILeaderboardMainController::AdjustMinLeaguePos() {
+engine::Routine UILeaderboardMainController::ScrollToLeaguePos(UILeaderboardLeagueCellController* cell) {
+  engine::Ref<UILeaderboardLeagueCellController> ref = cell;
+  co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
+  if (ref) co_await TryScollToPos(std::fabs(ref->GetPositionY()), false, 0.6f);
+}
+
+engine::Routine UILeaderboardMainController::ScrollToPlayerInLeaguePos(UILeaderboardLeagueCellController* cell,
+                                                                       float useTime) {
+  engine::Ref<UILeaderboardLeagueCellController> ref = cell;
+  co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
+  if (ref) co_await TryScollToPos(std::fabs(ref->GetMinePositionY()), true, useTime);
+}
+
+engine::Routine UILeaderboardMainController::AdjustMinLeaguePos(UILeaderboardLeagueCellController* mine) {
   ++running_;
+  engine::Ref<UILeaderboardLeagueCellController> ref = mine;
   if (block_) block_->SetActive(true);
   if (scroll_) scroll_->elasticity = 0;
   co_await engine::NextFrame{};
   co_await engine::NextFrame{};
-  if (const float mine = MinePositionY(); mine >= 0) co_await TryScollToPos(mine, true, 0.6f);
-  co_await CheckRank();
-  co_await CheckReward();
+  if (ref) co_await TryScollToPos(std::fabs(ref->GetMinePositionY()), true, 0.6f);
+  if (ref) co_await CheckRank(ref.Get());
+  if (ref) co_await CheckReward(ref.Get());
   co_await engine::NextFrame{};
   LowerBlock();
   --running_;
 }
 
-engine::Routine UILeaderboardMainController::CheckRank() {
-  int score = 0;
-  if (!League().CheckNewScore(score)) co_return;
-  FillCurrentLeague();  // the player's row takes its new score and place
-  co_await engine::WaitForSeconds{0.6};
+engine::Routine UILeaderboardMainController::CheckRank(UILeaderboardLeagueCellController* mine) {
+  engine::Ref<UILeaderboardLeagueCellController> ref = mine;
+  if (UILeaderboardLeagueCellController* current = CurrentCell()) co_await current->UpdateMineScoreInLeague(this);
+  if (!ref) co_return;
+  const int next = League().GetNextPhaseID(ref->Id());
+  if (next <= 0) co_return;
+  if (UILeaderboardLeagueCellController* cell = GetLeagueCCbyPhaseID(next)) {
+    cell->UpdateProccess();
+    co_await engine::WaitForSeconds{0.6};
+  }
 }
 
-engine::Routine UILeaderboardMainController::CheckReward() {
+engine::Routine UILeaderboardMainController::CheckReward(UILeaderboardLeagueCellController* mine) {
   RaiseBlock();
-  const int current = League().CurrentPhaseID();
-  const int rewardPhase = League().GetRewardPhaseID(current);
-  if (rewardPhase >= 1) {
+  engine::Ref<UILeaderboardLeagueCellController> ref = mine;
+  const int rewardPhase = League().GetRewardPhaseID(mine->Id());
+  UILeaderboardLeagueCellController* rewardCell = rewardPhase >= 1 ? GetLeagueCCbyPhaseID(rewardPhase) : nullptr;
+  if (rewardCell) {
     std::map<int, int> rewards;
     if (auto row = Tables().GetListConfig(rewardPhase)) {
       const auto& ids = row->RewardIdList();
@@ -581,41 +625,127 @@ engine::Routine UILeaderboardMainController::CheckReward() {
     League().SetGotPhaseReward(rewardPhase);
     const int next = League().GetNextPhaseID(rewardPhase);
     if (next < 0) LeaderBoardActivityBI::AllLeagueDone();
+    co_await ScrollToLeaguePos(rewardCell);
     engine::Ref<UILeaderboardMainController> self = this;
-    CommonGetRewardController::Open(rewards, gameObject()->GetComponent<engine::Canvas>(), [self, next] {
-      if (self) self->StartRoutine(self->GetRewardFinished(next));
+    CommonGetRewardController::Open(rewards, gameObject()->GetComponent<engine::Canvas>(), [self, ref, next] {
+      if (self && ref) self->StartRoutine(self->GetRewardFinished(ref.Get(), next));
     });
     LeaderBoardActivityBI::ShowReward(rewardPhase);
-  } else {
-    const int next = League().GetNextPhaseID(current);
-    if (next > 0 && League().CanUnlockPhase(next)) co_await CreateNextLeaguePlayes(next);
+  } else if (ref) {
+    const int next = League().GetNextPhaseID(ref->Id());
+    // Only the player's own league promotes: a league the model already left
+    // (its next league had no cell) would promote again and again.
+    if (next > 0 && League().IsInLeaderBoardLeauge(ref->Id()) && League().CanUnlockPhase(next))
+      co_await CreateNextLeaguePlayes(ref.Get(), next);
   }
   co_await engine::NextFrame{};
   LowerBlock();
 }
 
-engine::Routine UILeaderboardMainController::GetRewardFinished(int nextPhaseID) {
+engine::Routine UILeaderboardMainController::GetRewardFinished(UILeaderboardLeagueCellController* current,
+                                                               int nextPhaseID) {
   ++running_;
   RaiseBlock();
-  co_await engine::WaitForSeconds{0.5};  // the reward box closes
-  if (nextPhaseID > 0 && League().CanUnlockPhase(nextPhaseID))
-    co_await CreateNextLeaguePlayes(nextPhaseID);
+  engine::Ref<UILeaderboardLeagueCellController> ref = current;
+  if (ref) co_await ref->PlayGotRewardFinished();
+  if (ref && nextPhaseID > 0 && League().IsInLeaderBoardLeauge(ref->Id()) && League().CanUnlockPhase(nextPhaseID))
+    co_await CreateNextLeaguePlayes(ref.Get(), nextPhaseID);
   else
     co_await engine::NextFrame{};
   LowerBlock();
   --running_;
 }
 
-engine::Routine UILeaderboardMainController::CreateNextLeaguePlayes(int nextPhaseID) {
+engine::Routine UILeaderboardMainController::CreateNextLeaguePlayes(UILeaderboardLeagueCellController* current,
+                                                                    int nextPhaseID) {
+  engine::Ref<UILeaderboardLeagueCellController> old = current;
+  engine::Ref<UILeaderboardLeagueCellController> check = current;
+  engine::Ref<UILeaderboardLeagueCellController> fresh;
+  constexpr float kSlide = 0.6f;
   if (nextPhaseID > 0) {
-    League().SetFinishedPhase(League().CurrentPhaseID());
+    League().SetFinishedPhase(current->Id());
     League().SetMinePhaseID(nextPhaseID);
     League().CreatePhasePlayers(nextPhaseID);
-    co_await engine::WaitForSeconds{0.6};  // the new league unlocks
-    FillCurrentLeague();
-    co_await engine::WaitForSeconds{0.6};  // the player's row flies to its new place
+    fresh = GetLeagueCCbyPhaseID(nextPhaseID);
   }
-  co_await CheckReward();
+  if (fresh) {
+    check = fresh;
+    fresh->StartRoutine(fresh->PlayChangeStateToUnlock());
+    co_await engine::WaitForSeconds{0.6};
+    SwitchFitterOffOn();
+    co_await engine::NextFrame{};
+
+    // The new league's rows open its cell; the cells below slide down to make room.
+    const float before = fresh ? fresh->transform()->gameObject()->rectTransform()->Size().y : 0;
+    SetFitter(false);
+    if (fresh) fresh->RefreshLogic();
+    co_await engine::NextFrame{};
+    if (fresh) {
+      const float growth = fresh->gameObject()->rectTransform()->Size().y - before;
+      for (UILeaderboardLeagueCellController* below : GetAfterLeaguesBySubliingIndex(fresh.Get()))
+        engine::MoveYTo(below->transform(), below->transform()->LocalPosition().y - growth, kSlide,
+                        engine::Space::Local);
+    }
+    co_await engine::WaitForSeconds{kSlide};
+    SwitchFitterOffOn();
+    co_await engine::NextFrame{};
+    if (old) co_await ScrollToPlayerInLeaguePos(old.Get(), 0.6f);
+    co_await engine::NextFrame{};
+    SetFitter(true);
+    co_await engine::NextFrame{};
+
+    // The player's row leaves its slot in the old league for a closed slot in the new one.
+    if (fresh) fresh->AddEmptyToMinePoistion(this);
+    if (old) old->SwapEmptyAndMinePoistion(this);
+    co_await engine::NextFrame{};
+    co_await engine::WaitForSeconds{0.6};
+    if (fresh && old && fresh->GetMineLineNumber() > 0) old->UpdateMineLineNumber(fresh->GetMineLineNumber());
+    co_await engine::WaitForSeconds{0.6};
+    if (old && old->eppcc) old->eppcc->ScaleToNoneSize();
+    if (fresh && fresh->eppcc) fresh->eppcc->ScaleToRealSize();
+    co_await engine::NextFrame{};
+    co_await engine::WaitForSeconds{1};
+
+    SwitchFitterOffOn();
+    if (fresh && old) {
+      const float slot = fresh->GetMinePositionY();
+      const float deltaY = slot - old->GetMinePositionY() - 36;
+      if (CheckPositionInRange(std::fabs(slot))) {
+        old->MineMoveTo(deltaY, 0.6f);
+        co_await engine::WaitForSeconds{0.6};
+      } else {
+        const float vdy = CaluclateScrollPosition(std::fabs(slot));
+        co_await ScrollToPos(vdy, 0.6f);
+        if (old && std::fabs(vdy) > 1e-5f) old->MineMoveTo(deltaY + vdy, 0.6f);
+        co_await engine::WaitForSeconds{0.6};
+      }
+    }
+
+    // The row lands; the old league drops its rows and shows finished.
+    SetFitter(false);
+    float oldHeight = 0;
+    if (old) {
+      oldHeight = old->gameObject()->rectTransform()->Size().y;
+      old->ReleaseAllPlayer();
+      old->StartRoutine(old->PlayChangeStateToFinished());
+    }
+    if (fresh) fresh->ShowMyself();
+    co_await engine::NextFrame{};
+    if (old) {
+      const float shrink = oldHeight - old->gameObject()->rectTransform()->Size().y;
+      for (UILeaderboardLeagueCellController* below : GetAfterLeaguesBySubliingIndex(old.Get()))
+        engine::MoveYTo(below->transform(), below->transform()->LocalPosition().y + shrink, kSlide,
+                        engine::Space::Local);
+    }
+    co_await engine::WaitForSeconds{1};
+    SetFitter(true);
+    if (fresh) {
+      const int after = League().GetNextPhaseID(fresh->Id());
+      if (UILeaderboardLeagueCellController* following = after > 0 ? GetLeagueCCbyPhaseID(after) : nullptr)
+        following->StartRoutine(following->PlayChangeStateToCloseOpen());
+    }
+  }
+  if (check) co_await CheckReward(check.Get());
 }
 
 void UILeaderboardMainController::OnCloseClick() { CloseWindowWithinUIMgr(true); }

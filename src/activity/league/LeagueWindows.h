@@ -27,6 +27,7 @@ struct LeagueWindowPaths {
   static constexpr const char* kButton = "UI/Activities/Leaderboard/LeaderboardButton";
   static constexpr const char* kLeagueCell = "UI/Activities/Leaderboard/UILeaderboardLeagueCell";
   static constexpr const char* kPlayerCell = "UI/Activities/Leaderboard/UILeaderboardPlayerCell";
+  static constexpr const char* kEmptyPlayerCell = "UI/Activities/Leaderboard/UILeaderboardPlayerCell_empty";
   static constexpr const char* kTaskCell = "UI/Activities/Leaderboard/UILeaderboardTaskCell";
   static constexpr const char* kRewardCell = "UI/Activities/Leaderboard/UILeaderboardRewardCell";
   static constexpr const char* kTipRewardCell = "UI/Activities/Leaderboard/UILeaderboardTipRewardCell";
@@ -131,6 +132,8 @@ struct LeagueScrollGeometry {
   bool ScrollTarget(float posY, bool isPlayerCell, float& target) const;
 };
 
+class UILeaderboardLeagueCellController;
+
 class UILeaderboardMainController : public UIWindow {
  public:
   static constexpr float kRestoredElasticity = 0.135f;
@@ -140,28 +143,54 @@ class UILeaderboardMainController : public UIWindow {
   void OnHelpClick();
   void Update() override;
   bool InputBlocked() const;
-  // The rows shown in the current league's cell, best first.
-  std::vector<LeadBoardGameController::LeaderPlayer> ShownPlayers() const { return players_; }
-  int ShownPhase() const { return shownPhase_; }
+  // The rows shown in the player's league cell, best first.
+  std::vector<LeadBoardGameController::LeaderPlayer> ShownPlayers() const;
+  // The league of the cell that shows the player's ranking.
+  int ShownPhase() const;
   // No opening, reward or promotion sequence is running.
   bool SequenceDone() const { return running_ == 0; }
 
+  // For the cells: the list's scroll geometry and moves (positions are
+  // magnitudes below the content's top).
+  LeagueScrollGeometry Geometry() const;
+  bool CheckPositionInRange(float y) const { return Geometry().CheckPositionInRange(y); }
+  float CaluclateScrollPosition(float y) const { return Geometry().CaluclateScrollPosition(y); }
+  engine::Routine ScrollToPos(float vdy, float useTime);
+  engine::Routine TryScollToPos(float posY, bool isPlayerCell, float useTime);
+  // The list content's layout (its group and size fitter) off or on; on
+  // lays the list out at once.
+  void SetFitter(bool on);
+  void SwitchFitterOffOn() {
+    SetFitter(false);
+    SetFitter(true);
+  }
+
+  UILeaderboardLeagueCellController* GetLeagueCCbyPhaseID(int phaseID) const;
+  // The cells drawn below `checkLeague`, in list order.
+  std::vector<UILeaderboardLeagueCellController*> GetAfterLeaguesBySubliingIndex(
+      const UILeaderboardLeagueCellController* checkLeague) const;
+  // The cells in league-table order (first league first).
+  std::vector<UILeaderboardLeagueCellController*> Cells() const;
+
+  engine::Ref<engine::Transform> playerTr;
+
  private:
   void BuildList();
-  void FillCurrentLeague();
   void BuildTasks();
   void RaiseBlock();
   void LowerBlock();
-  engine::Routine AdjustMinLeaguePos();
-  engine::Routine CheckRank();
-  engine::Routine CheckReward();
-  engine::Routine GetRewardFinished(int nextPhaseID);
-  engine::Routine CreateNextLeaguePlayes(int nextPhaseID);
-  LeagueScrollGeometry Geometry() const;
-  engine::Routine TryScollToPos(float posY, bool isPlayerCell, float useTime);
-  // The player's row below the content's top, or a negative value without one.
-  float MinePositionY() const;
+  UILeaderboardLeagueCellController* CurrentCell() const;
+  engine::Routine AdjustMinLeaguePos(UILeaderboardLeagueCellController* mine);
+  engine::Routine CheckRank(UILeaderboardLeagueCellController* mine);
+  engine::Routine CheckReward(UILeaderboardLeagueCellController* mine);
+  engine::Routine GetRewardFinished(UILeaderboardLeagueCellController* current, int nextPhaseID);
+  engine::Routine CreateNextLeaguePlayes(UILeaderboardLeagueCellController* current, int nextPhaseID);
+  engine::Routine ScrollToLeaguePos(UILeaderboardLeagueCellController* leagueCellController);
+  engine::Routine ScrollToPlayerInLeaguePos(UILeaderboardLeagueCellController* leagueCellController, float useTime);
+  // Moves the list to scroll position `c`.
+  void SetScrollPosition(float c);
 
+  std::vector<engine::Ref<UILeaderboardLeagueCellController>> _list;
   engine::Ref<engine::Transform> content_;
   engine::Ref<engine::Transform> taskContent_;
   engine::Ref<engine::GameObject> block_;
@@ -169,8 +198,6 @@ class UILeaderboardMainController : public UIWindow {
   engine::Ref<engine::Animator> animator_;
   engine::Ref<LocalizeText> timer_;
   engine::Ref<engine::Slider> stageBar_;
-  std::vector<LeadBoardGameController::LeaderPlayer> players_;
-  int shownPhase_ = 0;
   float total_ = 0;
   int running_ = 0;
 };

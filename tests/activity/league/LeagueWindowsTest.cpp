@@ -10,6 +10,7 @@
 #include "LeagueFixture.h"
 #include "activity/league/LeaderBoardModel.h"
 #include "activity/league/LeaderboardViews.h"
+#include "activity/league/LeagueCells.h"
 #include "activity/league/LeagueInstall.h"
 #include "activity/league/LeagueLevelWidgets.h"
 #include "activity/league/LeagueWindows.h"
@@ -55,6 +56,30 @@ class LeagueWindowsTest : public LeagueTest {
   static bool StepUntil(const std::function<bool()>& done, int frames = 600) {
     for (int i = 0; i < frames && !done(); ++i) Step(1, 1.0 / 30);
     return done();
+  }
+  // Opens the main window as the lobby's button does.
+  static UILeaderboardMainController* OpenMain() {
+    Record().LastShowNoticeTime = kNow;
+    LeadBoardGameController::OpenMainWindow(false);
+    return UIManager::Instance()->GetUIWindow<UILeaderboardMainController>();
+  }
+  // A league cell's shown rows, top to bottom: their score texts, the
+  // player's marked "*"; each row's rank text must be its place.
+  static std::string Rows(UILeaderboardLeagueCellController* cell) {
+    std::string out;
+    if (!cell) return "no cell";
+    engine::Transform* root = cell->transform();
+    int place = 0;
+    for (int i = 1; i < root->ChildCount(); ++i) {
+      auto* row = root->GetChild(i)->gameObject()->GetComponent<UILeaderboardPlayerCellController>();
+      if (!row || !row->gameObject()->ActiveSelf()) continue;
+      ++place;
+      EXPECT_EQ(row->_view.ListTextTextMesh->GetText(), std::to_string(place));
+      if (!out.empty()) out += ",";
+      if (row->_view.BGSelfImage->gameObject()->ActiveSelf()) out += "*";
+      out += row->_view.IntegralTextTextMesh->GetText();
+    }
+    return out;
   }
 };
 
@@ -230,25 +255,244 @@ TEST_F(LeagueWindowsTest, APressInsideTheBubblesBandStaysFromTheWindowBelowAndCl
   }
 }
 
+TEST_F(LeagueWindowsTest, TheLeagueCellLayoutBindsItsView) {
+  ExpectBinds<UILeaderboardLeagueCellView>("UILeaderboardLeagueCell");
+}
+
+TEST_F(LeagueWindowsTest, OpeningWithNoNewScoreMovesNoRowAndPaysNothing) {
+  Record().LastScore = 25;
+  Record().Score = 25;
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  auto* first = window->GetLeagueCCbyPhaseID(1);
+  auto* second = window->GetLeagueCCbyPhaseID(2);
+  auto* third = window->GetLeagueCCbyPhaseID(3);
+  ASSERT_TRUE(first && second && third);
+  EXPECT_EQ(third->transform()->GetSiblingIndex(), 0) << "the highest league on top";
+  EXPECT_EQ(first->transform()->GetSiblingIndex(), 2);
+  EXPECT_EQ(Rows(first), "50,30,*25,10");
+  EXPECT_EQ(first->StateName(), "open");
+  EXPECT_FALSE(first->LockLookShown());
+  EXPECT_EQ(first->ProgressText(), "") << "the first league has no league below";
+  EXPECT_EQ(second->StateName(), "open_unlock");
+  EXPECT_TRUE(second->LockLookShown());
+  EXPECT_EQ(second->ProgressText(), "25/60");
+  EXPECT_NEAR(second->ProgressValue(), 25.f / 60, 1e-4);
+  EXPECT_EQ(third->StateName(), "Notunlock");
+  EXPECT_EQ(Rows(second), "");
+
+  bool flew = false;
+  ASSERT_TRUE(StepUntil([&] {
+    flew |= window->playerTr->ChildCount() > 0 || first->transform()->Find("old_lp") != nullptr;
+    return window->SequenceDone();
+  }));
+  EXPECT_FALSE(flew);
+  EXPECT_EQ(Rows(first), "50,30,*25,10");
+  EXPECT_FALSE(window->InputBlocked());
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<CommonGetRewardController>(), nullptr);
+  EXPECT_EQ(OpsEvents(4), 0) << "no reward shown";
+  EXPECT_EQ(League().CurrentPhaseID(), 1);
+
+  ASSERT_NE(first->_view.BoxButtonGroupButton.Get(), nullptr);
+  first->_view.BoxButtonGroupButton->onClick.Invoke();
+  auto* tip = UIManager::Instance()->GetUIWindow<LeaderboardTipsRewardController>();
+  ASSERT_NE(tip, nullptr) << "the reward box shows the league's rewards";
+  EXPECT_EQ(tip->CellCount(), 2);
+}
+
+TEST_F(LeagueWindowsTest, ANewScoreFliesThePlayersRowToItsNewPlaceOnce) {
+  const struct {
+    int last, score;
+    const char *before, *after;
+    bool flies;
+  } cases[] = {
+      {25, 35, "50,30,*25,10", "50,*35,30,10", true},
+      {5, 35, "50,30,10,*5", "50,*35,30,10", true},    // past two opponents in one move
+      {25, 30, "50,30,*25,10", "50,30,*30,10", false},  // a tie stays below the opponent
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.last) + " to " + std::to_string(c.score));
+    Record().LastScore = c.last;
+    Record().Score = c.score;
+    auto* window = OpenMain();
+    ASSERT_NE(window, nullptr);
+    auto* cell = window->GetLeagueCCbyPhaseID(1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(Rows(cell), c.before);
+    bool flew = false;
+    ASSERT_TRUE(StepUntil([&] {
+      flew |= window->playerTr->ChildCount() > 0;
+      return window->SequenceDone();
+    }));
+    EXPECT_EQ(flew, c.flies);
+    EXPECT_EQ(Rows(cell), c.after);
+    EXPECT_EQ(cell->GetMineLineNumber(), c.flies ? 2 : 3);
+    EXPECT_EQ(cell->transform()->Find("old_lp"), nullptr);
+    EXPECT_EQ(cell->transform()->Find("new_lp"), nullptr);
+    EXPECT_EQ(window->playerTr->ChildCount(), 0);
+    EXPECT_EQ(window->GetLeagueCCbyPhaseID(2)->ProgressText(), std::to_string(c.score) + "/60");
+    EXPECT_FALSE(window->InputBlocked());
+    EXPECT_EQ(Record().LastScore(), c.score);
+    window->OnCloseClick();
+    Step();
+  }
+}
+
 TEST_F(LeagueWindowsTest, MainWindowPaysTheRewardThenPromotesWithInputUnblocked) {
-  Record().LastShowNoticeTime = kNow;
   Record().Score = 60;  // above phase 1's best and at phase 2's unlock score
-  LeadBoardGameController::OpenMainWindow(false);
-  auto* window = UIManager::Instance()->GetUIWindow<UILeaderboardMainController>();
+  auto* window = OpenMain();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->InputBlocked());
   CommonGetRewardController* reward = nullptr;
   ASSERT_TRUE(StepUntil([&] { return (reward = UIManager::Instance()->GetUIWindow<CommonGetRewardController>()); }));
   EXPECT_TRUE(League().HasGotReward(1));
+  EXPECT_EQ(League().CurrentPhaseID(), 1) << "the promotion waits for the reward window";
   ASSERT_NE(reward->view.Button.Get(), nullptr);
   reward->view.Button->onClick.Invoke();
-  ASSERT_TRUE(StepUntil([&] { return League().CurrentPhaseID() == 2 && window->SequenceDone(); }));
+  bool flew = false;
+  ASSERT_TRUE(StepUntil([&] {
+    flew |= window->playerTr->ChildCount() > 0;
+    return League().CurrentPhaseID() == 2 && window->SequenceDone();
+  }));
+  EXPECT_TRUE(flew) << "the player's row flew between the leagues";
+  Step(30, 1.0 / 30);  // the next league's progress shows as its look opens
   EXPECT_TRUE(League().IsFinishedLeauge(1));
   EXPECT_FALSE(window->InputBlocked());
   EXPECT_EQ(window->ShownPhase(), 2);
   ASSERT_EQ(window->ShownPlayers().size(), 3u);
   EXPECT_EQ(window->ShownPlayers()[2].Score, 60);  // below 100 and 80
   EXPECT_TRUE(window->ShownPlayers()[2].IsMySelf);
+
+  auto* left = window->GetLeagueCCbyPhaseID(1);
+  auto* joined = window->GetLeagueCCbyPhaseID(2);
+  auto* next = window->GetLeagueCCbyPhaseID(3);
+  EXPECT_EQ(left->StateName(), "finish");
+  EXPECT_FALSE(left->LockLookShown());
+  EXPECT_EQ(left->transform()->ChildCount(), 1) << "the league left keeps only its header";
+  EXPECT_EQ(Rows(joined), "100,80,*60");
+  EXPECT_EQ(joined->StateName(), "open");
+  EXPECT_FALSE(joined->LockLookShown());
+  EXPECT_EQ(joined->transform()->Find("new_lp"), nullptr);
+  EXPECT_EQ(window->playerTr->ChildCount(), 0) << "the flying row landed";
+  EXPECT_EQ(next->StateName(), "open_unlock");
+  EXPECT_EQ(next->ProgressText(), "60/120");
+  // The content lays the cells out again: the joined league sits above the one left.
+  EXPECT_GT(joined->GetPositionY(), left->GetPositionY());
+}
+
+TEST_F(LeagueWindowsTest, APromotionTestsTheNewLeagueForItsRewardAndCanPromoteAgain) {
+  Record().Score = 130;  // above phases 1 and 2, at phase 3's unlock score, below its best
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  for (int phase : {1, 2}) {
+    SCOPED_TRACE(phase);
+    CommonGetRewardController* reward = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+      reward = UIManager::Instance()->GetUIWindow<CommonGetRewardController>();
+      return reward && League().CurrentPhaseID() == phase;
+    }));
+    EXPECT_TRUE(League().HasGotReward(phase));
+    Step(2, 1.0 / 30);
+    EXPECT_FALSE(window->InputBlocked()) << "the reward window takes the taps";
+    reward->view.Button->onClick.Invoke();
+    Step();
+  }
+  ASSERT_TRUE(StepUntil([&] { return League().CurrentPhaseID() == 3 && window->SequenceDone(); }));
+  EXPECT_FALSE(League().HasGotReward(3));
+  EXPECT_EQ(Rows(window->GetLeagueCCbyPhaseID(3)), "200,150,*130");
+  EXPECT_EQ(window->GetLeagueCCbyPhaseID(1)->StateName(), "finish");
+  EXPECT_EQ(window->GetLeagueCCbyPhaseID(2)->StateName(), "finish");
+  EXPECT_EQ(OpsEvents(83), 0);
+  EXPECT_FALSE(window->InputBlocked());
+}
+
+TEST_F(LeagueWindowsTest, BeatingTheTopOfTheLastLeaguePaysItAndEndsTheLadder) {
+  for (int phase : {1, 2}) {
+    League().SetGotPhaseReward(phase);
+    League().SetFinishedPhase(phase);
+  }
+  League().SetMinePhaseID(3);
+  League().CreatePhasePlayers(3);
+  Record().LastScore = 190;
+  Record().Score = 250;
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  auto* last = window->GetLeagueCCbyPhaseID(3);
+  EXPECT_EQ(window->GetLeagueCCbyPhaseID(1)->StateName(), "finish");
+  EXPECT_EQ(last->StateName(), "open");
+  EXPECT_EQ(Rows(last), "200,*190,150");
+  CommonGetRewardController* reward = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (reward = UIManager::Instance()->GetUIWindow<CommonGetRewardController>()); }));
+  EXPECT_TRUE(League().HasGotReward(3));
+  EXPECT_EQ(OpsEvents(83), 1) << "all leagues done";
+  EXPECT_EQ(Rows(last), "*250,200,150");
+  reward->view.Button->onClick.Invoke();
+  ASSERT_TRUE(StepUntil([&] { return window->SequenceDone(); }));
+  Step(30, 1.0 / 30);
+  EXPECT_EQ(League().CurrentPhaseID(), 3);
+  EXPECT_FALSE(window->InputBlocked());
+  EXPECT_EQ(Rows(last), "*250,200,150");
+  EXPECT_EQ(last->StateName(), "normal") << "its reward box closed";
+}
+
+TEST_F(LeagueWindowsTest, ReachingTheNextLeaguesScoreBelowTheTopPromotesWithoutAReward) {
+  Json tables = Tables();
+  tables["listconfig"][1]["Schedule"] = 40;
+  LeaderBoardConfigManager::Instance()->InitFromJson(tables);
+  Record().LastScore = 25;
+  Record().Score = 45;  // below phase 1's 50
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  bool rewardShown = false;
+  ASSERT_TRUE(StepUntil([&] {
+    rewardShown |= UIManager::Instance()->GetUIWindow<CommonGetRewardController>() != nullptr;
+    return League().CurrentPhaseID() == 2 && window->SequenceDone();
+  }));
+  EXPECT_FALSE(rewardShown);
+  EXPECT_FALSE(League().HasGotReward(1));
+  EXPECT_TRUE(League().IsFinishedLeauge(1));
+  EXPECT_EQ(Rows(window->GetLeagueCCbyPhaseID(2)), "100,80,*45");
+  EXPECT_EQ(window->GetLeagueCCbyPhaseID(1)->transform()->ChildCount(), 1);
+  EXPECT_FALSE(window->InputBlocked());
+}
+
+TEST_F(LeagueWindowsTest, ALeagueThatUnlocksAtZeroShowsAFullBar) {
+  Json tables = Tables();
+  tables["listconfig"][1]["Schedule"] = 0;
+  LeaderBoardConfigManager::Instance()->InitFromJson(tables);
+  Record().LastScore = 25;
+  Record().Score = 25;
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  auto* second = window->GetLeagueCCbyPhaseID(2);
+  EXPECT_EQ(second->ProgressText(), "25/0");
+  EXPECT_FLOAT_EQ(second->ProgressValue(), 1.f);
+}
+
+TEST_F(LeagueWindowsTest, TheEmptyRowOpensAndClosesOverItsClip) {
+  engine::GameObject* go = engine::Resources::InstantiateLayout(LeagueWindowPaths::kEmptyPlayerCell);
+  ASSERT_NE(go, nullptr);
+  auto* empty = go->AddComponent<UILeaderboardPlayerEmptyCellController>();
+  const struct {
+    float rate, opened, closed;
+  } cases[] = {{-0.5f, 0, 72}, {0, 0, 72}, {0.25f, 18, 54}, {1, 72, 0}, {3, 72, 0}};
+  for (const auto& c : cases) {
+    empty->ScaleToRealSize(c.rate);
+    EXPECT_FLOAT_EQ(empty->Height(), c.opened) << c.rate;
+    empty->ScaleToNoneSize(c.rate);
+    EXPECT_FLOAT_EQ(empty->Height(), c.closed) << c.rate;
+  }
+  empty->ScaleToNoneSizeEnd();
+  EXPECT_FLOAT_EQ(empty->Height(), 0);
+  empty->ScaleToRealSize();
+  Step(9, 1.0 / 30);  // half of the 0.6 s clip
+  EXPECT_GT(empty->Height(), 20);
+  EXPECT_LT(empty->Height(), 52);
+  ASSERT_TRUE(StepUntil([&] { return empty->Height() == 72; }, 30));
+  empty->ScaleToNoneSize();
+  ASSERT_TRUE(StepUntil([&] { return empty->Height() == 0; }, 30));
+  empty->Hide();
+  EXPECT_FLOAT_EQ(empty->Height(), 0);
 }
 
 TEST_F(LeagueWindowsTest, ATasksGoButtonReportsTheTaskAndLeavesTheWindowOpen) {
