@@ -41,6 +41,7 @@ namespace {
 using namespace Corvane;
 using Json = nlohmann::json;
 namespace P = CorvaneKit::Network::API::Protocol;
+using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
 Json Node(const std::string& name, Json components = Json::array(), Json children = Json::array()) {
   return {{"name", name}, {"rect", {{"sizeDelta", {100, 100}}}}, {"components", components}, {"children", children}};
