@@ -31,6 +31,8 @@
 #include "platform/share/ShareSheet.h"
 #include "protocol/Protocol.h"
 #include "sdk/NativeBridge.h"
+#include "support/engine/WorldTest.h"
+#include "support/game/LevelBoot.h"
 #include "support/game/LoopbackApiServer.h"
 #include "support/game/SettleRequests.h"
 #include "ui/UIManager.h"
@@ -81,6 +83,20 @@ std::string WithoutController(std::string_view cls) {
   return std::string(cls.substr(0, cls.size() - std::string_view("Controller").size()));
 }
 
+  // One album per (key, window path), each with `cards` cards numbered from key order.
+void UseAlbums(const std::vector<std::pair<std::string, std::string>>& rows, int cards) {
+  Json cfg{{"activityconfig", Json::array()}, {"cardconfig", Json::array()}};
+  int id = 100;
+  for (const auto& [key, path] : rows) {
+    cfg["activityconfig"].push_back(
+        {{"ActivityType", key}, {"PicActType", 1024}, {"GalleryPrefab", path}, {"DownloadRes", Json::array()}});
+    for (int k = 0; k < cards; ++k)
+      cfg["cardconfig"].push_back({{"CardId", id++}, {"ActivityType", key}, {"PicActType", 1024}});
+  }
+  GalleryConfigManager::Instance()->InitActivityConfigsFromText(cfg.dump());
+  GalleryActivityModelManager::Instance()->Init();
+}
+
 class GalleryAlbumWindowsTest : public flipcardtest::FlipCardFixture {
  protected:
   GalleryAlbumWindowsTest() { installAll = true; }
@@ -95,18 +111,8 @@ class GalleryAlbumWindowsTest : public flipcardtest::FlipCardFixture {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << layout.dump();
   }
-  // One album per (key, window path), each with `cards` cards numbered from key order.
   static void UseAlbums(const std::vector<std::pair<std::string, std::string>>& rows, int cards) {
-    Json cfg{{"activityconfig", Json::array()}, {"cardconfig", Json::array()}};
-    int id = 100;
-    for (const auto& [key, path] : rows) {
-      cfg["activityconfig"].push_back(
-          {{"ActivityType", key}, {"PicActType", 1024}, {"GalleryPrefab", path}, {"DownloadRes", Json::array()}});
-      for (int k = 0; k < cards; ++k)
-        cfg["cardconfig"].push_back({{"CardId", id++}, {"ActivityType", key}, {"PicActType", 1024}});
-    }
-    GalleryConfigManager::Instance()->InitActivityConfigsFromText(cfg.dump());
-    Albums().Init();
+    albumwindowstest::UseAlbums(rows, cards);
   }
   static bool Active(engine::GameObject* go) { return go && go->ActiveSelf(); }
   template <class T = GalleryAlbumWindow>
@@ -363,11 +369,14 @@ TEST_F(GalleryAlbumWindowsTest, AListCellGoesFromLockedToDownloadToDownloadingTo
 
 // ---- the share picture -------------------------------------------------------------------
 
-class GalleryAlbumShareTest : public GalleryAlbumWindowsTest {
+// The settings are read once per world, so the server is named before the services start.
+class GalleryAlbumShareTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
-    GalleryAlbumWindowsTest::SetUp();
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    WorldTest::SetUp();
     testsupport::UseApiServer(server);
+    testsupport::BootLevelServices(0);
     Config::LocaleConfigManager::Instance()->InitConfigs();
     P::SLogin login;
     login.set_token("token");
@@ -384,6 +393,7 @@ class GalleryAlbumShareTest : public GalleryAlbumWindowsTest {
       return testsupport::ApiReply::With(reply);
     });
   }
+  static GalleryActivityModelManager& Albums() { return *GalleryActivityModelManager::Instance(); }
   testsupport::LoopbackApiServer server{"album-share-secret"};
 };
 
