@@ -84,6 +84,8 @@ TEST(BundleFile, TheGallerysOnDemandBundlesFormGroupsOfTheirOwn) {
   for (const Case& c : {Case{"UI/GalleryGoldCoinGame", "ui/gallerygoldcoingame.ab", "GalleryGameRes"},
                         Case{"SpriteAtlas/ExcavateAtlas", "spriteatlas/excavateatlas.ab", "GalleryGameRes"},
                         Case{"SpriteAtlas/GalleryPuzzle1024Atlas", "spriteatlas/gallerypuzzle1024atlas.ab", "GalleryPuzzleRes"},
+                        Case{"SpriteAtlas/GalleryActivityThanksgivingAtlas",
+                             "spriteatlas/galleryactivitythanksgivingatlas.ab", "GalleryActivityRes"},
                         Case{"SpriteAtlas/GalleryPuzzleMainAtlas", "spriteatlas/gallerypuzzlemainatlas.ab", "SpriteAtlas"},
                         Case{"UI/Common", "ui/common.ab", "UI"}})
     EXPECT_EQ(BundleTool::GroupOf(c.folder, c.key), c.group) << c.key;

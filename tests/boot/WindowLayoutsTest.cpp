@@ -185,7 +185,52 @@ std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<s
   for (const auto& p : paths) out.push_back(prefix + p);
   return out;
 }
-const std::vector<std::string> kAlbumCell{"__NameText", "__CountText"};
+const std::vector<std::string> kAlbumCell{
+    "__Image", "__TextName", "__RewardState/__Slider", "__RewardState/__RewardBtn", "__RewardState/__RewardProgressTxt",
+    "__CompletedState/__CompletedStateText", "__RedPoint", "__RedPointDebris", "__NewCardState/__PlusNumberText",
+    "__LoadingStateGroup/__LockState", "__LoadingStateGroup/__DownloadState/DownLoadButton",
+    "__LoadingStateGroup/__DownloadState/Image", "__LoadingStateGroup/__DownloadState/TextProgress"};
+const std::vector<std::string> kEventAlbumCell{
+    "__Image", "__TextName", "__NewCardState/__PlusNumberText", "__RewardState/__Slider", "__RewardState/__RewardBtn",
+    "__RewardState/__RewardProgressTxt", "__CompletedState/__CompletedStateText", "__RedPoint",
+    "__LoadingStateGroup/__LockState", "__LoadingStateGroup/__DownloadState/__Image",
+    "__LoadingStateGroup/__DownloadState/__TextProgress", "__LoadingStateGroup/__DownloadState/__DownLoadButton"};
+// An album picture's card slots with their state children.
+std::vector<std::string> AlbumSlots(const std::string& content, int count, bool shadow) {
+  std::vector<std::string> paths{content};
+  for (int i = 1; i <= count; ++i) {
+    const std::string slot = content + "/ThanksgivingGalleryCell" + std::to_string(i) + "/";
+    for (const char* child : {"__NormalState", "__DisabledState", "__SelectedState"}) paths.push_back(slot + child);
+    if (shadow) paths.push_back(slot + "ShadowImage");
+  }
+  return paths;
+}
+std::vector<std::string> AlbumWindow() {
+  std::vector<std::string> paths{"ROOT/__backBtn", "ROOT/__ContentGroup/__BgButton",
+                                 "ROOT/__ContentGroup/__InformationButton/**GalleryContentTip/Root/ContentGroup/__Text",
+                                 "ROOT/__cardPackageBtn", "Mapleleaves/__QuantityText", "Mapleleaves/AddButton"};
+  for (const auto& p : AlbumSlots("ROOT/__ContentGroup", 18, false)) paths.push_back(p);
+  return paths;
+}
+std::vector<std::string> AlbumPreview() {
+  std::vector<std::string> paths{"__ROOT/BottomGroup/__ShareButton/__ButtonText", "__ROOT/__ReturnButton"};
+  for (const auto& p : AlbumSlots("__ROOT/__ContentGroup", 18, true)) paths.push_back(p);
+  return paths;
+}
+std::vector<std::string> PuzzleAlbum() {
+  const std::string reward = "ROOT/RewardScheduleGroup/Reward/";
+  std::vector<std::string> paths{"ROOT/__backBtn", reward + "__SliderFood", reward + "RewardBoxGroup/__ButtonReward",
+                                 reward + "RewardBoxGroup/__ScheduleTextFood",
+                                 reward + "RewardBoxGroup/__GalleryTipReward/GalleryTipReward/Root/__rewards",
+                                 "ROOT/__WholePuzzleImage", "ROOT/__WholePuzzleImage2", "ROOT/__cardPackageBtn"};
+  for (int k = 1; k <= 4; ++k)
+    for (const char* part : {"/BoxGroup/Bottom", "/BoxGroup/Top"})
+      paths.push_back(reward + "__SliderFoodGiftGroup/__GiftCell" + std::to_string(k) + part);
+  for (int i = 1; i <= 12; ++i)
+    for (const char* part : {"/__PuzzleImage", "/StateGroup/__NewState"})
+      paths.push_back("ROOT/__PuzzleGroupContent/GalleryPuzzleCell" + std::to_string(i) + part);
+  return paths;
+}
 std::vector<std::string> AlbumCell(bool restaurant) {
   std::vector<std::string> paths{"__Image", "__TextName", "__RewardState/__Slider", "__RewardState/__RewardBtn",
                                  "__RewardState/__RewardProgressTxt", "__CompletedState/__CompletedStateText",
@@ -377,6 +422,19 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Gallery/GalleryHelp",
        {Paths({"GalleryHelp/BottomGroup/__TapToContinueState", "GalleryHelp/BottomGroup/__GoToState/GoToButton"})}},
       {"Gallery/GalleryDebrisHelp", {}},
+      {"GalleryActivity/Thanksgiving/GalleryThanksgiving", {Paths(AlbumWindow())}},
+      {"GalleryActivity/Thanksgiving/ThanksgivingPreview", {Paths(AlbumPreview())}},
+      {"GalleryPuzzle/GalleryPuzzleUI", {Paths(PuzzleAlbum())}},
+      {"GalleryPuzzle/GalleryPuzzleCardInformation",
+       {Paths({"GalleryPuzzleCardInformation/BGUI/__TitleText", "GalleryPuzzleCardInformation/BGUI/__CloseButton",
+               "GalleryPuzzleCardInformation/BGUI/TargetShowGroup/__placeholderGalleryCardCell",
+               "GalleryPuzzleCardInformation/BGUI/__State2/__Button2/__CostButton2/__NumberText",
+               "GalleryPuzzleCardInformation/BGUI/__State3/__Button3/__ShareButton", "__PreviousButton",
+               "__NextButton", "__CardScheduleText"})}},
+      {"GalleryPuzzle/GalleryPuzzlePreview",
+       {Paths({"__ROOT/__ContentGroup/__WholePuzzleImage", "__ROOT/BottomGroup/__ShareButton/__ButtonText",
+               "__ROOT/__ReturnButton"})}},
+      {"Gallery/GalleryPuzzleHelp", {}},
       {"Gallery/GalleryAchievementReward",
        {Paths({"GalleryAchievementReward/CardInsertPosition/__DescriptionText",
                "GalleryAchievementReward/CardInsertPosition/__placeholder", "GalleryAchievementReward/AchievementButton"})}},
@@ -1052,6 +1110,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Gallery/GalleryRestaurantCell", Paths(AlbumCell(true))},
       {"Gallery/GalleryAchievementCell", Paths(AlbumCell(false))},
       {"GalleryPuzzle/GalleryPuzzleTypeCell", Paths(kAlbumCell)},
+      {"GalleryActivity/Main/GalleryActivityCell", Paths(kEventAlbumCell)},
+      {"GalleryActivity/Thanksgiving/ThanksgivingShare", Paths(AlbumSlots("ThanksgivingShare/__ContentGroup", 18, true))},
+      {"GalleryPuzzle/GalleryPuzzleShare", Paths({"GalleryPuzzleShare/__ContentGroup/__WholePuzzleImage"})},
       {"Gallery/GalleryFunctionsListPanelCell",
        Paths({"__Icon", "__IconSelected", "__Title", "__DownloadState/__Progress", "__DownloadState/__ProgressText",
               "__DownloadState/__Button"})},

@@ -53,6 +53,9 @@ std::string GroupOf(const std::string& folder, const std::string& key) {
   if (kGalleryGame.contains(key)) return "GalleryGameRes";
   static const std::regex kPuzzle("spriteatlas/gallerypuzzle[0-9]+atlas\\.ab");
   if (std::regex_match(key, kPuzzle)) return "GalleryPuzzleRes";
+  // Event-album pictures are fetched when the player opens the album.
+  static const std::regex kEventAlbum("spriteatlas/galleryactivity[a-z0-9_]+atlas\\.ab");
+  if (std::regex_match(key, kEventAlbum)) return "GalleryActivityRes";
   return folder.substr(0, folder.find('/'));
 }
 

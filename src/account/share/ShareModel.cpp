@@ -290,6 +290,11 @@ void ShareModel::OnUploadImageSuccess(const P::SUploadFile& reply, const std::st
                                       const std::string& imagePath, const std::string& linkUrlName,
                                       const std::string& titleName, const std::string& title, const std::string& msg) {
   const std::string& imageUrl = reply.file_rul();
+  // The link goes out to other players: only a secure address is shared.
+  if (!imageUrl.starts_with("https://")) {
+    engine::Debug::LogError("Upload image " + imagePath + ": the server answered no https address; nothing is shared");
+    return;
+  }
   std::string suffix = "name=" + EncodeQueryValue(titleName) + "&imgUrl=" + EncodeQueryValue(imageUrl);
   if (!title.empty()) suffix += "&title=" + EncodeQueryValue(title);
   if (!msg.empty()) suffix += "&msg=" + EncodeQueryValue(msg);

@@ -5,6 +5,9 @@
 #include <set>
 #include <utility>
 
+#include "activity/album/GalleryAlbumListCells.h"
+#include "activity/album/GalleryAlbumWindows.h"
+#include "activity/album/GalleryPuzzleWindows.h"
 #include "app/CommonUtilsCollections.h"
 #include "app/EventDispatcher.h"
 #include "app/SDKEventsHooks.h"
@@ -74,7 +77,8 @@ std::set<std::string>& AllowedAlbumWindows() {
 
 void AllowAlbumWindow(const std::string& controllerName) { AllowedAlbumWindows().insert(controllerName); }
 
-bool OpenAlbumWindow(const GalleryActivityModel& album) {
+bool OpenAlbumWindow(const GalleryActivityModel& album, bool fromEvent) {
+  RegisterAlbumWindows();
   const std::string& path = album.Config().GalleryPrefab();
   const std::string controller = path.substr(path.find_last_of('/') + 1) + "Controller";
   if (!CorvaneKit::Asset::IsSafeRelativePath(path) || !AllowedAlbumWindows().count(controller)) {
@@ -82,10 +86,14 @@ bool OpenAlbumWindow(const GalleryActivityModel& album) {
     return false;
   }
   auto self = std::const_pointer_cast<GalleryActivityModel>(album.shared_from_this());
-  return UIManager::Instance()->OpenWindow(path, UIWindowType::PopupTip, {self, 1}) != nullptr;
+  const GalleryActivityEntry entry = fromEvent ? GalleryActivityEntry::Activity : GalleryActivityEntry::Gallery;
+  return UIManager::Instance()->OpenWindow(path, UIWindowType::PopupTip, {self, entry}) != nullptr;
 }
 
 void InstallEventAlbums() {
+  RegisterAlbumWindows();
+  RegisterPuzzleWindows();
+  InstallGalleryAlbumCells();
   SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add("event albums",
                                                             [] { GalleryActivityModelManager::Instance()->Init(); });
   CommonUtils::SetGalleryDebrisOwner(

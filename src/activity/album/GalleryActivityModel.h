@@ -39,10 +39,10 @@ class GalleryActivityModel;
 
 // Album windows open by their row's window path, with the controller named
 // after the path's last part + "Controller". The path comes with the
-// configuration, so only controllers an album feature allowed are opened
-// (the window gets [the album, entry 1 "from the event"]); false otherwise.
+// configuration, so only the known album classes are opened (the window gets
+// [the album, the entry: from an event or from a list]); false otherwise.
 void AllowAlbumWindow(const std::string& controllerName);
-bool OpenAlbumWindow(const GalleryActivityModel& album);
+bool OpenAlbumWindow(const GalleryActivityModel& album, bool fromEvent = true);
 
 class GalleryActivityModel final : public CorvaneKit::Asset::DownloadingListener,
                                    public std::enable_shared_from_this<GalleryActivityModel> {

@@ -57,7 +57,7 @@ void GalleryTopUIController::Setup() {
   GalleryUi::OnClick(root, "TopUILayout/__Debris/InformationButton",
                      [] { GalleryDebrisHelpController::Open(); });
   GalleryUi::OnClick(root, "TopUILayout/__PuzzleDebris/InformationButton",
-                     [] { GalleryUi::OpenStandIn("GalleryPuzzle/GalleryPuzzleHelp"); });
+                     [] { GalleryUi::OpenStandIn("Gallery/GalleryPuzzleHelp"); });
   GalleryUi::OnClick(root, "TopUILayout/__Diamonds/InformationButton",
                      [] { GalleryUi::OpenStandIn("GalleryGoldCoinGame/GalleryGoldCoinGameHelpUI"); });
   GalleryUi::SetActive(root, "TopUILayout/__Diamonds/InformationButton", false);

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -25,6 +26,7 @@
 #include "gallery/ui/GalleryAlbumCells.h"
 #include "gallery/ui/GalleryCardsShelfController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "gallery/ui/GalleryListCells.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
 #include "guide/world/WorldGuideManager.h"
@@ -284,8 +286,9 @@ void GalleryUIController::InitGallery(engine::Transform* content,
       cell = go->GetOrAddComponent<GalleryRestaurantCellController>();
     else if (type == G::ACHIEVEMENT)
       cell = go->GetOrAddComponent<GalleryAchievementCellController>();
-    else
-      cell = go->GetOrAddComponent<GalleryAlbumCellController>();
+    else if (auto& puzzle = GalleryListCells::Instance().addPuzzleCell)
+      cell = puzzle(go);
+    if (!cell) cell = go->GetOrAddComponent<GalleryAlbumCellController>();
     cell->Init(restaurant, row);
     list.emplace_back(cell);
   }
@@ -313,7 +316,11 @@ void GalleryUIController::BuildLazyTab(G type) {
     engine::GameObject* go = GalleryUi::Child(transform(), std::string(scroll) + "/Viewport/Content");
     return go ? go->transform() : transform();
   };
-  if (type == G::PUZZLE && _puzzleCells.empty())
+  if (type == G::ACTIVITY && !activityTabBuilt_) {
+    activityTabBuilt_ = true;
+    if (auto& fill = GalleryListCells::Instance().fillActivityTab) fill(contentOf("ROOT/__ScrollViewHoliday"));
+    else engine::WarnSeamUnfilled("GalleryListCells::fillActivityTab", "the event-album tab stays empty");
+  } else if (type == G::PUZZLE && _puzzleCells.empty())
     InitGallery(contentOf("ROOT/__ScrollViewPuzzle"), _puzzleCells, G::PUZZLE, PuzzlePath);
   else if (type == G::ACHIEVEMENT && _achievementCells.empty()) {
     InitGallery(contentOf("ROOT/__ScrollViewAchievement"), _achievementCells, G::ACHIEVEMENT, AchievementPath);
@@ -371,7 +378,7 @@ void GalleryUIController::OnOpenWindow(const Args&) {
                     TabToggle(G::NPC));
   }
   // A tab's build listener is added before its change listener, so it runs first.
-  for (G t : {G::PUZZLE, G::ACHIEVEMENT})
+  for (G t : {G::PUZZLE, G::ACHIEVEMENT, G::ACTIVITY})
     if (engine::Toggle* toggle = TabToggle(t)) {
       engine::Ref<GalleryUIController> self(this);
       toggle->onValueChanged.Add([self, t](bool) {

@@ -127,6 +127,7 @@ class GalleryUIController : public UIWindow {
   engine::Color _color{};
   double redPointClock_ = 0;
   bool open_ = false;
+  bool activityTabBuilt_ = false;
   std::vector<std::pair<std::string, EventListenerToken>> tokens_;
 };
 

@@ -322,6 +322,18 @@ TEST_F(ShareModelTest, EmptyTextsLeaveTheirLinkPartsOut) {
             Api() + "/landing_page/gallery_share?locale=en&name=Name&imgUrl=https%3A%2F%2Fcdn.test%2Fa.jpg");
 }
 
+// The uploaded address is passed on to other players only when it is https.
+TEST_F(ShareModelTest, AnUploadAnsweredWithoutHttpsSharesNothing) {
+  FacebookInstalled(false);
+  for (const char* address : {"http://cdn.test/a.jpg", "", "javascript:alert(1)", "HTTPS//cdn.test/a.jpg"}) {
+    P::SUploadFile reply;
+    reply.set_file_rul(address);
+    M().OnUploadImageSuccess(reply, "n", M().GetLocalShareImageSavePath() + "n.jpg", "gallery_share", "Name", "", "");
+    EXPECT_TRUE(facebook.messenger.empty()) << address;
+    EXPECT_TRUE(ShareSheet::Shared().empty()) << address;
+  }
+}
+
 TEST_F(ShareModelTest, AFailedOrEmptyUploadSharesNothing) {
   LogIn();
   server.On("CUploadFile", [](const ApiCall&) { return ApiReply::Error(6, "disk full"); });

@@ -11,6 +11,7 @@
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"

@@ -16,6 +16,7 @@
 #include "economy/LevelUiSeams.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/Resources.h"
 #include "guide/world/WorldGuideManager.h"
 #include "level/core/LevelCollection.h"

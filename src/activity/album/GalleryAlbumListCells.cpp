@@ -1,0 +1,452 @@
+#include "activity/album/GalleryAlbumListCells.h"
+
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+#include "activity/ActivityModelInterface.h"
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/album/GalleryPuzzleWindows.h"
+#include "activity/level/ActivityUtils.h"
+#include "activity/roguelike/RogueLikeActivityModel.h"
+#include "analytics/RMBI.h"
+#include "assets/ResourcesManager.h"
+#include "config/CardConfig.h"
+#include "config/LocalizationManager.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "gallery/GalleryEvents.h"
+#include "gallery/GalleryModelManager.h"
+#include "gallery/ui/GalleryListCells.h"
+#include "ui/NoticeController.h"
+#include "ui/UIRoot.h"
+
+namespace Corvane {
+
+namespace {
+
+using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+using G = Config::Gallery::GalleryType;
+constexpr const char* kDownloadFinish = "DOWNLOAD_FINISH";
+
+std::function<int64_t()>& DeviceClock() {
+  static std::function<int64_t()> clock;
+  return clock;
+}
+
+int64_t NowMs() {
+  if (DeviceClock()) return DeviceClock()();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+void Show(engine::GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+void SetText(engine::GameObject* go, const std::string& text) {
+  if (auto* t = go ? go->GetComponent<engine::Text>() : nullptr) t->SetText(text);
+}
+
+void SetSlider(engine::GameObject* go, float value) {
+  if (auto* s = go ? go->GetComponent<engine::Slider>() : nullptr) s->SetValueWithoutNotify(value);
+}
+
+void SetFill(engine::GameObject* go, float value) {
+  if (auto* i = go ? go->GetComponent<engine::Image>() : nullptr) i->SetFillAmount(value);
+}
+
+std::string L(const std::string& key) { return LocalizationManager::Instance().GetLocalizedString(key); }
+
+void Confirm(const std::string& key, std::function<void()> ok) {
+  NoticeUIData data;
+  data.DescString = key;
+  data.OKCallback = std::move(ok);
+  NoticeController::OpenCommonConfirmWindow(std::move(data));
+}
+
+GalleryModelManager* Gallery() { return GalleryModelManager::Instance(); }
+
+}  // namespace
+
+void InstallGalleryAlbumCells() {
+  GalleryListCells& hooks = GalleryListCells::Instance();
+  hooks.fillActivityTab = [](engine::Transform* content) {
+    for (const auto& model : GalleryActivityModelManager::Instance()->Models()) {
+      auto* go = engine::Resources::InstantiateLayout(GalleryActivityCellController::kLayout,
+                                                       content ? content->gameObject() : nullptr);
+      if (!go) {
+        engine::Debug::LogError("gallery list: no event-album cell layout");
+        return;
+      }
+      UIRoot::LocalizePlainTexts(go);
+      go->GetOrAddComponent<GalleryActivityCellController>()->Init(model);
+    }
+  };
+  hooks.addPuzzleCell = [](engine::GameObject* go) -> GalleryAlbumCellController* {
+    return go ? go->GetOrAddComponent<GalleryPuzzleTypeCellController>() : nullptr;
+  };
+}
+
+// ---- event-album cell --------------------------------------------------------------------
+
+void GalleryActivityCellController::SetDeviceClock(std::function<int64_t()> milliseconds) {
+  DeviceClock() = std::move(milliseconds);
+}
+
+engine::GameObject* GalleryActivityCellController::Node(std::string_view path) const {
+  return gameObject()->Find(path);
+}
+
+void GalleryActivityCellController::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  if (auto* rect = gameObject()->transform()) rect->SetLocalPosition({0, 0, 0});
+  engine::Ref<GalleryActivityCellController> self(this);
+  auto wire = [&](std::string_view path, void (GalleryActivityCellController::*fn)()) {
+    engine::GameObject* go = Node(path);
+    auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+    if (!button) return engine::Debug::LogError("event-album cell: no button " + std::string(path));
+    button->onClick.Add([self, fn] {
+      if (auto* c = self.Get()) (c->*fn)();
+    });
+  };
+  wire("__Image", &GalleryActivityCellController::OnClick);
+  wire("__LoadingStateGroup/__DownloadState", &GalleryActivityCellController::OnClickDownload);
+  if (!EventDispatcher::HasInstance()) return;
+  auto* bus = EventDispatcher::Instance();
+  auto refresh = [self](BaseEvent&) {
+    if (auto* c = self.Get()) c->Refresh();
+  };
+  for (const char* name :
+       {"GALLERY_GET_NEW_ACTIVITY_CARD", GalleryEventNames::kAlbumWindowClose, GalleryEventNames::kCardVisited})
+    tokens_.emplace_back(name, bus->AddEventListener(name, refresh));
+  tokens_.emplace_back(kDownloadFinish, bus->AddEventListener(kDownloadFinish, [self](BaseEvent&) {
+                         auto* c = self.Get();
+                         if (!c || !c->_model) return;
+                         c->_model->CheckRes();
+                         c->RefreshDownloadState();
+                       }));
+}
+
+void GalleryActivityCellController::OnDestroy() {
+  if (EventDispatcher::HasInstance())
+    for (auto& [name, token] : tokens_) EventDispatcher::Instance()->RemoveEventListener(name, token);
+  tokens_.clear();
+}
+
+void GalleryActivityCellController::Init(std::shared_ptr<GalleryActivityModel> model) {
+  Bind();
+  _model = std::move(model);
+  if (!_model) return;
+  const auto& cfg = _model->Config();
+  if (auto* t = Node("__TextName") ? Node("__TextName")->GetComponent<engine::Text>() : nullptr) t->SetText(L(cfg.Title()));
+  if (auto* image = Node("__Image") ? Node("__Image")->GetComponent<engine::Image>() : nullptr)
+    if (auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(cfg.Atlas(), cfg.CellImageName()))
+      image->SetSprite(sprite);
+  _model->CheckRes();
+  Refresh();
+  RefreshDownloadState();
+}
+
+ActivityModelInterface* GalleryActivityCellController::EventModel() const {
+  if (!_model) return nullptr;
+  const std::string& key = _model->Config().ActivityType();
+  return ActivityUtils::GetActivityModel(&key);
+}
+
+bool GalleryActivityCellController::IsUnlocked() {
+  if (!_model) return false;
+  const std::string& key = _model->Config().ActivityType();
+  if (RogueLikeActivityModel::HasInstance() && RogueLikeActivityModel::Instance()->IsGalleryActivityUnlock(key))
+    return true;
+  if (ActivityModelInterface* event = EventModel(); event && event->IsGalleryUnlocked()) return true;
+  // Whole seconds of the device clock, taken as a signed 32-bit number.
+  const auto seconds = static_cast<int32_t>(static_cast<uint32_t>(NowMs() / 1000));
+  return seconds >= _model->Config().UnlockTimeSeconds();
+}
+
+bool GalleryActivityCellController::IsLockVisible() const {
+  engine::GameObject* lock = Node("__LoadingStateGroup/__LockState");
+  return lock && lock->ActiveSelf();
+}
+
+void GalleryActivityCellController::Refresh() {
+  if (!_model) return;
+  const bool unlocked = IsUnlocked();
+  Show(Node("__LoadingStateGroup/__LockState"), !unlocked);
+  auto* albums = GalleryActivityModelManager::Instance();
+  const int owned = albums->MyCardsCount(_model.get());
+  const int fresh = albums->NewCardsCount(_model.get());
+  const int total = static_cast<int>(_model->Cards().size());
+  SetSlider(Node("__RewardState/__Slider"), total < 1 ? 0.0f : static_cast<float>(owned) / static_cast<float>(total));
+  SetText(Node("__RewardState/__RewardProgressTxt"), std::to_string(owned) + "/" + std::to_string(total));
+  const bool complete = unlocked && total > 0 && owned == total;
+  Show(Node("__CompletedState"), complete);
+  Show(Node("__RewardState"), unlocked && !complete);
+  Show(Node("__NewCardState"), fresh > 0);
+  SetText(Node("__NewCardState/__PlusNumberText"), "+" + std::to_string(fresh));
+  Show(Node("__RedPoint"), fresh > 0 && unlocked);
+  // Filled but never shown.
+  Show(Node("__RewardState/__Slider"), false);
+  Show(Node("__RewardState/__RewardProgressTxt"), false);
+}
+
+void GalleryActivityCellController::RefreshDownloadState() {
+  if (!_model) return;
+  engine::GameObject* display = Node("__LoadingStateGroup/__DownloadState");
+  if (IsLockVisible()) return Show(display, false);
+  switch (_model->State) {
+    case GalleryActivityModel::NotDownloaded:
+      Show(display, true);
+      Show(Node("__LoadingStateGroup/__DownloadState/__DownLoadButton"), true);
+      break;
+    case GalleryActivityModel::Downloading:
+      Show(display, true);
+      Show(Node("__LoadingStateGroup/__DownloadState/__DownLoadButton"), false);
+      break;
+    case GalleryActivityModel::Downloaded:
+      Show(display, false);
+      return;
+    default:
+      return;
+  }
+  const float fill = _model->FillAmount;
+  SetText(Node("__LoadingStateGroup/__DownloadState/__TextProgress"),
+          std::to_string(static_cast<int>(std::floor(fill * 100))) + "%");
+  SetFill(Node("__LoadingStateGroup/__DownloadState/__Image"), fill);
+}
+
+void GalleryActivityCellController::Update() {
+  _timer -= engine::Time::DeltaTime();
+  if (_timer <= 0) {
+    _timer = 1;
+    if (IsLockVisible()) Refresh();
+    else _timer = -1;
+  }
+  if (!_model) return;
+  if (_model->State == GalleryActivityModel::Downloading) {
+    RefreshDownloadState();
+    _downloadStateFlag = true;
+  } else if (_downloadStateFlag) {
+    RefreshDownloadState();
+    _downloadStateFlag = false;
+  }
+}
+
+void GalleryActivityCellController::OnClick() {
+  if (!_model) return;
+  if (IsLockVisible()) return Confirm("&key.UI_gallery_comingsoon_tip", {});
+  if (_model->State == GalleryActivityModel::Downloaded) {
+    CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas(_model->Config().Atlas());
+    OpenAlbumWindow(*_model, false);
+    return;
+  }
+  engine::Ref<GalleryActivityCellController> self(this);
+  Confirm("&key.UI_gallery_card_resource", [self] {
+    auto* c = self.Get();
+    if (c && c->_model && c->_model->State != GalleryActivityModel::Downloading) c->OnClickDownload();
+  });
+}
+
+void GalleryActivityCellController::OnClickDownload() {
+  if (!_model || _model->State != GalleryActivityModel::NotDownloaded) return;
+  _downloadStateFlag = false;
+  _model->DownloadRes();
+}
+
+// ---- puzzle cell -------------------------------------------------------------------------
+
+engine::GameObject* GalleryPuzzleTypeCellController::Node(std::string_view path) const {
+  return gameObject()->Find(path);
+}
+
+void GalleryPuzzleTypeCellController::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  gameObject()->transform()->SetLocalPosition({0, 0, 0});
+  engine::Ref<GalleryPuzzleTypeCellController> self(this);
+  auto wire = [&](std::string_view path, void (GalleryPuzzleTypeCellController::*fn)()) {
+    engine::GameObject* go = Node(path);
+    auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+    if (!button) return engine::Debug::LogError("puzzle cell: no button " + std::string(path));
+    button->onClick.Add([self, fn] {
+      if (auto* c = self.Get()) (c->*fn)();
+    });
+  };
+  wire("__Image", &GalleryPuzzleTypeCellController::OnClick);
+  wire("__LoadingStateGroup/__DownloadState", &GalleryPuzzleTypeCellController::OnBtnDownload);
+}
+
+void GalleryPuzzleTypeCellController::Listen() {
+  if (!tokens_.empty() || !EventDispatcher::HasInstance()) return;
+  auto* bus = EventDispatcher::Instance();
+  engine::Ref<GalleryPuzzleTypeCellController> self(this);
+  tokens_.emplace_back(GalleryEventNames::kGetNewCard,
+                       bus->AddEventListener(GalleryEventNames::kGetNewCard, [self](BaseEvent& e) {
+                         auto* c = self.Get();
+                         if (!c) return;
+                         using Event = GalleryGetNewCardEvent<std::shared_ptr<Config::CardConfig>>;
+                         auto* got = dynamic_cast<Event*>(&e);
+                         if (!got || !got->CardConfig || got->CardConfig->GalleryType() == G::PUZZLE) c->Refresh();
+                       }));
+  tokens_.emplace_back(GalleryEventNames::kGetRewards,
+                       bus->AddEventListener(GalleryEventNames::kGetRewards, [self](BaseEvent&) {
+                         if (auto* c = self.Get()) c->Refresh();
+                       }));
+  tokens_.emplace_back(GalleryEventNames::kAlbumWindowClose,
+                       bus->AddEventListener(GalleryEventNames::kAlbumWindowClose, [self](BaseEvent&) {
+                         auto* c = self.Get();
+                         if (c && c->gameObject()->ActiveInHierarchy()) c->refreshDelay_ = 0.1f;
+                       }));
+}
+
+void GalleryPuzzleTypeCellController::StopListening() {
+  if (EventDispatcher::HasInstance())
+    for (auto& [name, token] : tokens_) EventDispatcher::Instance()->RemoveEventListener(name, token);
+  tokens_.clear();
+}
+
+void GalleryPuzzleTypeCellController::OnEnable() {
+  Listen();
+  // Back in the list: the shared download reports to this cell again.
+  if (Row && !registered_) {
+    GalleryPuzzleModelManager::Instance()->GetGalleryPuzzleModel().AddListener(this);
+    registered_ = true;
+  }
+}
+
+void GalleryPuzzleTypeCellController::OnDisable() {
+  if (registered_ && GalleryPuzzleModelManager::HasInstance())
+    GalleryPuzzleModelManager::Instance()->GetGalleryPuzzleModel().RemoveListener(this);
+  registered_ = false;
+  StopListening();
+}
+
+void GalleryPuzzleTypeCellController::OnDestroy() { OnDisable(); }
+
+void GalleryPuzzleTypeCellController::Update() {
+  if (refreshDelay_ < 0) return;
+  refreshDelay_ -= engine::Time::DeltaTime();
+  if (refreshDelay_ < 0) Refresh();
+}
+
+void GalleryPuzzleTypeCellController::Init(std::shared_ptr<RestaurantModel> restaurant,
+                                           std::shared_ptr<Config::RewardConfig> row) {
+  Bind();
+  Restaurant = std::move(restaurant);
+  Row = std::move(row);
+  if (!Row) return;
+  if (!registered_) {
+    GalleryPuzzleModelManager::Instance()->GetGalleryPuzzleModel().AddListener(this);
+    registered_ = true;
+  }
+  Listen();
+  SetText(Node("__TextName"), L(Row->RestaurantName()));
+  if (auto* image = Node("__Image") ? Node("__Image")->GetComponent<engine::Image>() : nullptr)
+    if (auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(
+            "GalleryPuzzleMainAtlas/GalleryPuzzleMainAtlas", Row->RestaurantImage()))
+      image->SetSprite(sprite);
+  Refresh();
+}
+
+int GalleryPuzzleTypeCellController::Owned() const {
+  return Row ? Gallery()->CurrentPuzzleCards(Row->GalleryPuzzleType()) : 0;
+}
+
+void GalleryPuzzleTypeCellController::Refresh() {
+  if (!Row) return;
+  RefreshRewardsProgress();
+  Show(Node("__LoadingStateGroup/__LockState"), false);
+  RefreshDownloadState();
+}
+
+void GalleryPuzzleTypeCellController::RefreshRewardsProgress() {
+  const int owned = Owned();
+  const int total = Row->TotalTarget();
+  Show(Node("__RedPoint"), Gallery()->HasAvailableReward(*Row, owned));
+  Show(Node("__RewardState"), owned < total || total < 1);
+  SetSlider(Node("__RewardState/__Slider"), total == 0 ? 0.0f : static_cast<float>(owned) / static_cast<float>(total));
+  SetText(Node("__RewardState/__RewardProgressTxt"), std::to_string(owned) + "/" + std::to_string(total));
+  Show(Node("__CompletedState"), owned >= total && total > 0);
+  int fresh = 0;
+  for (const auto& card : GalleryConfigManager::Instance()->GetPuzzleConfigList(Row->GalleryPuzzleType()))
+    if (card && Gallery()->IsMyCard(card->CardId()) && Gallery()->ShouldShowNewFlag(card->CardId())) ++fresh;
+  Show(Node("__NewCardState"), fresh > 0);
+  SetText(Node("__NewCardState/__PlusNumberText"), "+" + std::to_string(fresh));
+  if (auto* image = Node("__Image") ? Node("__Image")->GetComponent<engine::Image>() : nullptr)
+    image->material = GalleryPuzzleModel::IsActivityResAvailable(Row->GalleryPuzzleType())
+                          ? std::string()
+                          : std::string("Materials/UIDefaultMaterial");
+  if (engine::GameObject* debris = Node("__RedPointDebris"))
+    debris->SetActive(Row->ID() == Gallery()->GetRemindExchangedGalleryRewardConfigId(G::PUZZLE));
+}
+
+void GalleryPuzzleTypeCellController::RefreshDownloadState() {
+  if (!Row) return;
+  GalleryPuzzleModel& model = GalleryPuzzleModelManager::Instance()->GetGalleryPuzzleModel();
+  if (model.State == DownloadContentState::Downloaded && !GalleryPuzzleModel::IsActivityResAvailable(Row->GalleryPuzzleType()))
+    model.State = DownloadContentState::NeedDownload;
+  engine::GameObject* display = Node("__LoadingStateGroup/__DownloadState");
+  auto* button = display ? display->GetComponent<engine::Button>() : nullptr;
+  engine::GameObject* icon = display ? display->Find("DownLoadButton") : nullptr;
+  switch (model.State) {
+    case DownloadContentState::NeedDownload:
+      Show(display, true);
+      if (button) button->interactable = true;
+      Show(icon, true);
+      break;
+    case DownloadContentState::Downloading:
+      Show(display, true);
+      if (button) button->interactable = false;
+      Show(icon, false);
+      break;
+    case DownloadContentState::Downloaded:
+      Show(display, false);
+      if (button) button->interactable = false;
+      Show(icon, false);
+      break;
+    default:
+      break;
+  }
+}
+
+void GalleryPuzzleTypeCellController::OnClick() {
+  if (!Row) return;
+  GalleryPuzzleModel& model = GalleryPuzzleModelManager::Instance()->GetGalleryPuzzleModel();
+  if (model.State == DownloadContentState::Downloading) return;
+  if (GalleryPuzzleModel::IsActivityResAvailable(Row->GalleryPuzzleType())) {
+    RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, std::to_string(Row->GalleryPuzzleType()),
+                        std::to_string(Row->GalleryMapRoom()));
+    GalleryPuzzleUIController::Open(Row);
+    return;
+  }
+  engine::Ref<GalleryPuzzleTypeCellController> self(this);
+  Confirm("&key.UI_gallery_puzzle_card_resource", [self] {
+    if (auto* c = self.Get()) c->OnBtnDownload();
+  });
+}
+
+void GalleryPuzzleTypeCellController::OnBtnDownload() {
+  GalleryPuzzleModelManager::Instance()->StartDownload();
+  RefreshDownloadState();
+}
+
+void GalleryPuzzleTypeCellController::OnDownloading(float rate) {
+  RefreshDownloadState();
+  engine::GameObject* display = Node("__LoadingStateGroup/__DownloadState");
+  SetFill(display ? display->Find("Image") : nullptr, rate);
+  SetText(display ? display->Find("TextProgress") : nullptr, std::to_string(static_cast<int>(rate * 100)) + "%");
+}
+
+void GalleryPuzzleTypeCellController::OnDownloaded() { Refresh(); }
+void GalleryPuzzleTypeCellController::OnDownloadFailed() { Refresh(); }
+
+}  // namespace Corvane

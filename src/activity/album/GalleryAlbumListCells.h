@@ -1,0 +1,101 @@
+#pragma once
+// The cells of the gallery list's event-album and puzzle tabs.
+//
+// An event-album cell shows its album's cover, title, lock, new cards,
+// completion and the download looks of its album (not downloaded with the
+// icon, downloading with the progress, downloaded with nothing), under the
+// lock while the album is locked; a locked cell re-checks its lock once a
+// second. Its tap opens the album window once the pictures are on the device,
+// else offers the download.
+//
+// A puzzle cell shows its puzzle album's progress towards the last stage, its
+// new pieces, its completion, a waiting stage reward, the one album with a
+// piece to redeem, and the state of the one download all puzzles share; its
+// tap opens the puzzle album window once that puzzle's pictures are present.
+// Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/EventDispatcher.h"
+#include "engine/Component.h"
+#include "gallery/GalleryDownloads.h"
+#include "gallery/ui/GalleryUIController.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Corvane {
+
+class ActivityModelInterface;
+class GalleryActivityModel;
+
+// Fills the gallery window's hooks for the two tabs (once).
+void InstallGalleryAlbumCells();
+
+class GalleryActivityCellController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "UI/GalleryActivity/Main/GalleryActivityCell";
+  // Seconds since 1970 of the device's UTC clock; replaceable for tests.
+  static void SetDeviceClock(std::function<int64_t()> milliseconds);
+
+  void Init(std::shared_ptr<GalleryActivityModel> model);
+  bool IsUnlocked();
+  void Refresh();
+  void RefreshDownloadState();
+  void OnClick();
+  void OnClickDownload();
+  void Update() override;
+  void OnDestroy() override;
+
+  bool IsLockVisible() const;
+  const std::shared_ptr<GalleryActivityModel>& Model() const { return _model; }
+
+ private:
+  engine::GameObject* Node(std::string_view path) const;
+  void Bind();
+  ActivityModelInterface* EventModel() const;
+  std::shared_ptr<GalleryActivityModel> _model;
+  float _timer = 1;
+  bool _downloadStateFlag = false;
+  bool bound_ = false;
+  std::vector<std::pair<std::string, EventListenerToken>> tokens_;
+};
+
+class GalleryPuzzleTypeCellController : public GalleryAlbumCellController, public GalleryActivityDownloadListener {
+ public:
+  void Init(std::shared_ptr<RestaurantModel> restaurant, std::shared_ptr<Config::RewardConfig> row) override;
+  void OnClick() override;
+  void OnBtnDownload();
+  void Refresh();
+  void RefreshRewardsProgress();
+  void RefreshDownloadState();
+
+  void OnDownloadFailed() override;
+  void OnDownloading(float rate) override;
+  void OnDownloaded() override;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  engine::GameObject* Node(std::string_view path) const;
+  void Listen();
+  void StopListening();
+  void Bind();
+  int Owned() const;
+  bool bound_ = false;
+  bool registered_ = false;
+  float refreshDelay_ = -1;
+  std::vector<std::pair<std::string, EventListenerToken>> tokens_;
+
+ public:
+  void Update() override;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,570 @@
+#include "activity/album/GalleryPuzzleWindows.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "account/share/ShareModel.h"
+#include "analytics/RMBI.h"
+#include "app/AudioManager.h"
+#include "assets/ResourcesManager.h"
+#include "config/CardConfig.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/currency/DebrisModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "gallery/GalleryDownloads.h"
+#include "gallery/GalleryEvents.h"
+#include "gallery/GalleryModelManager.h"
+#include "gallery/GalleryUtils.h"
+#include "gallery/ui/GalleryTopUIController.h"
+#include "ui/UIManager.h"
+
+namespace Corvane {
+
+namespace {
+
+using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+using G = Config::Gallery::GalleryType;
+using CardRow = std::shared_ptr<Config::CardConfig>;
+
+GalleryModelManager* Gallery() { return GalleryModelManager::Instance(); }
+
+void Show(engine::GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+void SetText(engine::GameObject* go, const std::string& text) {
+  if (auto* t = go ? go->GetComponent<engine::Text>() : nullptr) t->SetText(text);
+}
+
+void SetSprite(engine::GameObject* go, const std::pair<std::string, std::string>& sprite) {
+  auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
+  if (!image || sprite.first.empty() || sprite.second.empty()) return;
+  if (auto s = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(sprite.first, sprite.second))
+    image->SetSprite(s);
+}
+
+void Play(engine::GameObject* go, const char* state) {
+  auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr;
+  if (animator && animator->HasState(state)) animator->Play(state, 0.0f);
+}
+
+template <class Self>
+bool Wire(engine::GameObject* go, Self* self, void (Self::*fn)()) {
+  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+  if (!button) return false;
+  engine::Ref<Self> ref(self);
+  button->onClick.Add([ref, fn] {
+    if (auto* s = ref.Get()) (s->*fn)();
+  });
+  return true;
+}
+
+void Tappable(engine::GameObject* go, bool on) {
+  if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr) b->interactable = on;
+}
+
+// A piece's picture: the card's own when owned, its shadow otherwise.
+std::pair<std::string, std::string> PieceSprite(const Config::CardConfig& card) {
+  const std::string atlas = "GalleryPuzzle" + std::to_string(card.GalleryPuzzleType()) + "Atlas/GalleryPuzzle" +
+                            std::to_string(card.GalleryPuzzleType()) + "Atlas";
+  return {atlas, Gallery()->IsMyCard(card.CardId()) ? card.CardPicture() : card.CardPictureShadow()};
+}
+
+int DebrisOf(const Config::CardConfig& card) {
+  return DebrisModel::Instance()->GetValue(static_cast<DebrisModel::GalleryDebrisType>(card.GalleryDebrisType()));
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> PuzzleCompletedSprite(const Config::RewardConfig& row) {
+  if (row.GalleryType() != G::PUZZLE) return {};
+  const int n = row.GalleryPuzzleType();
+  if (!GalleryPuzzleModel::IsActivityResAvailable(n))
+    return {"GalleryPuzzleMainAtlas/GalleryPuzzleMainAtlas", "Gallery_puzzle_NoResources_3"};
+  return {"GalleryPuzzle" + std::to_string(n) + "Atlas/GalleryPuzzle" + std::to_string(n) + "Atlas",
+          row.CompletedPic()};
+}
+
+void RegisterPuzzleWindows() {
+  static const bool registered = [] {
+    engine::ComponentRegistry::Register<GalleryPuzzleUIController>("GalleryPuzzleUIController");
+    engine::ComponentRegistry::Register<GalleryPuzzleCardInformationController>(
+        "GalleryPuzzleCardInformationController");
+    engine::ComponentRegistry::Register<GalleryPuzzleHelpController>("GalleryPuzzleHelpController");
+    engine::ComponentRegistry::Register<GalleryPuzzlePreviewController>("GalleryPuzzlePreviewController");
+    engine::ComponentRegistry::Register<GalleryPuzzleShareController>("GalleryPuzzleShareController");
+    return true;
+  }();
+  (void)registered;
+}
+
+// Layouts attach the puzzle classes by name from the start.
+[[maybe_unused]] static const bool kPuzzleWindowsRegistered = (RegisterPuzzleWindows(), true);
+
+void PuzzleListening::Listen(const char* name, std::function<void(BaseEvent&)> fn) {
+  if (EventDispatcher::HasInstance())
+    tokens_.emplace_back(name, EventDispatcher::Instance()->AddEventListener(name, std::move(fn)));
+}
+
+void PuzzleListening::StopListening() {
+  if (EventDispatcher::HasInstance())
+    for (auto& [name, token] : tokens_) EventDispatcher::Instance()->RemoveEventListener(name, token);
+  tokens_.clear();
+}
+
+// ---- piece cell --------------------------------------------------------------------------
+
+void GalleryPuzzleCellController::Awake() {
+  Wire(gameObject()->Find("__PuzzleImage"), this, &GalleryPuzzleCellController::OnClickInfo);
+  engine::Ref<GalleryPuzzleCellController> self(this);
+  Listen(GalleryEventNames::kGetNewCard, [self](BaseEvent& e) {
+    auto* c = self.Get();
+    if (!c || !c->_config) return;
+    auto* got = dynamic_cast<GalleryGetNewCardEvent<CardRow>*>(&e);
+    if (!got) return;
+    if (!got->CardConfig || got->CardConfig->CardId() == c->_config->CardId()) c->Refresh();
+  });
+}
+
+void GalleryPuzzleCellController::Init(CardRow cfg, std::vector<CardRow> cfgs, int index) {
+  _config = std::move(cfg);
+  _configs = std::move(cfgs);
+  _index = index;
+  Refresh();
+}
+
+bool GalleryPuzzleCellController::NewShown() const {
+  engine::GameObject* mark = gameObject()->Find("StateGroup");
+  return mark && mark->ActiveSelf();
+}
+
+void GalleryPuzzleCellController::Refresh() {
+  if (!_config) return;
+  SetSprite(gameObject()->Find("__PuzzleImage"), PieceSprite(*_config));
+  const int id = _config->CardId();
+  Show(gameObject()->Find("StateGroup"), Gallery()->IsMyCard(id) && Gallery()->ShouldShowNewFlag(id));
+}
+
+void GalleryPuzzleCellController::OnClickInfo() {
+  if (!_config) return;
+  Gallery()->SaveHasShownNewFlag(_config->CardId());
+  Refresh();
+  GalleryPuzzleCardInformationController::Open(_configs, _index);
+}
+
+void GalleryPuzzleCellController::OnDestroy() {
+  // New marks shown in an album go once the album closes.
+  if (_config && GalleryModelManager::HasInstance()) Gallery()->SaveHasShownNewFlag(_config->CardId());
+  StopListening();
+}
+
+// ---- album window ------------------------------------------------------------------------
+
+GalleryPuzzleUIController* GalleryPuzzleUIController::Open(const std::shared_ptr<Config::RewardConfig>& config) {
+  RegisterPuzzleWindows();
+  return UIManager::Instance()->OpenWindow<GalleryPuzzleUIController>(kPath, UIWindowType::PopupTip, {config});
+}
+
+void GalleryPuzzleUIController::Close() {
+  if (UIManager::Instance()->GetUIWindow<GalleryPuzzleUIController>(kPath))
+    UIManager::Instance()->CloseWindow(kPath, true);
+}
+
+engine::GameObject* GalleryPuzzleUIController::Node(std::string_view path) const { return gameObject()->Find(path); }
+
+engine::GameObject* GalleryPuzzleUIController::Box(int k) const {
+  return k >= 1 && k <= static_cast<int>(mRewardBoxList.size()) ? mRewardBoxList[k - 1].Get() : nullptr;
+}
+
+void GalleryPuzzleUIController::PrivateAwake() {
+  constexpr const char* kReward = "ROOT/RewardScheduleGroup/Reward/";
+  if (auto* slider = Node(std::string(kReward) + "__SliderFood"))
+    if (auto* s = slider->GetComponent<engine::Slider>()) s->SetValueWithoutNotify(0);
+  SetText(Node(std::string(kReward) + "RewardBoxGroup/__ScheduleTextFood"), "");
+  engine::GameObject* row = Node(std::string(kReward) + "__SliderFoodGiftGroup");
+  if (row && row->rectTransform()) mRewardSliderLength = row->rectTransform()->Size().x;
+  Wire(Node("ROOT/__backBtn"), this, &GalleryPuzzleUIController::OnBtnClose);
+  Wire(Node("ROOT/__cardPackageBtn"), this, &GalleryPuzzleUIController::OnBtnCardPackage);
+  Wire(Node("ROOT/__WholePuzzleImage"), this, &GalleryPuzzleUIController::OnWholeClick);
+  engine::GameObject* content = Node("ROOT/__PuzzleGroupContent");
+  for (int i = 1; i <= kPieces && content; ++i)
+    if (engine::GameObject* cell = content->Find("GalleryPuzzleCell" + std::to_string(i)))
+      _controllers.emplace_back(cell->GetOrAddComponent<GalleryPuzzleCellController>());
+  engine::Ref<GalleryPuzzleUIController> self(this);
+  for (int k = 1; k <= kBoxes; ++k) {
+    engine::GameObject* box = row ? row->Find("__GiftCell" + std::to_string(k)) : nullptr;
+    mRewardBoxList.emplace_back(box);
+    if (auto* b = box ? box->GetComponent<engine::Button>() : nullptr)
+      b->onClick.Add([self, k] {
+        if (auto* w = self.Get()) w->OnClickRewardBoxClick(k);
+      });
+  }
+  GalleryTopUIController::CheckSortingOrder(transform());
+}
+
+void GalleryPuzzleUIController::OnOpenWindow(const Args& objs) {
+  _config = nullptr;
+  if (!objs.empty())
+    if (const auto* row = std::any_cast<std::shared_ptr<Config::RewardConfig>>(&objs[0])) _config = *row;
+  if (!_config) {
+    engine::Debug::LogError("GalleryPuzzleUI: opened without an album row");
+    return;
+  }
+  const auto pieces = GalleryConfigManager::Instance()->GetPuzzleConfigList(_config->GalleryPuzzleType());
+  for (size_t i = 0; i < _controllers.size() && i < pieces.size(); ++i)
+    if (_controllers[i]) _controllers[i]->Init(pieces[i], pieces, static_cast<int>(i));
+  RefreshRewardStates();
+  RefreshWholeImage();
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(GalleryEventNames::kAlbumWindowOpen));
+  engine::Ref<GalleryPuzzleUIController> self(this);
+  StopListening();
+  Listen(GalleryEventNames::kGetNewCard, [self](BaseEvent&) {
+    if (auto* w = self.Get()) w->RefreshRewardStates();
+  });
+  Listen(GalleryEventNames::kAutoGetRewards, [self](BaseEvent& e) {
+    auto* w = self.Get();
+    auto* data = dynamic_cast<GalleryGetNewCardEvent<std::shared_ptr<Config::RewardConfig>>*>(&e);
+    if (!w || !w->_config || !data || !data->CardConfig || data->CardConfig->ID() != w->_config->ID()) return;
+    w->RefreshRewardStates();
+    w->RefreshWholeImage();
+  });
+  Gallery()->biGalleryPuzzleType = _config->GalleryPuzzleType();
+  Gallery()->biGalleryMapRoom = _config->GalleryMapRoom();
+}
+
+void GalleryPuzzleUIController::OnCloseWindow(bool) {
+  if (GalleryModelManager::HasInstance()) {
+    Gallery()->biGalleryPuzzleType = -1;
+    Gallery()->biGalleryMapRoom = -1;
+  }
+  StopListening();
+  if (EventDispatcher::HasInstance())
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(GalleryEventNames::kAlbumWindowClose));
+}
+
+void GalleryPuzzleUIController::OnDestroy() {
+  StopListening();
+  UIWindow::OnDestroy();
+}
+
+void GalleryPuzzleUIController::RefreshRewardStates() {
+  if (!_config) return;
+  try {
+    const int owned = Gallery()->CurrentPuzzleCards(_config->GalleryPuzzleType());
+    const std::vector<int> targets = _config->TargetList();
+    const int total = targets.empty() ? 0 : targets.back();
+    const auto images = _config->RewardBoxImageList();
+    int claim = 0;
+    for (int k = 1; k <= kBoxes; ++k) {
+      engine::GameObject* box = Box(k);
+      if (!box) continue;
+      if (k > static_cast<int>(targets.size())) {
+        box->SetActive(false);
+        continue;
+      }
+      box->SetActive(true);
+      if (static_cast<size_t>(k - 1) < images.size() && images[k - 1].size() >= 2) {
+        constexpr const char* kAtlas = "UIGalleryCommonAtlas/UIGalleryCommonAtlas";
+        SetSprite(box->Find("BoxGroup/Bottom"), {kAtlas, images[k - 1][0]});
+        SetSprite(box->Find("BoxGroup/Top"), {kAtlas, images[k - 1][1]});
+      }
+      // A row whose last target is 0 would divide by nothing: its boxes stay at the start.
+      const float x = total > 0 ? static_cast<float>(targets[k - 1]) / static_cast<float>(total) * mRewardSliderLength
+                                : 0.0f;
+      if (auto* rect = box->rectTransform()) rect->anchoredPosition.x = x;
+      using State = GalleryRewardModel::RewardState;
+      switch (Gallery()->GetRewardStateWithStage(*_config, k, owned)) {
+        case State::CannotClaim:
+          Play(box, "GiftCell1_nomal");
+          break;
+        case State::CanClaim:
+          Play(box, "GiftCell1_Complete");
+          if (claim == 0) claim = k;
+          break;
+        case State::Claimed:
+          Play(box, "GiftCell1_Opened");
+          box->SetActive(false);
+          break;
+      }
+    }
+    if (auto* slider = Node("ROOT/RewardScheduleGroup/Reward/__SliderFood"))
+      if (auto* s = slider->GetComponent<engine::Slider>())
+        s->SetValueWithoutNotify(total == 0 ? 0.0f : static_cast<float>(owned) / static_cast<float>(total));
+    SetText(Node("ROOT/RewardScheduleGroup/Reward/RewardBoxGroup/__ScheduleTextFood"),
+            std::to_string(owned) + "/" + std::to_string(total));
+    if (claim > 0) {
+      engine::Ref<GalleryPuzzleUIController> self(this);
+      Gallery()->AcceptReward(_config, claim, [self] {
+        if (auto* w = self.Get()) w->RefreshRewardStates();
+      });
+      Show(Box(claim), false);
+    }
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("GalleryPuzzleUI: stage boxes not drawn: ") + e.what());
+  }
+}
+
+void GalleryPuzzleUIController::RefreshWholeImage() {
+  if (!_config) return;
+  const int n = _config->GalleryPuzzleType();
+  bool complete = true;
+  for (const auto& piece : GalleryConfigManager::Instance()->GetPuzzleConfigList(n))
+    if (piece && !Gallery()->IsMyCard(piece->CardId())) complete = false;
+  engine::GameObject* whole = Node("ROOT/__WholePuzzleImage");
+  if (!complete) return Show(whole, false);
+  Show(whole, true);
+  const auto sprite = PuzzleCompletedSprite(*_config);
+  SetSprite(whole, sprite);
+  SetSprite(Node("ROOT/__WholePuzzleImage2"), sprite);
+  if (Gallery()->IsPuzzleCompletedAnimationPlayed(n)) {
+    Play(gameObject(), "GalleryPuzzle_fin");
+  } else {
+    Play(gameObject(), "GalleryPuzzle_complete");
+    Gallery()->SavePuzzleCompletedAnimation(n);
+  }
+}
+
+void GalleryPuzzleUIController::OnBtnClose() {
+  AudioManager::Instance()->PlaySound("sfx_button_s");
+  CloseWindowWithinUIMgr(true, false);
+}
+
+void GalleryPuzzleUIController::OnBtnCardPackage() {
+  if (_config) GalleryUtils::OpengGalleryFunctionListPanel(static_cast<int>(_config->GalleryType()), -1, false);
+}
+
+void GalleryPuzzleUIController::OnWholeClick() {
+  RegisterPuzzleWindows();
+  UIManager::Instance()->OpenWindow<GalleryPuzzlePreviewController>(GalleryPuzzlePreviewController::kPath,
+                                                                    UIWindowType::PopupTip, {_config});
+}
+
+void GalleryPuzzleUIController::OnClickRewardBoxClick(int stage) {
+  if (!_config) return;
+  const auto targets = _config->TargetList();
+  if (stage < 1 || stage > static_cast<int>(targets.size())) return;
+  const auto ids = _config->RewardList();
+  const auto nums = _config->RewardNumList();
+  if (static_cast<size_t>(stage - 1) < ids.size() && static_cast<size_t>(stage - 1) < nums.size() && Box(stage)) {
+    std::vector<int32_t> i(ids[stage - 1].begin(), ids[stage - 1].end());
+    std::vector<int32_t> n(nums[stage - 1].begin(), nums[stage - 1].end());
+    n.resize(i.size(), 0);
+    CommonUtils::OpenTipReward(i, n, Box(stage)->transform(), 0.8f);
+  }
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_VIEW_REWARD, std::to_string(_config->RewardId()));
+}
+
+// ---- card information --------------------------------------------------------------------
+
+namespace {
+constexpr const char* kInfoBg = "GalleryPuzzleCardInformation/BGUI/";
+std::string Bg(const char* rest) { return std::string(kInfoBg) + rest; }
+}  // namespace
+
+GalleryPuzzleCardInformationController* GalleryPuzzleCardInformationController::Open(std::vector<CardRow> cfgs,
+                                                                                     int index) {
+  RegisterPuzzleWindows();
+  return UIManager::Instance()->OpenWindow<GalleryPuzzleCardInformationController>(kPath, UIWindowType::PopupTip,
+                                                                                   {std::move(cfgs), index});
+}
+
+engine::GameObject* GalleryPuzzleCardInformationController::Node(std::string_view path) const {
+  return gameObject()->Find(path);
+}
+
+void GalleryPuzzleCardInformationController::PrivateAwake() {
+  gameObject()->transform()->SetLocalPosition({0, 0, 0});
+  Wire(Node(Bg("__CloseButton")), this, &GalleryPuzzleCardInformationController::OnBtnClose);
+  Wire(Node("__PreviousButton"), this, &GalleryPuzzleCardInformationController::OnClickPreCard);
+  Wire(Node("__NextButton"), this, &GalleryPuzzleCardInformationController::OnClickNextCard);
+  Wire(Node(Bg("__State2/__Button2/__CostButton2")), this, &GalleryPuzzleCardInformationController::OnClickCostButton);
+  Wire(Node(Bg("__State3/__Button3/__ShareButton")), this, &GalleryPuzzleCardInformationController::OnClickShare);
+  GalleryTopUIController::CheckSortingOrder(transform());
+}
+
+void GalleryPuzzleCardInformationController::OnOpenWindow(const Args& objs) {
+  if (!objs.empty())
+    if (const auto* list = std::any_cast<std::vector<CardRow>>(&objs[0])) _configs = *list;
+  if (objs.size() > 1)
+    if (const auto* i = std::any_cast<int>(&objs[1])) _index = *i;
+  if (_configs.empty()) return;
+  _index = std::clamp(_index, 0, static_cast<int>(_configs.size()) - 1);
+  Refresh();
+}
+
+bool GalleryPuzzleCardInformationController::RedeemShown() const {
+  engine::GameObject* g = Node(Bg("__State2"));
+  return g && g->ActiveSelf();
+}
+
+bool GalleryPuzzleCardInformationController::ShareShown() const {
+  engine::GameObject* g = Node(Bg("__State3"));
+  return g && g->ActiveSelf();
+}
+
+void GalleryPuzzleCardInformationController::Refresh() {
+  refreshIn_ = -1;
+  if (_configs.empty() || !_configs[_index]) return;
+  const Config::CardConfig& card = *_configs[_index];
+  engine::GameObject* anchor = Node(Bg("TargetShowGroup/__placeholderGalleryCardCell"));
+  if (!_controller && anchor) {
+    _controller = engine::Resources::InstantiateLayout("UI/GallerySpin/GallerySpinRewardCell", anchor);
+    if (!_controller) _controller = engine::GameObject::Create("GallerySpinRewardCell", anchor, true);
+  }
+  if (_controller) SetSprite(_controller->Find("__CardImage") ? _controller->Find("__CardImage") : _controller.Get(),
+                             PieceSprite(card));
+  const bool owned = Gallery()->IsMyCard(card.CardId());
+  Show(Node(Bg("__State2")), !owned);
+  bool puzzleMissing = false;
+  for (const auto& piece : GalleryConfigManager::Instance()->GetPuzzleConfigList(card.GalleryPuzzleType()))
+    if (piece && !Gallery()->IsMyCard(piece->CardId())) puzzleMissing = true;
+  Show(Node(Bg("__State3")), owned && puzzleMissing);
+  SetText(Node(Bg("__State2/__Button2/__CostButton2/__NumberText")), std::to_string(card.CardChip()));
+  SetText(Node("__CardScheduleText"), std::to_string(_index + 1) + "/" + std::to_string(_configs.size()));
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD, std::to_string(card.CardId()), owned ? "own" : "miss",
+                      DebrisOf(card) < card.CardChip() ? "no" : "yes");
+}
+
+void GalleryPuzzleCardInformationController::OnBtnClose() {
+  if (Busy()) return;
+  AudioManager::Instance()->PlaySound("sfx_button_s");
+  CloseWindowWithinUIMgr(true, false);
+  // Stage claims wait while this window is open; the first waiting one is claimed now.
+  Gallery()->CheckCanAcceptReward();
+}
+
+void GalleryPuzzleCardInformationController::OnClickPreCard() {
+  if (_configs.empty() || Busy()) return;
+  _index = _index == 0 ? static_cast<int>(_configs.size()) - 1 : _index - 1;
+  Refresh();
+}
+
+void GalleryPuzzleCardInformationController::OnClickNextCard() {
+  if (_configs.empty() || Busy()) return;
+  _index = _index + 1 >= static_cast<int>(_configs.size()) ? 0 : _index + 1;
+  Refresh();
+}
+
+void GalleryPuzzleCardInformationController::SetButtonsTappable(bool on) {
+  Tappable(Node("__PreviousButton"), on);
+  Tappable(Node("__NextButton"), on);
+  Tappable(Node(Bg("__CloseButton")), on);
+}
+
+void GalleryPuzzleCardInformationController::OnClickCostButton() {
+  if (_configs.empty() || !_configs[_index] || Busy()) return;
+  const Config::CardConfig& card = *_configs[_index];
+  if (Gallery()->IsMyCard(card.CardId())) return;
+  if (DebrisOf(card) < card.CardChip()) {
+    engine::Ref<GalleryPuzzleCardInformationController> self(this);
+    GalleryUtils::TryOpenGalleryFunctionsListPanel(
+        static_cast<int>(card.GalleryType()),
+        [self] {
+          if (self) self->CloseWindowWithinUIMgr(true, false);
+        },
+        -1);
+    return;
+  }
+  if (_controller) {
+    if (engine::GameObject* effect =
+            engine::Resources::InstantiateLayout("UI/Gallery/GalleryCard_Effect_2", _controller.Get()))
+      effect->SetActive(true);
+  }
+  AudioManager::Instance()->PlaySound("sfx_button_exchange");
+  Show(Node(Bg("__State2")), false);
+  SetButtonsTappable(false);
+  exchangeIn_ = kExchangeDelay;
+}
+
+void GalleryPuzzleCardInformationController::DelayExchange() {
+  exchangeIn_ = -1;
+  if (!_configs.empty() && _configs[_index])
+    Gallery()->SaveCard(_configs[_index]->CardId(), GalleryCardObtainPosition::Debris, nullptr, true);
+  SetButtonsTappable(true);
+  refreshIn_ = kRefreshDelay;
+}
+
+void GalleryPuzzleCardInformationController::Update() {
+  const float dt = engine::Time::DeltaTime();
+  if (exchangeIn_ >= 0) {
+    exchangeIn_ -= dt;
+    if (exchangeIn_ < 0) DelayExchange();
+    return;
+  }
+  if (refreshIn_ >= 0) {
+    refreshIn_ -= dt;
+    if (refreshIn_ < 0) Refresh();
+  }
+}
+
+void GalleryPuzzleCardInformationController::OnClickShare() {
+  if (_configs.empty() || !_configs[_index] || Busy()) return;
+  const int id = _configs[_index]->CardId();
+  OnBtnClose();
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_SHARE_CARD, std::to_string(id), "album");
+  ShareModel::Instance()->ShareGalleryCard(id);
+}
+
+// ---- help, preview, share ----------------------------------------------------------------
+
+GalleryPuzzleHelpController* GalleryPuzzleHelpController::Open() {
+  RegisterPuzzleWindows();
+  return UIManager::Instance()->OpenWindow<GalleryPuzzleHelpController>(kPath, UIWindowType::PopupTip);
+}
+
+void GalleryPuzzleHelpController::PrivateAwake() {
+  engine::Ref<GalleryPuzzleHelpController> self(this);
+  if (auto* b = gameObject()->GetComponent<engine::Button>())
+    b->onClick.Add([self] {
+      if (self) self->CloseWindowWithinUIMgr(true, false);
+    });
+}
+
+void GalleryPuzzlePreviewController::PrivateAwake() {
+  gameObject()->transform()->SetLocalPosition({0, 0, 0});
+  Wire(gameObject()->Find("__ROOT/__ReturnButton"), this, &GalleryPuzzlePreviewController::OnCloseClick);
+  Wire(gameObject()->Find("__ROOT/BottomGroup/__ShareButton"), this, &GalleryPuzzlePreviewController::OnShareClick);
+}
+
+void GalleryPuzzlePreviewController::OnOpenWindow(const Args& objs) {
+  mRewardConfig = nullptr;
+  if (!objs.empty())
+    if (const auto* row = std::any_cast<std::shared_ptr<Config::RewardConfig>>(&objs[0])) mRewardConfig = *row;
+  if (!mRewardConfig) return engine::Debug::LogError("GalleryPuzzlePreview: opened without an album row");
+  SetSprite(gameObject()->Find("__ROOT/__ContentGroup/__WholePuzzleImage"), PuzzleCompletedSprite(*mRewardConfig));
+}
+
+void GalleryPuzzlePreviewController::OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
+
+void GalleryPuzzlePreviewController::OnShareClick() {
+  if (mRewardConfig) SharePuzzleWholeImage(mRewardConfig);
+}
+
+void GalleryPuzzleShareController::Refresh(const Config::RewardConfig& config) {
+  SetSprite(gameObject()->Find("GalleryPuzzleShare/__ContentGroup/__WholePuzzleImage"), PuzzleCompletedSprite(config));
+}
+
+bool SharePuzzleWholeImage(const std::shared_ptr<Config::RewardConfig>& config) {
+  const ShareModel::RenderedShare* found = ShareModel::FindRenderedShare("SharePuzzleWholeImage");
+  if (!found || !config) return false;
+  ShareModel::RenderedShare share = *found;
+  // The picture is named after the completed picture of the row.
+  share.pictureName += config->CompletedPic();
+  return ShareModel::Instance()->ShareRenderedPicture<GalleryPuzzleShareController>(
+      share, [config](GalleryPuzzleShareController* c) {
+        if (c) c->Refresh(*config);
+      });
+}
+
+}  // namespace Corvane

@@ -1,0 +1,232 @@
+// The puzzle albums: the album window's pieces and boxes (placed at target /
+// total of the row, none divided by a zero total), stages claimed one after
+// another, the completion show played once; the card information window's
+// wrapping pages and its timed redeem; the puzzle cell of the gallery list
+// with the shared download's looks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "activity/album/GalleryAlbumListCells.h"
+#include "activity/album/GalleryPuzzleWindows.h"
+#include "assets/FilePathTools.h"
+#include "config/CardConfig.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "gallery/GalleryDownloads.h"
+#include "gallery/GalleryFixture.h"
+#include "gallery/GalleryInstall.h"
+#include "gallery/ui/PublicGetAwardController.h"
+#include "ui/UIManager.h"
+
+namespace gallerytest {
+namespace gallery_puzzle_windows_test {
+
+using P = GalleryCardObtainPosition;
+using Puzzle = GalleryPuzzleUIController;
+using Info = GalleryPuzzleCardInformationController;
+
+constexpr int kPuzzle = 1024;  // the sample puzzle: pieces 1033-1036, stages at 2 and 4
+
+class GalleryPuzzleWindowsTest : public GalleryFixture {
+ protected:
+  void SetUp() override {
+    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    GalleryFixture::SetUp();
+    InstallGallery();
+    UIRoot::Instance();
+  }
+  static std::shared_ptr<Config::RewardConfig> Row(int id) {
+    for (const auto& r : Configs()->GetRewardConfigs())
+      if (r->RewardId() == id) return r;
+    return nullptr;
+  }
+  static std::vector<int> Pieces() {
+    std::vector<int> ids;
+    for (const auto& c : GalleryConfigManager::Instance()->GetPuzzleConfigList(kPuzzle)) ids.push_back(c->CardId());
+    return ids;
+  }
+  static void Own(const std::vector<int>& ids) {
+    for (int id : ids) Model()->SaveCard(id, P::Achievement, nullptr, false);
+  }
+  static PublicGetAwardController* Award() {
+    return UIManager::Instance()->GetUIWindow<PublicGetAwardController>(PublicGetAwardController::kPath);
+  }
+  static float X(engine::GameObject* box) { return box->rectTransform()->anchoredPosition.x; }
+  static bool Active(engine::GameObject* go) { return go && go->ActiveSelf(); }
+  static void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
+  static void PuzzlePictures(bool present) {
+    const auto file = CorvaneKit::Asset::FilePathTools::GetBundleLoadPath(GalleryPuzzleModel::AtlasBundle(kPuzzle));
+    if (present) {
+      std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+      std::ofstream(file) << "x";
+    } else {
+      std::filesystem::remove(file);
+    }
+  }
+};
+
+TEST_F(GalleryPuzzleWindowsTest, BoxesSitAtTheirTargetsAndStagesAreClaimedOneAfterAnother) {
+  const auto row = Row(9);
+  ASSERT_TRUE(row);
+  ASSERT_EQ(Pieces().size(), 4u);
+  Own(Pieces());
+  Puzzle* w = Puzzle::Open(row);
+  ASSERT_NE(w, nullptr);
+  Step();
+  // Four pieces in a twelve-cell layout: only four cells are given one.
+  ASSERT_EQ(w->Pieces().size(), static_cast<size_t>(Puzzle::kPieces));
+  for (size_t i = 0; i < w->Pieces().size(); ++i) EXPECT_EQ(w->Pieces()[i]->Card() != nullptr, i < 4) << i;
+  EXPECT_FLOAT_EQ(X(w->Box(2)), w->RowLength()) << "the last target ends the row";
+  EXPECT_GT(w->RowLength(), 0.0f);
+  EXPECT_FALSE(Active(w->Box(3)));
+  EXPECT_FALSE(Active(w->Box(4)));
+  // Both stages reached: the first is claimed at once, the second when its award closes.
+  EXPECT_EQ(Model()->GetRewardState(9), 1);
+  EXPECT_FALSE(Active(w->Box(1)));
+  ASSERT_TRUE(Award());
+  Award()->OnClose();
+  Step(3);
+  EXPECT_EQ(Model()->GetRewardState(9), 2);
+  ASSERT_TRUE(Award());
+  Award()->OnClose();
+  Step(3);
+  EXPECT_FALSE(Award());
+  EXPECT_FALSE(Active(w->Box(2)));
+  EXPECT_EQ(Model()->biGalleryPuzzleType, kPuzzle);
+  w->OnBtnClose();
+  Step();
+  EXPECT_EQ(Model()->biGalleryPuzzleType, -1);
+}
+
+TEST_F(GalleryPuzzleWindowsTest, BoxesOfAPartlyOwnedPuzzleAndAZeroTotalDividesNothing) {
+  Own({Pieces()[0]});
+  Puzzle* w = Puzzle::Open(Row(9));
+  ASSERT_NE(w, nullptr);
+  EXPECT_FLOAT_EQ(X(w->Box(1)), 0.5f * w->RowLength());
+  EXPECT_TRUE(Active(w->Box(1)));
+  EXPECT_TRUE(Active(w->Box(2)));
+  EXPECT_EQ(Model()->GetRewardState(9), 0);
+  EXPECT_FALSE(Award());
+  EXPECT_FALSE(Active(w->Node("ROOT/__WholePuzzleImage"))) << "not complete";
+  w->OnBtnClose();
+  Step();
+
+  // A row whose last target is 0: the boxes stay at the start, the bar empty.
+  std::ifstream in(std::string(GAME_RESOURCES_DIR) + "/Configs/GalleryConfig/gallery.json");
+  auto cfg = nlohmann::json::parse(in);
+  for (auto& r : cfg["reward"])
+    if (r["RewardId"] == 9) r["Target"] = "0";
+  Configs()->InitConfigsFromText(cfg.dump());
+  const auto zero = Row(9);
+  ASSERT_TRUE(zero);
+  ASSERT_EQ(zero->TargetList(), std::vector<int>{0});
+  w = Puzzle::Open(zero);
+  ASSERT_NE(w, nullptr);
+  EXPECT_FLOAT_EQ(X(w->Box(1)), 0.0f);
+  EXPECT_FALSE(Active(w->Box(2)));
+}
+
+TEST_F(GalleryPuzzleWindowsTest, TheCompletionShowPlaysTheFirstTimeOnly) {
+  Own(Pieces());
+  Model()->GetRewardState(9);
+  const char* expected[] = {"GalleryPuzzle_complete", "GalleryPuzzle_fin", "GalleryPuzzle_fin"};
+  for (const char* state : expected) {
+    SCOPED_TRACE(state);
+    Puzzle* w = Puzzle::Open(Row(9));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Active(w->Node("ROOT/__WholePuzzleImage")));
+    auto* animator = w->gameObject()->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->CurrentState(), state);
+    UIManager::Instance()->CloseAllWindows(true);
+    Step();
+  }
+  EXPECT_TRUE(Model()->IsPuzzleCompletedAnimationPlayed(kPuzzle));
+}
+
+TEST_F(GalleryPuzzleWindowsTest, CardInformationPagesWrapAndARedeemSavesAfterTheEffectAndRedrawsLater) {
+  auto pieces = GalleryConfigManager::Instance()->GetPuzzleConfigList(kPuzzle);
+  ASSERT_EQ(pieces.size(), 4u);
+  Info* info = Info::Open(pieces, 0);
+  ASSERT_NE(info, nullptr);
+  info->OnClickPreCard();
+  EXPECT_EQ(info->Index(), 3) << "back from the first: the last";
+  info->OnClickNextCard();
+  EXPECT_EQ(info->Index(), 0) << "on from the last: the first";
+  EXPECT_TRUE(info->RedeemShown());
+  EXPECT_FALSE(info->ShareShown());
+
+  // Short of debris: nothing is spent, the shop is offered.
+  const auto kind = static_cast<Debris>(pieces[0]->GalleryDebrisType());
+  DebrisModel::Instance()->SetValue(kind, pieces[0]->CardChip() - 1);
+  info->OnClickCostButton();
+  EXPECT_FALSE(info->Busy());
+  EXPECT_FALSE(Model()->IsMyCard(pieces[0]->CardId()));
+  UIManager::Instance()->CloseAllWindows(true);
+  Step();
+
+  info = Info::Open(pieces, 0);
+  ASSERT_NE(info, nullptr);
+  DebrisModel::Instance()->SetValue(kind, pieces[0]->CardChip() + 5);
+  info->OnClickCostButton();
+  EXPECT_TRUE(info->Busy());
+  EXPECT_FALSE(info->RedeemShown());
+  info->OnClickNextCard();
+  EXPECT_EQ(info->Index(), 0) << "no paging during the effect";
+  Seconds(0.55);
+  EXPECT_FALSE(Model()->IsMyCard(pieces[0]->CardId())) << "saved at 0.6 s";
+  Seconds(0.1);
+  EXPECT_TRUE(Model()->IsMyCard(pieces[0]->CardId()));
+  EXPECT_EQ(DebrisModel::Instance()->GetValue(kind), 5);
+  EXPECT_FALSE(info->Busy());
+  EXPECT_FALSE(info->ShareShown()) << "redrawn 3 s later";
+  Seconds(3.05);
+  EXPECT_TRUE(info->ShareShown()) << "owned, and the puzzle still has missing pieces";
+  EXPECT_FALSE(info->RedeemShown());
+}
+
+// ---- the puzzle cell of the gallery list ----
+
+TEST_F(GalleryPuzzleWindowsTest, ThePuzzleCellShowsTheSharedDownloadAndOpensTheAlbumOncePresent) {
+  PuzzlePictures(false);
+  engine::GameObject* go = engine::Resources::InstantiateLayout("UI/GalleryPuzzle/GalleryPuzzleTypeCell");
+  ASSERT_NE(go, nullptr);
+  auto* cell = go->GetOrAddComponent<GalleryPuzzleTypeCellController>();
+  cell->Init(nullptr, Row(9));
+  GalleryPuzzleModel& shared = GalleryPuzzleModelManager::Instance()->GetGalleryPuzzleModel();
+  shared.State = DownloadContentState::Downloaded;
+  cell->RefreshDownloadState();
+  EXPECT_EQ(shared.State, DownloadContentState::NeedDownload) << "this puzzle's pictures are missing";
+  engine::GameObject* display = go->Find("__LoadingStateGroup/__DownloadState");
+  EXPECT_TRUE(Active(display));
+  EXPECT_TRUE(Active(display->Find("DownLoadButton")));
+  shared.State = DownloadContentState::Downloading;
+  cell->OnDownloading(0.426f);
+  EXPECT_FALSE(Active(display->Find("DownLoadButton")));
+  EXPECT_EQ(display->Find("TextProgress")->GetComponent<engine::Text>()->text(), "42%");
+  cell->OnClick();
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<UIWindow>(Puzzle::kPath), nullptr) << "a tap while downloading does nothing";
+
+  PuzzlePictures(true);
+  shared.State = DownloadContentState::Downloaded;
+  cell->OnDownloaded();
+  EXPECT_FALSE(Active(display));
+  EXPECT_EQ(go->Find("__RewardState/__RewardProgressTxt")->GetComponent<engine::Text>()->text(), "0/4");
+  cell->OnClick();
+  EXPECT_NE(UIManager::Instance()->GetUIWindow<Puzzle>(Puzzle::kPath), nullptr);
+  PuzzlePictures(false);
+}
+
+}  // namespace gallery_puzzle_windows_test
+}  // namespace gallerytest
