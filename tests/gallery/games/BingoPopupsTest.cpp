@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/gallery/GalleryConfigRecords.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/input/EventSystem.h"

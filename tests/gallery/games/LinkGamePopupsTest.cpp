@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/currency/CurrencyTypes.h"
@@ -75,6 +76,10 @@ class LinkGamePopupsTest : public GalleryFixture {
   }
   static WorldGuideManager& Wgm() { return *WorldGuideManager::Instance(); }
   static void Finish(E step) { Wgm().SaveStep(StepId(step)); }
+  static void Gems(int n) {
+    DiamondModel::Instance()->SetDiamondNumber(
+        n, GetWay::Free, RMBI::ItemChangeReasonArgs(RMBI::BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  }
   static void TouchInside() { Wgm().OnTouchMaskEvent(GGTouchMaskEnum::Within, {0, 0}, {1, 1}); }
   static bool Open(const char* path) { return UIManager::Instance()->IsWindowOpen(path); }
   static bool Active(engine::Transform* root, const std::string& path) {
@@ -172,7 +177,7 @@ TEST_F(LinkGamePopupsTest, APaidReviveTakesExactlyItsPriceAndTooFewGemsSpendNoth
   EXPECT_TRUE(Active(popup->transform(), "Root/ButtonGroup/BuyButton"));
   EXPECT_EQ(TextAt(popup->transform(), "Root/ButtonGroup/BuyButton/__PriceText"), std::to_string(price));
 
-  DiamondModel::Instance()->SetDiamondNumber(price - 1, GetWay::Free, RMBI::ItemChangeReasonArgs());
+  Gems(price - 1);
   popup->OnContinueClick();
   Step();
   EXPECT_TRUE(Open(Continue::kPath)) << "the store opens above it";
@@ -180,7 +185,7 @@ TEST_F(LinkGamePopupsTest, APaidReviveTakesExactlyItsPriceAndTooFewGemsSpendNoth
   EXPECT_TRUE(logic->Pause);
   EXPECT_EQ(logic->Time, 0.0f);
 
-  DiamondModel::Instance()->SetDiamondNumber(price, GetWay::Free, RMBI::ItemChangeReasonArgs());
+  Gems(price);
   popup->OnContinueClick();
   Step();
   EXPECT_FALSE(Open(Continue::kPath));
