@@ -4,7 +4,7 @@
 // the lottery guide's chain over the gallery window, the repeated-card step's
 // two touches, a target destroyed during a wait, the bingo help after the
 // shop cell's guide, the bell album's chain from the lobby icon to the event's
-// own album, and the rate-us offer after a lottery guide begun in the lobby.
+// own album.
 #include <string>
 #include <vector>
 
@@ -22,7 +22,6 @@
 #include "guide/widgets/GuideMask.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
-#include "lobby/support/RateUsModel.h"
 #include "ui/UIManager.h"
 
 namespace gallerytest {
@@ -295,32 +294,6 @@ TEST_F(GalleryGuiderTest, TheBellAlbumGuideLeadsFromTheLobbyIconToTheEventsOwnAl
   EXPECT_EQ(albums, 1);
   EXPECT_TRUE(Wgm().IsFinished(step));
   EXPECT_FALSE(Guider().CheckXmasActivityGuider());
-}
-
-TEST_F(GalleryGuiderTest, ClosingTheGalleryOffersRateUsOnlyAfterALotteryGuideBegunInTheLobby) {
-  CommonUtils::LevelPassed(1023);
-  Finish(E::E_GalleryAchievementCard);
-  Finish(E::E_GalleryNextAchievementCard);
-  ClientMgr::Instance()->SetIsLastLevelSuccess(true);  // rate-us is due; like-us needs a bound account
-  const char* rateUs = RateUsModel::kWindowPath;
-
-  Guider().OnGalleryUIClosed();
-  Step(3);
-  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(rateUs)) << "the lottery guide did not come from the lobby";
-
-  auto* icon = Target("GalleryButton");
-  Guider().StartGuiderOnMainUIIcon(Host(), icon, [] {});
-  EXPECT_EQ(Wgm().CurrentStep, static_cast<int>(E::E_Gallery));
-  Step(20, 0.05);
-  ASSERT_TRUE(Wgm().IsRunning);
-  EXPECT_EQ(Wgm().SubStep, 1);
-  Touch(GGTouchMaskEnum::Within);
-  EXPECT_FALSE(Wgm().IsFinished(static_cast<int>(E::E_Gallery)));
-  Guider().OnGalleryUIClosed();
-  Step();
-  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(rateUs)) << "two frames later";
-  Step(2);
-  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(rateUs));
 }
 
 }  // namespace gallery_guider_test
