@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "account/social/FBLikeController.h"
+#include "account/social/FBModel.h"
 #include "analytics/RMBI.h"
 #include "app/ExtensionsNodes.h"
 #include "economy/WorldGuideData.h"
@@ -16,6 +18,8 @@
 #include "guide/widgets/GuideTouchAnywhere.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
+#include "lobby/support/RateUsModel.h"
+#include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 
 namespace Corvane {
@@ -36,6 +40,8 @@ constexpr int kSwitchPackage = S(GuideStepEnum::E_GallerySwitchCardPackage);
 constexpr int kSpin = S(GuideStepEnum::E_GallerySpin);
 constexpr int kBingoIcon = S(GuideStepEnum::E_GallleryBingoMainUIIcon);
 constexpr int kBingoShop = S(GuideStepEnum::E_GalleryBingoShopCell);
+constexpr int kBingoHelp = S(GuideStepEnum::E_GalleryBingoHelp);
+constexpr int kBellAlbum = S(GuideStepEnum::E_XmasBellActivityGallery);
 constexpr int kWorld2 = S(GuideStepEnum::E_GalleryWorld2Guide);
 constexpr int kWorld2Pack = S(GuideStepEnum::E_GalleryWorld2CardPackageGuide);
 constexpr const char* kPackageImage = "cardPackageImage";
@@ -92,7 +98,20 @@ void OnGuider(engine::Routine routine) { GalleryGuider::Instance()->StartRoutine
 
 GORef Of(engine::Component* c) { return c ? GORef(c->gameObject()) : GORef(); }
 
+GalleryBellAlbum& BellAlbum() {
+  static GalleryBellAlbum album;
+  return album;
+}
+
+// Switches the toggle of `toggle` on.
+void SwitchOn(const GORef& toggle) {
+  if (auto* go = toggle.Get())
+    if (auto* t = go->GetComponent<engine::Toggle>()) t->SetIsOn(true);
+}
+
 }  // namespace
+
+void GalleryGuider::SetBellAlbum(GalleryBellAlbum album) { BellAlbum() = std::move(album); }
 
 WorldGuideManager* GalleryGuider::Wgm() const { return WorldGuideManager::Instance(); }
 bool GalleryGuider::Finished(int step) const { return Wgm()->IsFinished(step); }
@@ -122,7 +141,34 @@ bool GalleryGuider::IsShouldShowGalleryWorld2Guider() {
   return !Finished(kWorld2) && MaxLevel() >= kWorld2Level && Model()->GetGuideCardBagConfigList().empty();
 }
 
+bool GalleryGuider::CheckXmasActivityGuider() const {
+  const GalleryBellAlbum& bell = BellAlbum();
+  if (!bell.openOrInReward || !bell.allStagesClaimed) return false;
+  const int current = Wgm()->CurrentStep;
+  return !Finished(kBellAlbum) && (current == 0 || current == kBellAlbum) && bell.openOrInReward() &&
+         bell.allStagesClaimed();
+}
+
 // ---- lottery guide ----
+
+void GalleryGuider::StartGuiderOnMainUIIcon(engine::Behaviour& owner, engine::GameObject* icon, Action onTouch) {
+  owner.StartRoutine(OnMainUIIcon(GORef(icon), std::move(onTouch)));
+}
+
+engine::Routine GalleryGuider::OnMainUIIcon(GORef icon, Action onTouch) {
+  if (!CanStartLottery()) {
+    // The bell album's guide takes the icon instead, unless a pop-up covers the lobby.
+    if (CheckXmasActivityGuider() && !UIManager::Instance()->HasAnyPopupWindow())
+      co_await XmasActivityOnMainUIIcon(icon, std::move(onTouch));
+    co_return;
+  }
+  _isDoingLotteryGuide = true;
+  Mark(kLottery);
+  co_await engine::WaitForSeconds{0.5};
+  Bi(BiEventRM9::GAME_EVENT_FTE_CARD_LOBBY_START);
+  Request({.step = kLottery, .sub = 1, .target = icon.Get(), .text = 10015, .circle = true, .radius = 0.75f,
+           .inside = onTouch});
+}
 
 void GalleryGuider::StartGuiderSayHow2Play(engine::Behaviour& owner, engine::GameObject* packageBtn, Action onTouch) {
   owner.StartRoutine(SayHow2Play(&owner, GORef(packageBtn), std::move(onTouch)));
@@ -471,6 +517,72 @@ engine::Routine GalleryGuider::OnBingoShopCell(TargetOf target, Action onTouch, 
            }});
 }
 
+engine::Routine GalleryGuider::OnBingoHelp1(GORef button, Action onTouch) {
+  if (Finished(kBingoHelp) || !Finished(kBingoShop)) co_return;
+  Mark(kBingoHelp);
+  co_await engine::EndOfFrame{};
+  co_await engine::WaitForSeconds{0.5};
+  Request({.step = kBingoHelp, .sub = 1, .target = button.Get(), .inside = onTouch});
+}
+
+void GalleryGuider::StartGuiderOnBingoHelp1(engine::Behaviour& owner, engine::GameObject* button, Action onTouch) {
+  owner.StartRoutine(OnBingoHelp1(GORef(button), std::move(onTouch)));
+}
+
+engine::Routine GalleryGuider::OnBingoHelp2(GORef button, Action onTouch) {
+  if (Finished(kBingoHelp) || !Finished(kBingoShop)) co_return;
+  Mark(kBingoHelp);
+  co_await engine::EndOfFrame{};
+  Request({.step = kBingoHelp, .sub = 2, .target = button.Get(), .save = true, .inside = onTouch,
+           .outside = [this, onTouch] {
+             Wgm()->SaveStep(kBingoHelp);
+             Wgm()->HideGuide();
+             if (onTouch) onTouch();
+           }});
+}
+
+void GalleryGuider::StartGuiderOnBingoHelp2(engine::Behaviour& owner, engine::GameObject* button, Action onTouch) {
+  owner.StartRoutine(OnBingoHelp2(GORef(button), std::move(onTouch)));
+}
+
+// ---- the Christmas bell album ----
+
+engine::Routine GalleryGuider::XmasActivityOnMainUIIcon(GORef icon, Action onTouch) {
+  if (!CheckXmasActivityGuider()) co_return;
+  Mark(kBellAlbum);
+  co_await engine::WaitForSeconds{0.5};
+  if (BellAlbum().finalRewardBi) BellAlbum().finalRewardBi();
+  Request({.step = kBellAlbum, .sub = 1, .target = icon.Get(), .text = 40007, .circle = true, .radius = 0.75f,
+           .inside = onTouch});
+}
+
+void GalleryGuider::StartGuiderActivityClickTab(engine::Behaviour& owner, engine::Toggle* toggle) {
+  owner.StartRoutine(ActivityClickTab(Of(toggle)));
+}
+
+engine::Routine GalleryGuider::ActivityClickTab(GORef toggle) {
+  if (!CheckXmasActivityGuider()) co_return;
+  Mark(kBellAlbum);
+  co_await engine::EndOfFrame{};
+  Request({.step = kBellAlbum, .sub = 2, .target = toggle.Get(), .circle = true, .radius = 0.75f,
+           .inside = [toggle] { SwitchOn(toggle); }});
+}
+
+void GalleryGuider::StartGuiderOnGalleryActivityCell(engine::Behaviour& owner, engine::GameObject* cell, int albumType,
+                                                     Action onTouch) {
+  owner.StartRoutine(OnGalleryActivityCell(GORef(cell), albumType, std::move(onTouch)));
+}
+
+engine::Routine GalleryGuider::OnGalleryActivityCell(GORef cell, int albumType, Action onTouch) {
+  // Only the cell of the bell event's own album.
+  const int bellType = BellAlbum().puzzleType ? BellAlbum().puzzleType() : -1;
+  if (!CheckXmasActivityGuider() || bellType < 0 || albumType != bellType) co_return;
+  Mark(kBellAlbum);
+  co_await engine::EndOfFrame{};
+  Request({.step = kBellAlbum, .sub = 3, .target = cell.Get(), .save = true, .circle = true, .radius = 0.75f,
+           .inside = onTouch});
+}
+
 // ---- second world ----
 
 namespace {
@@ -547,9 +659,20 @@ bool GalleryGuider::TryShowGalleryWorld2CardShopInfo(engine::GameObject* infoBut
 void GalleryGuider::OnGalleryUIClosed() {
   hasAchievementCard = false;
   _controllers.clear();
-  // Set only by a lottery guide started from the lobby icon, which no window
-  // starts: the like-us and rate-us offers after it never come.
+  const bool fromLobbyIcon = _isDoingLotteryGuide;
   _isDoingLotteryGuide = false;
+  OnGuider(AfterGalleryClosed(fromLobbyIcon));
+}
+
+engine::Routine GalleryGuider::AfterGalleryClosed(bool fromLobbyIcon) {
+  co_await engine::EndOfFrame{};
+  co_await engine::EndOfFrame{};
+  if (!fromLobbyIcon) co_return;
+  if (FBModel::Instance()->ShouldPopUpFBLikeUs()) {
+    if (FBLikeController::Open()) FBModel::Instance()->RecordLikeUsPopToday();
+  } else if (RateUsModel::Instance().ShouldPopUpRateUs()) {
+    RateUsModel::Instance().PopUpRateUs();
+  }
 }
 
 }  // namespace Corvane

@@ -2,9 +2,9 @@
 // The gallery's first-time guides: the first free card pack (lottery guide),
 // the album that received its cards (after-lottery guide), the first repeated
 // card, the first two achievement cards, switching card packs, the spin
-// wheel, the bingo's lobby icon and shop cell, and the second world's card
-// packs. Each guide is a chain of sub-steps; a sub-step is one request to the
-// step guide over one target. Every operation checks its own condition and
+// wheel, the bingo's lobby icon, shop cell and help, the Christmas bell
+// event's album, and the second world's card packs. Each guide is a chain of
+// sub-steps; a sub-step is one request to the step guide over one target. Every operation checks its own condition and
 // does nothing when its guide does not apply, so windows call them
 // unconditionally. The only saved result is a guide's finished step id.
 // Targets are held by weak handle: a target destroyed during a wait ends its
@@ -26,6 +26,15 @@ namespace Corvane {
 class GalleryCardCellController;
 class WorldGuideManager;
 
+// The Christmas bell event as its album guide sees it, filled by the event;
+// unfilled, the guide never applies.
+struct GalleryBellAlbum {
+  std::function<bool()> openOrInReward;
+  std::function<bool()> allStagesClaimed;
+  std::function<int()> puzzleType;  // the puzzle type of the event's album, -1 without one
+  std::function<void()> finalRewardBi;
+};
+
 class GalleryGuider : public Manager<GalleryGuider>, public GalleryGuides {
  public:
   static constexpr int kWorld2Level = 9011;
@@ -38,17 +47,20 @@ class GalleryGuider : public Manager<GalleryGuider>, public GalleryGuides {
   bool IsStartAchievementRecordAvailable() const;
   bool IsStartNextAchievementRecordAvailable() const;
   bool IsShouldShowGalleryWorld2Guider() override;
-  // The bell event's album guide: the event is not built, so it never applies.
-  bool CheckXmasActivityGuider() const { return false; }
+  // The bell event's album guide: unfinished, no other gallery guide marked, the
+  // event open or paying out and all its stages claimed.
+  bool CheckXmasActivityGuider() const;
+  static void SetBellAlbum(GalleryBellAlbum album);
   bool HasAchievementCard() override { return hasAchievementCard; }
 
   // ---- GalleryGuides ----
   void StartGuiderSayHow2Play(engine::Behaviour& owner, engine::GameObject* packageBtn, Action onTouch) override;
   void StartGuiderOn1stRestaurant(engine::Behaviour& owner, engine::GameObject* cell, Action onTouch) override;
   void StartGuiderAchievementClickTab(engine::Behaviour& owner, engine::Toggle* toggle) override;
-  void StartGuiderActivityClickTab(engine::Behaviour&, engine::Toggle*) override {}
+  void StartGuiderActivityClickTab(engine::Behaviour& owner, engine::Toggle* toggle) override;
   void StartGuiderOn1stSubAchievement(engine::Behaviour& owner, engine::GameObject* cell, Action onTouch) override;
-  void StartGuiderOnGalleryActivityCell(engine::Behaviour&, engine::GameObject*, int, Action) override {}
+  void StartGuiderOnGalleryActivityCell(engine::Behaviour& owner, engine::GameObject* cell, int albumType,
+                                        Action onTouch) override;
   bool TryShowGalleryWorld2CardPackageGuide(engine::GameObject* target, Action onTouch) override;
   void OnGalleryUIClosed() override;
   void StartGuiderAchievement(engine::Behaviour& owner) override;
@@ -71,6 +83,9 @@ class GalleryGuider : public Manager<GalleryGuider>, public GalleryGuides {
   void StartGuiderOnBingoShpCell(engine::Behaviour& owner, TargetOf target, Action onTouch,
                                  Action scrollToTarget) override;
   void StartGuiderOnBingoMainUIIcon(engine::Behaviour& owner, engine::GameObject* button, Action onTouch) override;
+  void StartGuiderOnBingoHelp1(engine::Behaviour& owner, engine::GameObject* button, Action onTouch) override;
+  void StartGuiderOnBingoHelp2(engine::Behaviour& owner, engine::GameObject* button, Action onTouch) override;
+  void StartGuiderOnMainUIIcon(engine::Behaviour& owner, engine::GameObject* icon, Action onTouch) override;
   void StartGuiderAchievementClickGalleryIcon(engine::Behaviour& owner, engine::GameObject* button,
                                               Action onTouch) override;
   // The lobby's gallery button, second world (the request follows 0.2 s later).
@@ -101,6 +116,14 @@ class GalleryGuider : public Manager<GalleryGuider>, public GalleryGuides {
   engine::Routine OnSpin(engine::Ref<engine::GameObject> tab, Action onTouch);
   engine::Routine OnBingoMainUIIcon(engine::Ref<engine::GameObject> button, Action onTouch);
   engine::Routine OnBingoShopCell(TargetOf target, Action onTouch, Action scrollToTarget);
+  engine::Routine OnBingoHelp1(engine::Ref<engine::GameObject> button, Action onTouch);
+  engine::Routine OnBingoHelp2(engine::Ref<engine::GameObject> button, Action onTouch);
+  engine::Routine OnMainUIIcon(engine::Ref<engine::GameObject> icon, Action onTouch);
+  engine::Routine XmasActivityOnMainUIIcon(engine::Ref<engine::GameObject> icon, Action onTouch);
+  engine::Routine ActivityClickTab(engine::Ref<engine::GameObject> toggle);
+  engine::Routine OnGalleryActivityCell(engine::Ref<engine::GameObject> cell, int albumType, Action onTouch);
+  // After the gallery closes: the like-us offer, else the rate-us one, when the lottery guide came from the lobby.
+  engine::Routine AfterGalleryClosed(bool fromLobbyIcon);
 
   bool hasAchievementCard = false;
   std::vector<engine::Ref<GalleryCardCellController>> _controllers;

@@ -45,6 +45,9 @@ class UnfilledGalleryGuides final : public GalleryGuides {
   void StartGuiderOnSpin(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
   void TryShowGalleryWorld2CardShopSelectWorldBefore(engine::GameObject*, Action) override { Warn(); }
   void StartGuiderOnBingoShpCell(engine::Behaviour&, TargetOf, Action, Action) override { Warn(); }
+  void StartGuiderOnBingoHelp1(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
+  void StartGuiderOnBingoHelp2(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
+  void StartGuiderOnMainUIIcon(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
   void StartGuiderOnBingoMainUIIcon(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
   void StartGuiderAchievementClickGalleryIcon(engine::Behaviour&, engine::GameObject*, Action) override { Warn(); }
 };

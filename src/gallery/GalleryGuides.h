@@ -67,7 +67,11 @@ class GalleryGuides {
   virtual void TryShowGalleryWorld2CardShopSelectWorldBefore(engine::GameObject* tab, Action onTouch) = 0;
   virtual void StartGuiderOnBingoShpCell(engine::Behaviour& owner, TargetOf target, Action onTouch,
                                          Action scrollToTarget) = 0;
-  // Lobby buttons.
+  // The bingo window's help button, and the next-page button of its help pages.
+  virtual void StartGuiderOnBingoHelp1(engine::Behaviour& owner, engine::GameObject* button, Action onTouch) = 0;
+  virtual void StartGuiderOnBingoHelp2(engine::Behaviour& owner, engine::GameObject* button, Action onTouch) = 0;
+  // Lobby buttons. The gallery icon: the lottery guide's first step, else the bell album's.
+  virtual void StartGuiderOnMainUIIcon(engine::Behaviour& owner, engine::GameObject* icon, Action onTouch) = 0;
   virtual void StartGuiderOnBingoMainUIIcon(engine::Behaviour& owner, engine::GameObject* button, Action onTouch) = 0;
   virtual void StartGuiderAchievementClickGalleryIcon(engine::Behaviour& owner, engine::GameObject* button,
                                                       Action onTouch) = 0;

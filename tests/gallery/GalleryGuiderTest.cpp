@@ -2,7 +2,9 @@
 // only after both achievement guides, the after-lottery guide on exactly one
 // opened guide pack, the level thresholds), the mark set before the waits,
 // the lottery guide's chain over the gallery window, the repeated-card step's
-// two touches, a target destroyed during a wait.
+// two touches, a target destroyed during a wait, the bingo help after the
+// shop cell's guide, the bell album's chain from the lobby icon to the event's
+// own album.
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Selectable.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryGuider.h"
 #include "gallery/GalleryInstall.h"
@@ -38,6 +41,7 @@ class GalleryGuiderTest : public GalleryFixture {
     Step();
   }
   void TearDown() override {
+    GalleryGuider::SetBellAlbum({});
     GuideServices::Uninstall();
     GalleryFixture::TearDown();
   }
@@ -193,6 +197,103 @@ TEST_F(GalleryGuiderTest, ATargetDestroyedDuringTheWaitEndsTheSubStep) {
   Touch(GGTouchMaskEnum::Within);
   EXPECT_TRUE(touched);
   EXPECT_FALSE(Wgm().IsFinished(static_cast<int>(E::E_GalleryAfterLottery)));  // not a saved sub-step
+}
+
+TEST_F(GalleryGuiderTest, TheBingoHelpFollowsTheShopCellsGuideAndItsSecondSubStepSaves) {
+  const int step = static_cast<int>(E::E_GalleryBingoHelp);
+  auto* help = Target("HelpButton");
+  int opened = 0;
+  Guider().StartGuiderOnBingoHelp1(Host(), help, [&opened] { ++opened; });
+  Step(20, 0.05);
+  EXPECT_FALSE(Wgm().IsRunning) << "the shop cell's guide comes first";
+
+  Finish(E::E_GalleryBingoShopCell);
+  Guider().StartGuiderOnBingoHelp1(Host(), help, [&opened] { ++opened; });
+  EXPECT_EQ(Wgm().CurrentStep, step);
+  Step(2);
+  EXPECT_FALSE(Wgm().IsRunning) << "half a second after the frame";
+  Step(20, 0.05);
+  ASSERT_TRUE(Wgm().IsRunning);
+  EXPECT_EQ(Wgm().SubStep, 1);
+  Touch(GGTouchMaskEnum::Outside);
+  EXPECT_TRUE(Wgm().IsRunning) << "blocked outside";
+  Touch(GGTouchMaskEnum::Within);
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(Wgm().IsFinished(step));
+
+  auto* next = Target("Next");
+  int pages = 0;
+  Guider().StartGuiderOnBingoHelp2(Host(), next, [&pages] { ++pages; });
+  Step(2);
+  ASSERT_TRUE(Wgm().IsRunning);
+  EXPECT_EQ(Wgm().SubStep, 2);
+  EXPECT_EQ(TargetName(), "Next");
+  Touch(GGTouchMaskEnum::Outside);
+  EXPECT_FALSE(Wgm().IsRunning);
+  EXPECT_TRUE(Wgm().IsFinished(step));
+  EXPECT_EQ(pages, 1) << "outside still turns the page";
+
+  Guider().StartGuiderOnBingoHelp1(Host(), help, [&opened] { ++opened; });
+  Step(20, 0.05);
+  EXPECT_FALSE(Wgm().IsRunning);
+}
+
+TEST_F(GalleryGuiderTest, TheBellAlbumGuideLeadsFromTheLobbyIconToTheEventsOwnAlbum) {
+  const int step = static_cast<int>(E::E_XmasBellActivityGallery);
+  EXPECT_FALSE(Guider().CheckXmasActivityGuider()) << "no bell event";
+  bool running = true, claimed = false;
+  int finalRewardEvents = 0;
+  GalleryGuider::SetBellAlbum({.openOrInReward = [&running] { return running; },
+                               .allStagesClaimed = [&claimed] { return claimed; },
+                               .puzzleType = [] { return 1026; },
+                               .finalRewardBi = [&finalRewardEvents] { ++finalRewardEvents; }});
+  EXPECT_FALSE(Guider().CheckXmasActivityGuider()) << "stages left to claim";
+  claimed = true;
+  EXPECT_TRUE(Guider().CheckXmasActivityGuider());
+  Wgm().CurrentStep = static_cast<int>(E::E_GallerySpin);
+  EXPECT_FALSE(Guider().CheckXmasActivityGuider()) << "another gallery guide is pending";
+  Wgm().CurrentStep = 0;
+  running = false;
+  EXPECT_FALSE(Guider().CheckXmasActivityGuider());
+  running = true;
+
+  // The gallery is not unlocked, so the icon's lottery step gives way to the bell album's.
+  auto* icon = Target("GalleryButton");
+  int gallery = 0;
+  Guider().StartGuiderOnMainUIIcon(Host(), icon, [&gallery] { ++gallery; });
+  EXPECT_EQ(Wgm().CurrentStep, step);
+  Step(20, 0.05);
+  ASSERT_TRUE(Wgm().IsRunning);
+  EXPECT_EQ(Wgm().SubStep, 1);
+  EXPECT_EQ(TargetName(), "GalleryButton");
+  EXPECT_EQ(finalRewardEvents, 1);
+  Touch(GGTouchMaskEnum::Within);
+  EXPECT_EQ(gallery, 1);
+  EXPECT_FALSE(Wgm().IsFinished(step));
+
+  auto* tab = Target("ActivityTab");
+  auto* toggle = tab->AddComponent<engine::Toggle>();
+  toggle->SetIsOn(false);
+  Guider().StartGuiderActivityClickTab(Host(), toggle);
+  Step(2);
+  ASSERT_TRUE(Wgm().IsRunning);
+  EXPECT_EQ(Wgm().SubStep, 2);
+  Touch(GGTouchMaskEnum::Within);
+  EXPECT_TRUE(toggle->IsOn());
+
+  // Only the cell of the event's own album.
+  int albums = 0;
+  Guider().StartGuiderOnGalleryActivityCell(Host(), Target("Other"), 1027, [&albums] { ++albums; });
+  Step(2);
+  EXPECT_FALSE(Wgm().IsRunning);
+  Guider().StartGuiderOnGalleryActivityCell(Host(), Target("Bell"), 1026, [&albums] { ++albums; });
+  Step(2);
+  ASSERT_TRUE(Wgm().IsRunning);
+  EXPECT_EQ(TargetName(), "Bell");
+  Touch(GGTouchMaskEnum::Within);
+  EXPECT_EQ(albums, 1);
+  EXPECT_TRUE(Wgm().IsFinished(step));
+  EXPECT_FALSE(Guider().CheckXmasActivityGuider());
 }
 
 }  // namespace gallery_guider_test

@@ -119,6 +119,9 @@ class RecordingGuides final : public GalleryGuides {
   void StartGuiderAchievementClickGalleryIcon(engine::Behaviour&, engine::GameObject* t, Action a) override {
     Add("AchievementIcon", t, a);
   }
+  void StartGuiderOnBingoHelp1(engine::Behaviour&, engine::GameObject* t, Action a) override { Add("BingoHelp1", t, a); }
+  void StartGuiderOnBingoHelp2(engine::Behaviour&, engine::GameObject* t, Action a) override { Add("BingoHelp2", t, a); }
+  void StartGuiderOnMainUIIcon(engine::Behaviour&, engine::GameObject* t, Action a) override { Add("MainUIIcon", t, a); }
 
  private:
   void Add(const std::string& name, const void* target, Action a) {

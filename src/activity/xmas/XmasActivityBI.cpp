@@ -173,6 +173,7 @@ void XmasBellActivityBI::ShowBuy(int cardId, bool enough) {
 void XmasBellActivityBI::ShowShortage(int cardId) {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE, false, std::to_string(cardId));
 }
+void XmasBellActivityBI::PopFinalReward() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_FINAL_REWARD, true); }
 void XmasBellActivityBI::SaveCard(int cardId, bool isReward) {
   SendCard(Bell().Config(), TypesOf(Bell().GalleryActivityConfig), cardId, isReward);
 }

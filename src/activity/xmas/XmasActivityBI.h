@@ -51,6 +51,7 @@ class XmasBellActivityBI {
   static void QuitYes(int levelId, const std::string& data2);
   static void ShowBuy(int cardId, bool enough);
   static void ShowShortage(int cardId);
+  static void PopFinalReward();
 
   static void SaveCard(int cardId, bool isReward);
   static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);

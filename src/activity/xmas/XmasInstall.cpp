@@ -24,6 +24,7 @@
 #include "engine/GameObject.h"
 #include "engine/TypeName.h"
 #include "engine/World.h"
+#include "gallery/GalleryGuider.h"
 #include "level/core/LevelCollection.h"
 #include "level/ui/LevelFailedUIController.h"
 #include "world/map/LobbySeams.h"
@@ -185,6 +186,13 @@ void InstallXmas() {
   InstallXmasBellScene();
   InstallXmasWarnings();
   InstallXmasNotices();
+  GalleryGuider::SetBellAlbum({.openOrInReward = [] { return Bell().IsActivityOpened() || Bell().IsActivityInReward(); },
+                               .allStagesClaimed = [] { return Bell().AllStagesClaimed(); },
+                               .puzzleType = [] {
+                                 const auto& album = Bell().GalleryActivityConfig;
+                                 return album ? album->GalleryPuzzleType() : -1;
+                               },
+                               .finalRewardBi = [] { XmasBellActivityBI::PopFinalReward(); }});
 }
 
 void UninstallXmas() {
@@ -199,6 +207,7 @@ void UninstallXmas() {
   ILevelFailedEvents::Remove(&Failed());
   UninstallXmasLobby();
   XmasWindows::Instance() = XmasWindows{};
+  GalleryGuider::SetBellAlbum({});
 }
 
 }  // namespace Corvane

@@ -15,6 +15,8 @@
 #include "gallery/games/link/LinkGameLogic.h"
 #include "gallery/games/link/LinkGameWindow.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
 #include "ui/UIManager.h"
 
 namespace LinkGameWindowTest_ns {
@@ -40,6 +42,9 @@ class LinkGameWindowTest : public GalleryFixture {
 };
 
 TEST_F(LinkGameWindowTest, APaidGameTurnsTapsIntoClearsAndShowsTheNextBoard) {
+  // The first-play and box guides would hold the game.
+  WorldGuideManager::Instance()->SaveStep(StepId(GuideStepEnum::E_LinkGameGuide));
+  WorldGuideManager::Instance()->SaveStep(StepId(GuideStepEnum::E_LinkGameGuideBox));
   auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
   ASSERT_TRUE(panel);
   Step(2);

@@ -20,7 +20,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/GalleryGuides.h"
 #include "gallery/games/bingo/BingoModel.h"
+#include "gallery/games/bingo/BingoPopups.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
 #include "ui/CommonTipsController.h"
@@ -296,6 +298,9 @@ void GalleryGoldCoinGameUIController::PrivateAwake() {
   InitWindows();
   RefreshWinidow();
   UpdateBoughtLottos();
+  GalleryGuides::Get().StartGuiderOnBingoHelp1(*this, GalleryUi::Child(root, "Root/HelpButton"), [self] {
+    if (auto* w = self.Get()) w->OnHelpClick();
+  });
   auto* bus = EventDispatcher::Instance();
   tokens_.emplace_back(PauseShowLottosEvent::kType, bus->AddEventListener(PauseShowLottosEvent::kType, [self](BaseEvent& e) {
     auto* w = self.Get();
@@ -482,11 +487,10 @@ void GalleryGoldCoinGameUIController::FlyCardCell(int lotto, engine::Transform* 
 void GalleryGoldCoinGameUIController::OnBuyBingoCardClick() {
   if (IsLockState()) return;
   engine::Ref<GalleryGoldCoinGameUIController> self(this);
-  CommonUnlockTipsController::Open("&key.UI_bingo_newcard", "&key.UI_bingo_newcard_confirm",
-                                   GalleryConfigManager::Instance()->BingoOncePrice(), [self] {
-                                     if (Bingo()->BuyOnceBingoCard())
-                                       if (auto* w = self.Get()) w->RefreshWholeCard();
-                                   });
+  GalleryGoldCoinGameBuyBingoCardUIController::Open([self] {
+    if (Bingo()->BuyOnceBingoCard())
+      if (auto* w = self.Get()) w->RefreshWholeCard();
+  });
 }
 
 void GalleryGoldCoinGameUIController::RefreshWholeCard() {
@@ -519,10 +523,11 @@ void GalleryGoldCoinGameUIController::UpdateTime() {
   }));
 }
 
-void GalleryGoldCoinGameUIController::OnHelpClick() { GalleryUi::OpenStandIn("GalleryGoldCoinGame/GalleryGoldCoinGameHelpUI"); }
+void GalleryGoldCoinGameUIController::OnHelpClick() { GalleryGoldCoinGameHelpUIController::Open(); }
 
 void GalleryGoldCoinGameUIController::OnInfromationClick() {
-  GalleryUi::OpenStandIn("GalleryGoldCoinGame/GalleryGoldCoinGameTipBoxUI");
+  engine::GameObject* button = GalleryUi::Child(transform(), "Root/MiddelGroup/InfotmationButton");
+  GalleryGoldCoinGameTipBoxUIController::Open(button ? button->transform() : nullptr);
 }
 
 void GalleryGoldCoinGameUIController::OnCloseClick() {

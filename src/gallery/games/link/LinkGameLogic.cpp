@@ -11,6 +11,7 @@
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/CommonUtilsRewards.h"
+#include "economy/WorldGuideData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Seam.h"
@@ -107,6 +108,68 @@ bool LinkGameModel::CliamReward(int maxId, std::function<void()> action, int rev
     if (action) action();
   }
   return true;
+}
+
+// ---- the guides ----
+
+namespace {
+
+struct GuideAsk {
+  GuideStepEnum step = GuideStepEnum::E_None;
+  int sub = 0;
+  bool save = false;
+  int text = -1;
+  bool anywhere = false;
+  bool thenWait = false;  // 0.1 s after the frame's end
+};
+
+engine::Routine Guide(GuideAsk ask, LinkGameModel::Target rt, LinkGameModel::Action callback,
+                      LinkGameModel::Action timeOut) {
+  co_await engine::EndOfFrame{};
+  if (ask.thenWait) co_await engine::WaitForSeconds{0.1};
+  if (!WorldGuideManager::HasInstance()) co_return;
+  WorldGuideData data;
+  data.step = StepId(ask.step);
+  data.subStep = ask.sub;
+  data.isSave = ask.save;
+  data.target = rt.Get();
+  data.tutorialId = ask.text;
+  data.maxWaitTime = LinkGameModel::kGuideWait;
+  data.callbackInside = std::move(callback);
+  data.timeoutCallback = std::move(timeOut);
+  if (ask.anywhere) {
+    data.showArrow = false;
+    data.canTouchAnywhere2FinishCurrentSubStep = true;
+  }
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
+}  // namespace
+
+engine::Routine LinkGameModel::GuideCell1(Target rt, Action callback, Action timeOut) {
+  return Guide({.step = GuideStepEnum::E_LinkGameGuide, .sub = 1, .thenWait = true}, std::move(rt),
+               std::move(callback), std::move(timeOut));
+}
+
+engine::Routine LinkGameModel::GuideCell2(Target rt, Action callback, Action timeOut) {
+  return Guide({.step = GuideStepEnum::E_LinkGameGuide, .sub = 2, .thenWait = true}, std::move(rt),
+               std::move(callback), std::move(timeOut));
+}
+
+engine::Routine LinkGameModel::GuideDes(Action callback, Action timeOut) {
+  return Guide({.step = GuideStepEnum::E_LinkGameGuide, .sub = 3, .save = true, .text = 10030, .anywhere = true,
+                .thenWait = true},
+               {}, std::move(callback), std::move(timeOut));
+}
+
+engine::Routine LinkGameModel::GuideBox(Target rt, Action callback, Action timeOut) {
+  return Guide({.step = GuideStepEnum::E_LinkGameGuideBox, .save = true, .text = 10031}, std::move(rt),
+               std::move(callback), std::move(timeOut));
+}
+
+engine::Routine LinkGameModel::GuideRevive(Target rt, Action callback, Action timeOut) {
+  return Guide({.step = GuideStepEnum::E_LinkGameGuideRevive, .save = true, .text = 10032}, std::move(rt),
+               std::move(callback), std::move(timeOut));
 }
 
 // ---- the logic ----

@@ -14,8 +14,13 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Singleton.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Corvane {
 
@@ -59,6 +64,18 @@ class LinkGameModel : public Manager<LinkGameModel> {
   // Who shows the chest's rewards (the reward window); until set, the rewards are granted unseen.
   static void SetRewardOpener(OpenReward opener);
   static std::shared_ptr<Config::LinkGameControlConfig> Row(int id);
+
+  // The guide steps of the game, run by the calling window: each asks the step
+  // guide for one step on its target, `callback` on a tap, `timeOut` after 15 s
+  // untouched. A step that cannot show (finished, another guide) runs neither.
+  using Action = std::function<void()>;
+  using Target = engine::Ref<engine::GameObject>;
+  static constexpr float kGuideWait = 15.0f;
+  static engine::Routine GuideCell1(Target rt, Action callback, Action timeOut);
+  static engine::Routine GuideCell2(Target rt, Action callback, Action timeOut);
+  static engine::Routine GuideDes(Action callback, Action timeOut);
+  static engine::Routine GuideBox(Target rt, Action callback, Action timeOut);
+  static engine::Routine GuideRevive(Target rt, Action callback, Action timeOut);
 };
 
 class LinkGameLogic : public engine::Behaviour {

@@ -15,7 +15,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "gallery/games/link/LinkGameLogic.h"
+#include "gallery/games/link/LinkGamePopups.h"
 #include "gallery/ui/GalleryUiParts.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "world/map/RestaurantUtils.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr const char* kDisplay = "Root/MiddelGroup/DisplayGroup/";
 constexpr const char* kBuy = "Root/UnderGroup/BuyGroup/__BuyMoreButton";
 constexpr const char* kSuspend = "Root/__SuspendButton";
+constexpr const char* kBoxImage = "Root/MiddelGroup/RewardGroup/BG/BoxImage";
 GalleryConfigManager* Configs() { return GalleryConfigManager::Instance(); }
 }  // namespace
 
@@ -124,13 +128,17 @@ void GallerySameConnectionUIController::PrivateAwake() {
     auto* w = self.Get();
     return w && w->pauseOpen_;
   };
+  view.openContinue = [](std::function<void()> revive, std::function<void()> giveUp, int left) {
+    if (auto* popup = GallerySameConnectionContinueUIController::Open())
+      popup->Init(std::move(revive), std::move(giveUp), left);
+    else if (giveUp)
+      giveUp();
+  };
   GalleryUi::SetText(transform(), std::string(kBuy) + "/__PriceText", std::to_string(Configs()->LinkGamecoinConsume()));
   wire(kBuy, &GallerySameConnectionUIController::OnBuyClick);
   wire(kSuspend, &GallerySameConnectionUIController::OnPauseClick);
-  GalleryUi::OnClick(transform(), "Root/MiddelGroup/HelpButton",
-                     [] { GalleryUi::OpenStandIn("GallerySameConnection/GallerySameConnectionHelpUI"); });
-  GalleryUi::OnClick(transform(), "Root/MiddelGroup/InfotmationButton",
-                     [] { GalleryUi::OpenStandIn("GallerySameConnection/GallerySameConnectionTipsUI"); });
+  wire("Root/MiddelGroup/HelpButton", &GallerySameConnectionUIController::OnHelpClick);
+  wire("Root/MiddelGroup/InfotmationButton", &GallerySameConnectionUIController::OnInformationClick);
   OnReset();
   StartRoutine(EverySecond());
 }
@@ -168,14 +176,96 @@ void GallerySameConnectionUIController::InitContent() {
       _cells.emplace_back(cell);
     }
   GalleryUi::SetText(transform(), "Root/MiddelGroup/RewardGroup/BG/__LevelText", std::to_string(logic->LinkGameId() - 1));
-  if (auto* box = GalleryUi::ChildComponent<engine::Image>(transform(), "Root/MiddelGroup/RewardGroup/BG/BoxImage"))
+  if (auto* box = GalleryUi::ChildComponent<engine::Image>(transform(), kBoxImage))
     box->SetSprite(LinkGameModel::kAtlas, logic->LinkGameId() > 1 ? LinkGameModel::BoxIconName() : "LinkGameCards_Box0");
+  if (logic->LinkGameId() > 1) {
+    // Replays the chest's effect.
+    const std::string effect = "Root/MiddelGroup/RewardGroup/vfx_Click_003";
+    GalleryUi::SetActive(transform(), effect, false);
+    GalleryUi::SetActive(transform(), effect, true);
+  }
 }
 
 void GallerySameConnectionUIController::DelayRefreshContent(float delay) {
+  // The cells on screen still show the cleared board: its box sits at their centre.
+  engine::Transform* from = nullptr;
+  if (!_cells.empty())
+    if (auto* centre = _cells[(_cells.size() - 1) / 2].Get()) from = centre->transform();
+  engine::GameObject* box = GalleryUi::Child(transform(), kBoxImage);
+  if (from && box)
+    if (auto* fly = FlyBoxController::Open())
+      fly->Init(delay - 0.05f, from->Position(), box->transform()->Position());
   AudioManager::PlaySound("sfx_tile_boxfly");
   StartRoutine(RefreshLater(delay));
 }
+
+void GallerySameConnectionUIController::CheckGuideBox() {
+  auto* logic = Logic();
+  if (!logic || WorldGuideManager::Instance()->IsFinished(GuideStepEnum::E_LinkGameGuideBox)) return;
+  logic->Pause = true;
+  engine::Ref<GallerySameConnectionUIController> self(this);
+  auto resume = [self] {
+    if (auto* w = self.Get()) w->Resume();
+  };
+  StartRoutine(LinkGameModel::GuideBox(engine::Ref<engine::GameObject>(GalleryUi::Child(transform(), kBoxImage)),
+                                       resume, resume));
+}
+
+void GallerySameConnectionUIController::Resume() {
+  if (auto* logic = Logic()) logic->Pause = false;
+}
+
+void GallerySameConnectionUIController::CheckFirstPlayGuide() {
+  auto* logic = Logic();
+  if (!logic || WorldGuideManager::Instance()->IsFinished(GuideStepEnum::E_LinkGameGuide)) return;
+  // Tile A is the first cell, tile B the first other cell of its kind.
+  const int kind = logic->GetCellData(0).Data;
+  int second = -1;
+  for (const auto& cell : logic->Cells())
+    if (cell.Index != 0 && cell.Data == kind && cell.CellState == LinkGameCellData::State::Init) {
+      second = cell.Index;
+      break;
+    }
+  auto* first = Cell(0);
+  if (kind < 1 || second < 0 || !first) return;
+  logic->Pause = true;
+  engine::Ref<GallerySameConnectionUIController> self(this);
+  auto resume = [self] {
+    if (auto* w = self.Get()) w->Resume();
+  };
+  StartRoutine(LinkGameModel::GuideCell1(engine::Ref<engine::GameObject>(first->gameObject()),
+                                         [self, second] {
+                                           auto* w = self.Get();
+                                           if (!w || !w->Logic()) return;
+                                           w->Resume();
+                                           if (auto* a = w->Cell(0)) a->OnLinkClick();
+                                           w->Logic()->Pause = true;
+                                           w->GuideSecondTile(second);
+                                         },
+                                         resume));
+}
+
+void GallerySameConnectionUIController::GuideSecondTile(int second) {
+  auto* tile = Cell(second);
+  engine::Ref<GallerySameConnectionUIController> self(this);
+  auto resume = [self] {
+    if (auto* w = self.Get()) w->Resume();
+  };
+  StartRoutine(LinkGameModel::GuideCell2(engine::Ref<engine::GameObject>(tile ? tile->gameObject() : nullptr),
+                                         [self, second, resume] {
+                                           auto* w = self.Get();
+                                           if (!w || !w->Logic()) return;
+                                           w->Resume();
+                                           if (auto* b = w->Cell(second)) b->OnLinkClick();
+                                           w->Logic()->Pause = true;
+                                           w->StartRoutine(LinkGameModel::GuideDes(resume, resume));
+                                         },
+                                         resume));
+}
+
+void GallerySameConnectionUIController::OnHelpClick() { GallerySameConnectionHelpController::Open(); }
+
+void GallerySameConnectionUIController::OnInformationClick() { GallerySameConnectionTipsUIController::Open(); }
 
 engine::Routine GallerySameConnectionUIController::RefreshLater(float delay) {
   co_await engine::WaitForSeconds{delay};
@@ -243,6 +333,7 @@ void GallerySameConnectionUIController::OnBuyClick() {
   logic->Pause = false;
   GalleryUi::SetActive(transform(), kBuy, false);
   GalleryUi::SetActive(transform(), kSuspend, true);
+  CheckFirstPlayGuide();
 }
 
 void GallerySameConnectionUIController::OnPauseClick() {

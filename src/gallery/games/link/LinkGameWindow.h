@@ -60,12 +60,19 @@ class GallerySameConnectionUIController : public UIWindow, public GalleryShopCon
   void OnBuyClick();
   void OnPauseClick();
   void OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
+  void OnHelpClick();
+  void OnInformationClick();
+  // The box guide, once the first box flight has landed.
+  void CheckGuideBox();
   GallerySameConnectionCellController* Cell(int index) const;
   bool PauseWindowOpen() const { return pauseOpen_; }
 
  private:
   engine::Routine EverySecond();
   engine::Routine RefreshLater(float delay);
+  void CheckFirstPlayGuide();
+  void GuideSecondTile(int second);
+  void Resume();
   engine::Ref<LinkGameLogic> _linkGameLogic;
   std::vector<engine::Ref<GallerySameConnectionCellController>> _cells;
   int _soundId = -1;

@@ -1,0 +1,324 @@
+#include "gallery/games/link/LinkGamePopups.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "analytics/RMBI.h"
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "economy/currency/CoinModel.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "gallery/games/link/LinkGameLogic.h"
+#include "gallery/games/link/LinkGameWindow.h"
+#include "gallery/ui/GalleryUiParts.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
+#include "ui/UIManager.h"
+#include "ui/effects/EffectManager.h"
+
+namespace Corvane {
+
+namespace {
+
+using BI = RMBI::BiEventRM9;
+GalleryConfigManager* Configs() { return GalleryConfigManager::Instance(); }
+constexpr const char* kBuy = "Root/ButtonGroup/BuyButton";
+constexpr const char* kFree = "Root/ButtonGroup/FreeButton";
+
+template <class T>
+T* OpenPopup(const char* path) {
+  return UIManager::Instance()->OpenWindow<T>(path, UIWindowType::PopupTip);
+}
+
+void SetIcon(engine::Transform* root, const std::string& path, const Config::RewardsConfig& row) {
+  if (auto* image = GalleryUi::ChildComponent<engine::Image>(root, path)) image->SetSprite(row.AtlasPath(), row.Image());
+}
+
+}  // namespace
+
+// ---- the continue window ----
+
+GallerySameConnectionContinueUIController* GallerySameConnectionContinueUIController::Open() {
+  return OpenPopup<GallerySameConnectionContinueUIController>(kPath);
+}
+
+void GallerySameConnectionContinueUIController::PrivateAwake() {
+  engine::Ref<GallerySameConnectionContinueUIController> self(this);
+  auto wire = [&](const char* path, void (GallerySameConnectionContinueUIController::*handler)()) {
+    GalleryUi::OnClick(transform(), path, [self, handler] {
+      if (auto* w = self.Get()) (w->*handler)();
+    });
+  };
+  wire(kBuy, &GallerySameConnectionContinueUIController::OnContinueClick);
+  wire("Root/ButtonGroup/CloseButton", &GallerySameConnectionContinueUIController::OnCloseClick);
+  wire("Root/ButtonGroup/HelpButton", &GallerySameConnectionContinueUIController::OnInformationClick);
+  wire(kFree, &GallerySameConnectionContinueUIController::OnFreeClick);
+  GalleryUi::SetText(transform(), std::string(kBuy) + "/__PriceText", std::to_string(Configs()->LinkGameReviveDiamond()));
+  GalleryUi::SetActive(transform(), kFree, false);
+  GalleryUi::SetActive(transform(), kBuy, true);
+}
+
+void GallerySameConnectionContinueUIController::Init(std::function<void()> continueAction,
+                                                     std::function<void()> giveUpAction, int leftNum) {
+  _continueAction = std::move(continueAction);
+  _giveUpAction = std::move(giveUpAction);
+  GalleryUi::SetText(transform(), "Root/ShowGroup/__DescribeText",
+                     LocalizationManager::Instance().Format("&key.UI_LinkGame_Continue_title", leftNum,
+                                                                Configs()->LinkGameReviveTime()));
+  if (!WorldGuideManager::Instance()->IsFinished(GuideStepEnum::E_LinkGameGuideRevive)) {
+    GalleryUi::SetActive(transform(), kFree, true);
+    GalleryUi::SetActive(transform(), kBuy, false);
+    engine::Ref<GallerySameConnectionContinueUIController> self(this);
+    StartRoutine(LinkGameModel::GuideRevive(
+        engine::Ref<engine::GameObject>(GalleryUi::Child(transform(), kFree)),
+        [self] {
+          if (auto* w = self.Get()) w->OnFreeClick();
+        },
+        [] {}));
+  }
+  StopSound();
+  _soundId = AudioManager::PlaySound("sfx_tile_revive5s");
+}
+
+void GallerySameConnectionContinueUIController::StopSound() {
+  if (_soundId == -1) return;
+  AudioManager::StopSoundById(_soundId);
+  _soundId = -1;
+}
+
+void GallerySameConnectionContinueUIController::Close() { CloseWindowWithinUIMgr(true, false); }
+
+void GallerySameConnectionContinueUIController::OnContinueClick() {
+  const int price = Configs()->LinkGameReviveDiamond();
+  auto* gems = DiamondModel::Instance();
+  if (gems->DiamondNumber() < price) {
+    BIIAPExtra extra;
+    extra.placement = BI::PLACEMENT_LINKGAME_REVIVE;
+    auto* game = GallerySameConnectionUIController::Get();
+    if (game && game->Logic()) extra.data1 = std::to_string(game->Logic()->GetLeftInitedCellsNum());
+    StoreUIModel::Instance()->OpenStore(UIWindowType::PopupTip, StoreUIModel::StoreType::Purchase, &extra,
+                                        StoreUIModel::Position::lobby, -1, BoostTypeEnum::E_None);
+    return;
+  }
+  if (price >= 1) gems->CostDiamond(price, RMBI::ItemChangeReasonArgs(BI::ITEM_CHANGE_REASON_LINKGAME_REVIVE), true);
+  auto action = _continueAction;
+  StopSound();
+  Close();
+  if (action) action();
+  AudioManager::PlaySound("sfx_tile_revive");
+}
+
+void GallerySameConnectionContinueUIController::OnFreeClick() {
+  auto action = _continueAction;
+  StopSound();
+  Close();
+  if (action) action();
+}
+
+void GallerySameConnectionContinueUIController::OnCloseClick() {
+  auto action = _giveUpAction;
+  StopSound();
+  Close();
+  if (action) action();
+}
+
+void GallerySameConnectionContinueUIController::OnInformationClick() { GallerySameConnectionTipsUIController::Open(); }
+
+// ---- the chest's rewards ----
+
+GallerySameConnectionRewardItemController* GallerySameConnectionRewardItemController::Create(engine::Transform* parent) {
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
+  return go ? go->AddComponent<GallerySameConnectionRewardItemController>() : nullptr;
+}
+
+void GallerySameConnectionRewardItemController::Init(std::shared_ptr<Config::RewardsConfig> rewardConfig, int num) {
+  _config = std::move(rewardConfig);
+  _num = num;
+  if (!_config) return;
+  GalleryUi::SetText(transform(), "CommonRewardCell/Text", Config::RewardsConfig::ParseRewardNumText(_config.get(), num));
+  SetIcon(transform(), "CommonRewardCell/IconImage", *_config);
+}
+
+void GallerySameConnectionRewardItemController::OnDestroy() {
+  if (!_config || !ui::EffectManager::HasInstance()) return;
+  const engine::Vector3 at = transform()->Position();
+  const auto type = static_cast<Config::RewardType>(_config->Type());
+  const int num = _num;
+  // The rewards were granted before the window opened: the counters follow on arrival.
+  ui::EffectManager::Instance()->FlyReward(_config->Id(), num, {at.x, at.y}, kFlySeconds, [type, num] {
+    auto* bus = EventDispatcher::Instance();
+    switch (type) {
+      case Config::RewardType::Gem:
+        bus->DispatchEvent(std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), num));
+        break;
+      case Config::RewardType::Coin:
+        bus->DispatchEvent(std::make_shared<CoinChangedEvent>(CoinModel::Instance()->CoinNumber(), num, true, false));
+        break;
+      case Config::RewardType::Boost:
+        bus->DispatchEvent(std::make_shared<RefreshBoostStoreEvent>());
+        break;
+      case Config::RewardType::UnlimitedBoost:
+        bus->DispatchEvent(std::make_shared<UnlimitedBoostChanged>());
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+GallerySameConnectionRewardController* GallerySameConnectionRewardController::Open(const std::vector<int>& rewards,
+                                                                                   int lv,
+                                                                                   std::function<void()> callback) {
+  auto* window = OpenPopup<GallerySameConnectionRewardController>(kPath);
+  if (window) window->SetData(rewards, lv, std::move(callback));
+  return window;
+}
+
+void GallerySameConnectionRewardController::PrivateAwake() {
+  engine::GameObject* content = GalleryUi::Child(transform(), "Content");
+  ContentTransform = content ? content->transform() : nullptr;
+  engine::Ref<GallerySameConnectionRewardController> self(this);
+  GalleryUi::OnClick(transform(), "Button", [self] {
+    if (auto* w = self.Get()) w->OnCloseClick();
+  });
+}
+
+void GallerySameConnectionRewardController::Start() { AudioManager::PlaySound("sfx_purchase_success"); }
+
+void GallerySameConnectionRewardController::SetData(const std::vector<int>& rewards, int lv,
+                                                    std::function<void()> callback) {
+  Rewards = rewards;
+  Callback = std::move(callback);
+  if (ContentTransform) {
+    for (int k = ContentTransform->ChildCount() - 1; k >= 0; --k)
+      engine::Destroy(ContentTransform->GetChild(k)->gameObject());
+    for (const int entry : Rewards) {
+      const auto packed = static_cast<std::uint32_t>(entry);
+      auto row = GameConfigManager::Instance()->GetRewardConfig(static_cast<int>(packed >> 16));
+      if (auto* item = GallerySameConnectionRewardItemController::Create(ContentTransform))
+        item->Init(std::move(row), static_cast<int>(packed & 0xFFFF));
+    }
+  }
+  GalleryUi::SetText(transform(), "__TitleText",
+                     LocalizationManager::Instance().GetLocalizedStringWithFormat("&key.UI_LinkGame_Reward_msg2", lv));
+  GalleryUi::SetText(transform(), "GiftGroup/BoxImage/__LevelText", std::to_string(lv));
+}
+
+void GallerySameConnectionRewardController::OnCloseClick() {
+  auto callback = std::move(Callback);
+  Callback = nullptr;
+  CloseWindowWithinUIMgr(true, false);
+  if (callback) callback();
+}
+
+// ---- the tips ----
+
+GallerySameConnectionTipCellController* GallerySameConnectionTipCellController::Create(engine::Transform* parent) {
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
+  return go ? go->AddComponent<GallerySameConnectionTipCellController>() : nullptr;
+}
+
+void GallerySameConnectionTipCellController::Init(int id, int num) {
+  auto row = GameConfigManager::Instance()->GetRewardConfig(id);
+  if (!row) return;
+  SetIcon(transform(), "__IconImage", *row);
+  GalleryUi::SetText(transform(), "__QuantityText", Config::RewardsConfig::ParseRewardNumText(row.get(), num));
+}
+
+GallerySameConnectionTipsUIController* GallerySameConnectionTipsUIController::Open() {
+  return OpenPopup<GallerySameConnectionTipsUIController>(kPath);
+}
+
+std::vector<std::pair<int, int>> GallerySameConnectionTipsUIController::ChestPairs() {
+  std::vector<std::pair<int, int>> pairs;
+  std::set<std::int64_t> seen;
+  for (const auto& row : Configs()->LinkGameControlConfigs) {
+    if (!row) continue;
+    const auto& ids = row->ChestReawrd();
+    const auto& nums = row->ChestReawrdNumber();
+    const auto& weights = row->ChestReawrdProbability();
+    const std::size_t n = std::min({ids.size(), nums.size(), weights.size()});
+    for (std::size_t k = 0; k < n; ++k) {
+      if (weights[k] <= 0) continue;
+      const std::int64_t key = static_cast<std::int64_t>(ids[k]) + static_cast<std::int64_t>(nums[k]) * 65536;
+      if (seen.insert(key).second) pairs.emplace_back(ids[k], nums[k]);
+    }
+  }
+  return pairs;
+}
+
+void GallerySameConnectionTipsUIController::PrivateAwake() {
+  engine::Ref<GallerySameConnectionTipsUIController> self(this);
+  GalleryUi::OnClick(transform(), "Root/CloseButton", [self] {
+    if (auto* w = self.Get()) w->CloseWindow();
+  });
+  engine::GameObject* parent = GalleryUi::Child(transform(), kCells);
+  if (!parent) return;
+  for (const auto& [id, num] : ChestPairs())
+    if (auto* cell = GallerySameConnectionTipCellController::Create(parent->transform())) cell->Init(id, num);
+}
+
+engine::RectTransform* GallerySameConnectionTipsUIController::GetTouchCheckRect() {
+  engine::GameObject* back = GalleryUi::Child(transform(), "Root/BackgroundImage");
+  return back ? back->rectTransform() : nullptr;
+}
+
+// ---- help ----
+
+GallerySameConnectionHelpController* GallerySameConnectionHelpController::Open() {
+  return OpenPopup<GallerySameConnectionHelpController>(kPath);
+}
+
+void GallerySameConnectionHelpController::PrivateAwake() {
+  engine::Ref<GallerySameConnectionHelpController> self(this);
+  GalleryUi::OnClick(transform(), "", [self] {
+    if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
+  });
+}
+
+// ---- the flying box ----
+
+FlyBoxController* FlyBoxController::Open() { return OpenPopup<FlyBoxController>(kPath); }
+
+void FlyBoxController::Init(float duration, engine::Vector3 srcPos, engine::Vector3 destPos) {
+  _duration = duration;
+  _src = srcPos;
+  _dest = destPos;
+  const float z = transform()->Position().z;
+  _src.z = z;
+  transform()->SetPosition(_src);
+  const float d = duration > 0 ? duration : 1.0f;
+  _speed = {(destPos.x - srcPos.x) / d, (destPos.y - srcPos.y) / d, 0};
+  _flying = true;
+}
+
+void FlyBoxController::Update() {
+  if (!_flying) return;
+  const float dt = engine::Time::DeltaTime();
+  _src.x += _speed.x * dt;
+  _src.y += _speed.y * dt;
+  transform()->SetPosition(_src);
+  _duration -= dt;
+  if (_duration > 0) return;
+  _flying = false;
+  OnCloseClick();
+  if (auto* game = GallerySameConnectionUIController::Get()) game->CheckGuideBox();
+}
+
+}  // namespace Corvane
