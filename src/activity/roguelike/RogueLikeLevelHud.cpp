@@ -409,8 +409,10 @@ void RogueLikeGameBuffTipsController::Init(LevelCollection* levelCollection) {
   _checkRt = area ? dynamic_cast<engine::RectTransform*>(area) : nullptr;
   if (!area) return;
   // A new level starts from an empty panel.
-  for (auto* cell : area->gameObject()->GetComponentsInChildren<RogueLikeGameUITipsCellController>(true))
+  for (auto* cell : area->gameObject()->GetComponentsInChildren<RogueLikeGameUITipsCellController>(true)) {
+    cell->gameObject()->SetActive(false);  // gone now; destroyed at the end of the frame
     engine::Destroy(cell->gameObject());
+  }
   auto* buffs = levelCollection ? dynamic_cast<BuffManager*>(levelCollection->BuffMgr.get()) : nullptr;
   if (!buffs) return;
   std::vector<const BuffManager::TypeEntry*> types;
@@ -453,6 +455,7 @@ std::vector<std::pair<std::string, std::string>> RogueLikeGameBuffTipsController
   engine::Transform* area = transform()->Find("__TipsImage");
   if (!area) return out;
   for (auto* cell : area->gameObject()->GetComponentsInChildren<RogueLikeGameUITipsCellController>(true)) {
+    if (!cell->gameObject()->ActiveSelf()) continue;
     auto text = [cell](const char* path) {
       auto* t = ComponentAt<engine::Text>(cell->gameObject(), path);
       return t ? t->text() : std::string();

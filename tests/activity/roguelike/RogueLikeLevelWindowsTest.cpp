@@ -30,6 +30,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/GameConsts.h"
@@ -310,6 +311,38 @@ TEST_F(RogueLikeLevelWindowsTest, TheChosenBuffFliesToItsPlaceAndEndsSoonAfterTh
   Step(120);
   EXPECT_EQ(ended, (std::vector<int>{1, 0}));
   engine::Destroy(target);
+}
+
+TEST_F(RogueLikeLevelWindowsTest, AnEffectWhoseClipNeverCallsItsEventStillEndsSoTheLevelGoesOn) {
+  // The buff appearance without its clip's move(): it leaves after its time-out and still ends.
+  std::vector<int> ended;
+  auto* appear = RogueLikeBuff_AppearController::OpenFor(nullptr, nullptr, [&](std::shared_ptr<Config::RogueLike::Buff>) {
+    ended.push_back(0);
+  });
+  ASSERT_NE(appear, nullptr);
+  appear->gameObject()->GetComponent<engine::Animator>()->SetEnabled(false);
+  Step(100);
+  EXPECT_TRUE(ended.empty()) << "the clip had its chance first";
+  Step(60);
+  EXPECT_EQ(ended.size(), 1u);
+
+  // The shield effect without its clip's end(): the level goes on after its time-out, once.
+  struct Continues {
+    int n = 0;
+    void On() { ++n; }
+  } continued;
+  GameEventDispatcher::Instance()->AddListener(GameEventConst::C_FreeContinueLife, &continued, &Continues::On);
+  auto* shield = Protective_cover_TXController::Open();
+  ASSERT_NE(shield, nullptr);
+  shield->gameObject()->GetComponent<engine::Animator>()->SetEnabled(false);
+  Step(170);
+  EXPECT_EQ(continued.n, 0);
+  Step(20);
+  EXPECT_EQ(continued.n, 1);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<Protective_cover_TXController>(), nullptr);
+  Step(200);
+  EXPECT_EQ(continued.n, 1);
+  GameEventDispatcher::Instance()->RemoveListener(GameEventConst::C_FreeContinueLife, &continued, &Continues::On);
 }
 
 TEST_F(RogueLikeLevelWindowsTest, PauseListsTheOwnedBuffsContinueResumesAndLeavingAsksTheExitQuestion) {
