@@ -202,6 +202,7 @@ TEST_F(RogueLikeTest, TheRunsLevelPlaysUnderItsBuffsAShieldAbsorbsAFailureAndAWi
   ASSERT_TRUE(FramesUntil([&] { return !state->IsPause; }, 4.0)) << "the fly-in resumes the level";
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<RogueLikeBuff_AppearController>(), nullptr);
   ASSERT_NE(hud->Tips(), nullptr);
+  ExpectDrawn("roguelike_hud", hud->gameObject(), {"Buffs"}, 6);
 
   // A triggered failure: the shield absorbs it, and its effect goes on with the level.
   FramesUntil([] { return false; }, 1.0);
@@ -228,6 +229,8 @@ TEST_F(RogueLikeTest, TheRunsLevelPlaysUnderItsBuffsAShieldAbsorbsAFailureAndAWi
   EXPECT_EQ(Record().LastFinishedLevel(), 1);
   EXPECT_EQ(TextAt(done->gameObject(), "Completed/MiddleBG/Target/TargetEaster/__Text"), "120")
       << "level 1's first-clear experience";
+  for (int i = 0; i < 30; ++i) engine::World::Step(1.0 / 60);
+  ExpectDrawn("roguelike_completed", done->gameObject(), {"Level complete!", "120"}, 6);
   ASSERT_TRUE(Tap(done, "Completed/Button/PlayButton"));
   EXPECT_EQ(backToEvent, 1);
 }
