@@ -10,10 +10,12 @@
 
 #include "account/AccountManager.h"
 #include "activity/fixture/FixtureEvent.h"
+#include "activity/roguelike/RogueLikeActivityModel.h"
 #include "activity/ui/ActivityButtonListController.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "assets/DownloadManager.h"
+#include "config/MapTables.h"
 #include "boot/QuitSync.h"
 #include "boot/RobotLevelRun.h"
 #include "engine/GameObject.h"
@@ -544,6 +546,31 @@ UIWindow* TapButtonRun::NewestOpenedSince(const std::set<const UIWindow*>& befor
   return newest;
 }
 
+// The level a tap entered, in one line: its row and, in a rogue-like level,
+// the run's owned buffs and the event energy left.
+static std::string LevelLine(const LevelCollection& lc) {
+  std::ostringstream out;
+  out << "level " << lc.LevelId;
+  if (lc.ActivityLevelId > 0) out << " (event level " << lc.ActivityLevelId << ")";
+  if (const auto& row = lc.CopyConfig) {
+    out << ": goal " << row->LevelPassType() << " x" << row->LevelPassValue();
+    if (row->SecondLevelPassType() != -1)
+      out << ", second goal " << row->SecondLevelPassType() << " x" << row->SecondLevelPassValue();
+    out << ", fail kind " << row->LevelFailType();
+    if (row->TimeOut() > 0) out << ", " << row->TimeOut() << " s";
+    else out << ", " << row->CustomerCount() << " customers";
+  }
+  if (lc.ActivityType == CorvaneKit::Storage::EActivityType::OPS_EVENT_TYPE_ROGUELIKE) {
+    RogueLikeActivityModel* event = RogueLikeActivityModel::Instance();
+    out << "; buffs";
+    const auto owned = event->GetActivedBuffs();
+    if (owned.empty()) out << " none";
+    for (const auto& [id, copies] : owned) out << " " << id << "x" << copies;
+    out << "; event energy left " << event->EnergyNumber();
+  }
+  return out.str();
+}
+
 void TapButtonRun::WaitAfterTap() {
   const std::string& name = names_[next_];
   const SceneType scene = CurrentScene();
@@ -552,6 +579,7 @@ void TapButtonRun::WaitAfterTap() {
     SceneFsmGame* game = scene == SceneType::Game ? GameState() : nullptr;
     if (!game || !game->IsInit() || !game->CurrentLevelCollection()) return;
     printer_("tap-button: " + name + " entered a level");
+    printer_("tap-button: " + LevelLine(*game->CurrentLevelCollection()));
     next_ = names_.size();
     if (autoplay_) {
       robot_ = std::make_unique<RobotAutoplay>();

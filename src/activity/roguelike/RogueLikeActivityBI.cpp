@@ -1,6 +1,8 @@
 #include "activity/roguelike/RogueLikeActivityBI.h"
 
 #include "activity/roguelike/RogueLikeActivityModel.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/store/PurchaseExtra.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageRogueLikeRecords.h"
 
@@ -101,6 +103,97 @@ RMBI::ItemChangeReasonArgs RogueLikeActivityBI::AddEnergyBundleRewardChangeReaso
   args.data1 = productId;
   args.data2 = transactionId;
   return args;
+}
+
+// ---- the scene windows' moments --------------------------------------------------------------
+
+void RogueLikeActivityBI::ShowIcon() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, false); }
+void RogueLikeActivityBI::PopMain() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, false); }
+void RogueLikeActivityBI::PopHelp() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_HELP, false); }
+void RogueLikeActivityBI::PopEventPromotion() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, true); }
+
+void RogueLikeActivityBI::PopRoguelikeRewardStage() {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_ROGUELIKE_REWARD_STAGE, false, std::to_string(GetMaxLevelId()),
+            GlodState());
+}
+
+void RogueLikeActivityBI::ShowGoldenCoupon() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_ROGUELIKE_BUY_KEY, false); }
+
+void RogueLikeActivityBI::PopRoguelikeRefreshBuffConfirm(const std::string& adState) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_ROGUELIKE_REFRESH_BUFF_CONFIRM, false, adState);
+}
+
+void RogueLikeActivityBI::PopRoguelikeUnlockBuffConfirm(const std::string& adState) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_ROGUELIKE_UNLOCK_BUFF_CONFIRM, false, adState);
+}
+
+void RogueLikeActivityBI::RoguelikeBuyEnergy() {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_ROGUELIKE_BUY_ENERGY, false, std::to_string(M().EnergyNumber()),
+            GlodState());
+}
+
+void RogueLikeActivityBI::RoguelikeBuyEnergy(const std::string& what) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_ROGUELIKE_BUY_ENERGY, false, what, std::to_string(M().EnergyNumber()));
+}
+
+void RogueLikeActivityBI::RoguelikeBuffRefresh(const std::string& offered) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_ROGUELIKE_BUFF_REFRESH, false, offered);
+}
+
+void RogueLikeActivityBI::RoguelikeActivityClaimRewards(const std::string& track) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_ROGUELIKE_ACTIVITY_CLAIM_REWARDS, false, std::to_string(GetMaxLevelId()),
+            GlodState(), track);
+}
+
+void RogueLikeActivityBI::RoguelikePopKeyPurchase() {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_ROGUELIKE_POP_KEY_PURCHASE, false, std::to_string(GetMaxLevelId()));
+}
+
+void RogueLikeActivityBI::RoguelikeRefreshBuffOnce(const std::string& how) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_ROGUELIKE_REFRESH_BUFF_ONCE, false, how);
+}
+void RogueLikeActivityBI::RoguelikeRefreshBuffPermanent() {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_ROGUELIKE_REFRESH_BUFF_PERMANENT, false);
+}
+void RogueLikeActivityBI::RoguelikeUnlockBuffOnce(const std::string& how) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_ROGUELIKE_UNLOCK_BUFF_ONCE, false, how);
+}
+void RogueLikeActivityBI::RoguelikeUnlockBuffPermanent() {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_ROGUELIKE_UNLOCK_BUFF_PERMANENT, false);
+}
+
+std::string RogueLikeActivityBI::RefreshAdState() {
+  const bool ad = LevelUiServices::Ads().ShouldShowRV(RewardedVideoPositionEnum::E_RogueLikeChooseBuffRefresh, false);
+  return ad ? "ad_shown" : "none";
+}
+std::string RogueLikeActivityBI::UnlockAdState() {
+  const bool ad = LevelUiServices::Ads().ShouldShowRV(RewardedVideoPositionEnum::E_RogueLikeChooseBuffUnlock, false);
+  return ad ? "ad_shown" : "none";
+}
+
+RMBI::ItemChangeReasonArgs RogueLikeActivityBI::FreeStageRewardChangeReasonArgs() {
+  return Reason(BiEventRM9::ITEM_CHANGE_REASON_ROUGUELIKE_STAGE_REWARD);
+}
+RMBI::ItemChangeReasonArgs RogueLikeActivityBI::GoldStageRewardChangeReasonArgs() {
+  return Reason(BiEventRM9::ITEM_CHANGE_REASON_ROUGUELIKE_STAGE_REWARD);
+}
+
+namespace {
+BIIAPExtra Placement(BiEventRM9::MonetizationIAPEventPlacement placement) {
+  BIIAPExtra extra;
+  extra.placement = placement;
+  return extra;
+}
+}  // namespace
+
+BIIAPExtra RogueLikeActivityBI::ClickEnergyBundleBuyMonetization() {
+  return Placement(BiEventRM9::PLACEMENT_ROGUELIKE_ENERGY_BUNDLE);
+}
+BIIAPExtra RogueLikeActivityBI::ClickBuyGoldenCouponMonetization() {
+  return Placement(BiEventRM9::PLACEMENT_ROGUELIKE_KEY);
+}
+BIIAPExtra RogueLikeActivityBI::ChooseBuffCostDiamondMonetization() {
+  return Placement(BiEventRM9::PLACEMENT_UNKNOWN);
 }
 
 }  // namespace Corvane

@@ -8,6 +8,8 @@
 
 namespace Corvane {
 
+struct BIIAPExtra;
+
 class RogueLikeActivityBI {
  public:
   static void SendEvent(int eventAction, bool isAuto, const std::string& data1 = {}, const std::string& data2 = {},
@@ -35,6 +37,41 @@ class RogueLikeActivityBI {
   static RMBI::ItemChangeReasonArgs BuyGoldenCouponAddEnergy();
   static RMBI::ItemChangeReasonArgs AddEnergyBundleRewardChangeReasonArgs(const std::string& productId,
                                                                           const std::string& transactionId);
+
+  // The moments of the event's scene windows (lobby button, map, help,
+  // notice, stage rewards, golden coupon, buff redraw and unlock, energy).
+  static void ShowIcon();
+  static void PopMain();
+  static void PopHelp();
+  static void PopEventPromotion();
+  static void PopRoguelikeRewardStage();
+  static void ShowGoldenCoupon();
+  static void PopRoguelikeRefreshBuffConfirm(const std::string& adState);
+  static void PopRoguelikeUnlockBuffConfirm(const std::string& adState);
+  // The energy purchase window starts (current energy and golden state).
+  static void RoguelikeBuyEnergy();
+  // A buy button of that window: "bundle<id>" or "key", with the energy before the purchase.
+  static void RoguelikeBuyEnergy(const std::string& what);
+  static void RoguelikeBuffRefresh(const std::string& offered);
+  // `track` is "normal" (free) or "key" (golden).
+  static void RoguelikeActivityClaimRewards(const std::string& track);
+  static void RoguelikePopKeyPurchase();
+  // `how` is "free", "gem" or "ad".
+  static void RoguelikeRefreshBuffOnce(const std::string& how);
+  static void RoguelikeRefreshBuffPermanent();
+  // `how` is "gem" or "ad".
+  static void RoguelikeUnlockBuffOnce(const std::string& how);
+  static void RoguelikeUnlockBuffPermanent();
+  // "ad_shown" when a rewarded advert may play at the redraw / unlock offer, else "none".
+  static std::string RefreshAdState();
+  static std::string UnlockAdState();
+
+  static RMBI::ItemChangeReasonArgs FreeStageRewardChangeReasonArgs();
+  static RMBI::ItemChangeReasonArgs GoldStageRewardChangeReasonArgs();
+
+  static BIIAPExtra ClickEnergyBundleBuyMonetization();
+  static BIIAPExtra ClickBuyGoldenCouponMonetization();
+  static BIIAPExtra ChooseBuffCostDiamondMonetization();
 };
 
 }  // namespace Corvane

@@ -78,8 +78,8 @@ class RogueLikeLevelEvent final : public IActivityLevelEvent {
   }
   engine::GameObject* CreateLevelObject(ActivityLevelObject kind, const std::string& path, LevelCollection* lc,
                                         engine::GameObject* parent) override {
-    if (kind == ActivityLevelObject::GameUI && lc)
-      if (engine::GameObject* hud = RogueLikeLevelWindows::CreateHud(path, *lc, parent)) return hud;
+    if (kind == ActivityLevelObject::GameUI)
+      if (engine::GameObject* hud = RogueLikeLevelWindows::CreateHud(path, parent)) return hud;
     return IActivityLevelEvent::CreateLevelObject(kind, path, lc, parent);
   }
   ActivityLevelAnalytics LevelAnalytics(LevelCollection* lc) override {

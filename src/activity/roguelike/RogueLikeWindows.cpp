@@ -7,28 +7,34 @@
 #include "activity/roguelike/RogueLikeActivityBI.h"
 #include "activity/roguelike/RogueLikeActivityModel.h"
 #include "activity/roguelike/RogueLikeEvents.h"
+#include "activity/roguelike/RogueLikeLevelEnd.h"
+#include "activity/roguelike/RogueLikeLevelHud.h"
+#include "activity/roguelike/RogueLikeLevelPause.h"
+#include "activity/roguelike/RogueLikeLevelSeams.h"
+#include "activity/roguelike/RogueLikeLevelTargets.h"
 #include "app/EventDispatcher.h"
+#include "app/SceneFsm.h"
+#include "app/scenes/SceneParms.h"
+#include "assets/SafeNames.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "storage/StorageRogueLikeRecords.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
-#include "app/SceneFsm.h"
-#include "app/scenes/SceneParms.h"
-#include "assets/SafeNames.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/ui/Graphic.h"
-#include "level/core/GameConsts.h"
-#include "level/core/GameEventDispatcher.h"
-#include "level/core/LevelCollection.h"
-#include "level/core/LevelResult.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "world/EnterGameParm.h"
 #include "world/UiLoadingController.h"
 
@@ -46,10 +52,11 @@ std::optional<EventListenerToken>& ShieldToken() {
   return token;
 }
 
-// A spent shield goes on with the level as after a free revival. Without the
-// shield effect window (whose end would say so) it goes on at once, so that
-// the level is never left paused.
+// A spent shield goes on with the level as after a free revival: the HUD's
+// shield effect says so when it ends. Under another HUD nothing would, so
+// the level goes on at once rather than stay paused.
 void OnShieldConsumed(BaseEvent& /*event*/) {
+  if (RogueLikeGameUIController::LiveCount() > 0) return;
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_FreeContinueLife);
 }
 
@@ -71,14 +78,31 @@ void ChangeScene(SceneType target, std::any parm) {
 bool RogueLikeLevelWindows::Open(ActivityLevelWindow window, LevelCollection& lc) {
   switch (window) {
     case ActivityLevelWindow::Completed:
+      if (auto* done = RogueLikeCompletedController::Open()) {
+        done->Init(&lc);
+        return true;
+      }
+      // Without the window the win still counts and the player goes back.
+      engine::Debug::LogWarning("RogueLike: the completed window does not open; the win is saved without it");
       M().OnLevelWon(lc);
       M().EnterActivityScene();
       return true;
     case ActivityLevelWindow::Failed:
+      if (auto* failed = RogueLikeFailedController::Open()) {
+        failed->Init(&lc);
+        return true;
+      }
       // Nothing is saved: the run stays in level and the revive is offered.
+      engine::Debug::LogWarning("RogueLike: the failed window does not open; back to the event scene");
       if (lc.LevelResult) lc.LevelResult->SendEvent(false);
       M().EnterActivityScene();
       return true;
+    case ActivityLevelWindow::Pause:
+      if (auto* pause = RogueLikePauseController::Open()) {
+        pause->Init(&lc);
+        return true;
+      }
+      return false;
     case ActivityLevelWindow::Exit:
       M().EnterActivityScene();
       return true;
@@ -87,9 +111,9 @@ bool RogueLikeLevelWindows::Open(ActivityLevelWindow window, LevelCollection& lc
   }
 }
 
-engine::GameObject* RogueLikeLevelWindows::CreateHud(const std::string& /*path*/, LevelCollection& /*lc*/,
-                                                     engine::GameObject* /*parent*/) {
-  return nullptr;
+engine::GameObject* RogueLikeLevelWindows::CreateHud(const std::string& path, engine::GameObject* parent) {
+  auto* hud = path.empty() ? nullptr : RogueLikeGameUIController::Create(path, parent);
+  return hud ? hud->gameObject() : nullptr;
 }
 
 // ---- the start window ---------------------------------------------------------------------
@@ -113,9 +137,8 @@ void RogueLikeStartController::SetText(const char* path, const std::string& text
   if (auto* label = go ? go->GetComponent<engine::Text>() : nullptr) label->SetText(text);
 }
 
-void RogueLikeStartController::Show(const char* path, bool shown) const {
-  if (engine::GameObject* go = Child(path)) go->SetActive(shown);
-}
+RogueLikeStartController::RogueLikeStartController() = default;
+RogueLikeStartController::~RogueLikeStartController() = default;
 
 void RogueLikeStartController::PrivateAwake() {
   auto onClick = [this](const char* path, std::function<void()> fn) {
@@ -125,24 +148,38 @@ void RogueLikeStartController::PrivateAwake() {
   onClick("Start/CloseButton", [this] { CloseWindowWithinUIMgr(true, false); });
   onClick("Start/Button/PlayButton", [this] { OnPlayClick(); });
   const int level = M().GetCurrentActivityLevelId();
+  // The targets of the level row (plain target values, no running level).
+  engine::Transform* targets = transform()->Find("Start/MiddleBG/Targets");
+  rogueLikeLevelTargets = std::make_unique<RogueLikeLevelTargets>(targets, M().GetCurrentLevelConfig(), nullptr, false);
   SetText("Start/Title/__TitleText",
           LocalizationManager::Instance().GetLocalizedString("UI_levelstart_level_empty") + std::to_string(level));
-  // The targets of the level row (plain target values, no running level).
-  auto cfg = M().GetCurrentLevelConfig();
-  const bool second = cfg && cfg->SecondLevelPassType() != -1;
-  SetText("Start/MiddleBG/Targets/Target1/Text", cfg ? std::to_string(cfg->LevelPassValue()) : "");
-  Show("Start/MiddleBG/Targets/Target4", second);
-  if (second) SetText("Start/MiddleBG/Targets/Target4/Text", std::to_string(cfg->SecondLevelPassValue()));
-  Show("Start/MiddleBG/Targets/Target2", cfg && cfg->LevelFailType() != 0);
-  Show("Start/MiddleBG/Targets/Target3", cfg && cfg->TimeOut() > 0);
+  onClick("Start/BuffImage/BuffButton", [this] { OnClickBuffBook(); });
   RogueLikeActivityBI::PopRoguelikeLevelStart();
+}
+
+void RogueLikeStartController::OnClickBuffBook() { RogueLikeLevelSeams::OpenBuffBook(kBuffBookActiveTab); }
+
+void RogueLikeStartController::OnOpenWindow(const Args& objs) {
+  if (engine::Transform* panel = transform()->Find("Start")) CommonUtils::TweenOpen(panel);
+  UIWindow::OnOpenWindow(objs);
+  StopRoutine(guideCheck_);
+  guideCheck_ = StartRoutine(CheckGuide());
+}
+
+engine::Routine RogueLikeStartController::CheckGuide() {
+  co_await engine::WaitForSeconds{kGuideDelay};
+  engine::GameObject* play = Child("Start/Button/PlayButton");
+  if (RogueLikeLevelSeams::StartGuidePlayLevel(play)) co_return;
+  engine::Transform* second = rogueLikeLevelTargets ? rogueLikeLevelTargets->Target(4) : nullptr;
+  if (second && second->gameObject()->ActiveInHierarchy())
+    RogueLikeLevelSeams::StartGuideSecondaryTargetWorld(second->gameObject());
 }
 
 void RogueLikeStartController::OnPlayClick() {
   RogueLikeActivityBI::PopLevelPlay();
   if (M().EnergyNumber() < 1) {
-    // The energy purchase window is not built: the start window stays.
-    engine::Debug::LogWarning("RogueLike: no event energy; the level is not entered");
+    // The start window stays, so the player can play after buying.
+    RogueLikeLevelSeams::OpenEnergyPurchase();
     return;
   }
   M().EnterLevel(M().GetCurrentActivityLevelId());
@@ -189,6 +226,7 @@ void RogueLikeButtonController::Update() {
 // ---- install -------------------------------------------------------------------------------
 
 void InstallRogueLikeWindows() {
+  InstallRogueLikeLevelEnd();
   if (!ShieldToken())
     ShieldToken() = EventDispatcher::Instance()->AddEventListener(RogueLikeConsumeBuffEvent::kName,
                                                                   std::function<void(BaseEvent&)>(&OnShieldConsumed));
@@ -215,6 +253,7 @@ void InstallRogueLikeWindows() {
 }
 
 void UninstallRogueLikeWindows() {
+  UninstallRogueLikeLevelEnd();
   if (ShieldToken()) EventDispatcher::Instance()->RemoveEventListener(RogueLikeConsumeBuffEvent::kName, *ShieldToken());
   ShieldToken().reset();
   MainUICommonButtonListController::RegisterCreator(ButtonType::RogueLike, {});

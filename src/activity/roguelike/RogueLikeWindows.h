@@ -2,9 +2,11 @@
 // The rogue-like event's windows and level pieces: the scene changes it asks
 // for, the windows over its levels (completed, failed, pause, exit) and its
 // HUD. InstallRogueLikeWindows fills RogueLikeWindows.
+#include <memory>
 #include <string>
 
 #include "activity/level/ActivityLevelEvent.h"
+#include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/UIWindow.h"
 
@@ -15,12 +17,13 @@ class GameObject;
 namespace Corvane {
 
 class LevelCollection;
+class RogueLikeLevelTargets;
 
 struct RogueLikeLevelWindows {
   // The event's window for `window` over the level; true when it took over.
   static bool Open(ActivityLevelWindow window, LevelCollection& lc);
   // The event level's HUD from the template at `path`; null to keep the default.
-  static engine::GameObject* CreateHud(const std::string& path, LevelCollection& lc, engine::GameObject* parent);
+  static engine::GameObject* CreateHud(const std::string& path, engine::GameObject* parent);
 };
 
 // FOLDER + "/RogueLikeStart": the current level's number and targets; play
@@ -29,13 +32,23 @@ class RogueLikeStartController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeStart";
   static RogueLikeStartController* Open();
+  RogueLikeStartController();
+  ~RogueLikeStartController() override;
+  // The guide is asked this long after the window opens.
+  static constexpr float kGuideDelay = 0.3f;
+  static constexpr int kBuffBookActiveTab = 0;
   void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
   void OnPlayClick();
+  void OnClickBuffBook();
+
+  std::unique_ptr<RogueLikeLevelTargets> rogueLikeLevelTargets;
 
  private:
   engine::GameObject* Child(const char* path) const;
   void SetText(const char* path, const std::string& text) const;
-  void Show(const char* path, bool shown) const;
+  engine::Routine CheckGuide();
+  engine::RoutineHandle guideCheck_;
 };
 
 // The lobby's event button (type 210) until the event's map and choice

@@ -212,6 +212,9 @@ class GameUIController : public engine::Behaviour, public IGameUIController {
 
  protected:
   virtual void PrivateInit();
+  // Gives a coin effect of a served order (the pay effect and each flying
+  // coin) an event's own picture; the ordinary HUD keeps the pool's.
+  virtual void DressCoinEffect(engine::GameObject* effect) { (void)effect; }
 
  private:
   void BindNodes();

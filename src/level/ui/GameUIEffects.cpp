@@ -145,8 +145,7 @@ void GameUIController::FlyCoin(Customer* customer) {
     return;
   }
   pay->SetActive(true);
-  if (LevelCollection->ActivityType == EActivityType::OPS_EVENT_TYPE_ROGUELIKE)
-    engine::WarnSeamUnfilled("RogueLikeActivityModel.GetAtlasName", "the coin keeps its normal picture");
+  DressCoinEffect(pay);
   const engine::Vector3 at = customer->GetPosition(false);
   DeskController* desk = LevelCollection->DeskCtr;
   const float y = desk && desk->EffectLandingPositionTS ? desk->EffectLandingPositionTS->Position().y : at.y;
@@ -174,6 +173,7 @@ void GameUIController::FlyCoin(Customer* customer) {
         land();
         continue;
       }
+      DressCoinEffect(coin);
       FlyAlong(coin, start, goal->transform()->Position(), a, b, 0.6f + 0.15f * static_cast<float>(i), 0, land);
     }
   };
