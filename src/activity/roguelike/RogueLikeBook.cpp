@@ -159,12 +159,12 @@ void RogueLikeBuffBookCellController::OnClick() {
 void RogueLikeBuffBookListController::Start() {
   const auto& all = RogueLikeBuffConfigManager::Instance().BuffList;
   BuffList.clear();
-  for (const auto& row : all) {
+  for (const auto& row : all ? *all : std::vector<std::shared_ptr<Config::RogueLike::Buff>>{}) {
     if (!row) continue;
     if (tab == RogueLikeBuffBookController::ToggleType::Gallery || M().GetHaveBuffCount(row->Id()) >= 1)
       BuffList.push_back(row);
   }
-  auto* grid = gameObject()->GetOrAddComponent<ui::TableGridView>();
+  auto* grid = gameObject()->GetOrAddComponent<::ui::TableGridView>();
   if (BuffList.empty()) return;
   grid->SetDataSource(this);
   grid->SetDelegate(this);
@@ -177,15 +177,15 @@ void RogueLikeBuffBookListController::OnDestroy() {
   tmpl_ = nullptr;
 }
 
-int RogueLikeBuffBookListController::NumberOfCells(ui::TableGridView&) { return static_cast<int>(BuffList.size()); }
-float RogueLikeBuffBookListController::CellSize(ui::TableGridView&, int) { return kCellSize; }
-int RogueLikeBuffBookListController::CellsPerRow(ui::TableGridView&) { return kPerRow; }
-ui::GridRowAlignment RogueLikeBuffBookListController::PartialRowAlignment(ui::TableGridView&) {
-  return ui::GridRowAlignment::Start;
+int RogueLikeBuffBookListController::NumberOfCells(::ui::TableGridView&) { return static_cast<int>(BuffList.size()); }
+float RogueLikeBuffBookListController::CellSize(::ui::TableGridView&, int) { return kCellSize; }
+int RogueLikeBuffBookListController::CellsPerRow(::ui::TableGridView&) { return kPerRow; }
+::ui::GridRowAlignment RogueLikeBuffBookListController::PartialRowAlignment(::ui::TableGridView&) {
+  return ::ui::GridRowAlignment::Start;
 }
 
-ui::TableGridCell* RogueLikeBuffBookListController::CellForIndex(ui::TableGridView& view, int /*index*/) {
-  if (ui::TableGridCell* reused = view.DequeueReusableCell(RogueLikeBuffBookCellController::kLayout)) return reused;
+::ui::TableGridCell* RogueLikeBuffBookListController::CellForIndex(::ui::TableGridView& view, int /*index*/) {
+  if (::ui::TableGridCell* reused = view.DequeueReusableCell(RogueLikeBuffBookCellController::kLayout)) return reused;
   if (!tmpl_) {
     tmpl_ = ui::Instantiate(RogueLikeBuffBookCellController::kLayout, nullptr);
     if (tmpl_) tmpl_->SetActive(false);
@@ -193,7 +193,7 @@ ui::TableGridCell* RogueLikeBuffBookListController::CellForIndex(ui::TableGridVi
   return view.CreateCell<RogueLikeBuffBookCellController>(tmpl_, RogueLikeBuffBookCellController::kLayout);
 }
 
-void RogueLikeBuffBookListController::CellWillAppear(ui::TableGridView&, ui::TableGridCell& cell, int index) {
+void RogueLikeBuffBookListController::CellWillAppear(::ui::TableGridView&, ::ui::TableGridCell& cell, int index) {
   if (index < 0 || index >= static_cast<int>(BuffList.size())) return;
   if (auto* c = dynamic_cast<RogueLikeBuffBookCellController*>(&cell)) c->SetData(BuffList[index], tab);
 }

@@ -18,6 +18,7 @@
 #include "app/SceneFsm.h"
 #include "app/scenes/SceneParms.h"
 #include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/store/StoreUIModel.h"
@@ -154,7 +155,7 @@ void RogueLikeLobbyButtonController::UpdateTimeStr() {
   } else {
     removed_ = true;
     EventDispatcher::Instance()->DispatchEvent(
-        std::make_shared<RemoveButtonFromCommonListEvent>(static_cast<int>(ButtonType::RogueLike)));
+        std::make_shared<RemoveButtonFromCommonListEvent>(static_cast<int>(MainUICommonButtonListController::ButtonType::RogueLike)));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "activity/roguelike/RogueLikeLobby.h"
 #include "activity/roguelike/RogueLikeSceneBI.h"
 #include "activity/roguelike/RogueLikeSceneUi.h"
+#include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
@@ -64,13 +65,13 @@ void DrawItems(engine::GameObject* group, const std::vector<int>& ids, const std
   if (!group) return;
   engine::Transform* t = group->transform();
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    engine::GameObject* item = static_cast<int>(i) < t->childCount() ? t->GetChild(static_cast<int>(i))->gameObject()
+    engine::GameObject* item = static_cast<int>(i) < t->ChildCount() ? t->GetChild(static_cast<int>(i))->gameObject()
                                                                      : ui::Instantiate("RogueLikeStageRewardItem", group);
     if (!item) return;
     item->SetActive(true);
     DrawItem(item, ids[i], i < counts.size() ? counts[i] : 0);
   }
-  for (int i = static_cast<int>(ids.size()); i < t->childCount(); ++i) t->GetChild(i)->gameObject()->SetActive(false);
+  for (int i = static_cast<int>(ids.size()); i < t->ChildCount(); ++i) t->GetChild(i)->gameObject()->SetActive(false);
 }
 
 float ExpTowards(const RogueLikeActivityModel::Rewards& row, bool& has) {
@@ -298,8 +299,8 @@ void RogueLikeStageRewardController::PrivateAwake() {
   bind(std::string(kBox) + "/BoxRewardGroup/RewardButton", &RogueLikeStageRewardController::OnBoxClick);
   bind(std::string(kBox) + "/__ConfirmGroup/ConfirmButton", &RogueLikeStageRewardController::OnBoxClaimClick);
   if (engine::GameObject* track = ui::Find(go, kTrack)) {
-    track_ = track->GetOrAddComponent<ui::TableGridView>();
-    track_->direction = ui::TableGridView::Direction::Horizontal;
+    track_ = track->GetOrAddComponent<::ui::TableGridView>();
+    track_->direction = ::ui::TableGridView::Direction::Horizontal;
     if (auto* scroll = track->GetComponent<engine::ScrollRect>()) scroll->inertia = false;
   }
   auto cfg = Cfg().ActivityConfig();
@@ -332,12 +333,12 @@ engine::GameObject* RogueLikeStageRewardController::Template(const char* layout)
   return slot.Get();
 }
 
-int RogueLikeStageRewardController::NumberOfCells(ui::TableGridView&) {
+int RogueLikeStageRewardController::NumberOfCells(::ui::TableGridView&) {
   const auto& list = Cfg().RewardsList;
   return list ? static_cast<int>(list->size()) : 0;
 }
 
-float RogueLikeStageRewardController::CellSize(ui::TableGridView&, int index) {
+float RogueLikeStageRewardController::CellSize(::ui::TableGridView&, int index) {
   float& width = index == 0 ? cellWidth1_ : cellWidth3_;
   if (width <= 0) {
     engine::GameObject* t = Template(index == 0 ? RogueLikeMainUIFixedRewardMiddleCellController::kLayout
@@ -348,23 +349,23 @@ float RogueLikeStageRewardController::CellSize(ui::TableGridView&, int index) {
   return width;
 }
 
-ui::TableGridCell* RogueLikeStageRewardController::CellForIndex(ui::TableGridView& view, int index) {
+::ui::TableGridCell* RogueLikeStageRewardController::CellForIndex(::ui::TableGridView& view, int index) {
   if (index == 0) {
     const char* id = RogueLikeMainUIFixedRewardMiddleCellController::kLayout;
-    if (ui::TableGridCell* reused = view.DequeueReusableCell(id)) return reused;
+    if (::ui::TableGridCell* reused = view.DequeueReusableCell(id)) return reused;
     return view.CreateCell<RogueLikeMainUIFixedRewardMiddleCellController>(Template(id), id);
   }
   const char* id = RogueLikeStageRewardCellController::kLayout;
-  if (ui::TableGridCell* reused = view.DequeueReusableCell(id)) return reused;
+  if (::ui::TableGridCell* reused = view.DequeueReusableCell(id)) return reused;
   return view.CreateCell<RogueLikeStageRewardCellController>(Template(id), id);
 }
 
-void RogueLikeStageRewardController::CellWillAppear(ui::TableGridView&, ui::TableGridCell& cell, int index) {
+void RogueLikeStageRewardController::CellWillAppear(::ui::TableGridView&, ::ui::TableGridCell& cell, int index) {
   cell.RefreshCell(index);
 }
 
 void RogueLikeStageRewardController::Start() {
-  if (ui::TableGridView* track = track_.Get()) {
+  if (::ui::TableGridView* track = track_.Get()) {
     track->SetDataSource(this);
     track->SetDelegate(this);
     track->ReloadData();
@@ -386,7 +387,7 @@ void RogueLikeStageRewardController::ResetStateUI() {
 }
 
 engine::Routine RogueLikeStageRewardController::ScrollSequence() {
-  ui::TableGridView* track = track_.Get();
+  ::ui::TableGridView* track = track_.Get();
   engine::ScrollRect* scroll = track ? track->Scroll() : nullptr;
   if (scroll) {
     scroll->inertia = false;
@@ -409,9 +410,9 @@ engine::Routine RogueLikeStageRewardController::ScrollSequence() {
 engine::Routine RogueLikeStageRewardController::ExperienceAnimation() {
   animating_ = true;
   WaitingManager::Instance()->OpenWindow(28, 30);
-  std::vector<engine::Ref<ui::TableGridCell>> cells;
-  if (ui::TableGridView* track = track_.Get())
-    for (ui::TableGridCell* c : track->LoadedCells()) cells.emplace_back(c);
+  std::vector<engine::Ref<::ui::TableGridCell>> cells;
+  if (::ui::TableGridView* track = track_.Get())
+    for (::ui::TableGridCell* c : track->LoadedCells()) cells.emplace_back(c);
   for (const auto& ref : cells) {
     auto* cell = dynamic_cast<RogueLikeStageRewardCellBaseController*>(ref.Get());
     if (!cell) continue;
@@ -480,8 +481,8 @@ engine::Routine RogueLikeStageRewardController::BoxLookLater() {
 void RogueLikeStageRewardController::OnCouponBought() {
   WaitingManager::Instance()->OpenWindow(1.5f, 2.5f);
   ResetStateUI();
-  if (ui::TableGridView* track = track_.Get())
-    for (ui::TableGridCell* c : track->LoadedCells())
+  if (::ui::TableGridView* track = track_.Get())
+    for (::ui::TableGridCell* c : track->LoadedCells())
       if (auto* cell = dynamic_cast<RogueLikeStageRewardCellBaseController*>(c)) cell->PlayAnimationForBoughtGolden();
   const std::string box(kBox);
   ui::Play(gameObject(), box + "/__GoldLockGruop/__LockImage", "MaskBound_Open");

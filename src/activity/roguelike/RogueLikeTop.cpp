@@ -16,12 +16,14 @@
 #include "app/SceneFsm.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
@@ -107,8 +109,8 @@ void FillRewardCell(engine::GameObject* cell, int id, int amount) {
 void DestroyChildren(engine::GameObject* go) {
   if (!go) return;
   std::vector<engine::GameObject*> children;
-  for (int i = 0; i < go->transform()->childCount(); ++i) children.push_back(go->transform()->GetChild(i)->gameObject());
-  for (engine::GameObject* child : children) engine::Object::Destroy(child);
+  for (int i = 0; i < go->transform()->ChildCount(); ++i) children.push_back(go->transform()->GetChild(i)->gameObject());
+  for (engine::GameObject* child : children) engine::Destroy(child);
 }
 
 }  // namespace
@@ -131,7 +133,7 @@ RogueLikeTopUIController* RogueLikeTopUIController::Create(engine::Transform* pa
 
 std::string RogueLikeTopUIController::RefillText(int64_t milliseconds) {
   const auto seconds = static_cast<std::int32_t>(static_cast<double>(milliseconds) * 0.001);
-  return Utils::GetTimeString("%mm:%ss", seconds);
+  return CorvaneKit::Utils::GetTimeString("%mm:%ss", seconds);
 }
 
 void RogueLikeTopUIController::Awake() {
@@ -425,7 +427,7 @@ void RogueLikeScheduleReservationController::Start() {
     ids.push_back(id);
     amounts.push_back(amount);
   }
-  const std::vector<RewardDic> lines = CommonUtils::RewardDoubleListToLineRewardDicList(ids, amounts, 3);
+  const std::vector<CommonUtils::RewardDic> lines = CommonUtils::RewardDoubleListToLineRewardDicList(ids, amounts, 3);
   for (int i = 0; i < 2; ++i) {
     const std::string path = "ROOT/BgGroup/__MiddleGroup/BG/CellGroup/__CellGroup" + std::to_string(i + 1);
     engine::GameObject* group = ui::Find(go, path);

@@ -19,11 +19,11 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/Object.h"
 
 namespace engine {
 class RectTransform;
-class ScrollRect;
 }  // namespace engine
 
 namespace ui {
