@@ -1,6 +1,8 @@
 // `game --tap-button RogueLike` against the loopback game server with the
 // sample events: the rogue-like entry's bundle is downloaded, its lobby
-// button shows, and a tap opens the start window of the run's first level.
+// button shows, and a tap enters the event's scene (the map under the event's
+// main window); the current dot of the map opens the start window of the
+// run's first level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,10 +29,11 @@ std::string LinesAfter(const std::string& output, const std::string& marker) {
   return texts;
 }
 
-TEST_F(RogueLikeTapTest, TheEventButtonOpensTheStartWindowOfLevelOne) {
-  const Run run = RunGame({"--data", DataDir(), "--tap-button", "RogueLike"});
+TEST_F(RogueLikeTapTest, TheEventButtonEntersTheSceneAndTheCurrentDotOpensTheStartWindowOfLevelOne) {
+  const Run run = RunGame({"--data", DataDir(), "--tap-button", "RogueLike", "--tap-button", "RogueLikeDot"});
   ASSERT_EQ(run.status, 0) << run.output;
-  const std::string marker = "tap-button: RogueLike opened RogueLike/RogueLikeStart";
+  EXPECT_NE(run.output.find("tap-button: RogueLike opened RogueLike/"), std::string::npos) << run.output;
+  const std::string marker = "tap-button: RogueLikeDot opened RogueLike/RogueLikeStart";
   ASSERT_NE(run.output.find(marker), std::string::npos) << run.output;
   const std::string texts = LinesAfter(run.output, marker);
   EXPECT_NE(texts.find("Level 1"), std::string::npos) << texts;
@@ -40,7 +43,7 @@ TEST_F(RogueLikeTapTest, TheEventButtonOpensTheStartWindowOfLevelOne) {
 
 TEST_F(RogueLikeTapTest, PlayInTheStartWindowEntersTheGeneratedLevelWhichTheRobotPlays) {
   const Run run = RunGame({"--data", DataDir(), "--autoplay", "--online", "--seed", "7", "--tap-button", "RogueLike",
-                           "--tap-button", "PlayButton"});
+                           "--tap-button", "RogueLikeDot", "--tap-button", "PlayButton"});
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("tap-button: PlayButton entered a level"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("autoplay: level 60011 "), std::string::npos) << run.output;
