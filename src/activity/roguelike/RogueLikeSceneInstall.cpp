@@ -16,6 +16,7 @@
 #include "activity/roguelike/RogueLikeTop.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
