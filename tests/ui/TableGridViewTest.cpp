@@ -150,13 +150,14 @@ TEST_F(TableGridViewTest, ASidewaysTableWithAWiderFirstCellScrollsToAnyCell) {
   source.size = 200;
   view->ReloadData();
   EXPECT_FLOAT_EQ(content->sizeDelta.x, 2100.0f);
-  EXPECT_EQ(Loaded(), (std::vector<int>{0, 1, 2}));
+  // A 750 wide view: cells 0 to 3 (the fourth starts at 700) are in view.
+  EXPECT_EQ(Loaded(), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_FLOAT_EQ(At(1).x, 300.0f);
   EXPECT_EQ(view->CellAt(0)->reuseIdentifier, "first");
 
   view->ScrollToCell(5);
   EXPECT_FLOAT_EQ(content->anchoredPosition.x, -1100.0f);
-  EXPECT_EQ(Loaded(), (std::vector<int>{5, 6, 7}));
+  EXPECT_EQ(Loaded(), (std::vector<int>{5, 6, 7, 8}));
   for (TableGridCell* c : view->LoadedCells()) EXPECT_EQ(c->reuseIdentifier, "cell") << "the first cell's kind stays pooled";
 
   view->ScrollToCell(99);

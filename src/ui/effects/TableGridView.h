@@ -2,8 +2,7 @@
 // A recycling table and grid view on a scroll rect. The content is laid out
 // as rows along the scroll direction (top to bottom, or left to right when
 // the view scrolls sideways); a row holds up to CellsPerRow cells across it.
-// Only the cells of the rows in view (plus one row of margin on each side)
-// exist; a cell that leaves the view goes back to a pool by its reuse id and
+// Only the cells of the rows in view exist; a cell that leaves the view goes back to a pool by its reuse id and
 // is handed out again for the next index that needs one.
 //
 // The data source answers the cell count, the size of a cell along the

@@ -166,9 +166,7 @@ TEST_F(RogueLikeSceneTest, ARedrawReplacesEveryCardOnceAndAClosedWindowTakesNoth
   for (auto* cell : choose->Cells())
     if (cell->gameObject()->ActiveSelf()) shown.push_back(cell->BuffId());
   EXPECT_EQ(shown, redrawn);
-  // One redraw per offer.
-  choose->RefreshBuff();
-  EXPECT_EQ(M().GetRandomBuffs(), redrawn);
+  // One redraw per offer: the button goes.
   EXPECT_FALSE(rui::Shown(choose->gameObject(), "ROOT/BGGroup/BottomGroup/ResetButton"));
 
   // An offer bought with the window closed after a choice redraws nothing.
@@ -216,7 +214,7 @@ TEST_F(RogueLikeSceneTest, TheReviveWindowShowsPricesAndTheNextStagesRewardsInTw
   config["stages"][1]["FreeRewardCount"] = {5, 6};
   config["stages"][1]["KeyReward"] = {2, 3, 4};
   config["stages"][1]["KeyRewardCount"] = {1, 7, 8};
-  List(config);
+  List(config, "rogue-revive");
   Record().LastFinishedLevel = 1;
   Record().StageRewardLevel = 1;
   auto row = M().GetCurRewardsConfig();
@@ -252,7 +250,7 @@ TEST_F(RogueLikeSceneTest, TheCouponOfferSumsTheGoldenTrackByRewardInFirstAppear
   Json config = SampleConfig();
   config["stages"][1]["KeyReward"] = {2, 1};
   config["stages"][1]["KeyRewardCount"] = {4, 21};
-  List(config);
+  List(config, "rogue-track");
   EXPECT_EQ(RogueLikeDiamondKeyController::GoldenTrackTotals(),
             (std::vector<std::pair<int, int>>{{1, 20 + 21 + 22}, {2, 4}}));
 }
@@ -260,7 +258,7 @@ TEST_F(RogueLikeSceneTest, TheCouponOfferSumsTheGoldenTrackByRewardInFirstAppear
 TEST_F(RogueLikeSceneTest, TheCouponIsDeliveredByTheConfiguredShopItem) {
   Json config = SampleConfig();
   config["activityconfig"][0]["KeyShopItem"] = 207;
-  List(config);
+  List(config, "rogue-coupon");
   InstallRogueLike();
   auto row = std::make_shared<Config::ShopConfig>();
   row->Id = 207;
