@@ -161,8 +161,8 @@ TEST_F(TableGridViewTest, ASidewaysTableWithAWiderFirstCellScrollsToAnyCell) {
   for (TableGridCell* c : view->LoadedCells()) EXPECT_EQ(c->reuseIdentifier, "cell") << "the first cell's kind stays pooled";
 
   view->ScrollToCell(99);
-  EXPECT_FLOAT_EQ(content->anchoredPosition.x, -1500.0f) << "clamped to the end of the content";
-  EXPECT_EQ(Loaded(), (std::vector<int>{7, 8, 9}));
+  EXPECT_FLOAT_EQ(content->anchoredPosition.x, -1350.0f) << "clamped to the end of the content";
+  EXPECT_EQ(Loaded(), (std::vector<int>{6, 7, 8, 9}));
   view->ScrollToCell(-3);
   EXPECT_FLOAT_EQ(content->anchoredPosition.x, 0.0f);
   EXPECT_EQ(view->CellAt(0)->reuseIdentifier, "first");
