@@ -503,12 +503,6 @@ void TapButtonRun::FindAndTap() {
       return;
     }
     node = FindTappable(window->gameObject(), name);
-    // A scene's base window (an event's map) under the window that opened
-    // last holds taps of its own.
-    for (const auto& [path, other] : UIManager::Instance()->mMemoryWindows) {
-      if (node) break;
-      if (other.Get() != window && Shown(other.Get())) node = FindTappable(other->gameObject(), name);
-    }
   }
   if (!node) return;  // looked for again next frame, within the limit
   if (ScrollIntoView(node)) return;
