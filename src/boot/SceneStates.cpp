@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "activity/roguelike/RogueLikeMap.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsDeferred.h"
@@ -162,8 +163,7 @@ void SceneFsmActivity::Enter(const ObjectArray& objs) {
   ActivityType = parm->ActivityType;
   switch (static_cast<int>(ActivityType)) {
     case 36:
-      engine::WarnSeamUnfilled("SceneFsmActivity rogue-like map", "the rogue-like event is not built");
-      OpenFixed("Common/MainUI");
+      Corvane::EnterRogueLikeScene();
       break;
     case 24:
       Corvane::XmasActivityModelHelper::CreateBellActivityScene();

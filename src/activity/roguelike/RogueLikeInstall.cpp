@@ -151,8 +151,10 @@ void InstallRogueLike() {
   StoreUIModel::Instance()->AddOnGetIPARewardCallback(
       kStoreKey,
       [](const Config::ShopConfig& shop, BIIAPExtra& extra) {
-        if (shop.Id() == RogueLikeActivityModel::kGoldenCouponShopItem)
-          M().TryPopBuyGoldenCouponRewardUi(shop, extra.transactionId);
+        // The configured coupon item; 106 while the event has no configuration.
+        auto cfg = Config::RogueLike::RogueLikeConfigManager::Instance().ActivityConfig();
+        const int coupon = cfg && cfg->KeyShopItem() > 0 ? cfg->KeyShopItem() : RogueLikeActivityModel::kGoldenCouponShopItem;
+        if (shop.Id() == coupon) M().TryPopBuyGoldenCouponRewardUi(shop, extra.transactionId);
       },
       static_cast<int>(StoreUIModel::ProductType::Gold));
   if (!Diagnostics()) {
@@ -160,6 +162,9 @@ void InstallRogueLike() {
     DiagnosticSources::Set(Diagnostics().get());
   }
   InstallRogueLikeWindows();
+  // The event scene (map, main window, lobby buttons) after the level side,
+  // so that its event button replaces the level side's stand-in.
+  InstallRogueLikeScene();
 }
 
 void UninstallRogueLike() {
@@ -171,6 +176,7 @@ void UninstallRogueLike() {
   StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::RogueLikeBuyEnergy, nullptr);
   RogueLikeWindows::Instance() = RogueLikeWindows{};
   UninstallRogueLikeWindows();
+  UninstallRogueLikeScene();
 }
 
 }  // namespace Corvane

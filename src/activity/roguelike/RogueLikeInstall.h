@@ -9,4 +9,9 @@ namespace Corvane {
 void InstallRogueLike();
 void UninstallRogueLike();
 
+// The event scene's part: the lobby list buttons, the lobby main window's
+// rogue-like entries, the lobby notice and the scene's windows.
+void InstallRogueLikeScene();
+void UninstallRogueLikeScene();
+
 }  // namespace Corvane

@@ -1,0 +1,73 @@
+#pragma once
+// The buff book: the owned buffs (active tab) and every buff of the event
+// (gallery tab, buffs never taken masked), each list a recycling grid of 3
+// cells per row. A tap on a buff shows its description in the tip box, or
+// the locked text for a buff never taken. The lists are built once, in the
+// first frame of the window.
+#include <memory>
+#include <vector>
+
+#include "activity/roguelike/RogueLikeConfig.h"
+#include "ui/UIWindow.h"
+#include "ui/effects/TableGridView.h"
+
+namespace Corvane {
+
+class RogueLikeBuffBookController : public UIWindow {
+ public:
+  enum class ToggleType { Active = 0, Gallery = 1 };
+  static constexpr const char* kLayout = "/RogueLikeBuffBook";
+  static constexpr const char* kActiveList = "ROOT/BGGroup/MiddleGroup/ActiveBuffWindow";
+  static constexpr const char* kGalleryList = "ROOT/BGGroup/MiddleGroup/GalleryBuffWindow";
+  static RogueLikeBuffBookController* Open(ToggleType tab);
+  static RogueLikeBuffBookController* GetWindow();
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void SetData(ToggleType tab);
+  void OnClickActiveToggle(bool value);
+  void OnClickGalleryToggle(bool value);
+  void OnCloseClick();
+  ToggleType Tab() const { return toggleType_; }
+
+ private:
+  ToggleType toggleType_ = ToggleType::Active;
+};
+
+class RogueLikeBuffBookCellController : public ui::TableGridCell {
+ public:
+  static constexpr const char* kLayout = "RogueLikeBuffBookCell";
+  void OnCellCreated() override;
+  void SetData(std::shared_ptr<Config::RogueLike::Buff> row, RogueLikeBuffBookController::ToggleType tab);
+  void OnClick();
+  const Config::RogueLike::Buff* BuffConfig() const { return row_.get(); }
+
+ private:
+  std::shared_ptr<Config::RogueLike::Buff> row_;
+  RogueLikeBuffBookController::ToggleType tab_ = RogueLikeBuffBookController::ToggleType::Active;
+};
+
+// One list of the book: its rows, the grid's source and delegate.
+class RogueLikeBuffBookListController : public engine::Behaviour,
+                                        public ui::ITableGridDataSource,
+                                        public ui::ITableGridDelegate {
+ public:
+  static constexpr float kCellSize = 250;
+  static constexpr int kPerRow = 3;
+  RogueLikeBuffBookController::ToggleType tab = RogueLikeBuffBookController::ToggleType::Active;
+  std::vector<std::shared_ptr<Config::RogueLike::Buff>> BuffList;
+
+  void Start() override;
+  int NumberOfCells(ui::TableGridView& view) override;
+  float CellSize(ui::TableGridView& view, int index) override;
+  int CellsPerRow(ui::TableGridView& view) override;
+  ui::GridRowAlignment PartialRowAlignment(ui::TableGridView& view) override;
+  ui::TableGridCell* CellForIndex(ui::TableGridView& view, int index) override;
+  void CellWillAppear(ui::TableGridView& view, ui::TableGridCell& cell, int index) override;
+  void OnDestroy() override;
+
+ private:
+  engine::GameObject* tmpl_ = nullptr;  // the cell layout, loaded once, inactive
+};
+
+}  // namespace Corvane

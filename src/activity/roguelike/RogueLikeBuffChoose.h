@@ -1,0 +1,106 @@
+#pragma once
+// The buff choice before a level and its two offers. The choice window shows
+// one card per offered buff; the fourth card (position 3) stays behind a lock
+// until the paid card is unlocked (diamonds, an advert or the golden coupon).
+// Confirming takes the selected buff and asks for the next pop-up (the start
+// window); the redraw button redraws once per offer, free with the coupon,
+// otherwise through the redraw offer. A redraw replaces every card of the old
+// offer; a card position the new offer lacks is hidden.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/EventDispatcher.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Corvane {
+
+class RogueLikeBuffChooseCellController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "RogueLikeBuffChooseCell";
+  static RogueLikeBuffChooseCellController* Create(engine::Transform* parent);
+  void Init(int buffId, int position);
+  int BuffId() const { return buffId_; }
+  bool Locked() const { return lock_; }
+  void OnSelectClick();
+  void OnLockClick();
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnUnlock();
+  engine::Routine HideMaskLater();
+  int buffId_ = 0;
+  bool lock_ = false;
+  std::optional<EventListenerToken> token_;
+};
+
+class RogueLikeBuffChooseController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "/RogueLikeBuffChoose";
+  static constexpr const char* kBuffGroup = "ROOT/BGGroup/MiddleGroup/BuffGroup";
+  static RogueLikeBuffChooseController* Open();
+  static RogueLikeBuffChooseController* Get();
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+
+  // Selects the card under the screen point, as a tap on it would.
+  void ChooseByGuide(float x, float y);
+  void RefreshBuff();
+  void OnCloseClick();  // confirm
+  void CloseWindow();
+  void OnRefreshClick();
+  void OnClickBuffBook();
+
+  RogueLikeBuffChooseCellController* SelectedChooseCell() const { return selected_.Get(); }
+  void SelectedChooseCell(RogueLikeBuffChooseCellController* cell) { selected_ = cell; }
+  std::vector<RogueLikeBuffChooseCellController*> Cells() const;
+  const std::vector<int>& Buffs() const { return buffs_; }
+
+ private:
+  void ShowCards();
+  std::vector<int> buffs_;
+  std::vector<engine::Ref<RogueLikeBuffChooseCellController>> cells_;
+  engine::Ref<RogueLikeBuffChooseCellController> selected_;
+};
+
+// The redraw offer: diamonds, a rewarded advert, or the golden coupon offer.
+class RogueLikeRefreshUIController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "/RogueLikeRefreshUI";
+  static RogueLikeRefreshUIController* Open();
+  static RogueLikeRefreshUIController* Get();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnBuyRefreshClick();
+  void OnClickWatchAds();
+  void OnBuyGoldClick();
+  void OnCloseClick();
+};
+
+// The unlock offer of the paid card: diamonds, an advert or the coupon offer.
+class RogueLikeUnLockUIController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "/RogueLikeUnLockUI";
+  static RogueLikeUnLockUIController* Open();
+  static RogueLikeUnLockUIController* Get();
+  void PrivateAwake() override;
+  void OnDiamondBuy();
+  void OnClickWatchAds();
+  void OnOpenGoldern();
+  void OnCloseClick();
+};
+
+// A redraw outside the choice window (an offer bought while it is closed):
+// redraws the saved offer, or takes nothing when a buff of it is chosen.
+bool RedrawOfferFromOffer();
+
+}  // namespace Corvane

@@ -1,0 +1,501 @@
+#include "activity/roguelike/RogueLikeLobby.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "activity/roguelike/RogueLikeActivityModel.h"
+#include "activity/roguelike/RogueLikeBook.h"
+#include "activity/roguelike/RogueLikeConfig.h"
+#include "activity/roguelike/RogueLikeEvents.h"
+#include "activity/roguelike/RogueLikeGuide.h"
+#include "activity/roguelike/RogueLikeSceneBI.h"
+#include "activity/roguelike/RogueLikeSceneUi.h"
+#include "activity/roguelike/RogueLikeStage.h"
+#include "activity/roguelike/RogueLikeTop.h"
+#include "app/AudioManager.h"
+#include "app/SceneFsm.h"
+#include "app/scenes/SceneParms.h"
+#include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "lobby/main/MainUIController.h"
+#include "storage/StorageRogueLikeRecords.h"
+#include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "ui/views/MainUIView.h"
+#include "ui/widgets/RedPointController.h"
+#include "world/ClientMgr.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeLobbyButtonController, RogueLikeLobbyButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeGalleryButtonController, RogueLikeGalleryButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeMainUIController, RogueLikeMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeDiamondKeyController, RogueLikeDiamondKeyController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeFixedGetRewardController, RogueLikeFixedGetRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeHelpController, RogueLikeHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeGiveUpController, RogueLikeGiveUpController);
+
+namespace Corvane {
+
+namespace ui = roguelike_ui;
+
+namespace {
+
+RogueLikeActivityModel& M() { return *RogueLikeActivityModel::Instance(); }
+Config::RogueLike::RogueLikeConfigManager& Cfg() { return Config::RogueLike::RogueLikeConfigManager::Instance(); }
+
+template <class T>
+T* OpenAs(const char* layout, UIWindowType type) {
+  const std::string folder = ui::Folder();
+  if (folder.empty()) return nullptr;
+  return UIManager::Instance()->OpenWindow<T>(folder + layout, type);
+}
+
+template <class T>
+T* Lookup(const char* layout) {
+  const std::string folder = ui::Folder();
+  return folder.empty() ? nullptr : UIManager::Instance()->GetUIWindow<T>(folder + layout);
+}
+
+template <class W>
+void Bind(W* w, std::string_view path, void (W::*fn)()) {
+  engine::Ref<W> self(w);
+  ui::OnClick(w->gameObject(), path, [self, fn] {
+    if (W* window = self.Get()) (window->*fn)();
+  });
+}
+
+void TweenCloseThenClose(UIWindow* w) {
+  engine::Ref<UIWindow> self(w);
+  auto close = [self] {
+    if (UIWindow* window = self.Get()) window->CloseWindowWithinUIMgr(true, false);
+  };
+  if (engine::GameObject* root = ui::Find(w->gameObject(), "ROOT"))
+    CommonUtils::TweenClose(root->transform(), close);
+  else
+    close();
+}
+
+void TweenOpen(UIWindow* w) {
+  if (engine::GameObject* root = ui::Find(w->gameObject(), "ROOT")) CommonUtils::TweenOpen(root->transform());
+}
+
+std::string CouponPrice() {
+  auto cfg = Cfg().ActivityConfig();
+  return cfg ? StoreUIModel::Instance()->GetPrice(cfg->KeyShopItem()) : std::string();
+}
+
+std::string LeftTimeText() {
+  return CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(M().GetActivityLeftTime()), false);
+}
+
+bool InScene(SceneType type) { return SceneFsm::mInstance && SceneFsm::mInstance->GetCurrSceneType() == type; }
+
+}  // namespace
+
+void BuyGoldenCoupon() {
+  AudioManager::PlaySound("sfx_button_s");
+  if (!M().IsActivityOpened() || ui::BlockedOffline()) return;
+  auto cfg = Cfg().ActivityConfig();
+  if (!cfg) {
+    engine::Debug::LogWarning("RogueLike: no activity configuration; the golden coupon is not sold");
+    return;
+  }
+  BIIAPExtra extra = RogueLikeSceneBI::ClickBuyGoldenCouponMonetization();
+  StoreUIModel::Instance()->Purchase(cfg->KeyShopItem(), &extra);
+}
+
+// ---- the lobby's event button ------------------------------------------------------------
+
+RogueLikeLobbyButtonController* RogueLikeLobbyButtonController::Create(engine::Transform* parent) {
+  if (!parent || !(M().IsActivityOpened() || M().IsActivityInReward())) return nullptr;
+  engine::GameObject* go = ui::Instantiate(kLayout, parent->gameObject());
+  return go ? go->GetOrAddComponent<RogueLikeLobbyButtonController>() : nullptr;
+}
+
+std::string RogueLikeLobbyButtonController::Key() { return "RogueLike " + M().ActivityId; }
+
+void RogueLikeLobbyButtonController::Awake() {
+  Bind(this, "__RogueLikeButton", &RogueLikeLobbyButtonController::OnButtonClick);
+}
+
+void RogueLikeLobbyButtonController::Start() {
+  UpdateTimeStr();
+  RogueLikeSceneBI::ShowIcon();
+}
+
+void RogueLikeLobbyButtonController::Update() {
+  clock_ += engine::Time::DeltaTime();
+  if (clock_ < 1.f) return;
+  clock_ -= 1.f;
+  UpdateTimeStr();
+}
+
+void RogueLikeLobbyButtonController::UpdateTimeStr() {
+  if (removed_) return;
+  if (M().IsActivityInReward()) {
+    ui::SetText(gameObject(), "__RogueLikeButton/__TimerText", M().GetActivityRewardLeftTimeString());
+  } else if (M().IsActivityOpened()) {
+    ui::SetText(gameObject(), "__RogueLikeButton/__TimerText", LeftTimeText());
+  } else {
+    removed_ = true;
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<RemoveButtonFromCommonListEvent>(static_cast<int>(MainUICommonButtonListController::ButtonType::RogueLike)));
+  }
+}
+
+void RogueLikeLobbyButtonController::OnButtonClick() {
+  if (InScene(SceneType::World)) M().EnterActivityScene();
+}
+
+bool RogueLikeLobbyButtonController::TryShowGuide() {
+  engine::GameObject* button = ui::Find(gameObject(), "__RogueLikeButton");
+  engine::Ref<RogueLikeLobbyButtonController> self(this);
+  return RogueLikeActivityGuideModel::StartGuideMainIconInWorld(button, [self] {
+    if (auto* b = self.Get()) b->OnButtonClick();
+  });
+}
+
+// ---- the album button -------------------------------------------------------------------
+
+RogueLikeGalleryButtonController* RogueLikeGalleryButtonController::Create(engine::Transform* parent) {
+  if (!parent || !(M().IsActivityOpened() || M().IsActivityInReward())) return nullptr;
+  auto type = Cfg().ActivityType();
+  if (!type || type->ActivityGalleryType().empty()) return nullptr;
+  engine::GameObject* go = ui::Instantiate(kLayout, parent->gameObject());
+  return go ? go->GetOrAddComponent<RogueLikeGalleryButtonController>() : nullptr;
+}
+
+std::string RogueLikeGalleryButtonController::Key() { return "RogueLikeGalleryButton " + M().ActivityId; }
+
+void RogueLikeGalleryButtonController::Awake() {
+  Bind(this, "__RogueLikeButton", &RogueLikeGalleryButtonController::OnClick);
+  engine::Ref<RogueLikeGalleryButtonController> self(this);
+  token_ = EventDispatcher::Instance()->AddEventListener("DOWNLOAD_FINISH", std::function<void(BaseEvent&)>([self](BaseEvent&) {
+                                                           auto* b = self.Get();
+                                                           if (!b || !b->model_) return;
+                                                           b->model_->CheckRes();
+                                                           b->ShowDownloadState();
+                                                         }));
+  auto type = Cfg().ActivityType();
+  if (type && type->ActivityGalleryType() == kDownloadType) {
+    model_ = M().GetGalleryActivityModel();
+    ShowDownloadState();
+  }
+  UpdateInfo();
+}
+
+void RogueLikeGalleryButtonController::OnDestroy() {
+  if (token_) EventDispatcher::Instance()->RemoveEventListener("DOWNLOAD_FINISH", *token_);
+  token_.reset();
+}
+
+void RogueLikeGalleryButtonController::UpdateInfo() {
+  ui::SetText(gameObject(), "__RogueLikeButton/__TimerText", M().GetGalleryInfo());
+}
+
+void RogueLikeGalleryButtonController::ShowDownloadState() {
+  if (!model_) return;
+  const int state = model_->State;
+  if (state == GalleryActivityModel::NotDownloaded || state == GalleryActivityModel::Downloading) {
+    ui::Show(gameObject(), "__DownloadState", true);
+    ui::Show(gameObject(), "__DownloadState/__Button", state == GalleryActivityModel::NotDownloaded);
+    ui::SetText(gameObject(), "__DownloadState/__TextProgress",
+                std::to_string(static_cast<int>(model_->FillAmount * 100)) + "%");
+    engine::GameObject* bar = ui::Find(gameObject(), "__DownloadState/__ImageProgress");
+    if (auto* image = bar ? bar->GetComponent<engine::Image>() : nullptr) image->SetFillAmount(model_->FillAmount);
+  } else if (state == GalleryActivityModel::Downloaded || state == -1) {
+    ui::Show(gameObject(), "__DownloadState", false);
+  }
+}
+
+void RogueLikeGalleryButtonController::Update() {
+  clock_ += engine::Time::DeltaTime();
+  if (!started_ || clock_ >= 1.f) {
+    started_ = true;
+    if (clock_ >= 1.f) clock_ -= 1.f;
+    UpdateInfo();
+  }
+  if (!model_) return;
+  if (model_->State == GalleryActivityModel::Downloading) {
+    downloadStateFlag_ = true;
+    ShowDownloadState();
+  } else if (downloadStateFlag_) {
+    downloadStateFlag_ = false;
+    ShowDownloadState();
+  }
+}
+
+void RogueLikeGalleryButtonController::OnClick() {
+  if (!model_) {
+    OpenRogueLikePuzzleBuy();
+    return;
+  }
+  switch (model_->State) {
+    case GalleryActivityModel::NotDownloaded:
+      model_->DownloadRes();
+      ShowDownloadState();
+      break;
+    case GalleryActivityModel::Downloaded:
+    case -1:
+      OpenRogueLikePuzzleBuy();
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- the main window --------------------------------------------------------------------
+
+RogueLikeMainUIController* RogueLikeMainUIController::Open() {
+  return OpenAs<RogueLikeMainUIController>(kLayout, UIWindowType::Fixed);
+}
+
+RogueLikeMainUIController* RogueLikeMainUIController::Get() { return Lookup<RogueLikeMainUIController>(kLayout); }
+
+void RogueLikeMainUIController::PrivateAwake() {
+  isPlayDefaultOpenAudio = false;
+  isPlayDefaultCloseAudio = false;
+  engine::GameObject* go = gameObject();
+  ui::OnClick(go, "PlayButtonGroup/PlayButton", [] {
+    RogueLikeSceneBI::RoguelikePopKeyPurchase();
+    RogueLikeDiamondKeyController::Open();
+  });
+  Bind(this, "ReturnButtonGroup/ReturnButton", &RogueLikeMainUIController::OnReturnClick);
+  ui::OnClick(go, "StageRewardButtonGroup/StageRewardButton", [] { RogueLikeStageRewardController::Open(); });
+  ui::OnClick(go, "InformationButton", [] { RogueLikeHelpController::Open(); });
+  if (engine::GameObject* badge = ui::Find(go, "StageRewardButtonGroup/__RedPoint"))
+    badge->GetOrAddComponent<RedPointController>()->SetData("RogueLikeStageButton");
+  M().ResetStageButtonRedPoint();
+  engine::Ref<RogueLikeMainUIController> self(this);
+  token_ = EventDispatcher::Instance()->AddEventListener(BuyGoldenCouponRefreshUIEvent::kName,
+                                                         std::function<void(BaseEvent&)>([self](BaseEvent&) {
+                                                           if (auto* w = self.Get()) w->RefreshCouponButton();
+                                                         }));
+  if (ui::Find(go, "PlayButtonGroup/PlayButton/ImagePriceTag/__PriceText"))
+    ui::SetText(go, "PlayButtonGroup/PlayButton/ImagePriceTag/__PriceText", CouponPrice());
+  RogueLikeActivityGuideModel::StartGuideReservation();
+}
+
+void RogueLikeMainUIController::OnDestroy() {
+  if (token_) EventDispatcher::Instance()->RemoveEventListener(BuyGoldenCouponRefreshUIEvent::kName, *token_);
+  token_.reset();
+}
+
+void RogueLikeMainUIController::Start() {
+  RefreshCouponButton();
+  UpdateTimeStr();
+  Check();
+}
+
+void RogueLikeMainUIController::Update() {
+  clock_ += engine::Time::DeltaTime();
+  if (clock_ < 1.f) return;
+  clock_ -= 1.f;
+  UpdateTimeStr();
+}
+
+void RogueLikeMainUIController::RefreshCouponButton() {
+  ui::Show(gameObject(), "PlayButtonGroup/PlayButton", !M().IsBoughtGold() && M().IsActivityOpened());
+}
+
+void RogueLikeMainUIController::UpdateTimeStr() {
+  if (M().IsActivityInReward()) {
+    ui::SetText(gameObject(), "__SliderGroup/__TimeSliderText", M().GetActivityRewardLeftTimeString());
+    ui::Show(gameObject(), "PlayButtonGroup/PlayButton", false);
+  } else {
+    ui::SetText(gameObject(), "__SliderGroup/__TimeSliderText", LeftTimeText());
+  }
+}
+
+void RogueLikeMainUIController::Check() {
+  if (RogueLikeActivityGuideModel::StartGuideMainUi()) return;
+  if (!WorldGuideManager::Instance()->IsFinished(GuideStepEnum::E_RogueLikeLevelDot)) return;
+  if (RogueLikeActivityGuideModel::StartGuideInfinite()) return;
+  StartRoutine(CheckAtEndOfFrame());
+}
+
+engine::Routine RogueLikeMainUIController::CheckAtEndOfFrame() {
+  co_await engine::EndOfFrame{};
+  if (M().TryOpenGetStageRewardWindow())
+    RogueLikeStageRewardController::Open();
+  else if (!CheckShowAds())
+    M().TryPopPlay();
+  if (MainUIController* main = MainUIController::GetUIWindow())
+    if (engine::Transform* t = main->View().ChooseTheWorldButtonTransform.Get()) t->gameObject()->SetActive(false);
+}
+
+bool RogueLikeMainUIController::CheckShowAds() {
+  if (WorldGuideManager::Instance()->IsRunning) return false;
+  ClientMgr* client = ClientMgr::Instance();
+  if (!client->IsLastLevelSuccess()) return false;
+  if (!client->IsFinishLevelJustNow()) return false;
+  ILevelAds& ads = LevelUiServices::Ads();
+  if (!ads.ShouldShowInterstitial(InterstitialEnumeration::E_ReturnChooseScene, false)) return false;
+  ads.TryShowInterstitial(InterstitialEnumeration::E_ReturnChooseScene);
+  return true;
+}
+
+void RogueLikeMainUIController::OnApplicationPause(bool paused) {
+  if (!paused) LevelUiServices::Ads().TryShowInterstitial(InterstitialEnumeration::E_Background);
+}
+
+void RogueLikeMainUIController::OnReturnClick() {
+  SceneFsm* fsm = SceneFsm::mInstance.Get();
+  if (!fsm) return;
+  EnterWorldParm parm;
+  parm.WorldId = ClientMgr::Instance()->CurrWorldId;
+  fsm->ChangeScene(SceneType::Loading, {SceneType::World, std::any(parm)});
+}
+
+// ---- the golden coupon offer ------------------------------------------------------------
+
+RogueLikeDiamondKeyController* RogueLikeDiamondKeyController::Open() {
+  return OpenAs<RogueLikeDiamondKeyController>(kLayout, UIWindowType::PopupTip);
+}
+
+RogueLikeDiamondKeyController* RogueLikeDiamondKeyController::Get() {
+  return Lookup<RogueLikeDiamondKeyController>(kLayout);
+}
+
+std::vector<std::pair<int, int>> RogueLikeDiamondKeyController::GoldenTrackTotals() {
+  std::vector<std::pair<int, int>> totals;
+  std::map<int, std::size_t> at;
+  if (!Cfg().RewardsList) return totals;
+  for (const auto& row : *Cfg().RewardsList) {
+    if (!row) continue;
+    const std::vector<int>& ids = row->KeyReward();
+    const std::vector<int>& counts = row->KeyRewardCount();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      const int amount = i < counts.size() ? counts[i] : 0;
+      auto it = at.find(ids[i]);
+      if (it == at.end()) {
+        at.emplace(ids[i], totals.size());
+        totals.emplace_back(ids[i], amount);
+      } else {
+        totals[it->second].second += amount;
+      }
+    }
+  }
+  return totals;
+}
+
+void RogueLikeDiamondKeyController::PrivateAwake() {
+  Bind(this, "ROOT/TitleGroup/CloseButton", &RogueLikeDiamondKeyController::OnCloseClick);
+  Bind(this, "ROOT/BottomGroup/OkButton", &RogueLikeDiamondKeyController::OnBuyClick);
+  RogueLikeSceneBI::ShowGoldenCoupon();
+}
+
+void RogueLikeDiamondKeyController::OnOpenWindow(const Args& /*args*/) {
+  TweenOpen(this);
+  if (token_) return;
+  engine::Ref<RogueLikeDiamondKeyController> self(this);
+  token_ = EventDispatcher::Instance()->AddEventListener(BuyGoldenCouponRefreshUIEvent::kName,
+                                                         std::function<void(BaseEvent&)>([self](BaseEvent&) {
+                                                           if (auto* w = self.Get()) TweenCloseThenClose(w);
+                                                         }));
+}
+
+void RogueLikeDiamondKeyController::Start() {
+  engine::GameObject* group = ui::Find(gameObject(), "ROOT/MiddleGroup/__PropGroup");
+  for (const auto& [id, total] : GoldenTrackTotals()) {
+    engine::GameObject* cell = group ? ui::Instantiate("RogueLikeDiamondKeyCell", group) : nullptr;
+    if (!cell) break;
+    auto reward = GameConfigManager::Instance()->GetRewardConfig(id);
+    ui::SetText(cell, "__NumText",
+                reward ? Config::RewardsConfig::ParseRewardNumText(reward.get(), total) : std::to_string(total));
+    if (reward) ui::SetSprite(cell, "__IconImage", reward->MaxAtlasPath(), reward->MaxImage());
+  }
+  const std::string cap = std::to_string(M().EnergyLimit_NotCur());
+  ui::SetText(gameObject(), "ROOT/MiddleGroup/SpecialBonusGroup/SpecialPropCell1/IconImage/__NumText", cap);
+  ui::SetText(gameObject(), "ROOT/MiddleGroup/SpecialBonusGroup/SpecialPropCell1/__DescribeText",
+              ui::LocFormat("UI_roguelike_diamondkey_specialbouns_desc1", cap));
+  ui::SetText(gameObject(), "ROOT/BottomGroup/OkButton/__PriceText", CouponPrice());
+}
+
+void RogueLikeDiamondKeyController::Update() {
+  if (!M().IsActivityOpened()) CloseWindowWithinUIMgr(true, false);
+}
+
+void RogueLikeDiamondKeyController::OnDestroy() {
+  if (token_) EventDispatcher::Instance()->RemoveEventListener(BuyGoldenCouponRefreshUIEvent::kName, *token_);
+  token_.reset();
+}
+
+void RogueLikeDiamondKeyController::OnBuyClick() { BuyGoldenCoupon(); }
+
+void RogueLikeDiamondKeyController::OnClickBuffBook() {
+  RogueLikeBuffBookController::Open(RogueLikeBuffBookController::ToggleType::Active);
+}
+
+void RogueLikeDiamondKeyController::OnCloseClick() { TweenCloseThenClose(this); }
+
+// ---- the coupon's reward window, the rules and the give-up confirmation ------------------
+
+RogueLikeFixedGetRewardController* RogueLikeFixedGetRewardController::Open() {
+  return OpenAs<RogueLikeFixedGetRewardController>(kLayout, UIWindowType::PopupTip);
+}
+
+RogueLikeFixedGetRewardController* RogueLikeFixedGetRewardController::Get() {
+  return Lookup<RogueLikeFixedGetRewardController>(kLayout);
+}
+
+void RogueLikeFixedGetRewardController::PrivateAwake() {
+  engine::Ref<RogueLikeFixedGetRewardController> self(this);
+  ui::OnClick(gameObject(), "Root/QuitButton", [self] {
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BuyGoldenCouponRefreshUIEvent>());
+    if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
+  });
+}
+
+RogueLikeHelpController* RogueLikeHelpController::Open() {
+  return OpenAs<RogueLikeHelpController>(kLayout, UIWindowType::PopupTip);
+}
+
+RogueLikeHelpController* RogueLikeHelpController::Get() { return Lookup<RogueLikeHelpController>(kLayout); }
+
+void RogueLikeHelpController::PrivateAwake() {
+  engine::Ref<RogueLikeHelpController> self(this);
+  ui::OnClick(gameObject(), "", [self] {
+    if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
+  });
+  RogueLikeSceneBI::PopHelp();
+}
+
+RogueLikeGiveUpController* RogueLikeGiveUpController::Open() {
+  return OpenAs<RogueLikeGiveUpController>(kLayout, UIWindowType::PopupTip);
+}
+
+void RogueLikeGiveUpController::PrivateAwake() {
+  engine::Ref<RogueLikeGiveUpController> self(this);
+  auto close = [self] {
+    if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
+  };
+  ui::OnClick(gameObject(), "notice/Title/close", close);
+  ui::OnClick(gameObject(), "notice/ButtonObject/MapButton", close);
+  Bind(this, "notice/ButtonObject/RetryButton", &RogueLikeGiveUpController::OnConfirm);
+}
+
+void RogueLikeGiveUpController::OnConfirm() {
+  // The callback may close windows (this one's owner among them): keep it.
+  std::function<void()> action = onCloseAction_;
+  if (action) action();
+  CloseWindowWithinUIMgr(true, false);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,142 @@
+#pragma once
+// The ways into the event and its small windows around the map: the lobby
+// list's event button (type 210) and album button (type 214, only in the
+// event's scene), the main window over the map, the golden coupon offer, the
+// coupon's reward window, the rules window and the give-up confirmation.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activity/album/GalleryActivityModel.h"
+#include "app/EventDispatcher.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Corvane {
+
+class RogueLikeLobbyButtonController : public MainUIScrollListButton {
+ public:
+  static constexpr const char* kLayout = "RogueLikeButton";
+  static RogueLikeLobbyButtonController* Create(engine::Transform* parent);
+  std::string Key() override;
+  bool TryShowGuide();
+  void OnButtonClick();
+  void UpdateTimeStr();
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  float clock_ = 0;
+  bool removed_ = false;
+};
+
+class RogueLikeGalleryButtonController : public MainUIScrollListButton {
+ public:
+  static constexpr const char* kLayout = "RogueLikeGalleryButton";
+  static constexpr const char* kDownloadType = "OPS_EVENT_TYPE_EASTER2022";
+  static RogueLikeGalleryButtonController* Create(engine::Transform* parent);
+  std::string Key() override;
+  void OnClick();
+  void UpdateInfo();
+  void ShowDownloadState();
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  std::shared_ptr<GalleryActivityModel> model_;
+  bool downloadStateFlag_ = false;
+  float clock_ = 0;
+  bool started_ = false;
+  std::optional<EventListenerToken> token_;
+};
+
+class RogueLikeMainUIController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "/RogueLikeMainUI";
+  static RogueLikeMainUIController* Open();
+  static RogueLikeMainUIController* Get();
+  void PrivateAwake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+  void RefreshCouponButton();
+  void UpdateTimeStr();
+  void Check();
+  // The interstitial on return from a won level; reads (and so clears) the
+  // two level flags in order, stopping at the first that fails.
+  static bool CheckShowAds();
+  void OnReturnClick();
+
+ private:
+  engine::Routine CheckAtEndOfFrame();
+  float clock_ = 0;
+  std::optional<EventListenerToken> token_;
+};
+
+class RogueLikeDiamondKeyController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "/RogueLikeDiamondKey";
+  static RogueLikeDiamondKeyController* Open();
+  static RogueLikeDiamondKeyController* Get();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnBuyClick();
+  void OnClickBuffBook();
+  void OnCloseClick();
+  // The golden track summed over every stage row: reward id and total, in
+  // the order of each id's first appearance.
+  static std::vector<std::pair<int, int>> GoldenTrackTotals();
+
+ private:
+  std::optional<EventListenerToken> token_;
+};
+
+class RogueLikeFixedGetRewardController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "/RogueLikeFixedGetReward";
+  static RogueLikeFixedGetRewardController* Open();
+  static RogueLikeFixedGetRewardController* Get();
+  void PrivateAwake() override;
+};
+
+class RogueLikeHelpController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "/RogueLikeHelp";
+  static RogueLikeHelpController* Open();
+  static RogueLikeHelpController* Get();
+  void PrivateAwake() override;
+};
+
+class RogueLikeGiveUpController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "/RogueLikeGiveUp";
+  static RogueLikeGiveUpController* Open();
+  void Init(std::function<void()> onConfirm) { onCloseAction_ = std::move(onConfirm); }
+  void PrivateAwake() override;
+  void OnConfirm();
+
+ private:
+  std::function<void()> onCloseAction_;
+};
+
+// The golden coupon's purchase, as every coupon button starts it: nothing
+// while the event is closed, the offline notice without network.
+void BuyGoldenCoupon();
+
+}  // namespace Corvane

@@ -1,0 +1,123 @@
+#pragma once
+// The event scene's base window: the run's levels as dots on a sideways
+// scrolling map of three layers (background, middle ground, levels). The
+// level layer is one first part, ceil(N / 10) loop parts of ten dots for the
+// N finite levels, and a last part with the single endless dot. A tap on the
+// current dot asks the model for the next pop-up (revive, buff choice or the
+// start window). The background and middle ground follow the level layer
+// from end to end whatever their widths.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class ScrollRect;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class RogueLikeDotController : public engine::Behaviour {
+ public:
+  enum class DotState { Non = 0, Pass = 1, CurPlay = 2, Lock = 3 };
+  static constexpr const char* kLayout = "RogueLikeDot";
+  static RogueLikeDotController* Create(engine::Transform* parent);
+  void Init(int activityLevelId);
+  int ActivityLevelId() const { return activityLevelId_; }
+  void ActivityLevelId(int id) { activityLevelId_ = id; }
+  DotState State() const { return dotState_; }
+  void OnClick();
+  void Awake() override;
+
+ private:
+  DotState dotState_ = DotState::Non;
+  int activityLevelId_ = 0;
+};
+
+class RogueLikeDotInfiniteController : public engine::Behaviour {
+ public:
+  enum class DotState { Non = 0, CurPlay = 1, Lock = 2 };
+  void Init();
+  DotState State() const { return dotState_; }
+  void OnClick();
+  void Awake() override;
+
+ private:
+  DotState dotState_ = DotState::Non;
+};
+
+class RogueLikeWorld1PartLoopController : public engine::Behaviour {
+ public:
+  static constexpr int LevelNumPerLoop = 10;
+  static constexpr const char* kLayout = "RogueLikeWorld1Part_Loop";
+  static RogueLikeWorld1PartLoopController* Create(engine::Transform* parent);
+  void Init(int partIndex);
+  int PartIndex() const { return partIndex_; }
+  const std::vector<engine::Ref<RogueLikeDotController>>& LevelDots() const { return dots_; }
+  void Awake() override;
+
+ private:
+  int partIndex_ = 0;
+  std::vector<engine::Ref<RogueLikeDotController>> dots_;
+};
+
+class RogueLikeWorld1PartLastController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "RogueLikeWorld1Part_last";
+  static RogueLikeWorld1PartLastController* Create(engine::Transform* parent);
+  RogueLikeDotInfiniteController* LevelDot() const { return levelDot_.Get(); }
+  void Awake() override;
+
+ private:
+  engine::Ref<RogueLikeDotInfiniteController> levelDot_;
+};
+
+class RogueLikeWorldScrollMapController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "/WorldScrollMap";
+  static constexpr int kAutoScrollCap = 30;
+  static RogueLikeWorldScrollMapController* Open();
+  static RogueLikeWorldScrollMapController* Get();
+
+  void PrivateAwake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void RefreshLevelParts();
+  void ScrollToLevel(int activityLevelId);
+  // Waits 0.2 s and the end of a frame, then starts the level-dot guide step
+  // on the current dot (the endless dot when the current level has none).
+  engine::Routine StartGuide();
+  void OnCloseClick();
+  void OnLevelScroll(float normalized);
+
+  const std::vector<engine::Ref<RogueLikeWorld1PartLoopController>>& LevelParts() const { return levelParts_; }
+  RogueLikeWorld1PartLastController* LastPart() const { return last_.Get(); }
+  // The dot of that level among the loop parts, or null.
+  RogueLikeDotController* DotOf(int activityLevelId) const;
+  engine::RectTransform* BgContent() const { return bg_.Get(); }
+  engine::RectTransform* MgContent() const { return mg_.Get(); }
+  engine::RectTransform* LevelContent() const { return level_.Get(); }
+  engine::ScrollRect* LevelScroll() const;
+
+ private:
+  engine::Routine AutoScroll();
+  engine::Ref<engine::RectTransform> bg_, mg_, level_;
+  std::vector<engine::Ref<RogueLikeWorld1PartLoopController>> levelParts_;
+  engine::Ref<RogueLikeWorld1PartLastController> last_;
+  bool initForBg_ = false;
+  float bgStartPos_ = 0, bgEndPos_ = 0, mgStartPos_ = 0, mgEndPos_ = 0;
+  int listener_ = 0;
+};
+
+// The scene's windows on entering the event scene: the map, then the lobby
+// main window (both fixed), then the event world's music.
+void EnterRogueLikeScene();
+
+}  // namespace Corvane

@@ -1,0 +1,516 @@
+#include "activity/roguelike/RogueLikeStage.h"
+
+#include <algorithm>
+#include <string>
+
+#include "activity/roguelike/RogueLikeActivityBI.h"
+#include "activity/roguelike/RogueLikeConfig.h"
+#include "activity/roguelike/RogueLikeEvents.h"
+#include "activity/roguelike/RogueLikeGuide.h"
+#include "activity/roguelike/RogueLikeLobby.h"
+#include "activity/roguelike/RogueLikeSceneBI.h"
+#include "activity/roguelike/RogueLikeSceneUi.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "storage/StorageRogueLikeRecords.h"
+#include "ui/UIManager.h"
+#include "ui/WaitingController.h"
+#include "ui/effects/CommonUtilsMotion.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeStageRewardController, RogueLikeStageRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeStageRewardCellController, RogueLikeStageRewardCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeMainUIFixedRewardMiddleCellController,
+                             RogueLikeMainUIFixedRewardMiddleCellController);
+
+namespace Corvane {
+
+namespace ui = roguelike_ui;
+using State = RogueLikeActivityModel::StageRewardState;
+
+namespace {
+
+RogueLikeActivityModel& M() { return *RogueLikeActivityModel::Instance(); }
+Config::RogueLike::RogueLikeConfigManager& Cfg() { return Config::RogueLike::RogueLikeConfigManager::Instance(); }
+
+std::shared_ptr<RogueLikeActivityModel::Rewards> RowAt(int index) {
+  const auto& list = Cfg().RewardsList;
+  if (!list || index < 0 || index >= static_cast<int>(list->size())) return nullptr;
+  return (*list)[static_cast<std::size_t>(index)];
+}
+
+engine::Slider* SliderAt(engine::GameObject* root, std::string_view path) {
+  engine::GameObject* go = ui::Find(root, path);
+  return go ? go->GetComponent<engine::Slider>() : nullptr;
+}
+
+// One reward item: the large icon and the amount; an id without a reward row
+// leaves the item as it was.
+void DrawItem(engine::GameObject* item, int id, int count) {
+  auto reward = GameConfigManager::Instance()->GetRewardConfig(id);
+  if (!reward) return;
+  ui::SetSprite(item, "__IconImage", reward->MaxAtlasPath(), reward->MaxImage());
+  ui::SetText(item, "__QuantityText", Config::RewardsConfig::ParseRewardNumText(reward.get(), count));
+}
+
+// Fills `group` with one item per reward, reusing (and hiding) its children.
+void DrawItems(engine::GameObject* group, const std::vector<int>& ids, const std::vector<int>& counts) {
+  if (!group) return;
+  engine::Transform* t = group->transform();
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    engine::GameObject* item = static_cast<int>(i) < t->ChildCount() ? t->GetChild(static_cast<int>(i))->gameObject()
+                                                                     : ui::Instantiate("RogueLikeStageRewardItem", group);
+    if (!item) return;
+    item->SetActive(true);
+    DrawItem(item, ids[i], i < counts.size() ? counts[i] : 0);
+  }
+  for (int i = static_cast<int>(ids.size()); i < t->ChildCount(); ++i) t->GetChild(i)->gameObject()->SetActive(false);
+}
+
+float ExpTowards(const RogueLikeActivityModel::Rewards& row, bool& has) {
+  auto next = row.GetNextRewardsConfg();
+  has = next && next->Experience() > 0;
+  return has ? static_cast<float>(M().GetCurrentStageExp()) / static_cast<float>(next->Experience()) : 0.f;
+}
+
+}  // namespace
+
+// ---- the first column -------------------------------------------------------------------
+
+void RogueLikeMainUIFixedRewardMiddleCellController::OnCellCreated() {
+  engine::Ref<RogueLikeMainUIFixedRewardMiddleCellController> self(this);
+  ui::OnClick(gameObject(), "Root/FreePassGroup", [self] {
+    if (auto* c = self.Get()) c->OnFreeClick();
+  });
+}
+
+void RogueLikeMainUIFixedRewardMiddleCellController::RefreshCell(int index) {
+  row_ = RowAt(index);
+  if (!row_) return;
+  engine::GameObject* go = gameObject();
+  const std::string id = std::to_string(row_->Id());
+  ui::SetText(go, "Root/MiddleGroup/__NoClaimImage/__NoClaimText", id);
+  ui::SetText(go, "Root/MiddleGroup/__ReceivedGetImage/__AvailableText", id);
+  if (engine::Slider* bar = SliderAt(go, "Root/MiddleGroup/__SliderGroup/SliderBack")) {
+    const int level = M().GetCurrentStageLevel();
+    bool has = false;
+    const float toward = ExpTowards(*row_, has);
+    if (row_->Id() < level)
+      bar->SetValue(1);
+    else if (row_->Id() == level) {
+      if (has) bar->SetValue(toward);
+    } else
+      bar->SetValue(0);
+  }
+  const auto& ids = row_->FreeReward();
+  const auto& counts = row_->FreeRewardCount();
+  if (!ids.empty()) {
+    auto reward = GameConfigManager::Instance()->GetRewardConfig(ids[0]);
+    if (reward) {
+      ui::SetSprite(go, "Root/FreePassGroup/PropsGroup/__IconImage", reward->MaxAtlasPath(), reward->MaxImage());
+      ui::SetText(go, "Root/FreePassGroup/PropsGroup/__QuantityText",
+                  Config::RewardsConfig::ParseRewardNumText(reward.get(), counts.empty() ? 0 : counts[0]));
+    }
+  }
+  ui::SetText(go, "Root/GoldPassGroup/PropsGroup1/GoldenPropIconImage/__Text", std::to_string(M().EnergyLimit_NotCur()));
+  ResetState();
+}
+
+void RogueLikeMainUIFixedRewardMiddleCellController::ResetState() {
+  if (!row_) return;
+  engine::GameObject* go = gameObject();
+  const State free = M().GetFreeStageRewardState(*row_);
+  const State gold = M().GetGoldStgteRewarState(*row_);
+  for (const char* path : {"Root/FreePassGroup/__AvailableBGGroup", "Root/FreePassGroup/__Text",
+                           "Root/FreePassGroup/BGGroup/BGeffect"})
+    ui::Show(go, path, free == State::CanClaim);
+  ui::Show(go, "Root/FreePassGroup/StateGroup/__ClaimedState", free == State::Claimed);
+  ui::Show(go, "Root/GoldPassGroup/StateGroup/__AvailableState", gold == State::CanClaim);
+  ui::Show(go, "Root/GoldPassGroup/StateGroup/__LockedState", gold == State::GoldLock);
+  ui::Show(go, "Root/GoldPassGroup/StateGroup/__ClaimedState", gold == State::Claimed);
+}
+
+void RogueLikeMainUIFixedRewardMiddleCellController::OnFreeClick() {
+  if (!row_ || M().GetFreeStageRewardState(*row_) != State::CanClaim) return;
+  M().GetFreeStageReward(*row_);
+  ResetState();
+}
+
+// ---- a stage column ---------------------------------------------------------------------
+
+void RogueLikeStageRewardCellController::OnCellCreated() {
+  engine::Ref<RogueLikeStageRewardCellController> self(this);
+  ui::OnClick(gameObject(), "FreePassGroup", [self] {
+    if (auto* c = self.Get()) c->OnFreeClick();
+  });
+  ui::OnClick(gameObject(), "GoldPassGroup", [self] {
+    if (auto* c = self.Get()) c->OnGoldClick();
+  });
+}
+
+void RogueLikeStageRewardCellController::RefreshCell(int index) {
+  row_ = RowAt(index);
+  Redraw(false);
+}
+
+float RogueLikeStageRewardCellController::BarValue() const {
+  engine::Slider* bar = SliderAt(gameObject(), "MiddleGroup/__SliderGroup/SliderBack");
+  return bar ? bar->Value() : 0.f;
+}
+
+void RogueLikeStageRewardCellController::Redraw(bool animateBar) {
+  if (!row_) return;
+  engine::GameObject* go = gameObject();
+  DrawItems(ui::Find(go, "FreePassGroup/__FreeCellGroup"), row_->FreeReward(), row_->FreeRewardCount());
+  DrawItems(ui::Find(go, "GoldPassGroup/__BottomCellGroup"), row_->KeyReward(), row_->KeyRewardCount());
+  const std::string id = std::to_string(row_->Id());
+  ui::SetText(go, "MiddleGroup/__NoClaimImage/__NoClaimText", id);
+  ui::SetText(go, "MiddleGroup/__ReceivedGetImage/__AvailableText", id);
+  if (engine::Slider* bar = SliderAt(go, "MiddleGroup/__SliderGroup/SliderBack")) {
+    const int anim = M().GetStageRewardAnimLevel();
+    const int level = M().GetCurrentStageLevel();
+    if (row_->Id() < anim) {
+      bar->SetValue(1);
+    } else if (row_->Id() == anim || (animateBar && row_->Id() == level)) {
+      bool has = false;
+      const float toward = ExpTowards(*row_, has);
+      if (has) {
+        if (animateBar)
+          StartRoutine(MoveBar(0, toward, 0.4f));
+        else
+          bar->SetValue(toward);
+      }
+    } else {
+      bar->SetValue(0);
+    }
+  }
+  ResetState();
+}
+
+void RogueLikeStageRewardCellController::ResetState() {
+  if (!row_) return;
+  engine::GameObject* go = gameObject();
+  free_ = M().GetFreeStageRewardState(*row_);
+  gold_ = M().GetGoldStgteRewarState(*row_);
+  ui::Show(go, "FreePassGroup/__AvailableBGGroup", free_ == State::CanClaim);
+  ui::Show(go, "FreePassGroup/__Text", free_ == State::CanClaim);
+  ui::Show(go, "FreePassGroup/StateGroup/__ClaimedState", free_ == State::Claimed);
+  ui::Show(go, "GoldPassGroup/__AvailableBGGroup", gold_ == State::CanClaim);
+  ui::Show(go, "GoldPassGroup/__Text", gold_ == State::CanClaim);
+  ui::Show(go, "GoldPassGroup/StateGroup/__ClaimedState", gold_ == State::Claimed);
+  ui::Show(go, "GoldPassGroup/__GoldLockGruop", gold_ == State::GoldLock);
+  ui::Show(go, "MiddleGroup/__SliderGroup/SliderBack", row_->GetNextRewardsConfg() != nullptr);
+  const bool noClaim = free_ == State::LevelLock;
+  ui::Show(go, "MiddleGroup/__NoClaimImage", noClaim);
+  ui::Show(go, "MiddleGroup/__ReceivedGetImage", !noClaim);
+}
+
+float RogueLikeStageRewardCellController::PlayAnimationForLevelUpAndAddExp() {
+  if (!row_) return 0;
+  const int level = M().GetCurrentStageLevel();
+  const float v = BarValue();
+  if (v < 1 && row_->Id() < level) {
+    Redraw(false);
+    StartRoutine(MoveBar(0, 1, 0.5f));
+    return 0.5f;
+  }
+  if (row_->Id() == level) {
+    Redraw(true);
+    return 0.4f;
+  }
+  return 0;
+}
+
+engine::Routine RogueLikeStageRewardCellController::MoveBar(float from, float to, float seconds) {
+  engine::Slider* bar = SliderAt(gameObject(), "MiddleGroup/__SliderGroup/SliderBack");
+  if (!bar) co_return;
+  engine::Ref<engine::Slider> ref(bar);
+  float t = 0;
+  bar->SetValue(from);
+  while (t < seconds) {
+    co_await engine::NextFrame{};
+    t += engine::Time::DeltaTime();
+    if (engine::Slider* b = ref.Get()) b->SetValue(from + (to - from) * std::min(t / seconds, 1.f));
+  }
+}
+
+void RogueLikeStageRewardCellController::PlayAnimationForBoughtGolden() { StartRoutine(UnlockThenRedraw()); }
+
+engine::Routine RogueLikeStageRewardCellController::UnlockThenRedraw() {
+  engine::GameObject* lock = ui::Find(gameObject(), "GoldPassGroup/__GoldLockGruop/__LockImage");
+  ui::Play(lock, "", "MaskBound_Open");
+  const float wait = CommonUtils::GetAnimTime(lock ? lock->GetComponent<engine::Animator>() : nullptr, "MaskBound_Open");
+  co_await engine::WaitForSeconds{wait};
+  ResetState();
+}
+
+void RogueLikeStageRewardCellController::OnFreeClick() {
+  if (!row_ || free_ != State::CanClaim) return;
+  RogueLikeSceneBI::RoguelikeActivityClaimRewards("normal");
+  engine::Ref<RogueLikeStageRewardCellController> self(this);
+  M().GetFreeStageReward(*row_, [self] {
+    if (auto* c = self.Get()) c->ResetState();
+  });
+}
+
+void RogueLikeStageRewardCellController::OnGoldClick() {
+  if (!row_) return;
+  if (gold_ == State::CanClaim) {
+    RogueLikeSceneBI::RoguelikeActivityClaimRewards("key");
+    engine::Ref<RogueLikeStageRewardCellController> self(this);
+    M().GetGoldStageReward(*row_, [self] {
+      if (auto* c = self.Get()) c->ResetState();
+    });
+  } else if (gold_ == State::GoldLock) {
+    ui::Play(gameObject(), "GoldPassGroup/__GoldLockGruop/__LockImage", "MaskBound_Lock");
+  }
+}
+
+// ---- the window -------------------------------------------------------------------------
+
+RogueLikeStageRewardController* RogueLikeStageRewardController::Open() {
+  const std::string folder = ui::Folder();
+  if (folder.empty()) return nullptr;
+  return UIManager::Instance()->OpenWindow<RogueLikeStageRewardController>(folder + kLayout, UIWindowType::PopupTip);
+}
+
+RogueLikeStageRewardController* RogueLikeStageRewardController::GetWindow() {
+  const std::string folder = ui::Folder();
+  return folder.empty() ? nullptr : UIManager::Instance()->GetUIWindow<RogueLikeStageRewardController>(folder + kLayout);
+}
+
+void RogueLikeStageRewardController::PrivateAwake() {
+  engine::GameObject* go = gameObject();
+  engine::Ref<RogueLikeStageRewardController> self(this);
+  auto bind = [&](std::string_view path, void (RogueLikeStageRewardController::*fn)()) {
+    ui::OnClick(go, path, [self, fn] {
+      if (auto* w = self.Get()) (w->*fn)();
+    });
+  };
+  bind("CloseButton", &RogueLikeStageRewardController::OnCloseClick);
+  bind("ROOT/__ButtonGroup/BuyButton", &RogueLikeStageRewardController::OnBuyClick);
+  bind(std::string(kBox) + "/BoxRewardGroup/RewardButton", &RogueLikeStageRewardController::OnBoxClick);
+  bind(std::string(kBox) + "/__ConfirmGroup/ConfirmButton", &RogueLikeStageRewardController::OnBoxClaimClick);
+  if (engine::GameObject* track = ui::Find(go, kTrack)) {
+    track_ = track->GetOrAddComponent<::ui::TableGridView>();
+    track_->direction = ::ui::TableGridView::Direction::Horizontal;
+    if (auto* scroll = track->GetComponent<engine::ScrollRect>()) scroll->inertia = false;
+  }
+  auto cfg = Cfg().ActivityConfig();
+  ui::SetText(go, "ROOT/__ButtonGroup/ImagePriceTag/__PriceText",
+              cfg ? StoreUIModel::Instance()->GetPrice(cfg->KeyShopItem()) : std::string());
+  token_ = EventDispatcher::Instance()->AddEventListener(BuyGoldenCouponRefreshUIEvent::kName,
+                                                         std::function<void(BaseEvent&)>([self](BaseEvent&) {
+                                                           if (auto* w = self.Get()) w->OnCouponBought();
+                                                         }));
+  RogueLikeSceneBI::PopRoguelikeRewardStage();
+}
+
+void RogueLikeStageRewardController::OnDestroy() {
+  if (token_) EventDispatcher::Instance()->RemoveEventListener(BuyGoldenCouponRefreshUIEvent::kName, *token_);
+  token_.reset();
+  if (animating_) WaitingManager::Instance()->CloseWindow();
+  if (auto* t = firstTmpl_.Get()) engine::Destroy(t);
+  if (auto* t = cellTmpl_.Get()) engine::Destroy(t);
+}
+
+engine::GameObject* RogueLikeStageRewardController::Template(const char* layout) {
+  engine::Ref<engine::GameObject>& slot = std::string_view(layout) == RogueLikeStageRewardCellController::kLayout
+                                              ? cellTmpl_
+                                              : firstTmpl_;
+  if (!slot.Get()) {
+    engine::GameObject* go = ui::Instantiate(layout, nullptr);
+    if (go) go->SetActive(false);
+    slot = go;
+  }
+  return slot.Get();
+}
+
+int RogueLikeStageRewardController::NumberOfCells(::ui::TableGridView&) {
+  const auto& list = Cfg().RewardsList;
+  return list ? static_cast<int>(list->size()) : 0;
+}
+
+float RogueLikeStageRewardController::CellSize(::ui::TableGridView&, int index) {
+  float& width = index == 0 ? cellWidth1_ : cellWidth3_;
+  if (width <= 0) {
+    engine::GameObject* t = Template(index == 0 ? RogueLikeMainUIFixedRewardMiddleCellController::kLayout
+                                                : RogueLikeStageRewardCellController::kLayout);
+    width = t ? t->rectTransform()->GetRect().width : 0;
+    if (width <= 0) width = 200;
+  }
+  return width;
+}
+
+::ui::TableGridCell* RogueLikeStageRewardController::CellForIndex(::ui::TableGridView& view, int index) {
+  if (index == 0) {
+    const char* id = RogueLikeMainUIFixedRewardMiddleCellController::kLayout;
+    if (::ui::TableGridCell* reused = view.DequeueReusableCell(id)) return reused;
+    return view.CreateCell<RogueLikeMainUIFixedRewardMiddleCellController>(Template(id), id);
+  }
+  const char* id = RogueLikeStageRewardCellController::kLayout;
+  if (::ui::TableGridCell* reused = view.DequeueReusableCell(id)) return reused;
+  return view.CreateCell<RogueLikeStageRewardCellController>(Template(id), id);
+}
+
+void RogueLikeStageRewardController::CellWillAppear(::ui::TableGridView&, ::ui::TableGridCell& cell, int index) {
+  cell.RefreshCell(index);
+}
+
+void RogueLikeStageRewardController::Start() {
+  if (::ui::TableGridView* track = track_.Get()) {
+    track->SetDataSource(this);
+    track->SetDelegate(this);
+    track->ReloadData();
+  }
+  ResetStateUI();
+  StartRoutine(ScrollSequence());
+  UpdateStageTopUI();
+  UpdateRewardBox();
+  auto type = Cfg().ActivityType();
+  const bool box = type && type->IsOpenBox();
+  for (const char* part : {"/BG", "/BoxRewardGroup", "/__LevelProgressGroup"})
+    ui::Show(gameObject(), std::string(kBox) + part, box);
+  if (!box) ui::Show(gameObject(), "ROOT/__ContentText", false);
+}
+
+void RogueLikeStageRewardController::ResetStateUI() {
+  ui::Show(gameObject(), "ROOT/__ButtonGroup", !M().IsBoughtGold() && M().IsActivityOpened());
+  ui::Play(gameObject(), "ROOT/GameObject", M().IsStageRewardBoxUnlocked() ? "Close" : "Open");
+}
+
+engine::Routine RogueLikeStageRewardController::ScrollSequence() {
+  ::ui::TableGridView* track = track_.Get();
+  engine::ScrollRect* scroll = track ? track->Scroll() : nullptr;
+  if (scroll) {
+    scroll->inertia = false;
+    scroll->movementType = engine::ScrollRect::Movement::Clamped;
+  }
+  co_await engine::EndOfFrame{};
+  if ((track = track_.Get())) {
+    const int last = std::max(NumberOfCells(*track) - 1, 0);
+    track->ScrollToCell(std::clamp(M().GetStageRewardAnimLevel() - 1, 0, last));
+  }
+  co_await engine::EndOfFrame{};
+  co_await engine::WaitForSeconds{0.2};
+  if ((track = track_.Get()) && (scroll = track->Scroll())) {
+    scroll->movementType = engine::ScrollRect::Movement::Elastic;
+    scroll->inertia = true;
+  }
+  if (M().GetStageRewardAnimLevel() != M().GetCurrentStageLevel()) StartRoutine(ExperienceAnimation());
+}
+
+engine::Routine RogueLikeStageRewardController::ExperienceAnimation() {
+  animating_ = true;
+  WaitingManager::Instance()->OpenWindow(28, 30);
+  std::vector<engine::Ref<::ui::TableGridCell>> cells;
+  if (::ui::TableGridView* track = track_.Get())
+    for (::ui::TableGridCell* c : track->LoadedCells()) cells.emplace_back(c);
+  for (const auto& ref : cells) {
+    auto* cell = dynamic_cast<RogueLikeStageRewardCellBaseController*>(ref.Get());
+    if (!cell) continue;
+    const float wait = cell->PlayAnimationForLevelUpAndAddExp();
+    if (wait == -1.f) {
+      WaitingManager::Instance()->CloseWindow();
+      animating_ = false;
+      M().RecordStageRewardAnimLevel();
+      co_return;
+    }
+    if (wait > 0) co_await engine::WaitForSeconds{wait};
+  }
+  WaitingManager::Instance()->CloseWindow();
+  animating_ = false;
+  M().RecordStageRewardAnimLevel();
+  co_await engine::NextFrame{};
+}
+
+void RogueLikeStageRewardController::UpdateStageTopUI() {
+  const int level = M().GetCurrentStageLevel();
+  if (level >= Cfg().GetMaxStageLevel()) {
+    ui::Show(gameObject(), "ROOT/__LevelProgressGroup", false);
+    return;
+  }
+  ui::Show(gameObject(), "ROOT/__LevelProgressGroup", true);
+  ui::SetText(gameObject(), "ROOT/__LevelProgressGroup/LevelGroup/LevelBG/__LevelText", std::to_string(level));
+  auto it = Cfg().RewardsDictByLevelId.find(level + 1);
+  const int need = it != Cfg().RewardsDictByLevelId.end() && it->second ? it->second->Experience() : 0;
+  const int exp = M().GetCurrentStageExp();
+  if (engine::Slider* bar = SliderAt(gameObject(), "ROOT/__LevelProgressGroup/ProgressBar"))
+    bar->SetValue(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 0.f);
+  ui::SetText(gameObject(), "ROOT/__LevelProgressGroup/ProgressBar/ProgressText",
+              std::to_string(exp) + "/" + std::to_string(need));
+}
+
+void RogueLikeStageRewardController::DrawBoxProgress() {
+  auto cfg = Cfg().ActivityConfig();
+  const int loop = cfg ? cfg->LoopEx() : 0;
+  const int exp = M().GetCurrentStageExp();
+  const float v = loop > 0 ? static_cast<float>(exp) / static_cast<float>(loop) : 0.f;
+  const std::string box(kBox);
+  if (engine::Slider* bar = SliderAt(gameObject(), box + "/__LevelProgressGroup/ProgressBar")) bar->SetValue(v);
+  ui::SetText(gameObject(), box + "/__LevelProgressGroup/ProgressBar/__ExpText",
+              std::to_string(exp) + "/" + std::to_string(loop));
+  ui::Show(gameObject(), box + "/__ConfirmGroup", loop > 0 && v >= 1);
+  ui::SetText(gameObject(), "ROOT/__ContentText", ui::LocFormat("UI_roguelike_LoopRewards", std::to_string(loop)));
+}
+
+void RogueLikeStageRewardController::UpdateRewardBox() {
+  const bool unlocked = M().IsStageRewardBoxUnlocked();
+  const std::string box(kBox);
+  ui::Show(gameObject(), box + "/__ConfirmGroup", unlocked);
+  ui::Show(gameObject(), box + "/__LevelProgressGroup", unlocked);
+  ui::Show(gameObject(), "ROOT/__ContentText", unlocked);
+  ui::Show(gameObject(), box + "/__GoldLockGruop", !M().IsBoughtGold());
+  StartRoutine(BoxLookLater());
+  if (unlocked) DrawBoxProgress();
+}
+
+engine::Routine RogueLikeStageRewardController::BoxLookLater() {
+  co_await engine::WaitForSeconds{0.05};
+  ui::Play(gameObject(), std::string(kBox) + "/BoxRewardGroup/RewardButton/RewardBox",
+           M().IsBoughtGold() ? "RewardBox_open_normal" : "RewardBox_normal");
+}
+
+void RogueLikeStageRewardController::OnCouponBought() {
+  WaitingManager::Instance()->OpenWindow(1.5f, 2.5f);
+  ResetStateUI();
+  if (::ui::TableGridView* track = track_.Get())
+    for (::ui::TableGridCell* c : track->LoadedCells())
+      if (auto* cell = dynamic_cast<RogueLikeStageRewardCellBaseController*>(c)) cell->PlayAnimationForBoughtGolden();
+  const std::string box(kBox);
+  ui::Play(gameObject(), box + "/__GoldLockGruop/__LockImage", "MaskBound_Open");
+  ui::Play(gameObject(), box + "/BoxRewardGroup/RewardButton/RewardBox", "RewardBox_open");
+  const bool unlocked = M().IsStageRewardBoxUnlocked();
+  auto type = Cfg().ActivityType();
+  ui::Show(gameObject(), box + "/__ConfirmGroup", unlocked);
+  ui::Show(gameObject(), box + "/__LevelProgressGroup", unlocked);
+  ui::Show(gameObject(), "ROOT/__ContentText", unlocked && type && type->IsOpenBox());
+  if (unlocked) DrawBoxProgress();
+}
+
+void RogueLikeStageRewardController::OnCloseClick() {
+  CloseWindowWithinUIMgr(true, false);
+  if (!RogueLikeActivityGuideModel::StartGuideInfinite()) M().CheckAndClaimAllRewardBox();
+}
+
+void RogueLikeStageRewardController::OnBuyClick() { BuyGoldenCoupon(); }
+
+void RogueLikeStageRewardController::OnBoxClick() {
+  if (!M().IsBoughtGold()) ui::Play(gameObject(), std::string(kBox) + "/__GoldLockGruop/__LockImage", "MaskBound_Lock");
+}
+
+void RogueLikeStageRewardController::OnBoxClaimClick() {
+  engine::Ref<RogueLikeStageRewardController> self(this);
+  M().CheckAndClaimStageRewardBox([self] {
+    if (auto* w = self.Get()) w->UpdateRewardBox();
+  });
+}
+
+}  // namespace Corvane

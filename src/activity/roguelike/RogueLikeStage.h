@@ -1,0 +1,109 @@
+#pragma once
+// The stage reward window: the event's reward track as a sideways recycling
+// list of columns (a free part on top, a golden part that the coupon opens,
+// a bar towards the next column), the current stage and its progress, the
+// coupon offer and the final loop box. On its start it scrolls to the last
+// animated stage and then fills the bar of every stage reached since, one
+// column after the other (0.5 s per passed column, 0.4 s for the current
+// one), once: the animation level is recorded at the end.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "activity/roguelike/RogueLikeActivityModel.h"
+#include "app/EventDispatcher.h"
+#include "engine/Routine.h"
+#include "ui/UIWindow.h"
+#include "ui/effects/TableGridView.h"
+
+namespace Corvane {
+
+class RogueLikeStageRewardCellBaseController : public ui::TableGridCell {
+ public:
+  // Seconds the experience animation waits after this column; -1 ends it.
+  virtual float PlayAnimationForLevelUpAndAddExp() { return 0; }
+  virtual void PlayAnimationForBoughtGolden() {}
+};
+
+// The first column: the first free reward and the raised energy cap.
+class RogueLikeMainUIFixedRewardMiddleCellController : public RogueLikeStageRewardCellBaseController {
+ public:
+  static constexpr const char* kLayout = "RogueLikeMainUIFixedRewardMiddleCell";
+  void OnCellCreated() override;
+  void RefreshCell(int index) override;
+  void PlayAnimationForBoughtGolden() override { ResetState(); }
+
+ private:
+  void ResetState();
+  void OnFreeClick();
+  std::shared_ptr<RogueLikeActivityModel::Rewards> row_;
+};
+
+class RogueLikeStageRewardCellController : public RogueLikeStageRewardCellBaseController {
+ public:
+  static constexpr const char* kLayout = "RogueLikeStageRewardCell";
+  void OnCellCreated() override;
+  void RefreshCell(int index) override;
+  float PlayAnimationForLevelUpAndAddExp() override;
+  void PlayAnimationForBoughtGolden() override;
+  void ResetState();
+  RogueLikeActivityModel::StageRewardState FreeState() const { return free_; }
+  RogueLikeActivityModel::StageRewardState GoldState() const { return gold_; }
+  float BarValue() const;
+
+ private:
+  void Redraw(bool animateBar);
+  void OnFreeClick();
+  void OnGoldClick();
+  engine::Routine MoveBar(float from, float to, float seconds);
+  engine::Routine UnlockThenRedraw();
+  std::shared_ptr<RogueLikeActivityModel::Rewards> row_;
+  RogueLikeActivityModel::StageRewardState free_ = RogueLikeActivityModel::StageRewardState::LevelLock;
+  RogueLikeActivityModel::StageRewardState gold_ = RogueLikeActivityModel::StageRewardState::GoldLock;
+};
+
+class RogueLikeStageRewardController : public UIWindow,
+                                       public ui::ITableGridDataSource,
+                                       public ui::ITableGridDelegate {
+ public:
+  static constexpr const char* kLayout = "/RogueLikeStageReward";
+  static constexpr const char* kTrack = "ROOT/GameObject/BG/MiddleGroup/Scroll View";
+  static constexpr const char* kBox = "ROOT/GameObject/RogueLikeMainUIRearCell";
+  static RogueLikeStageRewardController* Open();
+  static RogueLikeStageRewardController* GetWindow();
+
+  void PrivateAwake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  int NumberOfCells(ui::TableGridView& view) override;
+  float CellSize(ui::TableGridView& view, int index) override;
+  ui::TableGridCell* CellForIndex(ui::TableGridView& view, int index) override;
+  void CellWillAppear(ui::TableGridView& view, ui::TableGridCell& cell, int index) override;
+
+  void OnCloseClick();
+  void OnBuyClick();
+  void OnBoxClick();
+  void OnBoxClaimClick();
+  void UpdateStageTopUI();
+  void UpdateRewardBox();
+  ui::TableGridView* Track() const { return track_.Get(); }
+  // True while the experience animation runs.
+  bool Animating() const { return animating_; }
+
+ private:
+  void ResetStateUI();
+  void OnCouponBought();
+  void DrawBoxProgress();
+  engine::Routine ScrollSequence();
+  engine::Routine ExperienceAnimation();
+  engine::Routine BoxLookLater();
+  engine::GameObject* Template(const char* layout);
+  engine::Ref<ui::TableGridView> track_;
+  engine::Ref<engine::GameObject> firstTmpl_, cellTmpl_;
+  float cellWidth1_ = 0, cellWidth3_ = 0;
+  bool animating_ = false;
+  std::optional<EventListenerToken> token_;
+};
+
+}  // namespace Corvane

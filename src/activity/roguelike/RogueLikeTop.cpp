@@ -1,0 +1,469 @@
+#include "activity/roguelike/RogueLikeTop.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "activity/roguelike/RogueLikeActivityModel.h"
+#include "activity/roguelike/RogueLikeBook.h"
+#include "activity/roguelike/RogueLikeEvents.h"
+#include "activity/roguelike/RogueLikeLobby.h"
+#include "activity/roguelike/RogueLikeMap.h"
+#include "activity/roguelike/RogueLikeSceneBI.h"
+#include "activity/roguelike/RogueLikeSceneUi.h"
+#include "app/AudioManager.h"
+#include "app/GameEvents.h"
+#include "app/SceneFsm.h"
+#include "config/CommonUtilsLevels.h"
+#include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Seam.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "gallery/ui/GalleryHelpWindows.h"
+#include "sdk/Utils.h"
+#include "storage/StorageRogueLikeRecords.h"
+#include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeTopUIController, RogueLikeTopUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeNoticeController, RogueLikeNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikePhysicalStrengthPurchaseController,
+                             RogueLikePhysicalStrengthPurchaseController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeScheduleReservationController, RogueLikeScheduleReservationController);
+
+namespace Corvane {
+
+namespace ui = roguelike_ui;
+
+namespace {
+
+RogueLikeActivityModel& M() { return *RogueLikeActivityModel::Instance(); }
+Config::RogueLike::RogueLikeConfigManager& Cfg() { return Config::RogueLike::RogueLikeConfigManager::Instance(); }
+
+template <class T>
+T* OpenPopup(const char* layout) {
+  const std::string folder = ui::Folder();
+  if (folder.empty()) return nullptr;
+  return UIManager::Instance()->OpenWindow<T>(folder + layout, UIWindowType::PopupTip);
+}
+
+template <class T>
+T* Lookup(const char* layout) {
+  const std::string folder = ui::Folder();
+  return folder.empty() ? nullptr : UIManager::Instance()->GetUIWindow<T>(folder + layout);
+}
+
+template <class W>
+void Bind(W* w, std::string_view path, void (W::*fn)()) {
+  engine::Ref<W> self(w);
+  ui::OnClick(w->gameObject(), path, [self, fn] {
+    if (W* window = self.Get()) (window->*fn)();
+  });
+}
+
+void TweenOpen(UIWindow* w) {
+  if (engine::GameObject* root = ui::Find(w->gameObject(), "ROOT")) CommonUtils::TweenOpen(root->transform());
+}
+
+void TweenCloseThenClose(UIWindow* w, bool continueQueue) {
+  engine::Ref<UIWindow> self(w);
+  auto close = [self, continueQueue] {
+    if (UIWindow* window = self.Get()) window->CloseWindowWithinUIMgr(true, continueQueue);
+  };
+  if (engine::GameObject* root = ui::Find(w->gameObject(), "ROOT"))
+    CommonUtils::TweenClose(root->transform(), close);
+  else
+    close();
+}
+
+template <class C>
+C* ComponentAt(engine::GameObject* root, std::string_view path) {
+  engine::GameObject* go = ui::Find(root, path);
+  return go ? go->GetComponent<C>() : nullptr;
+}
+
+void Purchase(int shopItem, BIIAPExtra extra) {
+  AudioManager::PlaySound("sfx_button_s");
+  if (ui::BlockedOffline()) return;
+  StoreUIModel::Instance()->Purchase(shopItem, &extra);
+}
+
+// One reward cell: the configured icon and the amount text.
+void FillRewardCell(engine::GameObject* cell, int id, int amount) {
+  auto reward = GameConfigManager::Instance()->GetRewardConfig(id);
+  ui::SetText(cell, "__NumText",
+              reward ? Config::RewardsConfig::ParseRewardNumText(reward.get(), amount) : std::to_string(amount));
+  if (reward) ui::SetSprite(cell, "__IconImage", reward->AtlasPath(), reward->Image());
+}
+
+void DestroyChildren(engine::GameObject* go) {
+  if (!go) return;
+  std::vector<engine::GameObject*> children;
+  for (int i = 0; i < go->transform()->ChildCount(); ++i) children.push_back(go->transform()->GetChild(i)->gameObject());
+  for (engine::GameObject* child : children) engine::Destroy(child);
+}
+
+}  // namespace
+
+void OpenRogueLikePuzzleBuy() {
+  engine::WarnSeamUnfilled("RogueLike album puzzle window", "the album's puzzle window is not built");
+}
+
+// ---- the top bar ------------------------------------------------------------------------
+
+RogueLikeTopUIController* RogueLikeTopUIController::Create(engine::Transform* parent) {
+  engine::GameObject* go = ui::Instantiate(kLayout, parent ? parent->gameObject() : nullptr);
+  if (!go) {
+    engine::Debug::LogWarning("RogueLike: the top bar's layout is missing");
+    return nullptr;
+  }
+  go->rectTransform()->anchoredPosition = {0, 0};
+  return go->GetOrAddComponent<RogueLikeTopUIController>();
+}
+
+std::string RogueLikeTopUIController::RefillText(int64_t milliseconds) {
+  const auto seconds = static_cast<std::int32_t>(static_cast<double>(milliseconds) * 0.001);
+  return CorvaneKit::Utils::GetTimeString("%mm:%ss", seconds);
+}
+
+void RogueLikeTopUIController::Awake() {
+  InsRogueLikeTopUIController = this;
+  engine::GameObject* go = gameObject();
+  CoinImage = ComponentAt<engine::Image>(go, "TopUILayout/TopCoinUI/CoinIcon");
+  CoinText = ComponentAt<engine::Text>(go, "TopUILayout/TopCoinUI/__CoinText");
+  _coinButton = ComponentAt<engine::Button>(go, "TopUILayout/TopCoinUI");
+  ui::OnClick(go, "TopUILayout/TopCoinUI", [] { GalleryHelpController::Open(); });
+  DiamondText = ComponentAt<engine::Text>(go, "TopUILayout/TopDiamondsUI/__DiamondsText");
+  DiamondIcon = ComponentAt<engine::Image>(go, "TopUILayout/TopDiamondsUI/DiamondsIcon");
+  DiamondButton = ComponentAt<engine::Button>(go, "TopUILayout/TopDiamondsUI/TopDiamondsBT");
+  Bind(this, "TopUILayout/TopDiamondsUI/TopDiamondsBT", &RogueLikeTopUIController::OnClickDiamond);
+  AnimatorDiamond = ComponentAt<engine::Animator>(go, "TopUILayout/TopDiamondsUI");
+  TopEnergyUIObj = ui::Find(go, "TopUILayout/TopEnergyUI");
+  EnergyNumText = ComponentAt<engine::Text>(go, "TopUILayout/TopEnergyUI/__EnergyText");
+  AnimatorEnergy = ComponentAt<engine::Animator>(go, "TopUILayout/TopEnergyUI");
+  ui::OnClick(go, "TopUILayout/TopEnergyUI/TopEnergyBT", [] {
+    if (M().IsActivityOpened()) RogueLikePhysicalStrengthPurchaseController::Open();
+  });
+  ui::Show(go, "TopUILayout/TopEnergyUI/TopEnergyBT", M().IsActivityOpened());
+  ui::OnClick(go, "TopUILayout/TopCoinUI/TopCoinBT", [] {
+    RogueLikeBuffBookController::Open(RogueLikeBuffBookController::ToggleType::Gallery);
+  });
+  engine::Ref<RogueLikeTopUIController> self(this);
+  auto* bus = EventDispatcher::Instance();
+  diamondToken_ = bus->AddEventListener("DIAMOND_CHANGED", std::function<void(BaseEvent&)>([self](BaseEvent& e) {
+                                          if (auto* bar = self.Get()) bar->OnDiamond(e);
+                                        }));
+  bus->DispatchEvent(std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 0));
+  energyToken_ = bus->AddEventListener(RogueLikeEnergyChangedEvent::kName,
+                                       std::function<void(BaseEvent&)>([self](BaseEvent& e) {
+                                         if (auto* bar = self.Get()) bar->OnEnergy(e);
+                                       }));
+  bus->DispatchEvent(std::make_shared<RogueLikeEnergyChangedEvent>(M().IsEnergyUnlimited(), M().EnergyNumber(), 0));
+  couponToken_ = bus->AddEventListener(BuyGoldenCouponRefreshUIEvent::kName,
+                                       std::function<void(BaseEvent&)>([self](BaseEvent&) {
+                                         if (auto* bar = self.Get()) bar->ShowEnergy();
+                                       }));
+  TimerStep();
+  ResetBuffUI();
+}
+
+void RogueLikeTopUIController::OnDestroy() {
+  if (InsRogueLikeTopUIController == this) InsRogueLikeTopUIController = nullptr;
+  auto* bus = EventDispatcher::Instance();
+  if (diamondToken_) bus->RemoveEventListener("DIAMOND_CHANGED", *diamondToken_);
+  if (energyToken_) bus->RemoveEventListener(RogueLikeEnergyChangedEvent::kName, *energyToken_);
+  if (couponToken_) bus->RemoveEventListener(BuyGoldenCouponRefreshUIEvent::kName, *couponToken_);
+  diamondToken_.reset();
+  energyToken_.reset();
+  couponToken_.reset();
+}
+
+void RogueLikeTopUIController::Update() {
+  clock_ += engine::Time::DeltaTime();
+  if (clock_ < 1.f) return;
+  clock_ -= 1.f;
+  TimerStep();
+}
+
+void RogueLikeTopUIController::TimerStep() {
+  if (M().EnergyNumber() >= 1) return;
+  if (auto* text = EnergyNumText.Get()) text->SetText(RefillText(M().LeftAutoAddEnergyTime()));
+}
+
+void RogueLikeTopUIController::ShowEnergy() {
+  if (auto* text = EnergyNumText.Get())
+    text->SetText(std::to_string(M().EnergyNumber()) + "/" + std::to_string(M().MaxEnergy()));
+}
+
+void RogueLikeTopUIController::OnEnergy(BaseEvent& e) {
+  auto* event = dynamic_cast<RogueLikeEnergyChangedEvent*>(&e);
+  if (!event || event->IsEnergyUnlimited) return;
+  if (event->ChangedNumber > 0) ui::Play(gameObject(), "TopUILayout/TopEnergyUI", "MainUI_Top_energy");
+  if (event->CurrentNumber < 1) return;
+  if (auto* text = EnergyNumText.Get())
+    text->SetText(std::to_string(event->CurrentNumber) + "/" + std::to_string(M().MaxEnergy()));
+}
+
+void RogueLikeTopUIController::OnDiamond(BaseEvent& e) {
+  auto* event = dynamic_cast<DiamondChangeEvent*>(&e);
+  if (!event) return;
+  if (event->ChangedNumber > 0) {
+    ui::Play(gameObject(), "TopUILayout/TopDiamondsUI", "MainUI_Top_diamond");
+    AudioManager::PlaySound("sfx_gain_diamond");
+  }
+  if (auto* text = DiamondText.Get()) text->SetText(std::to_string(event->CurrentNumber));
+}
+
+void RogueLikeTopUIController::ResetBuffUI() {
+  auto record = M().GetStorage();
+  const int owned = record ? static_cast<int>(record->HistoryBuffs.Count()) : 0;
+  const auto& list = Config::RogueLike::RogueLikeBuffConfigManager::Instance().BuffList;
+  const int total = list ? static_cast<int>(list->size()) : 0;
+  if (auto* slider = ComponentAt<engine::Slider>(gameObject(), "TopUILayout/TopCoinUI/Slider"))
+    slider->SetValue(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.f);
+  ui::SetText(gameObject(), "TopUILayout/TopCoinUI/__CoinText", std::to_string(owned) + "/" + std::to_string(total));
+}
+
+void RogueLikeTopUIController::SetCoinUIActive(bool value) { ui::Show(gameObject(), "TopUILayout/TopCoinUI", value); }
+
+void RogueLikeTopUIController::OnClickDiamond() {
+  AudioManager::PlaySound("sfx_button_s");
+  BIIAPExtra extra;
+  extra.data1 = std::to_string(CommonUtils::GetCurrentLevelId());
+  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) {
+    if (fsm->GetCurrSceneType() == SceneType::World) extra.placement = static_cast<BIIAPExtra::Placement>(11);
+    if (fsm->GetCurrSceneType() == SceneType::UpgradeShop) extra.placement = static_cast<BIIAPExtra::Placement>(12);
+  }
+  StoreUIModel::Instance()->OpenStore(UIWindowType::Normal, StoreUIModel::StoreType::Purchase, &extra,
+                                      StoreUIModel::Position::hud, -1, BoostTypeEnum::E_None);
+}
+
+// ---- the lobby notice -------------------------------------------------------------------
+
+RogueLikeNoticeController* RogueLikeNoticeController::Open() { return OpenPopup<RogueLikeNoticeController>(kLayout); }
+RogueLikeNoticeController* RogueLikeNoticeController::Get() { return Lookup<RogueLikeNoticeController>(kLayout); }
+
+void RogueLikeNoticeController::PrivateAwake() {
+  Bind(this, "ROOT/CloseButton", &RogueLikeNoticeController::OnCloseClick);
+  Bind(this, "ROOT/BottomGroup/PlayNewButton", &RogueLikeNoticeController::OnPlayClick);
+  RogueLikeSceneBI::PopEventPromotion();
+}
+
+void RogueLikeNoticeController::OnOpenWindow(const Args& /*args*/) { TweenOpen(this); }
+void RogueLikeNoticeController::Start() { ShowTime(); }
+
+void RogueLikeNoticeController::Update() {
+  clock_ += engine::Time::DeltaTime();
+  if (clock_ < 1.f) return;
+  clock_ -= 1.f;
+  ShowTime();
+}
+
+void RogueLikeNoticeController::ShowTime() {
+  ui::SetText(gameObject(), "ROOT/MiddleGroup/TimeGroup/__TimeText",
+              CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(M().GetActivityLeftTime()), false));
+}
+
+void RogueLikeNoticeController::OnCloseClick() { TweenCloseThenClose(this, true); }
+void RogueLikeNoticeController::OnPlayClick() { M().EnterActivityScene(); }
+
+// ---- the energy purchase window ---------------------------------------------------------
+
+RogueLikePhysicalStrengthPurchaseController* RogueLikePhysicalStrengthPurchaseController::Open() {
+  return OpenPopup<RogueLikePhysicalStrengthPurchaseController>(kLayout);
+}
+RogueLikePhysicalStrengthPurchaseController* RogueLikePhysicalStrengthPurchaseController::Get() {
+  return Lookup<RogueLikePhysicalStrengthPurchaseController>(kLayout);
+}
+
+void RogueLikePhysicalStrengthPurchaseController::PrivateAwake() {
+  Bind(this, "ROOT/BGGroup/TopGroup/CloseButton", &RogueLikePhysicalStrengthPurchaseController::OnCloseClick);
+  Bind(this, "ROOT/BGGroup/MiddleGroup/LeftWindowGroup/BuyButtonLeft",
+       &RogueLikePhysicalStrengthPurchaseController::OnBuyCouponClick);
+  ui::SetText(gameObject(), "ROOT/BGGroup/MiddleGroup/LeftWindowGroup/__DesceibeText",
+              ui::LocFormat("UI_roguelike_diamondkey_specialbouns_desc1", std::to_string(M().EnergyLimit_NotCur())));
+  const auto& bundles = Cfg().EnergyBundleList;
+  const std::size_t n = bundles ? bundles->size() : 0;
+  for (std::size_t slot = 1; slot <= 2 && slot <= n; ++slot) {
+    const auto& bundle = (*bundles)[slot - 1];
+    if (!bundle) continue;
+    const std::string cell = std::string(kBundleGroup) + "/**Cell" + std::to_string(slot);
+    const int shopItem = bundle->ShopItemId();
+    const int id = bundle->Id();
+    shopItems_.push_back(shopItem);
+    ui::OnClick(gameObject(), cell + "/BuyButtonRight", [shopItem, id] {
+      RogueLikeSceneBI::RoguelikeBuyEnergy("bundle" + std::to_string(id));
+      Purchase(shopItem, RogueLikeSceneBI::ClickEnergyBundleBuyMonetization());
+    });
+  }
+}
+
+void RogueLikePhysicalStrengthPurchaseController::OnOpenWindow(const Args& /*args*/) {
+  TweenOpen(this);
+  if (token_) return;
+  engine::Ref<RogueLikePhysicalStrengthPurchaseController> self(this);
+  token_ = EventDispatcher::Instance()->AddEventListener(BuyGoldenCouponRefreshUIEvent::kName,
+                                                         std::function<void(BaseEvent&)>([self](BaseEvent&) {
+                                                           if (auto* w = self.Get()) w->Redraw();
+                                                         }));
+}
+
+void RogueLikePhysicalStrengthPurchaseController::OnDestroy() {
+  if (token_) EventDispatcher::Instance()->RemoveEventListener(BuyGoldenCouponRefreshUIEvent::kName, *token_);
+  token_.reset();
+}
+
+void RogueLikePhysicalStrengthPurchaseController::Start() {
+  RogueLikeSceneBI::PopRoguelikeBuyEnergy();
+  Redraw();
+}
+
+void RogueLikePhysicalStrengthPurchaseController::Redraw() {
+  const auto& bundles = Cfg().EnergyBundleList;
+  const std::size_t n = bundles ? bundles->size() : 0;
+  for (std::size_t slot = 1; slot <= 2 && slot <= n; ++slot) {
+    const auto& bundle = (*bundles)[slot - 1];
+    if (!bundle) continue;
+    const std::string cell = std::string(kBundleGroup) + "/**Cell" + std::to_string(slot);
+    ui::SetText(gameObject(), cell + "/BuyButtonRight/__BuyText",
+                StoreUIModel::Instance()->GetPrice(bundle->ShopItemId()));
+    const auto& counts = bundle->RewardItemCountList();
+    ui::SetText(gameObject(), cell + "/__NumText", counts.empty() ? std::string() : "+" + std::to_string(counts[0]));
+  }
+  const char* coupon = "ROOT/BGGroup/MiddleGroup/LeftWindowGroup/BuyButtonLeft";
+  ui::Show(gameObject(), coupon, !M().IsBoughtGold() && M().IsActivityOpened());
+  auto cfg = Cfg().ActivityConfig();
+  ui::SetText(gameObject(), std::string(coupon) + "/__BuyText",
+              cfg ? StoreUIModel::Instance()->GetPrice(cfg->KeyShopItem()) : std::string());
+}
+
+void RogueLikePhysicalStrengthPurchaseController::Update() {
+  if (!M().IsActivityOpened()) CloseWindowWithinUIMgr(true, false);
+}
+
+void RogueLikePhysicalStrengthPurchaseController::OnCloseClick() { TweenCloseThenClose(this, false); }
+
+void RogueLikePhysicalStrengthPurchaseController::OnBuyCouponClick() {
+  RogueLikeSceneBI::RoguelikeBuyEnergy("key");
+  auto cfg = Cfg().ActivityConfig();
+  if (!cfg) return;
+  Purchase(cfg->KeyShopItem(), RogueLikeSceneBI::ClickBuyGoldenCouponMonetization());
+}
+
+// ---- the revive window ------------------------------------------------------------------
+
+RogueLikeScheduleReservationController* RogueLikeScheduleReservationController::Open() {
+  return OpenPopup<RogueLikeScheduleReservationController>(kLayout);
+}
+RogueLikeScheduleReservationController* RogueLikeScheduleReservationController::Get() {
+  return Lookup<RogueLikeScheduleReservationController>(kLayout);
+}
+
+int RogueLikeScheduleReservationController::DiscountPercent(int price, int listPrice) {
+  if (listPrice <= 0) return 0;
+  const int64_t off = 100 * (static_cast<int64_t>(listPrice) - price);
+  // Ceiling of a quotient of whole numbers, for either sign of `off`.
+  const int64_t q = off / listPrice;
+  return static_cast<int>(off % listPrice > 0 ? q + 1 : q);
+}
+
+std::vector<std::pair<int, int>> RogueLikeScheduleReservationController::RewardsAtStake(
+    const Config::RogueLike::Rewards& row) {
+  std::vector<std::pair<int, int>> out;
+  auto add = [&out](const std::vector<int>& ids, const std::vector<int>& counts) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      const int amount = i < counts.size() ? counts[i] : 0;
+      bool found = false;
+      for (auto& [id, total] : out)
+        if (id == ids[i]) {
+          total += amount;
+          found = true;
+          break;
+        }
+      if (!found) out.emplace_back(ids[i], amount);
+    }
+  };
+  add(row.FreeReward(), row.FreeRewardCount());
+  add(row.KeyReward(), row.KeyRewardCount());
+  return out;
+}
+
+void RogueLikeScheduleReservationController::PrivateAwake() {
+  Bind(this, "ROOT/BgGroup/TitleBGGroup/CloseButton", &RogueLikeScheduleReservationController::OnGiveUpClick);
+  Bind(this, "ROOT/BgGroup/BottomGroup/NoButton ", &RogueLikeScheduleReservationController::OnGiveUpClick);
+  Bind(this, "ROOT/BgGroup/BottomGroup/YseButton", &RogueLikeScheduleReservationController::OnReviveClick);
+}
+
+void RogueLikeScheduleReservationController::Start() {
+  engine::GameObject* go = gameObject();
+  auto record = M().GetStorage();
+  const int last = record ? record->LastFinishedLevel() : 0;
+  ui::SetText(go, "ROOT/BgGroup/__DescribeText", ui::LocFormat("UI_roguelike_keepprogress_desc1", std::to_string(last)));
+  ui::Show(go, "ROOT/BgGroup/__DescribeText", last > 0);
+  const int price = M().GetReviveCurPrice();
+  const int listPrice = M().GetReviveOriginPrice();
+  ui::SetText(go, "ROOT/BgGroup/PriceGroup/__PresentPriceText", std::to_string(price));
+  ui::SetText(go, "ROOT/BgGroup/PriceGroup/__OriginalPriceText", std::to_string(listPrice));
+  ui::SetText(go, "ROOT/BgGroup/PriceGroup/SaleImage/__NumberText",
+              std::to_string(DiscountPercent(price, listPrice)) + "%");
+  RogueLikeSceneBI::PopRoguelikeRevive(price);
+  auto row = M().GetCurRewardsConfig();
+  if (!row) {
+    ui::Show(go, "ROOT/BgGroup/__MiddleGroup", false);
+    return;
+  }
+  std::vector<int32_t> ids, amounts;
+  for (const auto& [id, amount] : RewardsAtStake(*row)) {
+    ids.push_back(id);
+    amounts.push_back(amount);
+  }
+  const std::vector<CommonUtils::RewardDic> lines = CommonUtils::RewardDoubleListToLineRewardDicList(ids, amounts, 3);
+  for (int i = 0; i < 2; ++i) {
+    const std::string path = "ROOT/BgGroup/__MiddleGroup/BG/CellGroup/__CellGroup" + std::to_string(i + 1);
+    engine::GameObject* group = ui::Find(go, path);
+    if (!group) continue;
+    if (i >= static_cast<int>(lines.size())) {
+      group->SetActive(false);
+      continue;
+    }
+    DestroyChildren(group);
+    // The line keeps the rewards' order of the list, not of their ids.
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+      auto it = lines[static_cast<std::size_t>(i)].find(ids[k]);
+      if (it == lines[static_cast<std::size_t>(i)].end()) continue;
+      if (engine::GameObject* cell = ui::Instantiate("RogueLikeScheduleReservationCell", group))
+        FillRewardCell(cell, it->first, it->second);
+    }
+  }
+}
+
+void RogueLikeScheduleReservationController::OnReviveClick() {
+  RogueLikeSceneBI::RoguelikeReviveYes(M().GetReviveCurPrice());
+  if (M().Revive()) CloseWindowWithinUIMgr(true, false);
+}
+
+void RogueLikeScheduleReservationController::OnGiveUpClick() {
+  RogueLikeGiveUpController* confirm = RogueLikeGiveUpController::Open();
+  if (!confirm) return;
+  engine::Ref<RogueLikeScheduleReservationController> self(this);
+  confirm->Init([self] {
+    M().GiveUpRevive();
+    if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
+    if (RogueLikeWorldScrollMapController* map = RogueLikeWorldScrollMapController::Get()) {
+      map->RefreshLevelParts();
+      map->ScrollToLevel(1);
+    }
+  });
+}
+
+}  // namespace Corvane

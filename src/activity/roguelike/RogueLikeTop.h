@@ -1,0 +1,106 @@
+#pragma once
+// The event scene's smaller surfaces: the top bar (diamonds, the event's
+// energy with its refill timer, the buff collection in the coin slot), the
+// lobby notice that leads into the event, the energy purchase window (two
+// energy bundles and the golden coupon) and the revive window, which keeps an
+// interrupted run for diamonds and shows the next stage's rewards at stake.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activity/roguelike/RogueLikeConfig.h"
+#include "app/EventDispatcher.h"
+#include "economy/CommonUtilsRewards.h"
+#include "lobby/main/TopUIController.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Corvane {
+
+class RogueLikeTopUIController : public TopUIController {
+ public:
+  static constexpr const char* kLayout = "RogueLikeTopUI";
+  static inline RogueLikeTopUIController* InsRogueLikeTopUIController = nullptr;
+  static RogueLikeTopUIController* Create(engine::Transform* parent);
+  void ResetBuffUI();
+  void SetCoinUIActive(bool value);
+  void OnClickDiamond();
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+  // The refill countdown as the bar shows it: total minutes and seconds.
+  static std::string RefillText(int64_t milliseconds);
+
+ private:
+  void TimerStep();
+  void OnEnergy(BaseEvent& e);
+  void OnDiamond(BaseEvent& e);
+  void ShowEnergy();
+  float clock_ = 0;
+  std::optional<EventListenerToken> diamondToken_, energyToken_, couponToken_;
+};
+
+class RogueLikeNoticeController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "/RogueLikeNotice";
+  static RogueLikeNoticeController* Open();
+  static RogueLikeNoticeController* Get();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Start() override;
+  void Update() override;
+  void OnCloseClick();
+  void OnPlayClick();
+
+ private:
+  void ShowTime();
+  float clock_ = 0;
+};
+
+class RogueLikePhysicalStrengthPurchaseController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "/RogueLikePhysicalStrengthPurchase";
+  static constexpr const char* kBundleGroup = "ROOT/BGGroup/MiddleGroup/__RightWindowGroup";
+  static RogueLikePhysicalStrengthPurchaseController* Open();
+  static RogueLikePhysicalStrengthPurchaseController* Get();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void Redraw();
+  void OnCloseClick();
+  void OnBuyCouponClick();
+  // The bundle shop items of the slots that got a bundle, slot 1 first.
+  std::vector<int> OfferedShopItems() const { return shopItems_; }
+
+ private:
+  std::vector<int> shopItems_;
+  std::optional<EventListenerToken> token_;
+};
+
+class RogueLikeScheduleReservationController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "/RogueLikeScheduleReservation";
+  static RogueLikeScheduleReservationController* Open();
+  static RogueLikeScheduleReservationController* Get();
+  void PrivateAwake() override;
+  void Start() override;
+  void OnReviveClick();
+  void OnGiveUpClick();
+  // ceil(100 x (list - price) / list) in whole numbers; 0 for a list price of
+  // 0 or below (nothing to compare with).
+  static int DiscountPercent(int price, int listPrice);
+  // The rewards at stake: the free ones, then the golden ones added by id.
+  static std::vector<std::pair<int, int>> RewardsAtStake(const Config::RogueLike::Rewards& row);
+};
+
+// The album's puzzle window; not built yet (logs once and opens nothing).
+void OpenRogueLikePuzzleBuy();
+
+}  // namespace Corvane

@@ -1,0 +1,275 @@
+// The event scene's windows on the engine's frame step: the map's parts and
+// dots, the buff choice with its locked fourth card, the main window's advert
+// check, the revive window's prices and rewards, the top bar's timer and the
+// coupon offer's golden track.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RogueLikeFixture.h"
+#include "activity/roguelike/RogueLikeBuffChoose.h"
+#include "activity/roguelike/RogueLikeEvents.h"
+#include "activity/roguelike/RogueLikeInstall.h"
+#include "activity/roguelike/RogueLikeLobby.h"
+#include "activity/roguelike/RogueLikeMap.h"
+#include "activity/roguelike/RogueLikeSceneUi.h"
+#include "activity/roguelike/RogueLikeTop.h"
+#include "app/EventDispatcher.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/GameObject.h"
+#include "ui/UIManager.h"
+#include "world/ClientMgr.h"
+
+namespace rogueliketest {
+
+namespace {
+
+namespace rui = Corvane::roguelike_ui;
+using Dot = RogueLikeDotController::DotState;
+
+// The sample buffs with `tiers` player tier rows: as many finite levels.
+Json BuffsWithTiers(int tiers) {
+  Json b = SampleBuffs();
+  b["playertier"] = Json::array();
+  for (int i = 1; i <= tiers; ++i)
+    b["playertier"].push_back({{"Id", i}, {"MinDensity", 1.2}, {"MaxDensity", 1.5}, {"MinCustomerCount", 8},
+                               {"MaxCustomerCount", 10}, {"PassWeight", {1, 1}}});
+  return b;
+}
+
+class RogueLikeSceneTest : public RogueLikeFixture {
+ protected:
+  void TearDown() override {
+    UIManager::Instance()->ClearAllWindows();
+    Step();
+    RogueLikeFixture::TearDown();
+  }
+  static std::vector<Dot> States(const RogueLikeWorldScrollMapController& map) {
+    std::vector<Dot> out;
+    for (const auto& part : map.LevelParts())
+      for (const auto& dot : part->LevelDots()) out.push_back(dot->State());
+    return out;
+  }
+};
+
+TEST_F(RogueLikeSceneTest, TheMapHasALoopPartPerTenFiniteLevelsWithDotStatesAndKeys) {
+  struct Case {
+    int tiers;
+    std::size_t loops;
+  };
+  for (const Case c : {Case{3, 1}, Case{10, 1}, Case{25, 3}}) {
+    SCOPED_TRACE(c.tiers);
+    List(SampleConfig(), "rogue-1", BuffsWithTiers(c.tiers));
+    ASSERT_EQ(M().GetActivityLevelCount(), c.tiers);
+    auto* map = RogueLikeWorldScrollMapController::Open();
+    ASSERT_NE(map, nullptr);
+    Step();
+    ASSERT_EQ(map->LevelParts().size(), c.loops);
+    // Every loop part carries ten dots, also past the finite levels.
+    const std::vector<Dot> states = States(*map);
+    ASSERT_EQ(states.size(), c.loops * 10);
+    EXPECT_EQ(states[0], Dot::CurPlay);
+    for (std::size_t i = 1; i < states.size(); ++i) EXPECT_EQ(states[i], Dot::Lock) << i;
+    EXPECT_EQ(map->DotOf(10 * static_cast<int>(c.loops))->ActivityLevelId(), 10 * static_cast<int>(c.loops));
+    ASSERT_NE(map->LastPart(), nullptr);
+    EXPECT_EQ(map->LastPart()->LevelDot()->State(), RogueLikeDotInfiniteController::DotState::Lock);
+    map->CloseWindowWithinUIMgr(true, false);
+    Step();
+  }
+}
+
+TEST_F(RogueLikeSceneTest, ARefreshRecomputesDotsAndAKeyMarksOnlyALevelNeverFinished) {
+  auto* map = RogueLikeWorldScrollMapController::Open();
+  ASSERT_NE(map, nullptr);
+  Step();
+  // Stage rows 1 to 3 are keyed by level: the locked levels 2 and 3 carry a key.
+  EXPECT_FALSE(rui::Shown(map->DotOf(1)->gameObject(), "Key"));
+  EXPECT_TRUE(rui::Shown(map->DotOf(2)->gameObject(), "Key"));
+  EXPECT_TRUE(rui::Shown(map->DotOf(3)->gameObject(), "Key"));
+  EXPECT_FALSE(rui::Shown(map->DotOf(4)->gameObject(), "Key"));
+  EXPECT_TRUE(rui::Shown(map->DotOf(1)->gameObject(), "Dot2"));
+  EXPECT_FALSE(rui::Shown(map->DotOf(1)->gameObject(), "Dot3"));
+
+  Record().LastFinishedLevel = 3;
+  Record().MaxFinishedLevel = 3;
+  map->RefreshLevelParts();
+  EXPECT_EQ(map->DotOf(3)->State(), Dot::Pass);
+  EXPECT_EQ(map->DotOf(4)->State(), Dot::CurPlay);
+  // Every finite level finished: the endless dot is current and shows L + 1.
+  auto* endless = map->LastPart()->LevelDot();
+  EXPECT_EQ(endless->State(), RogueLikeDotInfiniteController::DotState::CurPlay);
+  EXPECT_EQ(rui::TextOf(endless->gameObject(), "Dot/__CurPlay/__DotNumber"), "4");
+
+  // A restarted run: level 2 is locked again but was finished before, so no key.
+  Record().LastFinishedLevel = 1;
+  map->RefreshLevelParts();
+  EXPECT_EQ(map->DotOf(3)->State(), Dot::Lock);
+  EXPECT_FALSE(rui::Shown(map->DotOf(3)->gameObject(), "Key"));
+}
+
+TEST_F(RogueLikeSceneTest, TheCurrentDotAsksForTheNextPopUpAndOtherDotsDoNothing) {
+  auto* map = RogueLikeWorldScrollMapController::Open();
+  ASSERT_NE(map, nullptr);
+  Step();
+  map->DotOf(2)->OnClick();
+  EXPECT_TRUE(windows.empty());
+  map->DotOf(1)->OnClick();
+  // No offer was drawn for level 1: the start window is next.
+  EXPECT_EQ(windows, std::vector<std::string>{"start"});
+}
+
+TEST_F(RogueLikeSceneTest, TheFourthCardStaysLockedUntilTheUnlockAndItsMaskGoesAfterOneSecond) {
+  Record().LastFinishedLevel = 1;
+  M().RandomBuffs(2);
+  ASSERT_EQ(M().GetRandomBuffs().size(), 4u);
+  auto* choose = RogueLikeBuffChooseController::Open();
+  ASSERT_NE(choose, nullptr);
+  Step();
+  const auto cells = choose->Cells();
+  ASSERT_EQ(cells.size(), 4u);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(cells[i]->Locked()) << i;
+  ASSERT_TRUE(cells[3]->Locked());
+  EXPECT_TRUE(rui::Shown(cells[3]->gameObject(), "__LockMask"));
+  // A locked card cannot be chosen.
+  cells[3]->OnSelectClick();
+  EXPECT_EQ(choose->SelectedChooseCell(), nullptr);
+
+  ASSERT_TRUE(M().UnlockLastBuff(false));
+  Step();  // the bus delivers the unlock
+  EXPECT_FALSE(cells[3]->Locked());
+  Step(30);  // half a second: the mask still shows its opening
+  EXPECT_TRUE(rui::Shown(cells[3]->gameObject(), "__LockMask"));
+  Step(36);
+  EXPECT_FALSE(rui::Shown(cells[3]->gameObject(), "__LockMask"));
+
+  cells[3]->OnSelectClick();
+  EXPECT_EQ(choose->SelectedChooseCell(), cells[3]);
+  const int chosen = cells[3]->BuffId();
+  choose->OnCloseClick();
+  EXPECT_EQ(M().GetSelectedBuffId(), chosen);
+  EXPECT_EQ(windows.back(), "start");
+}
+
+TEST_F(RogueLikeSceneTest, ARedrawReplacesEveryCardOnceAndAClosedWindowTakesNothingAfterAChoice) {
+  Record().LastFinishedLevel = 1;
+  M().RandomBuffs(2);
+  auto* choose = RogueLikeBuffChooseController::Open();
+  ASSERT_NE(choose, nullptr);
+  Step();
+  choose->RefreshBuff();
+  const std::vector<int> redrawn = M().GetRandomBuffs();
+  ASSERT_EQ(choose->Buffs(), redrawn);
+  std::vector<int> shown;
+  for (auto* cell : choose->Cells())
+    if (cell->gameObject()->ActiveSelf()) shown.push_back(cell->BuffId());
+  EXPECT_EQ(shown, redrawn);
+  // One redraw per offer: the button goes.
+  EXPECT_FALSE(rui::Shown(choose->gameObject(), "ROOT/BGGroup/BottomGroup/ResetButton"));
+
+  // An offer bought with the window closed after a choice redraws nothing.
+  choose->CloseWindowWithinUIMgr(true, false);
+  Step();
+  ASSERT_TRUE(M().SelectBuff(redrawn[0]));
+  Record().RefreshByDiamond = false;
+  EXPECT_FALSE(RedrawOfferFromOffer());
+  EXPECT_EQ(M().GetRandomBuffs(), redrawn);
+}
+
+TEST_F(RogueLikeSceneTest, TheAdvertCheckUsesUpBothLevelFlagsEvenWhenItFails) {
+  ClientMgr* client = ClientMgr::Instance();
+  client->SetIsLastLevelSuccess(true);
+  client->SetIsFinishLevelJustNow(true);
+  // No interstitial may play in the tests: the check fails at its last step...
+  EXPECT_FALSE(RogueLikeMainUIController::CheckShowAds());
+  // ...and the flags it read are gone.
+  EXPECT_FALSE(client->IsLastLevelSuccess());
+  EXPECT_FALSE(client->IsFinishLevelJustNow());
+  client->SetIsLastLevelSuccess(false);
+  client->SetIsFinishLevelJustNow(true);
+  EXPECT_FALSE(RogueLikeMainUIController::CheckShowAds());
+  // A failed first flag stops the check before the second is read.
+  EXPECT_TRUE(client->IsFinishLevelJustNow());
+}
+
+TEST_F(RogueLikeSceneTest, TheReviveDiscountIsRoundedUpInWholeNumbers) {
+  struct Case {
+    int price, list, percent;
+  };
+  for (const Case c : {Case{40, 80, 50}, Case{70, 100, 30}, Case{1, 3, 67}, Case{20, 40, 50}, Case{10, 10, 0},
+                       Case{5, 0, 0}}) {
+    EXPECT_EQ(RogueLikeScheduleReservationController::DiscountPercent(c.price, c.list), c.percent)
+        << c.price << " of " << c.list;
+  }
+}
+
+TEST_F(RogueLikeSceneTest, TheReviveWindowShowsPricesAndTheNextStagesRewardsInTwoRows) {
+  // Two free and three golden rewards with one id in common: four rewards, 2 + 2.
+  Json config = SampleConfig();
+  config["activityconfig"][0]["CurPrice"] = 20;
+  config["activityconfig"][0]["OriginPrice"] = 40;
+  config["stages"][1]["FreeReward"] = {1, 2};
+  config["stages"][1]["FreeRewardCount"] = {5, 6};
+  config["stages"][1]["KeyReward"] = {2, 3, 4};
+  config["stages"][1]["KeyRewardCount"] = {1, 7, 8};
+  List(config, "rogue-revive");
+  Record().LastFinishedLevel = 1;
+  Record().StageRewardLevel = 1;
+  auto row = M().GetCurRewardsConfig();
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->Id(), 2);
+  const auto stake = RogueLikeScheduleReservationController::RewardsAtStake(*row);
+  EXPECT_EQ(stake, (std::vector<std::pair<int, int>>{{1, 5}, {2, 7}, {3, 7}, {4, 8}}));
+
+  auto* revive = RogueLikeScheduleReservationController::Open();
+  ASSERT_NE(revive, nullptr);
+  Step();
+  engine::GameObject* go = revive->gameObject();
+  EXPECT_EQ(rui::TextOf(go, "ROOT/BgGroup/PriceGroup/__PresentPriceText"), "40");
+  EXPECT_EQ(rui::TextOf(go, "ROOT/BgGroup/PriceGroup/__OriginalPriceText"), "80");
+  EXPECT_EQ(rui::TextOf(go, "ROOT/BgGroup/PriceGroup/SaleImage/__NumberText"), "50%");
+  EXPECT_TRUE(rui::Shown(go, "ROOT/BgGroup/__DescribeText"));
+  for (const char* group : {"ROOT/BgGroup/__MiddleGroup/BG/CellGroup/__CellGroup1",
+                            "ROOT/BgGroup/__MiddleGroup/BG/CellGroup/__CellGroup2"}) {
+    engine::GameObject* g = rui::Find(go, group);
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->ActiveSelf());
+    EXPECT_EQ(g->transform()->ChildCount(), 2) << group;
+  }
+}
+
+TEST_F(RogueLikeSceneTest, TheTopBarShowsTheRefillInMinutesAndSeconds) {
+  EXPECT_EQ(RogueLikeTopUIController::RefillText((7 * 60 + 5) * 1000), "07:05");
+  EXPECT_EQ(RogueLikeTopUIController::RefillText(75 * kMinute), "75:00");
+  EXPECT_EQ(RogueLikeTopUIController::RefillText(999), "00:00");
+}
+
+TEST_F(RogueLikeSceneTest, TheCouponOfferSumsTheGoldenTrackByRewardInFirstAppearanceOrder) {
+  Json config = SampleConfig();
+  config["stages"][1]["KeyReward"] = {2, 1};
+  config["stages"][1]["KeyRewardCount"] = {4, 21};
+  List(config, "rogue-track");
+  EXPECT_EQ(RogueLikeDiamondKeyController::GoldenTrackTotals(),
+            (std::vector<std::pair<int, int>>{{1, 20 + 21 + 22}, {2, 4}}));
+}
+
+TEST_F(RogueLikeSceneTest, TheCouponIsDeliveredByTheConfiguredShopItem) {
+  Json config = SampleConfig();
+  config["activityconfig"][0]["KeyShopItem"] = 207;
+  List(config, "rogue-coupon");
+  InstallRogueLike();
+  auto row = std::make_shared<Config::ShopConfig>();
+  row->Id = 207;
+  row->ProductType = 9;
+  GameConfigManager::Instance()->ShopConfigsDic[207] = row;
+  StoreUIModel::Instance()->GetIPAReward(*row, "coupon-1");
+  EXPECT_TRUE(M().IsBoughtGold());
+  GameConfigManager::Instance()->ShopConfigsDic.erase(207);
+  UninstallRogueLike();
+}
+
+}  // namespace
+
+}  // namespace rogueliketest
