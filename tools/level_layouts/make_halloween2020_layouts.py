@@ -203,3 +203,37 @@ save(OUT, "Halloween2020Button", node("Halloween2020Button", size=[180, 200], ch
         text("AddQuantityText", "", pos=[0, 110], size=[170, 50], font=36, color=ORANGE, bold=True, active=False),
         node("IconImageGroup", pos=[0, 150], size=[60, 60], color=ORANGE, sprite="Halloween2020_common_currency",
              active=False)])]))
+
+# ---- notices ----
+save(OUT, "Halloween2020Notice", window("Halloween2020Notice", [
+    node("ROOT", size=[860, 1000], color=PANEL, sprite="Halloween2020_notice_bg", children=[
+        node("TopGroup", pos=[0, 420], size=[800, 120], children=[
+            text("Title", "&key.UI_Halloween_2020_title", size=[640, 100], font=56, bold=True),
+            button("__close", "", [360, 0], size=(90, 90), color=RED)]),
+        node("Ghost", pos=[0, 120], size=[300, 360], color="#E0E0E0FF", sprite="Halloween2020_ghost"),
+        text("Text", "&key.UI_Halloween_2020_notice_text", pos=[0, -150], size=[740, 160], font=36),
+        node("TimerGroup", pos=[0, -280], size=[400, 70], children=[
+            node("UIBG", size=[400, 70], color="#1B0F2AC0", sprite="timer_bg", children=[
+                text("__TimerText", "", stretch=True, font=34, color=WHITE)])]),
+        node("BottomGroup", pos=[0, -400], size=[760, 130], children=[
+            button("PlayButton", "", [0, 0], children=[text("Label", "&key.UI_button_play", stretch=True, font=40,
+                                                             color=WHITE, bold=True)])])])]))
+save(OUT, "Halloween2020DoubleRewardNotice", window("Halloween2020DoubleRewardNotice", [
+    node("ROOT", size=[860, 900], color=PANEL, sprite="Halloween2020_notice_bg", children=[
+        button("__close", "", [380, 400], size=(90, 90), color=RED),
+        node("BG", pos=[0, 100], size=[760, 420], children=[
+            text("Title", "&key.UI_Halloween_2020_double_title", pos=[0, 160], size=[700, 90], font=50, bold=True),
+            node("DecorateGroup", size=[400, 200], children=[
+                node("DoubleImange", size=[240, 160], color=RED, sprite="Halloween2020_double", children=[
+                    text("Lebel", "x2", stretch=True, font=72, color=WHITE, bold=True)])])]),
+        node("UI_BOTTOM", pos=[0, -330], size=[760, 130], children=[
+            button("ConfirmButton", "&key.UI_button_play", [0, 0])])])]))
+save(OUT, "Halloween2020ShowtimeNotice", window("Halloween2020ShowtimeNotice", [
+    node("WinStreakNotice", size=[860, 900], color=PANEL, sprite="Halloween2020_notice_bg",
+         comps=[{"type": "Canvas", "overrideSorting": True}], children=[
+        node("UI_TOP", pos=[0, 370], size=[800, 120], children=[
+            text("Title", "&key.UI_Halloween_2020_showtime_title", size=[640, 100], font=50, bold=True),
+            button("close", "", [360, 0], size=(90, 90), color=RED)]),
+        text("Text", "&key.UI_Halloween_2020_showtime_text", pos=[0, 20], size=[740, 260], font=36),
+        node("UI_BOTTOM", pos=[0, -330], size=[760, 130], children=[
+            button("PlayButton", "&key.UI_button_ok", [0, 0])])])]))

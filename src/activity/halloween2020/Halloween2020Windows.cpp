@@ -34,6 +34,9 @@
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020StartUIController, Halloween2020StartUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020QuickPlayButtonController, Halloween2020QuickPlayButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020ButtonController, Halloween2020ButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020StartNoticeController, Halloween2020NoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020ChaseNoticeController, Halloween2020DoubleRewardNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020EndNoticeController, Halloween2020ShowtimeNoticeController);
 
 namespace Corvane {
 
@@ -264,11 +267,111 @@ void Halloween2020ButtonController::OnClick() {
   else engine::WarnSeamUnfilled("Halloween2020Windows::openMain", "the Halloween main window does not open");
 }
 
+// ---- notices -----------------------------------------------------------------------------------
+
+namespace {
+void OpenMainWindow() {
+  if (const auto& open = Halloween2020Windows::Instance().openMain) open(false);
+  else engine::WarnSeamUnfilled("Halloween2020Windows::openMain", "the Halloween main window does not open");
+}
+}  // namespace
+
+Halloween2020StartNoticeController* Halloween2020StartNoticeController::Open(int type) {
+  if (type != 0) Halloween2020ActivityBI::PromotionEvent(0, false, false);
+  auto* window = UIManager::Instance()->OpenWindow<Halloween2020StartNoticeController>(kPath, UIWindowType::PopupTip,
+                                                                                       {std::any(type)});
+  return window;
+}
+
+void Halloween2020StartNoticeController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/TopGroup/__close", [this] { OnClose(); });
+  WireButton(gameObject(), "ROOT/BottomGroup/PlayButton", [this] { OnPlay(); });
+}
+
+void Halloween2020StartNoticeController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  type_ = 0;
+  if (!args.empty())
+    if (const int* t = std::any_cast<int>(&args.front())) type_ = *t;
+  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+  SetText(gameObject(), "ROOT/BottomGroup/PlayButton/Label",
+          Localized(type_ != 0 ? "&key.UI_button_ok" : "&key.UI_button_play"));
+  time_ = 0;
+  SetText(gameObject(), "ROOT/TimerGroup/UIBG/__TimerText", M().GetStateLastTimeString());
+}
+
+void Halloween2020StartNoticeController::Update() {
+  time_ += engine::Time::UnscaledDeltaTime();
+  if (time_ < 1) return;
+  time_ = 0;
+  SetText(gameObject(), "ROOT/TimerGroup/UIBG/__TimerText", M().GetStateLastTimeString());
+}
+
+void Halloween2020StartNoticeController::OnPlay() {
+  const bool fromLobby = type_ == 0;
+  Halloween2020ActivityBI::PromotionEvent(0, fromLobby, true);
+  TweenCloseThen(this, "ROOT", [fromLobby] {
+    if (fromLobby) OpenMainWindow();
+  });
+}
+
+void Halloween2020StartNoticeController::OnClose() { TweenCloseThen(this, "ROOT"); }
+
+Halloween2020ChaseNoticeController* Halloween2020ChaseNoticeController::Open() {
+  return UIManager::Instance()->OpenWindow<Halloween2020ChaseNoticeController>(kPath, UIWindowType::PopupTip);
+}
+
+void Halloween2020ChaseNoticeController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/__close", [this] { TweenCloseThen(this, "ROOT"); });
+  WireButton(gameObject(), "ROOT/UI_BOTTOM/ConfirmButton", [this] { OnPlay(); });
+}
+
+void Halloween2020ChaseNoticeController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+  SetText(gameObject(), "ROOT/BG/DecorateGroup/DoubleImange/Lebel", "x" + std::to_string(M().luckyDaysRewardRate()));
+}
+
+void Halloween2020ChaseNoticeController::OnPlay() {
+  Halloween2020ActivityBI::PromotionEvent(2, true, true);
+  TweenCloseThen(this, "ROOT", [] { OpenMainWindow(); });
+}
+
+Halloween2020EndNoticeController* Halloween2020EndNoticeController::Open(int type) {
+  if (type != 0) Halloween2020ActivityBI::PromotionEvent(3, false, false);
+  return UIManager::Instance()->OpenWindow<Halloween2020EndNoticeController>(kPath, UIWindowType::PopupTip,
+                                                                             {std::any(type)});
+}
+
+void Halloween2020EndNoticeController::PrivateAwake() {
+  WireButton(gameObject(), "WinStreakNotice/UI_TOP/close", [this] { TweenCloseThen(this, "WinStreakNotice"); });
+  WireButton(gameObject(), "WinStreakNotice/UI_BOTTOM/PlayButton", [this] { OnPlay(); });
+}
+
+void Halloween2020EndNoticeController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  type_ = 0;
+  if (!args.empty())
+    if (const int* t = std::any_cast<int>(&args.front())) type_ = *t;
+  if (engine::GameObject* root = gameObject()->Find("WinStreakNotice")) CommonUtils::TweenOpen(root->transform());
+}
+
+void Halloween2020EndNoticeController::OnPlay() {
+  Halloween2020ActivityBI::PromotionEvent(3, type_ == 0, true);
+  TweenCloseThen(this, "WinStreakNotice");
+}
+
 // ---- install -----------------------------------------------------------------------------------
 
 void Halloween2020WindowsInstall::Install() {
   auto& w = Halloween2020Windows::Instance();
   w.openStart = [](bool isAuto) { Halloween2020StartUIController::Open(isAuto); };
+  w.openNotice = [](int kind) -> bool {
+    if (kind == 0) return Halloween2020StartNoticeController::Open(0) != nullptr;
+    if (kind == 2) return Halloween2020ChaseNoticeController::Open() != nullptr;
+    if (kind == 3) return Halloween2020EndNoticeController::Open(0) != nullptr;
+    return false;
+  };
   MainUICommonButtonListController::RegisterCreator(
       MainUICommonButtonListController::ButtonType::Halloween2020,
       [](engine::Transform* parent) -> IMainUIScrollListButton* { return Halloween2020ButtonController::Create(parent); });
@@ -276,6 +379,7 @@ void Halloween2020WindowsInstall::Install() {
 
 void Halloween2020WindowsInstall::Uninstall() {
   Halloween2020Windows::Instance().openStart = nullptr;
+  Halloween2020Windows::Instance().openNotice = nullptr;
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::Halloween2020, {});
 }
 

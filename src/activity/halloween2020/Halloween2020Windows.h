@@ -74,6 +74,46 @@ class Halloween2020ButtonController : public engine::Behaviour, public IMainUISc
   bool sentBi_ = false;
 };
 
+// The notices: the start notice (`type` 0 opened by the lobby, which leads
+// into the main window; 1 from a floating badge, which only closes), the
+// lucky-days notice and the reward-period notice.
+class Halloween2020StartNoticeController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Halloween2020/Halloween2020Notice";
+  static Halloween2020StartNoticeController* Open(int type);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Update() override;
+  void OnPlay();
+  void OnClose();
+  int Type() const { return type_; }
+
+ private:
+  int type_ = 0;
+  float time_ = 0;
+};
+
+class Halloween2020ChaseNoticeController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Halloween2020/Halloween2020DoubleRewardNotice";
+  static Halloween2020ChaseNoticeController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnPlay();
+};
+
+class Halloween2020EndNoticeController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Halloween2020/Halloween2020ShowtimeNotice";
+  static Halloween2020EndNoticeController* Open(int type);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnPlay();
+
+ private:
+  int type_ = 0;
+};
+
 struct Halloween2020WindowsInstall {
   static void Install();
   static void Uninstall();

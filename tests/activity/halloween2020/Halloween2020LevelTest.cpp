@@ -83,7 +83,7 @@ TEST_F(Halloween2020LevelTest, QuittingWarnsOnlyWhenAWonGhostAddedCoins) {
   EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP).size(), 1u);
 
   // Not a Halloween level: no Halloween warning, whatever it counted.
-  LevelCollection other(1011, {}, {}, 0, static_cast<EActivityType>(0), false);
+  LevelCollection other(1011, {}, {}, 0, static_cast<decltype(M().ActivityType)>(0), false);
   other.LevelResult = std::make_unique<LevelResult>(&other);
   other.AddCurrentActivityCount(M().ActivityType, 40);
   EXPECT_FALSE(Halloween2020DiscontinueWarningController::Open({}, {}, &other, "quit"));

@@ -7,6 +7,8 @@
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "config/MapConfig.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
 #include "engine/Preferences.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
@@ -236,8 +238,7 @@ TEST_F(Halloween2020ModelTest, AChestDrawNeverPicksAZeroWeightAndItsShownRangesM
     M().SelectRandomReward(7, &drawn);
     ASSERT_EQ(drawn.size(), 1u);
     ASSERT_TRUE(drawn.count(1)) << "a zero weight never wins";
-    EXPECT_GE(drawn[1], 1);
-    EXPECT_LE(drawn[1], 3);
+    EXPECT_EQ(drawn[1], 3) << "the draw keeps to the shown range";
   }
   auto shown = M().GetRewardsPair(1);
   EXPECT_EQ(shown[1], (std::pair{2, 2}));
@@ -280,9 +281,8 @@ TEST_F(Halloween2020ModelTest, PurchasesDeliveredBeforeTheEntryAreGrantedOnceItA
 
 TEST_F(Halloween2020ModelTest, ABundleAddsItsCoinsAndReportsTheLevelBeforeIt) {
   std::vector<std::vector<std::any>> sent;
-  auto listener = std::make_shared<std::function<void(const BaseEvent&)>>(
-      [&](const BaseEvent& e) { sent.push_back(e.datas); });
-  EventDispatcher::Instance()->AddEventListener(Halloween2020ActivityModel::EVENT_BUY_LEVEL_BUNDLE, listener);
+  auto token = EventDispatcher::Instance()->AddEventListener(Halloween2020ActivityModel::EVENT_BUY_LEVEL_BUNDLE,
+                                                             [&](BaseEvent& e) { sent.push_back(e.datas); });
   EXPECT_TRUE(M().OnBuyLevelBundle(Shop(902), "b-1"));
   EXPECT_FALSE(M().OnBuyLevelBundle(Shop(610), "b-2")) << "not this event's bundle";
   Step();
@@ -290,7 +290,7 @@ TEST_F(Halloween2020ModelTest, ABundleAddsItsCoinsAndReportsTheLevelBeforeIt) {
   EXPECT_EQ(M().currentCoins(), 100);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(std::any_cast<int>(sent[0][1]), 1);
-  EventDispatcher::Instance()->RemoveEventListener(Halloween2020ActivityModel::EVENT_BUY_LEVEL_BUNDLE, listener);
+  EventDispatcher::Instance()->RemoveEventListener(Halloween2020ActivityModel::EVENT_BUY_LEVEL_BUNDLE, token);
 }
 
 TEST_F(Halloween2020ModelTest, StagesPayOnceWithEnoughCards) {
