@@ -237,3 +237,16 @@ save(OUT, "Halloween2020ShowtimeNotice", window("Halloween2020ShowtimeNotice", [
         text("Text", "&key.UI_Halloween_2020_showtime_text", pos=[0, 20], size=[740, 260], font=36),
         node("UI_BOTTOM", pos=[0, -330], size=[760, 130], children=[
             button("PlayButton", "&key.UI_button_ok", [0, 0])])])]))
+
+# The golden ticket window.
+save(OUT, "Halloween2020GoldenCouponActiveNotice", window("Halloween2020GoldenCouponActiveNotice", [
+    node("Root", size=[860, 1000], color=PANEL, sprite="Halloween2020_golden_bg", children=[
+        node("TopGroup", pos=[0, 430], size=[800, 110], children=[
+            text("Title", "&key.UI_Halloween_2020_golden_title", size=[640, 100], font=50, bold=True),
+            button("CloseButton", "", [360, 0], size=(90, 90), color=RED)]),
+        node("Ticket", pos=[0, 120], size=[420, 260], color="#F2B233FF", sprite="Halloween2020Icon"),
+        text("Text", "&key.UI_Halloween_2020_golden_text", pos=[0, -140], size=[740, 180], font=36),
+        node("BottomGroup", pos=[0, -400], size=[760, 130], children=[
+            button("CostButton", "", [0, 0], children=[text("__Text", "", stretch=True, font=40, color=WHITE,
+                                                            bold=True)]),
+            button("__AlreadyActivatedButton", "&key.UI_Halloween_2020_golden_active", [0, 0], color="#9E9E9EFF")])])]))

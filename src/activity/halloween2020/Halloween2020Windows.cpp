@@ -11,7 +11,11 @@
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
 #include "app/SceneFsm.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "config/GameTables.h"
 #include "config/MapTables.h"
+#include "economy/CommonUtilsUpgrade.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/ComponentRegistry.h"
@@ -37,6 +41,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020ButtonController, Halloween20
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020StartNoticeController, Halloween2020NoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020ChaseNoticeController, Halloween2020DoubleRewardNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020EndNoticeController, Halloween2020ShowtimeNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020BuyController, Halloween2020GoldenCouponActiveNoticeController);
 
 namespace Corvane {
 
@@ -359,6 +364,66 @@ void Halloween2020EndNoticeController::OnOpenWindow(const Args& args) {
 void Halloween2020EndNoticeController::OnPlay() {
   Halloween2020ActivityBI::PromotionEvent(3, type_ == 0, true);
   TweenCloseThen(this, "WinStreakNotice");
+}
+
+// ---- golden ticket -----------------------------------------------------------------------------
+
+Halloween2020BuyController* Halloween2020BuyController::Open(std::function<void()> onClose) {
+  auto* window = UIManager::Instance()->OpenWindow<Halloween2020BuyController>(kPath, UIWindowType::PopupTip);
+  if (window) window->onClose_ = std::move(onClose);
+  return window;
+}
+
+void Halloween2020BuyController::PrivateAwake() {
+  WireButton(gameObject(), "Root/TopGroup/CloseButton", [this] { OnCloseClick(); });
+  WireButton(gameObject(), "Root/BottomGroup/CostButton", [this] { OnBuyClick(); });
+  std::string price;
+  if (auto ticket = M().goldenTicket()) price = CommonUtils::GetLocalizedPriceString(ticket.get());
+  else if (auto row = M().config().activity) price = "ID " + std::to_string(row->goldenTicketShopItem());
+  SetText(gameObject(), "Root/BottomGroup/CostButton/__Text", price);
+}
+
+void Halloween2020BuyController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* root = gameObject()->Find("Root")) CommonUtils::TweenOpen(root->transform());
+  RefreshTicketState(false);
+  if (!listening_) {
+    engine::Ref<Halloween2020BuyController> self = this;
+    listener_ = EventDispatcher::Instance()->AddEventListener(Halloween2020ActivityModel::EVENT_BUY_GOLDEN_TICKET,
+                                                              [self](BaseEvent&) {
+                                                                if (self) self->RefreshTicketState(true);
+                                                              });
+    listening_ = true;
+  }
+  Halloween2020ActivityBI::ClickBuyGoldenTicket();
+}
+
+void Halloween2020BuyController::OnCloseWindow(bool destroy) {
+  if (listening_) EventDispatcher::Instance()->RemoveEventListener(Halloween2020ActivityModel::EVENT_BUY_GOLDEN_TICKET,
+                                                                   listener_);
+  listening_ = false;
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void Halloween2020BuyController::RefreshTicketState(bool fromPurchase) {
+  const bool owned = M().goldenTicketActived();
+  SetActive(gameObject(), "Root/BottomGroup/CostButton", !owned);
+  SetActive(gameObject(), "Root/BottomGroup/__AlreadyActivatedButton", owned);
+  if (fromPurchase) {
+    onClose_ = nullptr;
+    CloseWindowWithinUIMgr(true, false);
+  }
+}
+
+void Halloween2020BuyController::OnBuyClick() {
+  AudioManager::PlaySound("sfx_button_s");
+  M().BuyGoldenTicket();
+}
+
+void Halloween2020BuyController::OnCloseClick() {
+  auto onClose = std::move(onClose_);
+  TweenCloseThen(this, "Root");
+  if (onClose) onClose();
 }
 
 // ---- install -----------------------------------------------------------------------------------

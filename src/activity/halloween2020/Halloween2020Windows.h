@@ -3,8 +3,10 @@
 // current level's targets from its map 97 row, boosts, play) and the
 // quick-play button under the lobby's Halloween button group, which opens
 // it while the event runs. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "economy/LevelEnums.h"
@@ -112,6 +114,27 @@ class Halloween2020EndNoticeController : public UIWindow {
 
  private:
   int type_ = 0;
+};
+
+// The golden ticket window: its price (or "ID" and the configured shop id
+// when the shop has no such item), buy, and the purchased state. A purchase
+// that finishes while it is open closes it at once, without `onClose`.
+class Halloween2020BuyController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Halloween2020/Halloween2020GoldenCouponActiveNotice";
+  static Halloween2020BuyController* Open(std::function<void()> onClose = {});
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void OnBuyClick();
+  void OnCloseClick();
+  // `fromPurchase`: the ticket was just granted; the window goes at once.
+  void RefreshTicketState(bool fromPurchase);
+
+ private:
+  std::function<void()> onClose_;
+  uint64_t listener_ = 0;
+  bool listening_ = false;
 };
 
 struct Halloween2020WindowsInstall {

@@ -117,3 +117,29 @@ TEST_F(Halloween2020WindowsTest, TheEventButtonShowsWhileTheEventRunsOrPaysOut) 
 
 }  // namespace
 }  // namespace halloween2020test
+
+namespace halloween2020test {
+namespace {
+
+TEST_F(Halloween2020WindowsTest, TheTicketWindowClosesAtOnceWhenTheTicketIsGrantedAndOnlyItsCloseRunsOnClose) {
+  int closed = 0;
+  auto* buy = Halloween2020BuyController::Open([&] { ++closed; });
+  ASSERT_NE(buy, nullptr);
+  EXPECT_TRUE(buy->gameObject()->Find("Root/BottomGroup/CostButton")->ActiveSelf());
+  EXPECT_FALSE(buy->gameObject()->Find("Root/BottomGroup/__AlreadyActivatedButton")->ActiveSelf());
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_GOLDEN_TICKET_PURCHASE).size(), 1u);
+  M().OnBuyGoldenTicket(Shop(901), "t-1");
+  Step(2);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020BuyController::kPath));
+  EXPECT_EQ(closed, 0);
+
+  buy = Halloween2020BuyController::Open([&] { ++closed; });
+  ASSERT_NE(buy, nullptr);
+  EXPECT_TRUE(buy->gameObject()->Find("Root/BottomGroup/__AlreadyActivatedButton")->ActiveSelf());
+  buy->OnCloseClick();
+  Seconds(0.5);
+  EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+}  // namespace halloween2020test
