@@ -27,7 +27,11 @@
 #include "guide/world/WorldGuideManager.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
+#include "level/core/ActivitySpriteConfig.h"
 #include "level/core/LevelCollection.h"
+#include "level/core/LevelSeams.h"
+#include "engine/Resources.h"
+#include "ui/UIRoot.h"
 #include "level/ui/LevelCompletedSeams.h"
 #include "level/ui/PauseController.h"
 #include "protocol/Protocol.h"
@@ -43,6 +47,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020MoreguestController, Hallowee
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020DiscontinueWarningController,
                              Halloween2020DiscontinueWarningController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::PauseController, Halloween2020PauseController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020WarningTimeController, Halloween2020WarningTimeController);
 
 namespace Corvane {
 
@@ -154,7 +159,7 @@ bool Halloween2020LevelWindows::Open(ActivityLevelWindow window, LevelCollection
           std::string(Halloween2020ActivityModel::kFolder) + "/Halloween2020Pause", UIWindowType::PopupTip);
       if (!pause) return false;
       pause->Init(lc);
-      SetText(pause->gameObject(), "Pause/Title", LevelTitle(lc));
+      SetText(pause->gameObject(), "Pause/Title/Title", LevelTitle(lc));
       // The double-coin boost does nothing in the ghost's sub-level.
       const bool sub = ActivityUtils::IsSuperCustomerInLevel(lc);
       SetActive(pause->gameObject(), "Pause/Boost/Boost2", !sub);
@@ -178,6 +183,12 @@ void Halloween2020LevelWindows::Install() {
   LevelUiServices::AddEvents(&LevelUi());
   auto& hooks = Halloween2020LevelWindowHooks::Instance();
   hooks.open = [](ActivityLevelWindow window, LevelCollection* lc) { return Open(window, lc); };
+  hooks.create = [](ActivityLevelObject kind, const std::string&, LevelCollection* lc,
+                   engine::GameObject* parent) -> engine::GameObject* {
+    if (kind != ActivityLevelObject::GameUITop) return nullptr;
+    auto* widget = Halloween2020WarningTimeController::Create(lc, parent);
+    return widget ? widget->gameObject() : nullptr;
+  };
   hooks.openMoreguest = [](const SubLevelContinueConfig& cfg, std::function<void()> ok, std::function<void()> exit,
                            LevelCollection* lc) {
     return Halloween2020MoreguestController::Open(cfg.addLifeCost, cfg.addLifeTime, std::move(ok), std::move(exit),
@@ -432,6 +443,95 @@ void Halloween2020MoreguestController::OnBuyClick() {
   }
   if (ok) ok();
   Halloween2020ActivityBI::GhostReviveClick(levelId, offers, countdown);
+}
+
+// ---- ghost countdown ---------------------------------------------------------------------------
+
+Halloween2020WarningTimeController* Halloween2020WarningTimeController::Create(LevelCollection* lc,
+                                                                             engine::GameObject* parent) {
+  if (!lc || !parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  if (!go) {
+    engine::Debug::LogError("Halloween2020WarningTime: the layout does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  auto* widget = go->GetOrAddComponent<Halloween2020WarningTimeController>();
+  widget->level_ = lc;
+  if (engine::GameObject* tips = engine::Resources::InstantiateLayout(kTipsLayout, go)) {
+    UIRoot::LocalizePlainTexts(tips);
+    tips->SetActive(false);
+    engine::Ref<engine::GameObject> tipsRef = tips;
+    WireButton(tips, "HideButton", [tipsRef] {
+      if (tipsRef) tipsRef->SetActive(false);
+    });
+  }
+  engine::Ref<Halloween2020WarningTimeController> self = widget;
+  WireButton(go, "", [self] {
+    if (self) self->OnButtonClick();
+  });
+  widget->UpdateInfo();
+  return widget;
+}
+
+int Halloween2020WarningTimeController::LeftValue(const LevelCollection* lc) {
+  if (!lc || !lc->ActivitySpriteConfig) return 0;
+  const auto& row = *lc->ActivitySpriteConfig;
+  float left = 0;
+  if (row.SpawnType() == 1) left = static_cast<float>(row.SpawnValue()) - lc->RunningTime();
+  else if (row.SpawnType() == 0)
+    left = static_cast<float>(row.SpawnValue() - (lc->CustomerMgr ? lc->CustomerMgr->CreatedCustomerCount() : 0));
+  return static_cast<int>(std::max(left, 0.0f));
+}
+
+engine::GameObject* Halloween2020WarningTimeController::Tips() const {
+  engine::GameObject* go = gameObject();
+  return go ? go->Find("Halloween2020WarningTimeTips") : nullptr;
+}
+
+void Halloween2020WarningTimeController::Tick(float deltaTime) {
+  if (tick_ < 1) {
+    tick_ += deltaTime;
+    return;
+  }
+  tick_ = 0;
+  UpdateTips();
+  UpdateInfo();
+}
+
+void Halloween2020WarningTimeController::UpdateInfo() {
+  if (!level_ || !level_->ActivitySpriteConfig) return;
+  const auto result = level_->SubLevelResult;
+  if (result != LevelCollection::SubLevelState::None) {
+    SetActive(gameObject(), "__StateIcon1", false);
+    SetActive(gameObject(), "__StateIcon2", result != LevelCollection::SubLevelState::Win);
+    SetActive(gameObject(), "__StateIcon3", result == LevelCollection::SubLevelState::Win);
+    return;
+  }
+  SetText(gameObject(), "__StateIcon1/TimeImage/__TimeText", std::to_string(LeftValue(level_)));
+}
+
+void Halloween2020WarningTimeController::UpdateTips() {
+  engine::GameObject* tips = Tips();
+  if (!tips || !tips->ActiveSelf() || !level_ || !level_->ActivitySpriteConfig) return;
+  std::string text;
+  if (level_->SubLevelResult != LevelCollection::SubLevelState::None)
+    text = Localized("&key.UI_Halloween_2020_Ghost_2020_GhostChest_msg");
+  else if (level_->ActivitySpriteConfig->SpawnType() == 1)
+    text = Format("&key.UI_Halloween_2020_Ghost_Countdown_msg1", LeftValue(level_));
+  else if (level_->ActivitySpriteConfig->SpawnType() == 0)
+    text = Format("&key.UI_Halloween_2020_Ghost_Countdown_msg2", LeftValue(level_));
+  else
+    return;
+  SetText(tips, "ContentGroup/__Text", text);
+}
+
+void Halloween2020WarningTimeController::OnButtonClick() {
+  if (!level_ || level_->SubLevelResult == LevelCollection::SubLevelState::Fail) return;
+  engine::GameObject* tips = Tips();
+  if (!tips) return;
+  tips->SetActive(!tips->ActiveSelf());
+  if (tips->ActiveSelf()) UpdateTips();
 }
 
 // ---- quit warning ------------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 
 #include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/level/ActivityLevelEvent.h"
+#include "engine/Component.h"
+#include "level/ui/HudEventWidgets.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -109,6 +111,28 @@ class Halloween2020MoreguestController : public UIWindow {
   std::function<void()> okAction_;
   std::function<void()> cancelAction_;
   LevelCollection* level_ = nullptr;
+};
+
+// The ghost countdown at the top of a ghost level's HUD: the seconds or
+// customers left until the ghost comes, then whether its sub-level was won.
+// A tap toggles its tips bubble (not after a lost sub-level). It refreshes
+// once a second of the HUD's (unpaused) ticks.
+class Halloween2020WarningTimeController : public engine::Behaviour, public IHudActivityWidget {
+ public:
+  static constexpr const char* kLayout = "UI/Map97/Halloween2020WarningTime";
+  static constexpr const char* kTipsLayout = "UI/Map97/Halloween2020WarningTimeTips";
+  static Halloween2020WarningTimeController* Create(LevelCollection* lc, engine::GameObject* parent);
+  // Seconds or customers left (never below 0), cut to a whole number.
+  static int LeftValue(const LevelCollection* lc);
+  void Tick(float deltaTime) override;
+  void UpdateInfo();
+  void OnButtonClick();
+  engine::GameObject* Tips() const;
+
+ private:
+  void UpdateTips();
+  LevelCollection* level_ = nullptr;
+  float tick_ = 1;
 };
 
 class Halloween2020DiscontinueWarningController : public UIWindow {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Halloween2020Fixture.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/level/ActivityUtils.h"
 #include "economy/LevelUiSeams.h"
@@ -168,6 +169,38 @@ TEST_F(Halloween2020LevelTest, InTheGhostsSubLevelThePauseHidesTheDoubleCoinBoos
     pause->CloseWindowWithinUIMgr(true, false);
     Step();
   }
+}
+
+TEST_F(Halloween2020LevelTest, TheGhostCountdownShowsWhatIsLeftThenTheSubLevelsResult) {
+  LevelCollection& lc = Level();
+  engine::GameObject* hud = engine::GameObject::Create("TopGameUI");
+  engine::GameObject* top = ActivityUtils::CreateGameUITop(&lc, hud);
+  ASSERT_NE(top, nullptr);
+  auto* widget = top->GetComponent<Halloween2020WarningTimeController>();
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(TextOf(top, "__StateIcon1/TimeImage/__TimeText"), "5") << "SpawnType 1, SpawnValue 5";
+  widget->OnButtonClick();
+  ASSERT_NE(widget->Tips(), nullptr);
+  EXPECT_TRUE(widget->Tips()->ActiveSelf());
+  EXPECT_EQ(TextOf(widget->Tips(), "ContentGroup/__Text"), easter2020ui::Format("&key.UI_Halloween_2020_Ghost_Countdown_msg1", 5));
+  widget->OnButtonClick();
+  EXPECT_FALSE(widget->Tips()->ActiveSelf());
+
+  lc.SubLevelResult = LevelCollection::SubLevelState::Win;
+  widget->Tick(0.1f);
+  EXPECT_FALSE(top->Find("__StateIcon1")->ActiveSelf());
+  EXPECT_FALSE(top->Find("__StateIcon2")->ActiveSelf());
+  EXPECT_TRUE(top->Find("__StateIcon3")->ActiveSelf());
+  lc.SubLevelResult = LevelCollection::SubLevelState::Fail;
+  widget->Tick(1.0f);
+  widget->Tick(0.1f);
+  EXPECT_TRUE(top->Find("__StateIcon2")->ActiveSelf());
+  widget->OnButtonClick();
+  EXPECT_FALSE(widget->Tips()->ActiveSelf()) << "a lost sub-level's countdown opens no tips";
+  engine::Destroy(hud);
+
+  lc.ShouldProduceSuperCustomer = false;
+  EXPECT_EQ(ActivityUtils::CreateGameUITop(&lc, nullptr), nullptr);
 }
 
 struct AddTimeListener {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Halloween2020Fixture.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "config/MapTables.h"
 #include "economy/currency/EnergyModel.h"
@@ -68,13 +69,13 @@ TEST_F(Halloween2020WindowsTest, TheStartNoticeLeadsIntoTheEventOnlyWhenTheLobby
     int type;
     const char* label;
     bool main;
-  } cases[] = {{0, "Play", true}, {1, "OK", false}};
+  } cases[] = {{0, "&key.UI_button_play", true}, {1, "&key.UI_button_ok", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     windows.clear();
     auto* notice = Halloween2020StartNoticeController::Open(c.type);
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(TextOf(notice->gameObject(), "ROOT/BottomGroup/PlayButton/Label"), c.label);
+    EXPECT_EQ(TextOf(notice->gameObject(), "ROOT/BottomGroup/PlayButton/Label"), easter2020ui::Localized(c.label));
     notice->OnPlay();
     Seconds(0.5);
     EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020StartNoticeController::kPath));
