@@ -45,6 +45,19 @@ mapset['level'] = levels
 mapset['timeline'] = timelines
 save('Configs/Map%dConfig/mapconfigs.json' % MAP, mapset)
 
+# The event framework's level sheet of the map: the five levels in play order.
+event_levels = [{
+    'ActivityLevelId': n, 'LevelId': row['LevelId'], 'OverlappedDefaultPatience': row['OverlappedDefaultPatience'],
+    'OverlappedRangePatience': [], 'LevelFailType': row['LevelFailType'], 'LevelPassType': row['LevelPassType'],
+    'LevelPassValue': row['LevelPassValue'], 'Timeout': row['TimeOut'], 'MapId': str(MAP), 'UnlockStatusLevelId': 0,
+    'ShuffleTimeline': row['ShuffleTimeline'], 'RmLevelId': row['LevelId']} for n, row in enumerate(levels, start=1)]
+event_timelines = [dict(t, LevelId=n) for n, t in enumerate(timelines, start=1)]
+save('Configs/Map%dActivityConfig/mapconfigs.json' % MAP, {
+    'activityconfig': [{'PlayerMinLevel': 0, 'OpenType': [], 'OpenTypeParam': [], 'CheckPointStep': 0,
+                        'LevelAmount': len(event_levels)}],
+    'level': event_levels, 'timeline': event_timelines,
+    'activityupgrade': [{'activityLevelId': n} for n in range(1, len(event_levels) + 1)], 'milestones': []})
+
 # World 99 holds the event maps; this script owns only map 97's row.
 world_path = 'Configs/World%dConfig/world.json' % WORLD
 world = load(world_path)

@@ -25,6 +25,7 @@
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Preferences.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Seam.h"
 #include "level/core/LevelCollection.h"

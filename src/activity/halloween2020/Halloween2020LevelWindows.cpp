@@ -29,6 +29,7 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/ActivitySpriteConfig.h"
 #include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
 #include "engine/Resources.h"
 #include "ui/UIRoot.h"

@@ -24,6 +24,7 @@
 #include "engine/Resources.h"
 #include "engine/Seam.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/Time.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/main/MainUIController.h"

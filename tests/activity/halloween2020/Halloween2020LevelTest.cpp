@@ -109,9 +109,10 @@ TEST_F(Halloween2020LevelTest, TheCompletedWindowShowsTheGhostsCoinsApartAndWake
     EXPECT_EQ(window->GhostCoin(), c.ghost);
     EXPECT_EQ(TextOf(root, "LevelCompletedUI/UI/MiddleBG/Target1/TargetActivityCurrency/__Target1Text"), "20");
     EXPECT_EQ(root->Find("LevelCompletedUI/UI/MiddleBG/__Target2")->ActiveSelf(), c.ghost > 0);
-    if (c.ghost > 0)
+    if (c.ghost > 0) {
       EXPECT_EQ(TextOf(root, "LevelCompletedUI/UI/MiddleBG/__Target2/Target3/TargetActivityCurrency/__Target2Text"),
                 "15");
+    }
     EXPECT_TRUE(window->ButtonsLocked());
     window->OnClickNext();
     EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Halloween2020LevelCompletedUIController::kLayout));

@@ -3,6 +3,9 @@
 // level bundles (also when they arrive at an awkward time), stages, notices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
+
 #include "Halloween2020Fixture.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/level/ActivityLevelConfig.h"
