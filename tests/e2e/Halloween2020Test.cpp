@@ -93,7 +93,7 @@ TEST_F(Halloween2020Test, TheSampleEventsLevelsGhostCoinsTicketAndBundle) {
   level = std::make_unique<LevelCollection>(97011, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 1,
                                             M().ActivityType, false);
   level->LevelResult = std::make_unique<LevelResult>(level.get());
-  ASSERT_TRUE(ActivityUtils::PrepareActivity(level.get()));
+  ActivityUtils::InitActivityReward(level.get());
   EXPECT_TRUE(level->ShouldProduceSuperCustomer) << "Chance 100";
   const int own = level->GetCurrentActivityCount(M().ActivityType);
   EXPECT_EQ(own, 15);

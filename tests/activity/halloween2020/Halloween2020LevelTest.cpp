@@ -31,12 +31,12 @@ class Halloween2020LevelTest : public Halloween2020Fixture {
     ActivityUtils::ResetForTests();
     Halloween2020Fixture::TearDown();
   }
-  // Event level `n` on its map level, prepared as the level hooks do.
+  // Event level `n` on its map level, with its starting coins as the level driver gives them.
   LevelCollection& Level(int n = 1) {
     level = std::make_unique<LevelCollection>(97001 + n * 10, std::vector<BoostTypeEnum>{},
                                               std::vector<BoostTypeEnum>{}, n, M().ActivityType, false);
     level->LevelResult = std::make_unique<LevelResult>(level.get());
-    EXPECT_TRUE(ActivityUtils::PrepareActivity(level.get()));
+    ActivityUtils::InitActivityReward(level.get());
     return *level;
   }
   static void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
@@ -63,7 +63,7 @@ TEST_F(Halloween2020LevelTest, ALevelStartsWithItsRowsCoinsAndDrawsTheGhostByIts
 
   Json cfg = SampleConfig();
   cfg["spriteconfig"][0]["Chance"] = 0;
-  List(cfg);
+  List(cfg, "hw-never");
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(Level(1).ShouldProduceSuperCustomer) << "Chance 0";
 }
 

@@ -170,14 +170,15 @@ TEST_F(Halloween2020ModelTest, DesignedLevelsThenReplaysCycleThroughTheDifficult
 TEST_F(Halloween2020ModelTest, AReplayWithoutACandidateHasNoConfigurationAndNothingBreaks) {
   Json cfg = SampleConfig();
   cfg["randomconfig"] = Json::parse(R"([{"Id": 1, "Difficulty": 9}])");
-  List(cfg);
+  List(cfg, "hw-no-candidate");
   Record().FinishedLevelId = 5;
   EXPECT_FALSE(M().GetCurrentLevelConfig());
   auto lv = M().GetLevel();
   EXPECT_EQ(lv->ActivityLevelId(), 6);
   EXPECT_FALSE(lv->Halloween2020LevelConfig);
   cfg["randomconfig"] = Json::array();
-  List(cfg);
+  List(cfg, "hw-no-cycle");
+  Record().FinishedLevelId = 5;
   EXPECT_FALSE(M().GetCurrentLevelConfig());
   LevelCollection lc(97011, {}, {}, 1, M().ActivityType, false);
   M().Prepare2PlayLevel(lc, true);  // not this event's way in: logged only
