@@ -462,6 +462,7 @@ Halloween2020WarningTimeController* Halloween2020WarningTimeController::Create(L
   if (engine::GameObject* tips = engine::Resources::InstantiateLayout(kTipsLayout, go)) {
     UIRoot::LocalizePlainTexts(tips);
     tips->SetActive(false);
+    widget->tips_ = tips;
     engine::Ref<engine::GameObject> tipsRef = tips;
     WireButton(tips, "HideButton", [tipsRef] {
       if (tipsRef) tipsRef->SetActive(false);
@@ -485,10 +486,7 @@ int Halloween2020WarningTimeController::LeftValue(const LevelCollection* lc) {
   return static_cast<int>(std::max(left, 0.0f));
 }
 
-engine::GameObject* Halloween2020WarningTimeController::Tips() const {
-  engine::GameObject* go = gameObject();
-  return go ? go->Find("Halloween2020WarningTimeTips") : nullptr;
-}
+engine::GameObject* Halloween2020WarningTimeController::Tips() const { return tips_.Get(); }
 
 void Halloween2020WarningTimeController::Tick(float deltaTime) {
   if (tick_ < 1) {

@@ -12,6 +12,7 @@
 #include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "level/ui/HudEventWidgets.h"
 #include "ui/UIWindow.h"
 
@@ -132,6 +133,7 @@ class Halloween2020WarningTimeController : public engine::Behaviour, public IHud
  private:
   void UpdateTips();
   LevelCollection* level_ = nullptr;
+  engine::Ref<engine::GameObject> tips_;
   float tick_ = 1;
 };
 
