@@ -16,6 +16,7 @@
 #include "activity/easter2020/Easter2020Install.h"
 #include "activity/express/ExpressCompeteInstall.h"
 #include "activity/flipcard/FlipCardInstall.h"
+#include "activity/halloween2020/Halloween2020Install.h"
 #include "activity/league/LeagueInstall.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/monthcard/MonthCardInstall.h"
@@ -158,6 +159,7 @@ void GameMain::Awake() {
   Corvane::InstallXmas();
   Corvane::InstallRogueLike();
   Corvane::InstallEaster2020();
+  Corvane::InstallHalloween2020();
   Corvane::InstallStoreOffers();
   Corvane::InstallOfferEvents();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.

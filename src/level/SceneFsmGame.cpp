@@ -27,6 +27,7 @@
 #include "level/LevelStreakListener.h"
 #include "level/core/ComboManager.h"
 #include "level/core/ComboMasterSeam.h"
+#include "level/core/EventLevelEntry.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelBuffs.h"
@@ -159,7 +160,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
       break;
     case 34:
       GameItemPool::Instance()->TryInitSubScene(p.ActivityType);
-      EventLayerSeam("Halloween2020ActivityModel.AddLevelEnterTimes");
+      EventLevelEntry::Entered(34, p.ActivityLevelId);
       break;
     case 35:
       EventLayerSeam("Christmas2020ActivityModel.AddLevelEnterTimes");

@@ -53,7 +53,12 @@ void EventMapLevelConfig::InitConfigs() {
   auto worlds = Config::ReadSharedTable<Config::WorldConfig>(worldFile, "worlds");
   auto maps = Config::ReadSharedTable<Config::WorldMapConfig>(worldFile, "world" + std::to_string(worldId_));
   if (worlds && !worlds->empty()) world_ = worlds->front();
-  if (maps && !maps->empty()) worldMap_ = maps->front();
+  // World 99 holds several event maps: this map's row, else the first.
+  if (maps && !maps->empty()) {
+    worldMap_ = maps->front();
+    for (const auto& row : *maps)
+      if (row && row->MapId() == mapId_) worldMap_ = row;
+  }
 }
 
 std::shared_ptr<ActivityLevelConfig> EventMapLevelConfig::GetLevelConfig() const {

@@ -179,9 +179,11 @@ bool ActivityUtils::TryPopMoreGuest(LevelCollection* lc, std::function<void()> e
   if (cfg->addLifeTimes >= 0 && lc->SubLevelContinueLifeTimes >= cfg->addLifeTimes) return false;
   const float seconds = static_cast<float>(cfg->addLifeTime);
   auto okAction = [seconds] { GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameAddTime, seconds); };
-  if (!event->OpenSubLevelMoreguest(*cfg, okAction, std::move(exitAction), lc)) return false;
+  // The offer counts before it opens, whether or not the player then buys.
   lc->SubLevelContinueLifeTimes += 1;
-  return true;
+  if (event->OpenSubLevelMoreguest(*cfg, okAction, std::move(exitAction), lc)) return true;
+  lc->SubLevelContinueLifeTimes -= 1;
+  return false;
 }
 
 bool ActivityUtils::TryPopActivityMoreGuest(LevelCollection* lc) {

@@ -1,0 +1,123 @@
+#include "activity/halloween2020/Halloween2020ActivityBI.h"
+
+#include <array>
+
+#include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "protocol/Protocol.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageCookActivity.h"
+#include "storage/StorageLevelEventRecords.h"
+#include "storage/StorageManager.h"
+
+namespace Corvane {
+
+namespace {
+
+using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+
+Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
+std::string Level() { return std::to_string(M().currentLevel()); }
+std::string Golden() { return M().goldenTicketState() ? "1" : "0"; }
+std::string Coins() { return std::to_string(M().currentCoins()); }
+
+template <class E>
+E As(int value) {
+  return static_cast<E>(value);
+}
+
+}  // namespace
+
+int Halloween2020ActivityBI::RoundCount() {
+  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+  return cook ? cook->ActivityDataNew.Get().ActivityHalloween2020.Count() : 0;
+}
+
+void Halloween2020ActivityBI::SendEvent(int eventAction, bool isAuto, const std::string& data1,
+                                        const std::string& data2, const std::string& data3) {
+  BiEventRM9::OpsEvent event;
+  event.set_event_id(M().ActivityId);
+  event.set_event_type(As<BiEventRM9::OpsEventType>(kEventType));
+  event.set_event_action(As<BiEventRM9::OpsEventAction>(eventAction));
+  event.set_is_auto(isAuto);
+  event.set_round(static_cast<uint32_t>(RoundCount()));
+  event.set_data1(data1);
+  event.set_data2(data2);
+  event.set_data3(data3);
+  RMBI::SendEvent(event);
+}
+
+void Halloween2020ActivityBI::Guide(int step) {
+  M().LogWarning("Send Guide BI step [{0}]", step);
+  SendEvent(36, false, std::to_string(step));
+}
+void Halloween2020ActivityBI::LevelUp() { SendEvent(42, false, Level(), Golden(), Coins()); }
+void Halloween2020ActivityBI::PromotionEvent(int type, bool isAuto, bool click) {
+  static constexpr std::array<const char*, 4> kNames{"start", "ending", "double", "ended"};
+  const std::string data1 = type >= 0 && type < 4 ? kNames[static_cast<size_t>(type)] : "";
+  SendEvent(click ? 40 : 15, isAuto, data1);
+}
+void Halloween2020ActivityBI::ShowButton() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby"); }
+void Halloween2020ActivityBI::ShowMain(bool isAuto) { SendEvent(1, isAuto, Level(), Golden(), Coins()); }
+void Halloween2020ActivityBI::PopLevelEntry(const std::string& data1, bool isAuto) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_ENTRY, isAuto, data1);
+}
+void Halloween2020ActivityBI::ClickPlay(bool isAuto) { SendEvent(2, isAuto, Level(), Golden(), Coins()); }
+void Halloween2020ActivityBI::ClickLevelPlay(const std::string& data1) { SendEvent(17, false, data1); }
+void Halloween2020ActivityBI::ClickBuyGoldenTicket() { SendEvent(33, false, Level(), Golden(), Coins()); }
+void Halloween2020ActivityBI::ClickClaimRewards() { SendEvent(32, false, Level(), Golden(), Coins()); }
+void Halloween2020ActivityBI::QuitPopup(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP, true, std::to_string(levelId), data2);
+}
+void Halloween2020ActivityBI::QuitNo(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO, false, std::to_string(levelId), data2);
+}
+void Halloween2020ActivityBI::QuitYes(int levelId, const std::string& data2) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, false, std::to_string(levelId), data2);
+}
+void Halloween2020ActivityBI::Completed() {
+  const bool open = Halloween2020ActivityModelHelper::CurrentState() ==
+                    Halloween2020ActivityModelHelper::ActivityState::Open;
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_NEW_PHASE, false, open ? "unlock" : "countdown", open ? "2" : "1");
+}
+void Halloween2020ActivityBI::GhostGuide(int levelId, const std::string& tutorialId) {
+  SendEvent(36, false, std::to_string(levelId), tutorialId);
+}
+void Halloween2020ActivityBI::GhostRevivePop(int levelId, int offers) {
+  SendEvent(38, false, std::to_string(levelId), std::to_string(offers));
+}
+void Halloween2020ActivityBI::GhostReviveClick(int levelId, int offers, int countdown) {
+  SendEvent(39, false, std::to_string(levelId), std::to_string(offers), std::to_string(countdown));
+}
+
+BIIAPExtra Halloween2020ActivityBI::ClickBuyGoldenTicketMonetization() {
+  BIIAPExtra extra;
+  extra.placement = As<BIIAPExtra::Placement>(43);
+  return extra;
+}
+
+BIIAPExtra Halloween2020ActivityBI::ClickBuyLevelBundleMonetization() {
+  BIIAPExtra extra;
+  extra.placement = As<BIIAPExtra::Placement>(44);
+  return extra;
+}
+
+RMBI::ItemChangeReasonArgs Halloween2020ActivityBI::ClaimRewards(int level, bool gold) {
+  RMBI::ItemChangeReasonArgs args(As<BiEventRM9::ItemChangeReason>(gold ? 55 : 33));
+  args.data1 = std::to_string(level);
+  args.data2 = Golden();
+  args.data4 = M().ActivityId;
+  return args;
+}
+
+void Halloween2020ActivityBI::GetPoint(int count, int level) {
+  RMBI::ItemChangeReasonArgs args(As<BiEventRM9::ItemChangeReason>(level > 0 ? 4 : 54));
+  args.data1 = Level();
+  args.data2 = Golden();
+  args.data3 = Coins();
+  args.data4 = level >= 1 ? std::to_string(level) : "";
+  const int64_t before = static_cast<int64_t>(M().totalCoins()) - count;
+  RMBI::SendItemChangeEvent(As<BiEventRM9::Item>(15), count, static_cast<uint64_t>(before > 0 ? before : 0), args);
+  M().LogWarning("Send GetPoint BI [count:{0}, current:{1}, fromLevel:{2}]", count, M().totalCoins(), level);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,49 @@
+#pragma once
+// Analytics of the Halloween 2020 event: live-operations events (type 22)
+// carrying the track level, the golden ticket ("1"/"0") and the coins, the
+// pass-point item changes, the ghost sub-level's events and the reason
+// records of its rewards. Reads the model; changes nothing.
+#include <string>
+
+#include "analytics/RMBI.h"
+#include "economy/store/PurchaseExtra.h"
+
+namespace Corvane {
+
+class Halloween2020ActivityBI {
+ public:
+  static constexpr int kEventType = 22;
+
+  static int RoundCount();
+  static void SendEvent(int eventAction, bool isAuto, const std::string& data1 = {}, const std::string& data2 = {},
+                        const std::string& data3 = {});
+
+  static void Guide(int step);
+  static void LevelUp();
+  // type 0 start, 1 ending, 2 double, 3 ended; another type sends an empty data1.
+  static void PromotionEvent(int type, bool isAuto, bool click);
+  static void ShowButton();
+  static void ShowMain(bool isAuto);
+  static void PopLevelEntry(const std::string& data1, bool isAuto);
+  static void ClickPlay(bool isAuto);
+  static void ClickLevelPlay(const std::string& data1);
+  static void ClickBuyGoldenTicket();
+  static void ClickClaimRewards();
+  static void QuitPopup(int levelId, const std::string& data2);
+  static void QuitNo(int levelId, const std::string& data2);
+  static void QuitYes(int levelId, const std::string& data2);
+  static void Completed();
+  // The ghost sub-level: a guide shown (tutorial id), the add-life offer shown and bought.
+  static void GhostGuide(int levelId, const std::string& tutorialId);
+  static void GhostRevivePop(int levelId, int offers);
+  static void GhostReviveClick(int levelId, int offers, int countdown);
+
+  // The purchase analytics of the golden ticket (placement 43) and of a level bundle (44).
+  static BIIAPExtra ClickBuyGoldenTicketMonetization();
+  static BIIAPExtra ClickBuyLevelBundleMonetization();
+  static RMBI::ItemChangeReasonArgs ClaimRewards(int level, bool gold);
+  // Event coins gained from a level (its number; 0 or less: not from a level).
+  static void GetPoint(int count, int level);
+};
+
+}  // namespace Corvane

@@ -1,0 +1,1011 @@
+#include "activity/halloween2020/Halloween2020ActivityModel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <sstream>
+
+#include "activity/ActivityModel.h"
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/halloween2020/Halloween2020ActivityBI.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/MapConfig.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/CommonUtilsUpgrade.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/Preferences.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Seam.h"
+#include "level/core/LevelCollection.h"
+#include "protocol/Protocol.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageCookActivity.h"
+#include "storage/StorageLevelEventRecords.h"
+#include "storage/StorageManager.h"
+
+namespace Corvane {
+
+namespace {
+
+using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+using CorvaneKit::Storage::StorageCookHalloween2020Activity;
+using State = Halloween2020ActivityModelHelper::ActivityState;
+
+// Deliveries that came while the event could not take them: "9:<shop id>"
+// (golden ticket) or "13:<shop id>" (level bundle), joined with ",".
+constexpr const char* kPendingKey = "Halloween2020PendingPurchases";
+constexpr int kTicketType = 9;
+constexpr int kBundleType = 13;
+
+std::function<int64_t()>& DeviceClock() {
+  static std::function<int64_t()> clock;
+  return clock;
+}
+
+template <class F, class... A>
+bool Window(const F& hook, const char* name, A&&... args) {
+  if (hook) {
+    hook(std::forward<A>(args)...);
+    return true;
+  }
+  engine::WarnSeamUnfilled(std::string("Halloween2020Windows::") + name, "the Halloween window does not open");
+  return false;
+}
+
+int32_t Clamp32(int64_t v) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+std::string FloatText(float v) {
+  char buf[32];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, p) : std::string("0");
+}
+
+std::vector<std::pair<int, int>> PendingPurchases() {
+  std::vector<std::pair<int, int>> out;
+  std::stringstream in(engine::Preferences::GetString(kPendingKey));
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    const auto colon = item.find(':');
+    if (colon == std::string::npos) continue;
+    int type = 0;
+    int id = 0;
+    auto [p1, e1] = std::from_chars(item.data(), item.data() + colon, type);
+    auto [p2, e2] = std::from_chars(item.data() + colon + 1, item.data() + item.size(), id);
+    if (e1 == std::errc() && e2 == std::errc() && p2 == item.data() + item.size()) out.emplace_back(type, id);
+  }
+  return out;
+}
+
+void SetPendingPurchases(const std::vector<std::pair<int, int>>& items) {
+  std::string text;
+  for (const auto& [type, id] : items) text += (text.empty() ? "" : ",") + std::to_string(type) + ":" + std::to_string(id);
+  engine::Preferences::SetString(kPendingKey, text);
+}
+
+void KeepPending(int type, int shopId) {
+  auto items = PendingPurchases();
+  items.emplace_back(type, shopId);
+  SetPendingPurchases(items);
+}
+
+RMBI::ItemChangeReasonArgs StageReason(int stageId) {
+  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_CLAIM_EVENT_REWARD);
+  args.data1 = std::to_string(stageId);
+  return args;
+}
+
+// A sub type names a resource folder: anything but letters, digits and "_" is refused.
+bool IsPlainName(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; });
+}
+
+}  // namespace
+
+Halloween2020Windows& Halloween2020Windows::Instance() {
+  static Halloween2020Windows windows;
+  return windows;
+}
+
+Halloween2020ActivityModel::Halloween2020ActivityModel()
+    : mapLevels_("Halloween2020LevelConfigManager", kWorldId, kMapId, "audios/bgm/bgm_easter.ab") {
+  activityName = kFolder;
+}
+
+void Halloween2020ActivityModel::SetDeviceClock(std::function<int64_t()> clock) { DeviceClock() = std::move(clock); }
+
+int64_t Halloween2020ActivityModel::DeviceNowMs() {
+  if (DeviceClock()) return DeviceClock()();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// ---- entry and state -------------------------------------------------------------------------
+
+void Halloween2020ActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
+                                                    uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
+                                                    bool manualEnd, const std::string& configJson,
+                                                    const std::string& activitySubType) {
+  const bool ended = manualEnd || rewardEndTime < Now();
+  if (ended && activityId != ActivityId) {
+    LogWarning("Ignore server activity data, type [{0}], id [{1}], sub [{2}], manualEnd [{3}]", activityType,
+               activityId, activitySubType, manualEnd);
+    return;
+  }
+  std::string subType = activitySubType;
+  if (!IsPlainName(subType)) {
+    LogError("Halloween2020: sub type [{0}] is no folder name; the event's own folder is used", subType);
+    subType.clear();
+  }
+  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
+                                     configJson, subType);
+  Sheets().InitConfigs(configJson);
+  static bool mapLoaded = false;
+  if (!mapLoaded || !mapLevels_.MapConfigs()) {
+    mapLevels_.InitConfigs();
+    mapLoaded = true;
+  }
+  GalleryActivityConfig = nullptr;
+  for (const auto& row : GalleryConfigManager::Instance()->ActivityConfigs)
+    if (row && row->ActivityType() == kTypeName) {
+      GalleryActivityConfig = row;
+      break;
+    }
+  InitializeConfig(configJson);
+  ApplyPendingPurchases();
+}
+
+void Halloween2020ActivityModel::InitializeConfig(const std::string& json) {
+  config().Initialize(json);
+  luckyDaysActived_ = false;
+  m_luckyDaysIndex = -1;
+  luckyDaysLastTime_ = 0;
+  if (auto row = config().activity) {
+    m_luckyDaysValid = !row->luckyDaysOpenTime().empty() && !row->luckyDaysTime().empty();
+    maxLevel_ = row->maxLevel();
+  } else {
+    m_luckyDaysValid = false;
+    maxLevel_ = 1;
+  }
+  const int ticketId = config().activity ? config().activity->goldenTicketShopItem() : 0;
+  goldenTicket_ = GameConfigManager::Instance()->GetShopConfig(ticketId);
+  m_shuffleCards.assign(Sheets().Cards().begin(), Sheets().Cards().end());
+  std::shuffle(m_shuffleCards.begin(), m_shuffleCards.end(),
+               std::minstd_rand(static_cast<uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max()))));
+}
+
+void Halloween2020ActivityModel::Update() {
+  StepState();
+  UpdateLuckyDaysState();
+}
+
+bool Halloween2020ActivityModel::CheckCondition() {
+  auto row = config().activity;
+  if (!row) return false;
+  auto r = GetStorage();
+  if (r && r->Valid() == 1) return true;
+  const uint64_t now = Now();
+  if (now < StartTime || now >= EndTime) return false;
+  if (!ActivityModel::Instance()->CheckOpenType(row->openType(), row->openTypeParam(),
+                                                "Halloween2020" + std::to_string(row->id()), false))
+    return false;
+  if (r) r->Valid = 1;
+  return true;
+}
+
+void Halloween2020ActivityModel::OnActivityStateUpdate(int oldState) {
+  UpdateLuckyDaysState();
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<BaseEvent>(EVENT_STATE_UPDATE, std::vector<std::any>{oldState}));
+  if (state() == 1 || state() == 2) ApplyPendingPurchases();
+}
+
+bool Halloween2020ActivityModel::IsActivityAvailable() {
+  auto cfg = EventConfig();
+  if (!cfg) return false;
+  return ActivityModel::Instance()->CheckOpenType(cfg->OpenType(), cfg->OpenTypeParam(), "Halloween2020" + ActivityId,
+                                                  true);
+}
+
+bool Halloween2020ActivityModel::IsActivityOpened() {
+  return ActivityEntity::IsActivityOpened(false) && IsActivityAvailable();
+}
+
+bool Halloween2020ActivityModel::IsActivityInReward() {
+  return ActivityEntity::IsActivityInReward() && IsActivityAvailable();
+}
+
+bool Halloween2020ActivityModel::IsGalleryUnlocked() { return IsActivityOpened() || IsActivityInReward(); }
+
+void Halloween2020ActivityModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool /*isActivityOpened*/) {
+  LogError("Halloween2020ActivityModel.Prepare2PlayLevel is not used by this event; nothing is prepared");
+}
+
+std::shared_ptr<StorageCookHalloween2020Activity> Halloween2020ActivityModel::GetStorage() {
+  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+  if (!cook) return nullptr;
+  auto& holder = cook->ActivityDataNew.Get();
+  if (auto r = CorvaneKit::Storage::FindActivityRecord<StorageCookHalloween2020Activity>(holder, ActivityId)) return r;
+  // A new record starts at track level 1 and clears the notice days and guides.
+  auto r = CorvaneKit::Storage::GetOrCreateActivityRecord<StorageCookHalloween2020Activity>(holder, ActivityId);
+  if (auto cfg = EventConfig()) r->Bell = cfg->FreeToken();
+  return r;
+}
+
+// ---- track and coins -------------------------------------------------------------------------
+
+int Halloween2020ActivityModel::currentLevel() {
+  auto r = GetStorage();
+  return r ? r->Level() : 1;
+}
+int Halloween2020ActivityModel::currentCoins() {
+  auto r = GetStorage();
+  return r ? r->Coins() : 0;
+}
+int Halloween2020ActivityModel::totalCoins() {
+  auto r = GetStorage();
+  return r ? r->TotalCoins() : 0;
+}
+
+int Halloween2020ActivityModel::GetLevelUpCoins(int level) const {
+  const auto& rows = config().levelUpCoins;
+  if (level > maxLevel_) {
+    level = maxLevel_ + 1;
+    if (!rows.empty() && rows.back() && rows.back()->level() >= level) return std::max(0, rows.back()->coins());
+  }
+  std::shared_ptr<Halloween2020LevelUpCoinsConfig> found;
+  for (const auto& row : rows)
+    if (row && row->level() <= level && (!found || row->level() >= found->level())) found = row;
+  return found ? std::max(0, found->coins()) : 0;
+}
+
+int Halloween2020ActivityModel::levelUpCoins() { return GetLevelUpCoins(currentLevel()); }
+
+float Halloween2020ActivityModel::levelProgress() {
+  const int need = levelUpCoins();
+  if (need < 1) return 1.0f;
+  return static_cast<float>(currentCoins()) / static_cast<float>(need);
+}
+
+int Halloween2020ActivityModel::AddCoin(int count, bool simulate, bool forceAdd, int fromLevel) {
+  if (count == 0) return 0;
+  if (!(state() == 1 || (state() == 2 && forceAdd))) return 0;
+  auto r = GetStorage();
+  if (!r) return 0;
+  const int start = r->Level();
+  if (count > 0 && start >= maxLevel_) {
+    if (simulate) return 0;
+    r->TotalCoins = Clamp32(static_cast<int64_t>(r->TotalCoins()) + count);
+    r->Coins = Clamp32(static_cast<int64_t>(r->Coins()) + count);
+    Halloween2020ActivityBI::GetPoint(count, fromLevel);
+    return 0;
+  }
+  if (!simulate) LogWarning("Halloween2020: add {0} coins at level {1}", count, start);
+  int level = start;
+  int64_t coins = static_cast<int64_t>(r->Coins()) + count;
+  while (level < maxLevel_ && coins >= GetLevelUpCoins(level)) {
+    coins -= GetLevelUpCoins(level);
+    ++level;
+  }
+  while (coins < 0 && level > 1) {
+    --level;
+    coins += GetLevelUpCoins(level);
+  }
+  if (coins < 0) coins = 0;
+  if (simulate) return level - start;
+
+  const float progressBefore = levelProgress();
+  r->TotalCoins = std::max(0, Clamp32(static_cast<int64_t>(r->TotalCoins()) + count));
+  r->Coins = Clamp32(coins);
+  r->Level = level;
+  Halloween2020ActivityBI::GetPoint(count, fromLevel);
+  if (level != start) Halloween2020ActivityBI::LevelUp();
+  if (level > start) {
+    // A level-up animation still waiting from further down stays; else this one waits.
+    int cachedLevel = 0;
+    float cachedProgress = 0;
+    if (!(GetLevelupCache(cachedLevel, cachedProgress) && cachedLevel < start)) SetLevelupCache(start, progressBefore);
+  }
+  return level - start;
+}
+
+int Halloween2020ActivityModel::CalculateLevelUpCount(int coins) {
+  const int level = currentLevel();
+  if (level > maxLevel_) return level;
+  return level + AddCoin(coins, true);
+}
+
+bool Halloween2020ActivityModel::GetLevelupCache(int& oldLevel, float& oldProgress) {
+  oldLevel = 0;
+  oldProgress = 0;
+  if (state() != 1 && state() != 2) return false;
+  const std::string text = engine::Preferences::GetString(CACHE_ANIMATION_LEVELUP);
+  const auto comma = text.find(',');
+  if (text.empty() || comma == std::string::npos || text.find(',', comma + 1) != std::string::npos) return false;
+  int level = 0;
+  float progress = 0;
+  auto [p1, e1] = std::from_chars(text.data(), text.data() + comma, level);
+  auto [p2, e2] = std::from_chars(text.data() + comma + 1, text.data() + text.size(), progress);
+  if (e1 != std::errc() || e2 != std::errc() || p1 != text.data() + comma || p2 != text.data() + text.size()) {
+    LogError("Halloween2020: level-up cache [{0}] does not read", text);
+    return false;
+  }
+  oldLevel = level;
+  oldProgress = progress;
+  return level < currentLevel();
+}
+
+void Halloween2020ActivityModel::SetLevelupCache(int oldLevel, float oldProgress) {
+  const std::string text = std::to_string(oldLevel) + "," + FloatText(oldProgress);
+  engine::Preferences::SetString(CACHE_ANIMATION_LEVELUP, text);
+  LogWarning("Halloween2020: level-up cache [{0}]", text);
+}
+
+bool Halloween2020ActivityModel::TryPlayLevelUp() {
+  int level = 0;
+  float progress = 0;
+  if ((state() != 1 && state() != 2) || !GetLevelupCache(level, progress)) return false;
+  Window(Halloween2020Windows::Instance().openMain, "openMain", true);
+  return true;
+}
+
+// ---- lucky periods ---------------------------------------------------------------------------
+
+int Halloween2020ActivityModel::luckyDaysRewardRate() const {
+  const int rate = config().activity ? config().activity->luckyDaysRewardsRate() : 1;
+  return rate < 2 ? 1 : rate;
+}
+
+void Halloween2020ActivityModel::UpdateLuckyDaysState() {
+  const bool was = luckyDaysActived_;
+  luckyDaysActived_ = false;
+  luckyDaysLastTime_ = 0;
+  auto row = config().activity;
+  if (state() == 1 && m_luckyDaysValid && row) {
+    const int64_t elapsed = static_cast<int64_t>(GetStateTime() / 1000);
+    const auto& opens = row->luckyDaysOpenTime();
+    const auto& lengths = row->luckyDaysTime();
+    const size_t n = std::min(opens.size(), lengths.size());
+    for (size_t i = static_cast<size_t>(std::max(m_luckyDaysIndex, 0)); i < n; ++i) {
+      const int64_t d = elapsed - opens[i];
+      if (d >= 1 && d < lengths[i]) {
+        m_luckyDaysIndex = static_cast<int>(i);
+        luckyDaysLastTime_ = static_cast<uint64_t>(lengths[i] - d) * 1000;
+        luckyDaysActived_ = true;
+        break;
+      }
+    }
+  }
+  if (was != luckyDaysActived_) {
+    LogWarning("LuckyDays state changed to <b>[{0}]</b>, index<b>[{1}]</b>", luckyDaysActived_, m_luckyDaysIndex);
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(EVENT_LUCKY_DAYS_STATE));
+  }
+}
+
+std::string Halloween2020ActivityModel::GetLuckyDaysLastTimeString() const {
+  if (!luckyDaysActived_) return CommonUtils::FormatLongToTimeStr(0);
+  return CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(std::min(GetStateLastTime(), luckyDaysLastTime_)));
+}
+
+// ---- levels ----------------------------------------------------------------------------------
+
+int Halloween2020ActivityModel::GetCurrentLevelId() {
+  auto r = GetStorage();
+  const int64_t finished = r ? r->FinishedLevelId() : 0;
+  return static_cast<int32_t>(static_cast<uint32_t>(finished & 0xffffffff)) + 1;
+}
+
+std::shared_ptr<LevelConfig> Halloween2020ActivityModel::GetCurrentLevelConfig() {
+  const int n = GetCurrentLevelId();
+  const int64_t mapLevel = static_cast<int64_t>(n) * 10 + 97001;
+  for (const auto& row : Sheets().LevelConfigList)
+    if (row && row->LevelId() == mapLevel) return row;
+  return GenerateLevelConfig(n);
+}
+
+std::shared_ptr<LevelConfig> Halloween2020ActivityModel::GenerateLevelConfig(int activityLevelId) {
+  const auto& rows = Sheets().LevelConfigList;
+  const auto& cycle = Sheets().RandomConfigList;
+  if (rows.empty() || !rows.back() || cycle.empty()) {
+    LogError("Halloween2020: no replay level for level {0} (no level or difficulty rows)", activityLevelId);
+    return nullptr;
+  }
+  const int designed = (rows.back()->LevelId() / 10) % 100;
+  int m = activityLevelId - designed;
+  if (m < 1) {
+    LogError("Halloween2020: level {0} is behind the designed levels ({1}); the first difficulty is played",
+             activityLevelId, designed);
+    m = 1;
+  }
+  const auto& pick = cycle[static_cast<size_t>(m - 1) % cycle.size()];
+  const int difficulty = pick ? pick->Difficulty() : 0;
+  std::vector<std::shared_ptr<LevelConfig>> candidates;
+  for (const auto& row : rows)
+    if (row && row->Replay() == 1 && row->Difficulty() == difficulty) candidates.push_back(row);
+  if (candidates.empty()) {
+    LogError("Halloween2020: no replay level of difficulty {0} for level {1}", difficulty, activityLevelId);
+    return nullptr;
+  }
+  return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+std::shared_ptr<ActivityLevelConfig> Halloween2020ActivityModel::GetLevel() {
+  return GetLevelSame(GetCurrentLevelId(), GetCurrentLevelConfig());
+}
+
+std::shared_ptr<ActivityLevelConfig> Halloween2020ActivityModel::GetLevelSame(int activityLevelId,
+                                                                              std::shared_ptr<LevelConfig> row) {
+  auto level = std::make_shared<ActivityLevelConfig>();
+  level->ActivityLevelId = activityLevelId;
+  if (row) level->LevelId = row->LevelId();
+  level->Halloween2020LevelConfig = std::move(row);
+  return level;
+}
+
+bool Halloween2020ActivityModel::IsLevelInConfig(int activityLevelId) const {
+  const int64_t mapLevel = static_cast<int64_t>(activityLevelId) * 10 + 97001;
+  for (const auto& row : Sheets().LevelConfigList)
+    if (row && row->LevelId() == mapLevel) return true;
+  return false;
+}
+
+std::shared_ptr<LevelConfig> Halloween2020ActivityModel::GetFirstLevelConfig() const {
+  const auto& rows = Sheets().LevelConfigList;
+  return rows.empty() ? nullptr : rows.front();
+}
+
+std::shared_ptr<Config::CopyConfig> Halloween2020ActivityModel::GetCopyConfig(int levelId) const {
+  auto set = GetMapConfig();
+  return set ? set->GetCopyConfig(levelId) : nullptr;
+}
+
+void Halloween2020ActivityModel::AddEnterLevelTimes(int activityLevelId, int times) {
+  auto r = GetStorage();
+  if (!r) return;
+  int count = 0;
+  r->EnterLevelTimes.TryGetValue(activityLevelId, count);
+  r->EnterLevelTimes.Set(activityLevelId, Clamp32(static_cast<int64_t>(count) + times));
+}
+
+int Halloween2020ActivityModel::GetEnterLevelTimes(int activityLevelId) {
+  auto r = GetStorage();
+  int count = 0;
+  if (r) r->EnterLevelTimes.TryGetValue(activityLevelId, count);
+  return count;
+}
+
+void Halloween2020ActivityModel::SaveResult(LevelCollection& lc) {
+  if (!(IsActivityOpened() || IsActivityInReward())) return;
+  if (lc.ActivityType != ActivityType) return;
+  const int count = lc.GetCurrentActivityCount(ActivityType);
+  const int rate = luckyDaysActived_ ? std::max(1, luckyDaysRewardRate()) : 1;
+  AddCoin(Clamp32(static_cast<int64_t>(count) * rate), false, true, lc.ActivityLevelId);
+  if (auto r = GetStorage()) r->FinishedLevelId = lc.ActivityLevelId;
+}
+
+// ---- rewards ---------------------------------------------------------------------------------
+
+int Halloween2020ActivityModel::GetRewardState(int level, bool gold, int current) {
+  if (current < 0) current = currentLevel();
+  if (gold && !goldenTicketState()) return 0;
+  if (level < 0 || level > current || level > maxLevel_) return 1;
+  auto r = GetStorage();
+  if (!r) return 1;
+  const auto& claimed = gold ? r->ClaimedGoldenRewards : r->ClaimedRewards;
+  return claimed.Contains(level) ? 3 : 2;
+}
+
+bool Halloween2020ActivityModel::hasUnclaimedFreeReward() {
+  if (state() != 1 && state() != 2) return false;
+  auto r = GetStorage();
+  if (!r) return false;
+  for (int level = 1; level <= r->Level(); ++level)
+    if (!r->ClaimedRewards.Contains(level)) return true;
+  return false;
+}
+
+bool Halloween2020ActivityModel::hasUnclaimedGoldenReward() {
+  if (state() != 1 && state() != 2) return false;
+  auto r = GetStorage();
+  if (!r || r->GoldenTicketState() <= 0) return false;
+  for (int level = 1; level <= r->Level(); ++level)
+    if (!r->ClaimedGoldenRewards.Contains(level)) return true;
+  return false;
+}
+
+bool Halloween2020ActivityModel::ClaimRewards(const std::shared_ptr<Halloween2020RewardsConfig>& row, bool gold) {
+  if (!row || GetRewardState(row->level(), gold) != 2) return false;
+  auto r = GetStorage();
+  if (!r) return false;
+  const std::map<int, int> rewards = GetRewardsPair(*row, gold);
+  const int rewardId = gold ? row->goldenReward() : row->freeReward();
+  if (rewards.empty()) {
+    // Nothing to pay: left claimable, so a mended table still pays it.
+    LogError("Rewards <b>[{0}:{1}]</b> claimed, but reward list is empty.", row->level(), gold ? "gold" : "free");
+    return false;
+  }
+  if (rewardId == kCardRewardId) {
+    if (!ClaimCardReward(row->level(), gold)) return false;
+  } else {
+    for (const auto& [item, count] : rewards)
+      CommonUtils::AddRewardById(item, static_cast<uint32_t>(count),
+                                 Halloween2020ActivityBI::ClaimRewards(row->level(), gold), nullptr, true,
+                                 GetWay::Free);
+    Window(Halloween2020Windows::Instance().openGetReward, "openGetReward", rewardId < 0 ? 1 : 0, row->level(), gold,
+           rewardId, rewards);
+  }
+  (gold ? r->ClaimedGoldenRewards : r->ClaimedRewards).Add(row->level());
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<BaseEvent>(EVENT_CLAIMED_REWARDS, std::vector<std::any>{row, gold, rewards}));
+  Halloween2020ActivityBI::ClickClaimRewards();
+  return true;
+}
+
+bool Halloween2020ActivityModel::ClaimCardReward(int level, bool gold) {
+  auto* albums = GalleryActivityModelManager::Instance();
+  for (const auto& card : m_shuffleCards) {
+    if (!card || albums->IsMyCard(card->CardID())) continue;
+    Window(Halloween2020Windows::Instance().openPuzzleBuy, "openPuzzleBuy", card->CardID(), level, gold);
+    albums->SaveCard(card->CardID(), true);
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(card->CardID(), true));
+    return true;
+  }
+  LogError("ClaimCardReward: Failed to find a valid card...");
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<BaseEvent>(EVENT_CLOSE_REWARD_UI, std::vector<std::any>{0, level, gold}));
+  return false;
+}
+
+std::map<int, int> Halloween2020ActivityModel::GetRewardsPair(const Halloween2020RewardsConfig& row, bool gold) const {
+  const int id = gold ? row.goldenReward() : row.freeReward();
+  const int count = gold ? row.goldenRewardCount() : row.freeRewardCount();
+  std::map<int, int> out;
+  if (id >= 0) {
+    if (count > 0) out[id] = count;
+    return out;
+  }
+  if (auto chest = config().Chest(-id)) SelectChestRewards(chest.get(), &out);
+  return out;
+}
+
+void Halloween2020ActivityModel::SelectChestRewards(const Halloween2020ChestsConfig* chest,
+                                                    std::map<int, int>* map) const {
+  if (!chest || !map) return;
+  const auto& items = chest->rewards();
+  const auto& counts = chest->rewardCount();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i] >= 0) {
+      const int count = i < counts.size() ? counts[i] : 1;
+      if (count > 0) (*map)[items[i]] = Clamp32(static_cast<int64_t>((*map)[items[i]]) + count);
+    } else {
+      SelectRandomReward(-items[i], map);
+    }
+  }
+}
+
+namespace {
+// The range of a random group's count: one entry gives exactly it, two give the span; at least 1.
+std::pair<int, int> CountRange(const std::vector<int>& count) {
+  if (count.empty()) return {1, 1};
+  const int a = std::max(count[0], 1);
+  const int b = count.size() > 1 ? std::max(count[1], 1) : a;
+  return {std::min(a, b), std::max(a, b)};
+}
+}  // namespace
+
+void Halloween2020ActivityModel::SelectRandomReward(int groupId, std::map<int, int>* map) const {
+  auto group = config().RandomGroup(groupId);
+  if (!group || !map || group->rewards().empty()) return;
+  const auto& items = group->rewards();
+  const auto& weights = group->weights();
+  const size_t n = std::min(items.size(), weights.size());
+  int64_t total = 0;
+  for (size_t i = 0; i < n; ++i) total += std::max(0, weights[i]);
+  if (total <= 0 || total > std::numeric_limits<int>::max()) return;
+  const int r = engine::Random::Range(0, static_cast<int>(total));
+  int64_t sum = 0;
+  for (size_t i = 0; i < n; ++i) {
+    sum += std::max(0, weights[i]);
+    // The first running sum above the draw: a zero weight never wins.
+    if (sum > r) {
+      const auto [lo, hi] = CountRange(group->count());
+      const int count = engine::Random::Range(lo, hi + 1);
+      (*map)[items[i]] = Clamp32(static_cast<int64_t>((*map)[items[i]]) + count);
+      return;
+    }
+  }
+}
+
+std::map<int, std::pair<int, int>> Halloween2020ActivityModel::GetRewardsPair(int chestId) const {
+  std::map<int, std::pair<int, int>> out;
+  auto chest = config().Chest(std::abs(chestId));
+  if (!chest) return out;
+  const auto& items = chest->rewards();
+  const auto& counts = chest->rewardCount();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i] >= 0) {
+      const int count = i < counts.size() ? counts[i] : 1;
+      out[items[i]] = {count, count};
+    } else {
+      auto group = config().RandomGroup(-items[i]);
+      out[items[i]] = group ? CountRange(group->count()) : std::pair{1, 1};
+    }
+  }
+  return out;
+}
+
+bool Halloween2020ActivityModel::IsRandomChest(int chest) const {
+  auto row = config().Chest(std::abs(chest));
+  return row && row->type() == 2;
+}
+
+std::string Halloween2020ActivityModel::GetConst(int id, const std::string* fallback) const {
+  for (const auto& row : config().consts)
+    if (row && row->id() == id) return row->value();
+  return fallback ? *fallback : "UNKNOW_CONST_" + std::to_string(id);
+}
+
+float Halloween2020ActivityModel::GetConstFloat(int id) const {
+  for (const auto& row : config().consts)
+    if (row && row->id() == id) {
+      const std::string& text = row->value();
+      float v = 0;
+      auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+      return ec == std::errc() && std::isfinite(v) ? v : 0.0f;
+    }
+  return 0.0f;
+}
+
+// ---- golden ticket and level bundles ---------------------------------------------------------
+
+bool Halloween2020ActivityModel::goldenTicketState() {
+  auto r = GetStorage();
+  return r && r->GoldenTicketState() > 0;
+}
+
+bool Halloween2020ActivityModel::goldenTicketActived() { return state() == 1 && goldenTicketState(); }
+
+bool Halloween2020ActivityModel::NeedPlayUnlockAnimation() {
+  return goldenTicketActived() && engine::Preferences::GetInt(CACHE_ANIMATION_UNLOCK, 0) != 1;
+}
+
+bool Halloween2020ActivityModel::ValidateBuyState() {
+  if (StoreUIModel::HasNetwork()) return true;
+  Window(Halloween2020Windows::Instance().openConfirm, "openConfirm",
+         std::string("&key.UI_store_common_offlineerr_text"));
+  return false;
+}
+
+bool Halloween2020ActivityModel::IsTicketItem(const Config::ShopConfig& shopItem) const {
+  return (goldenTicket_ && (goldenTicket_.get() == &shopItem || goldenTicket_->Id() == shopItem.Id())) ||
+         (config().activity && config().activity->goldenTicketShopItem() == shopItem.Id());
+}
+
+void Halloween2020ActivityModel::BuyGoldenTicket() {
+  if (!goldenTicket_) {
+    LogError("Buy golden ticket failed, shop item id <b>[{0}]</b> invalid.",
+             config().activity ? std::to_string(config().activity->goldenTicketShopItem()) : std::string("none"));
+    return;
+  }
+  if (!ValidateBuyState()) return;
+  if (CommonUtils::HasProduct(goldenTicket_.get())) {
+    // Only a paid receipt the store still holds is delivered again; nothing is granted without one.
+    const std::string product = StoreUIModel::GetProductId(*goldenTicket_);
+    LogWarning("Restore golden ticket state, player already owned product <b>[{0}]</b>", product);
+    StoreUIModel::Instance()->DeliverUnfulfilledPayments(product);
+    return;
+  }
+  const BIIAPExtra extra = Halloween2020ActivityBI::ClickBuyGoldenTicketMonetization();
+  StoreUIModel::Instance()->Purchase(goldenTicket_->Id(), &extra);
+}
+
+void Halloween2020ActivityModel::OnBuyGoldenTicket(const Config::ShopConfig& shopItem,
+                                                   const std::string& transactionId) {
+  const bool known = config().activity != nullptr;
+  if (known && !IsTicketItem(shopItem)) return;
+  if (!known) {
+    // Paid before this run knows its event: the entry decides whether it is this event's ticket.
+    KeepPending(kTicketType, shopItem.Id());
+    LogWarning("Halloween2020: golden ticket {0} kept until the event entry arrives", shopItem.Id());
+    return;
+  }
+  GrantGoldenTicket(shopItem, transactionId);
+}
+
+bool Halloween2020ActivityModel::GrantGoldenTicket(const Config::ShopConfig& shopItem,
+                                                   const std::string& transactionId) {
+  auto r = GetStorage();
+  if (!r) return false;
+  engine::Preferences::DeleteKey(CACHE_ANIMATION_UNLOCK);
+  if (r->GoldenTicketState() <= 0) r->GoldenTicketState = currentLevel() + 1;
+  StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(shopItem, 101, 0, transactionId, nullptr);
+  // The record takes the ticket in any state; the notice only shows while the event runs.
+  const bool opened = (state() == 1 || state() == 2) &&
+                      Window(Halloween2020Windows::Instance().openGoldenPropsNotice, "openGoldenPropsNotice");
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<BaseEvent>(EVENT_BUY_GOLDEN_TICKET, std::vector<std::any>{!opened}));
+  return true;
+}
+
+void Halloween2020ActivityModel::OnBuyGoldenTicketFailed(const Config::ShopConfig& shopItem,
+                                                         const std::string& transactionId) {
+  LogWarning("OnBuyGoldenTicketFailed: [{0}:{1}", shopItem.Id(), transactionId);
+  if ((state() != 1 && state() != 2) || goldenTicketState() || !goldenTicket_ || !IsTicketItem(shopItem)) return;
+  if (!StoreUIModel::HasNetwork() || !CommonUtils::HasProduct(goldenTicket_.get())) return;
+  StoreUIModel::Instance()->DeliverUnfulfilledPayments(StoreUIModel::GetProductId(*goldenTicket_));
+}
+
+void Halloween2020ActivityModel::BuyLevelBundle(const Halloween2020TokenBundleConfig* bundle) {
+  if (!bundle) {
+    LogError("Buy level bundle failed, bundle is null.");
+    return;
+  }
+  if (!GameConfigManager::Instance()->GetShopConfig(bundle->shopItemId())) {
+    LogError("Buy level bundle failed, bundle <b>[{0}]</b> shop item id <b>[{1}]</b> invalid.", bundle->id(),
+             bundle->shopItemId());
+    return;
+  }
+  if (!ValidateBuyState()) return;
+  const BIIAPExtra extra = Halloween2020ActivityBI::ClickBuyLevelBundleMonetization();
+  StoreUIModel::Instance()->Purchase(bundle->shopItemId(), &extra);
+}
+
+bool Halloween2020ActivityModel::OnBuyLevelBundle(const Config::ShopConfig& shopItem,
+                                                  const std::string& transactionId) {
+  std::shared_ptr<Halloween2020TokenBundleConfig> bundle;
+  for (const auto& row : config().tokenBundle)
+    if (row && row->shopItemId() == shopItem.Id()) {
+      bundle = row;
+      break;
+    }
+  if (!bundle) {
+    if (!config().activity) {
+      // The entry has not come yet: it decides whether the item is this event's.
+      KeepPending(kBundleType, shopItem.Id());
+      return false;
+    }
+    LogWarning("OnBuyLevelBundle: Unknow bundle from shop config [id:{0}, trans:{1}]", shopItem.Id(), transactionId);
+    return false;
+  }
+  StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(
+      shopItem, 4001, static_cast<uint32_t>(std::max(0, GetBundleRewardCount(bundle.get()))), transactionId, nullptr);
+  if (!OnBuyLevelBundle(*bundle)) {
+    KeepPending(kBundleType, shopItem.Id());
+    LogWarning("Halloween2020: level bundle {0} kept until the event runs", bundle->id());
+    return false;
+  }
+  return true;
+}
+
+bool Halloween2020ActivityModel::OnBuyLevelBundle(const Halloween2020TokenBundleConfig& bundle) {
+  if (state() != 1 && state() != 2) return false;
+  int oldLevel = currentLevel();
+  float oldProgress = levelProgress();
+  const int count = GetBundleRewardCount(&bundle);
+  if (count > 0 && AddCoin(count, false, true, 0) > 0) GetLevelupCache(oldLevel, oldProgress);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(
+      EVENT_BUY_LEVEL_BUNDLE, std::vector<std::any>{bundle.id(), oldLevel, oldProgress}));
+  return true;
+}
+
+int Halloween2020ActivityModel::GetBundleRewardCount(const Halloween2020TokenBundleConfig* bundle) {
+  if (!bundle || bundle->rewardItemCountList().empty()) return 0;
+  return bundle->rewardItemCountList().front();
+}
+
+bool Halloween2020ActivityModel::tokenStoreOpened() {
+  auto row = config().activity;
+  if (state() != 1 || !row || currentLevel() >= maxLevel_ || row->isOpenTokenBundle() != 1) return false;
+  const int64_t open = static_cast<int64_t>(StartTime) + static_cast<int64_t>(row->tokenBundleOpenTime()) * 1000;
+  return static_cast<int64_t>(Now()) >= open;
+}
+
+void Halloween2020ActivityModel::ApplyPendingPurchases() {
+  auto items = PendingPurchases();
+  if (items.empty() || !config().activity) return;
+  std::vector<std::pair<int, int>> left;
+  for (const auto& [type, id] : items) {
+    auto shop = GameConfigManager::Instance()->GetShopConfig(id);
+    if (!shop) {
+      LogError("Halloween2020: a kept purchase names shop item {0}, which the shop does not know", id);
+      left.emplace_back(type, id);
+      continue;
+    }
+    if (type == kTicketType) {
+      if (IsTicketItem(*shop)) GrantGoldenTicket(*shop, {});
+      continue;  // another event's golden item is that event's to deliver
+    }
+    for (const auto& row : config().tokenBundle)
+      if (row && row->shopItemId() == id) {
+        // The coins wait for a running event (or its reward period).
+        if (!OnBuyLevelBundle(*row)) left.emplace_back(type, id);
+        break;
+      }
+  }
+  SetPendingPurchases(left);
+}
+
+// ---- tokens and album ------------------------------------------------------------------------
+
+void Halloween2020ActivityModel::ChangeBell(int amount, const RMBI::ItemChangeReasonArgs& reason) {
+  auto r = GetStorage();
+  if (!r) return;
+  const int before = r->Bell();
+  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_TOKEN, amount, static_cast<uint64_t>(std::max(0, before)), reason,
+                            "Halloween");
+  r->Bell = Clamp32(static_cast<int64_t>(before) + amount);
+}
+
+int Halloween2020ActivityModel::Bell() {
+  auto r = GetStorage();
+  return r ? r->Bell() : 0;
+}
+
+int Halloween2020ActivityModel::GetDiamond(int tokens) const {
+  auto cfg = EventConfig();
+  if (!cfg || tokens <= 0) return 0;
+  const double value = std::ceil(static_cast<double>(tokens) * cfg->ExchangeRate());
+  if (!std::isfinite(value) || value <= 0) return 0;
+  return value >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(value);
+}
+
+std::shared_ptr<GalleryActivityModel> Halloween2020ActivityModel::GetGalleryActivityModel() const {
+  return GalleryActivityModelManager::Instance()->FindModel(kTypeName);
+}
+
+int Halloween2020ActivityModel::MyCardsCount() const {
+  auto album = GetGalleryActivityModel();
+  return album ? GalleryActivityModelManager::Instance()->MyCardsCount(album.get()) : 0;
+}
+
+bool Halloween2020ActivityModel::IsStageClaimed(int stageId) {
+  auto r = GetStorage();
+  bool claimed = false;
+  return r && r->ClaimedStage.TryGetValue(stageId, claimed) && claimed;
+}
+
+bool Halloween2020ActivityModel::CanStageBeClaimed(int stageId) {
+  for (const auto& row : Sheets().Stages())
+    if (row && row->Id() == stageId) return !IsStageClaimed(stageId) && MyCardsCount() >= row->NeedCard();
+  return false;
+}
+
+bool Halloween2020ActivityModel::ClaimStage(int stageId) {
+  if (!CanStageBeClaimed(stageId)) return false;
+  auto r = GetStorage();
+  std::shared_ptr<ActivityStage> stage;
+  for (const auto& row : Sheets().Stages())
+    if (row && row->Id() == stageId) {
+      stage = row;
+      break;
+    }
+  if (!r || !stage) return false;
+  const auto& types = stage->RewardType();
+  const auto& counts = stage->RewardCount();
+  for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
+    auto def = GameConfigManager::Instance()->GetRewardConfig(types[i]);
+    if (!def || counts[i] <= 0) continue;
+    if (def->Type() == static_cast<int>(Config::RewardType::Gem))
+      DiamondModel::Instance()->AddDiamond(counts[i], StageReason(stageId), GetWay::Free, false);
+    else
+      CommonUtils::AddRewardById(types[i], static_cast<uint32_t>(counts[i]), StageReason(stageId));
+  }
+  if (stage->RewardCard() >= 0) GalleryActivityModelManager::Instance()->SaveCard(stage->RewardCard(), true);
+  r->ClaimedStage.Set(stageId, true);
+  const auto& stages = Sheets().Stages();
+  if (!stages.empty() && stages.back() && stages.back()->Id() == stageId) r->ClaimedFinalReward = true;
+  return true;
+}
+
+void Halloween2020ActivityModel::AfterClaimStage(int stageId) {
+  const auto& stages = Sheets().Stages();
+  if (!stages.empty() && stages.back() && stages.back()->Id() == stageId)
+    Halloween2020ActivityModelHelper::OnSnowCompleted();
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityStageCompletedEvent>(
+      static_cast<::EActivityType>(static_cast<int32_t>(ActivityType)), stageId));
+}
+
+bool Halloween2020ActivityModel::AllStagesClaimed() {
+  auto r = GetStorage();
+  return r && r->ClaimedFinalReward();
+}
+
+// ---- notices ---------------------------------------------------------------------------------
+
+bool Halloween2020ActivityModel::TryOpenNoticeWindow() {
+  UpdateState();
+  if (state() == 2) return !IsWindowOpenedToday(3) && TryOpenNoticeWindow(3);
+  if (state() != 1) return false;
+  if (!IsWindowOpenedToday(0) && TryOpenNoticeWindow(0)) return true;
+  return luckyDaysActived_ && !IsWindowOpenedToday(2) && TryOpenNoticeWindow(2);
+}
+
+bool Halloween2020ActivityModel::TryOpenNoticeWindow(int kind) {
+  if (kind != 0 && kind != 2 && kind != 3) return false;
+  const auto& hook = Halloween2020Windows::Instance().openNotice;
+  if (!hook) {
+    engine::WarnSeamUnfilled("Halloween2020Windows::openNotice", "the Halloween notice does not open");
+    return false;
+  }
+  if (!hook(kind)) return false;
+  engine::Preferences::SetInt(CACHE_NOTICE_WINDOW_OPEN_TIME + std::to_string(kind),
+                              static_cast<int32_t>(DeviceNowMs() / 1000));
+  Halloween2020ActivityBI::PromotionEvent(kind, true, false);
+  return true;
+}
+
+bool Halloween2020ActivityModel::IsWindowOpenedToday(int kind) {
+  const int64_t last = engine::Preferences::GetInt(CACHE_NOTICE_WINDOW_OPEN_TIME + std::to_string(kind), 0);
+  const int64_t now = DeviceNowMs() / 1000;
+  LogWarning("Halloween2020: notice {0} last opened at {1}, now {2}", kind, last, now);
+  return CommonUtils::IsSameDay(last, now);
+}
+
+void Halloween2020ActivityModel::RemoveGuideData() {
+  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+  if (!cook) return;
+  for (int id = 60001; id <= 60006; ++id) {
+    cook->GuiderStepArray.RemoveAll([id](int step) { return step == id; });
+    engine::Debug::Log("Clear [" + std::to_string(id) + "] guide data!");
+  }
+}
+
+#ifndef NDEBUG
+void Halloween2020ActivityModel::DEBUG_GetAllCard() {
+  for (const auto& card : Sheets().Cards())
+    if (card && card->CardID() >= 20001) GalleryActivityModelManager::Instance()->SaveCard(card->CardID(), false);
+}
+
+void Halloween2020ActivityModel::DEBUG_GetAllStateBox() {
+  for (const auto& stage : Sheets().Stages())
+    if (stage && stage->ActivityConfigId() == 1) ClaimStage(stage->Id());
+}
+
+void Halloween2020ActivityModel::DEBUG_FinishAll() {
+  DEBUG_GetAllCard();
+  DEBUG_GetAllStateBox();
+  DEBUG_PassAllLevel();
+}
+#endif
+
+// ---- helper ----------------------------------------------------------------------------------
+
+State Halloween2020ActivityModelHelper::CurrentState() {
+  auto& m = Halloween2020Model();
+  if (m.IsActivityOpened()) return State::Open;
+  if (m.IsActivityInReward()) return State::Reward;
+  return State::None;
+}
+
+std::string Halloween2020ActivityModelHelper::GetLeftTimeStr(State state) {
+  if (state == State::None) state = CurrentState();
+  if (state == State::Reward) return Halloween2020Model().GetActivityRewardLeftTimeString();
+  if (state == State::Open) return Halloween2020Model().GetActivityLeftTimeString();
+  return {};
+}
+
+EActivityType Halloween2020ActivityModelHelper::CurrentActivityType() {
+  return CurrentState() == State::None ? ActivityTypes::NONE : Halloween2020Model().ActivityType;
+}
+
+void Halloween2020ActivityModelHelper::OnSnowCompleted() {
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityUpdateEvent>());
+  Halloween2020ActivityBI::Completed();
+}
+
+}  // namespace Corvane

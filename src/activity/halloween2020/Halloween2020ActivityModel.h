@@ -1,0 +1,252 @@
+#pragma once
+// The Halloween 2020 event (type 34): designed levels on map 97 of world 99,
+// then replay levels by a cycle of difficulties; a won level's event coins
+// (times the lucky-days rate while a lucky period runs) climb a reward track
+// of free and golden rewards (chests, album cards); the golden ticket, a paid
+// item, opens the golden rewards; level bundles sell coins; event tokens
+// redeem album cards and owned cards pass stages.
+//
+// The save record lives under "Activity_" + the event id; a new one starts at
+// track level 1 with the event row's FreeToken tokens and clears the event's
+// notice days and main-window guides. A golden ticket delivered before the
+// entry is known, and bundle coins delivered outside the running and reward
+// time, wait on the device and are granted once the event can take them. The windows it opens are reached through
+// Halloween2020Windows (unset: nothing opens, one warning). Main thread only.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activity/ActivityEntityBaseModel.h"
+#include "activity/ActivityModelInterface.h"
+#include "activity/easter2020/EventMapLevelConfig.h"
+#include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
+#include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "analytics/RMBI.h"
+
+namespace CorvaneKit::Storage {
+class StorageCookHalloween2020Activity;
+}
+namespace Corvane::Config {
+class CopyConfig;
+class GalleryActivityConfig;
+class ShopConfig;
+}  // namespace Corvane::Config
+
+namespace Corvane {
+
+class BIIAPExtra;
+class GalleryActivityModel;
+class MapConfigSet;
+
+// The windows the model opens; each unset member logs one warning when used.
+struct Halloween2020Windows {
+  // The event's main window (`isAuto`: opened by the lobby, not by a tap).
+  std::function<void(bool isAuto)> openMain;
+  // The start window of the current level (`isAuto`: not opened by a tap).
+  std::function<void(bool isAuto)> openStart;
+  // Notice kinds 0 (start), 2 (lucky days) and 3 (reward period); true when one opened.
+  std::function<bool(int kind)> openNotice;
+  std::function<void()> openGoldenPropsNotice;
+  // The reward window of a claimed track reward.
+  std::function<void(int chest, int level, bool gold, int rewardId, const std::map<int, int>& rewards)> openGetReward;
+  // The puzzle window of an album card won on the track.
+  std::function<void(int cardId, int level, bool gold)> openPuzzleBuy;
+  std::function<void(const std::string& textKey)> openConfirm;
+  static Halloween2020Windows& Instance();
+};
+
+class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020ActivityModel>,
+                                   public ActivityModelInterface {
+ public:
+  using Record = CorvaneKit::Storage::StorageCookHalloween2020Activity;
+  static constexpr const char* kTypeName = "OPS_EVENT_TYPE_HALLOWEEN2020";
+  static constexpr const char* kFolder = "Halloween2020";
+  static constexpr int kWorldId = 99;
+  static constexpr int kMapId = 97;
+  static constexpr int kCardRewardId = 5001;
+
+  static constexpr const char* EVENT_BUY_GOLDEN_TICKET = "EventHalloween2020BuyGoldenTicket";
+  static constexpr const char* EVENT_BUY_LEVEL_BUNDLE = "EventHalloween2020BuyLevelBundle";
+  static constexpr const char* EVENT_CLAIMED_REWARDS = "EventHalloween2020ClaimedRewards";
+  static constexpr const char* EVENT_CLOSE_REWARD_UI = "EventHalloween2020CloseRewardUI";
+  static constexpr const char* EVENT_STATE_UPDATE = "EventHalloween2020StateUpdate";
+  static constexpr const char* EVENT_LUCKY_DAYS_STATE = "EventHalloween2020LuckyDaysState";
+  static constexpr const char* CACHE_NOTICE_WINDOW_OPEN_TIME = "Halloween2020LastNoticeWindowOpenTime";
+  static constexpr const char* CACHE_ANIMATION_LEVELUP = "Halloween2020AnimationLevelup";
+  static constexpr const char* CACHE_ANIMATION_UNLOCK = "Halloween2020AnimationUnlock";
+
+  Halloween2020ActivityModel();
+
+  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
+                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
+                          const std::string& activitySubType) override;
+  void InitializeConfig(const std::string& json);
+  bool CheckCondition() override;
+  void OnActivityStateUpdate(int oldState) override;
+  bool IsActivityOpened() override;
+  bool IsActivityInReward() override;
+  bool IsActivityAvailable();
+
+  // ---- ActivityModelInterface ----
+  bool IsGalleryUnlocked() override;
+  // Not used by this event's levels: logged, nothing done.
+  void Prepare2PlayLevel(LevelCollection& lc, bool isActivityOpened) override;
+  // Books a won event level: its coins (times the lucky rate) and its number.
+  void SaveResult(LevelCollection& lc) override;
+
+  Halloween2020ConfigManager& config() const { return Halloween2020ConfigManager::instance(); }
+  Halloween2020ActivityConfigManager& Sheets() const { return Halloween2020ActivityConfigManager::instance(); }
+  EventMapLevelConfig& MapLevels() { return mapLevels_; }
+  std::shared_ptr<ActivityConfig> EventConfig() const { return Sheets().GetActivityConfig(); }
+
+  std::shared_ptr<Record> GetStorage();
+
+  // ---- track and coins ----
+  int currentLevel();
+  int currentCoins();
+  int totalCoins();
+  int maxLevel() const { return maxLevel_; }
+  void maxLevel(int value) { maxLevel_ = value; }
+  int GetLevelUpCoins(int level) const;
+  int levelUpCoins();
+  float levelProgress();
+  // Track levels gained (negative: lost); see the model's notes for the rules.
+  int AddCoin(int count, bool simulate = false, bool forceAdd = false, int fromLevel = 0);
+  int CalculateLevelUpCount(int coins);
+  bool GetLevelupCache(int& oldLevel, float& oldProgress);
+  void SetLevelupCache(int oldLevel, float oldProgress);
+  bool TryPlayLevelUp();
+
+  // ---- lucky periods ----
+  bool luckyDaysActived() const { return luckyDaysActived_; }
+  uint64_t luckyDaysLastTime() const { return luckyDaysLastTime_; }
+  int luckyDaysRewardRate() const;
+  void UpdateLuckyDaysState();
+  std::string GetLuckyDaysLastTimeString() const;
+
+  // ---- levels ----
+  int GetCurrentLevelId();
+  // The designed row of the current level, else a replay row (drawn anew each call), else none.
+  std::shared_ptr<LevelConfig> GetCurrentLevelConfig();
+  std::shared_ptr<LevelConfig> GenerateLevelConfig(int activityLevelId);
+  std::shared_ptr<ActivityLevelConfig> GetLevel();
+  static std::shared_ptr<ActivityLevelConfig> GetLevelSame(int activityLevelId, std::shared_ptr<LevelConfig> row);
+  bool IsLevelInConfig(int activityLevelId) const;
+  std::shared_ptr<LevelConfig> GetFirstLevelConfig() const;
+  std::shared_ptr<const MapConfigSet> GetMapConfig() const { return mapLevels_.MapConfigs(); }
+  std::shared_ptr<Config::CopyConfig> GetCopyConfig(int levelId) const;
+  void AddEnterLevelTimes(int activityLevelId, int times);
+  int GetEnterLevelTimes(int activityLevelId);
+
+  // ---- rewards ----
+  // 0 golden without ticket, 1 out of reach, 2 claimable, 3 claimed; `current` < 0: the current level.
+  int GetRewardState(int level, bool gold, int current = -1);
+  bool hasUnclaimedFreeReward();
+  bool hasUnclaimedGoldenReward();
+  bool hasUnclaimedReward() { return hasUnclaimedFreeReward() || hasUnclaimedGoldenReward(); }
+  bool ClaimRewards(const std::shared_ptr<Halloween2020RewardsConfig>& row, bool gold);
+  // false when every card of the album is owned already.
+  bool ClaimCardReward(int level, bool gold);
+  // A chest's shown ranges by item (negative: a random group).
+  std::map<int, std::pair<int, int>> GetRewardsPair(int chestId) const;
+  // One track reward: items and counts, a chest drawn now.
+  std::map<int, int> GetRewardsPair(const Halloween2020RewardsConfig& row, bool gold) const;
+  void SelectChestRewards(const Halloween2020ChestsConfig* chest, std::map<int, int>* map) const;
+  void SelectRandomReward(int groupId, std::map<int, int>* map) const;
+  bool IsRandomChest(int chest) const;
+  std::string GetConst(int id, const std::string* fallback = nullptr) const;
+  float GetConstFloat(int id) const;
+
+  // ---- golden ticket and level bundles ----
+  std::shared_ptr<Config::ShopConfig> goldenTicket() const { return goldenTicket_; }
+  bool goldenTicketState();
+  bool goldenTicketActived();
+  bool NeedPlayUnlockAnimation();
+  bool ValidateBuyState();
+  void BuyGoldenTicket();
+  // The store's delivery of product type 9; only this event's ticket.
+  void OnBuyGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
+  void OnBuyGoldenTicketFailed(const Config::ShopConfig& shopItem, const std::string& transactionId);
+  void BuyLevelBundle(const Halloween2020TokenBundleConfig* bundle);
+  // The store's delivery of product type 13; false when the item is none of this event's bundles.
+  bool OnBuyLevelBundle(const Config::ShopConfig& shopItem, const std::string& transactionId);
+  // Grants a bundle's coins; false (nothing changed) when the event cannot take them now.
+  bool OnBuyLevelBundle(const Halloween2020TokenBundleConfig& bundle);
+  static int GetBundleRewardCount(const Halloween2020TokenBundleConfig* bundle);
+  bool tokenStoreOpened();
+  // Grants the purchases that waited for a running event.
+  void ApplyPendingPurchases();
+
+  // ---- tokens and album ----
+  void ChangeBell(int amount, const RMBI::ItemChangeReasonArgs& reason);
+  int Bell();
+  int GetDiamond(int tokens) const;
+  std::shared_ptr<GalleryActivityModel> GetGalleryActivityModel() const;
+  int MyCardsCount() const;
+  bool IsStageClaimed(int stageId);
+  bool CanStageBeClaimed(int stageId);
+  bool ClaimStage(int stageId);
+  void AfterClaimStage(int stageId);
+  bool AllStagesClaimed();
+
+  // ---- notices ----
+  bool TryOpenNoticeWindow();
+  bool TryOpenNoticeWindow(int kind);
+  bool IsWindowOpenedToday(int kind);
+  static void RemoveGuideData();
+  void NeedOpenEasterMainUI() { mNeedOpenEaster = true; }
+
+  std::string GetResFolder() const { return kFolder; }
+  std::string GetLoadingResPath() const { return "UI/Halloween2020/HalloweenLoading"; }
+  std::string GetAtlasPath() const { return "UIHalloween2020Atlas/UIHalloween2020Atlas"; }
+
+#ifndef NDEBUG
+  void DEBUG_GetAllCard();
+  void DEBUG_GetAllStateBox();
+  void DEBUG_PassAllLevel() {}
+  void DEBUG_FinishAll();
+#endif
+
+  bool IsGameToMap = false;
+  bool IsGameToMap_worldCheck = false;
+  bool mNeedOpenEaster = false;
+  std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
+  std::vector<std::string> AvatarNames;
+  std::vector<std::shared_ptr<ActivityCardConfig>> m_shuffleCards;
+
+  // The device clock of the notices (ms since 1970); tests pin it.
+  static void SetDeviceClock(std::function<int64_t()> clock);
+  static int64_t DeviceNowMs();
+  static uint64_t ServerNowMs() { return Now(); }
+
+ protected:
+  void Update() override;
+
+ private:
+  bool GrantGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
+  bool IsTicketItem(const Config::ShopConfig& shopItem) const;
+
+  int maxLevel_ = 1;
+  bool luckyDaysActived_ = false;
+  uint64_t luckyDaysLastTime_ = 0;
+  int m_luckyDaysIndex = -1;
+  bool m_luckyDaysValid = false;
+  std::shared_ptr<Config::ShopConfig> goldenTicket_;
+  EventMapLevelConfig mapLevels_;
+};
+
+class Halloween2020ActivityModelHelper {
+ public:
+  enum class ActivityState { None = 0, Open = 1, Reward = 2 };
+  static Halloween2020ActivityModel& Halloween2020Model() { return *Halloween2020ActivityModel::Instance(); }
+  static ActivityState CurrentState();
+  static std::string GetLeftTimeStr(ActivityState state);
+  static EActivityType CurrentActivityType();
+  static void OnSnowCompleted();
+};
+
+}  // namespace Corvane

@@ -1,0 +1,77 @@
+#include "activity/halloween2020/Halloween2020Install.h"
+
+#include <memory>
+#include <string>
+
+#include "activity/ActivityModel.h"
+#include "activity/ActivityModelInterface.h"
+#include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2020/Halloween2020LevelEvent.h"
+#include "activity/halloween2020/Halloween2020LevelWindows.h"
+#include "activity/halloween2020/Halloween2020Windows.h"
+#include "activity/level/ActivityUtils.h"
+#include "config/GameTables.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/TypeName.h"
+#include "level/core/EventLevelEntry.h"
+
+namespace Corvane {
+
+namespace {
+
+constexpr const char* kTicketCallback = "Halloween2020GoldenTicket";
+constexpr const char* kBundleCallback = "Halloween2020LevelBundle";
+constexpr const char* kReopenCheck = "CheckHalloween2020";
+constexpr const char* kNoticeCheck = "CheckHalloween2020Notice";
+constexpr int kTypeNumber = 34;
+constexpr EActivityType kType = static_cast<EActivityType>(kTypeNumber);
+
+Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
+
+void DeliverTicket(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
+  M().OnBuyGoldenTicket(shopConfig, extra.transactionId);
+}
+void TicketFailed(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
+  M().OnBuyGoldenTicketFailed(shopConfig, extra.transactionId);
+}
+void DeliverBundle(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
+  M().OnBuyLevelBundle(shopConfig, extra.transactionId);
+}
+
+}  // namespace
+
+void InstallHalloween2020() {
+  Halloween2020ActivityModel::RegisterReceiver(kType);
+  ActivityLevelModels::Register(
+      kType, []() -> ActivityModelInterface* { return Halloween2020ActivityModel::Instance(); },
+      []() -> ActivityConfigManagerInterface* { return &Halloween2020ActivityConfigManager::instance(); });
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Halloween2020, std::make_shared<Halloween2020LevelEvent>());
+  EventLevelEntry::SetHook(kTypeNumber, [](int activityLevelId) { M().AddEnterLevelTimes(activityLevelId, 1); });
+  auto* store = StoreUIModel::Instance();
+  store->AddOnGetIPARewardCallback(kTicketCallback, &DeliverTicket, static_cast<int>(StoreUIModel::ProductType::Gold));
+  store->AddOnIPARewardFailedCallback(kTicketCallback, &TicketFailed,
+                                      static_cast<int>(StoreUIModel::ProductType::Gold));
+  store->AddOnGetIPARewardCallback(kBundleCallback, &DeliverBundle,
+                                   static_cast<int>(StoreUIModel::ProductType::ActivityToken));
+  // The lobby: the level-up animation after an event level, then the notices.
+  LobbyFeatureChecks::Register(kReopenCheck, [] { return M().TryPlayLevelUp(); });
+  LobbyFeatureChecks::Register(kNoticeCheck, [] { return M().TryOpenNoticeWindow(); });
+  Halloween2020LevelWindows::Install();
+  Halloween2020WindowsInstall::Install();
+}
+
+void UninstallHalloween2020() {
+  ActivityModel::UnregisterReceiver(kType, engine::FullTypeName<Halloween2020ActivityModel>());
+  ActivityLevelModels::Unregister(kType);
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Halloween2020, nullptr);
+  EventLevelEntry::SetHook(kTypeNumber, {});
+  LobbyFeatureChecks::Unregister(kReopenCheck);
+  LobbyFeatureChecks::Unregister(kNoticeCheck);
+  Halloween2020Windows::Instance() = Halloween2020Windows{};
+  Halloween2020LevelWindows::Uninstall();
+  Halloween2020WindowsInstall::Uninstall();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,84 @@
+#include "activity/halloween2020/Halloween2020LevelEvent.h"
+
+#include "activity/halloween2020/Halloween2020ActivityModel.h"
+
+namespace Corvane {
+
+namespace {
+Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
+}  // namespace
+
+std::shared_ptr<const MapConfigSet> Halloween2020LevelSource::MapConfigSetOf(int mapId) {
+  return M().MapLevels().MapConfigSetOf(mapId);
+}
+std::shared_ptr<Config::WorldConfig> Halloween2020LevelSource::WorldConfigOf(int worldId) {
+  return M().MapLevels().WorldConfigOf(worldId);
+}
+std::shared_ptr<Config::WorldMapConfig> Halloween2020LevelSource::WorldMapConfigOf(int worldId, int mapId) {
+  return M().MapLevels().WorldMapConfigOf(worldId, mapId);
+}
+std::vector<std::shared_ptr<LevelConfig>> Halloween2020LevelSource::LevelConfigList() {
+  const auto& rows = M().Sheets().LevelConfigList;
+  return {rows.begin(), rows.end()};
+}
+std::vector<std::shared_ptr<ActivitySpriteConfig>> Halloween2020LevelSource::SpriteConfigList() {
+  const auto& rows = M().Sheets().SpriteConfigList;
+  return {rows.begin(), rows.end()};
+}
+bool Halloween2020LevelSource::IsLevelInConfig(int activityLevelId) { return M().IsLevelInConfig(activityLevelId); }
+// The event's map with the level-event music shared by this family of events.
+std::optional<std::vector<std::string>> Halloween2020LevelSource::AllResInGameScene() {
+  return std::vector<std::string>{"ui/map97.ab", "audios/bgm/bgm_easter.ab", "spriteatlas/map97gameatlas.ab"};
+}
+std::optional<std::vector<std::string>> Halloween2020LevelSource::AllResInMap() {
+  return std::vector<std::string>{"ui/map97.ab", "audios/bgm/bgm_map97.ab", "spriteatlas/map97gameatlas.ab"};
+}
+
+Halloween2020LevelWindowHooks& Halloween2020LevelWindowHooks::Instance() {
+  static Halloween2020LevelWindowHooks hooks;
+  return hooks;
+}
+
+CorvaneKit::Storage::EActivityType Halloween2020LevelEvent::ActivityType() const {
+  return static_cast<CorvaneKit::Storage::EActivityType>(34);
+}
+bool Halloween2020LevelEvent::IsActivityOpened() const { return M().IsActivityOpened(); }
+bool Halloween2020LevelEvent::IsInRewardPeriod() const { return M().IsActivityInReward(); }
+ActivityModelInterface* Halloween2020LevelEvent::Model() { return &M(); }
+ActivityConfigManagerInterface* Halloween2020LevelEvent::ConfigManager() { return &M().Sheets(); }
+std::string Halloween2020LevelEvent::GetResFolder() const { return M().GetResFolder(); }
+std::string Halloween2020LevelEvent::GetLoadingResPath() const { return M().GetLoadingResPath(); }
+
+bool Halloween2020LevelEvent::OpenLevelWindow(ActivityLevelWindow window, LevelCollection* lc) {
+  const auto& hook = Halloween2020LevelWindowHooks::Instance().open;
+  return hook && hook(window, lc);
+}
+
+engine::GameObject* Halloween2020LevelEvent::CreateLevelObject(ActivityLevelObject kind, const std::string& path,
+                                                              LevelCollection* lc, engine::GameObject* parent) {
+  if (const auto& hook = Halloween2020LevelWindowHooks::Instance().create)
+    if (engine::GameObject* own = hook(kind, path, lc, parent)) return own;
+  return IActivityLevelEvent::CreateLevelObject(kind, path, lc, parent);
+}
+
+std::optional<SubLevelContinueConfig> Halloween2020LevelEvent::SubLevelContinue() {
+  auto row = M().config().activity;
+  if (!row) return std::nullopt;
+  return SubLevelContinueConfig{row->addLifeTimes(), row->addLifeCost(), row->addLifeTime()};
+}
+
+bool Halloween2020LevelEvent::OpenSubLevelMoreguest(const SubLevelContinueConfig& cfg, std::function<void()> okAction,
+                                                   std::function<void()> exitAction, LevelCollection* lc) {
+  const auto& hook = Halloween2020LevelWindowHooks::Instance().openMoreguest;
+  return hook && hook(cfg, std::move(okAction), std::move(exitAction), lc);
+}
+
+ActivityLevelAnalytics Halloween2020LevelEvent::LevelAnalytics(LevelCollection* /*lc*/) {
+  ActivityLevelAnalytics a;
+  a.goldenTicket = M().goldenTicketState();
+  a.levelCount = static_cast<int>(M().Sheets().LevelConfigList.size());
+  if (M().luckyDaysActived()) a.luckyDaysRate = M().luckyDaysRewardRate();
+  return a;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,590 @@
+#include "activity/halloween2020/Halloween2020LevelWindows.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2020/Halloween2020ActivityBI.h"
+#include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2020/Halloween2020LevelEvent.h"
+#include "activity/level/ActivityUtils.h"
+#include "app/AudioManager.h"
+#include "app/scenes/SceneParms.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/Seam.h"
+#include "engine/ui/Graphic.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "guide/world/WorldGuideManager.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
+#include "level/core/ActivitySpriteConfig.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "level/core/LevelSeams.h"
+#include "engine/Resources.h"
+#include "ui/UIRoot.h"
+#include "level/ui/LevelCompletedSeams.h"
+#include "level/ui/PauseController.h"
+#include "protocol/Protocol.h"
+#include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "world/ClientMgr.h"
+#include "world/UiLoadingController.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020LevelCompletedUIController, Halloween2020LevelCompletedUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020LevelFailedUIController, Halloween2020LevelFailedUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020LevelRetryController, Halloween2020LevelRetryController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020MoreguestController, Halloween2020MoreguestController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020DiscontinueWarningController,
+                             Halloween2020DiscontinueWarningController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PauseController, Halloween2020PauseController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020WarningTimeController, Halloween2020WarningTimeController);
+
+namespace Corvane {
+
+namespace {
+
+using namespace easter2020ui;
+using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+
+Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
+
+constexpr const char* kCompletedUi = "LevelCompletedUI/UI/";
+constexpr const char* kLockedButtons[] = {"LevelCompletedUI/Button/ExitButton", "LevelCompletedUI/Button/NextButton"};
+
+std::string LevelTitle(const LevelCollection* lc) {
+  return Localized("&key.UI_levelstart_level_empty") + std::to_string(lc ? lc->ActivityLevelId : 0);
+}
+
+void ReportResult(LevelCollection* lc) {
+  if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
+}
+
+void RegisterAnimationEvents() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<Halloween2020LevelCompletedUIController>(
+        "end", &Halloween2020LevelCompletedUIController::end);
+    return true;
+  }();
+  (void)registered;
+}
+
+void OpenMain(bool isAuto) {
+  if (const auto& open = Halloween2020Windows::Instance().openMain) open(isAuto);
+  else engine::WarnSeamUnfilled("Halloween2020Windows::openMain", "the Halloween main window does not open");
+}
+
+void OpenStart(bool isAuto) {
+  if (const auto& open = Halloween2020Windows::Instance().openStart) open(isAuto);
+  else engine::WarnSeamUnfilled("Halloween2020Windows::openStart", "the Halloween start window does not open");
+}
+
+// The quit warning of a level that won ghost coins.
+class Halloween2020LevelUi final : public ILevelUiEvents {
+ public:
+  bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
+                       std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
+    return Halloween2020DiscontinueWarningController::Open(std::move(actionOpenLastWindow),
+                                                           std::move(closeWarningCallback), level, failOrQuit);
+  }
+};
+
+Halloween2020LevelUi& LevelUi() {
+  static Halloween2020LevelUi ui;
+  return ui;
+}
+
+}  // namespace
+
+// ---- setup and routing -----------------------------------------------------------------------
+
+const EventLevelWindowsSetup& Halloween2020LevelWindows::Setup() {
+  static const EventLevelWindowsSetup setup = [] {
+    EventLevelWindowsSetup s;
+    s.folder = Halloween2020ActivityModel::kFolder;
+    s.completedLayout = "Halloween2020LevelCompletedUI";
+    s.failedLayout = "Halloween2020LevelFailedUI";
+    s.startLayout = "Halloween2020StartUI";
+    s.pauseLayout = "Halloween2020Pause";
+    s.multiplied = [] { return M().luckyDaysActived(); };
+    s.levelsWon = [] { return 0; };
+    s.levelCount = [] { return 0; };
+    s.leftToNextReward = [] { return 0; };
+    s.nextRewardLevels = [] { return 0; };
+    s.needOpenMain = [] { M().NeedOpenEasterMainUI(); };
+    s.loadingPath = [] { return M().GetLoadingResPath(); };
+    s.openMain = [](const std::string&) { OpenMain(false); };
+    s.openNextStart = [] { OpenStart(true); };
+    return s;
+  }();
+  return setup;
+}
+
+int Halloween2020LevelWindows::RewardPoint(const LevelCollection* lc) {
+  if (!lc || !lc->ActivityLevelConfig) return 0;
+  return lc->ActivityLevelConfig->RewardPoint();
+}
+
+int Halloween2020LevelWindows::GhostCoin(const LevelCollection* lc) {
+  if (!lc) return 0;
+  return lc->GetCurrentActivityCount(lc->ActivityType) - RewardPoint(lc);
+}
+
+void Halloween2020LevelWindows::LeaveToLobby(bool success) {
+  ILevelAds& ads = LevelUiServices::Ads();
+  if (ads.ShouldShowInterstitial(InterstitialEnumeration::E_ReturnChooseScene, true))
+    ads.SetReturnChooseSceneState(true);
+  if (!success) ClientMgr::Instance()->SetIsLastLevelSuccess(false);
+  ClientMgr::Instance()->SetIsFinishLevelJustNow(true);
+  UiLoadingController::SetLoadingPrefab(M().GetLoadingResPath(), false);
+  M().NeedOpenEasterMainUI();
+  ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
+}
+
+bool Halloween2020LevelWindows::Open(ActivityLevelWindow window, LevelCollection* lc) {
+  switch (window) {
+    case ActivityLevelWindow::Completed: return Halloween2020LevelCompletedUIController::Open(lc) != nullptr;
+    case ActivityLevelWindow::Failed: return Halloween2020LevelFailedUIController::Open(lc) != nullptr;
+    case ActivityLevelWindow::Pause: {
+      auto* pause = UIManager::Instance()->OpenWindow<PauseController>(
+          std::string(Halloween2020ActivityModel::kFolder) + "/Halloween2020Pause", UIWindowType::PopupTip);
+      if (!pause) return false;
+      pause->Init(lc);
+      SetText(pause->gameObject(), "Pause/Title/Title", LevelTitle(lc));
+      // The double-coin boost does nothing in the ghost's sub-level.
+      const bool sub = ActivityUtils::IsSuperCustomerInLevel(lc);
+      SetActive(pause->gameObject(), "Pause/Boost/Boost2", !sub);
+      for (int i = 1; i <= 4; ++i) SetActive(pause->gameObject(), "Pause/Boost/Boost" + std::to_string(i) + "/__boost", sub);
+      return true;
+    }
+    case ActivityLevelWindow::Exit:
+      M().NeedOpenEasterMainUI();
+      return true;
+    default: return false;
+  }
+}
+
+void Halloween2020LevelWindows::Uninstall() {
+  LevelUiServices::RemoveEvents(&LevelUi());
+  Halloween2020LevelWindowHooks::Instance() = Halloween2020LevelWindowHooks{};
+}
+
+void Halloween2020LevelWindows::Install() {
+  RegisterAnimationEvents();
+  LevelUiServices::AddEvents(&LevelUi());
+  auto& hooks = Halloween2020LevelWindowHooks::Instance();
+  hooks.open = [](ActivityLevelWindow window, LevelCollection* lc) { return Open(window, lc); };
+  hooks.create = [](ActivityLevelObject kind, const std::string&, LevelCollection* lc,
+                   engine::GameObject* parent) -> engine::GameObject* {
+    if (kind != ActivityLevelObject::GameUITop) return nullptr;
+    auto* widget = Halloween2020WarningTimeController::Create(lc, parent);
+    return widget ? widget->gameObject() : nullptr;
+  };
+  hooks.openMoreguest = [](const SubLevelContinueConfig& cfg, std::function<void()> ok, std::function<void()> exit,
+                           LevelCollection* lc) {
+    return Halloween2020MoreguestController::Open(cfg.addLifeCost, cfg.addLifeTime, std::move(ok), std::move(exit),
+                                                  lc) != nullptr;
+  };
+}
+
+// ---- completed ---------------------------------------------------------------------------------
+
+Halloween2020LevelCompletedUIController* Halloween2020LevelCompletedUIController::Open(LevelCollection* lc) {
+  auto* window =
+      UIManager::Instance()->OpenWindow<Halloween2020LevelCompletedUIController>(kLayout, UIWindowType::PopupTip);
+  if (!window) return nullptr;
+  window->Init(lc);
+  // The result is booked before anything shows: leaving at any moment keeps it.
+  ReportResult(lc);
+  if (lc) ActivityUtils::SaveResult(lc);
+  window->InitUI();
+  return window;
+}
+
+void Halloween2020LevelCompletedUIController::PrivateAwake() {
+  WireButton(gameObject(), "LevelCompletedUI/Button/ExitButton", [this] { OnClickExit(); });
+  WireButton(gameObject(), "LevelCompletedUI/Button/NextButton", [this] { OnClickNext(); });
+  WireButton(gameObject(), "LevelCompletedUI/UI/close", [this] { OnCloseClick(); });
+}
+
+void Halloween2020LevelCompletedUIController::OnOpenWindow(const Args& args) { UIWindow::OnOpenWindow(args); }
+
+void Halloween2020LevelCompletedUIController::Init(LevelCollection* lc) { level_ = lc; }
+
+void Halloween2020LevelCompletedUIController::Play(const std::string& state) {
+  played_ = state;
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play(state, 0.0f);
+}
+
+void Halloween2020LevelCompletedUIController::SetButtonsInteractable(bool on) {
+  locked_ = !on;
+  for (const char* path : kLockedButtons) SetInteractable(gameObject(), path, on);
+}
+
+void Halloween2020LevelCompletedUIController::InitUI() {
+  const std::string ui = kCompletedUi;
+  SetText(gameObject(), ui + "__Title", LevelTitle(level_));
+  ghostCoin_ = Halloween2020LevelWindows::GhostCoin(level_);
+  const std::string target = ui + "MiddleBG/Target1/TargetActivityCurrency/__Target1Text";
+  SetText(gameObject(), target, std::to_string(Halloween2020LevelWindows::RewardPoint(level_)));
+  // The ghost's coins have their panel only when a ghost sub-level was won.
+  SetActive(gameObject(), ui + "MiddleBG/__Target2", ghostCoin_ > 0);
+  if (ghostCoin_ > 0) {
+    SetText(gameObject(), ui + "MiddleBG/__Target2/Target3/TargetActivityCurrency/__Target2Text",
+            std::to_string(ghostCoin_));
+    Play("Halloween2020_Completed_appear2");
+  } else {
+    Play("Halloween2020_Completed_appear");
+  }
+  AudioManager::StopAllMusic();
+  AudioManager::PlaySound("sfx_win");
+  SetButtonsInteractable(false);
+}
+
+void Halloween2020LevelCompletedUIController::end() {
+  if (ended_) return;
+  ended_ = true;
+  float delay = 0;
+  if (M().luckyDaysActived()) {
+    Play("Halloween2020_Completed_doubleCoin");
+    delay = 1.0f;
+  }
+  engine::Ref<Halloween2020LevelCompletedUIController> self = this;
+  StartRoutine([](engine::Ref<Halloween2020LevelCompletedUIController> me, float wait) -> engine::Routine {
+    if (wait > 0) co_await engine::WaitForSecondsRealtime{wait};
+    if (!me) co_return;
+    // The piggy-bank step hands the buttons back when its window goes; without it, one frame later.
+    auto checkEnd = [me] {
+      if (!me) return;
+      me->StartRoutine([](engine::Ref<Halloween2020LevelCompletedUIController> w) -> engine::Routine {
+        co_await engine::NextFrame{};
+        if (w) w->SetButtonsInteractable(true);
+      }(me));
+    };
+    if (!LevelCompletedServices::Events().OpenPiggyBankReward(checkEnd, me->level_)) checkEnd();
+  }(self, delay));
+}
+
+void Halloween2020LevelCompletedUIController::OnClickExit() {
+  if (locked_) return;
+  AudioManager::PlaySound("sfx_button_s");
+  Halloween2020LevelWindows::LeaveToLobby(true);
+}
+
+void Halloween2020LevelCompletedUIController::OnClickNext() {
+  if (locked_) return;
+  AudioManager::PlaySound("sfx_button_s");
+  CloseWindowWithinUIMgr(true, false);
+  OpenStart(true);
+}
+
+void Halloween2020LevelCompletedUIController::OnCloseClick() {
+  AudioManager::PlaySound("sfx_button_s");
+  OpenMain(false);
+}
+
+// ---- failed ------------------------------------------------------------------------------------
+
+Halloween2020LevelFailedUIController* Halloween2020LevelFailedUIController::Open(LevelCollection* lc) {
+  auto* window = UIManager::Instance()->OpenWindow<Halloween2020LevelFailedUIController>(kLayout, UIWindowType::Normal);
+  if (!window) return nullptr;
+  // The layout's description stays: the common set-up writes one, which is put back.
+  engine::Text* description = TextAt(window->gameObject(), "LevelFailedUI/ui/Levelfloor/__DescriptionText");
+  const std::string kept = description ? description->text() : std::string();
+  window->SetLevel(lc);
+  window->Init(Halloween2020LevelWindows::Setup(), lc);
+  if (description) description->SetText(kept);
+  return window;
+}
+
+void Halloween2020LevelFailedUIController::PrivateAwake() {
+  WireButton(gameObject(), "LevelFailedUI/Button/RetryButton", [this] { OnClickRetry(); });
+  WireButton(gameObject(), "LevelFailedUI/Button/ExitButton", [this] { OnExitBtn(); });
+}
+
+void Halloween2020LevelFailedUIController::OnClickRetry() {
+  ReportResult(level_);
+  LevelCollection* level = level_;
+  CloseWindowWithinUIMgr(true, false);
+  if (level && static_cast<int>(level->ActivityType) == 34) Halloween2020LevelRetryController::Open(level);
+}
+
+// ---- retry -------------------------------------------------------------------------------------
+
+Halloween2020LevelRetryController* Halloween2020LevelRetryController::Open(LevelCollection* lc) {
+  auto* window = UIManager::Instance()->OpenWindow<Halloween2020LevelRetryController>(kLayout, UIWindowType::PopupTip);
+  if (!window) return nullptr;
+  // The same level again: "GameReset" replays the level collection it was played with.
+  window->Init(Halloween2020LevelWindows::Setup(), lc);
+  return window;
+}
+
+void Halloween2020LevelRetryController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [this] { OnCloseClick(); });
+  WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
+  for (int slot = 0; slot < 4; ++slot)
+    WireButton(gameObject(), "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(slot + 1),
+               [this, slot] { OnClickBoost(slot); });
+}
+
+void Halloween2020LevelRetryController::OnCloseClick() {
+  CloseWindowWithinUIMgr(true, false);
+  Halloween2020LevelWindows::LeaveToLobby(false);
+}
+
+// ---- add-life offer ----------------------------------------------------------------------------
+
+Halloween2020MoreguestController* Halloween2020MoreguestController::Open(int cost, int buyTime,
+                                                                         std::function<void()> okAction,
+                                                                         std::function<void()> cancelAction,
+                                                                         LevelCollection* lc) {
+  auto* window = UIManager::Instance()->OpenWindow<Halloween2020MoreguestController>(kLayout, UIWindowType::PopupTip);
+  if (!window) return nullptr;
+  window->Init(cost, buyTime, std::move(okAction), std::move(cancelAction), lc);
+  return window;
+}
+
+void Halloween2020MoreguestController::PrivateAwake() {
+  WireButton(gameObject(), "Moreguest/MinUI/CloseButton", [this] { OnCloseClick(); });
+  WireButton(gameObject(), "Moreguest/MinUI/BuyButton", [this] { OnBuyClick(); });
+}
+
+void Halloween2020MoreguestController::OnOpenWindow(const Args& args) { UIWindow::OnOpenWindow(args); }
+
+void Halloween2020MoreguestController::Init(int cost, int buyTime, std::function<void()> okAction,
+                                            std::function<void()> cancelAction, LevelCollection* lc) {
+  cost_ = std::max(0, cost);
+  buyTime_ = buyTime;
+  okAction_ = std::move(okAction);
+  cancelAction_ = std::move(cancelAction);
+  level_ = lc;
+  tick_ = kCountdown;
+  second_ = 0;
+  done_ = false;
+  SetText(gameObject(), "Moreguest/Text", Format("&key.UI_Halloween_2020_Ghost_Addlife_msg", buyTime_));
+  SetText(gameObject(), "Moreguest/MinUI/BuyButton/NumberText", std::to_string(cost_));
+  // The first offer a player sees is free, under its guide.
+  WorldGuideData guide;
+  guide.step = kGuideStep;
+  guide.tutorialId = kTutorialId;
+  guide.showArrow = false;
+  guide.forceGuide = false;
+  guide.canTouchAnywhere2FinishCurrentSubStep = true;
+  guide.outsideAsInside = true;
+  guide.target = gameObject()->Find("Moreguest/MinUI/BuyButton");
+  if (WorldGuideManager::Instance()->TryShowGuide(guide, false)) {
+    cost_ = 0;
+    SetText(gameObject(), "Moreguest/MinUI/BuyButton/NumberText", Localized("&key.UI_common_free"));
+    Halloween2020ActivityBI::GhostGuide(lc ? lc->LevelId : 0, std::to_string(kTutorialId));
+  }
+  Halloween2020ActivityBI::GhostRevivePop(lc ? lc->LevelId : 0, lc ? lc->SubLevelContinueLifeTimes : 0);
+  UpdateTime();
+}
+
+void Halloween2020MoreguestController::Update() {
+  if (done_) return;
+  second_ += engine::Time::UnscaledDeltaTime();
+  while (second_ >= 1.0f && !done_) {
+    second_ -= 1.0f;
+    UpdateTime();
+  }
+}
+
+void Halloween2020MoreguestController::UpdateTime() {
+  if (done_) return;
+  // The countdown waits while the store is open or a guide shows.
+  if (UIManager::Instance()->IsWindowOpen("Common/StoreUINew") || WorldGuideManager::Instance()->IsRunning) return;
+  if (tick_ < 0) {
+    OnCloseClick();
+    return;
+  }
+  SetText(gameObject(), "Moreguest/MinUI/CloseButton/TimeText", std::to_string(tick_));
+  --tick_;
+}
+
+void Halloween2020MoreguestController::OnCloseClick() {
+  if (done_) return;
+  done_ = true;
+  auto cancel = std::move(cancelAction_);
+  CloseWindowWithinUIMgr(true, false);
+  if (cancel) cancel();
+}
+
+void Halloween2020MoreguestController::OnBuyClick() {
+  if (done_) return;
+  auto* diamonds = DiamondModel::Instance();
+  if (diamonds->DiamondNumber() < cost_) {
+    StoreUIModel::Instance()->OpenStore(UIWindowType::PopupTip, StoreUIModel::StoreType::Purchase, nullptr,
+                                        StoreUIModel::BiDefaultPosition(), -1, BoostTypeEnum::E_None);
+    return;
+  }
+  done_ = true;
+  const int levelId = level_ ? level_->LevelId : 0;
+  const int offers = level_ ? level_->SubLevelContinueLifeTimes : 0;
+  if (level_) level_->SubLevelContinueLifeCost += cost_;
+  auto ok = std::move(okAction_);
+  const int cost = cost_;
+  const int countdown = tick_;
+  CloseWindowWithinUIMgr(true, false);
+  if (cost > 0) {
+    RMBI::ItemChangeReasonArgs reason(BiEventRM9::ITEM_CHANGE_REASON_GHOSTREVIVE);
+    reason.data1 = std::to_string(levelId);
+    reason.data2 = std::to_string(offers);
+    diamonds->CostDiamond(cost, reason, true);
+  }
+  if (ok) ok();
+  Halloween2020ActivityBI::GhostReviveClick(levelId, offers, countdown);
+}
+
+// ---- ghost countdown ---------------------------------------------------------------------------
+
+Halloween2020WarningTimeController* Halloween2020WarningTimeController::Create(LevelCollection* lc,
+                                                                             engine::GameObject* parent) {
+  if (!lc || !parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  if (!go) {
+    engine::Debug::LogError("Halloween2020WarningTime: the layout does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  auto* widget = go->GetOrAddComponent<Halloween2020WarningTimeController>();
+  widget->level_ = lc;
+  if (engine::GameObject* tips = engine::Resources::InstantiateLayout(kTipsLayout, go)) {
+    UIRoot::LocalizePlainTexts(tips);
+    tips->SetActive(false);
+    widget->tips_ = tips;
+    engine::Ref<engine::GameObject> tipsRef = tips;
+    WireButton(tips, "HideButton", [tipsRef] {
+      if (tipsRef) tipsRef->SetActive(false);
+    });
+  }
+  engine::Ref<Halloween2020WarningTimeController> self = widget;
+  WireButton(go, "", [self] {
+    if (self) self->OnButtonClick();
+  });
+  widget->UpdateInfo();
+  return widget;
+}
+
+int Halloween2020WarningTimeController::LeftValue(const LevelCollection* lc) {
+  if (!lc || !lc->ActivitySpriteConfig) return 0;
+  const auto& row = *lc->ActivitySpriteConfig;
+  float left = 0;
+  if (row.SpawnType() == 1) left = static_cast<float>(row.SpawnValue()) - lc->RunningTime();
+  else if (row.SpawnType() == 0)
+    left = static_cast<float>(row.SpawnValue() - (lc->CustomerMgr ? lc->CustomerMgr->CreatedCustomerCount() : 0));
+  return static_cast<int>(std::max(left, 0.0f));
+}
+
+engine::GameObject* Halloween2020WarningTimeController::Tips() const { return tips_.Get(); }
+
+void Halloween2020WarningTimeController::Tick(float deltaTime) {
+  if (tick_ < 1) {
+    tick_ += deltaTime;
+    return;
+  }
+  tick_ = 0;
+  UpdateTips();
+  UpdateInfo();
+}
+
+void Halloween2020WarningTimeController::UpdateInfo() {
+  if (!level_ || !level_->ActivitySpriteConfig) return;
+  const auto result = level_->SubLevelResult;
+  if (result != LevelCollection::SubLevelState::None) {
+    SetActive(gameObject(), "__StateIcon1", false);
+    SetActive(gameObject(), "__StateIcon2", result != LevelCollection::SubLevelState::Win);
+    SetActive(gameObject(), "__StateIcon3", result == LevelCollection::SubLevelState::Win);
+    return;
+  }
+  SetText(gameObject(), "__StateIcon1/TimeImage/__TimeText", std::to_string(LeftValue(level_)));
+}
+
+void Halloween2020WarningTimeController::UpdateTips() {
+  engine::GameObject* tips = Tips();
+  if (!tips || !tips->ActiveSelf() || !level_ || !level_->ActivitySpriteConfig) return;
+  std::string text;
+  if (level_->SubLevelResult != LevelCollection::SubLevelState::None)
+    text = Localized("&key.UI_Halloween_2020_Ghost_2020_GhostChest_msg");
+  else if (level_->ActivitySpriteConfig->SpawnType() == 1)
+    text = Format("&key.UI_Halloween_2020_Ghost_Countdown_msg1", LeftValue(level_));
+  else if (level_->ActivitySpriteConfig->SpawnType() == 0)
+    text = Format("&key.UI_Halloween_2020_Ghost_Countdown_msg2", LeftValue(level_));
+  else
+    return;
+  SetText(tips, "ContentGroup/__Text", text);
+}
+
+void Halloween2020WarningTimeController::OnButtonClick() {
+  if (!level_ || level_->SubLevelResult == LevelCollection::SubLevelState::Fail) return;
+  engine::GameObject* tips = Tips();
+  if (!tips) return;
+  tips->SetActive(!tips->ActiveSelf());
+  if (tips->ActiveSelf()) UpdateTips();
+}
+
+// ---- quit warning ------------------------------------------------------------------------------
+
+bool Halloween2020DiscontinueWarningController::Open(std::function<void()> actionOpenLastWindow,
+                                                     std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                     const std::string& failOrQuit) {
+  if (!lc || !M().IsActivityOpened() || lc->ActivityType != M().ActivityType) return false;
+  const int count = lc->GetCurrentActivityCount(M().ActivityType);
+  // Only the coins of a won ghost sub-level are at stake: the level's own always come back.
+  if (count <= 0 || count == Halloween2020LevelWindows::RewardPoint(lc)) return false;
+  Halloween2020ActivityBI::QuitPopup(lc->ActivityLevelId, failOrQuit);
+  auto* window =
+      UIManager::Instance()->OpenWindow<Halloween2020DiscontinueWarningController>(kLayout, UIWindowType::Normal);
+  if (!window) return false;
+  window->openLast_ = std::move(actionOpenLastWindow);
+  window->closeWarning_ = std::move(closeWarningCallback);
+  window->level_ = lc;
+  window->failOrQuit_ = failOrQuit;
+  SetText(window->gameObject(), "ROOT/IconImage/__TargetQuantityText", std::to_string(count));
+  return true;
+}
+
+void Halloween2020DiscontinueWarningController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/BottomGroup/ExitButton", [this] { OnCloseClick(); });
+  WireButton(gameObject(), "ROOT/BottomGroup/WarningButton", [this] { OnContinueClick(); });
+}
+
+void Halloween2020DiscontinueWarningController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+}
+
+void Halloween2020DiscontinueWarningController::CloseThen(std::function<void()> then) {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<Halloween2020DiscontinueWarningController> self = this;
+  auto finish = [self, then = std::move(then)] {
+    if (self) self->CloseWindowWithinUIMgr(true, false);
+    if (then) then();
+  };
+  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  else finish();
+}
+
+void Halloween2020DiscontinueWarningController::OnCloseClick() {
+  Halloween2020ActivityBI::QuitYes(level_ ? level_->ActivityLevelId : 0, failOrQuit_);
+  CloseThen(closeWarning_);
+}
+
+void Halloween2020DiscontinueWarningController::OnContinueClick() {
+  Halloween2020ActivityBI::QuitNo(level_ ? level_->ActivityLevelId : 0, failOrQuit_);
+  CloseThen(openLast_);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,452 @@
+#include "activity/halloween2020/Halloween2020Windows.h"
+
+#include <algorithm>
+#include <any>
+#include <utility>
+
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2020/Halloween2020ActivityBI.h"
+#include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/level/ActivityLevelConfig.h"
+#include "analytics/GameBIManager.h"
+#include "app/AudioManager.h"
+#include "app/SceneFsm.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "config/GameTables.h"
+#include "config/MapTables.h"
+#include "economy/CommonUtilsUpgrade.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/currency/EnergyModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Seam.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/Time.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "lobby/main/MainUIController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "ui/views/MainUIView.h"
+#include "world/BoostModel.h"
+#include "world/EnterGameParm.h"
+#include "world/UiLoadingController.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020StartUIController, Halloween2020StartUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020QuickPlayButtonController, Halloween2020QuickPlayButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020ButtonController, Halloween2020ButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020StartNoticeController, Halloween2020NoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020ChaseNoticeController, Halloween2020DoubleRewardNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020EndNoticeController, Halloween2020ShowtimeNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020BuyController, Halloween2020GoldenCouponActiveNoticeController);
+
+namespace Corvane {
+
+namespace {
+
+using namespace easter2020ui;
+
+Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
+
+constexpr BoostTypeEnum kStartBoosts[4] = {BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit,
+                                           BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_AddComboTime};
+
+template <class W>
+void TweenCloseThen(W* window, const char* node, std::function<void()> then = {}) {
+  engine::Ref<W> self = window;
+  auto finish = [self, then = std::move(then)] {
+    if (self) self->CloseWindowWithinUIMgr(true, false);
+    if (then) then();
+  };
+  engine::GameObject* root = window->gameObject()->Find(node);
+  if (root) CommonUtils::TweenClose(root->transform(), finish);
+  else finish();
+}
+
+}  // namespace
+
+// ---- start window ------------------------------------------------------------------------------
+
+Halloween2020StartUIController* Halloween2020StartUIController::Open(bool isAuto, std::function<void()> onClose) {
+  auto* window =
+      UIManager::Instance()->OpenWindow<Halloween2020StartUIController>(kPath, UIWindowType::PopupTip, {std::any(isAuto)});
+  if (window) window->onClose_ = std::move(onClose);
+  return window;
+}
+
+void Halloween2020StartUIController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [this] { OnCloseClick(); });
+  WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
+  for (int slot = 0; slot < 4; ++slot)
+    WireButton(gameObject(), "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(slot + 1),
+               [this, slot] { OnClickBoost(slot); });
+}
+
+void Halloween2020StartUIController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+  bool isAuto = false;
+  if (!args.empty())
+    if (const bool* b = std::any_cast<bool>(&args.front())) isAuto = *b;
+  level_ = M().GetLevel();
+  const int activityLevelId = level_ ? level_->ActivityLevelId() : 0;
+  Halloween2020ActivityBI::PopLevelEntry(std::to_string(activityLevelId), isAuto);
+  SetText(gameObject(), "ROOT/BgImage/TitleGroup/__TitleText",
+          Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId));
+  // The targets are those of the level's map 97 row.
+  auto row = level_ && level_->Halloween2020LevelConfig ? M().GetCopyConfig(level_->Halloween2020LevelConfig->LevelId())
+                                                         : nullptr;
+  if (row) {
+    const std::string targets = "ROOT/BgImage/MainGroup/GameModeGroup/Targets/";
+    SetText(gameObject(), targets + "Target1/Text", std::to_string(row->LevelPassValue()));
+    const int pass = row->LevelPassType(), fail = row->LevelFailType();
+    SetActive(gameObject(), targets + "Target1/Coin", pass == 0);
+    SetActive(gameObject(), targets + "Target1/Dish", pass == 1);
+    SetActive(gameObject(), targets + "Target1/Like", pass == 2);
+    SetActive(gameObject(), targets + "Target1/Combocoins", pass == 3);
+    SetActive(gameObject(), targets + "Target2", fail != 0);
+    SetActive(gameObject(), targets + "Target2/Throw", fail == 1);
+    SetActive(gameObject(), targets + "Target2/Scorch", fail == 2);
+    SetActive(gameObject(), targets + "Target2/Angry", fail == 3);
+    SetActive(gameObject(), targets + "Target3", row->TimeOut() > 0);
+  }
+  SetActive(gameObject(), "ROOT/BgImage/MainGroup/DoubleGroup", M().luckyDaysActived());
+  if (M().luckyDaysActived())
+    SetText(gameObject(), "ROOT/BgImage/MainGroup/DoubleGroup/__TimeText", M().GetLuckyDaysLastTimeString());
+  RefreshBoosts();
+}
+
+void Halloween2020StartUIController::RefreshBoosts() {
+  const std::string group = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
+  for (int slot = 0; slot < 4; ++slot) {
+    const BoostTypeEnum type = kStartBoosts[slot];
+    const std::string node = group + std::to_string(slot + 1);
+    const bool chosen = std::find(selected_.begin(), selected_.end(), type) != selected_.end();
+    const int count = BoostModel::GetBoostCount(static_cast<int>(type));
+    SetActive(gameObject(), node + "/checked", chosen);
+    SetActive(gameObject(), node + "/Number", !chosen);
+    SetText(gameObject(), node + "/Number/Text", count >= 1 ? std::to_string(count) : "+");
+  }
+}
+
+void Halloween2020StartUIController::OnClickBoost(int slot) {
+  if (slot < 0 || slot >= 4) return;
+  const BoostTypeEnum type = kStartBoosts[slot];
+  auto it = std::find(selected_.begin(), selected_.end(), type);
+  if (it != selected_.end()) selected_.erase(it);
+  else if (BoostModel::GetBoostCount(static_cast<int>(type)) >= 1) selected_.push_back(type);
+  RefreshBoosts();
+}
+
+void Halloween2020StartUIController::OnCloseClick() {
+  auto onClose = std::move(onClose_);
+  TweenCloseThen(this, "ROOT", std::move(onClose));
+}
+
+void Halloween2020StartUIController::OnPlayClick() {
+  EnergyModel* energy = EnergyModel::Instance();
+  if (energy->EnergyNumber() <= 0 && !energy->IsEnergyUnlimited()) {
+    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
+    return;
+  }
+  if (!level_ || !level_->Halloween2020LevelConfig) {
+    engine::Debug::LogWarning("Halloween2020StartUI: the current level has no configuration; nothing to play");
+    return;
+  }
+  const int activityLevelId = level_->ActivityLevelId();
+  Halloween2020ActivityBI::ClickLevelPlay(std::to_string(activityLevelId));
+  std::vector<BoostTypeEnum> boosts = selected_;
+  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs())
+    if (std::find(boosts.begin(), boosts.end(), buff) == boosts.end()) boosts.push_back(buff);
+  // The lobby reopens this window after the level.
+  M().IsGameToMap = true;
+  M().IsGameToMap_worldCheck = true;
+  GameBIManager::Instance()->EnterLevel(activityLevelId, false);
+  EnterGameParm parm;
+  parm.BoostIds = boosts;
+  parm.LevelID = level_->Halloween2020LevelConfig->LevelId();
+  parm.ActivityLevelId = activityLevelId;
+  parm.ActivityType = M().ActivityType;
+  UiLoadingController::SetLoadingPrefab(M().GetLoadingResPath(), false);
+  CloseWindowWithinUIMgr(true, false);
+  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
+  else engine::Debug::LogError("Halloween2020StartUI: no scene state machine; the event level does not start");
+}
+
+// ---- quick-play button -------------------------------------------------------------------------
+
+Halloween2020QuickPlayButtonController* Halloween2020QuickPlayButtonController::CreateButton() {
+  if (!M().IsActivityOpened()) return nullptr;
+  MainUIController* main = MainUIController::GetUIWindow();
+  engine::Transform* group = main ? main->View().__HalloweenButtonGroupTransform.Get() : nullptr;
+  if (!group) return nullptr;
+  for (int i = group->ChildCount() - 1; i >= 0; --i) engine::Destroy(group->GetChild(i)->gameObject());
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, group->gameObject());
+  if (!go) {
+    engine::Debug::LogError("Halloween2020QuickPlayButton: the layout does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<Halloween2020QuickPlayButtonController>();
+}
+
+void Halloween2020QuickPlayButtonController::Awake() {
+  engine::Ref<Halloween2020QuickPlayButtonController> self = this;
+  WireButton(gameObject(), "", [self] {
+    if (self) self->OnClick();
+  });
+}
+
+void Halloween2020QuickPlayButtonController::Update() {
+  // Once the event closes the button goes for good.
+  if (!M().IsActivityOpened()) gameObject()->SetActive(false);
+}
+
+void Halloween2020QuickPlayButtonController::OnClick() {
+  AudioManager::PlaySound("sfx_button_s");
+  Halloween2020StartUIController::Open(false);
+}
+
+// ---- event button ------------------------------------------------------------------------------
+
+Halloween2020ButtonController* Halloween2020ButtonController::Create(engine::Transform* parent) {
+  const int state = M().state();
+  if (!parent || (state != 1 && state != 2)) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  if (!go) {
+    engine::Debug::LogError("Halloween2020Button: the layout does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<Halloween2020ButtonController>();
+}
+
+void Halloween2020ButtonController::Awake() {
+  SetActive(gameObject(), "Root/AddQuantityText", false);
+  SetActive(gameObject(), "Root/IconImageGroup", false);
+  engine::Ref<Halloween2020ButtonController> self = this;
+  WireButton(gameObject(), "Root", [self] {
+    if (self) self->OnClick();
+  });
+  SetVisible();
+}
+
+void Halloween2020ButtonController::Start() {
+  RefreshTimer();
+  Halloween2020QuickPlayButtonController::CreateButton();
+}
+
+void Halloween2020ButtonController::SetVisible() {
+  const int state = M().state();
+  const bool shown = state == 1 || state == 2;
+  if (engine::GameObject* root = gameObject()->Find("Root"); root && root->ActiveSelf() != shown)
+    root->SetActive(shown);
+}
+
+void Halloween2020ButtonController::RefreshTimer() {
+  SetText(gameObject(), "Root/TimerGroup/__TimerText", M().GetStateLastTimeString());
+}
+
+void Halloween2020ButtonController::Update() {
+  SetVisible();
+  const int state = M().state();
+  if (state != 1 && state != 2) return;
+  time_ -= engine::Time::UnscaledDeltaTime();
+  if (time_ <= 0) {
+    time_ = 1;
+    RefreshTimer();
+  }
+  SetActive(gameObject(), "Root/__Reminder", M().hasUnclaimedReward());
+  if (!sentBi_) {
+    sentBi_ = true;
+    Halloween2020ActivityBI::ShowButton();
+  }
+}
+
+void Halloween2020ButtonController::OnClick() {
+  AudioManager::PlaySound("sfx_button_s");
+  if (const auto& open = Halloween2020Windows::Instance().openMain) open(false);
+  else engine::WarnSeamUnfilled("Halloween2020Windows::openMain", "the Halloween main window does not open");
+}
+
+// ---- notices -----------------------------------------------------------------------------------
+
+namespace {
+void OpenMainWindow() {
+  if (const auto& open = Halloween2020Windows::Instance().openMain) open(false);
+  else engine::WarnSeamUnfilled("Halloween2020Windows::openMain", "the Halloween main window does not open");
+}
+}  // namespace
+
+Halloween2020StartNoticeController* Halloween2020StartNoticeController::Open(int type) {
+  if (type != 0) Halloween2020ActivityBI::PromotionEvent(0, false, false);
+  auto* window = UIManager::Instance()->OpenWindow<Halloween2020StartNoticeController>(kPath, UIWindowType::PopupTip,
+                                                                                       {std::any(type)});
+  return window;
+}
+
+void Halloween2020StartNoticeController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/TopGroup/__close", [this] { OnClose(); });
+  WireButton(gameObject(), "ROOT/BottomGroup/PlayButton", [this] { OnPlay(); });
+}
+
+void Halloween2020StartNoticeController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  type_ = 0;
+  if (!args.empty())
+    if (const int* t = std::any_cast<int>(&args.front())) type_ = *t;
+  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+  SetText(gameObject(), "ROOT/BottomGroup/PlayButton/Label",
+          Localized(type_ != 0 ? "&key.UI_button_ok" : "&key.UI_button_play"));
+  time_ = 0;
+  SetText(gameObject(), "ROOT/TimerGroup/UIBG/__TimerText", M().GetStateLastTimeString());
+}
+
+void Halloween2020StartNoticeController::Update() {
+  time_ += engine::Time::UnscaledDeltaTime();
+  if (time_ < 1) return;
+  time_ = 0;
+  SetText(gameObject(), "ROOT/TimerGroup/UIBG/__TimerText", M().GetStateLastTimeString());
+}
+
+void Halloween2020StartNoticeController::OnPlay() {
+  const bool fromLobby = type_ == 0;
+  Halloween2020ActivityBI::PromotionEvent(0, fromLobby, true);
+  TweenCloseThen(this, "ROOT", [fromLobby] {
+    if (fromLobby) OpenMainWindow();
+  });
+}
+
+void Halloween2020StartNoticeController::OnClose() { TweenCloseThen(this, "ROOT"); }
+
+Halloween2020ChaseNoticeController* Halloween2020ChaseNoticeController::Open() {
+  return UIManager::Instance()->OpenWindow<Halloween2020ChaseNoticeController>(kPath, UIWindowType::PopupTip);
+}
+
+void Halloween2020ChaseNoticeController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/__close", [this] { TweenCloseThen(this, "ROOT"); });
+  WireButton(gameObject(), "ROOT/UI_BOTTOM/ConfirmButton", [this] { OnPlay(); });
+}
+
+void Halloween2020ChaseNoticeController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+  SetText(gameObject(), "ROOT/BG/DecorateGroup/DoubleImange/Lebel", "x" + std::to_string(M().luckyDaysRewardRate()));
+}
+
+void Halloween2020ChaseNoticeController::OnPlay() {
+  Halloween2020ActivityBI::PromotionEvent(2, true, true);
+  TweenCloseThen(this, "ROOT", [] { OpenMainWindow(); });
+}
+
+Halloween2020EndNoticeController* Halloween2020EndNoticeController::Open(int type) {
+  if (type != 0) Halloween2020ActivityBI::PromotionEvent(3, false, false);
+  return UIManager::Instance()->OpenWindow<Halloween2020EndNoticeController>(kPath, UIWindowType::PopupTip,
+                                                                             {std::any(type)});
+}
+
+void Halloween2020EndNoticeController::PrivateAwake() {
+  WireButton(gameObject(), "WinStreakNotice/UI_TOP/close", [this] { TweenCloseThen(this, "WinStreakNotice"); });
+  WireButton(gameObject(), "WinStreakNotice/UI_BOTTOM/PlayButton", [this] { OnPlay(); });
+}
+
+void Halloween2020EndNoticeController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  type_ = 0;
+  if (!args.empty())
+    if (const int* t = std::any_cast<int>(&args.front())) type_ = *t;
+  if (engine::GameObject* root = gameObject()->Find("WinStreakNotice")) CommonUtils::TweenOpen(root->transform());
+}
+
+void Halloween2020EndNoticeController::OnPlay() {
+  Halloween2020ActivityBI::PromotionEvent(3, type_ == 0, true);
+  TweenCloseThen(this, "WinStreakNotice");
+}
+
+// ---- golden ticket -----------------------------------------------------------------------------
+
+Halloween2020BuyController* Halloween2020BuyController::Open(std::function<void()> onClose) {
+  auto* window = UIManager::Instance()->OpenWindow<Halloween2020BuyController>(kPath, UIWindowType::PopupTip);
+  if (window) window->onClose_ = std::move(onClose);
+  return window;
+}
+
+void Halloween2020BuyController::PrivateAwake() {
+  WireButton(gameObject(), "Root/TopGroup/CloseButton", [this] { OnCloseClick(); });
+  WireButton(gameObject(), "Root/BottomGroup/CostButton", [this] { OnBuyClick(); });
+  std::string price;
+  if (auto ticket = M().goldenTicket()) price = CommonUtils::GetLocalizedPriceString(ticket.get());
+  else if (auto row = M().config().activity) price = "ID " + std::to_string(row->goldenTicketShopItem());
+  SetText(gameObject(), "Root/BottomGroup/CostButton/__Text", price);
+}
+
+void Halloween2020BuyController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* root = gameObject()->Find("Root")) CommonUtils::TweenOpen(root->transform());
+  RefreshTicketState(false);
+  if (!listening_) {
+    engine::Ref<Halloween2020BuyController> self = this;
+    listener_ = EventDispatcher::Instance()->AddEventListener(Halloween2020ActivityModel::EVENT_BUY_GOLDEN_TICKET,
+                                                              [self](BaseEvent&) {
+                                                                if (self) self->RefreshTicketState(true);
+                                                              });
+    listening_ = true;
+  }
+  Halloween2020ActivityBI::ClickBuyGoldenTicket();
+}
+
+void Halloween2020BuyController::OnCloseWindow(bool destroy) {
+  if (listening_) EventDispatcher::Instance()->RemoveEventListener(Halloween2020ActivityModel::EVENT_BUY_GOLDEN_TICKET,
+                                                                   listener_);
+  listening_ = false;
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void Halloween2020BuyController::RefreshTicketState(bool fromPurchase) {
+  const bool owned = M().goldenTicketActived();
+  SetActive(gameObject(), "Root/BottomGroup/CostButton", !owned);
+  SetActive(gameObject(), "Root/BottomGroup/__AlreadyActivatedButton", owned);
+  if (fromPurchase) {
+    onClose_ = nullptr;
+    CloseWindowWithinUIMgr(true, false);
+  }
+}
+
+void Halloween2020BuyController::OnBuyClick() {
+  AudioManager::PlaySound("sfx_button_s");
+  M().BuyGoldenTicket();
+}
+
+void Halloween2020BuyController::OnCloseClick() {
+  auto onClose = std::move(onClose_);
+  TweenCloseThen(this, "Root");
+  if (onClose) onClose();
+}
+
+// ---- install -----------------------------------------------------------------------------------
+
+void Halloween2020WindowsInstall::Install() {
+  auto& w = Halloween2020Windows::Instance();
+  w.openStart = [](bool isAuto) { Halloween2020StartUIController::Open(isAuto); };
+  w.openNotice = [](int kind) -> bool {
+    if (kind == 0) return Halloween2020StartNoticeController::Open(0) != nullptr;
+    if (kind == 2) return Halloween2020ChaseNoticeController::Open() != nullptr;
+    if (kind == 3) return Halloween2020EndNoticeController::Open(0) != nullptr;
+    return false;
+  };
+  MainUICommonButtonListController::RegisterCreator(
+      MainUICommonButtonListController::ButtonType::Halloween2020,
+      [](engine::Transform* parent) -> IMainUIScrollListButton* { return Halloween2020ButtonController::Create(parent); });
+}
+
+void Halloween2020WindowsInstall::Uninstall() {
+  Halloween2020Windows::Instance().openStart = nullptr;
+  Halloween2020Windows::Instance().openNotice = nullptr;
+  MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::Halloween2020, {});
+}
+
+}  // namespace Corvane

@@ -1,0 +1,145 @@
+#pragma once
+// The Halloween 2020 ways into its levels: the level-start window (the
+// current level's targets from its map 97 row, boosts, play) and the
+// quick-play button under the lobby's Halloween button group, which opens
+// it while the event runs. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/LevelEnums.h"
+#include "lobby/buttons/IMainUIScrollListButton.h"
+#include "engine/Component.h"
+#include "ui/UIWindow.h"
+
+namespace Corvane {
+
+class ActivityLevelConfig;
+
+class Halloween2020StartUIController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Halloween2020/Halloween2020StartUI";
+  static Halloween2020StartUIController* Open(bool isAuto, std::function<void()> onClose = {});
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnClickBoost(int slot);
+  void OnCloseClick();
+  void OnPlayClick();
+  const std::shared_ptr<ActivityLevelConfig>& Level() const { return level_; }
+
+ private:
+  void RefreshBoosts();
+  std::vector<BoostTypeEnum> selected_;
+  std::shared_ptr<ActivityLevelConfig> level_;
+  std::function<void()> onClose_;
+};
+
+class Halloween2020QuickPlayButtonController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "UI/Halloween2020/Halloween2020QuickPlayButton";
+  // The button in the lobby's Halloween group (emptied first) while the event runs; else null.
+  static Halloween2020QuickPlayButtonController* CreateButton();
+  void Awake() override;
+  void Update() override;
+  void OnClick();
+};
+
+// The event's button in the lobby's event list: the time left in the
+// event's state, a reminder while a reward waits; shown while the event runs
+// or is in its reward period. It makes the quick-play button when it starts.
+class Halloween2020ButtonController : public engine::Behaviour, public IMainUIScrollListButton {
+ public:
+  static constexpr const char* kLayout = "UI/Halloween2020/Halloween2020Button";
+  static Halloween2020ButtonController* Create(engine::Transform* parent);
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnClick();
+  void RefreshTimer();
+
+  std::string Key() override { return "Halloween2020"; }
+  int Index() const override { return index_; }
+  void SetIndex(int value) override { index_ = value; }
+  int SortOrder() const override { return sortOrder_; }
+  void SetSortOrder(int value) override { sortOrder_ = value; }
+  engine::GameObject* ButtonGameObject() override { return gameObject(); }
+  engine::Transform* ButtonTransform() override { return transform(); }
+  bool IsTop() override { return false; }
+
+ private:
+  void SetVisible();
+  int index_ = -1;
+  int sortOrder_ = -1;
+  float time_ = 0;
+  bool sentBi_ = false;
+};
+
+// The notices: the start notice (`type` 0 opened by the lobby, which leads
+// into the main window; 1 from a floating badge, which only closes), the
+// lucky-days notice and the reward-period notice.
+class Halloween2020StartNoticeController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Halloween2020/Halloween2020Notice";
+  static Halloween2020StartNoticeController* Open(int type);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Update() override;
+  void OnPlay();
+  void OnClose();
+  int Type() const { return type_; }
+
+ private:
+  int type_ = 0;
+  float time_ = 0;
+};
+
+class Halloween2020ChaseNoticeController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Halloween2020/Halloween2020DoubleRewardNotice";
+  static Halloween2020ChaseNoticeController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnPlay();
+};
+
+class Halloween2020EndNoticeController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Halloween2020/Halloween2020ShowtimeNotice";
+  static Halloween2020EndNoticeController* Open(int type);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnPlay();
+
+ private:
+  int type_ = 0;
+};
+
+// The golden ticket window: its price (or "ID" and the configured shop id
+// when the shop has no such item), buy, and the purchased state. A purchase
+// that finishes while it is open closes it at once, without `onClose`.
+class Halloween2020BuyController : public UIWindow {
+ public:
+  static constexpr const char* kPath = "Halloween2020/Halloween2020GoldenCouponActiveNotice";
+  static Halloween2020BuyController* Open(std::function<void()> onClose = {});
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void OnBuyClick();
+  void OnCloseClick();
+  // `fromPurchase`: the ticket was just granted; the window goes at once.
+  void RefreshTicketState(bool fromPurchase);
+
+ private:
+  std::function<void()> onClose_;
+  uint64_t listener_ = 0;
+  bool listening_ = false;
+};
+
+struct Halloween2020WindowsInstall {
+  static void Install();
+  static void Uninstall();
+};
+
+}  // namespace Corvane

@@ -1,0 +1,352 @@
+// The Halloween 2020 model: the record, the coin track, lucky periods, the
+// designed and replay levels, track rewards and chests, the golden ticket and
+// level bundles (also when they arrive at an awkward time), stages, notices.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+
+#include "Halloween2020Fixture.h"
+#include "activity/halloween2020/Halloween2020ActivityBI.h"
+#include "activity/level/ActivityLevelConfig.h"
+#include "config/MapConfig.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "engine/Preferences.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "storage/StorageCook.h"
+
+namespace halloween2020test {
+namespace {
+
+class Halloween2020ModelTest : public Halloween2020Fixture {
+ protected:
+  void TearDown() override {
+    level.reset();
+    Halloween2020Fixture::TearDown();
+  }
+  // A won event level that collected `coins`.
+  LevelCollection& Level(int activityLevelId, int coins) {
+    level = std::make_unique<LevelCollection>(97011, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{},
+                                              activityLevelId, M().ActivityType, false);
+    level->LevelResult = std::make_unique<LevelResult>(level.get());
+    level->AddCurrentActivityCount(M().ActivityType, coins);
+    return *level;
+  }
+  static std::string LevelUpCache() {
+    return engine::Preferences::GetString(Halloween2020ActivityModel::CACHE_ANIMATION_LEVELUP);
+  }
+  std::unique_ptr<LevelCollection> level;
+};
+
+TEST_F(Halloween2020ModelTest, ANewRecordStartsAtLevelOneWithTheFreeTokensAndClearsNoticesAndGuides) {
+  EXPECT_EQ(M().currentLevel(), 1);
+  EXPECT_EQ(M().Bell(), 7);
+  EXPECT_TRUE(Cook().ActivityDataNew.Get().ActivityHalloween2020.ContainsKey("Activity_hw-1"));
+  for (int kind = 0; kind < 4; ++kind)
+    engine::Preferences::SetInt(Halloween2020ActivityModel::CACHE_NOTICE_WINDOW_OPEN_TIME + std::to_string(kind), 5);
+  for (int step : {60001, 60006, 60007}) Cook().GuiderStepArray.Add(step);
+  Record().Level = 4;
+
+  List(SampleConfig(), "hw-2");
+  M().GetStorage();
+  EXPECT_EQ(M().currentLevel(), 1);
+  for (int kind = 0; kind < 4; ++kind)
+    EXPECT_FALSE(engine::Preferences::HasKey(Halloween2020ActivityModel::CACHE_NOTICE_WINDOW_OPEN_TIME +
+                                             std::to_string(kind)));
+  EXPECT_FALSE(Cook().GuiderStepArray.Contains(60001));
+  EXPECT_FALSE(Cook().GuiderStepArray.Contains(60006));
+  EXPECT_TRUE(Cook().GuiderStepArray.Contains(60007)) << "not this event's guide";
+}
+
+TEST_F(Halloween2020ModelTest, CoinsClimbTheTrackAndTheEarliestPendingLevelUpIsKept) {
+  // 100 coins leave levels 1 and 2, 300 from level 3; top level 5.
+  Record().Coins = 50;
+  EXPECT_EQ(M().AddCoin(400, true), 2) << "simulated";
+  EXPECT_EQ(M().currentLevel(), 1);
+  EXPECT_EQ(M().AddCoin(400), 2);
+  EXPECT_EQ(M().currentLevel(), 3);
+  EXPECT_EQ(M().currentCoins(), 250);
+  EXPECT_EQ(M().totalCoins(), 400);
+  EXPECT_EQ(LevelUpCache(), "1,0.5");
+  int oldLevel = 0;
+  float oldProgress = 0;
+  EXPECT_TRUE(M().GetLevelupCache(oldLevel, oldProgress));
+  EXPECT_EQ(oldLevel, 1);
+  EXPECT_FLOAT_EQ(oldProgress, 0.5f);
+
+  EXPECT_EQ(M().AddCoin(50), 1) << "300 leaves level 3";
+  EXPECT_EQ(LevelUpCache(), "1,0.5") << "the older animation still waits";
+
+  Record().Level = 3;
+  Record().Coins = 50;
+  EXPECT_EQ(M().AddCoin(-150), -1);
+  EXPECT_EQ(M().currentLevel(), 2);
+  EXPECT_EQ(M().currentCoins(), 0);
+
+  Record().Level = 1;
+  Record().Coins = 10;
+  EXPECT_EQ(M().AddCoin(-500), 0);
+  EXPECT_EQ(M().currentCoins(), 0) << "coins never go below 0 at level 1";
+}
+
+TEST_F(Halloween2020ModelTest, AtTheTopLevelCoinsGrowWithoutLimitAndLevelsStay) {
+  Record().Level = 5;
+  Record().Coins = 20;
+  const int total = M().totalCoins();
+  EXPECT_EQ(M().AddCoin(300), 0);
+  EXPECT_EQ(M().currentLevel(), 5);
+  EXPECT_EQ(M().currentCoins(), 320);
+  EXPECT_EQ(M().totalCoins(), total + 300);
+  EXPECT_EQ(M().GetLevelUpCoins(9), 300) << "past the top the last row holds";
+  EXPECT_EQ(M().CalculateLevelUpCount(1000), 5);
+}
+
+TEST_F(Halloween2020ModelTest, CoinsAreTakenWhileRunningAndInTheRewardPeriodOnlyWhenForced) {
+  now = kEnd + 10;
+  Step();
+  ASSERT_EQ(M().state(), 2);
+  EXPECT_EQ(M().AddCoin(150), 0);
+  EXPECT_EQ(M().currentLevel(), 1);
+  EXPECT_EQ(M().AddCoin(150, false, true), 1);
+  EXPECT_EQ(M().currentLevel(), 2);
+  M().SaveResult(Level(1, 20));
+  EXPECT_EQ(M().currentCoins(), 70) << "a win in the reward period still counts";
+  EXPECT_EQ(M().GetCurrentLevelId(), 2);
+}
+
+TEST_F(Halloween2020ModelTest, ALuckyPeriodRunsStrictlyInsideItsWindowAndDoublesTheWonCoins) {
+  struct Case {
+    uint64_t second;
+    bool lucky;
+  } cases[] = {{3600, false}, {3601, true}, {10799, true}, {10800, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    now = kStart + c.second * 1000;
+    Step();
+    EXPECT_EQ(M().luckyDaysActived(), c.lucky);
+  }
+  now = kStart + 4000 * 1000;
+  Step();
+  ASSERT_TRUE(M().luckyDaysActived());
+  EXPECT_EQ(M().luckyDaysLastTime(), (7200u - 400u) * 1000u);
+  M().SaveResult(Level(1, 20));
+  EXPECT_EQ(M().totalCoins(), 40);
+  now = kStart + 20000 * 1000;
+  Step();
+  M().SaveResult(Level(2, 20));
+  EXPECT_EQ(M().totalCoins(), 60);
+}
+
+TEST_F(Halloween2020ModelTest, DesignedLevelsThenReplaysCycleThroughTheDifficulties) {
+  EXPECT_EQ(M().GetCurrentLevelConfig()->LevelId(), 97011);
+  struct Case {
+    int finished, mapLevel;
+  } cases[] = {{1, 97021}, {4, 97051}, {5, 97021}, {6, 97041}, {7, 97021}, {8, 97041}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.finished);
+    Record().FinishedLevelId = c.finished;
+    auto row = M().GetCurrentLevelConfig();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->LevelId(), c.mapLevel);
+    auto lv = M().GetLevel();
+    EXPECT_EQ(lv->ActivityLevelId(), c.finished + 1);
+  }
+  EXPECT_TRUE(M().IsLevelInConfig(5));
+  EXPECT_FALSE(M().IsLevelInConfig(6));
+  // Behind the table: the first difficulty.
+  ASSERT_TRUE(M().GenerateLevelConfig(2));
+  EXPECT_EQ(M().GenerateLevelConfig(2)->LevelId(), 97021);
+  // The retry keeps the row it was given.
+  auto row = M().GenerateLevelConfig(7);
+  auto same = Halloween2020ActivityModel::GetLevelSame(7, row);
+  EXPECT_EQ(same->ActivityLevelId(), 7);
+  EXPECT_EQ(same->Halloween2020LevelConfig, row);
+  ASSERT_TRUE(M().GetMapConfig()) << "map 97 of world 99 ships with the game";
+  EXPECT_TRUE(M().GetCopyConfig(97051));
+}
+
+TEST_F(Halloween2020ModelTest, AReplayWithoutACandidateHasNoConfigurationAndNothingBreaks) {
+  Json cfg = SampleConfig();
+  cfg["randomconfig"] = Json::parse(R"([{"Id": 1, "Difficulty": 9}])");
+  List(cfg, "hw-no-candidate");
+  Record().FinishedLevelId = 5;
+  EXPECT_FALSE(M().GetCurrentLevelConfig());
+  auto lv = M().GetLevel();
+  EXPECT_EQ(lv->ActivityLevelId(), 6);
+  EXPECT_FALSE(lv->Halloween2020LevelConfig);
+  cfg["randomconfig"] = Json::array();
+  List(cfg, "hw-no-cycle");
+  Record().FinishedLevelId = 5;
+  EXPECT_FALSE(M().GetCurrentLevelConfig());
+  LevelCollection lc(97011, {}, {}, 1, M().ActivityType, false);
+  M().Prepare2PlayLevel(lc, true);  // not this event's way in: logged only
+  EXPECT_TRUE(M().IsGalleryUnlocked());
+}
+
+TEST_F(Halloween2020ModelTest, EnteredLevelsAreCountedPerLevel) {
+  M().AddEnterLevelTimes(3, 1);
+  M().AddEnterLevelTimes(3, 1);
+  EXPECT_EQ(M().GetEnterLevelTimes(3), 2);
+  EXPECT_EQ(M().GetEnterLevelTimes(4), 0);
+}
+
+TEST_F(Halloween2020ModelTest, RewardStatesFollowTheLevelTheTicketAndTheClaims) {
+  Record().Level = 3;
+  struct Case {
+    int level;
+    bool gold;
+    int state;
+  } before[] = {{1, false, 2}, {3, false, 2}, {4, false, 1}, {6, false, 1}, {1, true, 0}};
+  for (const Case& c : before) EXPECT_EQ(M().GetRewardState(c.level, c.gold), c.state) << c.level << c.gold;
+  EXPECT_TRUE(M().hasUnclaimedFreeReward());
+  EXPECT_FALSE(M().hasUnclaimedGoldenReward());
+  M().OnBuyGoldenTicket(Shop(901), "t-1");
+  EXPECT_EQ(Record().GoldenTicketState(), 4);
+  EXPECT_EQ(M().GetRewardState(1, true), 2) << "levels reached before the ticket";
+  EXPECT_EQ(M().GetRewardState(6, true), 1);
+  EXPECT_TRUE(M().hasUnclaimedGoldenReward());
+
+  ASSERT_TRUE(M().ClaimRewards(RewardRow(1), false));
+  EXPECT_EQ(M().GetRewardState(1, false), 3);
+  EXPECT_FALSE(M().ClaimRewards(RewardRow(1), false)) << "claimed once";
+  EXPECT_FALSE(M().ClaimRewards(RewardRow(4), false));
+  EXPECT_EQ(windows.back(), "reward 0 1 free");
+  auto reasons = Items(BiEventRM9::ITEM_COIN);
+  ASSERT_FALSE(reasons.empty());
+  EXPECT_EQ(reasons.back().amount(), 50);
+}
+
+TEST_F(Halloween2020ModelTest, AnEmptyOrCardlessRewardStaysClaimable) {
+  Record().Level = 2;
+  M().OnBuyGoldenTicket(Shop(901), "t-1");
+  // Level 2's golden reward is item 0 with a count of 0: nothing to pay.
+  EXPECT_FALSE(M().ClaimRewards(RewardRow(2), true));
+  EXPECT_EQ(M().GetRewardState(2, true), 2);
+
+  // Level 2's free reward is an album card: two cards, then none left.
+  ASSERT_TRUE(M().ClaimRewards(RewardRow(2), false));
+  EXPECT_EQ(windows.back().rfind("puzzle 3000", 0), 0u) << windows.back();
+  Record().ClaimedRewards.Clear();
+  ASSERT_TRUE(M().ClaimRewards(RewardRow(2), false));
+  Record().ClaimedRewards.Clear();
+  EXPECT_FALSE(M().ClaimRewards(RewardRow(2), false)) << "every card is owned";
+  EXPECT_EQ(M().GetRewardState(2, false), 2);
+}
+
+TEST_F(Halloween2020ModelTest, AChestDrawNeverPicksAZeroWeightAndItsShownRangesMatchItsTable) {
+  // Chest 1: item 1 x2 and group 7 (items 2 and 1 with weights 0 and 5, count [3]).
+  for (int i = 0; i < 40; ++i) {
+    std::map<int, int> drawn;
+    M().SelectRandomReward(7, &drawn);
+    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_TRUE(drawn.count(1)) << "a zero weight never wins";
+    EXPECT_EQ(drawn[1], 3) << "the draw keeps to the shown range";
+  }
+  auto shown = M().GetRewardsPair(1);
+  EXPECT_EQ(shown[1], (std::pair{2, 2}));
+  EXPECT_EQ(shown[-7], (std::pair{3, 3}));
+  EXPECT_TRUE(M().IsRandomChest(-1));
+  std::map<int, int> none;
+  M().SelectRandomReward(99, &none);
+  EXPECT_TRUE(none.empty());
+
+  Record().Level = 1;
+  M().OnBuyGoldenTicket(Shop(901), "t-1");
+  ASSERT_TRUE(M().ClaimRewards(RewardRow(1), true));
+  EXPECT_EQ(windows.back(), "reward 1 1 gold");
+}
+
+TEST_F(Halloween2020ModelTest, OnlyThisEventsTicketIsGrantedEvenWhenItArrivesLate) {
+  M().OnBuyGoldenTicket(Shop(610), "other");
+  EXPECT_EQ(Record().GoldenTicketState(), 0) << "another event's golden item";
+  now = kEnd + 100'000'000 + 10;  // over
+  Step();
+  ASSERT_EQ(M().state(), 3);
+  M().OnBuyGoldenTicket(Shop(901), "late");
+  EXPECT_EQ(Record().GoldenTicketState(), 2) << "a paid ticket is never lost";
+  EXPECT_TRUE(std::find(windows.begin(), windows.end(), "golden props") == windows.end());
+}
+
+TEST_F(Halloween2020ModelTest, PurchasesDeliveredBeforeTheEntryAreGrantedOnceItArrives) {
+  Json none = SampleConfig();
+  none["activityconfig"] = Json::array();
+  List(none, "hw-unknown");
+  M().OnBuyGoldenTicket(Shop(901), "early");
+  EXPECT_FALSE(M().OnBuyLevelBundle(Shop(902), "early"));
+  EXPECT_EQ(Record().GoldenTicketState(), 0);
+  List(SampleConfig(), "hw-7");
+  EXPECT_EQ(Record().GoldenTicketState(), 2);
+  EXPECT_EQ(M().totalCoins(), 300);
+  List(SampleConfig(), "hw-7");
+  EXPECT_EQ(M().totalCoins(), 300) << "granted once";
+}
+
+TEST_F(Halloween2020ModelTest, ABundleAddsItsCoinsAndReportsTheLevelBeforeIt) {
+  std::vector<std::vector<std::any>> sent;
+  auto token = EventDispatcher::Instance()->AddEventListener(Halloween2020ActivityModel::EVENT_BUY_LEVEL_BUNDLE,
+                                                             [&](BaseEvent& e) { sent.push_back(e.datas); });
+  EXPECT_TRUE(M().OnBuyLevelBundle(Shop(902), "b-1"));
+  EXPECT_FALSE(M().OnBuyLevelBundle(Shop(610), "b-2")) << "not this event's bundle";
+  Step();
+  EXPECT_EQ(M().currentLevel(), 3);
+  EXPECT_EQ(M().currentCoins(), 100);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(std::any_cast<int>(sent[0][1]), 1);
+  EventDispatcher::Instance()->RemoveEventListener(Halloween2020ActivityModel::EVENT_BUY_LEVEL_BUNDLE, token);
+}
+
+TEST_F(Halloween2020ModelTest, StagesPayOnceWithEnoughCards) {
+  EXPECT_FALSE(M().ClaimStage(1));
+  GalleryActivityModelManager::Instance()->SaveCard(30001, false);
+  EXPECT_TRUE(M().CanStageBeClaimed(1));
+  EXPECT_TRUE(M().ClaimStage(1));
+  EXPECT_TRUE(M().IsStageClaimed(1));
+  EXPECT_TRUE(M().AllStagesClaimed());
+  EXPECT_FALSE(M().ClaimStage(1));
+}
+
+TEST_F(Halloween2020ModelTest, NoticesOpenOncePerDeviceDayAndTheLuckyOneFollowsTheStartOne) {
+  EXPECT_TRUE(M().TryOpenNoticeWindow());
+  EXPECT_FALSE(M().TryOpenNoticeWindow());
+  now = kStart + 4000 * 1000;
+  Step();
+  EXPECT_TRUE(M().TryOpenNoticeWindow());
+  EXPECT_FALSE(M().TryOpenNoticeWindow());
+  deviceMs += 24LL * 3600 * 1000;
+  EXPECT_TRUE(M().TryOpenNoticeWindow());
+  now = kEnd + 10;
+  Step();
+  EXPECT_TRUE(M().TryOpenNoticeWindow());
+  EXPECT_EQ(windows, (std::vector<std::string>{"notice 0", "notice 2", "notice 0", "notice 3"}));
+  auto promos = Ops(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION);
+  ASSERT_EQ(promos.size(), 4u);
+  EXPECT_EQ(promos[1].data1(), "double");
+}
+
+TEST_F(Halloween2020ModelTest, AnalyticsCarryThePassAndTheEventsTokenSubType) {
+  M().AddCoin(20, false, false, 0);
+  auto points = Items(BiEventRM9::ITEM_HALLOWEEN_PASS_POINT);
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_EQ(points[0].reason(), BiEventRM9::ITEM_CHANGE_REASON_HALLOWEEN_PASS_GET_POINT);
+  EXPECT_EQ(points[0].data4(), "");
+  M().AddCoin(20, false, false, 3);
+  points = Items(BiEventRM9::ITEM_HALLOWEEN_PASS_POINT);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[1].reason(), BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL);
+  EXPECT_EQ(points[1].current(), 20u);
+  Halloween2020ActivityBI::PromotionEvent(4, false, false);
+  Halloween2020ActivityBI::PromotionEvent(1, true, true);
+  auto clicks = Ops(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION_BUTTON);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].data1(), "ending");
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION).back().data1(), "");
+  M().ChangeBell(3, Halloween2020ActivityBI::ClaimRewards(1, false));
+  auto tokens = Items(BiEventRM9::ITEM_EVENT_TOKEN);
+  ASSERT_FALSE(tokens.empty());
+  EXPECT_EQ(tokens.back().item_sub_type(), "Halloween");
+}
+
+}  // namespace
+}  // namespace halloween2020test

@@ -1,0 +1,146 @@
+// The Halloween 2020 ways in: the start window (the current level's targets
+// from its map 97 row; play marks the way back), the notices (the start
+// notice leads into the main window only when the lobby opened it) and the
+// event button in the lobby's list.
+#include <gtest/gtest.h>
+
+#include "Halloween2020Fixture.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2020/Halloween2020Windows.h"
+#include "config/MapTables.h"
+#include "economy/currency/EnergyModel.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "ui/UIManager.h"
+
+namespace halloween2020test {
+namespace {
+
+class Halloween2020WindowsTest : public Halloween2020Fixture {
+ protected:
+  void SetUp() override {
+    Halloween2020Fixture::SetUp();
+    // The real notices, not the recorder.
+    Halloween2020WindowsInstall::Install();
+  }
+  static void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
+  static std::string TextOf(engine::GameObject* root, const std::string& path) {
+    engine::GameObject* node = root->Find(path);
+    auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<none>";
+  }
+};
+
+TEST_F(Halloween2020WindowsTest, TheStartWindowShowsTheCurrentLevelAndItsMapRowsTargets) {
+  Record().FinishedLevelId = 2;
+  auto* start = Halloween2020StartUIController::Open(true);
+  ASSERT_NE(start, nullptr);
+  ASSERT_TRUE(start->Level());
+  EXPECT_EQ(start->Level()->ActivityLevelId(), 3);
+  auto row = M().GetCopyConfig(97031);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(TextOf(start->gameObject(), "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target1/Text"),
+            std::to_string(row->LevelPassValue()));
+  EXPECT_NE(TextOf(start->gameObject(), "ROOT/BgImage/TitleGroup/__TitleText").find("3"), std::string::npos);
+  auto entries = Ops(BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_ENTRY);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].data1(), "3");
+
+  EnergyModel::Instance()->AddEnergy(1, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP), GetWay::Free);
+  start->OnPlayClick();
+  EXPECT_TRUE(M().IsGameToMap) << "the lobby reopens the start window after the level";
+  EXPECT_TRUE(M().IsGameToMap_worldCheck);
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_PLAY).size(), 1u);
+}
+
+TEST_F(Halloween2020WindowsTest, TheCloseButtonRunsTheOpenersActionAfterClosing) {
+  int closed = 0;
+  auto* start = Halloween2020StartUIController::Open(false, [&] { ++closed; });
+  ASSERT_NE(start, nullptr);
+  start->OnCloseClick();
+  Seconds(0.5);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020StartUIController::kPath));
+}
+
+TEST_F(Halloween2020WindowsTest, TheStartNoticeLeadsIntoTheEventOnlyWhenTheLobbyOpenedIt) {
+  struct Case {
+    int type;
+    const char* label;
+    bool main;
+  } cases[] = {{0, "&key.UI_button_play", true}, {1, "&key.UI_button_ok", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    windows.clear();
+    auto* notice = Halloween2020StartNoticeController::Open(c.type);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(TextOf(notice->gameObject(), "ROOT/BottomGroup/PlayButton/Label"), easter2020ui::Localized(c.label));
+    notice->OnPlay();
+    Seconds(0.5);
+    EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020StartNoticeController::kPath));
+    EXPECT_EQ(!windows.empty() && windows.back() == "main", c.main);
+  }
+}
+
+TEST_F(Halloween2020WindowsTest, TheLobbysNoticeCheckOpensTheRealNoticesOncePerDay) {
+  EXPECT_TRUE(M().TryOpenNoticeWindow());
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Halloween2020StartNoticeController::kPath));
+  EXPECT_FALSE(M().TryOpenNoticeWindow());
+  now = kStart + 4000 * 1000;
+  Step();
+  ASSERT_TRUE(M().TryOpenNoticeWindow());
+  auto* chase = UIManager::Instance()->GetUIWindow<Halloween2020ChaseNoticeController>();
+  ASSERT_NE(chase, nullptr);
+  EXPECT_EQ(TextOf(chase->gameObject(), "ROOT/BG/DecorateGroup/DoubleImange/Lebel"), "x2");
+}
+
+TEST_F(Halloween2020WindowsTest, TheEventButtonShowsWhileTheEventRunsOrPaysOut) {
+  engine::GameObject* list = engine::GameObject::Create("List");
+  auto* button = Halloween2020ButtonController::Create(list->transform());
+  ASSERT_NE(button, nullptr);
+  Step(2);
+  EXPECT_TRUE(button->gameObject()->Find("Root")->ActiveSelf());
+  EXPECT_FALSE(TextOf(button->gameObject(), "Root/TimerGroup/__TimerText").empty());
+  EXPECT_EQ(button->Key(), "Halloween2020");
+  EXPECT_FALSE(button->IsTop());
+  Record().Level = 2;
+  Step(2);
+  EXPECT_TRUE(button->gameObject()->Find("Root/__Reminder")->ActiveSelf()) << "a reward waits";
+  button->OnClick();
+  EXPECT_EQ(windows.back(), "main");
+  now = kEnd + 100'000'000 + 10;
+  Step(2);
+  EXPECT_FALSE(button->gameObject()->Find("Root")->ActiveSelf());
+  EXPECT_EQ(Halloween2020ButtonController::Create(list->transform()), nullptr);
+  engine::Destroy(list);
+}
+
+}  // namespace
+}  // namespace halloween2020test
+
+namespace halloween2020test {
+namespace {
+
+TEST_F(Halloween2020WindowsTest, TheTicketWindowClosesAtOnceWhenTheTicketIsGrantedAndOnlyItsCloseRunsOnClose) {
+  int closed = 0;
+  auto* buy = Halloween2020BuyController::Open([&] { ++closed; });
+  ASSERT_NE(buy, nullptr);
+  EXPECT_TRUE(buy->gameObject()->Find("Root/BottomGroup/CostButton")->ActiveSelf());
+  EXPECT_FALSE(buy->gameObject()->Find("Root/BottomGroup/__AlreadyActivatedButton")->ActiveSelf());
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_GOLDEN_TICKET_PURCHASE).size(), 1u);
+  M().OnBuyGoldenTicket(Shop(901), "t-1");
+  Step(2);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020BuyController::kPath));
+  EXPECT_EQ(closed, 0);
+
+  buy = Halloween2020BuyController::Open([&] { ++closed; });
+  ASSERT_NE(buy, nullptr);
+  EXPECT_TRUE(buy->gameObject()->Find("Root/BottomGroup/__AlreadyActivatedButton")->ActiveSelf());
+  buy->OnCloseClick();
+  Seconds(0.5);
+  EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+}  // namespace halloween2020test

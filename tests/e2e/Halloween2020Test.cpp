@@ -1,0 +1,123 @@
+// The Halloween 2020 event in this process against the loopback game server,
+// with the sample event's configuration: five designed levels on map 97 and a
+// ghost on the first; a won level books its coins and the ghost's; the golden
+// ticket and a level bundle delivered by the store are granted once and only
+// as this event's items.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "LoopbackLobbyFixture.h"
+#include "activity.pb.h"
+#include "activity/ActivityModel.h"
+#include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2020/Halloween2020Install.h"
+#include "activity/halloween2020/Halloween2020LevelWindows.h"
+#include "activity/level/ActivityUtils.h"
+#include "config/GameTables.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "sdk/Utils.h"
+#include "storage/StorageLevelEventRecords.h"
+#include "support/game/SettleRequests.h"
+#include "ui/UIManager.h"
+
+namespace halloween2020_e2e_test {
+using namespace Corvane;
+
+namespace {
+
+namespace P = CorvaneKit::Network::API::Protocol;
+
+constexpr const char* kId = "halloween-2020-sample";
+
+class Halloween2020Test : public e2e::LoopbackLobbyFixture {
+ protected:
+  Halloween2020Test() : LoopbackLobbyFixture("halloween2020", "halloween2020-e2e-secret") {}
+  void SetUp() override {
+    LoopbackLobbyFixture::SetUp();
+    if (HasFatalFailure()) return;
+    Login();
+    InstallHalloween2020();
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(GAME_SAMPLE_EVENTS));
+    std::string config;
+    for (const auto& a : file["activities"])
+      if (a["activityId"] == kId) config = a["config"].get<std::string>();
+    ASSERT_FALSE(config.empty()) << "the sample events hold the Halloween entry";
+    const uint64_t now = static_cast<uint64_t>(CorvaneKit::Utils::TotalMilliseconds());
+    P::ResActivity e;
+    e.set_activity_id(kId);
+    e.set_activity_type("OPS_EVENT_TYPE_HALLOWEEN2020");
+    e.set_start_time(now - 3'600'000);
+    e.set_end_time(now + 7 * 86'400'000ULL);
+    e.set_reward_end_time(now + 8 * 86'400'000ULL);
+    e.set_config(config);
+    server->Data().PutActivity({kId, e.SerializeAsString(), true});
+    ActivityModel::Instance()->RequestActivityInfosFromServer();
+    ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
+  }
+  void TearDown() override {
+    level.reset();
+    ActivityUtils::ResetForTests();
+    UninstallHalloween2020();
+    LoopbackLobbyFixture::TearDown();
+  }
+  static Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
+  static void Deliver(int shopId) {
+    auto shop = StoreUIModel::GetShopConfigById(shopId);
+    ASSERT_TRUE(shop) << "the shop row " << shopId;
+    BIIAPExtra extra;
+    StoreUIModel::Instance()->InvokeIPARewardCallback(true, shop->ProductType(), *shop, extra);
+  }
+  std::unique_ptr<LevelCollection> level;
+};
+
+TEST_F(Halloween2020Test, TheSampleEventsLevelsGhostCoinsTicketAndBundle) {
+  ASSERT_TRUE(M().initedFromServer()) << "the server announced the event";
+  ASSERT_TRUE(StepUntil([] { return M().IsActivityOpened(); }));
+  EXPECT_EQ(M().currentLevel(), 1);
+  EXPECT_EQ(M().Bell(), 20) << "FreeToken";
+  ASSERT_TRUE(M().GetMapConfig()) << "map 97 of world 99 ships with the game";
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_TRUE(M().IsLevelInConfig(n)) << n;
+    EXPECT_TRUE(M().GetCopyConfig(97001 + 10 * n)) << n;
+  }
+
+  // Event level 1 with its ghost: the coins of the level and of a won sub-level.
+  level = std::make_unique<LevelCollection>(97011, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 1,
+                                            M().ActivityType, false);
+  level->LevelResult = std::make_unique<LevelResult>(level.get());
+  ActivityUtils::InitActivityReward(level.get());
+  EXPECT_TRUE(level->ShouldProduceSuperCustomer) << "Chance 100";
+  const int own = level->GetCurrentActivityCount(M().ActivityType);
+  EXPECT_EQ(own, 15);
+  level->AddCurrentActivityCount(M().ActivityType, 15);
+  ASSERT_TRUE(ActivityUtils::OnGameEnd(level.get()));
+  auto* completed = UIManager::Instance()->GetUIWindow<Halloween2020LevelCompletedUIController>();
+  ASSERT_NE(completed, nullptr);
+  EXPECT_EQ(completed->GhostCoin(), 15);
+  EXPECT_EQ(completed->PlayedAnimation(), "Halloween2020_Completed_appear2");
+  EXPECT_EQ(M().totalCoins(), 30);
+  EXPECT_EQ(M().GetCurrentLevelId(), 2);
+
+  // The store's golden item and level bundle deliveries: this event's, once each delivery.
+  Deliver(2501);  // the Easter coupon is not this event's
+  EXPECT_EQ(M().GetStorage()->GoldenTicketState(), 0);
+  const int trackLevel = M().currentLevel();
+  Deliver(3401);
+  Deliver(3401);
+  EXPECT_EQ(M().GetStorage()->GoldenTicketState(), trackLevel + 1);
+  const int before = M().totalCoins();
+  Deliver(3402);
+  EXPECT_EQ(M().totalCoins(), before + 300);
+}
+
+}  // namespace
+
+}  // namespace halloween2020_e2e_test
