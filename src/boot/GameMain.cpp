@@ -16,6 +16,7 @@
 #include "activity/easter2020/Easter2020Install.h"
 #include "activity/express/ExpressCompeteInstall.h"
 #include "activity/flipcard/FlipCardInstall.h"
+#include "activity/halloweencandy/HalloweenCandyInstall.h"
 #include "activity/league/LeagueInstall.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/monthcard/MonthCardInstall.h"
@@ -155,6 +156,7 @@ void GameMain::Awake() {
   Corvane::InstallExpressCompete();
   Corvane::InstallEndlessTreasure();
   Corvane::InstallFlipCard();
+  Corvane::InstallHalloweenCandy();
   Corvane::InstallXmas();
   Corvane::InstallRogueLike();
   Corvane::InstallEaster2020();

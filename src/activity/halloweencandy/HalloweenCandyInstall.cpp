@@ -14,6 +14,7 @@
 #include "activity/level/ActivityUtils.h"
 #include "activity/ui/ActivityButtonListController.h"
 #include "economy/LevelUiSeams.h"
+#include "engine/GameObject.h"
 #include "engine/TypeName.h"
 #include "level/ui/HudEventWidgets.h"
 #include "level/ui/LevelCompletedUIController.h"
@@ -37,9 +38,15 @@ class HalloweenCandyLevelEvent final : public IActivityLevelEvent {
   std::string GetResFolder() const override { return HalloweenCandyModel::kFolder; }
 };
 
-// The warning before a level with candies is quit or failed.
+// The HUD's candy counter (in the top pendant, its candies flying from served
+// pumpkin customers) and the warning before a level with candies is quit or failed.
 class HalloweenCandyHud final : public IHudEventWidgets {
  public:
+  engine::GameObject* CreateGameUI(LevelCollection* level, engine::GameObject* parent, EActivityType type) override {
+    if (type != HalloweenCandyModel::kType || !M().IsActivityOpened()) return nullptr;
+    auto* counter = HalloweenCandyGameUIController::Create(level, parent);
+    return counter ? counter->gameObject() : nullptr;
+  }
   bool OpenWarning(Warning warning, std::function<void()> stay, std::function<void()> leave, LevelCollection* level,
                    const std::string& /*failOrQuit*/) override {
     if (warning != Warning::HalloweenCandy) return false;

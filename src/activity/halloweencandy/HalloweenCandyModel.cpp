@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 #include "activity/ActivityModel.h"
 #include "activity/ActivityRecords.h"
 #include "analytics/RMBI.h"
+#include "engine/Log.h"
 #include "economy/CommonUtilsRewards.h"
 #include "level/core/LevelCollection.h"
 #include "level/customers/AvatarConfig.h"
@@ -75,12 +75,16 @@ void HalloweenCandyModel::SaveResult(LevelCollection& lc) {
   Record& r = GetStorageActivityData();
   const int64_t total = static_cast<int64_t>(r.CandyCount()) + add;
   r.CandyCount = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+  engine::Debug::Log("HalloweenCandy: level " + std::to_string(lc.LevelId) + " adds " + std::to_string(add) +
+                     " candies, " + std::to_string(r.CandyCount()) + " in all");
 }
 
 void HalloweenCandyModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool /*isActivityOpened*/) {}
 
 bool HalloweenCandyModel::IsGalleryUnlocked() {
-  throw std::logic_error("HalloweenCandyModel.IsGalleryUnlocked is not implemented");
+  // The candy event has no gallery: an error, never an exception through the game.
+  engine::Debug::LogError("HalloweenCandyModel.IsGalleryUnlocked is not implemented");
+  return false;
 }
 
 // ---- stages -----------------------------------------------------------------------------------

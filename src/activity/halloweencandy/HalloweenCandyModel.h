@@ -49,7 +49,7 @@ class HalloweenCandyModel : public ActivityEntityBaseModel<HalloweenCandyModel>,
   // Adds the level's candies to the total (a won level's result).
   void SaveResult(LevelCollection& lc) override;
   void Prepare2PlayLevel(LevelCollection& lc, bool isActivityOpened) override;
-  // Not supported by this event: throws std::logic_error.
+  // Not supported by this event: logs an error and answers false.
   bool IsGalleryUnlocked() override;
 
   // ---- stages and the pumpkin ----

@@ -9,6 +9,7 @@
 #include "activity/streak/StreakUi.h"
 #include "app/AudioManager.h"
 #include "assets/SafeNames.h"
+#include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/WorldConfig.h"
@@ -30,7 +31,6 @@
 #include "level/customers/AvatarConfig.h"
 #include "level/customers/Customer.h"
 #include "level/customers/OrderFrameController.h"
-#include "level/ui/LevelCompletedUIController.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -365,8 +365,8 @@ void HalloweenCandyRewardController::AddItem(const std::string& atlas, const std
   item->transform()->SetLocalPosition({0, 0, 0});
   ui::SetText(item->transform(), "Label", label);
   ui::SetSprite(item->transform(), "IconImage", atlas, sprite);
-  if (auto* image = ui::Child(item->transform(), "IconImage") ? ui::Child(item->transform(), "IconImage")->GetComponent<engine::Image>() : nullptr)
-    image->SetNativeSize();
+  engine::GameObject* icon = ui::Child(item->transform(), "IconImage");
+  if (auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr) image->SetNativeSize();
 }
 
 void HalloweenCandyRewardController::SetData(int stageId) {

@@ -3,8 +3,6 @@
 // and the candies a won level brings.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "HalloweenCandyFixture.h"
 #include "config/ReplaceLocalConfigManager.h"
 #include "economy/currency/CoinModel.h"
@@ -121,7 +119,7 @@ TEST_F(HalloweenCandyModelTest, TheRecordIsKeyedByTheStorageKeyAndANewInstanceSt
   EXPECT_FALSE(M().GetOneStageClaimedState(1));
   M().ResetStorageActivityData();
   EXPECT_EQ(M().CandyCount(), 0);
-  EXPECT_THROW(M().IsGalleryUnlocked(), std::logic_error);
+  EXPECT_FALSE(M().IsGalleryUnlocked());
 }
 
 TEST_F(HalloweenCandyModelTest, BoxesOpenInAnyOrderAndThePumpkinFillsWithTheirWater) {

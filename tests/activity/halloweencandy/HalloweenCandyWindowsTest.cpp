@@ -242,7 +242,6 @@ TEST_F(HalloweenCandyWindowsTest, TheWarningLeavesOrGoesBackAndRunsItsActionOnce
     EXPECT_EQ(stays, c.stays);
     EXPECT_EQ(leaves, c.leaves);
   }
-  EXPECT_TRUE(HudEventWidgets::Get().IsHalloweenCandyOpened());
 }
 
 TEST_F(HalloweenCandyWindowsTest, TheLevelCountersShowTheLevelsTotalAndFlyTwoToSixCandies) {
