@@ -27,6 +27,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
 #include "level/customers/Avatar.h"
 #include "level/customers/AvatarConfig.h"
 #include "level/customers/Customer.h"
@@ -174,6 +176,11 @@ void HalloweenCandyCollectMainController::PrivateAwake() {
 void HalloweenCandyCollectMainController::OnOpenWindow(const Args&) {
   if (engine::GameObject* root = Child(kMain)) CommonUtils::TweenOpen(root->transform());
   AudioManager::PlayMusic("bgm_halloween/bgm_halloween", true);
+  // Progress lives in the save: before it is loaded the window shows its layout as it is.
+  if (!CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>()) {
+    engine::Debug::LogWarning("HalloweenCandy: the collection window opened before the save was loaded");
+    return;
+  }
   ResetUI();
 }
 

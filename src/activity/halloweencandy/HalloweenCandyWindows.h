@@ -17,6 +17,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "level/ui/HudEventWidgets.h"
+#include "storage/StorageStreakPassRecords.h"
 
 namespace engine {
 class GameObject;

@@ -9,7 +9,9 @@
 #include "economy/currency/DiamondModel.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "storage/StorageCook.h"
 #include "storage/StorageCookActivity.h"
+#include "storage/StorageManager.h"
 
 namespace halloweencandytest {
 namespace {
@@ -107,7 +109,8 @@ TEST_F(HalloweenCandyModelTest, TheEventIsOpenWhileRunningAndInRewardOnlyWhileSo
 TEST_F(HalloweenCandyModelTest, TheRecordIsKeyedByTheStorageKeyAndANewInstanceStartsAfresh) {
   SetCandy(12);
   M().SetOneStageClamedState(1, true);
-  auto& holder = activitytest::ActivityListFixture::Cook().ActivityDataNew.Get();
+  auto& holder =
+      CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>()->ActivityDataNew.Get();
   std::shared_ptr<HalloweenCandyModel::Record> stored;
   ASSERT_TRUE(holder.ActivityHalloweenCandy.TryGetValue("Activity_candy-1", stored));
   EXPECT_EQ(stored->CandyCount(), 12);
