@@ -17,6 +17,7 @@
 #include "activity/express/ExpressCompeteInstall.h"
 #include "activity/flipcard/FlipCardInstall.h"
 #include "activity/halloween2020/Halloween2020Install.h"
+#include "activity/halloweencandy/HalloweenCandyInstall.h"
 #include "activity/league/LeagueInstall.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/monthcard/MonthCardInstall.h"
@@ -156,6 +157,7 @@ void GameMain::Awake() {
   Corvane::InstallExpressCompete();
   Corvane::InstallEndlessTreasure();
   Corvane::InstallFlipCard();
+  Corvane::InstallHalloweenCandy();
   Corvane::InstallXmas();
   Corvane::InstallRogueLike();
   Corvane::InstallEaster2020();

@@ -28,6 +28,7 @@
 #include "activity/express/ExpressCompeteViews.h"
 #include "activity/fixture/FixtureEvent.h"
 #include "activity/flipcard/FlipCardInstall.h"
+#include "activity/halloweencandy/HalloweenCandyInstall.h"
 #include "activity/monthcard/MonthCardWindows.h"
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
 #include "activity/rush/RushLayoutPaths.h"
@@ -243,6 +244,26 @@ std::vector<std::string> AlbumCell(bool restaurant) {
 }
 // The flip-card windows register where the game installs the event.
 [[maybe_unused]] void (*const kFlipCardInstall)() = &Corvane::InstallFlipCard;
+// So do the candy event's.
+[[maybe_unused]] void (*const kHalloweenCandyInstall)() = &Corvane::InstallHalloweenCandy;
+std::vector<std::string> CandyBoxes() {
+  std::vector<std::string> paths;
+  for (int id = 1; id <= 6; ++id) {
+    const std::string box = std::string("HalloweenCandyCollectMain/Background/") + (id <= 3 ? "LeftGroup" : "RightGroup") +
+                            "/Stage" + std::to_string(id) + "/StageBackgroundUp/";
+    for (const char* p : {"StageBackgroundDown/UseCandyButton/QuantityText", "StageBackgroundDown/UseCandyDisabledState/QuantityText",
+                          "StageBackgroundDown/UseCandyFinishState", "Box"})
+      paths.push_back(box + p);
+  }
+  for (const char* p : {"Background/TopGroup/CloseButton", "Background/PlayButton", "Background/GetButton",
+                        "Background/MiddleGroup/CandyQuantityGroup/Background/HelpButton",
+                        "Background/MiddleGroup/CandyQuantityGroup/Background/QuantityText",
+                        "Background/MiddleGroup/GetWaterScheduleGroup",
+                        "Background/MiddleGroup/GetWaterScheduleGroup/ScheduleText",
+                        "Background/MiddleGroup/Pumpkin_Ghost/Ghost", "Background/MiddleGroup/Pumpkin_Ghost/Pumpkin"})
+    paths.push_back(std::string("HalloweenCandyCollectMain/") + p);
+  return paths;
+}
 const std::vector<std::string> kCardPackShow{
     "Root/WorldPackageGroup/__MultipleImage", "__openBtn", "5Cards/__placeholder0", "5Cards/__placeholder4",
     "5Cards/CloseButton", "__Text", "IdleImage"};
@@ -755,6 +776,14 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Halloween2020/Halloween2020Moreguest",
        {Paths({"Moreguest/Text", "Moreguest/MinUI/BuyButton", "Moreguest/MinUI/BuyButton/NumberText",
                "Moreguest/MinUI/CloseButton", "Moreguest/MinUI/CloseButton/TimeText"})}},
+      // The candy event's windows.
+      {"HalloweenCandy/HalloweenCandyCollectMain", {Paths(CandyBoxes())}},
+      {"HalloweenCandy/HalloweenCandyReward",
+       {Paths({"HalloweenCandyReward/Background/GetButton", "HalloweenCandyReward/Background/MiddleGroup"})}},
+      {"HalloweenCandy/HalloweenCandyHelp", {Paths({"HalloweenCandyHelp/ConfirmButton"})}},
+      {"HalloweenCandy/HalloweenCandyDiscontinueWarning",
+       {Paths({"HalloweenCandyDiscontinueWarning/BottomGroup/ExitButton",
+               "HalloweenCandyDiscontinueWarning/BottomGroup/WarningButton"})}},
       {"CollectChallenge/CollectChallengeNotice", {Make<Corvane::CollectChallengeNoticeView>()}},
       {"CollectChallenge/CollectChallengeLead", {Make<Corvane::CollectChallengeLeadView>()}},
       {"CollectChallenge/CollectChallengeFinalReward", {Make<Corvane::CollectChallengeFinalRewardView>()}},
@@ -1068,6 +1097,14 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Halloween2020/HalloweenLoading", Paths({})},
       {"Halloween2020/Halloween2020QuickPlayButton", Paths({})},
       {"Halloween2020/Halloween2020Button", Paths({"Root", "Root/TimerGroup/__TimerText", "Root/__Reminder"})},
+      {"HalloweenCandy/HalloweenCandyButton",
+       Paths({"HalloweenCandyButton", "HalloweenReminder", "HalloweenCandyButton/TimerGroup/TimerText",
+              "HalloweenCandyButton/EndGroup", "EndlessReminder"})},
+      {"HalloweenCandy/HalloweenCandyRewardItem", Paths({"Label", "IconImage"})},
+      {"HalloweenCandy/HalloweenCandyCompletedCandyQuantity", Paths({"CandyQuantityGroup/QuantityText"})},
+      {"HalloweenCandy/HalloweenCandyGameUI", Paths({"NumberText", "HalloweenCandy"})},
+      {"HalloweenCandy/HalloweenCandyFlyCandy", Paths({})},
+      {"HalloweenCandy/pumpkinman", Paths({})},
       {"MonthCard/MonthCardBuyButton", Make<Corvane::MonthCardBuyButtonController::View>()},
       {"MonthCard/MonthCardSignInButton", Make<Corvane::MonthCardSignInButtonController::View>()},
       {"MonthCard/MonthCardSignInCell", Make<Corvane::MonthCardSignInCellController::View>()},
