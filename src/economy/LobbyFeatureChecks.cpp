@@ -118,6 +118,8 @@ const std::vector<std::string>& LobbyFeatureChecks::DelegatingNames() {
       "CheckThanksgivingLeavesRecycle",
       "CheckEaster2020",
       "CheckEaster2020Notice",
+      "CheckHalloween2020",
+      "CheckHalloween2020Notice",
       "CheckCouponList",
       "CheckWinStreak",
       "CheckMysteryBox",

@@ -1,10 +1,13 @@
 // The Easter event in the running game against the loopback server and its
 // sample events: the entry button, the main window's and the start window's
 // play lead into event level 1 on map 98; the robot wins it, and the save the
-// server holds records the win and the bells it brought.
+// server holds records the win and the bells it brought. The candy event
+// takes every level while it runs (Easter's too), so this run's events leave
+// it out.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -16,9 +19,24 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The sample events without the candy event (type 14).
+std::string EventsWithoutCandy() {
+  std::ifstream in(GAME_SAMPLE_EVENTS);
+  Json events = Json::parse(in, nullptr, false);
+  if (events.is_object() && events.contains("activities") && events["activities"].is_array()) {
+    Json kept = Json::array();
+    for (const Json& entry : events["activities"])
+      if (entry.value("activityType", "") != "14") kept.push_back(entry);
+    events["activities"] = kept;
+  }
+  const std::string path = testing::TempDir() + "easter2020_run_events.json";
+  std::ofstream(path) << events.dump();
+  return path;
+}
+
 class Easter2020RunTest : public e2e::GameServerProcessTest {
  protected:
-  Easter2020RunTest() : GameServerProcessTest("easter2020_run", {"--activities", GAME_SAMPLE_EVENTS}) {}
+  Easter2020RunTest() : GameServerProcessTest("easter2020_run", {"--activities", EventsWithoutCandy()}) {}
 };
 
 TEST_F(Easter2020RunTest, TheTapsEnterEventLevelOneAndTheRobotsWinIsSavedWithItsBells) {

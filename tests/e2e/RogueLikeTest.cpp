@@ -33,6 +33,8 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
@@ -150,6 +152,10 @@ class RogueLikeTest : public e2e::LoopbackLobbyFixture {
 
 TEST_F(RogueLikeTest, TheRunsLevelPlaysUnderItsBuffsAShieldAbsorbsAFailureAndAWinGivesTheEnergyBack) {
   ASSERT_TRUE(M().IsActivityOpened()) << "the server announced the event";
+  // A player past the event's first-time guides (they would hold the level).
+  for (GuideStepEnum step : {GuideStepEnum::E_RogueLikePlayLevel, GuideStepEnum::E_RogueLikeSecondaryTargetWorld,
+                             GuideStepEnum::E_RogueLikeSecondaryTargetLevel})
+    WorldGuideManager::Instance()->SaveStep(static_cast<int>(step));
   // Owned for the run: the time buff twice; the shield (2 uses) chosen for level 1 from its offer.
   Record().Buffs.Set(3, 2);
   Record().RandomBuffs.Add(1);
