@@ -140,7 +140,15 @@ void UIRoot::EnsureHierarchy() {
     auto* layerCanvas = layer->AddComponent<engine::Canvas>();
     layerCanvas->overrideSorting = true;
     layerCanvas->sortingOrder = order;
-    if (order == kGuideSortingOrder) layer->AddComponent<engine::GraphicRaycaster>();
+    if (order == kGuideSortingOrder) {
+      // The guides' dark layer stretches over the whole screen.
+      layer->AddComponent<engine::GraphicRaycaster>();
+      if (auto* rect = dynamic_cast<engine::RectTransform*>(layer->transform())) {
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+        rect->sizeDelta = {0, 0};
+      }
+    }
   }
 }
 

@@ -39,6 +39,7 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
 
 namespace activitytest {
@@ -182,6 +183,13 @@ TEST_F(ExpressCompeteWindowsTest, TheGuideGoesRowByRowSavesItsStepAndEndsInTheGu
   auto shows = [](engine::Component* widget) { return widget->gameObject()->ActiveSelf(); };
   auto press = [&] { mask->OnTouchMaskEvent()(Corvane::GGTouchMaskEnum::Outside, {}, {}); };
 
+  // The dark layer covers the whole screen.
+  auto* layer = dynamic_cast<engine::RectTransform*>(mask->transform()->Parent());
+  ASSERT_NE(layer, nullptr);
+  auto* screen = dynamic_cast<engine::RectTransform*>(Corvane::UIRoot::Instance()->mRoot->transform());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FLOAT_EQ(layer->GetRect().width, screen->GetRect().width);
+  EXPECT_FLOAT_EQ(layer->GetRect().height, screen->GetRect().height);
   // Row 1: a rectangular hole of 100 x 50, the text at 1.5 times, no hand.
   EXPECT_TRUE(shows(mask));
   EXPECT_EQ(shape.GetFloat("_Rect"), 1.0f);
