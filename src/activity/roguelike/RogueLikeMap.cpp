@@ -192,7 +192,7 @@ void RogueLikeWorldScrollMapController::PrivateAwake() {
     for (int i = 0; i < kBackgroundCopies; ++i) ui::Instantiate("RogueLikeWorld1Part_BG", bg->gameObject());
   if (auto* mg = mg_.Get())
     for (int i = 1; i <= kMiddleParts; ++i)
-      ui::Instantiate("RogueLikeWorld1Part" + std::to_string(i) + "Mg", mg->gameObject());
+      ui::Instantiate("RogueLikeWorld1Midground" + std::to_string(i), mg->gameObject());
   if (auto* level = level_.Get()) {
     ui::Instantiate("RogueLikeWorld1Part_first", level->gameObject());
     const int count = std::max(M().GetActivityLevelCount(), 0);
