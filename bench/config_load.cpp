@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BuildPaths.h"
 #include "config/ConfigLoader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -29,7 +30,7 @@ const std::vector<std::string> kFiles = {
 };
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream file(std::string(GAME_RESOURCES_DIR) + "/" + path, std::ios::binary);
+  std::ifstream file(std::string(build_paths::ResourcesDir()) + "/" + path, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
@@ -54,7 +55,7 @@ void BM_ConfigLoaderFirstRun(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     engine::World::Reset();  // fresh managers and resource cache: a first run
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     state.ResumeTiming();
     Corvane::ConfigLoader::Load(1);
     benchmark::DoNotOptimize(Corvane::ConfigLoader::LoadedTableCount());

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <memory>
 
+#include "engine/BuildPaths.h"
 #include "RatioReporter.h"
 #include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
@@ -56,7 +57,7 @@ void PrepareWorld() {
   CorvaneKit::Storage::StorageManager::Instance()->Init({std::make_shared<CorvaneKit::Storage::StorageCommon>(),
                                                          std::make_shared<CorvaneKit::Storage::StorageCook>()});
   Economy::SetClock([] { return int64_t{1'700'000'000'000}; });
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   ConfigLoader::Load(1);
   SceneFsmGame::Register();
   app::InstallLevelServices();

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "engine/BuildPaths.h"
 #include "FuzzSupport.h"
 #include "config/ConfigLoader.h"
 #include "config/ConfigRecord.h"
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fs::remove_all(Root(), ec);
   fs::create_directories(file.parent_path(), ec);
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   engine::Resources::SetDownloadedRoot(Root());
   CorvaneKit::RemoteConfig::SetBackend(std::make_shared<CorvaneKit::StaticRemoteConfigBackend>());
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/GameObject.h"
+#include "engine/BuildPaths.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 
@@ -15,11 +16,7 @@ namespace {
 
 std::filesystem::path DefaultBuiltInRoot() {
   if (const char* dir = std::getenv("GAME_RESOURCES_DIR"); dir && *dir) return dir;
-#ifdef GAME_RESOURCES_DIR
-  return GAME_RESOURCES_DIR;
-#else
-  return "resources";
-#endif
+  return build_paths::ResourcesDir();
 }
 
 struct State {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "account.pb.h"
 #include "account/AccountManager.h"
 #include "account/AccountWindowsInstall.h"
@@ -58,7 +59,7 @@ class DeletionWindowsTest : public testsupport::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     engine::Application::ResetForTests();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     testsupport::PointClientAtServer(server.Port(), "secret");
     testsupport::BootLevelServices(0);
     Corvane::LocalizationManager::Instance().SetCurrentLocale("en");

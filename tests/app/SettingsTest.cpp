@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/BuildPaths.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -204,7 +205,7 @@ TEST_F(SettingsTest, SecretsFileOverridesTheResource) {
 }
 
 TEST_F(SettingsTest, ShippedSettingsAreCompleteDevelopmentValues) {
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   log->entries.clear();
   const auto& c = ConfigurationController::Instance();
   EXPECT_EQ(c.version, VersionStatus::DEBUG);

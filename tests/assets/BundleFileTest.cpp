@@ -1,4 +1,5 @@
 // The bundle file layout and the bundles built from resources/ at build time.
+#include "engine/BuildPaths.h"
 #include "assets/AssetBundleFile.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST(BundleFile, DamagedOrHostileFilesAreRefused) {
 }
 
 TEST(BundleFile, TheBuildPacksResourcesAndListsThemWithTheirMd5s) {
-  const fs::path platform = fs::path(GAME_BUNDLES_DIR) / "android";
+  const fs::path platform = fs::path(build_paths::BundlesDir()) / "android";
   const std::string text = ReadText(platform / "Version.1.txt");
   ASSERT_FALSE(text.empty());
   EXPECT_EQ(text.back(), '\n');
@@ -91,7 +92,7 @@ TEST(BundleFile, TheGallerysOnDemandBundlesFormGroupsOfTheirOwn) {
     EXPECT_EQ(BundleTool::GroupOf(c.folder, c.key), c.group) << c.key;
   // The built version file lists the shipped mini-game layouts in their group.
   std::string error;
-  auto version = VersionInfo::Parse(ReadText(fs::path(GAME_BUNDLES_DIR) / "android" / "Version.1.txt"), error);
+  auto version = VersionInfo::Parse(ReadText(fs::path(build_paths::BundlesDir()) / "android" / "Version.1.txt"), error);
   ASSERT_TRUE(version) << error;
   const auto games = version->GetVersionItemInfo("GalleryGameRes");
   ASSERT_TRUE(games);

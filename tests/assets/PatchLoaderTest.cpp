@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "assets/AssetBundleFile.h"
 #include "assets/AssetConfigController.h"
 #include "assets/FilePathTools.h"
@@ -107,7 +108,7 @@ TEST_F(PatchLoaderTest, ASignedPatchChangesTheConfigurationTextThroughTheFirstCo
 
 // The signing tool's own output: its key pair and signed file load as they are.
 TEST_F(PatchLoaderTest, APatchMadeWithThePatchToolLoads) {
-  const fs::path tool = fs::path(GAME_SERVER_EXECUTABLE).parent_path().parent_path() / "patch_tool" / "patch_tool";
+  const fs::path tool = fs::path(build_paths::ServerExecutable()).parent_path().parent_path() / "patch_tool" / "patch_tool";
   if (!fs::exists(tool)) GTEST_SKIP() << "patch_tool is not built";
   Write("payload.json", ConfigTextPayload("GameConfig", "from the tool"));
   const std::string t = tool.string(), r = root.string();
@@ -226,7 +227,7 @@ TEST_F(PatchLoaderTest, ADownloadedCopyOfTheSettingsBringsNoKey) {
 
 TEST_F(PatchLoaderTest, PatchesInADownloadedBundleLoad) {
   // The shipped asset settings, switched to reading bundles.
-  fs::copy_file(fs::path(GAME_RESOURCES_DIR) / "Settings" / "AssetConfigController.json",
+  fs::copy_file(fs::path(build_paths::ResourcesDir()) / "Settings" / "AssetConfigController.json",
                 builtIn / "Settings" / "AssetConfigController.json", fs::copy_options::overwrite_existing);
   auto* assetSettings = CorvaneKit::Asset::AssetConfigController::Instance();
   ASSERT_NE(assetSettings, nullptr);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "SampleLevelEvent.h"
 #include "activity.pb.h"
 #include "activity/ActivityModel.h"
@@ -95,7 +96,7 @@ class EventLevelRobotTest : public worldtest::ProgressFixture {
     downloads_ = fs::temp_directory_path() /
                  ("event_level_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                   std::to_string(reinterpret_cast<uintptr_t>(this)));
-    const fs::path resources = GAME_RESOURCES_DIR;
+    const fs::path resources = build_paths::ResourcesDir();
     fs::create_directories(downloads_ / "UI" / "Map98");
     for (const auto& entry : fs::directory_iterator(resources / "UI" / "Map1")) {
       std::string name = entry.path().filename().string();

@@ -1,4 +1,5 @@
 // The game's handler of SDK bus events and the payloads of the SDK events.
+#include "engine/BuildPaths.h"
 #include "boot/SDKEventsHandler.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ class SDKEventsHandlerTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     engine::Screen::SetResolution(1080, 1920);
     hooks = SDKEventsHooks{};
     holder = engine::GameObject::Create("SDKEventsHandler");

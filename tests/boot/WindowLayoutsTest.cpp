@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BuildPaths.h"
 #include "account/AppleLoginController.h"
 #include "account/ChooseProgressController.h"
 #include "account/DeletionConfirmController.h"
@@ -1446,7 +1447,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
 
 std::vector<std::string> WindowLayouts() {
   std::vector<std::string> paths;
-  const auto root = std::filesystem::path(GAME_RESOURCES_DIR) / "UI";
+  const auto root = std::filesystem::path(build_paths::ResourcesDir()) / "UI";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (entry.path().extension() != ".json") continue;
     auto rel = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
@@ -1494,7 +1495,7 @@ class WindowLayoutsTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   }
 };
 

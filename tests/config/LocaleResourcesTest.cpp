@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BuildPaths.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "support/engine/WorldTest.h"
@@ -38,7 +39,7 @@ void CollectKeys(const Json& value, std::set<std::string>& keys) {
 class LocaleResourcesTest : public testsupport::WorldTest {};
 
 TEST_F(LocaleResourcesTest, EveryTextKeyOfTheSampleDataHasAnEnglishText) {
-  const std::filesystem::path configs = std::filesystem::path(GAME_RESOURCES_DIR) / "Configs";
+  const std::filesystem::path configs = std::filesystem::path(build_paths::ResourcesDir()) / "Configs";
   std::set<std::string> keys;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(configs)) {
     if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "LocaleConfig") continue;
@@ -62,7 +63,7 @@ TEST_F(LocaleResourcesTest, EveryTextKeyOfTheSampleDataHasAnEnglishText) {
 TEST_F(LocaleResourcesTest, EveryTermOfTheWindowLayoutsAndTheCodeHasAnEnglishText) {
   static const std::regex term("&key\\.([A-Za-z0-9_]+)");
   std::set<std::string> keys;
-  const std::filesystem::path root(GAME_RESOURCES_DIR);
+  const std::filesystem::path root(build_paths::ResourcesDir());
   for (const auto& folder : {root / "UI", root / ".." / "src"}) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
       const auto ext = entry.path().extension();
@@ -87,7 +88,7 @@ TEST_F(LocaleResourcesTest, EveryTermOfTheWindowLayoutsAndTheCodeHasAnEnglishTex
 // load: their texts come from the loading-screen table, as the main table has them.
 TEST_F(LocaleResourcesTest, TheLoadingScreenAndTheConsentWindowHaveTheirTextsBeforeTheTables) {
   static const std::regex term("&key\\.([A-Za-z0-9_]+)");
-  const std::filesystem::path root(GAME_RESOURCES_DIR);
+  const std::filesystem::path root(build_paths::ResourcesDir());
   std::set<std::string> keys{"UI_loading_progress_text"};
   for (const auto& file : {root / "UI" / "Common" / "PrivacyPolicy.json", root / ".." / "src" / "boot" / "LoadingController.cpp"}) {
     std::ifstream in(file);
@@ -110,7 +111,7 @@ TEST_F(LocaleResourcesTest, TheLoadingScreenAndTheConsentWindowHaveTheirTextsBef
 
 // A key listed twice leaves one text to chance (whichever row loads last wins).
 TEST_F(LocaleResourcesTest, EachShippedTableNamesEachKeyOnce) {
-  const std::filesystem::path folder = std::filesystem::path(GAME_RESOURCES_DIR) / "Configs" / "LocaleConfig";
+  const std::filesystem::path folder = std::filesystem::path(build_paths::ResourcesDir()) / "Configs" / "LocaleConfig";
   int tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".json") continue;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "ConfigTestSupport.h"
 #include "config/CardConfig.h"
 #include "config/ConfigLoader.h"
@@ -32,7 +33,7 @@ class SampleDataTest : public ConfigTest {
  protected:
   void SetUp() override {
     ConfigTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     ConfigLoader::Load(1);
   }
 };

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "DebugFixture.h"
 #include "debug/TestNetwork.h"
 #include "engine/GameObject.h"
@@ -52,7 +53,7 @@ class TestNetworkTest : public testsupport::WorldTest {
     ASSERT_GT(server->Start(), 0);
     // The server reads the client's endpoint table (and so its settings): the world starts after it.
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     testsupport::PointClientAtServer(server->Port(), kSecret);
     ASSERT_EQ(ConfigurationController::Instance().APIServerURL(), "http://127.0.0.1:" + std::to_string(server->Port()));
     log = std::make_shared<testsupport::CapturingLogHandler>();

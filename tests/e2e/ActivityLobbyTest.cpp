@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/BuildPaths.h"
 #include "ActivitySampleEvent.h"
 #include "account/AccountManager.h"
 #include "activity.pb.h"
@@ -134,7 +135,7 @@ class ActivityLobbyTest : public mainuitest::MainUIFixture {
     settings["Res_Server_URL_Beta"] = "http://127.0.0.1:" + std::to_string(server->Port()) + "/res/";
     std::ofstream(file, std::ios::trunc) << settings.dump(2);
     fs::create_directories(root / "UI");
-    fs::copy(fs::path(TEST_FIXTURES_DIR) / "activity" / "UI", root / "UI", fs::copy_options::recursive);
+    fs::copy(fs::path(build_paths::TestFixturesDir()) / "activity" / "UI", root / "UI", fs::copy_options::recursive);
     engine::Resources::SetDownloadedRoot(root);
   }
 

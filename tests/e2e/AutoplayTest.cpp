@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 #include "analytics/BIManager.h"
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(SampleLevels, AutoplayTest,
 using AutoplayBinaryTest = e2e::ScratchDirTest;
 
 TEST_F(AutoplayBinaryTest, GameAutoplayPlaysTheLevelAndPrintsItsResult) {
-  e2e::ChildProcess game(GAME_EXECUTABLE, {"--autoplay", "--level", "1011", "--data", (dir / "data").string()});
+  e2e::ChildProcess game(build_paths::GameExecutable(), {"--autoplay", "--level", "1011", "--data", (dir / "data").string()});
   ASSERT_TRUE(game.Started());
   std::string output;
   while (auto line = game.ReadLine(std::chrono::seconds(100))) output += *line + "\n";

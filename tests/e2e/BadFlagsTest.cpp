@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BuildPaths.h"
 #include "GameRun.h"
 
 namespace bad_flags_test {
@@ -75,7 +76,7 @@ TEST_F(BadFlagsTest, EachBadValueEndsTheRunWithItsCodeAndMessage) {
 // the game, so a copy of the resources without it stands for such a map.
 TEST_F(BadFlagsTest, OfflineALevelOfAMapThatDoesNotShipCannotBePlayed) {
   const fs::path resources = dir / "resources";
-  fs::copy(GAME_RESOURCES_DIR, resources, fs::copy_options::recursive);
+  fs::copy(build_paths::ResourcesDir(), resources, fs::copy_options::recursive);
   ASSERT_TRUE(fs::remove_all(resources / "UI" / "Map2") > 0);
   const std::vector<BadFlags> cases = {
       {{"--autoplay", "--level", "2011"}, 1, {"level 2011 cannot be played", "map 2", "not on this device"}},
@@ -121,7 +122,7 @@ TEST_F(BadFlagsTest, ABrokenShippedTableStopsTheGameBeforeTheLobbyNamingFileAndP
     const fs::path runDir = dir / std::to_string(n++);
     const fs::path resources = runDir / "resources";
     fs::create_directories(runDir);
-    fs::copy(GAME_RESOURCES_DIR, resources, fs::copy_options::recursive);
+    fs::copy(build_paths::ResourcesDir(), resources, fs::copy_options::recursive);
     const fs::path table = resources / "Configs" / (std::string(c.file) + ".json");
     std::string text = e2e::ReadWhole(table);
     ASSERT_FALSE(text.empty()) << table;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 class CollectChallengeTapTest : public e2e::GameServerProcessTest {
  protected:
-  CollectChallengeTapTest() : GameServerProcessTest("collect_challenge_tap", {"--activities", GAME_SAMPLE_EVENTS}) {}
+  CollectChallengeTapTest() : GameServerProcessTest("collect_challenge_tap", {"--activities", build_paths::SampleEvents()}) {}
 };
 
 // The text lines printed for the window a tap opened.

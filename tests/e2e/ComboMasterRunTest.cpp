@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/BuildPaths.h"
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 
@@ -21,7 +22,7 @@ using Json = nlohmann::json;
 
 class ComboMasterRunTest : public e2e::GameServerProcessTest {
  protected:
-  ComboMasterRunTest() : GameServerProcessTest("combo_master_run", {"--activities", GAME_SAMPLE_EVENTS}) {}
+  ComboMasterRunTest() : GameServerProcessTest("combo_master_run", {"--activities", build_paths::SampleEvents()}) {}
 };
 
 TEST_F(ComboMasterRunTest, AnEventLevelWonBelowItsComboTargetEarnsNoSpoon) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
@@ -20,7 +21,7 @@ class DailyTaskWindowTest : public e2e::ScratchDirTest {
  protected:
   // Runs the game to its end; its output, or a failure.
   std::string Play(const std::vector<std::string>& args) {
-    e2e::ChildProcess game(GAME_EXECUTABLE, args);
+    e2e::ChildProcess game(build_paths::GameExecutable(), args);
     EXPECT_TRUE(game.Started());
     std::string output;
     while (auto line = game.ReadLine(std::chrono::seconds(200))) output += *line + "\n";
@@ -42,7 +43,7 @@ class DailyTaskWindowTest : public e2e::ScratchDirTest {
 };
 
 TEST_F(DailyTaskWindowTest, APlayedLevelShowsInTheTaskWindowAndTheAchievementsWindow) {
-  const std::string save = std::string(TEST_FIXTURES_DIR) + "/saves/progress_1031.json";
+  const std::string save = std::string(build_paths::TestFixturesDir()) + "/saves/progress_1031.json";
   const std::string data = (dir / "data").string();
   Play({"--install-save", save, "--data", data});
   // The lobby draws the day's tasks (the guide task "serve" first), then the level counts.

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -60,7 +61,7 @@ class DamagedSaveTest : public ::testing::Test {
                                                          {"database", (dir / "server.sqlite").string()},
                                                          {"apiSecret", kSecret}}
                                               .dump();
-    server = std::make_unique<e2e::ChildProcess>(GAME_SERVER_EXECUTABLE,
+    server = std::make_unique<e2e::ChildProcess>(build_paths::ServerExecutable(),
                                                  std::vector<std::string>{"--settings", (dir / "server.json").string()});
     port = e2e::ListeningPort(*server, std::chrono::seconds(30));
     ASSERT_GT(port, 0) << "the game server did not start";

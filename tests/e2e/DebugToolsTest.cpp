@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
@@ -33,7 +34,7 @@ TEST_F(DebugToolsTest, TheLobbysDebugButtonOpensTheDebugMenu) {
 }
 
 TEST_F(DebugToolsTest, TheInLevelWindowsInstantWinEndsTheRobotsLevelWon) {
-  e2e::ChildProcess game(GAME_EXECUTABLE,
+  e2e::ChildProcess game(build_paths::GameExecutable(),
                          {"--autoplay", "--level", "1012", "--level-debug", "直接成功", "--data", DataDir()});
   ASSERT_TRUE(game.Started());
   std::string output;
@@ -45,7 +46,7 @@ TEST_F(DebugToolsTest, TheInLevelWindowsInstantWinEndsTheRobotsLevelWon) {
 }
 
 TEST_F(DebugToolsTest, ACommandThatNeverShowsEndsTheRunWithStatusOne) {
-  e2e::ChildProcess game(GAME_EXECUTABLE,
+  e2e::ChildProcess game(build_paths::GameExecutable(),
                          {"--autoplay", "--level", "1012", "--level-debug", "no such command", "--data", DataDir()});
   ASSERT_TRUE(game.Started());
   std::string output;

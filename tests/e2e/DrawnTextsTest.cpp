@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
@@ -97,7 +98,7 @@ struct View {
 };
 
 // Every level of map 1 won up to 1031: the start panel offers all four boosts.
-const std::string kProgressSave = std::string(TEST_FIXTURES_DIR) + "/saves/progress_1031.json";
+const std::string kProgressSave = std::string(build_paths::TestFixturesDir()) + "/saves/progress_1031.json";
 
 class DrawnTextsTest : public e2e::ScratchDirTest, public ::testing::WithParamInterface<View> {};
 
@@ -106,7 +107,7 @@ TEST_P(DrawnTextsTest, TheWindowShowsNoKeyAndNoTextCoversAnother) {
   const fs::path png = dir / "shot.png";
   const fs::path list = dir / "texts.txt";
   if (!view.save.empty()) {
-    e2e::ChildProcess install(GAME_EXECUTABLE, {"--install-save", view.save, "--data", (dir / "data").string()});
+    e2e::ChildProcess install(build_paths::GameExecutable(), {"--install-save", view.save, "--data", (dir / "data").string()});
     ASSERT_TRUE(install.Started());
     while (install.ReadLine(std::chrono::seconds(200))) {
     }
@@ -115,7 +116,7 @@ TEST_P(DrawnTextsTest, TheWindowShowsNoKeyAndNoTextCoversAnother) {
   std::vector<std::string> args{"--data", (dir / "data").string(), "--snapshot", png.string(), "--texts",
                                 list.string()};
   args.insert(args.end(), view.args.begin(), view.args.end());
-  e2e::ChildProcess game(GAME_EXECUTABLE, args);
+  e2e::ChildProcess game(build_paths::GameExecutable(), args);
   ASSERT_TRUE(game.Started());
   std::string output;
   while (auto line = game.ReadLine(std::chrono::seconds(200))) output += *line + "\n";

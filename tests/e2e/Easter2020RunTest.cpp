@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "GameServerProcess.h"
 
 namespace easter2020_run_test {
@@ -21,7 +22,7 @@ using Json = nlohmann::json;
 
 // The sample events without the candy event (type 14).
 std::string EventsWithoutCandy() {
-  std::ifstream in(GAME_SAMPLE_EVENTS);
+  std::ifstream in(build_paths::SampleEvents());
   Json events = Json::parse(in, nullptr, false);
   if (events.is_object() && events.contains("activities") && events["activities"].is_array()) {
     Json kept = Json::array();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "LoopbackLobbyFixture.h"
 #include "activity.pb.h"
 #include "activity/ActivityModel.h"
@@ -45,7 +46,7 @@ class Easter2020Test : public e2e::LoopbackLobbyFixture {
     if (HasFatalFailure()) return;
     Login();
     InstallEaster2020();
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(GAME_SAMPLE_EVENTS));
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(build_paths::SampleEvents()));
     std::string config;
     for (const auto& a : file["activities"])
       if (a["activityId"] == kId) config = a["config"].get<std::string>();

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "account/AccountManager.h"
 #include "activity/ActivityModel.h"
@@ -63,7 +64,7 @@ class ExpressTreasureSampleTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir = pattern;
     std::string error;
-    auto settings = Loopback::LoadSettings(GAME_SERVER_SETTINGS, error);
+    auto settings = Loopback::LoadSettings(build_paths::ServerSettings(), error);
     ASSERT_TRUE(settings) << error;
     secret = settings->apiSecret;
   }
@@ -78,10 +79,10 @@ class ExpressTreasureSampleTest : public ::testing::Test {
 
   void Start() {
     server = std::make_unique<e2e::ChildProcess>(
-        GAME_SERVER_EXECUTABLE,
-        std::vector<std::string>{"--settings", GAME_SERVER_SETTINGS, "--port", "0", "--db",
-                                 (dir / "server.sqlite").string(), "--resources", GAME_BUNDLES_DIR, "--activities",
-                                 GAME_SAMPLE_EVENTS});
+        build_paths::ServerExecutable(),
+        std::vector<std::string>{"--settings", build_paths::ServerSettings(), "--port", "0", "--db",
+                                 (dir / "server.sqlite").string(), "--resources", build_paths::BundlesDir(), "--activities",
+                                 build_paths::SampleEvents()});
     const int port = e2e::ListeningPort(*server, std::chrono::seconds(30));
     ASSERT_GT(port, 0) << "the game server did not start";
     engine::World::Reset();

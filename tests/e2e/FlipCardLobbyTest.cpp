@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "LoopbackLobbyFixture.h"
 #include "activity.pb.h"
 #include "activity/ActivityModel.h"
@@ -49,7 +50,7 @@ class FlipCardLobbyTest : public e2e::LoopbackLobbyFixture {
     Login();
     InstallFlipCard();
     // The sample event's entry as the built activities file has it, running now.
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(GAME_SAMPLE_EVENTS));
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(build_paths::SampleEvents()));
     std::string config;
     for (const auto& a : file["activities"])
       if (a["activityId"] == kId) config = a["config"].get<std::string>();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 class FlipCardTapTest : public e2e::GameServerProcessTest {
  protected:
-  FlipCardTapTest() : GameServerProcessTest("flip_card_tap", {"--activities", GAME_SAMPLE_EVENTS}) {}
+  FlipCardTapTest() : GameServerProcessTest("flip_card_tap", {"--activities", build_paths::SampleEvents()}) {}
 };
 
 // The text lines printed for the window a tap opened.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
@@ -17,16 +18,16 @@ namespace fs = std::filesystem;
 class GalleryWindowTest : public e2e::ScratchDirTest {};
 
 TEST_F(GalleryWindowTest, TheGalleryButtonOpensTheMainWindowWithItsTopBar) {
-  const std::string save = std::string(TEST_FIXTURES_DIR) + "/saves/progress_1031.json";
+  const std::string save = std::string(build_paths::TestFixturesDir()) + "/saves/progress_1031.json";
   const std::string data = (dir / "data").string();
-  e2e::ChildProcess install(GAME_EXECUTABLE, {"--install-save", save, "--data", data});
+  e2e::ChildProcess install(build_paths::GameExecutable(), {"--install-save", save, "--data", data});
   ASSERT_TRUE(install.Started());
   while (install.ReadLine(std::chrono::seconds(200))) {
   }
   ASSERT_EQ(install.Wait(std::chrono::seconds(200)), 0);
 
   const fs::path png = dir / "gallery.png";
-  e2e::ChildProcess game(GAME_EXECUTABLE, {"--offline", "--data", data, "--tap-button", "GalleryButton",
+  e2e::ChildProcess game(build_paths::GameExecutable(), {"--offline", "--data", data, "--tap-button", "GalleryButton",
                                            "--snapshot", png.string()});
   ASSERT_TRUE(game.Started());
   std::string output;

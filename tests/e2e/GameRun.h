@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/BuildPaths.h"
+
 extern char** environ;
 
 namespace e2e {
@@ -45,7 +47,7 @@ inline GameRun RunGame(const std::vector<std::string>& args, const std::filesyst
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const std::string program = GAME_EXECUTABLE;
+  const std::string program = build_paths::GameExecutable();
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);

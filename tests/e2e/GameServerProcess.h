@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 
 namespace e2e {
@@ -35,10 +36,10 @@ class GameServerProcessTest : public ::testing::Test {
     std::string pattern = "/tmp/" + name_ + "_e2e.XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
-    std::vector<std::string> args{"--settings", GAME_SERVER_SETTINGS, "--port", "0", "--db", ServerDatabase().string(),
-                                  "--resources", GAME_BUNDLES_DIR};
+    std::vector<std::string> args{"--settings", build_paths::ServerSettings(), "--port", "0", "--db", ServerDatabase().string(),
+                                  "--resources", build_paths::BundlesDir()};
     args.insert(args.end(), serverArgs_.begin(), serverArgs_.end());
-    server = std::make_unique<ChildProcess>(GAME_SERVER_EXECUTABLE, args);
+    server = std::make_unique<ChildProcess>(build_paths::ServerExecutable(), args);
     port = ListeningPort(*server, std::chrono::seconds(30));
     ASSERT_GT(port, 0) << "the game server did not start";
     std::ofstream(dir / "override.json") << "{ \"API_Server_URL_Beta\": \"http://127.0.0.1:" << port
@@ -55,7 +56,7 @@ class GameServerProcessTest : public ::testing::Test {
 
   // Runs the game to its end (a generous limit for a busy machine).
   Run RunGame(const std::vector<std::string>& args, std::chrono::seconds limit = std::chrono::seconds(100)) {
-    ChildProcess game(GAME_EXECUTABLE, args, {"GAME_SECRETS=" + (dir / "override.json").string()});
+    ChildProcess game(build_paths::GameExecutable(), args, {"GAME_SECRETS=" + (dir / "override.json").string()});
     Run run;
     EXPECT_TRUE(game.Started());
     while (auto line = game.ReadLine(limit)) run.output += *line + "\n";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
@@ -27,7 +28,7 @@ class LevelEndSnapshotTest : public e2e::ScratchDirTest {
     std::vector<std::string> args{"--autoplay", "--level", "1011", "--data", (dir / "data").string(), "--snapshot",
                                   png.string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    e2e::ChildProcess game(GAME_EXECUTABLE, args);
+    e2e::ChildProcess game(build_paths::GameExecutable(), args);
     EXPECT_TRUE(game.Started());
     std::string output;
     while (auto line = game.ReadLine(std::chrono::seconds(120))) output += *line + "\n";
@@ -66,7 +67,7 @@ TEST_F(LevelEndSnapshotTest, AfterTheEndTheSnapshotShowsTheCompletedWindow) {
 
 TEST_F(LevelEndSnapshotTest, AfterEndNeedsANumberOfSeconds) {
   for (const char* bad : {"-1", "soon", "601"}) {
-    e2e::ChildProcess game(GAME_EXECUTABLE, {"--autoplay", "--after-end", bad, "--data", (dir / "data").string()});
+    e2e::ChildProcess game(build_paths::GameExecutable(), {"--autoplay", "--after-end", bad, "--data", (dir / "data").string()});
     ASSERT_TRUE(game.Started());
     while (game.ReadLine(std::chrono::seconds(30))) {
     }

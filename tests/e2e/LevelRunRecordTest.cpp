@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 #include "engine/Preferences.h"
@@ -34,7 +35,7 @@ class LevelRunRecordTest : public e2e::ScratchDirTest {
 };
 
 TEST_F(LevelRunRecordTest, TheSaveHoldsTheLastLevelAndTheLobbyOffersTheNextOne) {
-  e2e::ChildProcess game(GAME_EXECUTABLE, {"--autoplay", "--levels", "1011-1013", "--data", (dir / "data").string()});
+  e2e::ChildProcess game(build_paths::GameExecutable(), {"--autoplay", "--levels", "1011-1013", "--data", (dir / "data").string()});
   ASSERT_TRUE(game.Started());
   std::string output;
   while (auto line = game.ReadLine(std::chrono::seconds(110))) output += *line + "\n";

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 #include "engine/Preferences.h"
@@ -37,7 +38,7 @@ class LevelRunTest : public e2e::ScratchDirTest {
   std::string Run(std::vector<std::string> args, int& code) {
     args.push_back("--data");
     args.push_back((dir / "data").string());
-    e2e::ChildProcess game(GAME_EXECUTABLE, args);
+    e2e::ChildProcess game(build_paths::GameExecutable(), args);
     EXPECT_TRUE(game.Started());
     std::string output;
     while (auto line = game.ReadLine(std::chrono::seconds(110))) output += *line + "\n";

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
@@ -20,7 +21,7 @@ using LevelTest = e2e::ScratchDirTest;
 TEST_F(LevelTest, TheGameSceneShowsTheDeskOfTheFirstLevel) {
   const fs::path png = dir / "level.png";
   // The run ends once the level's scene is up; 120 s only caps a run that never gets there.
-  e2e::ChildProcess game(GAME_EXECUTABLE, {"--offline", "--scene", "game", "--seconds", "120", "--data",
+  e2e::ChildProcess game(build_paths::GameExecutable(), {"--offline", "--scene", "game", "--seconds", "120", "--data",
                                            (dir / "data").string(), "--snapshot", png.string()});
   ASSERT_TRUE(game.Started());
   const std::string output = e2e::ReadUntilEnd(game, "scene state Game (GameScene)", std::chrono::seconds(60));
@@ -36,7 +37,7 @@ TEST_F(LevelTest, TheGameSceneShowsTheDeskOfTheFirstLevel) {
 }
 
 TEST_F(LevelTest, ALevelIdMustBeANumber) {
-  e2e::ChildProcess game(GAME_EXECUTABLE, {"--offline", "--level", "abc", "--data", (dir / "data").string()});
+  e2e::ChildProcess game(build_paths::GameExecutable(), {"--offline", "--level", "abc", "--data", (dir / "data").string()});
   ASSERT_TRUE(game.Started());
   std::string output;
   while (auto line = game.ReadLine(std::chrono::seconds(60))) output += *line + "\n";

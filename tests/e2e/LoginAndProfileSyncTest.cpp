@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "account/AccountManager.h"
 #include "engine/Application.h"
@@ -66,7 +67,7 @@ class LoginAndProfileSyncTest : public ::testing::Test {
                                                          {"database", (dir / "server.sqlite").string()},
                                                          {"apiSecret", kSecret}}
                                               .dump();
-    server = std::make_unique<e2e::ChildProcess>(GAME_SERVER_EXECUTABLE,
+    server = std::make_unique<e2e::ChildProcess>(build_paths::ServerExecutable(),
                                                  std::vector<std::string>{"--settings", (dir / "server.json").string()});
     port = e2e::ListeningPort(*server, std::chrono::seconds(30));
     ASSERT_GT(port, 0) << "the game server did not start";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "support/game/LoopbackApiServer.h"
 
@@ -27,9 +28,9 @@ class MainJobTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir = pattern;
     server = std::make_unique<e2e::ChildProcess>(
-        GAME_SERVER_EXECUTABLE,
-        std::vector<std::string>{"--settings", GAME_SERVER_SETTINGS, "--port", "0", "--db", (dir / "server.sqlite").string(),
-                                 "--resources", GAME_BUNDLES_DIR});
+        build_paths::ServerExecutable(),
+        std::vector<std::string>{"--settings", build_paths::ServerSettings(), "--port", "0", "--db", (dir / "server.sqlite").string(),
+                                 "--resources", build_paths::BundlesDir()});
     port = e2e::ListeningPort(*server, std::chrono::seconds(30));
     ASSERT_GT(port, 0) << "the game server did not start";
     // The same server answers the game's requests and serves its resources.
@@ -50,7 +51,7 @@ class MainJobTest : public ::testing::Test {
     // The player taps Play on the login screen, which logs in.
     std::vector<std::string> args{"--seconds", seconds, "--data", (dir / "data").string(), "--play"};
     args.insert(args.end(), extra.begin(), extra.end());
-    e2e::ChildProcess game(GAME_EXECUTABLE, args, {"GAME_SECRETS=" + (dir / overrideFile).string()});
+    e2e::ChildProcess game(build_paths::GameExecutable(), args, {"GAME_SECRETS=" + (dir / overrideFile).string()});
     EXPECT_TRUE(game.Started());
     const std::string output = e2e::ReadUntilEnd(game, until, std::chrono::seconds(60));
     EXPECT_EQ(game.Wait(std::chrono::seconds(60)), 0) << output;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "GameServerProcess.h"
 #include "LoopbackLobbyFixture.h"
 #include "SnapshotCheck.h"
@@ -232,7 +233,7 @@ namespace {
 // buys the card through the local store, and the next run signs in.
 class MonthCardRunTest : public e2e::GameServerProcessTest {
  protected:
-  MonthCardRunTest() : GameServerProcessTest("month_card_run", {"--activities", GAME_SAMPLE_EVENTS}) {}
+  MonthCardRunTest() : GameServerProcessTest("month_card_run", {"--activities", build_paths::SampleEvents()}) {}
   static std::string Texts(const std::string& output, const std::string& opened) {
     const auto at = output.find(opened);
     if (at == std::string::npos) return {};

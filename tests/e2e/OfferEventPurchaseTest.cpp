@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 #include "activity/ActivityModel.h"
@@ -204,7 +205,7 @@ TEST_F(OfferEventKillChild, BuysAndDiesBeforeTheRewardWindowCloses) {
   engine::World::Reset();
   engine::Application::SetPersistentDataPath(data);
   engine::Preferences::Open(std::filesystem::path(data) / "preferences.sqlite");
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   engine::Resources::SetDownloadedRoot(std::filesystem::path(data) / "downloaded");
   engine::Screen::SetResolution(1080, 1920);
   engine::SystemInfo::SetDeviceUniqueIdentifier(std::getenv("OFFER_KILL_DEVICE"));
@@ -224,7 +225,7 @@ TEST_F(OfferEventKillChild, BuysAndDiesBeforeTheRewardWindowCloses) {
 
 class OfferEventRunTest : public e2e::GameServerProcessTest {
  protected:
-  OfferEventRunTest() : GameServerProcessTest("offer_events_run", {"--activities", GAME_SAMPLE_EVENTS}) {}
+  OfferEventRunTest() : GameServerProcessTest("offer_events_run", {"--activities", build_paths::SampleEvents()}) {}
 };
 
 TEST_F(OfferEventRunTest, TheLobbyButtonsOpenTheFiveOffersAndMagicBoxWindows) {

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BuildPaths.h"
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 #include "activity/ActivityModel.h"
@@ -150,7 +151,7 @@ TEST_F(PiggyBank2022KillChild, BuysInAStepAndDiesBeforeItsWindowCloses) {
   engine::World::Reset();
   engine::Application::SetPersistentDataPath(data);
   engine::Preferences::Open(std::filesystem::path(data) / "preferences.sqlite");
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   engine::Resources::SetDownloadedRoot(std::filesystem::path(data) / "downloaded");
   engine::Screen::SetResolution(1080, 1920);
   engine::SystemInfo::SetDeviceUniqueIdentifier(std::getenv("PIGGY2022_KILL_DEVICE"));
@@ -183,7 +184,7 @@ bool LogHas(const std::string& dataDir, const std::string& text) {
 // The game run against the server announcing the sample events.
 class PiggyBank2022RunTest : public e2e::GameServerProcessTest {
  protected:
-  PiggyBank2022RunTest() : GameServerProcessTest("piggy2022_run", {"--activities", GAME_SAMPLE_EVENTS}) {}
+  PiggyBank2022RunTest() : GameServerProcessTest("piggy2022_run", {"--activities", build_paths::SampleEvents()}) {}
 };
 
 TEST_F(PiggyBank2022RunTest, TheLobbysButtonOpensTheMainWindowWithItsDiscountBlock) {
@@ -215,7 +216,7 @@ std::filesystem::path WithoutTheFirstPiggyBankFile() {
 }
 std::string SampleEventsWithoutTheFirstPiggyBank() {
   const auto path = WithoutTheFirstPiggyBankFile();
-  std::ifstream in(GAME_SAMPLE_EVENTS);
+  std::ifstream in(build_paths::SampleEvents());
   nlohmann::json events = nlohmann::json::parse(in);
   auto& list = events["activities"];
   list.erase(std::remove_if(list.begin(), list.end(),

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 #include "activity/ActivityModel.h"
@@ -123,7 +124,7 @@ TEST_F(PiggyBankKillChild, BuysAndDiesBeforeItsWindowCloses) {
   engine::World::Reset();
   engine::Application::SetPersistentDataPath(data);
   engine::Preferences::Open(std::filesystem::path(data) / "preferences.sqlite");
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   engine::Resources::SetDownloadedRoot(std::filesystem::path(data) / "downloaded");
   engine::Screen::SetResolution(1080, 1920);
   engine::SystemInfo::SetDeviceUniqueIdentifier(std::getenv("PIGGY_KILL_DEVICE"));
@@ -161,7 +162,7 @@ int ShownFill(const std::string& dataDir) {
 
 class PiggyBankRunTest : public e2e::GameServerProcessTest {
  protected:
-  PiggyBankRunTest() : GameServerProcessTest("piggy_run", {"--activities", GAME_SAMPLE_EVENTS}) {}
+  PiggyBankRunTest() : GameServerProcessTest("piggy_run", {"--activities", build_paths::SampleEvents()}) {}
 };
 
 TEST_F(PiggyBankRunTest, TheLobbysPiggyButtonOpensTheMainWindowWithTheGuidesWelcome) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
@@ -29,7 +30,7 @@ class RobotWinsEveryLevelTest : public e2e::ScratchDirTest {
   std::unique_ptr<e2e::ChildProcess> Start(std::vector<std::string> args, const std::string& data) {
     args.push_back("--data");
     args.push_back((dir / data).string());
-    auto game = std::make_unique<e2e::ChildProcess>(GAME_EXECUTABLE, args);
+    auto game = std::make_unique<e2e::ChildProcess>(build_paths::GameExecutable(), args);
     EXPECT_TRUE(game->Started());
     return game;
   }
@@ -174,7 +175,7 @@ TEST_F(RobotWinsEveryLevelTest, TheAutoplayRefusesARealTimeLimitAndABadSeed) {
   };
   for (const Case& c : cases) {
     // Through the shell, so that the message on stderr is read too.
-    std::string command = std::string("exec '") + GAME_EXECUTABLE + "'";
+    std::string command = std::string("exec '") + build_paths::GameExecutable() + "'";
     for (const std::string& arg : c.args) command += " '" + arg + "'";
     command += " --data '" + (dir / "refused").string() + "' 2>&1";
     e2e::ChildProcess game("/bin/sh", {"-c", command});

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "GameServerProcess.h"
 
 namespace rogue_like_tap_test {
@@ -13,7 +14,7 @@ namespace {
 
 class RogueLikeTapTest : public e2e::GameServerProcessTest {
  protected:
-  RogueLikeTapTest() : GameServerProcessTest("roguelike_tap", {"--activities", GAME_SAMPLE_EVENTS}) {}
+  RogueLikeTapTest() : GameServerProcessTest("roguelike_tap", {"--activities", build_paths::SampleEvents()}) {}
 };
 
 std::string LinesAfter(const std::string& output, const std::string& marker) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "LoopbackLobbyFixture.h"
 #include "activity.pb.h"
 #include "activity/ActivityModel.h"
@@ -87,7 +88,7 @@ class RogueLikeTest : public e2e::LoopbackLobbyFixture {
     };
     w.enterActivityScene = [this] { ++backToEvent; };
 
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(GAME_SAMPLE_EVENTS));
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(build_paths::SampleEvents()));
     std::string config;
     for (const auto& a : file["activities"])
       if (a["activityId"] == kId) config = a["config"].get<std::string>();

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "account/AccountManager.h"
 #include "activity/ActivityModel.h"
@@ -65,7 +66,7 @@ class SampleEventRunTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir = pattern;
     std::string error;
-    auto settings = Loopback::LoadSettings(GAME_SERVER_SETTINGS, error);
+    auto settings = Loopback::LoadSettings(build_paths::ServerSettings(), error);
     ASSERT_TRUE(settings) << error;
     secret = settings->apiSecret;
   }
@@ -82,10 +83,10 @@ class SampleEventRunTest : public ::testing::Test {
   // installed as the test tools install it.
   void Start(const fs::path& resources) {
     server = std::make_unique<e2e::ChildProcess>(
-        GAME_SERVER_EXECUTABLE,
-        std::vector<std::string>{"--settings", GAME_SERVER_SETTINGS, "--port", "0", "--db",
+        build_paths::ServerExecutable(),
+        std::vector<std::string>{"--settings", build_paths::ServerSettings(), "--port", "0", "--db",
                                  (dir / "server.sqlite").string(), "--resources", resources.string(), "--activities",
-                                 GAME_SAMPLE_EVENTS});
+                                 build_paths::SampleEvents()});
     const int port = e2e::ListeningPort(*server, std::chrono::seconds(30));
     ASSERT_GT(port, 0) << "the game server did not start";
 
@@ -149,7 +150,7 @@ class SampleEventRunTest : public ::testing::Test {
 };
 
 TEST_F(SampleEventRunTest, TheServerAnnouncesTheFixtureEventAndItsBundleArrivesChecked) {
-  Start(GAME_BUNDLES_DIR);
+  Start(build_paths::BundlesDir());
   ListAndPull();
   FixtureEventModel& model = *FixtureEventModel::Instance();
   EXPECT_EQ(model.ActivityId, kFixtureId);
@@ -158,7 +159,7 @@ TEST_F(SampleEventRunTest, TheServerAnnouncesTheFixtureEventAndItsBundleArrivesC
 
   const fs::path bundle = Downloads() / "ui" / "fixtureevent.ab";
   ASSERT_TRUE(fs::is_regular_file(bundle)) << "the bundle was not downloaded";
-  EXPECT_EQ(ReadAll(bundle), ReadAll(Served(GAME_BUNDLES_DIR, entry))) << "byte for byte what the server serves";
+  EXPECT_EQ(ReadAll(bundle), ReadAll(Served(build_paths::BundlesDir(), entry))) << "byte for byte what the server serves";
   const auto parsed = ActivityResEntry::Parse(entry);
   ASSERT_TRUE(parsed);
   EXPECT_EQ(CorvaneKit::Asset::AssetUtils::BuildFileMd5(bundle.string()), parsed->md5);
@@ -172,7 +173,7 @@ TEST_F(SampleEventRunTest, ADamagedCopyOfTheBundleFailsItsMd5AndTheEventDoesNotR
   // The same served folder with the fixture's bundle damaged by one byte.
   const fs::path copy = dir / "res";
   fs::create_directories(copy / "android");
-  fs::copy(fs::path(GAME_BUNDLES_DIR) / "android" / "activities", copy / "android" / "activities",
+  fs::copy(fs::path(build_paths::BundlesDir()) / "android" / "activities", copy / "android" / "activities",
            fs::copy_options::recursive);
   for (const auto& file : fs::directory_iterator(copy / "android" / "activities" / kFixtureId)) {
     std::string bytes = ReadAll(file.path());

@@ -7,13 +7,14 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "GameServerProcess.h"
 
 namespace save_fixture_test {
 
 namespace {
 
-const std::string kProgressSave = std::string(TEST_FIXTURES_DIR) + "/saves/progress_1031.json";
+const std::string kProgressSave = std::string(build_paths::TestFixturesDir()) + "/saves/progress_1031.json";
 
 class SaveFixtureTest : public e2e::GameServerProcessTest {
  protected:
@@ -45,7 +46,7 @@ TEST_F(SaveFixtureTest, AFolderWithASaveAndAFileThatIsNoSaveMapAreRefused) {
 
   for (const char* bad : {"storage/not-json.txt", "saves/does-not-exist.json"}) {
     const std::string fresh = (dir / ("fresh-" + std::to_string(std::hash<std::string>{}(bad)))).string();
-    const Run run = RunGame({"--install-save", std::string(TEST_FIXTURES_DIR) + "/" + bad, "--data", fresh});
+    const Run run = RunGame({"--install-save", std::string(build_paths::TestFixturesDir()) + "/" + bad, "--data", fresh});
     EXPECT_EQ(run.status, 1) << bad << ": " << run.output;
   }
   EXPECT_EQ(RunGame({"--install-save", kProgressSave, "--data", DataDir(), "--autoplay"}).status, 2);

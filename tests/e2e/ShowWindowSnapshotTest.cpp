@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
@@ -19,7 +20,7 @@ class ShowWindowSnapshotTest : public e2e::ScratchDirTest, public ::testing::Wit
 
 TEST_P(ShowWindowSnapshotTest, TheSnapshotShowsTheWindow) {
   const fs::path png = dir / "shot.png";
-  e2e::ChildProcess game(GAME_EXECUTABLE, {"--offline", "--seconds", "7", "--data", (dir / "data").string(), "--show",
+  e2e::ChildProcess game(build_paths::GameExecutable(), {"--offline", "--seconds", "7", "--data", (dir / "data").string(), "--show",
                                            GetParam(), "--snapshot", png.string()});
   ASSERT_TRUE(game.Started());
   std::string output;

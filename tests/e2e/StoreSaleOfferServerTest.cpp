@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "account/AccountManager.h"
 #include "activity/offers/OfferSupport.h"
@@ -46,7 +47,7 @@ using CorvaneKit::Storage::StorageCook;
 using CorvaneKit::Storage::StorageManager;
 namespace fs = std::filesystem;
 
-const fs::path kSamples = fs::path(GAME_RESOURCES_DIR) / ".." / "tools" / "game_server";
+const fs::path kSamples = fs::path(build_paths::ResourcesDir()) / ".." / "tools" / "game_server";
 
 class StoreSaleOfferServerTest : public ::testing::Test {
  protected:
@@ -55,11 +56,11 @@ class StoreSaleOfferServerTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir = pattern;
     std::string error;
-    auto settings = Loopback::LoadSettings(GAME_SERVER_SETTINGS, error);
+    auto settings = Loopback::LoadSettings(build_paths::ServerSettings(), error);
     ASSERT_TRUE(settings) << error;
     server = std::make_unique<e2e::ChildProcess>(
-        GAME_SERVER_EXECUTABLE,
-        std::vector<std::string>{"--settings", GAME_SERVER_SETTINGS, "--port", "0", "--db",
+        build_paths::ServerExecutable(),
+        std::vector<std::string>{"--settings", build_paths::ServerSettings(), "--port", "0", "--db",
                                  (dir / "server.sqlite").string(), "--shop-config",
                                  (kSamples / "sample_shop_config.json").string(), "--sale-bundles",
                                  (kSamples / "sample_sale_bundles.json").string(), "--client-configs",

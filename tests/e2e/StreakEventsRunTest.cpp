@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/BuildPaths.h"
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 
@@ -22,7 +23,7 @@ using Json = nlohmann::json;
 
 class StreakEventsRunTest : public e2e::GameServerProcessTest {
  protected:
-  StreakEventsRunTest() : GameServerProcessTest("streak_events_run", {"--activities", GAME_SAMPLE_EVENTS}) {}
+  StreakEventsRunTest() : GameServerProcessTest("streak_events_run", {"--activities", build_paths::SampleEvents()}) {}
 
   // The record of an event instance in the server's save, or null.
   static const Json* Record(const Json& save, const char* dictionary, const std::string& id) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "GameServerProcess.h"
 #include "SnapshotCheck.h"
 
@@ -101,7 +102,7 @@ TEST_F(TapButtonTest, BadCombinationsAreRefused) {
 // window with the texts of its table.
 class TapButtonEventTest : public e2e::GameServerProcessTest {
  protected:
-  TapButtonEventTest() : GameServerProcessTest("tap_button_event", {"--activities", GAME_SAMPLE_EVENTS}) {}
+  TapButtonEventTest() : GameServerProcessTest("tap_button_event", {"--activities", build_paths::SampleEvents()}) {}
 };
 
 TEST_F(TapButtonEventTest, TheAnnouncedEventsButtonOpensItsWindow) {

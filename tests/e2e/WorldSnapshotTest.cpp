@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "ChildProcess.h"
 #include "SnapshotCheck.h"
 
@@ -27,7 +28,7 @@ class WorldSnapshotTest : public e2e::ScratchDirTest {
     std::vector<std::string> args{"--offline", "--seconds", "100", "--data", (dir / "data").string(), "--snapshot",
                                   png.string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    e2e::ChildProcess game(GAME_EXECUTABLE, args);
+    e2e::ChildProcess game(build_paths::GameExecutable(), args);
     EXPECT_TRUE(game.Started());
     std::string output;
     while (auto line = game.ReadLine(std::chrono::seconds(110))) output += *line + "\n";
@@ -64,7 +65,7 @@ TEST_F(WorldSnapshotTest, TheWorldMap) {
 
 TEST_F(WorldSnapshotTest, TheRestaurantWindowOnItsLevelTabWithTheStartPanel) {
   // The player has won level 1011: the window selects 1012, which can be played.
-  e2e::ChildProcess first(GAME_EXECUTABLE, {"--autoplay", "--levels", "1011-1011", "--data", (dir / "data").string()});
+  e2e::ChildProcess first(build_paths::GameExecutable(), {"--autoplay", "--levels", "1011-1011", "--data", (dir / "data").string()});
   ASSERT_TRUE(first.Started());
   std::string played;
   while (auto line = first.ReadLine(std::chrono::seconds(110))) played += *line + "\n";
@@ -98,7 +99,7 @@ TEST_F(WorldSnapshotTest, TheViewOptionsAreChecked) {
        {std::vector<std::string>{"--restaurant", "x"}, std::vector<std::string>{"--tab", "upgrade"},
         std::vector<std::string>{"--restaurant", "1", "--tab", "menu"},
         std::vector<std::string>{"--world", "--autoplay"}}) {
-    e2e::ChildProcess game(GAME_EXECUTABLE, [&] {
+    e2e::ChildProcess game(build_paths::GameExecutable(), [&] {
       auto all = args;
       all.push_back("--data");
       all.push_back((dir / "data").string());

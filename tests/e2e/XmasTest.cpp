@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "LoopbackLobbyFixture.h"
 #include "activity.pb.h"
 #include "activity/ActivityModel.h"
@@ -54,7 +55,7 @@ class XmasTest : public e2e::LoopbackLobbyFixture {
     InstallXmas();
     // Scene changes are recorded: the bell scene is built in place.
     XmasActivityModelHelper::SetSceneChanger([this] { ++sceneChanges; });
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(GAME_SAMPLE_EVENTS));
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(build_paths::SampleEvents()));
     std::string config;
     for (const auto& a : file["activities"])
       if (a["activityId"] == kId) config = a["config"].get<std::string>();

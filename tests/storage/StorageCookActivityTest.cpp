@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/BuildPaths.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "storage/StorageCook.h"
@@ -20,7 +21,7 @@ using Currency = ActivityRecordSources::Currency;
 namespace {
 
 Json LoadFixture(const std::string& name) {
-  std::ifstream in(std::string(TEST_FIXTURES_DIR) + "/events/" + name);
+  std::ifstream in(std::string(build_paths::TestFixturesDir()) + "/events/" + name);
   EXPECT_TRUE(in.good()) << name;
   return Json::parse(in);
 }

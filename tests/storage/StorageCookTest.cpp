@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
@@ -23,7 +24,7 @@ using Keys = std::vector<std::string>;
 using KeySet = std::set<std::string>;
 
 std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(TEST_FIXTURES_DIR) + "/records/" + name);
+  std::ifstream in(std::string(build_paths::TestFixturesDir()) + "/records/" + name);
   EXPECT_TRUE(in.good()) << name;
   std::stringstream text;
   text << in.rdbuf();

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -62,7 +63,7 @@ std::optional<std::string> StoredText(const std::string& key) {
 }
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(TEST_FIXTURES_DIR) + "/storage/" + name, std::ios::binary);
+  std::ifstream in(std::string(build_paths::TestFixturesDir()) + "/storage/" + name, std::ios::binary);
   EXPECT_TRUE(in) << name;
   std::string text{std::istreambuf_iterator<char>(in), {}};
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -185,7 +186,7 @@ std::string ReadFile(const fs::path& path) {
 TEST_F(StorageSaveFaultsTest, SaveMapTextParsesIntoTheLibraryParsersDocument) {
   std::vector<std::pair<std::string, std::string>> texts;
   for (const char* folder : {"storage", "records", "events"})
-    for (auto& entry : fs::directory_iterator(fs::path(TEST_FIXTURES_DIR) / folder))
+    for (auto& entry : fs::directory_iterator(fs::path(build_paths::TestFixturesDir()) / folder))
       if (entry.path().extension() == ".json") texts.emplace_back(entry.path().filename(), ReadFile(entry.path()));
   ASSERT_GE(texts.size(), 9u);
   const std::vector<std::pair<std::string, std::string>> edges = {
@@ -223,7 +224,7 @@ TEST_F(StorageSaveFaultsTest, StoredSavesAreWrittenBackAsTheLibraryParserReadThe
   for (const char* name : {"storage/normal.json", "storage/with-nulls.json", "storage/unknown-member.json",
                            "records/storage_cook_full.json", "records/storage_cook_old.json"}) {
     SCOPED_TRACE(name);
-    std::string text = ReadFile(fs::path(TEST_FIXTURES_DIR) / name);
+    std::string text = ReadFile(fs::path(build_paths::TestFixturesDir()) / name);
     Json doc = Json::parse(text);
     if (!doc.contains("StorageCommon") && !doc.contains("StorageCook")) {
       doc = Json{{"StorageCook", doc}};

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "game_server/Settings.h"
 #include "tools/GameServerClient.h"
 
@@ -27,13 +28,13 @@ using namespace GameServerTesting;
 
 namespace {
 
-const std::string kExampleSettings = std::string(TEST_FIXTURES_DIR) + "/../../tools/game_server/settings.example.json";
+const std::string kExampleSettings = std::string(build_paths::TestFixturesDir()) + "/../../tools/game_server/settings.example.json";
 
 TEST(GameServerSettings, ExampleUsesTheClientsDevelopmentSecretAndPort) {
   std::string error;
   auto settings = Loopback::LoadSettings(kExampleSettings, error);
   ASSERT_TRUE(settings) << error;
-  std::ifstream file(std::string(GAME_RESOURCES_DIR) + "/Settings/ConfigurationController.json");
+  std::ifstream file(std::string(build_paths::ResourcesDir()) + "/Settings/ConfigurationController.json");
   const auto client = nlohmann::json::parse(file);
   EXPECT_EQ(settings->apiSecret, client.at("API_Server_Secret_Beta").get<std::string>());
   EXPECT_EQ("http://127.0.0.1:" + std::to_string(settings->port), client.at("API_Server_URL_Beta").get<std::string>());
@@ -72,10 +73,10 @@ class Process {
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(GAME_SERVER_EXECUTABLE));
+    argv.push_back(const_cast<char*>(build_paths::ServerExecutable()));
     for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&pid, GAME_SERVER_EXECUTABLE, &actions, nullptr, argv.data(), environ), 0);
+    EXPECT_EQ(posix_spawn(&pid, build_paths::ServerExecutable(), &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     out = fds[0];

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "ServerStoreFixture.h"
 #include "bundle_activity.pb.h"
 #include "error_code.pb.h"
@@ -68,7 +69,7 @@ TEST_F(ShopOffersTest, ClientConfigRoutesFromTheFileElseTheStore) {
 
 TEST_F(ShopOffersTest, ShippedSamplesRead) {
   std::string error;
-  const std::string root = std::string(GAME_RESOURCES_DIR) + "/../tools/game_server/";
+  const std::string root = std::string(build_paths::ResourcesDir()) + "/../tools/game_server/";
   auto shop = Loopback::LoadShopConfig(root + "sample_shop_config.json", error);
   ASSERT_TRUE(shop) << error;
   EXPECT_EQ(shop->shop_sale_configs_size(), 2);

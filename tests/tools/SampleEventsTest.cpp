@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "activity.pb.h"
 #include "activity/ActivityResHotUpdate.h"
 #include "assets/AssetBundleFile.h"
@@ -174,8 +175,8 @@ TEST(SampleEventsTemplate, TheShippedTemplateBuildsWithTheFixtureEvent) {
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const fs::path dir = pattern;
   BundleTool::SampleEventsOptions options;
-  options.templatePath = std::string(TEST_FIXTURES_DIR) + "/../../tools/game_server/sample_events.template.json";
-  options.resourcesDir = GAME_RESOURCES_DIR;
+  options.templatePath = std::string(build_paths::TestFixturesDir()) + "/../../tools/game_server/sample_events.template.json";
+  options.resourcesDir = build_paths::ResourcesDir();
   options.outDir = (dir / "out").string();
   options.eventsFile = (dir / "events.json").string();
   const auto result = BundleTool::BuildSampleEvents(options);

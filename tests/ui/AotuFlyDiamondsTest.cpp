@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/GameConfig.h"
@@ -34,7 +35,7 @@ class AotuFlyDiamondsTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     Corvane::GameConfigManager::Instance()->InitConfigs();
     uiRoot = GameObject::Create("UIRoot");
     GameObject* canvas = GameObject::Create("Canvas", uiRoot, true);
@@ -117,7 +118,7 @@ class OpenCommonConfirmWindowTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     engine::Screen::SetResolution(1080, 1920);
   }
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/GameConfig.h"
@@ -32,7 +33,7 @@ class CommonGetRewardControllerTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     engine::Screen::SetResolution(1080, 1920);
     Corvane::GameConfigManager::Instance()->InitConfigs();
     Corvane::UIRoot::SetTextLocalizer([](const std::string& key) { return "[" + key + "]"; });

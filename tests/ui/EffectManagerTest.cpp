@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "app/EventDispatcher.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -36,7 +37,7 @@ class EffectManagerTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     Corvane::GameConfigManager::Instance()->InitConfigs();
     uiRoot = GameObject::Create("UIRoot");
     GameObject* canvas = GameObject::Create("Canvas", uiRoot, true);
@@ -331,7 +332,7 @@ TEST_F(EffectManagerTest, SortedItemFlightsPutTheLayersOrderBack) {
 
 TEST_F(EffectManagerTest, AWorldResetForgetsTheSources) {
   engine::World::Reset();
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   Corvane::GameConfigManager::Instance()->InitConfigs();
   EffectManager* fresh = EffectManager::Instance();
   EXPECT_EQ(fresh->EffectRoot(), nullptr);  // unfilled: a warning, no stale object

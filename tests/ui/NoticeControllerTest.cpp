@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "support/engine/WorldTest.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -37,7 +38,7 @@ class NoticeControllerTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     engine::Screen::SetResolution(1080, 1920);
     UIRoot::SetTextLocalizer([](const std::string& key) { return "[" + key + "]"; });
   }

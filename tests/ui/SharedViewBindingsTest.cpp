@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "support/engine/WorldTest.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -31,7 +32,7 @@ class SharedViewBindingsTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     engine::Screen::SetResolution(1080, 1920);
   }
   void TearDown() override {

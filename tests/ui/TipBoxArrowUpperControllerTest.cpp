@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "config/LocaleConfigManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -26,7 +27,7 @@ class TipBoxArrowUpperControllerTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     engine::Screen::SetResolution(1080, 1920);
     Corvane::Config::LocaleConfigManager::Instance()->InitConfigs();
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "app/CommonUtilsUiRoot.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -25,7 +26,7 @@ class UIServicesTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     Corvane::ConnectUiServices();
   }
   void TearDown() override {

@@ -1,6 +1,7 @@
 // The waiting spinner: time-out on game time, delay on real time, reuse.
 #include <gtest/gtest.h>
 
+#include "engine/BuildPaths.h"
 #include "support/engine/WorldTest.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -19,7 +20,7 @@ class WaitingControllerTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   }
   static WaitingController* Window() {
     return UIManager::Instance()->GetUIWindow<WaitingController>(WaitingController::kPath);

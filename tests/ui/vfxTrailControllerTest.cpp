@@ -2,6 +2,7 @@
 // duration, then gone.
 #include <gtest/gtest.h>
 
+#include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -21,7 +22,7 @@ class VfxTrailControllerTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   }
   static void StepSeconds(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) engine::World::Step(1.0 / 60);

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "account/AccountManager.h"
 #include "account/mail/MailModel.h"
 #include "app/EventDispatcher.h"
@@ -55,7 +56,7 @@ class MailFixture : public testsupport::WorldTest {
 
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     testsupport::PointClientAtServer(server.Port(), "secret");
     testsupport::BootLevelServices(0);
     P::SLogin login;

@@ -2,6 +2,7 @@
 // dialog, the share sheet), fixed pictures copied once, invitations, and a
 // rendered layout uploaded to a loopback game server and shared with its
 // link, texts and picture.
+#include "engine/BuildPaths.h"
 #include "account/share/ShareModel.h"
 
 #include <gtest/gtest.h>
@@ -244,7 +245,7 @@ TEST_F(ShareModelTest, InvitationsNameTheRewardAndFallBackToTheShareSheet) {
   engine::Resources::SetBuiltInRoot(empty);
   EXPECT_FALSE(M().MessagerInvite()) << "no invitation picture: nothing is shared";
   EXPECT_TRUE(ShareSheet::Shared().empty());
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
 
   WriteResource("Share/Common/share_invite_1.bytes", "invite");
   facebook = {};

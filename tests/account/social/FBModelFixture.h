@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "account/AccountManager.h"
 #include "account/social/FBModel.h"
 #include "app/EventDispatcher.h"
@@ -55,7 +56,7 @@ class FBModelFixture : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     testsupport::PointClientAtServer(server.Port(), "secret");
     testsupport::BootLevelServices(0);
     P::SLogin login;

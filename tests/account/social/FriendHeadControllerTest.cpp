@@ -1,5 +1,6 @@
 // A friend's picture: fetched only from https addresses, in a routine the
 // frame step drives; anything but a sound, small picture keeps the default.
+#include "engine/BuildPaths.h"
 #include "account/social/FriendHeadController.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ class FriendHeadControllerTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     log = std::make_shared<testsupport::CapturingLogHandler>();
     engine::Debug::SetHandler(log);
   }

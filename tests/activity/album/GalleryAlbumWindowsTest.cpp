@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BuildPaths.h"
 #include "../flipcard/FlipCardFixture.h"
 #include "account/AccountManager.h"
 #include "account/share/SharePictureFixture.h"
@@ -101,7 +102,7 @@ class GalleryAlbumWindowsTest : public flipcardtest::FlipCardFixture {
  protected:
   GalleryAlbumWindowsTest() { installAll = true; }
   void SetUp() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     FlipCardFixture::SetUp();
     downloaded = engine::Application::PersistentDataPath() / "downloaded";
     engine::Resources::SetDownloadedRoot(downloaded);
@@ -373,7 +374,7 @@ TEST_F(GalleryAlbumWindowsTest, AListCellGoesFromLockedToDownloadToDownloadingTo
 class GalleryAlbumShareTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     WorldTest::SetUp();
     testsupport::UseApiServer(server);
     testsupport::BootLevelServices(0);

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BuildPaths.h"
 #include "activity/album/GalleryAlbumListCells.h"
 #include "activity/album/GalleryPuzzleWindows.h"
 #include "assets/FilePathTools.h"
@@ -41,7 +42,7 @@ constexpr int kPuzzle = 1024;  // the sample puzzle: pieces 1033-1036, stages at
 class GalleryPuzzleWindowsTest : public GalleryFixture {
  protected:
   void SetUp() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     GalleryFixture::SetUp();
     InstallGallery();
     UIRoot::Instance();
@@ -123,7 +124,7 @@ TEST_F(GalleryPuzzleWindowsTest, BoxesOfAPartlyOwnedPuzzleAndAZeroTotalDividesNo
   Step();
 
   // A row whose last target is 0: the boxes stay at the start, the bar empty.
-  std::ifstream in(std::string(GAME_RESOURCES_DIR) + "/Configs/GalleryConfig/gallery.json");
+  std::ifstream in(std::string(build_paths::ResourcesDir()) + "/Configs/GalleryConfig/gallery.json");
   auto cfg = nlohmann::json::parse(in);
   for (auto& r : cfg["reward"])
     if (r["RewardId"] == 9) r["Target"] = "0";

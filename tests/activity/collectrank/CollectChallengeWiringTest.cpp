@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "../list/ActivityListFixture.h"
 #include "activity/collectrank/CollectChallengeUi.h"
 #include "activity/collectrank/CollectionRankActivityModel.h"
@@ -70,7 +71,7 @@ class CollectChallengeWiringTest : public ActivityListFixture {
  protected:
   void SetUp() override {
     ActivityListFixture::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     InstallCollectionRank();
   }
   void TearDown() override {

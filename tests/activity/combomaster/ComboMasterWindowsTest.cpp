@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "../list/ActivityListFixture.h"
 #include "activity/combomaster/ComboMasterActivityModel.h"
 #include "activity/combomaster/ComboMasterInstall.h"
@@ -28,7 +29,7 @@ class ComboMasterWindowsTest : public activitytest::ActivityListFixture {
  protected:
   void SetUp() override {
     ActivityListFixture::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     InstallComboMaster();
     ClientMgr::Instance()->SetMaxLevel(1031);
     Model().ParseActivityServerData(Reply({{.id = "cm-1", .type = "17", .config = R"({

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "../list/ActivityListFixture.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
@@ -69,7 +70,7 @@ class Easter2020Fixture : public activitytest::ActivityListFixture {
 
   void SetUp() override {
     ActivityListFixture::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     Config::Rows<Config::RewardsConfig> rows;
     for (auto [id, type] : {std::pair{1, 1}, {2, 2}, {21, 7}}) {
       auto row = std::make_shared<Config::RewardsConfig>();

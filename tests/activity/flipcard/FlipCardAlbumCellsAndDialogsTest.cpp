@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "FlipCardFixture.h"
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/flipcard/FlipCardDialogs.h"
@@ -30,7 +31,7 @@ class CellsAndDialogsTest : public FlipCardFixture {
  protected:
   CellsAndDialogsTest() { installAll = true; }
   void SetUp() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     FlipCardFixture::SetUp();
   }
   static void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }

@@ -4,6 +4,7 @@
 // purchase and the lack-of-resources window's gem buy.
 #include <gtest/gtest.h>
 
+#include "engine/BuildPaths.h"
 #include "FlipCardFixture.h"
 #include "activity/flipcard/FlipCardWindows.h"
 #include "economy/currency/DiamondModel.h"
@@ -21,7 +22,7 @@ class FlipCardWindowsTest : public FlipCardFixture {
  protected:
   FlipCardWindowsTest() { installAll = true; }
   void SetUp() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     FlipCardFixture::SetUp();
   }
   static void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/BuildPaths.h"
 #include "FlipCardFixture.h"
 #include "activity/flipcard/FlipCardLevelWidgets.h"
 #include "activity/flipcard/FlipCardLobby.h"
@@ -31,7 +32,7 @@ class FlipCardWiringTest : public FlipCardFixture {
  protected:
   FlipCardWiringTest() { installAll = true; }
   void SetUp() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     FlipCardFixture::SetUp();
   }
   void TearDown() override {

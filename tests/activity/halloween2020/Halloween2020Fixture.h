@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "../list/ActivityListFixture.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
@@ -71,7 +72,7 @@ class Halloween2020Fixture : public activitytest::ActivityListFixture {
 
   void SetUp() override {
     ActivityListFixture::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     Config::Rows<Config::RewardsConfig> rows;
     for (auto [id, type] : {std::pair{1, 1}, {2, 2}}) {
       auto row = std::make_shared<Config::RewardsConfig>();

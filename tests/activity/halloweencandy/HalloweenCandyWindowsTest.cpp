@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "HalloweenCandyFixture.h"
 #include "activity/halloweencandy/HalloweenCandyWindows.h"
 #include "activity/streak/StreakUi.h"
@@ -43,7 +44,7 @@ class HalloweenCandyWindowsTest : public HalloweenCandyFixture {
  protected:
   void SetUp() override {
     HalloweenCandyFixture::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   }
   static bool IsOpen(const std::string& layout) {
     return UIManager::Instance()->IsWindowOpen("HalloweenCandy/" + layout);

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/BuildPaths.h"
 #include "OfferEventFixture.h"
 #include "activity/offerevents/OfferEventWindows.h"
 #include "engine/GameObject.h"
@@ -170,7 +171,7 @@ TEST_F(FiveOffersTest, TheWindowAndTheButtonGoWithinASecondOfTheLastSale) {
 
 TEST_F(FiveOffersTest, AThemedInstanceUsesItsOwnFolderAndItsWindowIsTheOneRefreshed) {
   for (const char* name : {"FiveOffersMainUI", "FiveOffersItemRewardCell", "FiveOffersButton"}) {
-    std::ifstream in(std::string(GAME_RESOURCES_DIR) + "/UI/FiveOffers/" + name + ".json");
+    std::ifstream in(std::string(build_paths::ResourcesDir()) + "/UI/FiveOffers/" + name + ".json");
     WriteResource(std::string("UI/FiveOffersXmas/") + name, Json::parse(in));
   }
   Start("42", "five-xmas", Sections("x", {Offer(1, 1801, 1), Offer(2, 1802, 2)}), kNow + 7 * kDay, "Xmas");

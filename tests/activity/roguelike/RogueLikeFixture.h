@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "../list/ActivityListFixture.h"
 #include "activity/roguelike/RogueLikeActivityModel.h"
 #include "activity/roguelike/RogueLikeConfig.h"
@@ -73,7 +74,7 @@ inline Json SampleBuffs() {
 class RogueLikeFixture : public activitytest::ActivityListFixture {
  protected:
   void SetUp() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     ActivityListFixture::SetUp();
     now = kNow;
     RegisterModel<RogueLikeActivityModel>(static_cast<EActivityType>(36));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "../list/ActivityListFixture.h"
 #include "StreakBoostTable.h"
 #include "activity/streak/MysteryBoxActivityModel.h"
@@ -38,7 +39,7 @@ class StreakWindowsTest : public activitytest::ActivityListFixture {
  protected:
   void SetUp() override {
     ActivityListFixture::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     InstallStreakEvents();
     ClientMgr::Instance()->SetMaxLevel(1012);
     Model().ParseActivityServerData(Reply({

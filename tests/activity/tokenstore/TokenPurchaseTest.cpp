@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "TokenStoreFixture.h"
 #include "activity/tokenstore/ActivityTokenStoreCellController.h"
 #include "config/LocalizedText.h"
@@ -28,7 +29,7 @@ class TokenPurchaseTest : public storetest::StoreFixture {
   void SetUp() override {
     StoreFixture::SetUp();
     if (HasFatalFailure()) return;
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     for (int id : {901, 902, 903}) AddShopRow(id, "test.tokens.pack" + std::to_string(id));
     StartPurchases();
     RegisterTokenEvent();

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "activity/ActivityModel.h"
 #include "activity.pb.h"
 #include "engine/Application.h"
@@ -46,7 +47,7 @@ class ActivityUiTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     root = engine::Application::PersistentDataPath() / "res";
     std::filesystem::create_directories(root);
     engine::Resources::SetDownloadedRoot(root);

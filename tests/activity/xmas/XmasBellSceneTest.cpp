@@ -3,6 +3,7 @@
 // buys the decoration with bells and offers the bell stage it reaches.
 #include <gtest/gtest.h>
 
+#include "engine/BuildPaths.h"
 #include "XmasFixture.h"
 #include "activity/xmas/XmasBellScene.h"
 #include "activity/xmas/XmasWarnings.h"
@@ -17,7 +18,7 @@ namespace {
 class XmasBellSceneTest : public XmasFixture {
  protected:
   void SetUp() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     XmasFixture::SetUp();
     Json config = SampleConfig();
     config["decorations"].push_back({{"DecorID", 9}, {"ImageName", "../Common/MainUI"}, {"Preconditions", ""}});

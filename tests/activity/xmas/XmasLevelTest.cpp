@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/BuildPaths.h"
 #include "XmasFixture.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelHooks.h"
@@ -27,7 +28,7 @@ namespace {
 class XmasLevelTest : public XmasFixture {
  protected:
   void SetUp() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     XmasFixture::SetUp();
     ActivityLevelHooks::Install();
   }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/BuildPaths.h"
 #include "XmasFixture.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelHooks.h"
@@ -31,7 +32,7 @@ namespace {
 class XmasLevelWindowsTest : public XmasFixture {
  protected:
   void SetUp() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     XmasFixture::SetUp();
     LocalizationManager::Instance().SetCurrentLocale("en");
     Config::LocaleConfigManager::Instance()->InitConfigs();

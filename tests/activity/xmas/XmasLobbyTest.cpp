@@ -2,6 +2,7 @@
 // window's cards, purchase and stage claim.
 #include <gtest/gtest.h>
 
+#include "engine/BuildPaths.h"
 #include "XmasFixture.h"
 #include "activity/xmas/XmasLobby.h"
 #include "config/LocaleConfigManager.h"
@@ -19,7 +20,7 @@ namespace {
 class XmasLobbyTest : public XmasFixture {
  protected:
   void SetUp() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     XmasFixture::SetUp();
     LocalizationManager::Instance().SetCurrentLocale("en");
     Config::LocaleConfigManager::Instance()->InitConfigs();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "XmasFixture.h"
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasNotices.h"
@@ -23,7 +24,7 @@ namespace {
 class XmasNoticesTest : public XmasFixture {
  protected:
   void SetUp() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     XmasFixture::SetUp();
     LocalizationManager::Instance().SetCurrentLocale("en");
     Config::LocaleConfigManager::Instance()->InitConfigs();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "XmasFixture.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/level/ActivityUtils.h"
@@ -32,7 +33,7 @@ namespace {
 class XmasWarningsTest : public XmasFixture {
  protected:
   void SetUp() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     XmasFixture::SetUp();
     LocalizationManager::Instance().SetCurrentLocale("en");
     Config::LocaleConfigManager::Instance()->InitConfigs();

@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BuildPaths.h"
 #include "economy/iap/StoreFixture.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
@@ -109,7 +110,7 @@ TEST_F(IAPKillChild, BuysAndDiesWhereItIsTold) {
   const fs::path data = std::getenv("IAP_KILL_DATA");
   engine::Application::SetPersistentDataPath(data);
   engine::Preferences::Open(data / "preferences.sqlite");
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   engine::Resources::SetDownloadedRoot(data / "downloaded");
   engine::Screen::SetResolution(1080, 1920);
   engine::SystemInfo::SetDeviceUniqueIdentifier(std::getenv("IAP_KILL_DEVICE"));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "config/GameConfig.h"
 #include "economy/iap/IAPCatalogue.h"
 #include "economy/iap/IAPFixture.h"
@@ -21,7 +22,7 @@ class StoreFixture : public IAPFixture {
  protected:
   void SetUp() override {
     IAPFixture::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     engine::Screen::SetResolution(1080, 1920);
   }
   static fs::path PreferencesFile() { return engine::Application::PersistentDataPath() / "preferences.sqlite"; }

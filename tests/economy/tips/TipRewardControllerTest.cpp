@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/CommonUtilsRewards.h"
@@ -33,7 +34,7 @@ class TipRewardControllerTest : public CommonUtilsGameTest {
  protected:
   void SetUp() override {
     CommonUtilsGameTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);  // the tips' layouts
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());  // the tips' layouts
     SetRewards({{1, int(T::Gem), "gem"}, {3, int(T::Energy), "energy"}, {4, int(T::InfinityEnergy), "unlimited"}});
   }
   // The amount text of a reward id, as the reward table words it.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "assets/AssetFixture.h"
 #include "assets/FilePathTools.h"
 #include "assets/VersionManager.h"
@@ -50,7 +51,7 @@ class GalleryGamesDownloadTest : public assettest::ServedFolderTest {
     fs::create_directories(FilePathTools::persistentRootPath_Platform());
     VersionManager::Instance()->SaveInitialVersionFileToDownloadPath();
     // The next version brings the three games' layouts and atlases.
-    const fs::path shipped = GAME_RESOURCES_DIR;
+    const fs::path shipped = build_paths::ResourcesDir();
     for (const char* folder : {"GalleryGoldCoinGame", "GallerySameConnection", "Excavate"})
       fs::copy(shipped / "UI" / folder, res / "UI" / folder, fs::copy_options::recursive);
     for (const char* atlas : {"GalleryGoldCoinGameAtlas", "GallerySameConnectionAtlas", "ExcavateAtlas"})

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
 #include "config/GameConfig.h"
@@ -82,7 +83,7 @@ class LevelModelTest : public testsupport::WorldTest {
     CorvaneKit::BIManager::Instance();
     StorageManager::Instance()->Init(
         {std::make_shared<CorvaneKit::Storage::StorageCommon>(), std::make_shared<StorageCook>()});
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     GameConfigManager::Instance()->InitConfigs();
     WorldConfigManager::Instance()->InitConfigs();
     MapConfigManager::Instance()->InitConfigs(1, true);

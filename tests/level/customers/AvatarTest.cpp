@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -331,7 +332,7 @@ TEST_F(AvatarTest, WithoutACopyInThePoolTheFigureIsMissingAndCallbacksComeAtOnce
 
 TEST(ShippedFigures, EveryFigureLayoutHasEachActionItsCustomerPlays) {
   engine::World::Reset();
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   const std::vector<std::string> everyone{"stand", "angry", "upset", "walk", "walk_happy", "walk_angry"};
   std::vector<std::pair<std::string, std::vector<std::string>>> figures;
   for (const std::string& name : AvatarConfig::Names) figures.push_back({name, {"happy"}});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
@@ -56,7 +57,7 @@ class BubbleTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     log = std::make_shared<testsupport::CapturingLogHandler>();
     engine::Debug::SetHandler(log);
     level = std::make_unique<LevelCollection>(1011, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 0,

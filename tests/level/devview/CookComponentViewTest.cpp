@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BuildPaths.h"
 #include "DevViewTestSupport.h"
 #include "engine/anim/Skeleton.h"
 #include "level/pool/GameItemPool.h"
@@ -296,7 +297,7 @@ TEST_F(CookComponentViewTest, TheInstantBoostShowsTheEffectAtTheDeviceForHalfASe
   std::string row = kGrill;
   row.insert(row.size() - 1, R"(, "ActionInstantCook": 1)");
   Build({{"Grill", row}, {"Pan", kPan}});
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   GameItemPool* pool = GameItemPool::Instance();
   pool->TryInit();
   auto shownEffects = [pool] {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -33,7 +34,7 @@ class DeskLayoutRender : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     // Half the layout's 1080 x 1920 reference size: one screen pixel per two layout units.
     engine::Screen::SetResolution(540, 960);
   }

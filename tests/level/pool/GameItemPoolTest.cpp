@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "config/MapConfig.h"
 #include "config/WorldConfig.h"
 #include "engine/Application.h"
@@ -58,7 +59,7 @@ class GameItemPoolTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     engine::Screen::SetResolution(540, 960);
     log = std::make_shared<testsupport::CapturingLogHandler>();
     engine::Debug::SetHandler(log);

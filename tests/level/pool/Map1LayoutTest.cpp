@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
 #include "engine/GameObject.h"
@@ -22,7 +23,7 @@ class Map1Layout : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     desk = engine::Resources::InstantiateLayout("UI/Map1/map1");
     ASSERT_NE(desk, nullptr);
     set.InitMinimumDemandConfigs(1);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -81,7 +82,7 @@ class LevelWindowLayoutsTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     engine::Screen::SetResolution(1080, 1920);
   }
 };

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "MoreguestTestSupport.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Resources.h"
@@ -320,7 +321,7 @@ TEST_F(MoreguestControllerTest, AnOfferThatCannotOpenLeavesTheLevelToTheFailedWi
   std::filesystem::create_directories(empty);
   engine::Resources::SetBuiltInRoot(empty.string());
   Lose();
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   std::filesystem::remove_all(empty);
   EXPECT_EQ(Offer(), nullptr);
   const CallLog calls = Take();

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BuildPaths.h"
 #include "analytics/BIManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -313,7 +314,7 @@ TEST_F(NewEventTest, TheWindowShowsTheTextOfItsTypeAndBothButtonsLetTheQueueGoOn
 class PlainStorePageTest : public NewEventTest {
  protected:
   void BeforeBoot() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     auto settings = engine::Resources::LoadJson("Settings/ConfigurationController");
     ASSERT_TRUE(settings);
     (*settings)["UPDATE_URL"] = "http://www.example.invalid/update";
@@ -341,7 +342,7 @@ TEST_F(PlainStorePageTest, AStorePageAddressThatIsNotHttpsIsNotOpened) {
 class FetchFromServerTest : public NewEventTest {
  protected:
   void BeforeBoot() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     testsupport::PointClientAtServer(server.Port(), "secret");
   }
   // Steps frames until `done` holds, up to a generous limit of real time.

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "app/ObjectPoolManager.h"
 #include "assets/ResourcesManager.h"
 #include "engine/Application.h"
@@ -33,7 +34,7 @@ class QualityTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   }
 };
 
@@ -61,7 +62,7 @@ TEST_F(QualityTest, TheChoiceFollowsTheDeviceClass) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine::World::Reset();  // a new process
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     engine::Application::SetPlatform(c.platform);
     engine::SystemInfo::SetProcessorFrequency(c.mhz);
     engine::SystemInfo::SetSystemMemorySize(c.memory);
@@ -110,7 +111,7 @@ class OverlayTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     DiagnosticSources::Set(&switches);
   }
   void TearDown() override {
@@ -127,7 +128,7 @@ class OverlayTest : public testsupport::WorldTest {
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root_ / "Settings");
     auto settings = nlohmann::json::parse(
-        std::ifstream(std::filesystem::path(GAME_RESOURCES_DIR) / "Settings" / "ConfigurationController.json"));
+        std::ifstream(std::filesystem::path(build_paths::ResourcesDir()) / "Settings" / "ConfigurationController.json"));
     settings["version"] = version;
     std::ofstream(root_ / "Settings" / "ConfigurationController.json") << settings.dump();
     engine::Resources::SetDownloadedRoot(root_);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/BuildPaths.h"
 #include "ConfigFixture.h"
 #include "support/engine/WorldTest.h"
 #include "plugins/adaptra/PluginsInfoManager.h"
@@ -29,7 +30,7 @@ class PluginsConfigTest : public testsupport::WorldTest {
 
 TEST_F(PluginsConfigTest, TheShippedConfigurationDeciphersWithTheSettingsKeyAndNamesEveryLocalService) {
   const std::filesystem::path source =
-      std::filesystem::path(GAME_RESOURCES_DIR).parent_path() / "tests/plugins/adaptra/fixtures/PluginsConfig.plain.json";
+      std::filesystem::path(build_paths::ResourcesDir()).parent_path() / "tests/plugins/adaptra/fixtures/PluginsConfig.plain.json";
   std::ifstream in(source);
   ASSERT_TRUE(in.is_open()) << source;
   const auto expected = nlohmann::json::parse(in);

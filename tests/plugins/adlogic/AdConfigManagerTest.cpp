@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "config/ConfigHubManager.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
@@ -52,7 +53,7 @@ class AdConfigManagerTest : public testsupport::WorldTest {
         {std::make_shared<CorvaneKit::Storage::StorageCommon>(), std::make_shared<CorvaneKit::Storage::StorageCook>()});
   }
   void TearDown() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     WorldTest::TearDown();
   }
   void WriteLocal(const std::string& text) { std::ofstream(root / "Configs/UserGroup/ad.json") << text; }
@@ -143,7 +144,7 @@ TEST_F(AdConfigManagerTest, AskingBeforeAnyLoadLoadsThroughTheHub) {
 }
 
 TEST_F(AdConfigManagerTest, TheShippedFileHoldsEveryPlacementForTheDefaultGroup) {
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   Module().InitConfig(std::nullopt, "");
   ASSERT_TRUE(Module().IsLoaded);
   EXPECT_EQ(Module().Meta->GroupId, 0);

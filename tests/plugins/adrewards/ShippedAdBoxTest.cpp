@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "AdRewardsFixture.h"
 #include "plugins/adrewards/NewSeeADSGetBoxController.h"
 
@@ -17,7 +18,7 @@ using Pos = RewardedVideoPositionEnum;
 class ShippedAdBoxTest : public AdRewardsFixture {
  protected:
   static std::string ShippedModule() {
-    std::ifstream file(std::string(GAME_RESOURCES_DIR) + "/Configs/UserGroup/ad.json");
+    std::ifstream file(std::string(build_paths::ResourcesDir()) + "/Configs/UserGroup/ad.json");
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   }
 };

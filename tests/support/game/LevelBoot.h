@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/BuildPaths.h"
 #include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
 #include "config/ConfigLoader.h"
@@ -30,7 +31,7 @@ inline void BootLevelServices(std::int64_t clockMs) {
   CorvaneKit::Storage::StorageManager::Instance()->Init({std::make_shared<CorvaneKit::Storage::StorageCommon>(),
                                                          std::make_shared<CorvaneKit::Storage::StorageCook>()});
   Corvane::Economy::SetClock([clockMs] { return clockMs; });
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   Corvane::ConfigLoader::Load(1);
 }
 

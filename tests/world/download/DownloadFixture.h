@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "assets/AssetUtils.h"
 #include "assets/DownloadManager.h"
 #include "assets/FilePathTools.h"
@@ -66,7 +67,7 @@ class RecordingListener : public RestaurantDownloadingListener {
 class DownloadFixture : public worldtest::ProgressFixture {
  protected:
   void BeforeBoot() override {
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
     PointResourcesAt(server.Url("/res/"));
     VersionManager::SetVersionCodeSource([] { return std::string("7"); });
   }

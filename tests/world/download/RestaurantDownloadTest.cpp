@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildPaths.h"
 #include "assets/DownloadInfo.h"
 #include "assets/FilePathTools.h"
 #include "engine/Resources.h"
@@ -35,7 +36,7 @@ TEST(RestaurantBundleLists, MapsFrom17OnHaveNoCardShadowAtlas) {
 }
 
 TEST(RestaurantBundleLists, AMapWhoseDeskShipsNeedsNoDownloadWhileTheGameReadsItsOwnFiles) {
-  engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   struct Case {
     int mapId;
     bool bundlesUsed, builtIn;

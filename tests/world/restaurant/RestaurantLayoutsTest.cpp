@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -20,7 +21,7 @@ class RestaurantLayoutsTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::Resources::SetBuiltInRoot(GAME_RESOURCES_DIR);
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   }
 };
 

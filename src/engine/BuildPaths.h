@@ -1,0 +1,17 @@
+#pragma once
+
+// Paths of this checkout and of its build, fixed when the build is configured.
+// They live in one generated unit of the engine, so no other compile carries a
+// path of its checkout and a compile cache serves every checkout of the tree.
+// Paths of targets a build does not have are empty.
+namespace build_paths {
+
+const char* ResourcesDir();      // the checkout's resources/
+const char* TestFixturesDir();   // tests/fixtures
+const char* BundlesDir();        // the bundles packed from resources/
+const char* SampleEvents();      // the loopback server's sample activities file
+const char* ServerSettings();    // the loopback server's example settings
+const char* GameExecutable();
+const char* ServerExecutable();
+
+}  // namespace build_paths
