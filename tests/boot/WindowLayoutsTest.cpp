@@ -523,14 +523,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"GalleryActivity/Easter2022/GalleryEaster2022",
        {Paths(Joined(CopyAlbum(20, "__BGButton", Numbered("ThanksgivingGalleryCell{0}Disabled", 20)),
                      {"ROOT/__cardPackageBtn", "Mapleleaves/__QuantityText"}))}},
-      {"GalleryActivity/Easter2022/GalleryEaster2022Preview",
-       {Paths(Joined(CopyPreview("__ROOT", Easter2022PreviewSlots()),
-                     SlotsOf("__ROOT/__ContentGroup", Numbered("Cell{0}Disabled", 20), {"__DisabledState"})))}},
       {"GalleryActivity/Halloween2020/GalleryHalloween2020",
        {Paths(Joined(CopyAlbum(20, "__BgButton", Numbered("ThanksgivingGalleryCell{0}Disabled", 20)),
                      {"ROOT/__FloatingGroup/Halloween2020FloatingObject"}))}},
-      {"GalleryActivity/Halloween2020/GalleryHalloween2020Preview",
-       {Paths(Joined(CopyPreview("__ROOT", Numbered("ThanksgivingGalleryCell{0}", 20)), {"__ROOT/__ContentGroup/BgImage"}))}},
       {"GalleryActivity/Halloween2021/GalleryHalloween2021",
        {Paths(CopyAlbum(9, "__BgButton",
                         Joined({"ThanksgivingGalleryCellDisabled"}, [] {
@@ -538,8 +533,6 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                           n.erase(n.begin());
                           return n;
                         }())))}},
-      {"GalleryActivity/Halloween2021/GalleryHalloween2021Preview",
-       {Paths(Joined(CopyPreview("ROOT", Numbered("ThanksgivingGalleryCell{0}", 9)), {"ROOT/__ContentGroup/BgImage"}))}},
       {"GalleryActivity/Xmas/GalleryPuzzleXmasUI",
        {Paths(Joined(XmasAlbum(16, "Snowflake"), {"Snowflake/__DoubleGroup/__DoubleText"}))}},
       {"GalleryActivity/Xmas/GalleryPuzzleXmasUI2", {Paths(XmasAlbum(1, "Bell"))}},
@@ -1497,6 +1490,14 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"GalleryPuzzle/GalleryPuzzleTypeCell", Paths(kAlbumCell)},
       {"GalleryActivity/Main/GalleryActivityCell", Paths(kEventAlbumCell)},
       {"GalleryActivity/Thanksgiving/ThanksgivingShare", Paths(AlbumSlots("ThanksgivingShare/__ContentGroup", 18, true))},
+      // The Halloween previews and the Easter 2022 one are opened typed (their paths name no class).
+      {"GalleryActivity/Halloween2020/GalleryHalloween2020Preview",
+       Paths(Joined(CopyPreview("__ROOT", Numbered("ThanksgivingGalleryCell{0}", 20)), {"__ROOT/__ContentGroup/BgImage"}))},
+      {"GalleryActivity/Halloween2021/GalleryHalloween2021Preview",
+       Paths(Joined(CopyPreview("ROOT", Numbered("ThanksgivingGalleryCell{0}", 9)), {"ROOT/__ContentGroup/BgImage"}))},
+      {"GalleryActivity/Easter2022/GalleryEaster2022Preview",
+       Paths(Joined(CopyPreview("__ROOT", Easter2022PreviewSlots()),
+                    SlotsOf("__ROOT/__ContentGroup", Numbered("Cell{0}Disabled", 20), {"__DisabledState"})))},
       {"GalleryActivity/Easter2020/GalleryEaster2020Share",
        Paths(SlotsOf("ROOT/ContentGroup", Numbered("GalleryCell{0}", 18),
                      {"NormalState", "DisabledState", "SelectedState", "ShadowImage"}))},

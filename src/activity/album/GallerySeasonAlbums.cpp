@@ -1,6 +1,8 @@
 #include "activity/album/GallerySeasonAlbums.h"
 
 #include <functional>
+#include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "account/share/ShareModel.h"

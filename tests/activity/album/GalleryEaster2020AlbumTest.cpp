@@ -20,6 +20,7 @@ namespace easter2020albumtest {
 namespace {
 
 using namespace Corvane;
+using easter2020test::Json;
 using easter2020test::Easter2020Fixture;
 
 constexpr const char* kPath = "GalleryActivity/Easter2020/GalleryEaster2020";

@@ -46,11 +46,11 @@ bool SlotCentre(const std::string& layout, const std::vector<std::string>& path,
   if (node.is_discarded()) return false;
   double dx = 0, dy = 0;
   for (const std::string& name : path) {
-    const Json* next = nullptr;
+    Json next;
     for (const Json& child : node.value("children", Json::array()))
-      if (child.value("name", "") == name) next = &child;
-    if (!next) return false;
-    node = *next;
+      if (child.value("name", "") == name) next = child;
+    if (next.is_null()) return false;
+    node = std::move(next);
     const Json pos = node["rect"].value("anchoredPosition", Json::array({0, 0}));
     dx += pos[0].get<double>();
     dy += pos[1].get<double>();

@@ -53,13 +53,15 @@ class GallerySeasonAlbumsTest : public activitytest::ActivityListFixture {
     UIManager::Instance()->ClearAllWindows();
     ActivityListFixture::TearDown();
   }
-  // One album at `path` with `cards` cards (ids from 700).
+  // One album at `path` with `cards` cards of its own (the save keeps the cards an earlier album owned).
   static std::shared_ptr<GalleryActivityModel> UseAlbum(const std::string& path, int cards) {
+    static int firstId = 700;
+    firstId += 100;
     Json cfg{{"activityconfig", {{{"ActivityType", "KEY_ALBUM"}, {"PicActType", 1024}, {"GalleryPrefab", path},
                                   {"DownloadRes", Json::array()}}}},
              {"cardconfig", Json::array()}};
     for (int k = 0; k < cards; ++k)
-      cfg["cardconfig"].push_back({{"CardId", 700 + k}, {"ActivityType", "KEY_ALBUM"}, {"PicActType", 1024}});
+      cfg["cardconfig"].push_back({{"CardId", firstId + k}, {"ActivityType", "KEY_ALBUM"}, {"PicActType", 1024}});
     GalleryConfigManager::Instance()->InitActivityConfigsFromText(cfg.dump());
     Albums().Init();
     return Albums().FindModel("KEY_ALBUM");

@@ -23,6 +23,7 @@ namespace xmasalbumtest {
 namespace {
 
 using namespace Corvane;
+using xmastest::Json;
 using xmastest::XmasFixture;
 
 constexpr const char* kSnowPath = "GalleryActivity/Xmas/GalleryPuzzleXmasUI";
