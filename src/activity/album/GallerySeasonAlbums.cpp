@@ -447,7 +447,14 @@ void GalleryXmasAlbumWindow::PrivateAwake() {
   if (links_) {
     auto record = bell_ ? XmasBellActivityModel::Instance()->GetStorage() : XmasSnowActivityModel::Instance()->GetStorage();
     const int count = record ? (bell_ ? record->Bell() : record->Snow()) : 0;
-    SetText(Node(counter + "/__QuantityText"), std::to_string(count));
+    if (bell_) {
+      SetText(Node(counter + "/__QuantityText"), std::to_string(count));
+    } else {
+      // The multiplier badge stays as laid out here.
+      SnowflakeView snowflake;
+      snowflake.FindChildren(Node(counter)->transform(), false);
+      if (snowflake.QuantityText) snowflake.QuantityText->SetText(std::to_string(count));
+    }
   }
   Wire(Node("ROOT/__PuzzleContentGroup/__InformationButton"), this, &GalleryXmasAlbumWindow::OnClickInfo);
   Wire(gameObject(), this, &GalleryXmasAlbumWindow::HideTip);
