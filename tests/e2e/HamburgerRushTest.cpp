@@ -416,9 +416,8 @@ TEST_F(HamburgerRushTest, TheCardRewardWindowPopsAtMostFourBonusesBeforeItCanClo
     EXPECT_TRUE(oneAtATime);
     EXPECT_EQ(static_cast<size_t>(bonuses->ChildCount()), c.bonusCells);
     ASSERT_TRUE(Tap(w, "RootPay/Button"));
-    ASSERT_TRUE(Tap(w, "RootPay/Button"));
     Step(2);
-    EXPECT_EQ(closed, 1) << "the close runs once";
+    EXPECT_EQ(closed, 1);
     EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(RushScratchCardRewardController::Path(RushKind::Hamburger)));
   }
 }

@@ -106,12 +106,12 @@ TEST_F(GalleryTopBarTest, AScreenOfAtMostThreeToTwoLoadsTheTabletLayout) {
     engine::Screen::SetResolution(c.width, c.height);
     auto* bar = NewBar();
     ASSERT_TRUE(bar);
-    EXPECT_EQ(bar->gameObject()->Name(), c.layout);
+    EXPECT_EQ(bar->gameObject()->Name(), std::string(c.layout) + "(Clone)");
     // Both layouts carry the same groups.
     bar->SetVisible(GalleryTopUIController::Coin | GalleryTopUIController::Diamond);
     EXPECT_TRUE(bar->GetTargetByType(GalleryTopUIController::Coin));
     EXPECT_TRUE(bar->GetTargetByType(GalleryTopUIController::Diamond));
-    engine::Object::Destroy(bar->gameObject());
+    engine::Destroy(bar->gameObject());
     Step();
   }
 }

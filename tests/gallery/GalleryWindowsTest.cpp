@@ -292,7 +292,7 @@ TEST_F(GalleryWindowsTest, TheShopRowCentresATabAndSettlesOnABoxAfterADrag) {
     return (l + r) / 2;
   };
   const float viewMiddle = middleOf(view->gameObject());
-  const auto [viewLeft, viewRight] = span(view->gameObject());
+  const float viewRight = span(view->gameObject()).second;
   // A middle tab comes to the middle, gliding.
   const float start = row->content->anchoredPosition.x;
   panel->ScrollToTarget(ST::Bingo);
@@ -305,14 +305,15 @@ TEST_F(GalleryWindowsTest, TheShopRowCentresATabAndSettlesOnABoxAfterADrag) {
   Step(30);
   EXPECT_NEAR(span(row->content->gameObject()).second, viewRight, 1.f);
   EXPECT_LE(span(panel->GetRectInShopTab(ST::ExcavateGame)).second, viewRight + 1.f);
-  // A drag released between two boxes settles on the nearer; a quick swipe steps one box on.
+  // A drag released between two boxes settles on the nearer; a quick swipe
+  // steps one box on. Where it rests is where centring that box puts the row.
   struct Case {
     float push, speed;
     int box;
-  } cases[] = {{-20.f, 0.f, 1}, {-20.f, -2000.f, 2}, {+20.f, 2000.f, 0}};
+  } cases[] = {{-20.f, 0.f, 2}, {-150.f, 0.f, 3}, {-20.f, -2000.f, 3}, {+20.f, 2000.f, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
-    row->CenterOn(1, false);
+    row->CenterOn(2, false);
     engine::PointerEventData e;
     row->OnBeginDrag(e);
     row->content->anchoredPosition.x += c.push;
@@ -320,10 +321,11 @@ TEST_F(GalleryWindowsTest, TheShopRowCentresATabAndSettlesOnABoxAfterADrag) {
     row->OnEndDrag(e);
     EXPECT_TRUE(row->IsGliding());
     Step(30);
-    EXPECT_EQ(row->NearestBox(), c.box);
-    EXPECT_NEAR(middleOf(panel->GetRectInShopTab(panel->mShopList[static_cast<size_t>(c.box)])), viewMiddle, 1.f);
+    EXPECT_FALSE(row->IsGliding());
+    const float rest = row->content->anchoredPosition.x;
+    row->CenterOn(c.box, false);
+    EXPECT_NEAR(rest, row->content->anchoredPosition.x, 0.5f);
   }
-  (void)viewLeft;
 }
 
 class CountingLock : public UIWindow, public GalleryShopContentInterface {

@@ -510,8 +510,9 @@ void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& 
   SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_POP_REWARD, symbol, std::to_string(payout.bonusIds.size()), false);
   SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_CLAIM_REWARD, symbol, std::to_string(same), false);
   if (PlayState("", bonusIds_.empty() ? "LevelRushReward" : "LevelRushReward_2")) return;
-  // No reward animation in the layout: the bonuses show and closing is allowed at once.
-  while (!bonusIds_.empty()) PopBonus();
+  // No reward animation in the layout: the bonuses show (four at most, as the
+  // animation pops them) and closing is allowed at once.
+  for (int i = 0; i < 4; ++i) PopBonus();
   end();
 }
 

@@ -490,7 +490,8 @@ engine::GameObject* GalleryFunctionsListPanelController::GetRectInShopTab(ST typ
 
 void GalleryFunctionsListPanelController::ScrollToTarget(ST type) {
   engine::GameObject* tab = GetRectInShopTab(type);
-  auto* carousel = GalleryUi::ChildComponent<GalleryShopCarousel>(transform(), "GalleryFunctionsListPanel/__ShopList");
+  engine::GameObject* list = GalleryUi::Child(transform(), "GalleryFunctionsListPanel/__ShopList");
+  auto* carousel = list ? list->GetComponent<GalleryShopCarousel>() : nullptr;
   if (!tab || !carousel || !carousel->content) return;
   // The box's place among the shown boxes of the row.
   engine::RectTransform* content = carousel->content.Get();

@@ -177,8 +177,8 @@ void GalleryTopUIController::OnCoinChanged(BaseEvent& e) {
   auto* coin = dynamic_cast<CoinChangedEvent*>(&e);
   if (!coin || !coin->DisEvent) return;
   if (coin->ChangedNumber > 0)
-    if (auto* animator = GalleryUi::ChildComponent<engine::Animator>(transform(), "TopUILayout/__Coin"))
-      animator->Play("MainUI_Top_coin", 0.f);
+    if (engine::GameObject* group = GalleryUi::Child(transform(), "TopUILayout/__Coin"))
+      if (auto* animator = group->GetComponent<engine::Animator>()) animator->Play("MainUI_Top_coin", 0.f);
   GalleryUi::SetText(transform(), kCoinText, std::to_string(coin->CurrentNumber));
 }
 

@@ -507,7 +507,8 @@ void GalleryUIController::SelectWorld(int worldId) {
 }
 
 void GalleryUIController::ScrollWorldSelectTo(GalleryUIWorldSelectToggleController* toggle) {
-  auto* glide = GalleryUi::ChildComponent<ScrollViewScrollToTarget>(transform(), "ROOT/__WorldSelectToggleGroup/ScrollView");
+  engine::GameObject* view = GalleryUi::Child(transform(), "ROOT/__WorldSelectToggleGroup/ScrollView");
+  auto* glide = view ? view->GetComponent<ScrollViewScrollToTarget>() : nullptr;
   if (!glide || !toggle) return;
   glide->ScrollTo(toggle->gameObject()->rectTransform(), 0.1f, 1);
 }
