@@ -38,6 +38,7 @@
 #include "storage/StorageRushRecords.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/UIManager.h"
+#include "ui/views/TipRewardWhiteView.h"
 #include "world/ClientMgr.h"
 
 namespace hamburger_rush_test {
@@ -431,6 +432,26 @@ TEST_F(HamburgerRushTest, TheLevelRushHelpIgnoresTapsInItsFirstSecond) {
   ASSERT_TRUE(StepUntil([help] { return help->CanClose(); }));
   ASSERT_TRUE(Tap(help, ""));
   EXPECT_TRUE(StepUntil([] { return !UIManager::Instance()->IsWindowOpen(LevelRushHelpController::kPath); }));
+}
+
+TEST_F(HamburgerRushTest, TheMainWindowPlacesItsStagesAlongTheBarAndTipsAGiftsRewards) {
+  R().PassLevelNum.Set(0);  // nothing to claim: the window stays free
+  R().PopedHelp.Set(true);
+  auto* w = HamburgerRushMainUIController::Open(false, false);
+  ASSERT_NE(w, nullptr);
+  Step(2);
+  ASSERT_FALSE(w->Locked());
+  const std::string group = "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup";
+  auto* parent = w->transform()->Find(group)->gameObject()->rectTransform();
+  // Thresholds 1, 2, 3: the cells stand at a third, two thirds and the end of their parent.
+  for (int i = 0; i < 3; ++i) {
+    auto* cell = w->transform()->Find(group + "/**LevelCell" + std::to_string(i))->gameObject()->rectTransform();
+    EXPECT_NEAR(cell->anchoredPosition.x, parent->Size().x * static_cast<float>(i + 1) / 3.f, 0.01f) << i;
+  }
+  // A stage's gift shows its rewards in the white tip; the last stage's gift its own tip.
+  ASSERT_TRUE(Tap(w, group + "/**LevelCell0/GiftCell"));
+  EXPECT_TRUE(StepUntil([] { return UIManager::Instance()->IsWindowOpen(TipRewardWhiteView::AssetPath4UIWindow); }));
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(HamburgerRushTipRewardController::kPath));
 }
 
 }  // namespace
