@@ -25,6 +25,7 @@
 #include "activity/xmas/XmasInstall.h"
 #include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasLobby.h"
+#include "activity/xmas/XmasPuzzleBuy.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
@@ -109,6 +110,11 @@ TEST_F(XmasTest, SnowCardsOpenTheBellPhaseWhoseLevelsAndDecorationsPay) {
   for (int card : main->ShownCards()) {
     main->OnCardClick(card);
     Frames(2);
+    auto* buy = XmasPuzzleBuyController::GetWindow();
+    ASSERT_NE(buy, nullptr) << card;
+    buy->OnClickBuy();
+    buy->OnCloseClick();
+    Frames(40);
     CloseReward();
   }
   EXPECT_EQ(Snow().MyCardsCount(), 8);

@@ -26,6 +26,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "economy/WorldGuideData.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
@@ -115,7 +118,31 @@ XmasLevelStart2Controller* XmasLevelStart2Controller::Open(bool isAuto) {
                                                                       {std::any(isAuto)});
 }
 
+void XmasLevelStart2Controller::CreatePanels() {
+  if (targets_) return;
+  engine::GameObject* modes = Node("ROOT/BgImage/MainGroup/GameModeGroup");
+  engine::GameObject* props = Node("ROOT/BgImage/MainGroup/UsePropsGroup");
+  targets_ = std::make_unique<XmasLevelTargets>(modes ? modes->transform() : nullptr, this);
+  boosts_ = std::make_unique<XmasLevelBoosts>(props ? props->transform() : nullptr, this);
+}
+
+void XmasLevelStart2Controller::ListenStore() {
+  engine::Ref<XmasLevelStart2Controller> self = this;
+  auto refresh = [self](BaseEvent&) {
+    if (!self || !self->models_.start) return;
+    self->models_.start->Refresh();
+    self->boosts_->Refresh(self->models_.start.get());
+  };
+  Listen("REFRESH_BOOST_STORE", refresh);
+  Listen("REFRESH_PURCHASE_STORE", refresh);
+}
+
+std::vector<BoostTypeEnum> XmasLevelStart2Controller::StartBoosts() const {
+  return XmasStartBoosts(boosts_ ? boosts_->SelectedBoosts : std::vector<int>{});
+}
+
 void XmasLevelStart2Controller::PrivateAwake() {
+  CreatePanels();
   engine::Ref<XmasLevelStart2Controller> self = this;
   Wire(kPlay, [self] {
     if (self) self->OnPlayClick();
@@ -126,7 +153,10 @@ void XmasLevelStart2Controller::PrivateAwake() {
 }
 
 void XmasLevelStart2Controller::ShowLevel(int activityLevelId) {
-  auto row = Bell().GetLevel();
+  models_ = XmasNextLevelModels::Build();
+  if (targets_) targets_->Refresh(models_.start.get());
+  if (boosts_) boosts_->Refresh(models_.start.get());
+  const auto& row = models_.config;
   activityLevelId_ = row ? row->ActivityLevelId() : 0;
   rmLevelId_ = row ? (row->RmLevelId() > 0 ? row->RmLevelId() : row->LevelId()) : 0;
   SetText(kTitle, LevelTitle(activityLevelId > 0 ? activityLevelId : activityLevelId_));
@@ -139,6 +169,23 @@ void XmasLevelStart2Controller::OnOpenWindow(const Args& args) {
   if (!args.empty())
     if (const bool* flag = std::any_cast<bool>(&args.front())) isAuto = *flag;
   XmasBellActivityBI::PopLevelEntry(std::to_string(activityLevelId_), isAuto);
+  ListenStore();
+  // The play button's guide, once the window has settled.
+  StartRoutine([](engine::Ref<XmasLevelStart2Controller> me) -> engine::Routine {
+    co_await engine::WaitForSeconds{0.3};
+    if (!me || me->closing_) co_return;
+    WorldGuideData data;
+    data.step = static_cast<int>(GuideStepEnum::E_XmasBellActivityLevelStartTip);
+    data.target = me->Node(kPlay);
+    data.callbackInside = [me] {
+      if (me) me->OnPlayClick();
+    };
+    data.tutorialId = 40006;
+    data.hasCircle = true;
+    data.radiusScale = 0.25f;
+    data.isSave = true;
+    if (data.target) WorldGuideManager::Instance()->TryShowGuide(data, false);
+  }(this));
 }
 
 void XmasLevelStart2Controller::OnPlayClick() {
@@ -150,6 +197,7 @@ void XmasLevelStart2Controller::OnPlayClick() {
   XmasBellActivityBI::ClickPlay(std::to_string(activityLevelId_));
   GameBIManager::Instance()->EnterLevel(activityLevelId_, false);
   EnterGameParm parm;
+  parm.BoostIds = StartBoosts();
   parm.LevelID = rmLevelId_;
   parm.ActivityLevelId = activityLevelId_;
   parm.ActivityType = static_cast<CorvaneKit::Storage::EActivityType>(24);
@@ -169,6 +217,7 @@ XmasLevelRetry2Controller* XmasLevelRetry2Controller::Open(LevelCollection* lc) 
 }
 
 void XmasLevelRetry2Controller::PrivateAwake() {
+  CreatePanels();
   engine::Ref<XmasLevelRetry2Controller> self = this;
   Wire(kPlay, [self] {
     if (self) self->OnRetryPlayClick();
@@ -180,6 +229,7 @@ void XmasLevelRetry2Controller::PrivateAwake() {
 
 void XmasLevelRetry2Controller::OnOpenWindow(const Args& /*args*/) {
   if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  ListenStore();
 }
 
 void XmasLevelRetry2Controller::Init(LevelCollection* lc) {
@@ -195,9 +245,10 @@ void XmasLevelRetry2Controller::OnRetryPlayClick() {
   }
   closing_ = true;
   const int id = level_ ? level_->ActivityLevelId : activityLevelId_;
+  std::vector<BoostTypeEnum> boosts = StartBoosts();
   CloseWindowWithinUIMgr(true, false);
   GameBIManager::Instance()->EnterLevel(id, true);
-  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, std::vector<BoostTypeEnum>{},
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, std::move(boosts),
                                             std::vector<BoostTypeEnum>{});
 }
 

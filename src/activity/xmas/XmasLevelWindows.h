@@ -12,11 +12,13 @@
 //    so a reopening that claims nothing never drops an earlier claim.
 // Main thread only.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "activity/xmas/XmasLevelBoosts.h"
 #include "app/EventDispatcher.h"
 #include "ui/UIWindow.h"
 
@@ -57,11 +59,24 @@ class XmasLevelStart2Controller : public XmasWindowBase {
   void OnPlayClick();
   void OnCloseClick();
   int ShownLevel() const { return activityLevelId_; }
+  XmasLevelTargets* Targets() const { return targets_.get(); }
+  XmasLevelBoosts* Boosts() const { return boosts_.get(); }
+  // The boosts play starts the level with.
+  std::vector<BoostTypeEnum> StartBoosts() const;
 
  protected:
+  // The targets and boost panels on the layout, once.
+  void CreatePanels();
+  // The next level's models, targets and boosts; the title shows
+  // `activityLevelId` (the next level's when 0).
   void ShowLevel(int activityLevelId);
+  // Both store refreshes redraw the boosts; a selection survives.
+  void ListenStore();
   int activityLevelId_ = 0;
   int rmLevelId_ = 0;
+  XmasNextLevelModels models_;
+  std::unique_ptr<XmasLevelTargets> targets_;
+  std::unique_ptr<XmasLevelBoosts> boosts_;
 };
 
 class XmasLevelRetry2Controller : public XmasLevelStart2Controller {

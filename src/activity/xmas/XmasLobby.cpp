@@ -1,5 +1,7 @@
 #include "activity/xmas/XmasLobby.h"
 
+#include "activity/xmas/XmasPuzzleBuy.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -8,7 +10,9 @@
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
+#include "activity/xmas/XmasPuzzleBuy.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
+#include "app/GameEvents.h"
 #include "app/RedPointCenter.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
@@ -18,6 +22,8 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "guide/world/GuideStepEnum.h"
@@ -29,6 +35,7 @@
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasButtonController, XmasButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUIController, XmasMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasHelpController, XmasHelpController);
 
 namespace Corvane {
 
@@ -142,6 +149,12 @@ void XmasMainUIController::PrivateAwake() {
   Wire("ROOT/BackgroundImage/TopGroup/CloseButton", [self] {
     if (self) self->CloseDestroyed();
   });
+  Wire(kHelpButton, [self] {
+    if (self) XmasHelpController::Open();
+  });
+  Wire(kWholeButton, [self] {
+    if (self) XmasPuzzleCompleteShowController::Open();
+  });
   Wire("ROOT/BackgroundImage/BottomGroup/__PlayButton", [self] {
     if (!self) return;
     XmasSnowActivityBI::ClickPlay("main");
@@ -157,6 +170,14 @@ void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
   engine::Ref<XmasMainUIController> self = this;
   Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent&) {
     if (self) self->Refresh();
+  });
+  // A card got in the buy window: the stages are checked once it closed
+  // (a diamond purchase over it is announced as special).
+  Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [self](BaseEvent& e) {
+    if (!self) return;
+    self->Refresh();
+    auto* got = dynamic_cast<GalleryRefreshMainUIEvent*>(&e);
+    if (got && !got->SpecialValue) self->CheckClaimStages();
   });
   Listen("GALLERY_GET_NEW_ACTIVITY_CARD", [self](BaseEvent&) {
     if (self) self->Refresh();
@@ -235,11 +256,9 @@ void XmasMainUIController::Update() {
 
 void XmasMainUIController::OnCardClick(int cardId) {
   auto row = Snow().Config().GetCardConfig(cardId);
-  if (!row || GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return;
-  XmasSnowActivityBI::ShowBuy(cardId, Snow().SnowNumber() >= row->RedeemPrice());
-  if (!Snow().BuyCard(cardId)) return;
-  Refresh();
-  CheckClaimStages();
+  if (!row || row->RedeemPrice() < 0 || GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return;
+  if (!Snow().IsActivityOpened() && !Snow().IsActivityInReward()) return;
+  XmasPuzzleBuyController::Open(cardId);
 }
 
 bool XmasMainUIController::CheckClaimStages() {
@@ -249,6 +268,51 @@ bool XmasMainUIController::CheckClaimStages() {
       return true;
     }
   return false;
+}
+
+// ---- help ------------------------------------------------------------------------------------
+
+XmasHelpController* XmasHelpController::Open() {
+  XmasSnowActivityBI::ShowHelp();
+  return UIManager::Instance()->OpenWindow<XmasHelpController>(Snow().GetResFolder() + "/" + kName,
+                                                               UIWindowType::PopupTip);
+}
+
+void XmasHelpController::PrivateAwake() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<XmasHelpController>("OnAnimationFinished",
+                                                          &XmasHelpController::OnAnimationFinished);
+    return true;
+  }();
+  (void)registered;
+  engine::Ref<XmasHelpController> self = this;
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+    button->onClick.Add([self] {
+      if (self) self->OnCloseClick();
+    });
+    button->interactable = false;
+  }
+}
+
+void XmasHelpController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  auto* animator = gameObject()->GetComponent<engine::Animator>();
+  // Without its appear clip the window can be closed at once.
+  if (!animator || !animator->Play(kAppear, 0.0f)) OnAnimationFinished();
+}
+
+void XmasHelpController::OnAnimationFinished() {
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = true;
+}
+
+bool XmasHelpController::CanClose() const {
+  auto* button = gameObject()->GetComponent<engine::Button>();
+  return button && button->interactable;
+}
+
+void XmasHelpController::OnCloseClick() {
+  if (!CanClose()) return;
+  CloseDestroyed();
 }
 
 void InstallXmasLobby() {

@@ -42,6 +42,8 @@ class XmasMainUIController : public XmasWindowBase {
   static constexpr const char* kContent = "ROOT/BackgroundImage/CardsGroup/Viewport/Content";
   static constexpr const char* kSnowText = "Snowflake/__QuantityText";
   static constexpr const char* kTimerText = "ROOT/BackgroundImage/TimerGroup/UIBG/__TimerText";
+  static constexpr const char* kWholeButton = "ROOT/BackgroundImage/TextureGroup/ReadingGlassButton";
+  static constexpr const char* kHelpButton = "ROOT/BackgroundImage/TextureGroup/InformationButton";
   static constexpr int kStageCells = 4;
   static XmasMainUIController* Open(const std::string& source);
   static XmasMainUIController* GetWindow();
@@ -49,7 +51,7 @@ class XmasMainUIController : public XmasWindowBase {
   void OnOpenWindow(const Args& args) override;
   void Update() override;
   void Refresh();
-  // A card cell was tapped: bought when the balance covers its price.
+  // A card cell was tapped: a card for sale opens the puzzle buy window.
   void OnCardClick(int cardId);
   // Opens the reward window of the first claimable stage; false when none.
   bool CheckClaimStages();
@@ -60,6 +62,20 @@ class XmasMainUIController : public XmasWindowBase {
   float timer_ = 0;
   std::vector<int> cards_;
   std::vector<int> stageIds_;
+};
+
+// The snow phase's help: its background closes it, but only once its
+// appear animation has ended ("OnAnimationFinished").
+class XmasHelpController : public XmasWindowBase {
+ public:
+  static constexpr const char* kName = "XmasHelp";
+  static constexpr const char* kAppear = "XmasHelp_appear";
+  static XmasHelpController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnAnimationFinished();
+  void OnCloseClick();
+  bool CanClose() const;
 };
 
 // Registers the button in the lobby's event list and fills the window hooks.

@@ -4,7 +4,9 @@
 
 #include "engine/BuildPaths.h"
 #include "XmasFixture.h"
+#include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasLobby.h"
+#include "activity/xmas/XmasPuzzleBuy.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
@@ -89,18 +91,40 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {
   const std::string card = std::string(XmasMainUIController::kContent) + "/Card20001/__PriceText";
   EXPECT_EQ(TextOf(main->gameObject(), card), "10");
 
+  main->OnCardClick(20003);
+  EXPECT_EQ(XmasPuzzleBuyController::GetWindow(), nullptr) << "a card of no price is not for sale";
   main->OnCardClick(20001);
+  auto* buy = XmasPuzzleBuyController::GetWindow();
+  ASSERT_NE(buy, nullptr);
+  buy->OnClickBuy();
   EXPECT_FALSE(Albums().IsMyCard(20001)) << "5 of 10 snowflakes";
   Record().Snow = 12;
-  main->OnCardClick(20001);
+  buy->OnClickBuy();
   EXPECT_TRUE(Albums().IsMyCard(20001));
   EXPECT_EQ(TextOf(main->gameObject(), XmasMainUIController::kSnowText), "2");
   EXPECT_EQ(TextOf(main->gameObject(), card), "Owned");
+  buy->OnCloseClick();
+  Step(30);
   // One card reaches the first stage: its reward window opens and the stage is paid.
   auto* reward = UIManager::Instance()->GetUIWindow<XmasRewardController>();
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->PendingStages(), (std::vector<int>{1}));
   EXPECT_TRUE(Snow().IsStageClaimed(1));
+}
+
+TEST_F(XmasLobbyTest, TheHelpClosesOnlyOnceItHasAppeared) {
+  auto* help = XmasHelpController::Open();
+  ASSERT_NE(help, nullptr);
+  const std::string path = Snow().GetResFolder() + "/" + XmasHelpController::kName;
+  help->OnCloseClick();
+  Step(2);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(path)) << "a tap before the appear animation ended";
+  Step(30);
+  ASSERT_TRUE(help->CanClose());
+  help->OnCloseClick();
+  Step(30);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(path));
+  EXPECT_EQ(Ops(XmasSnowActivityBI::kEventType, BiEventRM9::OPS_EVENT_ACTION_POP_HELP).size(), 1u);
 }
 
 }  // namespace
