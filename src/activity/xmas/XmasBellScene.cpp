@@ -2,20 +2,29 @@
 
 #include <memory>
 
+#include "activity/storesale/StoreSaleWindows.h"
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
 #include "activity/xmas/XmasWarnings.h"
 #include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "app/scenes/SceneParms.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/currency/EnergyModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "lobby/hourly/HourlyBonusButtonController.h"
+#include "lobby/hourly/HourlyBonusModel.h"
+#include "sdk/Utils.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
-#include "app/scenes/SceneParms.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasSceneController, XmasSceneController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUI2Controller, XmasMainUI2Controller);
@@ -139,6 +148,15 @@ void XmasMainUI2Controller::PrivateAwake() {
   Wire(std::string(kBuildPanel) + "/CancelButton", [self] {
     if (self) self->SwitchToLevelMode();
   });
+  Show(Node(kEnergyInfinite), false);
+  Wire("ROOT/TopGroup/Energy", [] { UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip); });
+  // The lobby's sale buttons; the hourly bonus shows only where the lobby would show it.
+  if (engine::GameObject* sales = Node("ROOT/ActivityUI/InsertVerticalGroup"))
+    sales->GetOrAddComponent<SaleButtonListController>();
+  if (engine::GameObject* hourly = Node("ROOT/HourlyBonus")) {
+    hourly->GetOrAddComponent<HourlyBonusButtonController>();
+    hourly->SetActive(HourlyBonusModel::Instance()->ShouldShowHourlyBonusIcon());
+  }
 }
 
 void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
@@ -149,7 +167,61 @@ void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
   Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent&) {
     if (self) self->Refresh();
   });
+  Listen("DIAMOND_CHANGED", [self](BaseEvent& e) {
+    auto* changed = dynamic_cast<DiamondChangeEvent*>(&e);
+    if (!self || !changed) return;
+    if (changed->ChangedNumber > 0) AudioManager::PlaySound("sfx_gain_diamond");
+    self->SetText(kDiamondsText, std::to_string(changed->CurrentNumber));
+  });
+  Listen("ENERGY_CHANGED", [self](BaseEvent& e) {
+    auto* changed = dynamic_cast<EnergyChangedEvent*>(&e);
+    if (!self || !changed || changed->IsEnergyUnlimited) return;
+    if (changed->CurrentNumber >= 1)
+      self->SetText(kEnergyText, std::to_string(changed->CurrentNumber) + "/" +
+                                     std::to_string(EnergyModel::Instance()->MaxEnergy()));
+  });
+  // The bars are filled by the same events the top bar hears.
+  EventDispatcher* bus = EventDispatcher::Instance();
+  bus->DispatchEvent(std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 0));
+  EnergyModel* energy = EnergyModel::Instance();
+  bus->DispatchEvent(std::make_shared<EnergyChangedEvent>(energy->IsEnergyUnlimited(), energy->EnergyNumber(), 0));
   SwitchToLevelMode();
+  RefreshEnergy();
+  CheckActivityState();
+}
+
+void XmasMainUI2Controller::Update() {
+  RefreshEnergy();
+  stateTimer_ -= engine::Time::DeltaTime();
+  if (stateTimer_ > 0) return;
+  stateTimer_ = 1;
+  CheckActivityState();
+}
+
+void XmasMainUI2Controller::RefreshEnergy() {
+  EnergyModel* energy = EnergyModel::Instance();
+  const int64_t unlimitedMs = energy->EnergyUnlimitedLeftTime();
+  if (unlimitedMs > 0) {
+    Show(Node(kEnergyInfinite), true);
+    unlimitedEnergy_ = true;
+    SetText(kEnergyText, CorvaneKit::Utils::GetTimeString("%mm:%ss", static_cast<int32_t>(unlimitedMs / 1000)));
+    return;
+  }
+  if (unlimitedEnergy_) {
+    unlimitedEnergy_ = false;
+    Show(Node(kEnergyInfinite), false);
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<EnergyChangedEvent>(false, energy->EnergyNumber(), 0));
+  }
+  if (energy->EnergyNumber() < 1)
+    SetText(kEnergyText,
+            CorvaneKit::Utils::GetTimeString("%mm:%ss", static_cast<int32_t>(energy->LeftAutoAddEnergyTime() / 1000)));
+}
+
+void XmasMainUI2Controller::CheckActivityState() {
+  const bool play = XmasActivityModelHelper::CurrentState() == XmasActivityModelHelper::ActivityState::Bell &&
+                    !Bell().AllLevelsCompleted();
+  Show(Node(kPlayGroup), play);
 }
 
 void XmasMainUI2Controller::Refresh() {

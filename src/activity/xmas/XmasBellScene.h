@@ -35,11 +35,21 @@ class XmasMainUI2Controller : public XmasWindowBase {
   static constexpr const char* kName = "XmasMainUI2";
   static constexpr const char* kBellText = "ROOT/TopGroup/Bell/__QuantityText";
   static constexpr const char* kBuildPanel = "ROOT/BuildPanel";
+  static constexpr const char* kEnergyText = "ROOT/TopGroup/Energy/EnergyText";
+  static constexpr const char* kEnergyInfinite = "ROOT/TopGroup/Energy/Infinite";
+  static constexpr const char* kDiamondsText = "ROOT/TopGroup/Diamonds/DiamondsText";
+  static constexpr const char* kPlayGroup = "ROOT/BottomGroup/__PlayButton";
   static XmasMainUI2Controller* Open();
   static XmasMainUI2Controller* GetWindow();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  void Update() override;
   void Refresh();
+  // The energy bar: the time left of unlimited energy, or of the next
+  // energy while none is left (every frame).
+  void RefreshEnergy();
+  // Play shows only in the bell state with a level left (every second).
+  void CheckActivityState();
   void SwitchToBuildMode(int decorationId);
   void SwitchToLevelMode();
   void OnConfirmBuild();
@@ -50,6 +60,8 @@ class XmasMainUI2Controller : public XmasWindowBase {
 
  private:
   int building_ = 0;
+  bool unlimitedEnergy_ = false;
+  float stateTimer_ = 0;
 };
 
 void InstallXmasBellScene();
