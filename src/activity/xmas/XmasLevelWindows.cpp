@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "activity/level/ActivityLevelConfig.h"
+#include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasActivityModelHelper.h"

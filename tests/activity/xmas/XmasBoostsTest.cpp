@@ -5,6 +5,7 @@
 // spends only what was chosen in this pause, exit spends nothing).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -90,10 +91,10 @@ class XmasBoostsTest : public XmasFixture {
     InstallXmasLevelWindows();
     CompleteSnow();
     At(14 * kDay);
-    // Boosts 1, 2 and 9 unlock at level 1011, instant cook (3) only at 5011.
+    // Boosts 1 to 9 unlock at level 1011, instant cook (3) only at 5011.
     auto* configs = GameConfigManager::Instance();
     Config::Rows<Config::BoostConfig> table;
-    for (int id : {1, 2, 3, 9}) {
+    for (int id = 1; id <= 9; ++id) {
       auto row = std::make_shared<Config::BoostConfig>();
       row->Id = id;
       row->UnlockLevel = id == 3 ? 5011 : 1011;
@@ -104,6 +105,7 @@ class XmasBoostsTest : public XmasFixture {
     Config::SetLevelUnlockedCheck([](int level) { return level <= 1012; });
   }
   void TearDown() override {
+    Config::SetLevelUnlockedCheck(nullptr);
     level.reset();
     UIRoot::SetTextLocalizer(nullptr);
     ActivityUtils::ResetForTests();
@@ -236,6 +238,7 @@ TEST_F(XmasBoostsTest, OnlyOwnedBoostsAreChosenAndTheRestartListsThemBeforeTheSt
   // store refresh keeps the choice made.
   LevelUiServices::AddEvents(&streak);
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("REFRESH_BOOST_STORE"));
+  Step();
   EXPECT_TRUE(Shown(b.Boosts[0].Checked.Get())) << "a chosen boost keeps its look";
   EXPECT_TRUE(Shown(b.Boosts[1].UnlimitedState.Get()));
   for (const auto& prop : b.Boosts) EXPECT_FALSE(Shown(prop.Recommend.Get()));

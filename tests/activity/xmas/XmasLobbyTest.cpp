@@ -101,10 +101,11 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {
   Record().Snow = 12;
   buy->OnClickBuy();
   EXPECT_TRUE(Albums().IsMyCard(20001));
-  EXPECT_EQ(TextOf(main->gameObject(), XmasMainUIController::kSnowText), "2");
-  EXPECT_EQ(TextOf(main->gameObject(), card), "Owned");
   buy->OnCloseClick();
   Step(30);
+  // The main window hears of the card as the buy window closes.
+  EXPECT_EQ(TextOf(main->gameObject(), XmasMainUIController::kSnowText), "2");
+  EXPECT_EQ(TextOf(main->gameObject(), card), "Owned");
   // One card reaches the first stage: its reward window opens and the stage is paid.
   auto* reward = UIManager::Instance()->GetUIWindow<XmasRewardController>();
   ASSERT_NE(reward, nullptr);
