@@ -104,7 +104,9 @@ void XmasPuzzleBuyController::Init(int cardId) {
   activityCard_ = Snow().Config().GetCardConfig(cardId);
   if (!activityCard_) {
     // A card of no snow row has no price: nothing is for sale.
-    engine::Debug::LogError("XmasPuzzleBuy: card " + std::to_string(cardId) + " is not sold in the snow phase");
+    const std::string why = "XmasPuzzleBuy: card " + std::to_string(cardId) + " is not sold in the snow phase";
+    if (cardId > 0) engine::Debug::LogError(why);
+    else engine::Debug::LogWarning(why);
     Show(Node(kCost), false);
     return;
   }
