@@ -86,7 +86,11 @@ class XmasTest : public e2e::LoopbackLobbyFixture {
   }
   // Closes the open reward window and lets its close tween end.
   static void CloseReward() {
-    if (auto* reward = UIManager::Instance()->GetUIWindow<XmasRewardController>()) reward->OnClick();
+    if (auto* reward = UIManager::Instance()->GetUIWindow<XmasRewardController>()) {
+      // The box opens first.
+      for (int i = 0; i < 120 && !reward->Ready(); ++i) Frames(1);
+      reward->OnClick();
+    }
     Frames(40);
   }
   int sceneChanges = 0;

@@ -24,6 +24,8 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -357,10 +359,37 @@ XmasRewardController* XmasRewardController::Open(int stageId, bool bell) {
 }
 
 void XmasRewardController::PrivateAwake() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<XmasRewardController>("OnAnimationFinished",
+                                                            &XmasRewardController::OnAnimationFinished);
+    return true;
+  }();
+  (void)registered;
   engine::Ref<XmasRewardController> self = this;
   Wire(kConfirm, [self] {
     if (self) self->OnClick();
   });
+  if (auto* anywhere = gameObject()->GetComponent<engine::Button>()) {
+    anywhere->onClick.Add([self] {
+      if (self) self->OnClick();
+    });
+    anywhere->interactable = false;
+  }
+  SetInteractable(kConfirm, false);
+}
+
+void XmasRewardController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (ready_) return;  // opened again: the box is open already
+  auto* animator = gameObject()->GetComponent<engine::Animator>();
+  // Without its clip the box counts as open at once.
+  if (!animator || !animator->Play(kBoxOpen, 0.0f)) OnAnimationFinished();
+}
+
+void XmasRewardController::OnAnimationFinished() {
+  ready_ = true;
+  SetInteractable(kConfirm, true);
+  if (auto* anywhere = gameObject()->GetComponent<engine::Button>()) anywhere->interactable = true;
 }
 
 void XmasRewardController::Init(int stageId, bool bell, bool claimed) {
@@ -399,6 +428,7 @@ void XmasRewardController::Init(int stageId, bool bell, bool claimed) {
 
 
 void XmasRewardController::OnClick() {
+  if (!ready_ || closing_) return;
   const std::vector<int> stages = std::exchange(pending_, {});
   const bool bell = bell_;
   CloseDestroyed([stages, bell] {

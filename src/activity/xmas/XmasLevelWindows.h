@@ -8,7 +8,7 @@
 //    lost nor credited twice; close goes back to the bell scene, next does
 //    too and opens the next level's start window;
 //  - the stage reward window: opening claims the stage, closing announces
-//    it. The window keeps every claim it was opened with until it closes,
+//    it; it closes only once its box-opening clip has ended. The window keeps every claim it was opened with until it closes,
 //    so a reopening that claims nothing never drops an earlier claim.
 // Main thread only.
 #include <functional>
@@ -120,16 +120,23 @@ class XmasRewardController : public XmasWindowBase {
   static constexpr const char* kName = "XmasReward";
   static constexpr const char* kConfirm = "ROOT/BottomGroup/__ConfirmButton";
   // Claims the stage, then shows it.
+  static constexpr const char* kBoxOpen = "XmasReward_box_open";
   static XmasRewardController* Open(int stageId, bool bell);
   void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
   void Init(int stageId, bool bell, bool claimed);
+  // A tap anywhere or on confirm closes it, once the box has opened.
   void OnClick();
+  // The end of the box-opening clip: the taps answer from now on.
+  void OnAnimationFinished();
+  bool Ready() const { return ready_; }
   // The stages claimed by the openings of this window, announced when it closes.
   const std::vector<int>& PendingStages() const { return pending_; }
 
  private:
   int stageId_ = 0;
   bool bell_ = false;
+  bool ready_ = false;
   std::vector<int> pending_;
 };
 
