@@ -16,10 +16,12 @@
 #include "app/RedPointCenter.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
+#include "economy/WorldGuideData.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
@@ -116,6 +118,38 @@ void XmasButtonController::Refresh() {
   bellLook_ = bell;
   Show(gameObject()->Find("XmasButton/__Image2"), bell);
   Show(gameObject()->Find("XmasButton/__Image1"), !bell);
+}
+
+bool XmasButtonController::TryShowSnowGuide() {
+  const S state = XmasActivityModelHelper::CurrentState();
+  if (state != S::Snow && state != S::SnowCompletedButBellNotStart && state != S::SnowNotCompletedAndBellStart)
+    return false;
+  return ScheduleGuide(static_cast<int>(GuideStepEnum::E_XmasSonwActivityButton), 40001);
+}
+
+bool XmasButtonController::TryShowBellGuide() {
+  if (XmasActivityModelHelper::CurrentState() != S::Bell) return false;
+  return ScheduleGuide(static_cast<int>(GuideStepEnum::E_XmasBellActivityButton), 40004);
+}
+
+bool XmasButtonController::ScheduleGuide(int step, int tutorialId) {
+  if (WorldGuideManager::Instance()->IsFinished(step)) return false;
+  StartRoutine([](engine::Ref<XmasButtonController> me, int step, int tutorialId) -> engine::Routine {
+    co_await engine::WaitForSeconds{0.3};
+    if (!me) co_return;
+    WorldGuideData data;
+    data.step = step;
+    data.isSave = true;
+    data.target = me->gameObject();
+    data.callbackInside = [me] {
+      if (me) me->OnClick();
+    };
+    data.tutorialId = tutorialId;
+    data.hasCircle = true;
+    data.radiusScale = 0.85f;
+    WorldGuideManager::Instance()->TryShowGuide(data, false);
+  }(this, step, tutorialId));
+  return true;
 }
 
 void XmasButtonController::OnClick() {

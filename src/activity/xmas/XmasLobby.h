@@ -29,8 +29,14 @@ class XmasButtonController : public engine::Behaviour {
   void Refresh();
   void OnClick();
   bool BellLook() const { return bellLook_; }
+  // A pointer guide at the button, 0.3 s later, while its step is not
+  // finished: the snow one in the snow states (1 to 3), the bell one in the
+  // bell state. False when none was scheduled.
+  bool TryShowSnowGuide();
+  bool TryShowBellGuide();
 
  private:
+  bool ScheduleGuide(int step, int tutorialId);
   float timer_ = 0;
   bool bellLook_ = false;
   bool shown_ = false;

@@ -13,6 +13,8 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -126,6 +128,16 @@ TEST_F(XmasLobbyTest, TheHelpClosesOnlyOnceItHasAppeared) {
   Step(30);
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(path));
   EXPECT_EQ(Ops(XmasSnowActivityBI::kEventType, BiEventRM9::OPS_EVENT_ACTION_POP_HELP).size(), 1u);
+}
+
+TEST_F(XmasLobbyTest, TheButtonsGuideWaitsForItsPhaseAndShowsUntilItsStepIsFinished) {
+  auto* button = XmasButtonController::CreateButton(list->transform());
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->TryShowBellGuide()) << "the snow phase runs";
+  EXPECT_TRUE(button->TryShowSnowGuide());
+  Step(30);
+  WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_XmasSonwActivityButton));
+  EXPECT_FALSE(button->TryShowSnowGuide()) << "its step is finished";
 }
 
 }  // namespace
