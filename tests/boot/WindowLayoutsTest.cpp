@@ -637,6 +637,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Paths({"ROOT", "ROOT/MiddleGroup/UIBG/UIBG/BackButton", "ROOT/BottomGroup/SwitchToGalleryButton",
                "ROOT/BottomGroup/SwitchToGalleryButton/__ButtonText"})}},
       {"Xmas/UI/XmasHelp", {Paths({"ROOT"})}},
+      {"Xmas/UI/XmasSceneCompleteShow2", {Paths({"ROOT", "ROOT/CloseButton"})}},
       {"Xmas/UI/XmasLevelCompletedUI2",
        {Paths({"ROOT", "ROOT/UI/Title", "ROOT/UI/close", "ROOT/Button/NextButton", "ActivityGroup"})}},
       {"Xmas/UI/XmasMainUI",

@@ -11,23 +11,30 @@
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/scenes/SceneParms.h"
+#include "economy/WorldGuideData.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "engine/Time.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
 #include "lobby/hourly/HourlyBonusButtonController.h"
 #include "lobby/hourly/HourlyBonusModel.h"
 #include "sdk/Utils.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "world/ClientMgr.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasSceneController, XmasSceneController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUI2Controller, XmasMainUI2Controller);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasSceneCompleteShow2Controller, XmasSceneCompleteShow2Controller);
 
 namespace Corvane {
 
@@ -73,6 +80,10 @@ void XmasSceneController::PrivateAwake() {
     Wire(base + "/BuildPointButton", [self, id] {
       if (self) self->OnBuildClick(id);
     });
+    if (Bell().IsGuideBuilding(id) && Node(base + "/ReadglassButton"))
+      Wire(base + "/ReadglassButton", [self] {
+        if (self) self->OnPreviewClick();
+      });
   }
 }
 
@@ -102,7 +113,73 @@ void XmasSceneController::UpdateDecorationWithId(int id) {
   const bool unlocked = Bell().IsDecorationUnlocked(id);
   const bool ready = Bell().IsDecorationPreconditionsFinished(id);
   Show(node->Find("BuildPointButton"), ready && !unlocked);
+  if (Bell().IsGuideBuilding(id)) {
+    UpdateTree(id, node, unlocked);
+    return;
+  }
   Show(node->Find("BuildGroup"), unlocked);
+}
+
+void XmasSceneController::UpdateTree(int id, engine::GameObject* node, bool unlocked) {
+  const bool final = Bell().AllStagesClaimed();
+  Show(node->Find("BuildGroup"), unlocked && !final);
+  Show(node->Find("ReadglassButton"), unlocked && !final);
+  engine::GameObject* tree = node->Find("BuildGroupChristmastree");
+  Show(tree, unlocked && final);
+  if (unlocked && final && tree) {
+    const bool first = Bell().ShouldPlayFinalBuildingAniamtion();
+    auto* figure = tree->GetComponentInChildren<engine::SkeletonFigure>(true);
+    engine::TrackPlayer* tracks = figure ? figure->Tracks() : nullptr;
+    if (first) {
+      finalPlayed_ = true;
+      if (tracks) tracks->Start(0, "animation", false);
+    } else if (tracks) {
+      // The final pose at once.
+      if (auto run = tracks->Start(0, "animation2", false)) run->SetSeconds(run->Duration());
+      figure->AdvanceNow(0);
+    }
+    Show(tree->Find("FX_Firwork_Yellow"), first);
+  }
+  if (!unlocked)
+    if (engine::GameObject* point = node->Find("BuildPointButton"); point && point->ActiveSelf()) CheckShowGuide(point, id);
+}
+
+void XmasSceneController::CheckShowGuide(engine::GameObject* target, int id) {
+  if (guideWaiting_) return;
+  guideWaiting_ = true;
+  StartRoutine([](engine::Ref<XmasSceneController> me, engine::Ref<engine::GameObject> target, int id) -> engine::Routine {
+    co_await engine::WaitForSeconds{0.3};
+    if (!me) co_return;
+    me->guideWaiting_ = false;
+    if (!target || !target->ActiveInHierarchy()) co_return;
+    WorldGuideData data;
+    data.step = static_cast<int>(GuideStepEnum::E_XmasBellActivityBuilding);
+    data.target = target.Get();
+    data.hasCircle = true;
+    data.subStep = 1;
+    data.isSave = false;
+    data.callbackInside = [me, id] {
+      if (me) me->OnBuildClick(id);
+    };
+    WorldGuideManager::Instance()->TryShowGuide(data, false);
+  }(this, target, id));
+}
+
+void XmasSceneController::OnPreviewClick() {
+  UIManager::Instance()->OpenWindow<XmasSceneCompleteShow2Controller>(
+      Bell().GetResFolder() + "/" + XmasSceneCompleteShow2Controller::kName, UIWindowType::PopupTip);
+}
+
+void XmasSceneCompleteShow2Controller::PrivateAwake() {
+  engine::Ref<XmasSceneCompleteShow2Controller> self = this;
+  Wire("ROOT/CloseButton", [self] {
+    if (self && !self->closing_) self->CloseDestroyed();
+  });
+}
+
+void XmasSceneCompleteShow2Controller::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
 }
 
 void XmasSceneController::SwitchToBuildMode(int decorationId) {
@@ -112,8 +189,11 @@ void XmasSceneController::SwitchToBuildMode(int decorationId) {
       continue;
     }
     engine::GameObject* node = DecorationNode(id);
+    if (!node) continue;
     Show(node->Find("BuildGroup"), true);
     Show(node->Find("BuildPointButton"), false);
+    Show(node->Find("ReadglassButton"), false);
+    Show(node->Find("BuildGroupChristmastree"), false);
   }
 }
 

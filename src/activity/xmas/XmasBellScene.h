@@ -23,11 +23,29 @@ class XmasSceneController : public XmasWindowBase {
   void UpdateDecorationWithId(int id);
   void SwitchToBuildMode(int decorationId);
   void OnBuildClick(int decorationId);
+  // The built tree's magnifier: the finished scene's picture.
+  void OnPreviewClick();
+  // The finished tree (after the final bell stage) plays its appearance with
+  // fireworks once per event; later redraws show its final pose.
+  bool FinalTreeAnimationPlayed() const { return finalPlayed_; }
   // The decoration's node, or null (no node, or an image name that is no safe token).
   engine::GameObject* DecorationNode(int id) const;
 
  private:
+  void UpdateTree(int id, engine::GameObject* node, bool unlocked);
+  // 0.3 s later, the guide step on the locked tree's build point (sub-step 1, not saved).
+  void CheckShowGuide(engine::GameObject* target, int id);
   std::map<int, std::string> nodes_;
+  bool finalPlayed_ = false;
+  bool guideWaiting_ = false;
+};
+
+// The picture of the finished scene, opened by the built tree's magnifier.
+class XmasSceneCompleteShow2Controller : public XmasWindowBase {
+ public:
+  static constexpr const char* kName = "XmasSceneCompleteShow2";
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
 };
 
 class XmasMainUI2Controller : public XmasWindowBase {

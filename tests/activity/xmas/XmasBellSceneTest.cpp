@@ -86,5 +86,35 @@ TEST_F(XmasBellSceneTest, DecorationsAreOfferedByTheirPreconditionsAndBoughtWith
   EXPECT_TRUE(BuildPoint(7)) << "its preconditions met";
 }
 
+TEST_F(XmasBellSceneTest, TheBuiltTreeShowsThePictureAndAfterTheFinalStageItsFireworksOnce) {
+  ASSERT_NE(scene, nullptr);
+  auto shown = [this](const char* child) {
+    engine::GameObject* node = scene->DecorationNode(2);
+    engine::GameObject* go = node ? node->Find(child) : nullptr;
+    return go && go->ActiveSelf();
+  };
+  Bell().UnlockDecoration(2);
+  Step();
+  EXPECT_TRUE(shown("BuildGroup"));
+  EXPECT_TRUE(shown("ReadglassButton"));
+  EXPECT_FALSE(shown("BuildGroupChristmastree"));
+  scene->OnPreviewClick();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Bell().GetResFolder() + "/XmasSceneCompleteShow2"));
+
+  Bell().UnlockDecoration(3);
+  ASSERT_TRUE(Bell().ClaimStage(11));
+  ASSERT_TRUE(Bell().ClaimStage(12));
+  ASSERT_TRUE(Bell().AllStagesClaimed());
+  scene->RefreshDecorationsState();
+  EXPECT_TRUE(shown("BuildGroupChristmastree"));
+  EXPECT_FALSE(shown("ReadglassButton"));
+  EXPECT_FALSE(shown("BuildGroup"));
+  EXPECT_TRUE(shown("BuildGroupChristmastree/FX_Firwork_Yellow"));
+  EXPECT_TRUE(scene->FinalTreeAnimationPlayed());
+  scene->RefreshDecorationsState();
+  EXPECT_FALSE(shown("BuildGroupChristmastree/FX_Firwork_Yellow")) << "the appearance plays once";
+  EXPECT_TRUE(shown("BuildGroupChristmastree"));
+}
+
 }  // namespace
 }  // namespace xmastest
