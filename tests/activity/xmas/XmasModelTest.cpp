@@ -270,6 +270,7 @@ TEST_F(XmasModelTest, TheSnowBadgeLightsOnlyForACardTheBalanceBuys) {
 }
 
 TEST_F(XmasModelTest, TheMapDownloadEndsProtectModeOnlyWhileTheEventShows) {
+  const auto reachability = engine::Application::InternetReachability();
   engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
   auto* versions = CorvaneKit::Asset::VersionManager::Instance();
   versions->ProtectMode = true;
@@ -280,6 +281,7 @@ TEST_F(XmasModelTest, TheMapDownloadEndsProtectModeOnlyWhileTheEventShows) {
   At(11 * kDay);
   XmasActivityModelHelper::DownloadRestaurantResource();
   EXPECT_FALSE(versions->ProtectMode);
+  engine::Application::SetInternetReachability(reachability);
 }
 
 }  // namespace
