@@ -1,5 +1,6 @@
 #include "activity/xmas/XmasBellScene.h"
 
+#include <cmath>
 #include <memory>
 
 #include "activity/storesale/StoreSaleWindows.h"
@@ -110,6 +111,13 @@ void XmasSceneController::RefreshDecorationsState() {
 void XmasSceneController::UpdateDecorationWithId(int id) {
   engine::GameObject* node = DecorationNode(id);
   if (!node) return;
+  // A redraw ends the build-mode flash.
+  if (engine::GameObject* picture = node->Find("BuildGroup/BuildImage"))
+    if (auto* image = picture->GetComponent<engine::Image>()) {
+      image->shader.clear();
+      image->SetAlpha(1);
+      if (flashing_.Get() == image) flashing_ = nullptr;
+    }
   const bool unlocked = Bell().IsDecorationUnlocked(id);
   const bool ready = Bell().IsDecorationPreconditionsFinished(id);
   Show(node->Find("BuildPointButton"), ready && !unlocked);
@@ -194,7 +202,22 @@ void XmasSceneController::SwitchToBuildMode(int decorationId) {
     Show(node->Find("BuildPointButton"), false);
     Show(node->Find("ReadglassButton"), false);
     Show(node->Find("BuildGroupChristmastree"), false);
+    if (engine::GameObject* picture = node->Find("BuildGroup/BuildImage"))
+      if (auto* image = picture->GetComponent<engine::Image>()) {
+        image->shader = kFlashShader;
+        flashing_ = image;
+        flashTime_ = 0;
+      }
   }
+}
+
+void XmasSceneController::Update() {
+  engine::Image* image = flashing_.Get();
+  if (!image) return;
+  flashTime_ += engine::Time::DeltaTime();
+  // A pulse of 0.8 s between full and half strength.
+  constexpr float kPeriod = 0.8f;
+  image->SetAlpha(0.55f + 0.45f * std::cos(flashTime_ * 2 * 3.14159265f / kPeriod));
 }
 
 void XmasSceneController::OnBuildClick(int decorationId) {

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "activity/xmas/XmasLevelWindows.h"
+#include "engine/Object.h"
+#include "engine/ui/Graphic.h"
 
 namespace Corvane {
 
@@ -16,13 +18,19 @@ class XmasSceneController : public XmasWindowBase {
  public:
   static constexpr const char* kName = "XmasScene";
   static constexpr const char* kScene = "ScrollView/Viewport/Content/Scene/";
+  static constexpr const char* kFlashShader = "UI/UIAutoFlash";
   static XmasSceneController* GetXmasBellSceneUI();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void RefreshDecorationsState();
   void UpdateDecorationWithId(int id);
+  // Previews one decoration for building: its picture flashes until the
+  // next redraw of that decoration.
   void SwitchToBuildMode(int decorationId);
+  void Update() override;
   void OnBuildClick(int decorationId);
+  // The picture flashing in build mode, or null.
+  engine::Image* FlashingImage() const { return flashing_.Get(); }
   // The built tree's magnifier: the finished scene's picture.
   void OnPreviewClick();
   // The finished tree (after the final bell stage) plays its appearance with
@@ -38,6 +46,8 @@ class XmasSceneController : public XmasWindowBase {
   std::map<int, std::string> nodes_;
   bool finalPlayed_ = false;
   bool guideWaiting_ = false;
+  engine::Ref<engine::Image> flashing_;
+  float flashTime_ = 0;
 };
 
 // The picture of the finished scene, opened by the built tree's magnifier.

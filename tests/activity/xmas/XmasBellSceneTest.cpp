@@ -56,6 +56,15 @@ TEST_F(XmasBellSceneTest, DecorationsAreOfferedByTheirPreconditionsAndBoughtWith
 
   scene->OnBuildClick(1);
   EXPECT_EQ(main->BuildingId(), 1);
+  engine::Image* first = scene->FlashingImage();
+  ASSERT_NE(first, nullptr) << "the previewed decoration flashes";
+  Step(12);
+  EXPECT_LT(first->Alpha(), 0.9f);
+  scene->OnBuildClick(3);
+  EXPECT_EQ(main->BuildingId(), 3);
+  EXPECT_NE(scene->FlashingImage(), first);
+  EXPECT_FLOAT_EQ(first->Alpha(), 1.0f) << "another preview redraws the first normally";
+  scene->OnBuildClick(1);
   EXPECT_TRUE(main->gameObject()->Find(XmasMainUI2Controller::kBuildPanel)->ActiveSelf());
   EXPECT_TRUE(Built(1)) << "previewed";
   auto* price = main->gameObject()->Find(std::string(XmasMainUI2Controller::kBuildPanel) + "/Price/__PriceText");
