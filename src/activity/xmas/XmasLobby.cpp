@@ -1,11 +1,10 @@
 #include "activity/xmas/XmasLobby.h"
 
-#include "activity/xmas/XmasPuzzleBuy.h"
-
 #include <algorithm>
 #include <memory>
 
 #include "activity/album/GalleryActivityModel.h"
+#include "activity/config/ActivityTableRecords.h"
 #include "activity/ui/ActivityButtonListController.h"
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
@@ -14,6 +13,8 @@
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "app/GameEvents.h"
 #include "app/RedPointCenter.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/WorldGuideData.h"
@@ -38,6 +39,7 @@
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasButtonController, XmasButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUIController, XmasMainUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasHelpController, XmasHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUITipRewardController, XmasMainUITipRewardController);
 
 namespace Corvane {
 
@@ -183,6 +185,15 @@ void XmasMainUIController::PrivateAwake() {
   Wire("ROOT/BackgroundImage/TopGroup/CloseButton", [self] {
     if (self) self->CloseDestroyed();
   });
+  for (int i = 0; i < kStageCells; ++i)
+    if (Node(kGiftCell + std::to_string(i + 1)))
+      Wire(kGiftCell + std::to_string(i + 1), [self, i] {
+        if (self) self->OnClickStage(i);
+      });
+  if (Node("TipRewardCloseButton"))
+    Wire("TipRewardCloseButton", [self] {
+      if (self) self->CloseAllTips();
+    });
   Wire(kHelpButton, [self] {
     if (self) XmasHelpController::Open();
   });
@@ -246,6 +257,64 @@ void XmasMainUIController::BuildCells() {
   stageIds_.clear();
   for (const auto& stage : Snow().Config().Stages())
     if (stage && static_cast<int>(stageIds_.size()) < kStageCells) stageIds_.push_back(stage->Id());
+  for (size_t i = 0; i < stageIds_.size(); ++i) {
+    engine::GameObject* tip = Node(kGiftCell + std::to_string(i + 1) + "/XmasMainUITipReward");
+    auto stage = Snow().Config().StageOf(stageIds_[i]);
+    if (!tip || !stage) continue;
+    tip->GetOrAddComponent<XmasMainUITipRewardController>()->Init(*stage);
+    Show(tip, false);
+  }
+}
+
+bool XmasMainUIController::TipShown(int index) const {
+  engine::GameObject* tip = Node(kGiftCell + std::to_string(index + 1) + "/XmasMainUITipReward");
+  return tip && tip->ActiveSelf();
+}
+
+void XmasMainUIController::CloseAllTips() {
+  for (int i = 0; i < kStageCells; ++i) Show(Node(kGiftCell + std::to_string(i + 1) + "/XmasMainUITipReward"), false);
+}
+
+void XmasMainUIController::OnClickStage(int index) {
+  if (index < 0 || index >= static_cast<int>(stageIds_.size())) return;
+  const int id = stageIds_[static_cast<size_t>(index)];
+  if (Snow().IsStageClaimed(id)) return;
+  XmasSnowActivityBI::ShowStageRewardsTip(id);
+  const bool wasShown = TipShown(index);
+  CloseAllTips();
+  Show(Node(kGiftCell + std::to_string(index + 1) + "/XmasMainUITipReward"), !wasShown);
+}
+
+// ---- stage reward tip -------------------------------------------------------------------------
+
+void XmasMainUITipRewardController::Init(const ActivityStage& stage) {
+  std::vector<engine::GameObject*> slots;
+  for (int n = 1; n <= kSlots; ++n) {
+    engine::GameObject* slot = gameObject()->Find("Root/rewards/**Tip" + std::to_string(n));
+    slots.push_back(slot);
+    Show(slot, false);
+  }
+  const auto& types = stage.RewardType();
+  const auto& counts = stage.RewardCount();
+  size_t i = 0;
+  for (; i < types.size() && i < counts.size() && i < slots.size(); ++i) UpdateRewardTips(slots[i], types[i], counts[i]);
+  if (stage.RewardCard() >= 0 && i < slots.size() && slots[i]) {
+    Show(slots[i], true);
+    if (engine::GameObject* text = slots[i]->Find("__Text"))
+      if (auto* t = text->GetComponent<engine::Text>()) t->SetText("1");
+  }
+}
+
+void XmasMainUITipRewardController::UpdateRewardTips(engine::GameObject* slot, int rewardId, int cnt) {
+  if (!slot) return;
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!row) return;
+  Show(slot, true);
+  if (engine::GameObject* image = slot->Find("__Image"))
+    if (auto* img = image->GetComponent<engine::Image>(); img && !row->Image().empty())
+      img->SetSprite("UICommon/UICommon", row->Image());
+  if (engine::GameObject* text = slot->Find("__Text"))
+    if (auto* t = text->GetComponent<engine::Text>()) t->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), cnt));
 }
 
 void XmasMainUIController::Refresh() {

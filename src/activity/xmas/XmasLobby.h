@@ -18,6 +18,8 @@ class Transform;
 
 namespace Corvane {
 
+class ActivityStage;
+
 class XmasButtonController : public engine::Behaviour {
  public:
   static constexpr const char* kName = "XmasButton";
@@ -51,6 +53,7 @@ class XmasMainUIController : public XmasWindowBase {
   static constexpr const char* kWholeButton = "ROOT/BackgroundImage/TextureGroup/ReadingGlassButton";
   static constexpr const char* kHelpButton = "ROOT/BackgroundImage/TextureGroup/InformationButton";
   static constexpr int kStageCells = 4;
+  static constexpr const char* kGiftCell = "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/GiftCell";
   static XmasMainUIController* Open(const std::string& source);
   static XmasMainUIController* GetWindow();
   void PrivateAwake() override;
@@ -61,6 +64,11 @@ class XmasMainUIController : public XmasWindowBase {
   void OnCardClick(int cardId);
   // Opens the reward window of the first claimable stage; false when none.
   bool CheckClaimStages();
+  // A gift box tapped: its reward tip toggles, the others close (nothing
+  // for a claimed stage).
+  void OnClickStage(int index);
+  void CloseAllTips();
+  bool TipShown(int index) const;
   const std::vector<int>& ShownCards() const { return cards_; }
 
  private:
@@ -68,6 +76,16 @@ class XmasMainUIController : public XmasWindowBase {
   float timer_ = 0;
   std::vector<int> cards_;
   std::vector<int> stageIds_;
+};
+
+// The reward tip of a stage gift box ("XmasMainUITipReward"): the stage's
+// rewards in the slots "Root/rewards/**Tip1" to "**Tip8", then its card.
+class XmasMainUITipRewardController : public engine::Behaviour {
+ public:
+  static constexpr int kSlots = 8;
+  void Init(const ActivityStage& stage);
+  // One slot: hidden for a reward of no row.
+  void UpdateRewardTips(engine::GameObject* slot, int rewardId, int cnt);
 };
 
 // The snow phase's help: its background closes it, but only once its

@@ -140,5 +140,33 @@ TEST_F(XmasLobbyTest, TheButtonsGuideWaitsForItsPhaseAndShowsUntilItsStepIsFinis
   EXPECT_FALSE(button->TryShowSnowGuide()) << "its step is finished";
 }
 
+TEST_F(XmasLobbyTest, AGiftBoxTogglesItsRewardTipAndClosesTheOthers) {
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  auto slot = [main](int cell, int n) {
+    return main->gameObject()->Find(std::string(XmasMainUIController::kGiftCell) + std::to_string(cell) +
+                                    "/XmasMainUITipReward/Root/rewards/**Tip" + std::to_string(n));
+  };
+  auto shown = [&](int cell, int n) { return slot(cell, n) && slot(cell, n)->ActiveSelf(); };
+  main->OnClickStage(0);
+  EXPECT_TRUE(main->TipShown(0));
+  EXPECT_TRUE(shown(1, 1));
+  EXPECT_TRUE(shown(1, 2));
+  EXPECT_FALSE(shown(1, 3));
+  EXPECT_EQ(TextOf(slot(1, 2), "__Text"), "100");
+  // Stage 2: a reward of no row stays hidden, the card comes after the rewards.
+  main->OnClickStage(1);
+  EXPECT_FALSE(main->TipShown(0));
+  EXPECT_TRUE(main->TipShown(1));
+  EXPECT_FALSE(shown(2, 1));
+  EXPECT_TRUE(shown(2, 2));
+  EXPECT_TRUE(shown(2, 3));
+  EXPECT_EQ(TextOf(slot(2, 3), "__Text"), "1");
+  main->OnClickStage(1);
+  EXPECT_FALSE(main->TipShown(1)) << "a second tap closes it";
+  main->OnClickStage(3);
+  EXPECT_FALSE(main->TipShown(3)) << "no fourth stage";
+}
+
 }  // namespace
 }  // namespace xmastest
