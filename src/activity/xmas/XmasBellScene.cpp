@@ -7,6 +7,7 @@
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
+#include "activity/xmas/XmasLobby.h"
 #include "activity/xmas/XmasWarnings.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
@@ -253,6 +254,22 @@ void XmasMainUI2Controller::PrivateAwake() {
   });
   Show(Node(kEnergyInfinite), false);
   Wire("ROOT/TopGroup/Energy", [] { UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip); });
+  for (int i = 0; i < kStageCells; ++i)
+    if (Node(kGiftCell + std::to_string(i + 1)))
+      Wire(kGiftCell + std::to_string(i + 1), [self, i] {
+        if (self) self->OnClickStage(i);
+      });
+  // The stages' reward tips; a cell without a stage stays hidden.
+  const auto& stages = Bell().Config().Stages();
+  for (int i = 0; i < kStageCells; ++i) {
+    engine::GameObject* cell = Node(kGiftCell + std::to_string(i + 1));
+    const bool has = i < static_cast<int>(stages.size()) && stages[static_cast<size_t>(i)];
+    Show(cell, has);
+    engine::GameObject* tip = cell ? cell->Find("XmasMainUITipReward") : nullptr;
+    if (!has || !tip) continue;
+    tip->GetOrAddComponent<XmasMainUITipRewardController>()->Init(*stages[static_cast<size_t>(i)]);
+    Show(tip, false);
+  }
   // The lobby's sale buttons; the hourly bonus shows only where the lobby would show it.
   if (engine::GameObject* sales = Node("ROOT/ActivityUI/InsertVerticalGroup"))
     sales->GetOrAddComponent<SaleButtonListController>();
@@ -334,9 +351,34 @@ void XmasMainUI2Controller::Refresh() {
     if (stage) need = stage->NeedCard();
   SetText("ROOT/StageGroup/__ProgressText", std::to_string(Bell().MyCardsCount()) + "/" + std::to_string(need));
   Show(Node("ROOT/StageGroup"), !Bell().AllStagesClaimed());
+  const auto& stages = Bell().Config().Stages();
+  for (int i = 0; i < kStageCells && i < static_cast<int>(stages.size()); ++i)
+    if (stages[static_cast<size_t>(i)] && Bell().IsStageClaimed(stages[static_cast<size_t>(i)]->Id()))
+      Show(Node(kGiftCell + std::to_string(i + 1)), false);
+}
+
+bool XmasMainUI2Controller::TipShown(int index) const {
+  engine::GameObject* tip = Node(kGiftCell + std::to_string(index + 1) + "/XmasMainUITipReward");
+  return tip && tip->ActiveInHierarchy();
+}
+
+void XmasMainUI2Controller::CloseAllTips() {
+  for (int i = 0; i < kStageCells; ++i) Show(Node(kGiftCell + std::to_string(i + 1) + "/XmasMainUITipReward"), false);
+}
+
+void XmasMainUI2Controller::OnClickStage(int index) {
+  const auto& stages = Bell().Config().Stages();
+  if (index < 0 || index >= static_cast<int>(stages.size()) || !stages[static_cast<size_t>(index)]) return;
+  const int id = stages[static_cast<size_t>(index)]->Id();
+  if (Bell().IsStageClaimed(id)) return;
+  XmasBellActivityBI::ShowStageRewardsTip(id);
+  const bool wasShown = TipShown(index);
+  CloseAllTips();
+  Show(Node(kGiftCell + std::to_string(index + 1) + "/XmasMainUITipReward"), !wasShown);
 }
 
 void XmasMainUI2Controller::SwitchToBuildMode(int decorationId) {
+  CloseAllTips();
   building_ = decorationId;
   const int price = Bell().DecorationPrice(decorationId);
   XmasBellActivityBI::ShowBuy(decorationId, Bell().GetBellNum() >= price);
@@ -350,6 +392,7 @@ void XmasMainUI2Controller::SwitchToBuildMode(int decorationId) {
 }
 
 void XmasMainUI2Controller::SwitchToLevelMode() {
+  CloseAllTips();
   building_ = 0;
   Show(Node(kBuildPanel), false);
   Show(Node("ROOT/BottomGroup"), true);

@@ -84,6 +84,13 @@ class XmasMainUI2Controller : public XmasWindowBase {
   void OnPlayClick();
   // Opens the reward window of the first claimable bell stage; false when none.
   bool CheckClaimStages();
+  // A gift box tapped: its reward tip toggles, the others close; claimed
+  // stages have no box.
+  void OnClickStage(int index);
+  void CloseAllTips();
+  bool TipShown(int index) const;
+  static constexpr const char* kGiftCell = "ROOT/StageGroup/__GiftGroup/GiftCell";
+  static constexpr int kStageCells = 4;
   int BuildingId() const { return building_; }
 
  private:

@@ -3,6 +3,8 @@
 // buys the decoration with bells and offers the bell stage it reaches.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/BuildPaths.h"
 #include "XmasFixture.h"
 #include "activity/xmas/XmasBellScene.h"
@@ -123,6 +125,34 @@ TEST_F(XmasBellSceneTest, TheBuiltTreeShowsThePictureAndAfterTheFinalStageItsFir
   scene->RefreshDecorationsState();
   EXPECT_FALSE(shown("BuildGroupChristmastree/FX_Firwork_Yellow")) << "the appearance plays once";
   EXPECT_TRUE(shown("BuildGroupChristmastree"));
+}
+
+TEST_F(XmasBellSceneTest, TheBellGiftBoxesToggleTheirTipsAndOnlyConfiguredUnclaimedStagesShow) {
+  ASSERT_NE(main, nullptr);
+  auto cellShown = [this](int n) {
+    engine::GameObject* go = main->gameObject()->Find(XmasMainUI2Controller::kGiftCell + std::to_string(n));
+    return go && go->ActiveSelf();
+  };
+  EXPECT_TRUE(cellShown(1));
+  EXPECT_TRUE(cellShown(2));
+  EXPECT_FALSE(cellShown(3)) << "two bell stages";
+  EXPECT_FALSE(cellShown(4));
+  main->OnClickStage(0);
+  EXPECT_TRUE(main->TipShown(0));
+  main->OnClickStage(1);
+  EXPECT_FALSE(main->TipShown(0));
+  EXPECT_TRUE(main->TipShown(1));
+  main->SwitchToLevelMode();
+  EXPECT_FALSE(main->TipShown(1)) << "a mode switch closes the tips";
+  main->OnClickStage(3);
+  EXPECT_FALSE(main->TipShown(3));
+
+  Bell().UnlockDecoration(1);
+  ASSERT_TRUE(Bell().ClaimStage(11));
+  main->Refresh();
+  EXPECT_FALSE(cellShown(1)) << "a claimed stage has no box";
+  main->OnClickStage(0);
+  EXPECT_FALSE(main->TipShown(0));
 }
 
 }  // namespace
