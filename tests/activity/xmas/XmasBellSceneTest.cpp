@@ -148,7 +148,8 @@ TEST_F(XmasBellSceneTest, TheBellGiftBoxesToggleTheirTipsAndOnlyConfiguredUnclai
   EXPECT_FALSE(main->TipShown(3));
 
   Bell().UnlockDecoration(1);
-  ASSERT_TRUE(Bell().ClaimStage(11));
+  Bell().ClaimStage(11);
+  ASSERT_TRUE(Bell().IsStageClaimed(11));
   main->Refresh();
   EXPECT_FALSE(cellShown(1)) << "a claimed stage has no box";
   main->OnClickStage(0);
