@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Animator.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryThanksgivingCell, GalleryThanksgivingCell);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryChristmas2020Cell, GalleryChristmas2020Cell);
@@ -72,8 +73,14 @@ void GalleryThanksgivingCell::ShowPurchaseButtons() {
 void GalleryThanksgivingCell::ReturnToSlot() { transform()->SetSiblingIndex(slingIndex_); }
 
 void GalleryThanksgivingCell::mask_disappear() {
-  if (mask)
-    if (auto* player = mask->GetComponent<engine::AnimationPlayer>()) player->Play("Mask_disappear");
+  if (mask) {
+    // The mask fades by its clip player, or by its state machine where the
+    // layout gives it one.
+    if (auto* player = mask->GetComponent<engine::AnimationPlayer>())
+      player->Play("Mask_disappear");
+    else if (auto* animator = mask->GetComponent<engine::Animator>(); animator && animator->HasState("Mask_disappear"))
+      animator->Play("Mask_disappear", 0.0f);
+  }
   ShowPurchaseButtons();
   ReturnToSlot();
   SetActive(disabledState, false);

@@ -5,6 +5,7 @@
 
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/album/GalleryAlbumCells.h"
+#include "activity/album/GalleryAlbumWindows.h"
 #include "activity/flipcard/FlipCardDialogs.h"
 #include "activity/flipcard/FlipCardLobby.h"
 #include "activity/flipcard/ThanksgivingActivityBI.h"
@@ -32,6 +33,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -134,7 +136,19 @@ std::string CardName(int cardId) {
 
 }  // namespace
 
+void RegisterFlipCardAnimationEvents() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<ThanksgivingHelpController>("OnAnimationFinished",
+                                                                  &ThanksgivingHelpController::OnAnimationFinished);
+    engine::AnimationEvents::Register<ThanksgivingRewardController>("OnAnimationFinished",
+                                                                    &ThanksgivingRewardController::OnAnimationFinished);
+    return true;
+  }();
+  (void)registered;
+}
+
 void InstallFlipCardWindows() {
+  RegisterFlipCardAnimationEvents();
   FlipCardWindows& w = FlipCardWindows::Instance();
   w.openNotice = [](bool hidePlayButton) { ThanksgivingNoticeController::Open(hidePlayButton); };
   w.isMainOpen = [] { return ThanksgivingMainUIController::GetWindow() != nullptr; };
@@ -419,9 +433,20 @@ ThanksgivingRewardController* ThanksgivingRewardController::Open(int stageId) {
 }
 
 void ThanksgivingRewardController::PrivateAwake() {
-  // The layout has no box animation: the buttons answer at once.
+  RegisterFlipCardAnimationEvents();
+  // Both buttons wait for the box to open.
   Wire("__ROOT/BottomGroup/__ConfirmButton", [this] { OnClick(); });
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnClick(); });
+  SetButtonsInteractable(false);
 }
+
+void ThanksgivingRewardController::SetButtonsInteractable(bool on) {
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = on;
+  if (engine::GameObject* confirm = Node("__ROOT/BottomGroup/__ConfirmButton"))
+    if (auto* button = confirm->GetComponent<engine::Button>()) button->interactable = on;
+}
+
+void ThanksgivingRewardController::OnAnimationFinished() { SetButtonsInteractable(true); }
 
 void ThanksgivingRewardController::Init(int stageId) {
   stageId_ = stageId;
@@ -793,12 +818,14 @@ void ThanksgivingPuzzleBuyController::PrivateAwake() {
   Wire("__ROOT/__ReturnButton", [this] { OnCloseClick(); });
   Wire("__ROOT/BottomGroup/__CostButton", [this] { OnClickBuy(); });
   Show(Node("__ROOT/BottomGroup/__ShareButton"), false);
+  Wire("__ROOT/BottomGroup/__ShareButton", [this] { OnClickShare(); });
   Show(Node("__ROOT/BottomGroup/__CheckButton"), false);
   Wire("__ROOT/BottomGroup/__CheckButton", [this] {
     auto album = M().GetGalleryActivityModel();
     CloseWindowWithinUIMgr(true, false);
     if (album) OpenAlbumWindow(*album);
   });
+  SetText("__Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber()));
   const bool store = ActivityTokenStoreModel::Instance()->IsOpened();
   Show(Node("__Mapleleaves/AddButton"), store);
   if (store) Wire("__Mapleleaves/AddButton", [] { ActivityTokenStoreController::Open(); });
@@ -822,6 +849,8 @@ void ThanksgivingPuzzleBuyController::OnOpenWindow(const Args& args) {
   });
 }
 
+engine::GameObject* ThanksgivingPuzzleBuyController::Mask() const { return Node("__ROOT/__ContentGroup/__Mask"); }
+
 void ThanksgivingPuzzleBuyController::Init(int cardId, bool showGet) {
   cardId_ = cardId;
   Show(Node("__Mapleleaves"), !M().AllStagesClaimed());
@@ -830,34 +859,58 @@ void ThanksgivingPuzzleBuyController::Init(int cardId, bool showGet) {
   auto row = M().CardRow(cardId);
   SetText("__ROOT/BottomGroup/__CostButton/__NumberText", row ? std::to_string(row->RedeemPrice()) : "");
   SetText("__ROOT/__TitleText", CardName(cardId));
-  auto album = M().GetGalleryActivityModel();
-  const int cells = album ? static_cast<int>(album->Cards().size()) : 0;
-  engine::GameObject* check = Node("__ROOT/BottomGroup/__CheckButton");
-  for (int i = 0; i < kCells; ++i) {
-    engine::GameObject* cell = Node("__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i + 1));
+
+  // The grid's cells, in layout order.
+  engine::GameObject* mask = Mask();
+  std::vector<GalleryThanksgivingCell*> cells;
+  const int rows = static_cast<int>(M().Config().Cards().size());
+  for (int i = 1; i <= rows; ++i) {
+    engine::GameObject* cell = Node("__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i));
     if (!cell) continue;
-    const bool used = i < cells;
-    Show(cell, used);
-    if (!used) continue;
     auto* slot = cell->GetComponent<GalleryThanksgivingCell>();
     if (!slot) {
       slot = cell->AddComponent<GalleryThanksgivingCell>();
-      slot->mask = Node("__ROOT/__ContentGroup/__Mask");
-      slot->checkButton = check;
+      slot->mask = mask;
+      slot->shareButton = Node("__ROOT/BottomGroup/__ShareButton");
+      slot->checkButton = Node("__ROOT/BottomGroup/__CheckButton");
       slot->SetSlingIndex(cell->transform()->GetSiblingIndex());
     }
-    const auto& card = album->Cards()[static_cast<size_t>(i)];
-    slot->Init(card, false);
-    const int id = card->CardId();
-    const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(id);
-    Show(slot->normalState.Get(), owned || id == cardId);
+    cells.push_back(slot);
+  }
+
+  // The mask dims the grid; the offered card is raised above it.
+  if (mask) {
+    mask->SetActive(true);
+    mask->transform()->SetSiblingIndex(998);
+    Play(mask, "mask_normal");
+  }
+  auto album = M().GetGalleryActivityModel();
+  const auto& cards = album ? album->Cards() : std::vector<std::shared_ptr<Config::GalleryActivityCardConfig>>{};
+  for (size_t j = 0; j < cards.size() && j < cells.size(); ++j) {
+    GalleryThanksgivingCell* slot = cells[j];
+    slot->Init(cards[j], false);
+    const int id = cards[j] ? cards[j]->CardId() : 0;
     Show(slot->selectedState.Get(), id == cardId);
-    if (id == cardId)
-      if (auto* animator = cell->GetComponent<engine::Animator>())
-        animator->Play(M().AllStagesClaimed() ? "PuzzleBuy_complete" : "PuzzleBuy_appear", 0.0f);
+    if (id == cardId) {
+      Show(slot->gameObject(), true);
+      Show(slot->normalState.Get(), true);
+      slot->transform()->SetSiblingIndex(999);
+      Play(slot->gameObject(), M().AllStagesClaimed() ? "PuzzleBuy_complete" : "PuzzleBuy_appear");
+    } else {
+      const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(id);
+      Show(slot->gameObject(), owned);
+      Show(slot->normalState.Get(), owned);
+    }
   }
   const bool done = M().AllStagesClaimed() || showGet || GalleryActivityModelManager::Instance()->IsMyCard(cardId);
   Show(Node("__ROOT/BottomGroup/__CostButton"), !done);
+}
+
+void ThanksgivingPuzzleBuyController::Update() {
+  // The mask's fade ends hidden.
+  engine::GameObject* mask = Mask();
+  auto* animator = mask && mask->ActiveSelf() ? mask->GetComponent<engine::Animator>() : nullptr;
+  if (animator && animator->IsInState("Mask_disappear") && animator->NormalizedTime() >= 1.0f) mask->SetActive(false);
 }
 
 bool ThanksgivingPuzzleBuyController::CostShown() const {
@@ -879,15 +932,28 @@ void ThanksgivingPuzzleBuyController::OnGotNewCard() {
   SetText("__Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber()));
   if (!GalleryActivityModelManager::Instance()->IsMyCard(cardId_)) return;
   Show(Node("__ROOT/BottomGroup/__CostButton"), false);
-  // The obtained card's completion clip shows the album button (its
-  // "mask_disappear"); a cell without the clip shows it at once.
+  // The obtained card's completion clip shows the share and album buttons
+  // (its "mask_disappear"); a cell without the clip shows them at once.
   engine::Animator* animator = nullptr;
   for (int i = 0; i < kCells && !animator; ++i)
     if (engine::GameObject* cell = Node("__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i + 1)))
       if (auto* slot = cell->GetComponent<GalleryThanksgivingCell>(); slot && slot->card && slot->card->CardId() == cardId_)
         animator = cell->GetComponent<engine::Animator>();
-  if (!animator || !animator->Play("PuzzleBuy_complete", 0.0f)) Show(Node("__ROOT/BottomGroup/__CheckButton"), true);
+  if (!animator || !animator->HasState("PuzzleBuy_complete") || !animator->Play("PuzzleBuy_complete", 0.0f)) {
+    Show(Node("__ROOT/BottomGroup/__ShareButton"), true);
+    Show(Node("__ROOT/BottomGroup/__CheckButton"), true);
+  }
+  StartRoutine(PlayGetSound());
+}
+
+engine::Routine ThanksgivingPuzzleBuyController::PlayGetSound() {
+  co_await engine::WaitForSeconds{1.0};
   AudioManager::PlaySound("sfx_galleryactivity_get");
+}
+
+void ThanksgivingPuzzleBuyController::OnClickShare() {
+  ThanksgivingActivityBI::Share();
+  ShareAlbum("ShareValentinesDay2021", M().GetGalleryActivityModel(), false);
 }
 
 void ThanksgivingPuzzleBuyController::OnCloseClick() {
@@ -983,8 +1049,16 @@ ThanksgivingHelpController* ThanksgivingHelpController::Open() {
 }
 
 void ThanksgivingHelpController::PrivateAwake() {
-  // The layout has no appear clip: the page answers a tap at once.
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnCloseClick(); });
+  RegisterFlipCardAnimationEvents();
+  // The page answers a tap once its appear clip has run.
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+    button->onClick.Add([this] { OnCloseClick(); });
+    button->interactable = false;
+  }
+}
+
+void ThanksgivingHelpController::OnAnimationFinished() {
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = true;
 }
 
 void ThanksgivingHelpController::OnCloseClick() { CloseDestroyed(); }
@@ -1024,25 +1098,30 @@ FlipCardCommonGetRewardController* FlipCardCommonGetRewardController::Open(
 void FlipCardCommonGetRewardController::PrivateAwake() {
   Wire("Button", [this] { OnCloseClick(); });
   Show(Node("vfx_change "), true);
+  cells_.clear();
+  for (const char* name : {"Content/FlipCardCommonGetRewardItem01", "Content/FlipCardCommonGetRewardItem02"})
+    if (engine::GameObject* slot = Node(name)) {
+      slot->transform()->SetLocalPosition({0, 0, 0});
+      cells_.emplace_back(slot->AddComponent<FlipCardCommonGetRewardItemController>());
+    }
 }
 
 void FlipCardCommonGetRewardController::SetData(const std::vector<std::pair<int, int>>& rewards,
                                                 std::function<void()> callback) {
+  rewards_ = rewards;
   callback_ = std::move(callback);
   closing_ = false;
   AudioManager::PlaySound("sfx_purchase_success");
-  auto sorted = rewards;
+  ResetUi();
+}
+
+void FlipCardCommonGetRewardController::ResetUi() {
+  // The larger reward ids first; ids past the slots stay unshown.
+  auto sorted = rewards_;
   std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (int i = 0; i < 2; ++i) {
-    const std::string slot = std::string("Content/FlipCardCommonGetRewardItem0") + std::to_string(i + 1);
-    const bool used = i < static_cast<int>(sorted.size());
-    Show(Node(slot), used);
-    if (!used) continue;
-    auto row = GameConfigManager::Instance()->GetRewardConfig(sorted[static_cast<size_t>(i)].first);
-    if (!row) continue;
-    SetSprite(Node(slot + "/__Image"), row->AtlasPath(), row->Image());
-    SetText(slot + "/__Text", Config::RewardsConfig::ParseRewardNumText(row.get(), sorted[static_cast<size_t>(i)].second));
-  }
+  for (size_t i = 0; i < sorted.size() && i < cells_.size(); ++i)
+    if (FlipCardCommonGetRewardItemController* cell = cells_[i].Get())
+      cell->Init(GameConfigManager::Instance()->GetRewardConfig(sorted[i].first), sorted[i].second);
 }
 
 void FlipCardCommonGetRewardController::OnCloseClick() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/flipcard/FlipCardDialogs.h"
 #include "engine/Routine.h"
 #include "ui/UIWindow.h"
 
@@ -26,6 +27,8 @@ class Text;
 namespace Corvane {
 
 void InstallFlipCardWindows();
+// Lets the help page and the stage reward window hear the end of their clips (once).
+void RegisterFlipCardAnimationEvents();
 
 // Listens on the bus while alive; the listeners go with the window.
 class FlipCardWindowBase : public UIWindow {
@@ -84,10 +87,13 @@ class ThanksgivingRewardController : public FlipCardWindowBase {
   void PrivateAwake() override;
   void Init(int stageId);
   void OnClick();
+  // The box-opening clip's end: the window can be confirmed.
+  void OnAnimationFinished();
   static inline bool isStageReward = false;
   int StageId() const { return stageId_; }
 
  private:
+  void SetButtonsInteractable(bool on);
   int stageId_ = 0;
 };
 
@@ -148,14 +154,20 @@ class ThanksgivingPuzzleBuyController : public FlipCardWindowBase {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
+  void Update() override;
   void OnClickBuy();
+  void OnClickShare();
   void OnCloseClick();
   int CardId() const { return cardId_; }
   bool CostShown() const;
+  // The grid's dimming mask under "__ContentGroup".
+  engine::GameObject* Mask() const;
 
  private:
   void Init(int cardId, bool showGet);
   void OnGotNewCard();
+  // The get sound, a second after the card is obtained.
+  engine::Routine PlayGetSound();
   int cardId_ = 0;
 };
 
@@ -181,6 +193,8 @@ class ThanksgivingHelpController : public FlipCardWindowBase {
   static ThanksgivingHelpController* Open();
   void PrivateAwake() override;
   void OnCloseClick();
+  // The appear clip's end: taps close the page from then on.
+  void OnAnimationFinished();
 };
 
 // The completed album's picture, with a way to the event's album window.
@@ -202,9 +216,13 @@ class FlipCardCommonGetRewardController : public FlipCardWindowBase {
   void PrivateAwake() override;
   void SetData(const std::vector<std::pair<int, int>>& rewards, std::function<void()> callback);
   void OnCloseClick();
+  FlipCardCommonGetRewardItemController* Cell(size_t i) const { return i < cells_.size() ? cells_[i].Get() : nullptr; }
 
  private:
+  void ResetUi();
+  std::vector<std::pair<int, int>> rewards_;
   std::function<void()> callback_;
+  std::vector<engine::Ref<FlipCardCommonGetRewardItemController>> cells_;
 };
 
 class FlipCardConfirmExitController : public FlipCardWindowBase {

@@ -10,6 +10,7 @@
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/ui/Selectable.h"
 #include "activity/flipcard/FlipCardLobby.h"
 #include "guide/widgets/GuideTouch.h"
 #include "guide/world/WorldGuideManager.h"
@@ -191,6 +192,37 @@ TEST_F(FlipCardWindowsTest, TheGemBuyNeverTakesMoreTokensThanThePrice) {
   EXPECT_EQ(M().BuyCardWithDiamonds(11), ThanksgivingActivityModel::LackBuy::Bought);
   EXPECT_EQ(M().LeavesNumber(), 15);
   EXPECT_EQ(M().BuyCardWithDiamonds(11), ThanksgivingActivityModel::LackBuy::NotForSale) << "owned";
+}
+
+TEST_F(FlipCardWindowsTest, HelpAndStageRewardAnswerTapsOnlyOnceTheirClipsHaveRun) {
+  auto* help = ThanksgivingHelpController::Open();
+  ASSERT_NE(help, nullptr);
+  auto* page = help->gameObject()->GetComponent<engine::Button>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->interactable) << "taps wait for the appear clip";
+  Seconds(0.6);
+  EXPECT_TRUE(page->interactable);
+  page->Press();
+  Seconds(0.5);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingHelpController>(), nullptr);
+
+  Albums().SaveCard(10, false);
+  auto* reward = ThanksgivingRewardController::Open(1);
+  ASSERT_NE(reward, nullptr);
+  auto* backdrop = reward->gameObject()->GetComponent<engine::Button>();
+  auto* confirm = reward->transform()->Find("__ROOT/BottomGroup/__ConfirmButton")->gameObject()->GetComponent<engine::Button>();
+  ASSERT_NE(backdrop, nullptr);
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_FALSE(backdrop->interactable);
+  EXPECT_FALSE(confirm->interactable);
+  Seconds(0.5);
+  EXPECT_FALSE(confirm->interactable) << "the box is still opening";
+  Seconds(0.6);
+  EXPECT_TRUE(backdrop->interactable);
+  EXPECT_TRUE(confirm->interactable);
+  backdrop->Press();  // a tap anywhere confirms
+  Seconds(0.5);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingRewardController>(), nullptr);
 }
 
 TEST_F(FlipCardWindowsTest, HelpSendsItsAnalyticsAndTheCompletionShowOpensNoAlbumWindowThatIsNotAllowed) {
