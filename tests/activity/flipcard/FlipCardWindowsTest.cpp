@@ -200,7 +200,9 @@ TEST_F(FlipCardWindowsTest, HelpAndStageRewardAnswerTapsOnlyOnceTheirClipsHaveRu
   auto* page = help->gameObject()->GetComponent<engine::Button>();
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(page->interactable) << "taps wait for the appear clip";
+  page->Press();
   Seconds(0.6);
+  ASSERT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingHelpController>(), help) << "an early tap is ignored";
   EXPECT_TRUE(page->interactable);
   page->Press();
   Seconds(0.5);
