@@ -574,7 +574,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "__ROOT/BackgroundImage/TextureGroup/__ReadingGlassButton",
                "__ROOT/BackgroundImage/ScheduleGroup/__ProgressSlider",
                "__ROOT/BackgroundImage/ScheduleGroup/GiftGroup/GiftCell1",
-               "__ROOT/BackgroundImage/ScheduleGroup/GiftGroup/GiftCell4/__Tip",
+               "__ROOT/BackgroundImage/ScheduleGroup/GiftGroup/GiftCell4/ThanksgivingMainUITipReward/__Root/__rewards/__Tip8/Text",
                "__ROOT/BackgroundImage/CardsGroup/Viewport/__Content", "__ROOT/BackgroundImage/BottomGroup/__PlayButton",
                "__ROOT/BackgroundImage/BottomGroup/__PlayButton/__PlayText",
                "__ROOT/BackgroundImage/BottomGroup/__FlipCardButton",

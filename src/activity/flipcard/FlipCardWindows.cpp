@@ -76,6 +76,12 @@ void Play(engine::GameObject* go, const char* state) {
   if (animator && animator->HasState(state)) animator->Play(state, 0.0f);
 }
 
+// The text of a reward slot's child "Text".
+void SetSlotText(engine::GameObject* slot, const std::string& text) {
+  engine::GameObject* child = slot ? slot->Find("Text") : nullptr;
+  if (auto* t = child ? child->GetComponent<engine::Text>() : nullptr) t->SetText(text);
+}
+
 void SetSprite(engine::GameObject* go, const std::string& atlas, const std::string& sprite) {
   auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
   if (!image || atlas.empty() || sprite.empty()) return;
@@ -238,19 +244,19 @@ void ThanksgivingMainUIController::PrivateAwake() {
   const auto& stages = M().Config().Stages();
   for (int i = 0; i < kStageCells && i < static_cast<int>(stages.size()); ++i)
     stageIds_.push_back(stages[static_cast<size_t>(i)] ? stages[static_cast<size_t>(i)]->Id() : -1);
-  Wire("__TipRewardCloseButton", [this] {
-    for (int i = 1; i <= kStageCells; ++i)
-      Show(Node(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i) + "/__Tip"), false);
-  });
+  stageCells_.assign(kStageCells, TGStageCell{});
   for (int i = 0; i < kStageCells; ++i) {
-    const std::string cell = Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1);
-    Show(Node(cell + "/__Tip"), false);
-    Wire(cell, [this, i, cell] {
-      if (i >= static_cast<int>(stageIds_.size())) return;
-      ThanksgivingActivityBI::ShowStageRewardsTip(stageIds_[static_cast<size_t>(i)]);
-      if (engine::GameObject* tip = Node(cell + "/__Tip")) tip->SetActive(!tip->ActiveSelf());
-    });
+    TGStageCell& cell = stageCells_[static_cast<size_t>(i)];
+    cell.node = Node(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1));
+    if (!cell.node) continue;
+    cell.button = cell.node->GetComponent<engine::Button>();
+    cell.animator = cell.node->GetComponent<engine::Animator>();
+    cell.tip = cell.node->Find("ThanksgivingMainUITipReward");
+    if (i < static_cast<int>(stages.size())) cell.Init(stages[static_cast<size_t>(i)], &stageCells_, static_cast<size_t>(i));
   }
+  Wire("__TipRewardCloseButton", [this] {
+    for (TGStageCell& cell : stageCells_) cell.ShowTip(false);
+  });
   InitCards();
   Refresh();
   StartRoutine(StartCheckStages());
@@ -323,18 +329,113 @@ float ThanksgivingMainUIController::Progress() const {
 void ThanksgivingMainUIController::RefreshLeaves() { SetText("Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber())); }
 
 void ThanksgivingMainUIController::RefreshStages() {
-  for (int i = 0; i < kStageCells; ++i) {
-    const std::string cell = Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1);
-    if (i >= static_cast<int>(stageIds_.size())) {
-      Show(Node(cell), false);
+  for (int i = 0; i < kStageCells && i < static_cast<int>(stageCells_.size()); ++i) {
+    TGStageCell& cell = stageCells_[static_cast<size_t>(i)];
+    if (!cell.stage) {
+      Show(cell.node.Get(), false);
       continue;
     }
-    auto stage = M().StageOf(stageIds_[static_cast<size_t>(i)]);
-    const bool claimed = stage && M().IsStageClaimed(stage->Id());
-    Show(Node(cell), !claimed);
-    if (stage) SetText(cell + "/__NeedText", std::to_string(stage->NeedCard()));
+    SetText(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1) + "/__NeedText",
+            std::to_string(cell.stage->NeedCard()));
+    cell.Refresh();
   }
 }
+
+// ---- stage cells and tips ----------------------------------------------------------------------
+
+engine::GameObject* ThanksgivingMainUITipRewardController::Slot(int i) const {
+  engine::Transform* t = transform()->Find("__Root/__rewards/__Tip" + std::to_string(i + 1));
+  return t ? t->gameObject() : nullptr;
+}
+
+void ThanksgivingMainUITipRewardController::Init(std::shared_ptr<ActivityStage> stage) {
+  for (int i = 0; i < kSlots; ++i) Show(Slot(i), false);
+  if (!stage) return;
+  const auto& types = stage->RewardType();
+  const auto& counts = stage->RewardCount();
+  size_t i = 0;
+  for (; i < types.size() && i < counts.size() && i < static_cast<size_t>(kSlots); ++i)
+    UpdateRewardTips(Slot(static_cast<int>(i)), types[i], counts[i]);
+  if (stage->RewardCard() < 0 || i >= static_cast<size_t>(kSlots)) return;
+  engine::GameObject* slot = Slot(static_cast<int>(i));
+  if (!slot) return;
+  Show(slot, true);
+  SetSlotText(slot, "1");
+  // The card's picture, fitted into 81 x 61.
+  auto album = M().GetGalleryActivityModel();
+  auto* image = slot->Find("Image") ? slot->Find("Image")->GetComponent<engine::Image>() : nullptr;
+  const auto& index = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
+  auto card = index.find(stage->RewardCard());
+  if (!album || !image || card == index.end() || !card->second) return;
+  auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(album->Config().Atlas(),
+                                                                          card->second->ImageName());
+  if (!sprite) return;
+  image->SetSprite(sprite);
+  image->SetNativeSize();
+  engine::RectTransform* rect = image->gameObject()->rectTransform();
+  const engine::Vector2 size = rect ? rect->sizeDelta : engine::Vector2{};
+  if (size.x > 0 && size.y > 0) {
+    const float scale = std::min(81.0f / size.x, 61.0f / size.y);
+    image->transform()->SetLocalScale({scale, scale, 1});
+  }
+}
+
+void ThanksgivingMainUITipRewardController::UpdateRewardTips(engine::GameObject* slot, int rewardId, int count) {
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!slot || !row) return;
+  Show(slot, true);
+  if (engine::GameObject* image = slot->Find("Image")) {
+    SetSprite(image, "UICommon/UICommon", row->Image());
+    if (auto* i = image->GetComponent<engine::Image>()) i->SetNativeSize();
+  }
+  SetSlotText(slot, Config::RewardsConfig::ParseRewardNumText(row.get(), count));
+}
+
+void TGStageCell::Init(std::shared_ptr<ActivityStage> s, std::vector<TGStageCell>* cells, size_t self) {
+  stage = std::move(s);
+  ShowTip(false);
+  if (!stage) return;
+  if (M().IsStageClaimed(stage->Id())) {
+    PlayStageClaimed();
+    return;
+  }
+  if (tip) {
+    auto* tips = tip->GetComponent<ThanksgivingMainUITipRewardController>();
+    if (!tips) tips = tip->AddComponent<ThanksgivingMainUITipRewardController>();
+    tips->Init(stage);
+  }
+  if (!button) return;
+  button->onClick.Add([cells, self] {
+    TGStageCell& me = (*cells)[self];
+    if (!me.stage || M().IsStageClaimed(me.stage->Id())) return;
+    ThanksgivingActivityBI::ShowStageRewardsTip(me.stage->Id());
+    if (!me.TipShown()) me.PlayClick();
+    // One tip at a time: the tapped cell toggles, the others hide.
+    for (size_t j = 0; j < cells->size(); ++j) (*cells)[j].ShowTip(j == self ? !me.TipShown() : false);
+  });
+}
+
+void TGStageCell::Refresh() {
+  if (!stage) return;
+  if (M().IsStageClaimed(stage->Id()))
+    PlayStageClaimed();
+  else if (!M().CanStageBeClaimed(stage->Id()))
+    PlayNormal();
+}
+
+void TGStageCell::PlayNormal() { Play(node.Get(), kNormal); }
+void TGStageCell::PlayClick() { Play(node.Get(), kClick); }
+void TGStageCell::PlayCanStageBeClaimed() { Play(node.Get(), kComplete); }
+
+void TGStageCell::PlayStageClaimed() {
+  Show(node.Get(), false);
+  if (button) button->interactable = false;
+  ShowTip(false);
+}
+
+bool TGStageCell::TipShown() const { return tip && tip->ActiveSelf(); }
+
+void TGStageCell::ShowTip(bool on) { Show(tip.Get(), on); }
 
 void ThanksgivingMainUIController::Refresh() {
   RefreshLeaves();
@@ -366,7 +467,7 @@ void ThanksgivingMainUIController::Update() {
 void ThanksgivingMainUIController::OfferFirstClaimable() {
   for (size_t i = 0; i < stageIds_.size(); ++i)
     if (M().CanStageBeClaimed(stageIds_[i])) {
-      Play(Node(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1)), "GiftCell1_Complete");
+      if (i < stageCells_.size()) stageCells_[i].PlayCanStageBeClaimed();
       ThanksgivingRewardController::Open(stageIds_[i]);
       return;
     }
@@ -379,10 +480,15 @@ engine::Routine ThanksgivingMainUIController::StartCheckStages() {
   co_await engine::EndOfFrame{};
   for (size_t i = 0; i < stageIds_.size(); ++i)
     if (M().CanStageBeClaimed(stageIds_[i])) {
-      Play(Node(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1)), "GiftCell1_Complete");
+      if (i < stageCells_.size()) stageCells_[i].PlayCanStageBeClaimed();
       co_await engine::EndOfFrame{};
       ThanksgivingRewardController::Open(stageIds_[i]);
       co_return;
+    }
+  for (TGStageCell& cell : stageCells_)
+    if (cell.stage && !M().IsStageClaimed(cell.stage->Id())) {
+      cell.PlayClick();
+      break;
     }
   if (engine::GameObject* content = Node(Bg("CardsGroup/Viewport/__Content")))
     content->transform()->SetLocalPosition({0, 0, 0});

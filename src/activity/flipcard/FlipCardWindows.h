@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "activity/config/ActivityTableRecords.h"
 #include "activity/flipcard/FlipCardDialogs.h"
 #include "engine/Routine.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Selectable.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
@@ -47,6 +50,38 @@ class FlipCardWindowBase : public UIWindow {
   std::vector<std::pair<std::string, uint64_t>> listeners_;
 };
 
+// A stage's tip over its gift: eight reward slots ("__Root/__rewards/__Tip1"
+// to "__Tip8", each with "Image" and "Text"), the item rewards first, then
+// the stage's card.
+class ThanksgivingMainUITipRewardController : public engine::Behaviour {
+ public:
+  static constexpr int kSlots = 8;
+  void Init(std::shared_ptr<ActivityStage> stage);
+  // A reward id without a reward row leaves its slot hidden.
+  void UpdateRewardTips(engine::GameObject* slot, int rewardId, int count);
+  engine::GameObject* Slot(int i) const;
+};
+
+// One stage gift along the main window's progress bar.
+struct TGStageCell {
+  static constexpr const char* kNormal = "GiftCell1_normal";
+  static constexpr const char* kClick = "GiftCell1_click";
+  static constexpr const char* kComplete = "GiftCell1_Complete";
+  std::shared_ptr<ActivityStage> stage;
+  engine::Ref<engine::GameObject> node, tip;
+  engine::Ref<engine::Button> button;
+  engine::Ref<engine::Animator> animator;
+  // Holds the stage; a claimed stage gets no tip and no tap.
+  void Init(std::shared_ptr<ActivityStage> s, std::vector<TGStageCell>* cells, size_t self);
+  void Refresh();
+  void PlayNormal();
+  void PlayClick();
+  void PlayCanStageBeClaimed();
+  void PlayStageClaimed();
+  bool TipShown() const;
+  void ShowTip(bool on);
+};
+
 class ThanksgivingMainUIController : public FlipCardWindowBase {
  public:
   static constexpr const char* kName = "ThanksgivingMainUI";
@@ -65,6 +100,7 @@ class ThanksgivingMainUIController : public FlipCardWindowBase {
   // The card cells in display order (their card ids).
   std::vector<int> CardOrder() const;
   float Progress() const;
+  std::vector<TGStageCell>& StageCells() { return stageCells_; }
 
  private:
   void InitCards();
@@ -76,6 +112,7 @@ class ThanksgivingMainUIController : public FlipCardWindowBase {
   engine::Routine CheckStages();
   float timer_ = 0;
   std::vector<int> stageIds_;  // stage of gift cell i (first four stages)
+  std::vector<TGStageCell> stageCells_;
   std::vector<std::pair<int, engine::GameObject*>> cells_;
 };
 

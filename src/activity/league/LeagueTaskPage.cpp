@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "gallery/GalleryUtils.h"
+#include "storage/StorageLeaderboardRecords.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/EffectManager.h"
@@ -124,7 +125,7 @@ void UILeaderboardTaskCellController::Init(LeaderBoardTask* task, UILeaderboardM
   _view.FindChildren(transform(), false);
   if (engine::Button* go = _view.GoToButtonButton.Get()) go->onClick.Add([this] { OnGoToClick(); });
   if (engine::Button* receive = _view.ReceiveButtonButton.Get()) receive->onClick.Add([this] { OnReceiveReward(); });
-  _animator = GetComponent<engine::Animator>();
+  _animator = gameObject()->GetComponent<engine::Animator>();
   if (task->State == LeaderBoardTask::kRunning && task->Config && task->Config->Type() == kPassLeagueType) {
     engine::Ref<UILeaderboardTaskCellController> self = this;
     task->OnValueChangeAction = [self] {

@@ -64,14 +64,6 @@ void SetText(LocalizeText* text, const std::string& value) {
   if (text) text->SetText(value);
 }
 
-void SetLabel(engine::GameObject* node, const std::string& value) {
-  if (!node) return;
-  if (auto* localized = node->GetComponent<LocalizeText>())
-    localized->SetText(value);
-  else if (auto* text = node->GetComponent<engine::Text>())
-    text->SetText(value);
-}
-
 void OnClick(engine::Button* button, std::function<void()> action) {
   if (button) button->onClick.Add(std::move(action));
 }

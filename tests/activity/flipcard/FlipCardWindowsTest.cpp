@@ -10,6 +10,7 @@
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "activity/flipcard/FlipCardLobby.h"
 #include "guide/widgets/GuideTouch.h"
@@ -152,6 +153,55 @@ TEST_F(FlipCardWindowsTest, TheMainWindowListsMissingCardsFirstOffersAStageAndGo
   Step(2);
   EXPECT_EQ(ThanksgivingMainUIController::GetWindow(), nullptr);
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingMainUIController>(), nullptr);
+}
+
+TEST_F(FlipCardWindowsTest, StageGiftsListTheirRewardsAndShowOneTipAtATime) {
+  M().OpenMainUi("lobby");
+  auto* main = ThanksgivingMainUIController::GetWindow();
+  ASSERT_NE(main, nullptr);
+  Step(3);
+  auto& cells = main->StageCells();
+  ASSERT_EQ(cells.size(), 4u);
+  auto slotShown = [&](size_t cell, int slot) {
+    auto* tips = cells[cell].tip->GetComponent<ThanksgivingMainUITipRewardController>();
+    return tips && tips->Slot(slot) && tips->Slot(slot)->ActiveSelf();
+  };
+  // Stage 1: gems and coins; stage 2: a reward without a row leaves a gap;
+  // stage 3: gems, then its card.
+  const struct {
+    size_t cell;
+    std::vector<bool> slots;
+  } cases[] = {{0, {true, true, false}}, {1, {false, true, false}}, {2, {true, true, false}}};
+  for (const auto& c : cases)
+    for (size_t k = 0; k < c.slots.size(); ++k)
+      EXPECT_EQ(slotShown(c.cell, static_cast<int>(k)), c.slots[k]) << "stage cell " << c.cell << " slot " << k;
+  auto* cardSlot = cells[2].tip->GetComponent<ThanksgivingMainUITipRewardController>()->Slot(1);
+  EXPECT_EQ(cardSlot->Find("Text")->GetComponent<engine::Text>()->text(), "1");
+  EXPECT_FALSE(cells[3].stage) << "a fourth gift without a stage";
+
+  // One tip at a time; a second tap closes it without the click clip.
+  cells[1].button->onClick.Invoke();
+  EXPECT_TRUE(cells[1].TipShown());
+  EXPECT_TRUE(cells[1].animator->IsInState(TGStageCell::kClick));
+  cells[2].button->onClick.Invoke();
+  EXPECT_TRUE(cells[2].TipShown());
+  EXPECT_FALSE(cells[1].TipShown());
+  Seconds(0.5);
+  cells[2].button->onClick.Invoke();
+  EXPECT_FALSE(cells[2].TipShown());
+  EXPECT_GE(cells[2].animator->NormalizedTime(), 1.0f) << "the click clip is not played again";
+  cells[0].button->onClick.Invoke();
+  main->transform()->Find("__TipRewardCloseButton")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_FALSE(cells[0].TipShown());
+
+  // A stage claimed while the window shows hides its gift at the next refresh.
+  Albums().SaveCard(10, false);
+  ASSERT_TRUE(M().ClaimStage(1));
+  main->Refresh();
+  EXPECT_FALSE(cells[0].node->ActiveSelf());
+  EXPECT_FALSE(cells[0].button->interactable);
+  cells[0].button->onClick.Invoke();
+  EXPECT_FALSE(cells[0].TipShown());
 }
 
 TEST_F(FlipCardWindowsTest, ACardShortOfTokensIsBoughtThroughTheLackWindowWithGems) {

@@ -33,7 +33,7 @@ class LeagueTaskGoToMapTest : public maptest::MapFixture {
     Mgr().WorldModel()->Restaurants[1]->SaveOpenAnimationPlayed(true);
     ASSERT_EQ(Mgr().WorldController->RestaurantControllers.size(), 2u);
 
-    leaguetest::LeagueTest::SetServerTime(leaguetest::kNow);
+    CorvaneKit::Network::API::APIManager::Instance()->SaveServerTime(leaguetest::kNow);
     LeaderBoardConfigManager::Instance()->InitFromJson(leaguetest::Tables());
     Cook().MaxLevel = 1031;
     ASSERT_TRUE(LeadBoardGameController::Instance().CanJoinGame());

@@ -14,7 +14,6 @@
 #include "activity/league/LeagueWindows.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
-#include "economy/ItemModel.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
@@ -57,7 +56,9 @@ class LeagueTaskPageTest : public LeagueTest {
     LeadBoardGameController::OpenMainWindow(false);
     auto* window = UIManager::Instance()->GetUIWindow<UILeaderboardMainController>();
     EXPECT_NE(window, nullptr);
-    if (window) EXPECT_TRUE(StepUntil([&] { return window->SequenceDone(); }));
+    if (window) {
+      EXPECT_TRUE(StepUntil([&] { return window->SequenceDone(); }));
+    }
     return window;
   }
   static engine::Transform* Page(UILeaderboardMainController* window) {
@@ -116,7 +117,9 @@ TEST_F(LeagueTaskPageTest, CellsShowTheirTasksStateClaimableFirstThenRunningThen
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->_view.MissingPaths().empty());
     EXPECT_EQ(Shown(cell->_view.OKGroupObject.Get()), c.ok);
-    if (c.ok) EXPECT_FALSE(Shown(cell->_view.OKGroupObject->Find("play")));
+    if (c.ok) {
+      EXPECT_FALSE(Shown(cell->_view.OKGroupObject->Find("play")));
+    }
     EXPECT_EQ(Shown(cell->_view.ReceiveButtonObject.Get()), c.receive);
     EXPECT_EQ(Shown(cell->_view.GoToButtonObject.Get()), c.go);
     EXPECT_EQ(Shown(cell->_view.GiftButtonObject.Get()), c.gift);
@@ -165,6 +168,7 @@ TEST_F(LeagueTaskPageTest, ClaimingAnItemFinishesTheCellAtOnceWithoutTheRankChec
   cell->_view.ReceiveButtonButton->onClick.Invoke();
   EXPECT_TRUE(cell->_view.Animator->IsInState("finish"));
   EXPECT_FALSE(window->InputBlocked());
+  Step();  // the bus delivers in the next frame
   EXPECT_EQ(stateChanges, changes + 1);
   EXPECT_EQ(cell->TaskState(), LeaderBoardTask::kTaken);
 }
@@ -228,6 +232,7 @@ TEST_F(LeagueTaskPageTest, StageGiftsShowTheirPointsOpenWhenReachedAndShowTheirR
   boxes->GiftBox(0).button->onClick.Invoke();
   auto* reward = UIManager::Instance()->GetUIWindow<CommonGetRewardController>();
   ASSERT_NE(reward, nullptr);
+  Step();
   EXPECT_EQ(stateChanges, changes + 1);
   EXPECT_TRUE(Record().TaskStageRewardReceivedIDs.Contains(1));
   EXPECT_TRUE(Shown(boxes->GiftBox(0).close.Get())) << "the box opens once the reward window closes";
