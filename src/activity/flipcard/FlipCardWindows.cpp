@@ -38,6 +38,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/GalleryEvents.h"
 #include "guide/world/WorldGuideManager.h"
 #include "storage/StorageStreakPassRecords.h"
 #include "ui/CommonGetRewardController.h"
@@ -48,6 +49,8 @@
 #include "world/map/RestaurantUtils.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingMainUIController, ThanksgivingMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingMainUICellController, ThanksgivingMainUICellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingMainUITipRewardController, ThanksgivingMainUITipRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingRewardController, ThanksgivingRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingMainUI_FlipCardController, ThanksgivingMainUI_FlipCardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingPuzzleBuyController, ThanksgivingPuzzleBuyController);
@@ -288,25 +291,10 @@ void ThanksgivingMainUIController::InitCards() {
     (GalleryActivityModelManager::Instance()->IsMyCard(card->CardID()) ? owned : missing).push_back(card);
   }
   missing.insert(missing.end(), owned.begin(), owned.end());
-  const std::string layout = "UI/" + M().GetResFolder() + "/" + kCellLayout;
   for (const auto& card : missing) {
-    engine::GameObject* cell = engine::Resources::InstantiateLayout(layout, content);
-    if (!cell) {
-      engine::Debug::LogError("ThanksgivingMainUI: the card cell layout does not load");
-      break;
-    }
-    UIRoot::LocalizePlainTexts(cell);
-    cell->SetName("Card" + std::to_string(card->CardID()));
-    const int id = card->CardID();
-    const int price = card->RedeemPrice();
-    if (auto* name = cell->Find("__NameText")) name->GetComponent<engine::Text>()->SetText(CardName(id));
-    if (auto* p = cell->Find("__PriceText")) p->GetComponent<engine::Text>()->SetText(price >= 0 ? std::to_string(price) : "");
-    if (auto* button = cell->GetComponent<engine::Button>())
-      button->onClick.Add([id, price] {
-        if (!Live() || price < 0 || GalleryActivityModelManager::Instance()->IsMyCard(id)) return;
-        ThanksgivingPuzzleBuyController::Open(id, false);
-      });
-    cells_.emplace_back(id, cell);
+    auto* cell = ThanksgivingMainUICellController::Create(content, card->CardID());
+    if (!cell) break;
+    cells_.emplace_back(card->CardID(), cell->gameObject());
   }
   content->transform()->SetLocalPosition({0, 0, 0});
 }
@@ -339,6 +327,66 @@ void ThanksgivingMainUIController::RefreshStages() {
             std::to_string(cell.stage->NeedCard()));
     cell.Refresh();
   }
+}
+
+// ---- card cells ---------------------------------------------------------------------------------
+
+ThanksgivingMainUICellController* ThanksgivingMainUICellController::Create(engine::GameObject* parent, int cardId) {
+  const std::string layout = "UI/" + M().GetResFolder() + "/" + ThanksgivingMainUIController::kCellLayout;
+  engine::GameObject* node = engine::Resources::InstantiateLayout(layout, parent);
+  if (!node) {
+    engine::Debug::LogError("ThanksgivingMainUI: the card cell layout does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(node);
+  node->SetName("Card" + std::to_string(cardId));
+  auto* cell = node->AddComponent<ThanksgivingMainUICellController>();
+  cell->Refresh(cardId);
+  return cell;
+}
+
+void ThanksgivingMainUICellController::Awake() {
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnClick(); });
+  engine::Ref<ThanksgivingMainUICellController> self = this;
+  token_ = EventDispatcher::Instance()->AddEventListener("GALLERY_GET_NEW_ACTIVITY_CARD", [self](BaseEvent& e) {
+    auto* got = dynamic_cast<GalleryGetNewCardEvent<std::shared_ptr<Config::GalleryActivityCardConfig>>*>(&e);
+    if (self && got && got->CardConfig && got->CardConfig->CardId() == self->_cardId) self->Refresh(self->_cardId);
+  });
+}
+
+void ThanksgivingMainUICellController::OnDestroy() {
+  if (token_) EventDispatcher::Instance()->RemoveEventListener("GALLERY_GET_NEW_ACTIVITY_CARD", token_);
+  token_ = 0;
+}
+
+void ThanksgivingMainUICellController::Refresh(int cardId) {
+  _cardId = cardId;
+  auto row = M().CardRow(cardId);
+  _price = row ? row->RedeemPrice() : -1;
+  if (engine::GameObject* name = gameObject()->Find("__CardNameText"))
+    if (auto* text = name->GetComponent<engine::Text>()) text->SetText(CardName(cardId));
+  const auto& index = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
+  auto card = index.find(cardId);
+  auto album = M().GetGalleryActivityModel();
+  if (album && card != index.end() && card->second)
+    SetSprite(gameObject()->Find("__IconImage"), album->Config().Atlas(), card->second->ImageName());
+  if (engine::GameObject* price = gameObject()->Find("__StateGroup/__NormalState/__QuantityText"))
+    if (auto* text = price->GetComponent<engine::Text>()) text->SetText(std::to_string(_price));
+  const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(cardId);
+  Show(gameObject()->Find("__StateGroup/__NormalState"), !owned && _price >= 0);
+  Show(gameObject()->Find("__StateGroup/__FinishState"), owned);
+}
+
+void ThanksgivingMainUICellController::OnClick() {
+  if (GalleryActivityModelManager::Instance()->IsMyCard(_cardId) || !Live() || _price < 0) return;
+  ThanksgivingPuzzleBuyController::Open(_cardId, false);
+}
+
+std::function<void()> ThanksgivingMainUICellController::GuideCallback() {
+  engine::Ref<ThanksgivingMainUICellController> self = this;
+  return [self] {
+    if (self) self->OnClick();
+  };
 }
 
 // ---- stage cells and tips ----------------------------------------------------------------------

@@ -82,6 +82,28 @@ struct TGStageCell {
   void ShowTip(bool on);
 };
 
+// One album card of the main window's list: missing with its token price, or
+// owned; a tap on a missing card for sale opens its purchase window. It
+// follows new cards of its own id.
+class ThanksgivingMainUICellController : public engine::Behaviour {
+ public:
+  static ThanksgivingMainUICellController* Create(engine::GameObject* parent, int cardId);
+  void Awake() override;
+  void Refresh(int cardId);
+  void OnClick();
+  int CardId() const { return _cardId; }
+  // What the tutorial's card step runs for a tap on this cell.
+  std::function<void()> GuideCallback();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  int _cardId = 0;
+  int _price = -1;
+  uint64_t token_ = 0;
+};
+
 class ThanksgivingMainUIController : public FlipCardWindowBase {
  public:
   static constexpr const char* kName = "ThanksgivingMainUI";

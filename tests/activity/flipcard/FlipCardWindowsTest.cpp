@@ -155,6 +155,47 @@ TEST_F(FlipCardWindowsTest, TheMainWindowListsMissingCardsFirstOffersAStageAndGo
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingMainUIController>(), nullptr);
 }
 
+TEST_F(FlipCardWindowsTest, CardCellsShowPriceOrOwnedAndOnlyAMissingCardForSaleOpensItsPurchase) {
+  Albums().SaveCard(10, false);
+  M().OpenMainUi("lobby");
+  auto* main = ThanksgivingMainUIController::GetWindow();
+  ASSERT_NE(main, nullptr);
+  auto cell = [&](int id) {
+    engine::Transform* t =
+        main->transform()->Find("__ROOT/BackgroundImage/CardsGroup/Viewport/__Content/Card" + std::to_string(id));
+    return t ? t->gameObject()->GetComponent<ThanksgivingMainUICellController>() : nullptr;
+  };
+  auto shown = [&](int id, const char* state) {
+    engine::Transform* t = cell(id)->transform()->Find(std::string("__StateGroup/") + state);
+    return t && t->gameObject()->ActiveSelf();
+  };
+  const struct {
+    int id;
+    bool normal, finish, opens;
+  } cases[] = {{10, false, true, false}, {11, true, false, true}, {12, false, false, false}, {13, true, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ASSERT_NE(cell(c.id), nullptr);
+    EXPECT_EQ(shown(c.id, "__NormalState"), c.normal);
+    EXPECT_EQ(shown(c.id, "__FinishState"), c.finish);
+    cell(c.id)->OnClick();
+    auto* buy = ThanksgivingPuzzleBuyController::GetWindow();
+    EXPECT_EQ(buy != nullptr, c.opens);
+    if (buy) {
+      EXPECT_EQ(buy->CardId(), c.id);
+      buy->CloseWindowWithinUIMgr(true);
+      Step();
+    }
+  }
+  EXPECT_EQ(cell(11)->transform()->Find("__StateGroup/__NormalState/__QuantityText")->gameObject()->GetComponent<engine::Text>()->text(),
+            "40");
+  // A card gained while the window shows turns its cell to owned.
+  Albums().SaveCard(11, false);
+  Step(2);
+  EXPECT_TRUE(shown(11, "__FinishState"));
+  EXPECT_FALSE(shown(11, "__NormalState"));
+}
+
 TEST_F(FlipCardWindowsTest, StageGiftsListTheirRewardsAndShowOneTipAtATime) {
   M().OpenMainUi("lobby");
   auto* main = ThanksgivingMainUIController::GetWindow();
