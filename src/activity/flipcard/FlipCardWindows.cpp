@@ -255,7 +255,8 @@ void ThanksgivingMainUIController::PrivateAwake() {
     cell.button = cell.node->GetComponent<engine::Button>();
     cell.animator = cell.node->GetComponent<engine::Animator>();
     cell.tip = cell.node->Find("ThanksgivingMainUITipReward");
-    if (i < static_cast<int>(stages.size())) cell.Init(stages[static_cast<size_t>(i)], &stageCells_, static_cast<size_t>(i));
+    if (i < static_cast<int>(stages.size()))
+      cell.Init(stages[static_cast<size_t>(i)], &stageCells_, static_cast<size_t>(i));
   }
   Wire("__TipRewardCloseButton", [this] {
     for (TGStageCell& cell : stageCells_) cell.ShowTip(false);

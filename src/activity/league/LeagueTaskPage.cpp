@@ -271,7 +271,8 @@ void UILeaderboardTaskProccessRewardController::Init(UILeaderboardMainController
   proccessSlider = slider;
   for (int i = 0; i < kBoxes; ++i) {
     const Box& box = boxes_[static_cast<size_t>(i)];
-    giftAnimator_[static_cast<size_t>(i)] = box.button ? box.button->gameObject()->GetComponent<engine::Animator>() : nullptr;
+    giftAnimator_[static_cast<size_t>(i)] =
+        box.button ? box.button->gameObject()->GetComponent<engine::Animator>() : nullptr;
     if (box.button) box.button->onClick.Add([this, i] { OnClickGift(i); });
   }
   RefreshUI();

@@ -187,8 +187,8 @@ TEST_F(FlipCardWindowsTest, CardCellsShowPriceOrOwnedAndOnlyAMissingCardForSaleO
       Step();
     }
   }
-  EXPECT_EQ(cell(11)->transform()->Find("__StateGroup/__NormalState/__QuantityText")->gameObject()->GetComponent<engine::Text>()->text(),
-            "40");
+  engine::Transform* price = cell(11)->transform()->Find("__StateGroup/__NormalState/__QuantityText");
+  EXPECT_EQ(price->gameObject()->GetComponent<engine::Text>()->text(), "40");
   // A card gained while the window shows turns its cell to owned.
   Albums().SaveCard(11, false);
   Step(2);
