@@ -240,7 +240,7 @@ Halloween2020LevelBoosts::Halloween2020LevelBoosts(engine::Transform* t, std::st
   IsInit = false;
 }
 
-const BoostModel* Halloween2020LevelBoosts::ModelOf(int slot) const {
+BoostModel* Halloween2020LevelBoosts::ModelOf(int slot) const {
   if (!model || slot < 0 || slot >= 4) return nullptr;
   for (const auto& boost : model->Boosts)
     if (boost && boost->TheBoostType == kSlots[slot]) return boost.get();
@@ -257,7 +257,7 @@ void Halloween2020LevelBoosts::Refresh(ActivityLevelStartModel& m) {
   bool hasAnyUnlimited = false;
   for (const auto& boost : m.Boosts) hasAnyUnlimited = hasAnyUnlimited || (boost && boost->TheBoostState == BoostState::Unlimited);
   for (int slot = 0; slot < 4; ++slot) {
-    auto* boost = const_cast<BoostModel*>(ModelOf(slot));
+    BoostModel* boost = ModelOf(slot);
     if (!boost) continue;
     boost->Refresh(false);
     SetBoostState(Boosts[slot], *boost, hasAnyUnlimited);
@@ -378,7 +378,7 @@ Halloween2020GameUIController* Halloween2020GameUIController::Create(const std::
   return go->GetOrAddComponent<Halloween2020GameUIController>();
 }
 
-void Halloween2020GameUIController::Resume() {
+void Halloween2020GameUIController::ResumeLevel() {
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameResume);
 }
 
@@ -450,10 +450,10 @@ void Halloween2020GameUIController::FlyBuff() {
   StartRoutine([](engine::Ref<Halloween2020GameUIController> me) -> engine::Routine {
     co_await engine::WaitForSeconds{kFlyStep * (BuffCount - 1)};
     if (!me) {
-      Resume();
+      ResumeLevel();
       co_return;
     }
-    if (!me->TryShowGuide()) Resume();
+    if (!me->TryShowGuide()) ResumeLevel();
   }(self));
 }
 
@@ -468,7 +468,7 @@ bool Halloween2020GameUIController::TryShowGuide() {
   engine::Ref<Halloween2020GameUIController> self = this;
   auto next = [self] {
     if (self) self->StartRoutine(self->ShowBoostGuide());
-    else Resume();
+    else ResumeLevel();
   };
   WorldGuideData data;
   data.step = kShowStep;
@@ -495,7 +495,7 @@ engine::Routine Halloween2020GameUIController::ShowBoostGuide() {
   engine::Ref<Halloween2020GameUIController> self = this;
   co_await engine::EndOfFrame{};
   if (!self) {
-    Resume();
+    ResumeLevel();
     co_return;
   }
   engine::GameObject* target = _buffList.size() > 1 ? _buffList[1].Get() : nullptr;
@@ -507,18 +507,18 @@ engine::Routine Halloween2020GameUIController::ShowBoostGuide() {
   data.radiusScale = 2.0f;
   data.tutorialId = kBoostTutorial;
   data.isSave = true;
-  data.callbackInside = [] { Resume(); };
-  data.timeoutCallback = [] { Resume(); };
+  data.callbackInside = [] { ResumeLevel(); };
+  data.timeoutCallback = [] { ResumeLevel(); };
   data.callbackOutside = [] {
     WorldGuideManager* guides = WorldGuideManager::Instance();
     guides->SaveStep(kBoostStep);
     guides->HideGuide();
-    Resume();
+    ResumeLevel();
   };
   if (target && WorldGuideManager::Instance()->TryShowGuide(data, false)) {
     Halloween2020ActivityBI::GhostGuide(LevelCollection ? LevelCollection->LevelId : 0, std::to_string(kBoostTutorial));
   } else {
-    Resume();
+    ResumeLevel();
   }
 }
 

@@ -102,7 +102,7 @@ class Halloween2020LevelBoosts {
 
  private:
   // The start model's boost of slot i (null when the table lacks it).
-  const BoostModel* ModelOf(int slot) const;
+  BoostModel* ModelOf(int slot) const;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
@@ -139,7 +139,7 @@ class Halloween2020GameUIController : public GameUIController {
   void PrivateInit() override;
 
  private:
-  static void Resume();
+  static void ResumeLevel();
   bool flown_ = false;
 };
 

@@ -15,11 +15,14 @@
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityUtils.h"
+#include "config/ConfigSources.h"
 #include "economy/LevelUiSeams.h"
+#include "economy/currency/EnergyModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "guide/world/WorldGuideManager.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
@@ -79,10 +82,12 @@ class Halloween2020HudTest : public Halloween2020Fixture {
       rows.push_back(row);
     }
     GameConfigManager::Instance()->BoostConfigs = rows;
+    Config::SetLevelUnlockedCheck([](int level) { return level <= 1011; });
     LevelUiServices::SetStore(&store);
   }
   void TearDown() override {
     LevelUiServices::SetStore(nullptr);
+    Config::SetLevelUnlockedCheck({});
     level.reset();
     ActivityUtils::ResetForTests();
     Halloween2020Fixture::TearDown();
@@ -155,7 +160,7 @@ TEST_F(Halloween2020HudTest, TheRetryPanelsShowTheLevelsMapRowAndSelectOnlyOwned
   EXPECT_EQ(TextOf(root, targets + "Target1/Text"), std::to_string(row->LevelPassValue()));
   EXPECT_EQ(Shown(root, targets + "Target3"), row->TimeOut() > 0);
   EXPECT_EQ(Shown(root, targets + "Target2"), row->LevelFailType() != 0);
-  EXPECT_EQ(retry->Level()->ActivityLevelId, 1);
+  EXPECT_EQ(retry->Level()->ActivityLevelId(), 1);
   EXPECT_EQ(retry->Level()->Halloween2020LevelConfig, lc.ActivityLevelConfig) << "the failed level's own row";
   EXPECT_NE(root->Find("ActivityGroup/Halloween2020FloatingObject")->GetComponentInChildren<Halloween2020FloatingObjectController>(),
             nullptr);
@@ -186,6 +191,11 @@ TEST_F(Halloween2020HudTest, TheRetryPanelsShowTheLevelsMapRowAndSelectOnlyOwned
   EXPECT_TRUE(Shown(root, props + "3/checked"));
 
   LevelBus bus;
+  EnergyModel::Instance()->SetEnergy(0, GetWay::Free, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL));
+  retry->OnPlayClick();
+  EXPECT_TRUE(bus.resets.empty()) << "no energy: the energy window instead";
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/BuyEnergy"));
+  EnergyModel::Instance()->SetEnergy(5, GetWay::Free, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL));
   retry->OnPlayClick();
   ASSERT_EQ(bus.resets.size(), 1u);
   EXPECT_EQ(bus.resets[0], std::vector<BoostTypeEnum>{BoostTypeEnum::E_InstantCook});
@@ -327,12 +337,20 @@ TEST_F(Halloween2020HudTest, TheBadgeShowsTheTimeLeftAtOnceAndOpensWhatItsOwnerC
   engine::Destroy(holder);
 }
 
-TEST_F(Halloween2020HudTest, TheCompleteShowsBackButtonClosesIt) {
-  auto* show = Halloween2020CompleteShowController::Open();
-  ASSERT_NE(show, nullptr);
-  show->OnCloseClick();
-  Seconds(1);
-  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020CompleteShowController::kLayout));
+TEST_F(Halloween2020HudTest, TheCompleteShowsBackClosesOnlyItAndItsAlbumButtonClosesEveryWindow) {
+  for (bool album : {false, true}) {
+    SCOPED_TRACE(album);
+    ASSERT_NE(Halloween2020StartNoticeController::Open(1), nullptr);
+    auto* show = Halloween2020CompleteShowController::Open();
+    ASSERT_NE(show, nullptr);
+    if (album) show->OnClickGallery();
+    else show->OnCloseClick();
+    Seconds(1);
+    EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020CompleteShowController::kLayout));
+    EXPECT_EQ(UIManager::Instance()->IsWindowOpen(Halloween2020StartNoticeController::kPath), !album);
+    UIManager::Instance()->CloseAllWindows(true);
+    Step();
+  }
 }
 
 }  // namespace
