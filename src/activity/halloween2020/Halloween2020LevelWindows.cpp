@@ -28,6 +28,7 @@
 #include "engine/Routine.h"
 #include "engine/Seam.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
@@ -456,10 +457,14 @@ Halloween2020FloatingObjectController* Halloween2020FloatingObjectController::Cr
 }
 
 void Halloween2020FloatingObjectController::Awake() {
-  // A layout without the button shows the time and cannot be tapped.
-  if (ButtonAt(gameObject(), kButton)) {
+  // The badge's button, or one on the badge's own node (the album's icon); a
+  // layout without either shows the time and cannot be tapped.
+  engine::GameObject* node = gameObject()->Find(kButton);
+  engine::Button* button = node ? node->GetComponent<engine::Button>() : nullptr;
+  if (!button) button = gameObject()->GetComponent<engine::Button>();
+  if (button) {
     engine::Ref<Halloween2020FloatingObjectController> self = this;
-    WireButton(gameObject(), kButton, [self] {
+    button->onClick.Add([self] {
       if (self) self->OnClick();
     });
   }
@@ -472,11 +477,13 @@ void Halloween2020FloatingObjectController::Update() {
 
 void Halloween2020FloatingObjectController::RefreshText() {
   m_time = engine::Time::RealtimeSinceStartup();
-  SetText(gameObject(), kQuantityText, M().GetStateLastTimeString());
+  engine::GameObject* node = gameObject()->Find(kQuantityText);
+  if (auto* text = node ? node->GetComponent<engine::Text>() : nullptr) text->SetText(M().GetStateLastTimeString());
 }
 
 std::string Halloween2020FloatingObjectController::ShownText() const {
-  engine::Text* text = TextAt(const_cast<Halloween2020FloatingObjectController*>(this)->gameObject(), kQuantityText);
+  engine::GameObject* node = const_cast<Halloween2020FloatingObjectController*>(this)->gameObject()->Find(kQuantityText);
+  auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
   return text ? text->text() : std::string();
 }
 
