@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/BuildPaths.h"
 #include "LoopbackLobbyFixture.h"
@@ -22,6 +23,8 @@
 #include "config/GameTables.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "sdk/Utils.h"
@@ -117,6 +120,41 @@ TEST_F(Halloween2020Test, TheSampleEventsLevelsGhostCoinsTicketAndBundle) {
   const int before = M().totalCoins();
   Deliver(3402);
   EXPECT_EQ(M().totalCoins(), before + 300);
+}
+
+struct SwitchListener {
+  std::vector<float> at;  // the level's running time of each switch
+  const LevelCollection* level = nullptr;
+  void OnSwitch(EActivityType) { at.push_back(level ? level->RunningTime() : -1); }
+};
+
+TEST_F(Halloween2020Test, LevelOnesGhostComesOnTheFirstFrameAfterFiveSecondsAndOnlyOnce) {
+  ASSERT_TRUE(StepUntil([] { return M().IsActivityOpened(); }));
+  level = std::make_unique<LevelCollection>(97011, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 1,
+                                            M().ActivityType, false);
+  level->LevelResult = std::make_unique<LevelResult>(level.get());
+  ActivityUtils::InitActivityReward(level.get());
+  ASSERT_TRUE(level->ActivitySpriteConfig) << "the sample's ghost row of level 1";
+  ASSERT_EQ(level->ActivitySpriteConfig->SpawnType(), 1);
+  ASSERT_EQ(level->ActivitySpriteConfig->SpawnValue(), 5);
+  ASSERT_TRUE(level->ShouldProduceSuperCustomer) << "Chance 100";
+
+  SwitchListener listener;
+  listener.level = level.get();
+  auto* bus = GameEventDispatcher::Instance();
+  bus->AddListener(GameEventConst::C_GameSwitchScene, &listener, &SwitchListener::OnSwitch);
+  constexpr float kFrame = 1.0f / 60;
+  float before = 0;  // the running time before the frame that switched
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    const float was = level->RunningTime();
+    level->Tick(kFrame);
+    if (listener.at.size() == 1 && before == 0) before = was;
+  }
+  bus->RemoveListener(GameEventConst::C_GameSwitchScene, &listener, &SwitchListener::OnSwitch);
+  ASSERT_EQ(listener.at.size(), 1u) << "one switch in a play";
+  EXPECT_GT(listener.at[0], 5.0f);
+  EXPECT_LE(before, 5.0f) << "not a frame later than the first past 5 s";
+  EXPECT_LT(listener.at[0], 5.0f + 2 * kFrame);
 }
 
 }  // namespace
