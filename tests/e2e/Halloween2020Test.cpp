@@ -19,11 +19,17 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020Install.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
+#include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/GameTables.h"
 #include "economy/store/PurchaseExtra.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "economy/store/StoreUIModel.h"
 #include "level/core/GameConsts.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "lobby/main/MainUIController.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
@@ -31,6 +37,8 @@
 #include "storage/StorageLevelEventRecords.h"
 #include "support/game/SettleRequests.h"
 #include "ui/UIManager.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/views/MainUIView.h"
 
 namespace halloween2020_e2e_test {
 using namespace Corvane;
@@ -120,6 +128,29 @@ TEST_F(Halloween2020Test, TheSampleEventsLevelsGhostCoinsTicketAndBundle) {
   const int before = M().totalCoins();
   Deliver(3402);
   EXPECT_EQ(M().totalCoins(), before + 300);
+}
+
+TEST_F(Halloween2020Test, TheLobbysEventButtonMakesTheQuickPlayButtonAndTakesTheFlyingCoins) {
+  ASSERT_TRUE(StepUntil([] { return M().IsActivityOpened(); }));
+  MainUIController* lobby = OpenMainUI();
+  ASSERT_NE(lobby, nullptr);
+  Step(3);
+  auto* list = lobby->MainUICommonButtonListController.Get();
+  ASSERT_NE(list, nullptr);
+  auto* button = dynamic_cast<Halloween2020ButtonController*>(
+      list->GetButton(MainUICommonButtonListController::ButtonType::Halloween2020));
+  ASSERT_NE(button, nullptr) << "the event's button in the lobby's list";
+  engine::Transform* group = lobby->View().__HalloweenButtonGroupTransform.Get();
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->ChildCount(), 1);
+  EXPECT_NE(group->GetChild(0)->gameObject()->GetComponent<Halloween2020QuickPlayButtonController>(), nullptr);
+
+  // Coins flown with no destination land on the event button and show there.
+  ASSERT_TRUE(ui::EffectManager::Instance()->FlyHalloween2020Coins({540, 960}, 0.5f, 5));
+  engine::GameObject* count = button->gameObject()->Find("Root/AddQuantityText");
+  ASSERT_NE(count, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return count->ActiveSelf(); })) << "the count never showed";
+  EXPECT_EQ(count->GetComponent<engine::Text>()->text(), "+5");
 }
 
 struct SwitchListener {
