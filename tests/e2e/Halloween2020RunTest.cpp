@@ -80,7 +80,8 @@ TEST_F(Halloween2020RunTest, TheTapsEnterTheCurrentLevelThenAReplayAndEveryLevel
     int eventLevel;
     const char* line;  // the level the taps entered
   } cases[] = {{5, "(event level 5)"}, {6, "(event level 6)"}};
-  int candies = ServerRecords().candy.value("candyCount", 0);
+  auto candyCount = [](const Json& record) { return record.is_object() ? record.value("candyCount", 0) : 0; };
+  int candies = candyCount(ServerRecords().candy);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.eventLevel);
     run = PlayByTaps();
@@ -92,7 +93,7 @@ TEST_F(Halloween2020RunTest, TheTapsEnterTheCurrentLevelThenAReplayAndEveryLevel
     ASSERT_FALSE(records.event.is_null()) << run.output;
     EXPECT_EQ(records.event.value("finishedLevelId", 0), c.eventLevel) << records.event.dump();
     ASSERT_FALSE(records.candy.is_null()) << run.output;
-    const int now = records.candy.value("candyCount", 0);
+    const int now = candyCount(records.candy);
     EXPECT_GT(now, candies) << "the level brought candies: " << records.candy.dump();
     candies = now;
   }

@@ -156,7 +156,7 @@ TEST_F(Halloween2020Test, TheLobbysEventButtonMakesTheQuickPlayButtonAndTakesThe
 struct SwitchListener {
   std::vector<float> at;  // the level's running time of each switch
   const LevelCollection* level = nullptr;
-  void OnSwitch(EActivityType) { at.push_back(level ? level->RunningTime() : -1); }
+  void OnSwitch(CorvaneKit::Storage::EActivityType) { at.push_back(level ? level->RunningTime() : -1); }
 };
 
 TEST_F(Halloween2020Test, LevelOnesGhostComesOnTheFirstFrameAfterFiveSecondsAndOnlyOnce) {
