@@ -463,7 +463,8 @@ engine::GameObject* TapButtonRun::FindTappable(const engine::GameObject* window,
     for (const auto& child : node->Children()) {
       if (!child->ActiveInHierarchy()) continue;
       queue.push_back(child.get());
-      if (child->Name() != name || !shown(child.get())) continue;
+      // An instantiated template answers to its template's name too.
+      if ((child->Name() != name && child->Name() != name + "(Clone)") || !shown(child.get())) continue;
       auto* control = child->GetComponent<engine::Selectable>();
       if (control && control->IsInteractable()) return child.get();
       if (!plain) plain = child.get();
