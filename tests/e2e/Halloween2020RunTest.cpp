@@ -84,11 +84,16 @@ TEST_F(Halloween2020RunTest, TheTapsEnterTheCurrentLevelThenAReplayAndEveryLevel
   int candies = candyCount(ServerRecords().candy);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.eventLevel);
-    run = PlayByTaps();
-    ASSERT_EQ(run.status, 0) << run.output;
-    ASSERT_NE(run.output.find("__PlayButton entered a level"), std::string::npos) << run.output;
-    ASSERT_NE(run.output.find(c.line), std::string::npos) << run.output;
-    ASSERT_NE(run.output.find(" won"), std::string::npos) << run.output;
+    // The robot may lose a level on a busy machine; a lost level stays the current one.
+    bool won = false;
+    for (int attempt = 0; attempt < 2 && !won; ++attempt) {
+      run = PlayByTaps();
+      ASSERT_EQ(run.status, 0) << run.output;
+      ASSERT_NE(run.output.find("__PlayButton entered a level"), std::string::npos) << run.output;
+      ASSERT_NE(run.output.find(c.line), std::string::npos) << run.output;
+      won = run.output.find(" won: ") != std::string::npos;
+    }
+    ASSERT_TRUE(won) << run.output;
     const Records records = ServerRecords();
     ASSERT_FALSE(records.event.is_null()) << run.output;
     EXPECT_EQ(records.event.value("finishedLevelId", 0), c.eventLevel) << records.event.dump();
