@@ -23,6 +23,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryEvents.h"
+#include "gallery/GalleryGuides.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/ui/GalleryListCells.h"
 #include "ui/NoticeController.h"
@@ -87,7 +88,13 @@ void InstallGalleryAlbumCells() {
         return;
       }
       UIRoot::LocalizePlainTexts(go);
-      go->GetOrAddComponent<GalleryActivityCellController>()->Init(model);
+      auto* cell = go->GetOrAddComponent<GalleryActivityCellController>();
+      cell->Init(model);
+      // The bell event's album guide ends on its own album's cell; the guide checks whether it applies.
+      engine::Ref<GalleryActivityCellController> ref(cell);
+      GalleryGuides::Get().StartGuiderOnGalleryActivityCell(*cell, go, model->Config().GalleryPuzzleType(), [ref] {
+        if (auto* c = ref.Get()) c->OnClick();
+      });
     }
   };
   hooks.addPuzzleCell = [](engine::GameObject* go) -> GalleryAlbumCellController* {

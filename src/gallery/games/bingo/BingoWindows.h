@@ -21,6 +21,8 @@
 
 namespace Corvane {
 
+class ScrollViewExtension;
+
 // Holds (true) or releases (false) the window's draw show.
 class PauseShowLottosEvent : public BaseEvent {
  public:
@@ -132,6 +134,7 @@ class GalleryGoldCoinGameUIController : public UIWindow, public GalleryShopConte
 
   const std::vector<engine::Ref<GalleryGoldCoinGameUICellController>>& CardCells() const { return _bingoCardCells; }
   std::size_t BallCount() const { return _boughtLottoCells.size(); }
+  ScrollViewExtension* BallScroll() const { return _scrollViewExtension.Get(); }
   bool PauseShowLottos = false;
 
  private:
@@ -146,6 +149,7 @@ class GalleryGoldCoinGameUIController : public UIWindow, public GalleryShopConte
   bool _lockState = false;
   engine::Ref<BingoEffectController> _bingoEffectController;
   engine::Ref<BINGO_completionController> _bingoCompletionController;
+  engine::Ref<ScrollViewExtension> _scrollViewExtension;
   std::vector<std::pair<const char*, std::uint64_t>> tokens_;
   bool refreshQueued_ = false;
 };
