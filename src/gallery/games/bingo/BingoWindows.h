@@ -16,12 +16,13 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "lobby/buttons/ScrollViewExtension.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
-
-class ScrollViewExtension;
 
 // Holds (true) or releases (false) the window's draw show.
 class PauseShowLottosEvent : public BaseEvent {
