@@ -108,12 +108,12 @@ TEST_F(BingoWindowTest, ADrawIsShownBallByBallAndTheLinePaysBeforeItsPopUpUnlock
   ASSERT_FALSE(window->IsLockState());
   EXPECT_EQ(window->BallCount(), 10u);
   EXPECT_EQ(TextAt(root, "Root/MiddelGroup/TeeingGroup/__TeeingScrollView/BottomBG/__QuantityText"), "10/75");
-  // The row has scrolled to its newest ball.
+  // The row has scrolled to its end, where the newest ball is.
   Step(30);
   EXPECT_TRUE(row->PreviousButton()->interactable);
-  const float shown = row->Content()->anchoredPosition.x;
-  EXPECT_NEAR(shown, row->ClampedTargetOf(9), 1.0f);
-  EXPECT_LT(shown, 0.0f) << "ten balls do not fit the row";
+  const float rowEnd = row->gameObject()->rectTransform()->Size().x - row->Content()->Size().x;
+  ASSERT_LT(rowEnd, 0.0f) << "ten balls do not fit the row";
+  EXPECT_NEAR(row->Content()->anchoredPosition.x, rowEnd, 1.0f);
   EXPECT_FALSE(BingoModel::Instance()->IsCurrentBingoed());
   int lit = 0;
   for (const auto& cell : window->CardCells()) lit += cell->Actived;
