@@ -24,7 +24,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryEvents.h"
-#include "gallery/GalleryGuides.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/ui/GalleryListCells.h"
 #include "ui/NoticeController.h"
@@ -92,18 +91,10 @@ void InstallGalleryAlbumCells() {
       UIRoot::LocalizePlainTexts(go);
       auto* cell = go->GetOrAddComponent<GalleryActivityCellController>();
       cell->Init(model);
-<<<<<<< HEAD
-      // The bell event's album guide ends on its own album's cell; the guide checks whether it applies.
-      engine::Ref<GalleryActivityCellController> ref(cell);
-      GalleryGuides::Get().StartGuiderOnGalleryActivityCell(*cell, go, model->Config().GalleryPuzzleType(), [ref] {
-        if (auto* c = ref.Get()) c->OnClick();
-      });
-=======
       engine::Ref<GalleryActivityCellController> ref(cell);
       made.push_back({go, model ? model->Config().GalleryPuzzleType() : -1, [ref] {
                         if (auto* c = ref.Get()) c->OnClick();
                       }});
->>>>>>> main
     }
     return made;
   };
