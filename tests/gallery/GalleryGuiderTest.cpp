@@ -4,7 +4,7 @@
 // the lottery guide's chain over the gallery window, the repeated-card step's
 // two touches, a target destroyed during a wait, the bingo help after the
 // shop cell's guide, the bell album's chain from the lobby icon to the event's
-// own album.
+// own album, and the spin wheel's tab once the pack switch is done.
 #include <string>
 #include <vector>
 
@@ -17,6 +17,8 @@
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryGuider.h"
 #include "gallery/GalleryInstall.h"
+#include "gallery/games/spin/GallerySpinController.h"
+#include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "gallery/ui/GalleryUIController.h"
 #include "guide/GuideServices.h"
 #include "guide/widgets/GuideMask.h"
@@ -28,6 +30,7 @@ namespace gallerytest {
 namespace gallery_guider_test {
 
 using E = GuideStepEnum;
+using ST = Config::Gallery::GalleryShopType;
 
 class GalleryGuiderTest : public GalleryFixture {
  protected:
@@ -197,6 +200,34 @@ TEST_F(GalleryGuiderTest, ATargetDestroyedDuringTheWaitEndsTheSubStep) {
   Touch(GGTouchMaskEnum::Within);
   EXPECT_TRUE(touched);
   EXPECT_FALSE(Wgm().IsFinished(static_cast<int>(E::E_GalleryAfterLottery)));  // not a saved sub-step
+}
+
+TEST_F(GalleryGuiderTest, TheSpinGuidePointsAtTheWheelsTabAfterThePackSwitchAndAnyTouchOpensTheWheel) {
+  const int step = static_cast<int>(E::E_GallerySpin);
+  auto open = [] {
+    auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+    Step(3);
+    return panel;
+  };
+  auto* panel = open();
+  ASSERT_TRUE(panel);
+  EXPECT_FALSE(Wgm().IsRunning) << "the pack switch's guide comes first";
+  panel->OnBtnClose();
+  Step();
+
+  Finish(E::E_GallerySwitchCardPackage);
+  panel = open();
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(Wgm().IsRunning);
+  EXPECT_EQ(Wgm().CurrentStep, step);
+  EXPECT_EQ(Wgm().CurrentTarget()->gameObject(), panel->GetRectInShopTab(ST::RotaryTable));
+  EXPECT_FALSE(GallerySpinController::Get());
+  // A touch outside the tab saves the step and still selects the wheel.
+  Touch(GGTouchMaskEnum::Outside);
+  EXPECT_FALSE(Wgm().IsRunning);
+  EXPECT_TRUE(Wgm().IsFinished(step));
+  Step();
+  EXPECT_TRUE(GallerySpinController::Get());
 }
 
 TEST_F(GalleryGuiderTest, TheBingoHelpFollowsTheShopCellsGuideAndItsSecondSubStepSaves) {

@@ -18,6 +18,8 @@
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "gallery/ui/GalleryListCells.h"
 #include "gallery/ui/GalleryUIController.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
 #include "ui/UIManager.h"
 
 namespace gallerytest {
@@ -265,6 +267,18 @@ TEST_F(GalleryGuidesTest, TheLobbyButtonsStartTheirGuidesAndOpenOnTap) {
   Step();
   ASSERT_EQ(guides.TargetOfCall("AchievementIcon"), gallery);
   guides.Run("AchievementIcon");
+  EXPECT_TRUE(Open(GalleryUIController::kPath));
+  UIManager::Instance()->CloseWindow(GalleryUIController::kPath, true);
+  Step();
+
+  // Once the icon's own lobby guide is done, the icon offers the lottery guide's first step.
+  WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_MAIN_LEFT_BOTTOM));
+  auto* next = engine::GameObject::Create("GalleryButton", parent, true);
+  next->AddComponent<engine::Button>();
+  next->AddComponent<GalleryMainUIIconController>();
+  Step();
+  ASSERT_EQ(guides.TargetOfCall("MainUIIcon"), next);
+  guides.Run("MainUIIcon");
   EXPECT_TRUE(Open(GalleryUIController::kPath));
 }
 

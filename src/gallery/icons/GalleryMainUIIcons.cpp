@@ -67,8 +67,14 @@ void GalleryMainUIIconController::Start() {
                        bus->AddEventListener(GalleryEventNames::kAchievementClosed, [self](BaseEvent&) {
                          if (auto* icon = self.Get()) icon->AchievementClosed();
                        }));
-  if (!WorldGuideManager::Instance()->IsFinished(kLobbyGuideStep) && !CloseMainUIGuide())
+  if (!WorldGuideManager::Instance()->IsFinished(kLobbyGuideStep) && !CloseMainUIGuide()) {
     StartRoutine(StartGuideMainUILeftBottom());
+    return;
+  }
+  // The lottery guide's first step, or else the bell album's; each checks whether it applies.
+  GalleryGuides::Get().StartGuiderOnMainUIIcon(*this, gameObject(), [self] {
+    if (auto* icon = self.Get()) icon->OnClickGalleryBtn();
+  });
 }
 
 void GalleryMainUIIconController::OnDestroy() {

@@ -9,6 +9,7 @@
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Graphic.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
@@ -16,6 +17,7 @@
 #include "gallery/games/bingo/BingoModel.h"
 #include "gallery/games/bingo/BingoWindows.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "lobby/buttons/ScrollViewExtension.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/UIManager.h"
 
@@ -85,9 +87,18 @@ TEST_F(BingoWindowTest, ADrawIsShownBallByBallAndTheLinePaysBeforeItsPopUpUnlock
   EXPECT_TRUE(Active(root, "Root/UnderGroup/BuyGroup/__BuyMoreButton"));
   EXPECT_FALSE(Active(root, "Root/UnderGroup/__NewRoundButton"));
 
+  ScrollViewExtension* row = window->BallScroll();
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(row->PreviousButton());
+  ASSERT_TRUE(row->NextButton());
+  EXPECT_EQ(row->ScrollScrollOffset(), 150);
+
   window->OnBuyLottosClick();
   EXPECT_TRUE(window->IsLockState());
   EXPECT_TRUE(panel->IsLockState());
+  Step();
+  EXPECT_FALSE(row->PreviousButton()->interactable) << "the row's buttons wait for the show";
+  EXPECT_FALSE(row->NextButton()->interactable);
   window->OnCloseClick();
   EXPECT_TRUE(Open(GalleryGoldCoinGameUIController::kPath));
   Step(60 * 5);
@@ -97,6 +108,12 @@ TEST_F(BingoWindowTest, ADrawIsShownBallByBallAndTheLinePaysBeforeItsPopUpUnlock
   ASSERT_FALSE(window->IsLockState());
   EXPECT_EQ(window->BallCount(), 10u);
   EXPECT_EQ(TextAt(root, "Root/MiddelGroup/TeeingGroup/__TeeingScrollView/BottomBG/__QuantityText"), "10/75");
+  // The row has scrolled to its end, where the newest ball is.
+  Step(30);
+  EXPECT_TRUE(row->PreviousButton()->interactable);
+  const float rowEnd = row->gameObject()->rectTransform()->Size().x - row->Content()->Size().x;
+  ASSERT_LT(rowEnd, 0.0f) << "ten balls do not fit the row";
+  EXPECT_NEAR(row->Content()->anchoredPosition.x, rowEnd, 1.0f);
   EXPECT_FALSE(BingoModel::Instance()->IsCurrentBingoed());
   int lit = 0;
   for (const auto& cell : window->CardCells()) lit += cell->Actived;

@@ -2,6 +2,7 @@
 // a tap opens a cell, the bonus locks the window (and the shop panel) until
 // the box has paid, the close asks first once the daily layout is due, and
 // the purchase window lists each reward option once.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryFixture.h"
@@ -149,6 +151,26 @@ TEST_F(ExcavateWindowsTest, TheBonusLocksTheWindowUntilTheBoxHasPaidEveryPicture
   ASSERT_TRUE(other);
   other->OnOpenClick();
   EXPECT_FALSE(Game()->IsOpened(other->Index));
+
+  // The layout's animation flies the picture cells to the box over 0.8 s.
+  auto* box = UIManager::Instance()->GetUIWindow<ExcavateSpecialBoxController>(ExcavateSpecialBoxController::kPath);
+  ASSERT_TRUE(box);
+  ExcavateCellController* picture = nullptr;
+  for (int k = 0; k < 36 && !picture; ++k)
+    if (Game()->GetGridValue(k) >= 1) picture = main->Cell(k);
+  ASSERT_TRUE(picture);
+  const engine::Vector3 to = box->transform()->Position();
+  const engine::Vector3 from = picture->transform()->Position();
+  ASSERT_GT(std::abs(from.x - to.x) + std::abs(from.y - to.y), 10.0f);
+  engine::AnimationEvent fly;
+  fly.function = "Fly";
+  ASSERT_TRUE(engine::AnimationEvents::Send(main->gameObject(), fly));
+  Step(24);
+  const engine::Vector3 midway = picture->transform()->Position();
+  EXPECT_GT(std::abs(midway.x - to.x) + std::abs(midway.y - to.y), 1.0f) << "still on its way";
+  Step(30);
+  EXPECT_NEAR(picture->transform()->Position().x, to.x, 1.0f);
+  EXPECT_NEAR(picture->transform()->Position().y, to.y, 1.0f);
 
   Step(static_cast<int>(ExcavateSpecialBoxController::kPayDelay * 60) + 5);
   EXPECT_FALSE(Open(ExcavateSpecialBoxController::kPath));

@@ -4,6 +4,7 @@
 // game, the tips' distinct chest rewards, the box that flies from the cleared
 // board's centre with the box guide once, and the first-play guide through a
 // pair.
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/DiamondModel.h"
@@ -202,9 +204,13 @@ TEST_F(LinkGamePopupsTest, GivingUpShowsTheLastClearedChestAndItsCloseFliesTheRe
   ASSERT_EQ(logic->LinkGameId(), 2);
   Step(60);
   ASSERT_FALSE(logic->Pause);
+  // What the counters hear: a coin change that they animate, or the boost store's refresh.
   std::vector<std::string> counters;
-  for (const char* name : {"COIN_CHANGED", "REFRESH_BOOST_STORE"})
-    EventDispatcher::Instance()->AddEventListener(name, [&counters](BaseEvent& e) { counters.push_back(e.type); });
+  EventDispatcher::Instance()->AddEventListener("COIN_CHANGED", [&counters](BaseEvent& e) {
+    if (static_cast<CoinChangedEvent&>(e).DisEvent) counters.push_back(e.type);
+  });
+  EventDispatcher::Instance()->AddEventListener("REFRESH_BOOST_STORE",
+                                                [&counters](BaseEvent& e) { counters.push_back(e.type); });
   const int coins = CoinModel::Instance()->CoinNumber();
 
   TimeOut(logic);
@@ -225,13 +231,16 @@ TEST_F(LinkGamePopupsTest, GivingUpShowsTheLastClearedChestAndItsCloseFliesTheRe
   EXPECT_THAT(amounts, ::testing::UnorderedElementsAre("50", "1"));
   EXPECT_EQ(TextAt(reward->transform(), "GiftGroup/BoxImage/__LevelText"), "1");
   EXPECT_EQ(logic->LinkGameId(), 2) << "the game resets when the window closes";
+  Step(5);
+  EXPECT_TRUE(counters.empty()) << "the grant raises no change events: " << ::testing::PrintToString(counters);
 
   reward->OnCloseClick();
   Step(60);
   EXPECT_FALSE(Open(Reward::kPath));
   EXPECT_EQ(logic->LinkGameId(), 1);
   EXPECT_TRUE(Active(window->transform(), "Root/UnderGroup/BuyGroup/__BuyMoreButton"));
-  EXPECT_THAT(counters, ::testing::Contains("COIN_CHANGED"));
+  // Each reward flies to its counter, which then follows.
+  EXPECT_THAT(counters, ::testing::UnorderedElementsAre("COIN_CHANGED", "REFRESH_BOOST_STORE"));
 }
 
 TEST_F(LinkGamePopupsTest, TheTipsListEachChestRewardOnceWithoutZeroWeights) {
@@ -248,23 +257,42 @@ TEST_F(LinkGamePopupsTest, TheTipsListEachChestRewardOnceWithoutZeroWeights) {
   EXPECT_EQ(TextAt(cells->GetChild(2), "__QuantityText"), "60");
 }
 
-TEST_F(LinkGamePopupsTest, DISABLED_TheBoxFliesFromTheClearedBoardsCentreAndItsGuideShowsOnce) {
+TEST_F(LinkGamePopupsTest, TheBoxFliesFromTheClearedBoardsCentreAndItsGuideShowsOnce) {
   Finish(E::E_LinkGameGuide);
+  Configs()->LinkGameControlConfigs.push_back(Level(4, 3, 1, {2}, {70}, {1}));
   auto* window = Play();
   ASSERT_TRUE(window);
   LinkGameLogic* logic = window->Logic();
-  const engine::Vector3 centre = window->Cell(4)->transform()->Position();
-  ClearBoard(window);
-  Step();
-  auto* fly = UIManager::Instance()->GetUIWindow<FlyBoxController>(FlyBoxController::kPath);
-  ASSERT_TRUE(fly);
-  const engine::Vector3 start = fly->transform()->Position();
-  EXPECT_NEAR(start.x, centre.x, 20.0f);
-  EXPECT_NEAR(start.y, centre.y, 20.0f);
-  // It lands after 0.35 s and the box guide holds the game.
-  Step(30);
-  EXPECT_FALSE(Open(FlyBoxController::kPath));
-  ASSERT_TRUE(Wgm().IsRunning);
+  engine::GameObject* chest = window->transform()->Find("Root/MiddelGroup/RewardGroup/BG/BoxImage")->gameObject();
+  // Checks the flight that the last pair of the board on screen starts: from that board's centre to the chest.
+  auto clearAndCheckFlight = [&](int centreIndex) {
+    const engine::Vector3 centre = window->Cell(centreIndex)->transform()->Position();
+    const engine::Vector3 target = chest->transform()->Position();
+    ClearBoard(window);
+    auto* fly = UIManager::Instance()->GetUIWindow<FlyBoxController>(FlyBoxController::kPath);
+    ASSERT_TRUE(fly);
+    ASSERT_TRUE(Open(FlyBoxController::kPath));
+    // Before its first frame the box sits on the cleared board's centre cell.
+    const engine::Vector3 start = fly->transform()->Position();
+    EXPECT_NEAR(start.x, centre.x, 0.5f);
+    EXPECT_NEAR(start.y, centre.y, 0.5f);
+    // It flies straight to the chest and closes there, about 0.35 s later.
+    engine::Vector3 last = start;
+    int frames = 0;
+    for (; frames < 60 && Open(FlyBoxController::kPath); ++frames) {
+      last = fly->transform()->Position();
+      Step();
+    }
+    EXPECT_FALSE(Open(FlyBoxController::kPath));
+    EXPECT_NEAR(frames, 21, 2);
+    const float perFrame = std::hypot(target.x - centre.x, target.y - centre.y) / 21.0f;
+    EXPECT_NEAR(last.x, target.x, perFrame + 1.0f);
+    EXPECT_NEAR(last.y, target.y, perFrame + 1.0f);
+  };
+
+  clearAndCheckFlight(4);
+  ASSERT_EQ(logic->LinkGameId(), 2);
+  ASSERT_TRUE(Wgm().IsRunning) << "the first landing shows the box guide";
   EXPECT_EQ(Wgm().CurrentTarget()->gameObject()->Name(), "BoxImage");
   Step(60);
   EXPECT_TRUE(logic->Pause) << "the level refresh does not resume under the guide";
@@ -272,11 +300,17 @@ TEST_F(LinkGamePopupsTest, DISABLED_TheBoxFliesFromTheClearedBoardsCentreAndItsG
   EXPECT_FALSE(logic->Pause);
   EXPECT_TRUE(Wgm().IsFinished(E::E_LinkGameGuideBox));
 
-  ClearBoard(window);
-  Step(30);
+  // Level 2 (side 3) leads to level 3 (side 5): the box still leaves from the 3 x 3 board's centre.
+  clearAndCheckFlight(4);
+  ASSERT_EQ(logic->LinkGameId(), 3);
   EXPECT_FALSE(Wgm().IsRunning) << "the box guide shows once";
   Step(30);
   EXPECT_FALSE(logic->Pause);
+  ASSERT_EQ(logic->Dimension(), 5);
+  // And from level 3 (side 5) back to a 3 x 3 board: from the 5 x 5 board's centre.
+  clearAndCheckFlight(12);
+  EXPECT_EQ(logic->LinkGameId(), 4);
+  EXPECT_EQ(logic->Dimension(), 3);
 }
 
 TEST_F(LinkGamePopupsTest, TheFirstPlayGuideTapsThePairThroughTheNormalPath) {

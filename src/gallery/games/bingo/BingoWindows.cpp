@@ -18,13 +18,13 @@
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryGuides.h"
 #include "gallery/games/bingo/BingoModel.h"
 #include "gallery/games/bingo/BingoPopups.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
+#include "lobby/buttons/ScrollViewExtension.h"
 #include "ui/CommonTipsController.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
@@ -39,6 +39,9 @@ constexpr const char* kRefreshShop = "REFRESH_BINGO_SHOP";
 constexpr const char* kBuyMore = "Root/UnderGroup/BuyGroup/__BuyMoreButton";
 constexpr const char* kNewRound = "Root/UnderGroup/__NewRoundButton";
 constexpr const char* kScroll = "Root/MiddelGroup/TeeingGroup/__TeeingScrollView";
+constexpr const char* kTopButton = "Root/MiddelGroup/TeeingGroup/ExtraGroup/__TopButton";
+constexpr const char* kDownButton = "Root/MiddelGroup/TeeingGroup/ExtraGroup/__DownButton";
+constexpr int kBallScrollOffset = 150;
 BingoModel* Bingo() { return BingoModel::Instance(); }
 
 void PlayState(engine::GameObject* go, const std::string& state) {
@@ -284,17 +287,14 @@ void GalleryGoldCoinGameUIController::PrivateAwake() {
   wire("Root/MiddelGroup/InfotmationButton", &GalleryGoldCoinGameUIController::OnInfromationClick);
   wire("Root/HelpButton", &GalleryGoldCoinGameUIController::OnHelpClick);
   wire("Root/__CloseButton", &GalleryGoldCoinGameUIController::OnCloseClick);
-  auto scroll = [&](float towards) {
-    GalleryUi::OnClick(root, towards < 0 ? "Root/MiddelGroup/TeeingGroup/ExtraGroup/__TopButton"
-                                         : "Root/MiddelGroup/TeeingGroup/ExtraGroup/__DownButton",
-                       [self, towards] {
-                         auto* w = self.Get();
-                         auto* list = w ? GalleryUi::ChildComponent<engine::ScrollRect>(w->transform(), kScroll) : nullptr;
-                         if (list) list->SetHorizontalNormalizedPosition(towards < 0 ? 0.0f : 1.0f);
-                       });
-  };
-  scroll(-1);
-  scroll(1);
+  // The ball row scrolls with its previous and next buttons, 150 units kept before the ball it shows.
+  if (engine::GameObject* list = GalleryUi::Child(root, kScroll)) {
+    auto* extension = list->GetOrAddComponent<ScrollViewExtension>();
+    _scrollViewExtension = extension;
+    extension->SetScrollScrollOffset(kBallScrollOffset);
+    extension->SetPreviousButton(GalleryUi::ChildComponent<engine::Button>(root, kTopButton));
+    extension->SetNextButton(GalleryUi::ChildComponent<engine::Button>(root, kDownButton));
+  }
   InitWindows();
   RefreshWinidow();
   UpdateBoughtLottos();
@@ -396,15 +396,15 @@ void GalleryGoldCoinGameUIController::UpdateBoughtLottos() {
 void GalleryGoldCoinGameUIController::SortLottos() {
   if (!_boughtLottoCells.empty())
     if (auto* last = _boughtLottoCells.back().Get()) last->ShowNewest(true);
-  if (auto* list = GalleryUi::ChildComponent<engine::ScrollRect>(transform(), kScroll); list && !_boughtLottoCells.empty())
-    list->SetHorizontalNormalizedPosition(1.0f);
+  // An empty row asks for -1, which the extension ignores.
+  if (auto* extension = _scrollViewExtension.Get())
+    extension->ScrollTo(static_cast<int>(_boughtLottoCells.size()) - 1, 0.3f, extension->ScrollScrollOffset());
   GalleryUi::SetText(transform(), std::string(kScroll) + "/BottomBG/__QuantityText",
                      std::to_string(_currentLottos.size()) + "/" + std::to_string(BingoModel::TotalLottoNum));
 }
 
 void GalleryGoldCoinGameUIController::SetShowButtons(bool on) {
-  for (const char* path : {kBuyMore, "Root/MiddelGroup/TeeingGroup/ExtraGroup/__TopButton",
-                           "Root/MiddelGroup/TeeingGroup/ExtraGroup/__DownButton"})
+  for (const char* path : {kBuyMore, kTopButton, kDownButton})
     if (auto* button = GalleryUi::ChildComponent<engine::Button>(transform(), path)) button->interactable = on;
 }
 

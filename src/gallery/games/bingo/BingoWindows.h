@@ -16,7 +16,10 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "lobby/buttons/ScrollViewExtension.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -132,6 +135,7 @@ class GalleryGoldCoinGameUIController : public UIWindow, public GalleryShopConte
 
   const std::vector<engine::Ref<GalleryGoldCoinGameUICellController>>& CardCells() const { return _bingoCardCells; }
   std::size_t BallCount() const { return _boughtLottoCells.size(); }
+  ScrollViewExtension* BallScroll() const { return _scrollViewExtension.Get(); }
   bool PauseShowLottos = false;
 
  private:
@@ -146,6 +150,7 @@ class GalleryGoldCoinGameUIController : public UIWindow, public GalleryShopConte
   bool _lockState = false;
   engine::Ref<BingoEffectController> _bingoEffectController;
   engine::Ref<BINGO_completionController> _bingoCompletionController;
+  engine::Ref<ScrollViewExtension> _scrollViewExtension;
   std::vector<std::pair<const char*, std::uint64_t>> tokens_;
   bool refreshQueued_ = false;
 };

@@ -17,9 +17,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/tween/TransformTweens.h"
 #include "gallery/games/excavate/ExcavateGameModel.h"
 #include "gallery/ui/GalleryUiParts.h"
 #include "guide/world/GuideStepEnum.h"
@@ -164,6 +166,13 @@ ExcavateMainUIController* ExcavateMainUIController::Get() {
 }
 
 void ExcavateMainUIController::PrivateAwake() {
+  // The layouts' animations may call the flight and the box's hook.
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<ExcavateMainUIController>("Fly", &ExcavateMainUIController::Fly);
+    engine::AnimationEvents::Register<ExcavateSpecialBoxController>("fly", &ExcavateSpecialBoxController::fly);
+    return true;
+  }();
+  (void)registered;
   if (!ExcavateGameModel::Ready()) {
     engine::Debug::LogWarning("excavate window opened before the save is loaded; no board shown");
     return;
@@ -279,10 +288,11 @@ void ExcavateMainUIController::Fly() {
   SetGridLayout(false);
   auto* box = ExcavateSpecialBoxController::Get();
   if (!box) return;
-  // The layout's animation may call this; the cells gather at the box.
+  // The layout's animation may call this: the picture cells fly to the box.
   const engine::Vector3 to = box->transform()->Position();
   for (const auto& ref : _cells)
-    if (auto* c = ref.Get(); c && Game()->GetGridValue(c->Index) >= 1) c->transform()->SetPosition(to);
+    if (auto* c = ref.Get(); c && Game()->GetGridValue(c->Index) >= 1)
+      engine::MoveTo(c->transform(), to, kFlySeconds);
 }
 
 void ExcavateMainUIController::OnOpenGrid() { Refresh(); }

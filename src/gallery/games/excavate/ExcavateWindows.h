@@ -43,6 +43,7 @@ class ExcavateMainUIController : public UIWindow, public GalleryShopContentInter
  public:
   static constexpr const char* kPath = "Excavate/ExcavateMainUI";
   static constexpr const char* kAtlas = "ExcavateAtlas/ExcavateAtlas";
+  static constexpr float kFlySeconds = 0.8f;
   static ExcavateMainUIController* Open();
   static ExcavateMainUIController* Get();
 

@@ -23,6 +23,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "gallery/games/link/LinkGameLogic.h"
 #include "gallery/games/link/LinkGameWindow.h"
@@ -156,7 +157,9 @@ void GallerySameConnectionRewardItemController::Init(std::shared_ptr<Config::Rew
 }
 
 void GallerySameConnectionRewardItemController::OnDestroy() {
-  if (!_config || !ui::EffectManager::HasInstance()) return;
+  // Only a window closed during play flies (not one torn down with the world); the flight's manager may not
+  // have been created yet, so it is created here.
+  if (!_config || !engine::World::InFrame()) return;
   const engine::Vector3 at = transform()->Position();
   const auto type = static_cast<Config::RewardType>(_config->Type());
   const int num = _num;
