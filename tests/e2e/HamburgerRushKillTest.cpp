@@ -128,8 +128,11 @@ class HamburgerRushKillTest : public e2e::LoopbackLobbyFixture {
   }
 
   // The child is this test program run again, told by its environment where
-  // to die, and the data folder, device and server to use.
+  // to die, and the data folder, device and server to use. This process lets
+  // go of its save meanwhile and reads it back from the disk afterwards, as a
+  // new start would.
   void BuyInChildAndDieAt(KillAt at) {
+    CorvaneKit::Storage::StorageManager::Instance()->Release();
     engine::Preferences::Save();
     engine::Preferences::Close();
     const std::string data = engine::Application::PersistentDataPath().string();
@@ -150,6 +153,7 @@ class HamburgerRushKillTest : public e2e::LoopbackLobbyFixture {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the child ended with status " << status << " instead of being killed";
     engine::Preferences::Open(engine::Application::PersistentDataPath() / "preferences.sqlite");
+    CorvaneKit::Storage::StorageManager::Instance()->Reload();
   }
 
   int FulfilledOnServer() {
@@ -224,8 +228,8 @@ TEST_P(HamburgerRushKillEachCase, TheRestartDeliversThePaidCardOnce) {
   if (HasFatalFailure()) return;
   StartGame();
   if (HasFatalFailure()) return;
-  DealPaidCardUnlessDealt();
-  if (HasFatalFailure()) return;
+  ASSERT_TRUE(M()->IsPaidCard()) << "the card the child dealt and saved came back";
+  ASSERT_TRUE(M()->IsCardsActived());
   const auto row = StoreUIModel::GetShopConfigById(kCardRow);
   ASSERT_NE(row, nullptr);
   product = row->Product_Id();
