@@ -28,6 +28,9 @@
 namespace activityleveltest {
 
 using namespace Corvane;
+// The level's event type, not the app layer's enum of the same name (a unit
+// that sees both would find the name ambiguous).
+using EActivityType = Corvane::EActivityType;
 using Slot = ActivityLevelSlot;
 
 inline EActivityType Type(int value) { return static_cast<EActivityType>(value); }
