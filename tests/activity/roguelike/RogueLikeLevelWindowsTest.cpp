@@ -392,6 +392,23 @@ TEST_F(RogueLikeLevelWindowsTest, TheHudBindsItsLayoutAndTheDoubleCoinCountdownL
   }
 }
 
+TEST_F(RogueLikeLevelWindowsTest, TheLevelPoolsEventEffectsShipWithTheEventsLayouts) {
+  // What the item pool copies in a rogue-like level, with the children the level writes into.
+  const std::vector<std::pair<std::string, std::vector<std::string>>> layouts{
+      {"CharacterCoin_effect_RL", {}}, {"RogueLikeFlyCoin_1", {}}, {"Link_TX", {}},
+      {"Combo1_effect_RL", {"Number", "Combo/Number_Cmobo", "Combo/Number_Combo_lingt"}},
+      {"Combo3_effect_RL", {"Number", "Combo/Number_Cmobo", "Combo/Number_Combo_lingt"}},
+      {"Combo5_effect_RL", {"Number", "Combo/Number_Cmobo", "Combo/Number_Combo_lingt"}}};
+  for (const auto& [name, children] : layouts) {
+    SCOPED_TRACE(name);
+    engine::GameObject* go = engine::Resources::InstantiateLayout("UI/" + M().GetUiPath() + "/" + name);
+    ASSERT_NE(go, nullptr);
+    for (const std::string& child : children) EXPECT_NE(go->Find(child), nullptr) << child;
+    engine::Destroy(go);
+  }
+  Step();
+}
+
 TEST_F(RogueLikeLevelWindowsTest, PauseListsTheOwnedBuffsContinueResumesAndLeavingAsksTheExitQuestion) {
   // Owned: a level-3 buff, a level-2 and a level-1 one; listed in the table's order.
   Record().Buffs.Set(16, 1);
@@ -412,7 +429,7 @@ TEST_F(RogueLikeLevelWindowsTest, PauseListsTheOwnedBuffsContinueResumesAndLeavi
   EXPECT_EQ(ids, (std::vector<int>{1, 4, 16}));
   // On the recycling table: one cell per row, 180, 180 and 201 long, each of its level's layout and class,
   // opened scrolled to the last (the 561 of rows in a 400 view: to the end).
-  ui::TableGridView* table = list->Table();
+  ::ui::TableGridView* table = list->Table();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->CellCount(), 3);
   EXPECT_EQ(table->RowOffsetOfCell(1), 180);
