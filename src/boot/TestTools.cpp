@@ -447,6 +447,13 @@ void TapButtonRun::InLobby() {
   SetPhase(Phase::Find);
 }
 
+// A node copied from a layout at run time carries the copy's suffix.
+static bool NamedAs(const engine::GameObject& node, const std::string& name) {
+  const std::string& own = node.Name();
+  static constexpr std::string_view kCopy = "(Clone)";
+  return own == name || (own.size() == name.size() + kCopy.size() && own.starts_with(name) && own.ends_with(kCopy));
+}
+
 engine::GameObject* TapButtonRun::FindTappable(const engine::GameObject* window, const std::string& name) {
   if (!window || name.empty()) return nullptr;
   auto shown = [](const engine::GameObject* node) { return node && node->ActiveInHierarchy() && node->rectTransform(); };
@@ -463,7 +470,7 @@ engine::GameObject* TapButtonRun::FindTappable(const engine::GameObject* window,
     for (const auto& child : node->Children()) {
       if (!child->ActiveInHierarchy()) continue;
       queue.push_back(child.get());
-      if (child->Name() != name || !shown(child.get())) continue;
+      if (!NamedAs(*child, name) || !shown(child.get())) continue;
       auto* control = child->GetComponent<engine::Selectable>();
       if (control && control->IsInteractable()) return child.get();
       if (!plain) plain = child.get();
