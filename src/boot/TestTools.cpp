@@ -385,7 +385,7 @@ void TapButtonRun::AfterFrame() {
       return;
     case Phase::Level:
       robot_->AfterFrame(GameState());
-      if (robot_->Ended()) {
+      if (robot_->Done()) {
         printer_("autoplay: " + robot_->Result().Describe());
         robot_.reset();
         SetPhase(Phase::Done);
@@ -614,6 +614,7 @@ void TapButtonRun::WaitAfterTap() {
     next_ = names_.size();
     if (autoplay_) {
       robot_ = std::make_unique<RobotAutoplay>();
+      robot_->SetAfterEndSeconds(afterEnd_);
       SetPhase(Phase::Level);
     } else {
       SetPhase(Phase::Done);

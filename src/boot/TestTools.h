@@ -114,6 +114,9 @@ class TapButtonRun {
   const std::string& Failure() const { return failure_; }
   // Ends the run (a frame that could not be stepped).
   void Fail(const std::string& why);
+  // With autoplay, frames go on this many seconds after the played level's
+  // end, so its end window shows in a snapshot (0 by default).
+  void SetAfterEndSeconds(double seconds) { afterEnd_ = seconds; }
 
   // The node named `name` under `window` that is shown and can be tapped, or
   // null: the first in breadth-first order, or the node at that path.
@@ -153,6 +156,7 @@ class TapButtonRun {
   std::int64_t openedAt_ = -1;
   std::unique_ptr<LoginAtLoginScreen> login_;
   std::unique_ptr<RobotAutoplay> robot_;
+  double afterEnd_ = 0;
 };
 
 // `game --autoplay --level ID --level-debug CAPTION` (debug builds): once the

@@ -146,7 +146,8 @@ void PrintHelp() {
       "                    not end within %d frames; with --snapshot the last frame\n"
       "                    is written as a PNG picture\n"
       "  --after-end N     with --autoplay, run N more seconds of frames after the\n"
-      "                    level ended (so that the end window shows)\n"
+      "                    level ended (so that the end window shows); with\n"
+      "                    --tap-button, after the level a tap entered\n"
       "  --levels A-B      with --autoplay, play every configured level id from A\n"
       "                    to B in world order from the world map: each is entered\n"
       "                    as the play button enters it, a won level is taken\n"
@@ -570,12 +571,14 @@ int RunLevels(int from, int to, const std::string& snapshot, bool online) {
 }
 
 // Test tool: the taps of --tap-button at the autoplay's fixed step.
-int RunTapButtons(const std::vector<std::string>& names, bool online, bool autoplay, const std::string& snapshot) {
+int RunTapButtons(const std::vector<std::string>& names, bool online, bool autoplay, double afterEnd,
+                  const std::string& snapshot) {
   auto print = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
   Corvane::TestTools::TapButtonRun run(names, online, autoplay, print);
+  run.SetAfterEndSeconds(afterEnd);
   Corvane::TestTools::FrameStepper stepper(online, kAutoplayStep);
   while (!run.Done() && !engine::Application::QuitRequested()) {
     if (!stepper.Step()) {
@@ -1040,7 +1043,7 @@ int main(int argc, char** argv) {
       engine::GameWindow::Present();
       return false;
     };
-  if (!tapButtons.empty()) return RunTapButtons(tapButtons, tapRunOnline, autoplay, snapshot);
+  if (!tapButtons.empty()) return RunTapButtons(tapButtons, tapRunOnline, autoplay, afterEnd, snapshot);
   if (autoplay && levelsFrom > 0) return RunLevels(levelsFrom, levelsTo, snapshot, online);
   if (autoplay) return RunAutoplay(level, afterEnd, snapshot, online, levelDebug);
   std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);

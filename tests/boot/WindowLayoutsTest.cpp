@@ -235,6 +235,54 @@ std::vector<std::string> AlbumPreview() {
   for (const auto& p : AlbumSlots("__ROOT/__ContentGroup", 18, true)) paths.push_back(p);
   return paths;
 }
+// The albums whose layouts depart from the template: slots "<name><i>" with
+// the given state children under `content`.
+std::vector<std::string> SlotsOf(const std::string& content, const std::vector<std::string>& names,
+                                 const std::vector<std::string>& children) {
+  std::vector<std::string> paths{content};
+  for (const auto& name : names)
+    for (const auto& child : children) paths.push_back(content + "/" + name + "/" + child);
+  return paths;
+}
+std::vector<std::string> Numbered(const std::string& format, int count) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i) {
+    std::string name = format;
+    name.replace(name.find("{0}"), 3, std::to_string(i));
+    names.push_back(name);
+  }
+  return names;
+}
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+const std::string kTipText = "/**GalleryContentTip/Root/ContentGroup/__Text";
+std::vector<std::string> CopyAlbum(int count, const std::string& bg, std::vector<std::string> copies) {
+  return Joined(Joined({"ROOT/__backBtn", "ROOT/__ContentGroup/" + bg, "ROOT/__ContentGroup/__InformationButton" + kTipText},
+                       SlotsOf("ROOT/__ContentGroup", Numbered("ThanksgivingGalleryCell{0}", count), {"__NormalState"})),
+                SlotsOf("ROOT/__ContentGroup", copies, {"__DisabledState"}));
+}
+std::vector<std::string> CopyPreview(const std::string& root, const std::vector<std::string>& slots) {
+  return Joined({root + "/BottomGroup/__ShareButton/__ButtonText", root + "/__ReturnButton"},
+                SlotsOf(root + "/__ContentGroup", slots, {"__NormalState", "ShadowImage"}));
+}
+std::vector<std::string> XmasAlbum(int count, const std::string& counter) {
+  return Joined({"ROOT/backBtn", "ROOT/cardPackageBtn", "ROOT/__WholePuzzleImage", "ROOT/__WholePuzzleImage2",
+                 "ROOT/__PuzzleContentGroup/__BgButton", "ROOT/__PuzzleContentGroup/__InformationButton" + kTipText,
+                 counter + "/__QuantityText"},
+                SlotsOf("ROOT/__PuzzleContentGroup", Numbered("PuzzleCell{0}", count), {"__NormalState", "__DisabledState"}));
+}
+std::vector<std::string> XmasPreview(int count) {
+  return Joined({"ROOT/BottomGroup/ShareButton/__ButtonText", "ROOT/ReturnButton"},
+                SlotsOf("ROOT/ContentGroup", Numbered("PuzzleCell{0}", count), {"__NormalState", "__DisabledState"}));
+}
+std::vector<std::string> Easter2022PreviewSlots() {
+  auto names = Numbered("ThanksgivingGalleryCell{0}", 20);
+  names[16] = "Cell17";
+  names[17] = "Cell18";
+  return names;
+}
 std::vector<std::string> PuzzleAlbum() {
   const std::string reward = "ROOT/RewardScheduleGroup/Reward/";
   std::vector<std::string> paths{"ROOT/__backBtn", reward + "__SliderFood", reward + "RewardBoxGroup/__ButtonReward",
@@ -480,6 +528,32 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Gallery/GalleryDebrisHelp", {}},
       {"GalleryActivity/Thanksgiving/GalleryThanksgiving", {Paths(AlbumWindow())}},
       {"GalleryActivity/Thanksgiving/ThanksgivingPreview", {Paths(AlbumPreview())}},
+      {"GalleryActivity/Easter2020/GalleryEaster2020",
+       {Paths(Joined({"ROOT/CloseButton", "ROOT/__ContentGroup/BgButton", "ROOT/InformationButton" + kTipText,
+                      "ROOT/CardPackageBtn"},
+                     SlotsOf("ROOT/__ContentGroup", Numbered("**GalleryCell{0}", 18),
+                             {"NormalState", "DisabledState", "SelectedState"})))}},
+      {"GalleryActivity/Easter2020/GalleryEaster2020Preview",
+       {Paths(Joined({"ROOT/__ContentGroup/BgButton", "ROOT/BottomGroup/ShareButton", "ROOT/CloseButton"},
+                     SlotsOf("ROOT/__ContentGroup", Numbered("**GalleryCell{0}", 18), {"NormalState", "ShadowImage"})))}},
+      {"GalleryActivity/Easter2022/GalleryEaster2022",
+       {Paths(Joined(CopyAlbum(20, "__BGButton", Numbered("ThanksgivingGalleryCell{0}Disabled", 20)),
+                     {"ROOT/__cardPackageBtn", "Mapleleaves/__QuantityText"}))}},
+      {"GalleryActivity/Halloween2020/GalleryHalloween2020",
+       {Paths(Joined(CopyAlbum(20, "__BgButton", Numbered("ThanksgivingGalleryCell{0}Disabled", 20)),
+                     {"ROOT/__FloatingGroup/Halloween2020FloatingObject"}))}},
+      {"GalleryActivity/Halloween2021/GalleryHalloween2021",
+       {Paths(CopyAlbum(9, "__BgButton",
+                        Joined({"ThanksgivingGalleryCellDisabled"}, [] {
+                          auto n = Numbered("ThanksgivingGalleryCell{0}Disabled", 9);
+                          n.erase(n.begin());
+                          return n;
+                        }())))}},
+      {"GalleryActivity/Xmas/GalleryPuzzleXmasUI",
+       {Paths(Joined(XmasAlbum(16, "Snowflake"), {"Snowflake/__DoubleGroup/__DoubleText"}))}},
+      {"GalleryActivity/Xmas/GalleryPuzzleXmasUI2", {Paths(XmasAlbum(1, "Bell"))}},
+      {"GalleryActivity/Xmas/XmasPreview", {Paths(XmasPreview(16))}},
+      {"GalleryActivity/Xmas/XmasPreview2", {Paths(XmasPreview(1))}},
       {"GalleryPuzzle/GalleryPuzzleUI", {Paths(PuzzleAlbum())}},
       {"GalleryPuzzle/GalleryPuzzleCardInformation",
        {Paths({"GalleryPuzzleCardInformation/BGUI/__TitleText", "GalleryPuzzleCardInformation/BGUI/__CloseButton",
@@ -1448,6 +1522,26 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"GalleryPuzzle/GalleryPuzzleTypeCell", Paths(kAlbumCell)},
       {"GalleryActivity/Main/GalleryActivityCell", Paths(kEventAlbumCell)},
       {"GalleryActivity/Thanksgiving/ThanksgivingShare", Paths(AlbumSlots("ThanksgivingShare/__ContentGroup", 18, true))},
+      // The Halloween previews and the Easter 2022 one are opened typed (their paths name no class).
+      {"GalleryActivity/Halloween2020/GalleryHalloween2020Preview",
+       Paths(Joined(CopyPreview("__ROOT", Numbered("ThanksgivingGalleryCell{0}", 20)), {"__ROOT/__ContentGroup/BgImage"}))},
+      {"GalleryActivity/Halloween2021/GalleryHalloween2021Preview",
+       Paths(Joined(CopyPreview("ROOT", Numbered("ThanksgivingGalleryCell{0}", 9)), {"ROOT/__ContentGroup/BgImage"}))},
+      {"GalleryActivity/Easter2022/GalleryEaster2022Preview",
+       Paths(Joined(CopyPreview("__ROOT", Easter2022PreviewSlots()),
+                    SlotsOf("__ROOT/__ContentGroup", Numbered("Cell{0}Disabled", 20), {"__DisabledState"})))},
+      {"GalleryActivity/Easter2020/GalleryEaster2020Share",
+       Paths(SlotsOf("ROOT/ContentGroup", Numbered("GalleryCell{0}", 18),
+                     {"NormalState", "DisabledState", "SelectedState", "ShadowImage"}))},
+      {"GalleryActivity/Easter2022/GalleryEaster2022Share", Paths(AlbumSlots("GallerySpringFestivalShare/__ContentGroup", 20, true))},
+      {"GalleryActivity/Halloween2020/GalleryHalloween2020Share",
+       Paths(AlbumSlots("GallerySpringFestivalShare/__ContentGroup", 20, true))},
+      {"GalleryActivity/Halloween2021/GalleryHalloween2021Share",
+       Paths(AlbumSlots("GallerySpringFestivalShare/__ContentGroup", 9, true))},
+      {"GalleryActivity/Xmas/XmasShare",
+       Paths(SlotsOf("XmasShare/ContentGroup", Numbered("PuzzleCell{0}", 16), {"__NormalState", "__DisabledState"}))},
+      {"GalleryActivity/Xmas/XmasShare2",
+       Paths(SlotsOf("XmasShare/ContentGroup", Numbered("PuzzleCell{0}", 1), {"__NormalState", "__DisabledState"}))},
       {"GalleryPuzzle/GalleryPuzzleShare", Paths({"GalleryPuzzleShare/__ContentGroup/__WholePuzzleImage"})},
       {"Gallery/GalleryFunctionsListPanelCell",
        Paths({"__Icon", "__IconSelected", "__Title", "__DownloadState/__Progress", "__DownloadState/__ProgressText",

@@ -1,5 +1,6 @@
 #include "activity/album/GalleryAlbumCells.h"
 
+#include <string>
 #include <utility>
 
 #include "activity/album/GalleryActivityModel.h"
@@ -12,6 +13,9 @@
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryThanksgivingCell, GalleryThanksgivingCell);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryChristmas2020Cell, GalleryChristmas2020Cell);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryEaster2020Cell, GalleryEaster2020Cell);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryEaster2022Cell, GalleryEaster2022Cell);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryXmasCell, GalleryXmasCell);
 
 namespace Corvane {
 namespace {
@@ -48,10 +52,11 @@ void GalleryThanksgivingCell::Awake() {
 void GalleryThanksgivingCell::LookUp() {
   if (lookedUp_) return;
   lookedUp_ = true;
-  normalState = DirectChild(transform(), "__NormalState");
-  disabledState = DirectChild(transform(), "__DisabledState");
-  selectedState = DirectChild(transform(), "__SelectedState");
-  ShadowImage = DirectChild(transform(), "ShadowImage");
+  const std::string prefix = StatePrefix();
+  normalState = DirectChild(transform(), prefix + "NormalState");
+  disabledState = DirectChild(transform(), prefix + "DisabledState");
+  selectedState = DirectChild(transform(), prefix + "SelectedState");
+  if (LooksUpShadow()) ShadowImage = DirectChild(transform(), "ShadowImage");
 }
 
 void GalleryThanksgivingCell::Init(std::shared_ptr<Config::GalleryActivityCardConfig> c, bool refresh) {
@@ -71,9 +76,13 @@ void GalleryThanksgivingCell::ShowPurchaseButtons() {
 
 void GalleryThanksgivingCell::ReturnToSlot() { transform()->SetSiblingIndex(slingIndex_); }
 
-void GalleryThanksgivingCell::mask_disappear() {
+void GalleryThanksgivingCell::PlayMaskDisappear() {
   if (mask)
     if (auto* player = mask->GetComponent<engine::AnimationPlayer>()) player->Play("Mask_disappear");
+}
+
+void GalleryThanksgivingCell::mask_disappear() {
+  PlayMaskDisappear();
   ShowPurchaseButtons();
   ReturnToSlot();
   SetActive(disabledState, false);
@@ -87,5 +96,24 @@ void GalleryChristmas2020Cell::mask_disappear() {
 }
 
 void GalleryChristmas2020Cell::BuyComplete() {}
+
+void GalleryEaster2020Cell::Init(std::shared_ptr<Config::GalleryActivityCardConfig> c, bool refresh) {
+  (void)refresh;  // the looks follow ownership on every call
+  GalleryThanksgivingCell::Init(std::move(c), true);
+}
+
+void GalleryEaster2020Cell::mask_disappear() {
+  ShowPurchaseButtons();
+  ReturnToSlot();
+}
+
+void GalleryEaster2020Cell::BuyComplete() {}
+
+void GalleryXmasCell::mask_disappear() {
+  PlayMaskDisappear();
+  ShowPurchaseButtons();
+}
+
+void GalleryXmasCell::BuyComplete() {}
 
 }  // namespace Corvane

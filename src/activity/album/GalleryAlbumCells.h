@@ -25,7 +25,7 @@ class GalleryThanksgivingCell : public engine::Behaviour {
   void Awake() override;
   // Keeps the card; with `refresh`, shows the owned or the missing look and
   // hides the highlight (the shadow is left to the window).
-  void Init(std::shared_ptr<Config::GalleryActivityCardConfig> card, bool refresh);
+  virtual void Init(std::shared_ptr<Config::GalleryActivityCardConfig> card, bool refresh);
   virtual void mask_disappear();
   virtual void BuyComplete();
 
@@ -39,8 +39,12 @@ class GalleryThanksgivingCell : public engine::Behaviour {
 
  protected:
   void LookUp();
+  // The state children's names of this cell kind, and whether it keeps a shadow.
+  virtual const char* StatePrefix() const { return "__"; }
+  virtual bool LooksUpShadow() const { return true; }
   void ShowPurchaseButtons();
   void ReturnToSlot();
+  void PlayMaskDisappear();
 
  private:
   bool lookedUp_ = false;
@@ -50,6 +54,33 @@ class GalleryThanksgivingCell : public engine::Behaviour {
 // The variant of one event's purchase window: the mask and the missing look
 // stay as they are, and the end of the purchase does nothing.
 class GalleryChristmas2020Cell : public GalleryThanksgivingCell {
+ public:
+  void mask_disappear() override;
+  void BuyComplete() override;
+};
+
+// The Easter 2020 album's cell: state children without the "__" mark; every
+// Init shows the owned or missing look (the refresh flag is not read). At the
+// end of a purchase it shows the buttons and returns to its place, nothing else.
+class GalleryEaster2020Cell : public GalleryThanksgivingCell {
+ public:
+  void Init(std::shared_ptr<Config::GalleryActivityCardConfig> card, bool refresh) override;
+  void mask_disappear() override;
+  void BuyComplete() override;
+
+ protected:
+  const char* StatePrefix() const override { return ""; }
+};
+
+// The Easter 2022 album's cell: the template cell without a shadow.
+class GalleryEaster2022Cell : public GalleryThanksgivingCell {
+ protected:
+  bool LooksUpShadow() const override { return false; }
+};
+
+// The Xmas albums' cell: never moves among its siblings; at the end of a
+// purchase it plays the mask's clip and shows the buttons, nothing else.
+class GalleryXmasCell : public GalleryThanksgivingCell {
  public:
   void mask_disappear() override;
   void BuyComplete() override;

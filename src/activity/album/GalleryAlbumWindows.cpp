@@ -6,6 +6,7 @@
 #include "account/share/ShareModel.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/album/GalleryAlbumCells.h"
+#include "activity/album/GallerySeasonAlbums.h"
 #include "activity/flipcard/ThanksgivingActivityModel.h"
 #include "activity/tokenstore/ActivityTokenStoreController.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
@@ -216,6 +217,10 @@ const std::vector<AlbumPreviewSeason>& AlbumPreviewSeasons() {
        "ShareSpace2021", false},
       {"GalleryChristmas2021PreviewController", "GalleryActivity/Christmas2021/GalleryChristmas2021Preview", true, 0,
        "ShareChristmas2021", false},
+      {"Halloween2020PreviewController", "GalleryActivity/Halloween2020/GalleryHalloween2020Preview", false, 0,
+       "ShareHalloween2020", false},
+      {"Halloween2021PreviewController", "GalleryActivity/Halloween2021/GalleryHalloween2021Preview", false, 0,
+       "ShareHalloween2021", false},
   };
   return table;
 }
@@ -454,7 +459,10 @@ std::map<std::string_view, PreviewOpener>& TypedPreviewOpeners() {
 GalleryAlbumPreview::GalleryAlbumPreview(std::string_view windowClass)
     : season_(FindAlbumPreviewSeason(windowClass)) {}
 
-std::string GalleryAlbumPreview::Root() const { return "__ROOT"; }
+// The Halloween 2021 preview's root carries no "__" mark.
+std::string GalleryAlbumPreview::Root() const {
+  return Season().window == "Halloween2021PreviewController" ? "ROOT" : "__ROOT";
+}
 
 UIWindow* GalleryAlbumPreview::Open(std::string_view windowClass, const std::shared_ptr<GalleryActivityModel>& model) {
   const AlbumPreviewSeason* s = FindAlbumPreviewSeason(windowClass);
@@ -608,6 +616,7 @@ bool ShareAlbum(std::string_view operation, const std::shared_ptr<GalleryActivit
   for (size_t i = 0; i < table.size(); ++i)
     if (table[i].operation == operation)
       return ShareByIndex(static_cast<int>(i), model, debug, std::make_integer_sequence<int, kShareSeasons>{});
+  if (IsSeasonAlbumShare(operation)) return ShareSeasonAlbum(operation, model, debug);
   engine::Debug::LogError("no album share " + std::string(operation));
   return false;
 }
@@ -656,6 +665,8 @@ CORVANE_ALBUM_PREVIEW(GalleryEaster2021PreviewController)
 CORVANE_ALBUM_PREVIEW(GalleryOcean2021PreviewController)
 CORVANE_ALBUM_PREVIEW(GallerySpace2021PreviewController)
 CORVANE_ALBUM_PREVIEW(GalleryChristmas2021PreviewController)
+CORVANE_ALBUM_PREVIEW(Halloween2020PreviewController)
+CORVANE_ALBUM_PREVIEW(Halloween2021PreviewController)
 
 #undef CORVANE_ALBUM_WINDOW
 #undef CORVANE_ALBUM_PREVIEW
@@ -698,10 +709,13 @@ void RegisterAlbumWindows() {
     CORVANE_REGISTER_PREVIEW(GalleryOcean2021PreviewController)
     CORVANE_REGISTER_PREVIEW(GallerySpace2021PreviewController)
     CORVANE_REGISTER_PREVIEW(GalleryChristmas2021PreviewController)
+    CORVANE_REGISTER_PREVIEW(Halloween2020PreviewController)
+    CORVANE_REGISTER_PREVIEW(Halloween2021PreviewController)
 #undef CORVANE_REGISTER_PREVIEW
 #undef CORVANE_REGISTER
     RegisterShares(std::make_integer_sequence<int, kShareSeasons>{});
     for (const AlbumSeason& s : AlbumSeasons()) AllowAlbumWindow(std::string(s.window));
+    RegisterSeasonAlbums();
     return true;
   }();
   (void)registered;

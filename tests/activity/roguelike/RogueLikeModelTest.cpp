@@ -4,6 +4,7 @@
 
 #include "RogueLikeFixture.h"
 #include "app/SceneFsm.h"
+#include "config/GameTables.h"
 
 namespace rogueliketest {
 namespace rogue_like_model_test {

@@ -1,0 +1,240 @@
+#pragma once
+// The album windows whose layouts depart from the family's template: Easter
+// 2020 (18 fixed slots with unmarked names, back to the Easter 2020 event),
+// Easter 2022 and the two Halloween albums (a slot and a copy for each card,
+// no card package button or token counter), and the Xmas snow and bell
+// albums (puzzle cells, the phase's counter, a tip that hides itself).
+//
+// They open like every album: by their row's window path, the class being the
+// path's last part + "Controller", taken only from the classes registered
+// here. Opening clears the new marks of the cards the window shows (the bell
+// album: its first card only); the k-th slot found shows the k-th card.
+// Main thread only.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "activity/album/GalleryAlbumWindows.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "ui/CodeGenView.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Corvane {
+
+class GalleryActivityModel;
+class GalleryThanksgivingCell;
+class GalleryEaster2020Cell;
+class GalleryXmasCell;
+
+// The snowflake counter: the count and, during a multiplier, the badge.
+class SnowflakeView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "GalleryActivity/Xmas/Snowflake";
+  engine::Ref<engine::GameObject> DoubleGroup;   // "__DoubleGroup"
+  engine::Ref<engine::Text> DoubleText;          // "__DoubleGroup/__DoubleText"
+  engine::Ref<engine::Text> QuantityText;        // "__QuantityText"
+  SnowflakeView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// ---- Easter 2022 and Halloween 2020 / 2021 ------------------------------------------------
+
+struct SeasonAlbum {
+  enum class Back {
+    PackageWhenActivity,    // from an event: close every window; else close this one
+    Halloween2020Main,      // from an event: close every window, the Halloween 2020 main window
+    CloseAlways
+  };
+  std::string_view window;       // the class name
+  std::string_view infoKey;
+  std::string_view bgButton;     // the picture's button under the content group
+  std::string_view preview;      // the preview class, opened typed
+  Back back;
+  bool floatingIcon;             // the Halloween 2020 event's icon
+  bool easter2022Cells;          // GalleryEaster2022Cell, the button and the counter kept hidden
+};
+const std::vector<SeasonAlbum>& SeasonAlbums();
+const SeasonAlbum* FindSeasonAlbum(std::string_view windowClass);
+
+class GallerySeasonAlbumWindow : public UIWindow {
+ public:
+  explicit GallerySeasonAlbumWindow(std::string_view windowClass);
+  const SeasonAlbum& Season() const { return *season_; }
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+
+  void OnBtnBack();
+  void OnBtnCardPackage();
+  void OnClickShare();
+  void OnClickInfo();
+
+  bool Bound() const { return bound_; }
+  const std::shared_ptr<GalleryActivityModel>& Model() const { return _model; }
+  GalleryActivityEntry Entry() const { return _entry; }
+  const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return _cells; }
+  const std::vector<engine::Ref<GalleryThanksgivingCell>>& CopyCells() const { return _cellsDisabled; }
+  engine::GameObject* Node(std::string_view path) const;
+
+ private:
+  const SeasonAlbum* season_;
+  bool bound_ = false;
+  bool entrySent_ = false;
+  std::shared_ptr<GalleryActivityModel> _model;
+  GalleryActivityEntry _entry = GalleryActivityEntry::Gallery;
+  std::vector<engine::Ref<GalleryThanksgivingCell>> _cells;
+  std::vector<engine::Ref<GalleryThanksgivingCell>> _cellsDisabled;
+};
+
+// The Halloween 2020 event's icon on its album: shown while the event runs; a
+// tap closes every window and opens the event's main window.
+class Halloween2020FloatingObjectController : public engine::Behaviour {
+ public:
+  void SetData();
+  void OnClick();
+};
+
+// ---- Easter 2020 -------------------------------------------------------------------------
+
+class GalleryEaster2020Window : public UIWindow {
+ public:
+  static constexpr const char* kPath = "GalleryActivity/Easter2020/GalleryEaster2020";
+  static constexpr int kSlots = 18;
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+
+  void OnBtnClose();
+  void OnBtnCardPackage();
+  void OnClickShare();
+  void OnClickInfo();
+
+  bool Bound() const { return bound_; }
+  const std::shared_ptr<GalleryActivityModel>& Model() const { return _model; }
+  GalleryActivityEntry Entry() const { return _entry; }
+  const std::vector<engine::Ref<GalleryEaster2020Cell>>& Cells() const { return _cells; }
+  engine::GameObject* Node(std::string_view path) const;
+
+ private:
+  void Close();
+  bool bound_ = false;
+  bool entrySent_ = false;
+  bool closing_ = false;
+  std::shared_ptr<GalleryActivityModel> _model;
+  GalleryActivityEntry _entry = GalleryActivityEntry::Gallery;
+  std::vector<engine::Ref<GalleryEaster2020Cell>> _cells;
+};
+
+class GalleryEaster2020PreviewWindow : public UIWindow {
+ public:
+  static constexpr const char* kPath = "GalleryActivity/Easter2020/GalleryEaster2020Preview";
+  static UIWindow* Open(const std::shared_ptr<GalleryActivityModel>& model);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseClick();
+  void OnClickShare();
+
+  bool Bound() const { return bound_; }
+  const std::vector<engine::Ref<GalleryEaster2020Cell>>& Cells() const { return _cells; }
+
+ private:
+  bool bound_ = false;
+  bool closing_ = false;
+  std::shared_ptr<GalleryActivityModel> _model;
+  std::vector<engine::Ref<GalleryEaster2020Cell>> _cells;
+};
+
+// The Easter 2020 share picture: slots 1..18, the picture and shadow of owned cards only.
+class GalleryEaster2020ShareController : public engine::Behaviour {
+ public:
+  void Refresh(const GalleryActivityModel& model);
+};
+
+// ---- Xmas snow and bell ------------------------------------------------------------------
+
+class GalleryXmasAlbumWindow : public UIWindow {
+ public:
+  static constexpr float kTipSeconds = 2.0f;
+  static constexpr float kNoHide = 3.4028235e38f;
+  explicit GalleryXmasAlbumWindow(bool bell) : bell_(bell) {}
+  bool IsBell() const { return bell_; }
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void Update() override;
+
+  void OnCloseClick();
+  void OnBtnCardPackage();
+  void OnClickShare();
+  void OnClickInfo();
+  void HideTip();
+
+  bool Bound() const { return bound_; }
+  bool Links() const { return links_; }
+  float TipCountDown() const { return xxGalleryContentTipViewCountDown; }
+  const std::shared_ptr<GalleryActivityModel>& Model() const { return _model; }
+  GalleryActivityEntry Entry() const { return _entry; }
+  const std::vector<engine::Ref<GalleryXmasCell>>& Cells() const { return _cells; }
+  engine::GameObject* Node(std::string_view path) const;
+
+ private:
+  engine::GameObject* Tip() const;
+  const bool bell_;
+  bool bound_ = false;
+  bool links_ = false;
+  bool entrySent_ = false;
+  std::shared_ptr<GalleryActivityModel> _model;
+  GalleryActivityEntry _entry = GalleryActivityEntry::Gallery;
+  std::vector<engine::Ref<GalleryXmasCell>> _cells;
+  float xxGalleryContentTipViewCountDown = kNoHide;
+};
+
+class GalleryXmasPreviewWindow : public UIWindow {
+ public:
+  static constexpr const char* kSnowPath = "GalleryActivity/Xmas/XmasPreview";
+  static constexpr const char* kBellPath = "GalleryActivity/Xmas/XmasPreview2";
+  explicit GalleryXmasPreviewWindow(bool bell) : bell_(bell) {}
+  static UIWindow* Open(bool bell, const std::shared_ptr<GalleryActivityModel>& model);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseClick();
+  void OnClickShare();
+
+  bool Bound() const { return bound_; }
+  const std::vector<engine::Ref<GalleryXmasCell>>& Cells() const { return _cells; }
+
+ private:
+  const bool bell_;
+  bool bound_ = false;
+  bool closing_ = false;
+  std::shared_ptr<GalleryActivityModel> _model;
+  std::vector<engine::Ref<GalleryXmasCell>> _cells;
+};
+
+// The Xmas share pictures: owned cards show their picture, the rest their
+// missing look (snow: slots 1..18, bell: slot 1).
+class GalleryXmasShare : public engine::Behaviour {
+ public:
+  void Refresh(const GalleryActivityModel& model);
+  virtual int Slots() const = 0;
+};
+
+// Renders, uploads and shares the picture of one of these albums (operations
+// "ShareEaster2020", "ShareXmas", "ShareXmas2"); false when the operation is
+// not one of them or no picture came out.
+bool ShareSeasonAlbum(std::string_view operation, const std::shared_ptr<GalleryActivityModel>& model, bool debug);
+bool IsSeasonAlbumShare(std::string_view operation);
+
+// Registers these classes and allows their album windows (once; called by RegisterAlbumWindows).
+void RegisterSeasonAlbums();
+
+}  // namespace Corvane
