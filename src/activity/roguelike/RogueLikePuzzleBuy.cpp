@@ -85,7 +85,7 @@ void RogueLikePuzzleBuyController::BuildPieces() {
   for (std::size_t i = 1; i <= cards.size(); ++i) {
     engine::GameObject* piece = ui::Find(root, kPieceName + std::to_string(i));
     if (!piece) continue;  // the layout has fewer pieces than the album has cards
-    auto* cell = piece->GetOrAddComponent<GalleryThanksgivingCell>();
+    GalleryThanksgivingCell* cell = piece->GetOrAddComponent<GalleryEaster2022Cell>();
     cell->shareButton = share;
     cell->checkButton = check;
     cell->SetSlingIndex(piece->transform()->GetSiblingIndex());
