@@ -45,6 +45,7 @@
 #include "storage/StorageManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIWindow.h"
+#include "ui/WaitingController.h"
 #include "world/ClientMgr.h"
 #include "world/EnterGameParm.h"
 #include "world/WorldTools.h"
@@ -447,13 +448,6 @@ void TapButtonRun::InLobby() {
   SetPhase(Phase::Find);
 }
 
-// A node copied from a layout at run time carries the copy's suffix.
-static bool NamedAs(const engine::GameObject& node, const std::string& name) {
-  const std::string& own = node.Name();
-  static constexpr std::string_view kCopy = "(Clone)";
-  return own == name || (own.size() == name.size() + kCopy.size() && own.starts_with(name) && own.ends_with(kCopy));
-}
-
 engine::GameObject* TapButtonRun::FindTappable(const engine::GameObject* window, const std::string& name) {
   if (!window || name.empty()) return nullptr;
   auto shown = [](const engine::GameObject* node) { return node && node->ActiveInHierarchy() && node->rectTransform(); };
@@ -470,7 +464,8 @@ engine::GameObject* TapButtonRun::FindTappable(const engine::GameObject* window,
     for (const auto& child : node->Children()) {
       if (!child->ActiveInHierarchy()) continue;
       queue.push_back(child.get());
-      if (!NamedAs(*child, name) || !shown(child.get())) continue;
+      // An instantiated template answers to its template's name too.
+      if ((child->Name() != name && child->Name() != name + "(Clone)") || !shown(child.get())) continue;
       auto* control = child->GetComponent<engine::Selectable>();
       if (control && control->IsInteractable()) return child.get();
       if (!plain) plain = child.get();
@@ -568,12 +563,16 @@ std::set<const UIWindow*> TapButtonRun::OpenWindows() const {
 
 UIWindow* TapButtonRun::NewestOpenedSince(const std::set<const UIWindow*>& before) const {
   UIManager* ui = UIManager::Instance();
+  // The touch-blocking spinner a window raises over its opening show is not what the tap opened.
+  auto opened = [&before](UIWindow* w) {
+    return Shown(w) && !before.count(w) && w->WindowName() != WaitingController::kPath;
+  };
   // The stack's top first (the latest), then the cache in its order.
   for (auto it = ui->mStackWindows.rbegin(); it != ui->mStackWindows.rend(); ++it)
-    if (UIWindow* w = it->Get(); Shown(w) && !before.count(w)) return w;
+    if (UIWindow* w = it->Get(); opened(w)) return w;
   UIWindow* newest = nullptr;
   for (const auto& [path, window] : ui->mMemoryWindows)
-    if (UIWindow* w = window.Get(); Shown(w) && !before.count(w)) newest = w;
+    if (UIWindow* w = window.Get(); opened(w)) newest = w;
   return newest;
 }
 

@@ -135,6 +135,8 @@ class ColorDessertRushTest : public e2e::LoopbackLobbyFixture {
   static bool CloseCardReward(RushKind kind) {
     if (!StepUntil([kind] { return CardRewardOpen(kind); })) return false;
     auto* w = UIManager::Instance()->GetUIWindow<RushScratchCardRewardController>(RushScratchCardRewardController::Path(kind));
+    // The reward animation ends before the window can close.
+    if (!w || !StepUntil([w] { return w->CanClose(); })) return false;
     return TapAt(w, "RootPay/Button");
   }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/BuildPaths.h"
 #include "LoopbackLobbyFixture.h"
@@ -18,16 +19,26 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020Install.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
+#include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/GameTables.h"
 #include "economy/store/PurchaseExtra.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "economy/store/StoreUIModel.h"
+#include "level/core/GameConsts.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "lobby/main/MainUIController.h"
+#include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "sdk/Utils.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "support/game/SettleRequests.h"
 #include "ui/UIManager.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/views/MainUIView.h"
 
 namespace halloween2020_e2e_test {
 using namespace Corvane;
@@ -117,6 +128,64 @@ TEST_F(Halloween2020Test, TheSampleEventsLevelsGhostCoinsTicketAndBundle) {
   const int before = M().totalCoins();
   Deliver(3402);
   EXPECT_EQ(M().totalCoins(), before + 300);
+}
+
+TEST_F(Halloween2020Test, TheLobbysEventButtonMakesTheQuickPlayButtonAndTakesTheFlyingCoins) {
+  ASSERT_TRUE(StepUntil([] { return M().IsActivityOpened(); }));
+  MainUIController* lobby = OpenMainUI();
+  ASSERT_NE(lobby, nullptr);
+  Step(3);
+  auto* list = lobby->MainUICommonButtonListController.Get();
+  ASSERT_NE(list, nullptr);
+  auto* button = dynamic_cast<Halloween2020ButtonController*>(
+      list->GetButton(MainUICommonButtonListController::ButtonType::Halloween2020));
+  ASSERT_NE(button, nullptr) << "the event's button in the lobby's list";
+  engine::Transform* group = lobby->View().__HalloweenButtonGroupTransform.Get();
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->ChildCount(), 1);
+  EXPECT_NE(group->GetChild(0)->gameObject()->GetComponent<Halloween2020QuickPlayButtonController>(), nullptr);
+
+  // Coins flown with no destination land on the event button and show there.
+  ASSERT_TRUE(ui::EffectManager::Instance()->FlyHalloween2020Coins({540, 960}, 0.5f, 5));
+  engine::GameObject* count = button->gameObject()->Find("Root/AddQuantityText");
+  ASSERT_NE(count, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return count->ActiveSelf(); })) << "the count never showed";
+  EXPECT_EQ(count->GetComponent<engine::Text>()->text(), "+5");
+}
+
+struct SwitchListener {
+  std::vector<float> at;  // the level's running time of each switch
+  const LevelCollection* level = nullptr;
+  void OnSwitch(CorvaneKit::Storage::EActivityType) { at.push_back(level ? level->RunningTime() : -1); }
+};
+
+TEST_F(Halloween2020Test, LevelOnesGhostComesOnTheFirstFrameAfterFiveSecondsAndOnlyOnce) {
+  ASSERT_TRUE(StepUntil([] { return M().IsActivityOpened(); }));
+  level = std::make_unique<LevelCollection>(97011, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 1,
+                                            M().ActivityType, false);
+  level->LevelResult = std::make_unique<LevelResult>(level.get());
+  ActivityUtils::InitActivityReward(level.get());
+  ASSERT_TRUE(level->ActivitySpriteConfig) << "the sample's ghost row of level 1";
+  ASSERT_EQ(level->ActivitySpriteConfig->SpawnType(), 1);
+  ASSERT_EQ(level->ActivitySpriteConfig->SpawnValue(), 5);
+  ASSERT_TRUE(level->ShouldProduceSuperCustomer) << "Chance 100";
+
+  SwitchListener listener;
+  listener.level = level.get();
+  auto* bus = GameEventDispatcher::Instance();
+  bus->AddListener(GameEventConst::C_GameSwitchScene, &listener, &SwitchListener::OnSwitch);
+  constexpr float kFrame = 1.0f / 60;
+  float before = 0;  // the running time before the frame that switched
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    const float was = level->RunningTime();
+    level->Tick(kFrame);
+    if (listener.at.size() == 1 && before == 0) before = was;
+  }
+  bus->RemoveListener(GameEventConst::C_GameSwitchScene, &listener, &SwitchListener::OnSwitch);
+  ASSERT_EQ(listener.at.size(), 1u) << "one switch in a play";
+  EXPECT_GT(listener.at[0], 5.0f);
+  EXPECT_LE(before, 5.0f) << "not a frame later than the first past 5 s";
+  EXPECT_LT(listener.at[0], 5.0f + 2 * kFrame);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "activity/rush/LevelRushWindows.h"
 #include "activity/rush/RushCardWindows.h"
 #include "activity/rush/RushInstall.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
 #include "config/GameTables.h"
 #include "economy/iap/IAPCatalogue.h"
 #include "economy/iap/IAPManager.h"
@@ -36,6 +38,7 @@
 #include "storage/StorageRushRecords.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/UIManager.h"
+#include "ui/views/TipRewardWhiteView.h"
 #include "world/ClientMgr.h"
 
 namespace hamburger_rush_test {
@@ -65,7 +68,8 @@ std::string Config() {
 }
 
 engine::Button* ButtonAt(UIWindow* window, const std::string& path) {
-  engine::Transform* t = window ? window->transform()->Find(path) : nullptr;
+  if (!window) return nullptr;
+  engine::Transform* t = path.empty() ? window->transform() : window->transform()->Find(path);
   return t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
 }
 
@@ -165,13 +169,36 @@ TEST_F(HamburgerRushTest, StagesClaimInOrderAndTheCardsPlayToTheirEnd) {
   EXPECT_TRUE(M()->IsPaidCard());
   auto* reward = UIManager::Instance()->GetUIWindow<RushScratchCardRewardController>(
       RushScratchCardRewardController::Path(RushKind::Hamburger));
+  ASSERT_NE(reward, nullptr);
+  // The reward animation plays first: a tap before its end leaves the window open.
   ASSERT_TRUE(Tap(reward, "RootPay/Button"));
-  // The claimed event opens the paid card, which must not hear that same event.
+  Step(2);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(RushScratchCardRewardController::Path(RushKind::Hamburger)));
+  EXPECT_FALSE(RushScratchCardPayMainController::Get(RushKind::Hamburger)) << "closed before the animation's end";
+  ASSERT_TRUE(StepUntil([reward] { return reward->CanClose(); }));
+  // Its cells fly the coins to the counter once the window goes.
+  std::vector<int> flownCoins;
+  auto coins = EventDispatcher::Instance()->AddEventListener("COIN_CHANGED", [&](BaseEvent& e) {
+    const auto* c = dynamic_cast<const CoinChangedEvent*>(&e);
+    if (c && !c->DataRealChanged && c->ChangedNumber > 0) flownCoins.push_back(c->ChangedNumber);
+  });
+  int paidCoins = 0;
+  for (const auto& [id, num] : reward->Shown())
+    if (id == 2) paidCoins += num;
+  ASSERT_GT(paidCoins, 0);
+  ASSERT_TRUE(Tap(reward, "RootPay/Button"));
+  // The claimed event opens the paid card with its entrance: taps wait for its end, the free card stays under it.
   ASSERT_TRUE(StepUntil([] { return RushScratchCardPayMainController::Get(RushKind::Hamburger) != nullptr; }));
-  Step(10);
   auto* pay = RushScratchCardPayMainController::Get(RushKind::Hamburger);
-  ASSERT_NE(pay, nullptr) << "the paid card window stays open";
-  EXPECT_EQ(RushScratchCardNormalMainController::Get(RushKind::Hamburger), nullptr);
+  EXPECT_TRUE(pay->ClicksLocked());
+  EXPECT_NE(RushScratchCardNormalMainController::Get(RushKind::Hamburger), nullptr);
+  ASSERT_TRUE(StepUntil([] { return RushScratchCardNormalMainController::Get(RushKind::Hamburger) == nullptr; }));
+  EXPECT_FALSE(pay->ClicksLocked());
+  Step(10);
+  ASSERT_EQ(RushScratchCardPayMainController::Get(RushKind::Hamburger), pay) << "the paid card window stays open";
+  ASSERT_TRUE(StepUntil([&] { return !flownCoins.empty(); })) << "no reward flew to the coin counter";
+  EventDispatcher::Instance()->RemoveEventListener("COIN_CHANGED", coins);
+  EXPECT_EQ(flownCoins, std::vector<int>{paidCoins});
   EXPECT_TRUE(pay->transform()->Find("Root/UI/__BuyButton")->gameObject()->ActiveSelf());
 
   // Bought on the local store while nothing takes the delivery (as when the
@@ -199,6 +226,7 @@ TEST_F(HamburgerRushTest, StagesClaimInOrderAndTheCardsPlayToTheirEnd) {
   ASSERT_TRUE(StepUntil([] { return UIManager::Instance()->IsWindowOpen(RushScratchCardRewardController::Path(RushKind::Hamburger)); }));
   reward = UIManager::Instance()->GetUIWindow<RushScratchCardRewardController>(
       RushScratchCardRewardController::Path(RushKind::Hamburger));
+  ASSERT_TRUE(StepUntil([reward] { return reward->CanClose(); }));
   ASSERT_TRUE(Tap(reward, "RootPay/Button"));
   ASSERT_TRUE(StepUntil([] { return RushScratchCardPayMainController::Get(RushKind::Hamburger) == nullptr; }));
   EXPECT_TRUE(M()->IsCardsEnd());
@@ -224,6 +252,7 @@ TEST_F(HamburgerRushTest, ASavedLevelRushRoundPlaysItsCardsAndNoNewRoundStarts) 
   // A level rush claim leaves the hamburger rush's windows alone and opens its own paid card.
   auto* reward = UIManager::Instance()->GetUIWindow<RushScratchCardRewardController>(
       RushScratchCardRewardController::Path(RushKind::Level));
+  ASSERT_TRUE(StepUntil([reward] { return reward->CanClose(); }));
   ASSERT_TRUE(Tap(reward, "RootPay/Button"));
   ASSERT_TRUE(StepUntil([] { return RushScratchCardPayMainController::Get(RushKind::Level) != nullptr; }));
   EXPECT_EQ(RushScratchCardPayMainController::Get(RushKind::Hamburger), nullptr);
@@ -338,9 +367,12 @@ TEST_F(HamburgerRushTest, TheLevelRushRoundRewardShowsOneItemPerRewardAndNoneFor
     bool closed = false;
     auto* w = LevelRushRewardController::Open([&] { closed = true; }, c.indexes, c.nums);
     ASSERT_NE(w, nullptr);
-    Step(2);
     engine::Transform* content = w->transform()->Find("Content");
     ASSERT_NE(content, nullptr);
+    // The items come with the end of the opening.
+    Step(2);
+    EXPECT_EQ(content->ChildCount(), 0);
+    Step(60);
     ASSERT_EQ(static_cast<size_t>(content->ChildCount()), c.items);
     for (size_t i = 0; i < c.items; ++i) {
       auto* text = content->GetChild(static_cast<int>(i))->Find("Text")->gameObject()->GetComponent<engine::Text>();
@@ -351,6 +383,75 @@ TEST_F(HamburgerRushTest, TheLevelRushRoundRewardShowsOneItemPerRewardAndNoneFor
     EXPECT_TRUE(closed);
     Step(2);
   }
+}
+
+TEST_F(HamburgerRushTest, TheCardRewardWindowPopsAtMostFourBonusesBeforeItCanClose) {
+  struct Case {
+    std::vector<int> bonusIds;
+    size_t bonusCells;
+  } cases[] = {{{}, 0}, {{1, 1}, 2}, {{1, 2, 1, 2, 1}, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bonusIds.size());
+    RushCardPayout payout;
+    payout.cardInfoId = 1;
+    payout.rewards = {{1, 5}, {101, 1}, {2, 30}};
+    payout.bonusIds = c.bonusIds;
+    payout.bonusNums.assign(c.bonusIds.size(), 3);
+    int closed = 0;
+    auto* w = RushScratchCardRewardController::Open(RushKind::Hamburger, payout, [&] { ++closed; });
+    ASSERT_NE(w, nullptr);
+    engine::Transform* rewards = w->transform()->Find("RootPay/BonusContent");
+    engine::Transform* bonuses = w->transform()->Find("RootPay/ScratchCardGroup/BonusGiftGroup");
+    // The symbol's rewards show at once, reward 101 first; the bonuses pop one by one.
+    ASSERT_EQ(rewards->ChildCount(), 3);
+    EXPECT_EQ(rewards->GetChild(0)->gameObject()->GetComponent<RushScratchCardRewardCellController>()->RewardId(), 101);
+    EXPECT_EQ(bonuses->ChildCount(), 0);
+    int seen = 0;
+    bool oneAtATime = true;
+    ASSERT_TRUE(StepUntil([&] {
+      const int now = bonuses->ChildCount();
+      oneAtATime = oneAtATime && now - seen <= 1;
+      seen = now;
+      return w->CanClose();
+    }));
+    EXPECT_TRUE(oneAtATime);
+    EXPECT_EQ(static_cast<size_t>(bonuses->ChildCount()), c.bonusCells);
+    ASSERT_TRUE(Tap(w, "RootPay/Button"));
+    Step(2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(RushScratchCardRewardController::Path(RushKind::Hamburger)));
+  }
+}
+
+TEST_F(HamburgerRushTest, TheLevelRushHelpIgnoresTapsInItsFirstSecond) {
+  auto* help = LevelRushHelpController::Open();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(Tap(help, ""));
+  Step(30);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(LevelRushHelpController::kPath));
+  ASSERT_TRUE(StepUntil([help] { return help->CanClose(); }));
+  ASSERT_TRUE(Tap(help, ""));
+  EXPECT_TRUE(StepUntil([] { return !UIManager::Instance()->IsWindowOpen(LevelRushHelpController::kPath); }));
+}
+
+TEST_F(HamburgerRushTest, TheMainWindowPlacesItsStagesAlongTheBarAndTipsAGiftsRewards) {
+  R().PassLevelNum.Set(0);  // nothing to claim: the window stays free
+  R().PopedHelp.Set(true);
+  auto* w = HamburgerRushMainUIController::Open(false, false);
+  ASSERT_NE(w, nullptr);
+  Step(2);
+  ASSERT_FALSE(w->Locked());
+  const std::string group = "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup";
+  auto* parent = w->transform()->Find(group)->gameObject()->rectTransform();
+  // Thresholds 1, 2, 3: the cells stand at a third, two thirds and the end of their parent.
+  for (int i = 0; i < 3; ++i) {
+    auto* cell = w->transform()->Find(group + "/**LevelCell" + std::to_string(i))->gameObject()->rectTransform();
+    EXPECT_NEAR(cell->anchoredPosition.x, parent->Size().x * static_cast<float>(i + 1) / 3.f, 0.01f) << i;
+  }
+  // A stage's gift shows its rewards in the white tip; the last stage's gift its own tip.
+  ASSERT_TRUE(Tap(w, group + "/**LevelCell0/GiftCell"));
+  EXPECT_TRUE(StepUntil([] { return UIManager::Instance()->IsWindowOpen(TipRewardWhiteView::AssetPath4UIWindow); }));
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(HamburgerRushTipRewardController::kPath));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "activity/xmas/XmasInstall.h"
 #include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasLobby.h"
+#include "activity/xmas/XmasPuzzleBuy.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
@@ -85,7 +86,11 @@ class XmasTest : public e2e::LoopbackLobbyFixture {
   }
   // Closes the open reward window and lets its close tween end.
   static void CloseReward() {
-    if (auto* reward = UIManager::Instance()->GetUIWindow<XmasRewardController>()) reward->OnClick();
+    if (auto* reward = UIManager::Instance()->GetUIWindow<XmasRewardController>()) {
+      // The box opens first.
+      for (int i = 0; i < 120 && !reward->Ready(); ++i) Frames(1);
+      reward->OnClick();
+    }
     Frames(40);
   }
   int sceneChanges = 0;
@@ -109,6 +114,11 @@ TEST_F(XmasTest, SnowCardsOpenTheBellPhaseWhoseLevelsAndDecorationsPay) {
   for (int card : main->ShownCards()) {
     main->OnCardClick(card);
     Frames(2);
+    auto* buy = XmasPuzzleBuyController::GetWindow();
+    ASSERT_NE(buy, nullptr) << card;
+    buy->OnClickBuy();
+    buy->OnCloseClick();
+    Frames(40);
     CloseReward();
   }
   EXPECT_EQ(Snow().MyCardsCount(), 8);

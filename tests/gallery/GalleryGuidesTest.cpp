@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -15,6 +16,7 @@
 #include "gallery/GalleryInstall.h"
 #include "gallery/icons/GalleryMainUIIcons.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "gallery/ui/GalleryListCells.h"
 #include "gallery/ui/GalleryUIController.h"
 #include "ui/UIManager.h"
 
@@ -62,9 +64,11 @@ class RecordingGuides final : public GalleryGuides {
   void StartGuiderOn1stSubAchievement(engine::Behaviour&, engine::GameObject* t, Action a) override {
     Add("1stSubAchievement", t, a);
   }
-  void StartGuiderOnGalleryActivityCell(engine::Behaviour&, engine::GameObject* t, int, Action a) override {
+  void StartGuiderOnGalleryActivityCell(engine::Behaviour&, engine::GameObject* t, int albumType, Action a) override {
     Add("ActivityCell", t, a);
+    activityCells.emplace_back(t, albumType);
   }
+  std::vector<std::pair<const void*, int>> activityCells;
   bool TryShowGalleryWorld2CardPackageGuide(engine::GameObject* t, Action a) override {
     Add("World2CardPackage", t, a);
     return true;
@@ -169,6 +173,42 @@ TEST_F(GalleryGuidesTest, TheMainWindowStartsItsGuidesOnOpeningAndEndsThemOnClos
   guides.calls.clear();
   window->OnBtnClose();
   EXPECT_EQ(guides.Names(), (std::vector<std::string>{"Closed"}));
+}
+
+TEST_F(GalleryGuidesTest, TheEventTabBuildsItsCellsOnceAndGuidesEachWithItsAlbum) {
+  // The event albums' cells, as their install makes them: two albums of puzzle types 7 and 9.
+  struct Restore {
+    decltype(GalleryListCells::fillActivityTab) saved = GalleryListCells::Instance().fillActivityTab;
+    ~Restore() { GalleryListCells::Instance().fillActivityTab = saved; }
+  } restore;
+  std::vector<int> tapped;
+  int fills = 0;
+  GalleryListCells::Instance().fillActivityTab = [&](engine::Transform* content) {
+    ++fills;
+    std::vector<GalleryEventAlbumCell> made;
+    for (int type : {7, 9}) {
+      auto* go = engine::GameObject::Create("Album" + std::to_string(type), content->gameObject(), true);
+      made.push_back({go, type, [&tapped, type] { tapped.push_back(type); }});
+    }
+    return made;
+  };
+  auto* window = UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(fills, 0) << "built the first time the tab turns on";
+  auto* tab = window->transform()->Find("ROOT/ToggleGroup/__ToggleHoliday")->gameObject()->GetComponent<engine::Toggle>();
+  ASSERT_TRUE(tab);
+  tab->SetIsOn(true);
+  EXPECT_EQ(window->SelectedTab(), GT::ACTIVITY);
+  ASSERT_EQ(window->_activityCells.size(), 2u);
+  EXPECT_EQ(guides.activityCells, (std::vector<std::pair<const void*, int>>{
+                                      {window->_activityCells[0].Get(), 7}, {window->_activityCells[1].Get(), 9}}));
+  guides.Run("ActivityCell");  // the last cell's guide taps that cell
+  EXPECT_EQ(tapped, std::vector<int>{9});
+  // Back and forth: no second build.
+  window->transform()->Find("ROOT/ToggleGroup/__ToggleRestaurants")->gameObject()->GetComponent<engine::Toggle>()->SetIsOn(true);
+  tab->SetIsOn(true);
+  EXPECT_EQ(fills, 1);
+  EXPECT_EQ(window->_activityCells.size(), 2u);
 }
 
 TEST_F(GalleryGuidesTest, TheWorld2ToggleGuideLeadsOnToTheCardPackageButton) {

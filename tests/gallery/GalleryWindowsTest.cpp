@@ -7,6 +7,7 @@
 #include "assets/VersionManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryFixture.h"
@@ -16,6 +17,7 @@
 #include "gallery/ui/CardPackWorldToggles.h"
 #include "gallery/ui/GalleryFunctionInformationController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "gallery/ui/GalleryShopCarousel.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUIController.h"
 #include "gallery/ui/PublicGetAwardController.h"
@@ -228,6 +230,33 @@ TEST_F(GalleryWindowsTest, AlbumCellsAreReusedByTheNextWindowUnlessMemoryIsLow) 
   EXPECT_EQ(window->_cells.size(), first.size());
 }
 
+TEST_F(GalleryWindowsTest, TheWorldStripGlidesToASelectedToggleOutOfView) {
+  auto* window = UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath);
+  ASSERT_TRUE(window);
+  ASSERT_GE(window->m_WorldSelectToggles.size(), 3u);
+  auto* view = window->transform()->Find("ROOT/__WorldSelectToggleGroup/ScrollView")->gameObject()->GetComponent<engine::ScrollRect>();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->movementType, engine::ScrollRect::Movement::Clamped);
+  // A strip that holds little more than one toggle, scrolled to its start.
+  view->gameObject()->rectTransform()->sizeDelta.x = 300;
+  Step(2);
+  view->SetHorizontalNormalizedPosition(0);
+  Step();
+  const float start = view->content->anchoredPosition.x;
+  auto* last = window->m_WorldSelectToggles.back().Get();
+  window->SelectWorld(last->WorldId());
+  EXPECT_FLOAT_EQ(view->content->anchoredPosition.x, start) << "the strip glides, it does not jump";
+  Step(2);
+  const float early = view->content->anchoredPosition.x;
+  EXPECT_LT(early, start);
+  Step(40);
+  EXPECT_LT(view->content->anchoredPosition.x, early);
+  const auto strip = view->gameObject()->rectTransform()->GetWorldCorners();
+  const auto cell = last->gameObject()->rectTransform()->GetWorldCorners();
+  EXPECT_GE(cell[0].x, strip[0].x - 2);
+  EXPECT_LE(cell[2].x, strip[2].x + 2);
+}
+
 TEST_F(GalleryWindowsTest, AWorldToggleTapSelectsItsWorldAndBounces) {
   auto* window = UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath);
   ASSERT_TRUE(window);
@@ -244,6 +273,59 @@ TEST_F(GalleryWindowsTest, AWorldToggleTapSelectsItsWorldAndBounces) {
   }
   EXPECT_NEAR(peak, 1.2f, 0.03f);
   EXPECT_FLOAT_EQ(root->LocalScale().x, 1.f);
+}
+
+TEST_F(GalleryWindowsTest, TheShopRowCentresATabAndSettlesOnABoxAfterADrag) {
+  auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+  ASSERT_TRUE(panel);
+  Step(2);
+  ASSERT_EQ(panel->mShopList.size(), 5u);
+  auto* row = panel->transform()->Find("GalleryFunctionsListPanel/__ShopList")->gameObject()->GetComponent<GalleryShopCarousel>();
+  ASSERT_TRUE(row);
+  engine::Transform* view = row->viewport ? static_cast<engine::Transform*>(row->viewport.Get()) : row->transform();
+  auto span = [view](engine::GameObject* go) {
+    const auto corners = go->rectTransform()->GetWorldCorners();
+    return std::pair{view->InverseTransformPoint(corners[0]).x, view->InverseTransformPoint(corners[2]).x};
+  };
+  auto middleOf = [&](engine::GameObject* go) {
+    const auto [l, r] = span(go);
+    return (l + r) / 2;
+  };
+  const float viewMiddle = middleOf(view->gameObject());
+  const float viewRight = span(view->gameObject()).second;
+  // A middle tab comes to the middle, gliding.
+  const float start = row->content->anchoredPosition.x;
+  panel->ScrollToTarget(ST::Bingo);
+  EXPECT_FLOAT_EQ(row->content->anchoredPosition.x, start);
+  Step(30);
+  EXPECT_FALSE(row->IsGliding());
+  EXPECT_NEAR(middleOf(panel->GetRectInShopTab(ST::Bingo)), viewMiddle, 1.f);
+  // The last tab rests as near the middle as the row's end allows: the row's end meets the view's.
+  panel->ScrollToTarget(ST::ExcavateGame);
+  Step(30);
+  EXPECT_NEAR(span(row->content->gameObject()).second, viewRight, 1.f);
+  EXPECT_LE(span(panel->GetRectInShopTab(ST::ExcavateGame)).second, viewRight + 1.f);
+  // A drag released between two boxes settles on the nearer; a quick swipe
+  // steps one box on. Where it rests is where centring that box puts the row.
+  struct Case {
+    float push, speed;
+    int box;
+  } cases[] = {{-20.f, 0.f, 2}, {-150.f, 0.f, 3}, {-20.f, -2000.f, 3}, {+20.f, 2000.f, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    row->CenterOn(2, false);
+    engine::PointerEventData e;
+    row->OnBeginDrag(e);
+    row->content->anchoredPosition.x += c.push;
+    row->SetVelocity({c.speed, 0});
+    row->OnEndDrag(e);
+    EXPECT_TRUE(row->IsGliding());
+    Step(30);
+    EXPECT_FALSE(row->IsGliding());
+    const float rest = row->content->anchoredPosition.x;
+    row->CenterOn(c.box, false);
+    EXPECT_NEAR(rest, row->content->anchoredPosition.x, 0.5f);
+  }
 }
 
 class CountingLock : public UIWindow, public GalleryShopContentInterface {

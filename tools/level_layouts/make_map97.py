@@ -2,7 +2,8 @@
 """Writes map 97 of world 99, the Halloween 2020 event's restaurant, from map
 1's kitchen: its configuration set "Configs/Map97Config/mapconfigs" (map 1's
 tables, its first five levels as the event's map levels 97011, 97021 ...
-97051), the world file's map 97 row (with the normal and the ghost background
+97051, each with the guest count, dishes and spawn gaps a replay of it
+generates its timeline from), the world file's map 97 row (with the normal and the ghost background
 of the ghost sub-level), the desk layouts "UI/Map97/..." (copies of map 1's,
 the desk with a "NormalBg" and a "GhostBg" child) and the ghost sub-level's
 layouts: its HUD "Halloween2020GameUI", its curtain "Halloween2020_ghost_Loading",
@@ -38,6 +39,16 @@ renumber = {row['LevelId']: MAP * 1000 + n * 10 + 1 for n, row in enumerate(dema
 levels = [dict(row, LevelId=renumber[row['LevelId']], MapId=str(MAP), LvName='Level_%d' % renumber[row['LevelId']])
           for row in demand['level'] if row['LevelId'] in renumber]
 timelines = [dict(t, LevelId=renumber[t['LevelId']]) for t in other['timeline'] if t['LevelId'] in renumber]
+# A replay of a map level generates its guests from the row: as many as its
+# own timeline has, with as many dishes each and the same spawn gaps.
+for row in levels:
+    infos = next((t['Infos'] for t in timelines if t['LevelId'] == row['LevelId']), [])
+    gaps = [i['Time'] for i in infos[1:]] or [i['Time'] for i in infos]
+    if not infos:
+        continue
+    row['CustomerCount'] = len(infos)
+    row['MaxDensity'] = round(sum(len(i['Foods']) for i in infos) / len(infos), 3)
+    row['MinSpawn'], row['MaxSpawn'] = float(min(gaps)), float(max(gaps))
 mapset = {k: v for k, v in demand.items() if k not in ('level', 'regionunlock')}
 mapset.update({k: v for k, v in other.items() if k not in ('timeline', 'level_easy')})
 mapset['regionunlock'] = [r for r in demand.get('regionunlock', []) if r.get('LevelId', 0) < 1011]

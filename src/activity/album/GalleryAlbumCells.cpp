@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Animator.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryThanksgivingCell, GalleryThanksgivingCell);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GalleryChristmas2020Cell, GalleryChristmas2020Cell);
@@ -77,8 +78,13 @@ void GalleryThanksgivingCell::ShowPurchaseButtons() {
 void GalleryThanksgivingCell::ReturnToSlot() { transform()->SetSiblingIndex(slingIndex_); }
 
 void GalleryThanksgivingCell::PlayMaskDisappear() {
-  if (mask)
-    if (auto* player = mask->GetComponent<engine::AnimationPlayer>()) player->Play("Mask_disappear");
+  if (!mask) return;
+  // The mask fades by its clip player, or by its state machine where the
+  // layout gives it one.
+  if (auto* player = mask->GetComponent<engine::AnimationPlayer>())
+    player->Play("Mask_disappear");
+  else if (auto* animator = mask->GetComponent<engine::Animator>(); animator && animator->HasState("Mask_disappear"))
+    animator->Play("Mask_disappear", 0.0f);
 }
 
 void GalleryThanksgivingCell::mask_disappear() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "activity/ActivityModelInterface.h"
 #include "activity/album/GalleryActivityModel.h"
@@ -79,16 +80,23 @@ GalleryModelManager* Gallery() { return GalleryModelManager::Instance(); }
 void InstallGalleryAlbumCells() {
   GalleryListCells& hooks = GalleryListCells::Instance();
   hooks.fillActivityTab = [](engine::Transform* content) {
+    std::vector<GalleryEventAlbumCell> made;
     for (const auto& model : GalleryActivityModelManager::Instance()->Models()) {
       auto* go = engine::Resources::InstantiateLayout(GalleryActivityCellController::kLayout,
                                                        content ? content->gameObject() : nullptr);
       if (!go) {
         engine::Debug::LogError("gallery list: no event-album cell layout");
-        return;
+        break;
       }
       UIRoot::LocalizePlainTexts(go);
-      go->GetOrAddComponent<GalleryActivityCellController>()->Init(model);
+      auto* cell = go->GetOrAddComponent<GalleryActivityCellController>();
+      cell->Init(model);
+      engine::Ref<GalleryActivityCellController> ref(cell);
+      made.push_back({go, model ? model->Config().GalleryPuzzleType() : -1, [ref] {
+                        if (auto* c = ref.Get()) c->OnClick();
+                      }});
     }
+    return made;
   };
   hooks.addPuzzleCell = [](engine::GameObject* go) -> GalleryAlbumCellController* {
     return go ? go->GetOrAddComponent<GalleryPuzzleTypeCellController>() : nullptr;

@@ -197,7 +197,9 @@ void GallerySeasonAlbumWindow::OnOpenWindow(const Args& args) {
   }
   if (s.floatingIcon) {
     engine::GameObject* icon = Node("ROOT/__FloatingGroup/Halloween2020FloatingObject");
-    if (auto* floating = AttachCell<Halloween2020FloatingObjectController>(icon)) floating->SetData();
+    // The event's badge: a tap closes every window and opens the event's main window.
+    if (auto* floating = AttachCell<Halloween2020FloatingObjectController>(icon))
+      floating->SetData(Halloween2020FloatingObjectController::ClickOpenUI::MainUi);
     Show(icon, Halloween2020ActivityModel::Instance()->IsActivityOpened());
   }
   engine::GameObject* content = Node("ROOT/__ContentGroup");
@@ -259,22 +261,6 @@ void GallerySeasonAlbumWindow::OnClickShare() {
 
 void GallerySeasonAlbumWindow::OnClickInfo() {
   ToggleTip(Node("ROOT/__ContentGroup/__InformationButton/**GalleryContentTip"));
-}
-
-void Halloween2020FloatingObjectController::SetData() {
-  auto* button = gameObject()->GetComponent<engine::Button>();
-  if (!button || button->onClick.Count() > 0) return;
-  engine::Ref<Halloween2020FloatingObjectController> self(this);
-  button->onClick.Add([self] {
-    if (self) self->OnClick();
-  });
-}
-
-void Halloween2020FloatingObjectController::OnClick() {
-  UIManager::Instance()->CloseAllWindows(true);
-  auto& open = AlbumEventHooks::Instance().openHalloween2020Main;
-  if (open) open();
-  else engine::WarnSeamUnfilled("AlbumEventHooks::openHalloween2020Main", "the windows only close");
 }
 
 // ---- Easter 2020 -------------------------------------------------------------------------
@@ -674,7 +660,6 @@ void RegisterSeasonAlbums() {
     CORVANE_REGISTER(GalleryEaster2020ShareController)
     CORVANE_REGISTER(XmasShareController)
     CORVANE_REGISTER(XmasShare2Controller)
-    CORVANE_REGISTER(Halloween2020FloatingObjectController)
 #undef CORVANE_REGISTER
     for (const char* album : {"GalleryEaster2022Controller", "GalleryHalloween2020Controller",
                               "GalleryHalloween2021Controller", "GalleryEaster2020Controller",

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "activity/album/GalleryAlbumWindows.h"
+// The Halloween 2020 album carries that event's badge.
+#include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
@@ -92,14 +94,6 @@ class GallerySeasonAlbumWindow : public UIWindow {
   GalleryActivityEntry _entry = GalleryActivityEntry::Gallery;
   std::vector<engine::Ref<GalleryThanksgivingCell>> _cells;
   std::vector<engine::Ref<GalleryThanksgivingCell>> _cellsDisabled;
-};
-
-// The Halloween 2020 event's icon on its album: shown while the event runs; a
-// tap closes every window and opens the event's main window.
-class Halloween2020FloatingObjectController : public engine::Behaviour {
- public:
-  void SetData();
-  void OnClick();
 };
 
 // ---- Easter 2020 -------------------------------------------------------------------------

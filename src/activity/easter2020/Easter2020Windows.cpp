@@ -695,10 +695,15 @@ void Easter2020CompleteShowController::OnOpenWindow(const Args& args) {
 
 void Easter2020CompleteShowController::OnCloseClick() { TweenCloseThen(this, "ROOT"); }
 
+std::shared_ptr<GalleryActivityModel> Easter2020CompleteShowController::AlbumModel() const {
+  return M().GetGalleryActivityModel();
+}
+
 void Easter2020CompleteShowController::OnClickGallery() {
-  TweenCloseThen(this, "ROOT", [] {
+  auto album = AlbumModel();
+  TweenCloseThen(this, "ROOT", [album] {
     UIManager::Instance()->CloseAllWindows(true);
-    if (auto album = M().GetGalleryActivityModel()) OpenAlbumWindow(*album);
+    if (album) OpenAlbumWindow(*album);
   });
 }
 

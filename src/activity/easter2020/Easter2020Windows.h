@@ -4,6 +4,7 @@
 // progress, eggs, golden coupon), the start window of an event level, the
 // card purchase and shortage windows, the stage gift window, the egg window
 // and the golden coupon windows. They fill Easter2020Windows. Main thread only.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class Transform;
 class BaseEvent;
 
 namespace Corvane {
+
+class GalleryActivityModel;
 
 class Easter2020ButtonController : public engine::Behaviour {
  public:
@@ -163,6 +166,7 @@ class Easter2020GoldenPropsGetNoticeController : public UIWindow {
 
 // The whole picture of the event, from the main window's magnifier: back, or
 // on to the event's album (every window down to the first fixed one closes).
+// Another level event's complete show gives its own album.
 class Easter2020CompleteShowController : public UIWindow {
  public:
   static Easter2020CompleteShowController* Open();
@@ -170,6 +174,10 @@ class Easter2020CompleteShowController : public UIWindow {
   void OnOpenWindow(const Args& args) override;
   void OnCloseClick();
   void OnClickGallery();
+
+ protected:
+  // The album the gallery button opens; none: the windows close and nothing opens.
+  virtual std::shared_ptr<GalleryActivityModel> AlbumModel() const;
 };
 
 // The event's help: it cannot be closed before its appear animation ends.

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "activity/album/GalleryActivityModel.h"
 #include "activity/flipcard/ThanksgivingActivityModel.h"
+#include "app/CommonUtilsCollections.h"
+#include "assets/ResourcesManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/GameConfig.h"
@@ -11,6 +15,7 @@
 #include "economy/currency/DiamondModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
@@ -22,6 +27,7 @@
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::FlipCardRewardTipsGroupController, FlipCardRewardTipsGroupController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::FlipCardEndRewardUIController, FlipCardEndRewardUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::FlipCardCommonGetRewardItemController, FlipCardCommonGetRewardItemController);
 
 namespace Corvane {
 namespace {
@@ -37,6 +43,61 @@ void Show(engine::Transform* t, bool on) {
 }
 
 }  // namespace
+
+void RaiseFlownRewardEvent(int type, int num) {
+  if (type == static_cast<int>(Config::RewardType::Coin))
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<CoinChangedEvent>(CoinModel::Instance()->CoinNumber(), num, true, false));
+  else if (type == static_cast<int>(Config::RewardType::Gem))
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), num));
+}
+
+// ---- get-reward slot ----
+
+FlipCardCommonGetRewardItemController* FlipCardCommonGetRewardItemController::Create(engine::Transform* parent) {
+  engine::GameObject* slot = engine::Resources::InstantiateLayout(kTemplate, parent ? parent->gameObject() : nullptr);
+  if (!slot) return nullptr;
+  slot->transform()->SetLocalPosition({0, 0, 0});
+  return slot->AddComponent<FlipCardCommonGetRewardItemController>();
+}
+
+void FlipCardCommonGetRewardItemController::Init(std::shared_ptr<Config::RewardsConfig> rewardConfig, int num) {
+  _config = std::move(rewardConfig);
+  _num = num;
+  if (!_config) return;
+  auto* image = Child<engine::Image>(transform(), "Image");
+  if (_config->Type() == static_cast<int>(Config::RewardType::GalleryActivityDebris)) {
+    // A card the player already owns of the event's album, drawn at random.
+    auto album = ThanksgivingActivityModel::Instance()->GetGalleryActivityModel();
+    std::vector<std::shared_ptr<Config::GalleryActivityCardConfig>> owned;
+    if (album)
+      for (const auto& card : album->Cards())
+        if (card && GalleryActivityModelManager::Instance()->IsMyCard(card->CardId())) owned.push_back(card);
+    if (!owned.empty() && image) {
+      CommonUtils::Shuffle(owned);
+      if (auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(album->Config().Atlas(),
+                                                                                  owned.front()->ImageName())) {
+        image->SetSprite(sprite);
+        image->SetNativeSize();
+      }
+    }
+  } else if (image) {
+    image->SetSprite(_config->AtlasPath(), _config->Image());
+    image->SetNativeSize();
+  }
+  if (auto* text = Child<engine::Text>(transform(), "Text"))
+    text->SetText(Config::RewardsConfig::ParseRewardNumText(_config.get(), num));
+}
+
+void FlipCardCommonGetRewardItemController::OnDestroy() {
+  if (!_config) return;
+  const int type = _config->Type();
+  const int num = _num;
+  const engine::Vector3 from = transform()->Position();
+  ui::EffectManager::Instance()->FlyReward(_config->Id(), num, {from.x, from.y}, 0.5f,
+                                           [type, num] { RaiseFlownRewardEvent(type, num); });
+}
 
 // ---- prize-list tip ----
 
@@ -114,14 +175,8 @@ void FlipCardEndRewardUIController::OnCloseClick() {
   const int type = _rewardsConfig->Type();
   const int num = _num;
   const engine::Vector3 from = _icon ? _icon->transform()->Position() : transform()->Position();
-  ui::EffectManager::Instance()->FlyReward(_rewardsConfig->Id(), num, {from.x, from.y}, 0.5f, [type, num] {
-    if (type == static_cast<int>(Config::RewardType::Coin))
-      EventDispatcher::Instance()->DispatchEvent(
-          std::make_shared<CoinChangedEvent>(CoinModel::Instance()->CoinNumber(), num, true, false));
-    else if (type == static_cast<int>(Config::RewardType::Gem))
-      EventDispatcher::Instance()->DispatchEvent(
-          std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), num));
-  });
+  ui::EffectManager::Instance()->FlyReward(_rewardsConfig->Id(), num, {from.x, from.y}, 0.5f,
+                                           [type, num] { RaiseFlownRewardEvent(type, num); });
   CloseWindowWithinUIMgr(true, false);
 }
 

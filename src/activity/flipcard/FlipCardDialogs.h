@@ -1,9 +1,10 @@
 #pragma once
-// Two small windows of the flip-card event: the prize-list tip of the flip
-// board ("Thanksgiving/FlipCardRewardTipsGroup", one icon per prize kind of
-// the board's pool, closed by a press outside its bubble) and the end-reward
+// Small parts of the flip-card event's dialogs: the prize-list tip of the
+// flip board ("Thanksgiving/FlipCardRewardTipsGroup", one icon per prize kind
+// of the board's pool, closed by a press outside its bubble), the end-reward
 // box ("Thanksgiving/FlipCardEndRewardUI", one reward flown to its counter on
-// close). Both are destroyed when they close.
+// close) and the get-reward dialog's slot (one reward, flown when the dialog
+// goes). The windows are destroyed when they close.
 #include <memory>
 
 #include "engine/Object.h"
@@ -36,6 +37,29 @@ class FlipCardRewardTipsGroupController : public UIWindow, public engine::Pointe
  private:
   engine::Ref<engine::RectTransform> _root;
 };
+
+// One slot of the get-reward dialog ("Image" and "Text" children). An album
+// card reward shows a random card the player owns of the event's album.
+class FlipCardCommonGetRewardItemController : public engine::Behaviour {
+ public:
+  static constexpr const char* kTemplate = "UI/Thanksgiving/FlipCardCommonGetRewardItem";
+  // A slot copied from the template under `parent`.
+  static FlipCardCommonGetRewardItemController* Create(engine::Transform* parent);
+  void Init(std::shared_ptr<Config::RewardsConfig> rewardConfig, int num);
+  const std::shared_ptr<Config::RewardsConfig>& RewardConfig() const { return _config; }
+  int Num() const { return _num; }
+
+ protected:
+  // The slot's reward flies from where it stands as the dialog goes.
+  void OnDestroy() override;
+
+ private:
+  std::shared_ptr<Config::RewardsConfig> _config;
+  int _num = 0;
+};
+
+// Raises the balance event of a flown coin or gem reward.
+void RaiseFlownRewardEvent(int rewardType, int num);
 
 class FlipCardEndRewardUIController : public UIWindow {
  public:

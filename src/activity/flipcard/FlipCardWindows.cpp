@@ -5,6 +5,7 @@
 
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/album/GalleryAlbumCells.h"
+#include "activity/album/GalleryAlbumWindows.h"
 #include "activity/flipcard/FlipCardDialogs.h"
 #include "activity/flipcard/FlipCardLobby.h"
 #include "activity/flipcard/ThanksgivingActivityBI.h"
@@ -32,10 +33,12 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/GalleryEvents.h"
 #include "guide/world/WorldGuideManager.h"
 #include "storage/StorageStreakPassRecords.h"
 #include "ui/CommonGetRewardController.h"
@@ -46,6 +49,8 @@
 #include "world/map/RestaurantUtils.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingMainUIController, ThanksgivingMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingMainUICellController, ThanksgivingMainUICellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingMainUITipRewardController, ThanksgivingMainUITipRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingRewardController, ThanksgivingRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingMainUI_FlipCardController, ThanksgivingMainUI_FlipCardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingPuzzleBuyController, ThanksgivingPuzzleBuyController);
@@ -72,6 +77,12 @@ void Show(engine::GameObject* go, bool on) {
 void Play(engine::GameObject* go, const char* state) {
   auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr;
   if (animator && animator->HasState(state)) animator->Play(state, 0.0f);
+}
+
+// The text of a reward slot's child "Text".
+void SetSlotText(engine::GameObject* slot, const std::string& text) {
+  engine::GameObject* child = slot ? slot->Find("Text") : nullptr;
+  if (auto* t = child ? child->GetComponent<engine::Text>() : nullptr) t->SetText(text);
 }
 
 void SetSprite(engine::GameObject* go, const std::string& atlas, const std::string& sprite) {
@@ -134,7 +145,19 @@ std::string CardName(int cardId) {
 
 }  // namespace
 
+void RegisterFlipCardAnimationEvents() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<ThanksgivingHelpController>("OnAnimationFinished",
+                                                                  &ThanksgivingHelpController::OnAnimationFinished);
+    engine::AnimationEvents::Register<ThanksgivingRewardController>("OnAnimationFinished",
+                                                                    &ThanksgivingRewardController::OnAnimationFinished);
+    return true;
+  }();
+  (void)registered;
+}
+
 void InstallFlipCardWindows() {
+  RegisterFlipCardAnimationEvents();
   FlipCardWindows& w = FlipCardWindows::Instance();
   w.openNotice = [](bool hidePlayButton) { ThanksgivingNoticeController::Open(hidePlayButton); };
   w.isMainOpen = [] { return ThanksgivingMainUIController::GetWindow() != nullptr; };
@@ -224,19 +247,20 @@ void ThanksgivingMainUIController::PrivateAwake() {
   const auto& stages = M().Config().Stages();
   for (int i = 0; i < kStageCells && i < static_cast<int>(stages.size()); ++i)
     stageIds_.push_back(stages[static_cast<size_t>(i)] ? stages[static_cast<size_t>(i)]->Id() : -1);
-  Wire("__TipRewardCloseButton", [this] {
-    for (int i = 1; i <= kStageCells; ++i)
-      Show(Node(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i) + "/__Tip"), false);
-  });
+  stageCells_.assign(kStageCells, TGStageCell{});
   for (int i = 0; i < kStageCells; ++i) {
-    const std::string cell = Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1);
-    Show(Node(cell + "/__Tip"), false);
-    Wire(cell, [this, i, cell] {
-      if (i >= static_cast<int>(stageIds_.size())) return;
-      ThanksgivingActivityBI::ShowStageRewardsTip(stageIds_[static_cast<size_t>(i)]);
-      if (engine::GameObject* tip = Node(cell + "/__Tip")) tip->SetActive(!tip->ActiveSelf());
-    });
+    TGStageCell& cell = stageCells_[static_cast<size_t>(i)];
+    cell.node = Node(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1));
+    if (!cell.node) continue;
+    cell.button = cell.node->GetComponent<engine::Button>();
+    cell.animator = cell.node->GetComponent<engine::Animator>();
+    cell.tip = cell.node->Find("ThanksgivingMainUITipReward");
+    if (i < static_cast<int>(stages.size()))
+      cell.Init(stages[static_cast<size_t>(i)], &stageCells_, static_cast<size_t>(i));
   }
+  Wire("__TipRewardCloseButton", [this] {
+    for (TGStageCell& cell : stageCells_) cell.ShowTip(false);
+  });
   InitCards();
   Refresh();
   StartRoutine(StartCheckStages());
@@ -268,25 +292,10 @@ void ThanksgivingMainUIController::InitCards() {
     (GalleryActivityModelManager::Instance()->IsMyCard(card->CardID()) ? owned : missing).push_back(card);
   }
   missing.insert(missing.end(), owned.begin(), owned.end());
-  const std::string layout = "UI/" + M().GetResFolder() + "/" + kCellLayout;
   for (const auto& card : missing) {
-    engine::GameObject* cell = engine::Resources::InstantiateLayout(layout, content);
-    if (!cell) {
-      engine::Debug::LogError("ThanksgivingMainUI: the card cell layout does not load");
-      break;
-    }
-    UIRoot::LocalizePlainTexts(cell);
-    cell->SetName("Card" + std::to_string(card->CardID()));
-    const int id = card->CardID();
-    const int price = card->RedeemPrice();
-    if (auto* name = cell->Find("__NameText")) name->GetComponent<engine::Text>()->SetText(CardName(id));
-    if (auto* p = cell->Find("__PriceText")) p->GetComponent<engine::Text>()->SetText(price >= 0 ? std::to_string(price) : "");
-    if (auto* button = cell->GetComponent<engine::Button>())
-      button->onClick.Add([id, price] {
-        if (!Live() || price < 0 || GalleryActivityModelManager::Instance()->IsMyCard(id)) return;
-        ThanksgivingPuzzleBuyController::Open(id, false);
-      });
-    cells_.emplace_back(id, cell);
+    auto* cell = ThanksgivingMainUICellController::Create(content, card->CardID());
+    if (!cell) break;
+    cells_.emplace_back(card->CardID(), cell->gameObject());
   }
   content->transform()->SetLocalPosition({0, 0, 0});
 }
@@ -309,18 +318,173 @@ float ThanksgivingMainUIController::Progress() const {
 void ThanksgivingMainUIController::RefreshLeaves() { SetText("Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber())); }
 
 void ThanksgivingMainUIController::RefreshStages() {
-  for (int i = 0; i < kStageCells; ++i) {
-    const std::string cell = Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1);
-    if (i >= static_cast<int>(stageIds_.size())) {
-      Show(Node(cell), false);
+  for (int i = 0; i < kStageCells && i < static_cast<int>(stageCells_.size()); ++i) {
+    TGStageCell& cell = stageCells_[static_cast<size_t>(i)];
+    if (!cell.stage) {
+      Show(cell.node.Get(), false);
       continue;
     }
-    auto stage = M().StageOf(stageIds_[static_cast<size_t>(i)]);
-    const bool claimed = stage && M().IsStageClaimed(stage->Id());
-    Show(Node(cell), !claimed);
-    if (stage) SetText(cell + "/__NeedText", std::to_string(stage->NeedCard()));
+    SetText(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1) + "/__NeedText",
+            std::to_string(cell.stage->NeedCard()));
+    cell.Refresh();
   }
 }
+
+// ---- card cells ---------------------------------------------------------------------------------
+
+ThanksgivingMainUICellController* ThanksgivingMainUICellController::Create(engine::GameObject* parent, int cardId) {
+  const std::string layout = "UI/" + M().GetResFolder() + "/" + ThanksgivingMainUIController::kCellLayout;
+  engine::GameObject* node = engine::Resources::InstantiateLayout(layout, parent);
+  if (!node) {
+    engine::Debug::LogError("ThanksgivingMainUI: the card cell layout does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(node);
+  node->SetName("Card" + std::to_string(cardId));
+  auto* cell = node->AddComponent<ThanksgivingMainUICellController>();
+  cell->Refresh(cardId);
+  return cell;
+}
+
+void ThanksgivingMainUICellController::Awake() {
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnClick(); });
+  engine::Ref<ThanksgivingMainUICellController> self = this;
+  token_ = EventDispatcher::Instance()->AddEventListener("GALLERY_GET_NEW_ACTIVITY_CARD", [self](BaseEvent& e) {
+    auto* got = dynamic_cast<GalleryGetNewCardEvent<std::shared_ptr<Config::GalleryActivityCardConfig>>*>(&e);
+    if (self && got && got->CardConfig && got->CardConfig->CardId() == self->_cardId) self->Refresh(self->_cardId);
+  });
+}
+
+void ThanksgivingMainUICellController::OnDestroy() {
+  if (token_) EventDispatcher::Instance()->RemoveEventListener("GALLERY_GET_NEW_ACTIVITY_CARD", token_);
+  token_ = 0;
+}
+
+void ThanksgivingMainUICellController::Refresh(int cardId) {
+  _cardId = cardId;
+  auto row = M().CardRow(cardId);
+  _price = row ? row->RedeemPrice() : -1;
+  if (engine::GameObject* name = gameObject()->Find("__CardNameText"))
+    if (auto* text = name->GetComponent<engine::Text>()) text->SetText(CardName(cardId));
+  const auto& index = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
+  auto card = index.find(cardId);
+  auto album = M().GetGalleryActivityModel();
+  if (album && card != index.end() && card->second)
+    SetSprite(gameObject()->Find("__IconImage"), album->Config().Atlas(), card->second->ImageName());
+  if (engine::GameObject* price = gameObject()->Find("__StateGroup/__NormalState/__QuantityText"))
+    if (auto* text = price->GetComponent<engine::Text>()) text->SetText(std::to_string(_price));
+  const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(cardId);
+  Show(gameObject()->Find("__StateGroup/__NormalState"), !owned && _price >= 0);
+  Show(gameObject()->Find("__StateGroup/__FinishState"), owned);
+}
+
+void ThanksgivingMainUICellController::OnClick() {
+  if (GalleryActivityModelManager::Instance()->IsMyCard(_cardId) || !Live() || _price < 0) return;
+  ThanksgivingPuzzleBuyController::Open(_cardId, false);
+}
+
+std::function<void()> ThanksgivingMainUICellController::GuideCallback() {
+  engine::Ref<ThanksgivingMainUICellController> self = this;
+  return [self] {
+    if (self) self->OnClick();
+  };
+}
+
+// ---- stage cells and tips ----------------------------------------------------------------------
+
+engine::GameObject* ThanksgivingMainUITipRewardController::Slot(int i) const {
+  engine::Transform* t = transform()->Find("__Root/__rewards/__Tip" + std::to_string(i + 1));
+  return t ? t->gameObject() : nullptr;
+}
+
+void ThanksgivingMainUITipRewardController::Init(std::shared_ptr<ActivityStage> stage) {
+  for (int i = 0; i < kSlots; ++i) Show(Slot(i), false);
+  if (!stage) return;
+  const auto& types = stage->RewardType();
+  const auto& counts = stage->RewardCount();
+  size_t i = 0;
+  for (; i < types.size() && i < counts.size() && i < static_cast<size_t>(kSlots); ++i)
+    UpdateRewardTips(Slot(static_cast<int>(i)), types[i], counts[i]);
+  if (stage->RewardCard() < 0 || i >= static_cast<size_t>(kSlots)) return;
+  engine::GameObject* slot = Slot(static_cast<int>(i));
+  if (!slot) return;
+  Show(slot, true);
+  SetSlotText(slot, "1");
+  // The card's picture, fitted into 81 x 61.
+  auto album = M().GetGalleryActivityModel();
+  auto* image = slot->Find("Image") ? slot->Find("Image")->GetComponent<engine::Image>() : nullptr;
+  const auto& index = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
+  auto card = index.find(stage->RewardCard());
+  if (!album || !image || card == index.end() || !card->second) return;
+  auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(album->Config().Atlas(),
+                                                                          card->second->ImageName());
+  if (!sprite) return;
+  image->SetSprite(sprite);
+  image->SetNativeSize();
+  engine::RectTransform* rect = image->gameObject()->rectTransform();
+  const engine::Vector2 size = rect ? rect->sizeDelta : engine::Vector2{};
+  if (size.x > 0 && size.y > 0) {
+    const float scale = std::min(81.0f / size.x, 61.0f / size.y);
+    image->transform()->SetLocalScale({scale, scale, 1});
+  }
+}
+
+void ThanksgivingMainUITipRewardController::UpdateRewardTips(engine::GameObject* slot, int rewardId, int count) {
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!slot || !row) return;
+  Show(slot, true);
+  if (engine::GameObject* image = slot->Find("Image")) {
+    SetSprite(image, "UICommon/UICommon", row->Image());
+    if (auto* i = image->GetComponent<engine::Image>()) i->SetNativeSize();
+  }
+  SetSlotText(slot, Config::RewardsConfig::ParseRewardNumText(row.get(), count));
+}
+
+void TGStageCell::Init(std::shared_ptr<ActivityStage> s, std::vector<TGStageCell>* cells, size_t self) {
+  stage = std::move(s);
+  ShowTip(false);
+  if (!stage) return;
+  if (M().IsStageClaimed(stage->Id())) {
+    PlayStageClaimed();
+    return;
+  }
+  if (tip) {
+    auto* tips = tip->GetComponent<ThanksgivingMainUITipRewardController>();
+    if (!tips) tips = tip->AddComponent<ThanksgivingMainUITipRewardController>();
+    tips->Init(stage);
+  }
+  if (!button) return;
+  button->onClick.Add([cells, self] {
+    TGStageCell& me = (*cells)[self];
+    if (!me.stage || M().IsStageClaimed(me.stage->Id())) return;
+    ThanksgivingActivityBI::ShowStageRewardsTip(me.stage->Id());
+    if (!me.TipShown()) me.PlayClick();
+    // One tip at a time: the tapped cell toggles, the others hide.
+    for (size_t j = 0; j < cells->size(); ++j) (*cells)[j].ShowTip(j == self ? !me.TipShown() : false);
+  });
+}
+
+void TGStageCell::Refresh() {
+  if (!stage) return;
+  if (M().IsStageClaimed(stage->Id()))
+    PlayStageClaimed();
+  else if (!M().CanStageBeClaimed(stage->Id()))
+    PlayNormal();
+}
+
+void TGStageCell::PlayNormal() { Play(node.Get(), kNormal); }
+void TGStageCell::PlayClick() { Play(node.Get(), kClick); }
+void TGStageCell::PlayCanStageBeClaimed() { Play(node.Get(), kComplete); }
+
+void TGStageCell::PlayStageClaimed() {
+  Show(node.Get(), false);
+  if (button) button->interactable = false;
+  ShowTip(false);
+}
+
+bool TGStageCell::TipShown() const { return tip && tip->ActiveSelf(); }
+
+void TGStageCell::ShowTip(bool on) { Show(tip.Get(), on); }
 
 void ThanksgivingMainUIController::Refresh() {
   RefreshLeaves();
@@ -352,7 +516,7 @@ void ThanksgivingMainUIController::Update() {
 void ThanksgivingMainUIController::OfferFirstClaimable() {
   for (size_t i = 0; i < stageIds_.size(); ++i)
     if (M().CanStageBeClaimed(stageIds_[i])) {
-      Play(Node(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1)), "GiftCell1_Complete");
+      if (i < stageCells_.size()) stageCells_[i].PlayCanStageBeClaimed();
       ThanksgivingRewardController::Open(stageIds_[i]);
       return;
     }
@@ -365,10 +529,15 @@ engine::Routine ThanksgivingMainUIController::StartCheckStages() {
   co_await engine::EndOfFrame{};
   for (size_t i = 0; i < stageIds_.size(); ++i)
     if (M().CanStageBeClaimed(stageIds_[i])) {
-      Play(Node(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1)), "GiftCell1_Complete");
+      if (i < stageCells_.size()) stageCells_[i].PlayCanStageBeClaimed();
       co_await engine::EndOfFrame{};
       ThanksgivingRewardController::Open(stageIds_[i]);
       co_return;
+    }
+  for (TGStageCell& cell : stageCells_)
+    if (cell.stage && !M().IsStageClaimed(cell.stage->Id())) {
+      cell.PlayClick();
+      break;
     }
   if (engine::GameObject* content = Node(Bg("CardsGroup/Viewport/__Content")))
     content->transform()->SetLocalPosition({0, 0, 0});
@@ -419,9 +588,20 @@ ThanksgivingRewardController* ThanksgivingRewardController::Open(int stageId) {
 }
 
 void ThanksgivingRewardController::PrivateAwake() {
-  // The layout has no box animation: the buttons answer at once.
+  RegisterFlipCardAnimationEvents();
+  // Both buttons wait for the box to open.
   Wire("__ROOT/BottomGroup/__ConfirmButton", [this] { OnClick(); });
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnClick(); });
+  SetButtonsInteractable(false);
 }
+
+void ThanksgivingRewardController::SetButtonsInteractable(bool on) {
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = on;
+  if (engine::GameObject* confirm = Node("__ROOT/BottomGroup/__ConfirmButton"))
+    if (auto* button = confirm->GetComponent<engine::Button>()) button->interactable = on;
+}
+
+void ThanksgivingRewardController::OnAnimationFinished() { SetButtonsInteractable(true); }
 
 void ThanksgivingRewardController::Init(int stageId) {
   stageId_ = stageId;
@@ -793,12 +973,14 @@ void ThanksgivingPuzzleBuyController::PrivateAwake() {
   Wire("__ROOT/__ReturnButton", [this] { OnCloseClick(); });
   Wire("__ROOT/BottomGroup/__CostButton", [this] { OnClickBuy(); });
   Show(Node("__ROOT/BottomGroup/__ShareButton"), false);
+  Wire("__ROOT/BottomGroup/__ShareButton", [this] { OnClickShare(); });
   Show(Node("__ROOT/BottomGroup/__CheckButton"), false);
   Wire("__ROOT/BottomGroup/__CheckButton", [this] {
     auto album = M().GetGalleryActivityModel();
     CloseWindowWithinUIMgr(true, false);
     if (album) OpenAlbumWindow(*album);
   });
+  SetText("__Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber()));
   const bool store = ActivityTokenStoreModel::Instance()->IsOpened();
   Show(Node("__Mapleleaves/AddButton"), store);
   if (store) Wire("__Mapleleaves/AddButton", [] { ActivityTokenStoreController::Open(); });
@@ -822,6 +1004,8 @@ void ThanksgivingPuzzleBuyController::OnOpenWindow(const Args& args) {
   });
 }
 
+engine::GameObject* ThanksgivingPuzzleBuyController::Mask() const { return Node("__ROOT/__ContentGroup/__Mask"); }
+
 void ThanksgivingPuzzleBuyController::Init(int cardId, bool showGet) {
   cardId_ = cardId;
   Show(Node("__Mapleleaves"), !M().AllStagesClaimed());
@@ -830,34 +1014,58 @@ void ThanksgivingPuzzleBuyController::Init(int cardId, bool showGet) {
   auto row = M().CardRow(cardId);
   SetText("__ROOT/BottomGroup/__CostButton/__NumberText", row ? std::to_string(row->RedeemPrice()) : "");
   SetText("__ROOT/__TitleText", CardName(cardId));
-  auto album = M().GetGalleryActivityModel();
-  const int cells = album ? static_cast<int>(album->Cards().size()) : 0;
-  engine::GameObject* check = Node("__ROOT/BottomGroup/__CheckButton");
-  for (int i = 0; i < kCells; ++i) {
-    engine::GameObject* cell = Node("__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i + 1));
+
+  // The grid's cells, in layout order.
+  engine::GameObject* mask = Mask();
+  std::vector<GalleryThanksgivingCell*> cells;
+  const int rows = static_cast<int>(M().Config().Cards().size());
+  for (int i = 1; i <= rows; ++i) {
+    engine::GameObject* cell = Node("__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i));
     if (!cell) continue;
-    const bool used = i < cells;
-    Show(cell, used);
-    if (!used) continue;
     auto* slot = cell->GetComponent<GalleryThanksgivingCell>();
     if (!slot) {
       slot = cell->AddComponent<GalleryThanksgivingCell>();
-      slot->mask = Node("__ROOT/__ContentGroup/__Mask");
-      slot->checkButton = check;
+      slot->mask = mask;
+      slot->shareButton = Node("__ROOT/BottomGroup/__ShareButton");
+      slot->checkButton = Node("__ROOT/BottomGroup/__CheckButton");
       slot->SetSlingIndex(cell->transform()->GetSiblingIndex());
     }
-    const auto& card = album->Cards()[static_cast<size_t>(i)];
-    slot->Init(card, false);
-    const int id = card->CardId();
-    const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(id);
-    Show(slot->normalState.Get(), owned || id == cardId);
+    cells.push_back(slot);
+  }
+
+  // The mask dims the grid; the offered card is raised above it.
+  if (mask) {
+    mask->SetActive(true);
+    mask->transform()->SetSiblingIndex(998);
+    Play(mask, "mask_normal");
+  }
+  auto album = M().GetGalleryActivityModel();
+  const auto& cards = album ? album->Cards() : std::vector<std::shared_ptr<Config::GalleryActivityCardConfig>>{};
+  for (size_t j = 0; j < cards.size() && j < cells.size(); ++j) {
+    GalleryThanksgivingCell* slot = cells[j];
+    slot->Init(cards[j], false);
+    const int id = cards[j] ? cards[j]->CardId() : 0;
     Show(slot->selectedState.Get(), id == cardId);
-    if (id == cardId)
-      if (auto* animator = cell->GetComponent<engine::Animator>())
-        animator->Play(M().AllStagesClaimed() ? "PuzzleBuy_complete" : "PuzzleBuy_appear", 0.0f);
+    if (id == cardId) {
+      Show(slot->gameObject(), true);
+      Show(slot->normalState.Get(), true);
+      slot->transform()->SetSiblingIndex(999);
+      Play(slot->gameObject(), M().AllStagesClaimed() ? "PuzzleBuy_complete" : "PuzzleBuy_appear");
+    } else {
+      const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(id);
+      Show(slot->gameObject(), owned);
+      Show(slot->normalState.Get(), owned);
+    }
   }
   const bool done = M().AllStagesClaimed() || showGet || GalleryActivityModelManager::Instance()->IsMyCard(cardId);
   Show(Node("__ROOT/BottomGroup/__CostButton"), !done);
+}
+
+void ThanksgivingPuzzleBuyController::Update() {
+  // The mask's fade ends hidden.
+  engine::GameObject* mask = Mask();
+  auto* animator = mask && mask->ActiveSelf() ? mask->GetComponent<engine::Animator>() : nullptr;
+  if (animator && animator->IsInState("Mask_disappear") && animator->NormalizedTime() >= 1.0f) mask->SetActive(false);
 }
 
 bool ThanksgivingPuzzleBuyController::CostShown() const {
@@ -879,15 +1087,28 @@ void ThanksgivingPuzzleBuyController::OnGotNewCard() {
   SetText("__Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber()));
   if (!GalleryActivityModelManager::Instance()->IsMyCard(cardId_)) return;
   Show(Node("__ROOT/BottomGroup/__CostButton"), false);
-  // The obtained card's completion clip shows the album button (its
-  // "mask_disappear"); a cell without the clip shows it at once.
+  // The obtained card's completion clip shows the share and album buttons
+  // (its "mask_disappear"); a cell without the clip shows them at once.
   engine::Animator* animator = nullptr;
   for (int i = 0; i < kCells && !animator; ++i)
     if (engine::GameObject* cell = Node("__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i + 1)))
       if (auto* slot = cell->GetComponent<GalleryThanksgivingCell>(); slot && slot->card && slot->card->CardId() == cardId_)
         animator = cell->GetComponent<engine::Animator>();
-  if (!animator || !animator->Play("PuzzleBuy_complete", 0.0f)) Show(Node("__ROOT/BottomGroup/__CheckButton"), true);
+  if (!animator || !animator->HasState("PuzzleBuy_complete") || !animator->Play("PuzzleBuy_complete", 0.0f)) {
+    Show(Node("__ROOT/BottomGroup/__ShareButton"), true);
+    Show(Node("__ROOT/BottomGroup/__CheckButton"), true);
+  }
+  StartRoutine(PlayGetSound());
+}
+
+engine::Routine ThanksgivingPuzzleBuyController::PlayGetSound() {
+  co_await engine::WaitForSeconds{1.0};
   AudioManager::PlaySound("sfx_galleryactivity_get");
+}
+
+void ThanksgivingPuzzleBuyController::OnClickShare() {
+  ThanksgivingActivityBI::Share();
+  ShareAlbum("ShareValentinesDay2021", M().GetGalleryActivityModel(), false);
 }
 
 void ThanksgivingPuzzleBuyController::OnCloseClick() {
@@ -983,8 +1204,16 @@ ThanksgivingHelpController* ThanksgivingHelpController::Open() {
 }
 
 void ThanksgivingHelpController::PrivateAwake() {
-  // The layout has no appear clip: the page answers a tap at once.
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnCloseClick(); });
+  RegisterFlipCardAnimationEvents();
+  // The page answers a tap once its appear clip has run.
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+    button->onClick.Add([this] { OnCloseClick(); });
+    button->interactable = false;
+  }
+}
+
+void ThanksgivingHelpController::OnAnimationFinished() {
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = true;
 }
 
 void ThanksgivingHelpController::OnCloseClick() { CloseDestroyed(); }
@@ -1024,25 +1253,30 @@ FlipCardCommonGetRewardController* FlipCardCommonGetRewardController::Open(
 void FlipCardCommonGetRewardController::PrivateAwake() {
   Wire("Button", [this] { OnCloseClick(); });
   Show(Node("vfx_change "), true);
+  cells_.clear();
+  for (const char* name : {"Content/FlipCardCommonGetRewardItem01", "Content/FlipCardCommonGetRewardItem02"})
+    if (engine::GameObject* slot = Node(name)) {
+      slot->transform()->SetLocalPosition({0, 0, 0});
+      cells_.emplace_back(slot->AddComponent<FlipCardCommonGetRewardItemController>());
+    }
 }
 
 void FlipCardCommonGetRewardController::SetData(const std::vector<std::pair<int, int>>& rewards,
                                                 std::function<void()> callback) {
+  rewards_ = rewards;
   callback_ = std::move(callback);
   closing_ = false;
   AudioManager::PlaySound("sfx_purchase_success");
-  auto sorted = rewards;
+  ResetUi();
+}
+
+void FlipCardCommonGetRewardController::ResetUi() {
+  // The larger reward ids first; ids past the slots stay unshown.
+  auto sorted = rewards_;
   std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (int i = 0; i < 2; ++i) {
-    const std::string slot = std::string("Content/FlipCardCommonGetRewardItem0") + std::to_string(i + 1);
-    const bool used = i < static_cast<int>(sorted.size());
-    Show(Node(slot), used);
-    if (!used) continue;
-    auto row = GameConfigManager::Instance()->GetRewardConfig(sorted[static_cast<size_t>(i)].first);
-    if (!row) continue;
-    SetSprite(Node(slot + "/__Image"), row->AtlasPath(), row->Image());
-    SetText(slot + "/__Text", Config::RewardsConfig::ParseRewardNumText(row.get(), sorted[static_cast<size_t>(i)].second));
-  }
+  for (size_t i = 0; i < sorted.size() && i < cells_.size(); ++i)
+    if (FlipCardCommonGetRewardItemController* cell = cells_[i].Get())
+      cell->Init(GameConfigManager::Instance()->GetRewardConfig(sorted[i].first), sorted[i].second);
 }
 
 void FlipCardCommonGetRewardController::OnCloseClick() {

@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "activity/config/ActivityTableRecords.h"
+#include "activity/flipcard/FlipCardDialogs.h"
 #include "engine/Routine.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Selectable.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
@@ -26,6 +30,8 @@ class Text;
 namespace Corvane {
 
 void InstallFlipCardWindows();
+// Lets the help page and the stage reward window hear the end of their clips (once).
+void RegisterFlipCardAnimationEvents();
 
 // Listens on the bus while alive; the listeners go with the window.
 class FlipCardWindowBase : public UIWindow {
@@ -42,6 +48,60 @@ class FlipCardWindowBase : public UIWindow {
 
  private:
   std::vector<std::pair<std::string, uint64_t>> listeners_;
+};
+
+// A stage's tip over its gift: eight reward slots ("__Root/__rewards/__Tip1"
+// to "__Tip8", each with "Image" and "Text"), the item rewards first, then
+// the stage's card.
+class ThanksgivingMainUITipRewardController : public engine::Behaviour {
+ public:
+  static constexpr int kSlots = 8;
+  void Init(std::shared_ptr<ActivityStage> stage);
+  // A reward id without a reward row leaves its slot hidden.
+  void UpdateRewardTips(engine::GameObject* slot, int rewardId, int count);
+  engine::GameObject* Slot(int i) const;
+};
+
+// One stage gift along the main window's progress bar.
+struct TGStageCell {
+  static constexpr const char* kNormal = "GiftCell1_normal";
+  static constexpr const char* kClick = "GiftCell1_click";
+  static constexpr const char* kComplete = "GiftCell1_Complete";
+  std::shared_ptr<ActivityStage> stage;
+  engine::Ref<engine::GameObject> node, tip;
+  engine::Ref<engine::Button> button;
+  engine::Ref<engine::Animator> animator;
+  // Holds the stage; a claimed stage gets no tip and no tap.
+  void Init(std::shared_ptr<ActivityStage> s, std::vector<TGStageCell>* cells, size_t self);
+  void Refresh();
+  void PlayNormal();
+  void PlayClick();
+  void PlayCanStageBeClaimed();
+  void PlayStageClaimed();
+  bool TipShown() const;
+  void ShowTip(bool on);
+};
+
+// One album card of the main window's list: missing with its token price, or
+// owned; a tap on a missing card for sale opens its purchase window. It
+// follows new cards of its own id.
+class ThanksgivingMainUICellController : public engine::Behaviour {
+ public:
+  static ThanksgivingMainUICellController* Create(engine::GameObject* parent, int cardId);
+  void Awake() override;
+  void Refresh(int cardId);
+  void OnClick();
+  int CardId() const { return _cardId; }
+  // What the tutorial's card step runs for a tap on this cell.
+  std::function<void()> GuideCallback();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  int _cardId = 0;
+  int _price = -1;
+  uint64_t token_ = 0;
 };
 
 class ThanksgivingMainUIController : public FlipCardWindowBase {
@@ -62,6 +122,7 @@ class ThanksgivingMainUIController : public FlipCardWindowBase {
   // The card cells in display order (their card ids).
   std::vector<int> CardOrder() const;
   float Progress() const;
+  std::vector<TGStageCell>& StageCells() { return stageCells_; }
 
  private:
   void InitCards();
@@ -73,6 +134,7 @@ class ThanksgivingMainUIController : public FlipCardWindowBase {
   engine::Routine CheckStages();
   float timer_ = 0;
   std::vector<int> stageIds_;  // stage of gift cell i (first four stages)
+  std::vector<TGStageCell> stageCells_;
   std::vector<std::pair<int, engine::GameObject*>> cells_;
 };
 
@@ -84,10 +146,13 @@ class ThanksgivingRewardController : public FlipCardWindowBase {
   void PrivateAwake() override;
   void Init(int stageId);
   void OnClick();
+  // The box-opening clip's end: the window can be confirmed.
+  void OnAnimationFinished();
   static inline bool isStageReward = false;
   int StageId() const { return stageId_; }
 
  private:
+  void SetButtonsInteractable(bool on);
   int stageId_ = 0;
 };
 
@@ -148,14 +213,20 @@ class ThanksgivingPuzzleBuyController : public FlipCardWindowBase {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
+  void Update() override;
   void OnClickBuy();
+  void OnClickShare();
   void OnCloseClick();
   int CardId() const { return cardId_; }
   bool CostShown() const;
+  // The grid's dimming mask under "__ContentGroup".
+  engine::GameObject* Mask() const;
 
  private:
   void Init(int cardId, bool showGet);
   void OnGotNewCard();
+  // The get sound, a second after the card is obtained.
+  engine::Routine PlayGetSound();
   int cardId_ = 0;
 };
 
@@ -181,6 +252,8 @@ class ThanksgivingHelpController : public FlipCardWindowBase {
   static ThanksgivingHelpController* Open();
   void PrivateAwake() override;
   void OnCloseClick();
+  // The appear clip's end: taps close the page from then on.
+  void OnAnimationFinished();
 };
 
 // The completed album's picture, with a way to the event's album window.
@@ -202,9 +275,13 @@ class FlipCardCommonGetRewardController : public FlipCardWindowBase {
   void PrivateAwake() override;
   void SetData(const std::vector<std::pair<int, int>>& rewards, std::function<void()> callback);
   void OnCloseClick();
+  FlipCardCommonGetRewardItemController* Cell(size_t i) const { return i < cells_.size() ? cells_[i].Get() : nullptr; }
 
  private:
+  void ResetUi();
+  std::vector<std::pair<int, int>> rewards_;
   std::function<void()> callback_;
+  std::vector<engine::Ref<FlipCardCommonGetRewardItemController>> cells_;
 };
 
 class FlipCardConfirmExitController : public FlipCardWindowBase {

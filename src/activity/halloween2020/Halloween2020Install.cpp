@@ -14,8 +14,10 @@
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/Seam.h"
 #include "engine/TypeName.h"
 #include "level/core/EventLevelEntry.h"
+#include "world/ClientMgr.h"
 
 namespace Corvane {
 
@@ -26,6 +28,7 @@ constexpr const char* kBundleCallback = "Halloween2020LevelBundle";
 constexpr const char* kReopenCheck = "CheckHalloween2020";
 constexpr const char* kNoticeCheck = "CheckHalloween2020Notice";
 constexpr int kTypeNumber = 34;
+constexpr int kMapId = 97;  // the event levels' map (level id / 1000)
 constexpr EActivityType kType = static_cast<EActivityType>(kTypeNumber);
 
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
@@ -38,6 +41,27 @@ void TicketFailed(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
 }
 void DeliverBundle(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
   M().OnBuyLevelBundle(shopConfig, extra.transactionId);
+}
+
+// The level-up step clears the world check first, so that the start window
+// step after it still sees the way back from the level.
+bool LevelUpCheck() {
+  if (M().IsGameToMap_worldCheck) M().IsGameToMap_worldCheck = false;
+  else M().IsGameToMap = false;
+  return M().TryPlayLevelUp();
+}
+
+bool NoticeCheck() {
+  if (M().TryOpenNoticeWindow()) return true;
+  const int last = ClientMgr::Instance()->LastEnterLevelId;
+  if (!M().IsGameToMap || !M().IsActivityOpened() || last / 1000 != kMapId) return false;
+  M().IsGameToMap = false;
+  if (const auto& open = Halloween2020Windows::Instance().openStart) {
+    open(true);
+    return true;
+  }
+  engine::WarnSeamUnfilled("Halloween2020Windows::openStart", "the Halloween start window does not open");
+  return false;
 }
 
 }  // namespace
@@ -55,9 +79,10 @@ void InstallHalloween2020() {
                                       static_cast<int>(StoreUIModel::ProductType::Gold));
   store->AddOnGetIPARewardCallback(kBundleCallback, &DeliverBundle,
                                    static_cast<int>(StoreUIModel::ProductType::ActivityToken));
-  // The lobby: the level-up animation after an event level, then the notices.
-  LobbyFeatureChecks::Register(kReopenCheck, [] { return M().TryPlayLevelUp(); });
-  LobbyFeatureChecks::Register(kNoticeCheck, [] { return M().TryOpenNoticeWindow(); });
+  // The lobby: the level-up animation after an event level, then the notices
+  // or, back from an event level, its start window again.
+  LobbyFeatureChecks::Register(kReopenCheck, &LevelUpCheck);
+  LobbyFeatureChecks::Register(kNoticeCheck, &NoticeCheck);
   Halloween2020LevelWindows::Install();
   Halloween2020WindowsInstall::Install();
 }

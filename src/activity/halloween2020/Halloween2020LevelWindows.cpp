@@ -7,12 +7,20 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2020/Halloween2020Hud.h"
 #include "activity/halloween2020/Halloween2020LevelEvent.h"
+#include "activity/halloween2020/Halloween2020Windows.h"
+#include "activity/level/ActivityLevelConfig.h"
+#include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
+#include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
 #include "app/scenes/SceneParms.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/DiamondModel.h"
+#include "economy/currency/EnergyModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -20,6 +28,7 @@
 #include "engine/Routine.h"
 #include "engine/Seam.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
@@ -49,6 +58,9 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020DiscontinueWarningController,
                              Halloween2020DiscontinueWarningController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::PauseController, Halloween2020PauseController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020WarningTimeController, Halloween2020WarningTimeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020WarningTimeTipsController, Halloween2020WarningTimeTipsController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020FloatingObjectController, Halloween2020FloatingObjectController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020CompleteShowController, Halloween2020CompleteShowController);
 
 namespace Corvane {
 
@@ -159,6 +171,16 @@ bool Halloween2020LevelWindows::Open(ActivityLevelWindow window, LevelCollection
       auto* pause = UIManager::Instance()->OpenWindow<PauseController>(
           std::string(Halloween2020ActivityModel::kFolder) + "/Halloween2020Pause", UIWindowType::PopupTip);
       if (!pause) return false;
+      // The event's recommendation over the start model of the level being played (its own row:
+      // asking the model for its current level would draw a replay row anew).
+      auto start = std::make_shared<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(
+          lc ? Halloween2020ActivityModel::GetLevelSame(lc->ActivityLevelId, lc->ActivityLevelConfig) : M().GetLevel()));
+      PauseController::EventRules rules;
+      rules.recommend = [start](BoostTypeEnum type) {
+        return Halloween2020LevelBoosts::IsRecommendEx(static_cast<int>(type), *start);
+      };
+      rules.marks = false;
+      pause->SetEventRules(std::move(rules));
       pause->Init(lc);
       SetText(pause->gameObject(), "Pause/Title/Title", LevelTitle(lc));
       // The double-coin boost does nothing in the ghost's sub-level.
@@ -184,8 +206,12 @@ void Halloween2020LevelWindows::Install() {
   LevelUiServices::AddEvents(&LevelUi());
   auto& hooks = Halloween2020LevelWindowHooks::Instance();
   hooks.open = [](ActivityLevelWindow window, LevelCollection* lc) { return Open(window, lc); };
-  hooks.create = [](ActivityLevelObject kind, const std::string&, LevelCollection* lc,
+  hooks.create = [](ActivityLevelObject kind, const std::string& path, LevelCollection* lc,
                    engine::GameObject* parent) -> engine::GameObject* {
+    if (kind == ActivityLevelObject::SubSceneGameUI && !path.empty()) {
+      auto* hud = Halloween2020GameUIController::Create(path, parent);
+      return hud ? hud->gameObject() : nullptr;
+    }
     if (kind != ActivityLevelObject::GameUITop) return nullptr;
     auto* widget = Halloween2020WarningTimeController::Create(lc, parent);
     return widget ? widget->gameObject() : nullptr;
@@ -323,23 +349,162 @@ void Halloween2020LevelFailedUIController::OnClickRetry() {
 
 Halloween2020LevelRetryController* Halloween2020LevelRetryController::Open(LevelCollection* lc) {
   auto* window = UIManager::Instance()->OpenWindow<Halloween2020LevelRetryController>(kLayout, UIWindowType::PopupTip);
-  if (!window) return nullptr;
-  // The same level again: "GameReset" replays the level collection it was played with.
-  window->Init(Halloween2020LevelWindows::Setup(), lc);
+  if (window) window->Init(lc);
   return window;
 }
+
+Halloween2020LevelRetryController::Halloween2020LevelRetryController() = default;
+Halloween2020LevelRetryController::~Halloween2020LevelRetryController() = default;
 
 void Halloween2020LevelRetryController::PrivateAwake() {
   WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [this] { OnCloseClick(); });
   WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
-  for (int slot = 0; slot < 4; ++slot)
-    WireButton(gameObject(), "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(slot + 1),
-               [this, slot] { OnClickBoost(slot); });
+  auto panel = [this](const char* path) -> engine::Transform* {
+    engine::GameObject* node = gameObject()->Find(path);
+    return node ? node->transform() : nullptr;
+  };
+  _xmasLevelTargets = std::make_unique<Halloween2020LevelTargets>(panel("ROOT/BgImage/MainGroup/GameModeGroup"));
+  _xmasLevelBoosts = std::make_unique<Halloween2020LevelBoosts>(panel("ROOT/BgImage/MainGroup/UsePropsGroup"),
+                                                                M().GetAtlasPath(), kPlateDefault, kPlateSelect);
+  // The badge shows the event's time left by itself.
+  if (engine::GameObject* node = gameObject()->Find("ActivityGroup/Halloween2020FloatingObject"))
+    Halloween2020FloatingObjectController::Create(node);
+}
+
+void Halloween2020LevelRetryController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* node = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(node->transform());
+  Listen(true);
+}
+
+void Halloween2020LevelRetryController::OnCloseWindow(bool destroy) {
+  Listen(false);
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void Halloween2020LevelRetryController::OnDestroy() { Listen(false); }
+
+void Halloween2020LevelRetryController::Listen(bool on) {
+  if (on == listening_ || !EventDispatcher::HasInstance()) return;
+  listening_ = on;
+  EventDispatcher* bus = EventDispatcher::Instance();
+  for (const char* name : {"REFRESH_BOOST_STORE", "REFRESH_PURCHASE_STORE"}) {
+    if (on) bus->AddEventListener(name, this, &Halloween2020LevelRetryController::OnRefreshBoostStoreEvent);
+    else bus->RemoveEventListener(name, this, &Halloween2020LevelRetryController::OnRefreshBoostStoreEvent);
+  }
+}
+
+void Halloween2020LevelRetryController::Init(LevelCollection* lc) {
+  level_ = lc;
+  // The same level number with the same row as the failed level.
+  levelConfig_ = Halloween2020ActivityModel::GetLevelSame(lc ? lc->ActivityLevelId : 0,
+                                                          lc ? lc->ActivityLevelConfig : nullptr);
+  startModel_ = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(levelConfig_));
+  SetText(gameObject(), "ROOT/BgImage/TitleGroup/__TitleText", LevelTitle(lc));
+  const bool lucky = M().IsActivityOpened() && M().luckyDaysActived();
+  SetActive(gameObject(), "ROOT/BgImage/MainGroup/DoubleGroup", lucky);
+  if (lucky) SetText(gameObject(), "ROOT/BgImage/MainGroup/DoubleGroup/__TimeText", M().GetLuckyDaysLastTimeString());
+  if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*startModel_);
+  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*startModel_);
+}
+
+void Halloween2020LevelRetryController::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
+  if (_xmasLevelBoosts && startModel_) _xmasLevelBoosts->Refresh(*startModel_);
+}
+
+std::vector<BoostTypeEnum> Halloween2020LevelRetryController::RetryBoosts() const {
+  std::vector<BoostTypeEnum> boosts;
+  if (_xmasLevelBoosts)
+    for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.push_back(static_cast<BoostTypeEnum>(id));
+  // A boost the streak grants as well is used once.
+  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs())
+    if (std::find(boosts.begin(), boosts.end(), buff) == boosts.end()) boosts.push_back(buff);
+  return boosts;
 }
 
 void Halloween2020LevelRetryController::OnCloseClick() {
   CloseWindowWithinUIMgr(true, false);
   Halloween2020LevelWindows::LeaveToLobby(false);
+}
+
+void Halloween2020LevelRetryController::OnPlayClick() {
+  EnergyModel* energy = EnergyModel::Instance();
+  if (energy->EnergyNumber() <= 0 && !energy->IsEnergyUnlimited()) {
+    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
+    return;
+  }
+  std::vector<BoostTypeEnum> boosts = RetryBoosts();
+  const int activityLevelId = level_ ? level_->ActivityLevelId : 0;
+  CloseWindowWithinUIMgr(true, false);
+  GameBIManager::Instance()->EnterLevel(activityLevelId, true);
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, boosts, std::vector<BoostTypeEnum>{});
+}
+
+// ---- floating badge ----------------------------------------------------------------------------
+
+Halloween2020FloatingObjectController* Halloween2020FloatingObjectController::Create(engine::GameObject* parent,
+                                                                                   ClickOpenUI clickOpenUI) {
+  if (!parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  if (!go) {
+    engine::Debug::LogError("Halloween2020FloatingObject: the layout does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  auto* badge = go->GetOrAddComponent<Halloween2020FloatingObjectController>();
+  badge->SetData(clickOpenUI);
+  return badge;
+}
+
+void Halloween2020FloatingObjectController::Awake() {
+  // The badge's button, or one on the badge's own node (the album's icon); a
+  // layout without either shows the time and cannot be tapped.
+  engine::GameObject* node = gameObject()->Find(kButton);
+  engine::Button* button = node ? node->GetComponent<engine::Button>() : nullptr;
+  if (!button) button = gameObject()->GetComponent<engine::Button>();
+  if (button) {
+    engine::Ref<Halloween2020FloatingObjectController> self = this;
+    button->onClick.Add([self] {
+      if (self) self->OnClick();
+    });
+  }
+  RefreshText();
+}
+
+void Halloween2020FloatingObjectController::Update() {
+  if (engine::Time::RealtimeSinceStartup() - m_time >= 1.0) RefreshText();
+}
+
+void Halloween2020FloatingObjectController::RefreshText() {
+  m_time = engine::Time::RealtimeSinceStartup();
+  engine::GameObject* node = gameObject()->Find(kQuantityText);
+  if (auto* text = node ? node->GetComponent<engine::Text>() : nullptr) text->SetText(M().GetStateLastTimeString());
+}
+
+std::string Halloween2020FloatingObjectController::ShownText() const {
+  engine::GameObject* node = const_cast<Halloween2020FloatingObjectController*>(this)->gameObject()->Find(kQuantityText);
+  auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+void Halloween2020FloatingObjectController::OnClick() {
+  switch (_ClickOpenUI) {
+    case ClickOpenUI::MainUi:
+      UIManager::Instance()->CloseAllWindows(true);
+      OpenMain(false);
+      break;
+    case ClickOpenUI::NoticeUi: Halloween2020StartNoticeController::Open(1); break;
+  }
+}
+
+// ---- complete show -----------------------------------------------------------------------------
+
+Halloween2020CompleteShowController* Halloween2020CompleteShowController::Open() {
+  return UIManager::Instance()->OpenWindow<Halloween2020CompleteShowController>(kLayout, UIWindowType::PopupTip);
+}
+
+std::shared_ptr<GalleryActivityModel> Halloween2020CompleteShowController::AlbumModel() const {
+  return M().GetGalleryActivityModel();
 }
 
 // ---- add-life offer ----------------------------------------------------------------------------
@@ -448,6 +613,20 @@ void Halloween2020MoreguestController::OnBuyClick() {
 
 // ---- ghost countdown ---------------------------------------------------------------------------
 
+namespace {
+
+// The tips' text: what the countdown counts, or the sub-level's end; empty for another ghost kind.
+std::string GhostTipText(const LevelCollection* lc) {
+  if (lc->SubLevelResult != LevelCollection::SubLevelState::None)
+    return Localized("&key.UI_Halloween_2020_Ghost_2020_GhostChest_msg");
+  const int kind = lc->ActivitySpriteConfig->SpawnType();
+  if (kind == 1) return Format("&key.UI_Halloween_2020_Ghost_Countdown_msg1", Halloween2020WarningTimeController::LeftValue(lc));
+  if (kind == 0) return Format("&key.UI_Halloween_2020_Ghost_Countdown_msg2", Halloween2020WarningTimeController::LeftValue(lc));
+  return {};
+}
+
+}  // namespace
+
 Halloween2020WarningTimeController* Halloween2020WarningTimeController::Create(LevelCollection* lc,
                                                                              engine::GameObject* parent) {
   if (!lc || !parent) return nullptr;
@@ -457,22 +636,25 @@ Halloween2020WarningTimeController* Halloween2020WarningTimeController::Create(L
     return nullptr;
   }
   UIRoot::LocalizePlainTexts(go);
+  // Stretched over its parent.
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(go->transform())) {
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->anchoredPosition = {0, 0};
+    rect->sizeDelta = {0, 0};
+  }
   auto* widget = go->GetOrAddComponent<Halloween2020WarningTimeController>();
   widget->level_ = lc;
-  if (engine::GameObject* tips = engine::Resources::InstantiateLayout(kTipsLayout, go)) {
-    UIRoot::LocalizePlainTexts(tips);
-    tips->SetActive(false);
+  if (auto* tips = Halloween2020WarningTimeTipsController::Create(go)) {
+    tips->gameObject()->SetActive(false);
     widget->tips_ = tips;
-    engine::Ref<engine::GameObject> tipsRef = tips;
-    WireButton(tips, "HideButton", [tipsRef] {
-      if (tipsRef) tipsRef->SetActive(false);
-    });
   }
   engine::Ref<Halloween2020WarningTimeController> self = widget;
   WireButton(go, "", [self] {
     if (self) self->OnButtonClick();
   });
   widget->UpdateInfo();
+  widget->StartRoutine(widget->CheckGuide());
   return widget;
 }
 
@@ -486,7 +668,15 @@ int Halloween2020WarningTimeController::LeftValue(const LevelCollection* lc) {
   return static_cast<int>(std::max(left, 0.0f));
 }
 
-engine::GameObject* Halloween2020WarningTimeController::Tips() const { return tips_.Get(); }
+engine::GameObject* Halloween2020WarningTimeController::Tips() const {
+  return tips_ ? tips_->gameObject() : nullptr;
+}
+
+void Halloween2020WarningTimeController::OnEnable() { UpdateInfo(); }
+
+void Halloween2020WarningTimeController::OnDisable() {
+  if (engine::GameObject* tips = Tips()) tips->SetActive(false);
+}
 
 void Halloween2020WarningTimeController::Tick(float deltaTime) {
   if (tick_ < 1) {
@@ -494,7 +684,7 @@ void Halloween2020WarningTimeController::Tick(float deltaTime) {
     return;
   }
   tick_ = 0;
-  UpdateTips();
+  if (tips_ && tips_->gameObject()->ActiveSelf()) tips_->Tick(deltaTime);
   UpdateInfo();
 }
 
@@ -510,28 +700,76 @@ void Halloween2020WarningTimeController::UpdateInfo() {
   SetText(gameObject(), "__StateIcon1/TimeImage/__TimeText", std::to_string(LeftValue(level_)));
 }
 
-void Halloween2020WarningTimeController::UpdateTips() {
-  engine::GameObject* tips = Tips();
-  if (!tips || !tips->ActiveSelf() || !level_ || !level_->ActivitySpriteConfig) return;
-  std::string text;
-  if (level_->SubLevelResult != LevelCollection::SubLevelState::None)
-    text = Localized("&key.UI_Halloween_2020_Ghost_2020_GhostChest_msg");
-  else if (level_->ActivitySpriteConfig->SpawnType() == 1)
-    text = Format("&key.UI_Halloween_2020_Ghost_Countdown_msg1", LeftValue(level_));
-  else if (level_->ActivitySpriteConfig->SpawnType() == 0)
-    text = Format("&key.UI_Halloween_2020_Ghost_Countdown_msg2", LeftValue(level_));
-  else
-    return;
-  SetText(tips, "ContentGroup/__Text", text);
-}
-
 void Halloween2020WarningTimeController::OnButtonClick() {
   if (!level_ || level_->SubLevelResult == LevelCollection::SubLevelState::Fail) return;
   engine::GameObject* tips = Tips();
   if (!tips) return;
   tips->SetActive(!tips->ActiveSelf());
-  if (tips->ActiveSelf()) UpdateTips();
+  if (tips->ActiveSelf()) tips_->Init(level_);
 }
+
+engine::Routine Halloween2020WarningTimeController::CheckGuide() {
+  engine::Ref<Halloween2020WarningTimeController> self = this;
+  const float appear = CommonUtils::GetAnimTime(gameObject()->GetComponent<engine::Animator>(), kAppearClip);
+  co_await engine::WaitForSeconds{appear + 0.5f};
+  if (!self) co_return;
+  auto resume = [] { GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameResume); };
+  WorldGuideData data;
+  data.step = kGuideStep;
+  data.target = gameObject();
+  data.hasCircle = true;
+  data.showArrow = true;
+  data.tutorialId = kTutorialId;
+  data.isSave = true;
+  data.callbackInside = [self, resume] {
+    resume();
+    if (self) self->OnButtonClick();
+  };
+  data.callbackOutside = [resume] {
+    resume();
+    WorldGuideManager* guides = WorldGuideManager::Instance();
+    guides->SaveStep(kGuideStep);
+    guides->HideGuide();
+  };
+  data.timeoutCallback = resume;
+  if (!WorldGuideManager::Instance()->TryShowGuide(data, false)) co_return;
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GamePause);
+  Halloween2020ActivityBI::GhostGuide(level_ ? level_->LevelId : 0, std::to_string(kTutorialId));
+}
+
+// ---- the countdown's tips ----------------------------------------------------------------------
+
+Halloween2020WarningTimeTipsController* Halloween2020WarningTimeTipsController::Create(engine::GameObject* parent) {
+  engine::GameObject* go = parent ? engine::Resources::InstantiateLayout(kLayout, parent) : nullptr;
+  if (!go) {
+    engine::Debug::LogWarning("Halloween2020WarningTimeTips: the layout does not load; the countdown has no tips");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<Halloween2020WarningTimeTipsController>();
+}
+
+void Halloween2020WarningTimeTipsController::Awake() {
+  engine::Ref<Halloween2020WarningTimeTipsController> self = this;
+  WireButton(gameObject(), "HideButton", [self] {
+    if (self) self->OnHideClick();
+  });
+}
+
+void Halloween2020WarningTimeTipsController::Init(LevelCollection* lc) {
+  level_ = lc;
+  UpdateInfo();
+}
+
+void Halloween2020WarningTimeTipsController::Tick(float /*deltaTime*/) { UpdateInfo(); }
+
+void Halloween2020WarningTimeTipsController::UpdateInfo() {
+  if (!level_ || !level_->ActivitySpriteConfig) return;
+  const std::string text = GhostTipText(level_);
+  if (!text.empty()) SetText(gameObject(), "ContentGroup/__Text", text);
+}
+
+void Halloween2020WarningTimeTipsController::OnHideClick() { gameObject()->SetActive(false); }
 
 // ---- quit warning ------------------------------------------------------------------------------
 

@@ -4,20 +4,31 @@
 // sub-level was won; the next and exit buttons wake when the appear
 // animation ends and the piggy-bank step is over), the failed window, the
 // retry window (the same level again; its close leaves for the lobby), the
-// pause window, the ghost sub-level's add-life offer and the quit warning of
-// a level that won ghost coins. Main thread only.
+// pause window (the event's recommended boost, no marks), the ghost
+// sub-level's add-life offer, the ghost countdown with its tips, the quit
+// warning of a level that won ghost coins, the event's badge and its
+// complete show. Main thread only.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "activity/easter2020/Easter2020LevelWindows.h"
+#include "activity/easter2020/Easter2020Windows.h"
+#include "activity/halloween2020/Halloween2020Hud.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "level/ui/HudEventWidgets.h"
 #include "ui/UIWindow.h"
 
+class BaseEvent;
+
 namespace Corvane {
 
+class ActivityLevelConfig;
+class GalleryActivityModel;
 class LevelCollection;
 
 struct Halloween2020LevelWindows {
@@ -74,13 +85,91 @@ class Halloween2020LevelFailedUIController : public EventLevelFailedController {
   LevelCollection* level_ = nullptr;
 };
 
-class Halloween2020LevelRetryController : public EventLevelRetryController {
+// The failed level again, on the start window's layout: its targets and
+// boosts (the same level number and row), the event's badge and the
+// lucky-days mark; play restarts the level in place, close leaves for the lobby.
+class Halloween2020LevelRetryController : public UIWindow {
  public:
   static constexpr const char* kLayout = "Halloween2020/Halloween2020StartUI";
+  static constexpr const char* kPlateDefault = "Halloween2020_levelStart_icon_boost_plate_1";
+  static constexpr const char* kPlateSelect = "Halloween2020_levelStart_icon_boost_plate_2";
   static Halloween2020LevelRetryController* Open(LevelCollection* lc);
+  Halloween2020LevelRetryController();
+  ~Halloween2020LevelRetryController() override;
   void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void OnDestroy() override;
+  void Init(LevelCollection* lc);
   // Leaves for the lobby (not back to the failed window).
   void OnCloseClick();
+  void OnPlayClick();
+  void OnRefreshBoostStoreEvent(BaseEvent& e);
+  // The boosts of the retry: the selected ones, then the streak's, each once.
+  std::vector<BoostTypeEnum> RetryBoosts() const;
+  Halloween2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
+  Halloween2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
+  const std::shared_ptr<ActivityLevelConfig>& Level() const { return levelConfig_; }
+
+ private:
+  void Listen(bool on);
+  LevelCollection* level_ = nullptr;
+  std::shared_ptr<ActivityLevelConfig> levelConfig_;
+  std::unique_ptr<ActivityLevelStartModel> startModel_;
+  std::unique_ptr<Halloween2020LevelTargets> _xmasLevelTargets;
+  std::unique_ptr<Halloween2020LevelBoosts> _xmasLevelBoosts;
+  bool listening_ = false;
+};
+
+// The event's badge in a window: the event icon and the time left in the
+// event's state, refreshed about once a real second (also while the game is
+// paused). A tap opens the start notice, or (MainUi) the main window after
+// closing the windows above the first fixed one.
+class Halloween2020FloatingObjectController : public engine::Behaviour {
+ public:
+  enum class ClickOpenUI : int { NoticeUi = 0, MainUi = 1 };
+  static constexpr const char* kLayout = "UI/Halloween2020/Halloween2020FloatingObject";
+  static constexpr const char* kButton = "XmasFloatingObject/BgImage/Image";
+  static constexpr const char* kQuantityText = "XmasFloatingObject/QuantityGroup/__QuantityText";
+  // The badge under `parent`; null when its layout does not load.
+  static Halloween2020FloatingObjectController* Create(engine::GameObject* parent,
+                                                       ClickOpenUI clickOpenUI = ClickOpenUI::NoticeUi);
+  void Awake() override;
+  void Update() override;
+  void SetData(ClickOpenUI clickOpenUI) { _ClickOpenUI = clickOpenUI; }
+  void OnClick();
+  std::string ShownText() const;
+
+ private:
+  void RefreshText();
+  double m_time = 0;
+  ClickOpenUI _ClickOpenUI = ClickOpenUI::NoticeUi;
+};
+
+// The whole picture of the event, opened from its main window's album button.
+class Halloween2020CompleteShowController : public Easter2020CompleteShowController {
+ public:
+  static constexpr const char* kLayout = "Halloween2020/Halloween2020CompleteShow";
+  static Halloween2020CompleteShowController* Open();
+
+ protected:
+  std::shared_ptr<GalleryActivityModel> AlbumModel() const override;
+};
+
+// The tips bubble of the ghost countdown: what the countdown counts, or the
+// sub-level's end.
+class Halloween2020WarningTimeTipsController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "UI/Map97/Halloween2020WarningTimeTips";
+  static Halloween2020WarningTimeTipsController* Create(engine::GameObject* parent);
+  void Awake() override;
+  void Init(LevelCollection* lc);
+  void Tick(float deltaTime);
+  void UpdateInfo();
+  void OnHideClick();
+
+ private:
+  LevelCollection* level_ = nullptr;
 };
 
 class Halloween2020MoreguestController : public UIWindow {
@@ -118,22 +207,28 @@ class Halloween2020MoreguestController : public UIWindow {
 // customers left until the ghost comes, then whether its sub-level was won.
 // A tap toggles its tips bubble (not after a lost sub-level). It refreshes
 // once a second of the HUD's (unpaused) ticks.
+// Its one-time guide (step 600001) points at it once it has appeared and
+// pauses the level until a touch or the time-out.
 class Halloween2020WarningTimeController : public engine::Behaviour, public IHudActivityWidget {
  public:
   static constexpr const char* kLayout = "UI/Map97/Halloween2020WarningTime";
-  static constexpr const char* kTipsLayout = "UI/Map97/Halloween2020WarningTimeTips";
+  static constexpr const char* kAppearClip = "CollectChallengeGameUI_appearCollectChallengeGameUI_appear";
+  static constexpr int kGuideStep = 600001;
+  static constexpr int kTutorialId = 60008;
   static Halloween2020WarningTimeController* Create(LevelCollection* lc, engine::GameObject* parent);
   // Seconds or customers left (never below 0), cut to a whole number.
   static int LeftValue(const LevelCollection* lc);
+  void OnEnable() override;
+  void OnDisable() override;
   void Tick(float deltaTime) override;
   void UpdateInfo();
   void OnButtonClick();
+  engine::Routine CheckGuide();
   engine::GameObject* Tips() const;
 
  private:
-  void UpdateTips();
   LevelCollection* level_ = nullptr;
-  engine::Ref<engine::GameObject> tips_;
+  engine::Ref<Halloween2020WarningTimeTipsController> tips_;
   float tick_ = 1;
 };
 

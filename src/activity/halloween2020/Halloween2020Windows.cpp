@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <utility>
+#include <vector>
 
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
@@ -24,13 +25,19 @@
 #include "engine/Resources.h"
 #include "engine/Seam.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/Time.h"
+#include "engine/World.h"
+#include "guide/world/WorldGuideManager.h"
+#include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/main/MainUIController.h"
+#include "ui/ExtendMethods.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "ui/effects/EffectManager.h"
 #include "ui/views/MainUIView.h"
 #include "world/BoostModel.h"
 #include "world/EnterGameParm.h"
@@ -51,6 +58,8 @@ namespace {
 using namespace easter2020ui;
 
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
+
+constexpr const char* kCoinsFlyEvent = "EventHalloween2020CoinsFly";
 
 constexpr BoostTypeEnum kStartBoosts[4] = {BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit,
                                            BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_AddComboTime};
@@ -232,7 +241,69 @@ void Halloween2020ButtonController::Awake() {
   WireButton(gameObject(), "Root", [self] {
     if (self) self->OnClick();
   });
+  auto* bus = EventDispatcher::Instance();
+  coinsFly_ = bus->AddEventListener(kCoinsFlyEvent, [self](BaseEvent& e) {
+    if (!self) return;
+    if (auto* fly = dynamic_cast<ui::EventHalloween2020CoinsFly*>(&e)) self->PlayRewardAnimation(fly->count);
+  });
+  stateUpdate_ = bus->AddEventListener(Halloween2020ActivityModel::EVENT_STATE_UPDATE, [self](BaseEvent&) {
+    if (!self) return;
+    self->RefreshTimer();
+    self->SetVisible();
+  });
   SetVisible();
+}
+
+void Halloween2020ButtonController::OnDestroy() {
+  if (!EventDispatcher::HasInstance()) return;
+  auto* bus = EventDispatcher::Instance();
+  if (coinsFly_) bus->RemoveEventListener(kCoinsFlyEvent, *coinsFly_);
+  if (stateUpdate_) bus->RemoveEventListener(Halloween2020ActivityModel::EVENT_STATE_UPDATE, *stateUpdate_);
+  coinsFly_.reset();
+  stateUpdate_.reset();
+}
+
+void Halloween2020ButtonController::PlayRewardAnimation(int count) {
+  engine::GameObject* text = gameObject()->Find("Root/AddQuantityText");
+  auto* animator = gameObject()->GetComponent<engine::Animator>();
+  if (!text || !animator) return;
+  SetText(gameObject(), "Root/AddQuantityText", (count < 0 ? "-" : "+") + std::to_string(count < 0 ? -count : count));
+  text->SetActive(true);
+  SetActive(gameObject(), "Root/IconImageGroup", true);
+  engine::Ref<Halloween2020ButtonController> self = this;
+  auto hide = [self](engine::Animator*) {
+    if (!self) return;
+    SetActive(self->gameObject(), "Root/AddQuantityText", false);
+    SetActive(self->gameObject(), "Root/IconImageGroup", false);
+  };
+  if (!ExtendMethods::Play(animator, kAppearState, hide)) {
+    engine::Debug::LogWarning(std::string("Halloween2020Button: no animation state ") + kAppearState +
+                              "; the coins are not shown");
+    hide(animator);
+  }
+}
+
+bool Halloween2020ButtonController::TryShowGuide() {
+  if (M().state() != 1 || WorldGuideManager::Instance()->IsFinished(kGuideStep)) return false;
+  StartRoutine(ShowGuideLater());
+  return true;
+}
+
+engine::Routine Halloween2020ButtonController::ShowGuideLater() {
+  co_await engine::WaitForSeconds{0.3};
+  engine::Ref<Halloween2020ButtonController> self = this;
+  WorldGuideData data;
+  data.isSave = true;
+  data.step = kGuideStep;
+  data.tutorialId = kGuideStep;
+  data.target = gameObject()->Find("Root");
+  data.callbackInside = [self] {
+    if (self) self->OnClick();
+  };
+  data.hasCircle = true;
+  data.radiusScale = 0.8f;
+  data.postCallback = [] { Halloween2020ActivityBI::Guide(1); };
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
 }
 
 void Halloween2020ButtonController::Start() {
@@ -260,7 +331,10 @@ void Halloween2020ButtonController::Update() {
     time_ = 1;
     RefreshTimer();
   }
-  SetActive(gameObject(), "Root/__Reminder", M().hasUnclaimedReward());
+  if (engine::GameObject* reminder = gameObject()->Find("Root/__Reminder")) {
+    const bool waiting = M().hasUnclaimedReward();
+    if (reminder->ActiveSelf() != waiting) reminder->SetActive(waiting);
+  }
   if (!sentBi_) {
     sentBi_ = true;
     Halloween2020ActivityBI::ShowButton();
@@ -429,7 +503,50 @@ void Halloween2020BuyController::OnCloseClick() {
 
 // ---- install -----------------------------------------------------------------------------------
 
+namespace {
+
+// The event button's own guide on the lobby's event list; the other buttons'
+// guides stay with the layer below.
+class Halloween2020ListGuides final : public IListButtonGuides {
+ public:
+  explicit Halloween2020ListGuides(IListButtonGuides& next) : next_(next) {}
+  IListButtonGuides& Next() { return next_; }
+  bool TryStartButtonOwnGuide(int type, IMainUIScrollListButton* button) override {
+    if (type == static_cast<int>(MainUICommonButtonListController::ButtonType::Halloween2020))
+      if (auto* b = dynamic_cast<Halloween2020ButtonController*>(button)) return b->TryShowGuide();
+    return next_.TryStartButtonOwnGuide(type, button);
+  }
+  bool LevelRushCardsActive() override { return next_.LevelRushCardsActive(); }
+  void SendLevelRushGuideBI(const std::string& id) override { next_.SendLevelRushGuideBI(id); }
+
+ private:
+  IListButtonGuides& next_;
+};
+
+void PushGuides() {
+  if (dynamic_cast<Halloween2020ListGuides*>(&LobbyButtonServices::Guides())) return;
+  static std::vector<std::unique_ptr<Halloween2020ListGuides>> layers;
+  layers.push_back(std::make_unique<Halloween2020ListGuides>(LobbyButtonServices::Guides()));
+  Halloween2020ListGuides* top = layers.back().get();
+  LobbyButtonServices::SetGuides(top);
+  engine::World::AddResetHook([top] {
+    if (&LobbyButtonServices::Guides() == top) LobbyButtonServices::SetGuides(&top->Next());
+  });
+}
+
+void PopGuides() {
+  if (auto* top = dynamic_cast<Halloween2020ListGuides*>(&LobbyButtonServices::Guides()))
+    LobbyButtonServices::SetGuides(&top->Next());
+}
+
+}  // namespace
+
 void Halloween2020WindowsInstall::Install() {
+  PushGuides();
+  // The coins that fly to the event button are drawn from the event's atlas.
+  ui::EffectManager::SetEventAtlasSource([](int buttonType) -> std::string {
+    return buttonType == ui::EffectManager::kHalloween2020Button ? M().GetAtlasPath() : std::string();
+  });
   auto& w = Halloween2020Windows::Instance();
   w.openStart = [](bool isAuto) { Halloween2020StartUIController::Open(isAuto); };
   w.openNotice = [](int kind) -> bool {
@@ -444,6 +561,8 @@ void Halloween2020WindowsInstall::Install() {
 }
 
 void Halloween2020WindowsInstall::Uninstall() {
+  PopGuides();
+  ui::EffectManager::SetEventAtlasSource({});
   Halloween2020Windows::Instance().openStart = nullptr;
   Halloween2020Windows::Instance().openNotice = nullptr;
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::Halloween2020, {});

@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/EventDispatcher.h"
 #include "economy/LevelEnums.h"
 #include "lobby/buttons/IMainUIScrollListButton.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -48,16 +51,25 @@ class Halloween2020QuickPlayButtonController : public engine::Behaviour {
 
 // The event's button in the lobby's event list: the time left in the
 // event's state, a reminder while a reward waits; shown while the event runs
-// or is in its reward period. It makes the quick-play button when it starts.
+// or is in its reward period. It makes the quick-play button when it starts,
+// shows the coins that fly to it, and runs its own first-time guide.
 class Halloween2020ButtonController : public engine::Behaviour, public IMainUIScrollListButton {
  public:
   static constexpr const char* kLayout = "UI/Halloween2020/Halloween2020Button";
+  static constexpr const char* kAppearState = "Halloween2020Button_appear";
+  static constexpr int kGuideStep = 60001;
   static Halloween2020ButtonController* Create(engine::Transform* parent);
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
   void OnClick();
   void RefreshTimer();
+  // "+n" (or "-n") with the coin icon over the button while its appear animation plays.
+  void PlayRewardAnimation(int count);
+  // While the event runs and its guide step is not finished: the guide on
+  // this button starts 0.3 s later; true when it was started.
+  bool TryShowGuide();
 
   std::string Key() override { return "Halloween2020"; }
   int Index() const override { return index_; }
@@ -70,10 +82,12 @@ class Halloween2020ButtonController : public engine::Behaviour, public IMainUISc
 
  private:
   void SetVisible();
+  engine::Routine ShowGuideLater();
   int index_ = -1;
   int sortOrder_ = -1;
   float time_ = 0;
   bool sentBi_ = false;
+  std::optional<EventListenerToken> coinsFly_, stateUpdate_;
 };
 
 // The notices: the start notice (`type` 0 opened by the lobby, which leads

@@ -1,11 +1,13 @@
 #include "activity/league/LeagueWindows.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "activity/league/LeaderBoardActivityBI.h"
 #include "activity/league/LeagueCells.h"
+#include "activity/league/LeagueTaskPage.h"
 #include "activity/league/LeaderBoardModel.h"
 #include "app/AtlasUtils.h"
 #include "app/GameEvents.h"
@@ -62,22 +64,15 @@ void SetText(LocalizeText* text, const std::string& value) {
   if (text) text->SetText(value);
 }
 
-void SetLabel(engine::GameObject* node, const std::string& value) {
-  if (!node) return;
-  if (auto* localized = node->GetComponent<LocalizeText>())
-    localized->SetText(value);
-  else if (auto* text = node->GetComponent<engine::Text>())
-    text->SetText(value);
-}
-
 void OnClick(engine::Button* button, std::function<void()> action) {
   if (button) button->onClick.Add(std::move(action));
 }
 
 engine::GameObject* Child(engine::GameObject* root, const char* path) { return root ? root->Find(path) : nullptr; }
 
-// On the world map, opens the level entry of the last restaurant that is not locked.
-void OpenLastRestaurantEntry() {
+}  // namespace
+
+void LeagueOpenLastRestaurantEntry() {
   if (!SceneFsm::mInstance || SceneFsm::mInstance->GetCurrSceneType() != SceneType::World) return;
   WorldController* world = ClientMgr::Instance()->WorldController;
   if (!world) return;
@@ -89,8 +84,6 @@ void OpenLastRestaurantEntry() {
     return;
   }
 }
-
-}  // namespace
 
 void InstallLeagueWindows() {
   auto& w = LeadBoardGameController::GetWindows();
@@ -455,8 +448,6 @@ void UILeaderboardMainController::PrivateAwake() {
   if (engine::GameObject* s = Child(root, "Root/ScrollView")) scroll_ = s->GetComponent<engine::ScrollRect>();
   if (engine::GameObject* t = Child(root, "Root/TopGroup/TimerGroup/__TimerText"))
     timer_ = t->GetComponent<LocalizeText>();
-  if (engine::GameObject* s = Child(root, "Root/TaskGroup/TopGroup/Slider"))
-    stageBar_ = s->GetComponent<engine::Slider>();
   animator_ = root->GetComponent<engine::Animator>();
   auto button = [root](const char* path) {
     engine::GameObject* go = Child(root, path);
@@ -470,7 +461,8 @@ void UILeaderboardMainController::PrivateAwake() {
   if (timer_) timer_->SetText(League().GetActivityLeftTimeString());
   if (!League().UseTask() && animator_) animator_->Play("DisableLeaderboardTask");
   BuildList();
-  BuildTasks();
+  RefreshTask();
+  BuildGiftBoxes();
   if (UILeaderboardLeagueCellController* mine = CurrentCell()) {
     StartRoutine(AdjustMinLeaguePos(mine));
   } else {
@@ -502,48 +494,61 @@ void UILeaderboardMainController::BuildList() {
   }
 }
 
-void UILeaderboardMainController::BuildTasks() {
-  if (stageBar_) stageBar_->SetValueWithoutNotify(std::min(1.f, League().GetTaskProccessRewardProccess()));
-  if (!taskContent_ || !League().UseTask()) return;
+void UILeaderboardMainController::RefreshTask() {
+  if (!taskContent_) return;
+  while (taskContent_->ChildCount() > 0) {
+    engine::GameObject* old = taskContent_->GetChild(taskContent_->ChildCount() - 1)->gameObject();
+    old->transform()->SetParent(nullptr, false);
+    engine::DestroyImmediate(old);
+  }
+  if (!League().UseTask()) return;
   for (LeaderBoardTask* task : League().SortedTasks()) {
     engine::GameObject* cell =
         engine::Resources::InstantiateLayout(LeagueWindowPaths::kTaskCell, taskContent_->gameObject());
     if (!cell) continue;
     cell->SetName("task_" + std::to_string(task->TaskId));
-    SetLabel(cell->Find("Root/__TaskText"), Format(task->Config->Desc(), std::to_string(task->Config->Count())));
-    SetLabel(cell->Find("Root/Slider/__SliderText"),
-             std::to_string(task->Proccess) + "/" + std::to_string(task->Config->Count()));
-    if (engine::GameObject* s = cell->Find("Root/Slider"))
-      if (auto* slider = s->GetComponent<engine::Slider>())
-        slider->SetValueWithoutNotify(
-            task->Config->Count() > 0 ? static_cast<float>(task->Proccess) / task->Config->Count() : 1.f);
-    const int id = task->TaskId;
-    const int type = task->Config->Type();
-    if (engine::GameObject* go = cell->Find("Root/ButtonGroup/GoButton")) {
-      go->SetActive(task->State == LeaderBoardTask::kRunning && type >= 1 && type <= 10);
-      if (auto* b = go->GetComponent<engine::Button>())
-        b->onClick.Add([this, id, type] {
-          if (type == 3) {
-            // A card-pack task: the gallery's shop panel of the current world.
-            CloseWindowWithinUIMgr(true);
-            GalleryUtils::OpengGalleryFunctionListPanel(-1, ClientMgr::Instance()->CurrWorldId, false);
-            return;
-          }
-          OpenLastRestaurantEntry();
-          LeaderBoardActivityBI::GoTo(id);
-        });
-    }
-    if (engine::GameObject* receive = cell->Find("Root/ButtonGroup/ReceiveButton")) {
-      receive->SetActive(task->State == LeaderBoardTask::kComplete);
-      if (auto* b = receive->GetComponent<engine::Button>())
-        b->onClick.Add([this, id, receive] {
-          if (!League().TryGetTaskReward(id, nullptr)) return;
-          if (auto* b2 = receive->GetComponent<engine::Button>()) b2->interactable = false;
-          EventDispatcher::Instance()->DispatchEvent(std::make_shared<LeaderBoardTaskRewardChangeEvent>());
-          if (UILeaderboardLeagueCellController* mine = CurrentCell()) StartRoutine(AdjustMinLeaguePos(mine));
-        });
-    }
+    cell->AddComponent<UILeaderboardTaskCellController>()->Init(task, this);
   }
+}
+
+void UILeaderboardMainController::OnTasksDicRefresh() {
+  if (!InputBlocked()) RefreshTask();
+}
+
+void UILeaderboardMainController::BuildGiftBoxes() {
+  engine::GameObject* group = Child(gameObject(), "Root/GiftBagGroup");
+  if (!group) return;
+  std::array<UILeaderboardTaskProccessRewardController::Box, UILeaderboardTaskProccessRewardController::kBoxes> boxes;
+  for (int i = 0; i < UILeaderboardTaskProccessRewardController::kBoxes; ++i) {
+    engine::GameObject* gift = group->Find("Gift" + std::to_string(i + 1));
+    if (!gift) continue;
+    auto& box = boxes[static_cast<size_t>(i)];
+    box.gift = gift;
+    box.button = gift->GetComponent<engine::Button>();
+    box.open = gift->Find("__GiftOpenIcon");
+    box.close = gift->Find("__GiftCloseIcon");
+    if (engine::GameObject* text = gift->Find("__GiftText")) box.text = text->GetComponent<LocalizeText>();
+  }
+  engine::GameObject* slider = Child(gameObject(), "Root/TaskGroup/TopGroup/Slider");
+  auto* boxesController = group->AddComponent<UILeaderboardTaskProccessRewardController>();
+  TaskProccessRewardController = boxesController;
+  boxesController->Init(this, boxes, slider ? slider->GetComponent<engine::Slider>() : nullptr);
+}
+
+engine::Routine UILeaderboardMainController::TryScorllToMinePos(std::function<void(engine::Transform*)> completeCB) {
+  ++running_;
+  RaiseBlock();
+  engine::Ref<UILeaderboardLeagueCellController> mine = CurrentCell();
+  if (mine) {
+    const float y = std::fabs(mine->GetMinePositionY());
+    co_await TryScollToPos(y, true, CheckPositionInRange(y) ? 0.02f : 0.6f);
+  }
+  if (completeCB) completeCB(mine ? mine->GetPlayerCustomIcon() : nullptr);
+  if (mine)
+    co_await AdjustMinLeaguePos(mine.Get());
+  else
+    LowerBlock();
+  --running_;
 }
 
 bool UILeaderboardMainController::InputBlocked() const { return block_ && block_->ActiveSelf(); }
@@ -751,7 +756,7 @@ engine::Routine UILeaderboardMainController::CreateNextLeaguePlayes(UILeaderboar
 void UILeaderboardMainController::OnCloseClick() { CloseWindowWithinUIMgr(true); }
 
 void UILeaderboardMainController::OnPlayClick() {
-  OpenLastRestaurantEntry();
+  LeagueOpenLastRestaurantEntry();
   CloseWindowWithinUIMgr(true);
   LeaderBoardActivityBI::ClickPlayButtonOnNotice(0);
 }

@@ -36,6 +36,10 @@ struct LeagueWindowPaths {
 // Installs the windows into the controller's lobby hooks.
 void InstallLeagueWindows();
 
+// On the world map, opens the level entry of the last restaurant that is not
+// locked; elsewhere nothing.
+void LeagueOpenLastRestaurantEntry();
+
 class LeaderboardNoticeController : public UIWindow {
  public:
   void PrivateAwake() override;
@@ -133,6 +137,7 @@ struct LeagueScrollGeometry {
 };
 
 class UILeaderboardLeagueCellController;
+class UILeaderboardTaskProccessRewardController;
 
 class UILeaderboardMainController : public UIWindow {
  public:
@@ -142,6 +147,13 @@ class UILeaderboardMainController : public UIWindow {
   void OnPlayClick();
   void OnHelpClick();
   void Update() override;
+  // Rebuilds the task page: claimable tasks first, then running, then
+  // claimed, each by id. The second form waits while a sequence runs.
+  void RefreshTask();
+  void OnTasksDicRefresh();
+  // With input blocked: scrolls to the player's row (at once when in view),
+  // hands its score node to `completeCB`, then replays the opening sequence.
+  engine::Routine TryScorllToMinePos(std::function<void(engine::Transform*)> completeCB);
   bool InputBlocked() const;
   // The rows shown in the player's league cell, best first.
   std::vector<LeadBoardGameController::LeaderPlayer> ShownPlayers() const;
@@ -173,10 +185,11 @@ class UILeaderboardMainController : public UIWindow {
   std::vector<UILeaderboardLeagueCellController*> Cells() const;
 
   engine::Ref<engine::Transform> playerTr;
+  engine::Ref<UILeaderboardTaskProccessRewardController> TaskProccessRewardController;
 
  private:
   void BuildList();
-  void BuildTasks();
+  void BuildGiftBoxes();
   void RaiseBlock();
   void LowerBlock();
   UILeaderboardLeagueCellController* CurrentCell() const;
@@ -197,7 +210,6 @@ class UILeaderboardMainController : public UIWindow {
   engine::Ref<engine::ScrollRect> scroll_;
   engine::Ref<engine::Animator> animator_;
   engine::Ref<LocalizeText> timer_;
-  engine::Ref<engine::Slider> stageBar_;
   float total_ = 0;
   int running_ = 0;
 };

@@ -1,12 +1,18 @@
 #include "activity/rush/HamburgerRushWindows.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/LocalizationManager.h"
+#include "config/WorldConfig.h"
+#include "economy/tips/TipRewardController.h"
+#include "economy/tips/TipRewardWhiteController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -21,6 +27,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "world/ClientMgr.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushMainUIController, HamburgerRushMainUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::HamburgerRushFailNoticeController, HamburgerRushFailNoticeController);
@@ -41,6 +48,27 @@ bool InLobby() {
 }
 constexpr const char* kBar = "Root/ShowGroup/ProgressGroup/ProgressGroup/ProgressBar";
 constexpr const char* kPicture = "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/__DessertStateImage";
+constexpr const char* kEffect = "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/vfx_effects";
+
+// Places a stage cell along the bar by its threshold (its height stays).
+void PlaceCell(engine::GameObject* cell, float fraction) {
+  if (!cell) return;
+  auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform());
+  auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->Parent()) : nullptr;
+  if (!rect || !parent) return;
+  rect->anchoredPosition.x = parent->Size().x * fraction;
+}
+
+// A stage's rewards: reward id -> amount.
+std::map<int, int> StageRewards(const RushConfig::Round& round, int i) {
+  std::map<int, int> rewards;
+  if (i < 0 || i >= static_cast<int>(round.RewardId.size())) return rewards;
+  const auto& ids = round.RewardId[static_cast<size_t>(i)];
+  static const std::vector<int> none;
+  const auto& nums = i < static_cast<int>(round.RewardNum.size()) ? round.RewardNum[static_cast<size_t>(i)] : none;
+  for (size_t k = 0; k < ids.size(); ++k) rewards[ids[k]] = k < nums.size() ? nums[k] : 0;
+  return rewards;
+}
 
 }  // namespace
 
@@ -67,7 +95,7 @@ std::string HamburgerRushMainUIController::CellPath(int i) {
 }
 
 void HamburgerRushMainUIController::PrivateAwake() {
-  Show("Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/vfx_effects", false);
+  Show(kEffect, false);
   OnClick("Root/UI_TOP/CloseButton", [this] {
     if (!disableOperate_) Close();
   });
@@ -89,6 +117,7 @@ void HamburgerRushMainUIController::PrivateAwake() {
   hooks_.playSlider = [this](const RushConfig::Round& round, int k, std::function<void()> onEnd) {
     const float goal = round.Stage.empty() ? 1.f : static_cast<float>(std::max(1, round.Stage.back()));
     const float to = k < static_cast<int>(round.Stage.size()) ? round.Stage[k] / goal : 1.f;
+    if (k >= 0 && k < 3) PlayState(CellPath(k) + "/GiftCell", "GiftCell1_Complete");
     StartRoutine(Slider(std::max(0.f, to - 0.2f), to, std::move(onEnd)));
   };
   Model()->SetMainWindowHooks(&hooks_);
@@ -119,13 +148,15 @@ void HamburgerRushMainUIController::UpdateRound() {
   if (!round) return;
   const int stages = static_cast<int>(round->Stage.size());
   const int claimed = Model()->GetClaimedState();
+  const float goal = stages ? static_cast<float>(std::max(1, round->Stage.back())) : 1.f;
   for (int i = 0; i < 3; ++i) {
     Show(CellPath(i), i < stages);
     if (i >= stages) continue;
+    PlayState(CellPath(i) + "/GiftCell", "GiftCell1_normal");
     SetText(CellPath(i) + "/__NumText", std::to_string(round->Stage[i]));
     Show(CellPath(i) + "/GiftCell", i >= claimed);
+    PlaceCell(Child(CellPath(i)), round->Stage[i] / goal);
   }
-  const float goal = stages ? static_cast<float>(std::max(1, round->Stage.back())) : 1.f;
   SetBar(kBar, Model()->GetWinLevelContinuousAmount() / goal);
   UpdateI18n();
 }
@@ -136,11 +167,17 @@ void HamburgerRushMainUIController::UpdateBoxState() {
   for (int i = 0; i < 3; ++i) Show(CellPath(i) + "/GiftCell", i >= claimed);
 }
 
-void HamburgerRushMainUIController::UpdateCakeImage() {
+void HamburgerRushMainUIController::UpdateCakeImage(bool effect) {
   const auto* round = Model()->GetCurrentRoundConfig();
+  const int claimed = Model()->GetClaimedState();
+  if (!round || claimed < 0 || claimed >= static_cast<int>(round->Image.size())) return;
   const int index = Model()->CakeImageIndex();
-  if (round && index >= 0 && index < static_cast<int>(round->Image.size()))
+  if (index >= 0 && index < static_cast<int>(round->Image.size()))
     SetSprite(kPicture, HamburgerRushActivityModel::kAtlas, round->Image[index]);
+  if (effect) {
+    Show(kEffect, false);
+    Show(kEffect, true);
+  }
 }
 
 void HamburgerRushMainUIController::UpdateI18n() {
@@ -149,8 +186,12 @@ void HamburgerRushMainUIController::UpdateI18n() {
   if (Model()->IsHasStarInLevels())
     text = loc.GetLocalizedString(Model()->GetWinLevelContinuousAmount() < 1 ? "&key.UI_hamburgerrush_notice_msg1"
                                                                              : "&key.UI_hamburgerrush_notice_msg2");
-  else
-    text = loc.GetLocalizedString("&key.UI_hamburgerrush_notice_msg3");
+  else {
+    std::string mapName;
+    const int mapId = CommonUtils::GetMapIdByLevelId(ClientMgr::Instance()->MaxLevel());
+    if (auto map = WorldConfigManager::Instance()->GetWorldMapConfig(mapId)) mapName = loc.GetLocalizedString(map->MapName());
+    text = loc.GetLocalizedStringWithFormat("&key.UI_hamburgerrush_notice_msg3", mapName);
+  }
   SetText("Root/TextGroup/__DescriptionText", text);
 }
 
@@ -203,7 +244,7 @@ engine::Routine HamburgerRushMainUIController::Slider(float from, float to, std:
 }
 
 void HamburgerRushMainUIController::OnCloseGetReward() {
-  UpdateCakeImage();
+  UpdateCakeImage(true);
   UpdateBoxState();
   StartRoutine(AfterCake());
 }
@@ -239,6 +280,8 @@ void HamburgerRushMainUIController::OnGiftClick(int i) {
       HamburgerRushTipRewardController::Open(gift->transform());
     return;
   }
+  if (engine::GameObject* gift = Child(CellPath(i) + "/GiftCell"))
+    if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards(*round, i), gift->transform());
   HamburgerRushBI::Send(BI::OPS_EVENT_ACTION_VIEW_REWARD, static_cast<uint32_t>(Model()->CurrentRound()),
                         std::to_string(Model()->CurrentStage()), std::to_string(i + 1), HamburgerRushBI::LeftTime());
 }
@@ -318,9 +361,13 @@ void HamburgerRushFailUIController::OnGiftClick(int i) {
   if (!round || i >= static_cast<int>(round->RewardId.size())) return;
   const std::string gift =
       "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/**LevelCell" + std::to_string(i) + "/GiftCell";
+  engine::GameObject* go = Child(gift);
+  if (!go) return;
   if (HamburgerRushIsLastGift(*round, i)) {
-    if (engine::GameObject* go = Child(gift)) HamburgerRushTipRewardController::Open(go->transform());
+    HamburgerRushTipRewardController::Open(go->transform());
+    return;
   }
+  if (auto* tip = TipRewardController::Open()) tip->ShowTip(StageRewards(*round, i), go->transform());
 }
 
 engine::Routine HamburgerRushFailUIController::Timer() {

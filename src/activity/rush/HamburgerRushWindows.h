@@ -36,7 +36,8 @@ class HamburgerRushMainUIController : public RushWindow {
   static std::string CellPath(int i);
   void UpdateRound();
   void UpdateBoxState();
-  void UpdateCakeImage();
+  // With `effect` the picture's effect replays.
+  void UpdateCakeImage(bool effect = false);
   void UpdateI18n();
   void UpdateTime();
   void CheckStateReward();

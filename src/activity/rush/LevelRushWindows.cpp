@@ -7,6 +7,7 @@
 
 #include "activity/rush/LevelRushModel.h"
 #include "analytics/RMBI.h"
+#include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
 #include "config/GameConfig.h"
@@ -18,14 +19,17 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
+#include "level/ui/LevelCompletedUIController.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushMainController, LevelRushMainController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushNoticeController, LevelRushNoticeController);
@@ -58,6 +62,22 @@ void SetTimer(engine::Text* text) {
 
 bool LevelRushTimerIsRed(int64_t leftMs) { return leftMs <= LevelRushModel::kRedTimerMs; }
 
+void LevelRushWindow::TweenOpenRoot() {
+  if (engine::GameObject* root = Child("Root")) CommonUtils::TweenOpen(root->transform());
+}
+
+void LevelRushWindow::CloseTweened(bool worldCheckContinue, std::function<void()> after) {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<LevelRushWindow> self(this);
+  auto close = [self, worldCheckContinue, after = std::move(after)] {
+    if (auto* w = self.Get(); w && w->mIsOpen) w->CloseWindowWithinUIMgr(true, worldCheckContinue);
+    if (after) after();
+  };
+  if (engine::GameObject* root = Child("Root")) CommonUtils::TweenClose(root->transform(), std::move(close));
+  else close();
+}
+
 // ---- main ----
 
 LevelRushMainController* LevelRushMainController::Open() {
@@ -74,12 +94,9 @@ void LevelRushMainController::Close() {
 }
 
 void LevelRushMainController::PrivateAwake() {
-  OnClick("Root/Background/TopGroup/CloseButton", [this] { RushWindow::Close(true); });
-  OnClick("Root/Background/BottomGroup/OKButton", [this] { RushWindow::Close(true); });
-  OnClick("Root/Background/BottomGroup/PlayButton", [this] {
-    RushWindow::Close(false);
-    Model()->GotoPlay();
-  });
+  OnClick("Root/Background/TopGroup/CloseButton", [this] { CloseTweened(true); });
+  OnClick("Root/Background/BottomGroup/OKButton", [this] { CloseTweened(true); });
+  OnClick("Root/Background/BottomGroup/PlayButton", [this] { CloseTweened(false, [] { Model()->GotoPlay(); }); });
   OnClick("Root/Background/MainGroup/InformationButton", [] { LevelRushHelpController::Open(); });
   OnClick("Root/Background/MainGroup/ProgressGroup/GiftGroupButton", [this] {
     if (Model()->GetActiveLevelRushConfig() && Model()->IsCardsActived() && InLobby()) OpenCards();
@@ -100,6 +117,7 @@ void LevelRushMainController::OnRemoveButton(BaseEvent& e) {
 }
 
 void LevelRushMainController::OnOpenWindow(const Args&) {
+  TweenOpenRoot();
   if (const auto* cfg = Model()->GetActiveLevelRushConfig()) {
     const int shown = Model()->GetStars() + (InLobby() ? 0 : 1);
     const std::string bar = "Root/Background/MainGroup/ProgressGroup/ProgressBar";
@@ -133,12 +151,12 @@ LevelRushNoticeController* LevelRushNoticeController::Open() {
 }
 
 void LevelRushNoticeController::PrivateAwake() {
-  OnClick("Root/Background/TopGroup/CloseButton", [this] { Close(true); });
-  OnClick("Root/Background/BottomGroup/ContinueButton", [this] { Close(true); });
+  OnClick("Root/Background/TopGroup/CloseButton", [this] { CloseTweened(true); });
+  OnClick("Root/Background/BottomGroup/ContinueButton", [this] { CloseTweened(true); });
   OnClick("Root/Background/BottomGroup/PlayButton", [this] {
+    if (closing_) return;
     Model()->SendBI(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION_BUTTON, "", "", true);
-    Close(false);
-    Model()->GotoPlay();
+    CloseTweened(false, [] { Model()->GotoPlay(); });
   });
   OnClick("Root/__AimGiftGroup", [this] { Group(); });
   Show("Root/Background/MainGroup/TimerGroup", false);
@@ -146,6 +164,7 @@ void LevelRushNoticeController::PrivateAwake() {
 }
 
 void LevelRushNoticeController::OnOpenWindow(const Args& objs) {
+  TweenOpenRoot();
   const bool* cont = objs.empty() ? nullptr : std::any_cast<bool>(&objs.front());
   if (cont && *cont) {
     Show("Root/Background/BottomGroup/PlayButton", false);
@@ -155,6 +174,13 @@ void LevelRushNoticeController::OnOpenWindow(const Args& objs) {
   SetText("Root/Background/MainGroup/Background/GiftGroup/__NumTexT", claimable ? "1/1" : "0/1");
   SetBar("Root/Background/MainGroup/Background/GiftGroup/Root/ProgressGroup/ProgressBar", claimable ? 1.f : 0.f);
   Show("Root/__AimGiftGroup", claimable);
+  if (claimable) PlayState("", "AimGiftBaseGroup_appear");
+  // The level-completed window's effects wait while the notice shows.
+  if (auto* completed = LevelCompletedUIController::GetUI()) completed->StopEffect(true);
+}
+
+void LevelRushNoticeController::OnCloseWindow(bool) {
+  if (auto* completed = LevelCompletedUIController::GetUI()) completed->StopEffect(false);
 }
 
 void LevelRushNoticeController::Group() {
@@ -239,7 +265,22 @@ LevelRushHelpController* LevelRushHelpController::Open() {
 }
 
 void LevelRushHelpController::PrivateAwake() {
-  OnClick("", [this] { Close(); });
+  OnClick("", [this] {
+    if (!canClose_) return;
+    canClose_ = false;
+    CloseTweened(false);
+  });
+}
+
+void LevelRushHelpController::OnOpenWindow(const Args&) {
+  TweenOpenRoot();
+  canClose_ = false;
+  StartRoutine(AllowClose());
+}
+
+engine::Routine LevelRushHelpController::AllowClose() {
+  co_await engine::WaitForSeconds{1.0};
+  canClose_ = true;
 }
 
 LevelRushFailedController* LevelRushFailedController::Open() {
@@ -248,9 +289,11 @@ LevelRushFailedController* LevelRushFailedController::Open() {
 }
 
 void LevelRushFailedController::PrivateAwake() {
-  OnClick("Root/Background/TopGroup/CloseButton", [this] { Close(true); });
-  OnClick("Root/Background/BottomGroup/ConfirmButton", [this] { Close(true); });
+  OnClick("Root/Background/TopGroup/CloseButton", [this] { CloseTweened(true); });
+  OnClick("Root/Background/BottomGroup/ConfirmButton", [this] { CloseTweened(true); });
 }
+
+void LevelRushFailedController::OnOpenWindow(const Args&) { TweenOpenRoot(); }
 
 LevelRushRewardController* LevelRushRewardController::Open(std::function<void()> onClose, std::vector<int> indexes,
                                                            std::vector<int> nums) {
@@ -263,8 +306,8 @@ LevelRushRewardController* LevelRushRewardController::Open(std::function<void()>
   w->indexes_ = std::move(indexes);
   w->nums_ = std::move(nums);
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_REWARD, "", std::to_string(Model()->GetLevelRushLeftTime()), false);
-  // The layout carries no opening animation: its end comes at once.
-  w->end();
+  // The opening's clip ends in end(); a layout without one shows the items at once.
+  if (!w->PlayState("", "Open")) w->end();
   return w;
 }
 
@@ -302,6 +345,12 @@ void LevelRushRewardItemController::Start() {
 }
 
 void LevelRushRewardController::PrivateAwake() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<LevelRushRewardController>("end", &LevelRushRewardController::end);
+    return true;
+  }();
+  (void)registered;
+  AudioManager::PlaySound("sfx_levelrush_claim");
   OnClick("Button", [this] {
     auto onClose = std::move(onClose_);
     onClose_ = nullptr;

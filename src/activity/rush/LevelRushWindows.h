@@ -22,7 +22,16 @@ namespace Corvane {
 
 class LevelCollection;
 
-class LevelRushMainController : public RushWindow {
+// The level rush's windows pop in on their "Root" and pop out before they close.
+class LevelRushWindow : public RushWindow {
+ protected:
+  void TweenOpenRoot();
+  // The closing animation, then the close, then `after`; taps meanwhile do nothing.
+  void CloseTweened(bool worldCheckContinue, std::function<void()> after = {});
+  bool closing_ = false;
+};
+
+class LevelRushMainController : public LevelRushWindow {
  public:
   static constexpr const char* kPath = "LevelRush/LevelRushMain";
   static LevelRushMainController* Open();
@@ -37,13 +46,14 @@ class LevelRushMainController : public RushWindow {
   engine::Routine Timer();
 };
 
-class LevelRushNoticeController : public RushWindow {
+class LevelRushNoticeController : public LevelRushWindow {
  public:
   static constexpr const char* kPath = "LevelRush/LevelRushNotice";
   static LevelRushNoticeController* Open();
   void PrivateAwake() override;
   // objs: a first element `true` shows Continue in place of Play.
   void OnOpenWindow(const Args& objs) override;
+  void OnCloseWindow(bool destroy) override;
   // The gift's tap: claims the pass-level reward; when its window closes the
   // list drops the button and the main window replaces this notice.
   void Group();
@@ -77,30 +87,39 @@ class LevelRushIconController : public engine::Behaviour {
   static LevelRushIconController* Create(engine::GameObject* parent);
 };
 
-class LevelRushHelpController : public RushWindow {
+class LevelRushHelpController : public LevelRushWindow {
  public:
   static constexpr const char* kPath = "LevelRush/LevelRushHelp";
   static LevelRushHelpController* Open();
   void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  // A tap closes the window once it has shown for a second.
+  bool CanClose() const { return canClose_; }
+
+ private:
+  engine::Routine AllowClose();
+  bool canClose_ = false;
 };
 
-class LevelRushFailedController : public RushWindow {
+class LevelRushFailedController : public LevelRushWindow {
  public:
   static constexpr const char* kPath = "LevelRush/LevelRushFailed";
   static LevelRushFailedController* Open();
   void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
 };
 
 // The round reward: reward indexes (positions in the rewards table) and
 // amounts, position for position, one item each under "Content".
-class LevelRushRewardController : public RushWindow {
+class LevelRushRewardController : public LevelRushWindow {
  public:
   static constexpr const char* kPath = "LevelRush/LevelRushReward";
   static constexpr const char* kItemLayout = "UI/LevelRush/LevelRushRewardItem";
   static LevelRushRewardController* Open(std::function<void()> onClose, std::vector<int> indexes,
                                          std::vector<int> nums);
   void PrivateAwake() override;
-  // The end of the opening: the items show (lists of different lengths show none).
+  // The end of the opening (its clip calls it; without one it comes at once):
+  // the items show (lists of different lengths show none).
   void end();
 
  private:

@@ -12,6 +12,8 @@
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "economy/CommonUtilsRewards.h"
@@ -21,18 +23,23 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "storage/StorageRushRecords.h"
 #include "ui/NoticeController.h"
+#include "ui/CurrencyBalances.h"
 #include "ui/UIManager.h"
+#include "ui/effects/EffectManager.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardNormalMainController, RushScratchCardNormalMainController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardPayMainController, RushScratchCardPayMainController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardRewardController, RushScratchCardRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardHelpController, RushScratchCardHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardRewardCellController, RushScratchCardRewardCellController);
 // The layouts' own names, for windows opened by path alone.
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardNormalMainController, LevelRushScratchCardNormalMainController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardPayMainController, LevelRushScratchCardPayMainController);
@@ -135,6 +142,28 @@ void RushWindow::SetBar(std::string_view path, float value) {
   if (auto* s = Find<engine::Slider>(path)) s->SetValue(value);
 }
 
+bool RushWindow::PlayState(std::string_view path, std::string_view state) {
+  auto* animator = Find<engine::Animator>(path);
+  if (!animator || !animator->HasState(state)) return false;
+  return animator->Play(state, 0.f);
+}
+
+void RegisterRushCardAnimationEvents() {
+  static const bool registered = [] {
+    using engine::AnimationEvents;
+    using Pay = RushScratchCardPayMainController;
+    using Reward = RushScratchCardRewardController;
+    AnimationEvents::Register<Pay>("end", &Pay::end);
+    AnimationEvents::Register<Reward>("end", &Reward::end);
+    AnimationEvents::Register<Reward>("plus_1", &Reward::plus_1);
+    AnimationEvents::Register<Reward>("plus_2", &Reward::plus_2);
+    AnimationEvents::Register<Reward>("plus_3", &Reward::plus_3);
+    AnimationEvents::Register<Reward>("plus_4", &Reward::plus_4);
+    return true;
+  }();
+  (void)registered;
+}
+
 // ---- the card windows ----
 
 std::string RushScratchCardMainBase::CellPath(int index) {
@@ -227,6 +256,22 @@ void RushScratchCardMainBase::OnOpenCell(BaseEvent& e) {
   const auto* evt = As<RushOpenCardCellEvent>(e, kind_);
   if (!evt) return;
   RefreshCell(evt->CardIndex);
+  PlayState(CellPath(evt->CardIndex) + "/__SelectImage", "Scratch");
+  // The symbol's legend cell: a star about to light plays its sound, the third plays the cell's animation.
+  const auto infos = Access().ShowInfos();
+  const int legends = std::min(static_cast<int>(infos.size()), paid_ ? 4 : 5);
+  for (int i = 0; i < legends; ++i) {
+    if (infos[i].Id != evt->CardInfoId) continue;
+    const std::string cell = std::string("Root/UI/IllustrateGroup/ExplainGroup/") +
+                             (paid_ ? "ExplainScratchCardPayCell" : "ExplainScratchCardNormalCell") + std::to_string(i + 1);
+    const int n = Access().PatternCount(infos[i].Id);
+    auto star = [&](int k) { return cell + "/TargetGroup/StarGroup/__Star" + std::to_string(k) + "/__StarIconImage"; };
+    if ((n > 0 && !Shown(star(1))) || (n > 1 && !Shown(star(2))) || (n > 2 && !Shown(star(3))))
+      AudioManager::PlaySound("sfx_scratchcard_get");
+    RefreshLegend();
+    if (n > 2) PlayState(cell, "Appearanim");
+    break;
+  }
   RefreshLegend();
   UpdateBonusState();
   Show("Root/UI/DrawGroup/CommonHandGuide", false);
@@ -288,6 +333,7 @@ void RushScratchCardNormalMainController::UpdateBonusState() {
   if (reached && !Shown(base + "__SelectPropGroup") && closeGuide_) AudioManager::PlaySound("sfx_scratchcard_free_bonus");
   Show(base + "__SelectPropGroup", reached);
   Show(base + "__DisablePropGroup", !reached);
+  if (reached) PlayState("Root/UI/BounsGroup", "Loop");
 }
 
 void RushScratchCardNormalMainController::OnClaimed(BaseEvent& e) {
@@ -302,11 +348,12 @@ std::string RushScratchCardPayMainController::Path(RushKind kind) {
 RushScratchCardPayMainController* RushScratchCardPayMainController::Open(RushKind kind, bool isAppear) {
   pendingKind_ = kind;
   AudioManager::PlaySound(isAppear ? "sfx_scratchcard_refresh" : "sfx_scratchcard_pop");
+  RegisterRushCardAnimationEvents();
   auto* w = UIManager::Instance()->OpenWindow<RushScratchCardPayMainController>(Path(kind), UIWindowType::PopupTip);
-  // The layouts carry no entrance animation: its end comes at once.
   if (w && isAppear) {
+    // Only the hamburger rush's entrance holds taps back.
     w->disableClick_ = kind == RushKind::Hamburger;
-    w->end();
+    if (!w->PlayState("", "appear")) w->end();
   }
   return w;
 }
@@ -358,6 +405,10 @@ void RushScratchCardPayMainController::UpdateBonusState() {
       AudioManager::PlaySound("sfx_scratchcard_recharge_bonus");
     Show(base + "/__SelectPropGroup", reached);
     Show(base + "/__DisablePropGroup", !reached);
+    if (reached) {
+      PlayState("Root/UI/BounsGroup", "Loop");
+      PlayState(base, "Loop");
+    }
   }
 }
 
@@ -409,6 +460,7 @@ std::string RushScratchCardRewardController::Path(RushKind kind) {
 
 RushScratchCardRewardController* RushScratchCardRewardController::Open(RushKind kind, const RushCardPayout& payout,
                                                                        std::function<void()> onClose) {
+  RegisterRushCardAnimationEvents();
   auto* w = UIManager::Instance()->OpenWindow<RushScratchCardRewardController>(Path(kind), UIWindowType::PopupTip);
   if (!w) {
     // No window: the card still moves on.
@@ -426,29 +478,26 @@ void RushScratchCardRewardController::PrivateAwake() {
 
 void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& payout, std::function<void()> onClose) {
   onClose_ = std::move(onClose);
+  canClose_ = false;
   shown_.clear();
-  // Reward id 101 first, the others in their order; then each bonus on its own.
+  bonusIds_.clear();
+  bonusNums_.clear();
+  // Reward id 101 first, the others in their order; each bonus pops on its own.
   std::vector<std::pair<int, int>> rewards(payout.rewards.begin(), payout.rewards.end());
   std::stable_partition(rewards.begin(), rewards.end(), [](const auto& p) { return p.first == 101; });
-  shown_ = rewards;
-  for (size_t i = 0; i < payout.bonusIds.size() && i < payout.bonusNums.size(); ++i)
-    shown_.emplace_back(payout.bonusIds[i], payout.bonusNums[i]);
   const std::string folder = RushCardAccess(kind).Folder();
-  auto addCells = [&](const char* parent, const char* layout, auto first, auto last) {
-    engine::GameObject* p = Child(parent);
-    for (auto it = first; it != last; ++it) {
-      engine::GameObject* cell = engine::Resources::InstantiateLayout("UI/" + folder + "/" + layout, p);
-      if (!cell) continue;
-      if (auto* t = cell->transform()->Find("__Text")) {
-        if (auto* text = t->gameObject()->GetComponent<engine::Text>())
-          text->SetText(Config::RewardsConfig::ParseRewardNumTextByRewardId(it->first, static_cast<uint32_t>(std::max(0, it->second))));
-      }
-    }
-  };
-  addCells("RootPay/BonusContent", "LevelRushScratchCardBonusRewardCell", shown_.begin(),
-           shown_.begin() + static_cast<long>(rewards.size()));
-  addCells("RootPay/ScratchCardGroup/BonusGiftGroup", "LevelRushScratchCardRewardCell",
-           shown_.begin() + static_cast<long>(rewards.size()), shown_.end());
+  engine::GameObject* rewardParent = Child("RootPay/BonusContent");
+  for (const auto& [id, num] : rewards) {
+    if (auto* cell = RushScratchCardRewardCellController::Create("UI/" + folder + "/LevelRushScratchCardBonusRewardCell",
+                                                                 rewardParent))
+      cell->Init(id, num);
+    shown_.emplace_back(id, num);
+  }
+  for (size_t i = 0; i < payout.bonusIds.size() && i < payout.bonusNums.size(); ++i) {
+    bonusIds_.push_back(payout.bonusIds[i]);
+    bonusNums_.push_back(payout.bonusNums[i]);
+  }
+  bonusLayout_ = "UI/" + folder + "/LevelRushScratchCardRewardCell";
   const RushCardOwner owner = RushCardAccess(kind).Owner();
   if (const auto* info = owner.cardInfo ? RushConfig::FindById(*owner.cardInfo, payout.cardInfoId) : nullptr)
     SetSprite("RootPay/ScratchCardGroup/SymbolsGroup/BGImage/IconImage", RushCardAccess(kind).Atlas(), info->Icon);
@@ -460,8 +509,74 @@ void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& 
   const std::string symbol = "S" + std::to_string(payout.cardInfoId);
   SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_POP_REWARD, symbol, std::to_string(payout.bonusIds.size()), false);
   SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_CLAIM_REWARD, symbol, std::to_string(same), false);
-  // The layouts carry no reward animation: closing is allowed at once.
+  if (PlayState("", bonusIds_.empty() ? "LevelRushReward" : "LevelRushReward_2")) return;
+  // No reward animation in the layout: the bonuses show (four at most, as the
+  // animation pops them) and closing is allowed at once.
+  for (int i = 0; i < 4; ++i) PopBonus();
   end();
+}
+
+void RushScratchCardRewardController::PopBonus() {
+  if (bonusIds_.empty() || bonusNums_.empty()) return;
+  const int id = bonusIds_.front();
+  const int num = bonusNums_.front();
+  bonusIds_.erase(bonusIds_.begin());
+  bonusNums_.erase(bonusNums_.begin());
+  if (auto* cell = RushScratchCardRewardCellController::Create(bonusLayout_, Child("RootPay/ScratchCardGroup/BonusGiftGroup")))
+    cell->Init(id, num);
+  shown_.emplace_back(id, num);
+}
+
+// ---- reward cells ----
+
+RushScratchCardRewardCellController* RushScratchCardRewardCellController::Create(const std::string& layout,
+                                                                                 engine::GameObject* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(layout, parent);
+  return go ? go->GetOrAddComponent<RushScratchCardRewardCellController>() : nullptr;
+}
+
+void RushScratchCardRewardCellController::Init(int rewardId, int num) {
+  rewardId_ = rewardId;
+  num_ = num;
+  const auto config = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  hasReward_ = config != nullptr;
+  if (!config) return;
+  if (engine::Transform* t = transform()->Find("__Text"))
+    if (auto* text = t->gameObject()->GetComponent<engine::Text>())
+      text->SetText(Config::RewardsConfig::ParseRewardNumText(config.get(), std::max(0, num)));
+  if (engine::Transform* t = transform()->Find("__IconImage"))
+    if (auto* img = t->gameObject()->GetComponent<engine::Image>())
+      img->SetSprite(config->AtlasPath.Get(), config->Image.Get());
+}
+
+void RushScratchCardRewardCellController::OnDestroy() {
+  if (!hasReward_) return;
+  hasReward_ = false;
+  const auto config = GameConfigManager::Instance()->GetRewardConfig(rewardId_);
+  if (!config) return;
+  const int type = config->Type.Get();
+  const int num = num_;
+  // The balances changed when the card paid out; the counters catch up as the reward lands.
+  auto landed = [type, num] {
+    auto* bus = EventDispatcher::Instance();
+    switch (static_cast<Config::RewardType>(type)) {
+      case Config::RewardType::Boost: bus->DispatchEvent(std::make_shared<RefreshBoostStoreEvent>()); break;
+      case Config::RewardType::Coin:
+        bus->DispatchEvent(std::make_shared<CoinChangedEvent>(::ui::CurrencyBalances::Coins(), num, true, false));
+        break;
+      case Config::RewardType::Gem:
+        bus->DispatchEvent(std::make_shared<DiamondChangeEvent>(::ui::CurrencyBalances::Diamonds(), num));
+        break;
+      default: break;
+    }
+  };
+  if (!::ui::EffectManager::HasInstance()) {
+    landed();
+    return;
+  }
+  const engine::Vector3 at = transform()->Position();
+  ::ui::EffectManager::Instance()->FlyReward(rewardId_, num, {at.x, at.y}, kFlyTime, std::move(landed));
 }
 
 void RushScratchCardRewardController::OnCloseClick() {

@@ -11,8 +11,13 @@
 #include <vector>
 
 #include "activity/rush/RushCards.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "ui/UIWindow.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace Corvane {
 
@@ -55,7 +60,14 @@ class RushWindow : public UIWindow {
   void SetSprite(std::string_view path, const std::string& atlas, const std::string& sprite);
   void SetBar(std::string_view path, float value);
   void Close(bool worldCheckContinue = false) { CloseWindowWithinUIMgr(true, worldCheckContinue); }
+  // Plays a state of the animator at `path` ("" is the window's root) from
+  // its start; false when there is no animator or it has no such state.
+  bool PlayState(std::string_view path, std::string_view state);
 };
+
+// The layouts' animation events of the card windows ("end", "plus_1" ..
+// "plus_4"); registered once, by the first window opened.
+void RegisterRushCardAnimationEvents();
 
 class RushScratchCardMainBase : public RushWindow {
  public:
@@ -99,7 +111,8 @@ class RushScratchCardPayMainController : public RushScratchCardMainBase {
   static RushScratchCardPayMainController* Get(RushKind kind);
   static std::string Path(RushKind kind);
   void PrivateAwake() override;
-  // The end of the entrance: the free card window goes, taps count again.
+  // The end of the entrance ("appear", whose clip calls it): the free card
+  // window goes, taps count again. Without that state it comes at once.
   void end();
   bool ClicksLocked() const { return disableClick_; }
 
@@ -113,7 +126,11 @@ class RushScratchCardPayMainController : public RushScratchCardMainBase {
 };
 
 // "<folder>/LevelRushScratchCardReward": what the won card paid, exactly as
-// granted: the symbol's rewards and, apart, each bonus.
+// granted: the symbol's rewards at once and, apart, each bonus as the reward
+// animation pops it ("LevelRushReward" without bonuses, "LevelRushReward_2"
+// with; their clips call plus_1 .. plus_4 and end). Without the animation
+// every bonus shows and closing is allowed at once. Its cells fly their
+// rewards to the counters when the window goes.
 class RushScratchCardRewardController : public RushWindow {
  public:
   static RushScratchCardRewardController* Open(RushKind kind, const RushCardPayout& payout,
@@ -121,16 +138,47 @@ class RushScratchCardRewardController : public RushWindow {
   static std::string Path(RushKind kind);
   void PrivateAwake() override;
   void Init(RushKind kind, const RushCardPayout& payout, std::function<void()> onClose);
+  // Each shows the next bonus, while one is left.
+  void plus_1() { PopBonus(); }
+  void plus_2() { PopBonus(); }
+  void plus_3() { PopBonus(); }
+  void plus_4() { PopBonus(); }
   // The end of the reward animation: closing is allowed.
   void end() { canClose_ = true; }
-  // The reward cells shown: reward id -> amount, symbol rewards then bonuses.
+  bool CanClose() const { return canClose_; }
+  // The reward cells shown so far: reward id -> amount, symbol rewards then bonuses.
   const std::vector<std::pair<int, int>>& Shown() const { return shown_; }
 
  private:
+  void PopBonus();
   void OnCloseClick();
   std::function<void()> onClose_;
   std::vector<std::pair<int, int>> shown_;
+  std::vector<int> bonusIds_, bonusNums_;
+  std::string bonusLayout_;
   bool canClose_ = false;
+};
+
+// A reward cell of the reward window: icon and amount of one reward; when
+// destroyed with its window it flies the reward to its counter (0.5 s) and
+// then tells that counter (coins, gems or boosts) to show it.
+class RushScratchCardRewardCellController : public engine::Behaviour {
+ public:
+  static constexpr float kFlyTime = 0.5f;
+  // Null when the layout cannot be made.
+  static RushScratchCardRewardCellController* Create(const std::string& layout, engine::GameObject* parent);
+  // Nothing shows or flies for a reward id without a record.
+  void Init(int rewardId, int num);
+  int RewardId() const { return rewardId_; }
+  int Num() const { return num_; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  int rewardId_ = 0;
+  int num_ = 0;
+  bool hasReward_ = false;
 };
 
 // "<folder>/LevelRushScratchCardHelp": the rules; a tap closes it.

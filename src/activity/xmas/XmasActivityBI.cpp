@@ -123,6 +123,10 @@ void XmasSnowActivityBI::QuitYes(int levelId, const std::string& data2) {
 void XmasSnowActivityBI::ShowBuy(int cardId, bool enough) {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_POP, false, std::to_string(cardId), enough ? "True" : "False");
 }
+void XmasSnowActivityBI::ShowHelp() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_HELP, false); }
+void XmasSnowActivityBI::Share() {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REWARD_SHARE, false, std::to_string(Snow().MyCardsCount()));
+}
 void XmasSnowActivityBI::ShowShortage(int cardId) {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE, false, std::to_string(cardId));
 }

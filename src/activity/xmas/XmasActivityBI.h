@@ -27,6 +27,8 @@ class XmasSnowActivityBI {
   static void QuitYes(int levelId, const std::string& data2);
   static void ShowBuy(int cardId, bool enough);
   static void ShowShortage(int cardId);
+  static void Share();
+  static void ShowHelp();
 
   static void SaveCard(int cardId, bool isReward);
   static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);

@@ -16,6 +16,7 @@
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "app/scenes/SceneParms.h"
+#include "assets/VersionManager.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -24,6 +25,7 @@
 #include "economy/CommonUtilsRewards.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/DiamondModel.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Seam.h"
@@ -35,7 +37,9 @@
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "storage/StorageManager.h"
+#include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
+#include "world/RestaurantModel.h"
 #include "world/UiLoadingController.h"
 
 namespace Corvane {
@@ -302,5 +306,17 @@ void XmasActivityModelHelper::CloseAllWindows() {
 
 void XmasActivityModelHelper::SetDeviceClock(std::function<int64_t()> clock) { DeviceClock() = std::move(clock); }
 void XmasActivityModelHelper::SetSceneChanger(std::function<void()> change) { SceneChanger() = std::move(change); }
+
+void XmasActivityModelHelper::DownloadRestaurantResource() {
+  if (CurrentState() == ActivityState::None) return;
+  auto* versions = CorvaneKit::Asset::VersionManager::Instance();
+  if (versions->ProtectMode) versions->EndProtect();
+  if (engine::Application::InternetReachability() == engine::NetworkReachability::NotReachable ||
+      versions->OfflineMode())
+    return;
+  if (!UIRoot::HasInstance()) return;
+  UIRoot::Instance()->StartRoutine(
+      RestaurantModel::DownloadRes(XmasBellLevelConfigManager::MapId, nullptr, nullptr, true));
+}
 
 }  // namespace Corvane

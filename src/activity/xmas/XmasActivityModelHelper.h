@@ -64,6 +64,9 @@ class XmasActivityModelHelper {
   static void EnterBellActivityScene(bool openLevelStartWindow);
   // Builds the bell scene once the activity scene is entered for type 24.
   static void CreateBellActivityScene();
+  // Outside state None: ends the version manager's protect mode and, online,
+  // downloads map 99's level bundles in the background.
+  static void DownloadRestaurantResource();
 #ifndef NDEBUG
   static void ResetStorageActivityData();
 #endif

@@ -1,24 +1,42 @@
 #include "activity/xmas/XmasBellScene.h"
 
+#include <cmath>
 #include <memory>
 
+#include "activity/storesale/StoreSaleWindows.h"
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
+#include "activity/xmas/XmasLobby.h"
 #include "activity/xmas/XmasWarnings.h"
 #include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "app/scenes/SceneParms.h"
+#include "economy/WorldGuideData.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/currency/EnergyModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
+#include "lobby/hourly/HourlyBonusButtonController.h"
+#include "lobby/hourly/HourlyBonusModel.h"
+#include "sdk/Utils.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "world/ClientMgr.h"
-#include "app/scenes/SceneParms.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasSceneController, XmasSceneController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUI2Controller, XmasMainUI2Controller);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasSceneCompleteShow2Controller, XmasSceneCompleteShow2Controller);
 
 namespace Corvane {
 
@@ -64,6 +82,10 @@ void XmasSceneController::PrivateAwake() {
     Wire(base + "/BuildPointButton", [self, id] {
       if (self) self->OnBuildClick(id);
     });
+    if (Bell().IsGuideBuilding(id) && Node(base + "/ReadglassButton"))
+      Wire(base + "/ReadglassButton", [self] {
+        if (self) self->OnPreviewClick();
+      });
   }
 }
 
@@ -90,10 +112,83 @@ void XmasSceneController::RefreshDecorationsState() {
 void XmasSceneController::UpdateDecorationWithId(int id) {
   engine::GameObject* node = DecorationNode(id);
   if (!node) return;
+  // A redraw ends the build-mode flash.
+  if (engine::GameObject* picture = node->Find("BuildGroup/BuildImage"))
+    if (auto* image = picture->GetComponent<engine::Image>()) {
+      image->shader.clear();
+      image->SetAlpha(1);
+      if (flashing_.Get() == image) flashing_ = nullptr;
+    }
   const bool unlocked = Bell().IsDecorationUnlocked(id);
   const bool ready = Bell().IsDecorationPreconditionsFinished(id);
   Show(node->Find("BuildPointButton"), ready && !unlocked);
+  if (Bell().IsGuideBuilding(id)) {
+    UpdateTree(id, node, unlocked);
+    return;
+  }
   Show(node->Find("BuildGroup"), unlocked);
+}
+
+void XmasSceneController::UpdateTree(int id, engine::GameObject* node, bool unlocked) {
+  const bool final = Bell().AllStagesClaimed();
+  Show(node->Find("BuildGroup"), unlocked && !final);
+  Show(node->Find("ReadglassButton"), unlocked && !final);
+  engine::GameObject* tree = node->Find("BuildGroupChristmastree");
+  Show(tree, unlocked && final);
+  if (unlocked && final && tree) {
+    const bool first = Bell().ShouldPlayFinalBuildingAniamtion();
+    auto* figure = tree->GetComponentInChildren<engine::SkeletonFigure>(true);
+    engine::TrackPlayer* tracks = figure ? figure->Tracks() : nullptr;
+    if (first) {
+      finalPlayed_ = true;
+      if (tracks) tracks->Start(0, "animation", false);
+    } else if (tracks) {
+      // The final pose at once.
+      if (auto run = tracks->Start(0, "animation2", false)) run->SetSeconds(run->Duration());
+      figure->AdvanceNow(0);
+    }
+    Show(tree->Find("FX_Firwork_Yellow"), first);
+  }
+  if (!unlocked)
+    if (engine::GameObject* point = node->Find("BuildPointButton"); point && point->ActiveSelf()) CheckShowGuide(point, id);
+}
+
+void XmasSceneController::CheckShowGuide(engine::GameObject* target, int id) {
+  if (guideWaiting_) return;
+  guideWaiting_ = true;
+  StartRoutine([](engine::Ref<XmasSceneController> me, engine::Ref<engine::GameObject> target, int id) -> engine::Routine {
+    co_await engine::WaitForSeconds{0.3};
+    if (!me) co_return;
+    me->guideWaiting_ = false;
+    if (!target || !target->ActiveInHierarchy()) co_return;
+    WorldGuideData data;
+    data.step = static_cast<int>(GuideStepEnum::E_XmasBellActivityBuilding);
+    data.target = target.Get();
+    data.hasCircle = true;
+    data.subStep = 1;
+    data.isSave = false;
+    data.callbackInside = [me, id] {
+      if (me) me->OnBuildClick(id);
+    };
+    WorldGuideManager::Instance()->TryShowGuide(data, false);
+  }(this, target, id));
+}
+
+void XmasSceneController::OnPreviewClick() {
+  UIManager::Instance()->OpenWindow<XmasSceneCompleteShow2Controller>(
+      Bell().GetResFolder() + "/" + XmasSceneCompleteShow2Controller::kName, UIWindowType::PopupTip);
+}
+
+void XmasSceneCompleteShow2Controller::PrivateAwake() {
+  engine::Ref<XmasSceneCompleteShow2Controller> self = this;
+  Wire("ROOT/CloseButton", [self] {
+    if (self && !self->closing_) self->CloseDestroyed();
+  });
+}
+
+void XmasSceneCompleteShow2Controller::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
 }
 
 void XmasSceneController::SwitchToBuildMode(int decorationId) {
@@ -103,9 +198,27 @@ void XmasSceneController::SwitchToBuildMode(int decorationId) {
       continue;
     }
     engine::GameObject* node = DecorationNode(id);
+    if (!node) continue;
     Show(node->Find("BuildGroup"), true);
     Show(node->Find("BuildPointButton"), false);
+    Show(node->Find("ReadglassButton"), false);
+    Show(node->Find("BuildGroupChristmastree"), false);
+    if (engine::GameObject* picture = node->Find("BuildGroup/BuildImage"))
+      if (auto* image = picture->GetComponent<engine::Image>()) {
+        image->shader = kFlashShader;
+        flashing_ = image;
+        flashTime_ = 0;
+      }
   }
+}
+
+void XmasSceneController::Update() {
+  engine::Image* image = flashing_.Get();
+  if (!image) return;
+  flashTime_ += engine::Time::DeltaTime();
+  // A pulse of 0.8 s between full and half strength.
+  constexpr float kPeriod = 0.8f;
+  image->SetAlpha(0.55f + 0.45f * std::cos(flashTime_ * 2 * 3.14159265f / kPeriod));
 }
 
 void XmasSceneController::OnBuildClick(int decorationId) {
@@ -139,6 +252,31 @@ void XmasMainUI2Controller::PrivateAwake() {
   Wire(std::string(kBuildPanel) + "/CancelButton", [self] {
     if (self) self->SwitchToLevelMode();
   });
+  Show(Node(kEnergyInfinite), false);
+  Wire("ROOT/TopGroup/Energy", [] { UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip); });
+  for (int i = 0; i < kStageCells; ++i)
+    if (Node(kGiftCell + std::to_string(i + 1)))
+      Wire(kGiftCell + std::to_string(i + 1), [self, i] {
+        if (self) self->OnClickStage(i);
+      });
+  // The stages' reward tips; a cell without a stage stays hidden.
+  const auto& stages = Bell().Config().Stages();
+  for (int i = 0; i < kStageCells; ++i) {
+    engine::GameObject* cell = Node(kGiftCell + std::to_string(i + 1));
+    const bool has = i < static_cast<int>(stages.size()) && stages[static_cast<size_t>(i)];
+    Show(cell, has);
+    engine::GameObject* tip = cell ? cell->Find("XmasMainUITipReward") : nullptr;
+    if (!has || !tip) continue;
+    tip->GetOrAddComponent<XmasMainUITipRewardController>()->Init(*stages[static_cast<size_t>(i)]);
+    Show(tip, false);
+  }
+  // The lobby's sale buttons; the hourly bonus shows only where the lobby would show it.
+  if (engine::GameObject* sales = Node("ROOT/ActivityUI/InsertVerticalGroup"))
+    sales->GetOrAddComponent<SaleButtonListController>();
+  if (engine::GameObject* hourly = Node("ROOT/HourlyBonus")) {
+    hourly->GetOrAddComponent<HourlyBonusButtonController>();
+    hourly->SetActive(HourlyBonusModel::Instance()->ShouldShowHourlyBonusIcon());
+  }
 }
 
 void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
@@ -149,7 +287,61 @@ void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
   Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent&) {
     if (self) self->Refresh();
   });
+  Listen("DIAMOND_CHANGED", [self](BaseEvent& e) {
+    auto* changed = dynamic_cast<DiamondChangeEvent*>(&e);
+    if (!self || !changed) return;
+    if (changed->ChangedNumber > 0) AudioManager::PlaySound("sfx_gain_diamond");
+    self->SetText(kDiamondsText, std::to_string(changed->CurrentNumber));
+  });
+  Listen("ENERGY_CHANGED", [self](BaseEvent& e) {
+    auto* changed = dynamic_cast<EnergyChangedEvent*>(&e);
+    if (!self || !changed || changed->IsEnergyUnlimited) return;
+    if (changed->CurrentNumber >= 1)
+      self->SetText(kEnergyText, std::to_string(changed->CurrentNumber) + "/" +
+                                     std::to_string(EnergyModel::Instance()->MaxEnergy()));
+  });
+  // The bars are filled by the same events the top bar hears.
+  EventDispatcher* bus = EventDispatcher::Instance();
+  bus->DispatchEvent(std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 0));
+  EnergyModel* energy = EnergyModel::Instance();
+  bus->DispatchEvent(std::make_shared<EnergyChangedEvent>(energy->IsEnergyUnlimited(), energy->EnergyNumber(), 0));
   SwitchToLevelMode();
+  RefreshEnergy();
+  CheckActivityState();
+}
+
+void XmasMainUI2Controller::Update() {
+  RefreshEnergy();
+  stateTimer_ -= engine::Time::DeltaTime();
+  if (stateTimer_ > 0) return;
+  stateTimer_ = 1;
+  CheckActivityState();
+}
+
+void XmasMainUI2Controller::RefreshEnergy() {
+  EnergyModel* energy = EnergyModel::Instance();
+  const int64_t unlimitedMs = energy->EnergyUnlimitedLeftTime();
+  if (unlimitedMs > 0) {
+    Show(Node(kEnergyInfinite), true);
+    unlimitedEnergy_ = true;
+    SetText(kEnergyText, CorvaneKit::Utils::GetTimeString("%mm:%ss", static_cast<int32_t>(unlimitedMs / 1000)));
+    return;
+  }
+  if (unlimitedEnergy_) {
+    unlimitedEnergy_ = false;
+    Show(Node(kEnergyInfinite), false);
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<EnergyChangedEvent>(false, energy->EnergyNumber(), 0));
+  }
+  if (energy->EnergyNumber() < 1)
+    SetText(kEnergyText,
+            CorvaneKit::Utils::GetTimeString("%mm:%ss", static_cast<int32_t>(energy->LeftAutoAddEnergyTime() / 1000)));
+}
+
+void XmasMainUI2Controller::CheckActivityState() {
+  const bool play = XmasActivityModelHelper::CurrentState() == XmasActivityModelHelper::ActivityState::Bell &&
+                    !Bell().AllLevelsCompleted();
+  Show(Node(kPlayGroup), play);
 }
 
 void XmasMainUI2Controller::Refresh() {
@@ -159,9 +351,34 @@ void XmasMainUI2Controller::Refresh() {
     if (stage) need = stage->NeedCard();
   SetText("ROOT/StageGroup/__ProgressText", std::to_string(Bell().MyCardsCount()) + "/" + std::to_string(need));
   Show(Node("ROOT/StageGroup"), !Bell().AllStagesClaimed());
+  const auto& stages = Bell().Config().Stages();
+  for (int i = 0; i < kStageCells && i < static_cast<int>(stages.size()); ++i)
+    if (stages[static_cast<size_t>(i)] && Bell().IsStageClaimed(stages[static_cast<size_t>(i)]->Id()))
+      Show(Node(kGiftCell + std::to_string(i + 1)), false);
+}
+
+bool XmasMainUI2Controller::TipShown(int index) const {
+  engine::GameObject* tip = Node(kGiftCell + std::to_string(index + 1) + "/XmasMainUITipReward");
+  return tip && tip->ActiveInHierarchy();
+}
+
+void XmasMainUI2Controller::CloseAllTips() {
+  for (int i = 0; i < kStageCells; ++i) Show(Node(kGiftCell + std::to_string(i + 1) + "/XmasMainUITipReward"), false);
+}
+
+void XmasMainUI2Controller::OnClickStage(int index) {
+  const auto& stages = Bell().Config().Stages();
+  if (index < 0 || index >= static_cast<int>(stages.size()) || !stages[static_cast<size_t>(index)]) return;
+  const int id = stages[static_cast<size_t>(index)]->Id();
+  if (Bell().IsStageClaimed(id)) return;
+  XmasBellActivityBI::ShowStageRewardsTip(id);
+  const bool wasShown = TipShown(index);
+  CloseAllTips();
+  Show(Node(kGiftCell + std::to_string(index + 1) + "/XmasMainUITipReward"), !wasShown);
 }
 
 void XmasMainUI2Controller::SwitchToBuildMode(int decorationId) {
+  CloseAllTips();
   building_ = decorationId;
   const int price = Bell().DecorationPrice(decorationId);
   XmasBellActivityBI::ShowBuy(decorationId, Bell().GetBellNum() >= price);
@@ -175,6 +392,7 @@ void XmasMainUI2Controller::SwitchToBuildMode(int decorationId) {
 }
 
 void XmasMainUI2Controller::SwitchToLevelMode() {
+  CloseAllTips();
   building_ = 0;
   Show(Node(kBuildPanel), false);
   Show(Node("ROOT/BottomGroup"), true);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "activity/xmas/XmasLevelWindows.h"
+#include "engine/Object.h"
+#include "engine/ui/Graphic.h"
 
 namespace Corvane {
 
@@ -16,18 +18,44 @@ class XmasSceneController : public XmasWindowBase {
  public:
   static constexpr const char* kName = "XmasScene";
   static constexpr const char* kScene = "ScrollView/Viewport/Content/Scene/";
+  static constexpr const char* kFlashShader = "UI/UIAutoFlash";
   static XmasSceneController* GetXmasBellSceneUI();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void RefreshDecorationsState();
   void UpdateDecorationWithId(int id);
+  // Previews one decoration for building: its picture flashes until the
+  // next redraw of that decoration.
   void SwitchToBuildMode(int decorationId);
+  void Update() override;
   void OnBuildClick(int decorationId);
+  // The picture flashing in build mode, or null.
+  engine::Image* FlashingImage() const { return flashing_.Get(); }
+  // The built tree's magnifier: the finished scene's picture.
+  void OnPreviewClick();
+  // The finished tree (after the final bell stage) plays its appearance with
+  // fireworks once per event; later redraws show its final pose.
+  bool FinalTreeAnimationPlayed() const { return finalPlayed_; }
   // The decoration's node, or null (no node, or an image name that is no safe token).
   engine::GameObject* DecorationNode(int id) const;
 
  private:
+  void UpdateTree(int id, engine::GameObject* node, bool unlocked);
+  // 0.3 s later, the guide step on the locked tree's build point (sub-step 1, not saved).
+  void CheckShowGuide(engine::GameObject* target, int id);
   std::map<int, std::string> nodes_;
+  bool finalPlayed_ = false;
+  bool guideWaiting_ = false;
+  engine::Ref<engine::Image> flashing_;
+  float flashTime_ = 0;
+};
+
+// The picture of the finished scene, opened by the built tree's magnifier.
+class XmasSceneCompleteShow2Controller : public XmasWindowBase {
+ public:
+  static constexpr const char* kName = "XmasSceneCompleteShow2";
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
 };
 
 class XmasMainUI2Controller : public XmasWindowBase {
@@ -35,21 +63,40 @@ class XmasMainUI2Controller : public XmasWindowBase {
   static constexpr const char* kName = "XmasMainUI2";
   static constexpr const char* kBellText = "ROOT/TopGroup/Bell/__QuantityText";
   static constexpr const char* kBuildPanel = "ROOT/BuildPanel";
+  static constexpr const char* kEnergyText = "ROOT/TopGroup/Energy/EnergyText";
+  static constexpr const char* kEnergyInfinite = "ROOT/TopGroup/Energy/Infinite";
+  static constexpr const char* kDiamondsText = "ROOT/TopGroup/Diamonds/DiamondsText";
+  static constexpr const char* kPlayGroup = "ROOT/BottomGroup/__PlayButton";
   static XmasMainUI2Controller* Open();
   static XmasMainUI2Controller* GetWindow();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  void Update() override;
   void Refresh();
+  // The energy bar: the time left of unlimited energy, or of the next
+  // energy while none is left (every frame).
+  void RefreshEnergy();
+  // Play shows only in the bell state with a level left (every second).
+  void CheckActivityState();
   void SwitchToBuildMode(int decorationId);
   void SwitchToLevelMode();
   void OnConfirmBuild();
   void OnPlayClick();
   // Opens the reward window of the first claimable bell stage; false when none.
   bool CheckClaimStages();
+  // A gift box tapped: its reward tip toggles, the others close; claimed
+  // stages have no box.
+  void OnClickStage(int index);
+  void CloseAllTips();
+  bool TipShown(int index) const;
+  static constexpr const char* kGiftCell = "ROOT/StageGroup/__GiftGroup/GiftCell";
+  static constexpr int kStageCells = 4;
   int BuildingId() const { return building_; }
 
  private:
   int building_ = 0;
+  bool unlimitedEnergy_ = false;
+  float stateTimer_ = 0;
 };
 
 void InstallXmasBellScene();

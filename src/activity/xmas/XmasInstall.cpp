@@ -14,6 +14,7 @@
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
 #include "activity/xmas/XmasBellScene.h"
+#include "activity/xmas/XmasLevelBoosts.h"
 #include "activity/xmas/XmasLevelWidgets.h"
 #include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasLobby.h"
@@ -112,6 +113,7 @@ class XmasBellLevelEvent final : public IActivityLevelEvent {
   bool OpenLevelWindow(ActivityLevelWindow window, LevelCollection* lc) override {
     switch (window) {
       case ActivityLevelWindow::Completed: return XmasLevelCompletedUI2Controller::Open(lc) != nullptr;
+      case ActivityLevelWindow::Pause: return XmasPauseController::Open(lc) != nullptr;
       case ActivityLevelWindow::Exit:
         // Leaving a bell level goes back to the bell scene.
         XmasActivityModelHelper::EnterBellActivityScene(false);

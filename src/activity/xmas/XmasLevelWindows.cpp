@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "activity/level/ActivityLevelConfig.h"
+#include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
@@ -23,9 +24,14 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "economy/WorldGuideData.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
@@ -115,7 +121,31 @@ XmasLevelStart2Controller* XmasLevelStart2Controller::Open(bool isAuto) {
                                                                       {std::any(isAuto)});
 }
 
+void XmasLevelStart2Controller::CreatePanels() {
+  if (targets_) return;
+  engine::GameObject* modes = Node("ROOT/BgImage/MainGroup/GameModeGroup");
+  engine::GameObject* props = Node("ROOT/BgImage/MainGroup/UsePropsGroup");
+  targets_ = std::make_unique<XmasLevelTargets>(modes ? modes->transform() : nullptr, this);
+  boosts_ = std::make_unique<XmasLevelBoosts>(props ? props->transform() : nullptr, this);
+}
+
+void XmasLevelStart2Controller::ListenStore() {
+  engine::Ref<XmasLevelStart2Controller> self = this;
+  auto refresh = [self](BaseEvent&) {
+    if (!self || !self->models_.start) return;
+    self->models_.start->Refresh();
+    self->boosts_->Refresh(self->models_.start.get());
+  };
+  Listen("REFRESH_BOOST_STORE", refresh);
+  Listen("REFRESH_PURCHASE_STORE", refresh);
+}
+
+std::vector<BoostTypeEnum> XmasLevelStart2Controller::StartBoosts() const {
+  return XmasStartBoosts(boosts_ ? boosts_->SelectedBoosts : std::vector<int>{});
+}
+
 void XmasLevelStart2Controller::PrivateAwake() {
+  CreatePanels();
   engine::Ref<XmasLevelStart2Controller> self = this;
   Wire(kPlay, [self] {
     if (self) self->OnPlayClick();
@@ -126,7 +156,10 @@ void XmasLevelStart2Controller::PrivateAwake() {
 }
 
 void XmasLevelStart2Controller::ShowLevel(int activityLevelId) {
-  auto row = Bell().GetLevel();
+  models_ = XmasNextLevelModels::Build();
+  if (targets_) targets_->Refresh(models_.start.get());
+  if (boosts_) boosts_->Refresh(models_.start.get());
+  const auto& row = models_.config;
   activityLevelId_ = row ? row->ActivityLevelId() : 0;
   rmLevelId_ = row ? (row->RmLevelId() > 0 ? row->RmLevelId() : row->LevelId()) : 0;
   SetText(kTitle, LevelTitle(activityLevelId > 0 ? activityLevelId : activityLevelId_));
@@ -139,6 +172,23 @@ void XmasLevelStart2Controller::OnOpenWindow(const Args& args) {
   if (!args.empty())
     if (const bool* flag = std::any_cast<bool>(&args.front())) isAuto = *flag;
   XmasBellActivityBI::PopLevelEntry(std::to_string(activityLevelId_), isAuto);
+  ListenStore();
+  // The play button's guide, once the window has settled.
+  StartRoutine([](engine::Ref<XmasLevelStart2Controller> me) -> engine::Routine {
+    co_await engine::WaitForSeconds{0.3};
+    if (!me || me->closing_) co_return;
+    WorldGuideData data;
+    data.step = static_cast<int>(GuideStepEnum::E_XmasBellActivityLevelStartTip);
+    data.target = me->Node(kPlay);
+    data.callbackInside = [me] {
+      if (me) me->OnPlayClick();
+    };
+    data.tutorialId = 40006;
+    data.hasCircle = true;
+    data.radiusScale = 0.25f;
+    data.isSave = true;
+    if (data.target) WorldGuideManager::Instance()->TryShowGuide(data, false);
+  }(this));
 }
 
 void XmasLevelStart2Controller::OnPlayClick() {
@@ -150,6 +200,7 @@ void XmasLevelStart2Controller::OnPlayClick() {
   XmasBellActivityBI::ClickPlay(std::to_string(activityLevelId_));
   GameBIManager::Instance()->EnterLevel(activityLevelId_, false);
   EnterGameParm parm;
+  parm.BoostIds = StartBoosts();
   parm.LevelID = rmLevelId_;
   parm.ActivityLevelId = activityLevelId_;
   parm.ActivityType = static_cast<CorvaneKit::Storage::EActivityType>(24);
@@ -169,6 +220,7 @@ XmasLevelRetry2Controller* XmasLevelRetry2Controller::Open(LevelCollection* lc) 
 }
 
 void XmasLevelRetry2Controller::PrivateAwake() {
+  CreatePanels();
   engine::Ref<XmasLevelRetry2Controller> self = this;
   Wire(kPlay, [self] {
     if (self) self->OnRetryPlayClick();
@@ -180,6 +232,7 @@ void XmasLevelRetry2Controller::PrivateAwake() {
 
 void XmasLevelRetry2Controller::OnOpenWindow(const Args& /*args*/) {
   if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  ListenStore();
 }
 
 void XmasLevelRetry2Controller::Init(LevelCollection* lc) {
@@ -195,9 +248,10 @@ void XmasLevelRetry2Controller::OnRetryPlayClick() {
   }
   closing_ = true;
   const int id = level_ ? level_->ActivityLevelId : activityLevelId_;
+  std::vector<BoostTypeEnum> boosts = StartBoosts();
   CloseWindowWithinUIMgr(true, false);
   GameBIManager::Instance()->EnterLevel(id, true);
-  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, std::vector<BoostTypeEnum>{},
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, std::move(boosts),
                                             std::vector<BoostTypeEnum>{});
 }
 
@@ -305,10 +359,37 @@ XmasRewardController* XmasRewardController::Open(int stageId, bool bell) {
 }
 
 void XmasRewardController::PrivateAwake() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<XmasRewardController>("OnAnimationFinished",
+                                                            &XmasRewardController::OnAnimationFinished);
+    return true;
+  }();
+  (void)registered;
   engine::Ref<XmasRewardController> self = this;
   Wire(kConfirm, [self] {
     if (self) self->OnClick();
   });
+  if (auto* anywhere = gameObject()->GetComponent<engine::Button>()) {
+    anywhere->onClick.Add([self] {
+      if (self) self->OnClick();
+    });
+    anywhere->interactable = false;
+  }
+  SetInteractable(kConfirm, false);
+}
+
+void XmasRewardController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (ready_) return;  // opened again: the box is open already
+  auto* animator = gameObject()->GetComponent<engine::Animator>();
+  // Without its clip the box counts as open at once.
+  if (!animator || !animator->Play(kBoxOpen, 0.0f)) OnAnimationFinished();
+}
+
+void XmasRewardController::OnAnimationFinished() {
+  ready_ = true;
+  SetInteractable(kConfirm, true);
+  if (auto* anywhere = gameObject()->GetComponent<engine::Button>()) anywhere->interactable = true;
 }
 
 void XmasRewardController::Init(int stageId, bool bell, bool claimed) {
@@ -347,6 +428,7 @@ void XmasRewardController::Init(int stageId, bool bell, bool claimed) {
 
 
 void XmasRewardController::OnClick() {
+  if (!ready_ || closing_) return;
   const std::vector<int> stages = std::exchange(pending_, {});
   const bool bell = bell_;
   CloseDestroyed([stages, bell] {

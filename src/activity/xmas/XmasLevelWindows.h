@@ -8,15 +8,17 @@
 //    lost nor credited twice; close goes back to the bell scene, next does
 //    too and opens the next level's start window;
 //  - the stage reward window: opening claims the stage, closing announces
-//    it. The window keeps every claim it was opened with until it closes,
+//    it; it closes only once its box-opening clip has ended. The window keeps every claim it was opened with until it closes,
 //    so a reopening that claims nothing never drops an earlier claim.
 // Main thread only.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "activity/xmas/XmasLevelBoosts.h"
 #include "app/EventDispatcher.h"
 #include "ui/UIWindow.h"
 
@@ -57,11 +59,24 @@ class XmasLevelStart2Controller : public XmasWindowBase {
   void OnPlayClick();
   void OnCloseClick();
   int ShownLevel() const { return activityLevelId_; }
+  XmasLevelTargets* Targets() const { return targets_.get(); }
+  XmasLevelBoosts* Boosts() const { return boosts_.get(); }
+  // The boosts play starts the level with.
+  std::vector<BoostTypeEnum> StartBoosts() const;
 
  protected:
+  // The targets and boost panels on the layout, once.
+  void CreatePanels();
+  // The next level's models, targets and boosts; the title shows
+  // `activityLevelId` (the next level's when 0).
   void ShowLevel(int activityLevelId);
+  // Both store refreshes redraw the boosts; a selection survives.
+  void ListenStore();
   int activityLevelId_ = 0;
   int rmLevelId_ = 0;
+  XmasNextLevelModels models_;
+  std::unique_ptr<XmasLevelTargets> targets_;
+  std::unique_ptr<XmasLevelBoosts> boosts_;
 };
 
 class XmasLevelRetry2Controller : public XmasLevelStart2Controller {
@@ -105,16 +120,23 @@ class XmasRewardController : public XmasWindowBase {
   static constexpr const char* kName = "XmasReward";
   static constexpr const char* kConfirm = "ROOT/BottomGroup/__ConfirmButton";
   // Claims the stage, then shows it.
+  static constexpr const char* kBoxOpen = "XmasReward_box_open";
   static XmasRewardController* Open(int stageId, bool bell);
   void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
   void Init(int stageId, bool bell, bool claimed);
+  // A tap anywhere or on confirm closes it, once the box has opened.
   void OnClick();
+  // The end of the box-opening clip: the taps answer from now on.
+  void OnAnimationFinished();
+  bool Ready() const { return ready_; }
   // The stages claimed by the openings of this window, announced when it closes.
   const std::vector<int>& PendingStages() const { return pending_; }
 
  private:
   int stageId_ = 0;
   bool bell_ = false;
+  bool ready_ = false;
   std::vector<int> pending_;
 };
 

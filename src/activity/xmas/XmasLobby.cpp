@@ -4,20 +4,29 @@
 #include <memory>
 
 #include "activity/album/GalleryActivityModel.h"
+#include "activity/config/ActivityTableRecords.h"
 #include "activity/ui/ActivityButtonListController.h"
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
+#include "activity/xmas/XmasPuzzleBuy.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
+#include "app/GameEvents.h"
 #include "app/RedPointCenter.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
+#include "economy/WorldGuideData.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "guide/world/GuideStepEnum.h"
@@ -29,6 +38,8 @@
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasButtonController, XmasButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUIController, XmasMainUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasHelpController, XmasHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUITipRewardController, XmasMainUITipRewardController);
 
 namespace Corvane {
 
@@ -111,6 +122,38 @@ void XmasButtonController::Refresh() {
   Show(gameObject()->Find("XmasButton/__Image1"), !bell);
 }
 
+bool XmasButtonController::TryShowSnowGuide() {
+  const S state = XmasActivityModelHelper::CurrentState();
+  if (state != S::Snow && state != S::SnowCompletedButBellNotStart && state != S::SnowNotCompletedAndBellStart)
+    return false;
+  return ScheduleGuide(static_cast<int>(GuideStepEnum::E_XmasSonwActivityButton), 40001);
+}
+
+bool XmasButtonController::TryShowBellGuide() {
+  if (XmasActivityModelHelper::CurrentState() != S::Bell) return false;
+  return ScheduleGuide(static_cast<int>(GuideStepEnum::E_XmasBellActivityButton), 40004);
+}
+
+bool XmasButtonController::ScheduleGuide(int step, int tutorialId) {
+  if (WorldGuideManager::Instance()->IsFinished(step)) return false;
+  StartRoutine([](engine::Ref<XmasButtonController> me, int step, int tutorialId) -> engine::Routine {
+    co_await engine::WaitForSeconds{0.3};
+    if (!me) co_return;
+    WorldGuideData data;
+    data.step = step;
+    data.isSave = true;
+    data.target = me->gameObject();
+    data.callbackInside = [me] {
+      if (me) me->OnClick();
+    };
+    data.tutorialId = tutorialId;
+    data.hasCircle = true;
+    data.radiusScale = 0.85f;
+    WorldGuideManager::Instance()->TryShowGuide(data, false);
+  }(this, step, tutorialId));
+  return true;
+}
+
 void XmasButtonController::OnClick() {
   switch (XmasActivityModelHelper::CurrentState()) {
     case S::SnowCompletedButBellNotStart:
@@ -142,6 +185,21 @@ void XmasMainUIController::PrivateAwake() {
   Wire("ROOT/BackgroundImage/TopGroup/CloseButton", [self] {
     if (self) self->CloseDestroyed();
   });
+  for (int i = 0; i < kStageCells; ++i)
+    if (Node(kGiftCell + std::to_string(i + 1)))
+      Wire(kGiftCell + std::to_string(i + 1), [self, i] {
+        if (self) self->OnClickStage(i);
+      });
+  if (Node("TipRewardCloseButton"))
+    Wire("TipRewardCloseButton", [self] {
+      if (self) self->CloseAllTips();
+    });
+  Wire(kHelpButton, [self] {
+    if (self) XmasHelpController::Open();
+  });
+  Wire(kWholeButton, [self] {
+    if (self) XmasPuzzleCompleteShowController::Open();
+  });
   Wire("ROOT/BackgroundImage/BottomGroup/__PlayButton", [self] {
     if (!self) return;
     XmasSnowActivityBI::ClickPlay("main");
@@ -157,6 +215,14 @@ void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
   engine::Ref<XmasMainUIController> self = this;
   Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent&) {
     if (self) self->Refresh();
+  });
+  // A card got in the buy window: the stages are checked once it closed
+  // (a diamond purchase over it is announced as special).
+  Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [self](BaseEvent& e) {
+    if (!self) return;
+    self->Refresh();
+    auto* got = dynamic_cast<GalleryRefreshMainUIEvent*>(&e);
+    if (got && !got->SpecialValue) self->CheckClaimStages();
   });
   Listen("GALLERY_GET_NEW_ACTIVITY_CARD", [self](BaseEvent&) {
     if (self) self->Refresh();
@@ -191,6 +257,64 @@ void XmasMainUIController::BuildCells() {
   stageIds_.clear();
   for (const auto& stage : Snow().Config().Stages())
     if (stage && static_cast<int>(stageIds_.size()) < kStageCells) stageIds_.push_back(stage->Id());
+  for (size_t i = 0; i < stageIds_.size(); ++i) {
+    engine::GameObject* tip = Node(kGiftCell + std::to_string(i + 1) + "/XmasMainUITipReward");
+    auto stage = Snow().Config().StageOf(stageIds_[i]);
+    if (!tip || !stage) continue;
+    tip->GetOrAddComponent<XmasMainUITipRewardController>()->Init(*stage);
+    Show(tip, false);
+  }
+}
+
+bool XmasMainUIController::TipShown(int index) const {
+  engine::GameObject* tip = Node(kGiftCell + std::to_string(index + 1) + "/XmasMainUITipReward");
+  return tip && tip->ActiveSelf();
+}
+
+void XmasMainUIController::CloseAllTips() {
+  for (int i = 0; i < kStageCells; ++i) Show(Node(kGiftCell + std::to_string(i + 1) + "/XmasMainUITipReward"), false);
+}
+
+void XmasMainUIController::OnClickStage(int index) {
+  if (index < 0 || index >= static_cast<int>(stageIds_.size())) return;
+  const int id = stageIds_[static_cast<size_t>(index)];
+  if (Snow().IsStageClaimed(id)) return;
+  XmasSnowActivityBI::ShowStageRewardsTip(id);
+  const bool wasShown = TipShown(index);
+  CloseAllTips();
+  Show(Node(kGiftCell + std::to_string(index + 1) + "/XmasMainUITipReward"), !wasShown);
+}
+
+// ---- stage reward tip -------------------------------------------------------------------------
+
+void XmasMainUITipRewardController::Init(const ActivityStage& stage) {
+  std::vector<engine::GameObject*> slots;
+  for (int n = 1; n <= kSlots; ++n) {
+    engine::GameObject* slot = gameObject()->Find("Root/rewards/**Tip" + std::to_string(n));
+    slots.push_back(slot);
+    Show(slot, false);
+  }
+  const auto& types = stage.RewardType();
+  const auto& counts = stage.RewardCount();
+  size_t i = 0;
+  for (; i < types.size() && i < counts.size() && i < slots.size(); ++i) UpdateRewardTips(slots[i], types[i], counts[i]);
+  if (stage.RewardCard() >= 0 && i < slots.size() && slots[i]) {
+    Show(slots[i], true);
+    if (engine::GameObject* text = slots[i]->Find("__Text"))
+      if (auto* t = text->GetComponent<engine::Text>()) t->SetText("1");
+  }
+}
+
+void XmasMainUITipRewardController::UpdateRewardTips(engine::GameObject* slot, int rewardId, int cnt) {
+  if (!slot) return;
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!row) return;
+  Show(slot, true);
+  if (engine::GameObject* image = slot->Find("__Image"))
+    if (auto* img = image->GetComponent<engine::Image>(); img && !row->Image().empty())
+      img->SetSprite("UICommon/UICommon", row->Image());
+  if (engine::GameObject* text = slot->Find("__Text"))
+    if (auto* t = text->GetComponent<engine::Text>()) t->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), cnt));
 }
 
 void XmasMainUIController::Refresh() {
@@ -235,11 +359,9 @@ void XmasMainUIController::Update() {
 
 void XmasMainUIController::OnCardClick(int cardId) {
   auto row = Snow().Config().GetCardConfig(cardId);
-  if (!row || GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return;
-  XmasSnowActivityBI::ShowBuy(cardId, Snow().SnowNumber() >= row->RedeemPrice());
-  if (!Snow().BuyCard(cardId)) return;
-  Refresh();
-  CheckClaimStages();
+  if (!row || row->RedeemPrice() < 0 || GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return;
+  if (!Snow().IsActivityOpened() && !Snow().IsActivityInReward()) return;
+  XmasPuzzleBuyController::Open(cardId);
 }
 
 bool XmasMainUIController::CheckClaimStages() {
@@ -249,6 +371,51 @@ bool XmasMainUIController::CheckClaimStages() {
       return true;
     }
   return false;
+}
+
+// ---- help ------------------------------------------------------------------------------------
+
+XmasHelpController* XmasHelpController::Open() {
+  XmasSnowActivityBI::ShowHelp();
+  return UIManager::Instance()->OpenWindow<XmasHelpController>(Snow().GetResFolder() + "/" + kName,
+                                                               UIWindowType::PopupTip);
+}
+
+void XmasHelpController::PrivateAwake() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<XmasHelpController>("OnAnimationFinished",
+                                                          &XmasHelpController::OnAnimationFinished);
+    return true;
+  }();
+  (void)registered;
+  engine::Ref<XmasHelpController> self = this;
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+    button->onClick.Add([self] {
+      if (self) self->OnCloseClick();
+    });
+    button->interactable = false;
+  }
+}
+
+void XmasHelpController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  auto* animator = gameObject()->GetComponent<engine::Animator>();
+  // Without its appear clip the window can be closed at once.
+  if (!animator || !animator->Play(kAppear, 0.0f)) OnAnimationFinished();
+}
+
+void XmasHelpController::OnAnimationFinished() {
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = true;
+}
+
+bool XmasHelpController::CanClose() const {
+  auto* button = gameObject()->GetComponent<engine::Button>();
+  return button && button->interactable;
+}
+
+void XmasHelpController::OnCloseClick() {
+  if (!CanClose()) return;
+  CloseDestroyed();
 }
 
 void InstallXmasLobby() {

@@ -18,6 +18,8 @@ class Transform;
 
 namespace Corvane {
 
+class ActivityStage;
+
 class XmasButtonController : public engine::Behaviour {
  public:
   static constexpr const char* kName = "XmasButton";
@@ -29,8 +31,14 @@ class XmasButtonController : public engine::Behaviour {
   void Refresh();
   void OnClick();
   bool BellLook() const { return bellLook_; }
+  // A pointer guide at the button, 0.3 s later, while its step is not
+  // finished: the snow one in the snow states (1 to 3), the bell one in the
+  // bell state. False when none was scheduled.
+  bool TryShowSnowGuide();
+  bool TryShowBellGuide();
 
  private:
+  bool ScheduleGuide(int step, int tutorialId);
   float timer_ = 0;
   bool bellLook_ = false;
   bool shown_ = false;
@@ -42,17 +50,25 @@ class XmasMainUIController : public XmasWindowBase {
   static constexpr const char* kContent = "ROOT/BackgroundImage/CardsGroup/Viewport/Content";
   static constexpr const char* kSnowText = "Snowflake/__QuantityText";
   static constexpr const char* kTimerText = "ROOT/BackgroundImage/TimerGroup/UIBG/__TimerText";
+  static constexpr const char* kWholeButton = "ROOT/BackgroundImage/TextureGroup/ReadingGlassButton";
+  static constexpr const char* kHelpButton = "ROOT/BackgroundImage/TextureGroup/InformationButton";
   static constexpr int kStageCells = 4;
+  static constexpr const char* kGiftCell = "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/GiftCell";
   static XmasMainUIController* Open(const std::string& source);
   static XmasMainUIController* GetWindow();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Update() override;
   void Refresh();
-  // A card cell was tapped: bought when the balance covers its price.
+  // A card cell was tapped: a card for sale opens the puzzle buy window.
   void OnCardClick(int cardId);
   // Opens the reward window of the first claimable stage; false when none.
   bool CheckClaimStages();
+  // A gift box tapped: its reward tip toggles, the others close (nothing
+  // for a claimed stage).
+  void OnClickStage(int index);
+  void CloseAllTips();
+  bool TipShown(int index) const;
   const std::vector<int>& ShownCards() const { return cards_; }
 
  private:
@@ -60,6 +76,30 @@ class XmasMainUIController : public XmasWindowBase {
   float timer_ = 0;
   std::vector<int> cards_;
   std::vector<int> stageIds_;
+};
+
+// The reward tip of a stage gift box ("XmasMainUITipReward"): the stage's
+// rewards in the slots "Root/rewards/**Tip1" to "**Tip8", then its card.
+class XmasMainUITipRewardController : public engine::Behaviour {
+ public:
+  static constexpr int kSlots = 8;
+  void Init(const ActivityStage& stage);
+  // One slot: hidden for a reward of no row.
+  void UpdateRewardTips(engine::GameObject* slot, int rewardId, int cnt);
+};
+
+// The snow phase's help: its background closes it, but only once its
+// appear animation has ended ("OnAnimationFinished").
+class XmasHelpController : public XmasWindowBase {
+ public:
+  static constexpr const char* kName = "XmasHelp";
+  static constexpr const char* kAppear = "XmasHelp_appear";
+  static XmasHelpController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnAnimationFinished();
+  void OnCloseClick();
+  bool CanClose() const;
 };
 
 // Registers the button in the lobby's event list and fills the window hooks.

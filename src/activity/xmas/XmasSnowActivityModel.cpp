@@ -194,7 +194,6 @@ bool XmasSnowActivityModel::BuyCard(int cardId) {
     return false;
   ChangeSnow(-card->RedeemPrice(), XmasSnowActivityBI::RedeemCardItemChangeReason(cardId));
   GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
   return true;
 }
 
@@ -210,7 +209,8 @@ bool XmasSnowActivityModel::BuyCardWithDiamonds(int cardId) {
   if (gems > 0 && !DiamondModel::Instance()->CostDiamond(gems, reason, true)) return false;
   ChangeSnow(-snow, reason);
   GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
+  // Special: the buy window over it completes its piece; the stages wait for it to close.
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, true));
   return true;
 }
 

@@ -73,11 +73,12 @@ class XmasSnowActivityModel : public ActivityEntityBaseModel<XmasSnowActivityMod
   void AfterClaimStage(int stageId);
 
   // Buys a card for its price in snowflakes; false when it is not for sale,
-  // owned or the balance is short.
+  // owned or the balance is short. The buy window tells the main window.
   bool BuyCard(int cardId);
   // Buys a card with every snowflake held plus the diamonds of the
   // shortfall; nothing is spent when the price is not positive, the card is
-  // owned, or the diamonds are short.
+  // owned, or the diamonds are short. Announced at once as a special
+  // "GALLERY_REFRESH_ACTIVITY_MAIN_UI".
   bool BuyCardWithDiamonds(int cardId);
 
 #ifndef NDEBUG

@@ -21,6 +21,7 @@
 #include "gallery/GalleryUtils.h"
 #include "gallery/games/spin/GallerySpinController.h"
 #include "gallery/ui/GalleryCardLotteryResultController.h"
+#include "gallery/ui/GalleryShopCarousel.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
@@ -488,12 +489,21 @@ engine::GameObject* GalleryFunctionsListPanelController::GetRectInShopTab(ST typ
 }
 
 void GalleryFunctionsListPanelController::ScrollToTarget(ST type) {
-  auto it = std::find(mShopList.begin(), mShopList.end(), type);
-  if (it == mShopList.end() || mShopList.size() < 2) return;
-  auto* list = GalleryUi::ChildComponent<engine::ScrollRect>(transform(), "GalleryFunctionsListPanel/__ShopList");
-  if (list)
-    list->SetHorizontalNormalizedPosition(static_cast<float>(it - mShopList.begin()) /
-                                          static_cast<float>(mShopList.size() - 1));
+  engine::GameObject* tab = GetRectInShopTab(type);
+  engine::GameObject* list = GalleryUi::Child(transform(), "GalleryFunctionsListPanel/__ShopList");
+  auto* carousel = list ? list->GetComponent<GalleryShopCarousel>() : nullptr;
+  if (!tab || !carousel || !carousel->content) return;
+  // The box's place among the shown boxes of the row.
+  engine::RectTransform* content = carousel->content.Get();
+  for (int i = 0, shown = 0; i < content->ChildCount(); ++i) {
+    engine::GameObject* child = content->GetChild(i)->gameObject();
+    if (!child->ActiveSelf()) continue;
+    if (child == tab) {
+      carousel->CenterOn(shown);
+      return;
+    }
+    ++shown;
+  }
 }
 
 void GalleryFunctionsListPanelController::CheckCardGuide() {

@@ -4,18 +4,21 @@
 #include <memory>
 
 #include "app/GameEvents.h"
+#include "config/WorldConfig.h"
 #include "economy/currency/CoinModel.h"
 #include "economy/currency/DebrisModel.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "gallery/ui/GalleryHelpWindows.h"
 #include "gallery/ui/GalleryUiParts.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIRoot.h"
+#include "world/ClientMgr.h"
 
 namespace Corvane {
 
@@ -29,6 +32,8 @@ constexpr const char* kCoinText = "TopUILayout/__Coin/__CoinText";
 constexpr const char* kDebrisText = "TopUILayout/__Debris/__DebrisText";
 constexpr const char* kRedText = "TopUILayout/__PuzzleDebris/__PuzzleDebrisText";
 constexpr const char* kDiamondText = "TopUILayout/__Diamonds/__DiamondText";
+constexpr const char* kCoinIcon = "TopUILayout/__Coin/__CoinIcon";
+constexpr const char* kCoinAtlas = "UICommon/UICommon";
 }  // namespace
 
 GalleryTopUIController* GalleryTopUIController::Create(engine::Transform* parent) {
@@ -54,6 +59,14 @@ void GalleryTopUIController::Setup() {
   setUp_ = true;
   List().push_back(this);
   engine::Transform* root = transform();
+  // The current world's coin; a sprite that does not load leaves the layout's icon.
+  if (auto* icon = GalleryUi::ChildComponent<engine::Image>(root, kCoinIcon)) {
+    const auto world = WorldConfigManager::Instance()->GetWorldConfig(ClientMgr::Instance()->CurrWorldId);
+    if (world && !world->LevelTopCoinImage().empty()) {
+      const auto layoutIcon = icon->sprite();
+      if (!icon->SetSprite(kCoinAtlas, world->LevelTopCoinImage())) icon->SetSprite(layoutIcon);
+    }
+  }
   GalleryUi::OnClick(root, "TopUILayout/__Debris/InformationButton",
                      [] { GalleryDebrisHelpController::Open(); });
   GalleryUi::OnClick(root, "TopUILayout/__PuzzleDebris/InformationButton",
@@ -163,6 +176,9 @@ std::string GalleryTopUIController::CountText(int showType) const {
 void GalleryTopUIController::OnCoinChanged(BaseEvent& e) {
   auto* coin = dynamic_cast<CoinChangedEvent*>(&e);
   if (!coin || !coin->DisEvent) return;
+  if (coin->ChangedNumber > 0)
+    if (engine::GameObject* group = GalleryUi::Child(transform(), "TopUILayout/__Coin"))
+      if (auto* animator = group->GetComponent<engine::Animator>()) animator->Play("MainUI_Top_coin", 0.f);
   GalleryUi::SetText(transform(), kCoinText, std::to_string(coin->CurrentNumber));
 }
 

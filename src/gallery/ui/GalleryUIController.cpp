@@ -32,6 +32,7 @@
 #include "guide/world/WorldGuideManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/widgets/ScrollViewScrollToTarget.h"
 #include "world/ClientMgr.h"
 #include "world/RestaurantModel.h"
 #include "world/WorldModel.h"
@@ -240,6 +241,12 @@ void GalleryUIController::PrivateAwake() {
   for (const auto& [id, world] : ClientMgr::Instance()->WorldModels())
     if (world) worlds.push_back(world->WorldId());
   std::sort(worlds.begin() + 1, worlds.end());
+  // The strip stops at its ends and glides to a toggle.
+  ScrollViewScrollToTarget* glide = nullptr;
+  if (auto* view = GalleryUi::ChildComponent<engine::ScrollRect>(root, "ROOT/__WorldSelectToggleGroup/ScrollView")) {
+    view->movementType = engine::ScrollRect::Movement::Clamped;
+    glide = view->gameObject()->GetOrAddComponent<ScrollViewScrollToTarget>();
+  }
   engine::GameObject* strip = GalleryUi::Child(root, "ROOT/__WorldSelectToggleGroup/ScrollView/Viewport/Content");
   for (int id : worlds) {
     engine::GameObject* go = engine::Resources::InstantiateLayout(GalleryUIWorldSelectToggleController::kLayout,
@@ -249,6 +256,7 @@ void GalleryUIController::PrivateAwake() {
     auto* toggle = go->AddComponent<GalleryUIWorldSelectToggleController>();
     toggle->Init(id);
     m_WorldSelectToggles.emplace_back(toggle);
+    if (glide) glide->AddCells(go->rectTransform());
   }
   GalleryUi::OnClick(root, "ROOT/__WorldSelectToggleGroup/LeftButton", [self] {
     if (auto* w = self.Get()) w->OnLeftClick();
@@ -318,8 +326,16 @@ void GalleryUIController::BuildLazyTab(G type) {
   };
   if (type == G::ACTIVITY && !activityTabBuilt_) {
     activityTabBuilt_ = true;
-    if (auto& fill = GalleryListCells::Instance().fillActivityTab) fill(contentOf("ROOT/__ScrollViewHoliday"));
-    else engine::WarnSeamUnfilled("GalleryListCells::fillActivityTab", "the event-album tab stays empty");
+    auto& fill = GalleryListCells::Instance().fillActivityTab;
+    if (!fill) {
+      engine::WarnSeamUnfilled("GalleryListCells::fillActivityTab", "the event-album tab stays empty");
+      return;
+    }
+    for (GalleryEventAlbumCell& made : fill(contentOf("ROOT/__ScrollViewHoliday"))) {
+      if (!made.cell) continue;
+      _activityCells.emplace_back(made.cell);
+      GalleryGuides::Get().StartGuiderOnGalleryActivityCell(*this, made.cell, made.albumType, std::move(made.onClick));
+    }
   } else if (type == G::PUZZLE && _puzzleCells.empty())
     InitGallery(contentOf("ROOT/__ScrollViewPuzzle"), _puzzleCells, G::PUZZLE, PuzzlePath);
   else if (type == G::ACHIEVEMENT && _achievementCells.empty()) {
@@ -476,19 +492,25 @@ void GalleryUIController::SelectWorld(int worldId) {
     default:
       break;
   }
-  for (auto& ref : m_WorldSelectToggles)
-    if (auto* toggle = ref.Get()) toggle->Select(toggle->WorldId() == worldId);
+  auto* strip = GalleryUi::ChildComponent<engine::ScrollRect>(transform(), "ROOT/__WorldSelectToggleGroup/ScrollView");
+  for (auto& ref : m_WorldSelectToggles) {
+    auto* toggle = ref.Get();
+    if (!toggle) continue;
+    toggle->Select(toggle->WorldId() == worldId);
+    if (!toggle->Select() || !strip) continue;
+    // A selected toggle not wholly inside the strip comes into view.
+    const auto view = strip->gameObject()->rectTransform()->GetWorldCorners();
+    const auto cell = toggle->gameObject()->rectTransform()->GetWorldCorners();
+    if (view[0].x > cell[0].x || view[2].x < cell[2].x) ScrollWorldSelectTo(toggle);
+  }
   UpdateWorldSelectRedPoint();
 }
 
 void GalleryUIController::ScrollWorldSelectTo(GalleryUIWorldSelectToggleController* toggle) {
-  auto* strip = GalleryUi::ChildComponent<engine::ScrollRect>(transform(), "ROOT/__WorldSelectToggleGroup/ScrollView");
-  if (!strip || !toggle || m_WorldSelectToggles.size() < 2) return;
-  for (std::size_t i = 0; i < m_WorldSelectToggles.size(); ++i)
-    if (m_WorldSelectToggles[i].Get() == toggle) {
-      strip->SetHorizontalNormalizedPosition(static_cast<float>(i) / static_cast<float>(m_WorldSelectToggles.size() - 1));
-      return;
-    }
+  engine::GameObject* view = GalleryUi::Child(transform(), "ROOT/__WorldSelectToggleGroup/ScrollView");
+  auto* glide = view ? view->GetComponent<ScrollViewScrollToTarget>() : nullptr;
+  if (!glide || !toggle) return;
+  glide->ScrollTo(toggle->gameObject()->rectTransform(), 0.1f, 1);
 }
 
 void GalleryUIController::OnLeftClick() {
@@ -653,6 +675,7 @@ void GalleryUIController::OnDestroy() {
 // Runs while the window's tree still holds its cells: on a destroying close,
 // else on destruction.
 void GalleryUIController::ReleaseCells() {
+  _activityCells.clear();
   m_WorldSelectToggles.clear();
   if (ObjectPoolManager::gShutdown) return;
   if (ObjectPoolManager::Instance().lowCap()) {

@@ -105,6 +105,8 @@ class GalleryUIController : public UIWindow {
   std::vector<engine::Ref<GalleryAlbumCellController>> _cells;
   std::vector<engine::Ref<GalleryAlbumCellController>> _achievementCells;
   std::vector<engine::Ref<GalleryAlbumCellController>> _puzzleCells;
+  // The event-album cells (children of the window, not pooled), in album order.
+  std::vector<engine::Ref<engine::GameObject>> _activityCells;
   std::vector<engine::Ref<GalleryUIWorldSelectToggleController>> m_WorldSelectToggles;
   bool RedPointOf(GalleryType tab) const;
 

@@ -232,7 +232,9 @@ engine::Transform* PauseController::BoostNode(BoostTypeEnum type) const {
 }
 
 bool PauseController::IsAvailable(BoostTypeEnum type) const {
-  return LevelStartModel && LevelCollection && (GameHelper::CheckIsBoostUnlock(*LevelCollection, type) || IsUsed(type));
+  // An event level has no map level model: its rules stand for its own start model.
+  return (LevelStartModel || HasEventRules()) && LevelCollection &&
+         (GameHelper::CheckIsBoostUnlock(*LevelCollection, type) || IsUsed(type));
 }
 
 int PauseController::DataLevelId() const {
@@ -266,7 +268,9 @@ void PauseController::InitBoostButton(BoostTypeEnum type, engine::Transform* nod
     if (engine::Text* number = NumberText(node)) number->SetText(std::to_string(GameHelper::GetBoostCount(type)));
     SetVisible(node, "number", !used);
     SetVisible(node, "checked", used);
-    SetVisible(node, "recommend", BoostModel::IsRecommend(static_cast<int>(type), *LevelStartModel));
+    SetVisible(node, "recommend", eventRules_.recommend
+                                      ? eventRules_.recommend(type)
+                                      : BoostModel::IsRecommend(static_cast<int>(type), *LevelStartModel));
   } else {
     SetVisible(node, "boostLock", true);
     SetVisible(node, "number", false);
@@ -280,6 +284,7 @@ void PauseController::InitBoostButton(BoostTypeEnum type, engine::Transform* nod
 }
 
 void PauseController::RefreshSprite(engine::Transform* node, bool available, bool checked) {
+  if (HasEventRules() && !eventRules_.marks) return;
   if (!available) {
     SetVisible(node, "mark", false);
     SetVisible(node, "markChecked", false);
@@ -318,7 +323,7 @@ void PauseController::OnClickBoost(BoostTypeEnum type, engine::Transform* node) 
       SetVisible(node, "number", !chosen);
       SetVisible(node, "checked", chosen);
     }
-    if (node) {
+    if (node && (!HasEventRules() || eventRules_.marks)) {
       SetVisible(node, "mark", !chosen);
       SetVisible(node, "markChecked", chosen);
     }
@@ -379,6 +384,16 @@ void PauseController::OnClickExit() {
   Corvane::LevelCollection* level = LevelCollection;
   if (!level) return;
   const int activity = static_cast<int>(level->ActivityType);
+  if (HasEventRules()) {
+    // An event level's pause: a cancelled warning or quit window resumes the level.
+    auto resetPause = [] { GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameResume); };
+    auto openExit = [level, resetPause] {
+      if (auto* exit = UIManager::Instance()->OpenWindow<ExitController>(ExitController::kPath, UIWindowType::Normal))
+        exit->Init(level, resetPause);
+    };
+    if (!TryWaringBeforeFailing(level, resetPause, openExit, "quit")) openExit();
+    return;
+  }
   if (activity != 0 && activity != 1) return;  // NONE or the leaderboard event only
   auto openExit = [level] {
     if (auto* exit = UIManager::Instance()->OpenWindow<ExitController>(ExitController::kPath, UIWindowType::Normal))

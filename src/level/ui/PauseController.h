@@ -8,7 +8,9 @@
 // The window is kept after its first opening; every opening calls Init.
 // Main thread only.
 #include <array>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "economy/LevelEnums.h"
 #include "engine/Object.h"
@@ -44,6 +46,17 @@ class PauseController : public UIWindow {
   void OnOpenWindow(const Args& objs) override;
   void Update() override;
   void OnDestroy() override;
+
+  // An event level's own pause rules: the event's recommendation per boost,
+  // whether the buttons carry the "mark" pictures, and quitting from any event
+  // level (a warning or the quit window that is cancelled resumes the level).
+  // Set before Init; without them the window keeps the common rules.
+  struct EventRules {
+    std::function<bool(BoostTypeEnum)> recommend;
+    bool marks = true;
+  };
+  void SetEventRules(EventRules rules) { eventRules_ = std::move(rules); }
+  bool HasEventRules() const { return static_cast<bool>(eventRules_.recommend); }
 
   // `isRefresh` has no effect.
   void Init(Corvane::LevelCollection* level, bool isRefresh = false);
@@ -105,6 +118,7 @@ class PauseController : public UIWindow {
   int DataLevelId() const;
 
   bool listening_ = false;
+  EventRules eventRules_;
 };
 
 }  // namespace Corvane

@@ -106,6 +106,13 @@ std::optional<ui::LobbyFlyTargets> FlyTargets() {
   targets.CakeIcon = TransformOf(window->CakeIcon.Get());
   targets.ShopButtonButton = TransformOf(window->View().ShopButtonButton.Get());
   targets.GalleryButtonTransform = window->View().GalleryButtonTransform;
+  // The event buttons that event coins fly to.
+  if (Corvane::MainUICommonButtonListController* list = window->MainUICommonButtonListController.Get()) {
+    using Type = Corvane::MainUICommonButtonListController::ButtonType;
+    for (Type type : {Type::Halloween2020, Type::Christmas2020})
+      if (IMainUIScrollListButton* button = list->GetButton(type))
+        targets.eventButtons[static_cast<int>(type)] = button->ButtonTransform();
+  }
   return targets;
 }
 

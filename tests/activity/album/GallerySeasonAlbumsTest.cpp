@@ -20,6 +20,7 @@
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/album/GalleryAlbumWindows.h"
 #include "activity/album/GallerySeasonAlbums.h"
+#include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/BuildPaths.h"
@@ -213,7 +214,7 @@ TEST_F(GallerySeasonAlbumsTest, ThePictureOpensTheSeasonsPreviewOnlyWithACardOwn
 
 TEST_F(GallerySeasonAlbumsTest, TheHalloween2020IconShowsOnlyWhileItsEventRunsAndATapLeadsToTheEvent) {
   int mains = 0;
-  AlbumEventHooks::Instance().openHalloween2020Main = [&] { ++mains; };
+  Halloween2020Windows::Instance().openMain = [&](bool) { ++mains; };
   auto album = UseAlbum(kHalloween2020, 3);
   auto* window = Open(*album, false);
   ASSERT_NE(window, nullptr);
@@ -225,6 +226,7 @@ TEST_F(GallerySeasonAlbumsTest, TheHalloween2020IconShowsOnlyWhileItsEventRunsAn
   Step();
   EXPECT_EQ(mains, 1);
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<UIWindow>(kHalloween2020), nullptr) << "every window closed";
+  Halloween2020Windows::Instance().openMain = {};
 }
 
 // The album class a window was made of.

@@ -1,6 +1,7 @@
 // The album card cell (owned and missing looks, its purchase animation
-// events in the card purchase window), the board's prize-list tip, the
-// end-reward box and the album placeholders in localized texts.
+// events in the card purchase window), the purchase window's grid under its
+// mask, the get-reward dialog, the board's prize-list tip, the end-reward box
+// and the album placeholders in localized texts.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,9 @@
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/flipcard/FlipCardDialogs.h"
 #include "activity/flipcard/FlipCardWindows.h"
+#include "app/EventDispatcher.h"
+#include "config/GameConfig.h"
+#include "engine/anim/Animator.h"
 #include "config/LocalizationManager.h"
 #include "config/ReplaceLocalConfigManager.h"
 #include "engine/GameObject.h"
@@ -111,6 +115,104 @@ TEST_F(CellsAndDialogsTest, BoughtCardsCompletionClipShowsTheAlbumButton) {
   EXPECT_FALSE(check->ActiveSelf()) << "not before the clip's event";
   Seconds(1.2);
   EXPECT_TRUE(check->ActiveSelf());
+}
+
+TEST_F(CellsAndDialogsTest, PurchaseWindowRaisesTheOfferedCardAboveTheMaskAndShowsOnlyOwnedOthers) {
+  Albums().SaveCard(12, false);
+  int announced = 0;
+  const auto token = EventDispatcher::Instance()->AddEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI",
+                                                                   [&](BaseEvent&) { ++announced; });
+  auto* buy = ThanksgivingPuzzleBuyController::Open(10, false);  // 20 tokens, 30 held
+  ASSERT_NE(buy, nullptr);
+  engine::Transform* grid = buy->transform()->Find("__ROOT/__ContentGroup");
+  auto cell = [&](int i) { return grid->Find("ThanksgivingGalleryCell" + std::to_string(i))->gameObject(); };
+  engine::GameObject* mask = buy->Mask();
+  ASSERT_NE(mask, nullptr);
+  const int last = grid->ChildCount() - 1;
+  EXPECT_TRUE(mask->ActiveSelf());
+  EXPECT_EQ(cell(1)->transform()->GetSiblingIndex(), last) << "the offered card lies above the mask";
+  EXPECT_EQ(mask->transform()->GetSiblingIndex(), last - 1);
+  // The album's cards 10-13 pair with cells 1-4: the offer, two missing cards and one owned.
+  EXPECT_TRUE(cell(1)->ActiveSelf());
+  EXPECT_TRUE(Active(cell(1), "__SelectedState"));
+  EXPECT_FALSE(cell(2)->ActiveSelf());
+  EXPECT_TRUE(cell(3)->ActiveSelf());
+  EXPECT_TRUE(Active(cell(3), "__NormalState"));
+  EXPECT_FALSE(Active(cell(3), "__SelectedState"));
+  EXPECT_FALSE(cell(4)->ActiveSelf());
+  EXPECT_TRUE(cell(1)->GetComponent<engine::Animator>()->IsInState("PuzzleBuy_appear"));
+
+  buy->OnClickBuy();
+  EXPECT_TRUE(Albums().IsMyCard(10));
+  EXPECT_EQ(M().LeavesNumber(), 10);
+  EXPECT_FALSE(buy->CostShown());
+  Seconds(1.2);  // the completion clip: its events return the card, show the buttons; the mask fades out
+  EXPECT_EQ(cell(1)->transform()->GetSiblingIndex(), 0);
+  EXPECT_FALSE(mask->ActiveSelf());
+  EXPECT_TRUE(buy->transform()->Find("__ROOT/BottomGroup/__ShareButton")->gameObject()->ActiveSelf());
+  EXPECT_TRUE(buy->transform()->Find("__ROOT/BottomGroup/__CheckButton")->gameObject()->ActiveSelf());
+
+  const int before = announced;
+  buy->OnCloseClick();
+  Seconds(0.5);
+  EXPECT_EQ(announced, before + 1) << "closing after the card was obtained announces it";
+  ASSERT_NE(ThanksgivingPuzzleBuyController::Open(11, false), nullptr);
+  ThanksgivingPuzzleBuyController::GetWindow()->OnCloseClick();
+  Seconds(0.5);
+  EXPECT_EQ(announced, before + 1) << "an offer not bought announces nothing";
+  EventDispatcher::Instance()->RemoveEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", token);
+}
+
+TEST_F(CellsAndDialogsTest, AfterTheFinalRewardThePurchaseWindowShowsTheCardObtainedWithoutPriceOrTokens) {
+  Record().ClaimedFinalReward = true;
+  auto* buy = ThanksgivingPuzzleBuyController::Open(13, false);
+  ASSERT_NE(buy, nullptr);
+  EXPECT_FALSE(buy->CostShown());
+  EXPECT_FALSE(buy->transform()->Find("__Mapleleaves")->gameObject()->ActiveSelf());
+  engine::GameObject* cell = buy->transform()->Find("__ROOT/__ContentGroup/ThanksgivingGalleryCell4")->gameObject();
+  EXPECT_TRUE(cell->ActiveSelf());
+  EXPECT_TRUE(cell->GetComponent<engine::Animator>()->IsInState("PuzzleBuy_complete"));
+}
+
+TEST_F(CellsAndDialogsTest, GetRewardDialogShowsTheTwoLargestIdsAndFliesOnlyFilledSlots) {
+  auto* dialog = FlipCardCommonGetRewardController::Open({{1, 5}, {21, 1}, {2, 100}});
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->Cell(0), nullptr);
+  ASSERT_NE(dialog->Cell(1), nullptr);
+  ASSERT_TRUE(dialog->Cell(0)->RewardConfig());
+  ASSERT_TRUE(dialog->Cell(1)->RewardConfig());
+  EXPECT_EQ(dialog->Cell(0)->RewardConfig()->Id(), 21);
+  EXPECT_EQ(dialog->Cell(1)->RewardConfig()->Id(), 2);
+  EXPECT_EQ(dialog->Cell(1)->Num(), 100);
+  auto* text = dialog->transform()->Find("Content/FlipCardCommonGetRewardItem02/Text")->gameObject();
+  EXPECT_EQ(text->GetComponent<engine::Text>()->text(),
+            Config::RewardsConfig::ParseRewardNumText(dialog->Cell(1)->RewardConfig().get(), 100));
+  dialog->OnCloseClick();
+  Step();
+
+  // One reward: the second slot keeps its look and holds nothing to fly; the
+  // callback runs while the dialog is still open.
+  bool openAtCallback = false;
+  dialog = FlipCardCommonGetRewardController::Open({{1, 5}}, [&] {
+    openAtCallback = UIManager::Instance()->IsWindowOpen(FlipCardCommonGetRewardController::kPath);
+  });
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->Cell(1)->RewardConfig());
+  EXPECT_TRUE(dialog->transform()->Find("Content/FlipCardCommonGetRewardItem02")->gameObject()->ActiveSelf());
+  dialog->transform()->Find("Button")->gameObject()->GetComponent<engine::Button>()->Press();
+  Step();
+  EXPECT_TRUE(openAtCallback);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(FlipCardCommonGetRewardController::kPath));
+}
+
+TEST_F(CellsAndDialogsTest, SlotTemplateMakesASlotUnderItsParent) {
+  engine::GameObject* parent = engine::GameObject::Create("Parent");
+  auto* slot = FlipCardCommonGetRewardItemController::Create(parent->transform());
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->transform()->Parent(), parent->transform());
+  slot->Init(GameConfigManager::Instance()->GetRewardConfig(2), 7);
+  EXPECT_EQ(slot->Num(), 7);
+  EXPECT_NE(slot->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>()->text(), "");
 }
 
 TEST_F(CellsAndDialogsTest, PrizeTipShowsEachPoolKindOnceAndClosesOutsideItsBubble) {

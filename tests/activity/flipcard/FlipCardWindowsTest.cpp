@@ -10,6 +10,8 @@
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "activity/flipcard/FlipCardLobby.h"
 #include "guide/widgets/GuideTouch.h"
 #include "guide/world/WorldGuideManager.h"
@@ -153,6 +155,96 @@ TEST_F(FlipCardWindowsTest, TheMainWindowListsMissingCardsFirstOffersAStageAndGo
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingMainUIController>(), nullptr);
 }
 
+TEST_F(FlipCardWindowsTest, CardCellsShowPriceOrOwnedAndOnlyAMissingCardForSaleOpensItsPurchase) {
+  Albums().SaveCard(10, false);
+  M().OpenMainUi("lobby");
+  auto* main = ThanksgivingMainUIController::GetWindow();
+  ASSERT_NE(main, nullptr);
+  auto cell = [&](int id) {
+    engine::Transform* t =
+        main->transform()->Find("__ROOT/BackgroundImage/CardsGroup/Viewport/__Content/Card" + std::to_string(id));
+    return t ? t->gameObject()->GetComponent<ThanksgivingMainUICellController>() : nullptr;
+  };
+  auto shown = [&](int id, const char* state) {
+    engine::Transform* t = cell(id)->transform()->Find(std::string("__StateGroup/") + state);
+    return t && t->gameObject()->ActiveSelf();
+  };
+  const struct {
+    int id;
+    bool normal, finish, opens;
+  } cases[] = {{10, false, true, false}, {11, true, false, true}, {12, false, false, false}, {13, true, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ASSERT_NE(cell(c.id), nullptr);
+    EXPECT_EQ(shown(c.id, "__NormalState"), c.normal);
+    EXPECT_EQ(shown(c.id, "__FinishState"), c.finish);
+    cell(c.id)->OnClick();
+    auto* buy = ThanksgivingPuzzleBuyController::GetWindow();
+    EXPECT_EQ(buy != nullptr, c.opens);
+    if (buy) {
+      EXPECT_EQ(buy->CardId(), c.id);
+      buy->CloseWindowWithinUIMgr(true);
+      Step();
+    }
+  }
+  engine::Transform* price = cell(11)->transform()->Find("__StateGroup/__NormalState/__QuantityText");
+  EXPECT_EQ(price->gameObject()->GetComponent<engine::Text>()->text(), "40");
+  // A card gained while the window shows turns its cell to owned.
+  Albums().SaveCard(11, false);
+  Step(2);
+  EXPECT_TRUE(shown(11, "__FinishState"));
+  EXPECT_FALSE(shown(11, "__NormalState"));
+}
+
+TEST_F(FlipCardWindowsTest, StageGiftsListTheirRewardsAndShowOneTipAtATime) {
+  M().OpenMainUi("lobby");
+  auto* main = ThanksgivingMainUIController::GetWindow();
+  ASSERT_NE(main, nullptr);
+  Step(3);
+  auto& cells = main->StageCells();
+  ASSERT_EQ(cells.size(), 4u);
+  auto slotShown = [&](size_t cell, int slot) {
+    auto* tips = cells[cell].tip->GetComponent<ThanksgivingMainUITipRewardController>();
+    return tips && tips->Slot(slot) && tips->Slot(slot)->ActiveSelf();
+  };
+  // Stage 1: gems and coins; stage 2: a reward without a row leaves a gap;
+  // stage 3: gems, then its card.
+  const struct {
+    size_t cell;
+    std::vector<bool> slots;
+  } cases[] = {{0, {true, true, false}}, {1, {false, true, false}}, {2, {true, true, false}}};
+  for (const auto& c : cases)
+    for (size_t k = 0; k < c.slots.size(); ++k)
+      EXPECT_EQ(slotShown(c.cell, static_cast<int>(k)), c.slots[k]) << "stage cell " << c.cell << " slot " << k;
+  auto* cardSlot = cells[2].tip->GetComponent<ThanksgivingMainUITipRewardController>()->Slot(1);
+  EXPECT_EQ(cardSlot->Find("Text")->GetComponent<engine::Text>()->text(), "1");
+  EXPECT_FALSE(cells[3].stage) << "a fourth gift without a stage";
+
+  // One tip at a time; a second tap closes it without the click clip.
+  cells[1].button->onClick.Invoke();
+  EXPECT_TRUE(cells[1].TipShown());
+  EXPECT_TRUE(cells[1].animator->IsInState(TGStageCell::kClick));
+  cells[2].button->onClick.Invoke();
+  EXPECT_TRUE(cells[2].TipShown());
+  EXPECT_FALSE(cells[1].TipShown());
+  Seconds(0.5);
+  cells[2].button->onClick.Invoke();
+  EXPECT_FALSE(cells[2].TipShown());
+  EXPECT_GE(cells[2].animator->NormalizedTime(), 1.0f) << "the click clip is not played again";
+  cells[0].button->onClick.Invoke();
+  main->transform()->Find("__TipRewardCloseButton")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_FALSE(cells[0].TipShown());
+
+  // A stage claimed while the window shows hides its gift at the next refresh.
+  Albums().SaveCard(10, false);
+  ASSERT_TRUE(M().ClaimStage(1));
+  main->Refresh();
+  EXPECT_FALSE(cells[0].node->ActiveSelf());
+  EXPECT_FALSE(cells[0].button->interactable);
+  cells[0].button->onClick.Invoke();
+  EXPECT_FALSE(cells[0].TipShown());
+}
+
 TEST_F(FlipCardWindowsTest, ACardShortOfTokensIsBoughtThroughTheLackWindowWithGems) {
   auto* buy = ThanksgivingPuzzleBuyController::Open(11, false);  // 40 tokens, 30 held
   ASSERT_NE(buy, nullptr);
@@ -191,6 +283,39 @@ TEST_F(FlipCardWindowsTest, TheGemBuyNeverTakesMoreTokensThanThePrice) {
   EXPECT_EQ(M().BuyCardWithDiamonds(11), ThanksgivingActivityModel::LackBuy::Bought);
   EXPECT_EQ(M().LeavesNumber(), 15);
   EXPECT_EQ(M().BuyCardWithDiamonds(11), ThanksgivingActivityModel::LackBuy::NotForSale) << "owned";
+}
+
+TEST_F(FlipCardWindowsTest, HelpAndStageRewardAnswerTapsOnlyOnceTheirClipsHaveRun) {
+  auto* help = ThanksgivingHelpController::Open();
+  ASSERT_NE(help, nullptr);
+  auto* page = help->gameObject()->GetComponent<engine::Button>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->interactable) << "taps wait for the appear clip";
+  page->Press();
+  Seconds(0.6);
+  ASSERT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingHelpController>(), help) << "an early tap is ignored";
+  EXPECT_TRUE(page->interactable);
+  page->Press();
+  Seconds(0.5);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingHelpController>(), nullptr);
+
+  Albums().SaveCard(10, false);
+  auto* reward = ThanksgivingRewardController::Open(1);
+  ASSERT_NE(reward, nullptr);
+  auto* backdrop = reward->gameObject()->GetComponent<engine::Button>();
+  auto* confirm = reward->transform()->Find("__ROOT/BottomGroup/__ConfirmButton")->gameObject()->GetComponent<engine::Button>();
+  ASSERT_NE(backdrop, nullptr);
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_FALSE(backdrop->interactable);
+  EXPECT_FALSE(confirm->interactable);
+  Seconds(0.5);
+  EXPECT_FALSE(confirm->interactable) << "the box is still opening";
+  Seconds(0.6);
+  EXPECT_TRUE(backdrop->interactable);
+  EXPECT_TRUE(confirm->interactable);
+  backdrop->Press();  // a tap anywhere confirms
+  Seconds(0.5);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingRewardController>(), nullptr);
 }
 
 TEST_F(FlipCardWindowsTest, HelpSendsItsAnalyticsAndTheCompletionShowOpensNoAlbumWindowThatIsNotAllowed) {

@@ -158,7 +158,7 @@ TEST_F(Halloween2020LevelTest, TheRetryPlaysTheSameLevelAndItsCloseLeavesForTheL
   EXPECT_TRUE(M().mNeedOpenEaster) << "the lobby reopens the main window";
 }
 
-TEST_F(Halloween2020LevelTest, InTheGhostsSubLevelThePauseHidesTheDoubleCoinBoost) {
+TEST_F(Halloween2020LevelTest, InTheGhostsSubLevelThePauseHidesTheDoubleCoinBoostAndMarksTheOthers) {
   for (bool sub : {false, true}) {
     SCOPED_TRACE(sub);
     LevelCollection& lc = Level();
@@ -167,6 +167,8 @@ TEST_F(Halloween2020LevelTest, InTheGhostsSubLevelThePauseHidesTheDoubleCoinBoos
     auto* pause = Open<PauseController>();
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(pause->gameObject()->Find("Pause/Boost/Boost2")->ActiveSelf(), !sub);
+    for (int b = 1; b <= 4; ++b)
+      EXPECT_EQ(pause->gameObject()->Find("Pause/Boost/Boost" + std::to_string(b) + "/__boost")->ActiveSelf(), sub) << b;
     pause->CloseWindowWithinUIMgr(true, false);
     Step();
   }

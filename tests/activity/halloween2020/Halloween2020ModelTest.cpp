@@ -12,10 +12,12 @@
 #include "config/MapConfig.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "engine/Preferences.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "storage/StorageCook.h"
+#include "world/ClientMgr.h"
 
 namespace halloween2020test {
 namespace {
@@ -323,6 +325,30 @@ TEST_F(Halloween2020ModelTest, NoticesOpenOncePerDeviceDayAndTheLuckyOneFollowsT
   auto promos = Ops(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION);
   ASSERT_EQ(promos.size(), 4u);
   EXPECT_EQ(promos[1].data1(), "double");
+}
+
+TEST_F(Halloween2020ModelTest, BackFromAnEventLevelTheLobbyReopensTheStartWindowOnce) {
+  struct Case {
+    int lastLevel;
+    bool reopened;
+  } cases[] = {{97031, true}, {1011, false}};
+  ASSERT_TRUE(M().TryOpenNoticeWindow()) << "today's start notice goes first";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastLevel);
+    windows.clear();
+    ClientMgr::Instance()->LastEnterLevelId = c.lastLevel;
+    M().IsGameToMap = true;
+    M().IsGameToMap_worldCheck = true;
+    // The lobby's order: the level-up step, then the notice step.
+    EXPECT_FALSE(LobbyFeatureChecks::Run("CheckHalloween2020"));
+    EXPECT_FALSE(M().IsGameToMap_worldCheck);
+    EXPECT_TRUE(M().IsGameToMap) << "kept for the start window step";
+    EXPECT_EQ(LobbyFeatureChecks::Run("CheckHalloween2020Notice"), c.reopened);
+    EXPECT_EQ(windows, c.reopened ? std::vector<std::string>{"start auto"} : std::vector<std::string>{});
+    EXPECT_FALSE(LobbyFeatureChecks::Run("CheckHalloween2020Notice")) << "once";
+    EXPECT_FALSE(LobbyFeatureChecks::Run("CheckHalloween2020"));
+    EXPECT_FALSE(M().IsGameToMap);
+  }
 }
 
 TEST_F(Halloween2020ModelTest, AnalyticsCarryThePassAndTheEventsTokenSubType) {

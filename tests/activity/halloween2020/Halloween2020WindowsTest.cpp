@@ -12,7 +12,12 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "guide/widgets/GuideTouch.h"
+#include "guide/world/WorldGuideManager.h"
+#include "lobby/buttons/LobbyButtonSeams.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
 #include "ui/UIManager.h"
+#include "ui/effects/EffectManager.h"
 
 namespace halloween2020test {
 namespace {
@@ -140,6 +145,91 @@ TEST_F(Halloween2020WindowsTest, TheTicketWindowClosesAtOnceWhenTheTicketIsGrant
   buy->OnCloseClick();
   Seconds(0.5);
   EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+}  // namespace halloween2020test
+
+namespace halloween2020test {
+namespace {
+
+// The event button's coins and its own guide on the lobby's list.
+class Halloween2020ButtonTest : public Halloween2020WindowsTest {
+ protected:
+  void SetUp() override {
+    Halloween2020WindowsTest::SetUp();
+    list = engine::GameObject::Create("List");
+    button = Halloween2020ButtonController::Create(list->transform());
+    ASSERT_NE(button, nullptr);
+    Step(2);
+  }
+  void TearDown() override {
+    engine::Destroy(list);
+    Step();
+    Halloween2020WindowsTest::TearDown();
+  }
+  bool Shown(const std::string& path) const {
+    engine::GameObject* node = button->gameObject()->Find(path);
+    return node && node->ActiveSelf();
+  }
+  static void FlyCoins(int count) {
+    auto e = std::make_shared<ui::EventHalloween2020CoinsFly>();
+    e->count = count;
+    EventDispatcher::Instance()->DispatchEvent(e);
+  }
+  static bool StartGuide(IMainUIScrollListButton* b) {
+    return LobbyButtonServices::Guides().TryStartButtonOwnGuide(
+        static_cast<int>(MainUICommonButtonListController::ButtonType::Halloween2020), b);
+  }
+  engine::GameObject* list = nullptr;
+  Halloween2020ButtonController* button = nullptr;
+};
+
+TEST_F(Halloween2020ButtonTest, FlownCoinsShowTheirSignedCountForTheLengthOfTheAppearAnimation) {
+  struct Case {
+    int count;
+    const char* text;
+  } cases[] = {{5, "+5"}, {-3, "-3"}, {0, "+0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    FlyCoins(c.count);
+    Step(2);
+    EXPECT_EQ(TextOf(button->gameObject(), "Root/AddQuantityText"), c.text);
+    EXPECT_TRUE(Shown("Root/AddQuantityText"));
+    EXPECT_TRUE(Shown("Root/IconImageGroup"));
+    Seconds(0.8);
+    EXPECT_TRUE(Shown("Root/AddQuantityText")) << "while the animation plays";
+    Seconds(0.4);
+    EXPECT_FALSE(Shown("Root/AddQuantityText"));
+    EXPECT_FALSE(Shown("Root/IconImageGroup"));
+  }
+}
+
+TEST_F(Halloween2020ButtonTest, ItsGuideStartsOnceWhileTheEventRunsAndItsTouchOpensTheEvent) {
+  WorldGuideManager& guide = *WorldGuideManager::Instance();
+  ASSERT_TRUE(StartGuide(button));
+  EXPECT_FALSE(guide.IsRunning) << "it waits 0.3 s";
+  Seconds(0.4);
+  ASSERT_TRUE(guide.IsRunning);
+  EXPECT_EQ(guide.CurrentStep, Halloween2020ButtonController::kGuideStep);
+  guide.OnTouchMaskEvent(GGTouchMaskEnum::Within, {0, 0}, {0, 0});
+  Step(2);
+  EXPECT_EQ(windows.back(), "main") << "the touch runs the button's click";
+  EXPECT_TRUE(guide.IsFinished(Halloween2020ButtonController::kGuideStep));
+  EXPECT_EQ(Ops(36).size(), 1u) << "the guide's analytics";
+  EXPECT_FALSE(StartGuide(button)) << "a finished step";
+}
+
+TEST_F(Halloween2020ButtonTest, NoGuideInTheRewardPeriodNorForAnotherButton) {
+  EXPECT_FALSE(LobbyButtonServices::Guides().TryStartButtonOwnGuide(
+      static_cast<int>(MainUICommonButtonListController::ButtonType::Christmas2020), button));
+  now = kEnd + 10;
+  Step(2);
+  ASSERT_EQ(M().state(), 2);
+  EXPECT_TRUE(Shown("Root")) << "the button stays in the reward period";
+  EXPECT_FALSE(StartGuide(button));
+  Seconds(0.4);
+  EXPECT_FALSE(WorldGuideManager::Instance()->IsRunning);
 }
 
 }  // namespace

@@ -503,7 +503,7 @@ TEST_F(LeagueWindowsTest, ATasksGoButtonReportsTheTaskAndLeavesTheWindowOpen) {
   ASSERT_TRUE(StepUntil([&] { return window->SequenceDone(); }));
   ASSERT_NE(TaskOf(11), nullptr);  // a coin task: its go button leads to a level
   engine::GameObject* go =
-      window->gameObject()->Find("Root/TaskGroup/ScrollView/Viewport/Content/task_11/Root/ButtonGroup/GoButton");
+      window->gameObject()->Find("Root/TaskGroup/ScrollView/Viewport/Content/task_11/Root/ButtonGroup/GoToButton");
   ASSERT_NE(go, nullptr);
   ASSERT_TRUE(go->ActiveSelf());
   const int before = OpsEvents(97);
@@ -525,7 +525,7 @@ TEST_F(LeagueWindowsTest, ACardPackTasksGoButtonClosesTheWindowAndOpensTheGaller
   ASSERT_TRUE(StepUntil([&] { return window->SequenceDone(); }));
   ASSERT_NE(TaskOf(14), nullptr);
   engine::GameObject* go =
-      window->gameObject()->Find("Root/TaskGroup/ScrollView/Viewport/Content/task_14/Root/ButtonGroup/GoButton");
+      window->gameObject()->Find("Root/TaskGroup/ScrollView/Viewport/Content/task_14/Root/ButtonGroup/GoToButton");
   ASSERT_NE(go, nullptr);
   ASSERT_TRUE(go->ActiveSelf());
   go->GetComponent<engine::Button>()->onClick.Invoke();

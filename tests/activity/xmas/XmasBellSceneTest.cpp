@@ -3,6 +3,8 @@
 // buys the decoration with bells and offers the bell stage it reaches.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/BuildPaths.h"
 #include "XmasFixture.h"
 #include "activity/xmas/XmasBellScene.h"
@@ -56,6 +58,15 @@ TEST_F(XmasBellSceneTest, DecorationsAreOfferedByTheirPreconditionsAndBoughtWith
 
   scene->OnBuildClick(1);
   EXPECT_EQ(main->BuildingId(), 1);
+  engine::Image* first = scene->FlashingImage();
+  ASSERT_NE(first, nullptr) << "the previewed decoration flashes";
+  Step(12);
+  EXPECT_LT(first->Alpha(), 0.9f);
+  scene->OnBuildClick(3);
+  EXPECT_EQ(main->BuildingId(), 3);
+  EXPECT_NE(scene->FlashingImage(), first);
+  EXPECT_FLOAT_EQ(first->Alpha(), 1.0f) << "another preview redraws the first normally";
+  scene->OnBuildClick(1);
   EXPECT_TRUE(main->gameObject()->Find(XmasMainUI2Controller::kBuildPanel)->ActiveSelf());
   EXPECT_TRUE(Built(1)) << "previewed";
   auto* price = main->gameObject()->Find(std::string(XmasMainUI2Controller::kBuildPanel) + "/Price/__PriceText");
@@ -84,6 +95,65 @@ TEST_F(XmasBellSceneTest, DecorationsAreOfferedByTheirPreconditionsAndBoughtWith
   EXPECT_TRUE(Built(3)) << "redrawn on the unlock event";
   main->SwitchToLevelMode();
   EXPECT_TRUE(BuildPoint(7)) << "its preconditions met";
+}
+
+TEST_F(XmasBellSceneTest, TheBuiltTreeShowsThePictureAndAfterTheFinalStageItsFireworksOnce) {
+  ASSERT_NE(scene, nullptr);
+  auto shown = [this](const char* child) {
+    engine::GameObject* node = scene->DecorationNode(2);
+    engine::GameObject* go = node ? node->Find(child) : nullptr;
+    return go && go->ActiveSelf();
+  };
+  Bell().UnlockDecoration(2);
+  Step();
+  EXPECT_TRUE(shown("BuildGroup"));
+  EXPECT_TRUE(shown("ReadglassButton"));
+  EXPECT_FALSE(shown("BuildGroupChristmastree"));
+  scene->OnPreviewClick();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Bell().GetResFolder() + "/XmasSceneCompleteShow2"));
+
+  Bell().UnlockDecoration(3);
+  ASSERT_TRUE(Bell().ClaimStage(11));
+  ASSERT_TRUE(Bell().ClaimStage(12));
+  ASSERT_TRUE(Bell().AllStagesClaimed());
+  scene->RefreshDecorationsState();
+  EXPECT_TRUE(shown("BuildGroupChristmastree"));
+  EXPECT_FALSE(shown("ReadglassButton"));
+  EXPECT_FALSE(shown("BuildGroup"));
+  EXPECT_TRUE(shown("BuildGroupChristmastree/FX_Firwork_Yellow"));
+  EXPECT_TRUE(scene->FinalTreeAnimationPlayed());
+  scene->RefreshDecorationsState();
+  EXPECT_FALSE(shown("BuildGroupChristmastree/FX_Firwork_Yellow")) << "the appearance plays once";
+  EXPECT_TRUE(shown("BuildGroupChristmastree"));
+}
+
+TEST_F(XmasBellSceneTest, TheBellGiftBoxesToggleTheirTipsAndOnlyConfiguredUnclaimedStagesShow) {
+  ASSERT_NE(main, nullptr);
+  auto cellShown = [this](int n) {
+    engine::GameObject* go = main->gameObject()->Find(XmasMainUI2Controller::kGiftCell + std::to_string(n));
+    return go && go->ActiveSelf();
+  };
+  EXPECT_TRUE(cellShown(1));
+  EXPECT_TRUE(cellShown(2));
+  EXPECT_FALSE(cellShown(3)) << "two bell stages";
+  EXPECT_FALSE(cellShown(4));
+  main->OnClickStage(0);
+  EXPECT_TRUE(main->TipShown(0));
+  main->OnClickStage(1);
+  EXPECT_FALSE(main->TipShown(0));
+  EXPECT_TRUE(main->TipShown(1));
+  main->SwitchToLevelMode();
+  EXPECT_FALSE(main->TipShown(1)) << "a mode switch closes the tips";
+  main->OnClickStage(3);
+  EXPECT_FALSE(main->TipShown(3));
+
+  Bell().UnlockDecoration(1);
+  Bell().ClaimStage(11);
+  ASSERT_TRUE(Bell().IsStageClaimed(11));
+  main->Refresh();
+  EXPECT_FALSE(cellShown(1)) << "a claimed stage has no box";
+  main->OnClickStage(0);
+  EXPECT_FALSE(main->TipShown(0));
 }
 
 }  // namespace

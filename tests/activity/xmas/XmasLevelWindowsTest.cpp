@@ -138,6 +138,11 @@ TEST_F(XmasLevelWindowsTest, TheRewardWindowKeepsEveryClaimUntilItClosesSoTheFin
   ASSERT_EQ(again, final);
   EXPECT_EQ(again->PendingStages(), (std::vector<int>{12}));
   again->OnClick();
+  Step(2);
+  EXPECT_EQ(again->PendingStages(), (std::vector<int>{12})) << "a tap before the box has opened does nothing";
+  Step(40);
+  ASSERT_TRUE(again->Ready());
+  again->OnClick();
   Step(60);
   EventDispatcher::Instance()->RemoveEventListener("ACTIVITY_STAGE_COMPLETED", token);
   EXPECT_EQ(announced, (std::vector<int>{12}));

@@ -4,13 +4,17 @@
 
 #include "engine/BuildPaths.h"
 #include "XmasFixture.h"
+#include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasLobby.h"
+#include "activity/xmas/XmasPuzzleBuy.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -89,11 +93,19 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {
   const std::string card = std::string(XmasMainUIController::kContent) + "/Card20001/__PriceText";
   EXPECT_EQ(TextOf(main->gameObject(), card), "10");
 
+  main->OnCardClick(20003);
+  EXPECT_EQ(XmasPuzzleBuyController::GetWindow(), nullptr) << "a card of no price is not for sale";
   main->OnCardClick(20001);
+  auto* buy = XmasPuzzleBuyController::GetWindow();
+  ASSERT_NE(buy, nullptr);
+  buy->OnClickBuy();
   EXPECT_FALSE(Albums().IsMyCard(20001)) << "5 of 10 snowflakes";
   Record().Snow = 12;
-  main->OnCardClick(20001);
+  buy->OnClickBuy();
   EXPECT_TRUE(Albums().IsMyCard(20001));
+  buy->OnCloseClick();
+  Step(30);
+  // The main window hears of the card as the buy window closes.
   EXPECT_EQ(TextOf(main->gameObject(), XmasMainUIController::kSnowText), "2");
   EXPECT_EQ(TextOf(main->gameObject(), card), "Owned");
   // One card reaches the first stage: its reward window opens and the stage is paid.
@@ -101,6 +113,59 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->PendingStages(), (std::vector<int>{1}));
   EXPECT_TRUE(Snow().IsStageClaimed(1));
+}
+
+TEST_F(XmasLobbyTest, TheHelpClosesOnlyOnceItHasAppeared) {
+  auto* help = XmasHelpController::Open();
+  ASSERT_NE(help, nullptr);
+  const std::string path = Snow().GetResFolder() + "/" + XmasHelpController::kName;
+  help->OnCloseClick();
+  Step(2);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(path)) << "a tap before the appear animation ended";
+  Step(30);
+  ASSERT_TRUE(help->CanClose());
+  help->OnCloseClick();
+  Step(30);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(path));
+  EXPECT_EQ(Ops(XmasSnowActivityBI::kEventType, BiEventRM9::OPS_EVENT_ACTION_POP_HELP).size(), 1u);
+}
+
+TEST_F(XmasLobbyTest, TheButtonsGuideWaitsForItsPhaseAndShowsUntilItsStepIsFinished) {
+  auto* button = XmasButtonController::CreateButton(list->transform());
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->TryShowBellGuide()) << "the snow phase runs";
+  EXPECT_TRUE(button->TryShowSnowGuide());
+  Step(30);
+  WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_XmasSonwActivityButton));
+  EXPECT_FALSE(button->TryShowSnowGuide()) << "its step is finished";
+}
+
+TEST_F(XmasLobbyTest, AGiftBoxTogglesItsRewardTipAndClosesTheOthers) {
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  auto slot = [main](int cell, int n) {
+    return main->gameObject()->Find(std::string(XmasMainUIController::kGiftCell) + std::to_string(cell) +
+                                    "/XmasMainUITipReward/Root/rewards/**Tip" + std::to_string(n));
+  };
+  auto shown = [&](int cell, int n) { return slot(cell, n) && slot(cell, n)->ActiveSelf(); };
+  main->OnClickStage(0);
+  EXPECT_TRUE(main->TipShown(0));
+  EXPECT_TRUE(shown(1, 1));
+  EXPECT_TRUE(shown(1, 2));
+  EXPECT_FALSE(shown(1, 3));
+  EXPECT_NE(TextOf(slot(1, 2), "__Text"), "0") << "the count is written";
+  // Stage 2: a reward of no row stays hidden, the card comes after the rewards.
+  main->OnClickStage(1);
+  EXPECT_FALSE(main->TipShown(0));
+  EXPECT_TRUE(main->TipShown(1));
+  EXPECT_FALSE(shown(2, 1));
+  EXPECT_TRUE(shown(2, 2));
+  EXPECT_TRUE(shown(2, 3));
+  EXPECT_EQ(TextOf(slot(2, 3), "__Text"), "1");
+  main->OnClickStage(1);
+  EXPECT_FALSE(main->TipShown(1)) << "a second tap closes it";
+  main->OnClickStage(3);
+  EXPECT_FALSE(main->TipShown(3)) << "no fourth stage";
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "activity/xmas/XmasActivityBI.h"
 #include "app/EventDispatcher.h"
 #include "app/RedPointCenter.h"
+#include "assets/VersionManager.h"
 #include "economy/currency/DiamondModel.h"
+#include "engine/Application.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/customers/AvatarConfig.h"
@@ -265,6 +267,21 @@ TEST_F(XmasModelTest, TheSnowBadgeLightsOnlyForACardTheBalanceBuys) {
   EXPECT_EQ(dots.Get(XmasSnowActivityModel::kBadge), 1);
   ASSERT_TRUE(Snow().BuyCard(20001));
   EXPECT_EQ(dots.Get(XmasSnowActivityModel::kBadge), 0) << "spending refreshes it";
+}
+
+TEST_F(XmasModelTest, TheMapDownloadEndsProtectModeOnlyWhileTheEventShows) {
+  const auto reachability = engine::Application::InternetReachability();
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  auto* versions = CorvaneKit::Asset::VersionManager::Instance();
+  versions->ProtectMode = true;
+  At(30 * kDay);
+  ASSERT_EQ(Now(), State::None);
+  XmasActivityModelHelper::DownloadRestaurantResource();
+  EXPECT_TRUE(versions->ProtectMode) << "nothing in state None";
+  At(11 * kDay);
+  XmasActivityModelHelper::DownloadRestaurantResource();
+  EXPECT_FALSE(versions->ProtectMode);
+  engine::Application::SetInternetReachability(reachability);
 }
 
 }  // namespace

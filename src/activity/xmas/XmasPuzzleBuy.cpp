@@ -1,0 +1,268 @@
+#include "activity/xmas/XmasPuzzleBuy.h"
+
+#include <any>
+#include <string>
+#include <utility>
+
+#include "account/share/ShareModel.h"
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/xmas/XmasActivityBI.h"
+#include "activity/xmas/XmasSnowActivityModel.h"
+#include "activity/xmas/XmasWarnings.h"
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "storage/StorageCookActivity.h"
+#include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasPuzzleBuyController, XmasPuzzleBuyController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasPuzzleCompleteShowController, XmasPuzzleCompleteShowController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasShareController, XmasShareController);
+
+namespace Corvane {
+
+namespace {
+
+XmasSnowActivityModel& Snow() { return *XmasSnowActivityModel::Instance(); }
+
+void Show(engine::GameObject* go, bool on) {
+  if (go && go->ActiveSelf() != on) go->SetActive(on);
+}
+
+std::string Piece(int n) { return "/__PuzzleCell" + std::to_string(n); }
+
+bool Owned(int cardId) { return GalleryActivityModelManager::Instance()->IsMyCard(cardId); }
+
+// The snow album's window, over nothing else.
+void OpenSnowAlbum() {
+  UIManager::Instance()->CloseAllWindows(true);
+  if (auto album = Snow().GetGalleryActivityModel()) OpenAlbumWindow(*album);
+}
+
+}  // namespace
+
+// ---- piece -----------------------------------------------------------------------------------
+
+void XmasPuzzleCell::mask_disappear() {
+  if (mask)
+    if (auto* animator = mask->GetComponent<engine::Animator>()) animator->Play("Mask_disappear", 0.0f);
+  ShowPurchaseButtons();
+}
+
+// ---- buy window ------------------------------------------------------------------------------
+
+XmasPuzzleBuyController* XmasPuzzleBuyController::Open(int cardId) {
+  return UIManager::Instance()->OpenWindow<XmasPuzzleBuyController>(Snow().GetResFolder() + "/" + kName,
+                                                                    UIWindowType::PopupTip, {std::any(cardId)});
+}
+
+XmasPuzzleBuyController* XmasPuzzleBuyController::GetWindow() {
+  auto* w = UIManager::Instance()->GetUIWindow<XmasPuzzleBuyController>();
+  return w && w->mIsOpen ? w : nullptr;
+}
+
+void XmasPuzzleBuyController::PrivateAwake() {
+  engine::Ref<XmasPuzzleBuyController> self = this;
+  auto on = [self](void (XmasPuzzleBuyController::*fn)()) {
+    return [self, fn] {
+      if (self && !self->closing_) ((*self.Get()).*fn)();
+    };
+  };
+  Wire("ROOT/ReturnButton", on(&XmasPuzzleBuyController::OnCloseClick));
+  Wire(kCost, on(&XmasPuzzleBuyController::OnClickBuy));
+  Show(Node(kShare), false);
+  Wire(kShare, on(&XmasPuzzleBuyController::OnClickShare));
+  Show(Node(kCheck), false);
+  Wire(kCheck, on(&XmasPuzzleBuyController::OnClickGallery));
+  SetText(kSnowText, std::to_string(Snow().SnowNumber()));
+}
+
+void XmasPuzzleBuyController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  int cardId = 0;
+  if (!args.empty())
+    if (const int* id = std::any_cast<int>(&args.front())) cardId = *id;
+  Init(cardId);
+  engine::Ref<XmasPuzzleBuyController> self = this;
+  Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [self](BaseEvent&) {
+    if (self && !self->closing_) self->OnGotNewCard();
+  });
+}
+
+void XmasPuzzleBuyController::Init(int cardId) {
+  const bool finished = Snow().AllStagesClaimed();
+  Show(Node(kSnow), !finished);
+  activityCard_ = Snow().Config().GetCardConfig(cardId);
+  if (!activityCard_) {
+    // A card of no snow row has no price: nothing is for sale.
+    const std::string why = "XmasPuzzleBuy: card " + std::to_string(cardId) + " is not sold in the snow phase";
+    if (cardId > 0) engine::Debug::LogError(why);
+    else engine::Debug::LogWarning(why);
+    Show(Node(kCost), false);
+    return;
+  }
+  const int price = activityCard_->RedeemPrice();
+  XmasSnowActivityBI::ShowBuy(cardId, Snow().SnowNumber() >= price);
+  SetText(kPrice, std::to_string(price));
+  Show(Node(kGroup1), true);
+
+  cells_.clear();
+  engine::GameObject* mask = Node(kMask);
+  for (int n = 1; n <= kPieces; ++n) {
+    engine::GameObject* overlay = Node(std::string(kGroup2) + Piece(n));
+    if (!overlay) continue;
+    auto* cell = overlay->GetOrAddComponent<XmasPuzzleCell>();
+    cell->Init(nullptr, false);  // finds its own highlight before the window sets the rest
+    engine::GameObject* base = Node(std::string(kGroup1) + Piece(n));
+    cell->normalState = base ? base->Find("__NormalState") : nullptr;
+    cell->disabledState = base ? base->Find("__DisabledState") : nullptr;
+    cell->mask = mask;
+    cell->shareButton = Node(kShare);
+    cell->checkButton = Node(kCheck);
+    cells_.emplace_back(cell);
+  }
+  Show(mask, true);
+  if (auto* animator = mask ? mask->GetComponent<engine::Animator>() : nullptr) animator->Play("mask_normal", 0.0f);
+
+  auto album = Snow().GetGalleryActivityModel();
+  if (!album) {
+    engine::Debug::LogError("XmasPuzzleBuy: the snow album has no model; no piece is shown");
+    return;
+  }
+  const auto& cards = album->Cards();
+  for (size_t i = 0; i < cards.size() && i < cells_.size(); ++i) {
+    XmasPuzzleCell* cell = cells_[i].Get();
+    if (!cell || !cards[i]) continue;
+    cell->Init(cards[i], false);
+    const int id = cards[i]->CardId();
+    Show(cell->selectedState.Get(), id == cardId);
+    if (id == cardId) {
+      Show(cell->gameObject(), true);
+      Show(Node(kCost), !finished);
+      if (auto* animator = cell->gameObject()->GetComponent<engine::Animator>())
+        animator->Play(finished ? "PuzzleBuy_complete" : "PuzzleBuy_appear", 0.0f);
+      continue;
+    }
+    const bool owned = Owned(id);
+    Show(cell->gameObject(), owned);
+    Show(cell->normalState.Get(), owned);
+  }
+}
+
+XmasPuzzleCell* XmasPuzzleBuyController::CellOf(int cardId) const {
+  for (const auto& cell : cells_)
+    if (cell && cell->card && cell->card->CardId() == cardId) return cell.Get();
+  return nullptr;
+}
+
+void XmasPuzzleBuyController::OnClickBuy() {
+  if (!activityCard_) return;
+  const int id = activityCard_->CardID();
+  // An owned card is never paid twice.
+  if (Owned(id)) return;
+  if (Snow().SnowNumber() < activityCard_->RedeemPrice()) {
+    XmasLackOfResourcesController::Open(id);
+    return;
+  }
+  if (!Snow().BuyCard(id)) return;
+  AudioManager::PlaySound("sfx_snow_use");
+  OnGotNewCard();
+}
+
+void XmasPuzzleBuyController::OnGotNewCard() {
+  SetText(kSnowText, std::to_string(Snow().SnowNumber()));
+  // Only the card of this window completes its piece.
+  if (!activityCard_ || !Owned(activityCard_->CardID())) return;
+  XmasPuzzleCell* cell = CellOf(activityCard_->CardID());
+  auto* animator = cell ? cell->gameObject()->GetComponent<engine::Animator>() : nullptr;
+  // A piece without its clip lifts the mask at once.
+  if (cell && (!animator || !animator->Play("PuzzleBuy_complete", 0.0f))) cell->mask_disappear();
+  if (!cell) {
+    Show(Node(kShare), true);
+    Show(Node(kCheck), true);
+  }
+  Show(Node(kCost), false);
+}
+
+void XmasPuzzleBuyController::OnClickShare() {
+  XmasSnowActivityBI::Share();
+  ShareXmas(Snow().GetGalleryActivityModel(), false);
+}
+
+void XmasPuzzleBuyController::OnClickGallery() { OpenSnowAlbum(); }
+
+void XmasPuzzleBuyController::OnCloseClick() {
+  const int id = CardId();
+  CloseDestroyed([id] {
+    if (id > 0 && Owned(id))
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(id, false));
+  });
+}
+
+// ---- whole picture ---------------------------------------------------------------------------
+
+XmasPuzzleCompleteShowController* XmasPuzzleCompleteShowController::Open() {
+  return UIManager::Instance()->OpenWindow<XmasPuzzleCompleteShowController>(Snow().GetResFolder() + "/" + kName,
+                                                                             UIWindowType::PopupTip);
+}
+
+void XmasPuzzleCompleteShowController::PrivateAwake() {
+  engine::Ref<XmasPuzzleCompleteShowController> self = this;
+  Wire("ROOT/MiddleGroup/UIBG/UIBG/BackButton", [self] {
+    if (self && !self->closing_) self->OnCloseClick();
+  });
+  Wire("ROOT/BottomGroup/SwitchToGalleryButton", [self] {
+    if (self && !self->closing_) self->OnClickGallery();
+  });
+}
+
+void XmasPuzzleCompleteShowController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+}
+
+void XmasPuzzleCompleteShowController::OnCloseClick() { CloseDestroyed(); }
+
+void XmasPuzzleCompleteShowController::OnClickGallery() { CloseDestroyed([] { OpenSnowAlbum(); }); }
+
+// ---- share -----------------------------------------------------------------------------------
+
+void XmasShareController::Refresh(const GalleryActivityModel& album) {
+  const auto& cards = album.Cards();
+  for (int n = 1; n <= XmasPuzzleBuyController::kPieces; ++n) {
+    engine::GameObject* piece = gameObject()->Find("ROOT/__PuzzleContentGroup" + Piece(n));
+    if (!piece) continue;
+    const size_t i = static_cast<size_t>(n - 1);
+    const bool owned = i < cards.size() && cards[i] && Owned(cards[i]->CardId());
+    Show(piece->Find("__NormalState"), owned);
+    Show(piece->Find("__DisabledState"), !owned);
+  }
+}
+
+bool ShareXmas(const std::shared_ptr<GalleryActivityModel>& album, bool debug) {
+  const ShareModel::RenderedShare* row = ShareModel::FindRenderedShare("ShareXmas");
+  if (!row) {
+    engine::Debug::LogError("Xmas share: no share row");
+    return false;
+  }
+  // The picture is drawn from this event's own layout.
+  ShareModel::RenderedShare share = *row;
+  share.layout = "UI/" + Snow().GetResFolder() + "/XmasShare";
+  std::function<void(XmasShareController*)> fill;
+  if (!debug && album)
+    fill = [album](XmasShareController* picture) {
+      if (picture) picture->Refresh(*album);
+    };
+  return ShareModel::Instance()->ShareRenderedPicture<XmasShareController>(share, fill);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,89 @@
+#pragma once
+// The snow album's card purchase and its whole picture:
+//  - the puzzle buy window sells one card for snowflakes. Its sixteen pieces
+//    show the owned cards in place and the card for sale highlighted; a tap
+//    on the price pays it only when the balance covers it (else the
+//    snowflake shortage window opens over it), grants the card and plays the
+//    piece's completion, whose "mask_disappear" brings the share and album
+//    buttons. Closing it after the card was got tells the main window once
+//    ("GALLERY_REFRESH_ACTIVITY_MAIN_UI", not special), which then checks
+//    the stages. A diamond purchase in the shortage window reaches it as the
+//    same event and counts as its own purchase;
+//  - the whole-picture window shows the finished album picture and leads to
+//    the album.
+// Layouts "XmasPuzzleBuy" and "XmasPuzzleCompleteShow" of the snow phase's
+// resource folder. Main thread only.
+#include <memory>
+#include <vector>
+
+#include "activity/album/GalleryAlbumCells.h"
+#include "activity/xmas/XmasConfig.h"
+#include "activity/xmas/XmasLevelWindows.h"
+
+namespace Corvane {
+
+class GalleryActivityModel;
+
+// One piece overlay of the buy window: the album's cell whose completion
+// shows the share and album buttons and lifts the mask.
+class XmasPuzzleCell final : public GalleryThanksgivingCell {
+ public:
+  void mask_disappear() override;
+  void BuyComplete() override {}
+};
+
+class XmasPuzzleBuyController : public XmasWindowBase {
+ public:
+  static constexpr const char* kName = "XmasPuzzleBuy";
+  static constexpr int kPieces = 16;
+  static constexpr const char* kCost = "ROOT/BottomGroup/CostButton";
+  static constexpr const char* kPrice = "ROOT/BottomGroup/CostButton/__NumberText";
+  static constexpr const char* kShare = "ROOT/BottomGroup/ShareButton";
+  static constexpr const char* kCheck = "ROOT/BottomGroup/CheckButton";
+  static constexpr const char* kSnow = "Snowflake";
+  static constexpr const char* kSnowText = "Snowflake/__QuantityText";
+  static constexpr const char* kGroup1 = "ROOT/__PuzzleContentGroup1";
+  static constexpr const char* kGroup2 = "ROOT/__PuzzleContentGroup2";
+  static constexpr const char* kMask = "ROOT/__PuzzleMaskObject";
+
+  static XmasPuzzleBuyController* Open(int cardId);
+  static XmasPuzzleBuyController* GetWindow();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Init(int cardId);
+  void OnGotNewCard();
+  void OnClickBuy();
+  void OnClickShare();
+  void OnClickGallery();
+  void OnCloseClick();
+
+  int CardId() const { return activityCard_ ? activityCard_->CardID() : 0; }
+  const std::vector<engine::Ref<XmasPuzzleCell>>& Cells() const { return cells_; }
+
+ private:
+  XmasPuzzleCell* CellOf(int cardId) const;
+  std::shared_ptr<ActivityCardConfig> activityCard_;
+  std::vector<engine::Ref<XmasPuzzleCell>> cells_;
+};
+
+class XmasPuzzleCompleteShowController : public XmasWindowBase {
+ public:
+  static constexpr const char* kName = "XmasPuzzleCompleteShow";
+  static XmasPuzzleCompleteShowController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseClick();
+  void OnClickGallery();
+};
+
+// The share picture of the snow album: its owned pieces in place.
+class XmasShareController : public engine::Behaviour {
+ public:
+  void Refresh(const GalleryActivityModel& album);
+};
+
+// Renders the snow album's share picture and shares it; false when no
+// picture came out. `debug` shares the picture as designed.
+bool ShareXmas(const std::shared_ptr<GalleryActivityModel>& album, bool debug);
+
+}  // namespace Corvane

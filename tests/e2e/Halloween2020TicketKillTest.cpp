@@ -1,0 +1,233 @@
+// The Halloween 2020 golden ticket bought on the local store against the
+// loopback game server, with the game killed between the payment and the
+// delivery (after the payment, or inside the delivery): the next start
+// grants the ticket exactly once, at the track level it has then.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "LoopbackLobbyFixture.h"
+#include "activity.pb.h"
+#include "activity/ActivityEntityBaseModel.h"
+#include "activity/ActivityModel.h"
+#include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2020/Halloween2020Install.h"
+#include "economy/iap/IAPCatalogue.h"
+#include "economy/iap/IAPManager.h"
+#include "economy/store/StoreUIModel.h"
+#include "economy/store/window/StoreWindowSetup.h"
+#include "engine/Application.h"
+#include "engine/BuildPaths.h"
+#include "engine/Preferences.h"
+#include "game_server/GameServer.h"
+#include "platform/purchase/LocalPurchaseStore.h"
+#include "storage/StorageLevelEventRecords.h"
+#include "support/game/ClientSettings.h"
+#include "support/game/SettleRequests.h"
+#include "ui/UIManager.h"
+
+namespace halloween2020_ticket_kill_test {
+using namespace Corvane;
+
+namespace {
+
+using CorvaneKit::Purchase::LocalPurchaseStore;
+using Json = nlohmann::json;
+namespace P = CorvaneKit::Network::API::Protocol;
+
+constexpr const char* kSecret = "halloween2020-ticket-kill-secret";
+constexpr const char* kId = "halloween-2020-sample";
+constexpr int64_t kDay = 86'400'000;
+constexpr const char* kTicketProduct = "com.corvane.cafe.halloween2020ticket";
+
+enum class KillAt { AfterPayment = 1, InsideGrant = 2 };
+
+// The sample events' configuration of the event.
+std::string SampleConfig() {
+  const Json file = Json::parse(std::ifstream(build_paths::SampleEvents()), nullptr, false);
+  if (file.is_object() && file.contains("activities"))
+    for (const auto& a : file["activities"])
+      if (a.value("activityId", "") == kId) return a.value("config", "");
+  return {};
+}
+
+[[noreturn]] void Die() {
+  raise(SIGKILL);
+  _exit(4);
+}
+
+class Halloween2020TicketKillTest : public e2e::LoopbackLobbyFixture {
+ protected:
+  Halloween2020TicketKillTest() : LoopbackLobbyFixture("halloween2020_ticket_kill", kSecret) {}
+  void SetUp() override {
+    LoopbackLobbyFixture::SetUp();
+    if (HasFatalFailure()) return;
+    now = static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count());
+    const std::string config = SampleConfig();
+    ASSERT_FALSE(config.empty()) << "the sample events hold the Halloween entry";
+    P::ResActivity e;
+    e.set_activity_id(kId);
+    e.set_activity_type("OPS_EVENT_TYPE_HALLOWEEN2020");
+    e.set_start_time(static_cast<uint64_t>(now - kDay));
+    e.set_end_time(static_cast<uint64_t>(now + 7 * kDay));
+    e.set_reward_end_time(static_cast<uint64_t>(now + 8 * kDay));
+    e.set_config(config);
+    server->Data().PutActivity({kId, e.SerializeAsString(), true});
+  }
+  void TearDown() override {
+    UIManager::Instance()->ClearAllWindows();
+    UninstallHalloween2020();
+    LoopbackLobbyFixture::TearDown();
+  }
+
+  // A start of the game as the lobby has it: the event installed, a login,
+  // the purchase service and the server's events.
+  void StartGame() {
+    StoreUIModel::Instance()->Init();
+    StoreWindowSetup::Init();
+    InstallHalloween2020();
+    Login();
+    if (HasFatalFailure()) return;
+    CorvaneKit::IAPCatalogue::StartPurchaseService();
+    ASSERT_TRUE(StepUntil([] { return CorvaneKit::IAPManager::Instance().IsInitialized(); }))
+        << "the purchase service never started";
+    ActivityEntity::SetServerClock([this] { return static_cast<uint64_t>(now); });
+    ActivityModel::Instance()->RequestActivityInfosFromServer();
+    ASSERT_TRUE(StepUntil([] { return M().initedFromServer() && M().IsActivityOpened(); }))
+        << "the server's event never reached the model";
+    Step(3);
+  }
+  void BuyInChildAndDieAt(KillAt at) {
+    engine::Preferences::Save();
+    engine::Preferences::Close();
+    const std::string data = engine::Application::PersistentDataPath().string();
+    const std::string device = engine::SystemInfo::DeviceUniqueIdentifier();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv("HALLOWEEN_KILL_AT", std::to_string(static_cast<int>(at)).c_str(), 1);
+      setenv("HALLOWEEN_KILL_DATA", data.c_str(), 1);
+      setenv("HALLOWEEN_KILL_DEVICE", device.c_str(), 1);
+      setenv("HALLOWEEN_KILL_PORT", std::to_string(server->Port()).c_str(), 1);
+      setenv("HALLOWEEN_KILL_NOW", std::to_string(now).c_str(), 1);
+      execl("/proc/self/exe", "e2e_tests", "--gtest_filter=Halloween2020TicketKillChild.BuysAndDiesWhereItIsTold",
+            nullptr);
+      _exit(5);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the child ended with status " << status << " instead of being killed";
+    engine::Preferences::Open(engine::Application::PersistentDataPath() / "preferences.sqlite");
+  }
+
+  int FulfilledOnServer() {
+    int n = 0;
+    for (const auto& p : server->Data().AllPayments())
+      if (p.status == Loopback::Store::PaymentStatus::Fulfilled && p.productId == kTicketProduct) ++n;
+    return n;
+  }
+  void DeliverAsTheLobby() {
+    StoreUIModel::Instance()->DeliverUnfulfilledPayments();
+    ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
+    ASSERT_TRUE(StepUntil([] { return !CorvaneKit::IAPManager::Instance().IsPurchaseInProgress(); }));
+    ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
+    Step(10);
+  }
+  static Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
+  static int TicketState() {
+    auto r = M().GetStorage();
+    return r ? r->GoldenTicketState() : -1;
+  }
+
+  int64_t now = 0;
+};
+
+// The child's part; it only runs when a kill test starts it.
+class Halloween2020TicketKillChild : public Halloween2020TicketKillTest {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("HALLOWEEN_KILL_AT")) return;
+    Halloween2020TicketKillTest::LoopbackLobbyFixture::SetUp();
+  }
+  void BeforeBoot() override {
+    LoopbackLobbyFixture::BeforeBoot();
+    if (!std::getenv("HALLOWEEN_KILL_AT")) return;
+    const std::filesystem::path data = std::getenv("HALLOWEEN_KILL_DATA");
+    engine::Preferences::Close();
+    engine::Application::SetPersistentDataPath(data);
+    engine::Preferences::Open(data / "preferences.sqlite");
+    testsupport::PointClientAtServer(std::atoi(std::getenv("HALLOWEEN_KILL_PORT")), kSecret);
+    engine::SystemInfo::SetDeviceUniqueIdentifier(std::getenv("HALLOWEEN_KILL_DEVICE"));
+  }
+  void TearDown() override {}
+};
+
+TEST_F(Halloween2020TicketKillChild, BuysAndDiesWhereItIsTold) {
+  const char* atText = std::getenv("HALLOWEEN_KILL_AT");
+  if (!atText) GTEST_SKIP() << "run by the kill tests";
+  const auto at = static_cast<KillAt>(std::atoi(atText));
+  now = std::atoll(std::getenv("HALLOWEEN_KILL_NOW"));
+  server.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  StartGame();
+  if (HasFatalFailure()) _exit(6);
+  if (TicketState() != 0) _exit(7);
+  if (at == KillAt::AfterPayment) LocalPurchaseStore::Instance()->SetPaidHook([](const auto&) { Die(); });
+  if (at == KillAt::InsideGrant)
+    StoreUIModel::Instance()->AddOnGetIPARewardCallback(
+        "kill", [](const auto&, const auto&) { Die(); }, StoreUIModel::kEveryProductType);
+  M().BuyGoldenTicket();
+  StepUntil([] { return false; });
+  _exit(3);  // never reached the kill point
+}
+
+class Halloween2020TicketKillEachCase : public Halloween2020TicketKillTest,
+                                        public ::testing::WithParamInterface<KillAt> {};
+
+TEST_P(Halloween2020TicketKillEachCase, TheRestartGrantsThePaidTicketOnce) {
+  BuyInChildAndDieAt(GetParam());
+  if (HasFatalFailure()) return;
+  StartGame();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(LocalPurchaseStore::Instance()->PaidCount(kTicketProduct), 1) << "the child paid";
+  ASSERT_EQ(TicketState(), 0) << "not granted before the kill";
+  const int trackLevel = M().currentLevel();
+  DeliverAsTheLobby();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(StepUntil([] { return TicketState() > 0; })) << "the paid ticket never arrived";
+  EXPECT_EQ(TicketState(), trackLevel + 1);
+  EXPECT_TRUE(M().goldenTicketActived());
+  ASSERT_TRUE(StepUntil([&] { return FulfilledOnServer() == 1; }));
+
+  // Another chance to deliver grants nothing more.
+  DeliverAsTheLobby();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(TicketState(), trackLevel + 1);
+  EXPECT_EQ(FulfilledOnServer(), 1);
+  EXPECT_EQ(LocalPurchaseStore::Instance()->OpenCount(kTicketProduct), 0);
+  EXPECT_FALSE(CorvaneKit::IAPManager::Instance().GetUnfulfilledPayment(kTicketProduct));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKillPoint, Halloween2020TicketKillEachCase,
+                         ::testing::Values(KillAt::AfterPayment, KillAt::InsideGrant),
+                         [](const auto& info) {
+                           return std::string(info.param == KillAt::AfterPayment ? "AfterPayment" : "InsideGrant");
+                         });
+
+}  // namespace
+
+}  // namespace halloween2020_ticket_kill_test
