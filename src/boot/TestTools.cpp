@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "account/AccountManager.h"
@@ -507,6 +508,13 @@ void TapButtonRun::FindAndTap() {
       return;
     }
     node = FindTappable(window->gameObject(), name);
+    // A scene's base window (an event map) lies under the window the last tap
+    // opened: the other open windows are searched too, the top one first.
+    if (!node) std::tie(node, window) = FindInOtherWindows(window, name);
+    if (node && window->WindowName() != currentName_) {
+      printer_("tap-button: " + name + " lies in " + window->WindowName() + " under " + currentName_);
+      currentName_ = window->WindowName();
+    }
   }
   if (!node) return;  // looked for again next frame, within the limit
   if (ScrollIntoView(node)) return;
@@ -528,6 +536,22 @@ void TapButtonRun::FindAndTap() {
   printer_("tap-button: tapping " + name + " in " + currentName_);
   engine::Input::InjectTap(Centre(node));
   SetPhase(Phase::AfterTap);
+}
+
+std::pair<engine::GameObject*, UIWindow*> TapButtonRun::FindInOtherWindows(const UIWindow* current,
+                                                                           const std::string& name) const {
+  UIManager* ui = UIManager::Instance();
+  std::set<const UIWindow*> seen{current};
+  auto look = [&](UIWindow* w) -> engine::GameObject* {
+    if (!Shown(w) || !seen.insert(w).second) return nullptr;
+    return FindTappable(w->gameObject(), name);
+  };
+  for (auto it = ui->mStackWindows.rbegin(); it != ui->mStackWindows.rend(); ++it)
+    if (engine::GameObject* node = look(it->Get())) return {node, it->Get()};
+  // Fixed windows are not stacked: the latest opened first.
+  for (auto it = ui->mMemoryWindows.rbegin(); it != ui->mMemoryWindows.rend(); ++it)
+    if (engine::GameObject* node = look(it->second.Get())) return {node, it->second.Get()};
+  return {nullptr, nullptr};
 }
 
 std::set<const UIWindow*> TapButtonRun::OpenWindows() const {

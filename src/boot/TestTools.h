@@ -136,6 +136,8 @@ class TapButtonRun {
   // slot or a node of the main window.
   engine::GameObject* FindInLobby(const std::string& name) const;
   std::set<const UIWindow*> OpenWindows() const;
+  // The node named `name` in another shown window than `current`, and that window.
+  std::pair<engine::GameObject*, UIWindow*> FindInOtherWindows(const UIWindow* current, const std::string& name) const;
   UIWindow* NewestOpenedSince(const std::set<const UIWindow*>& before) const;
 
   std::vector<std::string> names_;

@@ -32,6 +32,7 @@
 #include "activity/halloweencandy/HalloweenCandyInstall.h"
 #include "activity/monthcard/MonthCardWindows.h"
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
+#include "activity/roguelike/RogueLikeLevelViews.h"
 #include "activity/rush/RushLayoutPaths.h"
 #include "activity/treasure/EndlessTreasureViews.h"
 #include "activity/streak/StreakLayoutPaths.h"
@@ -163,6 +164,21 @@ class GalleryPaths : public CodeGenView {
 };
 MakeView Paths(std::vector<std::string> paths) {
   return [paths] { return std::make_unique<GalleryPaths>(paths); };
+}
+// A layout's generated binding plus the further paths its controller finds by name.
+template <class V>
+class ViewPlusPaths : public V {
+ public:
+  explicit ViewPlusPaths(const std::vector<std::string>& paths) : refs_(paths.size()) {
+    for (std::size_t i = 0; i < paths.size(); ++i) this->Bind(paths[i], refs_[i]);
+  }
+
+ private:
+  std::vector<engine::Ref<engine::GameObject>> refs_;
+};
+template <class V>
+MakeView MakeWith(std::vector<std::string> paths) {
+  return [paths] { return std::make_unique<ViewPlusPaths<V>>(paths); };
 }
 // The gallery's windows register where the game installs the gallery.
 [[maybe_unused]] void (*const kGalleryInstall)() = &Corvane::InstallGallery;
@@ -1128,6 +1144,22 @@ const std::map<std::string, MakeView>& ComponentBindings() {
               "ROOT/MiddleGroup/SpecialBonusGroup/SpecialPropCell1/IconImage/__NumText",
               "ROOT/MiddleGroup/SpecialBonusGroup/SpecialPropCell1/__DescribeText", "ROOT/BottomGroup/OkButton/__PriceText"})},
       {"RogueLike/RogueLikeDiamondKeyCell", Paths({"__IconImage", "__NumText"})},
+      {"RogueLike/RogueLikeMainUITipBox",
+       Paths({"Input", "Input/TipsGroup", "Input/TipsGroup/BGGroupLeft/BG/__FreeCellGroup",
+              "Input/TipsGroup/BGgroupRight/BG/__BottomCellGroup", "Input/TipsGroup/BGgroupRight/BG/IconButton"})},
+      {"RogueLike/RogueLikeMainUITipBoxCell", Paths({"__IconImage", "__NumText "})},
+      {"RogueLike/RogueLikePuzzleBuy", Paths([] {
+         std::vector<std::string> paths{"__ROOT", "__ROOT/__ContentGroup", "__ROOT/__ContentGroup/BGButton",
+                                        "__ROOT/BottomGroup/__CostButton", "__ROOT/BottomGroup/__CostButton/__ButtonText",
+                                        "__ROOT/BottomGroup/__CostButton/__NumberText", "__ROOT/BottomGroup/__ShareButton",
+                                        "__ROOT/BottomGroup/__ShareButton/__ButtonText", "__ROOT/BottomGroup/__CheckButton",
+                                        "__ROOT/BottomGroup/__CheckButton/__ButtonText", "__ROOT/__ReturnButton",
+                                        "__Mapleleaves", "__Mapleleaves/__QuantityText", "__Mapleleaves/AddButton"};
+         for (int i = 1; i <= 20; ++i)
+           for (const char* state : {"", "/__DisabledState", "/__NormalState", "/__SelectedState"})
+             paths.push_back("__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i) + state);
+         return paths;
+       }())},
       {"RogueLike/RogueLikeFixedGetReward", Paths({"Root/QuitButton"})},
       {"RogueLike/RogueLikeHelp", Paths({"ROOT/MiddleGroup/ImageBuff/__DescribeText", "ROOT/__BottomGroup/__BottomText"})},
       {"RogueLike/RogueLikeGiveUp",
@@ -1374,7 +1406,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
                "Start/BuffImage/BuffButton"})},
       // The rogue-like level's HUD, goal card, buff appearance, pause and end windows.
       {"RogueLike/RogueLikeGameUI",
-       Paths({"TopGameUI/Image/Time", "TopGameUI/Image/NumberText", "TopGameUI/Image/Customer",
+       MakeWith<Corvane::RogueLikeGameUIView>({"TopGameUI/Image/Time", "TopGameUI/Image/NumberText", "TopGameUI/Image/Customer",
               "TopGameUI/Image/Slider", "TopGameUI/Image/Slider/TargetButton", "TopGameUI/Image/Slider/target",
               "TopGameUI/Image/Slider/NumberText", "TopGameUI/Image/SliderDoubleGroup/SliderOne",
               "TopGameUI/Image/SliderDoubleGroup/SliderOne/TargetButton",
@@ -1403,7 +1435,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
               "PauseButton", "BuffGroup/BuffButton", "TipsGroup", "TipsGroup/__TipsImage", "DebugButton",
               "TargetTipsButton", "Buff"})},
       {"RogueLike/RogueLikeGameUI_IPAD",
-       Paths({"TopGameUI/Image/Time", "TopGameUI/Image/NumberText", "TopGameUI/Image/Customer",
+       MakeWith<Corvane::RogueLikeGameUIView>({"TopGameUI/Image/Time", "TopGameUI/Image/NumberText", "TopGameUI/Image/Customer",
               "TopGameUI/Image/Slider", "TopGameUI/Image/Slider/TargetButton", "TopGameUI/Image/Slider/target",
               "TopGameUI/Image/Slider/NumberText", "TopGameUI/Image/SliderDoubleGroup/SliderOne",
               "TopGameUI/Image/SliderDoubleGroup/SliderOne/TargetButton",
@@ -1454,11 +1486,11 @@ const std::map<std::string, MakeView>& ComponentBindings() {
               "Pause/Button/Cliam", "Pause/Button/ExitButton", "Pause/MiddleBG/Scroll View",
               "Pause/MiddleBG/Scroll View/Viewport", "Pause/MiddleBG/Scroll View/Viewport/Content"})},
       {"RogueLike/RogueLikePauseBuffLevel1Cell",
-       Paths({"Image", "Image/__IconImage"})},
+       MakeWith<Corvane::RogueLikePauseBuffLevel1CellView>({"Image"})},
       {"RogueLike/RogueLikePauseBuffLevel2Cell",
-       Paths({"Image", "Image/__IconImage"})},
+       MakeWith<Corvane::RogueLikePauseBuffLevel1CellView>({"Image"})},
       {"RogueLike/RogueLikePauseBuffLevel3Cell",
-       Paths({"Image", "Image/__IconImage"})},
+       MakeWith<Corvane::RogueLikePauseBuffLevel1CellView>({"Image"})},
       {"RogueLike/RogueLikeCompleted",
        Paths({"Completed/Title/CloseButton", "Completed/MiddleBG/Target/TargetNormal/__Text",
               "Completed/MiddleBG/Target/TargetNormal/Image", "Completed/MiddleBG/Target/TargetCombo/__Text",
@@ -1613,7 +1645,9 @@ std::vector<std::string> WindowLayouts() {
         "Effect/Combo3_effect", "Effect/Combo4_effect", "Effect/Combo5_effect",
         "Effect/CharacterHappy_effect", "Effect/InstantCook", "Effect/FlyDish",
         "Effect/FlyPraise",    "Effect/PayEffect",     "Effect/FlyCoinEffect",
-        "Effect/AnimatorPrewarmPoolCommon"};
+        "Effect/AnimatorPrewarmPoolCommon", "RogueLike/CharacterCoin_effect_RL", "RogueLike/RogueLikeFlyCoin_1",
+        "RogueLike/Combo1_effect_RL", "RogueLike/Combo2_effect_RL", "RogueLike/Combo3_effect_RL",
+        "RogueLike/Combo4_effect_RL", "RogueLike/Combo5_effect_RL", "RogueLike/Link_TX"};
     if (kLevelTemplates.contains(rel) || rel.starts_with("Map")) continue;
     // The world maps are built by the lobby under the map window (the map's own tests check their paths).
     if (rel.starts_with("World") && rel.ends_with("/restaurants_CS")) continue;

@@ -40,8 +40,6 @@ TEST_F(RogueLikeTapTest, TheEventButtonEntersTheEventScene) {
 }
 
 TEST_F(RogueLikeTapTest, TheCurrentDotOfTheMapLeadsToTheGeneratedLevelWhichTheRobotPlays) {
-  GTEST_SKIP() << "the tap tool looks for later taps only in the window the last tap opened, not on the "
-                  "event scene's map under it";
   const Run run = RunGame({"--data", DataDir(), "--autoplay", "--online", "--seed", "7", "--tap-button", "RogueLike",
                            "--tap-button", "RogueLikeDot", "--tap-button", "PlayButton"});
   ASSERT_EQ(run.status, 0) << run.output;

@@ -12,6 +12,7 @@
 #include "activity/roguelike/RogueLikeLevelGoalCard.h"
 #include "activity/roguelike/RogueLikeLevelSeams.h"
 #include "activity/roguelike/RogueLikeLevelTargets.h"
+#include "activity/roguelike/RogueLikeLevelViews.h"
 #include "app/AtlasUtils.h"
 #include "app/EventDispatcher.h"
 #include "config/LocalizationManager.h"
@@ -70,6 +71,12 @@ void SetText(engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
 }
 
+template <class C>
+engine::GameObject* NodeOf(const engine::Ref<C>& bound) {
+  C* c = bound.Get();
+  return c ? c->gameObject() : nullptr;
+}
+
 bool IsTabletShape() { return CommonUtils::IsWideScreenDevice() || CommonUtils::IsLE_16_10(); }
 
 constexpr int kLike = 2;
@@ -91,6 +98,10 @@ RogueLikeGameUIController* RogueLikeGameUIController::Create(const std::string& 
 int RogueLikeGameUIController::LiveCount() { return Live(); }
 
 engine::GameObject* RogueLikeGameUIController::At(const char* path) const { return gameObject()->Find(path); }
+
+RogueLikeGameUIController::RogueLikeGameUIController() : _view(std::make_unique<RogueLikeGameUIView>()) {}
+
+RogueLikeGameUIController::~RogueLikeGameUIController() = default;
 
 void RogueLikeGameUIController::Awake() {
   ++Live();
@@ -114,6 +125,7 @@ BuffManager* RogueLikeGameUIController::Buffs() const {
 
 void RogueLikeGameUIController::PrivateInit() {
   engine::GameObject* root = gameObject();
+  _view->FindChildren(transform(), false);
   GameItemPool::Instance()->HideAll();
   if (ProgressSlider) ProgressSlider->SetValueWithoutNotify(0);
   const Config::CopyConfig& row = *LevelCollection->CopyConfig;
@@ -126,8 +138,8 @@ void RogueLikeGameUIController::PrivateInit() {
   Show(At("TopGameUI/Image/Customer"), !IsTimeType);
 
   // The food buttons keep their handlers but stay hidden in these levels.
-  SmallFoodTS = At("CakeButton");
-  BigFoodTS = At("CakeButton2");
+  SmallFoodTS = NodeOf(_view->CakeButtonButton);
+  BigFoodTS = NodeOf(_view->CakeButton2Button);
   SmallFoodText = ComponentAt<engine::Text>(root, "CakeButton/Text");
   BigFoodText = ComponentAt<engine::Text>(root, "CakeButton2/Text");
   const std::pair<engine::GameObject*, void (GameUIController::*)()> kFood[] = {
@@ -149,7 +161,7 @@ void RogueLikeGameUIController::PrivateInit() {
 
   // Fail kind.
   FailTypeEnum = static_cast<GameFailedTypeEnum>(row.LevelFailType());
-  if (engine::GameObject* limit = At("TopGameUI/Image/Limit")) {
+  if (engine::GameObject* limit = NodeOf(_view->LimitButton)) {
     Show(limit->Find("angry"), row.LevelFailType() == 3);
     Show(limit->Find("scorch"), row.LevelFailType() == 2);
     Show(limit->Find("throw"), row.LevelFailType() == 1);
@@ -158,11 +170,11 @@ void RogueLikeGameUIController::PrivateInit() {
       button->onClick.Add([this] { OnLevelFailTypeClick(); });
     }
   }
-  ShieldMask = At("TopGameUI/Image/Limit/__Mask");
-  ShieldNumText = ComponentAt<engine::Text>(root, "TopGameUI/Image/Limit/__Mask/__NumText");
+  ShieldMask = NodeOf(_view->MaskTransform);
+  ShieldNumText = _view->NumTextTextMesh;
   Show(ShieldMask.Get(), false);
-  DoubleGroup = At("TopGameUI/Image/__DoubleGroup");
-  DoubleNumText = ComponentAt<engine::Text>(root, "TopGameUI/Image/__DoubleGroup/__NumText");
+  DoubleGroup = NodeOf(_view->DoubleGroupTransform);
+  DoubleNumText = _view->DoubleNumTextTextMesh;
   Show(DoubleGroup.Get(), false);
   gameTimeEffect = At("TopGameUI/Image/Time_Number_TX");
   Show(gameTimeEffect.Get(), false);
@@ -170,7 +182,7 @@ void RogueLikeGameUIController::PrivateInit() {
   // Targets (a removed second target reads -1 here).
   PassType = static_cast<GamePassTypeEnum>(row.LevelPassType());
   SecondPassType = static_cast<GamePassTypeEnum>(row.SecondLevelPassType());
-  _targetGroup = At("TopGameUI/Image/Slider");
+  _targetGroup = NodeOf(_view->SliderSlider);
   _twoTargetGroup = At("TopGameUI/Image/SliderDoubleGroup");
   auto image = [](engine::GameObject* go) { return go ? go->GetComponent<engine::Image>() : nullptr; };
   const bool twoTargets = row.SecondLevelPassType() != -1;
@@ -202,7 +214,7 @@ void RogueLikeGameUIController::PrivateInit() {
   if (ProgressSlider) ProgressSlider->SetValueWithoutNotify(0);
   SetText(ProgressText.Get(), "0/" + std::to_string(row.LevelPassValue()));
 
-  BuffButton = At("BuffGroup/BuffButton");
+  BuffButton = NodeOf(_view->BuffButtonButton);
   if (auto* button = BuffButton ? BuffButton->GetComponent<engine::Button>() : nullptr) {
     button->onClick.Clear();
     button->onClick.Add([this] { OnBuffButtonClick(); });
@@ -213,17 +225,17 @@ void RogueLikeGameUIController::PrivateInit() {
   _extraPraiseImage = nullptr;
   BuffManager* buffs = Buffs();
   if (buffs && buffs->TryGetBuffByType(BuffType::ExtraPraise)) {
-    engine::GameObject* group = nullptr;
-    if (row.LevelPassType() == kLike)
-      group = twoTargets ? At("TopGameUI/Image/SliderDoubleGroup/SliderOne/__MainGroup") : At("TopGameUI/Image/__MainGroup");
-    else if (row.SecondLevelPassType() == kLike)
-      group = At("TopGameUI/Image/SliderDoubleGroup/SliderTwo/__MainGroup");
-    _extraPraiseTransform = group;
-    _extraPraiseImage = ComponentAt<engine::Image>(group, "Bg/__YellowProgressImage");
+    if (row.LevelPassType() == kLike) {
+      _extraPraiseTransform = NodeOf(twoTargets ? _view->__MainGroupRectTransform1 : _view->__MainGroupRectTransform);
+      _extraPraiseImage = twoTargets ? _view->__YellowProgressImageImage1 : _view->__YellowProgressImageImage;
+    } else if (row.SecondLevelPassType() == kLike) {
+      _extraPraiseTransform = NodeOf(_view->__MainGroupRectTransform2);
+      _extraPraiseImage = _view->__YellowProgressImageImage2;
+    }
   }
-  for (const char* path : {"TopGameUI/Image/__MainGroup", "TopGameUI/Image/SliderDoubleGroup/SliderOne/__MainGroup",
-                           "TopGameUI/Image/SliderDoubleGroup/SliderTwo/__MainGroup"})
-    Show(At(path), false);
+  for (engine::GameObject* group : {NodeOf(_view->__MainGroupRectTransform), NodeOf(_view->__MainGroupRectTransform1),
+                                    NodeOf(_view->__MainGroupRectTransform2)})
+    Show(group, false);
 
   // The tips panel.
   if (engine::GameObject* tips = At("TipsGroup")) {
@@ -282,7 +294,7 @@ engine::GameObject* RogueLikeGameUIController::FlyTargetOf(const Buff* row) cons
         if (!IsTimeType) target = GameTimeIconTs.Get();
         break;
       case BuffType::Shield:
-        if (hasFailKind) target = At("TopGameUI/Image/Limit/__Mask");
+        if (hasFailKind) target = NodeOf(_view->MaskTransform);
         break;
       case BuffType::DoubleCoinInSeconds: target = At("TopGameUI/Image/__DoubleGroup/IconImage"); break;
       case BuffType::ExtraPraise: target = _extraPraiseTransform.Get(); break;
@@ -338,13 +350,15 @@ void RogueLikeGameUIController::UpdateDoubleCoinBuff() {
   auto* doubled = buffs ? buffs->TryGetBuffByType<DoubleCoinInSecondsBuff>(BuffType::DoubleCoinInSeconds) : nullptr;
   engine::GameObject* group = DoubleGroup.Get();
   if (!group) return;
+  auto* anim = _view->DoubleGroupAnimator.Get();
   if (doubled && doubled->BuffLeftTime > 0) {
+    // A group shown again after it went starts from its resting state.
+    if (anim && anim->IsInState("disappear") && anim->HasState("Idle")) anim->Play("Idle");
     Show(group, true);
     SetText(DoubleNumText.Get(), std::to_string(static_cast<int>(doubled->BuffLeftTime)));
     return;
   }
   if (!group->ActiveSelf()) return;
-  auto* anim = group->GetComponent<engine::Animator>();
   // The "disappear" state hides the group; without it the group goes at once.
   if (!anim || !anim->HasState("disappear")) group->SetActive(false);
   else if (!anim->IsInState("disappear")) anim->Play("disappear");

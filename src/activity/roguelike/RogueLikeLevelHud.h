@@ -27,6 +27,7 @@ class BaseBuff;
 class BuffManager;
 
 class RogueLikeGameBuffTipsController;
+class RogueLikeGameUIView;
 
 class RogueLikeGameUIController : public GameUIController {
  public:
@@ -41,6 +42,10 @@ class RogueLikeGameUIController : public GameUIController {
   static RogueLikeGameUIController* Create(const std::string& path, engine::GameObject* parent);
   // HUDs alive now (the shield falls back to going on at once without one).
   static int LiveCount();
+
+  RogueLikeGameUIController();
+  ~RogueLikeGameUIController() override;
+  const RogueLikeGameUIView& View() const { return *_view; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -82,6 +87,7 @@ class RogueLikeGameUIController : public GameUIController {
   void RefreshShieldCounter();
   engine::Routine DelaySetExtraPraiseProgress();
 
+  std::unique_ptr<RogueLikeGameUIView> _view;
   engine::Ref<RogueLikeGameBuffTipsController> _buffTtp;
   engine::RoutineHandle praiseReset_;
   bool listening_ = false;

@@ -1,11 +1,13 @@
 #include "activity/roguelike/RogueLikeLevelPause.h"
 
+#include <map>
 #include <string>
 #include <utility>
 
 #include "activity/roguelike/RogueLikeActivityModel.h"
 #include "activity/roguelike/RogueLikeLevelEnd.h"
 #include "activity/roguelike/RogueLikeLevelTargets.h"
+#include "activity/roguelike/RogueLikeLevelViews.h"
 #include "app/AudioManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
@@ -26,6 +28,8 @@
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikePauseController, RogueLikePauseController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeBuffListTableViewController, RogueLikeBuffListTableViewController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikePauseBuffLevel1CellController, RogueLikePauseBuffLevel1CellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikePauseBuffLevel2CellController, RogueLikePauseBuffLevel2CellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikePauseBuffLevel3CellController, RogueLikePauseBuffLevel3CellController);
 
 namespace Corvane {
 
@@ -105,9 +109,7 @@ void RogueLikePauseController::OnClickExit() {
 
 RogueLikeBuffListTableViewController* RogueLikeBuffListTableViewController::AddTo(engine::Transform* scrollView) {
   if (!scrollView) return nullptr;
-  auto* list = scrollView->gameObject()->GetOrAddComponent<RogueLikeBuffListTableViewController>();
-  list->Reload();
-  return list;
+  return scrollView->gameObject()->GetOrAddComponent<RogueLikeBuffListTableViewController>();
 }
 
 const char* RogueLikeBuffListTableViewController::CellLayout(const Buff& row) {
@@ -118,33 +120,82 @@ const char* RogueLikeBuffListTableViewController::CellLayout(const Buff& row) {
   }
 }
 
+void RogueLikeBuffListTableViewController::Start() { Reload(); }
+
 void RogueLikeBuffListTableViewController::Reload() {
   BuffList.clear();
   if (const auto& rows = Config::RogueLike::RogueLikeBuffConfigManager::Instance().BuffList)
     for (const auto& row : *rows)
       if (row && M().GetHaveBuffCount(row->Id()) >= 1) BuffList.push_back(row);
-  engine::Transform* content = transform()->Find("Viewport/Content");
-  if (!content) return;
-  for (auto* cell : content->gameObject()->GetComponentsInChildren<RogueLikePauseBuffLevel1CellController>(true))
-    engine::Destroy(cell->gameObject());
   if (BuffList.empty()) return;
-  const std::string folder = M().GetUiPath();
-  float y = 0;
-  for (const auto& row : BuffList) {
-    engine::GameObject* go = engine::Resources::InstantiateLayout("UI/" + folder + CellLayout(*row), content->gameObject());
-    if (!go) continue;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(go->transform())) {
-      rect->anchorMin = {0.5f, 1};
-      rect->anchorMax = {0.5f, 1};
-      rect->anchoredPosition = {0, -y - CellSize(*row) / 2};
-    }
-    y += CellSize(*row);
-    go->GetOrAddComponent<RogueLikePauseBuffLevel1CellController>()->SetData(row);
-  }
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(content)) rect->sizeDelta.y = y;
-  // Opened on the last cell.
-  if (auto* scroll = gameObject()->GetComponent<engine::ScrollRect>()) scroll->SetNormalizedPosition({0, 0});
+  ui::TableGridView* table = gameObject()->GetOrAddComponent<ui::TableGridView>();
+  table_ = table;
+  table->SetDataSource(this);
+  table->SetDelegate(this);
+  table->ReloadData();
+  table->ScrollToCell(static_cast<int>(BuffList.size()) - 1);
 }
+
+int RogueLikeBuffListTableViewController::NumberOfCells(ui::TableGridView&) { return static_cast<int>(BuffList.size()); }
+
+float RogueLikeBuffListTableViewController::CellSize(ui::TableGridView&, int index) {
+  if (index < 0 || index >= static_cast<int>(BuffList.size()) || !BuffList[index]) return 180.0f;
+  return CellSize(*BuffList[index]);
+}
+
+int RogueLikeBuffListTableViewController::CellsPerRow(ui::TableGridView&) { return 1; }
+
+ui::GridRowAlignment RogueLikeBuffListTableViewController::PartialRowAlignment(ui::TableGridView&) {
+  return ui::GridRowAlignment::Start;
+}
+
+namespace {
+
+// The cell layouts, loaded once each (inactive, outside every window) and
+// kept for the process; loaded again only if something destroyed them.
+engine::GameObject* CellTemplate(const char* layout) {
+  static std::map<std::string, engine::Ref<engine::GameObject>> templates;
+  engine::Ref<engine::GameObject>& kept = templates[layout];
+  if (!kept) {
+    const std::string folder = M().GetUiPath();
+    engine::GameObject* go = folder.empty() ? nullptr : engine::Resources::InstantiateLayout("UI/" + folder + layout);
+    if (!go) {
+      engine::Debug::LogWarning(std::string("RogueLike: the pause list's cell ") + layout + " does not load");
+      return nullptr;
+    }
+    UIRoot::LocalizePlainTexts(go);
+    go->SetActive(false);
+    kept = go;
+  }
+  return kept.Get();
+}
+
+}  // namespace
+
+ui::TableGridCell* RogueLikeBuffListTableViewController::CellForIndex(ui::TableGridView& view, int index) {
+  if (index < 0 || index >= static_cast<int>(BuffList.size()) || !BuffList[index]) return nullptr;
+  const Buff& row = *BuffList[index];
+  const char* layout = CellLayout(row);
+  if (ui::TableGridCell* reused = view.DequeueReusableCell(layout)) return reused;
+  engine::GameObject* tmpl = CellTemplate(layout);
+  switch (row.BuffLevel()) {
+    case 1: return view.CreateCell<RogueLikePauseBuffLevel1CellController>(tmpl, layout);
+    case 2: return view.CreateCell<RogueLikePauseBuffLevel2CellController>(tmpl, layout);
+    default: return view.CreateCell<RogueLikePauseBuffLevel3CellController>(tmpl, layout);
+  }
+}
+
+void RogueLikeBuffListTableViewController::CellWillAppear(ui::TableGridView&, ui::TableGridCell& cell, int index) {
+  if (index < 0 || index >= static_cast<int>(BuffList.size())) return;
+  if (auto* c = dynamic_cast<RogueLikePauseBuffLevel1CellController*>(&cell)) c->SetData(BuffList[index]);
+}
+
+RogueLikePauseBuffLevel1CellController::RogueLikePauseBuffLevel1CellController()
+    : _view(std::make_unique<RogueLikePauseBuffLevel1CellView>()) {}
+
+RogueLikePauseBuffLevel1CellController::~RogueLikePauseBuffLevel1CellController() = default;
+
+void RogueLikePauseBuffLevel1CellController::OnCellCreated() { _view->FindChildren(transform(), false); }
 
 void RogueLikePauseBuffLevel1CellController::SetData(std::shared_ptr<Config::RogueLike::Buff> row) {
   BuffConfig = std::move(row);
@@ -153,12 +204,10 @@ void RogueLikePauseBuffLevel1CellController::SetData(std::shared_ptr<Config::Rog
 
 void RogueLikePauseBuffLevel1CellController::ResetUI() {
   if (!BuffConfig) return;
-  auto image = [this](const char* path) -> engine::Image* {
-    engine::Transform* t = transform()->Find(path);
-    return t ? t->gameObject()->GetComponent<engine::Image>() : nullptr;
-  };
-  SetEventSprite(image("Image/__IconImage"), BuffConfig->BuffImage());
-  SetEventSprite(image("Image"), BuffConfig->BuffImageBG());
+  if (!_view->gameObject) _view->FindChildren(transform(), false);
+  SetEventSprite(_view->__IconImageImage.Get(), BuffConfig->BuffImage());
+  engine::Transform* bg = transform()->Find("Image");
+  SetEventSprite(bg ? bg->gameObject()->GetComponent<engine::Image>() : nullptr, BuffConfig->BuffImageBG());
 }
 
 }  // namespace Corvane

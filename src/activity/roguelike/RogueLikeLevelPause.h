@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
+#include "ui/effects/TableGridView.h"
 
 namespace engine {
 class Image;
@@ -38,24 +39,52 @@ class RogueLikePauseController : public UIWindow {
   bool leaving_ = false;
 };
 
-// The owned buffs in configuration order, one cell each (layouts by the
-// buff's level), opened scrolled to the last.
-class RogueLikeBuffListTableViewController : public engine::Behaviour {
+// The owned buffs in configuration order on a recycling table, one cell per
+// row (layout and cell class by the buff's level), opened on the last cell.
+// The three cell layouts are loaded once, when first needed, and kept.
+class RogueLikeBuffListTableViewController : public engine::Behaviour,
+                                             public ui::ITableGridDataSource,
+                                             public ui::ITableGridDelegate {
  public:
   using Buff = Config::RogueLike::Buff;
-  // Adds the list to the scroll view and fills it.
+  // Adds the list to the scroll view; it fills itself when it first runs.
   static RogueLikeBuffListTableViewController* AddTo(engine::Transform* scrollView);
+  void Start() override;
+  // Collects the owned rows and, when there are any, loads the table.
   void Reload();
   static float CellSize(const Buff& row) { return row.BuffLevel() == 3 ? 201.0f : 180.0f; }
   static const char* CellLayout(const Buff& row);
+
+  int NumberOfCells(ui::TableGridView& view) override;
+  float CellSize(ui::TableGridView& view, int index) override;
+  int CellsPerRow(ui::TableGridView& view) override;
+  ui::GridRowAlignment PartialRowAlignment(ui::TableGridView& view) override;
+  ui::TableGridCell* CellForIndex(ui::TableGridView& view, int index) override;
+  void CellWillAppear(ui::TableGridView& view, ui::TableGridCell& cell, int index) override;
+
   std::vector<std::shared_ptr<Buff>> BuffList;
+  ui::TableGridView* Table() const { return table_.Get(); }
+
+ private:
+  engine::Ref<ui::TableGridView> table_;
 };
 
-class RogueLikePauseBuffLevel1CellController : public engine::Behaviour {
+class RogueLikePauseBuffLevel1CellView;
+
+class RogueLikePauseBuffLevel1CellController : public ui::TableGridCell {
  public:
+  RogueLikePauseBuffLevel1CellController();
+  ~RogueLikePauseBuffLevel1CellController() override;
+  void OnCellCreated() override;
   void SetData(std::shared_ptr<Config::RogueLike::Buff> buffConfig);
   void ResetUI();
   std::shared_ptr<Config::RogueLike::Buff> BuffConfig;
+
+ private:
+  std::unique_ptr<RogueLikePauseBuffLevel1CellView> _view;
 };
+
+class RogueLikePauseBuffLevel2CellController : public RogueLikePauseBuffLevel1CellController {};
+class RogueLikePauseBuffLevel3CellController : public RogueLikePauseBuffLevel1CellController {};
 
 }  // namespace Corvane

@@ -10,6 +10,7 @@
 #include "activity/roguelike/RogueLikeConfig.h"
 #include "activity/roguelike/RogueLikeEvents.h"
 #include "activity/roguelike/RogueLikeGuide.h"
+#include "activity/roguelike/RogueLikePuzzleBuy.h"
 #include "activity/roguelike/RogueLikeSceneBI.h"
 #include "activity/roguelike/RogueLikeSceneUi.h"
 #include "activity/roguelike/RogueLikeStage.h"

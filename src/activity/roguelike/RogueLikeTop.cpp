@@ -23,7 +23,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
@@ -114,10 +113,6 @@ void DestroyChildren(engine::GameObject* go) {
 }
 
 }  // namespace
-
-void OpenRogueLikePuzzleBuy() {
-  engine::WarnSeamUnfilled("RogueLike album puzzle window", "the album's puzzle window is not built");
-}
 
 // ---- the top bar ------------------------------------------------------------------------
 

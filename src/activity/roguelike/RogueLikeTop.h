@@ -100,7 +100,4 @@ class RogueLikeScheduleReservationController : public UIWindow {
   static std::vector<std::pair<int, int>> RewardsAtStake(const Config::RogueLike::Rewards& row);
 };
 
-// The album's puzzle window; not built yet (logs once and opens nothing).
-void OpenRogueLikePuzzleBuy();
-
 }  // namespace Corvane

@@ -9,7 +9,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
@@ -81,6 +83,38 @@ std::optional<ClipList> AnimationClips::Parse(const nlohmann::json& clips, std::
       std::stable_sort(clip->events.begin(), clip->events.end(),
                        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     }
+    if (auto curves = entry.find("curves"); curves != entry.end()) {
+      if (!curves->is_array()) return fail("clip \"" + clip->name + "\": \"curves\" is not a list");
+      for (const auto& c : *curves) {
+        if (!c.is_object()) return fail("clip \"" + clip->name + "\": a curve is not an object");
+        AnimationCurve curve;
+        if (auto path = c.find("path"); path != c.end()) {
+          if (!path->is_string()) return fail("clip \"" + clip->name + "\": a curve's path is not text");
+          curve.path = path->get<std::string>();
+        }
+        static const std::map<std::string, AnimationCurve::Property, std::less<>> kProperties{
+            {"active", AnimationCurve::Property::Active},
+            {"scale", AnimationCurve::Property::Scale},
+            {"alpha", AnimationCurve::Property::Alpha}};
+        const auto property = c.find("property");
+        const auto known = property != c.end() && property->is_string() ? kProperties.find(property->get<std::string>())
+                                                                         : kProperties.end();
+        if (known == kProperties.end()) return fail("clip \"" + clip->name + "\": a curve has no known property");
+        curve.property = known->second;
+        const auto keys = c.find("keys");
+        if (keys == c.end() || !keys->is_array() || keys->empty())
+          return fail("clip \"" + clip->name + "\": a curve has no keys");
+        for (const auto& k : *keys) {
+          if (!k.is_array() || k.size() != 2 || !FiniteNonNegative(k[0]) || !k[1].is_number() ||
+              !std::isfinite(k[1].get<double>()))
+            return fail("clip \"" + clip->name + "\": a curve key is not [time, value]");
+          curve.keys.emplace_back(std::min(k[0].get<float>(), clip->length), k[1].get<float>());
+        }
+        std::stable_sort(curve.keys.begin(), curve.keys.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        clip->curves.push_back(std::move(curve));
+      }
+    }
     out.push_back(std::move(clip));
   }
   return out;
@@ -133,7 +167,55 @@ bool AnimationEvents::Send(GameObject* object, const AnimationEvent& event) {
   return answered;
 }
 
+std::optional<float> AnimationCurve::Sample(float seconds) const {
+  if (keys.empty()) return std::nullopt;
+  if (property == Property::Active) {
+    std::optional<float> value;
+    for (const auto& [at, v] : keys)
+      if (at <= seconds) value = v;
+    return value;
+  }
+  if (seconds <= keys.front().first) return keys.front().second;
+  for (size_t i = 1; i < keys.size(); ++i) {
+    const auto& [t0, v0] = keys[i - 1];
+    const auto& [t1, v1] = keys[i];
+    if (seconds > t1) continue;
+    if (t1 <= t0) return v1;
+    return v0 + (v1 - v0) * (seconds - t0) / (t1 - t0);
+  }
+  return keys.back().second;
+}
+
 namespace detail {
+
+void ApplyClipCurves(GameObject* object, const AnimationClip& clip, double seconds) {
+  if (clip.curves.empty() || !object) return;
+  double at = seconds;
+  if (clip.loop && clip.length > 0) at = std::fmod(seconds, static_cast<double>(clip.length));
+  else at = std::min(seconds, static_cast<double>(clip.length));
+  Ref<GameObject> alive(object);
+  for (const auto& curve : clip.curves) {
+    if (!alive) return;
+    GameObject* node = curve.path.empty() ? object : object->Find(curve.path);
+    if (!node) continue;
+    const auto value = curve.Sample(static_cast<float>(at));
+    if (!value) continue;
+    switch (curve.property) {
+      case AnimationCurve::Property::Active:
+        if (node->ActiveSelf() != (*value >= 0.5f)) node->SetActive(*value >= 0.5f);
+        break;
+      case AnimationCurve::Property::Scale: {
+        Vector3 scale = node->transform()->LocalScale();
+        scale.x = scale.y = *value;
+        node->transform()->SetLocalScale(scale);
+        break;
+      }
+      case AnimationCurve::Property::Alpha:
+        if (auto* graphic = node->GetComponent<Graphic>()) graphic->SetAlpha(*value);
+        break;
+    }
+  }
+}
 
 bool FireClipEvents(GameObject* object, const AnimationClip& clip, double from, double to) {
   if (clip.events.empty() || to < from || !object) return true;

@@ -8,13 +8,24 @@
 //                  "events": [ { "time": 0.4, "function": "OnKeyCollected",
 //                                "string": "", "int": 0, "float": 0 } ] } ] }
 //
-// No pose data: a clip only keeps time, so lengths and events are what count.
+// A clip may also carry curves that set a few properties of the animated
+// object or of a child at a path below it while an Animator plays it (the
+// clip player keeps time and events only):
+//
+//   "curves": [ { "path": "", "property": "scale", "keys": [[0, 1], [0.25, 0]] },
+//               { "path": "", "property": "active", "keys": [[0.25, 0]] } ]
+//
+// "scale" (uniform in x and y) and "alpha" (of the node's graphic) are
+// interpolated linearly between keys and held before the first and after the
+// last; "active" steps: the node is shown from a key of 1 and hidden from a
+// key of 0 on, and is left alone before its first key. No skeletal pose data.
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -30,11 +41,21 @@ struct AnimationEvent {
   float real = 0;
 };
 
+struct AnimationCurve {
+  enum class Property { Active, Scale, Alpha };
+  std::string path;  // below the animated object; empty: the object itself
+  Property property = Property::Scale;
+  std::vector<std::pair<float, float>> keys;  // (seconds, value), sorted by time, at least one
+  // The value at `seconds` into the clip; nothing for an "active" curve before its first key.
+  std::optional<float> Sample(float seconds) const;
+};
+
 struct AnimationClip {
   std::string name;
   float length = 0;
   bool loop = false;
   std::vector<AnimationEvent> events;  // sorted by time
+  std::vector<AnimationCurve> curves;
 };
 
 using ClipList = std::vector<std::shared_ptr<const AnimationClip>>;
@@ -112,6 +133,10 @@ namespace detail {
 // means "from before the start", so events at 0 fire. Stops early and answers
 // false when a handler destroys the object.
 bool FireClipEvents(GameObject* object, const AnimationClip& clip, double from, double to);
+// Sets the clip's curve values at `seconds` of state time (wrapped for a
+// looping clip, held at the end otherwise). A curve whose path is missing is
+// skipped.
+void ApplyClipCurves(GameObject* object, const AnimationClip& clip, double seconds);
 }  // namespace detail
 
 }  // namespace engine

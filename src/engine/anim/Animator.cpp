@@ -323,6 +323,8 @@ void Animator::Advance(float seconds) {
   stateSeconds_ = std::max(0.0, from + static_cast<double>(seconds) * speed_ * state_->speed);
   if (state_->clip && !detail::FireClipEvents(gameObject(), *state_->clip, fireFrom, stateSeconds_)) return;
   if (IsDestroyed() || !state_) return;
+  if (state_->clip) detail::ApplyClipCurves(gameObject(), *state_->clip, stateSeconds_);
+  if (IsDestroyed() || !state_) return;
   for (int hop = 0; hop < kMaxTransitionsPerStep; ++hop) {
     const AnimatorController::Transition* taken = nullptr;
     const float normalized = NormalizedTime();

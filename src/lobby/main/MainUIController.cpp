@@ -203,6 +203,8 @@ void MainUIController::CreateTopBar() {
   } else if (scene == SceneType::Activity && CurrentActivityType() == kRogueLikeActivityType) {
     if (top) TopUIController = MainUIServices::Features().CreateRogueLikeTopBar(top->transform());
     SetShown(_fixedGroup.Get(), false);
+    // The event's map fills the scene: the lobby's offer column would stand over its dots.
+    SetShown(_view->__ActivitiesGroupTransform.Get(), false);
     MainUIServices::Features().OpenRogueLikeMainUI();
   }
 }

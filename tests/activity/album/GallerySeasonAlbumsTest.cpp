@@ -267,9 +267,10 @@ TEST_F(GallerySeasonAlbumsTest, EverySeasonRowOfTheShippedAlbumTableOpensItsOwnC
   }
   EXPECT_GE(rows, 6);
   // The two Thanksgiving rows share their album.
+  // The rogue-like event's album is the Easter 2022 one.
   EXPECT_EQ(classes, (std::set<std::string>{"GalleryThanksgivingController", "GalleryPuzzleXmasUIController",
                                             "GalleryPuzzleXmasUI2Controller", "GalleryEaster2020Controller",
-                                            "GalleryHalloween2020Controller"}));
+                                            "GalleryHalloween2020Controller", "GalleryEaster2022Controller"}));
 }
 
 }  // namespace

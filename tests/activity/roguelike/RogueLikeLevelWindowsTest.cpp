@@ -22,6 +22,7 @@
 #include "activity/roguelike/RogueLikeLevelHud.h"
 #include "activity/roguelike/RogueLikeLevelPause.h"
 #include "activity/roguelike/RogueLikeLevelTargets.h"
+#include "activity/roguelike/RogueLikeLevelViews.h"
 #include "config/ConfigLoader.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
@@ -31,6 +32,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/GameConsts.h"
@@ -40,6 +42,7 @@
 #include "support/game/QueuedAnalytics.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/TableGridView.h"
 
 namespace rogueliketest {
 namespace rogue_like_level_windows_test {
@@ -345,6 +348,67 @@ TEST_F(RogueLikeLevelWindowsTest, AnEffectWhoseClipNeverCallsItsEventStillEndsSo
   GameEventDispatcher::Instance()->RemoveListener(GameEventConst::C_FreeContinueLife, &continued, &Continues::On);
 }
 
+TEST_F(RogueLikeLevelWindowsTest, TheHudBindsItsLayoutAndTheDoubleCoinCountdownLeavesThroughItsClip) {
+  // Owned: the double-coin buff (20 s).
+  LevelCollection& lc = Level(Row(1, 10, -1, -1, 1, 90), {{4, 1}});
+  for (const char* layout : {RogueLikeGameUIController::kLayoutTablet, RogueLikeGameUIController::kLayout}) {
+    SCOPED_TRACE(layout);
+    RogueLikeGameUIController* hud = RogueLikeGameUIController::Create(std::string("UI/RogueLike") + layout, nullptr);
+    ASSERT_NE(hud, nullptr);
+    hud->Init(&lc);
+    EXPECT_TRUE(hud->View().MissingPaths().empty()) << hud->View().MissingPaths().front();
+    EXPECT_EQ(hud->BuffButton.Get(), hud->View().BuffButtonButton->gameObject());
+    engine::GameObject* group = hud->DoubleGroup.Get();
+    ASSERT_NE(group, nullptr);
+    auto* buff = dynamic_cast<BuffManager*>(lc.BuffMgr.get())
+                     ->TryGetBuffByType<DoubleCoinInSecondsBuff>(BuffType::DoubleCoinInSeconds);
+    ASSERT_NE(buff, nullptr);
+    buff->BuffLeftTime = 9.8f;
+    hud->UpdateDoubleCoinBuff();
+    EXPECT_TRUE(group->ActiveSelf());
+    EXPECT_EQ(hud->DoubleNumText->text(), "9");
+    // Time up: the group plays "disappear", which hides it when it ends, and stays hidden.
+    buff->BuffLeftTime = 0;
+    hud->UpdateDoubleCoinBuff();
+    EXPECT_TRUE(hud->View().DoubleGroupAnimator->IsInState("disappear"));
+    EXPECT_TRUE(group->ActiveSelf()) << "hidden by the clip, not at once";
+    Step(6);
+    EXPECT_TRUE(group->ActiveSelf());
+    EXPECT_LT(group->transform()->LocalScale().x, 1.0f) << "the clip shrinks it";
+    Step(20);
+    EXPECT_FALSE(group->ActiveSelf());
+    hud->UpdateDoubleCoinBuff();
+    EXPECT_FALSE(group->ActiveSelf());
+    // A countdown shown again starts from the group's resting look.
+    buff->BuffLeftTime = 3.5f;
+    hud->UpdateDoubleCoinBuff();
+    Step();
+    EXPECT_TRUE(group->ActiveSelf());
+    EXPECT_TRUE(hud->View().DoubleGroupAnimator->IsInState("Idle"));
+    EXPECT_FLOAT_EQ(group->transform()->LocalScale().x, 1.0f);
+    UIManager::Instance()->CloseAllWindows(true);
+    engine::Destroy(hud->gameObject());
+    Step();
+  }
+}
+
+TEST_F(RogueLikeLevelWindowsTest, TheLevelPoolsEventEffectsShipWithTheEventsLayouts) {
+  // What the item pool copies in a rogue-like level, with the children the level writes into.
+  const std::vector<std::pair<std::string, std::vector<std::string>>> layouts{
+      {"CharacterCoin_effect_RL", {}}, {"RogueLikeFlyCoin_1", {}}, {"Link_TX", {}},
+      {"Combo1_effect_RL", {"Number", "Combo/Number_Cmobo", "Combo/Number_Combo_lingt"}},
+      {"Combo3_effect_RL", {"Number", "Combo/Number_Cmobo", "Combo/Number_Combo_lingt"}},
+      {"Combo5_effect_RL", {"Number", "Combo/Number_Cmobo", "Combo/Number_Combo_lingt"}}};
+  for (const auto& [name, children] : layouts) {
+    SCOPED_TRACE(name);
+    engine::GameObject* go = engine::Resources::InstantiateLayout("UI/" + M().GetUiPath() + "/" + name);
+    ASSERT_NE(go, nullptr);
+    for (const std::string& child : children) EXPECT_NE(go->Find(child), nullptr) << child;
+    engine::Destroy(go);
+  }
+  Step();
+}
+
 TEST_F(RogueLikeLevelWindowsTest, PauseListsTheOwnedBuffsContinueResumesAndLeavingAsksTheExitQuestion) {
   // Owned: a level-3 buff, a level-2 and a level-1 one; listed in the table's order.
   Record().Buffs.Set(16, 1);
@@ -359,15 +423,29 @@ TEST_F(RogueLikeLevelWindowsTest, PauseListsTheOwnedBuffsContinueResumesAndLeavi
   auto* list = pause->transform()->Find("Pause/MiddleBG/Scroll View")->gameObject()
                    ->GetComponent<RogueLikeBuffListTableViewController>();
   ASSERT_NE(list, nullptr);
+  Step();  // the list fills when it first runs
   std::vector<int> ids;
-  std::vector<float> sizes;
-  for (const auto& row : list->BuffList) {
-    ids.push_back(row->Id());
-    sizes.push_back(RogueLikeBuffListTableViewController::CellSize(*row));
-  }
+  for (const auto& row : list->BuffList) ids.push_back(row->Id());
   EXPECT_EQ(ids, (std::vector<int>{1, 4, 16}));
-  EXPECT_EQ(sizes, (std::vector<float>{180, 180, 201}));
-  EXPECT_STREQ(RogueLikeBuffListTableViewController::CellLayout(*list->BuffList[2]), "/RogueLikePauseBuffLevel3Cell");
+  // On the recycling table: one cell per row, 180, 180 and 201 long, each of its level's layout and class,
+  // opened scrolled to the last (the 561 of rows in a 400 view: to the end).
+  ::ui::TableGridView* table = list->Table();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->CellCount(), 3);
+  EXPECT_EQ(table->RowOffsetOfCell(1), 180);
+  EXPECT_EQ(table->RowOffsetOfCell(2), 360);
+  EXPECT_EQ(list->CellSize(*table, 2), 201);
+  EXPECT_NEAR(table->Scroll()->NormalizedPosition().y, 0, 1e-4);
+  ASSERT_NE(table->CellAt(2), nullptr);
+  auto* last = dynamic_cast<RogueLikePauseBuffLevel3CellController*>(table->CellAt(2));
+  ASSERT_NE(last, nullptr) << "a level-3 buff gets the level-3 cell";
+  EXPECT_EQ(last->reuseIdentifier, "/RogueLikePauseBuffLevel3Cell");
+  ASSERT_NE(last->BuffConfig, nullptr);
+  EXPECT_EQ(last->BuffConfig->Id(), 16);
+  if (auto* middle = table->CellAt(1)) {
+    EXPECT_NE(dynamic_cast<RogueLikePauseBuffLevel2CellController*>(middle), nullptr);
+    EXPECT_EQ(dynamic_cast<RogueLikePauseBuffLevel3CellController*>(middle), nullptr);
+  }
 
   ASSERT_TRUE(Tap(pause, "Pause/Button/Cliam"));
   EXPECT_EQ(resumes.n, 1);

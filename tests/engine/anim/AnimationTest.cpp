@@ -18,11 +18,13 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/ui/Graphic.h"
 #include "support/engine/WorldTest.h"
 
 namespace {
@@ -163,6 +165,63 @@ TEST_F(AnimationTest, MalformedControllersAndClipsAreRefusedWithAReason) {
   engine::Debug::SetHandler(nullptr);
   EXPECT_TRUE(capture->Contains("unknown state \"B\""));
   EXPECT_TRUE(capture->Contains("no valid length"));
+}
+
+TEST_F(AnimationTest, ClipCurvesScaleFadeAndHideTheirNodesAsTheStateRuns) {
+  const json controller = json::parse(R"({
+    "clips": [ { "name": "Idle", "length": 0.1, "curves": [ { "property": "scale", "keys": [[0, 1]] } ] },
+               { "name": "disappear", "length": 0.4,
+                 "curves": [ { "path": "", "property": "scale", "keys": [[0, 1], [0.4, 0]] },
+                             { "path": "Label", "property": "alpha", "keys": [[0.2, 1], [0.4, 0.5]] },
+                             { "path": "Missing", "property": "scale", "keys": [[0, 3]] },
+                             { "property": "active", "keys": [[0.4, 0]] } ] },
+               { "name": "Pulse", "length": 1, "loop": true,
+                 "curves": [ { "property": "scale", "keys": [[0, 1], [0.5, 2], [1, 1]] } ] } ],
+    "defaultState": "Idle",
+    "states": [ { "name": "Idle" }, { "name": "disappear" }, { "name": "Pulse" } ] })");
+  auto* go = engine::GameObject::Create("Group", nullptr, true);
+  auto* label = engine::GameObject::Create("Label", go, true);
+  auto* graphic = label->AddComponent<engine::Image>();
+  auto* a = go->AddComponent<engine::Animator>();
+  a->SetController(engine::AnimatorController::Parse(controller, "curves"));
+  ASSERT_NE(a->Controller(), nullptr);
+  go->transform()->SetLocalScale({0.3f, 0.3f, 1});
+  Step(1, 0.05);
+  EXPECT_FLOAT_EQ(go->transform()->LocalScale().x, 1) << "the resting state sets its scale";
+
+  struct Case {
+    int frames;  // of 0.1 s
+    float scale, alpha;
+    bool active;
+  };
+  a->Play("disappear");
+  for (const Case c : {Case{1, 0.75f, 1, true}, Case{2, 0.25f, 0.75f, true}, Case{1, 0, 0.5f, false}}) {
+    SCOPED_TRACE(c.frames);
+    for (int i = 0; i < c.frames; ++i) a->Advance(0.1f);
+    EXPECT_NEAR(go->transform()->LocalScale().x, c.scale, 1e-4);
+    EXPECT_NEAR(go->transform()->LocalScale().y, c.scale, 1e-4);
+    EXPECT_FLOAT_EQ(go->transform()->LocalScale().z, 1);
+    EXPECT_NEAR(graphic->Alpha(), c.alpha, 1e-4);
+    EXPECT_EQ(go->ActiveSelf(), c.active);
+  }
+  // Held at the end; an "active" curve leaves the node alone before its first key.
+  go->SetActive(true);
+  a->Play("Pulse");
+  a->Advance(1.25f);  // a looping clip wraps: 0.25 s in
+  EXPECT_NEAR(go->transform()->LocalScale().x, 1.5f, 1e-4);
+  EXPECT_TRUE(go->ActiveSelf());
+
+  auto capture = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(capture);
+  for (const char* bad : {
+           R"({"clips": [ { "name": "A", "length": 1, "curves": [ { "property": "color", "keys": [[0, 1]] } ] } ], "states": []})",
+           R"({"clips": [ { "name": "A", "length": 1, "curves": [ { "property": "scale", "keys": [] } ] } ], "states": []})",
+           R"({"clips": [ { "name": "A", "length": 1, "curves": [ { "property": "scale", "keys": [[-1, 0]] } ] } ], "states": []})",
+           R"({"clips": [ { "name": "A", "length": 1, "curves": [ { "property": "alpha", "keys": [[0]] } ] } ], "states": []})"})
+    EXPECT_EQ(engine::AnimatorController::Parse(json::parse(bad), "bad"), nullptr) << bad;
+  engine::Debug::SetHandler(nullptr);
+  EXPECT_TRUE(capture->Contains("no known property"));
+  EXPECT_TRUE(capture->Contains("not [time, value]"));
 }
 
 TEST_F(AnimationTest, ControllersAndSkeletonsLoadFromResourcesThroughALayout) {

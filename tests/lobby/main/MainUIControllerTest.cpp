@@ -10,6 +10,7 @@
 #include "MainUIFixture.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "app/SceneFsm.h"
 #include "economy/store/energy/BuyEnergyController.h"
 #include "economy/store/removeads/RemoveAdsModel.h"
 #include "engine/ui/Graphic.h"
@@ -57,6 +58,27 @@ TEST_F(MainUIControllerTest, OutsideTheWorldSceneThereIsNoTopBarAndPlayDoesNothi
   window->OnPlayClick();
   EXPECT_EQ(LevelPropertyController::Get(), nullptr);
   EXPECT_EQ(features.rogueLikePlays, 0);
+}
+
+// The Activity scene's state as the event scene leaves it: showing the rogue-like event.
+class RogueLikeSceneState : public FsmState<SceneFsm>, public IActivitySceneState {
+ public:
+  int ShownActivityType() const override { return 36; }
+};
+
+TEST_F(MainUIControllerTest, InTheRogueLikeSceneTheMapIsClearOfTheFixedColumnAndTheOfferColumn) {
+  SceneFsm::SetStateFactory(SceneType::Activity, [] { return std::make_unique<RogueLikeSceneState>(); });
+  EnterScene(SceneType::Activity);
+  auto* window = UIManager::Instance()->OpenWindow<MainUIController>(MainUIController::kPath, UIWindowType::Fixed);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(Shown(window->_fixedGroup));
+  EXPECT_FALSE(Shown(window->View().__ActivitiesGroupTransform));
+  EXPECT_TRUE(Shown(window->View().__ResidentGroupTransform)) << "the event's own buttons stay";
+  window->OnPlayClick();
+  EXPECT_EQ(features.rogueLikePlays, 1);
+  UIManager::Instance()->ClearAllWindows();
+  Step();
+  SceneFsm::SetStateFactory(SceneType::Activity, nullptr);
 }
 
 TEST_F(MainUIControllerTest, TheMenuButtonTogglesThePanelAndItsFace) {

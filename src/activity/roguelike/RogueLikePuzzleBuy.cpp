@@ -1,0 +1,151 @@
+#include "activity/roguelike/RogueLikePuzzleBuy.h"
+
+#include <string>
+
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/album/GalleryAlbumCells.h"
+#include "activity/album/GalleryAlbumWindows.h"
+#include "activity/flipcard/FlipCardLobby.h"
+#include "activity/flipcard/FlipCardWindows.h"
+#include "activity/roguelike/RogueLikeActivityModel.h"
+#include "activity/roguelike/RogueLikeConfig.h"
+#include "activity/roguelike/RogueLikeSceneUi.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikePuzzleBuyController, RogueLikePuzzleBuyController);
+
+namespace Corvane {
+
+namespace ui = roguelike_ui;
+
+namespace {
+
+RogueLikeActivityModel& M() { return *RogueLikeActivityModel::Instance(); }
+
+void SetShown(const engine::Ref<engine::GameObject>& node, bool shown) {
+  if (node && node->ActiveSelf() != shown) node->SetActive(shown);
+}
+
+}  // namespace
+
+void OpenRogueLikePuzzleBuy() {
+  auto type = Config::RogueLike::RogueLikeConfigManager::Instance().ActivityType();
+  if (!type || type->ActivityGalleryType().empty()) return;
+  RogueLikePuzzleBuyController::Open();
+}
+
+RogueLikePuzzleBuyController* RogueLikePuzzleBuyController::Open() {
+  const std::string folder = ui::Folder();
+  if (folder.empty()) return nullptr;
+  return UIManager::Instance()->OpenWindow<RogueLikePuzzleBuyController>(folder + kLayout, UIWindowType::PopupTip);
+}
+
+RogueLikePuzzleBuyController* RogueLikePuzzleBuyController::Get() {
+  const std::string folder = ui::Folder();
+  if (folder.empty() || !UIManager::HasInstance()) return nullptr;
+  return UIManager::Instance()->GetUIWindow<RogueLikePuzzleBuyController>(folder + kLayout);
+}
+
+void RogueLikePuzzleBuyController::PrivateAwake() {
+  engine::GameObject* root = gameObject();
+  engine::Ref<RogueLikePuzzleBuyController> self = this;
+  auto on = [self](void (RogueLikePuzzleBuyController::*fn)()) {
+    return [self, fn] {
+      if (auto* w = self.Get()) (w->*fn)();
+    };
+  };
+  ui::OnClick(root, "__ROOT/__ReturnButton", on(&RogueLikePuzzleBuyController::OnReturnClick));
+  ui::Show(root, "__ROOT/BottomGroup/__CostButton", false);
+  ui::Show(root, "__ROOT/BottomGroup/__ShareButton", true);
+  ui::OnClick(root, "__ROOT/BottomGroup/__ShareButton", on(&RogueLikePuzzleBuyController::OnShareClick));
+  ui::Show(root, "__ROOT/BottomGroup/__CheckButton", true);
+  ui::OnClick(root, "__ROOT/BottomGroup/__CheckButton", on(&RogueLikePuzzleBuyController::OnCheckClick));
+  ui::Show(root, "__Mapleleaves", false);
+  BuildPieces();
+}
+
+void RogueLikePuzzleBuyController::BuildPieces() {
+  _cells.clear();
+  auto album = M().GetGalleryActivityModel();
+  if (!album) {
+    engine::Debug::LogWarning("RogueLike: the event names an album that is not loaded; the puzzle shows no pieces");
+    return;
+  }
+  const auto& cards = album->Cards();
+  engine::GameObject* root = gameObject();
+  engine::GameObject* share = ui::Find(root, "__ROOT/BottomGroup/__ShareButton");
+  engine::GameObject* check = ui::Find(root, "__ROOT/BottomGroup/__CheckButton");
+  for (std::size_t i = 1; i <= cards.size(); ++i) {
+    engine::GameObject* piece = ui::Find(root, kPieceName + std::to_string(i));
+    if (!piece) continue;  // the layout has fewer pieces than the album has cards
+    GalleryThanksgivingCell* cell = piece->GetOrAddComponent<GalleryEaster2022Cell>();
+    cell->shareButton = share;
+    cell->checkButton = check;
+    cell->SetSlingIndex(piece->transform()->GetSiblingIndex());
+    _cells.emplace_back(cell);
+  }
+  GalleryActivityModelManager* cardsOwned = GalleryActivityModelManager::Instance();
+  for (std::size_t k = 0; k < cards.size() && k < _cells.size(); ++k) {
+    GalleryThanksgivingCell* cell = _cells[k].Get();
+    if (!cell || !cards[k]) continue;
+    cell->Init(cards[k], false);
+    const int cardId = cards[k]->CardId();
+    const bool isNew = cardsOwned->IsNew(cardId);
+    SetShown(cell->selectedState, isNew);
+    cell->gameObject()->SetActive(true);
+    auto* animator = cell->gameObject()->GetComponent<engine::Animator>();
+    if (isNew) {
+      // Drawn missing in front of the others; its clip reveals it and puts it back.
+      SetShown(cell->normalState, true);
+      SetShown(cell->disabledState, true);
+      cardsOwned->SaveHasShownNewFlag(cardId);
+      cell->transform()->SetSiblingIndex(999);
+      if (animator) {
+        animator->SetEnabled(true);
+        animator->Play("PuzzleBuy_complete", 0.0f);
+      } else {
+        cell->mask_disappear();
+      }
+    } else {
+      if (animator) animator->SetEnabled(false);
+      const bool owned = cardsOwned->IsMyCard(cardId);
+      SetShown(cell->normalState, owned);
+      SetShown(cell->disabledState, !owned);
+    }
+  }
+}
+
+void RogueLikePuzzleBuyController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* root = ui::Find(gameObject(), "__ROOT")) CommonUtils::TweenOpen(root->transform());
+}
+
+void RogueLikePuzzleBuyController::OnCloseWindow(bool destroy) {
+  UIWindow::OnCloseWindow(destroy);
+  if (auto* main = ThanksgivingMainUIController::GetWindow()) main->CheckClaimStages();
+  if (auto* board = ThanksgivingMainUI_FlipCardController::GetUiWindow())
+    board->StartRoutine(ThanksgivingGuider::StartGuiderGotRewardOnSecondFlipCard(board));
+}
+
+void RogueLikePuzzleBuyController::OnReturnClick() { CloseWindowWithinUIMgr(true, false); }
+
+void RogueLikePuzzleBuyController::OnShareClick() {
+  auto album = M().GetGalleryActivityModel();
+  if (!album) return;
+  ShareAlbum("ShareEaster2022", album, false);
+}
+
+void RogueLikePuzzleBuyController::OnCheckClick() {
+  auto album = M().GetGalleryActivityModel();
+  CloseWindowWithinUIMgr(true, false);
+  if (album) OpenAlbumWindow(*album);
+}
+
+}  // namespace Corvane

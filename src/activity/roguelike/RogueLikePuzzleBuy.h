@@ -1,0 +1,41 @@
+#pragma once
+// The event album's puzzle window (FOLDER/RogueLikePuzzleBuy): the album's
+// cards as up to 20 puzzle pieces, owned ones shown; a card won since the last
+// look is drawn in front and revealed by its piece's clip, once. It sells
+// nothing: it shares the album and leads to the album's own window. Main
+// thread only.
+#include <vector>
+
+#include "engine/Object.h"
+#include "ui/UIWindow.h"
+
+namespace Corvane {
+
+class GalleryThanksgivingCell;
+
+class RogueLikePuzzleBuyController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "/RogueLikePuzzleBuy";
+  static constexpr int kPieces = 20;
+  static constexpr const char* kPieceName = "__ROOT/__ContentGroup/ThanksgivingGalleryCell";
+  static RogueLikePuzzleBuyController* Open();
+  static RogueLikePuzzleBuyController* Get();
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void OnShareClick();
+  void OnCheckClick();
+  void OnReturnClick();
+
+  const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return _cells; }
+
+ private:
+  void BuildPieces();
+  std::vector<engine::Ref<GalleryThanksgivingCell>> _cells;
+};
+
+// Opens the puzzle window when the event names an album (nothing otherwise).
+void OpenRogueLikePuzzleBuy();
+
+}  // namespace Corvane
