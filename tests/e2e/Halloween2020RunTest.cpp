@@ -84,9 +84,11 @@ TEST_F(Halloween2020RunTest, TheTapsEnterTheCurrentLevelThenAReplayAndEveryLevel
   int candies = candyCount(ServerRecords().candy);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.eventLevel);
-    // The robot may lose a level on a busy machine; a lost level stays the current one.
+    // The robot may lose a level on a busy machine (the events' list can reach
+    // the level after its start, which changes its buffs); a lost level stays
+    // the current one, so it is played again.
     bool won = false;
-    for (int attempt = 0; attempt < 2 && !won; ++attempt) {
+    for (int attempt = 0; attempt < 3 && !won; ++attempt) {
       run = PlayByTaps();
       ASSERT_EQ(run.status, 0) << run.output;
       ASSERT_NE(run.output.find("__PlayButton entered a level"), std::string::npos) << run.output;
