@@ -84,9 +84,8 @@ TEST_F(Halloween2020RunTest, TheTapsEnterTheCurrentLevelThenAReplayAndEveryLevel
   int candies = candyCount(ServerRecords().candy);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.eventLevel);
-    // The robot may lose a level on a busy machine (the events' list can reach
-    // the level after its start, which changes its buffs); a lost level stays
-    // the current one, so it is played again.
+    // The robot may lose a level on a busy machine (its online runs are not yet
+    // repeatable there); a lost level stays the current one, so it is played again.
     bool won = false;
     for (int attempt = 0; attempt < 3 && !won; ++attempt) {
       run = PlayByTaps();
