@@ -36,6 +36,7 @@
 #include "activity/rush/RushLayoutPaths.h"
 #include "activity/treasure/EndlessTreasureViews.h"
 #include "activity/streak/StreakLayoutPaths.h"
+#include "activity/halloween2020/Halloween2020CurrencyViews.h"
 #include "activity/league/LeaderboardViews.h"
 #include "activity/piggybank/LegendPiggyBankWindows.h"
 #include "activity/piggybank/PiggyBank2022Windows.h"
@@ -1244,6 +1245,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
        Paths({"XmasFloatingObject/BgImage/__IconImage", "XmasFloatingObject/BgImage/__IconImage/__ShowTipNode",
               "XmasFloatingObject/BgImage/Image", "XmasFloatingObject/QuantityGroup/__QuantityText"})},
       {"Halloween2020/Halloween2020QuickPlayButton", Paths({})},
+      {"Halloween2020/Halloween2020Currency", Make<Corvane::Halloween2020CurrencyView>()},
+      {"Halloween2020/Halloween2020FlyCurrency", Make<Corvane::Halloween2020FlyCurrencyView>()},
       {"Halloween2020/Halloween2020Button", Paths({"Root", "Root/TimerGroup/__TimerText", "Root/__Reminder"})},
       {"HalloweenCandy/HalloweenCandyButton",
        Paths({"HalloweenCandyButton", "HalloweenReminder", "HalloweenCandyButton/TimerGroup/TimerText",

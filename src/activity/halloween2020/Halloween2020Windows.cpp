@@ -8,7 +8,10 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2020/Halloween2020Hud.h"
+#include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
+#include "activity/level/ActivityLevelModel.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
 #include "app/SceneFsm.h"
@@ -61,9 +64,6 @@ Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance()
 
 constexpr const char* kCoinsFlyEvent = "EventHalloween2020CoinsFly";
 
-constexpr BoostTypeEnum kStartBoosts[4] = {BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit,
-                                           BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_AddComboTime};
-
 template <class W>
 void TweenCloseThen(W* window, const char* node, std::function<void()> then = {}) {
   engine::Ref<W> self = window;
@@ -87,12 +87,23 @@ Halloween2020StartUIController* Halloween2020StartUIController::Open(bool isAuto
   return window;
 }
 
+Halloween2020StartUIController::Halloween2020StartUIController() = default;
+Halloween2020StartUIController::~Halloween2020StartUIController() = default;
+
 void Halloween2020StartUIController::PrivateAwake() {
   WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [this] { OnCloseClick(); });
   WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
-  for (int slot = 0; slot < 4; ++slot)
-    WireButton(gameObject(), "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(slot + 1),
-               [this, slot] { OnClickBoost(slot); });
+  auto panel = [this](const char* path) -> engine::Transform* {
+    engine::GameObject* node = gameObject()->Find(path);
+    return node ? node->transform() : nullptr;
+  };
+  // The panels wire their own target and boost buttons.
+  _xmasLevelTargets = std::make_unique<Halloween2020LevelTargets>(panel("ROOT/BgImage/MainGroup/GameModeGroup"));
+  _xmasLevelBoosts = std::make_unique<Halloween2020LevelBoosts>(panel("ROOT/BgImage/MainGroup/UsePropsGroup"),
+                                                                M().GetAtlasPath(), kPlateDefault, kPlateSelect);
+  // The badge shows the event's time left by itself; a tap opens the start notice.
+  if (engine::GameObject* node = gameObject()->Find("ActivityGroup/Halloween2020FloatingObject"))
+    Halloween2020FloatingObjectController::Create(node);
 }
 
 void Halloween2020StartUIController::OnOpenWindow(const Args& args) {
@@ -106,49 +117,56 @@ void Halloween2020StartUIController::OnOpenWindow(const Args& args) {
   Halloween2020ActivityBI::PopLevelEntry(std::to_string(activityLevelId), isAuto);
   SetText(gameObject(), "ROOT/BgImage/TitleGroup/__TitleText",
           Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId));
-  // The targets are those of the level's map 97 row.
-  auto row = level_ && level_->Halloween2020LevelConfig ? M().GetCopyConfig(level_->Halloween2020LevelConfig->LevelId())
-                                                         : nullptr;
-  if (row) {
-    const std::string targets = "ROOT/BgImage/MainGroup/GameModeGroup/Targets/";
-    SetText(gameObject(), targets + "Target1/Text", std::to_string(row->LevelPassValue()));
-    const int pass = row->LevelPassType(), fail = row->LevelFailType();
-    SetActive(gameObject(), targets + "Target1/Coin", pass == 0);
-    SetActive(gameObject(), targets + "Target1/Dish", pass == 1);
-    SetActive(gameObject(), targets + "Target1/Like", pass == 2);
-    SetActive(gameObject(), targets + "Target1/Combocoins", pass == 3);
-    SetActive(gameObject(), targets + "Target2", fail != 0);
-    SetActive(gameObject(), targets + "Target2/Throw", fail == 1);
-    SetActive(gameObject(), targets + "Target2/Scorch", fail == 2);
-    SetActive(gameObject(), targets + "Target2/Angry", fail == 3);
-    SetActive(gameObject(), targets + "Target3", row->TimeOut() > 0);
+  // The panels show the level's map 97 row and its boosts; without a level
+  // (no configuration) they keep the layout's look and play refuses.
+  startModel_.reset();
+  if (level_) {
+    startModel_ = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(level_));
+    if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*startModel_);
+    if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*startModel_);
+  } else {
+    engine::Debug::LogWarning("Halloween2020StartUI: no current event level; the panels stay empty");
   }
   SetActive(gameObject(), "ROOT/BgImage/MainGroup/DoubleGroup", M().luckyDaysActived());
   if (M().luckyDaysActived())
     SetText(gameObject(), "ROOT/BgImage/MainGroup/DoubleGroup/__TimeText", M().GetLuckyDaysLastTimeString());
-  RefreshBoosts();
+  Listen(true);
 }
 
-void Halloween2020StartUIController::RefreshBoosts() {
-  const std::string group = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
-  for (int slot = 0; slot < 4; ++slot) {
-    const BoostTypeEnum type = kStartBoosts[slot];
-    const std::string node = group + std::to_string(slot + 1);
-    const bool chosen = std::find(selected_.begin(), selected_.end(), type) != selected_.end();
-    const int count = BoostModel::GetBoostCount(static_cast<int>(type));
-    SetActive(gameObject(), node + "/checked", chosen);
-    SetActive(gameObject(), node + "/Number", !chosen);
-    SetText(gameObject(), node + "/Number/Text", count >= 1 ? std::to_string(count) : "+");
+void Halloween2020StartUIController::OnCloseWindow(bool destroy) {
+  Listen(false);
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void Halloween2020StartUIController::OnDestroy() { Listen(false); }
+
+void Halloween2020StartUIController::Listen(bool on) {
+  if (on == listening_ || !EventDispatcher::HasInstance()) return;
+  listening_ = on;
+  EventDispatcher* bus = EventDispatcher::Instance();
+  for (const char* name : {"REFRESH_BOOST_STORE", "REFRESH_PURCHASE_STORE"}) {
+    if (on) bus->AddEventListener(name, this, &Halloween2020StartUIController::OnRefreshBoostStoreEvent);
+    else bus->RemoveEventListener(name, this, &Halloween2020StartUIController::OnRefreshBoostStoreEvent);
   }
 }
 
+void Halloween2020StartUIController::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
+  if (_xmasLevelBoosts && startModel_) _xmasLevelBoosts->Refresh(*startModel_);
+}
+
 void Halloween2020StartUIController::OnClickBoost(int slot) {
-  if (slot < 0 || slot >= 4) return;
-  const BoostTypeEnum type = kStartBoosts[slot];
-  auto it = std::find(selected_.begin(), selected_.end(), type);
-  if (it != selected_.end()) selected_.erase(it);
-  else if (BoostModel::GetBoostCount(static_cast<int>(type)) >= 1) selected_.push_back(type);
-  RefreshBoosts();
+  if (slot < 0 || slot >= 4 || !_xmasLevelBoosts || !startModel_) return;
+  _xmasLevelBoosts->OnClickBoost(slot, false);
+}
+
+std::vector<BoostTypeEnum> Halloween2020StartUIController::PlayBoosts() const {
+  std::vector<BoostTypeEnum> boosts;
+  if (_xmasLevelBoosts)
+    for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.push_back(static_cast<BoostTypeEnum>(id));
+  // A boost the streak grants as well is used once.
+  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs())
+    if (std::find(boosts.begin(), boosts.end(), buff) == boosts.end()) boosts.push_back(buff);
+  return boosts;
 }
 
 void Halloween2020StartUIController::OnCloseClick() {
@@ -168,9 +186,7 @@ void Halloween2020StartUIController::OnPlayClick() {
   }
   const int activityLevelId = level_->ActivityLevelId();
   Halloween2020ActivityBI::ClickLevelPlay(std::to_string(activityLevelId));
-  std::vector<BoostTypeEnum> boosts = selected_;
-  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs())
-    if (std::find(boosts.begin(), boosts.end(), buff) == boosts.end()) boosts.push_back(buff);
+  std::vector<BoostTypeEnum> boosts = PlayBoosts();
   // The lobby reopens this window after the level.
   M().IsGameToMap = true;
   M().IsGameToMap_worldCheck = true;

@@ -20,23 +20,41 @@
 namespace Corvane {
 
 class ActivityLevelConfig;
+class ActivityLevelStartModel;
+class Halloween2020LevelBoosts;
+class Halloween2020LevelTargets;
 
 class Halloween2020StartUIController : public UIWindow {
  public:
   static constexpr const char* kPath = "Halloween2020/Halloween2020StartUI";
+  static constexpr const char* kPlateDefault = "Halloween2020_levelStart_icon_boost_plate_1";
+  static constexpr const char* kPlateSelect = "Halloween2020_levelStart_icon_boost_plate_2";
   static Halloween2020StartUIController* Open(bool isAuto, std::function<void()> onClose = {});
+  Halloween2020StartUIController();
+  ~Halloween2020StartUIController() override;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void OnDestroy() override;
+  // The boost slot's button (0 to 3), as the panel handles it.
   void OnClickBoost(int slot);
   void OnCloseClick();
   void OnPlayClick();
+  void OnRefreshBoostStoreEvent(BaseEvent& e);
+  // The boosts of the level: the selected ones, then the streak's, each once.
+  std::vector<BoostTypeEnum> PlayBoosts() const;
   const std::shared_ptr<ActivityLevelConfig>& Level() const { return level_; }
+  Halloween2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
+  Halloween2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
 
  private:
-  void RefreshBoosts();
-  std::vector<BoostTypeEnum> selected_;
+  void Listen(bool on);
   std::shared_ptr<ActivityLevelConfig> level_;
+  std::unique_ptr<ActivityLevelStartModel> startModel_;
+  std::unique_ptr<Halloween2020LevelTargets> _xmasLevelTargets;
+  std::unique_ptr<Halloween2020LevelBoosts> _xmasLevelBoosts;
   std::function<void()> onClose_;
+  bool listening_ = false;
 };
 
 class Halloween2020QuickPlayButtonController : public engine::Behaviour {

@@ -4,6 +4,8 @@
 // ghost countdown's guide and tips, the event badge and the complete show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +146,36 @@ TEST_F(Halloween2020HudTest, OneBoostIsRecommendedByTheGoalTheBurnRuleAndTheTime
       marked += Halloween2020LevelBoosts::IsRecommendEx(static_cast<int>(slot), start) ? 1 : 0;
     EXPECT_EQ(marked, c.recommended == BoostTypeEnum::E_None ? 0 : 1) << "at most one slot is marked";
   }
+}
+
+TEST_F(Halloween2020HudTest, TheStartWindowShowsTheCurrentLevelOnTheSamePanelsAndPlaysItsSelectedBoosts) {
+  GiveBoost(3, 2);
+  Record().FinishedLevelId = 2;
+  auto* start = Halloween2020StartUIController::Open(false);
+  ASSERT_NE(start, nullptr);
+  engine::GameObject* root = start->gameObject();
+  ASSERT_NE(start->LevelTargets(), nullptr);
+  ASSERT_NE(start->LevelBoosts(), nullptr);
+  EXPECT_EQ(start->LevelTargets()->CopyConfig, M().GetCopyConfig(97031)) << "the current level's map row";
+  EXPECT_NE(root->Find("ActivityGroup/Halloween2020FloatingObject")->GetComponentInChildren<Halloween2020FloatingObjectController>(),
+            nullptr);
+  const std::string props = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
+  EXPECT_TRUE(Shown(root, props + "1/BoostLock"));
+  EXPECT_EQ(TextOf(root, props + "3/Number/Text"), "2");
+
+  start->OnClickBoost(0);  // locked: its unlock notice, not selected
+  start->OnClickBoost(1);  // not owned: the boost store
+  ASSERT_EQ(store.opened.size(), 1u);
+  start->OnClickBoost(2);  // owned: selected
+  EXPECT_EQ(start->LevelBoosts()->SelectedBoosts, std::vector<int>{3});
+  EXPECT_TRUE(Shown(root, props + "3/checked"));
+  start->OnRefreshBoostStoreEvent(*std::make_unique<BaseEvent>("REFRESH_BOOST_STORE"));
+  EXPECT_TRUE(Shown(root, props + "3/checked")) << "a store refresh keeps the selection";
+  const std::vector<BoostTypeEnum> boosts = start->PlayBoosts();
+  EXPECT_EQ(std::count(boosts.begin(), boosts.end(), static_cast<BoostTypeEnum>(3)), 1);
+  EXPECT_EQ(std::count(boosts.begin(), boosts.end(), static_cast<BoostTypeEnum>(1)), 0);
+  start->OnClickBoost(2);  // selected again: released
+  EXPECT_TRUE(start->LevelBoosts()->SelectedBoosts.empty());
 }
 
 TEST_F(Halloween2020HudTest, TheRetryPanelsShowTheLevelsMapRowAndSelectOnlyOwnedUnlockedBoosts) {
