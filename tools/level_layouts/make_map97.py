@@ -49,6 +49,10 @@ for row in levels:
     row['CustomerCount'] = len(infos)
     row['MaxDensity'] = round(sum(len(i['Foods']) for i in infos) / len(infos), 3)
     row['MinSpawn'], row['MaxSpawn'] = float(min(gaps)), float(max(gaps))
+# The event's levels play with every cooker and dish at its first level, so
+# their guests wait a third longer than map 1's.
+for row in levels:
+    row['PatientTime'] = [round(p * 4 / 3) for p in row.get('PatientTime', [])]
 mapset = {k: v for k, v in demand.items() if k not in ('level', 'regionunlock')}
 mapset.update({k: v for k, v in other.items() if k not in ('timeline', 'level_easy')})
 mapset['regionunlock'] = [r for r in demand.get('regionunlock', []) if r.get('LevelId', 0) < 1011]
