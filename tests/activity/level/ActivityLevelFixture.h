@@ -29,6 +29,7 @@ namespace activityleveltest {
 
 using namespace Corvane;
 using Slot = ActivityLevelSlot;
+using EActivityType = CorvaneKit::Storage::EActivityType;  // not the global forward declaration
 
 inline EActivityType Type(int value) { return static_cast<EActivityType>(value); }
 
