@@ -627,11 +627,37 @@ void SceneFsmGame::SpendLevelEnergy() {
 
 // ---- sub-levels --------------------------------------------------------------------
 
-void SceneFsmGame::OnSwitchScene(EActivityType /*activityType*/) {
+void SceneFsmGame::OnSwitchScene(EActivityType activityType) {
   AudioManager::StopAllMusic();
-  // The curtain's component is the event layer's; without it no transition starts.
-  if (!GameItemPool::Instance()->LevelLoadingController()) return;
-  EventLayerSeam("LevelLoadingController.Show");
+  // Without a curtain no transition starts. The curtain pauses the level; the
+  // sub-level's HUD resumes it when its boost animation ends.
+  ShowCurtain(LevelCurtain::Kind::Appear, [this, activityType] { SwitchScene(activityType); },
+              [this] {
+                if (lvCollection && lvCollection->SubLevel && lvCollection->GameUICtr)
+                  lvCollection->GameUICtr->DoBoostAnim();
+              });
+}
+
+// The actions run only while this state lives: a curtain that outlasts the
+// level (left in mid-animation) calls nothing.
+bool SceneFsmGame::ShowCurtain(LevelCurtain::Kind kind, std::function<void()> start, std::function<void()> end) {
+  engine::GameObject* curtain = GameItemPool::Instance()->LevelLoadingController();
+  if (!curtain) return false;
+  if (!curtainToken_) curtainToken_ = std::make_shared<char>();
+  const auto guard = [token = std::weak_ptr<char>(curtainToken_)](std::function<void()> action) {
+    return [token, action = std::move(action)] {
+      if (!token.expired() && action) action();
+    };
+  };
+  return LevelCurtain::Show(curtain, kind, guard(std::move(start)), guard(std::move(end)));
+}
+
+// Back from a won or lost sub-level behind the curtain; without one at once.
+void SceneFsmGame::LeaveSubScene(LevelCurtain::Kind kind) {
+  const auto resume = [] { GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameResume); };
+  if (ShowCurtain(kind, [this] { RecoverScene(); }, resume)) return;
+  RecoverScene();
+  resume();
 }
 
 void SceneFsmGame::SwitchScene(EActivityType activityType) {
@@ -679,9 +705,7 @@ void SceneFsmGame::OnSubSceneWin() {
   main->SubLevelTimeLeft = static_cast<int>(std::floor(static_cast<float>(timeOut) - sceneTotalElapseTime_));
   AudioManager::StopAllMusic();
   LevelEvents::Get().OnSubGameEnd(main);
-  // The curtain (event layer) would run the switch back at its change point.
-  RecoverScene();
-  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameResume);
+  LeaveSubScene(LevelCurtain::Kind::Win);
 }
 
 void SceneFsmGame::OnSubSceneFail() {
@@ -692,8 +716,7 @@ void SceneFsmGame::OnSubSceneFail() {
   main->SubLevelScore = sub->LevelResult ? sub->LevelResult->CurrentScore : 0;
   AudioManager::StopAllMusic();
   LevelEvents::Get().OnSubGameEnd(main);
-  RecoverScene();
-  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameResume);
+  LeaveSubScene(LevelCurtain::Kind::Fail);
 }
 
 void SceneFsmGame::RecoverScene() {
@@ -765,6 +788,7 @@ void SceneFsmGame::SaveWinStreakBI() {
 // ---- exit ------------------------------------------------------------------------------------
 
 void SceneFsmGame::Exit() {
+  curtainToken_.reset();
   if (delayInit_.IsRunning() && UIRoot::HasInstance()) UIRoot::Instance()->StopRoutine(delayInit_);
   engine::Tweens::KillAll(false);
   RemoveListeners();

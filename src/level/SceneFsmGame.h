@@ -12,6 +12,7 @@
 // Parts built elsewhere (customers, HUD, robot, tutorial, level-end windows)
 // come through SetServices; a missing one logs one warning when first needed
 // and the level runs without it.
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "app/SceneFsm.h"
 #include "economy/LevelEnums.h"
 #include "engine/Routine.h"
+#include "level/LevelCurtain.h"
 #include "level/LevelDriverSeams.h"
 #include "world/EnterGameParm.h"
 
@@ -91,6 +93,8 @@ class SceneFsmGame : public FsmState<SceneFsm> {
   std::map<EActivityType, unsigned int> winStreakBIs;
 
  private:
+  bool ShowCurtain(LevelCurtain::Kind kind, std::function<void()> start, std::function<void()> end);
+  void LeaveSubScene(LevelCurtain::Kind kind);
   engine::Routine DelayInit(ObjectArray objs);
   void Init(const ObjectArray& objs);
   void Pause();
@@ -126,6 +130,7 @@ class SceneFsmGame : public FsmState<SceneFsm> {
 
   std::unique_ptr<LevelCollection> lvCollection;
   std::unique_ptr<LevelCollection> _reverseLevelCollection;
+  std::shared_ptr<char> curtainToken_;  // alive while the curtain's actions may run
   // The parts of the current level collection; the main level's while a sub-level runs.
   std::unique_ptr<ICustomerManager> customerManager_;
   std::unique_ptr<ComboManager> comboManager_;

@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "activity/level/ActivityUtils.h"
+#include "activity/level/LevelLoadingController.h"
 #include "economy/LevelUiSeams.h"
 #include "engine/GameObject.h"
+#include "level/LevelCurtain.h"
 #include "level/core/LevelEventSeams.h"
 #include "level/customers/AvatarConfig.h"
 #include "level/customers/OrderFrameController.h"
@@ -19,6 +21,10 @@
 namespace Corvane::ActivityLevelHooks {
 
 namespace {
+
+static_assert(static_cast<int>(LevelCurtain::Kind::Appear) == static_cast<int>(LevelLoadingController::LoadingType::Appear) &&
+              static_cast<int>(LevelCurtain::Kind::Win) == static_cast<int>(LevelLoadingController::LoadingType::Win) &&
+              static_cast<int>(LevelCurtain::Kind::Fail) == static_cast<int>(LevelLoadingController::LoadingType::Fail));
 
 // The event framework's answers to the level windows: the pause and exit
 // buttons and the result of a won level go to the events' level hooks. The
@@ -127,7 +133,12 @@ void Install() {
     return ActivityUtils::CreateGameUI(type, parent);
   };
   hooks.CreateDeskController = &ActivityUtils::CreateDeskController;
-  hooks.CreateLevelLoading = &ActivityUtils::CreateLevelLoading;
+  // The curtain's layout carries its animation; the curtain's component comes with it here.
+  hooks.CreateLevelLoading = [](ActivityUtils::EActivityType type, engine::GameObject* parent) {
+    engine::GameObject* curtain = ActivityUtils::CreateLevelLoading(type, parent);
+    if (curtain && !curtain->GetComponent<LevelLoadingController>()) curtain->AddComponent<LevelLoadingController>();
+    return curtain;
+  };
   hooks.CreateSubSceneGameUI = &ActivityUtils::CreateSubSceneGameUI;
   hooks.RogueLikeUiPath = [] {
     IActivityLevelEvent* rogue = ActivityUtils::GetLevelEvent(ActivityLevelSlot::RogueLike);
@@ -140,6 +151,14 @@ void Install() {
   });
 
   MoreguestController::SetEventHooks({&ActivityUtils::OnClickCloseInMoreguest, &ActivityUtils::OnGameFail});
+
+  LevelCurtain::SetShow([](engine::GameObject* object, LevelCurtain::Kind kind, std::function<void()> start,
+                           std::function<void()> end) {
+    auto* curtain = object->GetComponent<LevelLoadingController>();
+    if (!curtain) return false;
+    curtain->Show(static_cast<LevelLoadingController::LoadingType>(kind), std::move(start), std::move(end));
+    return true;
+  });
 
   static LevelUiEvents events;
   LevelUiServices::AddEvents(&events);

@@ -4,6 +4,8 @@
 // of its kind; the animation calls change() at the point where the scenes
 // swap (the start action runs there) and end() when it is over (the curtain
 // hides and the end action runs). Each action runs at most once per Show.
+// A clip without those events (or no clip at all) has both called when it has
+// played through, logged once.
 #include <functional>
 #include <string>
 
@@ -29,8 +31,13 @@ class LevelLoadingController : public engine::Behaviour {
   static const char* SoundOf(LoadingType type);
 
  protected:
+  void Update() override;
+
   std::function<void()> _startAction;
   std::function<void()> _endAction;
+  // Set when the played clip does not call change() and end() itself.
+  bool finishAtClipEnd_ = false;
+  bool clipPlaying_ = false;  // false: nothing plays, finish on the next frame
 };
 
 }  // namespace Corvane

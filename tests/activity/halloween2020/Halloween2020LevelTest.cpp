@@ -8,7 +8,9 @@
 #include "Halloween2020Fixture.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
+#include "activity/level/ActivityLevelHooks.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/level/LevelLoadingController.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
@@ -18,6 +20,8 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "level/LevelCurtain.h"
+#include "level/pool/GameItemPool.h"
 #include "level/ui/PauseController.h"
 #include "ui/UIManager.h"
 
@@ -257,6 +261,35 @@ TEST_F(Halloween2020LevelTest, BuyingTheOfferSpendsTheDiamondsAndAddsTheSeconds)
   auto clicks = Ops(BiEventRM9::OPS_EVENT_ACTION_GHOST_REVIVE_CLICK);
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0].data3(), "7") << "one less than the number shown";
+}
+
+TEST_F(Halloween2020LevelTest, TheGhostCurtainSwapsTheScenesHalfwayAndEndsAsItsClipFinishes) {
+  ActivityLevelHooks::Install();
+  engine::GameObject* parent = engine::GameObject::Create("UiMain");
+  const auto& make = GameItemPool::EventHooks().CreateLevelLoading;
+  ASSERT_TRUE(make);
+  engine::GameObject* curtain = make(M().ActivityType, parent);
+  ASSERT_NE(curtain, nullptr);
+  ASSERT_NE(curtain->GetComponent<LevelLoadingController>(), nullptr) << "the hook gives the layout its component";
+  curtain->SetActive(false);
+  for (LevelCurtain::Kind kind : {LevelCurtain::Kind::Appear, LevelCurtain::Kind::Win, LevelCurtain::Kind::Fail}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    int starts = 0, ends = 0;
+    ASSERT_TRUE(LevelCurtain::Show(curtain, kind, [&] { ++starts; }, [&] { ++ends; }));
+    EXPECT_TRUE(curtain->ActiveSelf());
+    Seconds(0.5);
+    EXPECT_EQ(starts, 0);
+    Seconds(0.2);
+    EXPECT_EQ(starts, 1) << "the clip's change point";
+    EXPECT_EQ(ends, 0);
+    Seconds(0.6);
+    EXPECT_EQ(ends, 1) << "the clip's end";
+    EXPECT_FALSE(curtain->ActiveSelf());
+    Seconds(1);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+  }
+  LevelCurtain::SetShow(nullptr);
 }
 
 }  // namespace

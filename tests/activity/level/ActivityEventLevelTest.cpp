@@ -7,6 +7,8 @@
 #include "activity/level/ActivityLevelConfigManager.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/level/LevelLoadingController.h"
+#include "engine/anim/Animator.h"
+#include <nlohmann/json.hpp>
 #include "config/GameConfig.h"
 #include "config/WorldConfig.h"
 #include "engine/GameObject.h"
@@ -252,7 +254,6 @@ TEST_F(ActivityEventLevelTest, TheCurtainRunsEachActionOncePerShow) {
   curtain->gameObject()->SetActive(false);
   int starts = 0, ends = 0;
   curtain->Show(LevelLoadingController::LoadingType::Win, [&] { ++starts; }, [&] { ++ends; });
-  Step();
   EXPECT_EQ(listener.pauses, 1);
   EXPECT_TRUE(curtain->gameObject()->ActiveSelf());
   curtain->change();
@@ -262,9 +263,47 @@ TEST_F(ActivityEventLevelTest, TheCurtainRunsEachActionOncePerShow) {
   curtain->end();
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(curtain->gameObject()->ActiveSelf());
+  Step();
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(ends, 1);
   EXPECT_STREQ(LevelLoadingController::StateOf(LevelLoadingController::LoadingType::Fail), "disappear_angry");
   EXPECT_STREQ(LevelLoadingController::SoundOf(LevelLoadingController::LoadingType::Appear), "sfx_halloween_ghost_in");
   GameEventDispatcher::Instance()->RemoveListener(GameEventConst::C_GamePause, &listener, &CurtainListener::OnPause);
+}
+
+// A curtain whose clip does not call change and end (or that has no animation)
+// would leave the level paused behind it: both run once the clip has played.
+TEST_F(ActivityEventLevelTest, ACurtainWithoutClipEventsFinishesWhenItsClipHasPlayed) {
+  struct Case {
+    const char* name;
+    bool animator;
+    double clipSeconds;
+  } cases[] = {{"no animation", false, 0}, {"a clip without events", true, 1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* curtain = engine::GameObject::Create("Curtain")->AddComponent<LevelLoadingController>();
+    if (c.animator) {
+      auto controller = engine::AnimatorController::Parse(
+          nlohmann::json::parse(R"({"clips":[{"name":"appear","length":1.0}],"states":[{"name":"appear"}],
+                                   "defaultState":"appear"})"),
+          "test curtain");
+      ASSERT_TRUE(controller);
+      curtain->gameObject()->AddComponent<engine::Animator>()->SetController(controller);
+    }
+    curtain->gameObject()->SetActive(false);
+    int starts = 0, ends = 0;
+    curtain->Show(LevelLoadingController::LoadingType::Appear, [&] { ++starts; }, [&] { ++ends; });
+    if (c.clipSeconds > 0) {
+      Step(static_cast<int>(c.clipSeconds * 60) - 6);
+      EXPECT_EQ(starts, 0) << "not before the clip's end";
+      EXPECT_TRUE(curtain->gameObject()->ActiveSelf());
+    }
+    Step(12);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(curtain->gameObject()->ActiveSelf());
+    engine::Destroy(curtain->gameObject());
+  }
 }
 
 TEST_F(ActivityEventLevelTest, TheLevelSectionsOfAnEventConfigurationAreRead) {

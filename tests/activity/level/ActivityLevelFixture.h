@@ -28,10 +28,8 @@
 namespace activityleveltest {
 
 using namespace Corvane;
-// The level's event type, not the app layer's enum of the same name (a unit
-// that sees both would find the name ambiguous).
-using EActivityType = Corvane::EActivityType;
 using Slot = ActivityLevelSlot;
+using EActivityType = CorvaneKit::Storage::EActivityType;  // not the global forward declaration
 
 inline EActivityType Type(int value) { return static_cast<EActivityType>(value); }
 
