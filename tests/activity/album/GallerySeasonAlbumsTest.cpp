@@ -222,6 +222,7 @@ TEST_F(GallerySeasonAlbumsTest, TheHalloween2020IconShowsOnlyWhileItsEventRunsAn
   ASSERT_NE(icon, nullptr);
   EXPECT_FALSE(icon->ActiveSelf()) << "no Halloween 2020 event listed";
   ASSERT_NE(icon->GetComponent<Halloween2020FloatingObjectController>(), nullptr);
+  EXPECT_NE(icon->Find(Halloween2020FloatingObjectController::kQuantityText), nullptr) << "where its countdown shows";
   Click(icon);
   Step();
   EXPECT_EQ(mains, 1);
