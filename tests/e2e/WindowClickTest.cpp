@@ -1,0 +1,132 @@
+// A person at the window: the game in `--window` on a virtual display, driven
+// by real pointer clicks from outside the process (the X server's own input),
+// agrees to the consent window and presses Play on the login screen, and the
+// first level starts. Skipped where the machine has no virtual display tools.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "engine/BuildPaths.h"
+
+namespace window_click_test {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kXvfb = "/usr/bin/Xvfb";
+constexpr const char* kXdotool = "/usr/bin/xdotool";
+
+class WindowClickTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kXvfb) || !std::filesystem::exists(kXdotool))
+      GTEST_SKIP() << "no virtual display (Xvfb, xdotool): scripts/setup.sh installs them";
+    dir = std::filesystem::temp_directory_path() / ("window_click_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // A display number of this run only; a lock file means another server has it.
+    for (int n = 90 + getpid() % 400;; ++n) {
+      if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+      display = ":" + std::to_string(n);
+      break;
+    }
+    server.emplace(kXvfb, std::vector<std::string>{display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server->Started());
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (Xdotool({"getmouselocation"}) != 0) {
+      ASSERT_LT(std::chrono::steady_clock::now(), end) << "the virtual display did not come up";
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+
+  void TearDown() override {
+    game.reset();
+    server.reset();
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
+
+  // Runs xdotool on the virtual display; its exit status (-1: it did not end).
+  int Xdotool(const std::vector<std::string>& args, std::string* output = nullptr) {
+    e2e::ChildProcess tool(kXdotool, args, {"DISPLAY=" + display});
+    if (!tool.Started()) return -1;
+    std::string text;
+    while (auto line = tool.ReadLine(20s)) text += *line + "\n";
+    if (output) *output = text;
+    return tool.Wait(20s).value_or(-1);
+  }
+
+  // The game's window id, once it is mapped.
+  std::string GameWindow() {
+    std::string ids;
+    const auto end = std::chrono::steady_clock::now() + 120s;
+    while (std::chrono::steady_clock::now() < end) {
+      if (Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game->pid)}, &ids) == 0 && !ids.empty())
+        return ids.substr(0, ids.find('\n'));
+      std::this_thread::sleep_for(200ms);
+    }
+    return {};
+  }
+
+  // Clicks at a point given as fractions of the window's width and height.
+  void Click(const std::string& window, double fx, double fy) {
+    std::string geometry;
+    Xdotool({"getwindowgeometry", "--shell", window}, &geometry);
+    auto value = [&](const std::string& key) {
+      const auto at = geometry.find(key + "=");
+      return at == std::string::npos ? 0 : std::stoi(geometry.substr(at + key.size() + 1));
+    };
+    const int x = static_cast<int>(value("WIDTH") * fx), y = static_cast<int>(value("HEIGHT") * fy);
+    Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+  }
+
+  // Reads the game's lines until one holds `marker`; clicks at (fx, fy) every
+  // few lines' wait meanwhile (a click before the button shows does nothing).
+  // The output read so far, when the marker came.
+  std::optional<std::string> ClickUntil(const std::string& window, double fx, double fy, const std::string& marker) {
+    std::string seen;
+    const auto end = std::chrono::steady_clock::now() + 300s;
+    auto nextClick = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < end) {
+      if (fx >= 0 && std::chrono::steady_clock::now() >= nextClick) {
+        Click(window, fx, fy);
+        nextClick = std::chrono::steady_clock::now() + 3s;
+      }
+      if (auto line = game->ReadLine(500ms)) {
+        seen += *line + "\n";
+        if (line->find(marker) != std::string::npos) return seen;
+      }
+    }
+    ADD_FAILURE() << "no \"" << marker << "\" in:\n" << seen;
+    return std::nullopt;
+  }
+
+  std::filesystem::path dir;
+  std::string display;
+  std::optional<e2e::ChildProcess> server, game;
+};
+
+TEST_F(WindowClickTest, TwoClicksOnAgreeAndPlayReachTheFirstLevel) {
+  game.emplace(build_paths::GameExecutable(),
+               std::vector<std::string>{"--offline", "--window", "--data", (dir / "data").string(), "--seconds", "900"},
+               std::vector<std::string>{"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+  ASSERT_TRUE(game->Started());
+  const std::string window = GameWindow();
+  ASSERT_FALSE(window.empty()) << "the game's window did not show";
+  // The consent window's Agree button, then the login screen's Play button.
+  ASSERT_TRUE(ClickUntil(window, 0.5, 0.708, "loading: start-of-run check"));
+  ASSERT_TRUE(ClickUntil(window, -1, -1, "scene state Login (LoginScene)"));
+  ASSERT_TRUE(ClickUntil(window, 0.5, 0.781, "scene state Loading (LoginScene)"));
+  ASSERT_TRUE(ClickUntil(window, -1, -1, "scene state Game (GameScene)"));
+}
+
+}  // namespace
+
+}  // namespace window_click_test
