@@ -2,8 +2,6 @@
 // loopback game server, with the game killed between the payment and the
 // delivery (after the payment, or inside the delivery): the next start
 // delivers the chest exactly once and the store sells again.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,7 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "LoopbackLobbyFixture.h"
+#include "KillRestartFixture.h"
 #include "activity.pb.h"
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModel.h"
@@ -50,7 +48,7 @@ constexpr int kChestRow = 2301;
 constexpr const char* kChestProduct = "com.corvane.cafe.endlesstreasure1";
 constexpr int kChestGems = 120;
 
-enum class KillAt { AfterPayment = 1, InsideGrant = 2 };
+using e2e::KillAt;
 
 // A chain of one paid chest (120 gems) and one free chest after it.
 std::string EventConfig() {
@@ -65,14 +63,9 @@ std::string EventConfig() {
       .dump();
 }
 
-[[noreturn]] void Die() {
-  raise(SIGKILL);
-  _exit(4);
-}
-
-class EndlessTreasureKillTest : public e2e::LoopbackLobbyFixture {
+class EndlessTreasureKillTest : public e2e::KillRestartFixture {
  protected:
-  EndlessTreasureKillTest() : LoopbackLobbyFixture("endless_treasure_kill", kSecret) {}
+  EndlessTreasureKillTest() : KillRestartFixture("endless_treasure_kill", kSecret) {}
   void SetUp() override {
     LoopbackLobbyFixture::SetUp();
     if (HasFatalFailure()) return;
@@ -112,41 +105,9 @@ class EndlessTreasureKillTest : public e2e::LoopbackLobbyFixture {
     Step(3);
   }
   void BuyInChildAndDieAt(KillAt at) {
-    engine::Preferences::Save();
-    engine::Preferences::Close();
-    const std::string data = engine::Application::PersistentDataPath().string();
-    const std::string device = engine::SystemInfo::DeviceUniqueIdentifier();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      setenv("TREASURE_KILL_AT", std::to_string(static_cast<int>(at)).c_str(), 1);
-      setenv("TREASURE_KILL_DATA", data.c_str(), 1);
-      setenv("TREASURE_KILL_DEVICE", device.c_str(), 1);
-      setenv("TREASURE_KILL_PORT", std::to_string(server->Port()).c_str(), 1);
-      setenv("TREASURE_KILL_NOW", std::to_string(now).c_str(), 1);
-      execl("/proc/self/exe", "e2e_tests", "--gtest_filter=EndlessTreasureKillChild.BuysAndDiesWhereItIsTold", nullptr);
-      _exit(5);
-    }
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the child ended with status " << status << " instead of being killed";
-    engine::Preferences::Open(engine::Application::PersistentDataPath() / "preferences.sqlite");
+    RunChildUntilKilled("EndlessTreasureKillChild.BuysAndDiesWhereItIsTold", at, {{"NOW", std::to_string(now)}});
   }
 
-  int FulfilledOnServer() {
-    int n = 0;
-    for (const auto& p : server->Data().AllPayments())
-      if (p.status == Loopback::Store::PaymentStatus::Fulfilled && p.productId == kChestProduct) ++n;
-    return n;
-  }
-  void DeliverAsTheLobby() {
-    StoreUIModel::Instance()->DeliverUnfulfilledPayments();
-    ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
-    ASSERT_TRUE(StepUntil([] { return !CorvaneKit::IAPManager::Instance().IsPurchaseInProgress(); }));
-    ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
-    Step(10);
-  }
   static EndlessTreasureActivityModel& M() { return *EndlessTreasureActivityModel::Instance(); }
   static int Gems() { return DiamondModel::Instance()->DiamondNumber(); }
   static void BuyChest() {
@@ -157,40 +118,15 @@ class EndlessTreasureKillTest : public e2e::LoopbackLobbyFixture {
   int64_t now = 0;
 };
 
-// The child's part; it only runs when a kill test starts it.
-class EndlessTreasureKillChild : public EndlessTreasureKillTest {
- protected:
-  void SetUp() override {
-    if (!std::getenv("TREASURE_KILL_AT")) return;
-    EndlessTreasureKillTest::LoopbackLobbyFixture::SetUp();
-  }
-  void BeforeBoot() override {
-    LoopbackLobbyFixture::BeforeBoot();
-    if (!std::getenv("TREASURE_KILL_AT")) return;
-    const std::filesystem::path data = std::getenv("TREASURE_KILL_DATA");
-    engine::Preferences::Close();
-    engine::Application::SetPersistentDataPath(data);
-    engine::Preferences::Open(data / "preferences.sqlite");
-    testsupport::PointClientAtServer(std::atoi(std::getenv("TREASURE_KILL_PORT")), kSecret);
-    engine::SystemInfo::SetDeviceUniqueIdentifier(std::getenv("TREASURE_KILL_DEVICE"));
-  }
-  void TearDown() override {}
-};
+using EndlessTreasureKillChild = e2e::KillChild<EndlessTreasureKillTest>;
 
 TEST_F(EndlessTreasureKillChild, BuysAndDiesWhereItIsTold) {
-  const char* atText = std::getenv("TREASURE_KILL_AT");
-  if (!atText) GTEST_SKIP() << "run by the kill tests";
-  const auto at = static_cast<KillAt>(std::atoi(atText));
-  now = std::atoll(std::getenv("TREASURE_KILL_NOW"));
-  server.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
+  if (!InKillChild()) GTEST_SKIP() << "run by the kill tests";
+  now = ChildNumber("NOW");
+  LeaveOwnServer();
   StartGame();
   if (HasFatalFailure()) _exit(6);
-  if (at == KillAt::AfterPayment) LocalPurchaseStore::Instance()->SetPaidHook([](const auto&) { Die(); });
-  if (at == KillAt::InsideGrant)
-    StoreUIModel::Instance()->AddOnGetIPARewardCallback(
-        "kill", [](const auto&, const auto&) { Die(); }, StoreUIModel::kEveryProductType);
+  e2e::ArmKill(KillPoint());
   BuyChest();
   StepUntil([] { return false; });
   _exit(3);  // never reached the kill point
@@ -210,23 +146,20 @@ TEST_P(EndlessTreasureKillEachCase, TheRestartDeliversThePaidChestOnce) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(StepUntil([] { return M().GetNeedBuyIndex() == 1; })) << "the paid chest never arrived";
   EXPECT_EQ(Gems(), gems + kChestGems);
-  ASSERT_TRUE(StepUntil([&] { return FulfilledOnServer() == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return FulfilledOnServer(kChestProduct) == 1; }));
 
   // Another chance to deliver grants nothing more.
   DeliverAsTheLobby();
   if (HasFatalFailure()) return;
   EXPECT_EQ(Gems(), gems + kChestGems) << "a second delivery paid the chest again";
   EXPECT_EQ(M().GetNeedBuyIndex(), 1);
-  EXPECT_EQ(FulfilledOnServer(), 1);
+  EXPECT_EQ(FulfilledOnServer(kChestProduct), 1);
   EXPECT_EQ(LocalPurchaseStore::Instance()->OpenCount(kChestProduct), 0);
   EXPECT_FALSE(CorvaneKit::IAPManager::Instance().GetUnfulfilledPayment(kChestProduct));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKillPoint, EndlessTreasureKillEachCase,
-                         ::testing::Values(KillAt::AfterPayment, KillAt::InsideGrant),
-                         [](const auto& info) {
-                           return std::string(info.param == KillAt::AfterPayment ? "AfterPayment" : "InsideGrant");
-                         });
+                         ::testing::Values(KillAt::AfterPayment, KillAt::InsideGrant), e2e::KillPointName);
 
 }  // namespace
 

@@ -4,8 +4,6 @@
 // disk). The next start on the same data folder and server delivers the card
 // exactly once, the server fulfils the payment once, and another delivery
 // changes nothing.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,7 +14,7 @@
 #include <filesystem>
 #include <string>
 
-#include "LoopbackLobbyFixture.h"
+#include "KillRestartFixture.h"
 #include "activity.pb.h"
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModel.h"
@@ -50,7 +48,7 @@ constexpr const char* kId = "hamburger-rush-kill";
 constexpr int64_t kDay = 86'400'000;
 constexpr int kCardRow = 160;
 
-enum class KillAt { AfterPayment = 1, InsideGrant = 2 };
+using e2e::KillAt;
 
 // One round of three stages; the paid card (shop row 160) has four symbols.
 std::string Config() {
@@ -68,14 +66,9 @@ std::string Config() {
                  {"Id": 5, "Type": 1, "Icon": "a", "IconGrey": "a"}, {"Id": 6, "Type": 2, "Icon": "b", "IconGrey": "b"}]})";
 }
 
-[[noreturn]] void Die() {
-  raise(SIGKILL);
-  _exit(4);
-}
-
-class HamburgerRushKillTest : public e2e::LoopbackLobbyFixture {
+class HamburgerRushKillTest : public e2e::KillRestartFixture {
  protected:
-  HamburgerRushKillTest() : LoopbackLobbyFixture("hamburgerrush_kill", kSecret) {}
+  HamburgerRushKillTest() : KillRestartFixture("hamburgerrush_kill", kSecret) {}
   void SetUp() override {
     LoopbackLobbyFixture::SetUp();
     if (HasFatalFailure()) return;
@@ -133,42 +126,10 @@ class HamburgerRushKillTest : public e2e::LoopbackLobbyFixture {
   // new start would.
   void BuyInChildAndDieAt(KillAt at) {
     CorvaneKit::Storage::StorageManager::Instance()->Release();
-    engine::Preferences::Save();
-    engine::Preferences::Close();
-    const std::string data = engine::Application::PersistentDataPath().string();
-    const std::string device = engine::SystemInfo::DeviceUniqueIdentifier();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      setenv("HAMBURGER_KILL_AT", std::to_string(static_cast<int>(at)).c_str(), 1);
-      setenv("HAMBURGER_KILL_DATA", data.c_str(), 1);
-      setenv("HAMBURGER_KILL_DEVICE", device.c_str(), 1);
-      setenv("HAMBURGER_KILL_PORT", std::to_string(server->Port()).c_str(), 1);
-      setenv("HAMBURGER_KILL_NOON", std::to_string(noon).c_str(), 1);
-      execl("/proc/self/exe", "e2e_tests", "--gtest_filter=HamburgerRushKillChild.BuysAndDiesWhereItIsTold", nullptr);
-      _exit(5);
-    }
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the child ended with status " << status << " instead of being killed";
-    engine::Preferences::Open(engine::Application::PersistentDataPath() / "preferences.sqlite");
+    RunChildUntilKilled("HamburgerRushKillChild.BuysAndDiesWhereItIsTold", at, {{"NOON", std::to_string(noon)}});
     CorvaneKit::Storage::StorageManager::Instance()->Reload();
   }
 
-  int FulfilledOnServer() {
-    int n = 0;
-    for (const auto& p : server->Data().AllPayments())
-      if (p.status == Loopback::Store::PaymentStatus::Fulfilled && p.productId == product) ++n;
-    return n;
-  }
-  void DeliverAsTheLobby() {
-    StoreUIModel::Instance()->DeliverUnfulfilledPayments();
-    ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
-    ASSERT_TRUE(StepUntil([] { return !CorvaneKit::IAPManager::Instance().IsPurchaseInProgress(); }));
-    ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
-    Step(10);
-  }
   static HamburgerRushActivityModel* M() { return HamburgerRushActivityModel::Instance(); }
   static CorvaneKit::Storage::StorageCookRushCardsRecord& R() { return M()->GetStorageActivityData(); }
 
@@ -176,46 +137,19 @@ class HamburgerRushKillTest : public e2e::LoopbackLobbyFixture {
   std::string product;
 };
 
-// The child's part; it only runs when a kill test starts it. Its own server
-// goes unused: it speaks to the parent's.
-class HamburgerRushKillChild : public HamburgerRushKillTest {
- protected:
-  void SetUp() override {
-    if (!std::getenv("HAMBURGER_KILL_AT")) return;
-    HamburgerRushKillTest::LoopbackLobbyFixture::SetUp();
-  }
-  void BeforeBoot() override {
-    LoopbackLobbyFixture::BeforeBoot();
-    if (!std::getenv("HAMBURGER_KILL_AT")) return;
-    const std::filesystem::path data = std::getenv("HAMBURGER_KILL_DATA");
-    engine::Preferences::Close();
-    engine::Application::SetPersistentDataPath(data);
-    engine::Preferences::Open(data / "preferences.sqlite");
-    testsupport::PointClientAtServer(std::atoi(std::getenv("HAMBURGER_KILL_PORT")), kSecret);
-    engine::SystemInfo::SetDeviceUniqueIdentifier(std::getenv("HAMBURGER_KILL_DEVICE"));
-  }
-  void TearDown() override {}
-};
+using HamburgerRushKillChild = e2e::KillChild<HamburgerRushKillTest>;
 
 TEST_F(HamburgerRushKillChild, BuysAndDiesWhereItIsTold) {
-  const char* atText = std::getenv("HAMBURGER_KILL_AT");
-  if (!atText) GTEST_SKIP() << "run by the kill tests";
-  const auto at = static_cast<KillAt>(std::atoi(atText));
-  noon = std::atoll(std::getenv("HAMBURGER_KILL_NOON"));
-  // The unused server and its scratch folder go before the kill leaves them.
-  server.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
+  if (!InKillChild()) GTEST_SKIP() << "run by the kill tests";
+  noon = ChildNumber("NOON");
+  LeaveOwnServer();
   StartGame();
   if (HasFatalFailure()) _exit(6);
   DealPaidCardUnlessDealt();
   if (HasFatalFailure()) _exit(7);
   // The dealt card is on the disk before the payment starts.
   if (!CorvaneKit::Storage::StorageManager::Instance()->SaveToLocal()) _exit(8);
-  if (at == KillAt::AfterPayment) LocalPurchaseStore::Instance()->SetPaidHook([](const auto&) { Die(); });
-  if (at == KillAt::InsideGrant)
-    StoreUIModel::Instance()->AddOnGetIPARewardCallback(
-        "kill", [](const auto&, const auto&) { Die(); }, StoreUIModel::kEveryProductType);
+  e2e::ArmKill(KillPoint());
   M()->Purchase();
   StepUntil([] { return false; });
   _exit(3);  // never reached the kill point
@@ -239,7 +173,7 @@ TEST_P(HamburgerRushKillEachCase, TheRestartDeliversThePaidCardOnce) {
   DeliverAsTheLobby();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(StepUntil([] { return R().PaidCards.Get(); })) << "the paid card never arrived";
-  ASSERT_TRUE(StepUntil([&] { return FulfilledOnServer() == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return FulfilledOnServer(product) == 1; }));
   EXPECT_EQ(R().PaidCount.Get(), 1);
   EXPECT_TRUE(M()->IsCardsActived()) << "the bought card is there to scratch";
 
@@ -248,17 +182,14 @@ TEST_P(HamburgerRushKillEachCase, TheRestartDeliversThePaidCardOnce) {
   if (HasFatalFailure()) return;
   EXPECT_EQ(R().PaidCount.Get(), 1) << "a payment is delivered once";
   EXPECT_TRUE(R().PaidCards.Get());
-  EXPECT_EQ(FulfilledOnServer(), 1);
+  EXPECT_EQ(FulfilledOnServer(product), 1);
   EXPECT_EQ(LocalPurchaseStore::Instance()->PaidCount(product), 1);
   EXPECT_EQ(LocalPurchaseStore::Instance()->OpenCount(product), 0);
   EXPECT_FALSE(CorvaneKit::IAPManager::Instance().GetUnfulfilledPayment(product));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKillPoint, HamburgerRushKillEachCase,
-                         ::testing::Values(KillAt::AfterPayment, KillAt::InsideGrant),
-                         [](const auto& info) {
-                           return std::string(info.param == KillAt::AfterPayment ? "AfterPayment" : "InsideGrant");
-                         });
+                         ::testing::Values(KillAt::AfterPayment, KillAt::InsideGrant), e2e::KillPointName);
 
 }  // namespace
 

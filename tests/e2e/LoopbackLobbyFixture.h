@@ -75,6 +75,9 @@ class LoopbackLobbyFixture : public mainuitest::MainUIFixture {
     std::filesystem::remove_all(dir, ec);
   }
 
+  // The server's secret, which a client of this fixture's server signs with.
+  const std::string& Secret() const { return secret_; }
+
   void Login() {
     std::optional<bool> loggedIn;
     CorvaneKit::Account::AccountManager::Instance()->Login([&](bool ok) { loggedIn = ok; });

@@ -2,8 +2,6 @@
 // payment and the delivery (just after the platform took the payment, or
 // inside the store's grant before the save reached the disk). The next start
 // on the same data folder and server delivers the card exactly once.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,7 +14,7 @@
 #include <ostream>
 #include <string>
 
-#include "LoopbackLobbyFixture.h"
+#include "KillRestartFixture.h"
 #include "activity.pb.h"
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModel.h"
@@ -52,7 +50,7 @@ constexpr int kWeeklyRow = 2101;
 constexpr const char* kMonthProduct = "com.corvane.cafe.monthcard";
 constexpr const char* kWeeklyProduct = "com.corvane.cafe.weeklydiamonds";
 
-enum class KillAt { AfterPayment = 1, InsideGrant = 2 };
+using e2e::KillAt;
 
 std::string MonthConfig() {
   Json rewards = Json::array();
@@ -75,14 +73,9 @@ std::string WeeklyConfig() {
       .dump();
 }
 
-[[noreturn]] void Die() {
-  raise(SIGKILL);
-  _exit(4);
-}
-
-class MonthCardKillTest : public e2e::LoopbackLobbyFixture {
+class MonthCardKillTest : public e2e::KillRestartFixture {
  protected:
-  MonthCardKillTest() : LoopbackLobbyFixture("monthcard_kill", kSecret) {}
+  MonthCardKillTest() : KillRestartFixture("monthcard_kill", kSecret) {}
   void SetUp() override {
     LoopbackLobbyFixture::SetUp();
     if (HasFatalFailure()) return;
@@ -134,85 +127,26 @@ class MonthCardKillTest : public e2e::LoopbackLobbyFixture {
   // The child is this test program run again, told by its environment which
   // card to buy, where to die, and the data folder, device and server to use.
   void BuyInChildAndDieAt(int row, KillAt at) {
-    engine::Preferences::Save();
-    engine::Preferences::Close();
-    const std::string data = engine::Application::PersistentDataPath().string();
-    const std::string device = engine::SystemInfo::DeviceUniqueIdentifier();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      setenv("MONTHCARD_KILL_AT", std::to_string(static_cast<int>(at)).c_str(), 1);
-      setenv("MONTHCARD_KILL_ROW", std::to_string(row).c_str(), 1);
-      setenv("MONTHCARD_KILL_DATA", data.c_str(), 1);
-      setenv("MONTHCARD_KILL_DEVICE", device.c_str(), 1);
-      setenv("MONTHCARD_KILL_PORT", std::to_string(server->Port()).c_str(), 1);
-      setenv("MONTHCARD_KILL_NOON", std::to_string(noon).c_str(), 1);
-      execl("/proc/self/exe", "e2e_tests", "--gtest_filter=MonthCardKillChild.BuysAndDiesWhereItIsTold", nullptr);
-      _exit(5);
-    }
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the child ended with status " << status << " instead of being killed";
-    engine::Preferences::Open(engine::Application::PersistentDataPath() / "preferences.sqlite");
+    RunChildUntilKilled("MonthCardKillChild.BuysAndDiesWhereItIsTold", at,
+                        {{"ROW", std::to_string(row)}, {"NOON", std::to_string(noon)}});
   }
 
-  int FulfilledOnServer(const std::string& productId) {
-    int n = 0;
-    for (const auto& p : server->Data().AllPayments())
-      if (p.status == Loopback::Store::PaymentStatus::Fulfilled && p.productId == productId) ++n;
-    return n;
-  }
-  void DeliverAsTheLobby() {
-    StoreUIModel::Instance()->DeliverUnfulfilledPayments();
-    ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
-    ASSERT_TRUE(StepUntil([] { return !CorvaneKit::IAPManager::Instance().IsPurchaseInProgress(); }));
-    ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
-    Step(10);
-  }
   static MonthCardActivityModel& Month() { return *MonthCardActivityModel::Instance(); }
   static WeeklyDiamondsActivityModel& Weekly() { return *WeeklyDiamondsActivityModel::Instance(); }
 
   int64_t noon = 0;
 };
 
-// The child's part; it only runs when a kill test starts it. Its own server
-// goes unused: it speaks to the parent's.
-class MonthCardKillChild : public MonthCardKillTest {
- protected:
-  void SetUp() override {
-    if (!std::getenv("MONTHCARD_KILL_AT")) return;
-    MonthCardKillTest::LoopbackLobbyFixture::SetUp();
-  }
-  void BeforeBoot() override {
-    LoopbackLobbyFixture::BeforeBoot();
-    if (!std::getenv("MONTHCARD_KILL_AT")) return;
-    const std::filesystem::path data = std::getenv("MONTHCARD_KILL_DATA");
-    engine::Preferences::Close();
-    engine::Application::SetPersistentDataPath(data);
-    engine::Preferences::Open(data / "preferences.sqlite");
-    testsupport::PointClientAtServer(std::atoi(std::getenv("MONTHCARD_KILL_PORT")), kSecret);
-    engine::SystemInfo::SetDeviceUniqueIdentifier(std::getenv("MONTHCARD_KILL_DEVICE"));
-  }
-  void TearDown() override {}
-};
+using MonthCardKillChild = e2e::KillChild<MonthCardKillTest>;
 
 TEST_F(MonthCardKillChild, BuysAndDiesWhereItIsTold) {
-  const char* atText = std::getenv("MONTHCARD_KILL_AT");
-  if (!atText) GTEST_SKIP() << "run by the kill tests";
-  const auto at = static_cast<KillAt>(std::atoi(atText));
-  const int row = std::atoi(std::getenv("MONTHCARD_KILL_ROW"));
-  noon = std::atoll(std::getenv("MONTHCARD_KILL_NOON"));
-  // The unused server and its scratch folder go before the kill leaves them.
-  server.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
+  if (!InKillChild()) GTEST_SKIP() << "run by the kill tests";
+  const int row = static_cast<int>(ChildNumber("ROW"));
+  noon = ChildNumber("NOON");
+  LeaveOwnServer();
   StartGame();
   if (HasFatalFailure()) _exit(6);
-  if (at == KillAt::AfterPayment) LocalPurchaseStore::Instance()->SetPaidHook([](const auto&) { Die(); });
-  if (at == KillAt::InsideGrant)
-    StoreUIModel::Instance()->AddOnGetIPARewardCallback(
-        "kill", [](const auto&, const auto&) { Die(); }, StoreUIModel::kEveryProductType);
+  e2e::ArmKill(KillPoint());
   StoreUIModel::Instance()->Purchase(row, nullptr);
   StepUntil([] { return false; });
   _exit(3);  // never reached the kill point

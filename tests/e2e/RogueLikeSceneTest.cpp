@@ -2,8 +2,6 @@
 // loopback game server: the offer closes and the main window hides its coupon
 // button; a child process killed between the payment and the delivery leaves
 // the payment to the next start, which applies the coupon exactly once.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,7 +14,7 @@
 #include <ostream>
 #include <string>
 
-#include "LoopbackLobbyFixture.h"
+#include "KillRestartFixture.h"
 #include "activity.pb.h"
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModel.h"
@@ -50,7 +48,7 @@ constexpr int64_t kDay = 86'400'000;
 constexpr int kCouponRow = 106;
 constexpr const char* kCouponProduct = "com.corvane.cafe.roguelikecoupon";
 
-enum class KillAt { AfterPayment = 1, InsideGrant = 2 };
+using e2e::KillAt;
 
 std::string EventConfig() {
   return Json::parse(R"({
@@ -70,14 +68,9 @@ std::string EventConfig() {
       .dump();
 }
 
-[[noreturn]] void Die() {
-  raise(SIGKILL);
-  _exit(4);
-}
-
-class RogueLikeSceneTest : public e2e::LoopbackLobbyFixture {
+class RogueLikeSceneTest : public e2e::KillRestartFixture {
  protected:
-  RogueLikeSceneTest() : LoopbackLobbyFixture("roguelike_scene", kSecret) {}
+  RogueLikeSceneTest() : KillRestartFixture("roguelike_scene", kSecret) {}
   void SetUp() override {
     LoopbackLobbyFixture::SetUp();
     if (HasFatalFailure()) return;
@@ -118,41 +111,9 @@ class RogueLikeSceneTest : public e2e::LoopbackLobbyFixture {
   }
 
   void BuyInChildAndDieAt(KillAt at) {
-    engine::Preferences::Save();
-    engine::Preferences::Close();
-    const std::string data = engine::Application::PersistentDataPath().string();
-    const std::string device = engine::SystemInfo::DeviceUniqueIdentifier();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      setenv("ROGUELIKE_KILL_AT", std::to_string(static_cast<int>(at)).c_str(), 1);
-      setenv("ROGUELIKE_KILL_DATA", data.c_str(), 1);
-      setenv("ROGUELIKE_KILL_DEVICE", device.c_str(), 1);
-      setenv("ROGUELIKE_KILL_PORT", std::to_string(server->Port()).c_str(), 1);
-      setenv("ROGUELIKE_KILL_NOW", std::to_string(now).c_str(), 1);
-      execl("/proc/self/exe", "e2e_tests", "--gtest_filter=RogueLikeSceneKillChild.BuysAndDiesWhereItIsTold", nullptr);
-      _exit(5);
-    }
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the child ended with status " << status << " instead of being killed";
-    engine::Preferences::Open(engine::Application::PersistentDataPath() / "preferences.sqlite");
+    RunChildUntilKilled("RogueLikeSceneKillChild.BuysAndDiesWhereItIsTold", at, {{"NOW", std::to_string(now)}});
   }
 
-  int FulfilledOnServer() {
-    int n = 0;
-    for (const auto& p : server->Data().AllPayments())
-      if (p.status == Loopback::Store::PaymentStatus::Fulfilled && p.productId == kCouponProduct) ++n;
-    return n;
-  }
-  void DeliverAsTheLobby() {
-    StoreUIModel::Instance()->DeliverUnfulfilledPayments();
-    ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
-    ASSERT_TRUE(StepUntil([] { return !CorvaneKit::IAPManager::Instance().IsPurchaseInProgress(); }));
-    ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
-    Step(10);
-  }
   static RogueLikeActivityModel& M() { return *RogueLikeActivityModel::Instance(); }
 
   int64_t now = 0;
@@ -177,44 +138,19 @@ TEST_F(RogueLikeSceneTest, ACouponBoughtOnTheLocalStoreClosesItsOfferAndHidesThe
   ASSERT_NE(main, nullptr);
   EXPECT_FALSE(roguelike_ui::Shown(main->gameObject(), button));
   EXPECT_NE(RogueLikeFixedGetRewardController::Get(), nullptr);
-  ASSERT_TRUE(StepUntil([&] { return FulfilledOnServer() == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return FulfilledOnServer(kCouponProduct) == 1; }));
   EXPECT_EQ(LocalPurchaseStore::Instance()->PaidCount(kCouponProduct), 1);
 }
 
-// The child's part; it only runs when a kill test starts it.
-class RogueLikeSceneKillChild : public RogueLikeSceneTest {
- protected:
-  void SetUp() override {
-    if (!std::getenv("ROGUELIKE_KILL_AT")) return;
-    RogueLikeSceneTest::LoopbackLobbyFixture::SetUp();
-  }
-  void BeforeBoot() override {
-    LoopbackLobbyFixture::BeforeBoot();
-    if (!std::getenv("ROGUELIKE_KILL_AT")) return;
-    const std::filesystem::path data = std::getenv("ROGUELIKE_KILL_DATA");
-    engine::Preferences::Close();
-    engine::Application::SetPersistentDataPath(data);
-    engine::Preferences::Open(data / "preferences.sqlite");
-    testsupport::PointClientAtServer(std::atoi(std::getenv("ROGUELIKE_KILL_PORT")), kSecret);
-    engine::SystemInfo::SetDeviceUniqueIdentifier(std::getenv("ROGUELIKE_KILL_DEVICE"));
-  }
-  void TearDown() override {}
-};
+using RogueLikeSceneKillChild = e2e::KillChild<RogueLikeSceneTest>;
 
 TEST_F(RogueLikeSceneKillChild, BuysAndDiesWhereItIsTold) {
-  const char* atText = std::getenv("ROGUELIKE_KILL_AT");
-  if (!atText) GTEST_SKIP() << "run by the kill tests";
-  const auto at = static_cast<KillAt>(std::atoi(atText));
-  now = std::atoll(std::getenv("ROGUELIKE_KILL_NOW"));
-  server.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
+  if (!InKillChild()) GTEST_SKIP() << "run by the kill tests";
+  now = ChildNumber("NOW");
+  LeaveOwnServer();
   StartGame();
   if (HasFatalFailure()) _exit(6);
-  if (at == KillAt::AfterPayment) LocalPurchaseStore::Instance()->SetPaidHook([](const auto&) { Die(); });
-  if (at == KillAt::InsideGrant)
-    StoreUIModel::Instance()->AddOnGetIPARewardCallback(
-        "kill", [](const auto&, const auto&) { Die(); }, StoreUIModel::kEveryProductType);
+  e2e::ArmKill(KillPoint());
   BuyGoldenCoupon();
   StepUntil([] { return false; });
   _exit(3);  // never reached the kill point
@@ -232,7 +168,7 @@ TEST_P(RogueLikeSceneKillEachCase, TheRestartAppliesTheCouponOnce) {
   DeliverAsTheLobby();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(StepUntil([] { return M().IsBoughtGold(); })) << "the paid coupon never arrived";
-  ASSERT_TRUE(StepUntil([&] { return FulfilledOnServer() == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return FulfilledOnServer(kCouponProduct) == 1; }));
   const int energy = M().EnergyNumber();
 
   // Another chance to deliver grants nothing more.
@@ -240,16 +176,13 @@ TEST_P(RogueLikeSceneKillEachCase, TheRestartAppliesTheCouponOnce) {
   DeliverAsTheLobby();
   if (HasFatalFailure()) return;
   EXPECT_EQ(M().EnergyNumber(), energy - 1) << "a second delivery refilled the energy";
-  EXPECT_EQ(FulfilledOnServer(), 1);
+  EXPECT_EQ(FulfilledOnServer(kCouponProduct), 1);
   EXPECT_EQ(LocalPurchaseStore::Instance()->OpenCount(kCouponProduct), 0);
   EXPECT_FALSE(CorvaneKit::IAPManager::Instance().GetUnfulfilledPayment(kCouponProduct));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKillPoint, RogueLikeSceneKillEachCase,
-                         ::testing::Values(KillAt::AfterPayment, KillAt::InsideGrant),
-                         [](const auto& info) {
-                           return std::string(info.param == KillAt::AfterPayment ? "AfterPayment" : "InsideGrant");
-                         });
+                         ::testing::Values(KillAt::AfterPayment, KillAt::InsideGrant), e2e::KillPointName);
 
 }  // namespace
 
