@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <any>
+#include <memory>
 #include <utility>
 
 #include "activity/easter2020/Easter2020ActivityModel.h"
+#include "activity/easter2020/Easter2020LevelBoosts.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
@@ -123,6 +126,14 @@ bool Easter2020LevelWindows::Open(ActivityLevelWindow window, LevelCollection* l
       auto* pause = UIManager::Instance()->OpenWindow<PauseController>(setup.folder + "/" + setup.pauseLayout,
                                                                        UIWindowType::PopupTip);
       if (!pause) return false;
+      // The event's own pause: its recommended boost, and Exit through the quit warnings.
+      auto start = std::make_shared<ActivityLevelStartModel>(
+          std::make_shared<ActivityLevelModel>(Easter2020ActivityModel::Instance()->GetLevel()));
+      PauseController::EventRules rules;
+      rules.recommend = [start](BoostTypeEnum type) {
+        return Easter2020LevelBoosts::IsRecommendEx(static_cast<int>(type), *start);
+      };
+      pause->SetEventRules(std::move(rules));
       pause->Init(lc);
       return true;
     }

@@ -4,6 +4,7 @@
 #include <any>
 #include <utility>
 
+#include "activity/easter2020/Easter2020LevelBoosts.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
@@ -339,17 +340,11 @@ void Halloween2020LevelBoosts::OnClickBoost(int i, bool isGuide) {
 }
 
 int Halloween2020LevelBoosts::GetRecommendBoost(const ActivityLevelStartModel& lsm) {
-  const ActivityLevelConfig* cfg = lsm.TheLevelModel ? lsm.TheLevelModel->LevelCfg.get() : nullptr;
-  const auto pass = static_cast<LevelPassType>(lsm.ThePassType);
-  if (pass == LevelPassType::Combocoins) return static_cast<int>(BoostTypeEnum::E_AddComboTime);
-  if (static_cast<FailedType>(lsm.TheFailedType) == FailedType::Scorch) return static_cast<int>(BoostTypeEnum::E_SupperCook);
-  if (pass == LevelPassType::Dish || pass == LevelPassType::Like) return static_cast<int>(BoostTypeEnum::E_InstantCook);
-  if (pass == LevelPassType::Coin && cfg && cfg->Timeout() > 0) return static_cast<int>(BoostTypeEnum::E_AddComboTime);
-  return static_cast<int>(BoostTypeEnum::E_None);
+  return Easter2020LevelBoosts::GetRecommendBoost(lsm);
 }
 
 bool Halloween2020LevelBoosts::IsRecommendEx(int bt, const ActivityLevelStartModel& lsm) {
-  return bt != static_cast<int>(BoostTypeEnum::E_None) && bt == GetRecommendBoost(lsm);
+  return Easter2020LevelBoosts::IsRecommendEx(bt, lsm);
 }
 
 bool Halloween2020LevelBoosts::IsRecommend(int bt, const ActivityLevelStartModel& lsm) {

@@ -189,6 +189,18 @@ TEST_F(Easter2020LevelTest, PauseUsesTheCommonPauseOnTheEventsLayoutAndExitAsksF
   EXPECT_TRUE(M().mNeedOpenEaster);
 }
 
+// Exit on the event's pause asks the quit warnings, then the quit window: with
+// no bells collected nothing warns, so the quit window opens at once.
+TEST_F(Easter2020LevelTest, ExitOnThePauseOpensTheQuitWindow) {
+  LevelCollection& lc = Level();
+  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+  auto* pause = Open<PauseController>();
+  ASSERT_NE(pause, nullptr);
+  pause->OnClickExit();
+  Step(2);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/Exit"));
+}
+
 }  // namespace
 }  // namespace easter2020test
 
