@@ -20,11 +20,16 @@ std::function<uint64_t()>& Clock() {
 }  // namespace
 
 void ActivityEntity::SetServerClock(std::function<uint64_t()> clock) {
-  static const bool hooked = [] {
-    engine::World::AddResetHook([] { Clock() = nullptr; });
-    return true;
-  }();
-  (void)hooked;
+  // A world's reset runs its hooks once and drops them: every world that gets
+  // a clock gets its own hook, so no clock outlives the world it was set for.
+  static bool hooked = false;
+  if (!hooked) {
+    engine::World::AddResetHook([] {
+      Clock() = nullptr;
+      hooked = false;
+    });
+    hooked = true;
+  }
   Clock() = std::move(clock);
 }
 
