@@ -143,7 +143,7 @@ TEST_F(XmasTest, SnowCardsOpenTheBellPhaseWhoseLevelsAndDecorationsPay) {
   for (int id : {1, 2, 3}) {
     scene->OnBuildClick(id);
     bellMain->OnConfirmBuild();
-    Frames(2);
+    Frames(4);  // the stage check: the box completes, then its reward window opens
   }
   EXPECT_EQ(Bell().MyCardsCount(), 3);
   ASSERT_NE(UIManager::Instance()->GetUIWindow<XmasRewardController>(), nullptr) << "3 decorations: the first stage";
