@@ -1228,8 +1228,6 @@ const std::map<std::string, MakeView>& ComponentBindings() {
        Paths({"XmasFloatingObject/TipButton", "XmasFloatingObject/QuantityGroup/__QuantityText",
               "XmasFloatingObject/__DoubleGroup/__DoubleText"})},
       {"Xmas/UI/XmasMainUICell", Paths({"__NameText", "__PriceText"})},
-      {"Xmas/UI/XmasShare", Paths({"ROOT/__PuzzleContentGroup/__PuzzleCell1/__NormalState",
-                                   "ROOT/__PuzzleContentGroup/__PuzzleCell16/__DisabledState"})},
       {"Easter2020/Easter2020Button", Paths({"Root", "Root/TimerGroup/__TimerText ", "Root/__Reminder"})},
       {"Easter2020/Easter2020GameUI", Paths({"__QuantityText"})},
       {"Easter2020/Easter2020FloatingObject",

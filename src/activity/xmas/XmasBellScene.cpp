@@ -259,17 +259,11 @@ void XmasMainUI2Controller::PrivateAwake() {
       Wire(kGiftCell + std::to_string(i + 1), [self, i] {
         if (self) self->OnClickStage(i);
       });
-  // The stages' reward tips; a cell without a stage stays hidden.
-  const auto& stages = Bell().Config().Stages();
-  for (int i = 0; i < kStageCells; ++i) {
-    engine::GameObject* cell = Node(kGiftCell + std::to_string(i + 1));
-    const bool has = i < static_cast<int>(stages.size()) && stages[static_cast<size_t>(i)];
-    Show(cell, has);
-    engine::GameObject* tip = cell ? cell->Find("XmasMainUITipReward") : nullptr;
-    if (!has || !tip) continue;
-    tip->GetOrAddComponent<XmasMainUITipRewardController>()->Init(*stages[static_cast<size_t>(i)]);
-    Show(tip, false);
-  }
+  stages_.Bind(gameObject(), kGiftCell, Bell().Config().Stages(),
+               {.claimed = [](int id) { return Bell().IsStageClaimed(id); },
+                .claimable = [](int id) { return Bell().CanStageBeClaimed(id); },
+                .tipBi = [](int id) { XmasBellActivityBI::ShowStageRewardsTip(id); },
+                .bell = true});
   // The lobby's sale buttons; the hourly bonus shows only where the lobby would show it.
   if (engine::GameObject* sales = Node("ROOT/ActivityUI/InsertVerticalGroup"))
     sales->GetOrAddComponent<SaleButtonListController>();
@@ -351,31 +345,12 @@ void XmasMainUI2Controller::Refresh() {
     if (stage) need = stage->NeedCard();
   SetText("ROOT/StageGroup/__ProgressText", std::to_string(Bell().MyCardsCount()) + "/" + std::to_string(need));
   Show(Node("ROOT/StageGroup"), !Bell().AllStagesClaimed());
-  const auto& stages = Bell().Config().Stages();
-  for (int i = 0; i < kStageCells && i < static_cast<int>(stages.size()); ++i)
-    if (stages[static_cast<size_t>(i)] && Bell().IsStageClaimed(stages[static_cast<size_t>(i)]->Id()))
-      Show(Node(kGiftCell + std::to_string(i + 1)), false);
+  stages_.Refresh();
 }
 
-bool XmasMainUI2Controller::TipShown(int index) const {
-  engine::GameObject* tip = Node(kGiftCell + std::to_string(index + 1) + "/XmasMainUITipReward");
-  return tip && tip->ActiveInHierarchy();
-}
-
-void XmasMainUI2Controller::CloseAllTips() {
-  for (int i = 0; i < kStageCells; ++i) Show(Node(kGiftCell + std::to_string(i + 1) + "/XmasMainUITipReward"), false);
-}
-
-void XmasMainUI2Controller::OnClickStage(int index) {
-  const auto& stages = Bell().Config().Stages();
-  if (index < 0 || index >= static_cast<int>(stages.size()) || !stages[static_cast<size_t>(index)]) return;
-  const int id = stages[static_cast<size_t>(index)]->Id();
-  if (Bell().IsStageClaimed(id)) return;
-  XmasBellActivityBI::ShowStageRewardsTip(id);
-  const bool wasShown = TipShown(index);
-  CloseAllTips();
-  Show(Node(kGiftCell + std::to_string(index + 1) + "/XmasMainUITipReward"), !wasShown);
-}
+bool XmasMainUI2Controller::TipShown(int index) const { return stages_.TipShown(index); }
+void XmasMainUI2Controller::CloseAllTips() { stages_.CloseAllTips(); }
+void XmasMainUI2Controller::OnClickStage(int index) { stages_.OnClick(index); }
 
 void XmasMainUI2Controller::SwitchToBuildMode(int decorationId) {
   CloseAllTips();
@@ -423,12 +398,8 @@ void XmasMainUI2Controller::OnPlayClick() {
 }
 
 bool XmasMainUI2Controller::CheckClaimStages() {
-  for (const auto& stage : Bell().Config().Stages())
-    if (stage && Bell().CanStageBeClaimed(stage->Id())) {
-      XmasRewardController::Open(stage->Id(), true);
-      return true;
-    }
-  return false;
+  stages_.StartCheck(*this, XmasStageCells::kOnOpen);
+  return stages_.FirstClaimable() >= 0;
 }
 
 void InstallXmasBellScene() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "activity/xmas/XmasLevelWindows.h"
+#include "activity/xmas/XmasStageCells.h"
 #include "engine/Object.h"
 #include "engine/ui/Graphic.h"
 
@@ -82,7 +83,7 @@ class XmasMainUI2Controller : public XmasWindowBase {
   void SwitchToLevelMode();
   void OnConfirmBuild();
   void OnPlayClick();
-  // Opens the reward window of the first claimable bell stage; false when none.
+  // Starts the stage check; false when no bell stage can be claimed now.
   bool CheckClaimStages();
   // A gift box tapped: its reward tip toggles, the others close; claimed
   // stages have no box.
@@ -92,8 +93,10 @@ class XmasMainUI2Controller : public XmasWindowBase {
   static constexpr const char* kGiftCell = "ROOT/StageGroup/__GiftGroup/GiftCell";
   static constexpr int kStageCells = 4;
   int BuildingId() const { return building_; }
+  const XmasStageCells& StageCells() const { return stages_; }
 
  private:
+  XmasStageCells stages_;
   int building_ = 0;
   bool unlimitedEnergy_ = false;
   float stateTimer_ = 0;

@@ -29,6 +29,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/WorldGuideData.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
@@ -63,6 +64,13 @@ std::string LevelTitle(int activityLevelId) {
 bool HasEnergy() {
   auto* energy = EnergyModel::Instance();
   return energy->EnergyNumber() > 0 || energy->IsEnergyUnlimited();
+}
+
+// Leaving for the bell scene: the scene's creation plays the interstitial armed here.
+void ArmReturnInterstitial() {
+  ILevelAds& ads = LevelUiServices::Ads();
+  if (ads.ShouldShowInterstitial(InterstitialEnumeration::E_ReturnChooseScene, true))
+    ads.SetReturnChooseSceneState(true);
 }
 
 }  // namespace
@@ -259,6 +267,7 @@ void XmasLevelRetry2Controller::OnRetryCloseClick() {
   if (closing_) return;
   closing_ = true;
   CloseWindowWithinUIMgr(true, false);
+  ArmReturnInterstitial();
   XmasActivityModelHelper::EnterBellActivityScene(false);
 }
 
@@ -329,6 +338,7 @@ void XmasLevelCompletedUI2Controller::Leave(bool openLevelStart) {
   if (left_) return;
   left_ = true;
   AudioManager::PlaySound("sfx_button_s");
+  if (openLevelStart) ArmReturnInterstitial();
   SaveResult();
   XmasActivityModelHelper::EnterBellActivityScene(openLevelStart);
 }

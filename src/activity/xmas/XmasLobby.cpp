@@ -222,12 +222,12 @@ void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
     if (!self) return;
     self->Refresh();
     auto* got = dynamic_cast<GalleryRefreshMainUIEvent*>(&e);
-    if (got && !got->SpecialValue) self->CheckClaimStages();
+    if (got && !got->SpecialValue) self->CheckClaimStages(true);
   });
   Listen("GALLERY_GET_NEW_ACTIVITY_CARD", [self](BaseEvent&) {
     if (self) self->Refresh();
   });
-  CheckClaimStages();
+  CheckClaimStages(false);
 }
 
 void XmasMainUIController::BuildCells() {
@@ -254,36 +254,16 @@ void XmasMainUIController::BuildCells() {
     });
     cards_.push_back(id);
   }
-  stageIds_.clear();
-  for (const auto& stage : Snow().Config().Stages())
-    if (stage && static_cast<int>(stageIds_.size()) < kStageCells) stageIds_.push_back(stage->Id());
-  for (size_t i = 0; i < stageIds_.size(); ++i) {
-    engine::GameObject* tip = Node(kGiftCell + std::to_string(i + 1) + "/XmasMainUITipReward");
-    auto stage = Snow().Config().StageOf(stageIds_[i]);
-    if (!tip || !stage) continue;
-    tip->GetOrAddComponent<XmasMainUITipRewardController>()->Init(*stage);
-    Show(tip, false);
-  }
+  stages_.Bind(gameObject(), kGiftCell, Snow().Config().Stages(),
+               {.claimed = [](int id) { return Snow().IsStageClaimed(id); },
+                .claimable = [](int id) { return Snow().CanStageBeClaimed(id); },
+                .tipBi = [](int id) { XmasSnowActivityBI::ShowStageRewardsTip(id); },
+                .bell = false});
 }
 
-bool XmasMainUIController::TipShown(int index) const {
-  engine::GameObject* tip = Node(kGiftCell + std::to_string(index + 1) + "/XmasMainUITipReward");
-  return tip && tip->ActiveSelf();
-}
-
-void XmasMainUIController::CloseAllTips() {
-  for (int i = 0; i < kStageCells; ++i) Show(Node(kGiftCell + std::to_string(i + 1) + "/XmasMainUITipReward"), false);
-}
-
-void XmasMainUIController::OnClickStage(int index) {
-  if (index < 0 || index >= static_cast<int>(stageIds_.size())) return;
-  const int id = stageIds_[static_cast<size_t>(index)];
-  if (Snow().IsStageClaimed(id)) return;
-  XmasSnowActivityBI::ShowStageRewardsTip(id);
-  const bool wasShown = TipShown(index);
-  CloseAllTips();
-  Show(Node(kGiftCell + std::to_string(index + 1) + "/XmasMainUITipReward"), !wasShown);
-}
+bool XmasMainUIController::TipShown(int index) const { return stages_.TipShown(index); }
+void XmasMainUIController::CloseAllTips() { stages_.CloseAllTips(); }
+void XmasMainUIController::OnClickStage(int index) { stages_.OnClick(index); }
 
 // ---- stage reward tip -------------------------------------------------------------------------
 
@@ -336,14 +316,9 @@ void XmasMainUIController::Refresh() {
   }
   const int owned = Snow().MyCardsCount();
   int need = 0;
-  for (size_t i = 0; i < static_cast<size_t>(kStageCells); ++i) {
-    engine::GameObject* cell =
-        Node("ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/GiftCell" + std::to_string(i + 1));
-    const bool has = i < stageIds_.size();
-    Show(cell, has && !Snow().IsStageClaimed(stageIds_[i]));
-    if (has)
-      if (auto stage = Snow().Config().StageOf(stageIds_[i])) need = std::max(need, stage->NeedCard());
-  }
+  stages_.Refresh();
+  for (int i = 0; i < kStageCells; ++i)
+    if (auto stage = Snow().Config().StageOf(stages_.StageId(i))) need = std::max(need, stage->NeedCard());
   if (engine::GameObject* s = Node("ROOT/BackgroundImage/ScheduleGroup/ProgressSlider"))
     if (auto* slider = s->GetComponent<engine::Slider>())
       slider->SetValue(need > 0 ? std::min(1.0f, static_cast<float>(owned) / static_cast<float>(need)) : 1.0f);
@@ -364,13 +339,9 @@ void XmasMainUIController::OnCardClick(int cardId) {
   XmasPuzzleBuyController::Open(cardId);
 }
 
-bool XmasMainUIController::CheckClaimStages() {
-  for (int id : stageIds_)
-    if (Snow().CanStageBeClaimed(id)) {
-      XmasRewardController::Open(id, false);
-      return true;
-    }
-  return false;
+bool XmasMainUIController::CheckClaimStages(bool afterCard) {
+  stages_.StartCheck(*this, afterCard ? XmasStageCells::kAfterCard : XmasStageCells::kOnOpen);
+  return stages_.FirstClaimable() >= 0;
 }
 
 // ---- help ------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activity/xmas/XmasLevelWindows.h"
+#include "activity/xmas/XmasStageCells.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -62,20 +63,22 @@ class XmasMainUIController : public XmasWindowBase {
   void Refresh();
   // A card cell was tapped: a card for sale opens the puzzle buy window.
   void OnCardClick(int cardId);
-  // Opens the reward window of the first claimable stage; false when none.
-  bool CheckClaimStages();
+  // Starts the stage check (as the window opens, or after a card got in the
+  // buy window); false when no stage can be claimed now.
+  bool CheckClaimStages(bool afterCard);
   // A gift box tapped: its reward tip toggles, the others close (nothing
   // for a claimed stage).
   void OnClickStage(int index);
   void CloseAllTips();
   bool TipShown(int index) const;
+  const XmasStageCells& StageCells() const { return stages_; }
   const std::vector<int>& ShownCards() const { return cards_; }
 
  private:
   void BuildCells();
   float timer_ = 0;
   std::vector<int> cards_;
-  std::vector<int> stageIds_;
+  XmasStageCells stages_;
 };
 
 // The reward tip of a stage gift box ("XmasMainUITipReward"): the stage's

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "account/share/ShareModel.h"
 #include "activity/album/GalleryActivityModel.h"
+#include "activity/album/GallerySeasonAlbums.h"
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "activity/xmas/XmasWarnings.h"
@@ -25,7 +25,6 @@
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasPuzzleBuyController, XmasPuzzleBuyController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasPuzzleCompleteShowController, XmasPuzzleCompleteShowController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasShareController, XmasShareController);
 
 namespace Corvane {
 
@@ -48,14 +47,6 @@ void OpenSnowAlbum() {
 }
 
 }  // namespace
-
-// ---- piece -----------------------------------------------------------------------------------
-
-void XmasPuzzleCell::mask_disappear() {
-  if (mask)
-    if (auto* animator = mask->GetComponent<engine::Animator>()) animator->Play("Mask_disappear", 0.0f);
-  ShowPurchaseButtons();
-}
 
 // ---- buy window ------------------------------------------------------------------------------
 
@@ -120,7 +111,7 @@ void XmasPuzzleBuyController::Init(int cardId) {
   for (int n = 1; n <= kPieces; ++n) {
     engine::GameObject* overlay = Node(std::string(kGroup2) + Piece(n));
     if (!overlay) continue;
-    auto* cell = overlay->GetOrAddComponent<XmasPuzzleCell>();
+    auto* cell = overlay->GetOrAddComponent<GalleryXmasCell>();
     cell->Init(nullptr, false);  // finds its own highlight before the window sets the rest
     engine::GameObject* base = Node(std::string(kGroup1) + Piece(n));
     cell->normalState = base ? base->Find("__NormalState") : nullptr;
@@ -140,7 +131,7 @@ void XmasPuzzleBuyController::Init(int cardId) {
   }
   const auto& cards = album->Cards();
   for (size_t i = 0; i < cards.size() && i < cells_.size(); ++i) {
-    XmasPuzzleCell* cell = cells_[i].Get();
+    GalleryXmasCell* cell = cells_[i].Get();
     if (!cell || !cards[i]) continue;
     cell->Init(cards[i], false);
     const int id = cards[i]->CardId();
@@ -158,7 +149,7 @@ void XmasPuzzleBuyController::Init(int cardId) {
   }
 }
 
-XmasPuzzleCell* XmasPuzzleBuyController::CellOf(int cardId) const {
+GalleryXmasCell* XmasPuzzleBuyController::CellOf(int cardId) const {
   for (const auto& cell : cells_)
     if (cell && cell->card && cell->card->CardId() == cardId) return cell.Get();
   return nullptr;
@@ -182,7 +173,7 @@ void XmasPuzzleBuyController::OnGotNewCard() {
   SetText(kSnowText, std::to_string(Snow().SnowNumber()));
   // Only the card of this window completes its piece.
   if (!activityCard_ || !Owned(activityCard_->CardID())) return;
-  XmasPuzzleCell* cell = CellOf(activityCard_->CardID());
+  GalleryXmasCell* cell = CellOf(activityCard_->CardID());
   auto* animator = cell ? cell->gameObject()->GetComponent<engine::Animator>() : nullptr;
   // A piece without its clip lifts the mask at once.
   if (cell && (!animator || !animator->Play("PuzzleBuy_complete", 0.0f))) cell->mask_disappear();
@@ -195,7 +186,8 @@ void XmasPuzzleBuyController::OnGotNewCard() {
 
 void XmasPuzzleBuyController::OnClickShare() {
   XmasSnowActivityBI::Share();
-  ShareXmas(Snow().GetGalleryActivityModel(), false);
+  // The album's own share picture, the one its window shares.
+  ShareSeasonAlbum("ShareXmas", Snow().GetGalleryActivityModel(), false);
 }
 
 void XmasPuzzleBuyController::OnClickGallery() { OpenSnowAlbum(); }
@@ -233,36 +225,5 @@ void XmasPuzzleCompleteShowController::OnOpenWindow(const Args& args) {
 void XmasPuzzleCompleteShowController::OnCloseClick() { CloseDestroyed(); }
 
 void XmasPuzzleCompleteShowController::OnClickGallery() { CloseDestroyed([] { OpenSnowAlbum(); }); }
-
-// ---- share -----------------------------------------------------------------------------------
-
-void XmasShareController::Refresh(const GalleryActivityModel& album) {
-  const auto& cards = album.Cards();
-  for (int n = 1; n <= XmasPuzzleBuyController::kPieces; ++n) {
-    engine::GameObject* piece = gameObject()->Find("ROOT/__PuzzleContentGroup" + Piece(n));
-    if (!piece) continue;
-    const size_t i = static_cast<size_t>(n - 1);
-    const bool owned = i < cards.size() && cards[i] && Owned(cards[i]->CardId());
-    Show(piece->Find("__NormalState"), owned);
-    Show(piece->Find("__DisabledState"), !owned);
-  }
-}
-
-bool ShareXmas(const std::shared_ptr<GalleryActivityModel>& album, bool debug) {
-  const ShareModel::RenderedShare* row = ShareModel::FindRenderedShare("ShareXmas");
-  if (!row) {
-    engine::Debug::LogError("Xmas share: no share row");
-    return false;
-  }
-  // The picture is drawn from this event's own layout.
-  ShareModel::RenderedShare share = *row;
-  share.layout = "UI/" + Snow().GetResFolder() + "/XmasShare";
-  std::function<void(XmasShareController*)> fill;
-  if (!debug && album)
-    fill = [album](XmasShareController* picture) {
-      if (picture) picture->Refresh(*album);
-    };
-  return ShareModel::Instance()->ShareRenderedPicture<XmasShareController>(share, fill);
-}
 
 }  // namespace Corvane

@@ -24,14 +24,6 @@ namespace Corvane {
 
 class GalleryActivityModel;
 
-// One piece overlay of the buy window: the album's cell whose completion
-// shows the share and album buttons and lifts the mask.
-class XmasPuzzleCell final : public GalleryThanksgivingCell {
- public:
-  void mask_disappear() override;
-  void BuyComplete() override {}
-};
-
 class XmasPuzzleBuyController : public XmasWindowBase {
  public:
   static constexpr const char* kName = "XmasPuzzleBuy";
@@ -58,12 +50,12 @@ class XmasPuzzleBuyController : public XmasWindowBase {
   void OnCloseClick();
 
   int CardId() const { return activityCard_ ? activityCard_->CardID() : 0; }
-  const std::vector<engine::Ref<XmasPuzzleCell>>& Cells() const { return cells_; }
+  const std::vector<engine::Ref<GalleryXmasCell>>& Cells() const { return cells_; }
 
  private:
-  XmasPuzzleCell* CellOf(int cardId) const;
+  GalleryXmasCell* CellOf(int cardId) const;
   std::shared_ptr<ActivityCardConfig> activityCard_;
-  std::vector<engine::Ref<XmasPuzzleCell>> cells_;
+  std::vector<engine::Ref<GalleryXmasCell>> cells_;
 };
 
 class XmasPuzzleCompleteShowController : public XmasWindowBase {
@@ -75,15 +67,5 @@ class XmasPuzzleCompleteShowController : public XmasWindowBase {
   void OnCloseClick();
   void OnClickGallery();
 };
-
-// The share picture of the snow album: its owned pieces in place.
-class XmasShareController : public engine::Behaviour {
- public:
-  void Refresh(const GalleryActivityModel& album);
-};
-
-// Renders the snow album's share picture and shares it; false when no
-// picture came out. `debug` shares the picture as designed.
-bool ShareXmas(const std::shared_ptr<GalleryActivityModel>& album, bool debug);
 
 }  // namespace Corvane

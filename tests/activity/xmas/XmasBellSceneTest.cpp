@@ -85,6 +85,9 @@ TEST_F(XmasBellSceneTest, DecorationsAreOfferedByTheirPreconditionsAndBoughtWith
   EXPECT_EQ(Bell().GetBellNum(), 25);
   EXPECT_TRUE(Built(1));
   EXPECT_FALSE(BuildPoint(1));
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<XmasRewardController>(), nullptr) << "the box completes first";
+  Step(4);
+  EXPECT_EQ(main->StageCells().StateOf(0), XmasStageCells::kComplete);
   auto* reward = UIManager::Instance()->GetUIWindow<XmasRewardController>();
   ASSERT_NE(reward, nullptr) << "one decoration reaches the first bell stage";
   EXPECT_EQ(reward->PendingStages(), (std::vector<int>{11}));

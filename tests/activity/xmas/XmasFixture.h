@@ -115,6 +115,8 @@ class XmasFixture : public activitytest::ActivityListFixture {
     UninstallXmas();
     XmasActivityModelHelper::SetDeviceClock({});
     XmasActivityModelHelper::SetSceneChanger({});
+    // The fixture's clock reads this test's time: no later test may read it.
+    ActivityEntity::SetServerClock({});
     ActivityListFixture::TearDown();
   }
 

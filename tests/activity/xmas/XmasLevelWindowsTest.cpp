@@ -23,6 +23,7 @@
 #include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "support/game/RecordingLevelUi.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -148,6 +149,45 @@ TEST_F(XmasLevelWindowsTest, TheRewardWindowKeepsEveryClaimUntilItClosesSoTheFin
   EXPECT_EQ(announced, (std::vector<int>{12}));
   EXPECT_TRUE(Bell().AllStagesClaimed());
   EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 6);
+}
+
+// Retry's close and the completion's next arm the interstitial (when one may
+// play); the bell scene, as it is built, plays it once and disarms it.
+TEST_F(XmasLevelWindowsTest, LeavingForTheBellSceneArmsTheInterstitialThatTheSceneThenPlays) {
+  using Ad = InterstitialEnumeration;
+  enum class Leave { RetryClose, CompletedNext, CompletedClose };
+  const struct {
+    Leave leave;
+    bool mayPlay;
+    bool armed;
+  } cases[] = {{Leave::RetryClose, true, true},      {Leave::RetryClose, false, false},
+               {Leave::CompletedNext, true, true},   {Leave::CompletedNext, false, false},
+               {Leave::CompletedClose, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.leave) * 10 + c.mayPlay);
+    testsupport::RecordingLevelUi ui;
+    if (c.mayPlay) ui.ads.interstitials.insert(Ad::E_ReturnChooseScene);
+    LevelCollection& lc = BellLevel(1);
+    if (c.leave == Leave::RetryClose) {
+      auto* retry = XmasLevelRetry2Controller::Open(&lc);
+      ASSERT_NE(retry, nullptr);
+      retry->OnRetryCloseClick();
+    } else {
+      auto* done = XmasLevelCompletedUI2Controller::Open(&lc);
+      ASSERT_NE(done, nullptr);
+      c.leave == Leave::CompletedNext ? done->OnNextClick() : done->OnCloseClick();
+    }
+    EXPECT_EQ(ui.ads.returnChooseSceneState, c.armed);
+    EXPECT_TRUE(ui.ads.interstitialsShown.empty()) << "nothing plays before the scene";
+
+    UIManager::Instance()->CloseAllWindows(true);
+    XmasWindows::Instance().openBellScene = [] {};
+    XmasActivityModelHelper::CreateBellActivityScene();
+    XmasActivityModelHelper::CreateBellActivityScene();
+    EXPECT_FALSE(ui.ads.returnChooseSceneState);
+    EXPECT_EQ(ui.ads.interstitialsShown.size(), c.armed ? 1u : 0u);
+    UIManager::Instance()->CloseAllWindows(true);
+  }
 }
 
 }  // namespace

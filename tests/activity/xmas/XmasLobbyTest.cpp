@@ -2,11 +2,14 @@
 // window's cards, purchase and stage claim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/BuildPaths.h"
 #include "XmasFixture.h"
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasLobby.h"
 #include "activity/xmas/XmasPuzzleBuy.h"
+#include "activity/xmas/XmasStageCells.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
@@ -166,6 +169,51 @@ TEST_F(XmasLobbyTest, AGiftBoxTogglesItsRewardTipAndClosesTheOthers) {
   EXPECT_FALSE(main->TipShown(1)) << "a second tap closes it";
   main->OnClickStage(3);
   EXPECT_FALSE(main->TipShown(3)) << "no fourth stage";
+}
+
+// The gift boxes' clips: with nothing to claim the next stage's box hints with
+// the click, which ends in the normal state; a claimable stage's box pulses
+// its completion before the stage's reward window opens and claims it.
+TEST_F(XmasLobbyTest, TheGiftBoxesPlayTheirClipsAndTheCompletionComesBeforeTheRewardWindow) {
+  using Cells = XmasStageCells;
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  const Cells& cells = main->StageCells();
+  EXPECT_EQ(cells.StateOf(0), Cells::kNormal);
+  Step(3);
+  EXPECT_EQ(cells.StateOf(0), Cells::kClick) << "the hint at the next stage";
+  EXPECT_EQ(cells.StateOf(1), Cells::kNormal);
+  Step(30);
+  EXPECT_EQ(cells.StateOf(0), Cells::kNormal) << "the click ends in the normal state";
+  main->OnClickStage(1);
+  EXPECT_EQ(cells.StateOf(1), Cells::kClick) << "its tip opens";
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<XmasRewardController>(), nullptr);
+  UIManager::Instance()->CloseAllWindows(true);
+  Step();
+
+  Albums().SaveCard(20001, false);
+  main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  const Cells& again = main->StageCells();
+  engine::GameObject* box = main->gameObject()->Find(std::string(XmasMainUIController::kGiftCell) + "1");
+  ASSERT_NE(box, nullptr);
+  bool completed = false;
+  float largest = 0;
+  XmasRewardController* reward = nullptr;
+  for (int frame = 0; frame < 20 && !reward; ++frame) {
+    Step();
+    reward = UIManager::Instance()->GetUIWindow<XmasRewardController>();
+    if (!reward) completed = completed || again.StateOf(0) == Cells::kComplete;
+  }
+  ASSERT_NE(reward, nullptr);
+  EXPECT_TRUE(completed) << "the completion shows before the reward window";
+  EXPECT_TRUE(Snow().IsStageClaimed(1));
+  EXPECT_EQ(again.StateOf(0), Cells::kComplete);
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    largest = std::max(largest, box->transform()->LocalScale().x);
+  }
+  EXPECT_GT(largest, 1.1f) << "the completion clip pulses the box";
 }
 
 }  // namespace

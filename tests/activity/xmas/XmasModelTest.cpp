@@ -14,6 +14,8 @@
 #include "assets/VersionManager.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/Application.h"
+#include "gallery/GalleryGuider.h"
+#include "guide/world/WorldGuideManager.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/customers/AvatarConfig.h"
@@ -228,6 +230,27 @@ TEST_F(XmasModelTest, StagesPayOnceAndTheLastSetsThePhaseFinalFlag) {
   EXPECT_EQ(windows, (std::vector<std::string>{"close all"}));
   EXPECT_TRUE(Bell().ShouldPlayFinalBuildingAniamtion());
   EXPECT_FALSE(Bell().ShouldPlayFinalBuildingAniamtion());
+}
+
+// The album guide of the bell event applies once its final stage is claimed,
+// while the event runs or pays out.
+TEST_F(XmasModelTest, TheBellAlbumGuideAppliesOnceTheFinalBellStageIsClaimed) {
+  GalleryGuider& guider = *GalleryGuider::Instance();
+  WorldGuideManager::Instance()->CurrentStep = 0;
+  CompleteSnow();
+  EXPECT_FALSE(guider.CheckXmasActivityGuider()) << "the snow phase's stages are not the bell's";
+  At(14 * kDay);
+  Record().Bell = 100;
+  Bell().BuyDecoration(1);
+  ASSERT_TRUE(Bell().ClaimStage(11));
+  EXPECT_FALSE(guider.CheckXmasActivityGuider()) << "a bell stage is left";
+  Bell().BuyDecoration(3);
+  ASSERT_TRUE(Bell().ClaimStage(12));
+  EXPECT_TRUE(guider.CheckXmasActivityGuider());
+  At(21 * kDay);
+  EXPECT_TRUE(guider.CheckXmasActivityGuider()) << "the reward time";
+  At(23 * kDay);
+  EXPECT_FALSE(guider.CheckXmasActivityGuider()) << "the event is over";
 }
 
 TEST_F(XmasModelTest, BellLevelsArePlayedInOrderAndOnlyAWinKeepsItsBells) {

@@ -81,6 +81,7 @@ class XmasPuzzleBuyTest : public XmasFixture {
 TEST_F(XmasPuzzleBuyTest, ExactlyEnoughSnowflakesBuyThePieceAndTheMainWindowHearsOnceWhenItCloses) {
   auto* main = XmasMainUIController::Open("lobby");
   ASSERT_NE(main, nullptr);
+  Step(3);  // the opening's stage check has run: nothing to claim yet
   Record().Snow = 10;
   main->OnCardClick(20001);
   auto* buy = XmasPuzzleBuyController::GetWindow();
