@@ -300,6 +300,33 @@ TEST_F(LeagueWindowsTest, OpeningWithNoNewScoreMovesNoRowAndPaysNothing) {
   EXPECT_EQ(tip->CellCount(), 2);
 }
 
+// Every picture of a ranking row stays within the row's height, so no row
+// (the player's highlight least of all) covers its neighbours.
+TEST_F(LeagueWindowsTest, EachRowsPicturesStayWithinTheRowAfterTheListsLayout) {
+  Record().LastScore = 5;
+  Record().Score = 5;
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return window->SequenceDone(); }));
+  auto* cell = window->GetLeagueCCbyPhaseID(1);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_EQ(Rows(cell), "50,30,10,*5");
+  int rows = 0;
+  for (int i = 1; i < cell->transform()->ChildCount(); ++i) {
+    engine::GameObject* row = cell->transform()->GetChild(i)->gameObject();
+    if (!row->ActiveSelf() || !row->GetComponent<UILeaderboardPlayerCellController>()) continue;
+    ++rows;
+    const auto box = row->rectTransform()->GetWorldCorners();
+    EXPECT_NEAR(row->rectTransform()->GetRect().height, 72, 0.5f) << row->Name();
+    for (auto* g : row->GetComponentsInChildren<engine::Graphic>()) {
+      const auto c = g->gameObject()->rectTransform()->GetWorldCorners();
+      EXPECT_GE(c[0].y, box[0].y - 0.5f) << row->Name() << "/" << g->gameObject()->Name();
+      EXPECT_LE(c[1].y, box[1].y + 0.5f) << row->Name() << "/" << g->gameObject()->Name();
+    }
+  }
+  EXPECT_EQ(rows, 4);
+}
+
 TEST_F(LeagueWindowsTest, ANewScoreFliesThePlayersRowToItsNewPlaceOnce) {
   const struct {
     int last, score;
