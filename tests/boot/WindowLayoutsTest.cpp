@@ -53,6 +53,7 @@
 #include "engine/ui/Canvas.h"
 #include "gallery/GalleryInstall.h"
 #include "gallery/games/GalleryGamesInstall.h"
+#include "gallery/ui/GalleryShopPanelViews.h"
 #include "level/ui/LevelCompletedUIController.h"
 #include "level/ui/LevelRetryView.h"
 #include "level/ui/MoreguestView.h"
@@ -462,8 +463,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
         Paths(GalleryTabIcons()),
         Paths(Prefixed("__GalleryTopUI/", kGalleryTopBar))}},
       {"Gallery/GalleryFunctionsListPanel",
-       {Paths({"GalleryFunctionsListPanel/TopContent", "GalleryFunctionsListPanel/__ShopList/Viewport/Content",
-               "GalleryFunctionsListPanel/__CloseButton"})}},
+       {MakeWith<Corvane::GalleryFunctionsListPanelView>({"GalleryFunctionsListPanel/TopContent"})}},
       {"GallerySpin/GallerySpin", {Paths(kSpinWheel)}},
       {"GallerySameConnection/GallerySameConnectionUI",
        {Paths({"Root/MiddelGroup/RewardGroup/BG/__LevelText", "Root/MiddelGroup/RewardGroup/BG/BoxImage",
@@ -1587,9 +1587,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"GalleryActivity/Xmas/XmasShare2",
        Paths(SlotsOf("XmasShare/ContentGroup", Numbered("PuzzleCell{0}", 1), {"__NormalState", "__DisabledState"}))},
       {"GalleryPuzzle/GalleryPuzzleShare", Paths({"GalleryPuzzleShare/__ContentGroup/__WholePuzzleImage"})},
-      {"Gallery/GalleryFunctionsListPanelCell",
-       Paths({"__Icon", "__IconSelected", "__Title", "__DownloadState/__Progress", "__DownloadState/__ProgressText",
-              "__DownloadState/__Button"})},
+      {"Gallery/GalleryFunctionsListPanelCell", Make<Corvane::GalleryFunctionsListPanelCellView>()},
       // The coupon window's reward cell.
       {"Common/CouponGiftbagReward", Make<Corvane::CouponController::CellBindings>()},
       // A friend's picture.

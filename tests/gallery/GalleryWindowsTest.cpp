@@ -1,7 +1,10 @@
 // Album stages with their award pop-ups, the lobby badges, the main window's
 // cells and red points, and the shop panel's refusals, download states and
 // claim on close.
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/ObjectPoolManager.h"
 #include "assets/VersionManager.h"
@@ -275,12 +278,65 @@ TEST_F(GalleryWindowsTest, AWorldToggleTapSelectsItsWorldAndBounces) {
   EXPECT_FLOAT_EQ(root->LocalScale().x, 1.f);
 }
 
+// The panel and every tab bind each path of their views on the shipped
+// layouts; the tabs show their title and download state through the bound
+// fields, and the bound close button closes the panel.
+// A binding's paths in first-use order, each once.
+std::vector<std::string> Distinct(const std::vector<std::string>& paths) {
+  std::vector<std::string> out;
+  for (const auto& p : paths)
+    if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+  return out;
+}
+
+TEST_F(GalleryWindowsTest, TheShopPanelAndItsTabsBindTheirLayoutsAndWorkThroughTheBoundFields) {
+  auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+  ASSERT_TRUE(panel);
+  Step(2);
+  EXPECT_EQ(Distinct(panel->_view.BoundPaths()),
+            (std::vector<std::string>{"", "GalleryFunctionsListPanel/BGUI/__ScrollView",
+                                      "GalleryFunctionsListPanel/BGUI/__ScrollView/Viewport/__Content",
+                                      "GalleryFunctionsListPanel/__CloseButton"}));
+  EXPECT_TRUE(panel->_view.MissingPaths().empty());
+  ASSERT_EQ(panel->Boxes.size(), 5u);
+  for (const auto& ref : panel->Boxes) {
+    auto* tab = ref.Get();
+    ASSERT_TRUE(tab);
+    SCOPED_TRACE(tab->gameObject()->Name());
+    EXPECT_EQ(Distinct(tab->_view.BoundPaths()),
+              (std::vector<std::string>{"", "__Spin", "__Spin/TargetShowGroup/__NormalImage",
+                                        "__Spin/TargetShowGroup/__EnabledImage", "__Spin/TitleGroup/__TitleText",
+                                        "__Spin/__DownloadState", "__Spin/__DownloadState/__ImageProgress",
+                                        "__Spin/__DownloadState/__TextProgress", "__Spin/__DownloadState/__Button"}));
+    EXPECT_TRUE(tab->_view.MissingPaths().empty());
+    EXPECT_EQ(tab->transform()->Parent(), panel->_view.__ContentTransform.Get());
+    EXPECT_FALSE(tab->_view.__TitleTextTextMesh->GetText().empty());
+    // Card packs and the wheel ship with the game; the mini-games download first.
+    const bool needs = tab->ShopType != ST::CardBag && tab->ShopType != ST::RotaryTable;
+    EXPECT_EQ(tab->_view.__DownloadStateTransform->gameObject()->ActiveSelf(), needs);
+  }
+  auto* bingo = panel->FindCell(2);
+  ASSERT_TRUE(bingo);
+  EXPECT_TRUE(bingo->_view.__ButtonTransform->gameObject()->ActiveSelf());
+  bingo->SetShopState(DownloadContentState::Downloading);
+  EXPECT_FALSE(bingo->_view.__ButtonTransform->gameObject()->ActiveSelf());
+  bingo->OnDownloading(0.5f);
+  EXPECT_EQ(bingo->ProgressText(), "50%");
+  EXPECT_FLOAT_EQ(bingo->_view.__ImageProgressImage->FillAmount(), 0.5f);
+  bingo->SetShopState(DownloadContentState::NeedDownload);
+
+  panel->_view.__CloseButtonButton->onClick.Invoke();
+  Step(2);  // a click runs at the end of its frame
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(GalleryFunctionsListPanelController::kPath));
+}
+
 TEST_F(GalleryWindowsTest, TheShopRowCentresATabAndSettlesOnABoxAfterADrag) {
   auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
   ASSERT_TRUE(panel);
   Step(2);
   ASSERT_EQ(panel->mShopList.size(), 5u);
-  auto* row = panel->transform()->Find("GalleryFunctionsListPanel/__ShopList")->gameObject()->GetComponent<GalleryShopCarousel>();
+  ASSERT_TRUE(panel->_view.__ScrollViewTransform);
+  auto* row = panel->_view.__ScrollViewTransform->gameObject()->GetComponent<GalleryShopCarousel>();
   ASSERT_TRUE(row);
   engine::Transform* view = row->viewport ? static_cast<engine::Transform*>(row->viewport.Get()) : row->transform();
   auto span = [view](engine::GameObject* go) {
