@@ -1,8 +1,13 @@
 #pragma once
-// The view bindings of the gallery shop panel and of one of its tabs: each
-// finds its layout's children by fixed paths and keeps their components; the
-// panel and tab controllers read only these fields. A path the layout lacks
-// is logged with the layout and the path, and its fields stay empty.
+// The view bindings of the gallery shop panel, of one of its tabs and of the
+// shop item's information pop-up: each finds its layout's children by fixed
+// paths and keeps their components; the controllers read only these fields. A
+// path the layout lacks is logged with the layout and the path, and its
+// fields stay empty.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "config/LocalizedText.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -68,6 +73,50 @@ class GalleryFunctionsListPanelCellView : public CodeGenView {
   engine::Ref<engine::RectTransform> __ButtonRectTransform;
   GalleryFunctionsListPanelCellView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The item information pop-up "Gallery/GalleryFunctionInformation": title,
+// close button, picture, description, and the cost and free buttons. A plain
+// binding: no base and no asset paths; binding always moves the root to its
+// local zero first.
+class GalleryFunctionInformationView {
+ public:
+  engine::Ref<engine::Image> _img;
+  engine::Ref<engine::Animator> _anim;
+  engine::Ref<engine::Transform> tf_TitleText;
+  engine::Ref<LocalizeText> _txt_TitleText;
+  engine::Ref<engine::Transform> tf_CloseButton;
+  engine::Ref<engine::Button> _btn_CloseButton;
+  engine::Ref<engine::Transform> tf_TargetIconImage;
+  engine::Ref<engine::Image> _img_TargetIconImage;
+  engine::Ref<engine::Transform> tf_DescriptionText;
+  engine::Ref<LocalizeText> _txt_DescriptionText;
+  engine::Ref<engine::Transform> tf_CostButton;
+  engine::Ref<engine::Button> _btn_CostButton;
+  engine::Ref<engine::Image> _img_CostButton;
+  engine::Ref<engine::Transform> tf_btnText;
+  engine::Ref<LocalizeText> _txt_btnText;
+  engine::Ref<engine::Transform> tf_NumberText;
+  engine::Ref<LocalizeText> _txt_NumberText;
+  engine::Ref<engine::Transform> tf_FreeButton;
+  engine::Ref<engine::Button> _btn_FreeButton;
+  engine::Ref<engine::Image> _img_FreeButton;
+
+  GalleryFunctionInformationView();
+  ~GalleryFunctionInformationView();
+  // The lookups hold the fields' addresses: a view is never copied.
+  GalleryFunctionInformationView(const GalleryFunctionInformationView&) = delete;
+  GalleryFunctionInformationView& operator=(const GalleryFunctionInformationView&) = delete;
+
+  // False (each miss logged) when some child or component is missing.
+  bool FindChildren(engine::Transform* root);
+  // Every path looked up, in declaration order, and those the last binding missed.
+  const std::vector<std::string>& BoundPaths() const;
+  const std::vector<std::string>& MissingPaths() const;
+
+ private:
+  class Lookups;
+  std::unique_ptr<Lookups> lookups_;
 };
 
 }  // namespace Corvane
