@@ -53,6 +53,8 @@
 #include "engine/ui/Canvas.h"
 #include "gallery/GalleryInstall.h"
 #include "gallery/games/GalleryGamesInstall.h"
+#include "gallery/ui/GalleryActivityCellView.h"
+#include "gallery/ui/GalleryShopPanelViews.h"
 #include "level/ui/LevelCompletedUIController.h"
 #include "level/ui/LevelRetryView.h"
 #include "level/ui/MoreguestView.h"
@@ -181,6 +183,28 @@ template <class V>
 MakeView MakeWith(std::vector<std::string> paths) {
   return [paths] { return std::make_unique<ViewPlusPaths<V>>(paths); };
 }
+// A plain binding (no base) checked like the generated ones: its own lookup
+// runs, and each path it missed is declared again with a component no layout
+// has, so the check names it.
+template <class V>
+class PlainView : public CodeGenView {
+ public:
+  bool FindChildren(engine::Transform* root, bool) override {
+    view_.FindChildren(root);
+    misses_.resize(view_.MissingPaths().size());
+    for (std::size_t i = 0; i < misses_.size(); ++i) Bind(view_.MissingPaths()[i], misses_[i]);
+    return BindAll(root, false);
+  }
+
+ private:
+  class Absent : public engine::Component {};
+  V view_;
+  std::vector<engine::Ref<Absent>> misses_;
+};
+template <class V>
+MakeView MakePlain() {
+  return [] { return std::make_unique<PlainView<V>>(); };
+}
 // The gallery's windows register where the game installs the gallery.
 [[maybe_unused]] void (*const kGalleryInstall)() = &Corvane::InstallGallery;
 [[maybe_unused]] void (*const kGalleryGamesInstall)() = &Corvane::InstallGalleryGames;
@@ -209,11 +233,6 @@ const std::vector<std::string> kAlbumCell{
     "__CompletedState/__CompletedStateText", "__RedPoint", "__RedPointDebris", "__NewCardState/__PlusNumberText",
     "__LoadingStateGroup/__LockState", "__LoadingStateGroup/__DownloadState/DownLoadButton",
     "__LoadingStateGroup/__DownloadState/Image", "__LoadingStateGroup/__DownloadState/TextProgress"};
-const std::vector<std::string> kEventAlbumCell{
-    "__Image", "__TextName", "__NewCardState/__PlusNumberText", "__RewardState/__Slider", "__RewardState/__RewardBtn",
-    "__RewardState/__RewardProgressTxt", "__CompletedState/__CompletedStateText", "__RedPoint",
-    "__LoadingStateGroup/__LockState", "__LoadingStateGroup/__DownloadState/__Image",
-    "__LoadingStateGroup/__DownloadState/__TextProgress", "__LoadingStateGroup/__DownloadState/__DownLoadButton"};
 // An album picture's card slots with their state children.
 std::vector<std::string> AlbumSlots(const std::string& content, int count, bool shadow) {
   std::vector<std::string> paths{content};
@@ -462,8 +481,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
         Paths(GalleryTabIcons()),
         Paths(Prefixed("__GalleryTopUI/", kGalleryTopBar))}},
       {"Gallery/GalleryFunctionsListPanel",
-       {Paths({"GalleryFunctionsListPanel/TopContent", "GalleryFunctionsListPanel/__ShopList/Viewport/Content",
-               "GalleryFunctionsListPanel/__CloseButton"})}},
+       {MakeWith<Corvane::GalleryFunctionsListPanelView>({"GalleryFunctionsListPanel/TopContent"})}},
       {"GallerySpin/GallerySpin", {Paths(kSpinWheel)}},
       {"GallerySameConnection/GallerySameConnectionUI",
        {Paths({"Root/MiddelGroup/RewardGroup/BG/__LevelText", "Root/MiddelGroup/RewardGroup/BG/BoxImage",
@@ -507,9 +525,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"GallerySpin/GallerySpinReward",
        {Paths({"GallerySpinReward/RewardGroup/Viewport/Content", "GallerySpinReward/BottomGroup/Buttons/__NextButton",
                "GallerySpinReward/CloseButton"})}},
-      {"Gallery/GalleryFunctionInformation",
-       {Paths({"Panel/__ItemImage", "Panel/__DescriptionText", "Panel/__FreeButton", "Panel/__CostButton/__NumberText",
-               "Panel/__CostButton/__ButtonText", "Panel/__CloseButton"})}},
+      {"Gallery/GalleryFunctionInformation", {MakePlain<Corvane::GalleryFunctionInformationView>()}},
       {"Gallery/GalleryCardInformation", {Paths(kCardInformation)}},
       {"Gallery/GalleryAchievementCardInformation", {Paths(kCardInformation)}},
       {"Gallery/GalleryCardInformationPanel",
@@ -1562,7 +1578,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Gallery/GalleryRestaurantCell", Paths(AlbumCell(true))},
       {"Gallery/GalleryAchievementCell", Paths(AlbumCell(false))},
       {"GalleryPuzzle/GalleryPuzzleTypeCell", Paths(kAlbumCell)},
-      {"GalleryActivity/Main/GalleryActivityCell", Paths(kEventAlbumCell)},
+      {"GalleryActivity/Main/GalleryActivityCell", Make<Corvane::GalleryActivityCellView>()},
       {"GalleryActivity/Thanksgiving/ThanksgivingShare", Paths(AlbumSlots("ThanksgivingShare/__ContentGroup", 18, true))},
       // The Halloween previews and the Easter 2022 one are opened typed (their paths name no class).
       {"GalleryActivity/Halloween2020/GalleryHalloween2020Preview",
@@ -1585,9 +1601,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"GalleryActivity/Xmas/XmasShare2",
        Paths(SlotsOf("XmasShare/ContentGroup", Numbered("PuzzleCell{0}", 1), {"__NormalState", "__DisabledState"}))},
       {"GalleryPuzzle/GalleryPuzzleShare", Paths({"GalleryPuzzleShare/__ContentGroup/__WholePuzzleImage"})},
-      {"Gallery/GalleryFunctionsListPanelCell",
-       Paths({"__Icon", "__IconSelected", "__Title", "__DownloadState/__Progress", "__DownloadState/__ProgressText",
-              "__DownloadState/__Button"})},
+      {"Gallery/GalleryFunctionsListPanelCell", Make<Corvane::GalleryFunctionsListPanelCellView>()},
       // The coupon window's reward cell.
       {"Common/CouponGiftbagReward", Make<Corvane::CouponController::CellBindings>()},
       // A friend's picture.

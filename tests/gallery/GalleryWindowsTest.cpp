@@ -1,10 +1,14 @@
 // Album stages with their award pop-ups, the lobby badges, the main window's
 // cells and red points, and the shop panel's refusals, download states and
 // claim on close.
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/ObjectPoolManager.h"
 #include "assets/VersionManager.h"
+#include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/input/PointerEvents.h"
@@ -275,12 +279,65 @@ TEST_F(GalleryWindowsTest, AWorldToggleTapSelectsItsWorldAndBounces) {
   EXPECT_FLOAT_EQ(root->LocalScale().x, 1.f);
 }
 
+// The panel and every tab bind each path of their views on the shipped
+// layouts; the tabs show their title and download state through the bound
+// fields, and the bound close button closes the panel.
+// A binding's paths in first-use order, each once.
+std::vector<std::string> Distinct(const std::vector<std::string>& paths) {
+  std::vector<std::string> out;
+  for (const auto& p : paths)
+    if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+  return out;
+}
+
+TEST_F(GalleryWindowsTest, TheShopPanelAndItsTabsBindTheirLayoutsAndWorkThroughTheBoundFields) {
+  auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+  ASSERT_TRUE(panel);
+  Step(2);
+  EXPECT_EQ(Distinct(panel->_view.BoundPaths()),
+            (std::vector<std::string>{"", "GalleryFunctionsListPanel/BGUI/__ScrollView",
+                                      "GalleryFunctionsListPanel/BGUI/__ScrollView/Viewport/__Content",
+                                      "GalleryFunctionsListPanel/__CloseButton"}));
+  EXPECT_TRUE(panel->_view.MissingPaths().empty());
+  ASSERT_EQ(panel->Boxes.size(), 5u);
+  for (const auto& ref : panel->Boxes) {
+    auto* tab = ref.Get();
+    ASSERT_TRUE(tab);
+    SCOPED_TRACE(tab->gameObject()->Name());
+    EXPECT_EQ(Distinct(tab->_view.BoundPaths()),
+              (std::vector<std::string>{"", "__Spin", "__Spin/TargetShowGroup/__NormalImage",
+                                        "__Spin/TargetShowGroup/__EnabledImage", "__Spin/TitleGroup/__TitleText",
+                                        "__Spin/__DownloadState", "__Spin/__DownloadState/__ImageProgress",
+                                        "__Spin/__DownloadState/__TextProgress", "__Spin/__DownloadState/__Button"}));
+    EXPECT_TRUE(tab->_view.MissingPaths().empty());
+    EXPECT_EQ(tab->transform()->Parent(), panel->_view.__ContentTransform.Get());
+    EXPECT_FALSE(tab->_view.__TitleTextTextMesh->GetText().empty());
+    // Card packs and the wheel ship with the game; the mini-games download first.
+    const bool needs = tab->ShopType != ST::CardBag && tab->ShopType != ST::RotaryTable;
+    EXPECT_EQ(tab->_view.__DownloadStateTransform->gameObject()->ActiveSelf(), needs);
+  }
+  auto* bingo = panel->FindCell(2);
+  ASSERT_TRUE(bingo);
+  EXPECT_TRUE(bingo->_view.__ButtonTransform->gameObject()->ActiveSelf());
+  bingo->SetShopState(DownloadContentState::Downloading);
+  EXPECT_FALSE(bingo->_view.__ButtonTransform->gameObject()->ActiveSelf());
+  bingo->OnDownloading(0.5f);
+  EXPECT_EQ(bingo->ProgressText(), "50%");
+  EXPECT_FLOAT_EQ(bingo->_view.__ImageProgressImage->FillAmount(), 0.5f);
+  bingo->SetShopState(DownloadContentState::NeedDownload);
+
+  panel->_view.__CloseButtonButton->onClick.Invoke();
+  Step(2);  // a click runs at the end of its frame
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(GalleryFunctionsListPanelController::kPath));
+}
+
 TEST_F(GalleryWindowsTest, TheShopRowCentresATabAndSettlesOnABoxAfterADrag) {
   auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
   ASSERT_TRUE(panel);
   Step(2);
   ASSERT_EQ(panel->mShopList.size(), 5u);
-  auto* row = panel->transform()->Find("GalleryFunctionsListPanel/__ShopList")->gameObject()->GetComponent<GalleryShopCarousel>();
+  ASSERT_TRUE(panel->_view.__ScrollViewTransform);
+  auto* row = panel->_view.__ScrollViewTransform->gameObject()->GetComponent<GalleryShopCarousel>();
   ASSERT_TRUE(row);
   engine::Transform* view = row->viewport ? static_cast<engine::Transform*>(row->viewport.Get()) : row->transform();
   auto span = [view](engine::GameObject* go) {
@@ -387,13 +444,66 @@ TEST_F(GalleryWindowsTest, TheInformationWindowShowsTheFreeOrTheCostButtonAndRun
     int bought = 0;
     auto* window = GalleryFunctionInformationController::Open(pack, [&bought] { ++bought; });
     ASSERT_TRUE(window);
-    engine::Transform* root = window->transform();
-    EXPECT_EQ(root->Find("Panel/__FreeButton")->gameObject()->ActiveSelf(), c.free);
-    EXPECT_EQ(root->Find("Panel/__CostButton")->gameObject()->ActiveSelf(), !c.free);
-    window->OnBtnLottery();
+    const GalleryFunctionInformationView& view = window->_view;
+    ASSERT_TRUE(view.tf_FreeButton && view.tf_CostButton);
+    EXPECT_EQ(view.tf_FreeButton->gameObject()->ActiveSelf(), c.free);
+    EXPECT_EQ(view.tf_CostButton->gameObject()->ActiveSelf(), !c.free);
+    // The shown button buys through its bound click.
+    (c.free ? view._btn_FreeButton : view._btn_CostButton)->onClick.Invoke();
+    Step(2);  // a click runs at the end of its frame
     EXPECT_EQ(bought, 1);
     EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(GalleryFunctionInformationController::kPath));
   }
+}
+
+// The pop-up binds every path of its view on the shipped layout, fills price,
+// description and label through the bound texts (whose layout terms it
+// clears so a language change cannot overwrite them), and closes through the
+// bound close button without buying.
+TEST_F(GalleryWindowsTest, TheInformationWindowBindsItsLayoutAndFillsItThroughTheBoundFields) {
+  Config::CardBagConfig pack;
+  pack.BagPrice = std::string("300");
+  pack.BagDes = std::string("&key.UI_gallery_cardbag_normal_des");
+  pack.ButtonKey = std::string("&key.UI_gallery_cardbag_buy");
+  int bought = 0;
+  auto* window = GalleryFunctionInformationController::Open(pack, [&bought] { ++bought; });
+  ASSERT_TRUE(window);
+  Step(2);
+  const GalleryFunctionInformationView& view = window->_view;
+  const std::string bgui = "GalleryFunctionInformation/BGUI/";
+  const std::string buttons = bgui + "InformationGroup/ButtonGroup/";
+  EXPECT_EQ(Distinct(view.BoundPaths()),
+            (std::vector<std::string>{
+                "", bgui + "__TitleText", bgui + "__CloseButton", bgui + "TargetShowGroup/__TargetIconImage",
+                bgui + "InformationGroup/TargetInforGroup/Background/Scroll View/Viewport/Content/__DescriptionText",
+                buttons + "__CostButton", buttons + "__CostButton/__ButtonText", buttons + "__CostButton/__NumberText",
+                buttons + "__FreeButton"}));
+  EXPECT_TRUE(view.MissingPaths().empty());
+  EXPECT_EQ(view._img.Get(), window->gameObject()->GetComponent<engine::Image>());
+  EXPECT_EQ(view._txt_NumberText->GetText(), "300");
+  auto text = [](const char* key) { return LocalizationManager::Instance().GetLocalizedString(key); };
+  EXPECT_EQ(view._txt_DescriptionText->GetText(), text("&key.UI_gallery_cardbag_normal_des"));
+  EXPECT_EQ(view._txt_btnText->GetText(), text("&key.UI_gallery_cardbag_buy"));
+  // The title keeps its layout term.
+  EXPECT_EQ(view._txt_TitleText->GetText(), text("&key.UI_gallery_shop_title"));
+  for (LocalizeText* text : {view._txt_NumberText.Get(), view._txt_DescriptionText.Get(), view._txt_btnText.Get()})
+    EXPECT_TRUE(text->GetTerm().empty());
+  view._btn_CloseButton->onClick.Invoke();
+  Step(2);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(GalleryFunctionInformationController::kPath));
+  EXPECT_EQ(bought, 0);
+
+  // Binding always moves the root to its local zero; a layout without the
+  // children leaves their fields empty and names each missing path.
+  auto* bare = engine::GameObject::Create("GalleryFunctionInformation", UIRoot::Instance()->mRoot.Get(), true);
+  bare->transform()->SetLocalPosition({25, 30, 0});
+  GalleryFunctionInformationView unbound;
+  EXPECT_FALSE(unbound.FindChildren(bare->transform()));
+  EXPECT_EQ(bare->transform()->LocalPosition().x, 0.f);
+  EXPECT_EQ(bare->transform()->LocalPosition().y, 0.f);
+  EXPECT_FALSE(unbound._btn_CloseButton);
+  EXPECT_EQ(unbound.MissingPaths().size(), unbound.BoundPaths().size());
+  engine::Destroy(bare);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "assets/ResourcesManager.h"
 #include "config/CardConfig.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
@@ -51,18 +52,24 @@ int64_t NowMs() {
 void Show(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
+void Show(const engine::Ref<engine::Transform>& t, bool on) { Show(t ? t->gameObject() : nullptr, on); }
 
 void SetText(engine::GameObject* go, const std::string& text) {
   if (auto* t = go ? go->GetComponent<engine::Text>() : nullptr) t->SetText(text);
 }
-
-void SetSlider(engine::GameObject* go, float value) {
-  if (auto* s = go ? go->GetComponent<engine::Slider>() : nullptr) s->SetValueWithoutNotify(value);
+void SetText(const engine::Ref<LocalizeText>& t, const std::string& text) {
+  if (t) t->SetText(text);
 }
 
-void SetFill(engine::GameObject* go, float value) {
-  if (auto* i = go ? go->GetComponent<engine::Image>() : nullptr) i->SetFillAmount(value);
+void SetSlider(engine::Slider* s, float value) {
+  if (s) s->SetValueWithoutNotify(value);
 }
+void SetSlider(engine::GameObject* go, float value) { SetSlider(go ? go->GetComponent<engine::Slider>() : nullptr, value); }
+
+void SetFill(engine::Image* i, float value) {
+  if (i) i->SetFillAmount(value);
+}
+void SetFill(engine::GameObject* go, float value) { SetFill(go ? go->GetComponent<engine::Image>() : nullptr, value); }
 
 std::string L(const std::string& key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
@@ -109,25 +116,19 @@ void GalleryActivityCellController::SetDeviceClock(std::function<int64_t()> mill
   DeviceClock() = std::move(milliseconds);
 }
 
-engine::GameObject* GalleryActivityCellController::Node(std::string_view path) const {
-  return gameObject()->Find(path);
-}
-
 void GalleryActivityCellController::Bind() {
   if (bound_) return;
   bound_ = true;
-  if (auto* rect = gameObject()->transform()) rect->SetLocalPosition({0, 0, 0});
+  _view.FindChildren(transform(), true);
   engine::Ref<GalleryActivityCellController> self(this);
-  auto wire = [&](std::string_view path, void (GalleryActivityCellController::*fn)()) {
-    engine::GameObject* go = Node(path);
-    auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-    if (!button) return engine::Debug::LogError("event-album cell: no button " + std::string(path));
+  auto wire = [&](engine::Button* button, const char* what, void (GalleryActivityCellController::*fn)()) {
+    if (!button) return engine::Debug::LogError(std::string("event-album cell: no button ") + what);
     button->onClick.Add([self, fn] {
       if (auto* c = self.Get()) (c->*fn)();
     });
   };
-  wire("__Image", &GalleryActivityCellController::OnClick);
-  wire("__LoadingStateGroup/__DownloadState", &GalleryActivityCellController::OnClickDownload);
+  wire(_view.__ImageButton.Get(), "__Image", &GalleryActivityCellController::OnClick);
+  wire(_view.__DownloadStateButton.Get(), "__DownloadState", &GalleryActivityCellController::OnClickDownload);
   if (!EventDispatcher::HasInstance()) return;
   auto* bus = EventDispatcher::Instance();
   auto refresh = [self](BaseEvent&) {
@@ -155,8 +156,8 @@ void GalleryActivityCellController::Init(std::shared_ptr<GalleryActivityModel> m
   _model = std::move(model);
   if (!_model) return;
   const auto& cfg = _model->Config();
-  if (auto* t = Node("__TextName") ? Node("__TextName")->GetComponent<engine::Text>() : nullptr) t->SetText(L(cfg.Title()));
-  if (auto* image = Node("__Image") ? Node("__Image")->GetComponent<engine::Image>() : nullptr)
+  SetText(_view.__TextNameTextMesh, L(cfg.Title()));
+  if (auto* image = _view.__ImageImage.Get())
     if (auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(cfg.Atlas(), cfg.CellImageName()))
       image->SetSprite(sprite);
   _model->CheckRes();
@@ -182,43 +183,43 @@ bool GalleryActivityCellController::IsUnlocked() {
 }
 
 bool GalleryActivityCellController::IsLockVisible() const {
-  engine::GameObject* lock = Node("__LoadingStateGroup/__LockState");
-  return lock && lock->ActiveSelf();
+  const engine::Transform* lock = _view.__LockStateTransform.Get();
+  return lock && lock->gameObject()->ActiveSelf();
 }
 
 void GalleryActivityCellController::Refresh() {
   if (!_model) return;
   const bool unlocked = IsUnlocked();
-  Show(Node("__LoadingStateGroup/__LockState"), !unlocked);
+  Show(_view.__LockStateTransform, !unlocked);
   auto* albums = GalleryActivityModelManager::Instance();
   const int owned = albums->MyCardsCount(_model.get());
   const int fresh = albums->NewCardsCount(_model.get());
   const int total = static_cast<int>(_model->Cards().size());
-  SetSlider(Node("__RewardState/__Slider"), total < 1 ? 0.0f : static_cast<float>(owned) / static_cast<float>(total));
-  SetText(Node("__RewardState/__RewardProgressTxt"), std::to_string(owned) + "/" + std::to_string(total));
+  SetSlider(_view.__SliderSlider.Get(), total < 1 ? 0.0f : static_cast<float>(owned) / static_cast<float>(total));
+  SetText(_view.__RewardProgressTxtTextMesh, std::to_string(owned) + "/" + std::to_string(total));
   const bool complete = unlocked && total > 0 && owned == total;
-  Show(Node("__CompletedState"), complete);
-  Show(Node("__RewardState"), unlocked && !complete);
-  Show(Node("__NewCardState"), fresh > 0);
-  SetText(Node("__NewCardState/__PlusNumberText"), "+" + std::to_string(fresh));
-  Show(Node("__RedPoint"), fresh > 0 && unlocked);
+  Show(_view.__CompletedStateTransform, complete);
+  Show(_view.__RewardStateTransform, unlocked && !complete);
+  Show(_view.__NewCardStateTransform, fresh > 0);
+  SetText(_view.__PlusNumberTextTextMesh, "+" + std::to_string(fresh));
+  Show(_view.__RedPointTransform, fresh > 0 && unlocked);
   // Filled but never shown.
-  Show(Node("__RewardState/__Slider"), false);
-  Show(Node("__RewardState/__RewardProgressTxt"), false);
+  Show(_view.__SliderTransform, false);
+  Show(_view.__RewardProgressTxtTransform, false);
 }
 
 void GalleryActivityCellController::RefreshDownloadState() {
   if (!_model) return;
-  engine::GameObject* display = Node("__LoadingStateGroup/__DownloadState");
+  const engine::Ref<engine::Transform>& display = _view.__DownloadStateTransform;
   if (IsLockVisible()) return Show(display, false);
   switch (_model->State) {
     case GalleryActivityModel::NotDownloaded:
       Show(display, true);
-      Show(Node("__LoadingStateGroup/__DownloadState/__DownLoadButton"), true);
+      Show(_view.__DownLoadButtonTransform, true);
       break;
     case GalleryActivityModel::Downloading:
       Show(display, true);
-      Show(Node("__LoadingStateGroup/__DownloadState/__DownLoadButton"), false);
+      Show(_view.__DownLoadButtonTransform, false);
       break;
     case GalleryActivityModel::Downloaded:
       Show(display, false);
@@ -227,12 +228,12 @@ void GalleryActivityCellController::RefreshDownloadState() {
       return;
   }
   const float fill = _model->FillAmount;
-  SetText(Node("__LoadingStateGroup/__DownloadState/__TextProgress"),
-          std::to_string(static_cast<int>(std::floor(fill * 100))) + "%");
-  SetFill(Node("__LoadingStateGroup/__DownloadState/__Image"), fill);
+  SetText(_view.__TextProgressTextMesh, std::to_string(static_cast<int>(std::floor(fill * 100))) + "%");
+  SetFill(_view.__ImageImage_1.Get(), fill);
 }
 
 void GalleryActivityCellController::Update() {
+  Bind();
   _timer -= engine::Time::DeltaTime();
   if (_timer <= 0) {
     _timer = 1;

@@ -23,6 +23,7 @@
 #include "app/EventDispatcher.h"
 #include "engine/Component.h"
 #include "gallery/GalleryDownloads.h"
+#include "gallery/ui/GalleryActivityCellView.h"
 #include "gallery/ui/GalleryUIController.h"
 
 namespace engine {
@@ -54,9 +55,10 @@ class GalleryActivityCellController : public engine::Behaviour {
 
   bool IsLockVisible() const;
   const std::shared_ptr<GalleryActivityModel>& Model() const { return _model; }
+  // Bound on the cell's own root before its first use.
+  GalleryActivityCellView _view;
 
  private:
-  engine::GameObject* Node(std::string_view path) const;
   void Bind();
   ActivityModelInterface* EventModel() const;
   std::shared_ptr<GalleryActivityModel> _model;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "app/CommonUtilsUiRoot.h"
+#include "config/LocalizedText.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
 #include "ui/UIManager.h"
@@ -20,12 +23,16 @@ GalleryFunctionInformationController* GalleryFunctionInformationController::Open
 }
 
 void GalleryFunctionInformationController::PrivateAwake() {
+  _view.FindChildren(transform());
+  // Code sets these three texts; their layout terms must not overwrite them.
+  for (LocalizeText* text : {_view._txt_NumberText.Get(), _view._txt_DescriptionText.Get(), _view._txt_btnText.Get()})
+    if (text) text->SetTerm({});
   engine::Ref<GalleryFunctionInformationController> self(this);
-  GalleryUi::OnClick(transform(), "Panel/__CloseButton", [self] {
+  CommonUtils::AddClickListener(_view._btn_CloseButton.Get(), [self] {
     if (auto* w = self.Get()) w->OnBtnClose();
   });
-  for (const char* button : {"Panel/__FreeButton", "Panel/__CostButton"})
-    GalleryUi::OnClick(transform(), button, [self] {
+  for (engine::Button* button : {_view._btn_FreeButton.Get(), _view._btn_CostButton.Get()})
+    CommonUtils::AddClickListener(button, [self] {
       if (auto* w = self.Get()) w->OnBtnLottery();
     });
 }
@@ -34,10 +41,10 @@ void GalleryFunctionInformationController::Init(const Config::ILotteryInfoCfg& i
                                                 std::function<void()> lotteryAction) {
   _lotteryAction = std::move(lotteryAction);
   _price = infoCfg.ItemPrice();
-  engine::Transform* root = transform();
-  GalleryUi::SetText(root, "Panel/__CostButton/__NumberText", std::to_string(_price));
-  GalleryUi::SetText(root, "Panel/__DescriptionText", GalleryUi::Text(infoCfg.DesString()));
-  if (auto* picture = GalleryUi::ChildComponent<engine::Image>(root, "Panel/__ItemImage")) {
+  if (auto* number = _view._txt_NumberText.Get()) number->SetText(std::to_string(_price));
+  if (auto* description = _view._txt_DescriptionText.Get())
+    description->SetText(GalleryUi::Text(infoCfg.DesString()));
+  if (auto* picture = _view._img_TargetIconImage.Get()) {
     picture->SetSprite("UICommon/UICommon", infoCfg.PictureName());
     picture->SetNativeSize();
     if (auto* rect = picture->gameObject()->rectTransform()) {
@@ -48,9 +55,9 @@ void GalleryFunctionInformationController::Init(const Config::ILotteryInfoCfg& i
       }
     }
   }
-  GalleryUi::SetText(root, "Panel/__CostButton/__ButtonText", GalleryUi::Text(infoCfg.ButtonKeyString()));
-  GalleryUi::SetActive(root, "Panel/__FreeButton", _price < 1);
-  GalleryUi::SetActive(root, "Panel/__CostButton", _price > 0);
+  if (auto* label = _view._txt_btnText.Get()) label->SetText(GalleryUi::Text(infoCfg.ButtonKeyString()));
+  if (auto* free = _view.tf_FreeButton.Get()) free->gameObject()->SetActive(_price < 1);
+  if (auto* cost = _view.tf_CostButton.Get()) cost->gameObject()->SetActive(_price > 0);
 }
 
 void GalleryFunctionInformationController::Update() {

@@ -4,6 +4,7 @@
 // opener's action; the window itself buys nothing.
 #include <functional>
 
+#include "gallery/ui/GalleryShopPanelViews.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -23,6 +24,8 @@ class GalleryFunctionInformationController : public UIWindow {
   void OnBtnClose();
   void OnBtnLottery();
   int Price() const { return _price; }
+  // Bound on the window's own root when it wakes.
+  GalleryFunctionInformationView _view;
 
  private:
   std::function<void()> _lotteryAction;

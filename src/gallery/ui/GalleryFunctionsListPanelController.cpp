@@ -35,8 +35,6 @@ namespace Corvane {
 using ST = Config::Gallery::GalleryShopType;
 
 namespace {
-constexpr const char* kContent = "GalleryFunctionsListPanel/__ShopList/Viewport/Content";
-
 // The content window of each tab, by its layout path.
 const char* ContentPath(ST type) {
   switch (type) {
@@ -70,40 +68,41 @@ GalleryFunctionsListPanelCellController* GalleryFunctionsListPanelCellController
 void GalleryFunctionsListPanelCellController::Setup() {
   if (setUp_) return;
   setUp_ = true;
-  GalleryUi::SetActive(transform(), "__DownloadState", false);
+  _view.FindChildren(transform(), true);
+  GalleryUi::SetActive(_view.__DownloadStateTransform.Get(), "", false);
   ShowProgress(0);
 }
 
 void GalleryFunctionsListPanelCellController::ShowProgress(float rate) {
-  if (auto* fill = GalleryUi::ChildComponent<engine::Image>(transform(), "__DownloadState/__Progress"))
-    fill->SetFillAmount(rate);
-  GalleryUi::SetText(transform(), "__DownloadState/__ProgressText", std::to_string(static_cast<int>(rate * 100)) + "%");
+  if (auto* fill = _view.__ImageProgressImage.Get()) fill->SetFillAmount(rate);
+  if (auto* text = _view.__TextProgressTextMesh.Get()) text->SetText(std::to_string(static_cast<int>(rate * 100)) + "%");
 }
 
 std::string GalleryFunctionsListPanelCellController::ProgressText() const {
-  auto* t = GalleryUi::ChildComponent<engine::Text>(transform(), "__DownloadState/__ProgressText");
-  return t ? t->text() : std::string();
+  auto* text = _view.__TextProgressTextMesh.Get();
+  return text ? text->GetText() : std::string();
 }
 
 float GalleryFunctionsListPanelCellController::ProgressFill() const {
-  auto* fill = GalleryUi::ChildComponent<engine::Image>(transform(), "__DownloadState/__Progress");
+  auto* fill = _view.__ImageProgressImage.Get();
   return fill ? fill->FillAmount() : 0.0f;
 }
 
 void GalleryFunctionsListPanelCellController::SetShopState(DownloadContentState state) {
   _shopDownloadState = state;
+  engine::Transform* download = _view.__DownloadStateTransform.Get();
   switch (state) {
     case DownloadContentState::NeedDownload:
-      GalleryUi::SetActive(transform(), "__DownloadState", true);
-      GalleryUi::SetActive(transform(), "__DownloadState/__Button", true);
+      GalleryUi::SetActive(download, "", true);
+      GalleryUi::SetActive(_view.__ButtonTransform.Get(), "", true);
       ShowProgress(0);
       break;
     case DownloadContentState::Downloading:
-      GalleryUi::SetActive(transform(), "__DownloadState", true);
-      GalleryUi::SetActive(transform(), "__DownloadState/__Button", false);
+      GalleryUi::SetActive(download, "", true);
+      GalleryUi::SetActive(_view.__ButtonTransform.Get(), "", false);
       break;
     case DownloadContentState::Downloaded:
-      GalleryUi::SetActive(transform(), "__DownloadState", false);
+      GalleryUi::SetActive(download, "", false);
       break;
     default:
       break;
@@ -115,10 +114,9 @@ void GalleryFunctionsListPanelCellController::UpdateContent(int contentIndex) {
   auto* panel = GalleryFunctionsListPanelController::GetUIWindow();
   if (!panel) return;
   const std::string icon = panel->GetShopTabAtlasName(contentIndex);
-  for (const char* path : {"__Icon", "__IconSelected"})
-    if (auto* image = GalleryUi::ChildComponent<engine::Image>(transform(), path))
-      image->SetSprite("UIGalleryCommonAtlas/UIGalleryCommonAtlas", icon);
-  GalleryUi::SetText(transform(), "__Title", GalleryUi::Text(panel->GetShopTabName(contentIndex)));
+  for (engine::Image* image : {_view.__NormalImageImage.Get(), _view.__EnabledImageImage.Get()})
+    if (image) image->SetSprite("UIGalleryCommonAtlas/UIGalleryCommonAtlas", icon);
+  if (auto* title = _view.__TitleTextTextMesh.Get()) title->SetText(GalleryUi::Text(panel->GetShopTabName(contentIndex)));
 }
 
 void GalleryFunctionsListPanelCellController::OnDownloading(float fillAmount) { ShowProgress(fillAmount); }
@@ -212,8 +210,9 @@ void GalleryFunctionsListPanelController::PrivateAwake() {
     topBar_ = GalleryTopUIController::Create(top->transform());
     if (topBar_) topBar_->SetVisible(GalleryTopUIController::Coin);
   }
+  _view.FindChildren(transform(), true);
   engine::Ref<GalleryFunctionsListPanelController> self(this);
-  GalleryUi::OnClick(transform(), "GalleryFunctionsListPanel/__CloseButton", [self] {
+  GalleryUi::OnClick(_view.__CloseButtonTransform.Get(), "", [self] {
     if (auto* w = self.Get()) w->OnBtnClose();
   });
   engine::Input::SetMultiTouchEnabled(false);
@@ -253,9 +252,9 @@ void GalleryFunctionsListPanelController::OnOpenWindow(const Args& objs) {
                               " has no row for world " + std::to_string(current) + "; left out");
     return true;
   });
-  engine::GameObject* content = GalleryUi::Child(transform(), kContent);
+  engine::Transform* content = _view.__ContentTransform.Get();
   for (std::size_t k = 0; k < mShopList.size(); ++k) {
-    auto* cell = GalleryFunctionsListPanelCellController::Create(content ? content->transform() : transform());
+    auto* cell = GalleryFunctionsListPanelCellController::Create(content ? content : transform());
     if (!cell) continue;
     const int index = static_cast<int>(k);
     engine::Ref<GalleryFunctionsListPanelController> self(this);
@@ -490,8 +489,8 @@ engine::GameObject* GalleryFunctionsListPanelController::GetRectInShopTab(ST typ
 
 void GalleryFunctionsListPanelController::ScrollToTarget(ST type) {
   engine::GameObject* tab = GetRectInShopTab(type);
-  engine::GameObject* list = GalleryUi::Child(transform(), "GalleryFunctionsListPanel/__ShopList");
-  auto* carousel = list ? list->GetComponent<GalleryShopCarousel>() : nullptr;
+  engine::Transform* list = _view.__ScrollViewTransform.Get();
+  auto* carousel = list ? list->gameObject()->GetComponent<GalleryShopCarousel>() : nullptr;
   if (!tab || !carousel || !carousel->content) return;
   // The box's place among the shown boxes of the row.
   engine::RectTransform* content = carousel->content.Get();

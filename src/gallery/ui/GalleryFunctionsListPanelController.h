@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "gallery/GalleryGuides.h"
+#include "gallery/ui/GalleryShopPanelViews.h"
 #include "ui/UIWindow.h"
 #include "world/WorldStates.h"
 
@@ -53,6 +54,8 @@ class GalleryFunctionsListPanelCellController : public engine::Behaviour {
   std::function<void(int, bool)> DownloadResult;
   std::string ProgressText() const;
   float ProgressFill() const;
+  // Bound on the tab's own root by Setup, before anything else reads it.
+  GalleryFunctionsListPanelCellView _view;
 
  private:
   void ShowProgress(float rate);
@@ -122,6 +125,8 @@ class GalleryFunctionsListPanelController : public UIWindow {
   // The carousel's boxes, in order; each knows its content index.
   std::vector<engine::Ref<GalleryFunctionsListPanelCellController>> Boxes;
   GalleryFunctionsListPanelCellController* FindCell(int index) const;
+  // Bound on the panel's own root when it wakes.
+  GalleryFunctionsListPanelView _view;
 
  private:
   const std::vector<std::shared_ptr<Config::BagShopConfig>>* Rows(ShopType type, int worldId) const;

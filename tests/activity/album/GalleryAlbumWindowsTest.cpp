@@ -310,8 +310,33 @@ TEST_F(GalleryAlbumWindowsTest, AListCellGoesFromLockedToDownloadToDownloadingTo
 
   engine::GameObject* go = engine::Resources::InstantiateLayout(GalleryActivityCellController::kLayout);
   ASSERT_NE(go, nullptr);
+  go->transform()->SetLocalPosition({40, -12, 0});
   auto* cell = go->GetOrAddComponent<GalleryActivityCellController>();
   cell->Init(album);
+  // Bound on its own root, moved to local zero, with every child of the shipped layout.
+  const GalleryActivityCellView& view = cell->_view;
+  EXPECT_EQ(view.transform.Get(), go->transform());
+  EXPECT_EQ(go->transform()->LocalPosition().x, 0.f);
+  EXPECT_EQ(go->transform()->LocalPosition().y, 0.f);
+  std::vector<std::string> paths;
+  for (const auto& p : view.BoundPaths())
+    if (paths.empty() || paths.back() != p) paths.push_back(p);
+  const std::string kGroup = "__LoadingStateGroup";
+  EXPECT_EQ(paths, (std::vector<std::string>{"", "__Image", "__TextName", "__NewCardState",
+                                             "__NewCardState/__PlusNumberText", "__RewardState",
+                                             "__RewardState/__Slider", "__RewardState/__RewardBtn",
+                                             "__RewardState/__RewardProgressTxt", "__CompletedState",
+                                             "__CompletedState/__CompletedStateText", "__RedPoint", kGroup,
+                                             kGroup + "/__LockState", kGroup + "/__DownloadState",
+                                             kGroup + "/__DownloadState/__Image",
+                                             kGroup + "/__DownloadState/__TextProgress",
+                                             kGroup + "/__DownloadState/__DownLoadButton"}));
+  EXPECT_TRUE(view.MissingPaths().empty());
+  // The two children named "__Image" stay apart: the cover and the download fill.
+  ASSERT_TRUE(view.__ImageImage && view.__ImageImage_1);
+  EXPECT_EQ(view.__ImageTransform->Parent(), go->transform());
+  EXPECT_EQ(view.__ImageTransform_1->Parent(), view.__DownloadStateTransform.Get());
+  EXPECT_EQ(view.__PlusNumberTextTextMesh->GetText(), "+1");
   auto shown = [&](const char* path) { return Active(go->Find(path)); };
   const char* kDisplay = "__LoadingStateGroup/__DownloadState";
   // Locked: the new-card badge but no red point, and no download display.
@@ -343,7 +368,9 @@ TEST_F(GalleryAlbumWindowsTest, AListCellGoesFromLockedToDownloadToDownloadingTo
   EXPECT_TRUE(shown(kDisplay));
   EXPECT_FALSE(shown("__LoadingStateGroup/__DownloadState/__DownLoadButton"));
   EXPECT_EQ(go->Find("__LoadingStateGroup/__DownloadState/__TextProgress")->GetComponent<engine::Text>()->text(), "45%");
-  cell->OnClickDownload();  // a tap while downloading does nothing
+  EXPECT_NEAR(view.__ImageImage_1->FillAmount(), 0.457f, 1e-4f);
+  EXPECT_FLOAT_EQ(view.__ImageImage->FillAmount(), 1.f) << "the cover keeps its fill";
+  view.__DownloadStateButton->onClick.Invoke();  // a tap while downloading does nothing
   EXPECT_EQ(album->State, GalleryActivityModel::Downloading);
   // A finish with a bundle still missing: back to the download look, the fill full.
   album->OnDownloadFinished();
@@ -360,7 +387,7 @@ TEST_F(GalleryAlbumWindowsTest, AListCellGoesFromLockedToDownloadToDownloadingTo
   cell->RefreshDownloadState();
   EXPECT_EQ(album->State, GalleryActivityModel::Downloaded);
   EXPECT_FALSE(shown(kDisplay));
-  cell->OnClick();
+  view.__ImageButton->onClick.Invoke();
   auto* window = dynamic_cast<GalleryAlbumWindow*>(UIManager::Instance()->GetUIWindow<UIWindow>(album->Config().GalleryPrefab()));
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Entry(), GalleryActivityEntry::Gallery);

@@ -300,6 +300,45 @@ TEST_F(LeagueWindowsTest, OpeningWithNoNewScoreMovesNoRowAndPaysNothing) {
   EXPECT_EQ(tip->CellCount(), 2);
 }
 
+// Every picture of a ranking row stays within the row, so no row (the
+// player's highlight least of all) covers its neighbours; the stage boxes
+// below the list leave its view uncovered.
+TEST_F(LeagueWindowsTest, EachRowsPicturesStayWithinTheRowAfterTheListsLayout) {
+  Record().LastScore = 5;
+  Record().Score = 5;
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return window->SequenceDone(); }));
+  auto* cell = window->GetLeagueCCbyPhaseID(1);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_EQ(Rows(cell), "50,30,10,*5");
+  int rows = 0;
+  for (int i = 1; i < cell->transform()->ChildCount(); ++i) {
+    engine::GameObject* row = cell->transform()->GetChild(i)->gameObject();
+    if (!row->ActiveSelf() || !row->GetComponent<UILeaderboardPlayerCellController>()) continue;
+    ++rows;
+    const auto box = row->rectTransform()->GetWorldCorners();
+    EXPECT_NEAR(row->rectTransform()->GetRect().height, 72, 0.5f) << row->Name();
+    for (auto* g : row->GetComponentsInChildren<engine::Graphic>()) {
+      const auto c = g->gameObject()->rectTransform()->GetWorldCorners();
+      const std::string what = row->Name() + "/" + g->gameObject()->Name();
+      EXPECT_GE(c[0].y, box[0].y - 0.5f) << what;
+      EXPECT_LE(c[1].y, box[1].y + 0.5f) << what;
+      EXPECT_GE(c[0].x, box[0].x - 0.5f) << what;
+      EXPECT_LE(c[2].x, box[2].x + 0.5f) << what;
+    }
+  }
+  EXPECT_EQ(rows, 4);
+  engine::Transform* view = window->transform()->Find("Root/ScrollView/Viewport");
+  ASSERT_NE(view, nullptr);
+  const float viewBottom = view->gameObject()->rectTransform()->GetWorldCorners()[0].y;
+  for (const char* gift : {"Root/GiftBagGroup/Gift1", "Root/GiftBagGroup/Gift2", "Root/GiftBagGroup/Gift3"}) {
+    engine::Transform* t = window->transform()->Find(gift);
+    ASSERT_NE(t, nullptr) << gift;
+    EXPECT_LT(t->gameObject()->rectTransform()->GetWorldCorners()[1].y, viewBottom) << gift;
+  }
+}
+
 TEST_F(LeagueWindowsTest, ANewScoreFliesThePlayersRowToItsNewPlaceOnce) {
   const struct {
     int last, score;
