@@ -42,6 +42,13 @@ class Halloween2020ActivityBI {
   static BIIAPExtra ClickBuyGoldenTicketMonetization();
   static BIIAPExtra ClickBuyLevelBundleMonetization();
   static RMBI::ItemChangeReasonArgs ClaimRewards(int level, bool gold);
+  // The reward windows and the album puzzle.
+  static void ShowHelp();
+  static void ClickClaimStageRewards(int stageId);
+  static void ClickShare();
+  static void ShowBuy(int cardId, bool enough);
+  static void ShowShortage(int cardId);
+  static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);
   // Event coins gained from a level (its number; 0 or less: not from a level).
   static void GetPoint(int count, int level);
 };
