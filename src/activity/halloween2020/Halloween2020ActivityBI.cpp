@@ -140,4 +140,9 @@ void Halloween2020ActivityBI::GetPoint(int count, int level) {
   M().LogWarning("Send GetPoint BI [count:{0}, current:{1}, fromLevel:{2}]", count, M().totalCoins(), level);
 }
 
+void Halloween2020ActivityBI::ShowMainUITip(bool stage) { SendEvent(3, false, Level(), Golden(), stage ? "1" : "2"); }
+void Halloween2020ActivityBI::ClickMainUIGallery() {
+  SendEvent(41, false, std::to_string(M().MyCardsCount()), Golden());
+}
+
 }  // namespace Corvane

@@ -51,6 +51,9 @@ class Halloween2020ActivityBI {
   static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);
   // Event coins gained from a level (its number; 0 or less: not from a level).
   static void GetPoint(int count, int level);
+  // The main window: a reward tip of the track (false) or of the stages (true); its album button.
+  static void ShowMainUITip(bool stage);
+  static void ClickMainUIGallery();
 };
 
 }  // namespace Corvane

@@ -9,6 +9,7 @@
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020Hud.h"
+#include "activity/halloween2020/Halloween2020MainWindow.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
@@ -565,6 +566,7 @@ void Halloween2020WindowsInstall::Install() {
   });
   auto& w = Halloween2020Windows::Instance();
   w.openStart = [](bool isAuto) { Halloween2020StartUIController::Open(isAuto); };
+  w.openMain = [](bool isAuto) { Halloween2020MainUIController::OpenAuto(isAuto); };
   w.openNotice = [](int kind) -> bool {
     if (kind == 0) return Halloween2020StartNoticeController::Open(0) != nullptr;
     if (kind == 2) return Halloween2020ChaseNoticeController::Open() != nullptr;
@@ -580,6 +582,7 @@ void Halloween2020WindowsInstall::Uninstall() {
   PopGuides();
   ui::EffectManager::SetEventAtlasSource({});
   Halloween2020Windows::Instance().openStart = nullptr;
+  Halloween2020Windows::Instance().openMain = nullptr;
   Halloween2020Windows::Instance().openNotice = nullptr;
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::Halloween2020, {});
 }
