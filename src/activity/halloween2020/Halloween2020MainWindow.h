@@ -15,6 +15,7 @@
 
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/halloween2020/Halloween2020Stages.h"
 #include "activity/halloween2020/Halloween2020TokenStore.h"
 #include "activity/halloween2020/Halloween2020TrackView.h"
 #include "activity/ui/UIActivityWindow.h"
@@ -39,8 +40,6 @@ class Transform;
 }  // namespace engine
 
 namespace Corvane {
-
-class Halloween2020StagesController;
 
 class Halloween2020MainUIController
     : public UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020MainUIController>,

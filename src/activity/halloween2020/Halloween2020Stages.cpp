@@ -141,7 +141,7 @@ void Halloween2020StagesController::Awake() {
               }));
   AddListener("ACTIVITY_STAGE_COMPLETED", EventListener([this](BaseEvent& e) {
                 auto* s = dynamic_cast<ActivityStageCompletedEvent*>(&e);
-                if (s && s->ActivityType == M().ActivityType) CheckStages(true, true);
+                if (s && static_cast<int>(s->ActivityType) == static_cast<int>(M().ActivityType)) CheckStages(true, true);
               }));
   AddListener("EventHalloween2020MainUIPrepared", EventListener([this](BaseEvent&) { CheckStages(true, true); }));
   AddListener("EventHalloween2020MainUIRefresh", EventListener([this](BaseEvent&) { CheckStages(false, true); }));

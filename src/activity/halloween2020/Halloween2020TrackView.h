@@ -14,6 +14,7 @@
 
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/halloween2020/Halloween2020Stages.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -32,8 +33,6 @@ namespace Corvane {
 
 class Halloween2020MainUIScrollViewController;
 class Halloween2020MainUIScrollViewElement;
-class Halloween2020RewardStateController;
-class Halloween2020TipController;
 
 // What a cell offers the scroll view.
 class IHalloween2020MainUIScrollViewElement {
