@@ -15,24 +15,20 @@
 #include "engine/Routine.h"
 #include "ui/UIWindow.h"
 
+class BaseEvent;
+
 namespace Corvane {
 
 class ActivityCardConfig;
 class GalleryActivityModel;
-
-// A piece: its completion also fades the mask and hides the missing look.
-class Halloween2020PuzzleCell final : public GalleryThanksgivingCell {
- public:
-  void mask_disappear() override;
-  void BuyComplete() override {}
-};
 
 class Halloween2020PuzzleBuyController : public UIWindow {
  public:
   static constexpr const char* kName = "Halloween2020PuzzleBuy";
   static constexpr int kPieces = 20;
   static constexpr const char* kContent = "ROOT/__ContentGroup";
-  static constexpr const char* kMask = "ROOT/__ContentGroup/__Mask";
+  static constexpr const char* kMask = "ROOT/__ContentGroup/__MaskImage";
+  static constexpr const char* kPiece = "ThanksgivingGalleryCell";
   static constexpr const char* kCost = "ROOT/BottomGroup/CostButton";
   static constexpr const char* kPrice = "ROOT/BottomGroup/CostButton/__NumberText";
   static constexpr const char* kShare = "ROOT/BottomGroup/ShareButton";
@@ -54,15 +50,16 @@ class Halloween2020PuzzleBuyController : public UIWindow {
   int CardId() const { return cardId_; }
   int Level() const { return m_level; }
   bool Gold() const { return m_gold; }
-  const std::vector<engine::Ref<Halloween2020PuzzleCell>>& Cells() const { return _cells; }
-  Halloween2020PuzzleCell* CellOf(int cardId) const;
+  const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return _cells; }
+  GalleryThanksgivingCell* CellOf(int cardId) const;
 
  private:
   engine::GameObject* Node(const char* path) const;
-  engine::Routine RevealLater(engine::Ref<Halloween2020PuzzleCell> cell);
+  engine::Routine RevealLater(engine::Ref<GalleryThanksgivingCell> cell);
+  void OnRefresh(BaseEvent& e);
   int cardId_ = 0;
   std::shared_ptr<ActivityCardConfig> _activityCard;
-  std::vector<engine::Ref<Halloween2020PuzzleCell>> _cells;
+  std::vector<engine::Ref<GalleryThanksgivingCell>> _cells;
   int m_level = 0;
   bool m_gold = false;
   bool closing_ = false;

@@ -11,6 +11,8 @@
 #include "activity/halloween2020/Halloween2020Hud.h"
 #include "activity/halloween2020/Halloween2020MainWindow.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
+#include "activity/halloween2020/Halloween2020PuzzleBuy.h"
+#include "activity/halloween2020/Halloween2020RewardWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "analytics/GameBIManager.h"
@@ -573,6 +575,13 @@ void Halloween2020WindowsInstall::Install() {
     if (kind == 3) return Halloween2020EndNoticeController::Open(0) != nullptr;
     return false;
   };
+  w.openGetReward = [](int chest, int level, bool gold, int rewardId, const std::map<int, int>& rewards) {
+    Halloween2020GetRewardController::Open(chest, level, gold, rewardId, rewards);
+  };
+  w.openPuzzleBuy = [](int cardId, int level, bool gold) {
+    Halloween2020PuzzleBuyController::Open(cardId, true, level, gold);
+  };
+  w.openGoldenPropsNotice = [] { Halloween2020GoldenPropsGetNoticeController::Open(UIWindowType::PopupTip); };
   MainUICommonButtonListController::RegisterCreator(
       MainUICommonButtonListController::ButtonType::Halloween2020,
       [](engine::Transform* parent) -> IMainUIScrollListButton* { return Halloween2020ButtonController::Create(parent); });
@@ -584,6 +593,9 @@ void Halloween2020WindowsInstall::Uninstall() {
   Halloween2020Windows::Instance().openStart = nullptr;
   Halloween2020Windows::Instance().openMain = nullptr;
   Halloween2020Windows::Instance().openNotice = nullptr;
+  Halloween2020Windows::Instance().openGetReward = nullptr;
+  Halloween2020Windows::Instance().openPuzzleBuy = nullptr;
+  Halloween2020Windows::Instance().openGoldenPropsNotice = nullptr;
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::Halloween2020, {});
 }
 
