@@ -392,6 +392,11 @@ void Halloween2020MainUIMiddleCellController::Update() {
     watchLock_ = false;
     return;
   }
+  CheckLockLayout();
+}
+
+void Halloween2020MainUIMiddleCellController::CheckLockLayout() {
+  if (!m_lockRect) return;
   const bool shown = m_lockRect->gameObject()->ActiveSelf();
   if (shown != m_lockRectState || (shown && m_lockRect->Size().x != m_lockRectWidth)) DoLayout();
 }
@@ -443,6 +448,8 @@ void Halloween2020MainUIMiddleCellController::OnData(Halloween2020MainUIScrollVi
   lockTarget = element->lockTarget;
   Show(m_animNode ? m_animNode->gameObject() : nullptr, lockTarget);
   if (lockTarget) PlayAnimation(false, 1, nullptr);
+  // A recycled cell takes its new width at once, so the row's next layout counts it.
+  CheckLockLayout();
   UpdateLevelNode();
   SetRewardIconAndCount(m_reward->goldenReward(), m_goldIcon.Get(), m_reward->goldenRewardCount(), m_goldCount.Get());
   SetRewardIconAndCount(m_reward->freeReward(), m_freeIcon.Get(), m_reward->freeRewardCount(), m_freeCount.Get());

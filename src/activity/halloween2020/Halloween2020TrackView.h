@@ -207,6 +207,7 @@ class Halloween2020MainUIMiddleCellController
  private:
   void Bind();
   void DoLayout();
+  void CheckLockLayout();
   void UpdateLevelNode();
   void OnViewLayout();
 

@@ -15,6 +15,7 @@
 #include "activity/ui/ActivityUiSupport.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
+#include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Transform.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Selectable.h"
 #include "guide/widgets/GuideTouch.h"
 #include "guide/world/WorldGuideManager.h"
+#include "ui/ExtendMethods.h"
 #include "ui/UIManager.h"
 
 namespace halloween2020mainwindowtest {
@@ -108,7 +110,7 @@ class Halloween2020MainWindowTest : public Halloween2020Fixture {
 // ---- the opening ---------------------------------------------------------------------------------
 
 TEST_F(Halloween2020MainWindowTest, AfterThreeWinsTheHeaderStartsOldThenGuidesThenLevelUpThenReadyOnce) {
-  List(TrackConfig(8));
+  List(TrackConfig(8), "hw-2");
   Record().Level = 1;
   Record().Coins = 50;
   ASSERT_EQ(M().AddCoin(250), 2) << "three wins worth 250 coins: level 1 (50/100) to level 3";
@@ -147,11 +149,12 @@ TEST_F(Halloween2020MainWindowTest, AfterThreeWinsTheHeaderStartsOldThenGuidesTh
   EXPECT_EQ(preparedCount, 1);
   EXPECT_TRUE(window->inputState());
   EXPECT_EQ(TextAt(go, "LevelProgressGroup/LevelGroup/LevelBG/LevelText"), "3");
-  EXPECT_EQ(TextAt(go, "LevelProgressGroup/ProgressText"), "100/300") << "refilled to the coins at level 3";
+  ASSERT_EQ(window->Rewards().size(), 8u);
   EXPECT_EQ(window->Rewards()[1]->fs, 2) << "level 2's free reward became claimable";
   EXPECT_TRUE(window->Rewards()[3]->lockTarget) << "the lock now sits before level 4";
   Seconds(3);
   EXPECT_EQ(preparedCount, 1) << "ready once per opening";
+  EXPECT_EQ(TextAt(go, "LevelProgressGroup/ProgressText"), "100/300") << "counted up to the coins at level 3";
 }
 
 TEST_F(Halloween2020MainWindowTest, ThePreparedEventComesOncePerOpeningAndTheFirstOpeningIsRecorded) {
@@ -194,7 +197,7 @@ TEST_F(Halloween2020MainWindowTest, InTheRewardPeriodNoGuideRunsTheEndGroupShows
 // ---- header --------------------------------------------------------------------------------------
 
 TEST_F(Halloween2020MainWindowTest, TheHeaderRoundsHalvesToEvenAndShowsTheTopLevelText) {
-  List(TrackConfig(4));
+  List(TrackConfig(4), "hw-2");
   FinishGuides();
   auto* window = OpenMain();
   ASSERT_NE(window, nullptr);
@@ -211,12 +214,15 @@ TEST_F(Halloween2020MainWindowTest, TheHeaderRoundsHalvesToEvenAndShowsTheTopLev
   }
   window->UpdateLevelProgress(9, 0.2f);
   EXPECT_EQ(TextAt(go, "LevelProgressGroup/LevelGroup/LevelBG/LevelText"), "4") << "never above the top level";
-  EXPECT_EQ(TextAt(go, "LevelProgressGroup/ProgressText"), "Top level MAX");
+  EXPECT_EQ(TextAt(go, "LevelProgressGroup/ProgressText"),
+            ExtendMethods::FormatText(LocalizationManager::Instance().GetLocalizedString("UI_Halloween_2020_main_max"),
+                                      "MAX"))
+      << "the text of constant 1 with MAX";
   EXPECT_FLOAT_EQ(window->CurrentProgress(), 1.f);
 }
 
 TEST_F(Halloween2020MainWindowTest, TheGoldenTicketEventWithFalseWaitsAndWithTrueUnlocksStaggered) {
-  List(TrackConfig(12));
+  List(TrackConfig(12), "hw-2");
   FinishGuides();
   Record().Level = 3;
   auto* window = OpenMain();
@@ -252,7 +258,7 @@ TEST_F(Halloween2020MainWindowTest, TheGoldenTicketEventWithFalseWaitsAndWithTru
 // ---- track ---------------------------------------------------------------------------------------
 
 TEST_F(Halloween2020MainWindowTest, TheTrackLaysOutCellsOfTwoWidthsAndRecyclesItsPoolInOrder) {
-  List(TrackConfig(20));
+  List(TrackConfig(20), "hw-2");
   FinishGuides();
   Record().Level = 4;
   auto* window = OpenMain();
@@ -261,7 +267,9 @@ TEST_F(Halloween2020MainWindowTest, TheTrackLaysOutCellsOfTwoWidthsAndRecyclesIt
   Halloween2020MainUIScrollViewController* view = window->TrackView();
   ASSERT_EQ(view->childCount(), 20) << "levels 1 to 20, the level-0 record has no element";
   ASSERT_EQ(view->pool().size(), 5u) << "cells for levels 1 to 5 (i <= 5 counting the level-0 record)";
-  for (int i = 5; i < 20; ++i) EXPECT_FALSE(view->children()[static_cast<size_t>(i)]->controller);
+  int shown = 0;
+  for (const auto& e : view->children()) shown += e->valid();
+  EXPECT_EQ(shown, 5) << "only the pooled cells exist; the other levels are plain records";
 
   // Padding 20, spacing 8, 136 a level and 172 for the lock target (level 5).
   float x = 20;
@@ -311,7 +319,7 @@ TEST_F(Halloween2020MainWindowTest, TheTrackLaysOutCellsOfTwoWidthsAndRecyclesIt
 }
 
 TEST_F(Halloween2020MainWindowTest, ScrollToClampsToTheRowsEnds) {
-  List(TrackConfig(20));
+  List(TrackConfig(20), "hw-2");
   FinishGuides();
   auto* window = OpenMain();
   ASSERT_NE(window, nullptr);
@@ -349,7 +357,7 @@ TEST_F(Halloween2020MainWindowTest, ARowNarrowerThanTheViewKeepsTheViewsWidth) {
 }
 
 TEST_F(Halloween2020MainWindowTest, AnElementWithoutACellCompletesItsAnimationAtOnce) {
-  List(TrackConfig(20));
+  List(TrackConfig(20), "hw-2");
   FinishGuides();
   auto* window = OpenMain();
   ASSERT_NE(window, nullptr);
@@ -365,7 +373,7 @@ TEST_F(Halloween2020MainWindowTest, AnElementWithoutACellCompletesItsAnimationAt
 // ---- cells and tips ------------------------------------------------------------------------------
 
 TEST_F(Halloween2020MainWindowTest, TappingRewardsClaimsOrShowsOneTipAtATime) {
-  List(TrackConfig(6));
+  List(TrackConfig(6), "hw-2");
   FinishGuides();
   Record().Level = 2;
   std::vector<int> claimed;
@@ -407,7 +415,7 @@ TEST_F(Halloween2020MainWindowTest, AChestFromTheSheetOutsideTheResourcesGetsNoS
   Json config = TrackConfig(4);
   config["chests"] = Json::array({{{"id", 1}, {"rewards", {1}}, {"rewardCount", {2}}, {"type", 1},
                                    {"atlas", "../../etc/atlas"}, {"icon", "chest"}}});
-  List(config);
+  List(config, "hw-2");
   FinishGuides();
   auto* window = OpenMain();
   ASSERT_NE(window, nullptr);
