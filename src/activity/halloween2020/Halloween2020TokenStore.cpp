@@ -1,6 +1,7 @@
 #include "activity/halloween2020/Halloween2020TokenStore.h"
 
 #include <algorithm>
+#include <cctype>
 #include <any>
 #include <string>
 #include <utility>
