@@ -38,6 +38,7 @@
 #include "ui/effects/CommonUtilsMotion.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020GetRewardController, Halloween2020GetRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020GetRewardController, Halloween2020BoxGetRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020GiftRewardController, Halloween2020GiftRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020LuckyDaysIconController, Halloween2020LuckyDaysIconController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020MainHelpController, Halloween2020MainHelpController);
