@@ -82,8 +82,10 @@ scroll = node("Scroll View", size=[620, 640], comps=[
      "vertical": False, "movementType": 1}], children=[
     node("Viewport", stretch=True, comps=[{"type": "Image", "color": "#FFFFFF01", "sprite": "panel_notice"},
                                           {"type": "Mask", "showMaskGraphic": False}], children=[
-        {"name": "Content", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "sizeDelta": [0, 0]},
-         "components": [{"type": "HorizontalLayoutGroup", "spacing": 0, "childAlignment": 3}], "children": [page]}])])
+        {"name": "Content", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                                     "sizeDelta": [0, 620]},
+         "components": [{"type": "HorizontalLayoutGroup", "spacing": 0, "childAlignment": 3},
+                        {"type": "ContentSizeFitter", "horizontalFit": 1, "verticalFit": 0}], "children": [page]}])])
 save("Halloween2020TokenStore", window("Halloween2020TokenStore", [
     node("Root", size=[760, 1100], children=[
         panel([760, 1100]),
@@ -157,7 +159,8 @@ save("Halloween2020MainHelp", window("Halloween2020MainHelp", [
             text("Text%d" % i, "&key.UI_Halloween_2020_help_text%d" % i, pos=[0, 300 - 280 * (i - 1)], size=[780, 240],
                  font=36) for i in range(1, 4)]),
         node("BottomGroup", pos=[0, -530], size=[800, 90], children=[
-            text("DescriptionText", "&key.UI_Halloween_2020_tap_continue", stretch=True, font=34, color=WHITE)])])]))
+            text("DescriptionText", "&key.UI_Halloween_2020_tap_continue", stretch=True, font=34, color=WHITE)])])],
+    comps=[animator([clip("Halloween2020MainHelp_appear", 0.4), clip("Halloween2020MainHelp_disappear", 0.3)])]))
 
 # ---- golden props notice ----
 save("Halloween2020GoldenPropsGetNotice", window("Halloween2020GoldenPropsGetNotice", [
@@ -166,7 +169,9 @@ save("Halloween2020GoldenPropsGetNotice", window("Halloween2020GoldenPropsGetNot
         node("Ticket", pos=[0, 70], size=[360, 220], color=GOLD, sprite="Halloween2020_golden_ticket"),
         text("Text", "&key.UI_Halloween_2020_goldenprops_text", pos=[0, -130], size=[720, 140], font=36),
         node("BottomGroup", pos=[0, -300], size=[700, 130], children=[
-            button("ConfirmButton", "&key.UI_button_ok", [0, 0])])])]))
+            button("ConfirmButton", "&key.UI_button_ok", [0, 0])])])],
+    comps=[animator([clip("Halloween2020GoldenPropsGetNotice_appear", 0.4),
+                     clip("Halloween2020GoldenPropsGetNotice_disappear", 0.3)])]))
 
 # ---- token shortage ----
 quantities = []

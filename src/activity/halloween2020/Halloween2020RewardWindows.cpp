@@ -23,6 +23,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -37,6 +38,7 @@
 #include "ui/effects/CommonUtilsMotion.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020GetRewardController, Halloween2020GetRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020GetRewardController, Halloween2020BoxGetRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020GiftRewardController, Halloween2020GiftRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020LuckyDaysIconController, Halloween2020LuckyDaysIconController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020MainHelpController, Halloween2020MainHelpController);
@@ -71,11 +73,14 @@ void TweenCloseThen(W* window, const char* node, std::function<void()> then = {}
   else finish();
 }
 
-const bool kGiftEvents = [] {
-  engine::AnimationEvents::Register<Halloween2020GiftRewardController>(
-      "OnAnimationFinished", &Halloween2020GiftRewardController::OnAnimationFinished);
-  return true;
-}();
+void RegisterGiftEvents() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<Halloween2020GiftRewardController>(
+        "OnAnimationFinished", &Halloween2020GiftRewardController::OnAnimationFinished);
+    return true;
+  }();
+  (void)registered;
+}
 
 }  // namespace
 
@@ -101,9 +106,10 @@ void Halloween2020GetRewardController::PrivateAwake() {
   m_content = gameObject()->Find("Content");
   Show(m_content.Get(), false);
   engine::Ref<Halloween2020GetRewardController> self(this);
-  WireButton(gameObject(), "ConfirmButton", [self] {
-    if (self && self->type_ == 0) self->PlayThenClose(self->LayoutName() + "_disappear");
-  });
+  if (m_confirm)
+    WireButton(gameObject(), "ConfirmButton", [self] {
+      if (self && self->type_ == 0) self->PlayThenClose(self->LayoutName() + "_disappear");
+    });
   if (m_chestQuit)
     WireButton(gameObject(), "QuitButton", [self] {
       if (self && self->type_ == 1) self->PlayThenClose(self->chestGroup_ + "_disappear");
@@ -210,6 +216,7 @@ Halloween2020GiftRewardController* Halloween2020GiftRewardController::Open(int s
 }
 
 void Halloween2020GiftRewardController::PrivateAwake() {
+  RegisterGiftEvents();
   engine::Ref<Halloween2020GiftRewardController> self(this);
   auto click = [self] {
     if (self) self->OnClick();
@@ -425,10 +432,12 @@ void Halloween2020LackOfResourcesController::Init(int cardId) {
   SetText(root, group + "__QuantityText1", std::to_string(price));
   SetText(root, group + "__QuantityText2", std::to_string(owned));
   SetText(root, group + "__QuantityText3", std::to_string(diamonds_));
+  constexpr ::Color kShort = EColor::NOT_HAS_COINS;
+  const engine::Color shortColor{kShort.r, kShort.g, kShort.b, kShort.a};
   if (engine::Text* t = TextAt(root, group + "__QuantityText1"))
-    if (owned < price) t->color = EColor::NOT_HAS_COINS;
+    if (owned < price) t->color = shortColor;
   if (engine::Text* t = TextAt(root, group + "__QuantityText3"))
-    if (DiamondModel::Instance()->DiamondNumber() < diamonds_) t->color = EColor::NOT_HAS_COINS;
+    if (DiamondModel::Instance()->DiamondNumber() < diamonds_) t->color = shortColor;
   auto galleryCard = GalleryConfigManager::Instance()->ActivityCardConfigsDict.count(cardId)
                          ? GalleryConfigManager::Instance()->ActivityCardConfigsDict[cardId]
                          : nullptr;

@@ -1,6 +1,8 @@
 #include "activity/halloween2020/Halloween2020TokenStore.h"
 
 #include <algorithm>
+#include <cctype>
+#include <memory>
 #include <any>
 #include <string>
 #include <utility>
@@ -25,7 +27,7 @@
 #include "ui/widgets/PagingScrollRect.h"
 #include "ui/effects/EffectManager.h"
 
-ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020LevelUpBuyController, Halloween2020LevelUpBuyController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020LevelUpBuyController, Halloween2020TokenStoreController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020LevelUpBuyCellController, Halloween2020LevelUpBuyCellController);
 
 namespace Corvane {
@@ -270,7 +272,11 @@ void Halloween2020LevelUpBuyController::OnBuyLevelBundle(int bundleID) {
     if (!store) return;
     if (max) return store->CloseByFlow();
     Halloween2020MainWindowLink* open = Halloween2020MainWindowLink::Get();
-    auto after = [self, max] {
+    // The follow-up runs once, however often the main window reports its end.
+    auto done = std::make_shared<bool>(false);
+    auto after = [self, max, done] {
+      if (*done) return;
+      *done = true;
       Halloween2020LevelUpBuyController* s = self.Get();
       if (!s || !s->gameObject()) return;
       s->inputState(true);
