@@ -260,6 +260,12 @@ void Halloween2020MainUIController::OnCloseWindow(bool destroy) {
   UIActivityWindow::OnCloseWindow(destroy);
 }
 
+void Halloween2020MainUIController::OnDestroy() {
+  // The token store must never reach a window that is gone.
+  if (Halloween2020MainWindowLink::Get() == this) Halloween2020MainWindowLink::Set(nullptr);
+  UIActivityWindow::OnDestroy();
+}
+
 void Halloween2020MainUIController::inputState(bool value) {
   UIActivityWindow::inputState(value);
   if (m_bottomCanvas) m_bottomCanvas->SetEnabled(value);

@@ -117,6 +117,7 @@ class Halloween2020MainUIController
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void Bind();

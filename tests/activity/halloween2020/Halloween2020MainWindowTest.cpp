@@ -255,6 +255,39 @@ TEST_F(Halloween2020MainWindowTest, TheGoldenTicketEventWithFalseWaitsAndWithTru
   EXPECT_EQ(unlocked, 3) << "golden rewards of the reached levels turn claimable";
 }
 
+TEST_F(Halloween2020MainWindowTest, ABoughtBundlesHeaderLevelUpRunsItsFollowUpOnce) {
+  List(TrackConfig(6), "hw-2");
+  FinishGuides();
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  UntilPrepared();
+  ASSERT_EQ(M().AddCoin(150, false, true), 1) << "a bundle's coins: level 1 to 2";
+  int followUps = 0;
+  window->PlayProgressAndLevelUp([&] { ++followUps; });
+  Seconds(4);
+  EXPECT_EQ(followUps, 1) << "once, after the badge and the refill";
+  EXPECT_EQ(TextAt(window->gameObject(), "LevelProgressGroup/LevelGroup/LevelBG/LevelText"), "2");
+  EXPECT_EQ(TextAt(window->gameObject(), "LevelProgressGroup/ProgressText"), "50/100");
+}
+
+TEST_F(Halloween2020MainWindowTest, TheFirstClaimableStageOpensItsGiftOnceTheWindowIsReady) {
+  FinishGuides();
+  ASSERT_TRUE(GalleryActivityModelManager::Instance()->SaveCard(30001, false));
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  Seconds(0.5);
+  EXPECT_FALSE(M().IsStageClaimed(1)) << "the refresh only shows the stage claimable";
+  ASSERT_NE(window->Stages(), nullptr);
+  EXPECT_EQ(window->Stages()->Stages().front()->shownState, 1);
+  UntilPrepared();
+  ASSERT_EQ(preparedCount, 1);
+  Seconds(0.3);
+  EXPECT_FALSE(M().IsStageClaimed(1)) << "0.4 s after the check began";
+  Seconds(0.2);
+  EXPECT_TRUE(M().IsStageClaimed(1)) << "the gift window opened and claimed the stage";
+  EXPECT_NEAR(window->Stages()->Progress()->Value(), 0.5f, 1e-4) << "one card of the album's two";
+}
+
 // ---- track ---------------------------------------------------------------------------------------
 
 TEST_F(Halloween2020MainWindowTest, TheTrackLaysOutCellsOfTwoWidthsAndRecyclesItsPoolInOrder) {

@@ -6,6 +6,7 @@
 
 #include "Halloween2020Fixture.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2020/Halloween2020MainWindow.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "config/MapTables.h"
 #include "economy/currency/EnergyModel.h"
@@ -84,7 +85,10 @@ TEST_F(Halloween2020WindowsTest, TheStartNoticeLeadsIntoTheEventOnlyWhenTheLobby
     notice->OnPlay();
     Seconds(0.5);
     EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020StartNoticeController::kPath));
-    EXPECT_EQ(!windows.empty() && windows.back() == "main", c.main);
+    auto* main = Halloween2020MainUIController::Get();
+    EXPECT_EQ(main != nullptr, c.main) << "the event's main window";
+    if (main) main->CloseWindowWithinUIMgr(false, false);
+    Step(1);
   }
 }
 
