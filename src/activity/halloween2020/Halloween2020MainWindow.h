@@ -53,6 +53,8 @@ class Halloween2020MainUIController
                        kGuideGoldenTicket = 60006;
 
   static inline bool m_isAuto = false;
+  // The open main window, or none.
+  static Halloween2020MainUIController* Get() { return UIActivityWindow::Get(); }
   // Opens the window as a normal window; none when it cannot open.
   static Halloween2020MainUIController* OpenAuto(bool isAuto);
 

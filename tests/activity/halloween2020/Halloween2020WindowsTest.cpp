@@ -117,7 +117,9 @@ TEST_F(Halloween2020WindowsTest, TheEventButtonShowsWhileTheEventRunsOrPaysOut) 
   Step(2);
   EXPECT_TRUE(button->gameObject()->Find("Root/__Reminder")->ActiveSelf()) << "a reward waits";
   button->OnClick();
-  EXPECT_EQ(windows.back(), "main");
+  auto* main = Halloween2020MainUIController::Get();
+  ASSERT_NE(main, nullptr) << "the button opens the event's main window";
+  main->CloseWindowWithinUIMgr(false, false);
   now = kEnd + 100'000'000 + 10;
   Step(2);
   EXPECT_FALSE(button->gameObject()->Find("Root")->ActiveSelf());
