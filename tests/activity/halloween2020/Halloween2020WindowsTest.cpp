@@ -220,7 +220,7 @@ TEST_F(Halloween2020ButtonTest, ItsGuideStartsOnceWhileTheEventRunsAndItsTouchOp
   EXPECT_EQ(guide.CurrentStep, Halloween2020ButtonController::kGuideStep);
   guide.OnTouchMaskEvent(GGTouchMaskEnum::Within, {0, 0}, {0, 0});
   Step(2);
-  EXPECT_EQ(windows.back(), "main") << "the touch runs the button's click";
+  EXPECT_NE(Halloween2020MainUIController::Get(), nullptr) << "the touch runs the button's click";
   EXPECT_TRUE(guide.IsFinished(Halloween2020ButtonController::kGuideStep));
   EXPECT_EQ(Ops(36).size(), 1u) << "the guide's analytics";
   EXPECT_FALSE(StartGuide(button)) << "a finished step";
