@@ -249,19 +249,18 @@ void Halloween2020GiftRewardController::Init(int stageID) {
     if (!match) continue;
     const auto& types = stage->RewardType();
     const auto& counts = stage->RewardCount();
-    for (size_t j = 0; j < types.size() && j < counts.size() && j < static_cast<size_t>(kRewardCells); ++j) {
-      engine::GameObject* cell = root->Find("ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(j + 1));
-      auto row = GameConfigManager::Instance()->GetRewardConfig(types[j]);
-      if (!cell || !row) continue;
-      cell->SetActive(true);
-      if (engine::Image* image = ImageAt(cell, "__Image")) AtlasUtils::SetCommonAtlas(image, row->Image(), true);
-      SetText(cell, "__Text", Config::RewardsConfig::ParseRewardNumText(row.get(), counts[j]));
-    }
+    for (size_t j = 0; j < types.size() && j < counts.size() && j < static_cast<size_t>(kRewardCells); ++j)
+      UpdateRewardCell(root->Find("ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(j + 1)), types[j], counts[j]);
   }
-  UpdateRewardCell();
 }
 
-void Halloween2020GiftRewardController::UpdateRewardCell() {}
+void Halloween2020GiftRewardController::UpdateRewardCell(engine::GameObject* cell, int rewardId, int cnt) {
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!cell || !row) return;
+  cell->SetActive(true);
+  if (engine::Image* image = ImageAt(cell, "__Image")) AtlasUtils::SetCommonAtlas(image, row->Image(), true);
+  SetText(cell, "__Text", Config::RewardsConfig::ParseRewardNumText(row.get(), cnt));
+}
 
 void Halloween2020GiftRewardController::OnAnimationFinished() {
   finished_ = true;
