@@ -10,6 +10,7 @@
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
+#include "activity/halloween2020/Halloween2020UiCommon.h"
 #include "activity/ui/ActivityUiSupport.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
@@ -30,15 +31,13 @@ namespace Corvane {
 namespace {
 
 using namespace easter2020ui;
+using halloween2020ui::Show;
 
 constexpr const char* kRefreshEvent = "GALLERY_REFRESH_ACTIVITY_MAIN_UI";
 constexpr double kRevealSeconds = 1.5;
 
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
 
-void Show(engine::GameObject* go, bool on) {
-  if (go && go->ActiveSelf() != on) go->SetActive(on);
-}
 
 bool Owned(int cardId) { return GalleryActivityModelManager::Instance()->IsMyCard(cardId); }
 

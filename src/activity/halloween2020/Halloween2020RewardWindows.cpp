@@ -7,6 +7,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
+#include "activity/halloween2020/Halloween2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
@@ -51,27 +52,14 @@ namespace Corvane {
 namespace {
 
 using namespace easter2020ui;
+using halloween2020ui::Show;
+using halloween2020ui::TweenCloseThen;
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
 std::string Path(const char* layout) { return M().GetResFolder() + "/" + layout; }
 
-void Show(engine::GameObject* go, bool on) {
-  if (go && go->ActiveSelf() != on) go->SetActive(on);
-}
 
-// Tweens `node` of `window` out, then closes (and destroys) it and runs `then`.
-template <class W>
-void TweenCloseThen(W* window, const char* node, std::function<void()> then = {}) {
-  engine::Ref<W> self = window;
-  auto finish = [self, then = std::move(then)] {
-    if (self) self->CloseWindowWithinUIMgr(true, false);
-    if (then) then();
-  };
-  engine::GameObject* root = window->gameObject()->Find(node);
-  if (root) CommonUtils::TweenClose(root->transform(), finish);
-  else finish();
-}
 
 void RegisterGiftEvents() {
   static const bool registered = [] {
@@ -249,19 +237,18 @@ void Halloween2020GiftRewardController::Init(int stageID) {
     if (!match) continue;
     const auto& types = stage->RewardType();
     const auto& counts = stage->RewardCount();
-    for (size_t j = 0; j < types.size() && j < counts.size() && j < static_cast<size_t>(kRewardCells); ++j) {
-      engine::GameObject* cell = root->Find("ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(j + 1));
-      auto row = GameConfigManager::Instance()->GetRewardConfig(types[j]);
-      if (!cell || !row) continue;
-      cell->SetActive(true);
-      if (engine::Image* image = ImageAt(cell, "__Image")) AtlasUtils::SetCommonAtlas(image, row->Image(), true);
-      SetText(cell, "__Text", Config::RewardsConfig::ParseRewardNumText(row.get(), counts[j]));
-    }
+    for (size_t j = 0; j < types.size() && j < counts.size() && j < static_cast<size_t>(kRewardCells); ++j)
+      UpdateRewardCell(root->Find("ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(j + 1)), types[j], counts[j]);
   }
-  UpdateRewardCell();
 }
 
-void Halloween2020GiftRewardController::UpdateRewardCell() {}
+void Halloween2020GiftRewardController::UpdateRewardCell(engine::GameObject* cell, int rewardId, int cnt) {
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!cell || !row) return;
+  cell->SetActive(true);
+  if (engine::Image* image = ImageAt(cell, "__Image")) AtlasUtils::SetCommonAtlas(image, row->Image(), true);
+  SetText(cell, "__Text", Config::RewardsConfig::ParseRewardNumText(row.get(), cnt));
+}
 
 void Halloween2020GiftRewardController::OnAnimationFinished() {
   finished_ = true;

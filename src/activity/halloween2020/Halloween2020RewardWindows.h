@@ -86,7 +86,8 @@ class Halloween2020GiftRewardController : public UIWindow {
   static Halloween2020GiftRewardController* Open(int stageID);
   void PrivateAwake() override;
   void Init(int stageID);
-  void UpdateRewardCell();
+  // One reward cell: shown with its picture and amount when the reward is known.
+  static void UpdateRewardCell(engine::GameObject* cell, int rewardId, int cnt);
   // The box-open animation's end: the rewards can be taken.
   void OnAnimationFinished();
   void OnClick();

@@ -8,6 +8,7 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2020/Halloween2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020Hud.h"
 #include "activity/halloween2020/Halloween2020MainWindow.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
@@ -62,22 +63,12 @@ namespace Corvane {
 namespace {
 
 using namespace easter2020ui;
+using halloween2020ui::TweenCloseThen;
 
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
 
 constexpr const char* kCoinsFlyEvent = "EventHalloween2020CoinsFly";
 
-template <class W>
-void TweenCloseThen(W* window, const char* node, std::function<void()> then = {}) {
-  engine::Ref<W> self = window;
-  auto finish = [self, then = std::move(then)] {
-    if (self) self->CloseWindowWithinUIMgr(true, false);
-    if (then) then();
-  };
-  engine::GameObject* root = window->gameObject()->Find(node);
-  if (root) CommonUtils::TweenClose(root->transform(), finish);
-  else finish();
-}
 
 }  // namespace
 

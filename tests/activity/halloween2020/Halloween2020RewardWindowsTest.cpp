@@ -22,6 +22,7 @@
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "economy/currency/DiamondModel.h"
+#include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -207,8 +208,13 @@ TEST_F(Halloween2020RewardWindowsTest, ABundleDeliveredByTheStoreFliesItsCoinsAn
   Seconds(1);
   ASSERT_TRUE(store->inputState());
   const int before = M().currentLevel();
-  ASSERT_TRUE(M().OnBuyLevelBundle(Shop(902), "bundle-1"));
-  EXPECT_GT(M().currentLevel(), before) << "the model grants the coins, not the store";
+  const int coins = M().totalCoins();
+  // The store delivers the paid bundle (product type 13) to the model, twice by mistake.
+  Shop(902).ProductType = static_cast<int>(StoreUIModel::ProductType::ActivityToken);
+  StoreUIModel::Instance()->GetIPAReward(Shop(902), "bundle-1");
+  StoreUIModel::Instance()->GetIPAReward(Shop(902), "bundle-1");
+  EXPECT_EQ(M().totalCoins(), coins + 300) << "the model grants the coins once, not the store window";
+  EXPECT_GT(M().currentLevel(), before);
   Step(2);
   EXPECT_FALSE(store->inputState()) << "no input while the coins fly";
   EXPECT_EQ(main.levelUps, 0);
