@@ -9,6 +9,7 @@
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
 #include "activity/halloween2020/Halloween2020Stages.h"
+#include "activity/halloween2020/Halloween2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
@@ -51,12 +52,8 @@ engine::RectTransform* RectAt(engine::GameObject* root, const std::string& path)
   engine::GameObject* go = root ? root->Find(path) : nullptr;
   return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
 }
-void Show(engine::Transform* t, bool on) {
-  if (t) t->gameObject()->SetActive(on);
-}
-void Show(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
+using halloween2020ui::Show;
+void Show(engine::Component* c, bool on) { Show(c ? c->gameObject() : nullptr, on); }
 std::string Localized(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 // Nearest integer, halves to the even one.
 int RoundHalfEven(double v) {

@@ -7,6 +7,7 @@
 #include "activity/config/ActivityTableRecords.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
+#include "activity/halloween2020/Halloween2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
@@ -41,18 +42,9 @@ namespace {
 
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
 
-engine::Transform* Child(engine::Transform* t, std::string_view path) { return t ? t->Find(path) : nullptr; }
-template <class T>
-T* At(engine::Transform* t, std::string_view path) {
-  engine::Transform* c = Child(t, path);
-  return c ? c->gameObject()->GetComponent<T>() : nullptr;
-}
-void Show(engine::Transform* t, bool on) {
-  if (t) t->gameObject()->SetActive(on);
-}
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
+using halloween2020ui::At;
+using halloween2020ui::Child;
+using halloween2020ui::Show;
 std::string Localized(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 void SetTextOf(engine::Text* t, const std::string& s) {
   if (t) t->SetText(s);

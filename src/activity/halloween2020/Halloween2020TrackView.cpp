@@ -5,6 +5,7 @@
 
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020Stages.h"
+#include "activity/halloween2020/Halloween2020UiCommon.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
 #include "config/LocalizedText.h"
@@ -28,19 +29,14 @@ namespace {
 
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
 
-engine::Transform* Child(engine::Transform* t, std::string_view path) { return t ? t->Find(path) : nullptr; }
-template <class T>
-T* At(engine::Transform* t, std::string_view path) {
-  engine::Transform* c = Child(t, path);
-  return c ? c->gameObject()->GetComponent<T>() : nullptr;
-}
+using halloween2020ui::At;
+using halloween2020ui::Child;
+using halloween2020ui::Show;
+
 template <class T>
 T* AtOrAdd(engine::Transform* t, std::string_view path) {
   engine::Transform* c = Child(t, path);
   return c ? c->gameObject()->GetOrAddComponent<T>() : nullptr;
-}
-void Show(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
 }
 
 }  // namespace
