@@ -19,6 +19,7 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020Install.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
+#include "activity/halloween2020/Halloween2020MainWindow.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/GameTables.h"
@@ -151,6 +152,26 @@ TEST_F(Halloween2020Test, TheLobbysEventButtonMakesTheQuickPlayButtonAndTakesThe
   ASSERT_NE(count, nullptr);
   ASSERT_TRUE(StepUntil([&] { return count->ActiveSelf(); })) << "the count never showed";
   EXPECT_EQ(count->GetComponent<engine::Text>()->text(), "+5");
+}
+
+TEST_F(Halloween2020Test, TheLobbysEventButtonOpensTheMainWindowWithTheSampleTrack) {
+  ASSERT_TRUE(StepUntil([] { return M().IsActivityOpened(); }));
+  MainUIController* lobby = OpenMainUI();
+  ASSERT_NE(lobby, nullptr);
+  Step(3);
+  auto* list = lobby->MainUICommonButtonListController.Get();
+  ASSERT_NE(list, nullptr);
+  auto* button = dynamic_cast<Halloween2020ButtonController*>(
+      list->GetButton(MainUICommonButtonListController::ButtonType::Halloween2020));
+  ASSERT_NE(button, nullptr);
+  button->OnClick();
+  auto* main = Halloween2020MainUIController::Get();
+  ASSERT_NE(main, nullptr) << "the button opens the event's main window";
+  ASSERT_TRUE(StepUntil([&] { return main->IsPrepared(); })) << "the opening never got ready";
+  EXPECT_EQ(main->TrackView()->childCount(), M().maxLevel()) << "one element per track level of the sample";
+  engine::GameObject* level = main->gameObject()->Find("ROOT/BackgroundImage/LevelProgressGroup/LevelGroup/LevelBG/LevelText");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->GetComponent<engine::Text>()->text(), std::to_string(M().currentLevel()));
 }
 
 struct SwitchListener {

@@ -97,6 +97,14 @@ class ShareModel : public Manager<ShareModel> {
         });
   }
 
+  // The Halloween 2020 album picture, drawn by T and filled by `fill`; false
+  // when no picture came out.
+  template <class T>
+  bool ShareHalloween2020(const std::function<void(T*)>& fill) {
+    const RenderedShare* share = FindRenderedShare("ShareHalloween2020");
+    return share && ShareRenderedPicture<T>(*share, fill);
+  }
+
   // Installs this model where the new-restaurant window asks for its share.
   static void Install();
 

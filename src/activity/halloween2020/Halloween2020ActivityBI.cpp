@@ -3,6 +3,7 @@
 #include <array>
 
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCookActivity.h"
@@ -19,6 +20,8 @@ Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance()
 std::string Level() { return std::to_string(M().currentLevel()); }
 std::string Golden() { return M().goldenTicketState() ? "1" : "0"; }
 std::string Coins() { return std::to_string(M().currentCoins()); }
+std::string Owned() { return std::to_string(M().MyCardsCount()); }
+int DebrisType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryDebrisType() : -1; }
 
 template <class E>
 E As(int value) {
@@ -88,6 +91,23 @@ void Halloween2020ActivityBI::GhostRevivePop(int levelId, int offers) {
 void Halloween2020ActivityBI::GhostReviveClick(int levelId, int offers, int countdown) {
   SendEvent(39, false, std::to_string(levelId), std::to_string(offers), std::to_string(countdown));
 }
+void Halloween2020ActivityBI::ShowHelp() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_HELP, false, M().ActivityId); }
+void Halloween2020ActivityBI::ClickClaimStageRewards(int stageId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_REWARD, false, Owned(), std::to_string(stageId), Golden());
+}
+void Halloween2020ActivityBI::ClickShare() { SendEvent(24, false, Owned()); }
+void Halloween2020ActivityBI::ShowBuy(int cardId, bool enough) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_POP, false, std::to_string(cardId), enough ? "True" : "False");
+}
+void Halloween2020ActivityBI::ShowShortage(int cardId) {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE, false, std::to_string(cardId));
+}
+RMBI::ItemChangeReasonArgs Halloween2020ActivityBI::RedeemCardItemChangeReason(int cardId) {
+  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_REDEEM_CARD);
+  args.data1 = std::to_string(DebrisType());
+  args.data2 = std::to_string(cardId);
+  return args;
+}
 
 BIIAPExtra Halloween2020ActivityBI::ClickBuyGoldenTicketMonetization() {
   BIIAPExtra extra;
@@ -118,6 +138,11 @@ void Halloween2020ActivityBI::GetPoint(int count, int level) {
   const int64_t before = static_cast<int64_t>(M().totalCoins()) - count;
   RMBI::SendItemChangeEvent(As<BiEventRM9::Item>(15), count, static_cast<uint64_t>(before > 0 ? before : 0), args);
   M().LogWarning("Send GetPoint BI [count:{0}, current:{1}, fromLevel:{2}]", count, M().totalCoins(), level);
+}
+
+void Halloween2020ActivityBI::ShowMainUITip(bool stage) { SendEvent(3, false, Level(), Golden(), stage ? "1" : "2"); }
+void Halloween2020ActivityBI::ClickMainUIGallery() {
+  SendEvent(41, false, std::to_string(M().MyCardsCount()), Golden());
 }
 
 }  // namespace Corvane

@@ -42,8 +42,18 @@ class Halloween2020ActivityBI {
   static BIIAPExtra ClickBuyGoldenTicketMonetization();
   static BIIAPExtra ClickBuyLevelBundleMonetization();
   static RMBI::ItemChangeReasonArgs ClaimRewards(int level, bool gold);
+  // The reward windows and the album puzzle.
+  static void ShowHelp();
+  static void ClickClaimStageRewards(int stageId);
+  static void ClickShare();
+  static void ShowBuy(int cardId, bool enough);
+  static void ShowShortage(int cardId);
+  static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);
   // Event coins gained from a level (its number; 0 or less: not from a level).
   static void GetPoint(int count, int level);
+  // The main window: a reward tip of the track (false) or of the stages (true); its album button.
+  static void ShowMainUITip(bool stage);
+  static void ClickMainUIGallery();
 };
 
 }  // namespace Corvane

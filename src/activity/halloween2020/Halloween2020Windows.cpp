@@ -8,8 +8,12 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2020/Halloween2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020Hud.h"
+#include "activity/halloween2020/Halloween2020MainWindow.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
+#include "activity/halloween2020/Halloween2020PuzzleBuy.h"
+#include "activity/halloween2020/Halloween2020RewardWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "analytics/GameBIManager.h"
@@ -59,22 +63,12 @@ namespace Corvane {
 namespace {
 
 using namespace easter2020ui;
+using halloween2020ui::TweenCloseThen;
 
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
 
 constexpr const char* kCoinsFlyEvent = "EventHalloween2020CoinsFly";
 
-template <class W>
-void TweenCloseThen(W* window, const char* node, std::function<void()> then = {}) {
-  engine::Ref<W> self = window;
-  auto finish = [self, then = std::move(then)] {
-    if (self) self->CloseWindowWithinUIMgr(true, false);
-    if (then) then();
-  };
-  engine::GameObject* root = window->gameObject()->Find(node);
-  if (root) CommonUtils::TweenClose(root->transform(), finish);
-  else finish();
-}
 
 }  // namespace
 
@@ -565,12 +559,20 @@ void Halloween2020WindowsInstall::Install() {
   });
   auto& w = Halloween2020Windows::Instance();
   w.openStart = [](bool isAuto) { Halloween2020StartUIController::Open(isAuto); };
+  w.openMain = [](bool isAuto) { Halloween2020MainUIController::OpenAuto(isAuto); };
   w.openNotice = [](int kind) -> bool {
     if (kind == 0) return Halloween2020StartNoticeController::Open(0) != nullptr;
     if (kind == 2) return Halloween2020ChaseNoticeController::Open() != nullptr;
     if (kind == 3) return Halloween2020EndNoticeController::Open(0) != nullptr;
     return false;
   };
+  w.openGetReward = [](int chest, int level, bool gold, int rewardId, const std::map<int, int>& rewards) {
+    Halloween2020GetRewardController::Open(chest, level, gold, rewardId, rewards);
+  };
+  w.openPuzzleBuy = [](int cardId, int level, bool gold) {
+    Halloween2020PuzzleBuyController::Open(cardId, true, level, gold);
+  };
+  w.openGoldenPropsNotice = [] { Halloween2020GoldenPropsGetNoticeController::Open(UIWindowType::PopupTip); };
   MainUICommonButtonListController::RegisterCreator(
       MainUICommonButtonListController::ButtonType::Halloween2020,
       [](engine::Transform* parent) -> IMainUIScrollListButton* { return Halloween2020ButtonController::Create(parent); });
@@ -580,7 +582,11 @@ void Halloween2020WindowsInstall::Uninstall() {
   PopGuides();
   ui::EffectManager::SetEventAtlasSource({});
   Halloween2020Windows::Instance().openStart = nullptr;
+  Halloween2020Windows::Instance().openMain = nullptr;
   Halloween2020Windows::Instance().openNotice = nullptr;
+  Halloween2020Windows::Instance().openGetReward = nullptr;
+  Halloween2020Windows::Instance().openPuzzleBuy = nullptr;
+  Halloween2020Windows::Instance().openGoldenPropsNotice = nullptr;
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::Halloween2020, {});
 }
 

@@ -6,6 +6,7 @@
 
 #include "Halloween2020Fixture.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2020/Halloween2020MainWindow.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "config/MapTables.h"
 #include "economy/currency/EnergyModel.h"
@@ -84,7 +85,10 @@ TEST_F(Halloween2020WindowsTest, TheStartNoticeLeadsIntoTheEventOnlyWhenTheLobby
     notice->OnPlay();
     Seconds(0.5);
     EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020StartNoticeController::kPath));
-    EXPECT_EQ(!windows.empty() && windows.back() == "main", c.main);
+    auto* main = Halloween2020MainUIController::Get();
+    EXPECT_EQ(main != nullptr, c.main) << "the event's main window";
+    if (main) main->CloseWindowWithinUIMgr(false, false);
+    Step(1);
   }
 }
 
@@ -113,7 +117,9 @@ TEST_F(Halloween2020WindowsTest, TheEventButtonShowsWhileTheEventRunsOrPaysOut) 
   Step(2);
   EXPECT_TRUE(button->gameObject()->Find("Root/__Reminder")->ActiveSelf()) << "a reward waits";
   button->OnClick();
-  EXPECT_EQ(windows.back(), "main");
+  auto* main = Halloween2020MainUIController::Get();
+  ASSERT_NE(main, nullptr) << "the button opens the event's main window";
+  main->CloseWindowWithinUIMgr(false, false);
   now = kEnd + 100'000'000 + 10;
   Step(2);
   EXPECT_FALSE(button->gameObject()->Find("Root")->ActiveSelf());
@@ -214,7 +220,7 @@ TEST_F(Halloween2020ButtonTest, ItsGuideStartsOnceWhileTheEventRunsAndItsTouchOp
   EXPECT_EQ(guide.CurrentStep, Halloween2020ButtonController::kGuideStep);
   guide.OnTouchMaskEvent(GGTouchMaskEnum::Within, {0, 0}, {0, 0});
   Step(2);
-  EXPECT_EQ(windows.back(), "main") << "the touch runs the button's click";
+  EXPECT_NE(Halloween2020MainUIController::Get(), nullptr) << "the touch runs the button's click";
   EXPECT_TRUE(guide.IsFinished(Halloween2020ButtonController::kGuideStep));
   EXPECT_EQ(Ops(36).size(), 1u) << "the guide's analytics";
   EXPECT_FALSE(StartGuide(button)) << "a finished step";

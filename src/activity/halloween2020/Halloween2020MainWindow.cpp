@@ -1,0 +1,989 @@
+#include "activity/halloween2020/Halloween2020MainWindow.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+#include <utility>
+
+#include "activity/halloween2020/Halloween2020ActivityBI.h"
+#include "activity/halloween2020/Halloween2020LevelWindows.h"
+#include "activity/halloween2020/Halloween2020RewardWindows.h"
+#include "activity/halloween2020/Halloween2020Stages.h"
+#include "activity/halloween2020/Halloween2020UiCommon.h"
+#include "activity/halloween2020/Halloween2020Windows.h"
+#include "app/AudioManager.h"
+#include "app/BaseEvent.h"
+#include "config/LocalizationManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "guide/world/WorldGuideManager.h"
+#include "storage/StorageLevelEventRecords.h"
+#include "ui/ExtendMethods.h"
+#include "ui/UIManager.h"
+#include "ui/effects/EffectManager.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020MainUIController, Halloween2020MainUIController);
+
+namespace Corvane {
+
+namespace {
+
+Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
+
+constexpr const char* kBase = "ROOT/BackgroundImage/";
+
+template <class T>
+T* FindAt(engine::GameObject* root, const std::string& path) {
+  engine::GameObject* go = root ? root->Find(path) : nullptr;
+  return go ? go->GetComponent<T>() : nullptr;
+}
+engine::RectTransform* RectAt(engine::GameObject* root, const std::string& path) {
+  engine::GameObject* go = root ? root->Find(path) : nullptr;
+  return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+}
+using halloween2020ui::Show;
+void Show(engine::Component* c, bool on) { Show(c ? c->gameObject() : nullptr, on); }
+std::string Localized(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
+// Nearest integer, halves to the even one.
+int RoundHalfEven(double v) {
+  const double r = std::round(v);
+  if (std::abs(v - std::trunc(v)) == 0.5) return static_cast<int>(2.0 * std::round(v / 2.0));
+  return static_cast<int>(r);
+}
+std::string Fraction(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
+
+}  // namespace
+
+// ---- opening ---------------------------------------------------------------------------------
+
+Halloween2020MainUIController* Halloween2020MainUIController::OpenAuto(bool isAuto) {
+  m_isAuto = isAuto;
+  return Open(UIWindowType::Normal);
+}
+
+void Halloween2020MainUIController::PrivateAwake() { Bind(); }
+
+void Halloween2020MainUIController::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  engine::GameObject* go = gameObject();
+  auto p = [](const char* rel) { return std::string(kBase) + rel; };
+  m_timer = FindAt<engine::Text>(go, p("TimerGroup/UIBG/__TimerText"));
+  m_levelProgress = FindAt<engine::Text>(go, p("LevelProgressGroup/ProgressText"));
+  m_level = FindAt<engine::Text>(go, p("LevelProgressGroup/LevelGroup/LevelBG/LevelText"));
+  m_levelNodeNormal = RectAt(go, p("LevelProgressGroup/LevelGroup"));
+  m_levelUpAnim = FindAt<engine::AnimationPlayer>(go, p("LevelProgressGroup/LevelGroup"));
+  m_levelNodeMax = RectAt(go, p("LevelProgressGroup/LevelMax"));
+  m_levelMaxAnim = FindAt<engine::AnimationPlayer>(go, p("LevelProgressGroup/LevelMax"));
+  m_levelUpEffect = RectAt(go, p("LevelProgressGroup/LevelGroup/Effects"));
+  m_levelProgressEffect = RectAt(go, p("LevelProgressGroup/ProgressBar/Fill Area/Fill/Effect_head"));
+  m_progress = FindAt<engine::Slider>(go, p("LevelProgressGroup/ProgressBar"));
+  m_arrowNode = RectAt(go, p("LevelProgressGroup/LevelGroup/LevelBG/ArrowGroup"));
+  m_levelGrayNode = RectAt(go, p("LevelProgressGroup/LevelGroup/LevelBG/LevelDisable"));
+  m_iconNode = RectAt(go, p("LevelProgressGroup/CurrencyIcon"));
+  m_xx = FindAt<engine::Text>(go, p("LevelProgressGroup/CurrencyIcon/DoubleImage/__DoubleText"));
+  m_btnlevelBundle = FindAt<engine::Button>(go, p("LevelProgressGroup/EXPHelpButton"));
+  if (engine::GameObject* group = go->Find(p("LevelProgressGroup"))) {
+    m_levelCanvas = group->GetOrAddComponent<engine::Canvas>();
+    group->GetOrAddComponent<engine::GraphicRaycaster>();
+  }
+  m_btnGoldenTicket = FindAt<engine::Button>(go, p("PassBuyAreaGroup/ButtonGroup/BuyButton"));
+  m_btnPurchased = FindAt<engine::Button>(go, p("PassBuyAreaGroup/ButtonGroup/PurchasedButtonGroup/PurchasedButton"));
+  m_goldenActive = FindAt<engine::Animator>(go, p("PassBuyAreaGroup/ButtonGroup"));
+  m_goldenActiveEffect = RectAt(go, "Root/PassBuyAreaGroup/ButtonGroup/LevelChargeButtonGroup/Effects");
+  m_endNode = RectAt(go, p("PassBuyAreaGroup/BattlePassEndGroup"));
+  m_btnGoldenTag = FindAt<engine::Button>(go, p("MainUIFrontCell/GoldPassGroup"));
+  m_scroll = FindAt<engine::ScrollRect>(go, p("SubBackground/CardsGroup"));
+  m_rewardsContent = RectAt(go, p("SubBackground/CardsGroup/Viewport/Content"));
+  if (m_rewardsContent) m_view = m_rewardsContent->gameObject()->GetOrAddComponent<Halloween2020MainUIScrollViewController>();
+  m_fakeCanvas = FindAt<engine::Canvas>(go, p("SubBackground/CardsGroup/FakeView"));
+  m_fakeScroll = RectAt(go, p("SubBackground/CardsGroup/FakeView/Content"));
+  m_btnHelp = FindAt<engine::Button>(go, p("TextureGroup/InformationButton"));
+  m_btnPlay = FindAt<engine::Button>(go, p("BottomGroup/__PlayButton"));
+  m_lightEffect = RectAt(go, "Root/ShowGroup/Mask_top00");
+  m_rootCanvas = go->GetComponent<engine::Canvas>();
+  if (engine::GameObject* lucky = go->Find(p("LevelProgressGroup/LuckyDaysIcon"))) m_luckyDaysNode = lucky;
+
+  engine::Ref<Halloween2020MainUIController> self = this;
+  auto wire = [&](engine::Button* b, std::function<void(Halloween2020MainUIController&)> fn) {
+    if (b) b->onClick.Add([self, fn] {
+        if (self) fn(*self);
+      });
+  };
+  wire(FindAt<engine::Button>(go, p("TopGroup/CloseButton")), [](auto& w) { w.OnCloseClick(); });
+  wire(m_btnPlay.Get(), [](auto& w) { w.OnPlayClick(nullptr); });
+  wire(FindAt<engine::Button>(go, p("TextureGroup/ReadingGlassButton")), [](auto&) {
+    Halloween2020CompleteShowController::Open();
+    Halloween2020ActivityBI::ClickMainUIGallery();
+  });
+  wire(m_btnGoldenTag.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
+  wire(m_btnGoldenTicket.Get(), [](auto& w) { w.OnGoldenTicketClick(false); });
+  wire(m_btnPurchased.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
+  wire(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleClick(); });
+  wire(m_btnHelp.Get(), [](auto& w) { w.OnHelpClick(); });
+
+  if (m_scroll && m_rewardsContent) {
+    if (!m_scroll->content) m_scroll->content = m_rewardsContent.Get();
+    if (!m_scroll->viewport)
+      m_scroll->viewport = dynamic_cast<engine::RectTransform*>(m_rewardsContent->Parent());
+  }
+  // The bottom bar is drawn above the window and follows its input state.
+  if (engine::GameObject* bottom = go->Find(p("BottomGroup"))) {
+    auto* canvas = bottom->GetOrAddComponent<engine::Canvas>();
+    if (m_rootCanvas) {
+      bottom->SetLayer(m_rootCanvas->gameObject()->Layer());
+      canvas->overrideSorting = true;
+      canvas->sortingLayerName = m_rootCanvas->sortingLayerName;
+      canvas->sortingOrder = m_rootCanvas->sortingOrder + 1;
+    }
+    m_bottomCanvas = bottom->GetOrAddComponent<engine::GraphicRaycaster>();
+  }
+  if (engine::GameObject* schedule = go->Find(p("ScheduleGroup")))
+    m_stages = Halloween2020StagesController::CreateWithNode(schedule->transform(), false, true);
+  if (m_luckyDaysNode) Halloween2020LuckyDaysIconController::CreateWithNode(m_luckyDaysNode->transform(), false, true);
+  FillTrack();
+}
+
+void Halloween2020MainUIController::FillTrack() {
+  Halloween2020MainUIScrollViewController* view = m_view.Get();
+  if (!view) return;
+  view->Clear();
+  m_rewards.clear();
+  m_viewIndexOffset = 0;
+  auto layout = LoadUIResource(Halloween2020MainUIMiddleCellController::resName);
+  if (!layout) {
+    M().LogError("MainUI failed to load reward template <b>[" + Halloween2020MainUIMiddleCellController::resName +
+                 "]</b>");
+    return;
+  }
+  // The template: one copy kept inactive under the window, copied for every cell.
+  engine::GameObject* templ = activityui::InstantiateLayout(*layout, transform());
+  if (!templ) return;
+  templ->SetActive(false);
+  const int poolCount = 5;
+  const auto& rows = M().config().rewards;
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    const auto& row = rows[static_cast<size_t>(i)];
+    if (!row || row->level() == 0) continue;
+    std::shared_ptr<Halloween2020MainUIScrollViewElement> element;
+    if (i <= poolCount) {
+      if (auto* cell = Halloween2020MainUIMiddleCellController::Create(view->transform(), templ)) {
+        cell->gameObject()->SetActive(true);
+        element = view->AddChild(cell, cell, row, false);
+      }
+    } else {
+      element = view->AddChildTemplate(
+          std::make_shared<Halloween2020MainUIScrollViewElement>(view, row, view->childCount(), false));
+    }
+    if (element) m_rewards.push_back(element);
+  }
+  engine::Destroy(templ);
+  view->fake(m_fakeScroll.Get());
+}
+
+void Halloween2020MainUIController::OnOpenWindow(const Args& args) {
+  Bind();
+  UIActivityWindow::OnOpenWindow(args);
+  Halloween2020MainWindowLink::Set(this);
+  auto record = M().GetStorage();
+  m_firstOpen = record && !record->OpenedWindow();
+  if (record) record->OpenedWindow = true;
+  Halloween2020ActivityBI::ShowMain(m_isAuto);
+  inputState(false);
+  Show(m_arrowNode.Get(), false);
+  Show(m_levelUpEffect.Get(), false);
+  Show(m_levelProgressEffect.Get(), false);
+  Show(m_goldenActiveEffect.Get(), false);
+  if (m_goldenActive) m_goldenActive->SetEnabled(true);
+  m_levelBundleState = 0;
+  m_playLevelupAnimation = M().GetLevelupCache(m_oldLevel, m_oldProgress);
+  m_playUnlockAnimation = M().NeedPlayUnlockAnimation();
+  m_prepared = false;
+  if (!m_playLevelupAnimation) {
+    m_oldLevel = M().currentLevel();
+    m_oldProgress = M().levelProgress();
+  }
+  Show(m_lightEffect.Get(), true);
+  UpdateLevelProgress(m_oldLevel, m_oldProgress);
+  UpdateGoldenTicketState(m_playUnlockAnimation ? false : M().goldenTicketState());
+  UpdateLuckyDaysState();
+  SetLevelGroupLayer(nullptr);
+
+  AddListener(Halloween2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, EventListener([this](BaseEvent& e) {
+                if (!e.datas.empty())
+                  if (const bool* noNotice = std::any_cast<bool>(&e.datas[0]); noNotice && !*noNotice) return;
+                m_playUnlockAnimation = true;
+                TryStartAnimation();
+              }));
+  AddListener(Halloween2020ActivityModel::EVENT_BUY_LEVEL_BUNDLE, EventListener([this](BaseEvent&) {
+                if (M().currentLevel() > m_currentLevel) m_levelBundleState = M().currentLevel() >= M().maxLevel() ? 3 : 2;
+                else m_levelBundleState = 1;
+              }));
+  AddListener(Halloween2020ActivityModel::EVENT_CLOSE_REWARD_UI, EventListener([this](BaseEvent& e) {
+                int type = 0, level = 0;
+                bool gold = false;
+                if (e.datas.size() > 0)
+                  if (const int* v = std::any_cast<int>(&e.datas[0])) type = *v;
+                if (e.datas.size() > 1)
+                  if (const int* v = std::any_cast<int>(&e.datas[1])) level = *v;
+                if (e.datas.size() > 2)
+                  if (const bool* v = std::any_cast<bool>(&e.datas[2])) gold = *v;
+                OnRewardUIClose(type, level, gold);
+              }));
+  AddListener(Halloween2020ActivityModel::EVENT_STATE_UPDATE, EventListener([this](BaseEvent&) { UpdateState(); }));
+  AddListener(Halloween2020ActivityModel::EVENT_LUCKY_DAYS_STATE,
+              EventListener([this](BaseEvent&) { UpdateLuckyDaysState(); }));
+  Refresh();
+  StartRoutine(Initialize());
+  WorldGuideManager& guide = *WorldGuideManager::Instance();
+  if (!guide.IsFinished(Halloween2020ButtonController::kGuideStep))
+    guide.SaveStep(Halloween2020ButtonController::kGuideStep);
+}
+
+void Halloween2020MainUIController::OnCloseWindow(bool destroy) {
+  if (Halloween2020MainWindowLink::Get() == this) Halloween2020MainWindowLink::Set(nullptr);
+  Show(m_lightEffect.Get(), false);
+  UIActivityWindow::OnCloseWindow(destroy);
+}
+
+void Halloween2020MainUIController::OnDestroy() {
+  // The token store must never reach a window that is gone.
+  if (Halloween2020MainWindowLink::Get() == this) Halloween2020MainWindowLink::Set(nullptr);
+  UIActivityWindow::OnDestroy();
+}
+
+void Halloween2020MainUIController::inputState(bool value) {
+  UIActivityWindow::inputState(value);
+  if (m_bottomCanvas) m_bottomCanvas->SetEnabled(value);
+}
+
+void Halloween2020MainUIController::Refresh() {
+  if (m_view) m_view->RebuildLayout();
+  const float progress = m_progress ? m_progress->Value() : m_currentProgress;
+  for (auto& e : m_rewards) e->UpdateState(m_oldLevel, progress, m_playUnlockAnimation);
+  UpdateState();
+  Dispatch(kRefresh, {std::any(m_oldLevel), std::any(m_oldProgress), std::any(m_playUnlockAnimation)});
+}
+
+// ---- header ----------------------------------------------------------------------------------
+
+void Halloween2020MainUIController::UpdateLevelProgress(int level, float progress) {
+  UpdateLevel(level);
+  UpdateProgress(level, progress);
+}
+
+void Halloween2020MainUIController::UpdateLevel(int level) {
+  Show(m_levelNodeMax.Get(), false);
+  Show(m_levelNodeNormal.Get(), true);
+  Show(m_levelUpEffect.Get(), false);
+  Show(m_btnlevelBundle.Get(), M().tokenStoreOpened());
+  UpdateLevelText(level);
+}
+
+void Halloween2020MainUIController::UpdateLevelText(int level) {
+  if (m_level) m_level->SetText(std::to_string(std::min(level, M().maxLevel())));
+  m_currentLevel = level;
+}
+
+void Halloween2020MainUIController::UpdateProgress(int level, float progress) {
+  UpdateProgressValue(level < M().maxLevel() ? progress : 1.f);
+  if (!m_levelProgress) return;
+  if (level >= M().maxLevel()) {
+    m_levelProgress->SetText(ExtendMethods::FormatText(Localized(M().GetConst(1)), "MAX"));
+  } else if (level == M().currentLevel()) {
+    m_levelProgress->SetText(Fraction(M().currentCoins(), M().levelUpCoins()));
+  } else {
+    const int needed = M().GetLevelUpCoins(level);
+    m_levelProgress->SetText(Fraction(RoundHalfEven(static_cast<double>(needed) * progress), needed));
+  }
+}
+
+void Halloween2020MainUIController::UpdateProgressValue(float progress) {
+  if (!m_progress) return;
+  m_progress->SetValue(progress);
+  m_currentProgress = progress;
+  Show(m_levelGrayNode.Get(), progress < 1.f);
+}
+
+void Halloween2020MainUIController::UpdateGoldenTicketState(bool actived) {
+  Show(m_btnGoldenTicket.Get(), !actived);
+  if (m_btnPurchased) Show(m_btnPurchased->transform()->Parent(), actived);
+}
+
+void Halloween2020MainUIController::UpdateLuckyDaysState() {
+  if (!m_xx) return;
+  m_xx->SetText("x" + std::to_string(M().luckyDaysRewardRate()));
+  Show(m_xx->transform()->Parent(), M().luckyDaysActived());
+}
+
+void Halloween2020MainUIController::UpdateState() {
+  const bool running = M().state() == 1;
+  Show(m_endNode.Get(), !running);
+  Show(m_btnlevelBundle.Get(), M().tokenStoreOpened());
+  if (m_btnGoldenTicket) m_btnGoldenTicket->interactable = running;
+  if (m_btnGoldenTag) m_btnGoldenTag->interactable = running;
+  if (m_goldenActive) {
+    m_goldenActive->gameObject()->SetActive(running);
+    m_goldenActive->SetEnabled(!M().goldenTicketState());
+  }
+}
+
+void Halloween2020MainUIController::SetLevelGroupLayer(engine::Canvas* reference) {
+  engine::Canvas* canvas = m_levelCanvas.Get();
+  if (!canvas) return;
+  canvas->overrideSorting = reference != nullptr;
+  if (reference) {
+    Show(m_btnlevelBundle.Get(), false);
+    if (m_xx) Show(m_xx->transform()->Parent(), false);
+    canvas->sortingLayerName = reference->sortingLayerName;
+    canvas->sortingOrder = reference->sortingOrder + 1;
+    return;
+  }
+  Show(m_btnlevelBundle.Get(), M().tokenStoreOpened());
+  if (m_xx) Show(m_xx->transform()->Parent(), M().luckyDaysActived());
+}
+
+engine::Transform* Halloween2020MainUIController::Halloween2020Icon() { return m_iconNode.Get(); }
+
+void Halloween2020MainUIController::Update() {
+  const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
+  if (now - m_time >= 1.f) {
+    m_time = now;
+    UpdateTimer();
+  }
+  if (m_fakeScroll && m_rewardsContent) m_fakeScroll->anchoredPosition = m_rewardsContent->anchoredPosition;
+}
+
+void Halloween2020MainUIController::UpdateTimer() {
+  if (m_timer) m_timer->SetText(M().GetStateLastTimeString());
+}
+
+void Halloween2020MainUIController::UpdateFakeScroll() {
+  if (!m_fakeCanvas || !m_rootCanvas) return;
+  m_fakeCanvas->overrideSorting = true;
+  m_fakeCanvas->sortingLayerName = m_rootCanvas->sortingLayerName;
+  m_fakeCanvas->sortingOrder = m_rootCanvas->sortingOrder + 1;
+  if (m_fakeScroll && m_rewardsContent) {
+    m_fakeScroll->SetSizeWithCurrentAnchors(true, m_rewardsContent->Size().x);
+    m_fakeScroll->SetSizeWithCurrentAnchors(false, m_rewardsContent->Size().y);
+    m_fakeScroll->anchoredPosition = m_rewardsContent->anchoredPosition;
+    m_fakeScroll->SetAsFirstSibling();
+  }
+}
+
+// ---- buttons ---------------------------------------------------------------------------------
+
+void Halloween2020MainUIController::CloseLevelUpBuy() {
+  if (Halloween2020LevelUpBuyController::Get()) Halloween2020LevelUpBuyController::Close(true, true);
+}
+
+void Halloween2020MainUIController::OnCloseClick() {
+  Show(m_lightEffect.Get(), false);
+  CloseLevelUpBuy();
+  Hide(true, false);
+}
+
+void Halloween2020MainUIController::OnGoldenTicketClick(bool withClose) {
+  if (!withClose) {
+    Halloween2020BuyController::Open();
+    return;
+  }
+  engine::Ref<Halloween2020MainUIController> self = this;
+  Halloween2020BuyController::Open([self] {
+    if (self) self->TryPlayBundleUnlockStageAnimations();
+  });
+  CloseLevelUpBuy();
+}
+
+void Halloween2020MainUIController::OnHelpClick() {
+  engine::Ref<Halloween2020MainUIController> self = this;
+  if (auto* help = Halloween2020MainHelpController::Open(UIWindowType::PopupTip))
+    help->onClose = [self] {
+      if (self) self->TryPlayBundleUnlockStageAnimations();
+    };
+  CloseLevelUpBuy();
+}
+
+void Halloween2020MainUIController::OnLevelBundleClick() {
+  engine::Ref<Halloween2020MainUIController> self = this;
+  Halloween2020LevelUpBuyController::ShowHide(m_arrowNode ? m_arrowNode->gameObject() : nullptr, true, [self] {
+    if (self) self->TryPlayBundleUnlockStageAnimations();
+  });
+}
+
+void Halloween2020MainUIController::OnPlayClick(std::function<void()> onClose) {
+  Halloween2020ActivityBI::ClickPlay(m_isAuto);
+  if (M().state() == 1) {
+    Halloween2020StartUIController::Open(false, std::move(onClose));
+    return;
+  }
+  UIManager::Instance()->OpenWindow<Halloween2020EndNoticeController>(Halloween2020EndNoticeController::kPath,
+                                                                      UIWindowType::PopupTip);
+}
+
+// ---- start-up, delays, scrolling ---------------------------------------------------------------
+
+engine::Routine Halloween2020MainUIController::Initialize() {
+  co_await engine::EndOfFrame{};
+  ScrollToLevel(m_oldLevel - 2, 0, false, nullptr);
+  UpdateFakeScroll();
+  co_await engine::WaitForSeconds{1.0};
+  inputState(true);
+  TryStartGuide();
+}
+
+void Halloween2020MainUIController::ScrollToLevel(int level, float duration, bool lockInput,
+                                                  std::function<void()> onComplete) {
+  if (!m_view) {
+    if (onComplete) onComplete();
+    return;
+  }
+  if (lockInput) inputState(false);
+  engine::Ref<Halloween2020MainUIController> self = this;
+  m_view->ScrollTo(level + m_viewIndexOffset, duration, [self, lockInput, onComplete = std::move(onComplete)] {
+    if (self && lockInput) self->inputState(true);
+    if (onComplete) onComplete();
+  });
+}
+
+void Halloween2020MainUIController::Delay(float delay, std::function<void()> action) {
+  if (delay <= 0) {
+    if (action) action();
+    return;
+  }
+  StartRoutine(_Delay(delay, std::move(action)));
+}
+
+engine::Routine Halloween2020MainUIController::_Delay(float delay, std::function<void()> action) {
+  co_await engine::WaitForSeconds{delay};
+  if (action) action();
+}
+
+engine::Routine Halloween2020MainUIController::_DelayLock(float delay) {
+  inputState(false);
+  co_await engine::WaitForSeconds{delay};
+  inputState(true);
+}
+
+engine::Routine Halloween2020MainUIController::_DelayLockThen(float delay, std::function<void()> then) {
+  co_await _DelayLock(delay);
+  if (then) then();
+}
+
+float Halloween2020MainUIController::Const(int id) const { return M().GetConstFloat(id); }
+
+void Halloween2020MainUIController::TryStartAnimation() {
+  if (!gameObject()) return;
+  if (m_playUnlockAnimation) {
+    StartRoutine(_PlayUnlockGoldenRewardAnimation());
+    return;
+  }
+  if (!TryPlayUnlockStageAnimations()) {
+    ScrollToLevel(M().currentLevel() - 2, 0, true, nullptr);
+    Prepared();
+  }
+}
+
+bool Halloween2020MainUIController::TryPlayUnlockStageAnimations() {
+  if (m_levelBundleState > 1) {
+    TryPlayBundleUnlockStageAnimations();
+    return true;
+  }
+  if (m_playLevelupAnimation) {
+    StartUnlockStageAnimations(m_oldLevel, m_oldProgress, false);
+    return true;
+  }
+  return false;
+}
+
+void Halloween2020MainUIController::TryPlayBundleUnlockStageAnimations() {
+  if (m_levelBundleState != 2 && m_levelBundleState != 3) return;
+  const bool bundle = m_levelBundleState == 2;
+  m_levelBundleState = 0;
+  int oldLevel = 0;
+  float oldProgress = 0;
+  if (M().GetLevelupCache(oldLevel, oldProgress)) StartUnlockStageAnimations(oldLevel, oldProgress, bundle);
+}
+
+void Halloween2020MainUIController::StartUnlockStageAnimations(int oldLevel, float oldProgress, bool bundle) {
+  StartRoutine(_PlayUnlockStageAnimations(oldLevel, oldProgress, bundle));
+}
+
+void Halloween2020MainUIController::Prepared() {
+  if (m_prepared) return;
+  m_prepared = true;
+  M().LogWarning("Main UI animation and guide completed!");
+  Dispatch(kPrepared);
+}
+
+void Halloween2020MainUIController::OnRewardUIClose(int type, int level, bool gold) {
+  for (auto& e : m_rewards)
+    if (e->reward() && e->reward()->level() == level) {
+      e->OnCloseReward(type, gold);
+      break;
+    }
+  if (level == 1 && !gold) {
+    engine::Ref<Halloween2020MainUIController> self = this;
+    StartLevelUpBuyGuide([self] {
+      if (self) self->TryStartAnimation();
+    });
+  }
+}
+
+// ---- guides ----------------------------------------------------------------------------------
+
+void Halloween2020MainUIController::TryStartGuide() {
+  engine::Ref<Halloween2020MainUIController> self = this;
+  auto done = [self] {
+    if (self) self->TryStartAnimation();
+  };
+  if (M().state() != 1) {
+    done();
+    return;
+  }
+  WorldGuideManager& guide = *WorldGuideManager::Instance();
+  if (!guide.IsFinished(kGuideTrack)) StartTrackGuide(done);
+  else if (!guide.IsFinished(kGuideFirstReward)) StartFirstRewardGuide(done);
+  else if (!guide.IsFinished(kGuideLevelUpBuy)) StartLevelUpBuyGuide(done);
+  else if (!guide.IsFinished(kGuidePlay)) StartPlayGuide(done);
+  else if (!guide.IsFinished(kGuideGoldenTicket)) StartGoldenTicketGuide(done);
+  else done();
+}
+
+bool Halloween2020MainUIController::TryStartGuide(WorldGuideData data, std::function<void()> onComplete) {
+  const int bi = (data.step - 60000 <= 4 && data.tutorialId > 0) ? data.step - 60000 : data.step - 59999;
+  data.timeoutCallback = onComplete;
+  data.postCallback = [bi] { Halloween2020ActivityBI::Guide(bi); };
+  if (WorldGuideManager::Instance()->TryShowGuide(data, false)) return true;
+  if (onComplete) onComplete();
+  return false;
+}
+
+namespace {
+// A forced guide on `target` with the highlight sized by `factor`.
+WorldGuideData GuideOn(int step, engine::RectTransform* target, float factor, bool rect) {
+  WorldGuideData d;
+  d.step = step;
+  d.target = target ? target->gameObject() : nullptr;
+  d.forceGuide = true;
+  d.rectMask = rect;
+  if (target) d.rectSize = target->Size() * factor;
+  return d;
+}
+engine::RectTransform* RectOf(engine::Component* c) {
+  return c ? dynamic_cast<engine::RectTransform*>(c->transform()) : nullptr;
+}
+}  // namespace
+
+void Halloween2020MainUIController::StartTrackGuide(std::function<void()> onComplete) {
+  engine::Ref<Halloween2020MainUIController> self = this;
+  StartRoutine(_DelayLockThen(0.28f, [self, onComplete] {
+    if (!self) return;
+    engine::RectTransform* viewport = self->m_scroll ? self->m_scroll->viewport.Get() : nullptr;
+    WorldGuideData d = GuideOn(kGuideTrack, viewport, 0.52f, true);
+    d.showArrow = false;
+    d.tutorialId = kGuideTrack;
+    d.npcScale = self->Const(151);
+    d.outsideAsInside = true;
+    auto next = [self, onComplete] {
+      if (self) self->StartFirstRewardGuide(onComplete);
+    };
+    d.callbackInside = next;
+    d.callbackOutside = next;
+    self->TryStartGuide(d, onComplete);
+  }));
+}
+
+Halloween2020MainUIMiddleCellController* Halloween2020MainUIController::CellOfLevel(int level) const {
+  for (const auto& e : m_rewards)
+    if (e->reward() && e->reward()->level() == level && e->valid())
+      return dynamic_cast<Halloween2020MainUIMiddleCellController*>(e->controller.get());
+  return nullptr;
+}
+
+void Halloween2020MainUIController::StartFirstRewardGuide(std::function<void()> onComplete) {
+  if (M().GetRewardState(1, false, -1) != 2) {
+    WorldGuideManager::Instance()->SaveStep(kGuideFirstReward);
+    StartLevelUpBuyGuide(std::move(onComplete));
+    return;
+  }
+  engine::Ref<Halloween2020MainUIController> self = this;
+  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+    if (!self) return;
+    self->ScrollToLevel(-2, 0, true, nullptr);
+    Halloween2020MainUIMiddleCellController* cell = self->CellOfLevel(1);
+    if (!cell || !cell->freeNode()) {
+      // No cell shows level 1: the step is skipped, the chain goes on.
+      self->StartLevelUpBuyGuide(onComplete);
+      return;
+    }
+    WorldGuideData d = GuideOn(kGuideFirstReward, cell->freeNode(), 0.54f, true);
+    d.tutorialId = kGuideFirstReward;
+    d.npcScale = self->Const(152);
+    engine::Ref<Halloween2020MainUIMiddleCellController> c = cell;
+    d.callbackInside = [c] {
+      if (c) c->OnClickReward(false);
+    };
+    self->TryStartGuide(d, onComplete);
+  }));
+}
+
+void Halloween2020MainUIController::StartLevelUpBuyGuide(std::function<void()> onComplete) {
+  if (!m_btnlevelBundle || !m_btnlevelBundle->gameObject()->ActiveInHierarchy()) {
+    StartHelpGuide(std::move(onComplete));
+    return;
+  }
+  engine::Ref<Halloween2020MainUIController> self = this;
+  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+    if (!self) return;
+    WorldGuideData d = GuideOn(kGuideLevelUpBuy, RectOf(self->m_btnlevelBundle.Get()), 0.51f, true);
+    d.offset = {-20, 0};
+    d.tutorialId = kGuideLevelUpBuy;
+    d.npcScale = self->Const(153);
+    d.isSave = false;
+    d.outsideAsInside = true;
+    d.callbackInside = [self, onComplete] {
+      if (!self) return;
+      if (Halloween2020LevelUpBuyController::Get()) Halloween2020LevelUpBuyController::Close(false, true);
+      engine::GameObject* arrow = self->m_arrowNode ? self->m_arrowNode->gameObject() : nullptr;
+      if (auto* store = Halloween2020LevelUpBuyController::ShowHide(arrow, false, nullptr))
+        store->onClose = [self, onComplete] {
+          if (self) self->StartHelpGuide(onComplete);
+        };
+      else self->StartHelpGuide(onComplete);
+    };
+    d.callbackOutside = [self, onComplete] {
+      if (self) self->StartHelpGuide(onComplete);
+    };
+    self->TryStartGuide(d, onComplete);
+  }));
+}
+
+void Halloween2020MainUIController::StartHelpGuide(std::function<void()> onComplete) {
+  engine::Ref<Halloween2020MainUIController> self = this;
+  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+    if (!self) return;
+    WorldGuideData d = GuideOn(kGuideLevelUpBuy, RectOf(self->m_btnHelp.Get()), 1.f, false);
+    d.radiusScale = 1.5f;
+    d.outsideAsInside = true;
+    d.callbackInside = [self, onComplete] {
+      if (!self) return;
+      if (auto* help = Halloween2020MainHelpController::Open(UIWindowType::PopupTip))
+        help->onClose = [self, onComplete] {
+          if (self) self->StartPlayGuide(onComplete);
+        };
+      else self->StartPlayGuide(onComplete);
+    };
+    d.callbackOutside = [self, onComplete] {
+      if (self) self->StartPlayGuide(onComplete);
+    };
+    self->TryStartGuide(d, onComplete);
+  }));
+}
+
+void Halloween2020MainUIController::StartPlayGuide(std::function<void()> onComplete) {
+  if (M().state() != 1) {
+    WorldGuideManager::Instance()->SaveStep(kGuidePlay);
+    StartGoldenTicketGuide(std::move(onComplete));
+    return;
+  }
+  engine::Ref<Halloween2020MainUIController> self = this;
+  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+    if (!self) return;
+    WorldGuideData d = GuideOn(kGuidePlay, RectAt(self->gameObject(), std::string(kBase) + "BottomGroup/__PlayButton"),
+                               0.32f, true);
+    d.offset = {0, -13};
+    d.tutorialId = kGuidePlay;
+    d.npcScale = self->Const(154);
+    d.outsideAsInside = true;
+    auto next = [self, onComplete] {
+      if (self) self->StartGoldenTicketGuide(onComplete);
+    };
+    d.callbackInside = [self, next] {
+      if (self) self->OnPlayClick(next);
+    };
+    d.callbackOutside = next;
+    self->TryStartGuide(d, onComplete);
+  }));
+}
+
+void Halloween2020MainUIController::StartGoldenTicketGuide(std::function<void()> onComplete) {
+  if (M().state() != 1 || M().goldenTicketState()) {
+    WorldGuideManager::Instance()->SaveStep(kGuideGoldenTicket);
+    if (onComplete) onComplete();
+    return;
+  }
+  if (m_firstOpen || !m_btnGoldenTicket || !m_btnGoldenTicket->gameObject()->ActiveInHierarchy()) {
+    if (onComplete) onComplete();
+    return;
+  }
+  engine::Ref<Halloween2020MainUIController> self = this;
+  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+    if (!self) return;
+    WorldGuideData d = GuideOn(kGuideGoldenTicket, RectOf(self->m_btnGoldenTicket.Get()), 0.53f, true);
+    d.tutorialId = kGuideGoldenTicket;
+    d.npcScale = self->Const(155);
+    d.outsideAsInside = true;
+    d.callbackInside = [onComplete] {
+      if (!Halloween2020BuyController::Open(onComplete) && onComplete) onComplete();
+    };
+    d.callbackOutside = onComplete;
+    self->TryStartGuide(d, onComplete);
+  }));
+}
+
+// ---- animations ------------------------------------------------------------------------------
+
+void Halloween2020MainUIController::PlayProgressAnimation(int fromLevel, float fromProgress, float toProgress,
+                                                          std::function<void()> onComplete) {
+  const int needed = M().GetLevelUpCoins(fromLevel);
+  if (m_levelProgress) m_levelProgress->SetText(Fraction(RoundHalfEven(static_cast<double>(needed) * fromProgress), needed));
+  UpdateLevelText(fromLevel);
+  UpdateProgressValue(fromProgress);
+  Show(m_levelProgressEffect.Get(), true);
+  const float duration = Const(102);
+  engine::Ref<Halloween2020MainUIController> self = this;
+  engine::TweenFromTo<float>(this, fromProgress, toProgress, duration, [self](float v) {
+    if (self) self->UpdateProgressValue(v);
+  }).WhenDone([self, toProgress, onComplete = std::move(onComplete)] {
+    if (!self) return;
+    Show(self->m_levelProgressEffect.Get(), false);
+    self->UpdateProgressValue(toProgress);
+    if (onComplete) onComplete();
+  });
+  const int from = RoundHalfEven(static_cast<double>(needed) * fromProgress);
+  const int to = RoundHalfEven(static_cast<double>(toProgress) * needed);
+  if (engine::Text* text = m_levelProgress.Get())
+    engine::TweenFromTo<int>(text, from, to, duration, [text, needed](int v) { text->SetText(Fraction(v, needed)); });
+  AudioManager::PlaySound("sfx_bp_levelbar");
+}
+
+void Halloween2020MainUIController::PlayProgressAnimationReverse(std::function<void()> onComplete) {
+  const int needed = M().GetLevelUpCoins(m_currentLevel);
+  const float duration = Const(102);
+  engine::Ref<Halloween2020MainUIController> self = this;
+  const int shown = RoundHalfEven(static_cast<double>(needed) * m_currentProgress);
+  if (engine::Text* text = m_levelProgress.Get())
+    engine::TweenFromTo<int>(text, shown, 0, duration, [text, needed](int v) { text->SetText(Fraction(v, needed)); });
+  AudioManager::PlaySound("sfx_bp_levelbar");
+  engine::TweenFromTo<float>(this, m_currentProgress, 0.f, duration, [self](float v) {
+    if (self) self->UpdateProgressValue(v);
+  }).WhenDone([self, duration, onComplete = std::move(onComplete)] {
+    if (!self) return;
+    Show(self->m_levelProgressEffect.Get(), true);
+    const int coins = M().currentCoins();
+    const int goal = M().levelUpCoins();
+    if (engine::Text* text = self->m_levelProgress.Get())
+      engine::TweenFromTo<int>(text, 0, coins, duration, [text, goal](int v) { text->SetText(Fraction(v, goal)); });
+    const float target = M().levelProgress();
+    engine::TweenFromTo<float>(self.Get(), 0.f, target, duration / 2, [self](float v) {
+      if (self) self->UpdateProgressValue(v);
+    }).WhenDone([self, target, onComplete] {
+      if (!self) return;
+      Show(self->m_levelProgressEffect.Get(), false);
+      self->UpdateProgressValue(target);
+      if (onComplete) onComplete();
+    });
+  });
+}
+
+void Halloween2020MainUIController::PlayLevelUpAnimation(std::function<void()> onComplete) {
+  Show(m_levelUpEffect.Get(), true);
+  engine::Ref<Halloween2020MainUIController> self = this;
+  auto done = [self, onComplete] {
+    if (!self) return;
+    Show(self->m_levelUpEffect.Get(), false);
+    Show(self->m_levelNodeNormal.Get(), true);
+    if (onComplete) onComplete();
+  };
+  if (m_levelUpAnim && ExtendMethods::Play(m_levelUpAnim.Get(), done)) {
+    AudioManager::PlaySound("sfx_bp_iconup");
+    return;
+  }
+  Show(m_levelUpEffect.Get(), false);
+  if (onComplete) onComplete();
+}
+
+void Halloween2020MainUIController::PlayProgressAndLevelUp(std::function<void()> onComplete) {
+  const bool levelup = m_currentLevel < M().currentLevel();
+  engine::Ref<Halloween2020MainUIController> self = this;
+  // The caller's follow-up runs once, when the whole header animation is over.
+  auto once = std::make_shared<std::function<void()>>(std::move(onComplete));
+  auto finish = [once] {
+    if (!*once) return;
+    auto fn = std::move(*once);
+    *once = nullptr;
+    fn();
+  };
+  PlayProgressAnimation(m_currentLevel, m_currentProgress, levelup ? 1.f : M().levelProgress(),
+                        [self, levelup, finish] {
+                          if (!self) return;
+                          if (!levelup) {
+                            finish();
+                            return;
+                          }
+                          self->PlayLevelUpAnimation(nullptr);
+                          self->Delay(self->Const(103), [self] {
+                            if (self) self->UpdateLevelText(M().currentLevel());
+                          });
+                          self->Delay(self->Const(107), [self, finish] {
+                            if (self) self->PlayProgressAnimationReverse(finish);
+                          });
+                        });
+}
+
+void Halloween2020MainUIController::PlayLevelupStarEffect(std::function<void()> onComplete) {
+  engine::GameObject* star = InstantiateUIResource("FlyTrail");
+  if (!star) {
+    if (onComplete) onComplete();
+    return;
+  }
+  engine::Transform* parent = m_levelNodeNormal && m_levelNodeNormal->gameObject()->ActiveSelf()
+                                  ? static_cast<engine::Transform*>(m_levelNodeNormal.Get())
+                                  : static_cast<engine::Transform*>(m_levelNodeMax.Get());
+  if (parent) star->transform()->SetParent(parent, false);
+  const engine::Vector3 start = star->transform()->Position();
+  engine::Vector3 end = start;
+  for (const auto& e : m_rewards)
+    if (e->lockTarget) {
+      if (auto* cell = e->valid() ? dynamic_cast<Halloween2020MainUIMiddleCellController*>(e->controller.get()) : nullptr)
+        if (engine::Transform* lock = cell->lockNode()) end = lock->Position();
+      break;
+    }
+  AudioManager::PlaySound("sfx_bp_lvfly");
+  const bool flying = ui::EffectManager::Instance()->FlyObject(star->transform(), {start.x, start.y}, {end.x, end.y},
+                                                               Const(105), nullptr, Const(106), 0.5f, 0.5f, 3.f);
+  if (!flying) {
+    engine::Destroy(star);
+    if (onComplete) onComplete();
+    return;
+  }
+  Delay(Const(105), std::move(onComplete));
+}
+
+void Halloween2020MainUIController::PlayNodeLockAnimation(int level, bool unlock, float normalized,
+                                                          std::function<void()> onComplete) {
+  std::shared_ptr<Halloween2020MainUIScrollViewElement> target;
+  for (const auto& e : m_rewards)
+    if (e->reward() && e->reward()->level() >= level) {
+      target = e;
+      break;
+    }
+  if (!target) {
+    if (onComplete) onComplete();
+    return;
+  }
+  target->PlayAnimation(unlock, normalized, std::move(onComplete));
+  Delay(0.4f, [unlock] { AudioManager::PlaySound(unlock ? "sfx_bp_lvlockopen" : "sfx_bp_lvlockclose"); });
+  if (!unlock) Delay(1.15f, [] { AudioManager::PlaySound("sfx_bp_rewardcross"); });
+}
+
+void Halloween2020MainUIController::PlayRewardsStateAnimation() {
+  const float progress = m_progress ? m_progress->Value() : m_currentProgress;
+  const int level = M().currentLevel();
+  for (auto& e : m_rewards) {
+    if (!e->reward()) continue;
+    const int lv = e->reward()->level();
+    e->SetState(level, progress, M().GetRewardState(lv, true, -1), M().GetRewardState(lv, false, -1));
+  }
+}
+
+engine::Routine Halloween2020MainUIController::_PlayUnlockGoldenRewardAnimation() {
+  engine::Preferences::SetInt(Halloween2020ActivityModel::CACHE_ANIMATION_UNLOCK, 1);
+  inputState(false);
+  m_playUnlockAnimation = false;
+  co_await engine::WaitForSeconds{0.2};
+  int count = 0;
+  for (size_t i = 0; i < m_rewards.size(); ++i) {
+    auto e = m_rewards[i];
+    if (!e->reward()) continue;
+    const int state = M().GetRewardState(e->reward()->level(), true, m_currentLevel);
+    e->SetState(e->level, e->progress, state, e->fs);
+    auto* cell = e->valid() ? dynamic_cast<Halloween2020MainUIMiddleCellController*>(e->controller.get()) : nullptr;
+    if (!cell) continue;
+    if (cell->goldState) cell->goldState->Transition(1, state);
+    ++count;
+    co_await engine::WaitForSeconds{0.261};
+  }
+  engine::Ref<Halloween2020MainUIController> self = this;
+  Delay(0.261f * static_cast<float>(count / 2), [self] {
+    if (!self) return;
+    self->UpdateGoldenTicketState(M().goldenTicketState());
+    if (engine::Animator* a = self->m_goldenActive.Get()) {
+      a->SetEnabled(true);
+      ExtendMethods::Play(a, "ButtonGroup_appear", [self](engine::Animator* an) {
+        if (an) an->SetEnabled(false);
+        if (self) Show(self->m_goldenActiveEffect.Get(), false);
+      });
+    }
+    AudioManager::PlaySound("sfx_bpbutton_levelrecharge");
+  });
+  Delay(0.261f * static_cast<float>(count), [self] {
+    if (!self) return;
+    self->inputState(true);
+    if (!self->TryPlayUnlockStageAnimations()) self->Prepared();
+  });
+}
+
+engine::Routine Halloween2020MainUIController::_PlayUnlockStageAnimations(int oldLevel, float oldProgress, bool bundle) {
+  engine::Preferences::DeleteKey(Halloween2020ActivityModel::CACHE_ANIMATION_LEVELUP);
+  inputState(false);
+  m_playLevelupAnimation = false;
+  m_levelBundleState = 0;
+  ScrollToLevel(oldLevel - 2, 0, false, nullptr);
+  co_await engine::WaitForSeconds{bundle ? 0.1 : 0.2};
+  auto flag = std::make_shared<bool>(false);
+  auto set = [flag] { *flag = true; };
+  auto wait = [flag] { return engine::WaitUntil{[flag] { return *flag; }}; };
+  if (!bundle) {
+    *flag = false;
+    PlayProgressAnimation(oldLevel, oldProgress, 1.f, set);
+    if (!*flag) co_await wait();
+  }
+  *flag = false;
+  PlayLevelupStarEffect(set);
+  if (!*flag) co_await wait();
+  *flag = false;
+  PlayNodeLockAnimation(oldLevel + 1, true, 0, set);
+  if (!*flag) co_await wait();
+  *flag = false;
+  ScrollToLevel(M().currentLevel() - 2, 0.65f, false, set);
+  if (!*flag) co_await wait();
+  *flag = false;
+  PlayNodeLockAnimation(M().currentLevel() + 1, false, 0, set);
+  if (!bundle) {
+    const bool top = M().currentLevel() >= M().maxLevel();
+    const float d = top ? 0.3f : Const(104);
+    engine::Ref<Halloween2020MainUIController> self = this;
+    Delay(d, [self, top] {
+      if (!self) return;
+      self->PlayLevelUpAnimation(nullptr);
+      if (top) self->UpdateProgress(M().currentLevel(), 1.f);
+    });
+    Delay(d + Const(103), [self] {
+      if (self) self->UpdateLevelText(M().currentLevel());
+    });
+  }
+  if (!*flag) co_await wait();
+  PlayRewardsStateAnimation();
+  if (!bundle && M().currentLevel() < M().maxLevel()) {
+    *flag = false;
+    PlayProgressAnimationReverse(set);
+    if (!*flag) co_await wait();
+  }
+  inputState(true);
+  Prepared();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,175 @@
+#pragma once
+// The Halloween 2020 event's home screen: the time left, the track level with
+// the coins towards the next one, the lucky-days rate, the golden ticket, the
+// album stages and the reward track. Each opening draws the header and the
+// track as they were before a level-up still to be animated, scrolls the
+// track, waits a second, runs the first-time guides, plays the pending golden
+// unlock and level-up, then announces that it is ready ("EventHalloween2020
+// MainUIPrepared", once per opening), and the stages panel opens the stage
+// gifts that became due. Its animations and guides run as routines of the
+// window, so they end with it. Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/halloween2020/Halloween2020Stages.h"
+#include "activity/halloween2020/Halloween2020TokenStore.h"
+#include "activity/halloween2020/Halloween2020TrackView.h"
+#include "activity/ui/UIActivityWindow.h"
+#include "economy/WorldGuideData.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+class BaseEvent;
+
+namespace engine {
+class Animator;
+class AnimationPlayer;
+class Button;
+class Canvas;
+class GameObject;
+class GraphicRaycaster;
+class RectTransform;
+class ScrollRect;
+class Slider;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class Halloween2020MainUIController
+    : public UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020MainUIController>,
+      public Halloween2020MainWindowLink {
+ public:
+  ACTIVITY_RES_NAME(Halloween2020MainUIController, "Halloween2020MainUI");
+  static constexpr const char* kPrepared = "EventHalloween2020MainUIPrepared";
+  static constexpr const char* kRefresh = "EventHalloween2020MainUIRefresh";
+  static constexpr const char* kClaimedGoldenChest = "EventHalloween2020ClaimedGoldenChest";
+  static constexpr int kGuideTrack = 60002, kGuideFirstReward = 60003, kGuideLevelUpBuy = 60004, kGuidePlay = 60005,
+                       kGuideGoldenTicket = 60006;
+
+  static inline bool m_isAuto = false;
+  // The open main window, or none.
+  static Halloween2020MainUIController* Get() { return UIActivityWindow::Get(); }
+  // Opens the window as a normal window; none when it cannot open.
+  static Halloween2020MainUIController* OpenAuto(bool isAuto);
+
+  // ---- what the token store needs ----
+  engine::Transform* Halloween2020Icon() override;
+  void PlayProgressAndLevelUp(std::function<void()> onComplete) override;
+  void SetLevelGroupLayer(engine::Canvas* reference) override;
+
+  using UIActivityWindow::inputState;
+  void inputState(bool value) override;
+
+  void ScrollToLevel(int level, float duration, bool lockInput, std::function<void()> onComplete);
+  void Delay(float delay, std::function<void()> action);
+  void OnPlayClick(std::function<void()> onClose);
+  void TryStartAnimation();
+  bool TryPlayUnlockStageAnimations();
+  void TryPlayBundleUnlockStageAnimations();
+  void OnRewardUIClose(int type, int level, bool gold);
+  void Refresh();
+  void UpdateState();
+  void UpdateLuckyDaysState();
+  void UpdateLevelProgress(int level, float progress);
+  void UpdateLevel(int level);
+  void UpdateLevelText(int level);
+  void UpdateProgress(int level, float progress);
+  void UpdateProgressValue(float progress);
+  void UpdateGoldenTicketState(bool actived);
+  void UpdateFakeScroll();
+
+  // ---- guides ----
+  void TryStartGuide();
+  // False when the guide did not show (then `onComplete` ran).
+  bool TryStartGuide(WorldGuideData data, std::function<void()> onComplete);
+  void StartTrackGuide(std::function<void()> onComplete);
+  void StartFirstRewardGuide(std::function<void()> onComplete);
+  void StartLevelUpBuyGuide(std::function<void()> onComplete);
+  void StartHelpGuide(std::function<void()> onComplete);
+  void StartPlayGuide(std::function<void()> onComplete);
+  void StartGoldenTicketGuide(std::function<void()> onComplete);
+
+  // ---- animations ----
+  void PlayProgressAnimation(int fromLevel, float fromProgress, float toProgress, std::function<void()> onComplete);
+  void PlayProgressAnimationReverse(std::function<void()> onComplete);
+  void PlayLevelUpAnimation(std::function<void()> onComplete);
+  void PlayLevelupStarEffect(std::function<void()> onComplete);
+  void PlayNodeLockAnimation(int level, bool unlock, float normalized, std::function<void()> onComplete);
+  void PlayRewardsStateAnimation();
+
+  // ---- for the tests and the other windows ----
+  const std::vector<std::shared_ptr<Halloween2020MainUIScrollViewElement>>& Rewards() const { return m_rewards; }
+  Halloween2020MainUIScrollViewController* TrackView() const { return m_view.Get(); }
+  Halloween2020StagesController* Stages() const { return m_stages.Get(); }
+  int CurrentLevel() const { return m_currentLevel; }
+  float CurrentProgress() const { return m_currentProgress; }
+  int LevelBundleState() const { return m_levelBundleState; }
+  bool IsPrepared() const { return m_prepared; }
+  bool FirstOpen() const { return m_firstOpen; }
+  bool PlayingUnlock() const { return m_playUnlockAnimation; }
+  bool PlayingLevelup() const { return m_playLevelupAnimation; }
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Bind();
+  void FillTrack();
+  void Prepared();
+  void OnCloseClick();
+  void OnGoldenTicketClick(bool withClose);
+  void OnHelpClick();
+  void OnLevelBundleClick();
+  void CloseLevelUpBuy();
+  void UpdateTimer();
+  float Const(int id) const;
+  engine::Routine Initialize();
+  engine::Routine _Delay(float delay, std::function<void()> action);
+  engine::Routine _DelayLock(float delay);
+  engine::Routine _DelayLockThen(float delay, std::function<void()> then);
+  engine::Routine _PlayUnlockGoldenRewardAnimation();
+  engine::Routine _PlayUnlockStageAnimations(int oldLevel, float oldProgress, bool bundle);
+  void StartUnlockStageAnimations(int oldLevel, float oldProgress, bool bundle);
+  Halloween2020MainUIMiddleCellController* CellOfLevel(int level) const;
+
+  bool bound_ = false;
+  float m_time = 0;
+  std::vector<std::shared_ptr<Halloween2020MainUIScrollViewElement>> m_rewards;
+  int m_levelBundleState = 0;
+  int m_oldLevel = 1;
+  float m_oldProgress = 0;
+  bool m_playLevelupAnimation = false;
+  bool m_playUnlockAnimation = false;
+  bool m_prepared = false;
+  bool m_firstOpen = false;
+  int m_currentLevel = 1;
+  float m_currentProgress = 0;
+  int m_viewIndexOffset = 0;
+
+  engine::Ref<engine::Text> m_timer, m_levelProgress, m_level, m_xx;
+  engine::Ref<engine::RectTransform> m_levelNodeNormal, m_levelNodeMax, m_levelUpEffect, m_levelProgressEffect,
+      m_arrowNode, m_levelGrayNode, m_iconNode, m_goldenActiveEffect, m_endNode, m_lightEffect;
+  engine::Ref<engine::AnimationPlayer> m_levelUpAnim, m_levelMaxAnim;
+  engine::Ref<engine::Slider> m_progress;
+  engine::Ref<engine::Button> m_btnlevelBundle, m_btnGoldenTicket, m_btnPurchased, m_btnGoldenTag, m_btnHelp,
+      m_btnPlay;
+  engine::Ref<engine::Canvas> m_levelCanvas, m_fakeCanvas, m_rootCanvas;
+  engine::Ref<engine::Animator> m_goldenActive;
+  engine::Ref<engine::ScrollRect> m_scroll;
+  engine::Ref<engine::RectTransform> m_rewardsContent, m_fakeScroll;
+  engine::Ref<Halloween2020MainUIScrollViewController> m_view;
+  engine::Ref<engine::GraphicRaycaster> m_bottomCanvas;
+  engine::Ref<Halloween2020StagesController> m_stages;
+  engine::Ref<engine::GameObject> m_luckyDaysNode;
+};
+
+}  // namespace Corvane

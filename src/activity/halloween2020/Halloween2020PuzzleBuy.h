@@ -1,0 +1,75 @@
+#pragma once
+// The Halloween 2020 album puzzle: the album drawn as pieces, the chosen
+// card's piece in front of a dark mask. Opened by the reward track for a card
+// it grants (no price), or for a card to redeem with event tokens (a
+// shortage opens the shortage window). Its close tells the album main window
+// about an owned card (special only for the free reward of track level 1) and
+// always tells the event's main window "EventHalloween2020CloseRewardUI"
+// [0, level, gold]. Layout "Halloween2020/Halloween2020PuzzleBuy". Main thread only.
+#include <memory>
+#include <vector>
+
+#include "activity/album/GalleryAlbumCells.h"
+#include "activity/album/GalleryAlbumWindows.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "ui/UIWindow.h"
+
+class BaseEvent;
+
+namespace Corvane {
+
+class ActivityCardConfig;
+class GalleryActivityModel;
+
+class Halloween2020PuzzleBuyController : public UIWindow {
+ public:
+  static constexpr const char* kName = "Halloween2020PuzzleBuy";
+  static constexpr int kPieces = 20;
+  static constexpr const char* kContent = "ROOT/__ContentGroup";
+  static constexpr const char* kMask = "ROOT/__ContentGroup/__MaskImage";
+  static constexpr const char* kPiece = "ThanksgivingGalleryCell";
+  static constexpr const char* kCost = "ROOT/BottomGroup/CostButton";
+  static constexpr const char* kPrice = "ROOT/BottomGroup/CostButton/__NumberText";
+  static constexpr const char* kShare = "ROOT/BottomGroup/ShareButton";
+  static constexpr const char* kCheck = "ROOT/BottomGroup/CheckButton";
+  static constexpr const char* kReturn = "ROOT/ReturnButton";
+
+  // `showGet`: the card is granted by the track, no price shows.
+  static Halloween2020PuzzleBuyController* Open(int cardId, bool showGet, int level, bool gold);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void Init(int cardId, bool showGet);
+  void OnGotNewCard();
+  void OnClickBuy();
+  void OnClickShare();
+  void OnClickGallery();
+  void OnCloseClick();
+
+  int CardId() const { return cardId_; }
+  int Level() const { return m_level; }
+  bool Gold() const { return m_gold; }
+  const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return _cells; }
+  GalleryThanksgivingCell* CellOf(int cardId) const;
+
+ private:
+  engine::GameObject* Node(const char* path) const;
+  engine::Routine RevealLater(engine::Ref<GalleryThanksgivingCell> cell);
+  void OnRefresh(BaseEvent& e);
+  int cardId_ = 0;
+  std::shared_ptr<ActivityCardConfig> _activityCard;
+  std::vector<engine::Ref<GalleryThanksgivingCell>> _cells;
+  int m_level = 0;
+  bool m_gold = false;
+  bool closing_ = false;
+  bool listening_ = false;
+};
+
+// The Halloween 2020 album's share picture: its owned pieces in place.
+class Halloween2020ShareController final : public GalleryAlbumShare {
+ public:
+  const AlbumShareSeason& Season() const override;
+};
+
+}  // namespace Corvane
