@@ -556,9 +556,9 @@ void Halloween2020MoreguestController::Init(int cost, int buyTime, std::function
   if (WorldGuideManager::Instance()->TryShowGuide(guide, false)) {
     cost_ = 0;
     SetText(gameObject(), "Moreguest/MinUI/BuyButton/NumberText", Localized("&key.UI_common_free"));
-    Halloween2020ActivityBI::GhostGuide(lc ? lc->LevelId : 0, std::to_string(kTutorialId));
+    Halloween2020ActivityBI::GhostGuide(lc ? lc->LevelId : 0, std::to_string(kTutorialId), BiEventId());
   }
-  Halloween2020ActivityBI::GhostRevivePop(lc ? lc->LevelId : 0, lc ? lc->SubLevelContinueLifeTimes : 0);
+  Halloween2020ActivityBI::GhostRevivePop(lc ? lc->LevelId : 0, lc ? lc->SubLevelContinueLifeTimes : 0, BiEventId());
   UpdateTime();
 }
 
@@ -572,7 +572,7 @@ void Halloween2020MoreguestController::Update() {
 }
 
 void Halloween2020MoreguestController::UpdateTime() {
-  if (done_) return;
+  if (done_ || !CountsDown()) return;
   // The countdown waits while the store is open or a guide shows.
   if (UIManager::Instance()->IsWindowOpen("Common/StoreUINew") || WorldGuideManager::Instance()->IsRunning) return;
   if (tick_ < 0) {
@@ -614,7 +614,7 @@ void Halloween2020MoreguestController::OnBuyClick() {
     diamonds->CostDiamond(cost, reason, true);
   }
   if (ok) ok();
-  Halloween2020ActivityBI::GhostReviveClick(levelId, offers, countdown);
+  Halloween2020ActivityBI::GhostReviveClick(levelId, offers, countdown, BiEventId());
 }
 
 // ---- ghost countdown ---------------------------------------------------------------------------

@@ -200,9 +200,15 @@ class Halloween2020MoreguestController : public UIWindow {
   int Cost() const { return cost_; }
   int Countdown() const { return tick_; }
 
- private:
+ protected:
   void Init(int cost, int buyTime, std::function<void()> okAction, std::function<void()> cancelAction,
             LevelCollection* lc);
+  // Whether the offer counts down and declines itself at the end.
+  virtual bool CountsDown() const { return true; }
+  // The event instance its analytics name (empty: this event's).
+  virtual std::string BiEventId() const { return {}; }
+
+ private:
   int cost_ = 0;
   int buyTime_ = 0;
   int tick_ = kCountdown;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "activity/easter2020/Easter2020LevelWindows.h"
+#include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "app/TaskManager.h"
 #include "economy/LevelEnums.h"
@@ -207,29 +208,17 @@ class Halloween2021DiscontinueWarningController : public UIWindow {
   bool closing_ = false;
 };
 
-class Halloween2021MoreguestController : public UIWindow {
+// The ghost events' offer on this event's layout, without its countdown; its
+// analytics name this event.
+class Halloween2021MoreguestController : public Halloween2020MoreguestController {
  public:
   static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021Moreguest";
-  static constexpr int kGuideStep = 600004;
-  static constexpr int kTutorialId = 60010;
-  static constexpr int kTick = 10;
   static Halloween2021MoreguestController* Open(int cost, int buyTime, std::function<void()> okAction,
                                                 std::function<void()> cancelAction, LevelCollection* lc);
-  void PrivateAwake() override;
-  void Update() override;
-  void OnBuyClick();
-  void OnCloseClick();
-  int Cost() const { return _cost; }
 
- private:
-  void FirstFrame();
-  int _cost = 0;
-  int _buyTime = 0;
-  std::function<void()> _okAction;
-  std::function<void()> _cancelAction;
-  LevelCollection* _levelCollection = nullptr;
-  bool started_ = false;
-  bool done_ = false;
+ protected:
+  bool CountsDown() const override { return false; }
+  std::string BiEventId() const override;
 };
 
 }  // namespace Corvane
