@@ -104,8 +104,10 @@ class Halloween2021LevelWindowsTest : public activitytest::ActivityListFixture {
     InstallHalloween2021();
     now = kStart + 1;
     List();
+    DropQueuedTask();
   }
   void TearDown() override {
+    DropQueuedTask();
     LevelUiServices::RemoveEvents(&streak);
     level.reset();
     ActivityUtils::ResetForTests();
@@ -130,10 +132,16 @@ class Halloween2021LevelWindowsTest : public activitytest::ActivityListFixture {
     Model().ParseActivityServerData(activitytest::Reply(entries));
     Step();
   }
+  static void DropQueuedTask() {
+    if (TaskManager::Instance().CanExecuteActions(Halloween2021LevelWindows::kTaskKey))
+      TaskManager::Instance().ExecuteActions(Halloween2021LevelWindows::kTaskKey);
+  }
   static Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
   static CommonBattlePassActivityModel& Pass() { return *CommonBattlePassActivityModel::Instance(); }
-  // Event level `n` as the level driver starts it (its tokens read at the start).
+  // Event level `n` as a play starts it: the entry counted, then the level
+  // with its tokens read at its start.
   LevelCollection& Level(int n = 1, bool sub = false) {
+    M().AddEnterGameTimes(n);
     level = std::make_unique<LevelCollection>(97001 + n * 10, std::vector<BoostTypeEnum>{},
                                               std::vector<BoostTypeEnum>{}, n,
                                               static_cast<CorvaneKit::Storage::EActivityType>(47), sub);
@@ -291,13 +299,12 @@ TEST_F(Halloween2021LevelWindowsTest, AFailedLevelIsRetriedInPlaceWithTheSameLev
   Energy(5);
   retry->OnPlayClick();
   ASSERT_EQ(bus.resets.size(), 1u);
-  EXPECT_EQ(M().GetStorage()->LevelRecord[2], 1);
+  EXPECT_EQ(M().GetStorage()->LevelRecord[2], 2) << "the failed play and the retry";
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2021LevelRetryController::kLayout));
 }
 
 TEST_F(Halloween2021LevelWindowsTest, TheQuitWarningShowsTheWorthNowAndOfTheNextTryAndOnlyForThisEventsLevels) {
-  M().AddEnterGameTimes(1);  // the first play: worth 10, the next 8
-  LevelCollection& lc = Level(1);
+  LevelCollection& lc = Level(1);  // the first play: worth 10, the next 8
   int left = 0, stayed = 0;
   ASSERT_TRUE(LevelUiServices::Events().TryEventWarning(&lc, [&] { ++stayed; }, [&] { ++left; }, "quit"));
   auto* warning = Open<Halloween2021DiscontinueWarningController>();
