@@ -128,6 +128,8 @@ class CommonBattlePassActivityModel : public ActivityEntityBaseModel<CommonBattl
 
   std::string _subActivityType;
   std::vector<int> levelUpList_;
+  // The store was asked once this load to deliver an undelivered golden receipt.
+  bool restoreTried_ = false;
 };
 
 }  // namespace Corvane

@@ -212,9 +212,9 @@ class Halloween2021LevelConfigManager {
   std::shared_ptr<Config::TimelineConfig> GetTimeLineConfigByActivityLevelId(int activityLevelId) const;
   std::shared_ptr<ActivityMilestoneConfig> GetMilestoneConfigByMilestoneId(int milestoneId) const;
 
-  const std::shared_ptr<MapConfigSet>& MapConfigSet() const { return mapSet_; }
+  const std::shared_ptr<Corvane::MapConfigSet>& GetMapConfigSet() const { return mapSet_; }
   std::shared_ptr<Config::WorldConfig> GetWorldConfig() const { return world_; }
-  std::shared_ptr<Config::WorldMapConfig> WorldMapConfig() const { return worldMap_; }
+  std::shared_ptr<Config::WorldMapConfig> GetWorldMapConfig() const { return worldMap_; }
   bool IsInit() const { return isInit_; }
   // "ui/map97.ab", "audios/bgm/bgm_easter.ab", "spriteatlas/map97gameatlas.ab".
   static std::vector<std::string> AllResInMap();

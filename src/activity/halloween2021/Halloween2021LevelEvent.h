@@ -46,7 +46,6 @@ class Halloween2021LevelEvent final : public IActivityLevelEvent {
   bool IsInRewardPeriod() const override;
   ActivityModelInterface* Model() override;
   ActivityConfigManagerInterface* ConfigManager() override;
-  std::vector<std::string> AvatarNames() const override;
   std::string GetResFolder() const override { return "Activities/Halloween2021"; }
   IActivityLevelSource* LevelSource() override { return &source_; }
   std::string GetLoadingResPath() const override;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModelInterface.h"
@@ -38,6 +39,8 @@ struct Halloween2021Windows {
   std::function<void(bool isAuto)> openStart;
   // The common confirm window with a localized text (no close button).
   std::function<void(const std::string& textKey)> openConfirm;
+  // The lucky-days catch-up notice, when due (in the lobby, as a window starts).
+  std::function<void()> checkCatchUpNotice;
   static Halloween2021Windows& Instance();
 };
 
@@ -157,6 +160,9 @@ class Halloween2021Model : public ActivityEntityBaseModel<Halloween2021Model>, p
   bool luckyDaysActived_ = false;
   uint64_t luckyDaysLastTime_ = 0;
   int curLvRewardNum = 0;
+  // The lucky-days windows in order of their start (seconds), as the table lists them sorted.
+  std::vector<int> luckyOpens_;
+  std::vector<int> luckyLengths_;
 };
 
 }  // namespace Corvane
