@@ -9,6 +9,7 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2021/Halloween2021Define.h"
 #include "activity/halloween2021/Halloween2021LevelEvent.h"
+#include "activity/halloween2021/Halloween2021LevelWindows.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/GameTables.h"
@@ -130,6 +131,7 @@ void InstallHalloween2021() {
   MainUICommonButtonListController::RegisterCreator(
       MainUICommonButtonListController::ButtonType::Halloween2021,
       [](engine::Transform* parent) -> IMainUIScrollListButton* { return Halloween2021EntryButton::Create(parent); });
+  Halloween2021LevelWindows::Install();
 }
 
 void UninstallHalloween2021() {
@@ -142,6 +144,7 @@ void UninstallHalloween2021() {
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::Halloween2021, {});
   Halloween2021Windows::Instance() = Halloween2021Windows{};
   CommonBattlePassWindows::Instance() = CommonBattlePassWindows{};
+  Halloween2021LevelWindows::Uninstall();
 }
 
 }  // namespace Corvane

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../list/ActivityListFixture.h"
+#include "Halloween2021Fixture.h"
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/halloween2021/Halloween2021Install.h"
 #include "activity/halloween2021/Halloween2021LevelWidgets.h"
@@ -41,38 +41,14 @@
 namespace halloween2021windowstest {
 namespace {
 
-using namespace Corvane;
-using Json = Config::Json;
+using namespace halloween2021test;
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
-// Two designed levels on map 97 (level n plays 97001 + n x 10), tokens
-// 10, 8, then 5 per play; a ghost on level 1 worth 15; one add-life offer
-// per sub-level for 10 diamonds.
-Json EventConfig(int addLifeTimes = 1) {
-  Json cfg = Json::parse(R"({
-    "activityconfig": [{"Id": 1, "OpenType": [], "OpenTypeParam": [], "LevelCount": 2, "Attenuation": [10, 8, 5],
-                        "luckyDaysOpenTime": [], "luckyDaysTime": [], "luckyDaysRewardsRate": 2,
-                        "addLifeCost": 10, "addLifeTimes": 1, "addLifeTime": 15}],
-    "halloweenglobal": [{"FreeDecorationCoin": 0}],
-    "level": [{"ActivityLevelId": 1, "LevelId": 97011, "LevelPassType": 0, "LevelPassValue": 100, "RmLevelId": 97011},
-              {"ActivityLevelId": 2, "LevelId": 97021, "LevelPassType": 1, "LevelPassValue": 20, "RmLevelId": 97021}],
-    "levelconfig": [{"LevelId": 97011, "Replay": 1, "Difficulty": 1, "RewardPoint": 0},
-                    {"LevelId": 97021, "Replay": 1, "Difficulty": 1, "RewardPoint": 0}],
-    "randomconfig": [{"ID": 1, "Difficulty": 1}],
-    "spriteconfig": [{"LevelId": 97011, "Chance": 100, "RewardPoint": 15, "SpawnType": 1, "SpawnValue": 5,
-                      "Lifetime": 20, "Target": 2, "FoodWeightFix": "", "Timeline": ""}]})");
+// The fixture's event with `addLifeTimes` offers per sub-level.
+Json EventWithOffers(int addLifeTimes) {
+  Json cfg = EventConfig();
   cfg["activityconfig"][0]["addLifeTimes"] = addLifeTimes;
   return cfg;
-}
-
-// Pass levels of 10 and 20 experience.
-Json PassConfig() {
-  return Json::parse(R"({
-    "activityconfig": [{"Id": 1, "OpenType": [], "GoldenTicketShopItem": 0, "ParmInt": 0, "ParmString": ""}],
-    "rewardline": [{"Level": 1, "Coins": 10, "FreeReward": 0, "FreeRewardCount": 0, "GoldenReward": 0,
-                    "GoldenRewardCount": 0},
-                   {"Level": 2, "Coins": 20, "FreeReward": 0, "FreeRewardCount": 0, "GoldenReward": 0,
-                    "GoldenRewardCount": 0}]})");
 }
 
 // Counts the level bus's restarts with the boosts they carry.
@@ -93,17 +69,10 @@ class StreakBuffs final : public ILevelUiEvents {
   std::vector<BoostTypeEnum> buffs;
 };
 
-class Halloween2021LevelWindowsTest : public activitytest::ActivityListFixture {
+class Halloween2021LevelWindowsTest : public Halloween2021Fixture {
  protected:
-  static constexpr uint64_t kStart = 1'000'000;
-  static constexpr uint64_t kEnd = kStart + 100'000'000;
-
   void SetUp() override {
-    ActivityListFixture::SetUp();
-    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
-    InstallHalloween2021();
-    now = kStart + 1;
-    List();
+    Halloween2021Fixture::SetUp();
     DropQueuedTask();
   }
   void TearDown() override {
@@ -111,33 +80,12 @@ class Halloween2021LevelWindowsTest : public activitytest::ActivityListFixture {
     LevelUiServices::RemoveEvents(&streak);
     level.reset();
     ActivityUtils::ResetForTests();
-    UninstallHalloween2021();
-    ActivityListFixture::TearDown();
-  }
-  void List(const Json& config = EventConfig(), bool withPass = true) {
-    std::vector<activitytest::EntryFields> entries{{.id = "hw21-1",
-                                                    .type = Halloween2021Model::kTypeName,
-                                                    .start = kStart,
-                                                    .end = kEnd,
-                                                    .rewardEnd = kEnd + 100'000'000,
-                                                    .config = config.dump()}};
-    if (withPass)
-      entries.push_back({.id = "bp-1",
-                         .type = CommonBattlePassActivityModel::kTypeName,
-                         .start = kStart,
-                         .end = kEnd,
-                         .rewardEnd = kEnd + 100'000'000,
-                         .subType = CommonBattlePassActivityModel::kSubTypeHalloween2021,
-                         .config = PassConfig().dump()});
-    Model().ParseActivityServerData(activitytest::Reply(entries));
-    Step();
+    Halloween2021Fixture::TearDown();
   }
   static void DropQueuedTask() {
     if (TaskManager::Instance().CanExecuteActions(Halloween2021LevelWindows::kTaskKey))
       TaskManager::Instance().ExecuteActions(Halloween2021LevelWindows::kTaskKey);
   }
-  static Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
-  static CommonBattlePassActivityModel& Pass() { return *CommonBattlePassActivityModel::Instance(); }
   // Event level `n` as a play starts it: the entry counted, then the level
   // with its tokens read at its start.
   LevelCollection& Level(int n = 1, bool sub = false) {
@@ -327,7 +275,7 @@ TEST_F(Halloween2021LevelWindowsTest, TheAddLifeOfferFollowsItsLimitAndTheFirstO
   } cases[] = {{-1, 3}, {0, 0}, {1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.limit);
-    List(EventConfig(c.limit));
+    List(EventWithOffers(c.limit));
     LevelCollection& lc = Level(1, true);
     int shown = 0;
     for (int i = 0; i < 3; ++i) {
@@ -350,7 +298,7 @@ TEST_F(Halloween2021LevelWindowsTest, TheOffersAnalyticsNameThisEventUnderTheGho
   ASSERT_NE(offer, nullptr);
   const auto pops = Ops(22, 38);
   ASSERT_EQ(pops.size(), 1u);
-  EXPECT_EQ(pops[0].event_id(), "hw21-1");
+  EXPECT_EQ(pops[0].event_id(), "hw21");
   EXPECT_EQ(pops[0].data1(), "97011");
   EXPECT_TRUE(Ops(33, 38).empty());
 }
