@@ -119,7 +119,7 @@ class Halloween2021LevelWindowsTest : public Halloween2021Fixture {
   static bool Interactable(engine::GameObject* root, const std::string& path) {
     engine::GameObject* node = root->Find(path);
     auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
-    return button && button->interactable();
+    return button && button->interactable;
   }
   static std::vector<BiEventRM9::OpsEvent> Ops(int type, int action) {
     std::vector<BiEventRM9::OpsEvent> out;
@@ -306,8 +306,8 @@ TEST_F(Halloween2021LevelWindowsTest, TheOffersAnalyticsNameThisEventUnderTheGho
 TEST_F(Halloween2021LevelWindowsTest, TheTokenCounterHidesInAGhostLevelUntilItsSubLevelEnds) {
   LevelCollection& lc = Level(1);
   ASSERT_TRUE(lc.ShouldProduceSuperCustomer) << "the ghost comes with chance 100";
-  engine::GameObject parent("hud");
-  auto* counter = Halloween2021GameUIController::Create(Halloween2021GameUIController::kLayout, &lc, &parent);
+  engine::GameObject* parent = engine::GameObject::Create("TopGameUI");
+  auto* counter = Halloween2021GameUIController::Create(Halloween2021GameUIController::kLayout, &lc, parent);
   ASSERT_NE(counter, nullptr);
   EXPECT_EQ(TextOf(counter->gameObject(), "BattlePassCurrencyGroup/QuantityText"), "10");
   EXPECT_FALSE(counter->TipButton->ActiveSelf());
