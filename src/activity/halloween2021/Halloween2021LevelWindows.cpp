@@ -15,6 +15,7 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/streak/WinStreakActivityModel.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
@@ -604,6 +605,10 @@ Halloween2021LevelFailedUIController* Halloween2021LevelFailedUIController::Open
   window->level_ = lc;
   window->Init(Halloween2021LevelWindows::Setup(), lc);
   if (description) description->SetText(kept);
+  if (auto* animator = window->gameObject()->GetComponent<engine::Animator>())
+    window->StartRoutine(CommonUtils::PlayAnimation(animator, "Failed_appear", "Exit", {}));
+  // A lost event level ends the win streak's count.
+  WinStreakActivityModel::Instance()->ResetSaveWinCount();
   return window;
 }
 

@@ -44,13 +44,6 @@ namespace {
 using namespace halloween2021test;
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
-// The fixture's event with `addLifeTimes` offers per sub-level.
-Json EventWithOffers(int addLifeTimes) {
-  Json cfg = EventConfig();
-  cfg["activityconfig"][0]["addLifeTimes"] = addLifeTimes;
-  return cfg;
-}
-
 // Counts the level bus's restarts with the boosts they carry.
 struct LevelBus {
   LevelBus() { GameEventDispatcher::Instance()->AddListener(GameEventConst::C_GameReset, this, &LevelBus::OnReset); }
@@ -275,7 +268,7 @@ TEST_F(Halloween2021LevelWindowsTest, TheAddLifeOfferFollowsItsLimitAndTheFirstO
   } cases[] = {{-1, 3}, {0, 0}, {1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.limit);
-    List(EventWithOffers(c.limit));
+    Halloween2021ConfigManager::Instance().actConfig()->addLifeTimes = c.limit;
     LevelCollection& lc = Level(1, true);
     int shown = 0;
     for (int i = 0; i < 3; ++i) {
@@ -313,6 +306,7 @@ TEST_F(Halloween2021LevelWindowsTest, TheTokenCounterHidesInAGhostLevelUntilItsS
   EXPECT_FALSE(counter->TipButton->ActiveSelf());
   lc.SubLevelResult = LevelCollection::SubLevelState::Fail;
   M().AddCurLvRewardNum(0);  // the sub-level's end
+  Step();
   EXPECT_TRUE(counter->TipButton->ActiveSelf());
   counter->OnTipClick();
   EXPECT_TRUE(counter->TipComTr->ActiveSelf());
