@@ -153,9 +153,10 @@ TEST_F(Halloween2021Test, AWonLevelsTokensBecomePassExperienceAndItsCellsTurnCla
   EXPECT_TRUE(M().GetStorage()->LevelResult.ContainsKey(1));
   EXPECT_EQ(M().GetCurrentLevelId(), 2);
   const auto& cells = Pass().GetActivityStorage()->RewardLineCell;
-  ASSERT_GE(cells.Count(), 1);
-  EXPECT_EQ(cells[0]->FreeRewardState(), CommonBattlePassActivityModel::CANGET)
-      << "10 tokens pass the first level's 5";
+  ASSERT_EQ(cells.Count(), 2);
+  EXPECT_EQ(Pass().GetActivityStorage()->Level(), 1) << "10 tokens pass the first level's 5";
+  EXPECT_EQ(cells[1]->FreeRewardState(), CommonBattlePassActivityModel::CANGET);
+  EXPECT_EQ(cells[1]->GoldenRewardState(), CommonBattlePassActivityModel::CANGET);
 }
 
 TEST_F(Halloween2021Test, ALostLevelIsRetriedInPlaceAndTheQuitWarningShowsTheWorthNowAndNext) {
