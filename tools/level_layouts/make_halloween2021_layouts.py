@@ -152,6 +152,29 @@ save(OUT, "Halloween2021DiscontinueWarning", window("Halloween2021DiscontinueWar
             button("ExitButton", "&key.UI_Halloween_2021_warning_quit", [-200, 0], color=RED),
             button("WarningButton", "&key.UI_Halloween_2021_warning_stay", [200, 0])])])]))
 
+# ---- control-failed confirm: the level's tokens kept or lost ----
+def state_group(name, pos):
+    return node(name, pos=pos, size=[300, 240], children=[
+        node("DoubleState", pos=[100, 90], size=[90, 50], color=RED, sprite="Halloween2021_double", active=False)])
+
+
+def quantity_group(name, pos):
+    return node(name, pos=pos, size=[300, 240], children=[
+        token("Icon", [0, 30]), text("__QuantityText", "0", pos=[0, -80], size=[220, 70], font=44, color=ORANGE,
+                                     bold=True)])
+
+
+save(OUT, "Halloween2021ControlFailedConfirm", window("Halloween2021ControlFailedConfirm", [
+    node("Root", size=[860, 900], color=PANEL, sprite="Halloween2021_panel", children=[
+        node("MainGroup", pos=[0, 120], size=[760, 260], children=[
+            state_group("WinGroup", [-180, 0]), state_group("FailedGroup", [180, 0])]),
+        node("MainGroup1", pos=[0, 120], size=[760, 260], children=[
+            quantity_group("WinGroup", [-180, 0]), quantity_group("FailedGroup", [180, 0])]),
+        text("DescriptionText", "", pos=[0, -150], size=[740, 140], font=34),
+        node("BottomGroup", pos=[0, -360], size=[760, 130], children=[
+            button("ExitButton", "&key.UI_Halloween_2021_warning_quit", [-200, 0], color=RED),
+            button("ContinueButton", "&key.UI_Halloween_2021_warning_stay", [200, 0])])])]))
+
 # ---- add-life offer, loading screen ----
 more = renamed(load(SRC, "Halloween2020Moreguest"))
 more['name'] = "Halloween2021Moreguest"

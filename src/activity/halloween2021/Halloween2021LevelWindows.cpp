@@ -58,6 +58,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021LevelCompletedUIController, H
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021LevelFailedUIController, Halloween2021LevelFailedUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021DiscontinueWarningController,
                              Halloween2021DiscontinueWarningController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021ControlFailedConfirmController,
+                             Halloween2021ControlFailedConfirmController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021MoreguestController, Halloween2021MoreguestController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::PauseController, Halloween2021PauseUIController);
 
@@ -627,6 +629,37 @@ void Halloween2021LevelFailedUIController::OnClickRetry() {
 
 // ---- quit warning ------------------------------------------------------------------------------
 
+void Halloween2021WarningWindow::Keep(std::function<void()> actionOpenLastWindow,
+                                      std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                      const std::string& failOrQuit) {
+  ActionOpenLastWindow = std::move(actionOpenLastWindow);
+  ActionCloseWarningCallback = std::move(closeWarningCallback);
+  LevelCollection_ = lc;
+  FailOrQuit = failOrQuit;
+}
+
+void Halloween2021WarningWindow::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  if (engine::GameObject* root = gameObject()->Find(TweenRoot())) CommonUtils::TweenOpen(root->transform());
+}
+
+void Halloween2021WarningWindow::CloseThen(std::function<void()> then) {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<Halloween2021WarningWindow> self = this;
+  auto finish = [self, then = std::move(then)] {
+    if (self) self->CloseWindowWithinUIMgr(true, false);
+    if (then) then();
+  };
+  if (engine::GameObject* root = gameObject()->Find(TweenRoot())) CommonUtils::TweenClose(root->transform(), finish);
+  else finish();
+}
+
+void Halloween2021WarningWindow::OnExitClick() { CloseThen(ActionCloseWarningCallback); }
+
+void Halloween2021WarningWindow::OnBackClick() { CloseThen(ActionOpenLastWindow); }
+
 bool Halloween2021DiscontinueWarningController::Open(std::function<void()> actionOpenLastWindow,
                                                      std::function<void()> closeWarningCallback, LevelCollection* lc,
                                                      const std::string& failOrQuit) {
@@ -634,10 +667,7 @@ bool Halloween2021DiscontinueWarningController::Open(std::function<void()> actio
   auto* window =
       UIManager::Instance()->OpenWindow<Halloween2021DiscontinueWarningController>(kLayout, UIWindowType::Normal);
   if (!window) return false;
-  window->ActionOpenLastWindow = std::move(actionOpenLastWindow);
-  window->ActionCloseWarningCallback = std::move(closeWarningCallback);
-  window->level_ = lc;
-  window->FailOrQuit = failOrQuit;
+  window->Keep(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
   const int now = M().GetPlayerScore(lc->ActivityLevelId);
   const int next = M().GetPlayerNextScore(lc->ActivityLevelId);
   SetText(window->gameObject(), "ROOT/MainGroup1/ComboGroup/Image/__TargetQuantityText", std::to_string(now));
@@ -649,30 +679,36 @@ bool Halloween2021DiscontinueWarningController::Open(std::function<void()> actio
 
 void Halloween2021DiscontinueWarningController::PrivateAwake() {
   WireButton(gameObject(), "ROOT/BottomGroup/ExitButton", [this] { OnExitClick(); });
-  WireButton(gameObject(), "ROOT/BottomGroup/WarningButton", [this] { OnWarningClick(); });
+  WireButton(gameObject(), "ROOT/BottomGroup/WarningButton", [this] { OnBackClick(); });
 }
 
-void Halloween2021DiscontinueWarningController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  closing_ = false;
-  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+bool Halloween2021ControlFailedConfirmController::IsCanOpen(const LevelCollection* lc) {
+  return IsEventLevel(lc) && M().CurLvRewardNum() > 0 && M().IsActivityOpened() &&
+         ActivityUtils::IsActivityAvailableInGameState(Halloween2021Model::kTypeName);
 }
 
-void Halloween2021DiscontinueWarningController::CloseThen(std::function<void()> then) {
-  if (closing_) return;
-  closing_ = true;
-  engine::Ref<Halloween2021DiscontinueWarningController> self = this;
-  auto finish = [self, then = std::move(then)] {
-    if (self) self->CloseWindowWithinUIMgr(true, false);
-    if (then) then();
-  };
-  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenClose(root->transform(), finish);
-  else finish();
+bool Halloween2021ControlFailedConfirmController::Open(std::function<void()> actionOpenLastWindow,
+                                                       std::function<void()> closeWarningCallback,
+                                                       LevelCollection* lc, const std::string& failOrQuit) {
+  auto* window =
+      UIManager::Instance()->OpenWindow<Halloween2021ControlFailedConfirmController>(kLayout, UIWindowType::PopupTip);
+  if (!window) return false;
+  window->Keep(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
+  const bool doubled = M().BoughtDoubleProp();
+  SetActive(window->gameObject(), "Root/MainGroup/WinGroup/DoubleState", doubled);
+  SetActive(window->gameObject(), "Root/MainGroup/FailedGroup/DoubleState", doubled);
+  const std::string tokens = std::to_string(M().CurLvRewardNumWithAddition());
+  SetText(window->gameObject(), "Root/MainGroup1/WinGroup/__QuantityText", tokens);
+  SetText(window->gameObject(), "Root/MainGroup1/FailedGroup/__QuantityText", tokens);
+  SetText(window->gameObject(), "Root/DescriptionText",
+          Format(Define::KEY_ACTIVITY_WARNING_MSG, M().GetPlayerNextScore(lc ? lc->ActivityLevelId : 0)));
+  return true;
 }
 
-void Halloween2021DiscontinueWarningController::OnExitClick() { CloseThen(ActionCloseWarningCallback); }
-
-void Halloween2021DiscontinueWarningController::OnWarningClick() { CloseThen(ActionOpenLastWindow); }
+void Halloween2021ControlFailedConfirmController::PrivateAwake() {
+  WireButton(gameObject(), "Root/BottomGroup/ExitButton", [this] { OnExitClick(); });
+  WireButton(gameObject(), "Root/BottomGroup/ContinueButton", [this] { OnBackClick(); });
+}
 
 // ---- add-life offer ----------------------------------------------------------------------------
 

@@ -186,26 +186,56 @@ class Halloween2021LevelFailedUIController : public EventLevelFailedController {
   LevelCollection* level_ = nullptr;
 };
 
-class Halloween2021DiscontinueWarningController : public UIWindow {
+// A warning of the quit-or-fail chain: leaving goes on with the quit or the
+// fail, going back returns to what was open before; both close it first.
+class Halloween2021WarningWindow : public UIWindow {
+ public:
+  void OnOpenWindow(const Args& args) override;
+  // Goes on with the quit or the fail.
+  void OnExitClick();
+  // Back to the level (or the offer it came from).
+  void OnBackClick();
+
+ protected:
+  void Keep(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+            LevelCollection* lc, const std::string& failOrQuit);
+  // The node the window's tweens move.
+  virtual const char* TweenRoot() const = 0;
+  std::function<void()> ActionOpenLastWindow;
+  std::function<void()> ActionCloseWarningCallback;
+  LevelCollection* LevelCollection_ = nullptr;
+  std::string FailOrQuit;
+
+ private:
+  void CloseThen(std::function<void()> then);
+  bool closing_ = false;
+};
+
+class Halloween2021DiscontinueWarningController : public Halloween2021WarningWindow {
  public:
   static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021DiscontinueWarning";
   // True when it opened: a level of this event while the event runs.
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
                    LevelCollection* lc, const std::string& failOrQuit);
   void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  // Goes on with the quit or the fail.
-  void OnExitClick();
-  // Back to the level (or the offer it came from).
-  void OnWarningClick();
+  void OnWarningClick() { OnBackClick(); }
 
- private:
-  void CloseThen(std::function<void()> then);
-  std::function<void()> ActionOpenLastWindow;
-  std::function<void()> ActionCloseWarningCallback;
-  LevelCollection* level_ = nullptr;
-  std::string FailOrQuit;
-  bool closing_ = false;
+ protected:
+  const char* TweenRoot() const override { return "ROOT"; }
+};
+
+// The tokens a level keeps or loses, before a quit; nothing in the game opens it.
+class Halloween2021ControlFailedConfirmController : public Halloween2021WarningWindow {
+ public:
+  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021ControlFailedConfirm";
+  // A level of this event, with tokens, while the event runs and applies to the level.
+  static bool IsCanOpen(const LevelCollection* lc);
+  static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+                   LevelCollection* lc, const std::string& failOrQuit);
+  void PrivateAwake() override;
+
+ protected:
+  const char* TweenRoot() const override { return "Root"; }
 };
 
 // The ghost events' offer on this event's layout, without its countdown; its

@@ -261,6 +261,24 @@ TEST_F(Halloween2021LevelWindowsTest, TheQuitWarningShowsTheWorthNowAndOfTheNext
   EXPECT_FALSE(Halloween2021DiscontinueWarningController::Open({}, {}, &other, "quit"));
 }
 
+TEST_F(Halloween2021LevelWindowsTest, TheControlFailedConfirmShowsTheTokensWithBonusesAndGoesOnWithTheQuit) {
+  LevelCollection other(1011, {}, {}, 0, static_cast<CorvaneKit::Storage::EActivityType>(0), false);
+  EXPECT_FALSE(Halloween2021ControlFailedConfirmController::IsCanOpen(&other));
+  LevelCollection& lc = Level(1);
+  ASSERT_TRUE(Halloween2021ControlFailedConfirmController::IsCanOpen(&lc)) << "10 tokens at stake";
+  int left = 0, stayed = 0;
+  ASSERT_TRUE(Halloween2021ControlFailedConfirmController::Open([&] { ++stayed; }, [&] { ++left; }, &lc, "quit"));
+  auto* confirm = Open<Halloween2021ControlFailedConfirmController>();
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(TextOf(confirm->gameObject(), "Root/MainGroup1/FailedGroup/__QuantityText"),
+            std::to_string(M().CurLvRewardNumWithAddition()));
+  EXPECT_FALSE(Shown(confirm->gameObject(), "Root/MainGroup/WinGroup/DoubleState")) << "no double prop bought";
+  confirm->OnExitClick();
+  Seconds(1);
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(stayed, 0);
+}
+
 TEST_F(Halloween2021LevelWindowsTest, TheAddLifeOfferFollowsItsLimitAndTheFirstOneIsFree) {
   struct Case {
     int limit;
