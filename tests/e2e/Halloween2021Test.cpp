@@ -61,13 +61,15 @@ Json EventConfig() {
     "randomconfig": [{"ID": 1, "Difficulty": 1}]})");
 }
 
-// Pass levels of 5 and 20 experience.
+// Pass levels of 5, 20 and 30 experience.
 Json PassConfig() {
   return Json::parse(R"({
     "activityconfig": [{"Id": 1, "GoldenTicketShopItem": 0, "ParmInt": 100, "ParmString": ""}],
     "rewardline": [{"Level": 0, "Coins": 5, "FreeReward": 2, "FreeRewardCount": 5, "GoldenReward": 2,
                     "GoldenRewardCount": 1},
                    {"Level": 1, "Coins": 20, "FreeReward": 2, "FreeRewardCount": 5, "GoldenReward": 2,
+                    "GoldenRewardCount": 1},
+                   {"Level": 2, "Coins": 30, "FreeReward": 2, "FreeRewardCount": 5, "GoldenReward": 2,
                     "GoldenRewardCount": 1}]})");
 }
 
@@ -153,10 +155,11 @@ TEST_F(Halloween2021Test, AWonLevelsTokensBecomePassExperienceAndItsCellsTurnCla
   EXPECT_TRUE(M().GetStorage()->LevelResult.ContainsKey(1));
   EXPECT_EQ(M().GetCurrentLevelId(), 2);
   const auto& cells = Pass().GetActivityStorage()->RewardLineCell;
-  ASSERT_EQ(cells.Count(), 2);
+  ASSERT_EQ(cells.Count(), 3);
   EXPECT_EQ(Pass().GetActivityStorage()->Level(), 1) << "10 tokens pass the first level's 5";
   EXPECT_EQ(cells[1]->FreeRewardState(), CommonBattlePassActivityModel::CANGET);
   EXPECT_EQ(cells[1]->GoldenRewardState(), CommonBattlePassActivityModel::CANGET);
+  EXPECT_EQ(cells[2]->FreeRewardState(), CommonBattlePassActivityModel::LOCK) << "5 of 20 toward the next";
 }
 
 TEST_F(Halloween2021Test, ALostLevelIsRetriedInPlaceAndTheQuitWarningShowsTheWorthNowAndNext) {
