@@ -19,9 +19,12 @@
 #include "activity/level/ActivityUtils.h"
 #include "app/TaskManager.h"
 #include "config/ConfigRecord.h"
+#include "config/ConfigSources.h"
+#include "config/GameTables.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/currency/EnergyModel.h"
+#include "economy/store/StoreUIModel.h"
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -141,6 +144,43 @@ TEST_F(Halloween2021LevelWindowsTest, TheStartWindowOpensOnlyWhileTheEventRunsAn
       << "the event ended while it was open";
   EXPECT_EQ(Halloween2021StartUIController::Open(false), nullptr);
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2021StartUIController::kLayout));
+}
+
+TEST_F(Halloween2021LevelWindowsTest, ABoostOnATimedPassShowsItsTimeTakesEveryRecommendationAwayAndGoesInFree) {
+  // The four start boosts, all unlocked; instant cook on a timed unlimited pass.
+  Config::Rows<Config::BoostConfig> rows;
+  for (int id : {1, 2, 3, 9}) {
+    auto row = std::make_shared<Config::BoostConfig>();
+    row->Id = id;
+    row->UnlockLevel = 0;
+    rows.push_back(row);
+  }
+  GameConfigManager::Instance()->BoostConfigs = rows;
+  Config::SetLevelUnlockedCheck([](int) { return true; });
+  const int pass = StoreUIModel::UnlimitedBoostId(BoostTypeEnum::E_InstantCook);
+  ASSERT_NE(pass, 0);
+  StoreUIModel::Instance()->AddUnlimitedBoost(
+      pass, 3'600'000, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL), false);
+
+  auto* start = Halloween2021StartUIController::Open(false);
+  ASSERT_NE(start, nullptr);
+  Step();
+  engine::GameObject* root = start->gameObject();
+  const std::string props = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
+  EXPECT_TRUE(Shown(root, props + "3/UnlimitedState"));
+  EXPECT_TRUE(Shown(root, props + "3/UnlimitedStateImage"));
+  EXPECT_FALSE(Shown(root, props + "3/Number/Image"));
+  EXPECT_NE(TextOf(root, props + "3/UnlimitedState/TimeText"), "") << "the pass's time left";
+  EXPECT_FALSE(Shown(root, props + "1/UnlimitedState")) << "only the boost on the pass";
+  for (int cell = 1; cell <= 4; ++cell)
+    EXPECT_FALSE(Shown(root, props + std::to_string(cell) + "/recommend")) << cell;
+
+  start->LevelBoosts()->OnClickBoost(2, false);
+  EXPECT_TRUE(start->LevelBoosts()->SelectedBoosts.empty()) << "a boost on a pass is not chosen";
+  const Halloween2021PlayBoosts boosts = start->GetActivedBoosts();
+  EXPECT_EQ(boosts.active, std::vector<BoostTypeEnum>{BoostTypeEnum::E_InstantCook});
+  EXPECT_EQ(boosts.free, std::vector<BoostTypeEnum>{BoostTypeEnum::E_InstantCook});
+  Config::SetLevelUnlockedCheck({});
 }
 
 TEST_F(Halloween2021LevelWindowsTest, PlayCountsTheEntryQueuesTheWayBackOnceAndTakesEachBoostOnce) {
