@@ -126,15 +126,15 @@ TEST_F(BattlePassTest, SpinCostComesFirstAndColumnsFollowTheSpinCount) {
 
 TEST_F(BattlePassTest, SavedCellsFollowAChangedRewardLine) {
   FinishGuide();
-  Pass().AddExp(100);  // completed: level 3, 40 left
+  Pass().AddExp(100);  // completed: level 3, 70 left (the last row's 30 is not spent)
   Json longer = PassConfig();
-  longer["rewardline"].push_back({{"Level", 3}, {"Coins", 15}, {"FreeReward", 2}, {"FreeRewardCount", 1}});
+  longer["rewardline"].push_back({{"Level", 3}, {"Coins", 99}, {"FreeReward", 2}, {"FreeRewardCount", 1}});
   longer["rewardline"].push_back({{"Level", 4}, {"Coins", 99}, {"FreeReward", 2}, {"FreeRewardCount", 1}});
   Reload(EventConfig(), longer);
   ASSERT_EQ(PassRecord().RewardLineCell.Count(), 5);
-  // The leftover goes on: 40 pass the old last level (30) and leave 10.
+  // The leftover goes on: 70 pass the old last level (30) and leave 40.
   EXPECT_EQ(PassRecord().Level(), 3);
-  EXPECT_EQ(PassRecord().Exp(), 10);
+  EXPECT_EQ(PassRecord().Exp(), 40);
   EXPECT_EQ(CellState(3, false), Cell::CANGET);
   EXPECT_EQ(CellState(4, false), Cell::LOCK);
 
