@@ -43,8 +43,7 @@ int32_t Clamp32(int64_t v) {
 }
 
 bool IsRewardItem(int id) {
-  const auto& table = GameConfigManager::Instance()->GetAllRewardsConfig();
-  return table.find(id) != table.end();
+  return GameConfigManager::Instance()->GetRewardConfig(id) != nullptr;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ Halloween2021LevelConfigManager& Halloween2021LevelConfigManager::Instance() {
 }
 
 void Halloween2021LevelConfigManager::InitConfigs(const Config::Json& root) {
-  levels_.InitConfigs(root);
+  levels_.InitConfigsFromJson(root);
   if (const Config::Json* i18n = Config::Member(root, "i18n"); i18n && !i18n->is_null())
     if (auto rows = Config::ReadTable<Config::AddedI18nConfig>(root, "i18n"))
       ReplaceLocalConfigManager::Instance().AddedI18nConfigs(*rows);

@@ -35,7 +35,7 @@ class ActivityLevelConfigManager {
   // False (logged, nothing changed) when the text is not a JSON object.
   bool InitConfigs(const std::string& configJson);
   // The same from a parsed object (false, nothing changed, when it is not one).
-  bool InitConfigs(const Config::Json& root);
+  bool InitConfigsFromJson(const Config::Json& root);
 
   const Config::Rows<ActivityLevelConfig>& ActivityLevelConfigs() const { return levels_; }
   const Config::Rows<ActivityPlayLevelConfig>& PlayLevelConfigs() const { return playLevels_; }

@@ -95,11 +95,10 @@ class Halloween2021Fixture : public activitytest::ActivityListFixture {
       auto row = std::make_shared<Config::RewardsConfig>();
       row->Id = id;
       row->Type = type;
+      if (type == 2) row->Name = std::string("coin_1");
       rows.push_back(row);
     }
     GameConfigManager::Instance()->RewardsConfigs = rows;
-    GameConfigManager::Instance()->RewardsConfigDic.clear();
-    for (const auto& row : rows) GameConfigManager::Instance()->RewardsConfigDic[row->Id()] = row;
     for (int id : {9101, 9102, 9103}) {
       auto shop = std::make_shared<Config::ShopConfig>();
       shop->Id = id;
@@ -129,10 +128,22 @@ class Halloween2021Fixture : public activitytest::ActivityListFixture {
     Step();
   }
 
+  // A changed entry of the same instance (the list skips an unchanged one).
+  static void Reload(const Json& event = EventConfig(), const Json& pass = PassConfig()) {
+    M().InitFromServerData("hw21", "47", kStart, kEnd, kEnd + 1000, false, event.dump(), "");
+    Pass().InitFromServerData("bp21", "50", kStart, kEnd, kEnd + 1000, false, pass.dump(), "Halloween2021");
+  }
+
   static Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
   static CommonBattlePassActivityModel& Pass() { return *CommonBattlePassActivityModel::Instance(); }
   static CorvaneKit::Storage::StorageCookHalloween2021Activity& Record() { return *M().GetStorage(); }
   static CorvaneKit::Storage::StorageCookCommonBattlePassActivity& PassRecord() { return *Pass().GetActivityStorage(); }
+  template <class D>
+  static int Value(const D& dict, int key) {
+    int value = 0;
+    dict.TryGetValue(key, value);
+    return value;
+  }
   static int CellState(int i, bool golden) {
     const auto& cell = PassRecord().RewardLineCell[i];
     return golden ? cell->GoldenRewardState() : cell->FreeRewardState();
