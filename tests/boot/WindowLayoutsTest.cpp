@@ -1290,6 +1290,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Halloween2020/Halloween2020Currency", Make<Corvane::Halloween2020CurrencyView>()},
       {"Halloween2020/Halloween2020FlyCurrency", Make<Corvane::Halloween2020FlyCurrencyView>()},
       {"Halloween2020/Halloween2020Button", Paths({"Root", "Root/TimerGroup/__TimerText", "Root/__Reminder"})},
+      {"Activities/Halloween2021/Halloween2021Button", Paths({"Root", "Root/TimerGroup/__TimerText"})},
       {"HalloweenCandy/HalloweenCandyButton",
        Paths({"HalloweenCandyButton", "HalloweenReminder", "HalloweenCandyButton/TimerGroup/TimerText",
               "HalloweenCandyButton/EndGroup", "EndlessReminder"})},
