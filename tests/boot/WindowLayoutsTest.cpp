@@ -1281,7 +1281,6 @@ const std::map<std::string, MakeView>& ComponentBindings() {
        Paths({"XmasFloatingObject/BgImage/__IconImage", "XmasFloatingObject/BgImage/__IconImage/__ShowTipNode",
               "XmasFloatingObject/BgImage/Image", "XmasFloatingObject/QuantityGroup/__QuantityText"})},
       {"Halloween2020/Halloween2020QuickPlayButton", Paths({})},
-      {"Activities/Halloween2021/Halloween2021Button", Paths({"Root", "Root/TimerGroup/__TimerText"})},
       {"Activities/Halloween2021/Halloween2021QuickPlayButton", Paths({"QuickPlayButton"})},
       {"Activities/Halloween2021/Halloween2021Loading", Paths({})},
       {"Activities/Halloween2021/Halloween2021GameUI",
