@@ -17,6 +17,7 @@
 #include "activity/express/ExpressCompeteInstall.h"
 #include "activity/flipcard/FlipCardInstall.h"
 #include "activity/halloween2020/Halloween2020Install.h"
+#include "activity/halloween2021/Halloween2021Install.h"
 #include "activity/halloweencandy/HalloweenCandyInstall.h"
 #include "activity/league/LeagueInstall.h"
 #include "activity/level/ActivityLevelHooks.h"
@@ -162,6 +163,7 @@ void GameMain::Awake() {
   Corvane::InstallRogueLike();
   Corvane::InstallEaster2020();
   Corvane::InstallHalloween2020();
+  Corvane::InstallHalloween2021();
   Corvane::InstallStoreOffers();
   Corvane::InstallOfferEvents();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.

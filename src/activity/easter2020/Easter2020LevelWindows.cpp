@@ -63,8 +63,14 @@ std::string LevelTitle(const LevelCollection* lc) {
   return Localized("&key.UI_levelstart_level_empty") + std::to_string(lc ? lc->ActivityLevelId : 0);
 }
 
-// Back to the lobby, which reopens the event's main window.
-void LeaveToLobby(const EventLevelWindowsSetup& setup, bool success, bool eventLoading) {
+void ReportResult(LevelCollection* lc) {
+  if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
+}
+
+}  // namespace
+
+void EventLevelWindowsSetup::LeaveToLobby(bool success, bool eventLoading) const {
+  const EventLevelWindowsSetup& setup = *this;
   ILevelAds& ads = LevelUiServices::Ads();
   if (ads.ShouldShowInterstitial(InterstitialEnumeration::E_ReturnChooseScene, true))
     ads.SetReturnChooseSceneState(true);
@@ -75,11 +81,6 @@ void LeaveToLobby(const EventLevelWindowsSetup& setup, bool success, bool eventL
   ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
 }
 
-void ReportResult(LevelCollection* lc) {
-  if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
-}
-
-}  // namespace
 
 // ---- the event's setup -----------------------------------------------------------------------
 
@@ -233,7 +234,7 @@ void EventLevelCompletedController::InitUI() {
 void EventLevelCompletedController::OnClickExit() {
   if (locked_ || !setup_) return;
   AudioManager::PlaySound("sfx_button_s");
-  LeaveToLobby(*setup_, true, true);
+  setup_->LeaveToLobby(true, true);
 }
 
 void EventLevelCompletedController::OnClickNext() {
@@ -318,7 +319,7 @@ void EventLevelFailedController::OnExitBtn() {
   LevelUiServices::Guides().ResetInLevelGuide();
   const EventLevelWindowsSetup* setup = setup_;
   CloseWindowWithinUIMgr(true, false);
-  if (setup) LeaveToLobby(*setup, false, true);
+  if (setup) setup->LeaveToLobby(false, true);
 }
 
 // ---- retry -------------------------------------------------------------------------------------

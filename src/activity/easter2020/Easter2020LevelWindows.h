@@ -43,6 +43,9 @@ struct EventLevelWindowsSetup {
   // The floating reward counter under `parent`; null when none.
   std::function<engine::GameObject*(engine::GameObject* parent, LevelCollection* lc, int sortingOrder,
                                     bool inLevel)> createFloating;
+  // Back to the world (the interstitial step, the level's flags, the main
+  // window asked for, the event's loading art when `eventLoading`).
+  void LeaveToLobby(bool success, bool eventLoading) const;
 };
 
 struct Easter2020LevelWindows {

@@ -40,25 +40,33 @@ void EventMapLevelConfig::InitConfigs() {
   set->InitConfigs(mapId_);
   mapSet_ = std::move(set);
 
-  std::optional<std::string> worldText = Config::LoadConfigResource(WorldFilePath());
+  LoadWorldRows(logName_, worldId_, mapId_, world_, worldMap_);
+}
+
+bool EventMapLevelConfig::LoadWorldRows(const std::string& logName, int worldId, int mapId,
+                                        std::shared_ptr<Config::WorldConfig>& world,
+                                        std::shared_ptr<Config::WorldMapConfig>& worldMap) {
+  const std::string path = "Configs/World" + std::to_string(worldId) + "Config/world";
+  std::optional<std::string> worldText = Config::LoadConfigResource(path);
   if (!worldText || worldText->empty()) {
-    engine::Debug::LogError(logName_ + " " + WorldFilePath() + " error!");
-    return;
+    engine::Debug::LogError(logName + " " + path + " error!");
+    return false;
   }
   const Config::Json worldFile = Config::Json::parse(*worldText, nullptr, false);
   if (!worldFile.is_object()) {
-    engine::Debug::LogError(logName_ + " " + WorldFilePath() + " is not a JSON object; the world row stays");
-    return;
+    engine::Debug::LogError(logName + " " + path + " is not a JSON object; the world row stays");
+    return false;
   }
   auto worlds = Config::ReadSharedTable<Config::WorldConfig>(worldFile, "worlds");
-  auto maps = Config::ReadSharedTable<Config::WorldMapConfig>(worldFile, "world" + std::to_string(worldId_));
-  if (worlds && !worlds->empty()) world_ = worlds->front();
+  auto maps = Config::ReadSharedTable<Config::WorldMapConfig>(worldFile, "world" + std::to_string(worldId));
+  if (worlds && !worlds->empty()) world = worlds->front();
   // World 99 holds several event maps: this map's row, else the first.
   if (maps && !maps->empty()) {
-    worldMap_ = maps->front();
+    worldMap = maps->front();
     for (const auto& row : *maps)
-      if (row && row->MapId() == mapId_) worldMap_ = row;
+      if (row && row->MapId() == mapId) worldMap = row;
   }
+  return true;
 }
 
 std::shared_ptr<ActivityLevelConfig> EventMapLevelConfig::GetLevelConfig() const {

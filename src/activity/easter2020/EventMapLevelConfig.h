@@ -39,6 +39,12 @@ class EventMapLevelConfig : public IActivityLevelSource {
   std::shared_ptr<ActivityMilestoneConfig> GetMilestoneConfigByMilestoneId(int milestoneId) const;
   std::shared_ptr<Config::WorldConfig> GetWorldConfig() const { return world_; }
   const std::shared_ptr<MapConfigSet>& MapConfigs() const { return mapSet_; }
+  // Reads the world file's world row and the world's row of `mapId` (else its
+  // first); false (logged as "<logName> <path> error!") when the file is
+  // missing or unreadable, which leaves both as they were.
+  static bool LoadWorldRows(const std::string& logName, int worldId, int mapId,
+                            std::shared_ptr<Config::WorldConfig>& world,
+                            std::shared_ptr<Config::WorldMapConfig>& worldMap);
   // The map's three bundles: its layouts, its music and its level atlas.
   std::vector<std::string> Bundles() const;
 

@@ -15,8 +15,9 @@ class Halloween2020ActivityBI {
   static constexpr int kEventType = 22;
 
   static int RoundCount();
+  // `eventId` names another ghost event's instance (empty: this event's).
   static void SendEvent(int eventAction, bool isAuto, const std::string& data1 = {}, const std::string& data2 = {},
-                        const std::string& data3 = {});
+                        const std::string& data3 = {}, const std::string& eventId = {});
 
   static void Guide(int step);
   static void LevelUp();
@@ -33,10 +34,12 @@ class Halloween2020ActivityBI {
   static void QuitNo(int levelId, const std::string& data2);
   static void QuitYes(int levelId, const std::string& data2);
   static void Completed();
-  // The ghost sub-level: a guide shown (tutorial id), the add-life offer shown and bought.
-  static void GhostGuide(int levelId, const std::string& tutorialId);
-  static void GhostRevivePop(int levelId, int offers);
-  static void GhostReviveClick(int levelId, int offers, int countdown);
+  // The ghost sub-level: a guide shown (tutorial id), the add-life offer shown
+  // and bought; `eventId` as in SendEvent (the later ghost event reports its
+  // sub-level under this event's type).
+  static void GhostGuide(int levelId, const std::string& tutorialId, const std::string& eventId = {});
+  static void GhostRevivePop(int levelId, int offers, const std::string& eventId = {});
+  static void GhostReviveClick(int levelId, int offers, int countdown, const std::string& eventId = {});
 
   // The purchase analytics of the golden ticket (placement 43) and of a level bundle (44).
   static BIIAPExtra ClickBuyGoldenTicketMonetization();

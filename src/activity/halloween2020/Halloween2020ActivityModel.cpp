@@ -10,6 +10,7 @@
 
 #include "activity/ActivityModel.h"
 #include "activity/album/GalleryActivityModel.h"
+#include "activity/config/LuckyDaysWindows.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
@@ -378,17 +379,10 @@ void Halloween2020ActivityModel::UpdateLuckyDaysState() {
   auto row = config().activity;
   if (state() == 1 && m_luckyDaysValid && row) {
     const int64_t elapsed = static_cast<int64_t>(GetStateTime() / 1000);
-    const auto& opens = row->luckyDaysOpenTime();
-    const auto& lengths = row->luckyDaysTime();
-    const size_t n = std::min(opens.size(), lengths.size());
-    for (size_t i = static_cast<size_t>(std::max(m_luckyDaysIndex, 0)); i < n; ++i) {
-      const int64_t d = elapsed - opens[i];
-      if (d >= 1 && d < lengths[i]) {
-        m_luckyDaysIndex = static_cast<int>(i);
-        luckyDaysLastTime_ = static_cast<uint64_t>(lengths[i] - d) * 1000;
-        luckyDaysActived_ = true;
-        break;
-      }
+    if (auto window = FindLuckyDaysWindow(elapsed, row->luckyDaysOpenTime(), row->luckyDaysTime(), m_luckyDaysIndex)) {
+      m_luckyDaysIndex = window->index;
+      luckyDaysLastTime_ = window->leftMs;
+      luckyDaysActived_ = true;
     }
   }
   if (was != luckyDaysActived_) {

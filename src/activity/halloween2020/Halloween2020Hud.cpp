@@ -92,7 +92,10 @@ void Bind(engine::Transform* node, std::weak_ptr<int> life, std::function<void()
 
 // ---- target panel ------------------------------------------------------------------------------
 
-Halloween2020LevelTargets::Halloween2020LevelTargets(engine::Transform* panel) : transform(panel) {
+Halloween2020LevelTargets::Halloween2020LevelTargets(engine::Transform* panel, CopyConfigOf copyConfigOf)
+    : transform(panel), copyConfigOf_(std::move(copyConfigOf)) {
+  if (!copyConfigOf_)
+    copyConfigOf_ = [](int levelId) { return Halloween2020ActivityModel::Instance()->GetCopyConfig(levelId); };
   if (!panel) {
     engine::Debug::LogWarning("Halloween2020LevelTargets: no panel node; the targets show nothing");
     return;
@@ -111,9 +114,7 @@ void Halloween2020LevelTargets::Refresh(const ActivityLevelStartModel& m) {
   model = &m;
   // What shows is the level's map row, not the event level's own columns.
   const ActivityLevelConfig* cfg = m.TheLevelModel ? m.TheLevelModel->LevelCfg.get() : nullptr;
-  CopyConfig = cfg && cfg->Halloween2020LevelConfig
-                   ? Halloween2020ActivityModel::Instance()->GetCopyConfig(cfg->Halloween2020LevelConfig->LevelId())
-                   : nullptr;
+  CopyConfig = cfg && cfg->Halloween2020LevelConfig ? copyConfigOf_(cfg->Halloween2020LevelConfig->LevelId()) : nullptr;
   if (!CopyConfig) {
     engine::Debug::LogWarning("Halloween2020LevelTargets: the level has no map row; the targets keep their look");
     return;
@@ -196,7 +197,7 @@ void Halloween2020LevelTargets::OnClickTarget3() { OpenTip(Target3.Get(), TipMes
 // ---- boost panel -------------------------------------------------------------------------------
 
 Halloween2020LevelBoost::Halloween2020LevelBoost(engine::Transform* t, std::string atlas, std::string plateDefault,
-                                                 std::string plateSelect)
+                                                 std::string plateSelect, bool timedPasses)
     : transform(t),
       atlasPath(atlas.empty() ? "WorldCommon/WorldCommon" : std::move(atlas)),
       plateDefaultIcon(plateDefault.empty() ? "levelstart_icon_boost_plate" : std::move(plateDefault)),
@@ -208,7 +209,14 @@ Halloween2020LevelBoost::Halloween2020LevelBoost(engine::Transform* t, std::stri
   if (engine::GameObject* text = ChildOf(t, "Number/Text")) NumberText = text->GetComponent<engine::Text>();
   Checked = ChildOf(t, "checked");
   Recommend = ChildOf(t, "recommend");
-  UnlimitedState = ChildOf(t, "UnlimitedState");
+  if (timedPasses) {
+    UnlimitedState = ChildOf(t, "UnlimitedStateImage");
+    UnlimitedStateInTime = ChildOf(t, "UnlimitedState");
+    UnlimitedStateInTimeBack = ChildOf(t, "UnlimitedStateBgGroup");
+    if (engine::GameObject* time = ChildOf(t, "UnlimitedState/TimeText")) TimeText = time->GetComponent<engine::Text>();
+  } else {
+    UnlimitedState = ChildOf(t, "UnlimitedState");
+  }
   if (NumberText) NumberText->SetText("+");
 }
 
@@ -219,15 +227,15 @@ void Halloween2020LevelBoost::OnSelected(bool select) {
 }
 
 Halloween2020LevelBoosts::Halloween2020LevelBoosts(engine::Transform* t, std::string atlas, std::string plateDefault,
-                                                   std::string plateSelect)
-    : transform(t) {
+                                                   std::string plateSelect, bool timedPasses)
+    : transform(t), timedPasses_(timedPasses) {
   IsInit = true;
   if (!t) engine::Debug::LogWarning("Halloween2020LevelBoosts: no panel node; no boost can be chosen");
   if (engine::GameObject* title = ChildOf(t, "TitleText")) TitleText = title->GetComponent<engine::Text>();
   for (int k = 1; k <= 4; ++k) {
     const std::string path = "PropsGroup/Prop" + std::to_string(k);
     engine::Transform* slot = t ? t->Find(path) : nullptr;
-    Boosts.emplace_back(slot, atlas, plateDefault, plateSelect);
+    Boosts.emplace_back(slot, atlas, plateDefault, plateSelect, timedPasses);
     auto* button = slot ? slot->gameObject()->GetComponent<engine::Button>() : nullptr;
     const int index = k - 1;
     if (button) {
@@ -256,7 +264,9 @@ void Halloween2020LevelBoosts::Refresh(ActivityLevelStartModel& m) {
   model = &m;
   // Read before the states are derived again.
   bool hasAnyUnlimited = false;
-  for (const auto& boost : m.Boosts) hasAnyUnlimited = hasAnyUnlimited || (boost && boost->TheBoostState == BoostState::Unlimited);
+  for (const auto& boost : m.Boosts)
+    hasAnyUnlimited = hasAnyUnlimited || (boost && (boost->TheBoostState == BoostState::Unlimited ||
+                                                    (timedPasses_ && boost->TheBoostState == BoostState::UnlimitedInTime)));
   for (int slot = 0; slot < 4; ++slot) {
     BoostModel* boost = ModelOf(slot);
     if (!boost) continue;
@@ -272,6 +282,10 @@ void Halloween2020LevelBoosts::SetBoostState(Halloween2020LevelBoost& boost, con
   if (boost.NumberText) boost.NumberText->SetText(bm.Count >= 1 ? std::to_string(bm.Count) : std::string("+"));
   engine::GameObject* number = boost.NumberText ? boost.NumberText->gameObject() : nullptr;
   const bool recommended = model && IsRecommendEx(static_cast<int>(bm.TheBoostType), *model);
+  const bool inTime = timedPasses_ && bm.TheBoostState == BoostState::UnlimitedInTime;
+  if (boost.TimeText) Show(boost.TimeText->gameObject(), inTime);
+  Show(boost.UnlimitedStateInTime.Get(), inTime);
+  Show(boost.UnlimitedStateInTimeBack.Get(), inTime);
   switch (bm.TheBoostState) {
     case BoostState::Locked:
       Show(boost.BoostLock.Get(), true);
@@ -298,7 +312,14 @@ void Halloween2020LevelBoosts::SetBoostState(Halloween2020LevelBoost& boost, con
       Show(boost.UnlimitedState.Get(), true);
       Show(boost.Recommend.Get(), false);
       break;
-    case BoostState::UnlimitedInTime: break;  // keeps its marks
+    case BoostState::UnlimitedInTime:
+      if (!timedPasses_) break;  // keeps its marks
+      Show(boost.BoostLock.Get(), false);
+      Show(boost.Boost.Get(), true);
+      for (engine::GameObject* go : {boost.NumberImage.Get(), number, boost.Checked.Get(), boost.Recommend.Get()})
+        Show(go, false);
+      Show(boost.UnlimitedState.Get(), true);
+      break;
   }
   if (hasAnyUnlimited) Show(boost.Recommend.Get(), false);
 }
@@ -307,7 +328,8 @@ void Halloween2020LevelBoosts::OnClickBoost(int i, bool isGuide) {
   const BoostModel* bm = ModelOf(i);
   if (!bm || i < 0 || i >= static_cast<int>(Boosts.size())) return;
   const int id = bm->StaticData ? bm->StaticData->Id() : static_cast<int>(bm->TheBoostType);
-  if (bm->TheBoostState == BoostState::Unlimited) {
+  if (bm->TheBoostState == BoostState::Unlimited ||
+      (timedPasses_ && bm->TheBoostState == BoostState::UnlimitedInTime)) {
     NoticeUIData data;
     data.DescString = Localized("&key.UI_winstreak_tip_boost_noneed");
     data.HasCloseButton = false;

@@ -38,8 +38,11 @@ class BoostModel;
 
 class Halloween2020LevelTargets {
  public:
-  // `panel`: the window's "ROOT/BgImage/MainGroup/GameModeGroup".
-  explicit Halloween2020LevelTargets(engine::Transform* panel);
+  // The map row of a level id, from the event whose levels the panel shows.
+  using CopyConfigOf = std::function<std::shared_ptr<Config::CopyConfig>(int levelId)>;
+  // `panel`: the window's "ROOT/BgImage/MainGroup/GameModeGroup"; without
+  // `copyConfigOf` the rows come from this event's map.
+  explicit Halloween2020LevelTargets(engine::Transform* panel, CopyConfigOf copyConfigOf = {});
   void Refresh(const ActivityLevelStartModel& m);
   void SetPassNode(engine::Transform* node, int type);
   void SetFailedNode(engine::Transform* node, int type);
@@ -58,18 +61,23 @@ class Halloween2020LevelTargets {
   engine::Ref<engine::Transform> Target1, Target2, Target3;
 
  private:
+  CopyConfigOf copyConfigOf_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 class Halloween2020LevelBoost {
  public:
+  // With `timedPasses` the cell also has the marks of a timed unlimited pass
+  // ("UnlimitedState" with its "TimeText", "UnlimitedStateBgGroup"; the
+  // unlimited mark is then "UnlimitedStateImage").
   Halloween2020LevelBoost(engine::Transform* t, std::string atlasPath, std::string plateDefault,
-                          std::string plateSelect);
+                          std::string plateSelect, bool timedPasses = false);
   void OnSelected(bool select);
 
   engine::Ref<engine::Transform> transform;
   engine::Ref<engine::GameObject> Boost, BoostLock, NumberImage, Checked, Recommend, UnlimitedState;
-  engine::Ref<engine::Text> NumberText;
+  engine::Ref<engine::GameObject> UnlimitedStateInTime, UnlimitedStateInTimeBack;
+  engine::Ref<engine::Text> NumberText, TimeText;
   std::string atlasPath, plateDefaultIcon, plateSelectIcon;
 };
 
@@ -78,9 +86,12 @@ class Halloween2020LevelBoosts {
   // The slots' boosts, in slot order.
   static constexpr BoostTypeEnum kSlots[4] = {BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit,
                                               BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_AddComboTime};
-  // `t`: the window's "ROOT/BgImage/MainGroup/UsePropsGroup".
+  // `t`: the window's "ROOT/BgImage/MainGroup/UsePropsGroup". With
+  // `timedPasses` a boost on a timed unlimited pass shows its own marks, is
+  // not chosen by a tap and, like an unlimited one, takes every cell's
+  // recommended mark away.
   Halloween2020LevelBoosts(engine::Transform* t, std::string atlasPath, std::string plateDefault,
-                           std::string plateSelect);
+                           std::string plateSelect, bool timedPasses = false);
   void Refresh(ActivityLevelStartModel& m);
   void SetBoostState(Halloween2020LevelBoost& boost, const BoostModel& boostModel, bool hasAnyUnlimited);
   void OnClickBoost(int i, bool isGuide);
@@ -100,9 +111,11 @@ class Halloween2020LevelBoosts {
   ActivityLevelStartModel* model = nullptr;
   bool IsInit = false;
 
- private:
   // The start model's boost of slot i (null when the table lacks it).
   BoostModel* ModelOf(int slot) const;
+
+ private:
+  bool timedPasses_ = false;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

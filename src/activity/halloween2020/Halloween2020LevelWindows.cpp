@@ -152,15 +152,43 @@ int Halloween2020LevelWindows::GhostCoin(const LevelCollection* lc) {
   return lc->GetCurrentActivityCount(lc->ActivityType) - RewardPoint(lc);
 }
 
-void Halloween2020LevelWindows::LeaveToLobby(bool success) {
-  ILevelAds& ads = LevelUiServices::Ads();
-  if (ads.ShouldShowInterstitial(InterstitialEnumeration::E_ReturnChooseScene, true))
-    ads.SetReturnChooseSceneState(true);
-  if (!success) ClientMgr::Instance()->SetIsLastLevelSuccess(false);
-  ClientMgr::Instance()->SetIsFinishLevelJustNow(true);
-  UiLoadingController::SetLoadingPrefab(M().GetLoadingResPath(), false);
-  M().NeedOpenEasterMainUI();
-  ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
+void Halloween2020LevelWindows::LeaveToLobby(bool success) { Setup().LeaveToLobby(success, true); }
+
+PauseController* Halloween2020LevelWindows::OpenPause(const std::string& layout, LevelCollection* lc,
+                                                      std::shared_ptr<ActivityLevelStartModel> start,
+                                                      PauseController::EventRules rules) {
+  auto* pause = UIManager::Instance()->OpenWindow<PauseController>(layout, UIWindowType::PopupTip);
+  if (!pause) return nullptr;
+  rules.recommend = [start](BoostTypeEnum type) {
+    return start && Halloween2020LevelBoosts::IsRecommendEx(static_cast<int>(type), *start);
+  };
+  pause->SetEventRules(std::move(rules));
+  pause->Init(lc);
+  SetText(pause->gameObject(), "Pause/Title/Title", LevelTitle(lc));
+  // The double-coin boost does nothing in the ghost's sub-level.
+  const bool sub = ActivityUtils::IsSuperCustomerInLevel(lc);
+  SetActive(pause->gameObject(), "Pause/Boost/Boost2", !sub);
+  for (int i = 1; i <= 4; ++i) SetActive(pause->gameObject(), "Pause/Boost/Boost" + std::to_string(i) + "/__boost", sub);
+  return pause;
+}
+
+void Halloween2020LevelWindows::PiggyBankStep(UIWindow* window, float delay, LevelCollection* lc,
+                                              std::function<void()> done) {
+  engine::Ref<UIWindow> self = window;
+  window->StartRoutine([](engine::Ref<UIWindow> me, float wait, LevelCollection* level,
+                          std::function<void()> then) -> engine::Routine {
+    if (wait > 0) co_await engine::WaitForSecondsRealtime{wait};
+    if (!me) co_return;
+    // The piggy-bank window hands back when it goes; without it, one frame later.
+    auto checkEnd = [me, then] {
+      if (!me) return;
+      me->StartRoutine([](engine::Ref<UIWindow> w, std::function<void()> fn) -> engine::Routine {
+        co_await engine::NextFrame{};
+        if (w && fn) fn();
+      }(me, then));
+    };
+    if (!LevelCompletedServices::Events().OpenPiggyBankReward(checkEnd, level)) checkEnd();
+  }(self, delay, lc, std::move(done)));
 }
 
 bool Halloween2020LevelWindows::Open(ActivityLevelWindow window, LevelCollection* lc) {
@@ -168,26 +196,14 @@ bool Halloween2020LevelWindows::Open(ActivityLevelWindow window, LevelCollection
     case ActivityLevelWindow::Completed: return Halloween2020LevelCompletedUIController::Open(lc) != nullptr;
     case ActivityLevelWindow::Failed: return Halloween2020LevelFailedUIController::Open(lc) != nullptr;
     case ActivityLevelWindow::Pause: {
-      auto* pause = UIManager::Instance()->OpenWindow<PauseController>(
-          std::string(Halloween2020ActivityModel::kFolder) + "/Halloween2020Pause", UIWindowType::PopupTip);
-      if (!pause) return false;
       // The event's recommendation over the start model of the level being played (its own row:
       // asking the model for its current level would draw a replay row anew).
       auto start = std::make_shared<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(
           lc ? Halloween2020ActivityModel::GetLevelSame(lc->ActivityLevelId, lc->ActivityLevelConfig) : M().GetLevel()));
       PauseController::EventRules rules;
-      rules.recommend = [start](BoostTypeEnum type) {
-        return Halloween2020LevelBoosts::IsRecommendEx(static_cast<int>(type), *start);
-      };
       rules.marks = false;
-      pause->SetEventRules(std::move(rules));
-      pause->Init(lc);
-      SetText(pause->gameObject(), "Pause/Title/Title", LevelTitle(lc));
-      // The double-coin boost does nothing in the ghost's sub-level.
-      const bool sub = ActivityUtils::IsSuperCustomerInLevel(lc);
-      SetActive(pause->gameObject(), "Pause/Boost/Boost2", !sub);
-      for (int i = 1; i <= 4; ++i) SetActive(pause->gameObject(), "Pause/Boost/Boost" + std::to_string(i) + "/__boost", sub);
-      return true;
+      return OpenPause(std::string(Halloween2020ActivityModel::kFolder) + "/Halloween2020Pause", lc, start,
+                       std::move(rules)) != nullptr;
     }
     case ActivityLevelWindow::Exit:
       M().NeedOpenEasterMainUI();
@@ -286,19 +302,9 @@ void Halloween2020LevelCompletedUIController::end() {
     delay = 1.0f;
   }
   engine::Ref<Halloween2020LevelCompletedUIController> self = this;
-  StartRoutine([](engine::Ref<Halloween2020LevelCompletedUIController> me, float wait) -> engine::Routine {
-    if (wait > 0) co_await engine::WaitForSecondsRealtime{wait};
-    if (!me) co_return;
-    // The piggy-bank step hands the buttons back when its window goes; without it, one frame later.
-    auto checkEnd = [me] {
-      if (!me) return;
-      me->StartRoutine([](engine::Ref<Halloween2020LevelCompletedUIController> w) -> engine::Routine {
-        co_await engine::NextFrame{};
-        if (w) w->SetButtonsInteractable(true);
-      }(me));
-    };
-    if (!LevelCompletedServices::Events().OpenPiggyBankReward(checkEnd, me->level_)) checkEnd();
-  }(self, delay));
+  Halloween2020LevelWindows::PiggyBankStep(this, delay, level_, [self] {
+    if (self) self->SetButtonsInteractable(true);
+  });
 }
 
 void Halloween2020LevelCompletedUIController::OnClickExit() {
@@ -550,9 +556,9 @@ void Halloween2020MoreguestController::Init(int cost, int buyTime, std::function
   if (WorldGuideManager::Instance()->TryShowGuide(guide, false)) {
     cost_ = 0;
     SetText(gameObject(), "Moreguest/MinUI/BuyButton/NumberText", Localized("&key.UI_common_free"));
-    Halloween2020ActivityBI::GhostGuide(lc ? lc->LevelId : 0, std::to_string(kTutorialId));
+    Halloween2020ActivityBI::GhostGuide(lc ? lc->LevelId : 0, std::to_string(kTutorialId), BiEventId());
   }
-  Halloween2020ActivityBI::GhostRevivePop(lc ? lc->LevelId : 0, lc ? lc->SubLevelContinueLifeTimes : 0);
+  Halloween2020ActivityBI::GhostRevivePop(lc ? lc->LevelId : 0, lc ? lc->SubLevelContinueLifeTimes : 0, BiEventId());
   UpdateTime();
 }
 
@@ -566,7 +572,7 @@ void Halloween2020MoreguestController::Update() {
 }
 
 void Halloween2020MoreguestController::UpdateTime() {
-  if (done_) return;
+  if (done_ || !CountsDown()) return;
   // The countdown waits while the store is open or a guide shows.
   if (UIManager::Instance()->IsWindowOpen("Common/StoreUINew") || WorldGuideManager::Instance()->IsRunning) return;
   if (tick_ < 0) {
@@ -608,7 +614,7 @@ void Halloween2020MoreguestController::OnBuyClick() {
     diamonds->CostDiamond(cost, reason, true);
   }
   if (ok) ok();
-  Halloween2020ActivityBI::GhostReviveClick(levelId, offers, countdown);
+  Halloween2020ActivityBI::GhostReviveClick(levelId, offers, countdown, BiEventId());
 }
 
 // ---- ghost countdown ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "level/ui/HudEventWidgets.h"
+#include "level/ui/PauseController.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
@@ -40,6 +41,15 @@ struct Halloween2020LevelWindows {
   static int RewardPoint(const LevelCollection* lc);
   // Back to the lobby, which reopens the main window.
   static void LeaveToLobby(bool success);
+  // The end of a won level's window: after `delay` real seconds the piggy
+  // bank shows what the win dropped into it, and when its window goes (or a
+  // frame later when none opens) `done` runs, unless `window` is gone.
+  static void PiggyBankStep(UIWindow* window, float delay, LevelCollection* lc, std::function<void()> done);
+  // The common pause window on a ghost event's layout: the event's
+  // recommended boost over `start`, the level number as its title, and in the
+  // ghost's sub-level no double-coin boost and every boost's "__boost" mark.
+  static PauseController* OpenPause(const std::string& layout, LevelCollection* lc,
+                                    std::shared_ptr<ActivityLevelStartModel> start, PauseController::EventRules rules);
   // Fills the hooks of the model and of the level event with these windows.
   static void Install();
   static void Uninstall();
@@ -190,9 +200,15 @@ class Halloween2020MoreguestController : public UIWindow {
   int Cost() const { return cost_; }
   int Countdown() const { return tick_; }
 
- private:
+ protected:
   void Init(int cost, int buyTime, std::function<void()> okAction, std::function<void()> cancelAction,
             LevelCollection* lc);
+  // Whether the offer counts down and declines itself at the end.
+  virtual bool CountsDown() const { return true; }
+  // The event instance its analytics name (empty: this event's).
+  virtual std::string BiEventId() const { return {}; }
+
+ private:
   int cost_ = 0;
   int buyTime_ = 0;
   int tick_ = kCountdown;

@@ -46,7 +46,10 @@ ActivityLevelConfigManager::ActivityLevelConfigManager() = default;
 ActivityLevelConfigManager::~ActivityLevelConfigManager() = default;
 
 bool ActivityLevelConfigManager::InitConfigs(const std::string& configJson) {
-  Config::Json root = Config::Json::parse(configJson, nullptr, false);
+  return InitConfigsFromJson(Config::Json::parse(configJson, nullptr, false));
+}
+
+bool ActivityLevelConfigManager::InitConfigsFromJson(const Config::Json& root) {
   if (root.is_discarded() || !root.is_object()) {
     engine::Debug::LogError("ActivityLevelConfigManager: the event configuration is not a JSON object; kept the old one");
     return false;

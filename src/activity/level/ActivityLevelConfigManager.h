@@ -34,10 +34,14 @@ class ActivityLevelConfigManager {
 
   // False (logged, nothing changed) when the text is not a JSON object.
   bool InitConfigs(const std::string& configJson);
+  // The same from a parsed object (false, nothing changed, when it is not one).
+  bool InitConfigsFromJson(const Config::Json& root);
 
   const Config::Rows<ActivityLevelConfig>& ActivityLevelConfigs() const { return levels_; }
   const Config::Rows<ActivityPlayLevelConfig>& PlayLevelConfigs() const { return playLevels_; }
   const Config::Rows<ActivityMilestoneConfig>& MilestoneConfigs() const { return milestones_; }
+  const Config::Rows<Config::TimelineConfig>& TimelineConfigs() const { return timelines_; }
+  const std::vector<std::map<std::string, int>>& UpgradeConfigs() const { return upgrades_; }
   // The first row of the event level; null when none.
   std::shared_ptr<ActivityLevelConfig> GetLevelConfigByActivityLevelId(int activityLevelId) const;
   // The event level's timeline (shared; the level copies it); null when none.

@@ -286,12 +286,12 @@ void PauseController::InitBoostButton(BoostTypeEnum type, engine::Transform* nod
 void PauseController::RefreshSprite(engine::Transform* node, bool available, bool checked) {
   if (HasEventRules() && !eventRules_.marks) return;
   if (!available) {
-    SetVisible(node, "mark", false);
-    SetVisible(node, "markChecked", false);
+    SetVisible(node, eventRules_.mark, false);
+    SetVisible(node, eventRules_.markChecked, false);
     return;
   }
-  SetVisible(node, "mark", !checked);
-  SetVisible(node, "markChecked", checked);
+  SetVisible(node, eventRules_.mark, !checked);
+  SetVisible(node, eventRules_.markChecked, checked);
 }
 
 void PauseController::OnClickSuperCook() { OnClickBoost(BoostTypeEnum::E_SupperCook, SuperCookTS.Get()); }
@@ -324,8 +324,8 @@ void PauseController::OnClickBoost(BoostTypeEnum type, engine::Transform* node) 
       SetVisible(node, "checked", chosen);
     }
     if (node && (!HasEventRules() || eventRules_.marks)) {
-      SetVisible(node, "mark", !chosen);
-      SetVisible(node, "markChecked", chosen);
+      SetVisible(node, eventRules_.mark, !chosen);
+      SetVisible(node, eventRules_.markChecked, chosen);
     }
     return;
   }

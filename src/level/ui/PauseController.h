@@ -54,6 +54,9 @@ class PauseController : public UIWindow {
   struct EventRules {
     std::function<bool(BoostTypeEnum)> recommend;
     bool marks = true;
+    // The children of a boost button that show it unchosen and chosen.
+    const char* mark = "mark";
+    const char* markChecked = "markChecked";
   };
   void SetEventRules(EventRules rules) { eventRules_ = std::move(rules); }
   bool HasEventRules() const { return static_cast<bool>(eventRules_.recommend); }

@@ -1,0 +1,152 @@
+#include "activity/halloween2021/Halloween2021Install.h"
+
+#include <memory>
+#include <string>
+
+#include "activity/ActivityModel.h"
+#include "activity/ActivityModelInterface.h"
+#include "activity/battlepass/CommonBattlePassActivityModel.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2021/Halloween2021Define.h"
+#include "activity/halloween2021/Halloween2021LevelEvent.h"
+#include "activity/halloween2021/Halloween2021LevelWindows.h"
+#include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/level/ActivityUtils.h"
+#include "config/GameTables.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Seam.h"
+#include "engine/Transform.h"
+#include "engine/TypeName.h"
+#include "lobby/buttons/IMainUIScrollListButton.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "storage/StorageCookActivity.h"
+#include "ui/UIRoot.h"
+
+namespace Corvane {
+
+// The lobby's entry of the event until its own entry button exists: a tap
+// opens the level start window of the current event level.
+class Halloween2021EntryButton : public engine::Behaviour, public IMainUIScrollListButton {
+ public:
+  static constexpr const char* kLayout = "UI/Activities/Halloween2021/Halloween2021Button";
+
+  static Halloween2021EntryButton* Create(engine::Transform* parent) {
+    if (!parent || !Halloween2021Model::Instance()->IsActivityOpened()) return nullptr;
+    engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+    if (!go) {
+      engine::Debug::LogError("Halloween2021Button: the layout does not load");
+      return nullptr;
+    }
+    UIRoot::LocalizePlainTexts(go);
+    return go->GetOrAddComponent<Halloween2021EntryButton>();
+  }
+
+  void Awake() override {
+    engine::Ref<Halloween2021EntryButton> self = this;
+    easter2020ui::WireButton(gameObject(), "Root", [self] {
+      if (self) self->OnClick();
+    });
+  }
+  void Update() override {
+    easter2020ui::SetText(gameObject(), "Root/TimerGroup/__TimerText",
+                          Halloween2021Model::Instance()->GetActivityLeftTimeString());
+  }
+  void OnClick() {
+    if (const auto& open = Halloween2021Windows::Instance().openStart) open(false);
+    else engine::WarnSeamUnfilled("Halloween2021Windows::openStart", "the Halloween 2021 start window does not open");
+  }
+
+  std::string Key() override { return "Halloween2021"; }
+  int Index() const override { return index_; }
+  void SetIndex(int value) override { index_ = value; }
+  int SortOrder() const override { return sortOrder_; }
+  void SetSortOrder(int value) override { sortOrder_ = value; }
+  engine::GameObject* ButtonGameObject() override { return gameObject(); }
+  engine::Transform* ButtonTransform() override { return transform(); }
+  bool IsTop() override { return false; }
+
+ private:
+  int index_ = 0;
+  int sortOrder_ = 0;
+};
+
+namespace {
+
+constexpr const char* kGoldenCallback = "CommonBattlePassGolden";
+constexpr const char* kBundleCallback = "Halloween2021Bundle";
+constexpr EActivityType kType = static_cast<EActivityType>(Halloween2021Model::kType);
+constexpr EActivityType kPassType = static_cast<EActivityType>(CommonBattlePassActivityModel::kType);
+
+Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
+CommonBattlePassActivityModel& Pass() { return *CommonBattlePassActivityModel::Instance(); }
+
+class Halloween2021LobbyFeatures final : public ForwardingLobbyFeatures {
+ public:
+  using ForwardingLobbyFeatures::ForwardingLobbyFeatures;
+  bool Halloween2021AndBattlePassOpened() override { return M().IsActivityOpened() && Pass().IsActivityOpened(); }
+};
+
+bool HasLobbyLayer() {
+  for (ILobbyFeatures* f = &LobbyFeatureChecks::Features(); f;) {
+    if (dynamic_cast<Halloween2021LobbyFeatures*>(f)) return true;
+    auto* forwarding = dynamic_cast<ForwardingLobbyFeatures*>(f);
+    f = forwarding ? &forwarding->Next() : nullptr;
+  }
+  return false;
+}
+
+void DeliverGolden(const Config::ShopConfig& shopConfig, BIIAPExtra& /*extra*/) { Pass().OnBuyGoldenSucc(shopConfig); }
+void DeliverBundle(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
+  M().OnBuyBundle(shopConfig, extra.transactionId);
+}
+
+}  // namespace
+
+void InstallHalloween2021() {
+  Halloween2021Model::RegisterReceiver(kType);
+  CommonBattlePassActivityModel::RegisterReceiver(kPassType, {}, [](const ActivityReceiver::Entry& e) {
+    return e.activity_sub_type() == CommonBattlePassActivityModel::kSubTypeHalloween2021;
+  });
+  ActivityLevelModels::Register(
+      kType, []() -> ActivityModelInterface* { return Halloween2021Model::Instance(); },
+      []() -> ActivityConfigManagerInterface* { return &Halloween2021ConfigManager::Instance(); });
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Halloween2021, std::make_shared<Halloween2021LevelEvent>());
+  CorvaneKit::Storage::ActivityRecordSources::Instance().halloween2021FreeDecorationCoin =
+      [](const std::string&) -> std::optional<int> {
+    auto global = Halloween2021ConfigManager::Instance().GlobalConfig;
+    return global ? std::optional<int>(global->FreeDecorationCoin()) : std::nullopt;
+  };
+  auto* store = StoreUIModel::Instance();
+  store->AddOnGetIPARewardCallback(kGoldenCallback, &DeliverGolden, static_cast<int>(StoreUIModel::ProductType::Gold));
+  store->AddOnGetIPARewardCallback(kBundleCallback, &DeliverBundle,
+                                   static_cast<int>(StoreUIModel::ProductType::ActivityToken));
+  if (!HasLobbyLayer())
+    LobbyFeatureChecks::PushLayer(std::make_unique<Halloween2021LobbyFeatures>(LobbyFeatureChecks::Features()));
+  MainUICommonButtonListController::RegisterCreator(
+      MainUICommonButtonListController::ButtonType::Halloween2021,
+      [](engine::Transform* parent) -> IMainUIScrollListButton* { return Halloween2021EntryButton::Create(parent); });
+  Halloween2021LevelWindows::Install();
+}
+
+void UninstallHalloween2021() {
+  ActivityModel::UnregisterReceiver(kType, engine::FullTypeName<Halloween2021Model>());
+  ActivityModel::UnregisterReceiver(kPassType, engine::FullTypeName<CommonBattlePassActivityModel>());
+  ActivityLevelModels::Unregister(kType);
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Halloween2021, nullptr);
+  ActivityUtils::SetAddTokenCallback(Halloween2021Define::REWARD_ACTIVITYTOKEN_ID, nullptr);
+  CorvaneKit::Storage::ActivityRecordSources::Instance().halloween2021FreeDecorationCoin = nullptr;
+  MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::Halloween2021, {});
+  Halloween2021Windows::Instance() = Halloween2021Windows{};
+  CommonBattlePassWindows::Instance() = CommonBattlePassWindows{};
+  Halloween2021LevelWindows::Uninstall();
+}
+
+}  // namespace Corvane
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021EntryButton, Halloween2021EntryButton);

@@ -1,0 +1,103 @@
+#include "activity/halloween2021/Halloween2021LevelEvent.h"
+
+#include "activity/battlepass/CommonBattlePassActivityModel.h"
+#include "activity/halloween2021/Halloween2021Define.h"
+#include "activity/halloween2021/Halloween2021Model.h"
+
+namespace Corvane {
+
+namespace {
+Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
+Halloween2021LevelConfigManager& Levels() { return Halloween2021LevelConfigManager::Instance(); }
+}  // namespace
+
+std::shared_ptr<const MapConfigSet> Halloween2021LevelSource::MapConfigSetOf(int mapId) {
+  return mapId == Halloween2021LevelConfigManager::MapId ? Levels().GetMapConfigSet() : nullptr;
+}
+std::shared_ptr<Config::WorldConfig> Halloween2021LevelSource::WorldConfigOf(int worldId) {
+  return worldId == Halloween2021LevelConfigManager::WorldId ? Levels().GetWorldConfig() : nullptr;
+}
+std::shared_ptr<Config::WorldMapConfig> Halloween2021LevelSource::WorldMapConfigOf(int worldId, int mapId) {
+  return worldId == Halloween2021LevelConfigManager::WorldId && mapId == Halloween2021LevelConfigManager::MapId
+             ? Levels().GetWorldMapConfig()
+             : nullptr;
+}
+std::vector<std::shared_ptr<ActivityLevelConfig>> Halloween2021LevelSource::ActivityLevelConfigs() {
+  const auto& rows = Levels().ActivityLevelConfigs();
+  return {rows.begin(), rows.end()};
+}
+std::shared_ptr<Config::TimelineConfig> Halloween2021LevelSource::GetTimeLineConfigByActivityLevelId(
+    int activityLevelId) {
+  return Levels().GetTimeLineConfigByActivityLevelId(activityLevelId);
+}
+std::optional<std::map<std::string, int>> Halloween2021LevelSource::GetUpgradeConfigByActivityLevelId(
+    int activityLevelId) {
+  return Levels().GetUpgradeConfigByActivityLevelId(activityLevelId);
+}
+std::vector<std::shared_ptr<LevelConfig>> Halloween2021LevelSource::LevelConfigList() {
+  const auto& rows = M().ConfigManager().LevelConfigList;
+  return {rows.begin(), rows.end()};
+}
+std::vector<std::shared_ptr<ActivitySpriteConfig>> Halloween2021LevelSource::SpriteConfigList() {
+  const auto& rows = M().ConfigManager().SpriteConfigList;
+  return {rows.begin(), rows.end()};
+}
+bool Halloween2021LevelSource::IsLevelInConfig(int activityLevelId) { return M().IsLevelInConfig(activityLevelId); }
+std::optional<std::vector<std::string>> Halloween2021LevelSource::AllResInGameScene() {
+  return Halloween2021LevelConfigManager::AllResInGameScene();
+}
+std::optional<std::vector<std::string>> Halloween2021LevelSource::AllResInMap() {
+  return Halloween2021LevelConfigManager::AllResInMap();
+}
+
+Halloween2021LevelWindowHooks& Halloween2021LevelWindowHooks::Instance() {
+  static Halloween2021LevelWindowHooks hooks;
+  return hooks;
+}
+
+CorvaneKit::Storage::EActivityType Halloween2021LevelEvent::ActivityType() const {
+  return static_cast<CorvaneKit::Storage::EActivityType>(Halloween2021Model::kType);
+}
+bool Halloween2021LevelEvent::IsActivityOpened() const { return M().IsActivityOpened(); }
+bool Halloween2021LevelEvent::IsInRewardPeriod() const { return M().IsActivityInReward(); }
+ActivityModelInterface* Halloween2021LevelEvent::Model() { return &M(); }
+ActivityConfigManagerInterface* Halloween2021LevelEvent::ConfigManager() { return &M().ConfigManager(); }
+std::string Halloween2021LevelEvent::GetLoadingResPath() const { return Halloween2021Define::PATH_LOADING; }
+
+bool Halloween2021LevelEvent::OpenLevelWindow(ActivityLevelWindow window, LevelCollection* lc) {
+  const auto& hook = Halloween2021LevelWindowHooks::Instance().open;
+  return hook && hook(window, lc);
+}
+
+engine::GameObject* Halloween2021LevelEvent::CreateLevelObject(ActivityLevelObject kind, const std::string& path,
+                                                              LevelCollection* lc, engine::GameObject* parent) {
+  if (const auto& hook = Halloween2021LevelWindowHooks::Instance().create)
+    if (engine::GameObject* own = hook(kind, path, lc, parent)) return own;
+  return IActivityLevelEvent::CreateLevelObject(kind, path, lc, parent);
+}
+
+std::optional<SubLevelContinueConfig> Halloween2021LevelEvent::SubLevelContinue() {
+  auto row = M().ConfigManager().actConfig();
+  if (!row) return std::nullopt;
+  return SubLevelContinueConfig{row->addLifeTimes(), row->addLifeCost(), row->addLifeTime()};
+}
+
+bool Halloween2021LevelEvent::OpenSubLevelMoreguest(const SubLevelContinueConfig& cfg, std::function<void()> okAction,
+                                                   std::function<void()> exitAction, LevelCollection* lc) {
+  const auto& hook = Halloween2021LevelWindowHooks::Instance().openMoreguest;
+  return hook && hook(cfg, std::move(okAction), std::move(exitAction), lc);
+}
+
+void Halloween2021LevelEvent::AddCurLvRewardNum(int num) { M().AddCurLvRewardNum(num); }
+
+ActivityLevelAnalytics Halloween2021LevelEvent::LevelAnalytics(LevelCollection* /*lc*/) {
+  ActivityLevelAnalytics a;
+  a.goldenTicket = CommonBattlePassActivityModel::Instance()->IsHasGoldenRoll();
+  auto row = M().ConfigManager().actConfig();
+  a.levelCount = row ? row->LevelCount() : 0;
+  a.reward = M().CurLvRewardNumWithAddition();
+  if (M().luckyDaysActived()) a.luckyDaysRate = M().luckyDaysRewardRate();
+  return a;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,727 @@
+#include "activity/halloween2021/Halloween2021LevelWindows.h"
+
+#include <algorithm>
+#include <any>
+#include <memory>
+#include <utility>
+
+#include "activity/battlepass/CommonBattlePassActivityModel.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2021/Halloween2021ActivityBI.h"
+#include "activity/halloween2021/Halloween2021Define.h"
+#include "activity/halloween2021/Halloween2021LevelEvent.h"
+#include "activity/halloween2021/Halloween2021LevelWidgets.h"
+#include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/level/ActivityLevelConfig.h"
+#include "activity/level/ActivityLevelModel.h"
+#include "activity/level/ActivityUtils.h"
+#include "activity/streak/WinStreakActivityModel.h"
+#include "analytics/GameBIManager.h"
+#include "app/AudioManager.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "app/SceneFsm.h"
+#include "config/CommonUtilsTime.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/currency/EnergyModel.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Seam.h"
+#include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "level/ui/HudEventWidgets.h"
+#include "lobby/main/MainUIController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "ui/views/MainUIView.h"
+#include "world/BoostModel.h"
+#include "world/ClientMgr.h"
+#include "world/EnterGameParm.h"
+#include "world/UiLoadingController.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021StartUIController, Halloween2021StartUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021LevelRetryController, Halloween2021LevelRetryController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021MainUIQuickStartButtonController,
+                             Halloween2021MainUIQuickStartButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021LevelCompletedUIController, Halloween2021LevelCompletedUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021LevelFailedUIController, Halloween2021LevelFailedUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021DiscontinueWarningController,
+                             Halloween2021DiscontinueWarningController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021ControlFailedConfirmController,
+                             Halloween2021ControlFailedConfirmController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021MoreguestController, Halloween2021MoreguestController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PauseController, Halloween2021PauseUIController);
+
+namespace Corvane {
+
+namespace {
+
+using namespace easter2020ui;
+namespace Define = Halloween2021Define;
+
+Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
+
+constexpr int kType = Halloween2021Model::kType;
+constexpr const char* kCompletedUi = "LevelCompletedUI/UI/";
+constexpr const char* kCompletedButtons[] = {"LevelCompletedUI/UI/close", "LevelCompletedUI/Button/ExitButton",
+                                             "LevelCompletedUI/Button/NextButton"};
+constexpr const char* kTitle = "ROOT/BgImage/TitleGroup/__TitleText";
+constexpr const char* kDoubleGroup = "ROOT/BgImage/MainGroup/DoubleGroup";
+
+std::string LevelTitle(int activityLevelId) {
+  return Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId);
+}
+
+bool IsEventLevel(const LevelCollection* lc) { return lc && static_cast<int>(lc->ActivityType) == kType; }
+
+void ReportResult(LevelCollection* lc) {
+  if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
+}
+
+// The time left of a boost's timed unlimited pass, in ms.
+int64_t PassTimeLeft(BoostTypeEnum type) {
+  return StoreUIModel::Instance()->GetBoostUnlimitedLeftTimeByBoostType(type);
+}
+
+// The quit warning of this event's levels, on the level windows' chain.
+class Halloween2021LevelUi final : public ILevelUiEvents {
+ public:
+  bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
+                       std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
+    return Halloween2021DiscontinueWarningController::Open(std::move(actionOpenLastWindow),
+                                                           std::move(closeWarningCallback), level, failOrQuit);
+  }
+};
+
+// The level's tokens at its start: the attempt's base tokens, counted from zero.
+class Halloween2021HudData final : public IHudEventWidgets {
+ public:
+  void InitActivityData(LevelCollection* level) override {
+    if (!IsEventLevel(level) || !M().IsActivityOpened()) return engine::DeclineAnswer();
+    M().ResetCurLvRewardNum();
+    M().AddCurLvRewardNum(M().GetPlayerScore(level->ActivityLevelId));
+  }
+};
+
+Halloween2021LevelUi& LevelUi() {
+  static Halloween2021LevelUi ui;
+  return ui;
+}
+
+Halloween2021HudData& HudData() {
+  static Halloween2021HudData data;
+  return data;
+}
+
+void RegisterAnimationEvents() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<Halloween2021LevelCompletedUIController>(
+        "end", &Halloween2021LevelCompletedUIController::end);
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+// ---- setup and routing -------------------------------------------------------------------------
+
+const EventLevelWindowsSetup& Halloween2021LevelWindows::Setup() {
+  static const EventLevelWindowsSetup setup = [] {
+    EventLevelWindowsSetup s;
+    s.folder = "Activities/Halloween2021";
+    s.completedLayout = "Halloween2021LevelCompletedUI";
+    s.failedLayout = "Halloween2021LevelFailedUI";
+    s.startLayout = "Halloween2021StartUI";
+    s.pauseLayout = "Halloween2021PauseUI";
+    s.multiplied = [] { return M().luckyDaysActived(); };
+    s.levelsWon = [] { return 0; };
+    s.levelCount = [] { return 0; };
+    s.leftToNextReward = [] { return 0; };
+    s.nextRewardLevels = [] { return 0; };
+    s.loadingPath = [] { return std::string(Define::PATH_LOADING); };
+    s.openNextStart = [] { Halloween2021StartUIController::Open(true); };
+    return s;
+  }();
+  return setup;
+}
+
+std::function<void()>& Halloween2021LevelWindows::CheckRMStartUIAction() {
+  static std::function<void()> action;
+  return action;
+}
+
+std::function<void()>& Halloween2021LevelWindows::EnterScene() {
+  static std::function<void()> enter;
+  return enter;
+}
+
+std::function<void(engine::GameObject*, bool)>& Halloween2021LevelWindows::AddFloatingObject() {
+  static std::function<void(engine::GameObject*, bool)> add;
+  return add;
+}
+
+void TaskAutoOpenHalloweenScene::Execute() {
+  if (const auto& enter = Halloween2021LevelWindows::EnterScene()) enter();
+  else engine::WarnSeamUnfilled("Halloween2021LevelWindows::EnterScene", "the decoration scene does not open");
+}
+
+bool Halloween2021LevelWindows::Open(ActivityLevelWindow window, LevelCollection* lc) {
+  switch (window) {
+    case ActivityLevelWindow::Completed: return Halloween2021LevelCompletedUIController::Open(lc) != nullptr;
+    case ActivityLevelWindow::Failed: return Halloween2021LevelFailedUIController::Open(lc) != nullptr;
+    case ActivityLevelWindow::Pause: {
+      std::shared_ptr<ActivityLevelConfig> level = M().GetLevel();
+      auto start = level ? std::make_shared<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(level))
+                         : nullptr;
+      PauseController::EventRules rules;
+      rules.mark = "plate";
+      rules.markChecked = "plateChecked";
+      return Halloween2020LevelWindows::OpenPause(Define::PREFAB_LEVEL_PAUSE, lc, std::move(start),
+                                                  std::move(rules)) != nullptr;
+    }
+    default: return false;
+  }
+}
+
+engine::GameObject* Halloween2021LevelWindows::CreateLevelObject(ActivityLevelObject kind, const std::string& path,
+                                                                LevelCollection* lc, engine::GameObject* parent) {
+  if (kind != ActivityLevelObject::HudPiece || path.empty()) return nullptr;
+  auto* counter = Halloween2021GameUIController::Create(path, lc, parent);
+  return counter ? counter->gameObject() : nullptr;
+}
+
+bool Halloween2021LevelWindows::OpenMoreguest(const SubLevelContinueConfig& cfg, std::function<void()> okAction,
+                                              std::function<void()> cancelAction, LevelCollection* lc) {
+  return Halloween2021MoreguestController::Open(cfg.addLifeCost, cfg.addLifeTime, std::move(okAction),
+                                                std::move(cancelAction), lc) != nullptr;
+}
+
+void Halloween2021LevelWindows::Install() {
+  RegisterAnimationEvents();
+  LevelUiServices::AddEvents(&LevelUi());
+  HudEventWidgets::Add(&HudData());
+  auto& hooks = Halloween2021LevelWindowHooks::Instance();
+  hooks.open = &Halloween2021LevelWindows::Open;
+  hooks.create = &Halloween2021LevelWindows::CreateLevelObject;
+  hooks.openMoreguest = &Halloween2021LevelWindows::OpenMoreguest;
+  Halloween2021Windows::Instance().openStart = [](bool isAuto) { Halloween2021StartUIController::Open(isAuto); };
+}
+
+void Halloween2021LevelWindows::Uninstall() {
+  LevelUiServices::RemoveEvents(&LevelUi());
+  HudEventWidgets::Remove(&HudData());
+  Halloween2021LevelWindowHooks::Instance() = Halloween2021LevelWindowHooks{};
+  Halloween2021Windows::Instance().openStart = {};
+  CheckRMStartUIAction() = {};
+}
+
+// ---- what the start and retry windows share ----------------------------------------------------
+
+Halloween2021LevelStartWindow::Halloween2021LevelStartWindow() = default;
+Halloween2021LevelStartWindow::~Halloween2021LevelStartWindow() = default;
+
+void Halloween2021LevelStartWindow::BuildPanels(bool mainUiTimer) {
+  auto panel = [this](const char* path) -> engine::Transform* {
+    engine::GameObject* node = gameObject()->Find(path);
+    return node ? node->transform() : nullptr;
+  };
+  _xmasLevelTargets = std::make_unique<Halloween2021LevelTargets>(panel("ROOT/BgImage/MainGroup/GameModeGroup"));
+  _xmasLevelBoosts = std::make_unique<Halloween2021LevelBoosts>(panel("ROOT/BgImage/MainGroup/UsePropsGroup"));
+  // The lucky-days mark shows while its days run.
+  badgeShown_ = M().IsActivityOpened() && M().luckyDaysActived();
+  SetActive(gameObject(), kDoubleGroup, badgeShown_);
+  if (badgeShown_) SetText(gameObject(), std::string(kDoubleGroup) + "/__TimeText", M().GetLuckyDaysLastTimeString());
+  engine::GameObject* timer = gameObject()->Find("ActivityGroup/Halloween2021FloatingObject");
+  if (!timer) return;
+  if (const auto& add = Halloween2021LevelWindows::AddFloatingObject()) add(timer, mainUiTimer);
+  else engine::WarnSeamUnfilled("Halloween2021LevelWindows::AddFloatingObject", "the event's timer does not show");
+}
+
+void Halloween2021LevelStartWindow::ShowLevel(std::shared_ptr<ActivityLevelConfig> level, int activityLevelId) {
+  _levelConfig = std::move(level);
+  _levelStartModel.reset();
+  if (_levelConfig) {
+    _levelStartModel =
+        std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(_levelConfig));
+    if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
+    if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
+  } else {
+    engine::Debug::LogWarning("Halloween2021StartUI: no event level to show; the panels stay empty");
+  }
+  SetText(gameObject(), kTitle, LevelTitle(activityLevelId));
+}
+
+void Halloween2021LevelStartWindow::OnCloseWindow(bool destroy) {
+  Listen(false);
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void Halloween2021LevelStartWindow::OnDestroy() { Listen(false); }
+
+void Halloween2021LevelStartWindow::Listen(bool on) {
+  if (on == listening_ || !EventDispatcher::HasInstance()) return;
+  listening_ = on;
+  EventDispatcher* bus = EventDispatcher::Instance();
+  for (const char* name : {"REFRESH_BOOST_STORE", "REFRESH_PURCHASE_STORE"}) {
+    if (on) bus->AddEventListener(name, this, &Halloween2021LevelStartWindow::OnRefreshBoostStoreEvent);
+    else bus->RemoveEventListener(name, this, &Halloween2021LevelStartWindow::OnRefreshBoostStoreEvent);
+  }
+}
+
+void Halloween2021LevelStartWindow::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
+  if (_xmasLevelBoosts && _levelStartModel) _xmasLevelBoosts->Refresh(*_levelStartModel);
+}
+
+void Halloween2021LevelStartWindow::Update() {
+  if (badgeShown_ && !M().luckyDaysActived()) {
+    badgeShown_ = false;
+    SetActive(gameObject(), kDoubleGroup, false);
+  }
+  if (!_xmasLevelBoosts || !_levelStartModel) return;
+  for (int i = 0; i < 4; ++i) {
+    BoostModel* boost = _xmasLevelBoosts->ModelOf(i);
+    if (!boost || boost->TheBoostState != BoostState::UnlimitedInTime) continue;
+    const int64_t left = PassTimeLeft(boost->TheBoostType);
+    if (left < 1) {
+      // The pass ran out: the cell drops back to its owned or locked look at once.
+      boost->Refresh(false);
+      _xmasLevelBoosts->Refresh(*_levelStartModel);
+    } else if (engine::Text* text = _xmasLevelBoosts->Boosts[static_cast<size_t>(i)].TimeText.Get()) {
+      text->SetText(CommonUtils::FormatLongToTimeStr(left, false));
+    }
+  }
+}
+
+Halloween2021PlayBoosts Halloween2021LevelStartWindow::GetActivedBoosts() const {
+  Halloween2021PlayBoosts boosts;
+  auto add = [&boosts](BoostTypeEnum id) {
+    if (std::find(boosts.active.begin(), boosts.active.end(), id) == boosts.active.end()) boosts.active.push_back(id);
+  };
+  if (_xmasLevelBoosts)
+    for (int id : _xmasLevelBoosts->SelectedBoosts) add(static_cast<BoostTypeEnum>(id));
+  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) add(buff);
+  for (BoostTypeEnum buff : LevelUiServices::Events().MysteryBoxActivedBuffs()) add(buff);
+  if (_xmasLevelBoosts)
+    for (int i = 0; i < 4; ++i)
+      if (const BoostModel* boost = _xmasLevelBoosts->ModelOf(i);
+          boost && boost->TheBoostState == BoostState::UnlimitedInTime)
+        add(boost->TheBoostType);
+  for (BoostTypeEnum id : boosts.active)
+    if (PassTimeLeft(id) >= 1) boosts.free.push_back(id);
+  return boosts;
+}
+
+bool Halloween2021LevelStartWindow::CheckEnergy() {
+  EnergyModel* energy = EnergyModel::Instance();
+  if (energy->EnergyNumber() > 0 || energy->IsEnergyUnlimited()) return true;
+  UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
+  return false;
+}
+
+// ---- start window ------------------------------------------------------------------------------
+
+Halloween2021StartUIController* Halloween2021StartUIController::Open(bool isAuto, std::function<void()> onClose) {
+  if (!M().IsActivityOpened()) return nullptr;
+  return UIManager::Instance()->OpenWindow<Halloween2021StartUIController>(
+      Define::PREFAB_LEVEL_START, UIWindowType::PopupTip, {std::any(isAuto), std::any(std::move(onClose))});
+}
+
+void Halloween2021StartUIController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [this] { OnCloseClick(); });
+  WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
+  SetInteractable(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", true);
+  BuildPanels(false);
+}
+
+void Halloween2021StartUIController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  m_onClose = {};
+  if (args.size() >= 2)
+    if (const auto* action = std::any_cast<std::function<void()>>(&args[1])) m_onClose = *action;
+  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+  std::shared_ptr<ActivityLevelConfig> level = M().GetLevel();
+  ShowLevel(level, level ? level->ActivityLevelId() : 0);
+  Listen(true);
+}
+
+void Halloween2021StartUIController::Update() {
+  if (closing_) return;
+  if (!M().IsActivityOpened()) {
+    OnCloseClick();
+    return;
+  }
+  Halloween2021LevelStartWindow::Update();
+}
+
+void Halloween2021StartUIController::OnCloseClick() {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<Halloween2021StartUIController> self = this;
+  auto finish = [self, onClose = m_onClose] {
+    if (self) self->CloseWindowWithinUIMgr(true, false);
+    if (onClose) onClose();
+  };
+  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  else finish();
+}
+
+void Halloween2021StartUIController::OnPlayClick() {
+  if (!CheckEnergy()) return;
+  if (!_levelConfig || !_levelConfig->Halloween2020LevelConfig) {
+    engine::Debug::LogWarning("Halloween2021StartUI: the level has no map row; nothing to play");
+    return;
+  }
+  SetInteractable(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", false);
+  const Halloween2021PlayBoosts boosts = GetActivedBoosts();
+  const int activityLevelId = _levelConfig->ActivityLevelId();
+  GameBIManager::Instance()->EnterLevel(activityLevelId, false);
+  EnterGameParm parm;
+  parm.LevelID = _levelConfig->Halloween2020LevelConfig->LevelId();
+  parm.ActivityLevelId = activityLevelId;
+  parm.ActivityType = static_cast<CorvaneKit::Storage::EActivityType>(kType);
+  parm.BoostIds = boosts.active;
+  parm.FreeBoostIds = boosts.free;
+  // Back in the decoration scene, the start window of the next level shows.
+  Halloween2021LevelWindows::CheckRMStartUIAction() = [] { Halloween2021StartUIController::Open(true); };
+  TaskManager::Instance().AddAction(Halloween2021LevelWindows::kTaskKey,
+                                    std::make_shared<TaskAutoOpenHalloweenScene>());
+  M().AddEnterGameTimes(activityLevelId);
+  UiLoadingController::SetLoadingPrefab(Define::PATH_LOADING, false);
+  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
+  else engine::Debug::LogError("Halloween2021StartUI: no scene state machine; the event level does not start");
+}
+
+// ---- retry window ------------------------------------------------------------------------------
+
+Halloween2021LevelRetryController* Halloween2021LevelRetryController::Open(LevelCollection* lc) {
+  auto* window =
+      UIManager::Instance()->OpenWindow<Halloween2021LevelRetryController>(kLayout, UIWindowType::PopupTip);
+  if (window) window->Init(lc);
+  return window;
+}
+
+void Halloween2021LevelRetryController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [this] { OnCloseClick(); });
+  WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
+  BuildPanels(true);
+}
+
+void Halloween2021LevelRetryController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+  Listen(true);
+}
+
+void Halloween2021LevelRetryController::Init(LevelCollection* lc) {
+  _levelCollection = lc;
+  // The same level again: a fresh config of its number and map row only, so
+  // the panels read no targets of the event's own columns.
+  const int activityLevelId = lc ? lc->ActivityLevelId : 0;
+  ShowLevel(Halloween2021Model::GetLevelSame(activityLevelId, lc ? lc->ActivityLevelConfig : nullptr),
+            activityLevelId);
+}
+
+void Halloween2021LevelRetryController::OnCloseClick() {
+  CloseWindowWithinUIMgr(true, false);
+  Halloween2021LevelWindows::Setup().LeaveToLobby(false, true);
+}
+
+void Halloween2021LevelRetryController::OnPlayClick() {
+  if (!CheckEnergy()) return;
+  const Halloween2021PlayBoosts boosts = GetActivedBoosts();
+  const int activityLevelId = _levelCollection ? _levelCollection->ActivityLevelId : 0;
+  CloseWindowWithinUIMgr(true, false);
+  M().AddEnterGameTimes(activityLevelId);
+  GameBIManager::Instance()->EnterLevel(activityLevelId, true);
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, boosts.active, boosts.free);
+}
+
+// ---- quick-play button -------------------------------------------------------------------------
+
+bool Halloween2021MainUIQuickStartButtonController::IsCanShow() {
+  return M().IsActivityOpened() && CommonBattlePassActivityModel::Instance()->IsActivityOpened();
+}
+
+Halloween2021MainUIQuickStartButtonController* Halloween2021MainUIQuickStartButtonController::CreateButton() {
+  if (!IsCanShow()) return nullptr;
+  MainUIController* main = MainUIController::GetUIWindow();
+  engine::Transform* group = main ? main->View().__HalloweenButtonGroupTransform.Get() : nullptr;
+  if (!group) return nullptr;
+  for (int i = group->ChildCount() - 1; i >= 0; --i) engine::Destroy(group->GetChild(i)->gameObject());
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, group->gameObject());
+  if (!go) {
+    engine::Debug::LogError("Halloween2021QuickPlayButton: the layout does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<Halloween2021MainUIQuickStartButtonController>();
+}
+
+void Halloween2021MainUIQuickStartButtonController::Awake() {
+  if (!ButtonAt(gameObject(), "QuickPlayButton")) return;
+  engine::Ref<Halloween2021MainUIQuickStartButtonController> self = this;
+  WireButton(gameObject(), "QuickPlayButton", [self] {
+    if (self) self->OnClick();
+  });
+}
+
+void Halloween2021MainUIQuickStartButtonController::Update() {
+  if (!M().IsActivityOpened()) gameObject()->SetActive(false);
+}
+
+void Halloween2021MainUIQuickStartButtonController::OnClick() {
+  Halloween2021ActivityBI::ClickScenePlayButton();
+  Halloween2021StartUIController::Open(false);
+}
+
+// ---- completed ---------------------------------------------------------------------------------
+
+Halloween2021LevelCompletedUIController* Halloween2021LevelCompletedUIController::Open(LevelCollection* lc) {
+  auto* window = UIManager::Instance()->OpenWindow<Halloween2021LevelCompletedUIController>(
+      Define::PREFAB_LEVEL_COMPLETE, UIWindowType::PopupTip);
+  if (!window) return nullptr;
+  window->Init(lc);
+  // The win is booked before anything shows: leaving at any moment keeps it.
+  window->SaveResult({});
+  window->InitUI();
+  return window;
+}
+
+void Halloween2021LevelCompletedUIController::PrivateAwake() {
+  WireButton(gameObject(), "LevelCompletedUI/Button/ExitButton", [this] { OnClickExit(); });
+  WireButton(gameObject(), "LevelCompletedUI/Button/NextButton", [this] { OnClickNext(); });
+  WireButton(gameObject(), "LevelCompletedUI/UI/close", [this] { OnCloseClick(); });
+}
+
+void Halloween2021LevelCompletedUIController::Init(LevelCollection* lc) { _levelCollection = lc; }
+
+void Halloween2021LevelCompletedUIController::SaveResult(const std::function<void()>& callback) {
+  ClientMgr::Instance()->SetIsLastLevelSuccess(true);
+  ClientMgr::Instance()->SetIsFinishLevelJustNow(true);
+  ReportResult(_levelCollection);
+  if (_levelCollection) ActivityUtils::SaveResult(_levelCollection);
+  if (callback) callback();
+}
+
+void Halloween2021LevelCompletedUIController::Play(const std::string& state) {
+  played_ = state;
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play(state, 0.0f);
+}
+
+void Halloween2021LevelCompletedUIController::SetButtonsInteractable(bool on) {
+  locked_ = !on;
+  for (const char* path : kCompletedButtons) SetInteractable(gameObject(), path, on);
+}
+
+void Halloween2021LevelCompletedUIController::InitUI() {
+  const std::string ui = kCompletedUi;
+  const int activityLevelId = _levelCollection ? _levelCollection->ActivityLevelId : 0;
+  SetText(gameObject(), ui + "__Title", LevelTitle(activityLevelId));
+  const int tokens = M().CurLvRewardNum();
+  const std::string target1 = ui + "MiddleBG/Target1/TargetActivityCurrency/__Target1Text";
+  const bool subWon = _levelCollection && _levelCollection->SubLevelResult == LevelCollection::SubLevelState::Win;
+  if (subWon) {
+    int rewardPoint = 0;
+    for (const auto& row : Halloween2021Model::ConfigManager().SpriteConfigList)
+      if (row && row->LevelId() == _levelCollection->LevelId) {
+        rewardPoint = row->RewardPoint();
+        break;
+      }
+    Play(Define::Halloween2021CompletedAppear2);
+    SetText(gameObject(), target1, std::to_string(tokens - rewardPoint));
+    SetText(gameObject(), ui + "MiddleBG/__Target2/Target3/TargetActivityCurrency/__Target2Text",
+            std::to_string(rewardPoint));
+  } else {
+    Play(Define::Halloween2021CompletedAppear);
+    SetText(gameObject(), target1, std::to_string(tokens));
+  }
+  SetActive(gameObject(), ui + "MiddleBG/__Target2", subWon);
+  AudioManager::StopAllMusic();
+  AudioManager::PlaySound("sfx_win");
+  SetButtonsInteractable(false);
+  // An appear animation without its "end" event would keep the buttons off for good.
+  const float appear = CommonUtils::GetAnimTime(gameObject()->GetComponent<engine::Animator>(), played_);
+  engine::Ref<Halloween2021LevelCompletedUIController> self = this;
+  StartRoutine([](engine::Ref<Halloween2021LevelCompletedUIController> me, float wait) -> engine::Routine {
+    co_await engine::WaitForSecondsRealtime{wait};
+    if (me) me->end();
+  }(self, appear + 0.5f));
+}
+
+void Halloween2021LevelCompletedUIController::end() {
+  if (ended_) return;
+  ended_ = true;
+  float delay = 0;
+  if (M().luckyDaysActived()) {
+    SetActive(gameObject(), "LevelCompletedUI/UI/MiddleBG/DoubleImage", true);
+    delay = 1.0f;
+  }
+  engine::Ref<Halloween2021LevelCompletedUIController> self = this;
+  Halloween2020LevelWindows::PiggyBankStep(this, delay, _levelCollection, [self] {
+    if (self) self->SetButtonsInteractable(true);
+  });
+}
+
+void Halloween2021LevelCompletedUIController::OnClickExit() {
+  if (locked_) return;
+  AudioManager::PlaySound("sfx_button_s");
+  Halloween2021LevelWindows::Setup().LeaveToLobby(true, true);
+}
+
+void Halloween2021LevelCompletedUIController::OnClickNext() {
+  if (locked_) return;
+  AudioManager::PlaySound("sfx_button_s");
+  CloseWindowWithinUIMgr(true, false);
+  Halloween2021StartUIController::Open(true);
+}
+
+void Halloween2021LevelCompletedUIController::OnCloseClick() {
+  if (locked_) return;
+  AudioManager::PlaySound("sfx_button_s");
+  Halloween2021LevelWindows::CheckRMStartUIAction() = {};
+  // A close that left the window up would hold the player in a finished level.
+  Halloween2021LevelWindows::Setup().LeaveToLobby(true, true);
+}
+
+// ---- failed ------------------------------------------------------------------------------------
+
+Halloween2021LevelFailedUIController* Halloween2021LevelFailedUIController::Open(LevelCollection* lc) {
+  auto* window = UIManager::Instance()->OpenWindow<Halloween2021LevelFailedUIController>(
+      Define::PREFAB_LEVEL_FAILED, UIWindowType::Normal);
+  if (!window) return nullptr;
+  // The layout's description stays: the common set-up writes one, which is put back.
+  engine::Text* description = TextAt(window->gameObject(), "LevelFailedUI/ui/Levelfloor/__DescriptionText");
+  const std::string kept = description ? description->text() : std::string();
+  window->level_ = lc;
+  window->Init(Halloween2021LevelWindows::Setup(), lc);
+  if (description) description->SetText(kept);
+  if (auto* animator = window->gameObject()->GetComponent<engine::Animator>())
+    window->StartRoutine(CommonUtils::PlayAnimation(animator, "Failed_appear", "Exit", {}));
+  // A lost event level ends the win streak's count.
+  WinStreakActivityModel::Instance()->ResetSaveWinCount();
+  return window;
+}
+
+void Halloween2021LevelFailedUIController::PrivateAwake() {
+  WireButton(gameObject(), "LevelFailedUI/Button/RetryButton", [this] { OnClickRetry(); });
+  WireButton(gameObject(), "LevelFailedUI/Button/ExitButton", [this] { OnExitBtn(); });
+}
+
+void Halloween2021LevelFailedUIController::OnClickRetry() {
+  ReportResult(level_);
+  LevelCollection* level = level_;
+  if (!IsEventLevel(level)) return;
+  CloseWindowWithinUIMgr(true, false);
+  Halloween2021LevelRetryController::Open(level);
+}
+
+// ---- quit warning ------------------------------------------------------------------------------
+
+void Halloween2021WarningWindow::Keep(std::function<void()> actionOpenLastWindow,
+                                      std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                      const std::string& failOrQuit) {
+  ActionOpenLastWindow = std::move(actionOpenLastWindow);
+  ActionCloseWarningCallback = std::move(closeWarningCallback);
+  LevelCollection_ = lc;
+  FailOrQuit = failOrQuit;
+}
+
+void Halloween2021WarningWindow::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  if (engine::GameObject* root = gameObject()->Find(TweenRoot())) CommonUtils::TweenOpen(root->transform());
+}
+
+void Halloween2021WarningWindow::CloseThen(std::function<void()> then) {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<Halloween2021WarningWindow> self = this;
+  auto finish = [self, then = std::move(then)] {
+    if (self) self->CloseWindowWithinUIMgr(true, false);
+    if (then) then();
+  };
+  if (engine::GameObject* root = gameObject()->Find(TweenRoot())) CommonUtils::TweenClose(root->transform(), finish);
+  else finish();
+}
+
+void Halloween2021WarningWindow::OnExitClick() { CloseThen(ActionCloseWarningCallback); }
+
+void Halloween2021WarningWindow::OnBackClick() { CloseThen(ActionOpenLastWindow); }
+
+bool Halloween2021DiscontinueWarningController::Open(std::function<void()> actionOpenLastWindow,
+                                                     std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                     const std::string& failOrQuit) {
+  if (!IsEventLevel(lc) || !M().IsActivityOpened()) return false;
+  auto* window =
+      UIManager::Instance()->OpenWindow<Halloween2021DiscontinueWarningController>(kLayout, UIWindowType::Normal);
+  if (!window) return false;
+  window->Keep(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
+  const int now = M().GetPlayerScore(lc->ActivityLevelId);
+  const int next = M().GetPlayerNextScore(lc->ActivityLevelId);
+  SetText(window->gameObject(), "ROOT/MainGroup1/ComboGroup/Image/__TargetQuantityText", std::to_string(now));
+  if (window->gameObject()->Find("ROOT/MainGroup1/DisabledState/Image/__TargetQuantityText"))
+    SetText(window->gameObject(), "ROOT/MainGroup1/DisabledState/Image/__TargetQuantityText", std::to_string(next));
+  SetText(window->gameObject(), "ROOT/TextGroup/DescriptionText", Format(Define::KEY_ACTIVITY_WARNING_MSG, next));
+  return true;
+}
+
+void Halloween2021DiscontinueWarningController::PrivateAwake() {
+  WireButton(gameObject(), "ROOT/BottomGroup/ExitButton", [this] { OnExitClick(); });
+  WireButton(gameObject(), "ROOT/BottomGroup/WarningButton", [this] { OnBackClick(); });
+}
+
+bool Halloween2021ControlFailedConfirmController::IsCanOpen(const LevelCollection* lc) {
+  return IsEventLevel(lc) && M().CurLvRewardNum() > 0 && M().IsActivityOpened() &&
+         ActivityUtils::IsActivityAvailableInGameState(Halloween2021Model::kTypeName);
+}
+
+bool Halloween2021ControlFailedConfirmController::Open(std::function<void()> actionOpenLastWindow,
+                                                       std::function<void()> closeWarningCallback,
+                                                       LevelCollection* lc, const std::string& failOrQuit) {
+  auto* window =
+      UIManager::Instance()->OpenWindow<Halloween2021ControlFailedConfirmController>(kLayout, UIWindowType::PopupTip);
+  if (!window) return false;
+  window->Keep(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
+  const bool doubled = M().BoughtDoubleProp();
+  SetActive(window->gameObject(), "Root/MainGroup/WinGroup/DoubleState", doubled);
+  SetActive(window->gameObject(), "Root/MainGroup/FailedGroup/DoubleState", doubled);
+  const std::string tokens = std::to_string(M().CurLvRewardNumWithAddition());
+  SetText(window->gameObject(), "Root/MainGroup1/WinGroup/__QuantityText", tokens);
+  SetText(window->gameObject(), "Root/MainGroup1/FailedGroup/__QuantityText", tokens);
+  SetText(window->gameObject(), "Root/DescriptionText",
+          Format(Define::KEY_ACTIVITY_WARNING_MSG, M().GetPlayerNextScore(lc ? lc->ActivityLevelId : 0)));
+  return true;
+}
+
+void Halloween2021ControlFailedConfirmController::PrivateAwake() {
+  WireButton(gameObject(), "Root/BottomGroup/ExitButton", [this] { OnExitClick(); });
+  WireButton(gameObject(), "Root/BottomGroup/ContinueButton", [this] { OnBackClick(); });
+}
+
+// ---- add-life offer ----------------------------------------------------------------------------
+
+Halloween2021MoreguestController* Halloween2021MoreguestController::Open(int cost, int buyTime,
+                                                                         std::function<void()> okAction,
+                                                                         std::function<void()> cancelAction,
+                                                                         LevelCollection* lc) {
+  auto* window = UIManager::Instance()->OpenWindow<Halloween2021MoreguestController>(kLayout, UIWindowType::PopupTip);
+  if (!window) return nullptr;
+  window->Init(cost, buyTime, std::move(okAction), std::move(cancelAction), lc);
+  return window;
+}
+
+std::string Halloween2021MoreguestController::BiEventId() const { return M().ActivityId; }
+
+}  // namespace Corvane

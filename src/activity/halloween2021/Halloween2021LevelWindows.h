@@ -1,0 +1,254 @@
+#pragma once
+// The Halloween 2021 windows around its levels:
+// - the start window (the next event level: targets, the four boosts, the
+//   lucky-days mark; play enters the level and books the way back to the
+//   decoration scene) and the retry window on the same layout (the failed
+//   level again, restarted in place by "GameReset"; its close leaves for the
+//   world), and the lobby's quick-play button that opens the start window;
+// - the completed window (saves the win as it opens: the level counts as won
+//   and its tokens become battle pass experience; then the piggy-bank step,
+//   after which its buttons wake) and the failed window;
+// - the pause window (the common one on the event's layout), the quit
+//   warning (the tokens this attempt is worth now and what the next attempt
+//   would be worth) and the sub-level's add-life offer (the first one free).
+// Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/easter2020/Easter2020LevelWindows.h"
+#include "activity/halloween2020/Halloween2020LevelWindows.h"
+#include "activity/level/ActivityLevelEvent.h"
+#include "app/TaskManager.h"
+#include "economy/LevelEnums.h"
+#include "engine/Component.h"
+#include "ui/UIWindow.h"
+
+class BaseEvent;
+
+namespace Corvane {
+
+class ActivityLevelConfig;
+class ActivityLevelStartModel;
+class Halloween2021LevelBoosts;
+class Halloween2021LevelTargets;
+class LevelCollection;
+
+// The boosts a level is entered with: every active one (chosen, then the
+// streaks' buffs, then the timed unlimited passes; each id once, so none is
+// spent or applied twice) and those of them a timed pass makes free.
+struct Halloween2021PlayBoosts {
+  std::vector<BoostTypeEnum> active;
+  std::vector<BoostTypeEnum> free;
+};
+
+struct Halloween2021LevelWindows {
+  static constexpr const char* kTaskKey = "OPS_EVENT_TYPE_HALLOWEEN2021";
+  static const EventLevelWindowsSetup& Setup();
+  // True when the event's own window took `window` over.
+  static bool Open(ActivityLevelWindow window, LevelCollection* lc);
+  // The event's own level object of `kind`; null leaves the template's.
+  static engine::GameObject* CreateLevelObject(ActivityLevelObject kind, const std::string& path, LevelCollection* lc,
+                                               engine::GameObject* parent);
+  // The offer of a lost super-customer sub-level.
+  static bool OpenMoreguest(const SubLevelContinueConfig& cfg, std::function<void()> okAction,
+                            std::function<void()> cancelAction, LevelCollection* lc);
+  // Run once by the next start of the decoration scene: the start window of
+  // the next level. Set by every play from the start window; cleared by the
+  // completed window's close and by the scene that ran it.
+  static std::function<void()>& CheckRMStartUIAction();
+  // Filled by the decoration scene: it closes the event notice and enters
+  // the scene. Unfilled, the queued task stops in the lobby.
+  static std::function<void()>& EnterScene();
+  // Filled by the event's floating timer: adds it under `node`; `mainUi`
+  // gives it a tip button that does nothing. Unfilled, no timer shows.
+  static std::function<void(engine::GameObject* node, bool mainUi)>& AddFloatingObject();
+  static void Install();
+  static void Uninstall();
+};
+
+// The lobby task queued by a play: enters the decoration scene.
+class TaskAutoOpenHalloweenScene final : public TaskBaseActoin {
+ public:
+  void Execute() override;
+};
+
+// What the start and retry windows share: the panels over the layout, the
+// start model of the level shown, the store listeners, the lucky-days mark
+// and the per-frame time left of the boosts on a timed pass.
+class Halloween2021LevelStartWindow : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021StartUI";
+  Halloween2021LevelStartWindow();
+  ~Halloween2021LevelStartWindow() override;
+  void OnCloseWindow(bool destroy) override;
+  void OnDestroy() override;
+  void Update() override;
+  void OnRefreshBoostStoreEvent(BaseEvent& e);
+  // The boosts of a play from this window.
+  Halloween2021PlayBoosts GetActivedBoosts() const;
+  Halloween2021LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
+  Halloween2021LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
+  const std::shared_ptr<ActivityLevelConfig>& Level() const { return _levelConfig; }
+  ActivityLevelStartModel* StartModel() const { return _levelStartModel.get(); }
+
+ protected:
+  void BuildPanels(bool mainUiTimer);
+  void ShowLevel(std::shared_ptr<ActivityLevelConfig> level, int activityLevelId);
+  void Listen(bool on);
+  // Buy energy when there is none; true when the level may be entered.
+  static bool CheckEnergy();
+  std::shared_ptr<ActivityLevelConfig> _levelConfig;
+  std::unique_ptr<ActivityLevelStartModel> _levelStartModel;
+  std::unique_ptr<Halloween2021LevelTargets> _xmasLevelTargets;
+  std::unique_ptr<Halloween2021LevelBoosts> _xmasLevelBoosts;
+  bool listening_ = false;
+  bool badgeShown_ = false;
+};
+
+class Halloween2021StartUIController : public Halloween2021LevelStartWindow {
+ public:
+  // Opens nothing while the event is closed.
+  static Halloween2021StartUIController* Open(bool isAuto, std::function<void()> onClose = {});
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Update() override;
+  void OnCloseClick();
+  void OnPlayClick();
+
+ private:
+  std::function<void()> m_onClose;
+  bool closing_ = false;
+};
+
+class Halloween2021LevelRetryController : public Halloween2021LevelStartWindow {
+ public:
+  static Halloween2021LevelRetryController* Open(LevelCollection* lc);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Init(LevelCollection* lc);
+  // Leaves for the world.
+  void OnCloseClick();
+  void OnPlayClick();
+
+ private:
+  LevelCollection* _levelCollection = nullptr;
+};
+
+class Halloween2021MainUIQuickStartButtonController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "UI/Activities/Halloween2021/Halloween2021QuickPlayButton";
+  // The event and the battle pass both run.
+  static bool IsCanShow();
+  // The button in the lobby's Halloween group (replacing what was there); null when it cannot show.
+  static Halloween2021MainUIQuickStartButtonController* CreateButton();
+  void Awake() override;
+  void Update() override;
+  void OnClick();
+};
+
+class Halloween2021LevelCompletedUIController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021LevelCompletedUI";
+  static Halloween2021LevelCompletedUIController* Open(LevelCollection* lc);
+  void PrivateAwake() override;
+  void Init(LevelCollection* lc);
+  void SaveResult(const std::function<void()>& callback);
+  void InitUI();
+  // The appear animation's event; when the animation has none, it runs once
+  // the animation's time is over.
+  void end();
+  void OnClickExit();
+  void OnClickNext();
+  // Stops the start window from reopening, then leaves for the world.
+  void OnCloseClick();
+  bool ButtonsLocked() const { return locked_; }
+  const std::string& PlayedAnimation() const { return played_; }
+
+ private:
+  void Play(const std::string& state);
+  void SetButtonsInteractable(bool on);
+  LevelCollection* _levelCollection = nullptr;
+  bool locked_ = false;
+  bool ended_ = false;
+  std::string played_;
+};
+
+class Halloween2021LevelFailedUIController : public EventLevelFailedController {
+ public:
+  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021LevelFailedUI";
+  static Halloween2021LevelFailedUIController* Open(LevelCollection* lc);
+  void PrivateAwake() override;
+  void OnClickRetry();
+
+ private:
+  LevelCollection* level_ = nullptr;
+};
+
+// A warning of the quit-or-fail chain: leaving goes on with the quit or the
+// fail, going back returns to what was open before; both close it first.
+class Halloween2021WarningWindow : public UIWindow {
+ public:
+  void OnOpenWindow(const Args& args) override;
+  // Goes on with the quit or the fail.
+  void OnExitClick();
+  // Back to the level (or the offer it came from).
+  void OnBackClick();
+
+ protected:
+  void Keep(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+            LevelCollection* lc, const std::string& failOrQuit);
+  // The node the window's tweens move.
+  virtual const char* TweenRoot() const = 0;
+  std::function<void()> ActionOpenLastWindow;
+  std::function<void()> ActionCloseWarningCallback;
+  LevelCollection* LevelCollection_ = nullptr;
+  std::string FailOrQuit;
+
+ private:
+  void CloseThen(std::function<void()> then);
+  bool closing_ = false;
+};
+
+class Halloween2021DiscontinueWarningController : public Halloween2021WarningWindow {
+ public:
+  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021DiscontinueWarning";
+  // True when it opened: a level of this event while the event runs.
+  static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+                   LevelCollection* lc, const std::string& failOrQuit);
+  void PrivateAwake() override;
+  void OnWarningClick() { OnBackClick(); }
+
+ protected:
+  const char* TweenRoot() const override { return "ROOT"; }
+};
+
+// The tokens a level keeps or loses, before a quit; nothing in the game opens it.
+class Halloween2021ControlFailedConfirmController : public Halloween2021WarningWindow {
+ public:
+  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021ControlFailedConfirm";
+  // A level of this event, with tokens, while the event runs and applies to the level.
+  static bool IsCanOpen(const LevelCollection* lc);
+  static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+                   LevelCollection* lc, const std::string& failOrQuit);
+  void PrivateAwake() override;
+
+ protected:
+  const char* TweenRoot() const override { return "Root"; }
+};
+
+// The ghost events' offer on this event's layout, without its countdown; its
+// analytics name this event.
+class Halloween2021MoreguestController : public Halloween2020MoreguestController {
+ public:
+  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021Moreguest";
+  static Halloween2021MoreguestController* Open(int cost, int buyTime, std::function<void()> okAction,
+                                                std::function<void()> cancelAction, LevelCollection* lc);
+
+ protected:
+  bool CountsDown() const override { return false; }
+  std::string BiEventId() const override;
+};
+
+}  // namespace Corvane
