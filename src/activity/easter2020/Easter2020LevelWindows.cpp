@@ -62,6 +62,16 @@ std::string LevelTitle(const LevelCollection* lc) {
 
 // Back to the lobby, which reopens the event's main window.
 void LeaveToLobby(const EventLevelWindowsSetup& setup, bool success, bool eventLoading) {
+  LeaveEventLevel(setup, success, eventLoading);
+}
+
+void ReportResult(LevelCollection* lc) {
+  if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
+}
+
+}  // namespace
+
+void LeaveEventLevel(const EventLevelWindowsSetup& setup, bool success, bool eventLoading) {
   ILevelAds& ads = LevelUiServices::Ads();
   if (ads.ShouldShowInterstitial(InterstitialEnumeration::E_ReturnChooseScene, true))
     ads.SetReturnChooseSceneState(true);
@@ -71,12 +81,6 @@ void LeaveToLobby(const EventLevelWindowsSetup& setup, bool success, bool eventL
   if (eventLoading && setup.loadingPath) UiLoadingController::SetLoadingPrefab(setup.loadingPath(), false);
   ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
 }
-
-void ReportResult(LevelCollection* lc) {
-  if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
-}
-
-}  // namespace
 
 // ---- the event's setup -----------------------------------------------------------------------
 

@@ -45,6 +45,11 @@ struct EventLevelWindowsSetup {
                                     bool inLevel)> createFloating;
 };
 
+// Back to the lobby from an event level: the interstitial check, the lobby's
+// flags (a loss unless `success`), the main window asked for, the event's
+// loading art when `eventLoading`, and the way back through the loading scene.
+void LeaveEventLevel(const EventLevelWindowsSetup& setup, bool success, bool eventLoading);
+
 struct Easter2020LevelWindows {
   static const EventLevelWindowsSetup& Setup();
   // True when the event's own window took `window` over.

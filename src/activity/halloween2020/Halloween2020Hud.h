@@ -36,10 +36,21 @@ namespace Corvane {
 
 class BoostModel;
 
+// What differs between the level events whose start windows share these
+// panels. The defaults are the Halloween 2020 event's.
+struct EventLevelPanelRules {
+  // The map row of a map level id (what the targets show); unset: Halloween's.
+  std::function<std::shared_ptr<Config::CopyConfig>(int levelId)> copyConfigOf;
+  bool storeCounts = false;   // the boosts' counts come from the boost store (event mode)
+  bool tipOnChoose = false;   // choosing an owned boost shows its description
+  bool plateSprites = false;  // the plate shows the chosen or the not-chosen sprite
+  bool coinSprite = true;     // the coin goal takes the coin sprite
+};
+
 class Halloween2020LevelTargets {
  public:
   // `panel`: the window's "ROOT/BgImage/MainGroup/GameModeGroup".
-  explicit Halloween2020LevelTargets(engine::Transform* panel);
+  explicit Halloween2020LevelTargets(engine::Transform* panel, EventLevelPanelRules rules = {});
   void Refresh(const ActivityLevelStartModel& m);
   void SetPassNode(engine::Transform* node, int type);
   void SetFailedNode(engine::Transform* node, int type);
@@ -58,14 +69,18 @@ class Halloween2020LevelTargets {
   engine::Ref<engine::Transform> Target1, Target2, Target3;
 
  private:
+  EventLevelPanelRules rules_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 class Halloween2020LevelBoost {
  public:
   Halloween2020LevelBoost(engine::Transform* t, std::string atlasPath, std::string plateDefault,
-                          std::string plateSelect);
+                          std::string plateSelect, bool plateSprites = false);
   void OnSelected(bool select);
+  // The plate's chosen or not-chosen sprite (when the panel's rules show them).
+  void SetPlate(bool chosen);
+  bool plateSprites = false;
 
   engine::Ref<engine::Transform> transform;
   engine::Ref<engine::GameObject> Boost, BoostLock, NumberImage, Checked, Recommend, UnlimitedState;
@@ -80,7 +95,7 @@ class Halloween2020LevelBoosts {
                                               BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_AddComboTime};
   // `t`: the window's "ROOT/BgImage/MainGroup/UsePropsGroup".
   Halloween2020LevelBoosts(engine::Transform* t, std::string atlasPath, std::string plateDefault,
-                           std::string plateSelect);
+                           std::string plateSelect, EventLevelPanelRules rules = {});
   void Refresh(ActivityLevelStartModel& m);
   void SetBoostState(Halloween2020LevelBoost& boost, const BoostModel& boostModel, bool hasAnyUnlimited);
   void OnClickBoost(int i, bool isGuide);
@@ -103,6 +118,7 @@ class Halloween2020LevelBoosts {
  private:
   // The start model's boost of slot i (null when the table lacks it).
   BoostModel* ModelOf(int slot) const;
+  EventLevelPanelRules rules_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
