@@ -64,18 +64,6 @@ Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance()
 
 constexpr const char* kCoinsFlyEvent = "EventHalloween2020CoinsFly";
 
-template <class W>
-void TweenCloseThen(W* window, const char* node, std::function<void()> then = {}) {
-  engine::Ref<W> self = window;
-  auto finish = [self, then = std::move(then)] {
-    if (self) self->CloseWindowWithinUIMgr(true, false);
-    if (then) then();
-  };
-  engine::GameObject* root = window->gameObject()->Find(node);
-  if (root) CommonUtils::TweenClose(root->transform(), finish);
-  else finish();
-}
-
 }  // namespace
 
 // ---- start window ------------------------------------------------------------------------------
