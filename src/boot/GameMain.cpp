@@ -16,6 +16,7 @@
 #include "activity/easter2020/Easter2020Install.h"
 #include "activity/express/ExpressCompeteInstall.h"
 #include "activity/flipcard/FlipCardInstall.h"
+#include "activity/christmas2020/Christmas2020Install.h"
 #include "activity/halloween2020/Halloween2020Install.h"
 #include "activity/halloweencandy/HalloweenCandyInstall.h"
 #include "activity/league/LeagueInstall.h"
@@ -162,6 +163,7 @@ void GameMain::Awake() {
   Corvane::InstallRogueLike();
   Corvane::InstallEaster2020();
   Corvane::InstallHalloween2020();
+  Corvane::InstallChristmas2020();
   Corvane::InstallStoreOffers();
   Corvane::InstallOfferEvents();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.

@@ -275,6 +275,8 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   int lastConstantWinsRewardID = 0;
   int lastConstantWinsRewardCount = 0;
   bool autoShowPlay = false;
+  // The streak value of the level analytics: the win count, 99 past a full streak, 0 when broken.
+  int winStreakLevel = 0;
   std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
   std::vector<std::string> AvatarNames;
   std::vector<std::shared_ptr<ActivityCardConfig>> m_shuffleCards;
