@@ -6,6 +6,9 @@
 #include "activity/ActivityModel.h"
 #include "activity/ActivityModelInterface.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
+#include "activity/christmas2020/Christmas2020LevelEvent.h"
+#include "activity/christmas2020/Christmas2020LevelWindows.h"
+#include "activity/level/ActivityUtils.h"
 #include "app/EventDispatcher.h"
 #include "config/GameTables.h"
 #include "economy/LobbyFeatureChecks.h"
@@ -136,6 +139,8 @@ void InstallChristmas2020() {
   store->AddOnGetIPARewardCallback(kBundleCallback, &DeliverBundle,
                                    static_cast<int>(StoreUIModel::ProductType::ActivityToken));
   LobbyFeatureChecks::Register(kReturnCheck, &ReturnCheck);
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Christmas2020, std::make_shared<Christmas2020LevelEvent>());
+  Christmas2020LevelWindows::Install();
   MainUICommonButtonListController::RegisterCreator(ButtonType::Christmas2020, [](engine::Transform* parent) {
     return static_cast<IMainUIScrollListButton*>(Christmas2020StandInButton::Create(parent));
   });
@@ -147,6 +152,8 @@ void UninstallChristmas2020() {
   EventLevelEntry::SetHook(Christmas2020ActivityModel::kTypeNumber, {});
   LobbyFeatureChecks::Unregister(kReturnCheck);
   MainUICommonButtonListController::RegisterCreator(ButtonType::Christmas2020, {});
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Christmas2020, nullptr);
+  Christmas2020LevelWindows::Uninstall();
   Christmas2020Windows::Instance() = Christmas2020Windows{};
 }
 
