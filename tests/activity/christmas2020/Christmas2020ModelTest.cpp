@@ -568,6 +568,8 @@ TEST_F(Christmas2020ModelTest, TheLobbyReturnShowsNoticeStreakLevelUpThenTheMain
   windows.clear();
   EXPECT_TRUE(LobbyFeatureChecks::Run("CheckChristmas2020"));
   EXPECT_TRUE(LobbyFeatureChecks::Run("CheckChristmas2020"));
+  // The main window plays the level-up and clears its record.
+  engine::Preferences::DeleteKey(Christmas2020ActivityModel::CACHE_ANIMATION_LEVELUP);
   EXPECT_FALSE(LobbyFeatureChecks::Run("CheckChristmas2020")) << "the level-up consumed the main window request";
   EXPECT_EQ(windows, (std::vector<std::string>{"streak 0>1", "main auto"}));
   At(kRewardEnd + 10);
