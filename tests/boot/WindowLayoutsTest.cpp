@@ -1320,6 +1320,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Halloween2020/Halloween2020QuickPlayButton", Paths({})},
       {"Halloween2020/Halloween2020Currency", Make<Corvane::Halloween2020CurrencyView>()},
       {"Halloween2020/Halloween2020FlyCurrency", Make<Corvane::Halloween2020FlyCurrencyView>()},
+      {"Christmas2020/Christmas2020Button", Paths({"Icon", "Label"})},
       {"Halloween2020/Halloween2020Button", Paths({"Root", "Root/TimerGroup/__TimerText", "Root/__Reminder"})},
       {"HalloweenCandy/HalloweenCandyButton",
        Paths({"HalloweenCandyButton", "HalloweenReminder", "HalloweenCandyButton/TimerGroup/TimerText",
