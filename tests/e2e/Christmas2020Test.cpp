@@ -21,6 +21,7 @@
 #include "activity/christmas2020/Christmas2020Install.h"
 #include "activity/christmas2020/Christmas2020LevelWidgets.h"
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
+#include "activity/level/ActivityLevelHooks.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/ConfigSources.h"
 #include "config/GameConfig.h"
@@ -79,6 +80,8 @@ class Christmas2020Test : public e2e::LoopbackLobbyFixture {
     LoopbackLobbyFixture::SetUp();
     if (HasFatalFailure()) return;
     Login();
+    // The level's hooks into the events, as the boot connects them.
+    ActivityLevelHooks::Install();
     InstallChristmas2020();
     nlohmann::json file = nlohmann::json::parse(std::ifstream(build_paths::SampleEvents()));
     std::string config;
