@@ -159,6 +159,8 @@ TEST_F(Christmas2020Test, TheStartWindowPlaysTheChosenBoostsThenTheStreaksWithRe
 }
 
 TEST_F(Christmas2020Test, AWinShowsTheCompletedWindowTheBoxAndTheLobbyOpensTheStreakWindow) {
+  // Past the streak's opening level (event level 1), a win counts and draws a gift.
+  M().GetStorage()->FinishedLevelId = 1;
   LevelCollection& lc = Level(M().GetCurrentLevelId());
   lc.AddCurrentActivityCount(M().ActivityType, 15);
   const int winsBefore = M().GetConstantWins();
@@ -166,15 +168,14 @@ TEST_F(Christmas2020Test, AWinShowsTheCompletedWindowTheBoxAndTheLobbyOpensTheSt
   auto* completed = Window<Christmas2020LevelCompletedUIController>();
   ASSERT_NE(completed, nullptr);
   EXPECT_TRUE(M().needOpenWinStreakUIUp);
+  EXPECT_EQ(M().GetConstantWins(), winsBefore + 1);
+  ASSERT_GE(M().lastConstantWinsRewardID, 1) << "the win's gift";
   EXPECT_FALSE(completed->ExitEnabled()) << "the exit waits for the follow-up";
-  const bool counted = M().GetConstantWins() == winsBefore + 1;
-  // The appear clip's event starts the follow-up; a gift of the win shows in its box.
-  ASSERT_TRUE(StepUntil([&] { return completed->ExitEnabled() || IsOpen("Christmas2020WinStreaksBoxGetReward"); }));
-  if (counted && M().lastConstantWinsRewardID >= 1) {
-    EXPECT_TRUE(IsOpen("Christmas2020WinStreaksBoxGetReward"));
-    ASSERT_TRUE(StepUntil([&] { return completed->ExitEnabled(); })) << "the box hands the exit back";
-    EXPECT_EQ(M().lastConstantWinsRewardID, 0) << "the box emptied the last gift";
-  }
+  // The appear clip's event starts the follow-up; the gift goes into its box.
+  ASSERT_TRUE(StepUntil([] { return IsOpen("Christmas2020WinStreaksBoxGetReward"); }));
+  EXPECT_FALSE(completed->ExitEnabled());
+  ASSERT_TRUE(StepUntil([&] { return completed->ExitEnabled(); })) << "the box hands the exit back";
+  EXPECT_EQ(M().lastConstantWinsRewardID, 0) << "the box emptied the last gift";
   completed->OnClickExit();
   EXPECT_TRUE(completed->IsExit());
   EXPECT_TRUE(ClientMgr::Instance()->IsFinishLevelJustNow());
@@ -188,6 +189,9 @@ TEST_F(Christmas2020Test, ALossOffersMoreGuestsThenTheFailedWindowBreaksTheStrea
   GiveEnergy();
   StreakBuffs streak;
   LevelUiServices::AddEvents(&streak);
+  // Two wins today on event level 2.
+  M().GetStorage()->FinishedLevelId = 1;
+  M().GetStorage()->ConstantWins = 2;
   LevelCollection& lc = Level(M().GetCurrentLevelId());
   ASSERT_TRUE(ActivityUtils::TryPopActivityMoreGuest(&lc));
   auto* offer = Window<Christmas2020NewMoreguestController>();
@@ -201,6 +205,7 @@ TEST_F(Christmas2020Test, ALossOffersMoreGuestsThenTheFailedWindowBreaksTheStrea
   ASSERT_NE(failed, nullptr);
   EXPECT_TRUE(IsOpen("Christmas2020LevelFailedUI"));
   EXPECT_EQ(M().GetConstantWins(), 0) << "the loss broke the day's streak";
+  EXPECT_TRUE(M().needOpenWinStreakUIDown) << "the lobby shows the fall";
   failed->OnClickRetry();
   Step(2);
   auto* retry = Window<Christmas2020LevelRetryController>();
