@@ -528,6 +528,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Paths({"GalleryHelp/BottomGroup/__TapToContinueState", "GalleryHelp/BottomGroup/__GoToState/GoToButton"})}},
       {"Gallery/GalleryDebrisHelp", {}},
       {"GalleryActivity/Thanksgiving/GalleryThanksgiving", {Paths(AlbumWindow())}},
+      {"GalleryActivity/Christmas2020/GalleryChristmas2020", {Paths(AlbumWindow())}},
       {"GalleryActivity/Thanksgiving/ThanksgivingPreview", {Paths(AlbumPreview())}},
       {"GalleryActivity/Easter2020/GalleryEaster2020",
        {Paths(Joined({"ROOT/CloseButton", "ROOT/__ContentGroup/BgButton", "ROOT/InformationButton" + kTipText,

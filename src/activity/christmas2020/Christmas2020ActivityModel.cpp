@@ -148,7 +148,7 @@ void Christmas2020ActivityModel::InitFromServerData(const std::string& activityI
   for (const auto& row : Sheets().NPCNames()) {
     if (!row) continue;
     AvatarNames.push_back(row->NpcNameList());
-    AvatarConfig::InitActivity(activityType, row->NpcNameList());
+    AvatarConfig::InitActivity(kTypeName, row->NpcNameList());
   }
   GalleryActivityConfig = nullptr;
   for (const auto& row : GalleryConfigManager::Instance()->ActivityConfigs)

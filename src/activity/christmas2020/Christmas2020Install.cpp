@@ -5,12 +5,16 @@
 
 #include "activity/ActivityModel.h"
 #include "activity/ActivityModelInterface.h"
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/album/GalleryAlbumWindows.h"
+#include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020LevelEvent.h"
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "activity/level/ActivityUtils.h"
 #include "app/EventDispatcher.h"
 #include "config/GameTables.h"
+#include "config/gallery/GalleryConfigRecords.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
@@ -48,6 +52,15 @@ void TicketFailed(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
 }
 void DeliverBundle(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
   M().OnBuyLevelBundle(shopConfig, extra.transactionId);
+}
+
+// A newly saved card of this event's album (its type and puzzle type) is reported by this event.
+bool RouteCard(const Config::GalleryActivityCardConfig& row, int cardId, bool isReward) {
+  if (row.ActivityType() != Christmas2020ActivityModel::kTypeName) return false;
+  const auto& album = M().GalleryActivityConfig;
+  if (album && row.PicActType() != album->PicActType()) return false;
+  Christmas2020ActivityBI::SaveCard(cardId, isReward);
+  return true;
 }
 
 bool OpenStart() {
@@ -141,6 +154,13 @@ void InstallChristmas2020() {
   LobbyFeatureChecks::Register(kReturnCheck, &ReturnCheck);
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Christmas2020, std::make_shared<Christmas2020LevelEvent>());
   Christmas2020LevelWindows::Install();
+  GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Christmas2020, &RouteCard);
+  auto& album = AlbumEventHooks::Instance();
+  album.christmas2020Live = [] { return M().IsGalleryUnlocked(); };
+  album.openChristmas2020Main = [] {
+    if (const auto& open = Christmas2020Windows::Instance().openMain) open(false, false);
+    else engine::WarnSeamUnfilled("Christmas2020Windows::openMain", "the Christmas main window does not open");
+  };
   MainUICommonButtonListController::RegisterCreator(ButtonType::Christmas2020, [](engine::Transform* parent) {
     return static_cast<IMainUIScrollListButton*>(Christmas2020StandInButton::Create(parent));
   });
@@ -151,6 +171,9 @@ void UninstallChristmas2020() {
   ActivityLevelModels::Unregister(kType);
   EventLevelEntry::SetHook(Christmas2020ActivityModel::kTypeNumber, {});
   LobbyFeatureChecks::Unregister(kReturnCheck);
+  GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Christmas2020, {});
+  AlbumEventHooks::Instance().christmas2020Live = nullptr;
+  AlbumEventHooks::Instance().openChristmas2020Main = nullptr;
   MainUICommonButtonListController::RegisterCreator(ButtonType::Christmas2020, {});
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Christmas2020, nullptr);
   Christmas2020LevelWindows::Uninstall();

@@ -271,7 +271,8 @@ TEST_F(GallerySeasonAlbumsTest, EverySeasonRowOfTheShippedAlbumTableOpensItsOwnC
   // The rogue-like event's album is the Easter 2022 one.
   EXPECT_EQ(classes, (std::set<std::string>{"GalleryThanksgivingController", "GalleryPuzzleXmasUIController",
                                             "GalleryPuzzleXmasUI2Controller", "GalleryEaster2020Controller",
-                                            "GalleryHalloween2020Controller", "GalleryEaster2022Controller"}));
+                                            "GalleryHalloween2020Controller", "GalleryEaster2022Controller",
+                                            "GalleryChristmas2020Controller"}));
 }
 
 }  // namespace

@@ -408,6 +408,11 @@ TEST_F(Christmas2020ModelTest, StagesPayOnceWithEnoughCardsAndTheLastOneComplete
   EXPECT_TRUE(M().ClaimStage(2));
   EXPECT_TRUE(M().AllStagesClaimed());
   EXPECT_TRUE(GalleryActivityModelManager::Instance()->IsMyCard(40003)) << "the stage's card";
+  // The event reports its new cards: the stage that names a reward card, or -1.
+  const auto cards = Items(6);
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_EQ(cards[0].data1(), "-1");
+  EXPECT_EQ(cards[2].data1(), "2");
   EXPECT_FALSE(M().CanStageBeClaimed(77));
 
   std::vector<std::any> closed;
