@@ -16,6 +16,7 @@
 #include "activity/easter2020/Easter2020Install.h"
 #include "activity/express/ExpressCompeteInstall.h"
 #include "activity/flipcard/FlipCardInstall.h"
+#include "activity/christmas2020/Christmas2020Install.h"
 #include "activity/halloween2020/Halloween2020Install.h"
 #include "activity/halloween2021/Halloween2021Install.h"
 #include "activity/halloweencandy/HalloweenCandyInstall.h"
@@ -164,6 +165,7 @@ void GameMain::Awake() {
   Corvane::InstallEaster2020();
   Corvane::InstallHalloween2020();
   Corvane::InstallHalloween2021();
+  Corvane::InstallChristmas2020();
   Corvane::InstallStoreOffers();
   Corvane::InstallOfferEvents();
   // The lobby's remove-ads button, energy friends entry and pop-up checks.

@@ -120,6 +120,7 @@ const std::vector<std::string>& LobbyFeatureChecks::DelegatingNames() {
       "CheckEaster2020Notice",
       "CheckHalloween2020",
       "CheckHalloween2020Notice",
+      "CheckChristmas2020",
       "CheckCouponList",
       "CheckWinStreak",
       "CheckMysteryBox",

@@ -82,10 +82,6 @@ LevelDriverServices& ServiceSlot() {
 bool Is(EActivityType type, EActivityType which) { return type == which; }
 int TypeNumber(EActivityType type) { return static_cast<int>(type); }
 
-// The event layer is not built: every event step warns once and the level
-// goes on as a normal level.
-void EventLayerSeam(std::string_view call) { engine::WarnSeamUnfilled(call, "the level goes on as a normal level"); }
-
 std::string LevelIdText(const LevelCollection* level) {
   return std::to_string(TypeNumber(level->ActivityType) != 0 ? level->ActivityLevelId : level->LevelId);
 }
@@ -163,7 +159,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
       EventLevelEntry::Entered(34, p.ActivityLevelId);
       break;
     case 35:
-      EventLayerSeam("Christmas2020ActivityModel.AddLevelEnterTimes");
+      EventLevelEntry::Entered(35, p.ActivityLevelId);
       break;
     case 36:
       // Rogue-like levels spend the event's own energy, never normal energy.

@@ -64,10 +64,21 @@ Easter2020GameUIController* Easter2020GameUIController::Create(const std::string
     return nullptr;
   }
   UIRoot::LocalizePlainTexts(go);
-  return go->GetOrAddComponent<Easter2020GameUIController>();
+  auto* counter = go->GetOrAddComponent<Easter2020GameUIController>();
+  counter->SetFlight(EasterFlight());
+  return counter;
 }
 
 int Easter2020GameUIController::IconCount(int bellNum) { return std::clamp(bellNum, 2, 6); }
+
+EventCollectFlight Easter2020GameUIController::EasterFlight() {
+  EventCollectFlight flight;
+  flight.typeName = Easter2020ActivityModel::kTypeName;
+  flight.activityType = static_cast<int>(M().ActivityType);
+  flight.sound = "sfx_bell_get";
+  flight.flyLayout = "UI/" + M().GetResFolder() + "/Easter2020FlyCurrency";
+  return flight;
+}
 
 void Easter2020GameUIController::Awake() {
   quantity_ = easter2020ui::TextAt(gameObject(), "__QuantityText");
@@ -78,25 +89,27 @@ std::string Easter2020GameUIController::ShownCount() const { return quantity_ ? 
 
 void Easter2020GameUIController::FlyCandy(LevelCollection* lc, Customer* customer) {
   if (!lc || !customer || !customer->Avatar || !customer->OrderController) return;
-  if (!AvatarConfig::IsCollectionAvatarName(Easter2020ActivityModel::kTypeName, customer->Avatar->AvatarName)) return;
+  if (!AvatarConfig::IsCollectionAvatarName(flight_.typeName, customer->Avatar->AvatarName)) return;
   if (!customer->OrderController->IsProvideAll(false)) return;
   engine::GameObject* praise = customer->OrderController->PraiseTS.Get();
   const engine::Vector3 src = praise ? praise->transform()->Position() : transform()->Position();
-  SetData(lc->GetCurrentActivityCount(M().ActivityType), {src.x, src.y});
+  SetData(lc->GetCurrentActivityCount(static_cast<CorvaneKit::Storage::EActivityType>(flight_.activityType)),
+          {src.x, src.y});
 }
 
 void Easter2020GameUIController::SetData(int bellNum, engine::Vector2 srcPos) {
-  const engine::Vector3 dst3 = transform()->Position();
+  engine::GameObject* target = flight_.target.empty() ? gameObject() : gameObject()->Find(flight_.target);
+  const engine::Vector3 dst3 = (target ? target : gameObject())->transform()->Position();
   const engine::Vector2 dst{dst3.x, dst3.y};
-  AudioManager::PlaySound("sfx_bell_get");
-  const std::string path = "UI/" + M().GetResFolder() + "/Easter2020FlyCurrency";
+  AudioManager::PlaySound(flight_.sound);
+  const std::string& path = flight_.flyLayout;
   engine::Ref<Easter2020GameUIController> self = this;
   for (int i = 0; i < IconCount(bellNum); ++i) {
     const float a = engine::Random::Range(-0.4f, 0.2f);
     const float b = engine::Random::Range(0.4f, 0.9f);
     const engine::Vector2 control{srcPos.x + (dst.x - srcPos.x) * a, srcPos.y + (dst.y - srcPos.y) * b};
     engine::GameObject* icon = engine::Resources::InstantiateLayout(path, gameObject());
-    if (!icon) icon = engine::GameObject::Create("Easter2020FlyCurrency");
+    if (!icon) icon = engine::GameObject::Create("FlyCurrency");
     if (icon->transform()->Parent() != transform()) icon->transform()->SetParent(transform(), false);
     engine::Ref<engine::GameObject> flying = icon;
     icon->AddComponent<FlyTransformEffect>()->InitData(

@@ -6,6 +6,7 @@
 // Main thread only.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -26,8 +27,19 @@ int Easter2020LevelBells(const LevelCollection* lc);
 // The level was started for the event, collects for it, and the event runs.
 bool Easter2020CollectsIn(const LevelCollection* lc);
 
+// What a level event's counter flies: the items of the event's collecting
+// customers, with its sound and flying layout, to the counter's node.
+struct EventCollectFlight {
+  std::string typeName;      // the event's type text ("OPS_EVENT_TYPE_EASTER2020")
+  int activityType = 0;      // the counted items' event type
+  std::string sound;
+  std::string flyLayout;     // the flying item's layout
+  std::string target;        // the node the items fly to ("": the counter itself)
+};
+
 class Easter2020GameUIController : public engine::Behaviour, public IHudActivityWidget {
  public:
+  static EventCollectFlight EasterFlight();
   static constexpr float kFirstFlight = 0.7f;  // seconds; each further icon 0.2 s later
   static constexpr float kFlightStep = 0.2f;
   // The counter from the template at `path` under `parent`; null when the level does not collect bells.
@@ -39,9 +51,11 @@ class Easter2020GameUIController : public engine::Behaviour, public IHudActivity
   void FlyCandy(LevelCollection* lc, Customer* customer) override;
   void SetData(int bellNum, engine::Vector2 srcPos);
   std::string ShownCount() const;
+  void SetFlight(EventCollectFlight flight) { flight_ = std::move(flight); }
 
  private:
   engine::Text* quantity_ = nullptr;
+  EventCollectFlight flight_;
 };
 
 // The egg counter of the level windows: won levels of the next egg's levels.

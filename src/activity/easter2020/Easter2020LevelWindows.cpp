@@ -81,7 +81,6 @@ void EventLevelWindowsSetup::LeaveToLobby(bool success, bool eventLoading) const
   ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
 }
 
-
 // ---- the event's setup -----------------------------------------------------------------------
 
 const EventLevelWindowsSetup& Easter2020LevelWindows::Setup() {

@@ -10,6 +10,8 @@
 #include "engine/ui/Selectable.h"
 #include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
+#include "ui/UIWindow.h"
+#include "ui/effects/CommonUtilsMotion.h"
 
 namespace Corvane::easter2020ui {
 
@@ -53,6 +55,23 @@ void ShowTip(engine::GameObject* node, std::string_view key) {
   if (!node) return;
   auto* tip = UIManager::Instance()->OpenWindow<TipBoxController>(TipBoxController::kPath, UIWindowType::PopupTip);
   if (tip) tip->ShowTipMsg(Localized(key), node->transform());
+}
+
+void TweenIn(UIWindow* window, std::string_view node) {
+  engine::GameObject* root = window ? window->gameObject()->Find(node) : nullptr;
+  if (root) CommonUtils::TweenOpen(root->transform());
+}
+
+void TweenCloseThen(UIWindow* window, std::string_view node, std::function<void()> then) {
+  if (!window) return;
+  engine::Ref<UIWindow> self = window;
+  auto finish = [self, then = std::move(then)] {
+    if (self) self->CloseWindowWithinUIMgr(true, false);
+    if (then) then();
+  };
+  engine::GameObject* root = window->gameObject()->Find(node);
+  if (root) CommonUtils::TweenClose(root->transform(), finish);
+  else finish();
 }
 
 }  // namespace Corvane::easter2020ui

@@ -12,6 +12,10 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace Corvane {
+class UIWindow;
+}
+
 namespace Corvane::easter2020ui {
 
 engine::Text* TextAt(engine::GameObject* root, std::string_view path);
@@ -28,5 +32,10 @@ std::string Localized(std::string_view key);
 std::string Format(std::string_view key, int value);
 // The common tip box pointing at `node` with the localized `key`.
 void ShowTip(engine::GameObject* node, std::string_view key);
+// The common open tween of the window's child `node` (nothing without it).
+void TweenIn(UIWindow* window, std::string_view node);
+// Tweens the window's child `node` out, then closes (and destroys) the
+// window and runs `then`; without the node at once.
+void TweenCloseThen(UIWindow* window, std::string_view node, std::function<void()> then = {});
 
 }  // namespace Corvane::easter2020ui

@@ -73,23 +73,6 @@ W* Popup(const char* layout) {
   return UIManager::Instance()->OpenWindow<W>(Path(layout), UIWindowType::PopupTip);
 }
 
-// Tweens `node` of `window` out, then closes (and destroys) it and runs `then`.
-template <class W>
-void TweenCloseThen(W* window, const char* node, std::function<void()> then = {}) {
-  engine::Ref<W> self = window;
-  auto finish = [self, then = std::move(then)] {
-    if (self) self->CloseWindowWithinUIMgr(true, false);
-    if (then) then();
-  };
-  engine::GameObject* root = window->gameObject()->Find(node);
-  if (root) CommonUtils::TweenClose(root->transform(), finish);
-  else finish();
-}
-
-void TweenIn(UIWindow* window, const char* node) {
-  if (engine::GameObject* root = window->gameObject()->Find(node)) CommonUtils::TweenOpen(root->transform());
-}
-
 std::string RewardText(const std::vector<int>& types, const std::vector<int>& counts) {
   std::string out;
   for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {

@@ -12,6 +12,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/config/LuckyDaysWindows.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
+#include "activity/level/LevelEventRules.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -46,7 +47,8 @@ using State = Halloween2020ActivityModelHelper::ActivityState;
 
 // Deliveries that came while the event could not take them: "9:<shop id>"
 // (golden ticket) or "13:<shop id>" (level bundle), joined with ",".
-constexpr const char* kPendingKey = "Halloween2020PendingPurchases";
+const LevelEventRules::PendingPurchases kPending("Halloween2020PendingPurchases");
+using LevelEventRules::Clamp32;
 constexpr int kTicketType = 9;
 constexpr int kBundleType = 13;
 
@@ -65,55 +67,10 @@ bool Window(const F& hook, const char* name, A&&... args) {
   return false;
 }
 
-int32_t Clamp32(int64_t v) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-std::string FloatText(float v) {
-  char buf[32];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, p) : std::string("0");
-}
-
-std::vector<std::pair<int, int>> PendingPurchases() {
-  std::vector<std::pair<int, int>> out;
-  std::stringstream in(engine::Preferences::GetString(kPendingKey));
-  std::string item;
-  while (std::getline(in, item, ',')) {
-    const auto colon = item.find(':');
-    if (colon == std::string::npos) continue;
-    int type = 0;
-    int id = 0;
-    auto [p1, e1] = std::from_chars(item.data(), item.data() + colon, type);
-    auto [p2, e2] = std::from_chars(item.data() + colon + 1, item.data() + item.size(), id);
-    if (e1 == std::errc() && e2 == std::errc() && p2 == item.data() + item.size()) out.emplace_back(type, id);
-  }
-  return out;
-}
-
-void SetPendingPurchases(const std::vector<std::pair<int, int>>& items) {
-  std::string text;
-  for (const auto& [type, id] : items) text += (text.empty() ? "" : ",") + std::to_string(type) + ":" + std::to_string(id);
-  engine::Preferences::SetString(kPendingKey, text);
-}
-
-void KeepPending(int type, int shopId) {
-  auto items = PendingPurchases();
-  items.emplace_back(type, shopId);
-  SetPendingPurchases(items);
-}
-
 RMBI::ItemChangeReasonArgs StageReason(int stageId) {
   RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_CLAIM_EVENT_REWARD);
   args.data1 = std::to_string(stageId);
   return args;
-}
-
-// A sub type names a resource folder: anything but letters, digits and "_" is refused.
-bool IsPlainName(const std::string& text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; });
 }
 
 }  // namespace
@@ -149,7 +106,7 @@ void Halloween2020ActivityModel::InitFromServerData(const std::string& activityI
     return;
   }
   std::string subType = activitySubType;
-  if (!IsPlainName(subType)) {
+  if (!LevelEventRules::IsPlainName(subType)) {
     LogError("Halloween2020: sub type [{0}] is no folder name; the event's own folder is used", subType);
     subType.clear();
   }
@@ -336,13 +293,10 @@ bool Halloween2020ActivityModel::GetLevelupCache(int& oldLevel, float& oldProgre
   oldProgress = 0;
   if (state() != 1 && state() != 2) return false;
   const std::string text = engine::Preferences::GetString(CACHE_ANIMATION_LEVELUP);
-  const auto comma = text.find(',');
-  if (text.empty() || comma == std::string::npos || text.find(',', comma + 1) != std::string::npos) return false;
   int level = 0;
   float progress = 0;
-  auto [p1, e1] = std::from_chars(text.data(), text.data() + comma, level);
-  auto [p2, e2] = std::from_chars(text.data() + comma + 1, text.data() + text.size(), progress);
-  if (e1 != std::errc() || e2 != std::errc() || p1 != text.data() + comma || p2 != text.data() + text.size()) {
+  if (text.empty()) return false;
+  if (!LevelEventRules::ReadLevelupText(text, level, progress)) {
     LogError("Halloween2020: level-up cache [{0}] does not read", text);
     return false;
   }
@@ -352,7 +306,7 @@ bool Halloween2020ActivityModel::GetLevelupCache(int& oldLevel, float& oldProgre
 }
 
 void Halloween2020ActivityModel::SetLevelupCache(int oldLevel, float oldProgress) {
-  const std::string text = std::to_string(oldLevel) + "," + FloatText(oldProgress);
+  const std::string text = LevelEventRules::LevelupText(oldLevel, oldProgress);
   engine::Preferences::SetString(CACHE_ANIMATION_LEVELUP, text);
   LogWarning("Halloween2020: level-up cache [{0}]", text);
 }
@@ -592,37 +546,16 @@ void Halloween2020ActivityModel::SelectChestRewards(const Halloween2020ChestsCon
   }
 }
 
-namespace {
-// The range of a random group's count: one entry gives exactly it, two give the span; at least 1.
-std::pair<int, int> CountRange(const std::vector<int>& count) {
-  if (count.empty()) return {1, 1};
-  const int a = std::max(count[0], 1);
-  const int b = count.size() > 1 ? std::max(count[1], 1) : a;
-  return {std::min(a, b), std::max(a, b)};
-}
-}  // namespace
-
 void Halloween2020ActivityModel::SelectRandomReward(int groupId, std::map<int, int>* map) const {
   auto group = config().RandomGroup(groupId);
   if (!group || !map || group->rewards().empty()) return;
   const auto& items = group->rewards();
-  const auto& weights = group->weights();
-  const size_t n = std::min(items.size(), weights.size());
-  int64_t total = 0;
-  for (size_t i = 0; i < n; ++i) total += std::max(0, weights[i]);
-  if (total <= 0 || total > std::numeric_limits<int>::max()) return;
-  const int r = engine::Random::Range(0, static_cast<int>(total));
-  int64_t sum = 0;
-  for (size_t i = 0; i < n; ++i) {
-    sum += std::max(0, weights[i]);
-    // The first running sum above the draw: a zero weight never wins.
-    if (sum > r) {
-      const auto [lo, hi] = CountRange(group->count());
-      const int count = engine::Random::Range(lo, hi + 1);
-      (*map)[items[i]] = Clamp32(static_cast<int64_t>((*map)[items[i]]) + count);
-      return;
-    }
-  }
+  // The first running sum above the draw: a zero weight never wins.
+  const int i = LevelEventRules::DrawByWeight(group->weights(), items.size());
+  if (i < 0) return;
+  const auto [lo, hi] = LevelEventRules::CountRange(group->count());
+  const int count = engine::Random::Range(lo, hi + 1);
+  (*map)[items[static_cast<size_t>(i)]] = Clamp32(static_cast<int64_t>((*map)[items[static_cast<size_t>(i)]]) + count);
 }
 
 std::map<int, std::pair<int, int>> Halloween2020ActivityModel::GetRewardsPair(int chestId) const {
@@ -637,7 +570,7 @@ std::map<int, std::pair<int, int>> Halloween2020ActivityModel::GetRewardsPair(in
       out[items[i]] = {count, count};
     } else {
       auto group = config().RandomGroup(-items[i]);
-      out[items[i]] = group ? CountRange(group->count()) : std::pair{1, 1};
+      out[items[i]] = group ? LevelEventRules::CountRange(group->count()) : std::pair{1, 1};
     }
   }
   return out;
@@ -714,7 +647,7 @@ void Halloween2020ActivityModel::OnBuyGoldenTicket(const Config::ShopConfig& sho
   if (known && !IsTicketItem(shopItem)) return;
   if (!known) {
     // Paid before this run knows its event: the entry decides whether it is this event's ticket.
-    KeepPending(kTicketType, shopItem.Id());
+    kPending.Keep(kTicketType, shopItem.Id());
     LogWarning("Halloween2020: golden ticket {0} kept until the event entry arrives", shopItem.Id());
     return;
   }
@@ -770,7 +703,7 @@ bool Halloween2020ActivityModel::OnBuyLevelBundle(const Config::ShopConfig& shop
   if (!bundle) {
     if (!config().activity) {
       // The entry has not come yet: it decides whether the item is this event's.
-      KeepPending(kBundleType, shopItem.Id());
+      kPending.Keep(kBundleType, shopItem.Id());
       return false;
     }
     LogWarning("OnBuyLevelBundle: Unknow bundle from shop config [id:{0}, trans:{1}]", shopItem.Id(), transactionId);
@@ -779,7 +712,7 @@ bool Halloween2020ActivityModel::OnBuyLevelBundle(const Config::ShopConfig& shop
   StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(
       shopItem, 4001, static_cast<uint32_t>(std::max(0, GetBundleRewardCount(bundle.get()))), transactionId, nullptr);
   if (!OnBuyLevelBundle(*bundle)) {
-    KeepPending(kBundleType, shopItem.Id());
+    kPending.Keep(kBundleType, shopItem.Id());
     LogWarning("Halloween2020: level bundle {0} kept until the event runs", bundle->id());
     return false;
   }
@@ -810,7 +743,7 @@ bool Halloween2020ActivityModel::tokenStoreOpened() {
 }
 
 void Halloween2020ActivityModel::ApplyPendingPurchases() {
-  auto items = PendingPurchases();
+  auto items = kPending.List();
   if (items.empty() || !config().activity) return;
   std::vector<std::pair<int, int>> left;
   for (const auto& [type, id] : items) {
@@ -831,7 +764,7 @@ void Halloween2020ActivityModel::ApplyPendingPurchases() {
         break;
       }
   }
-  SetPendingPurchases(left);
+  kPending.Set(left);
 }
 
 // ---- tokens and album ------------------------------------------------------------------------

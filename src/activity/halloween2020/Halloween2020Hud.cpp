@@ -92,10 +92,8 @@ void Bind(engine::Transform* node, std::weak_ptr<int> life, std::function<void()
 
 // ---- target panel ------------------------------------------------------------------------------
 
-Halloween2020LevelTargets::Halloween2020LevelTargets(engine::Transform* panel, CopyConfigOf copyConfigOf)
-    : transform(panel), copyConfigOf_(std::move(copyConfigOf)) {
-  if (!copyConfigOf_)
-    copyConfigOf_ = [](int levelId) { return Halloween2020ActivityModel::Instance()->GetCopyConfig(levelId); };
+Halloween2020LevelTargets::Halloween2020LevelTargets(engine::Transform* panel, EventLevelPanelRules rules)
+    : transform(panel), rules_(std::move(rules)) {
   if (!panel) {
     engine::Debug::LogWarning("Halloween2020LevelTargets: no panel node; the targets show nothing");
     return;
@@ -114,7 +112,13 @@ void Halloween2020LevelTargets::Refresh(const ActivityLevelStartModel& m) {
   model = &m;
   // What shows is the level's map row, not the event level's own columns.
   const ActivityLevelConfig* cfg = m.TheLevelModel ? m.TheLevelModel->LevelCfg.get() : nullptr;
-  CopyConfig = cfg && cfg->Halloween2020LevelConfig ? copyConfigOf_(cfg->Halloween2020LevelConfig->LevelId()) : nullptr;
+  if (cfg && cfg->Halloween2020LevelConfig) {
+    const int levelId = static_cast<int>(cfg->Halloween2020LevelConfig->LevelId());
+    CopyConfig = rules_.copyConfigOf ? rules_.copyConfigOf(levelId)
+                                     : Halloween2020ActivityModel::Instance()->GetCopyConfig(levelId);
+  } else {
+    CopyConfig = nullptr;
+  }
   if (!CopyConfig) {
     engine::Debug::LogWarning("Halloween2020LevelTargets: the level has no map row; the targets keep their look");
     return;
@@ -131,7 +135,7 @@ void Halloween2020LevelTargets::SetPassNode(engine::Transform* node, int type) {
   switch (static_cast<LevelPassType>(type)) {
     case LevelPassType::Coin:
       ShowChild(node, "Coin", true);
-      SetSprite(ChildOf(node, "Coin"), CoinModel::Instance()->GetCoinSprite(1));
+      if (rules_.coinSprite) SetSprite(ChildOf(node, "Coin"), CoinModel::Instance()->GetCoinSprite(1));
       break;
     case LevelPassType::Dish: ShowChild(node, "Dish", true); break;
     case LevelPassType::Like: ShowChild(node, "Like", true); break;
@@ -197,8 +201,9 @@ void Halloween2020LevelTargets::OnClickTarget3() { OpenTip(Target3.Get(), TipMes
 // ---- boost panel -------------------------------------------------------------------------------
 
 Halloween2020LevelBoost::Halloween2020LevelBoost(engine::Transform* t, std::string atlas, std::string plateDefault,
-                                                 std::string plateSelect, bool timedPasses)
-    : transform(t),
+                                                 std::string plateSelect, bool plates, bool timedPasses)
+    : plateSprites(plates),
+      transform(t),
       atlasPath(atlas.empty() ? "WorldCommon/WorldCommon" : std::move(atlas)),
       plateDefaultIcon(plateDefault.empty() ? "levelstart_icon_boost_plate" : std::move(plateDefault)),
       plateSelectIcon(plateSelect.empty() ? "levelstart_icon_boost_plate_2" : std::move(plateSelect)) {
@@ -218,24 +223,33 @@ Halloween2020LevelBoost::Halloween2020LevelBoost(engine::Transform* t, std::stri
     UnlimitedState = ChildOf(t, "UnlimitedState");
   }
   if (NumberText) NumberText->SetText("+");
+  SetPlate(false);
+}
+
+void Halloween2020LevelBoost::SetPlate(bool chosen) {
+  if (!plateSprites || !transform) return;
+  engine::GameObject* plate = ChildOf(transform.Get(), "plate");
+  if (auto* image = plate ? plate->GetComponent<engine::Image>() : nullptr)
+    AtlasUtils::SetAtlas(image, atlasPath, chosen ? plateSelectIcon : plateDefaultIcon);
 }
 
 void Halloween2020LevelBoost::OnSelected(bool select) {
   Show(NumberImage.Get(), !select);
   if (NumberText) Show(NumberText->gameObject(), !select);
   Show(Checked.Get(), select);
+  SetPlate(select);
 }
 
 Halloween2020LevelBoosts::Halloween2020LevelBoosts(engine::Transform* t, std::string atlas, std::string plateDefault,
-                                                   std::string plateSelect, bool timedPasses)
-    : transform(t), timedPasses_(timedPasses) {
+                                                   std::string plateSelect, EventLevelPanelRules rules)
+    : transform(t), rules_(std::move(rules)) {
   IsInit = true;
   if (!t) engine::Debug::LogWarning("Halloween2020LevelBoosts: no panel node; no boost can be chosen");
   if (engine::GameObject* title = ChildOf(t, "TitleText")) TitleText = title->GetComponent<engine::Text>();
   for (int k = 1; k <= 4; ++k) {
     const std::string path = "PropsGroup/Prop" + std::to_string(k);
     engine::Transform* slot = t ? t->Find(path) : nullptr;
-    Boosts.emplace_back(slot, atlas, plateDefault, plateSelect, timedPasses);
+    Boosts.emplace_back(slot, atlas, plateDefault, plateSelect, rules_.plateSprites, rules_.timedPasses);
     auto* button = slot ? slot->gameObject()->GetComponent<engine::Button>() : nullptr;
     const int index = k - 1;
     if (button) {
@@ -266,11 +280,11 @@ void Halloween2020LevelBoosts::Refresh(ActivityLevelStartModel& m) {
   bool hasAnyUnlimited = false;
   for (const auto& boost : m.Boosts)
     hasAnyUnlimited = hasAnyUnlimited || (boost && (boost->TheBoostState == BoostState::Unlimited ||
-                                                    (timedPasses_ && boost->TheBoostState == BoostState::UnlimitedInTime)));
+                                                    (rules_.timedPasses && boost->TheBoostState == BoostState::UnlimitedInTime)));
   for (int slot = 0; slot < 4; ++slot) {
     BoostModel* boost = ModelOf(slot);
     if (!boost) continue;
-    boost->Refresh(false);
+    boost->Refresh(rules_.storeCounts);
     SetBoostState(Boosts[slot], *boost, hasAnyUnlimited);
   }
 }
@@ -282,7 +296,7 @@ void Halloween2020LevelBoosts::SetBoostState(Halloween2020LevelBoost& boost, con
   if (boost.NumberText) boost.NumberText->SetText(bm.Count >= 1 ? std::to_string(bm.Count) : std::string("+"));
   engine::GameObject* number = boost.NumberText ? boost.NumberText->gameObject() : nullptr;
   const bool recommended = model && IsRecommendEx(static_cast<int>(bm.TheBoostType), *model);
-  const bool inTime = timedPasses_ && bm.TheBoostState == BoostState::UnlimitedInTime;
+  const bool inTime = rules_.timedPasses && bm.TheBoostState == BoostState::UnlimitedInTime;
   if (boost.TimeText) Show(boost.TimeText->gameObject(), inTime);
   Show(boost.UnlimitedStateInTime.Get(), inTime);
   Show(boost.UnlimitedStateInTimeBack.Get(), inTime);
@@ -313,7 +327,7 @@ void Halloween2020LevelBoosts::SetBoostState(Halloween2020LevelBoost& boost, con
       Show(boost.Recommend.Get(), false);
       break;
     case BoostState::UnlimitedInTime:
-      if (!timedPasses_) break;  // keeps its marks
+      if (!rules_.timedPasses) break;  // keeps its marks
       Show(boost.BoostLock.Get(), false);
       Show(boost.Boost.Get(), true);
       for (engine::GameObject* go : {boost.NumberImage.Get(), number, boost.Checked.Get(), boost.Recommend.Get()})
@@ -329,7 +343,7 @@ void Halloween2020LevelBoosts::OnClickBoost(int i, bool isGuide) {
   if (!bm || i < 0 || i >= static_cast<int>(Boosts.size())) return;
   const int id = bm->StaticData ? bm->StaticData->Id() : static_cast<int>(bm->TheBoostType);
   if (bm->TheBoostState == BoostState::Unlimited ||
-      (timedPasses_ && bm->TheBoostState == BoostState::UnlimitedInTime)) {
+      (rules_.timedPasses && bm->TheBoostState == BoostState::UnlimitedInTime)) {
     NoticeUIData data;
     data.DescString = Localized("&key.UI_winstreak_tip_boost_noneed");
     data.HasCloseButton = false;
@@ -348,6 +362,8 @@ void Halloween2020LevelBoosts::OnClickBoost(int i, bool isGuide) {
     return;
   }
   if (bm->TheBoostState == BoostState::Enough) {
+    if (rules_.tipOnChoose && !IsInit && bm->StaticData && Boosts[i].Boost)
+      OpenTip(Boosts[i].Boost->transform(), Localized(bm->StaticData->Desc()));
     Boosts[i].OnSelected(true);
     SelectedBoosts.push_back(id);
     return;

@@ -36,13 +36,26 @@ namespace Corvane {
 
 class BoostModel;
 
+// What differs between the level events whose start windows share these
+// panels. The defaults are the Halloween 2020 event's.
+struct EventLevelPanelRules {
+  // The map row of a map level id (what the targets show); unset: Halloween's.
+  std::function<std::shared_ptr<Config::CopyConfig>(int levelId)> copyConfigOf;
+  bool storeCounts = false;   // the boosts' counts come from the boost store (event mode)
+  bool tipOnChoose = false;   // choosing an owned boost shows its description
+  bool plateSprites = false;  // the plate shows the chosen or the not-chosen sprite
+  bool coinSprite = true;     // the coin goal takes the coin sprite
+  // A boost on a timed unlimited pass shows its own marks ("UnlimitedState"
+  // with its "TimeText", "UnlimitedStateBgGroup"; the unlimited mark is then
+  // "UnlimitedStateImage"), is not chosen by a tap and, like an unlimited one,
+  // takes every cell's recommended mark away.
+  bool timedPasses = false;
+};
+
 class Halloween2020LevelTargets {
  public:
-  // The map row of a level id, from the event whose levels the panel shows.
-  using CopyConfigOf = std::function<std::shared_ptr<Config::CopyConfig>(int levelId)>;
-  // `panel`: the window's "ROOT/BgImage/MainGroup/GameModeGroup"; without
-  // `copyConfigOf` the rows come from this event's map.
-  explicit Halloween2020LevelTargets(engine::Transform* panel, CopyConfigOf copyConfigOf = {});
+  // `panel`: the window's "ROOT/BgImage/MainGroup/GameModeGroup".
+  explicit Halloween2020LevelTargets(engine::Transform* panel, EventLevelPanelRules rules = {});
   void Refresh(const ActivityLevelStartModel& m);
   void SetPassNode(engine::Transform* node, int type);
   void SetFailedNode(engine::Transform* node, int type);
@@ -61,7 +74,7 @@ class Halloween2020LevelTargets {
   engine::Ref<engine::Transform> Target1, Target2, Target3;
 
  private:
-  CopyConfigOf copyConfigOf_;
+  EventLevelPanelRules rules_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
@@ -71,8 +84,11 @@ class Halloween2020LevelBoost {
   // ("UnlimitedState" with its "TimeText", "UnlimitedStateBgGroup"; the
   // unlimited mark is then "UnlimitedStateImage").
   Halloween2020LevelBoost(engine::Transform* t, std::string atlasPath, std::string plateDefault,
-                          std::string plateSelect, bool timedPasses = false);
+                          std::string plateSelect, bool plateSprites = false, bool timedPasses = false);
   void OnSelected(bool select);
+  // The plate's chosen or not-chosen sprite (when the panel's rules show them).
+  void SetPlate(bool chosen);
+  bool plateSprites = false;
 
   engine::Ref<engine::Transform> transform;
   engine::Ref<engine::GameObject> Boost, BoostLock, NumberImage, Checked, Recommend, UnlimitedState;
@@ -86,12 +102,9 @@ class Halloween2020LevelBoosts {
   // The slots' boosts, in slot order.
   static constexpr BoostTypeEnum kSlots[4] = {BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit,
                                               BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_AddComboTime};
-  // `t`: the window's "ROOT/BgImage/MainGroup/UsePropsGroup". With
-  // `timedPasses` a boost on a timed unlimited pass shows its own marks, is
-  // not chosen by a tap and, like an unlimited one, takes every cell's
-  // recommended mark away.
+  // `t`: the window's "ROOT/BgImage/MainGroup/UsePropsGroup".
   Halloween2020LevelBoosts(engine::Transform* t, std::string atlasPath, std::string plateDefault,
-                           std::string plateSelect, bool timedPasses = false);
+                           std::string plateSelect, EventLevelPanelRules rules = {});
   void Refresh(ActivityLevelStartModel& m);
   void SetBoostState(Halloween2020LevelBoost& boost, const BoostModel& boostModel, bool hasAnyUnlimited);
   void OnClickBoost(int i, bool isGuide);
@@ -113,9 +126,7 @@ class Halloween2020LevelBoosts {
 
   // The start model's boost of slot i (null when the table lacks it).
   BoostModel* ModelOf(int slot) const;
-
- private:
-  bool timedPasses_ = false;
+  EventLevelPanelRules rules_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

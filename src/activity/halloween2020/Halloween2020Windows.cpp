@@ -69,7 +69,6 @@ Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance()
 
 constexpr const char* kCoinsFlyEvent = "EventHalloween2020CoinsFly";
 
-
 }  // namespace
 
 // ---- start window ------------------------------------------------------------------------------

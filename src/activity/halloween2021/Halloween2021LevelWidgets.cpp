@@ -26,11 +26,22 @@ Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
 
 }  // namespace
 
+namespace {
+
+EventLevelPanelRules Rules() {
+  EventLevelPanelRules rules;
+  rules.copyConfigOf = [](int levelId) { return M().GetCopyConfig(levelId); };
+  rules.timedPasses = true;
+  return rules;
+}
+
+}  // namespace
+
 Halloween2021LevelTargets::Halloween2021LevelTargets(engine::Transform* panel)
-    : Halloween2020LevelTargets(panel, [](int levelId) { return M().GetCopyConfig(levelId); }) {}
+    : Halloween2020LevelTargets(panel, Rules()) {}
 
 Halloween2021LevelBoosts::Halloween2021LevelBoosts(engine::Transform* panel)
-    : Halloween2020LevelBoosts(panel, {}, {}, {}, true) {}
+    : Halloween2020LevelBoosts(panel, {}, {}, {}, Rules()) {}
 
 // ---- token counter -----------------------------------------------------------------------------
 

@@ -1,7 +1,10 @@
 #include "level/ui/MoreguestController.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "analytics/GameBIManager.h"
 #include "analytics/RMBI.h"
@@ -64,6 +67,11 @@ MoreguestController::EventHooks& Hooks() {
   return hooks;
 }
 
+std::vector<std::string>& OfferPaths() {
+  static std::vector<std::string> paths{MoreguestController::kPath};
+  return paths;
+}
+
 std::string Localized(const std::string& key) { return UIRoot::LocalizePlainText(key); }
 
 // The level id the item-change reasons carry: the event level id on an event level.
@@ -102,6 +110,15 @@ void GoOnToFail(LevelCollection* level) {
 }  // namespace
 
 void MoreguestController::SetEventHooks(EventHooks hooks) { Hooks() = std::move(hooks); }
+
+void MoreguestController::AddOfferPath(const std::string& path) {
+  auto& paths = OfferPaths();
+  if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+}
+
+MoreguestController::MoreguestController() = default;
+MoreguestController::MoreguestController(const std::string& propsGroup) : _view(propsGroup) {}
+MoreguestController::~MoreguestController() = default;
 
 // ---- window ------------------------------------------------------------------
 
@@ -205,7 +222,10 @@ void MoreguestController::Init(Corvane::LevelCollection* level) {
   if (engine::GameObject* group = Node(kVideoGroupPath)) group->SetActive(showVideo);
 
   SetBoostCountUI();
+  ShowBundle();
+}
 
+void MoreguestController::ShowBundle() {
   MoreguestBundleModel* bundles = MoreguestBundleModel::Instance();
   engine::GameObject* propsGroup = _view.PropsGroup.Get();
   if (propsGroup && bundles->GetOpenState(BoostType)) {
@@ -248,8 +268,12 @@ void MoreguestController::OnBoostValueChanged(BaseEvent& /*event*/) { SetBoostCo
 
 void MoreguestController::PlayAnim() {
   if (!UIManager::HasInstance()) return;
-  auto* offer = UIManager::Instance()->GetUIWindow<MoreguestController>(kPath);
-  if (!offer || !offer->mIsOpen) return;
+  MoreguestController* offer = nullptr;
+  for (const std::string& path : OfferPaths()) {
+    auto* open = UIManager::Instance()->GetUIWindow<MoreguestController>(path);
+    if (open && open->mIsOpen) offer = open;
+  }
+  if (!offer) return;
   if (engine::GameObject* boost = offer->Node(kBuyBoostPath)) {
     if (auto* animator = boost->GetComponent<engine::Animator>()) animator->Play("Moreguest_boost");
     else if (auto* player = boost->GetComponent<engine::AnimationPlayer>()) player->Play("Moreguest_boost");
@@ -301,6 +325,10 @@ void MoreguestController::OnClickBuy() {
     return;
   }
   AudioManager::PlaySound(kClickSound);
+  OpenGiftStore();
+}
+
+void MoreguestController::OpenGiftStore() {
   BIIAPExtra extra;
   extra.placement = Bi::PLACEMENT_LEVEL_FAIL;
   const int levelId = LevelCollection ? LevelCollection->LevelId : -1;
@@ -326,18 +354,24 @@ void MoreguestController::OnClickVideo() {
       offer->CloseIfApplied("the video boost");
       return;
     }
+    auto reopen = offer->ReopenAction(level);
     offer->CloseSelf();
-    OpenOffer(level);
+    reopen();
   });
 }
 
-void MoreguestController::Continue() { OpenOffer(LevelCollection); }
+void MoreguestController::Continue() { ReopenAction(LevelCollection)(); }
+
+std::function<void()> MoreguestController::ReopenAction(Corvane::LevelCollection* level) {
+  return [level] { OpenOffer(level); };
+}
 
 void MoreguestController::Failed() { OpenLevelFailed(LevelCollection); }
 
 void MoreguestController::OnClickClose() {
   AudioManager::PlaySound(kClickSound);
   Corvane::LevelCollection* level = LevelCollection;
+  auto stay = ReopenAction(level);
   CloseSelf();
   const auto& onClose = Hooks().onClickCloseInMoreguest;
   if (onClose) {
@@ -347,7 +381,6 @@ void MoreguestController::OnClickClose() {
   }
   // A warning may hold the player back: its stay action reopens the offer,
   // its leave action goes on to the fail windows.
-  auto stay = [level] { OpenOffer(level); };
   auto leave = [level] { GoOnToFail(level); };
   IGameUIController* hud = level ? level->GameUICtr : nullptr;
   const bool warned = hud ? hud->TryWaringBeforeFailing(stay, leave, "fail")

@@ -33,6 +33,10 @@ class MoreguestBundleController;
 class MoreguestController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/Moreguest";
+  MoreguestController();
+  // `propsGroup`: the bundle group's path in an edition's layout.
+  explicit MoreguestController(const std::string& propsGroup);
+  ~MoreguestController() override;
   static constexpr const char* kLevelFailedPath = "Common/LevelFailedUI";
 
   // The event layer's take-overs of the offer's close (an event's quit
@@ -43,6 +47,8 @@ class MoreguestController : public UIWindow {
     std::function<bool(LevelCollection*)> onGameFail;
   };
   static void SetEventHooks(EventHooks hooks);
+  // A further layout of an offer (an event's edition) that PlayAnim looks for.
+  static void AddOfferPath(const std::string& path);
 
   // Fills the window for the level; called right after the window opened.
   void Init(Corvane::LevelCollection* level);
@@ -50,8 +56,8 @@ class MoreguestController : public UIWindow {
   void Continue();
   // Opens the level-failed window for the level.
   void Failed();
-  // After a bundle purchase: replays the boost clip on the open offer and
-  // refreshes its counts; nothing without an open offer.
+  // After a bundle purchase: replays the boost clip on the open offer (of any
+  // edition) and refreshes its counts; nothing without an open offer.
   static void PlayAnim();
   // Owned count, price, and which of "ButtonOK" / "ButtonBuy" shows.
   void SetBoostCountUI();
@@ -78,6 +84,13 @@ class MoreguestController : public UIWindow {
 
  protected:
   void OnDestroy() override;
+  // The bundle panel at the end of Init (the common one: the bundle when it is on sale).
+  virtual void ShowBundle();
+  // Opens a new offer for the same level (its video not watched, or a
+  // warning's "stay"); it needs no live window.
+  virtual std::function<void()> ReopenAction(Corvane::LevelCollection* level);
+  // The gift-bag store when diamonds are short.
+  virtual void OpenGiftStore();
 
  private:
   engine::GameObject* Node(const std::string& path) const;

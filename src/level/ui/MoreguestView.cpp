@@ -9,7 +9,7 @@
 
 namespace Corvane {
 
-MoreguestView::MoreguestView() {
+MoreguestView::MoreguestView(const std::string& propsGroup) {
   Bind("", RectTransform);
   Bind("", Image);
   Bind("", Animator);
@@ -21,10 +21,10 @@ MoreguestView::MoreguestView() {
   Bind("Moreguest/MinUI/WatchVideo/VideoButton", VideoButtonButton);
   Bind("Moreguest/MinUI/WatchVideo/Boost", VideoBoostButton);
   Bind("Moreguest/MinUI/WatchVideo/Boost/__ADSIcon", ADSIconImage);
-  Bind("Moreguest/__PropsGroup", PropsGroup);
-  Bind("Moreguest/__PropsGroup/BG/__PropText", PropTextTextMesh);
-  Bind("Moreguest/__PropsGroup/PriceButton", PriceButtonButton);
-  Bind("Moreguest/__PropsGroup/PriceButton/__PriceText", PriceTextText);
+  Bind(propsGroup, PropsGroup);
+  Bind(propsGroup + "/BG/__PropText", PropTextTextMesh);
+  Bind(propsGroup + "/PriceButton", PriceButtonButton);
+  Bind(propsGroup + "/PriceButton/__PriceText", PriceTextText);
 }
 
 bool MoreguestView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }

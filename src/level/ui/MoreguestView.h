@@ -2,6 +2,8 @@
 // Binding of the layout "Common/Moreguest": the root's rectangle, image,
 // animation controller and canvas, the close, use, buy and video buttons, the
 // ad icon, and the bundle group with its name text and price button.
+#include <string>
+
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 
@@ -39,7 +41,8 @@ class MoreguestView : public CodeGenView {
   engine::Ref<engine::Button> PriceButtonButton;
   engine::Ref<engine::Text> PriceTextText;
 
-  MoreguestView();
+  // `propsGroup`: the bundle group's path (an event's edition may move it).
+  explicit MoreguestView(const std::string& propsGroup = "Moreguest/__PropsGroup");
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 

@@ -272,7 +272,7 @@ TEST_F(GallerySeasonAlbumsTest, EverySeasonRowOfTheShippedAlbumTableOpensItsOwnC
   EXPECT_EQ(classes, (std::set<std::string>{"GalleryThanksgivingController", "GalleryPuzzleXmasUIController",
                                             "GalleryPuzzleXmasUI2Controller", "GalleryEaster2020Controller",
                                             "GalleryHalloween2020Controller", "GalleryEaster2022Controller",
-                                            "GalleryHalloween2021Controller"}));
+                                            "GalleryHalloween2021Controller", "GalleryChristmas2020Controller"}));
 }
 
 }  // namespace

@@ -1,0 +1,1367 @@
+#include "activity/christmas2020/Christmas2020ActivityModel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <random>
+
+#include "activity/ActivityModel.h"
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/christmas2020/Christmas2020ActivityBI.h"
+#include "activity/config/LuckyDaysWindows.h"
+#include "activity/level/LevelEventRules.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "app/scenes/SceneParms.h"
+#include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/MapConfig.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/CommonUtilsUpgrade.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Seam.h"
+#include "guide/world/WorldGuideManager.h"
+#include "level/core/GameConsts.h"
+#include "level/core/LevelCollection.h"
+#include "level/customers/AvatarConfig.h"
+#include "protocol/Protocol.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageCookActivity.h"
+#include "storage/StorageLevelEventRecords.h"
+#include "storage/StorageManager.h"
+#include "engine/ui/Graphic.h"
+#include "world/UiLoadingController.h"
+#include "world/ClientMgr.h"
+
+namespace Corvane {
+
+namespace {
+
+using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+using CorvaneKit::Storage::StorageCookChristmas2020Activity;
+using CorvaneKit::Storage::StorageCookChristmas2020RewardData;
+using LevelEventRules::Clamp32;
+
+// Deliveries that came while the event could not take them.
+const LevelEventRules::PendingPurchases kPending("Christmas2020PendingPurchases");
+constexpr int kTicketType = 9;
+constexpr int kBundleType = 13;
+constexpr int64_t kDaySeconds = 86400;
+// The analytics reason of the streak rewards.
+constexpr int kWinStreakReason = 60;
+constexpr int kStageReason = 33;
+
+std::function<int64_t()>& DeviceClock() {
+  static std::function<int64_t()> clock;
+  return clock;
+}
+std::function<int64_t()>& UtcOffset() {
+  static std::function<int64_t()> offset;
+  return offset;
+}
+
+template <class F, class... A>
+bool Window(const F& hook, const char* name, A&&... args) {
+  if (hook) {
+    hook(std::forward<A>(args)...);
+    return true;
+  }
+  engine::WarnSeamUnfilled(std::string("Christmas2020Windows::") + name, "the Christmas window does not open");
+  return false;
+}
+
+RMBI::ItemChangeReasonArgs Reason(int reason) {
+  return RMBI::ItemChangeReasonArgs(static_cast<BiEventRM9::ItemChangeReason>(reason));
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+int64_t PositiveMod(int64_t a, int64_t b) { return ((a % b) + b) % b; }
+
+}  // namespace
+
+Christmas2020Windows& Christmas2020Windows::Instance() {
+  static Christmas2020Windows windows;
+  return windows;
+}
+
+Christmas2020ActivityModel::Christmas2020ActivityModel()
+    : mapLevels_("Christmas2020LevelConfigManager", kWorldId, kMapId, "audios/bgm/bgm_easter.ab") {
+  activityName = kFolder;
+}
+
+void Christmas2020ActivityModel::SetDeviceClock(std::function<int64_t()> clock) { DeviceClock() = std::move(clock); }
+
+int64_t Christmas2020ActivityModel::DeviceNowMs() {
+  if (DeviceClock()) return DeviceClock()();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+void Christmas2020ActivityModel::SetUtcOffset(std::function<int64_t()> offsetSeconds) {
+  UtcOffset() = std::move(offsetSeconds);
+}
+
+int64_t Christmas2020ActivityModel::UtcOffsetSeconds() {
+  if (UtcOffset()) return UtcOffset()();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (!localtime_r(&now, &local)) return 0;
+  return static_cast<int64_t>(local.tm_gmtoff);
+}
+
+int64_t Christmas2020ActivityModel::LocalSeconds(uint64_t serverMs) {
+  return static_cast<int64_t>(serverMs / 1000) + UtcOffsetSeconds();
+}
+
+// ---- entry and state -------------------------------------------------------------------------
+
+void Christmas2020ActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
+                                                    uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
+                                                    bool manualEnd, const std::string& configJson,
+                                                    const std::string& activitySubType) {
+  const bool ended = manualEnd || rewardEndTime < Now();
+  if (ended && activityId != ActivityId) {
+    LogWarning("Ignore server activity data, type [{0}], id [{1}], sub [{2}], manualEnd [{3}]", activityType,
+               activityId, activitySubType, manualEnd);
+    return;
+  }
+  std::string subType = activitySubType;
+  if (!LevelEventRules::IsPlainName(subType)) {
+    LogError("Christmas2020: sub type [{0}] is no folder name; the event's own folder is used", subType);
+    subType.clear();
+  }
+  ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
+                                     configJson, subType);
+  Sheets().InitConfigs(configJson);
+  if (!mapLevels_.MapConfigs()) mapLevels_.InitConfigs();
+  AvatarNames.clear();
+  for (const auto& row : Sheets().NPCNames()) {
+    if (!row) continue;
+    AvatarNames.push_back(row->NpcNameList());
+    AvatarConfig::InitActivity(kTypeName, row->NpcNameList());
+  }
+  GalleryActivityConfig = nullptr;
+  for (const auto& row : GalleryConfigManager::Instance()->ActivityConfigs)
+    if (row && row->ActivityType() == kTypeName) {
+      GalleryActivityConfig = row;
+      break;
+    }
+  InitializeConfig(configJson);
+  ApplyPendingPurchases();
+}
+
+void Christmas2020ActivityModel::InitializeConfig(const std::string& json) {
+  config().Initialize(json);
+  // Album cards of the free track side are dealt in the card list's order.
+  const auto& cards = Sheets().Cards();
+  size_t next = 0;
+  for (const auto& row : config().rewards) {
+    if (!row || row->freeRewardType() != 4) continue;
+    while (next < cards.size() && !cards[next]) ++next;
+    if (next >= cards.size()) break;
+    row->freeReward = cards[next++]->CardID();
+  }
+  luckyDaysActived_ = false;
+  m_luckyDaysIndex = -1;
+  luckyDaysLastTime_ = 0;
+  auto row = config().activity;
+  m_luckyDaysValid = row && !row->luckyDaysOpenTime().empty() && !row->luckyDaysTime().empty();
+  maxLevel_ = row ? row->maxLevel() : 1;
+  m_goldenTicket = GameConfigManager::Instance()->GetShopConfig(row ? row->goldenTicketShopItem() : 0);
+  m_shuffleCards.assign(cards.begin(), cards.end());
+  std::shuffle(m_shuffleCards.begin(), m_shuffleCards.end(),
+               std::minstd_rand(static_cast<uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max()))));
+  CheckConstantWinsNum();
+}
+
+void Christmas2020ActivityModel::Update() {
+  StepState();
+  UpdateLuckyDaysState();
+}
+
+bool Christmas2020ActivityModel::CheckCondition() {
+  auto row = config().activity;
+  if (!row) return false;
+  auto r = GetStorage();
+  if (r && r->Valid() != 0) return true;
+  const uint64_t now = Now();
+  if (now < StartTime || now >= EndTime) return false;
+  if (!ActivityModel::Instance()->CheckOpenType(row->openType(), row->openTypeParam(),
+                                                "Christmas2020" + std::to_string(row->id()), false))
+    return false;
+  if (r) r->Valid = 1;
+  return true;
+}
+
+void Christmas2020ActivityModel::OnActivityStateUpdate(int oldState) {
+  UpdateLuckyDaysState();
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<BaseEvent>(EVENT_STATE_UPDATE, std::vector<std::any>{oldState}));
+  if (state() == 1 || state() == 2) ApplyPendingPurchases();
+}
+
+std::shared_ptr<ActivityConfig> Christmas2020ActivityModel::EventConfig() const {
+  return Sheets().GetActivityConfig();
+}
+
+bool Christmas2020ActivityModel::IsActivityAvailable() {
+  auto cfg = EventConfig();
+  if (!cfg) return false;
+  return ActivityModel::Instance()->CheckOpenType(cfg->OpenType(), cfg->OpenTypeParam(), "Christmas2020" + ActivityId,
+                                                  true);
+}
+
+bool Christmas2020ActivityModel::IsActivityOpened() {
+  return ActivityEntity::IsActivityOpened(false) && IsActivityAvailable();
+}
+
+bool Christmas2020ActivityModel::IsActivityInReward() {
+  return ActivityEntity::IsActivityInReward() && IsActivityAvailable();
+}
+
+bool Christmas2020ActivityModel::IsGalleryUnlocked() { return IsActivityOpened() || IsActivityInReward(); }
+
+void Christmas2020ActivityModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool isActivityOpened) {
+  if (isActivityOpened) {
+    for (const auto& name : AvatarNames) AvatarConfig::InitActivity(kTypeName, name);
+  } else {
+    AvatarConfig::ClearCollectionAvatarNames(kTypeName);
+  }
+}
+
+std::shared_ptr<StorageCookChristmas2020Activity> Christmas2020ActivityModel::GetStorage() {
+  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+  if (!cook) return nullptr;
+  auto& holder = cook->ActivityDataNew.Get();
+  if (auto r = CorvaneKit::Storage::FindActivityRecord<StorageCookChristmas2020Activity>(holder, ActivityId)) return r;
+  // A new record starts at track level 1 and clears the notice days and guides.
+  auto r = CorvaneKit::Storage::GetOrCreateActivityRecord<StorageCookChristmas2020Activity>(holder, ActivityId);
+  if (auto cfg = EventConfig()) r->Bell = cfg->FreeToken();
+  return r;
+}
+
+void Christmas2020ActivityModel::RemoveGuideData() {
+  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+  if (!cook) return;
+  for (int id = 70001; id <= 70007; ++id) cook->GuiderStepArray.RemoveAll([id](int step) { return step == id; });
+}
+
+// ---- levels ----------------------------------------------------------------------------------
+
+int Christmas2020ActivityModel::GetCurrentLevelId() {
+  auto r = GetStorage();
+  const int64_t finished = r ? r->FinishedLevelId() : 0;
+  return static_cast<int32_t>(static_cast<uint32_t>(finished & 0xffffffff)) + 1;
+}
+
+int64_t Christmas2020ActivityModel::MapLevelId(int activityLevelId) {
+  return static_cast<int64_t>(activityLevelId) * 10 + static_cast<int64_t>(kMapId) * 1000 + 1;
+}
+
+std::shared_ptr<LevelConfig> Christmas2020ActivityModel::GetCurrentLevelConfig() {
+  const int n = GetCurrentLevelId();
+  for (const auto& row : Sheets().LevelConfigList)
+    if (row && row->LevelId() == MapLevelId(n)) return row;
+  return GenerateLevelConfig(n);
+}
+
+std::shared_ptr<LevelConfig> Christmas2020ActivityModel::GenerateLevelConfig(int activityLevelId) {
+  const auto& rows = Sheets().LevelConfigList;
+  const auto& cycle = Sheets().RandomConfigList;
+  if (rows.empty() || !rows.back() || cycle.empty()) {
+    LogError("Christmas2020: no replay level for level {0} (no level or difficulty rows)", activityLevelId);
+    return nullptr;
+  }
+  const int64_t last = rows.back()->LevelId();
+  int64_t p = static_cast<int64_t>(activityLevelId) - last / 10 + (last / 1000) * 100;
+  if (p < 1) {
+    LogError("Christmas2020: level {0} lies before the replay levels; the first replay slot is played",
+             activityLevelId);
+    p = 1;
+  }
+  const auto& slot = cycle[static_cast<size_t>((p - 1) % static_cast<int64_t>(cycle.size()))];
+  const int difficulty = slot ? slot->Difficulty() : 0;
+  std::vector<std::shared_ptr<LevelConfig>> candidates;
+  for (const auto& row : rows)
+    if (row && row->Replay() == 1 && row->Difficulty() == difficulty) candidates.push_back(row);
+  if (candidates.empty()) {
+    LogError("Christmas2020: no replay level of difficulty {0} for level {1}", difficulty, activityLevelId);
+    return nullptr;
+  }
+  return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+std::shared_ptr<LevelConfig> Christmas2020ActivityModel::GetFirstLevelConfig() const {
+  const auto& rows = Sheets().LevelConfigList;
+  return rows.empty() ? nullptr : rows.front();
+}
+
+bool Christmas2020ActivityModel::IsLevelInConfig(int activityLevelId) const {
+  for (const auto& row : Sheets().LevelConfigList)
+    if (row && row->LevelId() == MapLevelId(activityLevelId)) return true;
+  return false;
+}
+
+int Christmas2020ActivityModel::GetActivityLevelID(int64_t levelId) const {
+  const auto& rows = Sheets().LevelConfigList;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i] && rows[i]->LevelId() == levelId) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+std::shared_ptr<ActivityLevelConfig> Christmas2020ActivityModel::GetLevel() {
+  return GetLevelSame(GetCurrentLevelId(), GetCurrentLevelConfig());
+}
+
+std::shared_ptr<ActivityLevelConfig> Christmas2020ActivityModel::GetLevelSame(int activityLevelId,
+                                                                              std::shared_ptr<LevelConfig> row) {
+  auto level = std::make_shared<ActivityLevelConfig>();
+  level->ActivityLevelId = activityLevelId;
+  if (row) level->LevelId = row->LevelId();
+  level->Halloween2020LevelConfig = std::move(row);
+  return level;
+}
+
+std::shared_ptr<Config::CopyConfig> Christmas2020ActivityModel::GetCopyConfig(int levelId) const {
+  auto set = GetMapConfig();
+  return set ? set->GetCopyConfig(levelId) : nullptr;
+}
+
+void Christmas2020ActivityModel::AddEnterLevelTimes(int activityLevelId, int times) {
+  auto r = GetStorage();
+  if (!r) return;
+  int count = 0;
+  r->EnterLevelTimes.TryGetValue(activityLevelId, count);
+  r->EnterLevelTimes.Set(activityLevelId, Clamp32(static_cast<int64_t>(count) + times));
+}
+
+int Christmas2020ActivityModel::GetEnterLevelTimes(int activityLevelId) {
+  auto r = GetStorage();
+  int count = 0;
+  if (r) r->EnterLevelTimes.TryGetValue(activityLevelId, count);
+  return count;
+}
+
+void Christmas2020ActivityModel::SetBeginLevel(bool value) {
+  if (auto r = GetStorage()) r->IsBeginLevel = value;
+}
+bool Christmas2020ActivityModel::IsBeginLevel() {
+  auto r = GetStorage();
+  return r && r->IsBeginLevel();
+}
+void Christmas2020ActivityModel::SetNormalExitLevel(bool value) {
+  if (auto r = GetStorage()) r->IsNormalExitLevel = value;
+  if (value) autoShowPlay = IsOpenConstantWins() && GetConstantWins() < MAX_CONSTANT_WINS_IN_ONE_DAY;
+}
+bool Christmas2020ActivityModel::IsNormalExitLevel() {
+  auto r = GetStorage();
+  return r && r->IsNormalExitLevel();
+}
+
+void Christmas2020ActivityModel::SaveResult(LevelCollection& lc) {
+  if (!(IsActivityOpened() || IsActivityInReward())) return;
+  if (lc.ActivityType != ActivityType) return;
+  const int base = lc.GetCurrentActivityCount(ActivityType);
+  const int rate = luckyDaysActived_ ? std::max(1, luckyDaysRewardRate()) : 1;
+  const int reward = Clamp32(static_cast<int64_t>(base) * rate);
+  AddCoin(reward, false, true, lc.ActivityLevelId);
+  if (auto r = GetStorage()) r->FinishedLevelId = lc.ActivityLevelId;
+  LogWarning("Base reward: [{0}], final reward: [{1}], double: [{2}], rate: [{3}]", base, reward, luckyDaysActived_,
+             rate);
+}
+
+// ---- track and coins -------------------------------------------------------------------------
+
+int Christmas2020ActivityModel::currentLevel() {
+  auto r = GetStorage();
+  return r ? r->Level() : 1;
+}
+int Christmas2020ActivityModel::currentCoins() {
+  auto r = GetStorage();
+  return r ? r->Coins() : 0;
+}
+int Christmas2020ActivityModel::totalCoins() {
+  auto r = GetStorage();
+  return r ? r->TotalCoins() : 0;
+}
+
+int Christmas2020ActivityModel::GetLevelUpCoins(int level) const {
+  const auto& rows = config().levelUpCoins;
+  std::shared_ptr<Christmas2020LevelUpCoinsConfig> found;
+  if (level >= maxLevel_) {
+    level = maxLevel_;
+    for (const auto& row : rows)
+      if (row && row->level() >= maxLevel_) found = row;
+  }
+  if (!found)
+    for (const auto& row : rows)
+      if (row && row->level() <= level) found = row;
+  return found ? std::max(0, found->coins()) : 0;
+}
+
+int Christmas2020ActivityModel::levelUpCoins() { return GetLevelUpCoins(currentLevel()); }
+
+float Christmas2020ActivityModel::levelProgress() {
+  const int need = levelUpCoins();
+  if (need < 1) return 1.0f;
+  return static_cast<float>(currentCoins()) / static_cast<float>(need);
+}
+
+int Christmas2020ActivityModel::AddCoin(int count, bool simulate, bool forceAdd, int fromLevel) {
+  if (count == 0) return 0;
+  if (!(state() == 1 || (state() == 2 && forceAdd))) return 0;
+  auto r = GetStorage();
+  if (!r) return 0;
+  const int start = r->Level();
+  if (count > 0 && start >= maxLevel_) {
+    // At the top the coins keep counting; the progress shows above full.
+    if (simulate) return 0;
+    r->TotalCoins = Clamp32(static_cast<int64_t>(r->TotalCoins()) + count);
+    r->Coins = Clamp32(static_cast<int64_t>(r->Coins()) + count);
+    Christmas2020ActivityBI::GetPoint(count, fromLevel);
+    return 0;
+  }
+  if (!simulate) LogWarning("Christmas2020: add {0} coins at level {1}", count, start);
+  int level = start;
+  int64_t coins = static_cast<int64_t>(r->Coins()) + count;
+  int64_t need = GetLevelUpCoins(level);
+  while (coins >= need && level < maxLevel_) {
+    ++level;
+    coins -= need;
+    need = GetLevelUpCoins(level);
+  }
+  // A negative count gives levels back, never below level 0.
+  while (coins < 0 && level > 0) {
+    --level;
+    coins += GetLevelUpCoins(level);
+  }
+  if (simulate) return level - start;
+
+  const float progressBefore = levelProgress();
+  r->TotalCoins = std::max(0, Clamp32(static_cast<int64_t>(r->TotalCoins()) + count));
+  r->Coins = Clamp32(std::max<int64_t>(coins, 0));
+  r->Level = level;
+  Christmas2020ActivityBI::GetPoint(count, fromLevel);
+  if (level != start) Christmas2020ActivityBI::LevelUp();
+  if (level > start) {
+    // A level-up animation still waiting from further down stays; else this one waits.
+    int cachedLevel = 0;
+    float cachedProgress = 0;
+    if (!(GetLevelupCache(cachedLevel, cachedProgress) && cachedLevel < start)) SetLevelupCache(start, progressBefore);
+  }
+  return level - start;
+}
+
+int Christmas2020ActivityModel::CalculateLevelUpCount(int coins) {
+  const int level = currentLevel();
+  if (level >= maxLevel_) return level;
+  return level + AddCoin(coins, true);
+}
+
+int Christmas2020ActivityModel::GetRewardState(int level, bool gold, int current) {
+  if (gold && !goldenTicketState()) return 0;
+  if (current == -1) current = currentLevel();
+  if (level < 0 || level > current || level > maxLevel_) return 1;
+  auto r = GetStorage();
+  if (!r) return 1;
+  const auto& claimed = gold ? r->ClaimedGoldenRewards : r->ClaimedRewards;
+  return claimed.Contains(level) ? 3 : 2;
+}
+
+bool Christmas2020ActivityModel::hasUnclaimedFreeReward() {
+  if (state() != 1 && state() != 2) return false;
+  auto r = GetStorage();
+  if (!r) return false;
+  for (int level = 1; level <= r->Level(); ++level)
+    if (!r->ClaimedRewards.Contains(level)) return true;
+  return false;
+}
+
+bool Christmas2020ActivityModel::hasUnclaimedGoldenReward() {
+  if (state() != 1 && state() != 2) return false;
+  auto r = GetStorage();
+  if (!r || r->GoldenTicketState() <= 0) return false;
+  for (int level = 1; level <= r->Level(); ++level)
+    if (!r->ClaimedGoldenRewards.Contains(level)) return true;
+  return false;
+}
+
+std::map<int, int> Christmas2020ActivityModel::GetRewardsPair(const Christmas2020RewardsConfig* row, bool gold) const {
+  std::map<int, int> out;
+  if (!row) return out;
+  const int type = gold ? row->goldenRewardType() : row->freeRewardType();
+  const int id = gold ? row->goldenReward() : row->freeReward();
+  const int count = gold ? row->goldenRewardCount() : row->freeRewardCount();
+  if (type == 3) {
+    SelectChestRewards(config().Chest(id).get(), &out);
+  } else if (type >= 1 && type <= 4) {
+    out[id] = count;
+  }
+  return out;
+}
+
+void Christmas2020ActivityModel::SelectChestRewards(const Christmas2020ChestsConfig* chest,
+                                                    std::map<int, int>* into) const {
+  if (!chest || !into) return;
+  const auto& items = chest->rewards();
+  const auto& counts = chest->rewardCount();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i] < 0) {
+      SelectRandomReward(-items[i], into);
+      continue;
+    }
+    const int count = i < counts.size() ? counts[i] : 1;
+    (*into)[items[i]] = Clamp32(static_cast<int64_t>((*into)[items[i]]) + count);
+  }
+}
+
+void Christmas2020ActivityModel::SelectRandomReward(int randomChestId, std::map<int, int>* into) const {
+  auto group = config().RandomGroup(randomChestId);
+  if (!group || !into || group->rewards().empty()) return;
+  const auto& items = group->rewards();
+  const auto& count = group->count();
+  int lo = 1;
+  int hi = 1;
+  if (!count.empty()) {
+    const int a = count[0] < 2 ? 1 : count[0];
+    const int b = count.size() > 1 && count[1] > 0 ? count[1] : 1;
+    lo = std::min(a, b);
+    hi = std::max(a, b);
+  }
+  const int amount = engine::Random::Range(lo, hi + 1);
+  int pick = LevelEventRules::DrawByWeight(group->weights(), items.size());
+  // All weights 0: the draw is 0 and the first candidate is taken.
+  if (pick < 0 && !group->weights().empty()) pick = 0;
+  if (pick < 0) return;
+  const int item = items[static_cast<size_t>(pick)];
+  (*into)[item] = Clamp32(static_cast<int64_t>((*into)[item]) + amount);
+}
+
+std::map<int, std::pair<int, int>> Christmas2020ActivityModel::GetRewardsPair(int chestId) const {
+  std::map<int, std::pair<int, int>> out;
+  auto chest = config().Chest(chestId);
+  if (!chest) return out;
+  const auto& items = chest->rewards();
+  const auto& counts = chest->rewardCount();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i] < 0) {
+      auto group = config().RandomGroup(-items[i]);
+      out[items[i]] = group ? LevelEventRules::CountRange(group->count()) : std::pair{1, 1};
+    } else {
+      const int count = i < counts.size() ? counts[i] : 1;
+      out[items[i]] = {count, count};
+    }
+  }
+  return out;
+}
+
+bool Christmas2020ActivityModel::IsRandomChest(int chestId) const {
+  auto row = config().Chest(std::abs(chestId));
+  return row && row->type() == 2;
+}
+
+bool Christmas2020ActivityModel::ClaimRewards(const std::shared_ptr<Christmas2020RewardsConfig>& row, bool gold) {
+  if (!row || GetRewardState(row->level(), gold) != 2) return false;
+  auto r = GetStorage();
+  if (!r) return false;
+  const int level = row->level();
+  if (gold && level == 1) {
+    // The golden reward of the first level comes with the ticket's window.
+    r->ClaimedGoldenRewards.Add(level);
+    Window(Christmas2020Windows::Instance().openGetReward, "openGetReward", 2, level, gold, row->goldenReward(),
+           std::map<int, int>{{row->goldenReward(), row->goldenRewardCount()}});
+    if (row->goldenRewardCount() > 0)
+      CommonUtils::AddRewardById(row->goldenReward(), static_cast<uint32_t>(row->goldenRewardCount()),
+                                 Christmas2020ActivityBI::ClaimRewards(level, gold), nullptr, true, GetWay::Free);
+    return true;
+  }
+  const std::map<int, int> rewards = GetRewardsPair(row.get(), gold);
+  if (rewards.empty())
+    LogError("Rewards <b>[{0}:{1}]</b> claimed, but reward list is empty.", level, gold ? "gold" : "free");
+  const int type = gold ? row->goldenRewardType() : row->freeRewardType();
+  const int rewardId = gold ? row->goldenReward() : row->freeReward();
+  auto grantAll = [&] {
+    for (const auto& [item, count] : rewards)
+      if (count > 0)
+        CommonUtils::AddRewardById(item, static_cast<uint32_t>(count), Christmas2020ActivityBI::ClaimRewards(level, gold),
+                                   nullptr, true, GetWay::Free);
+  };
+  if (type == 4) {
+    ClaimCardReward(rewardId, level, gold);
+  } else if (type == 3) {
+    grantAll();
+    Window(Christmas2020Windows::Instance().openGetReward, "openGetReward", 1, level, gold, rewardId, rewards);
+  } else if (type == 1) {
+    grantAll();
+    Window(Christmas2020Windows::Instance().openGetReward, "openGetReward", 0, level, gold, rewardId, rewards);
+  }
+  (gold ? r->ClaimedGoldenRewards : r->ClaimedRewards).Add(level);
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<BaseEvent>(EVENT_CLAIMED_REWARDS, std::vector<std::any>{row, gold, rewards}));
+  Christmas2020ActivityBI::ClickClaimRewards();
+  return true;
+}
+
+bool Christmas2020ActivityModel::GetLevelupCache(int& oldLevel, float& oldProgress) {
+  oldLevel = 0;
+  oldProgress = 0;
+  if (state() != 1 && state() != 2) return false;
+  const std::string text = engine::Preferences::GetString(CACHE_ANIMATION_LEVELUP);
+  if (text.empty()) return false;
+  if (!LevelEventRules::ReadLevelupText(text, oldLevel, oldProgress)) {
+    LogError("Christmas2020: level-up cache [{0}] does not read", text);
+    return false;
+  }
+  return oldLevel < currentLevel();
+}
+
+void Christmas2020ActivityModel::SetLevelupCache(int oldLevel, float oldProgress) {
+  const std::string text = LevelEventRules::LevelupText(oldLevel, oldProgress);
+  engine::Preferences::SetString(CACHE_ANIMATION_LEVELUP, text);
+  LogWarning("Christmas2020: level-up cache [{0}]", text);
+}
+
+bool Christmas2020ActivityModel::NeedPlayUnlockAnimation() {
+  return goldenTicketActived() && engine::Preferences::GetInt(CACHE_ANIMATION_UNLOCK, 0) != 1;
+}
+
+std::string Christmas2020ActivityModel::GetConst(int id, const std::string* fallback) const {
+  for (const auto& row : config().consts)
+    if (row && row->id() == id) return row->value();
+  return fallback ? *fallback : m_unknowConst + std::to_string(id);
+}
+
+float Christmas2020ActivityModel::GetConstFloat(int id) const {
+  for (const auto& row : config().consts)
+    if (row && row->id() == id) {
+      const std::string& text = row->value();
+      float v = 0;
+      auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+      return ec == std::errc() && std::isfinite(v) ? v : 0.0f;
+    }
+  return 0.0f;
+}
+
+// ---- golden ticket and level bundles ---------------------------------------------------------
+
+bool Christmas2020ActivityModel::goldenTicketState() {
+  auto r = GetStorage();
+  return r && r->GoldenTicketState() > 0;
+}
+
+bool Christmas2020ActivityModel::goldenTicketActived() { return state() == 1 && goldenTicketState(); }
+
+int Christmas2020ActivityModel::GetGoldenTicketReward(int index) const {
+  auto row = config().activity;
+  if (!row || index < 0 || index > 2) return 0;
+  const auto& extras = row->goldenTicketBundle();
+  return static_cast<size_t>(index) < extras.size() ? extras[static_cast<size_t>(index)] : 0;
+}
+
+void Christmas2020ActivityModel::GetGoldenTicketRewardCount(int index, int& base, int& added) const {
+  added = GetGoldenTicketReward(index);
+  base = 0;
+  if (index == 1) {
+    base = GameCommonConst::C_AddCustomerCountOnce;
+  } else if (index == 2) {
+    const auto& boosts = GameConfigManager::Instance()->BoostConfigDic;
+    auto it = boosts.find(5);
+    if (it != boosts.end() && it->second) base = it->second->Duration();
+  }
+}
+
+bool Christmas2020ActivityModel::ValidateBuyState() {
+  if (StoreUIModel::HasNetwork()) return true;
+  Window(Christmas2020Windows::Instance().openConfirm, "openConfirm",
+         std::string("&key.UI_store_common_offlineerr_text"));
+  return false;
+}
+
+bool Christmas2020ActivityModel::IsTicketItem(const Config::ShopConfig& shopItem) const {
+  return (m_goldenTicket && (m_goldenTicket.get() == &shopItem || m_goldenTicket->Id() == shopItem.Id())) ||
+         (config().activity && config().activity->goldenTicketShopItem() == shopItem.Id());
+}
+
+void Christmas2020ActivityModel::BuyGoldenTicket() {
+  if (!m_goldenTicket) {
+    LogError("Buy golden ticket failed, shop item id <b>[{0}]</b> invalid.",
+             config().activity ? std::to_string(config().activity->goldenTicketShopItem()) : std::string("none"));
+    return;
+  }
+  if (!ValidateBuyState()) return;
+  if (CommonUtils::HasProduct(m_goldenTicket.get())) {
+    // Only a paid receipt the store still holds is delivered again; nothing is granted without one.
+    const std::string product = StoreUIModel::GetProductId(*m_goldenTicket);
+    LogWarning("Restore golden ticket state, player already owned product <b>[{0}]</b>", product);
+    StoreUIModel::Instance()->DeliverUnfulfilledPayments(product);
+    return;
+  }
+  const BIIAPExtra extra = Christmas2020ActivityBI::ClickBuyGoldenTicketMonetization();
+  StoreUIModel::Instance()->Purchase(m_goldenTicket->Id(), &extra);
+}
+
+void Christmas2020ActivityModel::OnBuyGoldenTicket(const Config::ShopConfig& shopItem,
+                                                   const std::string& transactionId) {
+  const bool known = config().activity != nullptr;
+  if (known && !IsTicketItem(shopItem)) return;
+  if (!known) {
+    // Paid before this run knows its event: the entry decides whether it is this event's ticket.
+    kPending.Keep(kTicketType, shopItem.Id());
+    LogWarning("Christmas2020: golden ticket {0} kept until the event entry arrives", shopItem.Id());
+    return;
+  }
+  GrantGoldenTicket(shopItem, transactionId);
+}
+
+bool Christmas2020ActivityModel::GrantGoldenTicket(const Config::ShopConfig& shopItem,
+                                                   const std::string& transactionId) {
+  auto r = GetStorage();
+  if (!r) return false;
+  engine::Preferences::DeleteKey(CACHE_ANIMATION_UNLOCK);
+  r->GoldenTicketState = currentLevel() + 1;
+  StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(shopItem, 101, 0, transactionId, nullptr);
+  // The record takes the ticket in any state; the notice only shows while the event runs.
+  bool opened = false;
+  if (state() == 1 || state() == 2) {
+    const auto& hook = Christmas2020Windows::Instance().openGoldenPropsNotice;
+    if (hook) opened = hook();
+    else engine::WarnSeamUnfilled("Christmas2020Windows::openGoldenPropsNotice", "the golden ticket notice does not open");
+  }
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<BaseEvent>(EVENT_BUY_GOLDEN_TICKET, std::vector<std::any>{!opened}));
+  return true;
+}
+
+void Christmas2020ActivityModel::OnBuyGoldenTicketFailed(const Config::ShopConfig& shopItem,
+                                                         const std::string& transactionId) {
+  LogWarning("OnBuyGoldenTicketFailed: [{0}", transactionId);
+  if ((state() != 1 && state() != 2) || goldenTicketState() || !m_goldenTicket || !IsTicketItem(shopItem)) return;
+  if (!StoreUIModel::HasNetwork() || !CommonUtils::HasProduct(m_goldenTicket.get())) return;
+  StoreUIModel::Instance()->DeliverUnfulfilledPayments(StoreUIModel::GetProductId(*m_goldenTicket));
+}
+
+void Christmas2020ActivityModel::BuyLevelBundle(const Christmas2020TokenBundleConfig* bundle) {
+  if (!bundle) {
+    LogError("Buy level bundle failed, bundle is null.");
+    return;
+  }
+  if (!GameConfigManager::Instance()->GetShopConfig(bundle->shopItemId())) {
+    LogError("Buy level bundle failed, bundle <b>[{0}]</b> shop item id <b>[{1}]</b> invalid.", bundle->id(),
+             bundle->shopItemId());
+    return;
+  }
+  if (!ValidateBuyState()) return;
+  const BIIAPExtra extra = Christmas2020ActivityBI::ClickBuyLevelBundleMonetization();
+  StoreUIModel::Instance()->Purchase(bundle->shopItemId(), &extra);
+}
+
+bool Christmas2020ActivityModel::OnBuyLevelBundle(const Config::ShopConfig& shopItem,
+                                                  const std::string& transactionId) {
+  auto bundle = config().Find<Christmas2020TokenBundleConfig>(
+      [&](const Christmas2020TokenBundleConfig& row) { return row.shopItemId() == shopItem.Id(); });
+  if (!bundle) {
+    if (!config().activity) {
+      // The entry has not come yet: it decides whether the item is this event's.
+      kPending.Keep(kBundleType, shopItem.Id());
+      return false;
+    }
+    LogWarning("OnBuyLevelBundle: Unknow bundle from shop config [id:{0}, trans:{1}]", shopItem.Id(), transactionId);
+    return false;
+  }
+  StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(
+      shopItem, 4001, static_cast<uint32_t>(std::max(0, GetBundleRewardCount(bundle.get()))), transactionId, nullptr);
+  if (!OnBuyLevelBundle(*bundle)) {
+    kPending.Keep(kBundleType, shopItem.Id());
+    LogWarning("Christmas2020: level bundle {0} kept until the event runs", bundle->id());
+    return false;
+  }
+  return true;
+}
+
+bool Christmas2020ActivityModel::OnBuyLevelBundle(const Christmas2020TokenBundleConfig& bundle) {
+  if (state() != 1 && state() != 2) return false;
+  int oldLevel = currentLevel();
+  float oldProgress = levelProgress();
+  const int count = GetBundleRewardCount(&bundle);
+  if (count != 0 && AddCoin(count, false, true, 0) > 0) {
+    int cachedLevel = 0;
+    float cachedProgress = 0;
+    if (GetLevelupCache(cachedLevel, cachedProgress)) {
+      oldLevel = cachedLevel;
+      oldProgress = cachedProgress;
+    }
+  }
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(
+      EVENT_BUY_LEVEL_BUNDLE, std::vector<std::any>{bundle.id(), oldLevel, oldProgress}));
+  return true;
+}
+
+int Christmas2020ActivityModel::GetBundleRewardCount(const Christmas2020TokenBundleConfig* bundle) {
+  if (!bundle || bundle->rewardItemCountList().empty()) return 0;
+  return bundle->rewardItemCountList().front();
+}
+
+bool Christmas2020ActivityModel::tokenStoreOpened() {
+  auto row = config().activity;
+  if (state() != 1 || !row || currentLevel() >= maxLevel_ || row->isOpenTokenBundle() != 1) return false;
+  const int64_t open = static_cast<int64_t>(StartTime) + static_cast<int64_t>(row->tokenBundleOpenTime()) * 1000;
+  return static_cast<int64_t>(Now()) >= open;
+}
+
+int Christmas2020ActivityModel::GetDiamond(int amount) const {
+  auto cfg = EventConfig();
+  if (!cfg || amount <= 0) return 0;
+  const double value = std::ceil(static_cast<double>(amount) * static_cast<double>(cfg->ExchangeRate()));
+  if (!std::isfinite(value) || value <= 0) return 0;
+  return value >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(value);
+}
+
+void Christmas2020ActivityModel::ApplyPendingPurchases() {
+  auto items = kPending.List();
+  if (items.empty() || !config().activity) return;
+  std::vector<std::pair<int, int>> left;
+  for (const auto& [type, id] : items) {
+    auto shop = GameConfigManager::Instance()->GetShopConfig(id);
+    if (!shop) {
+      LogError("Christmas2020: a kept purchase names shop item {0}, which the shop does not know", id);
+      left.emplace_back(type, id);
+      continue;
+    }
+    if (type == kTicketType) {
+      if (IsTicketItem(*shop)) GrantGoldenTicket(*shop, {});
+      continue;  // another event's golden item is that event's to deliver
+    }
+    auto bundle = config().Find<Christmas2020TokenBundleConfig>(
+        [id = id](const Christmas2020TokenBundleConfig& row) { return row.shopItemId() == id; });
+    if (bundle && !OnBuyLevelBundle(*bundle)) left.emplace_back(type, id);
+  }
+  kPending.Set(left);
+}
+
+// ---- album stages, cards, currency -----------------------------------------------------------
+
+std::shared_ptr<GalleryActivityModel> Christmas2020ActivityModel::GetGalleryActivityModel() const {
+  return GalleryActivityModelManager::Instance()->FindModel(kTypeName);
+}
+
+int Christmas2020ActivityModel::MyCardsCount() const {
+  auto album = GetGalleryActivityModel();
+  return album ? GalleryActivityModelManager::Instance()->MyCardsCount(album.get()) : 0;
+}
+
+bool Christmas2020ActivityModel::IsStageClaimed(int stageId) {
+  auto r = GetStorage();
+  bool claimed = false;
+  return r && r->ClaimedStage.TryGetValue(stageId, claimed) && claimed;
+}
+
+bool Christmas2020ActivityModel::CanStageBeClaimed(int stageId) {
+  for (const auto& row : Sheets().Stages())
+    if (row && row->Id() == stageId) return !IsStageClaimed(stageId) && MyCardsCount() >= row->NeedCard();
+  return false;
+}
+
+bool Christmas2020ActivityModel::ClaimStage(int stageId) {
+  if (!CanStageBeClaimed(stageId)) return false;
+  auto r = GetStorage();
+  std::shared_ptr<ActivityStage> stage;
+  for (const auto& row : Sheets().Stages())
+    if (row && row->Id() == stageId) {
+      stage = row;
+      break;
+    }
+  if (!r || !stage) return false;
+  auto reason = Reason(kStageReason);
+  reason.data1 = std::to_string(stageId);
+  const auto& types = stage->RewardType();
+  const auto& counts = stage->RewardCount();
+  for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
+    auto def = GameConfigManager::Instance()->GetRewardConfig(types[i]);
+    if (!def || counts[i] <= 0) continue;
+    if (def->Type() == static_cast<int>(Config::RewardType::Gem))
+      DiamondModel::Instance()->AddDiamond(counts[i], reason, GetWay::Free, false);
+    else
+      CommonUtils::AddRewardById(types[i], static_cast<uint32_t>(counts[i]), reason);
+  }
+  if (stage->RewardCard() >= 0) GalleryActivityModelManager::Instance()->SaveCard(stage->RewardCard(), true);
+  r->ClaimedStage.Set(stageId, true);
+  const auto& stages = Sheets().Stages();
+  if (!stages.empty() && stages.back() && stages.back()->Id() == stageId) r->ClaimedFinalReward = true;
+  return true;
+}
+
+void Christmas2020ActivityModel::AfterClaimStage(int stageId) {
+  const auto& stages = Sheets().Stages();
+  if (!stages.empty() && stages.back() && stages.back()->Id() == stageId)
+    Christmas2020ActivityModelHelper::OnSnowCompleted();
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityStageCompletedEvent>(
+      static_cast<::EActivityType>(static_cast<int32_t>(ActivityType)), stageId));
+}
+
+bool Christmas2020ActivityModel::AllStagesClaimed() {
+  auto r = GetStorage();
+  return r && r->ClaimedFinalReward();
+}
+
+bool Christmas2020ActivityModel::ClaimCardReward(int cardId, int level, bool gold) {
+  if (!Sheets().GetCardConfig(cardId)) {
+    LogError("ClaimCardReward: Failed to find a valid card...");
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<BaseEvent>(EVENT_CLOSE_REWARD_UI, std::vector<std::any>{0, level, gold}));
+    return false;
+  }
+  Window(Christmas2020Windows::Instance().openPuzzle, "openPuzzle", cardId, level, gold);
+  auto* albums = GalleryActivityModelManager::Instance();
+  if (!albums->IsMyCard(cardId)) albums->SaveCard(cardId, true);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, true));
+  return true;
+}
+
+void Christmas2020ActivityModel::ChangeBell(int amount, const RMBI::ItemChangeReasonArgs& reason) {
+  auto r = GetStorage();
+  if (!r) return;
+  const int before = r->Bell();
+  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_TOKEN, amount, static_cast<uint64_t>(std::max(0, before)), reason,
+                            "Easter");
+  r->Bell = Clamp32(static_cast<int64_t>(before) + amount);
+}
+
+int Christmas2020ActivityModel::Bell() {
+  auto r = GetStorage();
+  return r ? r->Bell() : 0;
+}
+
+// ---- daily win streak ------------------------------------------------------------------------
+
+int Christmas2020ActivityModel::GetConstantWins() {
+  auto r = GetStorage();
+  return r ? std::clamp(r->ConstantWins(), 0, MAX_CONSTANT_WINS_IN_ONE_DAY) : 0;
+}
+
+int Christmas2020ActivityModel::GetLeftConstantWins() { return MAX_CONSTANT_WINS_IN_ONE_DAY - GetConstantWins(); }
+
+bool Christmas2020ActivityModel::IsOpenConstantWins() {
+  auto cycle = GetCurrFullConstantConfig();
+  if (!cycle) return false;
+  if (MapLevelId(GetCurrentLevelId()) <= cycle->winStreakOpenLevel()) return false;
+  auto r = GetStorage();
+  if (r && r->ConstantWinsTimeStamp() == 0) r->ConstantWinsTimeStamp = static_cast<int64_t>(Now());
+  return true;
+}
+
+void Christmas2020ActivityModel::AddConstantWins() {
+  CheckConstantWinsNum();
+  if (!IsOpenConstantWins()) {
+    winStreakLevel = 0;
+    return;
+  }
+  auto r = GetStorage();
+  if (!r) return;
+  const int old = r->ConstantWins();
+  r->ConstantWins = Clamp32(static_cast<int64_t>(old) + 1);
+  if (old + 1 == MAX_CONSTANT_WINS_IN_ONE_DAY) {
+    AddFullConstantWinsDays();
+    CreateConstantWinsReward();
+    winStreakLevel = old + 1;
+  } else if (old + 1 < MAX_CONSTANT_WINS_IN_ONE_DAY) {
+    CreateConstantWinsReward();
+    winStreakLevel = old + 1;
+  } else {
+    // Wins after a full streak draw nothing.
+    winStreakLevel = 99;
+  }
+}
+
+void Christmas2020ActivityModel::ClearConstantWins(bool openWindow) {
+  if (!IsOpenConstantWins() || IsClaimedTodayConstantWins()) return;
+  auto r = GetStorage();
+  if (!r) return;
+  oldConstantWinsNumBeforeClean = r->ConstantWins();
+  r->ConstantWins = 0;
+  if (oldConstantWinsNumBeforeClean > 0 && openWindow) {
+    needOpenWinStreakUIDown = true;
+    winStreakLevel = 0;
+  }
+}
+
+void Christmas2020ActivityModel::CheckConstantWinsNum() {
+  auto r = GetStorage();
+  if (!r) return;
+  if (!r->IsBeginLevel() || r->IsNormalExitLevel()) {
+    r->IsBeginLevel = false;
+    r->IsNormalExitLevel = false;
+  } else {
+    // A level begun and never left normally (the game closed in it) breaks the streak.
+    ClearConstantWins(true);
+  }
+  if (!IsSameDay(r->ConstantWinsTimeStamp())) ForceClearAllState();
+  r->ConstantWinsTimeStamp = static_cast<int64_t>(Now());
+}
+
+void Christmas2020ActivityModel::CreateConstantWinsReward() {
+  auto row = GetCurrConstantWinsConfig();
+  auto r = GetStorage();
+  if (!row || !r) return;
+  const int position = GetConstantWins();
+  auto& list = r->ConstantWinsRewardsList;
+  std::shared_ptr<StorageCookChristmas2020RewardData> record;
+  if (list.Count() < position) {
+    int pick = LevelEventRules::DrawByWeight(row->weights(), row->weights().size());
+    // All weights 0: the draw is 0 and the first candidate is taken.
+    if (pick < 0 && !row->weights().empty()) pick = 0;
+    const auto& items = row->rewardItemList();
+    const auto& counts = row->rewardItemCountList();
+    if (pick < 0 || static_cast<size_t>(pick) >= items.size() || static_cast<size_t>(pick) >= counts.size()) {
+      LogError("Christmas2020: win {0} has no reward (the row's lists are shorter than its weights)", position);
+      return;
+    }
+    record = std::make_shared<StorageCookChristmas2020RewardData>();
+    record->ItemID = items[static_cast<size_t>(pick)];
+    record->ItemCount = counts[static_cast<size_t>(pick)];
+    list.Add(record);
+  } else {
+    record = list[position - 1];
+  }
+  if (!record) return;
+  lastConstantWinsRewardID = record->ItemID();
+  lastConstantWinsRewardCount = record->ItemCount();
+}
+
+std::shared_ptr<Christmas2020WinStreakLevelRewardConfig> Christmas2020ActivityModel::GetCurrConstantWinsConfig() {
+  const int wins = GetConstantWins();
+  return config().Find<Christmas2020WinStreakLevelRewardConfig>(
+      [wins](const Christmas2020WinStreakLevelRewardConfig& row) { return row.id() == wins; });
+}
+
+std::shared_ptr<Christmas2020ActivityModel::RewardData> Christmas2020ActivityModel::GetConstantWinsReward(int itemId) {
+  auto r = GetStorage();
+  if (!r) return nullptr;
+  for (const auto& record : r->ConstantWinsRewardsList)
+    if (record && record->ItemID() == itemId) return record;
+  return nullptr;
+}
+
+std::map<int, int> Christmas2020ActivityModel::GetAllConstantWinsRewards() {
+  std::map<int, int> out;
+  auto r = GetStorage();
+  if (!r) return out;
+  const int n = std::min(GetConstantWins(), r->ConstantWinsRewardsList.Count());
+  for (int i = 0; i < n; ++i)
+    if (const auto& record = r->ConstantWinsRewardsList[i])
+      out[record->ItemID()] = Clamp32(static_cast<int64_t>(out[record->ItemID()]) + record->ItemCount());
+  return out;
+}
+
+void Christmas2020ActivityModel::AddAllConstantWinsRewards() {
+  auto r = GetStorage();
+  if (!r) return;
+  for (const auto& record : r->ConstantWinsRewardsList.Items()) {
+    if (!record || record->ItemCount() <= 0) continue;
+    auto reason = Reason(kWinStreakReason);
+    reason.data1 = std::to_string(currentLevel());
+    reason.data2 = goldenTicketState() ? "1" : "0";
+    reason.data3 = std::to_string(currentCoins());
+    reason.data4 = std::to_string(GetCurrentLevelId());
+    CommonUtils::AddRewardById(record->ItemID(), static_cast<uint32_t>(record->ItemCount()), reason, nullptr, true,
+                               GetWay::Free);
+  }
+}
+
+bool Christmas2020ActivityModel::IsCanClaimWinsRewardsToday() {
+  return GetConstantWins() == MAX_CONSTANT_WINS_IN_ONE_DAY && !IsClaimedTodayConstantWins();
+}
+
+bool Christmas2020ActivityModel::IsClaimedTodayConstantWins() {
+  auto r = GetStorage();
+  return r && r->IsClaimedTodayConstantReward();
+}
+
+void Christmas2020ActivityModel::SetClaimedTodayConstantWins(bool value) {
+  auto r = GetStorage();
+  if (!r) return;
+  if (!r->IsClaimedTodayConstantReward() && value) ClearAllConstantWinsRewards();
+  r->IsClaimedTodayConstantReward = value;
+}
+
+void Christmas2020ActivityModel::ClearAllConstantWinsRewards() {
+  if (auto r = GetStorage()) r->ConstantWinsRewardsList.Clear();
+}
+
+void Christmas2020ActivityModel::ForceClearAllState() {
+  auto r = GetStorage();
+  if (!r) return;
+  r->ConstantWins = 0;
+  r->ConstantWinsRewardsList.Clear();
+  r->IsClaimedTodayConstantReward = false;
+}
+
+void Christmas2020ActivityModel::ClearAllState() {
+  ClearConstantWins(false);
+  ClearAllConstantWinsRewards();
+  if (auto r = GetStorage()) r->IsClaimedTodayConstantReward = false;
+}
+
+int Christmas2020ActivityModel::GetFullConstantWinsDays() {
+  auto r = GetStorage();
+  return r ? r->FullConstantWinsDays() : 0;
+}
+
+void Christmas2020ActivityModel::AddFullConstantWinsDays() {
+  auto r = GetStorage();
+  if (!r) return;
+  const bool allDone = IsCompletedAllConstantWinsAndFullConstantWinsDay();
+  auto cycle = GetCurrFullConstantConfig();
+  r->FullConstantWinsDays = Clamp32(static_cast<int64_t>(r->FullConstantWinsDays()) + 1);
+  // A cycle whose days are all full pays its reward once and the next cycle begins.
+  if (allDone || !cycle || cycle->winStreakDays() <= 0 || r->FullConstantWinsDays() < cycle->winStreakDays()) return;
+  if (cycle->rewardItemCountList() > 0) {
+    auto reason = Reason(kWinStreakReason);
+    reason.data1 = std::to_string(currentLevel());
+    reason.data2 = goldenTicketState() ? "1" : "0";
+    reason.data3 = std::to_string(currentCoins());
+    reason.data4 = std::to_string(GetCurrentLevelId());
+    CommonUtils::AddRewardById(cycle->rewardItemList(), static_cast<uint32_t>(cycle->rewardItemCountList()), reason,
+                               nullptr, true, GetWay::Free);
+  }
+  LogWarning("Christmas2020: win-streak cycle {0} finished after {1} full days", cycle->id(), cycle->winStreakDays());
+  ClearFullConstantWinsDay();
+}
+
+void Christmas2020ActivityModel::AddFullConstantWinsRound() {
+  if (auto r = GetStorage()) r->FullConstantWinsRound = Clamp32(static_cast<int64_t>(r->FullConstantWinsRound()) + 1);
+}
+
+void Christmas2020ActivityModel::ClearFullConstantWinsDay() {
+  if (auto r = GetStorage()) r->FullConstantWinsDays = 0;
+  AddFullConstantWinsRound();
+}
+
+std::shared_ptr<Christmas2020WinStreakConfig> Christmas2020ActivityModel::GetCurrFullConstantConfig() {
+  const auto& rows = config().winStreakConfig;
+  if (rows.empty()) return nullptr;
+  auto r = GetStorage();
+  const int round = r ? r->FullConstantWinsRound() : 0;
+  auto row = config().Find<Christmas2020WinStreakConfig>(
+      [round](const Christmas2020WinStreakConfig& c) { return c.id() == round + 1; });
+  return row ? row : rows.back();
+}
+
+int Christmas2020ActivityModel::GetCurrFullConstantMaxDays() {
+  auto cycle = GetCurrFullConstantConfig();
+  return cycle ? cycle->winStreakDays() : 0;
+}
+
+bool Christmas2020ActivityModel::IsCompletedAllConstantWinsAndFullConstantWinsDay() {
+  auto r = GetStorage();
+  const int round = r ? r->FullConstantWinsRound() : 0;
+  return round >= static_cast<int>(config().winStreakConfig.size());
+}
+
+std::shared_ptr<Christmas2020WinStreakConfig> Christmas2020ActivityModel::GetFullConstantConfigByRewardID(
+    int rewardId) const {
+  return config().Find<Christmas2020WinStreakConfig>(
+      [rewardId](const Christmas2020WinStreakConfig& row) { return row.rewardItemList() == rewardId; });
+}
+
+int Christmas2020ActivityModel::GetTotalWinStreakDays(int rewardId) const {
+  if (rewardId <= 0) return 0;
+  auto cycle = GetFullConstantConfigByRewardID(rewardId);
+  if (!cycle) return 0;
+  int64_t total = 0;
+  for (int id = 1; id <= cycle->id(); ++id)
+    if (auto row = config().Find<Christmas2020WinStreakConfig>(
+            [id](const Christmas2020WinStreakConfig& c) { return c.id() == id; }))
+      total += row->winStreakDays();
+  return Clamp32(total);
+}
+
+bool Christmas2020ActivityModel::IsJustFinishedConstantWins() {
+  auto cycle = GetCurrFullConstantConfig();
+  if (!cycle) return false;
+  return MapLevelId(GetCurrentLevelId()) == static_cast<int64_t>(cycle->winStreakOpenLevel() / 10) * 10 + 11;
+}
+
+bool Christmas2020ActivityModel::IsShowMainTreeTips() {
+  auto cycle = GetCurrFullConstantConfig();
+  return !(cycle && cycle->winStreakOpenLevel() < MapLevelId(GetCurrentLevelId()));
+}
+
+bool Christmas2020ActivityModel::IsSameDay(int64_t oldServerMs) {
+  // The streak day runs from the start's local time of day to the same time the next day.
+  if (oldServerMs <= 0) return false;
+  const int64_t boundary = PositiveMod(LocalSeconds(StartTime), kDaySeconds);
+  const int64_t oldDay = FloorDiv(LocalSeconds(static_cast<uint64_t>(oldServerMs)) - boundary, kDaySeconds);
+  const int64_t nowDay = FloorDiv(LocalSeconds(Now()) - boundary, kDaySeconds);
+  return oldDay == nowDay;
+}
+
+int64_t Christmas2020ActivityModel::GetRefreshTime() {
+  const int64_t boundary = PositiveMod(LocalSeconds(StartTime), kDaySeconds);
+  const int64_t now = PositiveMod(LocalSeconds(Now()), kDaySeconds);
+  return PositiveMod(boundary - now, kDaySeconds);
+}
+
+bool Christmas2020ActivityModel::TryOpenWinStreakWindow() {
+  auto& windows = Christmas2020Windows::Instance();
+  if (IsJustFinishedConstantWins() && mNeedOpenEaster) {
+    // The first level after the streak opens: the main window shows the new tree.
+    mNeedOpenEaster = false;
+    return Window(windows.openMain, "openMain", true, autoShowPlay);
+  }
+  if (!IsOpenConstantWins() || IsClaimedTodayConstantWins()) return false;
+  const int count = GetConstantWins();
+  int from = 0;
+  int to = 0;
+  if (IsCanClaimWinsRewardsToday() || (count > 0 && needOpenWinStreakUIUp)) {
+    from = count - 1;
+    to = count;
+  } else if (needOpenWinStreakUIDown) {
+    from = oldConstantWinsNumBeforeClean;
+    to = 0;
+  } else {
+    return false;
+  }
+  needOpenWinStreakUIUp = false;
+  needOpenWinStreakUIDown = false;
+  return Window(windows.openWinStreak, "openWinStreak", from, to, true);
+}
+
+// ---- lucky days, notices, entry --------------------------------------------------------------
+
+int Christmas2020ActivityModel::luckyDaysRewardRate() const {
+  const int rate = config().activity ? config().activity->luckyDaysRewardsRate() : 1;
+  return rate < 2 ? 1 : rate;
+}
+
+void Christmas2020ActivityModel::UpdateLuckyDaysState() {
+  const bool was = luckyDaysActived_;
+  luckyDaysActived_ = false;
+  luckyDaysLastTime_ = 0;
+  auto row = config().activity;
+  if (state() == 1 && m_luckyDaysValid && row) {
+    const int64_t elapsed = static_cast<int64_t>(GetStateTime() / 1000);
+    if (auto window = FindLuckyDaysWindow(elapsed, row->luckyDaysOpenTime(), row->luckyDaysTime(), m_luckyDaysIndex)) {
+      m_luckyDaysIndex = window->index;
+      luckyDaysLastTime_ = window->leftMs;
+      luckyDaysActived_ = true;
+    }
+  }
+  if (was != luckyDaysActived_) {
+    LogWarning("LuckyDays state changed to <b>[{0}]</b>, index<b>[{1}]</b>", luckyDaysActived_, m_luckyDaysIndex);
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(EVENT_LUCKY_DAYS_STATE));
+  }
+}
+
+std::string Christmas2020ActivityModel::GetLuckyDaysLastTimeString() const {
+  if (!luckyDaysActived_) return CommonUtils::FormatLongToTimeStr(0);
+  return CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(std::min(GetStateLastTime(), luckyDaysLastTime_)));
+}
+
+bool Christmas2020ActivityModel::TryOpenNoticeWindow() {
+  UpdateState();
+  if (state() == 2) return !IsWindowOpenedToday(3) && TryOpenNoticeWindow(3);
+  if (state() != 1) return false;
+  if (!IsWindowOpenedToday(0) && TryOpenNoticeWindow(0)) return true;
+  return luckyDaysActived_ && !IsWindowOpenedToday(2) && TryOpenNoticeWindow(2);
+}
+
+bool Christmas2020ActivityModel::TryOpenNoticeWindow(int kind) {
+  if (kind != 0 && kind != 2 && kind != 3) return false;
+  const auto& hook = Christmas2020Windows::Instance().openNotice;
+  if (!hook) {
+    engine::WarnSeamUnfilled("Christmas2020Windows::openNotice", "the Christmas notice does not open");
+    return false;
+  }
+  if (!hook(kind)) return false;
+  engine::Preferences::SetInt(CACHE_NOTICE_WINDOW_OPEN_TIME + std::to_string(kind),
+                              static_cast<int32_t>(DeviceNowMs() / 1000));
+  Christmas2020ActivityBI::PromotionEvent(kind, true, false);
+  return true;
+}
+
+bool Christmas2020ActivityModel::IsWindowOpenedToday(int kind) {
+  const int64_t last = engine::Preferences::GetInt(CACHE_NOTICE_WINDOW_OPEN_TIME + std::to_string(kind), 0);
+  const int64_t now = DeviceNowMs() / 1000;
+  LogWarning("Christmas2020: notice {0} last opened at {1}, now {2}", kind, last, now);
+  return CommonUtils::IsSameDay(last, now);
+}
+
+bool Christmas2020ActivityModel::TryPlayLevelUp() {
+  int level = 0;
+  float progress = 0;
+  if ((state() != 1 && state() != 2) || !GetLevelupCache(level, progress)) return false;
+  Window(Christmas2020Windows::Instance().openMain, "openMain", true, false);
+  return true;
+}
+
+#ifndef NDEBUG
+void Christmas2020ActivityModel::DEBUG_GetAllCard() {
+  for (const auto& card : Sheets().Cards())
+    if (card && card->CardID() >= 20001) GalleryActivityModelManager::Instance()->SaveCard(card->CardID(), false);
+}
+
+void Christmas2020ActivityModel::DEBUG_GetAllStateBox() {
+  for (const auto& stage : Sheets().Stages())
+    if (stage && stage->ActivityConfigId() == 1) ClaimStage(stage->Id());
+}
+
+void Christmas2020ActivityModel::DEBUG_FinishAll() {
+  DEBUG_GetAllCard();
+  DEBUG_GetAllStateBox();
+  DEBUG_PassAllLevel();
+}
+#endif
+
+// ---- helper ----------------------------------------------------------------------------------
+
+int Christmas2020ActivityModelHelper::CurrentState() {
+  auto& m = Christmas2020Model();
+  if (m.IsActivityOpened()) return 1;
+  if (m.IsActivityInReward()) return 2;
+  return 0;
+}
+
+EActivityType Christmas2020ActivityModelHelper::CurrentActivityType() {
+  return CurrentState() == 0 ? ActivityTypes::NONE : Christmas2020Model().ActivityType;
+}
+
+std::string Christmas2020ActivityModelHelper::GetLeftTimeStr(int state) {
+  if (state == 0) state = CurrentState();
+  if (state == 1) return Christmas2020Model().GetActivityLeftTimeString();
+  if (state == 2) return Christmas2020Model().GetActivityRewardLeftTimeString();
+  return {};
+}
+
+void Christmas2020ActivityModelHelper::EnterActivityScene(bool openLevelStartWindow) {
+  _openLevelStartWindow = openLevelStartWindow;
+  UiLoadingController::SetLoadingPrefab(Christmas2020Model().GetLoadingResPath(), false);
+  ::EnterWorldParm parm;
+  parm.WorldId = ClientMgr::Instance()->CurrWorldId;
+  parm.RecommendLevel = false;
+  ClientMgr::Instance()->BeforeEnterWorld(parm);
+  if (auto* guide = WorldGuideManager::Instance()) guide->SaveStep(70001);
+}
+
+bool Christmas2020ActivityModelHelper::TakeOpenLevelStartWindow() {
+  const bool open = _openLevelStartWindow;
+  _openLevelStartWindow = false;
+  return open;
+}
+
+void Christmas2020ActivityModelHelper::OnSnowCompleted() {
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityUpdateEvent>());
+  Christmas2020ActivityBI::Completed();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,327 @@
+#pragma once
+// The Christmas 2020 event (type 35): designed levels on map 96 of world 99,
+// then replay levels by a cycle of difficulties; a won level's event coins
+// (times the lucky-days rate while a lucky period runs) climb a reward track
+// of free and golden rewards (items, chests, album cards); the golden ticket,
+// a paid item, opens the golden rewards; level bundles sell coins; owned
+// album cards pass stages; up to five wins in a row per event day draw
+// streak rewards, claimed together.
+//
+// The save record lives under "Activity_" + the event id; a new one starts at
+// track level 1 with the event row's FreeToken tokens and clears the event's
+// notice days and main-window guides. A golden ticket or level bundle
+// delivered while the event cannot take it waits on the device and is
+// granted once it can. The windows it opens are reached through
+// Christmas2020Windows (unset: nothing opens, one warning). Main thread only.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activity/ActivityEntityBaseModel.h"
+#include "activity/ActivityModelInterface.h"
+#include "activity/christmas2020/Christmas2020ActivityConfigManager.h"
+#include "activity/christmas2020/Christmas2020ConfigManager.h"
+#include "activity/easter2020/EventMapLevelConfig.h"
+#include "analytics/RMBI.h"
+
+namespace CorvaneKit::Storage {
+class StorageCookChristmas2020Activity;
+class StorageCookChristmas2020RewardData;
+}  // namespace CorvaneKit::Storage
+namespace Corvane::Config {
+class CopyConfig;
+class GalleryActivityConfig;
+class ShopConfig;
+}  // namespace Corvane::Config
+
+namespace Corvane {
+
+class GalleryActivityModel;
+class MapConfigSet;
+
+// The windows the model opens; each unset member logs one warning when used.
+struct Christmas2020Windows {
+  // The event's main window (`isAuto`: opened by the lobby, not by a tap;
+  // `showPlay`: offer the next level at once).
+  std::function<void(bool isAuto, bool showPlay)> openMain;
+  // The start window of the current level (`isAuto`: not opened by a tap).
+  std::function<void(bool isAuto)> openStart;
+  // Notice kinds 0 (start), 2 (lucky days) and 3 (reward period); true when one opened.
+  std::function<bool(int kind)> openNotice;
+  // The notice after a golden ticket purchase; true when it opened.
+  std::function<bool()> openGoldenPropsNotice;
+  // The reward window of a claimed track reward. `form`: 0 items, 1 chest, 2 the golden reward of level 1.
+  std::function<void(int form, int level, bool gold, int rewardId, const std::map<int, int>& rewards)> openGetReward;
+  // The puzzle window of an album card won on the track.
+  std::function<void(int cardId, int level, bool gold)> openPuzzle;
+  // The win-streak window, its count moving from `from` to `to` (`isAuto`: opened by the lobby).
+  std::function<void(int from, int to, bool isAuto)> openWinStreak;
+  std::function<void(const std::string& textKey)> openConfirm;
+  static Christmas2020Windows& Instance();
+};
+
+class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020ActivityModel>,
+                                   public ActivityModelInterface {
+ public:
+  using Record = CorvaneKit::Storage::StorageCookChristmas2020Activity;
+  using RewardData = CorvaneKit::Storage::StorageCookChristmas2020RewardData;
+  static constexpr const char* kTypeName = "OPS_EVENT_TYPE_CHRISTMAS2020";
+  static constexpr const char* kFolder = "Christmas2020";
+  static constexpr int kTypeNumber = 35;
+  static constexpr int kWorldId = 99;
+  static constexpr int kMapId = 96;
+
+  static constexpr int CARD_REWARD_ID = 5001;
+  static constexpr int MAIN_UI_CELL_POOL_COUNT = 7;
+  static constexpr int MAX_CONSTANT_WINS_IN_ONE_DAY = 5;
+  static constexpr const char* EVENT_STATE_UPDATE = "EventChristmas2020StateUpdate";
+  static constexpr const char* EVENT_LUCKY_DAYS_STATE = "EventChristmas2020LuckyDaysState";
+  static constexpr const char* EVENT_CLAIMED_REWARDS = "EventChristmas2020ClaimedRewards";
+  static constexpr const char* EVENT_CLOSE_REWARD_UI = "EventChristmas2020CloseRewardUI";
+  static constexpr const char* EVENT_BUY_GOLDEN_TICKET = "EventChristmas2020BuyGoldenTicket";
+  static constexpr const char* EVENT_BUY_LEVEL_BUNDLE = "EventChristmas2020BuyLevelBundle";
+  static constexpr const char* CACHE_NOTICE_WINDOW_OPEN_TIME = "Christmas2020LastNoticeWindowOpenTime";
+  static constexpr const char* CACHE_ANIMATION_LEVELUP = "Christmas2020AnimationLevelup";
+  static constexpr const char* CACHE_ANIMATION_UNLOCK = "Christmas2020AnimationUnlock";
+  static constexpr const char* m_unknowConst = "UNKNOW_CONST_";
+  static constexpr const char* m_goldenTicketIcon = "Christmas2020Icon";
+
+  Christmas2020ActivityModel();
+
+  // ---- entry and state ----
+  void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
+                          uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
+                          const std::string& activitySubType) override;
+  void InitializeConfig(const std::string& json);
+  bool CheckCondition() override;
+  void OnActivityStateUpdate(int oldState) override;
+  bool IsActivityOpened() override;
+  bool IsActivityInReward() override;
+  bool IsActivityAvailable();
+
+  // ---- ActivityModelInterface ----
+  bool IsGalleryUnlocked() override;
+  // Tells the customers of the level the event's avatar names (or clears them).
+  void Prepare2PlayLevel(LevelCollection& lc, bool isActivityOpened) override;
+  // Books a won event level: its coins (times the lucky rate) and its number.
+  void SaveResult(LevelCollection& lc) override;
+
+  Christmas2020ConfigManager& config() const { return Christmas2020ConfigManager::instance(); }
+  // The shared event sheets and the level sheets.
+  Christmas2020ActivityConfigManager& Sheets() const { return Christmas2020ActivityConfigManager::instance(); }
+  EventMapLevelConfig& MapLevels() { return mapLevels_; }
+  std::shared_ptr<ActivityConfig> EventConfig() const;
+
+  std::shared_ptr<Record> storage() { return GetStorage(); }
+  std::shared_ptr<Record> GetStorage();
+  static void RemoveGuideData();
+
+  std::string GetResFolder() const { return kFolder; }
+  std::string GetLoadingResPath() const { return "UI/Christmas2020/ChristmasLoading"; }
+  std::string GetAtlasPath() const { return "Christmas2020Atlas/Christmas2020Atlas"; }
+
+  // ---- levels ----
+  int GetCurrentLevelId();
+  // The map level id of event level n: n x 10 + 96001.
+  static int64_t MapLevelId(int activityLevelId);
+  // The designed row of the current level, else a replay row (drawn anew each call), else none.
+  std::shared_ptr<LevelConfig> GetCurrentLevelConfig();
+  std::shared_ptr<LevelConfig> GenerateLevelConfig(int activityLevelId);
+  std::shared_ptr<LevelConfig> GetFirstLevelConfig() const;
+  bool IsLevelInConfig(int activityLevelId) const;
+  int GetActivityLevelID(int64_t levelId) const;
+  std::shared_ptr<ActivityLevelConfig> GetLevel();
+  static std::shared_ptr<ActivityLevelConfig> GetLevelSame(int activityLevelId, std::shared_ptr<LevelConfig> row);
+  std::shared_ptr<const MapConfigSet> GetMapConfig() const { return mapLevels_.MapConfigs(); }
+  std::shared_ptr<Config::CopyConfig> GetCopyConfig(int levelId) const;
+  void AddEnterLevelTimes(int activityLevelId, int times);
+  int GetEnterLevelTimes(int activityLevelId);
+  void SetBeginLevel(bool value);
+  bool IsBeginLevel();
+  void SetNormalExitLevel(bool value);
+  bool IsNormalExitLevel();
+
+  // ---- track and coins ----
+  int currentLevel();
+  int currentCoins();
+  int totalCoins();
+  int maxLevel() const { return maxLevel_; }
+  void maxLevel(int value) { maxLevel_ = value; }
+  int GetLevelUpCoins(int level) const;
+  int levelUpCoins();
+  float levelProgress();
+  // Track levels gained (negative: lost).
+  int AddCoin(int count, bool simulate = false, bool forceAdd = false, int fromLevel = 0);
+  int CalculateLevelUpCount(int coins);
+  // 0 golden without ticket, 1 out of reach, 2 claimable, 3 claimed; `current` < 0: the current level.
+  int GetRewardState(int level, bool gold, int current = -1);
+  bool hasUnclaimedFreeReward();
+  bool hasUnclaimedGoldenReward();
+  bool hasUnclaimedReward() { return hasUnclaimedFreeReward() || hasUnclaimedGoldenReward(); }
+  // One track side: items and counts, a chest drawn now.
+  std::map<int, int> GetRewardsPair(const Christmas2020RewardsConfig* row, bool gold) const;
+  // A chest's shown ranges by reward id (negative: a random chest).
+  std::map<int, std::pair<int, int>> GetRewardsPair(int chestId) const;
+  void SelectChestRewards(const Christmas2020ChestsConfig* chest, std::map<int, int>* into) const;
+  void SelectRandomReward(int randomChestId, std::map<int, int>* into) const;
+  bool IsRandomChest(int chestId) const;
+  bool ClaimRewards(const std::shared_ptr<Christmas2020RewardsConfig>& row, bool gold);
+  bool GetLevelupCache(int& oldLevel, float& oldProgress);
+  void SetLevelupCache(int oldLevel, float oldProgress);
+  bool NeedPlayUnlockAnimation();
+  std::string GetConst(int id, const std::string* fallback = nullptr) const;
+  float GetConstFloat(int id) const;
+
+  // ---- golden ticket and level bundles ----
+  std::shared_ptr<Config::ShopConfig> goldenTicket() const { return m_goldenTicket; }
+  bool goldenTicketState();
+  bool goldenTicketActived();
+  int GetGoldenTicketReward(int index) const;
+  void GetGoldenTicketRewardCount(int index, int& base, int& added) const;
+  bool ValidateBuyState();
+  void BuyGoldenTicket();
+  // The store's delivery of product type 9; only this event's ticket.
+  void OnBuyGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
+  void OnBuyGoldenTicketFailed(const Config::ShopConfig& shopItem, const std::string& transactionId);
+  void BuyLevelBundle(const Christmas2020TokenBundleConfig* bundle);
+  // The store's delivery of product type 13; false when the item is none of this event's bundles.
+  bool OnBuyLevelBundle(const Config::ShopConfig& shopItem, const std::string& transactionId);
+  // Grants a bundle's coins; false (nothing changed) when the event cannot take them now.
+  bool OnBuyLevelBundle(const Christmas2020TokenBundleConfig& bundle);
+  static int GetBundleRewardCount(const Christmas2020TokenBundleConfig* bundle);
+  bool tokenStoreOpened();
+  int GetDiamond(int amount) const;
+  // Grants the purchases that waited for a running event.
+  void ApplyPendingPurchases();
+
+  // ---- album stages, cards, currency ----
+  std::shared_ptr<GalleryActivityModel> GetGalleryActivityModel() const;
+  int MyCardsCount() const;
+  bool IsStageClaimed(int stageId);
+  bool CanStageBeClaimed(int stageId);
+  bool ClaimStage(int stageId);
+  void AfterClaimStage(int stageId);
+  bool AllStagesClaimed();
+  // Grants a track card; false (the close event sent) when the card is unknown.
+  bool ClaimCardReward(int cardId, int level, bool gold);
+  void ChangeBell(int amount, const RMBI::ItemChangeReasonArgs& reason);
+  int Bell();
+
+  // ---- daily win streak ----
+  int GetConstantWins();
+  int GetLeftConstantWins();
+  bool IsOpenConstantWins();
+  void AddConstantWins();
+  void ClearConstantWins(bool openWindow);
+  void CheckConstantWinsNum();
+  void CreateConstantWinsReward();
+  std::shared_ptr<Christmas2020WinStreakLevelRewardConfig> GetCurrConstantWinsConfig();
+  std::shared_ptr<RewardData> GetConstantWinsReward(int itemId);
+  std::map<int, int> GetAllConstantWinsRewards();
+  void AddAllConstantWinsRewards();
+  bool IsCanClaimWinsRewardsToday();
+  bool IsClaimedTodayConstantWins();
+  void SetClaimedTodayConstantWins(bool value);
+  void ClearAllConstantWinsRewards();
+  void ForceClearAllState();
+  void ClearAllState();
+  int GetFullConstantWinsDays();
+  void AddFullConstantWinsDays();
+  void AddFullConstantWinsRound();
+  void ClearFullConstantWinsDay();
+  std::shared_ptr<Christmas2020WinStreakConfig> GetCurrFullConstantConfig();
+  int GetCurrFullConstantMaxDays();
+  bool IsCompletedAllConstantWinsAndFullConstantWinsDay();
+  std::shared_ptr<Christmas2020WinStreakConfig> GetFullConstantConfigByRewardID(int rewardId) const;
+  int GetTotalWinStreakDays(int rewardId) const;
+  bool IsJustFinishedConstantWins();
+  bool IsShowMainTreeTips();
+  bool IsShowConstantWinsFloatingObject() { return !IsShowMainTreeTips(); }
+  bool IsSameDay(int64_t oldServerMs);
+  int64_t GetRefreshTime();
+  // The lobby's win-streak step after an event level; true when a window opened.
+  bool TryOpenWinStreakWindow();
+
+  // ---- lucky days, notices, entry ----
+  bool luckyDaysActived() const { return luckyDaysActived_; }
+  uint64_t luckyDaysLastTime() const { return luckyDaysLastTime_; }
+  int luckyDaysRewardRate() const;
+  void UpdateLuckyDaysState();
+  std::string GetLuckyDaysLastTimeString() const;
+  bool TryOpenNoticeWindow();
+  bool TryOpenNoticeWindow(int kind);
+  bool IsWindowOpenedToday(int kind);
+  bool TryPlayLevelUp();
+  void UpdateRemind() {}
+  void NeedOpenEasterMainUI() { mNeedOpenEaster = true; }
+
+#ifndef NDEBUG
+  void DEBUG_GetAllCard();
+  void DEBUG_GetAllStateBox();
+  void DEBUG_PassAllLevel() {}
+  void DEBUG_FinishAll();
+#endif
+
+  bool IsGameToMap = false;
+  bool IsGameToMap_worldCheck = false;
+  bool mNeedOpenEaster = false;
+  bool needOpenWinStreakUIUp = false;
+  bool needOpenWinStreakUIDown = false;
+  int oldConstantWinsNumBeforeClean = 0;
+  int lastConstantWinsRewardID = 0;
+  int lastConstantWinsRewardCount = 0;
+  bool autoShowPlay = false;
+  // The streak value of the level analytics: the win count, 99 past a full streak, 0 when broken.
+  int winStreakLevel = 0;
+  std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
+  std::vector<std::string> AvatarNames;
+  std::vector<std::shared_ptr<ActivityCardConfig>> m_shuffleCards;
+
+  // The device clock of the notices (ms since 1970) and the local time zone's
+  // offset from UTC (seconds) of the streak day; tests pin both.
+  static void SetDeviceClock(std::function<int64_t()> clock);
+  static int64_t DeviceNowMs();
+  static void SetUtcOffset(std::function<int64_t()> offsetSeconds);
+  static int64_t UtcOffsetSeconds();
+  static uint64_t ServerNowMs() { return Now(); }
+
+ protected:
+  void Update() override;
+
+ private:
+  bool GrantGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
+  bool IsTicketItem(const Config::ShopConfig& shopItem) const;
+  // The local seconds (UTC offset applied) of a server time.
+  static int64_t LocalSeconds(uint64_t serverMs);
+
+  int maxLevel_ = 1;
+  bool luckyDaysActived_ = false;
+  uint64_t luckyDaysLastTime_ = 0;
+  int m_luckyDaysIndex = -1;
+  bool m_luckyDaysValid = false;
+  std::shared_ptr<Config::ShopConfig> m_goldenTicket;
+  EventMapLevelConfig mapLevels_;
+};
+
+class Christmas2020ActivityModelHelper {
+ public:
+  static Christmas2020ActivityModel& Christmas2020Model() { return *Christmas2020ActivityModel::Instance(); }
+  // 1 open, 2 reward period, else 0.
+  static int CurrentState();
+  static EActivityType CurrentActivityType();
+  // 0: the current state; 1 time to the end, 2 to the reward end; other states: empty.
+  static std::string GetLeftTimeStr(int state);
+  // Reloads the world behind the event's loading art; the flag opens the start window there.
+  static void EnterActivityScene(bool openLevelStartWindow);
+  static bool TakeOpenLevelStartWindow();
+  static void OnSnowCompleted();
+
+ private:
+  static inline bool _openLevelStartWindow = false;
+};
+
+}  // namespace Corvane

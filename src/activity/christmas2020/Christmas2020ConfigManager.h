@@ -1,0 +1,198 @@
+#pragma once
+// The Christmas 2020 event's own sheets of its server configuration text:
+// the settings row, the level bundles, the coins per track level, the track's
+// rewards, the chests and their random groups, the win-streak cycles and
+// per-win rewards, and named constants. A section that is missing gives an
+// empty sheet. A text that does not read as a whole changes no sheet. Main
+// thread only.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/ActivityEntityBaseModel.h"
+#include "config/ConfigRecord.h"
+#include "config/GameTables.h"
+
+namespace Corvane {
+
+class Christmas2020Config : public Config::ConfigRecord<Christmas2020Config> {
+ public:
+  Config::Column<int> id{this, "id"};
+  Config::Column<std::vector<int>> openType{this, "openType"};
+  Config::Column<std::vector<int>> openTypeParam{this, "openTypeParam"};
+  Config::Column<int> isOpenTokenBundle{this, "isOpenTokenBundle"};
+  // Seconds after the start.
+  Config::Column<int> tokenBundleOpenTime{this, "tokenBundleOpenTime"};
+  Config::Column<int> maxLevel{this, "maxLevel"};
+  // Start (seconds after the event's start) and length of each lucky period.
+  Config::Column<std::vector<int>> luckyDaysOpenTime{this, "luckyDaysOpenTime"};
+  Config::Column<std::vector<int>> luckyDaysTime{this, "luckyDaysTime"};
+  Config::Column<int> luckyDaysRewardsRate{this, "luckyDaysRewardsRate"};
+  Config::Column<int> goldenTicketShopItem{this, "goldenTicketShopItem"};
+  // The golden ticket's extras by index 0 to 2.
+  Config::Column<std::vector<int>> goldenTicketBundle{this, "goldenTicketBundle"};
+  Config::Column<int> addLifeCost{this, "addLifeCost"};
+  Config::Column<int> addLifeTimes{this, "addLifeTimes"};
+  Config::Column<int> addLifeTime{this, "addLifeTime"};
+};
+
+class Christmas2020TokenBundleConfig : public Config::ConfigRecord<Christmas2020TokenBundleConfig> {
+ public:
+  Config::Column<int> id{this, "id"};
+  Config::Column<int> shopItemId{this, "shopItemId"};
+  Config::Column<std::vector<int>> rewardItemList{this, "rewardItemList"};
+  // The first count is the event coins of the bundle.
+  Config::Column<std::vector<int>> rewardItemCountList{this, "rewardItemCountList"};
+  Config::Column<std::string> discount{this, "discount"};
+  Config::Column<std::string> Image{this, "Image"};
+  Config::Column<std::string> atlasPath{this, "atlasPath"};
+};
+
+// Coins to leave `level`; holds up to the next row's level.
+class Christmas2020LevelUpCoinsConfig : public Config::ConfigRecord<Christmas2020LevelUpCoinsConfig> {
+ public:
+  Config::Column<int> level{this, "level"};
+  Config::Column<int> coins{this, "coins"};
+};
+
+// Reward types of a track side: 1 item, 2 nothing granted, 3 chest, 4 album card.
+class Christmas2020RewardsConfig : public Config::ConfigRecord<Christmas2020RewardsConfig> {
+ public:
+  Config::Column<int> level{this, "level"};
+  Config::Column<int> freeRewardType{this, "freeRewardType"};
+  Config::Column<int> freeReward{this, "freeReward"};
+  Config::Column<int> freeRewardCount{this, "freeRewardCount"};
+  Config::Column<int> goldenRewardType{this, "goldenRewardType"};
+  Config::Column<int> goldenReward{this, "goldenReward"};
+  Config::Column<int> goldenRewardCount{this, "goldenRewardCount"};
+};
+
+// Reward ids, or -r for one draw of random chest r.
+class Christmas2020ChestsConfig : public Config::ConfigRecord<Christmas2020ChestsConfig> {
+ public:
+  Config::Column<int> id{this, "id"};
+  Config::Column<std::vector<int>> rewards{this, "rewards"};
+  Config::Column<std::vector<int>> rewardCount{this, "rewardCount"};
+  Config::Column<std::string> atlas{this, "atlas"};
+  Config::Column<std::string> icon{this, "icon"};
+  // 2: a random chest.
+  Config::Column<int> type{this, "type"};
+};
+
+class Christmas2020ChestRandomConfig : public Config::ConfigRecord<Christmas2020ChestRandomConfig> {
+ public:
+  Config::Column<int> id{this, "id"};
+  Config::Column<std::vector<int>> rewards{this, "rewards"};
+  Config::Column<std::vector<int>> weights{this, "weights"};
+  // One or two entries: the range of the drawn count.
+  Config::Column<std::vector<int>> count{this, "count"};
+};
+
+// One cycle of full-streak days (ids from 1).
+class Christmas2020WinStreakConfig : public Config::ConfigRecord<Christmas2020WinStreakConfig> {
+ public:
+  Config::Column<int> id{this, "id"};
+  // A map level id: the streak runs on event levels above it.
+  Config::Column<int> winStreakOpenLevel{this, "winStreakOpenLevel"};
+  Config::Column<int> winStreakDays{this, "winStreakDays"};
+  Config::Column<int> rewardItemList{this, "rewardItemList"};
+  Config::Column<int> rewardItemCountList{this, "rewardItemCountList"};
+};
+
+// The reward candidates of win number `id` (1 to 5) of a streak day.
+class Christmas2020WinStreakLevelRewardConfig
+    : public Config::ConfigRecord<Christmas2020WinStreakLevelRewardConfig> {
+ public:
+  Config::Column<int> id{this, "id"};
+  Config::Column<std::vector<int>> rewardItemList{this, "rewardItemList"};
+  Config::Column<std::vector<int>> rewardItemCountList{this, "rewardItemCountList"};
+  Config::Column<std::vector<int>> weights{this, "weights"};
+};
+
+class Christmas2020ConstsConfig : public Config::ConfigRecord<Christmas2020ConstsConfig> {
+ public:
+  Config::Column<int> id{this, "id"};
+  Config::Column<std::string> value{this, "value"};
+};
+
+// A level-pass bonus row of the level-event family; no sheet of this event fills it.
+class Christmas2020LevelPassBonusConfig : public Config::ConfigRecord<Christmas2020LevelPassBonusConfig> {
+ public:
+  Config::Column<int> Id{this, "Id"};
+  Config::Column<int> UnlockActivityLevelId{this, "UnlockActivityLevelId"};
+  Config::Column<std::string> RewardToken{this, "RewardToken"};
+  Config::Column<int> RewardTokenCount{this, "RewardTokenCount"};
+  Config::Column<std::vector<int>> RewardType{this, "RewardType"};
+  Config::Column<std::vector<int>> RewardCount{this, "RewardCount"};
+  Config::Column<int> RewardCard{this, "RewardCard"};
+};
+
+class Christmas2020ConfigManager : public ActivityBaseConfigManager<Christmas2020ConfigManager> {
+ public:
+  template <class T>
+  using Rows = Config::Rows<T>;
+
+  // Reads the sheets; false (logged) for blank or unreadable text, which keeps
+  // every sheet as it was. "levelupcoins" and "rewards" come sorted by level.
+  // Without an "activityconfig" row `activity` keeps its previous value.
+  bool Initialize(const std::string& json);
+
+  std::shared_ptr<Christmas2020Config> activity;
+  Rows<Christmas2020Config> activities;
+  Rows<Christmas2020TokenBundleConfig> tokenBundle;
+  Rows<Christmas2020LevelUpCoinsConfig> levelUpCoins;
+  Rows<Christmas2020WinStreakConfig> winStreakConfig;
+  Rows<Christmas2020WinStreakLevelRewardConfig> winStreakLevelRewardConfig;
+  Rows<Christmas2020RewardsConfig> rewards;
+  Rows<Christmas2020ChestsConfig> chests;
+  Rows<Christmas2020ChestRandomConfig> chestRandom;
+  Rows<Christmas2020ConstsConfig> consts;
+  // The level combo rows; no rule of this event reads them.
+  Rows<Config::ComboConfig> ComboConfigs;
+
+  // The first row of the sheet of T that `match` accepts; none without one.
+  template <class T, class F>
+  std::shared_ptr<T> Find(F&& match) const {
+    for (const auto& row : SheetOf<T>())
+      if (row && match(*row)) return row;
+    return nullptr;
+  }
+
+  std::shared_ptr<Christmas2020ChestsConfig> Chest(int id) const;
+  std::shared_ptr<Christmas2020ChestRandomConfig> RandomGroup(int id) const;
+
+ private:
+  template <class T>
+  const Rows<T>& SheetOf() const;
+};
+
+template <>
+inline const Config::Rows<Christmas2020Config>& Christmas2020ConfigManager::SheetOf() const { return activities; }
+template <>
+inline const Config::Rows<Christmas2020TokenBundleConfig>& Christmas2020ConfigManager::SheetOf() const {
+  return tokenBundle;
+}
+template <>
+inline const Config::Rows<Christmas2020LevelUpCoinsConfig>& Christmas2020ConfigManager::SheetOf() const {
+  return levelUpCoins;
+}
+template <>
+inline const Config::Rows<Christmas2020WinStreakConfig>& Christmas2020ConfigManager::SheetOf() const {
+  return winStreakConfig;
+}
+template <>
+inline const Config::Rows<Christmas2020WinStreakLevelRewardConfig>& Christmas2020ConfigManager::SheetOf() const {
+  return winStreakLevelRewardConfig;
+}
+template <>
+inline const Config::Rows<Christmas2020RewardsConfig>& Christmas2020ConfigManager::SheetOf() const { return rewards; }
+template <>
+inline const Config::Rows<Christmas2020ChestsConfig>& Christmas2020ConfigManager::SheetOf() const { return chests; }
+template <>
+inline const Config::Rows<Christmas2020ChestRandomConfig>& Christmas2020ConfigManager::SheetOf() const {
+  return chestRandom;
+}
+template <>
+inline const Config::Rows<Christmas2020ConstsConfig>& Christmas2020ConfigManager::SheetOf() const { return consts; }
+
+}  // namespace Corvane

@@ -1,0 +1,183 @@
+#include "activity/christmas2020/Christmas2020Install.h"
+
+#include <memory>
+#include <string>
+
+#include "activity/ActivityModel.h"
+#include "activity/ActivityModelInterface.h"
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/album/GalleryAlbumWindows.h"
+#include "activity/christmas2020/Christmas2020ActivityBI.h"
+#include "activity/christmas2020/Christmas2020ActivityModel.h"
+#include "activity/christmas2020/Christmas2020LevelEvent.h"
+#include "activity/christmas2020/Christmas2020LevelWindows.h"
+#include "activity/level/ActivityUtils.h"
+#include "app/EventDispatcher.h"
+#include "config/GameTables.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "economy/LobbyFeatureChecks.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Seam.h"
+#include "engine/Transform.h"
+#include "engine/TypeName.h"
+#include "engine/ui/Selectable.h"
+#include "level/core/EventLevelEntry.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/UIRoot.h"
+#include "world/ClientMgr.h"
+
+namespace Corvane {
+
+namespace {
+
+constexpr const char* kTicketCallback = "Christmas2020GoldenTicket";
+constexpr const char* kBundleCallback = "Christmas2020LevelBundle";
+constexpr const char* kReturnCheck = "CheckChristmas2020";
+constexpr EActivityType kType = static_cast<EActivityType>(Christmas2020ActivityModel::kTypeNumber);
+using ButtonType = MainUICommonButtonListController::ButtonType;
+
+Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
+
+void DeliverTicket(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
+  M().OnBuyGoldenTicket(shopConfig, extra.transactionId);
+}
+void TicketFailed(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
+  M().OnBuyGoldenTicketFailed(shopConfig, extra.transactionId);
+}
+void DeliverBundle(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
+  M().OnBuyLevelBundle(shopConfig, extra.transactionId);
+}
+
+// A newly saved card of this event's album (its type and puzzle type) is reported by this event.
+bool RouteCard(const Config::GalleryActivityCardConfig& row, int cardId, bool isReward) {
+  if (row.ActivityType() != Christmas2020ActivityModel::kTypeName) return false;
+  const auto& album = M().GalleryActivityConfig;
+  if (album && row.PicActType() != album->PicActType()) return false;
+  Christmas2020ActivityBI::SaveCard(cardId, isReward);
+  return true;
+}
+
+bool OpenStart() {
+  if (const auto& open = Christmas2020Windows::Instance().openStart) {
+    open(true);
+    return true;
+  }
+  engine::WarnSeamUnfilled("Christmas2020Windows::openStart", "the Christmas start window does not open");
+  return false;
+}
+
+// The lobby's return routine: the notice due today, the win-streak window
+// after an event level, the track's level-up replay, then the main window
+// the event asked for when its level was left, or the start window that the
+// event's scene reload asked for.
+bool ReturnCheck() {
+  auto& m = M();
+  if (m.IsGameToMap_worldCheck) m.IsGameToMap_worldCheck = false;
+  else m.IsGameToMap = false;
+  if (m.TryOpenNoticeWindow()) return true;
+  if (m.TryOpenWinStreakWindow()) return true;
+  if (m.TryPlayLevelUp()) {
+    m.mNeedOpenEaster = false;
+    return true;
+  }
+  if (Christmas2020ActivityModelHelper::TakeOpenLevelStartWindow() && m.IsActivityOpened()) return OpenStart();
+  if (m.mNeedOpenEaster && (m.IsActivityOpened() || m.IsActivityInReward())) {
+    m.mNeedOpenEaster = false;
+    if (const auto& open = Christmas2020Windows::Instance().openMain) {
+      open(true, m.autoShowPlay);
+      return true;
+    }
+    engine::WarnSeamUnfilled("Christmas2020Windows::openMain", "the Christmas main window does not open");
+  }
+  return false;
+}
+
+}  // namespace
+
+// Until the event's own lobby button comes, this one opens the level start window.
+class Christmas2020StandInButton : public MainUIScrollListButton {
+ public:
+  static constexpr const char* kLayout = "UI/Christmas2020/Christmas2020Button";
+  static Christmas2020StandInButton* Create(engine::Transform* parent) {
+    if (!parent || !M().IsActivityOpened()) return nullptr;
+    engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+    if (!go) return nullptr;
+    UIRoot::LocalizePlainTexts(go);
+    return go->GetOrAddComponent<Christmas2020StandInButton>();
+  }
+  std::string Key() override { return "Christmas2020" + M().ActivityId; }
+
+ protected:
+  void Awake() override {
+    if (auto* b = gameObject()->GetComponent<engine::Button>()) b->onClick.Add([] {
+        if (M().IsActivityOpened()) OpenStart();
+      });
+  }
+  void Update() override {
+    if (removed_ || M().IsActivityOpened()) return;
+    removed_ = true;
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<RemoveButtonFromCommonListEvent>(static_cast<int>(ButtonType::Christmas2020)));
+  }
+
+ private:
+  bool removed_ = false;
+};
+
+}  // namespace Corvane
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020StandInButton, Christmas2020StandInButton);
+
+namespace Corvane {
+
+void InstallChristmas2020() {
+  Christmas2020ActivityModel::RegisterReceiver(kType);
+  ActivityLevelModels::Register(
+      kType, []() -> ActivityModelInterface* { return Christmas2020ActivityModel::Instance(); },
+      []() -> ActivityConfigManagerInterface* { return &Christmas2020ActivityConfigManager::instance(); });
+  EventLevelEntry::SetHook(Christmas2020ActivityModel::kTypeNumber, [](int activityLevelId) {
+    M().AddEnterLevelTimes(activityLevelId, 1);
+    M().SetBeginLevel(true);
+  });
+  auto* store = StoreUIModel::Instance();
+  store->AddOnGetIPARewardCallback(kTicketCallback, &DeliverTicket, static_cast<int>(StoreUIModel::ProductType::Gold));
+  store->AddOnIPARewardFailedCallback(kTicketCallback, &TicketFailed,
+                                      static_cast<int>(StoreUIModel::ProductType::Gold));
+  store->AddOnGetIPARewardCallback(kBundleCallback, &DeliverBundle,
+                                   static_cast<int>(StoreUIModel::ProductType::ActivityToken));
+  LobbyFeatureChecks::Register(kReturnCheck, &ReturnCheck);
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Christmas2020, std::make_shared<Christmas2020LevelEvent>());
+  Christmas2020LevelWindows::Install();
+  GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Christmas2020, &RouteCard);
+  auto& album = AlbumEventHooks::Instance();
+  album.christmas2020Live = [] { return M().IsGalleryUnlocked(); };
+  album.openChristmas2020Main = [] {
+    if (const auto& open = Christmas2020Windows::Instance().openMain) open(false, false);
+    else engine::WarnSeamUnfilled("Christmas2020Windows::openMain", "the Christmas main window does not open");
+  };
+  MainUICommonButtonListController::RegisterCreator(ButtonType::Christmas2020, [](engine::Transform* parent) {
+    return static_cast<IMainUIScrollListButton*>(Christmas2020StandInButton::Create(parent));
+  });
+}
+
+void UninstallChristmas2020() {
+  ActivityModel::UnregisterReceiver(kType, engine::FullTypeName<Christmas2020ActivityModel>());
+  ActivityLevelModels::Unregister(kType);
+  EventLevelEntry::SetHook(Christmas2020ActivityModel::kTypeNumber, {});
+  LobbyFeatureChecks::Unregister(kReturnCheck);
+  GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Christmas2020, {});
+  AlbumEventHooks::Instance().christmas2020Live = nullptr;
+  AlbumEventHooks::Instance().openChristmas2020Main = nullptr;
+  MainUICommonButtonListController::RegisterCreator(ButtonType::Christmas2020, {});
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Christmas2020, nullptr);
+  Christmas2020LevelWindows::Uninstall();
+  Christmas2020Windows::Instance() = Christmas2020Windows{};
+}
+
+}  // namespace Corvane

@@ -1,0 +1,840 @@
+#include "activity/christmas2020/Christmas2020LevelWidgets.h"
+
+#include <algorithm>
+#include <any>
+#include <utility>
+
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/christmas2020/Christmas2020ActivityBI.h"
+#include "activity/christmas2020/Christmas2020ActivityModel.h"
+#include "activity/christmas2020/Christmas2020LevelWindows.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/level/ActivityUtils.h"
+#include "app/AudioManager.h"
+#include "app/EColor.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "assets/SafeNames.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/LocalizedText.h"
+#include "config/WorldConfig.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/store/PurchaseExtra.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Seam.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "level/core/LevelCollection.h"
+#include "sdk/Utils.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "world/ClientMgr.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020GameUIController, Christmas2020GameUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020FloatingObjectController, Christmas2020FloatingObjectController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020StartNoticeController, Christmas2020NoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020ChaseNoticeController, Christmas2020DoubleRewardNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020EndNoticeController, Christmas2020ShowtimeNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020WinStreaksBoxGetRewardController,
+                             Christmas2020WinStreaksBoxGetRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020WinStreaksTipRewardsController,
+                             Christmas2020WinStreaksTipRewardsController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020WinStreaksHelpController, Christmas2020WinStreaksHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020WinStreaksController, Christmas2020WinStreaksController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020LackOfResourcesController, Christmas2020LackOfResourcesController);
+
+namespace Corvane {
+
+namespace {
+
+using namespace easter2020ui;
+
+Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
+
+constexpr int kStreakLength = Christmas2020ActivityModel::MAX_CONSTANT_WINS_IN_ONE_DAY;
+constexpr const char* kNoticeTimer = "ROOT/TimerGroup/UIBG/__TimerText";
+
+void PlayWorldMusic() {
+  auto world = WorldConfigManager::Instance()->GetWorldConfig(ClientMgr::Instance()->CurrWorldId);
+  const std::string bgm = world ? world->WorldBGM() : std::string();
+  if (!CorvaneKit::Asset::IsBareName(bgm)) return;
+  AudioManager::PlayMusic(bgm + "/" + bgm, true);
+}
+
+}  // namespace
+
+void Christmas2020LevelWidgets::Install() {
+  auto& windows = Christmas2020Windows::Instance();
+  windows.openNotice = [](int kind) -> bool {
+    switch (kind) {
+      case 0: return Christmas2020StartNoticeController::Open(0) != nullptr;
+      case 2: return Christmas2020ChaseNoticeController::Open() != nullptr;
+      case 3: return Christmas2020EndNoticeController::OpenPlain() != nullptr;
+      default: return false;
+    }
+  };
+  windows.openWinStreak = [](int from, int to, bool isAuto) {
+    Christmas2020WinStreaksController::Open(isAuto, from, to, false, {});
+  };
+}
+
+void Christmas2020LevelWidgets::Uninstall() {
+  auto& windows = Christmas2020Windows::Instance();
+  windows.openNotice = {};
+  windows.openWinStreak = {};
+}
+
+// ---- leaf counter ----------------------------------------------------------------------------
+
+EventCollectFlight Christmas2020GameUIController::ChristmasFlight() {
+  EventCollectFlight flight;
+  flight.typeName = Christmas2020ActivityModel::kTypeName;
+  flight.activityType = Christmas2020ActivityModel::kTypeNumber;
+  flight.sound = "sfx_get_sugar";
+  flight.flyLayout = "UI/" + M().GetResFolder() + "/Christmas2020FlyMapleleaves";
+  flight.target = "__Leaf";
+  return flight;
+}
+
+Christmas2020GameUIController* Christmas2020GameUIController::Create(LevelCollection* lc, engine::GameObject* parent) {
+  if (!lc || !parent || !ActivityUtils::IsActivityAvailableInGameState(M().ActivityType) || !M().IsActivityOpened())
+    return nullptr;
+  auto it = lc->IsCollectionActivity.find(Christmas2020ActivityModel::kTypeName);
+  if (it == lc->IsCollectionActivity.end() || !it->second) return nullptr;
+  parent->SetActive(true);
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  if (!go) {
+    engine::Debug::LogError("Christmas2020GameUI: the counter layout does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  auto* counter = go->GetOrAddComponent<Christmas2020GameUIController>();
+  counter->SetFlight(ChristmasFlight());
+  return counter;
+}
+
+// ---- floating object -------------------------------------------------------------------------
+
+Christmas2020FloatingObjectController* Christmas2020FloatingObjectController::Create(engine::GameObject* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  if (!go) {
+    engine::Debug::LogError("Christmas2020FloatingObject: the layout does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<Christmas2020FloatingObjectController>();
+}
+
+Christmas2020FloatingObjectController* Christmas2020FloatingObjectController::Attach(engine::GameObject* node) {
+  if (!node) return nullptr;
+  // A node without the object's children gets them from the layout.
+  if (!node->Find(kQuantityText)) {
+    if (engine::GameObject* copy = engine::Resources::InstantiateLayout(kLayout, node)) {
+      UIRoot::LocalizePlainTexts(copy);
+      return copy->GetOrAddComponent<Christmas2020FloatingObjectController>();
+    }
+  }
+  return node->GetOrAddComponent<Christmas2020FloatingObjectController>();
+}
+
+void Christmas2020FloatingObjectController::Awake() {
+  if (engine::GameObject* icon = gameObject()->Find(kIcon)) {
+    auto* button = icon->GetOrAddComponent<engine::Button>();
+    engine::Ref<Christmas2020FloatingObjectController> self = this;
+    button->onClick.Add([self] {
+      if (self) self->OnClick();
+    });
+  }
+  UpdateTime();
+}
+
+void Christmas2020FloatingObjectController::Update() {
+  if (engine::Time::RealtimeSinceStartup() - lastTime_ >= 1.0) UpdateTime();
+}
+
+void Christmas2020FloatingObjectController::UpdateTime() {
+  lastTime_ = engine::Time::RealtimeSinceStartup();
+  engine::Text* text = TextAt(gameObject(), kQuantityText);
+  if (!text) return;
+  auto& m = M();
+  if (!m.IsClaimedTodayConstantWins() && m.IsOpenConstantWins())
+    text->SetText(std::to_string(m.GetConstantWins()) + "/" + std::to_string(kStreakLength));
+  else
+    text->SetText(m.GetActivityLeftTimeString());
+}
+
+std::string Christmas2020FloatingObjectController::ShownText() const {
+  engine::Text* text = TextAt(const_cast<Christmas2020FloatingObjectController*>(this)->gameObject(), kQuantityText);
+  return text ? text->text() : std::string();
+}
+
+void Christmas2020FloatingObjectController::OnClick() {
+  if (_ClickOpenUI == MainUi) {
+    UIManager::Instance()->CloseAllWindows(true);
+    Christmas2020LevelWindows::OpenMain(false, false);
+  } else if (_ClickOpenUI == NoticeUi) {
+    Christmas2020StartNoticeController::Open(1);
+  }
+}
+
+// ---- notices ---------------------------------------------------------------------------------
+
+Christmas2020StartNoticeController* Christmas2020StartNoticeController::Open(int type) {
+  m_type = type;
+  if (type != 0) Christmas2020ActivityBI::PromotionEvent(0, false, false);
+  return UIManager::Instance()->OpenWindow<Christmas2020StartNoticeController>(kLayout, UIWindowType::PopupTip);
+}
+
+void Christmas2020StartNoticeController::PrivateAwake() {
+  engine::Ref<Christmas2020StartNoticeController> self = this;
+  WireButton(gameObject(), "ROOT/TopGroup/__close", [self] {
+    if (self) self->Hide();
+  });
+  WireButton(gameObject(), "ROOT/BottomGroup/PlayButton", [self] {
+    if (self) self->OnPlayClick();
+  });
+}
+
+void Christmas2020StartNoticeController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  TweenIn(this, "ROOT");
+  SetText(gameObject(), "ROOT/BottomGroup/PlayButton/Label",
+          Localized(m_type != 0 ? "&key.UI_button_ok" : "&key.UI_button_play"));
+  lastTime_ = -1;
+  Update();
+}
+
+void Christmas2020StartNoticeController::Update() {
+  if (lastTime_ >= 0 && engine::Time::RealtimeSinceStartup() - lastTime_ < 1.0) return;
+  lastTime_ = engine::Time::RealtimeSinceStartup();
+  SetText(gameObject(), kNoticeTimer, M().GetStateLastTimeString());
+}
+
+void Christmas2020StartNoticeController::OnCloseWindow(bool destroy) {
+  UIWindow::OnCloseWindow(destroy);
+  m_type = 0;
+}
+
+void Christmas2020StartNoticeController::Hide() { TweenCloseThen(this, "ROOT"); }
+
+void Christmas2020StartNoticeController::OnPlayClick() {
+  const bool fromLobby = m_type == 0;
+  Christmas2020ActivityBI::PromotionEvent(0, fromLobby, true);
+  Hide();
+  if (fromLobby) Christmas2020LevelWindows::OpenMain(false, false);
+}
+
+Christmas2020ChaseNoticeController* Christmas2020ChaseNoticeController::Open() {
+  return UIManager::Instance()->OpenWindow<Christmas2020ChaseNoticeController>(kLayout, UIWindowType::PopupTip);
+}
+
+void Christmas2020ChaseNoticeController::PrivateAwake() {
+  engine::Ref<Christmas2020ChaseNoticeController> self = this;
+  WireButton(gameObject(), "ROOT/TopGroup/__close", [self] {
+    if (self) self->Hide();
+  });
+  WireButton(gameObject(), "ROOT/BottomGroup/PlayButton", [self] {
+    if (self) self->OnPlayClick();
+  });
+}
+
+void Christmas2020ChaseNoticeController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  TweenIn(this, "ROOT");
+  lastTime_ = -1;
+  Update();
+}
+
+void Christmas2020ChaseNoticeController::Update() {
+  if (lastTime_ >= 0 && engine::Time::RealtimeSinceStartup() - lastTime_ < 1.0) return;
+  lastTime_ = engine::Time::RealtimeSinceStartup();
+  SetText(gameObject(), kNoticeTimer, M().GetLuckyDaysLastTimeString());
+}
+
+void Christmas2020ChaseNoticeController::Hide() { TweenCloseThen(this, "ROOT"); }
+
+void Christmas2020ChaseNoticeController::OnPlayClick() {
+  Hide();
+  Christmas2020ActivityBI::PromotionEvent(2, true, true);
+  Christmas2020LevelWindows::OpenMain(false, false);
+}
+
+Christmas2020EndNoticeController* Christmas2020EndNoticeController::Open(int type) {
+  m_type = type;
+  if (type != 0) Christmas2020ActivityBI::PromotionEvent(3, false, false);
+  return OpenPlain();
+}
+
+Christmas2020EndNoticeController* Christmas2020EndNoticeController::OpenPlain() {
+  return UIManager::Instance()->OpenWindow<Christmas2020EndNoticeController>(kLayout, UIWindowType::PopupTip);
+}
+
+void Christmas2020EndNoticeController::PrivateAwake() {
+  engine::Ref<Christmas2020EndNoticeController> self = this;
+  WireButton(gameObject(), "WinStreakNotice/UI_TOP/close", [self] {
+    if (self) self->Hide();
+  });
+  WireButton(gameObject(), "WinStreakNotice/UI_BOTTOM/PlayButton", [self] {
+    if (self) self->OnPlayClick();
+  });
+}
+
+void Christmas2020EndNoticeController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  TweenIn(this, "WinStreakNotice");
+}
+
+void Christmas2020EndNoticeController::Hide() { TweenCloseThen(this, "WinStreakNotice"); }
+
+void Christmas2020EndNoticeController::OnPlayClick() {
+  Hide();
+  Christmas2020ActivityBI::PromotionEvent(3, m_type == 0, true);
+}
+
+// ---- box window ------------------------------------------------------------------------------
+
+Christmas2020WinStreaksBoxGetRewardController* Christmas2020WinStreaksBoxGetRewardController::Open() {
+  return UIManager::Instance()->OpenWindow<Christmas2020WinStreaksBoxGetRewardController>(kLayout,
+                                                                                          UIWindowType::PopupTip);
+}
+
+void Christmas2020WinStreaksBoxGetRewardController::PrivateAwake() {}
+
+void Christmas2020WinStreaksBoxGetRewardController::Init(int type, std::function<void()> onCompleteCallback) {
+  if (type != 1 && type != 2) return;
+  if (type == 1) {
+    auto& m = M();
+    const int id = m.lastConstantWinsRewardID;
+    const int count = m.lastConstantWinsRewardCount;
+    auto row = GameConfigManager::Instance()->GetRewardConfig(id);
+    if (engine::Image* icon = ImageAt(gameObject(), "ROOT/GiftGroup/Content/IconImage"); icon && row) {
+      icon->SetSprite("UICommon/UICommon", row->Image());
+      icon->SetNativeSize();
+    }
+    SetText(gameObject(), "ROOT/GiftGroup/Content/NumText", Config::RewardsConfig::ParseRewardNumText(row.get(), count));
+    AudioManager::PlaySound("sfx_christmas_putgift");
+  } else {
+    AudioManager::PlaySound("sfx_christmas_getgift");
+  }
+  engine::Ref<Christmas2020WinStreaksBoxGetRewardController> self = this;
+  auto done = [self, type, then = std::move(onCompleteCallback)] {
+    if (then) then();
+    if (self) self->CloseWindowWithinUIMgr(true, false);
+    if (type == 1) {
+      M().lastConstantWinsRewardID = 0;
+      M().lastConstantWinsRewardCount = 0;
+    }
+  };
+  auto* animator = gameObject()->GetComponent<engine::Animator>();
+  if (!animator) {
+    done();
+    return;
+  }
+  StartRoutine(CommonUtils::PlayAnimation(animator, type == 1 ? "appear1" : "appear2", "", std::move(done)));
+}
+
+// ---- gift tip --------------------------------------------------------------------------------
+
+Christmas2020WinStreaksTipRewardsController* Christmas2020WinStreaksTipRewardsController::Create(
+    engine::Transform* parent, const std::map<int, int>& rewards) {
+  if (!parent || (!M().IsActivityOpened() && !M().IsActivityInReward())) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  if (!go) {
+    engine::Debug::LogWarning("Christmas2020WinStreaksTipRewards: the layout does not load; no tip shows");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  auto* tip = go->GetOrAddComponent<Christmas2020WinStreaksTipRewardsController>();
+  tip->UpdateRewards(rewards);
+  return tip;
+}
+
+void Christmas2020WinStreaksTipRewardsController::UpdateRewards(const std::map<int, int>& rewards) {
+  engine::GameObject* content = gameObject()->Find("ContentGroup/PropsGroup");
+  engine::GameObject* templ = gameObject()->Find("ContentGroup/PropsGroup/IconGroup");
+  if (!content || !templ) return;
+  size_t index = 0;
+  for (const auto& [itemId, count] : rewards) {
+    ++index;
+    engine::GameObject* cell = engine::Instantiate(templ, content);
+    cell->SetActive(true);
+    cell->SetName("Reward" + std::to_string(itemId));
+    auto* icon = ImageAt(cell, "PropsIcon");
+    auto* text = cell->Find("PropsIcon/QuantityText");
+    CommonUtils::SetRewardIconAndCountAuto(icon, itemId, count, text ? text->GetComponent<LocalizeText>() : nullptr,
+                                           true);
+    if (icon) icon->SetNativeSize();
+    const bool plus = index < rewards.size();
+    SetActive(cell, "PlusImage", plus);
+    if (!plus)
+      if (auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform()))
+        if (engine::GameObject* image = cell->Find("PlusImage"))
+          if (auto* plusRect = dynamic_cast<engine::RectTransform*>(image->transform()))
+            rect->sizeDelta.x -= plusRect->sizeDelta.x;
+  }
+}
+
+int Christmas2020WinStreaksTipRewardsController::ShownCount() const {
+  engine::GameObject* content = const_cast<Christmas2020WinStreaksTipRewardsController*>(this)->gameObject()->Find(
+      "ContentGroup/PropsGroup");
+  if (!content) return 0;
+  int n = 0;
+  for (int i = 0; i < content->transform()->ChildCount(); ++i)
+    if (content->transform()->GetChild(i)->gameObject()->ActiveSelf()) ++n;
+  return n;
+}
+
+// ---- help ------------------------------------------------------------------------------------
+
+Christmas2020WinStreaksHelpController* Christmas2020WinStreaksHelpController::Open(std::function<void()> onClose) {
+  auto* window = UIManager::Instance()->OpenWindow<Christmas2020WinStreaksHelpController>(kLayout,
+                                                                                          UIWindowType::PopupTip);
+  if (window) window->onClose_ = std::move(onClose);
+  return window;
+}
+
+void Christmas2020WinStreaksHelpController::PrivateAwake() {
+  SetActive(gameObject(), "Root/BottomGroup/DescriptionText", false);
+  engine::Ref<Christmas2020WinStreaksHelpController> self = this;
+  WireButton(gameObject(), "", [self] {
+    if (self) self->Hide();
+  });
+}
+
+void Christmas2020WinStreaksHelpController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  AudioManager::PlaySound("sfx_christmas_winstreak_help");
+  SetText(gameObject(), "Root/RulesGroup/LGroup/DescriptionText",
+          Format("&key.UI_Christmas_winstreaks_help_hint1", kStreakLength));
+  SetActive(gameObject(), "Root/BottomGroup/DescriptionText", true);
+  Christmas2020ActivityBI::ShowHelp(false);
+}
+
+void Christmas2020WinStreaksHelpController::Hide() { TweenCloseThen(this, "Root"); }
+
+void Christmas2020WinStreaksHelpController::OnCloseWindow(bool destroy) {
+  UIWindow::OnCloseWindow(destroy);
+  if (auto onClose = std::move(onClose_)) {
+    onClose_ = nullptr;
+    onClose();
+  }
+}
+
+// ---- win-streak window -----------------------------------------------------------------------
+
+Christmas2020WinStreaksController* Christmas2020WinStreaksController::Open(bool fromLevel, int oldConstantWins,
+                                                                         int newConstantWins, bool autoOpenHelp,
+                                                                         std::function<void()> closeAction) {
+  auto* window = UIManager::Instance()->OpenWindow<Christmas2020WinStreaksController>(kLayout, UIWindowType::Normal);
+  if (!window) return nullptr;
+  window->Init(fromLevel, oldConstantWins, newConstantWins, autoOpenHelp);
+  window->onCloseAction = std::move(closeAction);
+  Christmas2020ActivityBI::ShowWinStreak(fromLevel);
+  return window;
+}
+
+engine::SkeletonFigure* Christmas2020WinStreaksController::Tree() const {
+  engine::GameObject* tree =
+      const_cast<Christmas2020WinStreaksController*>(this)->gameObject()->Find("ROOT/MiddleGroup/TreeGroup/Tree");
+  auto* figure = tree ? tree->GetComponent<engine::SkeletonFigure>() : nullptr;
+  return figure && figure->Tracks() ? figure : nullptr;
+}
+
+void Christmas2020WinStreaksController::PrivateAwake() {
+  engine::Ref<Christmas2020WinStreaksController> self = this;
+  auto wire = [this, self](const char* path, void (Christmas2020WinStreaksController::*fn)()) {
+    WireButton(gameObject(), path, [self, fn] {
+      if (auto* w = self.Get()) (w->*fn)();
+    });
+  };
+  wire("ROOT/TitleGroup/BottonGroup/CloseButton", &Christmas2020WinStreaksController::OnCloseClick);
+  wire("ROOT/TitleGroup/BottonGroup/HelpButton", &Christmas2020WinStreaksController::OnHelpClick);
+  wire("ROOT/MiddleGroup/btnTree", &Christmas2020WinStreaksController::OnTreeClick);
+  wire("BgButton", &Christmas2020WinStreaksController::OnCloseClick);
+  SetActive(gameObject(), "ROOT/MiddleGroup/TreeGroup/vfx_level1_4", false);
+  SetActive(gameObject(), "ROOT/MiddleGroup/TreeGroup/vfx_level5", false);
+}
+
+void Christmas2020WinStreaksController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  SetActive(gameObject(), "ROOT/BoxGetRewardGroup", true);
+  SetActive(gameObject(), "ROOT/MiddleGroup/TreeGroup/GetButton", false);
+  TweenIn(this, "ROOT");
+  const int wins = std::min(M().GetConstantWins(), kStreakLength);
+  SetText(gameObject(), "ROOT/TitleGroup/DescribeText",
+          Format(wins > 4 ? "&key.UI_Christmas_winstreaks_completeddesc" : "&key.UI_Christmas_winstreaks_desc",
+                 kStreakLength));
+  AudioManager::PlayMusic("bgm_map96/christmas_tree", true);
+}
+
+void Christmas2020WinStreaksController::OnCloseWindow(bool destroy) {
+  UIWindow::OnCloseWindow(destroy);
+  if (auto action = std::move(onCloseAction)) {
+    onCloseAction = nullptr;
+    action();
+  }
+}
+
+void Christmas2020WinStreaksController::Init(bool fromLevelArg, int oldWins, int newWins, bool autoHelp) {
+  autoOpenHelp = autoHelp;
+  if (autoOpenHelp) OnHelpClick();
+  fromLevel = fromLevelArg;
+  StartRoutine(StartAnimatino(fromLevelArg, oldWins, newWins));
+}
+
+engine::Routine Christmas2020WinStreaksController::After(float seconds, std::function<void()> then) {
+  engine::Ref<Christmas2020WinStreaksController> self = this;
+  if (seconds > 0) co_await engine::WaitForSecondsRealtime{seconds};
+  if (self && then) then();
+}
+
+engine::Routine Christmas2020WinStreaksController::StartAnimatino(bool fromLevelArg, int oldWins, int newWins) {
+  engine::Ref<Christmas2020WinStreaksController> self = this;
+  UpdateBottomMiddle(oldWins, false);
+  if (fromLevelArg && oldWins < newWins) {
+    ignoreClose = true;
+    SetPlayTreeAnimationState(true);
+    PlayTreeAnimation(false, oldWins, nullptr);
+    co_await engine::WaitForSeconds{1.0};
+    if (!self) co_return;
+    auto settled = [self, newWins] {
+      if (!self) return;
+      self->SetPlayTreeAnimationState(false);
+      self->PlayTreeAnimation(false, newWins, nullptr);
+      self->UpdateBottomMiddle(newWins, true);
+      AudioManager::PlaySound("sfx_christmas_winstreak_numincrease");
+      self->ignoreClose = false;
+      self->CheckClaimed();
+    };
+    auto grown = [self, oldWins, newWins, settled] {
+      if (!self) return;
+      AudioManager::PlaySound(TreeGrowSound(oldWins, newWins));
+      self->PlayTreeAnimation(true, newWins, settled);
+      SetActive(self->gameObject(), newWins < 5 ? "ROOT/MiddleGroup/TreeGroup/vfx_level1_4"
+                                                : "ROOT/MiddleGroup/TreeGroup/vfx_level5",
+                true);
+    };
+    if (auto* box = Christmas2020WinStreaksBoxGetRewardController::Open()) box->Init(2, grown);
+    else grown();
+    Christmas2020ActivityBI::ShowWinStreak(oldWins);
+    co_return;
+  }
+  if (fromLevelArg && oldWins > newWins) {
+    ignoreClose = true;
+    SetPlayTreeAnimationState(true);
+    PlayTreeAnimation(false, oldWins, nullptr);
+    co_await engine::WaitForSeconds{1.0};
+    if (!self) co_return;
+    AudioManager::PlaySound(TreeGrowSound(oldWins, 0));
+    PlayReverseTreeAnimation(oldWins, [self, newWins] {
+      if (!self) return;
+      self->SetPlayTreeAnimationState(false);
+      self->PlayTreeAnimation(false, newWins, nullptr);
+      self->UpdateBottomMiddle(newWins, true);
+      self->ignoreClose = false;
+    });
+    UpdateBottomMiddle(newWins, true);
+    Christmas2020ActivityBI::ShowWinStreak(oldWins);
+    co_return;
+  }
+  SetPlayTreeAnimationState(false);
+  PlayTreeAnimation(false, newWins, nullptr);
+  UpdateBottomMiddle(newWins, false);
+}
+
+void Christmas2020WinStreaksController::SetPlayTreeAnimationState(bool isPlay) {
+  for (const char* path : {"ROOT/TitleGroup/BottonGroup/HelpButton", "ROOT/TitleGroup/BottonGroup/CloseButton",
+                           "ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup", "ROOT/MiddleGroup/btnTree"})
+    SetActive(gameObject(), path, !isPlay);
+}
+
+void Christmas2020WinStreaksController::PlayTreeAnimation(bool isAppear, int constantWins,
+                                                         std::function<void()> onComplete) {
+  const std::string clip = "christmasLV_" + std::to_string(constantWins) +
+                           (constantWins < 1 ? "" : (isAppear ? "_Appear" : "_Loop"));
+  engine::SkeletonFigure* tree = Tree();
+  // Without the tree's skeleton the clip cannot play: its completion runs at
+  // once, so the window never stays locked.
+  if (!tree) {
+    engine::Debug::LogWarning("Christmas2020WinStreaks: the tree has no skeleton; \"" + clip + "\" does not play");
+    if (onComplete) onComplete();
+    return;
+  }
+  treeClip_ = clip;
+  auto run = tree->Tracks()->Start(0, clip, !isAppear);
+  if (!isAppear) {
+    if (onComplete) onComplete();
+    return;
+  }
+  StartRoutine(After(run ? run->Duration() : 0.f, std::move(onComplete)));
+}
+
+void Christmas2020WinStreaksController::PlayReverseTreeAnimation(int oldWins, std::function<void()> onComplete) {
+  const std::string clip = "christmasLV_" + std::to_string(oldWins) + "_0";
+  engine::SkeletonFigure* tree = Tree();
+  if (!tree) {
+    engine::Debug::LogWarning("Christmas2020WinStreaks: the tree has no skeleton; \"" + clip + "\" does not play");
+    if (onComplete) onComplete();
+    return;
+  }
+  treeClip_ = clip;
+  auto run = tree->Tracks()->Start(0, clip, false);
+  StartRoutine(After(run ? run->Duration() : 0.f, std::move(onComplete)));
+}
+
+std::string Christmas2020WinStreaksController::TreeGrowSound(int oldWins, int newWins) {
+  if (newWins == 0 && oldWins > 0) return "sfx_christmas_winstreak_lose" + std::to_string(oldWins) + "0";
+  if (newWins == oldWins + 1 && oldWins >= 0 && oldWins <= 4)
+    return "sfx_christmas_winstreak_growthree" + std::to_string(oldWins) + std::to_string(newWins);
+  return {};
+}
+
+void Christmas2020WinStreaksController::UpdateBottomMiddle(int curr, bool isTween) {
+  const std::string group = "ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup";
+  const std::string numText = group + "/BG/NumText";
+  const std::string strip = group + "/BG/NumScroll";
+  const std::string countDown = group + "/BG/CountDownText";
+  if (curr <= 4) {
+    PlayNumScrollAnimation(curr, isTween);
+    SetText(gameObject(), numText, "/" + std::to_string(kStreakLength));
+  }
+  auto& m = M();
+  auto countDownForm = [&] {
+    SetActive(gameObject(), group, true);
+    SetActive(gameObject(), strip, false);
+    SetActive(gameObject(), numText, false);
+    SetActive(gameObject(), countDown, true);
+  };
+  if (m.IsCompletedAllConstantWinsAndFullConstantWinsDay()) {
+    countDownForm();
+    SetText(gameObject(), countDown, Localized("&key.UI_worldselect_complete_text"));
+  } else if (m.GetConstantWins() > 4 && m.IsClaimedTodayConstantWins()) {
+    countDownForm();
+    ++countDownRun_;
+    StartRoutine(CountDown(static_cast<int>(m.GetRefreshTime())));
+  } else if (!m.IsOpenConstantWins() && !m.IsJustFinishedConstantWins()) {
+    SetActive(gameObject(), group, false);
+  } else {
+    SetActive(gameObject(), group, true);
+    SetActive(gameObject(), strip, true);
+    SetActive(gameObject(), numText, true);
+    SetActive(gameObject(), countDown, false);
+    PlayNumScrollAnimation(curr, isTween);
+    SetText(gameObject(), numText, "/" + std::to_string(kStreakLength));
+  }
+}
+
+void Christmas2020WinStreaksController::PlayNumScrollAnimation(int num, bool isTween) {
+  engine::GameObject* content = gameObject()->Find("ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/NumScroll/Viewport/Content");
+  auto* rect = content ? dynamic_cast<engine::RectTransform*>(content->transform()) : nullptr;
+  if (!rect) return;
+  const float goal = static_cast<float>(num) * kDigitStep + 15.f;
+  if (!isTween) {
+    rect->anchoredPosition.y = goal;
+    return;
+  }
+  engine::Ref<engine::RectTransform> target = rect;
+  engine::TweenTo<float>(
+      rect, [target] { return target ? target->anchoredPosition.y : 0.f; },
+      [target](const float& y) {
+        if (target) target->anchoredPosition.y = y;
+      },
+      goal, 1.0f);
+}
+
+engine::Routine Christmas2020WinStreaksController::CountDown(int diffSec) {
+  engine::Ref<Christmas2020WinStreaksController> self = this;
+  const int run = countDownRun_;
+  const std::string countDown = "ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/CountDownText";
+  while (diffSec > 0) {
+    SetText(gameObject(), countDown, CorvaneKit::Utils::GetTimeString("%hh:%mm:%ss", diffSec));
+    co_await engine::WaitForSeconds{1.0};
+    if (!self || run != countDownRun_) co_return;
+    --diffSec;
+  }
+  M().ForceClearAllState();
+  UpdateBottomMiddle(M().GetConstantWins(), false);
+}
+
+void Christmas2020WinStreaksController::CheckClaimed() {
+  auto& m = M();
+  if (m.GetConstantWins() <= 4 || m.IsClaimedTodayConstantWins()) return;
+  ignoreClose = true;
+  AudioManager::PlaySound("sfx_christmas_winstreak_getreward");
+  m.AddAllConstantWinsRewards();
+  const std::map<int, int> rewards = m.GetAllConstantWinsRewards();
+  engine::Ref<Christmas2020WinStreaksController> self = this;
+  auto then = [self] {
+    if (!self) return;
+    self->UpdateBottomMiddle(M().GetConstantWins(), false);
+    self->ignoreClose = false;
+  };
+  if (rewards.empty() || !CommonGetRewardController::Open(rewards, then)) then();
+  m.SetClaimedTodayConstantWins(true);
+  Christmas2020ActivityBI::ClaimRewardsWinStreak(0);
+}
+
+void Christmas2020WinStreaksController::OnTreeClick() {
+  DestroyTipRewards();
+  const std::map<int, int> gifts = M().GetAllConstantWinsRewards();
+  if (!gifts.empty()) {
+    const int index = std::clamp(M().GetConstantWins(), 0, 5);
+    engine::GameObject* mark = gameObject()->Find("ROOT/MiddleGroup/Mark" + std::to_string(index));
+    auto* tip = mark ? Christmas2020WinStreaksTipRewardsController::Create(mark->transform(), gifts) : nullptr;
+    tipRewards = tip ? tip->gameObject() : nullptr;
+  }
+  Christmas2020ActivityBI::ViewRewardWinStreak(0);
+}
+
+void Christmas2020WinStreaksController::DestroyTipRewards() {
+  if (tipRewards) engine::Destroy(tipRewards.Get());
+  tipRewards = nullptr;
+}
+
+void Christmas2020WinStreaksController::OnHelpClick() {
+  DestroyTipRewards();
+  Christmas2020WinStreaksHelpController::Open();
+}
+
+void Christmas2020WinStreaksController::OnCloseClick() {
+  if (ignoreClose) return;
+  const bool showPlay = fromLevel && M().autoShowPlay;
+  CloseSelf();
+  Christmas2020LevelWindows::OpenMain(false, showPlay);
+}
+
+void Christmas2020WinStreaksController::CloseSelf() {
+  auto& m = M();
+  m.needOpenWinStreakUIDown = false;
+  m.needOpenWinStreakUIUp = false;
+  ++countDownRun_;
+  CloseWindowWithinUIMgr(true, false);
+  PlayWorldMusic();
+}
+
+// ---- lack of resources -----------------------------------------------------------------------
+
+Christmas2020LackOfResourcesController* Christmas2020LackOfResourcesController::Open(int cardId) {
+  Christmas2020ActivityBI::ShowShortage(cardId);
+  return UIManager::Instance()->OpenWindow<Christmas2020LackOfResourcesController>(kLayout, UIWindowType::PopupTip,
+                                                                                   {std::any(cardId)});
+}
+
+void Christmas2020LackOfResourcesController::PrivateAwake() {
+  engine::Ref<Christmas2020LackOfResourcesController> self = this;
+  WireButton(gameObject(), "ROOT/TitleGroup/__close", [self] {
+    if (self) self->OnCloseClick();
+  });
+  WireButton(gameObject(), "ROOT/MiddleGroup/ToShop/ButtonBuy", [self] {
+    if (self) self->OnBuyClick();
+  });
+  WireButton(gameObject(), "ROOT/MiddleGroup/__ToLevel/ButtonLevel", [self] {
+    if (self) self->OnPlayClick();
+  });
+  SetActive(gameObject(), "ROOT/MiddleGroup/__ToLevel", M().IsActivityOpened() && M().GetLevel() != nullptr);
+  if (auto* canvas = gameObject()->GetComponent<engine::Canvas>()) canvas->sortingOrder += 1;
+}
+
+void Christmas2020LackOfResourcesController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  buying_ = false;
+  TweenIn(this, "ROOT");
+  const int* id = args.empty() ? nullptr : std::any_cast<int>(&args.front());
+  Fill(id ? *id : 0);
+}
+
+void Christmas2020LackOfResourcesController::Fill(int cardId) {
+  cardId_ = cardId;
+  std::shared_ptr<ActivityCardConfig> card;
+  for (const auto& row : M().Sheets().Cards())
+    if (row && row->CardID() == cardId) {
+      card = row;
+      break;
+    }
+  std::shared_ptr<Config::GalleryActivityCardConfig> album;
+  for (const auto& row : GalleryConfigManager::Instance()->ActivityCardConfigs)
+    if (row && row->CardId() == cardId) {
+      album = row;
+      break;
+    }
+  if (!card || !album) engine::Debug::LogError("Christmas2020LackOfResources: no card " + std::to_string(cardId));
+  if (engine::Image* image = ImageAt(gameObject(), "ROOT/MiddleGroup/ToShop/Image/__card");
+      image && album && M().GalleryActivityConfig)
+    image->SetSprite(M().GalleryActivityConfig->Atlas(), album->ImageName());
+  balance_ = M().Bell();
+  price_ = card ? card->RedeemPrice() : 0;
+  diamonds_ = M().GetDiamond(std::max(0, price_ - balance_));
+  const std::string content = "ROOT/MiddleGroup/ToShop/ContentGroup/";
+  SetText(gameObject(), content + "__QuantityText1", std::to_string(price_));
+  SetText(gameObject(), content + "__QuantityText2", std::to_string(balance_));
+  SetText(gameObject(), content + "__QuantityText3", std::to_string(diamonds_));
+  constexpr ::Color kShort = EColor::NOT_HAS_COINS;
+  if (balance_ < price_)
+    if (auto* text = TextAt(gameObject(), content + "__QuantityText1"))
+      text->color = engine::Color{kShort.r, kShort.g, kShort.b, kShort.a};
+  if (DiamondModel::Instance()->DiamondNumber() < diamonds_)
+    if (auto* text = TextAt(gameObject(), content + "__QuantityText3"))
+      text->color = engine::Color{kShort.r, kShort.g, kShort.b, kShort.a};
+  SetText(gameObject(), "ROOT/TitleGroup/__Title", album ? Localized(album->CardName()) : std::string());
+}
+
+void Christmas2020LackOfResourcesController::OnCloseClick() { TweenCloseThen(this, "ROOT"); }
+
+void Christmas2020LackOfResourcesController::OnBuyClick() {
+  if (buying_) return;
+  buying_ = true;
+  SetInteractable(gameObject(), "ROOT/MiddleGroup/ToShop/ButtonBuy", false);
+  const int cardId = cardId_;
+  const int price = price_;
+  TweenCloseThen(this, "ROOT", [cardId, price] {
+    auto& m = M();
+    const int balance = m.Bell();
+    const int shortfall = std::max(0, price - balance);
+    const int cost = m.GetDiamond(shortfall);
+    // Without an exchange rate the shortfall has no price: nothing is sold.
+    if (shortfall > 0 && cost < 1) {
+      engine::Debug::LogError("Christmas2020LackOfResources: no exchange rate; card " + std::to_string(cardId) +
+                              " is not sold");
+      return;
+    }
+    if (DiamondModel::Instance()->DiamondNumber() < cost) {
+      BIIAPExtra extra;
+      extra.placement = static_cast<decltype(extra.placement)>(9);
+      extra.data1 = Christmas2020ActivityModel::kTypeName;
+      extra.data2 = std::to_string(cardId);
+      LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Purchase, true, extra, ILevelUiStore::Position::lobby, -1,
+                                         BoostTypeEnum::E_None);
+      return;
+    }
+    const RMBI::ItemChangeReasonArgs reason = Christmas2020ActivityBI::RedeemCardItemChangeReason(cardId);
+    if (cost >= 1 && !DiamondModel::Instance()->CostDiamond(cost, reason, true)) return;
+    // Only the part of the price the balance covers is spent.
+    m.ChangeBell(-std::min(balance, price), reason);
+    GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
+    AudioManager::PlaySound("sfx_snow_use");
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, true));
+  });
+}
+
+void Christmas2020LackOfResourcesController::OnPlayClick() {
+  Christmas2020StartUIController::Open(false);
+  Christmas2020ActivityBI::ClickPlay(false);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,210 @@
+#pragma once
+// The Christmas 2020 event's smaller windows and pieces:
+// - the leaf counter in its levels (leaves fly from each fully served event
+//   customer; the number changes when the first lands);
+// - the floating win-streak object of its level windows: today's wins "n/5"
+//   while the day's streak runs, else the event's time left; a tap opens the
+//   start notice (or the main window);
+// - the notices: start, lucky days and reward period;
+// - the win-streak window with its growing tree, the box window, the gift
+//   tip and the streak's help;
+// - the lack-of-resources window of an album card short of event currency.
+// Main thread only.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class GameObject;
+class SkeletonFigure;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class LevelCollection;
+
+struct Christmas2020LevelWidgets {
+  // The model's notice and win-streak hooks.
+  static void Install();
+  static void Uninstall();
+};
+
+class Christmas2020GameUIController : public Easter2020GameUIController {
+ public:
+  static constexpr const char* kLayout = "UI/Christmas2020/Christmas2020GameUI";
+  // The counter under `parent`; null unless the running event collects in the level.
+  static Christmas2020GameUIController* Create(LevelCollection* lc, engine::GameObject* parent);
+  static EventCollectFlight ChristmasFlight();
+};
+
+class Christmas2020FloatingObjectController : public engine::Behaviour {
+ public:
+  enum ClickOpenUI : int { NoticeUi = 0, MainUi = 1 };
+  static constexpr const char* kLayout = "UI/Christmas2020/Christmas2020FloatingObject";
+  static constexpr const char* kIcon = "XmasFloatingObject/BgImage/__IconImage";
+  static constexpr const char* kQuantityText = "XmasFloatingObject/QuantityGroup/__QuantityText";
+  // A copy of the layout under `parent`; null when it does not load.
+  static Christmas2020FloatingObjectController* Create(engine::GameObject* parent);
+  // The component on a node that already holds the object's children.
+  static Christmas2020FloatingObjectController* Attach(engine::GameObject* node);
+  void Awake() override;
+  void Update() override;
+  void SetData(int clickOpenUI) { _ClickOpenUI = clickOpenUI; }
+  void OnClick();
+  void UpdateTime();
+  std::string ShownText() const;
+
+ private:
+  int _ClickOpenUI = NoticeUi;
+  double lastTime_ = -1;
+};
+
+class Christmas2020StartNoticeController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Christmas2020/Christmas2020Notice";
+  // 0: the lobby's notice (leads to the main window); 1: from the floating object (only closes).
+  static Christmas2020StartNoticeController* Open(int type);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void Update() override;
+  void OnPlayClick();
+  void Hide();
+  static int Type() { return m_type; }
+
+ private:
+  static inline int m_type = 0;
+  double lastTime_ = -1;
+};
+
+class Christmas2020ChaseNoticeController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Christmas2020/Christmas2020DoubleRewardNotice";
+  static Christmas2020ChaseNoticeController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Update() override;
+  void OnPlayClick();
+  void Hide();
+
+ private:
+  double lastTime_ = -1;
+};
+
+class Christmas2020EndNoticeController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Christmas2020/Christmas2020ShowtimeNotice";
+  static Christmas2020EndNoticeController* Open(int type);
+  // The lobby's opening, which keeps the last type.
+  static Christmas2020EndNoticeController* OpenPlain();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnPlayClick();
+  void Hide();
+
+ private:
+  static inline int m_type = 0;
+};
+
+class Christmas2020WinStreaksBoxGetRewardController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Christmas2020/Christmas2020WinStreaksBoxGetReward";
+  static Christmas2020WinStreaksBoxGetRewardController* Open();
+  void PrivateAwake() override;
+  // 1: the last win's gift goes into the box; 2: the box opens. Others: nothing.
+  void Init(int type, std::function<void()> onCompleteCallback);
+};
+
+class Christmas2020WinStreaksTipRewardsController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "UI/Christmas2020/Christmas2020WinStreaksTipRewards";
+  static Christmas2020WinStreaksTipRewardsController* Create(engine::Transform* parent,
+                                                             const std::map<int, int>& rewards);
+  void UpdateRewards(const std::map<int, int>& rewards);
+  int ShownCount() const;
+};
+
+class Christmas2020WinStreaksHelpController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Christmas2020/Christmas2020WinStreaksHelp";
+  static Christmas2020WinStreaksHelpController* Open(std::function<void()> onClose = {});
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void Hide();
+
+ private:
+  std::function<void()> onClose_;
+};
+
+class Christmas2020WinStreaksController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Christmas2020/Christmas2020WinStreaks";
+  static constexpr float kDigitStep = 31.84f;
+  static Christmas2020WinStreaksController* Open(bool fromLevel, int oldConstantWins, int newConstantWins,
+                                                 bool autoOpenHelp, std::function<void()> closeAction);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void Init(bool fromLevel, int oldConstantWins, int newConstantWins, bool autoOpenHelp);
+  void OnCloseClick();
+  void OnHelpClick();
+  void OnTreeClick();
+  void CheckClaimed();
+  void UpdateBottomMiddle(int currConstantWins, bool isTween);
+  void PlayNumScrollAnimation(int num, bool isTween);
+  void PlayTreeAnimation(bool isAppear, int constantWins, std::function<void()> onComplete);
+  void PlayReverseTreeAnimation(int oldConstantWins, std::function<void()> onComplete);
+  static std::string TreeGrowSound(int oldConstantWins, int newConstantWins);
+  void SetPlayTreeAnimationState(bool isPlay);
+  void CloseSelf();
+  void DestroyTipRewards();
+  bool IgnoresClose() const { return ignoreClose; }
+  // The clip last set on the tree ("" before any).
+  const std::string& TreeClip() const { return treeClip_; }
+  engine::GameObject* TipRewards() const { return tipRewards.Get(); }
+
+ private:
+  engine::Routine StartAnimatino(bool fromLevel, int oldWins, int newWins);
+  engine::Routine CountDown(int diffSec);
+  engine::Routine After(float seconds, std::function<void()> then);
+  engine::SkeletonFigure* Tree() const;
+  engine::Ref<engine::GameObject> tipRewards;
+  bool ignoreClose = false;
+  bool autoOpenHelp = false;
+  bool fromLevel = false;
+  std::function<void()> onCloseAction;
+  std::string treeClip_;
+  int countDownRun_ = 0;
+};
+
+class Christmas2020LackOfResourcesController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Christmas2020/Christmas2020LackOfResources";
+  static Christmas2020LackOfResourcesController* Open(int cardId);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseClick();
+  void OnBuyClick();
+  void OnPlayClick();
+  int Price() const { return price_; }
+  int Balance() const { return balance_; }
+  int Diamonds() const { return diamonds_; }
+
+ private:
+  void Fill(int cardId);
+  int cardId_ = 0;
+  int price_ = 0;
+  int balance_ = 0;
+  int diamonds_ = 0;
+  bool buying_ = false;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,750 @@
+#include "activity/christmas2020/Christmas2020LevelWindows.h"
+
+#include <algorithm>
+#include <any>
+#include <utility>
+
+#include "activity/christmas2020/Christmas2020ActivityBI.h"
+#include "activity/christmas2020/Christmas2020ActivityModel.h"
+#include "activity/christmas2020/Christmas2020LevelWidgets.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/level/ActivityLevelConfig.h"
+#include "activity/level/ActivityLevelModel.h"
+#include "activity/level/ActivityUtils.h"
+#include "analytics/GameBIManager.h"
+#include "app/AudioManager.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "app/SceneFsm.h"
+#include "app/scenes/SceneParms.h"
+#include "world/BoostModel.h"
+#include "world/EnterGameParm.h"
+#include "level/ui/MoreguestBundleModel.h"
+#include "config/MapTables.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/currency/CoinModel.h"
+#include "economy/currency/EnergyModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Seam.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelCollection.h"
+#include "level/LevelStreakListener.h"
+#include "level/core/LevelResult.h"
+#include "level/ui/GameUIController.h"
+#include "level/ui/LevelCompletedSeams.h"
+#include "level/ui/PauseController.h"
+#include "protocol/Protocol.h"
+#include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "app/AtlasUtils.h"
+#include "world/ClientMgr.h"
+#include "world/UiLoadingController.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020StartUIController, Christmas2020StartUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020LevelRetryController, Christmas2020LevelRetryController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020LevelCompletedUIController, Christmas2020LevelCompletedUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020LevelFailedUIController, Christmas2020LevelFailedUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020DiscontinueWarningController,
+                             Christmas2020DiscontinueWarningController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020NewMoreguestController, Christmas2020NewMoreguestController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::PauseController, Christmas2020PauseController);
+
+namespace Corvane {
+
+namespace {
+
+using namespace easter2020ui;
+using Bi = CorvaneKit::Network::API::Protocol::BiEventRM9;
+
+Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
+
+constexpr const char* kRefreshBoostStore = "REFRESH_BOOST_STORE";
+constexpr const char* kRefreshPurchaseStore = "REFRESH_PURCHASE_STORE";
+constexpr const char* kDescription = "ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText";
+constexpr const char* kDoubleGroup = "ROOT/BgImage/MainGroup/__DoubleGroup";
+constexpr const char* kFailedHint = "LevelFailedUI/ui/Levelfloor/__DescriptionText";
+constexpr const char* kCompletedTarget = "LevelCompletedUI/UI/MiddleBG/Target1/TargetActivityCurrency/";
+constexpr const char* kExitButton = "LevelCompletedUI/Button/ExitButton";
+
+std::string LevelTitle(int activityLevelId) {
+  return Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId);
+}
+
+void ReportResult(LevelCollection* lc) {
+  if (lc && lc->LevelResult) lc->LevelResult->SendEvent(false);
+}
+
+bool HasEnergy() {
+  EnergyModel* energy = EnergyModel::Instance();
+  return energy->EnergyNumber() > 0 || energy->IsEnergyUnlimited();
+}
+
+// The streak hint of the start, retry and failed windows: shown while the
+// streak is open for the current level and today's five are not yet won.
+bool StreakHintShows() { return M().IsShowConstantWinsFloatingObject() && M().GetConstantWins() < 5; }
+
+// The leave warning, asked by the HUD before a quit or a fail.
+class Christmas2020LevelUi final : public ILevelUiEvents {
+ public:
+  bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
+                       std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
+    return Christmas2020DiscontinueWarningController::Open(std::move(actionOpenLastWindow),
+                                                           std::move(closeWarningCallback), level, failOrQuit);
+  }
+};
+
+Christmas2020LevelUi& LevelUi() {
+  static Christmas2020LevelUi ui;
+  return ui;
+}
+
+void RegisterAnimationEvents() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<Christmas2020LevelCompletedUIController>(
+        "end", &Christmas2020LevelCompletedUIController::end);
+    engine::AnimationEvents::Register<Christmas2020LevelCompletedUIController>(
+        "doubleend", &Christmas2020LevelCompletedUIController::doubleend);
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+// ---- setup and routing -----------------------------------------------------------------------
+
+const EventLevelWindowsSetup& Christmas2020LevelWindows::Setup() {
+  static const EventLevelWindowsSetup setup = [] {
+    EventLevelWindowsSetup s;
+    s.folder = Christmas2020ActivityModel::kFolder;
+    s.completedLayout = "Christmas2020LevelCompletedUI";
+    s.failedLayout = "Christmas2020LevelFailedUI";
+    s.startLayout = "Christmas2020StartUI";
+    s.pauseLayout = "Christmas2020Pause";
+    s.multiplied = [] { return M().luckyDaysActived(); };
+    s.levelsWon = [] { return 0; };
+    s.levelCount = [] { return 0; };
+    s.leftToNextReward = [] { return 0; };
+    s.nextRewardLevels = [] { return 0; };
+    s.needOpenMain = [] { M().NeedOpenEasterMainUI(); };
+    s.loadingPath = [] { return M().GetLoadingResPath(); };
+    s.openMain = [](const std::string&) { OpenMain(false, false); };
+    return s;
+  }();
+  return setup;
+}
+
+EventLevelPanelRules Christmas2020LevelWindows::PanelRules() {
+  EventLevelPanelRules rules;
+  rules.copyConfigOf = [](int levelId) { return M().GetCopyConfig(levelId); };
+  rules.storeCounts = true;
+  rules.tipOnChoose = true;
+  rules.plateSprites = true;
+  rules.coinSprite = false;
+  return rules;
+}
+
+void Christmas2020LevelWindows::OpenMain(bool isAuto, bool showPlay) {
+  if (const auto& open = Christmas2020Windows::Instance().openMain) open(isAuto, showPlay);
+  else engine::WarnSeamUnfilled("Christmas2020Windows::openMain", "the Christmas 2020 main window does not open");
+}
+
+std::function<void()>& Christmas2020LevelWindows::DessertRushReset() {
+  static std::function<void()> reset;
+  return reset;
+}
+
+bool Christmas2020LevelWindows::Open(ActivityLevelWindow window, LevelCollection* lc) {
+  switch (window) {
+    case ActivityLevelWindow::Completed: return Christmas2020LevelCompletedUIController::Open(lc) != nullptr;
+    case ActivityLevelWindow::Failed: return Christmas2020LevelFailedUIController::Open(lc) != nullptr;
+    case ActivityLevelWindow::Pause: {
+      auto* pause = UIManager::Instance()->OpenWindow<PauseController>(
+          std::string(Christmas2020ActivityModel::kFolder) + "/Christmas2020Pause", UIWindowType::PopupTip);
+      if (!pause) return false;
+      // The recommendation reads the start model of the event's next level.
+      auto start = std::make_shared<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(M().GetLevel()));
+      PauseController::EventRules rules;
+      rules.recommend = [start](BoostTypeEnum type) {
+        return Christmas2020LevelBoosts::IsRecommendEx(static_cast<int>(type), *start);
+      };
+      pause->SetEventRules(std::move(rules));
+      pause->Init(lc);
+      SetText(pause->gameObject(), "Pause/Title/Title", LevelTitle(lc ? lc->ActivityLevelId : 0));
+      SetActive(pause->gameObject(), "Pause/UsePropGroup", false);
+      return true;
+    }
+    case ActivityLevelWindow::Exit:
+      // Leaving by hand breaks today's streak; the framework takes the way back.
+      M().ClearConstantWins(true);
+      M().SetNormalExitLevel(true);
+      return true;
+    default: return false;
+  }
+}
+
+bool Christmas2020LevelWindows::OpenMoreguest(LevelCollection* lc, int placement, const std::string& data1,
+                                             const std::string& data2) {
+  BIIAPExtra extra;
+  extra.placement = static_cast<decltype(extra.placement)>(placement);
+  extra.data1 = data1;
+  extra.data2 = data2;
+  return Christmas2020NewMoreguestController::Open(lc, extra) != nullptr;
+}
+
+void Christmas2020LevelWindows::Install() {
+  RegisterAnimationEvents();
+  LevelUiServices::AddEvents(&LevelUi());
+  MoreguestController::AddOfferPath(Christmas2020NewMoreguestController::kLayout);
+  auto& windows = Christmas2020Windows::Instance();
+  windows.openStart = [](bool isAuto) { Christmas2020StartUIController::Open(isAuto); };
+  Christmas2020LevelWidgets::Install();
+}
+
+void Christmas2020LevelWindows::Uninstall() {
+  LevelUiServices::RemoveEvents(&LevelUi());
+  Christmas2020Windows::Instance().openStart = {};
+  Christmas2020LevelWidgets::Uninstall();
+}
+
+// ---- start and retry: the shared part ------------------------------------------------------
+
+Christmas2020LevelStartBase::Christmas2020LevelStartBase() = default;
+Christmas2020LevelStartBase::~Christmas2020LevelStartBase() = default;
+
+void Christmas2020LevelStartBase::PrivateAwake() {
+  engine::Ref<Christmas2020LevelStartBase> self = this;
+  WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [self] {
+    if (self) self->OnCloseClick();
+  });
+  WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [self] {
+    if (self) self->OnPlayClick();
+  });
+  auto panel = [this](const char* path) -> engine::Transform* {
+    engine::GameObject* node = gameObject()->Find(path);
+    return node ? node->transform() : nullptr;
+  };
+  const EventLevelPanelRules rules = Christmas2020LevelWindows::PanelRules();
+  _xmasLevelTargets = std::make_unique<Christmas2020LevelTargets>(panel("ROOT/BgImage/MainGroup/GameModeGroup"), rules);
+  _xmasLevelBoosts = std::make_unique<Christmas2020LevelBoosts>(panel("ROOT/BgImage/MainGroup/UsePropsGroup"),
+                                                                M().GetAtlasPath(), kPlateDefault, kPlateSelect, rules);
+  if (engine::GameObject* node = gameObject()->Find("ActivityGroup/Christmas2020FloatingObject"))
+    Christmas2020FloatingObjectController::Attach(node);
+}
+
+void Christmas2020LevelStartBase::OnCloseWindow(bool destroy) {
+  Listen(false);
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void Christmas2020LevelStartBase::OnDestroy() {
+  Listen(false);
+  UIWindow::OnDestroy();
+}
+
+void Christmas2020LevelStartBase::Listen(bool on) {
+  if (on == listening_ || !EventDispatcher::HasInstance()) return;
+  listening_ = on;
+  EventDispatcher* bus = EventDispatcher::Instance();
+  for (const char* name : {kRefreshBoostStore, kRefreshPurchaseStore}) {
+    if (on) bus->AddEventListener(name, this, &Christmas2020LevelStartBase::OnRefreshBoostStoreEvent);
+    else bus->RemoveEventListener(name, this, &Christmas2020LevelStartBase::OnRefreshBoostStoreEvent);
+  }
+}
+
+void Christmas2020LevelStartBase::Fill(std::shared_ptr<ActivityLevelConfig> level) {
+  levelConfig_ = std::move(level);
+  startModel_.reset();
+  if (!levelConfig_) {
+    engine::Debug::LogWarning("Christmas2020StartUI: no event level to show; the panels stay empty");
+    return;
+  }
+  startModel_ = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(levelConfig_));
+  if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*startModel_);
+  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*startModel_);
+}
+
+void Christmas2020LevelStartBase::ShowTitle(int activityLevelId) {
+  SetText(gameObject(), "ROOT/BgImage/TitleGroup/__TitleText", LevelTitle(activityLevelId));
+}
+
+void Christmas2020LevelStartBase::ShowStreakHint() {
+  const bool shows = StreakHintShows();
+  SetActive(gameObject(), kDescription, shows);
+  if (shows) SetText(gameObject(), kDescription, Format("&key.UI_Christmas_2020_start_text", M().GetLeftConstantWins()));
+}
+
+void Christmas2020LevelStartBase::ShowLuckyDays() {
+  const bool lucky = M().luckyDaysActived();
+  SetActive(gameObject(), kDoubleGroup, lucky);
+  SetText(gameObject(), std::string(kDoubleGroup) + "/BGImage/__Text", "X" + std::to_string(M().luckyDaysRewardRate()));
+  lastTime_ = -1;
+  UpdateTime();
+}
+
+void Christmas2020LevelStartBase::Update() {
+  if (lastTime_ >= 0 && engine::Time::RealtimeSinceStartup() - lastTime_ < 1.0) return;
+  UpdateTime();
+}
+
+void Christmas2020LevelStartBase::UpdateTime() {
+  lastTime_ = engine::Time::RealtimeSinceStartup();
+  engine::GameObject* group = gameObject()->Find(kDoubleGroup);
+  if (group && group->ActiveSelf())
+    SetText(gameObject(), std::string(kDoubleGroup) + "/__TimeText", M().GetLuckyDaysLastTimeString());
+}
+
+void Christmas2020LevelStartBase::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
+  if (_xmasLevelBoosts && startModel_) _xmasLevelBoosts->Refresh(*startModel_);
+}
+
+std::vector<BoostTypeEnum> Christmas2020LevelStartBase::PlayBoosts() const {
+  std::vector<BoostTypeEnum> boosts;
+  if (_xmasLevelBoosts)
+    for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.push_back(static_cast<BoostTypeEnum>(id));
+  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) boosts.push_back(buff);
+  return boosts;
+}
+
+// ---- start window ----------------------------------------------------------------------------
+
+Christmas2020StartUIController* Christmas2020StartUIController::Open(bool isAuto, std::function<void()> onClose) {
+  UIWindow::Args args{std::any(isAuto)};
+  if (onClose) args.emplace_back(std::move(onClose));
+  return UIManager::Instance()->OpenWindow<Christmas2020StartUIController>(kLayout, UIWindowType::PopupTip,
+                                                                           std::move(args));
+}
+
+void Christmas2020StartUIController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  M().autoShowPlay = false;
+  m_onClose = nullptr;
+  if (args.size() >= 2)
+    if (const auto* action = std::any_cast<std::function<void()>>(&args[1])) m_onClose = *action;
+  bool isAuto = false;
+  if (!args.empty())
+    if (const bool* b = std::any_cast<bool>(&args.front())) isAuto = *b;
+  TweenIn(this, "ROOT");
+  Fill(M().GetLevel());
+  const int activityLevelId = levelConfig_ ? levelConfig_->ActivityLevelId() : 0;
+  Christmas2020ActivityBI::PopLevelEntry(activityLevelId, isAuto);
+  ShowTitle(activityLevelId);
+  Listen(true);
+  ShowStreakHint();
+  ShowLuckyDays();
+}
+
+void Christmas2020StartUIController::OnCloseClick() {
+  auto onClose = std::move(m_onClose);
+  TweenCloseThen(this, "ROOT", std::move(onClose));
+}
+
+void Christmas2020StartUIController::OnPlayClick() {
+  if (!HasEnergy()) {
+    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
+    return;
+  }
+  if (!levelConfig_ || !levelConfig_->Halloween2020LevelConfig) {
+    engine::Debug::LogWarning("Christmas2020StartUI: the level has no row; nothing to play");
+    return;
+  }
+  Christmas2020ActivityBI::ClickLevelPlay();
+  const int activityLevelId = levelConfig_->ActivityLevelId();
+  M().IsGameToMap = true;
+  M().IsGameToMap_worldCheck = true;
+  GameBIManager::Instance()->EnterLevel(activityLevelId, false);
+  EnterGameParm parm;
+  parm.BoostIds = PlayBoosts();
+  parm.LevelID = levelConfig_->Halloween2020LevelConfig->LevelId();
+  parm.ActivityLevelId = activityLevelId;
+  parm.ActivityType = M().ActivityType;
+  UiLoadingController::SetLoadingPrefab(M().GetLoadingResPath(), false);
+  // The scene change removes the window.
+  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
+  else engine::Debug::LogError("Christmas2020StartUI: no scene state machine; the event level does not start");
+}
+
+// ---- retry window ----------------------------------------------------------------------------
+
+Christmas2020LevelRetryController* Christmas2020LevelRetryController::Open(LevelCollection* lc) {
+  auto* window = UIManager::Instance()->OpenWindow<Christmas2020LevelRetryController>(kLayout, UIWindowType::PopupTip);
+  if (window) window->Init(lc);
+  return window;
+}
+
+void Christmas2020LevelRetryController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  TweenIn(this, "ROOT");
+  Listen(true);
+  ShowLuckyDays();
+}
+
+void Christmas2020LevelRetryController::Init(LevelCollection* lc) {
+  level_ = lc;
+  const int activityLevelId = lc ? lc->ActivityLevelId : 0;
+  ShowTitle(activityLevelId);
+  Fill(Christmas2020ActivityModel::GetLevelSame(activityLevelId, lc ? lc->ActivityLevelConfig : nullptr));
+  ShowStreakHint();
+}
+
+void Christmas2020LevelRetryController::OnCloseClick() {
+  CloseWindowWithinUIMgr(true, false);
+  Christmas2020LevelWindows::Setup().LeaveToLobby(false, true);
+}
+
+void Christmas2020LevelRetryController::OnPlayClick() {
+  if (!HasEnergy()) {
+    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
+    return;
+  }
+  std::vector<BoostTypeEnum> boosts = PlayBoosts();
+  const int activityLevelId = level_ ? level_->ActivityLevelId : 0;
+  CloseWindowWithinUIMgr(true, false);
+  GameBIManager::Instance()->EnterLevel(activityLevelId, true);
+  GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, boosts, std::vector<BoostTypeEnum>{});
+}
+
+// ---- completed -------------------------------------------------------------------------------
+
+Christmas2020LevelCompletedUIController* Christmas2020LevelCompletedUIController::Open(LevelCollection* lc) {
+  RegisterAnimationEvents();
+  auto* window =
+      UIManager::Instance()->OpenWindow<Christmas2020LevelCompletedUIController>(kLayout, UIWindowType::PopupTip);
+  if (!window) return nullptr;
+  window->Init(lc);
+  window->SaveResult(nullptr);
+  auto& m = M();
+  m.SetNormalExitLevel(true);
+  auto full = m.GetCurrFullConstantConfig();
+  if (full && lc && lc->LevelId > full->winStreakOpenLevel()) m.AddConstantWins();
+  m.needOpenWinStreakUIUp = true;
+  window->InitUI();
+  return window;
+}
+
+void Christmas2020LevelCompletedUIController::PrivateAwake() {
+  ActivityGroup = gameObject()->Find("ActivityGroup");
+  engine::Ref<Christmas2020LevelCompletedUIController> self = this;
+  for (const char* path : {"LevelCompletedUI/UI/close", kExitButton})
+    WireButton(gameObject(), path, [self] {
+      if (self) self->OnClickExit();
+    });
+}
+
+void Christmas2020LevelCompletedUIController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  TweenIn(this, "LevelCompletedUI");
+  if (ActivityGroup) Christmas2020FloatingObjectController::Create(ActivityGroup.Get());
+}
+
+void Christmas2020LevelCompletedUIController::Init(LevelCollection* lc) {
+  _levelCollection = lc;
+  isExit = false;
+  started_ = false;
+}
+
+void Christmas2020LevelCompletedUIController::SaveResult(const std::function<void()>& callback) {
+  if (_levelCollection) ActivityUtils::SaveResult(_levelCollection);
+  if (callback) callback();
+}
+
+void Christmas2020LevelCompletedUIController::InitUI() {
+  LevelCollection* lc = _levelCollection;
+  ReportResult(lc);
+  SetText(gameObject(), "LevelCompletedUI/UI/__Title", LevelTitle(lc ? lc->ActivityLevelId : 0));
+  const int count = lc ? lc->GetCurrentActivityCount(M().ActivityType) : 0;
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play(kAppear, 0.0f);
+  const std::string target = kCompletedTarget;
+  const bool multiplied = M().luckyDaysActived() && count != 0;
+  const int rate = M().luckyDaysRewardRate();
+  SetText(gameObject(), target + "__Target1Text", std::to_string(multiplied ? count * rate : count));
+  SetActive(gameObject(), target + "__Image", multiplied);
+  SetActive(gameObject(), target + "__MultipleText", multiplied);
+  if (multiplied) SetText(gameObject(), target + "__MultipleText", "x" + std::to_string(rate));
+  AudioManager::StopAllMusic();
+  AudioManager::PlaySound("sfx_win");
+}
+
+void Christmas2020LevelCompletedUIController::end() { doubleend(); }
+
+void Christmas2020LevelCompletedUIController::doubleend() {
+  // The appear clip and a double-coin clip may both fire: one follow-up.
+  if (started_) return;
+  started_ = true;
+  StartRoutine(CheckStart(0));
+}
+
+engine::Routine Christmas2020LevelCompletedUIController::CheckStart(float delayTime) {
+  engine::Ref<Christmas2020LevelCompletedUIController> self = this;
+  if (delayTime > 0) co_await engine::WaitForSeconds{delayTime};
+  if (!self) co_return;
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play(kLoop, 0.0f);
+  CheckPiggyBank();
+}
+
+void Christmas2020LevelCompletedUIController::CheckPiggyBank() {
+  engine::Ref<Christmas2020LevelCompletedUIController> self = this;
+  auto checkEnd = [self] {
+    if (self) self->StartRoutine(self->CheckEnd());
+  };
+  if (!LevelCompletedServices::Events().OpenPiggyBankReward(checkEnd, _levelCollection)) checkEnd();
+}
+
+engine::Routine Christmas2020LevelCompletedUIController::CheckEnd() {
+  engine::Ref<Christmas2020LevelCompletedUIController> self = this;
+  co_await engine::NextFrame{};
+  if (!self) co_return;
+  if (M().lastConstantWinsRewardID < 1) {
+    EnableExit();
+    co_return;
+  }
+  auto* box = Christmas2020WinStreaksBoxGetRewardController::Open();
+  if (!box) {
+    EnableExit();
+    co_return;
+  }
+  box->Init(1, [self] {
+    if (self) self->EnableExit();
+  });
+}
+
+void Christmas2020LevelCompletedUIController::EnableExit() { SetInteractable(gameObject(), kExitButton, true); }
+
+bool Christmas2020LevelCompletedUIController::ExitEnabled() const {
+  auto* button = ButtonAt(const_cast<Christmas2020LevelCompletedUIController*>(this)->gameObject(), kExitButton);
+  return button && button->interactable;
+}
+
+void Christmas2020LevelCompletedUIController::OnClickExit() {
+  if (isExit) return;
+  AudioManager::PlaySound("sfx_button_s");
+  isExit = true;
+  Christmas2020LevelWindows::Setup().LeaveToLobby(true, true);
+}
+
+void Christmas2020LevelCompletedUIController::OnCloseClick() {
+  AudioManager::PlaySound("sfx_button_s");
+  Christmas2020LevelWindows::OpenMain(false, false);
+}
+
+// ---- failed ----------------------------------------------------------------------------------
+
+Christmas2020LevelFailedUIController* Christmas2020LevelFailedUIController::Open(LevelCollection* lc) {
+  auto* window = UIManager::Instance()->OpenWindow<Christmas2020LevelFailedUIController>(kLayout, UIWindowType::Normal);
+  if (window) window->Init(lc);
+  return window;
+}
+
+void Christmas2020LevelFailedUIController::PrivateAwake() {
+  engine::Ref<Christmas2020LevelFailedUIController> self = this;
+  WireButton(gameObject(), "LevelFailedUI/Button/RetryButton", [self] {
+    if (self) self->OnClickRetry();
+  });
+  for (const char* path : {"LevelFailedUI/Button/ExitButton", "LevelFailedUI/ui/close"})
+    WireButton(gameObject(), path, [self] {
+      if (self) self->OnExitBtn();
+    });
+}
+
+void Christmas2020LevelFailedUIController::Init(LevelCollection* lc) {
+  level_ = lc;
+  M().ClearConstantWins(true);
+  EventLevelFailedController::Init(Christmas2020LevelWindows::Setup(), lc);
+  const int passType = lc && lc->CopyConfig ? lc->CopyConfig->LevelPassType() : 0;
+  if (passType == static_cast<int>(LevelPassType::Combocoins))
+    if (auto sprite = CoinModel::Instance()->GetComboCoinSprite(1))
+      if (auto* image = ImageAt(gameObject(), "LevelFailedUI/ui/MiddleBG/Target/Target1/Combocoins"))
+        AtlasUtils::SetAtlas(image, sprite->atlasPath, sprite->spriteName);
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>())
+    StartRoutine(CommonUtils::PlayAnimation(animator, "Failed_appear", "Exit", nullptr));
+  DoesRetryBtnShake = true;
+  lastShake_ = engine::Time::RealtimeSinceStartup();
+  // The loss ends the streak events' runs of wins.
+  LevelStreakListeners::ResetSaveWinCount();
+  if (const auto& reset = Christmas2020LevelWindows::DessertRushReset()) reset();
+  else engine::WarnSeamUnfilled("Christmas2020LevelWindows::DessertRushReset", "the dessert rush keeps its saved wins");
+  const bool hint = M().IsShowConstantWinsFloatingObject() && M().GetConstantWins() <= 4;
+  SetActive(gameObject(), kFailedHint, hint);
+  if (hint) SetText(gameObject(), kFailedHint, Format("&key.UI_Christmas_2020_failed_text", 5));
+}
+
+void Christmas2020LevelFailedUIController::Update() {
+  if (!DoesRetryBtnShake) return;
+  const double now = engine::Time::RealtimeSinceStartup();
+  if (now - lastShake_ < 2.0) return;
+  lastShake_ = now;
+  if (engine::GameObject* retry = gameObject()->Find("LevelFailedUI/Button/RetryButton"))
+    engine::Shake(retry->transform(), engine::TransformPart::Scale, 2.0f, {0.1f, 0.1f, 0.1f}, 5, 90, true);
+}
+
+void Christmas2020LevelFailedUIController::OnCloseWindow(bool destroy) {
+  DoesRetryBtnShake = false;
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void Christmas2020LevelFailedUIController::OnClickRetry() {
+  ReportResult(level_);
+  LevelCollection* level = level_;
+  CloseWindowWithinUIMgr(true, false);
+  Christmas2020LevelRetryController::Open(level);
+}
+
+void Christmas2020LevelFailedUIController::OnExitBtn() {
+  ReportResult(level_);
+  LevelUiServices::Guides().ResetInLevelGuide();
+  CloseWindowWithinUIMgr(false, false);
+  Christmas2020LevelWindows::Setup().LeaveToLobby(false, true);
+}
+
+// ---- leave warning ---------------------------------------------------------------------------
+
+bool Christmas2020DiscontinueWarningController::Open(std::function<void()> actionOpenLastWindow,
+                                                     std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                     const std::string& failOrQuit) {
+  if (!lc || !M().IsActivityOpened() || lc->ActivityType != M().ActivityType || !lc->LevelResult) return false;
+  const auto& counts = lc->LevelResult->CurrentActivityCount;
+  auto it = counts.find(Christmas2020ActivityModel::kTypeName);
+  if (it == counts.end() || it->second <= 0) return false;
+  if (lc->GetCurrentActivityCount(M().ActivityType) == 0) return false;
+  Christmas2020ActivityBI::QuitPopup(lc->ActivityLevelId, failOrQuit);
+  auto* window =
+      UIManager::Instance()->OpenWindow<Christmas2020DiscontinueWarningController>(kLayout, UIWindowType::Normal);
+  if (!window) return false;
+  window->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
+  return true;
+}
+
+void Christmas2020DiscontinueWarningController::Init(std::function<void()> actionOpenLastWindow,
+                                                     std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                     const std::string& failOrQuit) {
+  ActionOpenLastWindow = std::move(actionOpenLastWindow);
+  ActionCloseWarningCallback = std::move(closeWarningCallback);
+  level_ = lc;
+  FailOrQuit = failOrQuit;
+  int count = 0;
+  if (lc && lc->LevelResult) {
+    auto it = lc->LevelResult->CurrentActivityCount.find(Christmas2020ActivityModel::kTypeName);
+    if (it != lc->LevelResult->CurrentActivityCount.end()) count = it->second;
+  }
+  SetText(gameObject(), kCount, std::to_string(count));
+}
+
+void Christmas2020DiscontinueWarningController::PrivateAwake() {
+  engine::Ref<Christmas2020DiscontinueWarningController> self = this;
+  WireButton(gameObject(), "ROOT/BottomGroup/ExitButton", [self] {
+    if (self) self->OnCloseClick();
+  });
+  WireButton(gameObject(), "ROOT/BottomGroup/WarningButton", [self] {
+    if (self) self->OnContinueClick();
+  });
+}
+
+void Christmas2020DiscontinueWarningController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  TweenIn(this, "ROOT");
+}
+
+void Christmas2020DiscontinueWarningController::CloseThen(std::function<void()> then) {
+  if (closing_) return;
+  closing_ = true;
+  TweenCloseThen(this, "ROOT", std::move(then));
+}
+
+void Christmas2020DiscontinueWarningController::OnCloseClick() {
+  Christmas2020ActivityBI::QuitYes(level_ ? level_->ActivityLevelId : 0, FailOrQuit);
+  CloseThen(ActionCloseWarningCallback);
+}
+
+void Christmas2020DiscontinueWarningController::OnContinueClick() {
+  Christmas2020ActivityBI::QuitNo(level_ ? level_->ActivityLevelId : 0, FailOrQuit);
+  CloseThen(ActionOpenLastWindow);
+}
+
+// ---- more-guests offer -----------------------------------------------------------------------
+
+Christmas2020NewMoreguestController* Christmas2020NewMoreguestController::Open(Corvane::LevelCollection* lc,
+                                                                               const BIIAPExtra& extra) {
+  auto* window = UIManager::Instance()->OpenWindow<Christmas2020NewMoreguestController>(kLayout, UIWindowType::Normal);
+  if (window) window->Init(lc, extra);
+  return window;
+}
+
+Christmas2020NewMoreguestController::Christmas2020NewMoreguestController() : MoreguestController(kPropsGroup) {}
+
+void Christmas2020NewMoreguestController::PrivateAwake() {
+  MoreguestController::PrivateAwake();
+  SetActive(gameObject(), "Moreguest/MinUI/BuyAndOk/Boost/Effect_star", false);
+}
+
+void Christmas2020NewMoreguestController::OnOpenWindow(const Args& objs) {
+  MoreguestController::OnOpenWindow(objs);
+  if (!listening_ && EventDispatcher::HasInstance()) {
+    EventDispatcher::Instance()->AddEventListener(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, this,
+                                                  &Christmas2020NewMoreguestController::OnBattlePassEvent);
+    listening_ = true;
+  }
+}
+
+void Christmas2020NewMoreguestController::OnCloseWindow(bool destroy) {
+  if (listening_ && EventDispatcher::HasInstance())
+    EventDispatcher::Instance()->RemoveEventListener(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, this,
+                                                     &Christmas2020NewMoreguestController::OnBattlePassEvent);
+  listening_ = false;
+  MoreguestController::OnCloseWindow(destroy);
+}
+
+void Christmas2020NewMoreguestController::Init(Corvane::LevelCollection* lc, const BIIAPExtra& extra) {
+  BIIAPExtra_ = extra;
+  MoreguestController::Init(lc);
+  const bool revival = BoostType == BoostTypeEnum::E_Resurgence;
+  const std::string label = revival ? "UI_ADS_retry" : "UI_button_watch";
+  SetText(gameObject(), "Moreguest/MinUI/WatchVideo/VideoButton/BurronText_Blue", Localized("&key." + label));
+  SetText(gameObject(), "Moreguest/MinUI/WatchVideo/VideoButton/OKText", Localized("&key." + label));
+}
+
+void Christmas2020NewMoreguestController::ShowBundle() { UpdateBattlePassGroup(nullptr); }
+
+void Christmas2020NewMoreguestController::UpdateBattlePassGroup(BaseEvent* /*e*/) {
+  const bool streak = M().IsOpenConstantWins() && M().GetConstantWins() < 5;
+  const bool bundle = MoreguestBundleModel::Instance()->GetOpenState(BoostType);
+  engine::GameObject* props = _view.PropsGroup.Get();
+  const std::string hint = "Moreguest/GiftGroup/__BattlePassGroup";
+  if (!streak && !bundle) {
+    if (props) props->SetActive(false);
+    SetActive(gameObject(), hint, false);
+    return;
+  }
+  const bool showProps = bundle && !streak;
+  SetActive(gameObject(), hint, streak);
+  if (_view.Animator) _view.Animator->Play("Moreguest_popup");
+  if (!props) return;
+  if (!showProps) {
+    props->SetActive(false);
+    return;
+  }
+  // The common bundle panel: one component, one binding of the price button, however often this runs.
+  MoreguestController::ShowBundle();
+}
+
+std::function<void()> Christmas2020NewMoreguestController::ReopenAction(Corvane::LevelCollection* lc) {
+  BIIAPExtra extra = BIIAPExtra_;
+  return [lc, extra] { Open(lc, extra); };
+}
+
+void Christmas2020NewMoreguestController::OpenGiftStore() {
+  LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Giftbag, true, BIIAPExtra_, ILevelUiStore::Position::lobby,
+                                     -1, BoostTypeEnum::E_None);
+}
+
+}  // namespace Corvane

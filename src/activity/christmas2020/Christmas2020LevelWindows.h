@@ -1,0 +1,222 @@
+#pragma once
+// The Christmas 2020 windows around its levels:
+// - the start window of the next event level and the retry window of a lost
+//   one (the same layout): the level's goals and boosts, the daily streak's
+//   hint and the lucky-days bonus with its time left; play starts the level
+//   (the retry restarts it in place with "GameReset");
+// - the completed window: the result is booked, the win counted for the
+//   daily streak, the coins shown, then the piggy-bank step and the box of a
+//   new streak gift, after which its exit leads back to the lobby;
+// - the failed window: the streak of the day breaks; retry or back;
+// - the pause window (the common one with the event's boost rules) and the
+//   leave warning of a level that collected event items;
+// - the more-guests offer, with the streak hint or the boost bundle.
+// Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/easter2020/Easter2020LevelWindows.h"
+#include "activity/halloween2020/Halloween2020Hud.h"
+#include "activity/level/ActivityLevelEvent.h"
+#include "economy/store/PurchaseExtra.h"
+#include "engine/Routine.h"
+#include "level/ui/MoreguestController.h"
+#include "ui/UIWindow.h"
+
+class BaseEvent;
+
+namespace Corvane {
+
+class ActivityLevelConfig;
+class ActivityLevelStartModel;
+class LevelCollection;
+
+// The goal and boost panels of the start and retry windows (shared with the Halloween event).
+using Christmas2020LevelTargets = Halloween2020LevelTargets;
+using Christmas2020LevelBoosts = Halloween2020LevelBoosts;
+
+struct Christmas2020LevelWindows {
+  static const EventLevelWindowsSetup& Setup();
+  // The panels' rules of this event.
+  static EventLevelPanelRules PanelRules();
+  // True when the event's own window took `window` over.
+  static bool Open(ActivityLevelWindow window, LevelCollection* lc);
+  // The more-guests offer of a lost level, with its purchase analytics.
+  static bool OpenMoreguest(LevelCollection* lc, int placement, const std::string& data1, const std::string& data2);
+  // The event main window (through the model's window hooks).
+  static void OpenMain(bool isAuto, bool showPlay);
+  // The dessert rush's reset of its saved wins after a loss (unset: one warning).
+  static std::function<void()>& DessertRushReset();
+  // The lobby's win-streak window, the model's notices and start window, the
+  // leave warning and the pause rules.
+  static void Install();
+  static void Uninstall();
+};
+
+// The start window and the retry window: one layout, the same panels.
+class Christmas2020LevelStartBase : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Christmas2020/Christmas2020StartUI";
+  static constexpr const char* kPlateDefault = "Christmas2020_levelStart_icon_boost_plate_1";
+  static constexpr const char* kPlateSelect = "Christmas2020_levelStart_icon_boost_plate_2";
+  Christmas2020LevelStartBase();
+  ~Christmas2020LevelStartBase() override;
+  void PrivateAwake() override;
+  void OnCloseWindow(bool destroy) override;
+  void OnDestroy() override;
+  void Update() override;
+  virtual void OnCloseClick() = 0;
+  virtual void OnPlayClick() = 0;
+  void OnRefreshBoostStoreEvent(BaseEvent& e);
+  // Once a second: the lucky days' time left while their group shows.
+  void UpdateTime();
+  // The chosen boosts in their order, then the boosts the win streak grants (duplicates kept).
+  std::vector<BoostTypeEnum> PlayBoosts() const;
+  Christmas2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
+  Christmas2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
+  const std::shared_ptr<ActivityLevelConfig>& Level() const { return levelConfig_; }
+
+ protected:
+  // Builds the start model of `level` and refreshes both panels.
+  void Fill(std::shared_ptr<ActivityLevelConfig> level);
+  void ShowTitle(int activityLevelId);
+  void ShowStreakHint();
+  void ShowLuckyDays();
+  void Listen(bool on);
+  std::shared_ptr<ActivityLevelConfig> levelConfig_;
+  std::unique_ptr<ActivityLevelStartModel> startModel_;
+  std::unique_ptr<Christmas2020LevelTargets> _xmasLevelTargets;
+  std::unique_ptr<Christmas2020LevelBoosts> _xmasLevelBoosts;
+
+ private:
+  bool listening_ = false;
+  double lastTime_ = -1;
+};
+
+class Christmas2020StartUIController : public Christmas2020LevelStartBase {
+ public:
+  static Christmas2020StartUIController* Open(bool isAuto, std::function<void()> onClose = {});
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseClick() override;
+  void OnPlayClick() override;
+
+ private:
+  std::function<void()> m_onClose;
+};
+
+class Christmas2020LevelRetryController : public Christmas2020LevelStartBase {
+ public:
+  static Christmas2020LevelRetryController* Open(LevelCollection* lc);
+  void OnOpenWindow(const Args& args) override;
+  void Init(LevelCollection* lc);
+  // Leaves for the lobby.
+  void OnCloseClick() override;
+  void OnPlayClick() override;
+
+ private:
+  LevelCollection* level_ = nullptr;
+};
+
+class Christmas2020LevelCompletedUIController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Christmas2020/Christmas2020LevelCompletedUI";
+  static constexpr const char* kAppear = "Christmas2020_Complete_appear";
+  static constexpr const char* kLoop = "Christmas2020_Complete_Loop";
+  static Christmas2020LevelCompletedUIController* Open(LevelCollection* lc);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Init(LevelCollection* lc);
+  void SaveResult(const std::function<void()>& callback);
+  void InitUI();
+  void OnClickExit();
+  void OnCloseClick();
+  int GetRewardCount() const { return 100; }
+  // The appear clip's event; the double-coin clip's.
+  void end();
+  void doubleend();
+  bool ExitEnabled() const;
+  bool IsExit() const { return isExit; }
+
+ private:
+  engine::Routine CheckStart(float delayTime);
+  void CheckPiggyBank();
+  engine::Routine CheckEnd();
+  void EnableExit();
+  LevelCollection* _levelCollection = nullptr;
+  engine::Ref<engine::GameObject> ActivityGroup;
+  bool isExit = false;
+  bool started_ = false;
+};
+
+class Christmas2020LevelFailedUIController : public EventLevelFailedController {
+ public:
+  static constexpr const char* kLayout = "Christmas2020/Christmas2020LevelFailedUI";
+  static Christmas2020LevelFailedUIController* Open(LevelCollection* lc);
+  void PrivateAwake() override;
+  void OnCloseWindow(bool destroy) override;
+  void Update() override;
+  void Init(LevelCollection* lc);
+  void OnClickRetry();
+  void OnExitBtn();
+  bool DoesRetryBtnShake = false;
+
+ private:
+  LevelCollection* level_ = nullptr;
+  double lastShake_ = 0;
+};
+
+// The leave warning: the event items the level collected are lost when it is left.
+class Christmas2020DiscontinueWarningController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Christmas2020/Christmas2020DiscontinueWarning";
+  static constexpr const char* kCount = "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText";
+  // True when the warning opened (a level of the running event that collected its items).
+  static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+                   LevelCollection* lc, const std::string& failOrQuit);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+            LevelCollection* lc, const std::string& failOrQuit);
+  void OnCloseClick();
+  void OnContinueClick();
+
+ private:
+  void CloseThen(std::function<void()> then);
+  LevelCollection* level_ = nullptr;
+  std::function<void()> ActionOpenLastWindow;
+  std::function<void()> ActionCloseWarningCallback;
+  std::string FailOrQuit;
+  bool closing_ = false;
+};
+
+// The event's edition of the more-guests offer: the common offer on its own
+// layout, with the streak hint in place of the bundle while today's streak
+// runs, and the gift-bag store of its own purchase analytics.
+class Christmas2020NewMoreguestController : public MoreguestController {
+ public:
+  static constexpr const char* kLayout = "Christmas2020/Christmas2020NewMoreguest";
+  static constexpr const char* kPropsGroup = "Moreguest/GiftGroup/__PropsGroup";
+  static Christmas2020NewMoreguestController* Open(Corvane::LevelCollection* lc, const BIIAPExtra& extra);
+  Christmas2020NewMoreguestController();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void OnCloseWindow(bool destroy) override;
+  void Init(Corvane::LevelCollection* lc, const BIIAPExtra& extra);
+  // The streak hint or the bundle panel.
+  void UpdateBattlePassGroup(BaseEvent* e);
+  void OnBattlePassEvent(BaseEvent& e) { UpdateBattlePassGroup(&e); }
+  const BIIAPExtra& Extra() const { return BIIAPExtra_; }
+
+ protected:
+  void ShowBundle() override;
+  std::function<void()> ReopenAction(Corvane::LevelCollection* lc) override;
+  void OpenGiftStore() override;
+
+ private:
+  BIIAPExtra BIIAPExtra_;
+  bool listening_ = false;
+};
+
+}  // namespace Corvane

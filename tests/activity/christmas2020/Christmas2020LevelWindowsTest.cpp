@@ -1,0 +1,386 @@
+// The Christmas 2020 windows around its levels: the start window's streak
+// hint and lucky-days group, the completed window's streak count and its
+// exit after the follow-up, the failed window's broken streak and score, the
+// leave warning's conditions, the more-guests offer's streak hint, the
+// win-streak window's tree, the floating object, the start notice and the
+// lack-of-resources purchase.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Christmas2020Fixture.h"
+#include "activity/christmas2020/Christmas2020LevelWidgets.h"
+#include "activity/christmas2020/Christmas2020LevelWindows.h"
+#include "activity/level/ActivityLevelConfig.h"
+#include "activity/level/ActivityUtils.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/currency/EnergyModel.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+
+namespace christmas2020windowstest {
+namespace {
+
+using namespace christmas2020test;
+
+class RecordingStore final : public ILevelUiStore {
+ public:
+  void OpenStore(Tab tab, bool, const BIIAPExtra& extra, Position, int, BoostTypeEnum) override {
+    opened.push_back({tab, extra.data2});
+  }
+  void Purchase(int, const BIIAPExtra&) override {}
+  std::optional<std::string> LocalizedPrice(int) override { return std::nullopt; }
+  bool HasNetwork() override { return true; }
+  std::vector<std::pair<Tab, std::string>> opened;
+};
+
+class Christmas2020LevelWindowsTest : public Christmas2020Fixture {
+ protected:
+  void SetUp() override {
+    Christmas2020Fixture::SetUp();
+    LocalizationManager::Instance().SetCurrentLocale("en");
+    Config::LocaleConfigManager::Instance()->InitConfigs();
+    UIRoot::SetTextLocalizer([](const std::string& text) {
+      return text.starts_with("&key") ? LocalizationManager::Instance().GetLocalizedString(text) : text;
+    });
+    LevelUiServices::SetStore(&store);
+  }
+  void TearDown() override {
+    LevelUiServices::SetStore(nullptr);
+    UIRoot::SetTextLocalizer(nullptr);
+    UIManager::Instance()->ClearAllWindows();
+    level.reset();
+    ActivityUtils::ResetForTests();
+    Christmas2020Fixture::TearDown();
+  }
+  // Event level n (map level n x 10 + 96001) as the level driver builds it.
+  LevelCollection& Level(int n) {
+    level = std::make_unique<LevelCollection>(Christmas2020ActivityModel::MapLevelId(n), std::vector<BoostTypeEnum>{},
+                                              std::vector<BoostTypeEnum>{}, n, M().ActivityType, false);
+    level->LevelResult = std::make_unique<LevelResult>(level.get());
+    ActivityUtils::InitActivityReward(level.get());
+    return *level;
+  }
+  // The player has won the event levels before `n`: the streak is open from level 2.
+  static void ReachLevel(int n) { Record().FinishedLevelId = n - 1; }
+  static void Wins(int n) {
+    for (int i = 0; i < n; ++i) M().AddConstantWins();
+  }
+  static bool Shown(UIWindow* w, const std::string& path) {
+    engine::GameObject* node = w ? w->gameObject()->Find(path) : nullptr;
+    return node && node->ActiveInHierarchy();
+  }
+  static std::string TextOf(UIWindow* w, const std::string& path) {
+    engine::GameObject* node = w ? w->gameObject()->Find(path) : nullptr;
+    auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<none>";
+  }
+  template <class W>
+  static W* Window() {
+    return UIManager::Instance()->GetUIWindow<W>();
+  }
+  static void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
+  RecordingStore store;
+  std::unique_ptr<LevelCollection> level;
+};
+
+constexpr const char* kHint = "ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText";
+constexpr const char* kLucky = "ROOT/BgImage/MainGroup/__DoubleGroup";
+
+TEST_F(Christmas2020LevelWindowsTest, TheStartWindowShowsTheStreakHintOnlyWhileTodaysFiveAreOpen) {
+  struct Case {
+    int level, wins;
+    bool hint;
+  } cases[] = {{1, 0, false}, {2, 0, true}, {2, 4, true}, {2, 5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ", wins " + std::to_string(c.wins));
+    ReachLevel(c.level);
+    Record().ConstantWins = c.wins;
+    auto* start = Christmas2020StartUIController::Open(false);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(Shown(start, kHint), c.hint);
+    if (c.hint) {
+      EXPECT_NE(TextOf(start, kHint).find(std::to_string(5 - c.wins)), std::string::npos) << TextOf(start, kHint);
+    }
+    const std::string title = TextOf(start, "ROOT/BgImage/TitleGroup/__TitleText");
+    EXPECT_EQ(title.back(), static_cast<char>('0' + c.level)) << title;
+    UIManager::Instance()->ClearAllWindows();
+    Step();
+  }
+}
+
+TEST_F(Christmas2020LevelWindowsTest, TheLuckyGroupFollowsTheOpeningNotLaterChanges) {
+  auto* start = Christmas2020StartUIController::Open(false);
+  ASSERT_NE(start, nullptr);
+  EXPECT_FALSE(Shown(start, kLucky));
+  At(kStart + 3'600'000 + 1'000);  // lucky days start while it is open
+  Seconds(1.1);
+  EXPECT_FALSE(Shown(start, kLucky));
+  UIManager::Instance()->ClearAllWindows();
+  Step();
+  start = Christmas2020StartUIController::Open(false);
+  EXPECT_TRUE(Shown(start, kLucky));
+  EXPECT_EQ(TextOf(start, std::string(kLucky) + "/BGImage/__Text"), "X2");
+  EXPECT_FALSE(TextOf(start, std::string(kLucky) + "/__TimeText").empty());
+}
+
+TEST_F(Christmas2020LevelWindowsTest, PlayWithoutEnergyOffersEnergyAndKeepsTheFlags) {
+  EnergyModel::Instance()->SetEnergy(0, GetWay::Free, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  auto* start = Christmas2020StartUIController::Open(false);
+  ASSERT_NE(start, nullptr);
+  start->OnPlayClick();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/BuyEnergy"));
+  EXPECT_FALSE(M().IsGameToMap);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Christmas2020StartUIController::kLayout));
+}
+
+TEST_F(Christmas2020LevelWindowsTest, AWinCountsForTheStreakPastItsOpeningLevelAndAlwaysAsksForTheStreakWindow) {
+  for (int n : {1, 2}) {
+    SCOPED_TRACE("event level " + std::to_string(n));
+    ReachLevel(n);
+    Record().ConstantWins = 0;
+    M().needOpenWinStreakUIUp = false;
+    LevelCollection& lc = Level(n);
+    auto* completed = Christmas2020LevelCompletedUIController::Open(&lc);
+    ASSERT_NE(completed, nullptr);
+    EXPECT_EQ(M().GetConstantWins(), n == 1 ? 0 : 1) << "map level 96011 is the streak's opening level";
+    EXPECT_TRUE(M().needOpenWinStreakUIUp);
+    UIManager::Instance()->ClearAllWindows();
+    Step();
+  }
+}
+
+TEST_F(Christmas2020LevelWindowsTest, TheCompletedWindowShowsTheLuckyCoinsAndHidesTheRateWithoutCoins) {
+  At(kStart + 3'600'000 + 1'000);
+  ASSERT_TRUE(M().luckyDaysActived());
+  const std::string target = "LevelCompletedUI/UI/MiddleBG/Target1/TargetActivityCurrency/";
+  for (int coins : {0, 15}) {
+    SCOPED_TRACE(coins);
+    LevelCollection& lc = Level(1);
+    lc.AddCurrentActivityCount(M().ActivityType, coins - lc.GetCurrentActivityCount(M().ActivityType));
+    auto* completed = Christmas2020LevelCompletedUIController::Open(&lc);
+    ASSERT_NE(completed, nullptr);
+    EXPECT_EQ(TextOf(completed, target + "__Target1Text"), std::to_string(coins * 2));
+    EXPECT_EQ(Shown(completed, target + "__MultipleText"), coins != 0);
+    EXPECT_EQ(Shown(completed, target + "__Image"), coins != 0);
+    UIManager::Instance()->ClearAllWindows();
+    Step();
+  }
+}
+
+TEST_F(Christmas2020LevelWindowsTest, TheExitWakesAfterTheFollowUpAndLeavesOnce) {
+  ReachLevel(2);
+  Record().ConstantWins = 5;  // a sixth win draws no gift
+  LevelCollection& lc = Level(2);
+  auto* completed = Christmas2020LevelCompletedUIController::Open(&lc);
+  ASSERT_NE(completed, nullptr);
+  EXPECT_EQ(M().lastConstantWinsRewardID, 0);
+  EXPECT_FALSE(completed->ExitEnabled());
+  completed->end();
+  Step(2);
+  EXPECT_TRUE(completed->ExitEnabled());
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Christmas2020WinStreaksBoxGetRewardController::kLayout));
+  completed->OnClickExit();
+  EXPECT_TRUE(completed->IsExit());
+  EXPECT_TRUE(M().mNeedOpenEaster);
+  M().mNeedOpenEaster = false;
+  completed->OnClickExit();
+  EXPECT_FALSE(M().mNeedOpenEaster) << "a second tap does nothing";
+}
+
+TEST_F(Christmas2020LevelWindowsTest, ANewStreakGiftGoesIntoTheBoxBeforeTheExitWakes) {
+  ReachLevel(2);
+  Record().ConstantWins = 1;
+  LevelCollection& lc = Level(2);
+  auto* completed = Christmas2020LevelCompletedUIController::Open(&lc);
+  ASSERT_NE(completed, nullptr);
+  ASSERT_GE(M().lastConstantWinsRewardID, 1) << "the second win's gift";
+  completed->end();
+  Step(2);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Christmas2020WinStreaksBoxGetRewardController::kLayout));
+  EXPECT_FALSE(completed->ExitEnabled());
+  Seconds(2);
+  EXPECT_TRUE(completed->ExitEnabled());
+  EXPECT_EQ(M().lastConstantWinsRewardID, 0);
+}
+
+TEST_F(Christmas2020LevelWindowsTest, TheFailedWindowBreaksTheStreakUnlessTodaysRewardIsClaimed) {
+  const std::string hint = "LevelFailedUI/ui/Levelfloor/__DescriptionText";
+  struct Case {
+    bool claimed;
+    int after;
+    bool hint;
+  } cases[] = {{false, 0, true}, {true, 5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.claimed ? "claimed" : "open");
+    ReachLevel(2);
+    Record().ConstantWins = c.claimed ? 5 : 3;
+    M().SetClaimedTodayConstantWins(c.claimed);
+    LevelCollection& lc = Level(2);
+    lc.LevelResult->CurrentScore = 40;
+    lc.LevelResult->NeedScore = 50;
+    ASSERT_TRUE(ActivityUtils::OnGameFail(&lc));
+    auto* failed = Window<Christmas2020LevelFailedUIController>();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(M().GetConstantWins(), c.after);
+    EXPECT_EQ(Shown(failed, hint), c.hint);
+    if (c.hint) {
+      EXPECT_NE(TextOf(failed, hint).find('5'), std::string::npos);
+    }
+    EXPECT_EQ(TextOf(failed, "LevelFailedUI/ui/MiddleBG/Target/Target1/Text"), "<color=#D52122>40</color>/50");
+    UIManager::Instance()->ClearAllWindows();
+    Step();
+  }
+}
+
+TEST_F(Christmas2020LevelWindowsTest, TheLeaveWarningOpensOnlyForTheRunningEventsCollectedItems) {
+  int stays = 0, leaves = 0;
+  auto stay = [&] { ++stays; };
+  auto leave = [&] { ++leaves; };
+  LevelCollection& lc = Level(1);
+  lc.LevelResult->CurrentActivityCount.erase(Christmas2020ActivityModel::kTypeName);
+  EXPECT_FALSE(Christmas2020DiscontinueWarningController::Open(stay, leave, &lc, "quit")) << "nothing collected";
+  lc.LevelResult->CurrentActivityCount[Christmas2020ActivityModel::kTypeName] = 0;
+  EXPECT_FALSE(Christmas2020DiscontinueWarningController::Open(stay, leave, &lc, "quit")) << "a count of 0";
+  lc.AddCurrentActivityCount(M().ActivityType, 7);
+  ASSERT_TRUE(Christmas2020DiscontinueWarningController::Open(stay, leave, &lc, "quit"));
+  auto* warning = Window<Christmas2020DiscontinueWarningController>();
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(TextOf(warning, Christmas2020DiscontinueWarningController::kCount), "7") << "the level result's count";
+  warning->OnCloseClick();
+  warning->OnContinueClick();
+  Seconds(1);
+  EXPECT_EQ(leaves, 1);
+  EXPECT_EQ(stays, 0) << "one choice per warning";
+}
+
+TEST_F(Christmas2020LevelWindowsTest, TheOfferShowsTheStreakHintInsteadOfTheBundleWhileTodaysStreakRuns) {
+  const std::string hint = "Moreguest/GiftGroup/__BattlePassGroup";
+  const std::string bundle = "Moreguest/GiftGroup/__PropsGroup";
+  for (int wins : {2, 5}) {
+    SCOPED_TRACE(wins);
+    ReachLevel(2);
+    Record().ConstantWins = wins;
+    LevelCollection& lc = Level(2);
+    ASSERT_TRUE(Christmas2020LevelWindows::OpenMoreguest(&lc, 6, "96021", "2"));
+    auto* offer = Window<Christmas2020NewMoreguestController>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(Shown(offer, hint), wins < 5);
+    EXPECT_FALSE(Shown(offer, bundle)) << "no bundle row is on sale";
+    UIManager::Instance()->ClearAllWindows();
+    Step();
+  }
+}
+
+TEST_F(Christmas2020LevelWindowsTest, TheTreeGrowsAndFallsWithTheDaysWins) {
+  EXPECT_EQ(Christmas2020WinStreaksController::TreeGrowSound(0, 1), "sfx_christmas_winstreak_growthree01");
+  EXPECT_EQ(Christmas2020WinStreaksController::TreeGrowSound(4, 5), "sfx_christmas_winstreak_growthree45");
+  EXPECT_EQ(Christmas2020WinStreaksController::TreeGrowSound(3, 0), "sfx_christmas_winstreak_lose30");
+  EXPECT_EQ(Christmas2020WinStreaksController::TreeGrowSound(2, 4), "");
+
+  ReachLevel(2);
+  auto* fall = Christmas2020WinStreaksController::Open(true, 3, 0, false, {});
+  ASSERT_NE(fall, nullptr);
+  EXPECT_TRUE(fall->IgnoresClose());
+  fall->OnCloseClick();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Christmas2020WinStreaksController::kLayout)) << "closing waits";
+  Seconds(1.1);
+  EXPECT_EQ(fall->TreeClip(), "christmasLV_3_0");
+  Seconds(2);
+  EXPECT_EQ(fall->TreeClip(), "christmasLV_0") << "the clip of 0 has no suffix";
+  EXPECT_FALSE(fall->IgnoresClose());
+  fall->OnCloseClick();
+  Step();
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Christmas2020WinStreaksController::kLayout));
+  EXPECT_EQ(windows.back(), "main");
+}
+
+TEST_F(Christmas2020LevelWindowsTest, TheFifthWinPaysTheBoxOutAndCountsDownToTheNextDay) {
+  ReachLevel(2);
+  Wins(5);
+  ASSERT_TRUE(M().IsCanClaimWinsRewardsToday());
+  auto* grow = Christmas2020WinStreaksController::Open(true, 4, 5, false, {});
+  ASSERT_NE(grow, nullptr);
+  Seconds(1.1);  // the tree's loop, then the box opens
+  Seconds(2);    // the box's clip, then the appear clip of 5
+  Seconds(2);
+  EXPECT_TRUE(M().IsClaimedTodayConstantWins()) << "the gifts were paid out";
+  engine::GameObject* vfx = grow->gameObject()->Find("ROOT/MiddleGroup/TreeGroup/vfx_level5");
+  ASSERT_NE(vfx, nullptr);
+  EXPECT_TRUE(vfx->ActiveSelf());
+}
+
+TEST_F(Christmas2020LevelWindowsTest, TheFloatingObjectShowsTodaysWinsThenTheTimeLeft) {
+  ReachLevel(2);
+  auto* start = Christmas2020StartUIController::Open(false);
+  ASSERT_NE(start, nullptr);
+  engine::GameObject* node = start->gameObject()->Find("ActivityGroup/Christmas2020FloatingObject");
+  ASSERT_NE(node, nullptr);
+  auto* object = node->GetComponentInChildren<Christmas2020FloatingObjectController>();
+  ASSERT_NE(object, nullptr);
+  object->UpdateTime();
+  EXPECT_EQ(object->ShownText(), "0/5");
+  M().SetClaimedTodayConstantWins(true);
+  object->UpdateTime();
+  EXPECT_EQ(object->ShownText(), M().GetActivityLeftTimeString());
+  object->OnClick();
+  Step();
+  auto* notice = Window<Christmas2020StartNoticeController>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(Christmas2020StartNoticeController::Type(), 1);
+  notice->OnPlayClick();
+  Seconds(1);
+  EXPECT_TRUE(windows.empty()) << "from the object the notice only closes";
+  EXPECT_EQ(Christmas2020StartNoticeController::Type(), 0);
+}
+
+TEST_F(Christmas2020LevelWindowsTest, TheLackWindowSellsTheCardForTheShortfallOnly) {
+  // Price 5 for each card, exchange rate 1.5.
+  Json config = SampleConfig();
+  for (auto& card : config["cardconfig"]) card["RedeemPrice"] = 5;
+  List(config, "xm-2");
+  Record().Bell = 2;
+  auto* lack = Christmas2020LackOfResourcesController::Open(40001);
+  ASSERT_NE(lack, nullptr);
+  EXPECT_EQ(lack->Price(), 5);
+  EXPECT_EQ(lack->Balance(), 2);
+  EXPECT_EQ(lack->Diamonds(), 5) << "ceil(3 x 1.5)";
+  DiamondModel::Instance()->SetDiamondNumber(4, GetWay::Free, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  lack->OnBuyClick();
+  Seconds(1);
+  ASSERT_EQ(store.opened.size(), 1u) << "diamonds short: the store";
+  EXPECT_EQ(store.opened[0].second, "40001");
+  EXPECT_EQ(M().Bell(), 2);
+  EXPECT_FALSE(GalleryActivityModelManager::Instance()->IsMyCard(40001));
+
+  DiamondModel::Instance()->SetDiamondNumber(20, GetWay::Free, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  lack = Christmas2020LackOfResourcesController::Open(40001);
+  lack->OnBuyClick();
+  lack->OnBuyClick();
+  Seconds(1);
+  EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 15);
+  EXPECT_EQ(M().Bell(), 0);
+  EXPECT_TRUE(GalleryActivityModelManager::Instance()->IsMyCard(40001));
+
+  // A balance that grew past the price pays the price only.
+  Record().Bell = 9;
+  lack = Christmas2020LackOfResourcesController::Open(40002);
+  lack->OnBuyClick();
+  Seconds(1);
+  EXPECT_EQ(M().Bell(), 9 - 5);
+  EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 15);
+}
+
+}  // namespace
+}  // namespace christmas2020windowstest
