@@ -2,8 +2,6 @@
 // against the loopback game server, with the game killed between the payment
 // and the delivery (after the payment, or inside the delivery): the next start
 // makes the pass golden once, and a further delivery changes nothing.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,7 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "LoopbackLobbyFixture.h"
+#include "KillRestartFixture.h"
 #include "activity.pb.h"
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModel.h"
@@ -51,7 +49,7 @@ constexpr const char* kId = "battlepass-halloween-2021";
 constexpr int64_t kDay = 86'400'000;
 constexpr const char* kPassProduct = "com.corvane.cafe.halloween2021pass";
 
-enum class KillAt { AfterPayment = 1, InsideGrant = 2 };
+using e2e::KillAt;
 
 // The sample events' configuration of the event.
 std::string SampleConfig() {
@@ -62,14 +60,9 @@ std::string SampleConfig() {
   return {};
 }
 
-[[noreturn]] void Die() {
-  raise(SIGKILL);
-  _exit(4);
-}
-
-class Halloween2021PassKillTest : public e2e::LoopbackLobbyFixture {
+class Halloween2021PassKillTest : public e2e::KillRestartFixture {
  protected:
-  Halloween2021PassKillTest() : LoopbackLobbyFixture("halloween2021_pass_kill", kSecret) {}
+  Halloween2021PassKillTest() : KillRestartFixture("halloween2021_pass_kill", kSecret) {}
   void SetUp() override {
     LoopbackLobbyFixture::SetUp();
     if (HasFatalFailure()) return;
@@ -112,42 +105,9 @@ class Halloween2021PassKillTest : public e2e::LoopbackLobbyFixture {
     Step(3);
   }
   void BuyInChildAndDieAt(KillAt at) {
-    engine::Preferences::Save();
-    engine::Preferences::Close();
-    const std::string data = engine::Application::PersistentDataPath().string();
-    const std::string device = engine::SystemInfo::DeviceUniqueIdentifier();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      setenv("PASS21_KILL_AT", std::to_string(static_cast<int>(at)).c_str(), 1);
-      setenv("PASS21_KILL_DATA", data.c_str(), 1);
-      setenv("PASS21_KILL_DEVICE", device.c_str(), 1);
-      setenv("PASS21_KILL_PORT", std::to_string(server->Port()).c_str(), 1);
-      setenv("PASS21_KILL_NOW", std::to_string(now).c_str(), 1);
-      execl("/proc/self/exe", "e2e_tests", "--gtest_filter=Halloween2021PassKillChild.BuysAndDiesWhereItIsTold",
-            nullptr);
-      _exit(5);
-    }
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the child ended with status " << status << " instead of being killed";
-    engine::Preferences::Open(engine::Application::PersistentDataPath() / "preferences.sqlite");
+    RunChildUntilKilled("Halloween2021PassKillChild.BuysAndDiesWhereItIsTold", at, {{"NOW", std::to_string(now)}});
   }
 
-  int FulfilledOnServer() {
-    int n = 0;
-    for (const auto& p : server->Data().AllPayments())
-      if (p.status == Loopback::Store::PaymentStatus::Fulfilled && p.productId == kPassProduct) ++n;
-    return n;
-  }
-  void DeliverAsTheLobby() {
-    StoreUIModel::Instance()->DeliverUnfulfilledPayments();
-    ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
-    ASSERT_TRUE(StepUntil([] { return !CorvaneKit::IAPManager::Instance().IsPurchaseInProgress(); }));
-    ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
-    Step(10);
-  }
   static CommonBattlePassActivityModel& M() { return *CommonBattlePassActivityModel::Instance(); }
   static bool Golden() {
     auto r = M().GetActivityStorage();
@@ -163,41 +123,16 @@ class Halloween2021PassKillTest : public e2e::LoopbackLobbyFixture {
   int64_t now = 0;
 };
 
-// The child's part; it only runs when a kill test starts it.
-class Halloween2021PassKillChild : public Halloween2021PassKillTest {
- protected:
-  void SetUp() override {
-    if (!std::getenv("PASS21_KILL_AT")) return;
-    Halloween2021PassKillTest::LoopbackLobbyFixture::SetUp();
-  }
-  void BeforeBoot() override {
-    LoopbackLobbyFixture::BeforeBoot();
-    if (!std::getenv("PASS21_KILL_AT")) return;
-    const std::filesystem::path data = std::getenv("PASS21_KILL_DATA");
-    engine::Preferences::Close();
-    engine::Application::SetPersistentDataPath(data);
-    engine::Preferences::Open(data / "preferences.sqlite");
-    testsupport::PointClientAtServer(std::atoi(std::getenv("PASS21_KILL_PORT")), kSecret);
-    engine::SystemInfo::SetDeviceUniqueIdentifier(std::getenv("PASS21_KILL_DEVICE"));
-  }
-  void TearDown() override {}
-};
+using Halloween2021PassKillChild = e2e::KillChild<Halloween2021PassKillTest>;
 
 TEST_F(Halloween2021PassKillChild, BuysAndDiesWhereItIsTold) {
-  const char* atText = std::getenv("PASS21_KILL_AT");
-  if (!atText) GTEST_SKIP() << "run by the kill tests";
-  const auto at = static_cast<KillAt>(std::atoi(atText));
-  now = std::atoll(std::getenv("PASS21_KILL_NOW"));
-  server.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
+  if (!InKillChild()) GTEST_SKIP() << "run by the kill tests";
+  now = ChildNumber("NOW");
+  LeaveOwnServer();
   StartGame();
   if (HasFatalFailure()) _exit(6);
   if (Golden()) _exit(7);
-  if (at == KillAt::AfterPayment) LocalPurchaseStore::Instance()->SetPaidHook([](const auto&) { Die(); });
-  if (at == KillAt::InsideGrant)
-    StoreUIModel::Instance()->AddOnGetIPARewardCallback(
-        "kill", [](const auto&, const auto&) { Die(); }, StoreUIModel::kEveryProductType);
+  e2e::ArmKill(KillPoint());
   Buy();
   StepUntil([] { return false; });
   _exit(3);  // never reached the kill point
@@ -216,22 +151,19 @@ TEST_P(Halloween2021PassKillEachCase, TheRestartMakesThePaidPassGoldenOnce) {
   DeliverAsTheLobby();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(StepUntil([] { return Golden(); })) << "the paid pass never arrived";
-  ASSERT_TRUE(StepUntil([&] { return FulfilledOnServer() == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return FulfilledOnServer(kPassProduct) == 1; }));
 
   // Another chance to deliver grants nothing more.
   DeliverAsTheLobby();
   if (HasFatalFailure()) return;
   EXPECT_TRUE(Golden());
-  EXPECT_EQ(FulfilledOnServer(), 1);
+  EXPECT_EQ(FulfilledOnServer(kPassProduct), 1);
   EXPECT_EQ(LocalPurchaseStore::Instance()->OpenCount(kPassProduct), 0);
   EXPECT_FALSE(CorvaneKit::IAPManager::Instance().GetUnfulfilledPayment(kPassProduct));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKillPoint, Halloween2021PassKillEachCase,
-                         ::testing::Values(KillAt::AfterPayment, KillAt::InsideGrant),
-                         [](const auto& info) {
-                           return std::string(info.param == KillAt::AfterPayment ? "AfterPayment" : "InsideGrant");
-                         });
+                         ::testing::Values(KillAt::AfterPayment, KillAt::InsideGrant), e2e::KillPointName);
 
 }  // namespace
 
