@@ -105,6 +105,8 @@ main['children'].append(node("__DoubleGroup", pos=[300, 300], size=[200, 110], a
         text("__Text", "X2", stretch=True, font=40, color=WHITE, bold=True)]),
     text("__TimeText", "", pos=[0, -35], size=[200, 40], font=26, color=WHITE)]))
 group = find(start, 'ActivityGroup')
+# Above the window's top left corner, clear of the streak hint's text.
+group['rect']['anchoredPosition'] = [-300, 745]
 drop(group, 'Christmas2020FloatingObject')
 group['children'].append(node("Christmas2020FloatingObject", size=[260, 200]))
 save("Christmas2020StartUI", start)

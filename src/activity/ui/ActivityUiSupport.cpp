@@ -18,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/ExtendMethods.h"
+#include "ui/UIRoot.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
 
@@ -34,7 +35,10 @@ std::shared_ptr<LayoutAsset> LoadLayout(const std::string& path) {
 
 engine::GameObject* InstantiateLayout(const LayoutAsset& layout, engine::Transform* parent) {
   engine::GameObject* copy = layout.Instantiate(nullptr);
-  if (copy && parent) CommonUtils::AddChild(parent, copy->transform());
+  if (!copy) return nullptr;
+  // Parts made after their window opened get their texts localized as the window's did.
+  UIRoot::LocalizePlainTexts(copy);
+  if (parent) CommonUtils::AddChild(parent, copy->transform());
   return copy;
 }
 
