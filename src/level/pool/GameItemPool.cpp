@@ -881,6 +881,8 @@ void GameItemPool::PreloadSubScene(EventType eventType) {
     }
   };
   make(Hooks().CreateDeskController, "GameItemPool::SetEventHooks (CreateDeskController)", subSceneDeskObject_);
+  // The sub-level's desk runs on the same controller as the level's own.
+  if (GameObject* desk = subSceneDeskObject_.Get()) desk->GetOrAddComponent<Corvane::DeskController>();
   make(Hooks().CreateSubSceneGameUI, "GameItemPool::SetEventHooks (CreateSubSceneGameUI)", subSceneGameUIObject_);
   make(Hooks().CreateLevelLoading, "GameItemPool::SetEventHooks (CreateLevelLoading)", levelLoadingObject_);
 }

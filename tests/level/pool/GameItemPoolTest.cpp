@@ -550,11 +550,10 @@ class SubLevelPoolTest : public GameItemPoolTest {
   void SetUp() override {
     GameItemPoolTest::SetUp();
     Corvane::PoolEventHooks hooks;
-    // The event's sub-level desk: a second copy of the map's desk.
+    // The event's sub-level desk: a second copy of the map's desk, as the
+    // events make it (the pool gives it its controller).
     hooks.CreateDeskController = [](EventType, GameObject* parent) {
-      GameObject* desk = engine::Resources::InstantiateLayout("UI/Map1/map1", parent);
-      if (desk) desk->AddComponent<Corvane::DeskController>();
-      return desk;
+      return engine::Resources::InstantiateLayout("UI/Map1/map1", parent);
     };
     hooks.CreateSubSceneGameUI = [](EventType, GameObject* parent) {
       return engine::Resources::InstantiateLayout("UI/Common/GameUI", parent);
