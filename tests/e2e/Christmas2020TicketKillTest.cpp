@@ -6,23 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "KillRestartFixture.h"
-#include "activity.pb.h"
-#include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020Install.h"
-#include "economy/iap/IAPCatalogue.h"
 #include "economy/iap/IAPManager.h"
 #include "economy/store/StoreUIModel.h"
-#include "economy/store/window/StoreWindowSetup.h"
-#include "engine/BuildPaths.h"
 #include "platform/purchase/LocalPurchaseStore.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "ui/UIManager.h"
@@ -34,22 +26,10 @@ namespace {
 
 using CorvaneKit::Purchase::LocalPurchaseStore;
 using e2e::KillAt;
-using Json = nlohmann::json;
-namespace P = CorvaneKit::Network::API::Protocol;
 
 constexpr const char* kSecret = "christmas2020-ticket-kill-secret";
 constexpr const char* kId = "christmas-2020-sample";
-constexpr int64_t kDay = 86'400'000;
 constexpr const char* kTicketProduct = "com.corvane.cafe.christmas2020ticket";
-
-// The sample events' entry of the event.
-Json SampleEntry() {
-  const Json file = Json::parse(std::ifstream(build_paths::SampleEvents()), nullptr, false);
-  if (file.is_object() && file.contains("activities"))
-    for (const auto& a : file["activities"])
-      if (a.value("activityId", "") == kId) return a;
-  return {};
-}
 
 class Christmas2020TicketKillTest : public e2e::KillRestartFixture {
  protected:
@@ -57,19 +37,8 @@ class Christmas2020TicketKillTest : public e2e::KillRestartFixture {
   void SetUp() override {
     LoopbackLobbyFixture::SetUp();
     if (HasFatalFailure()) return;
-    now = static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::system_clock::now().time_since_epoch())
-                                   .count());
-    const Json entry = SampleEntry();
-    ASSERT_TRUE(entry.is_object()) << "the sample events hold the Christmas entry";
-    P::ResActivity e;
-    e.set_activity_id(kId);
-    e.set_activity_type(entry.value("activityType", ""));
-    e.set_start_time(static_cast<uint64_t>(now - kDay));
-    e.set_end_time(static_cast<uint64_t>(now + 7 * kDay));
-    e.set_reward_end_time(static_cast<uint64_t>(now + 8 * kDay));
-    e.set_config(entry.value("config", ""));
-    server->Data().PutActivity({kId, e.SerializeAsString(), true});
+    now = NowMs();
+    PutSampleEvent(kId, {}, now);
   }
   void TearDown() override {
     UIManager::Instance()->ClearAllWindows();
@@ -80,19 +49,7 @@ class Christmas2020TicketKillTest : public e2e::KillRestartFixture {
   // A start of the game as the lobby has it: the event installed, a login,
   // the purchase service and the server's events.
   void StartGame() {
-    StoreUIModel::Instance()->Init();
-    StoreWindowSetup::Init();
-    InstallChristmas2020();
-    Login();
-    if (HasFatalFailure()) return;
-    CorvaneKit::IAPCatalogue::StartPurchaseService();
-    ASSERT_TRUE(StepUntil([] { return CorvaneKit::IAPManager::Instance().IsInitialized(); }))
-        << "the purchase service never started";
-    ActivityEntity::SetServerClock([this] { return static_cast<uint64_t>(now); });
-    ActivityModel::Instance()->RequestActivityInfosFromServer();
-    ASSERT_TRUE(StepUntil([] { return M().initedFromServer() && M().IsActivityOpened(); }))
-        << "the server's event never reached the model";
-    Step(3);
+    StartLobbyWithEvent(&InstallChristmas2020, now, [] { return M().initedFromServer() && M().IsActivityOpened(); });
   }
   void BuyInChildAndDieAt(KillAt at) {
     RunChildUntilKilled("Christmas2020TicketKillChild.BuysAndDiesWhereItIsTold", at, {{"NOW", std::to_string(now)}});

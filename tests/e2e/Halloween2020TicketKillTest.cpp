@@ -6,26 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "KillRestartFixture.h"
-#include "activity.pb.h"
-#include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020Install.h"
-#include "economy/iap/IAPCatalogue.h"
 #include "economy/iap/IAPManager.h"
 #include "economy/store/StoreUIModel.h"
-#include "economy/store/window/StoreWindowSetup.h"
 #include "engine/Application.h"
-#include "engine/BuildPaths.h"
 #include "engine/Preferences.h"
 #include "game_server/GameServer.h"
 #include "platform/purchase/LocalPurchaseStore.h"
@@ -40,24 +32,12 @@ using namespace Corvane;
 namespace {
 
 using CorvaneKit::Purchase::LocalPurchaseStore;
-using Json = nlohmann::json;
-namespace P = CorvaneKit::Network::API::Protocol;
 
 constexpr const char* kSecret = "halloween2020-ticket-kill-secret";
 constexpr const char* kId = "halloween-2020-sample";
-constexpr int64_t kDay = 86'400'000;
 constexpr const char* kTicketProduct = "com.corvane.cafe.halloween2020ticket";
 
 using e2e::KillAt;
-
-// The sample events' configuration of the event.
-std::string SampleConfig() {
-  const Json file = Json::parse(std::ifstream(build_paths::SampleEvents()), nullptr, false);
-  if (file.is_object() && file.contains("activities"))
-    for (const auto& a : file["activities"])
-      if (a.value("activityId", "") == kId) return a.value("config", "");
-  return {};
-}
 
 class Halloween2020TicketKillTest : public e2e::KillRestartFixture {
  protected:
@@ -65,19 +45,8 @@ class Halloween2020TicketKillTest : public e2e::KillRestartFixture {
   void SetUp() override {
     LoopbackLobbyFixture::SetUp();
     if (HasFatalFailure()) return;
-    now = static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::system_clock::now().time_since_epoch())
-                                   .count());
-    const std::string config = SampleConfig();
-    ASSERT_FALSE(config.empty()) << "the sample events hold the Halloween entry";
-    P::ResActivity e;
-    e.set_activity_id(kId);
-    e.set_activity_type("OPS_EVENT_TYPE_HALLOWEEN2020");
-    e.set_start_time(static_cast<uint64_t>(now - kDay));
-    e.set_end_time(static_cast<uint64_t>(now + 7 * kDay));
-    e.set_reward_end_time(static_cast<uint64_t>(now + 8 * kDay));
-    e.set_config(config);
-    server->Data().PutActivity({kId, e.SerializeAsString(), true});
+    now = NowMs();
+    PutSampleEvent(kId, "OPS_EVENT_TYPE_HALLOWEEN2020", now);
   }
   void TearDown() override {
     UIManager::Instance()->ClearAllWindows();
@@ -88,19 +57,7 @@ class Halloween2020TicketKillTest : public e2e::KillRestartFixture {
   // A start of the game as the lobby has it: the event installed, a login,
   // the purchase service and the server's events.
   void StartGame() {
-    StoreUIModel::Instance()->Init();
-    StoreWindowSetup::Init();
-    InstallHalloween2020();
-    Login();
-    if (HasFatalFailure()) return;
-    CorvaneKit::IAPCatalogue::StartPurchaseService();
-    ASSERT_TRUE(StepUntil([] { return CorvaneKit::IAPManager::Instance().IsInitialized(); }))
-        << "the purchase service never started";
-    ActivityEntity::SetServerClock([this] { return static_cast<uint64_t>(now); });
-    ActivityModel::Instance()->RequestActivityInfosFromServer();
-    ASSERT_TRUE(StepUntil([] { return M().initedFromServer() && M().IsActivityOpened(); }))
-        << "the server's event never reached the model";
-    Step(3);
+    StartLobbyWithEvent(&InstallHalloween2020, now, [] { return M().initedFromServer() && M().IsActivityOpened(); });
   }
   void BuyInChildAndDieAt(KillAt at) {
     RunChildUntilKilled("Halloween2020TicketKillChild.BuysAndDiesWhereItIsTold", at, {{"NOW", std::to_string(now)}});

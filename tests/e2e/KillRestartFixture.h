@@ -19,17 +19,27 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "LoopbackLobbyFixture.h"
+#include "activity.pb.h"
+#include "activity/ActivityEntityBaseModel.h"
+#include "activity/ActivityModel.h"
+#include "economy/iap/IAPCatalogue.h"
 #include "economy/iap/IAPManager.h"
 #include "economy/store/StoreUIModel.h"
+#include "economy/store/window/StoreWindowSetup.h"
+#include "engine/BuildPaths.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "game_server/GameServer.h"
@@ -100,6 +110,54 @@ class KillRestartFixture : public LoopbackLobbyFixture {
     engine::Preferences::Open(engine::Application::PersistentDataPath() / "preferences.sqlite");
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the child ended with status " << status << " instead of being killed";
+  }
+
+  static std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  }
+
+  // Puts the sample events' entry `activityId` on this fixture's server as
+  // `type` (empty: the sample's own type), from a day before `now` to a week
+  // after, its rewards a day longer.
+  void PutSampleEvent(const std::string& activityId, const std::string& type, std::int64_t now,
+                      const std::string& subType = {}) {
+    constexpr std::int64_t kDay = 86'400'000;
+    const auto file = nlohmann::json::parse(std::ifstream(build_paths::SampleEvents()), nullptr, false);
+    nlohmann::json entry;
+    if (file.is_object() && file.contains("activities"))
+      for (const auto& a : file["activities"])
+        if (a.value("activityId", "") == activityId) entry = a;
+    ASSERT_TRUE(entry.is_object() && !entry.value("config", "").empty())
+        << "the sample events hold the entry " << activityId;
+    CorvaneKit::Network::API::Protocol::ResActivity e;
+    e.set_activity_id(activityId);
+    e.set_activity_type(type.empty() ? entry.value("activityType", "") : type);
+    if (!subType.empty()) e.set_activity_sub_type(subType);
+    e.set_start_time(static_cast<std::uint64_t>(now - kDay));
+    e.set_end_time(static_cast<std::uint64_t>(now + 7 * kDay));
+    e.set_reward_end_time(static_cast<std::uint64_t>(now + 8 * kDay));
+    e.set_config(entry.value("config", ""));
+    server->Data().PutActivity({activityId, e.SerializeAsString(), true});
+  }
+
+  // A start of the game as the lobby has it: the store, `install` (the
+  // event's), a login, the purchase service, and the server's events on the
+  // clock `now` until `ready` (the event's model took its entry).
+  void StartLobbyWithEvent(const std::function<void()>& install, const std::int64_t& now,
+                           const std::function<bool()>& ready) {
+    Corvane::StoreUIModel::Instance()->Init();
+    Corvane::StoreWindowSetup::Init();
+    install();
+    Login();
+    if (HasFatalFailure()) return;
+    CorvaneKit::IAPCatalogue::StartPurchaseService();
+    ASSERT_TRUE(StepUntil([] { return CorvaneKit::IAPManager::Instance().IsInitialized(); }))
+        << "the purchase service never started";
+    Corvane::ActivityEntity::SetServerClock([&now] { return static_cast<std::uint64_t>(now); });
+    Corvane::ActivityModel::Instance()->RequestActivityInfosFromServer();
+    ASSERT_TRUE(StepUntil(ready)) << "the server's event never reached the model";
+    Step(3);
   }
 
   // Payments of `productId` the server has fulfilled.
