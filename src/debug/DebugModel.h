@@ -89,6 +89,23 @@ class DebugModel : public Manager<DebugModel> {
   bool CloseFPS = true;
   std::int32_t FireBaseAdGroup = 0;
 
+  // Builders of the event tabs: each returns a new command list.
+  std::vector<DebugCfg> GetRogueLikeCfg();
+  std::vector<DebugCfg> GetBattlePassCfg();
+  std::vector<DebugCfg> GetDebugModelLeaderBoardCfg();
+  std::vector<DebugCfg> GetExcavateConfig();
+  std::vector<DebugCfg> GetColorRushCfg();
+  std::vector<DebugCfg> GetDessertRushCfg();
+  std::vector<DebugCfg> GetHamburgerRushCfg();
+
+  // The seasonal level events' command lists (no tab of the catalogue) and
+  // the routines that take their album cards away again.
+  std::vector<DebugCfg> GetChristmas2020Cfg();
+  std::vector<DebugCfg> GetHalloween2020Cfg();
+  std::vector<DebugCfg> GetHalloween2021Cfg();
+  void DeleteChristmasCards();
+  void DeleteHalloweenCards();
+
  private:
   // Insertion order; captions are unique.
   std::vector<std::pair<std::string, DebugTabCfg>> _tabCfgs;
