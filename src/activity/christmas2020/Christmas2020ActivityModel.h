@@ -38,6 +38,12 @@ class GalleryActivityConfig;
 class ShopConfig;
 }  // namespace Corvane::Config
 
+namespace engine {
+class Canvas;
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace Corvane {
 
 class GalleryActivityModel;
@@ -61,6 +67,24 @@ struct Christmas2020Windows {
   // The win-streak window, its count moving from `from` to `to` (`isAuto`: opened by the lobby).
   std::function<void(int from, int to, bool isAuto)> openWinStreak;
   std::function<void(const std::string& textKey)> openConfirm;
+
+  // Between the main window and the hub's pop-ups (both sides set at install).
+  // The album complete-show window.
+  std::function<void()> openCompleteShow;
+  // The golden-ticket notice opened by the main window's buy button.
+  std::function<void()> openGoldenCouponNotice;
+  // Toggles the level-up buy pop-up at `arrow`; `onClose` runs when it closes.
+  std::function<void(engine::Transform* arrow, bool show, std::function<void()> onClose)> toggleLevelUpBuy;
+  std::function<void()> closeLevelUpBuy;
+  // The help window; true when it opened (`onClose` then runs when it closes).
+  std::function<bool(std::function<void()> onClose)> openHelp;
+  // The tree tips bubble under `parent` showing `text`; the bubble's object.
+  std::function<engine::GameObject*(engine::Transform* parent, const std::string& text)> createTreeTips;
+  // The open main window's level-up run after bought coins landed, and its
+  // level group raised over `canvas` (null: back in place).
+  std::function<void(std::function<void()> onComplete)> mainPlayProgressAndLevelUp;
+  std::function<void(engine::Canvas* canvas)> mainSetLevelGroupLayer;
+
   static Christmas2020Windows& Instance();
 };
 

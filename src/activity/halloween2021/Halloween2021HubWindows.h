@@ -1,0 +1,22 @@
+#pragma once
+// The Halloween 2021 hub's pop-ups as the decoration scene's main window
+// opens them: the battle pass, its spin, the sale and the help window. Filled
+// at install by the pop-ups' side; an unset one opens nothing (one warning).
+// Main thread only.
+#include <functional>
+
+namespace Corvane {
+
+struct Halloween2021HubWindows {
+  // The battle pass window (`isAuto`: opened by the scene, not by a tap).
+  std::function<void(bool isAuto)> openBattlePass;
+  std::function<void(bool isAuto)> openSale;
+  std::function<void(bool isAuto)> openHelp;
+
+  static Halloween2021HubWindows& Instance() {
+    static Halloween2021HubWindows windows;
+    return windows;
+  }
+};
+
+}  // namespace Corvane
