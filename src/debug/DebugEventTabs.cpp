@@ -23,7 +23,7 @@
 #include "activity/rush/SeasonalRushWindows.h"
 #include "analytics/RMBI.h"
 #include "config/LeaderBoardConfig.h"
-#include "debug/DebugNumbers.h"
+#include "debug/DebugCommandSupport.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "engine/Log.h"
 #include "gallery/games/excavate/ExcavateGameModel.h"
@@ -39,10 +39,7 @@ namespace {
 using DebugNumbers::Int;
 using DebugNumbers::TryInt;
 using Inputs = const std::string&;
-
-CorvaneKit::Storage::StorageCook* Cook() {
-  return CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
-}
+using DebugCommands::Cook;
 
 RMBI::ItemChangeReasonArgs EmptyReason() {
   return RMBI::ItemChangeReasonArgs(CorvaneKit::Network::API::Protocol::BiEventRM9::ItemChangeReason{});

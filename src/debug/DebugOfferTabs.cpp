@@ -37,7 +37,7 @@
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
-#include "debug/DebugNumbers.h"
+#include "debug/DebugCommandSupport.h"
 #include "economy/store/removeads/RemoveAdsWindows.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -60,10 +60,7 @@ using DebugNumbers::Int;
 using DebugNumbers::TryInt;
 using Inputs = const std::string&;
 using Commands = std::vector<DebugCfg>;
-
-CorvaneKit::Storage::StorageCook* Cook() {
-  return CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
-}
+using DebugCommands::Cook;
 
 // Runs `act` on the game-progress record fetched now; nothing without a save.
 std::function<void(Inputs, Inputs)> OnCook(std::function<void(CorvaneKit::Storage::StorageCook&, Inputs, Inputs)> act) {

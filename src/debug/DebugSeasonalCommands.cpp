@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@
 #include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
 #include "config/ConfigRecord.h"
-#include "debug/DebugNumbers.h"
+#include "debug/DebugCommandSupport.h"
 #include "economy/CommonUtilsUpgrade.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Application.h"
@@ -44,10 +45,7 @@ namespace {
 using DebugNumbers::TryInt;
 using Inputs = const std::string&;
 using Command = std::function<void(Inputs, Inputs)>;
-
-CorvaneKit::Storage::StorageCook* Cook() {
-  return CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
-}
+using DebugCommands::Cook;
 
 void Notice(std::string text) {
   NoticeUIData data;
@@ -56,6 +54,13 @@ void Notice(std::string text) {
 }
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+// The golden ticket's shop item of the event row; none without a row.
+template <class Model>
+std::optional<int> ConfiguredTicketItem(Model& m) {
+  if (!m.config().activity) return std::nullopt;
+  return m.config().activity->goldenTicketShopItem();
+}
 
 // The parts of one level event that its commands differ in.
 struct ChristmasParts {
@@ -67,9 +72,6 @@ struct ChristmasParts {
   static constexpr bool kWinStreak = true;
   static constexpr bool kKeepOwnedGolden = false;
   static auto& Records(CorvaneKit::Storage::StorageCookActivity& holder) { return holder.ActivityChristmas2020; }
-  static int ConfiguredTicketItem(Model& m) {
-    return m.config().activity ? m.config().activity->goldenTicketShopItem() : -1;
-  }
   static void DeleteCards() { DebugModel::Instance()->DeleteChristmasCards(); }
 };
 
@@ -83,9 +85,6 @@ struct HalloweenParts {
   // Its golden track's first reward comes with the ticket, so a cleared list keeps it.
   static constexpr bool kKeepOwnedGolden = true;
   static auto& Records(CorvaneKit::Storage::StorageCookActivity& holder) { return holder.ActivityHalloween2020; }
-  static int ConfiguredTicketItem(Model& m) {
-    return m.config().activity ? m.config().activity->goldenTicketShopItem() : -1;
-  }
   static void DeleteCards() { DebugModel::Instance()->DeleteHalloweenCards(); }
 };
 
@@ -147,7 +146,7 @@ std::vector<DebugCfg> LevelEventCommands() {
          text += std::string("Current:") + TrueFalse(m->goldenTicketState()) + "\n";
          text += "ShopItemID: ";
          if (ticket) text += std::to_string(ticket->Id());
-         else if (const int item = Parts::ConfiguredTicketItem(*m); item >= 0) text += std::to_string(item);
+         else if (const auto item = ConfiguredTicketItem(*m)) text += std::to_string(*item);
          text += "\n";
          text += "ProductID: ";
          text += ticket ? StoreUIModel::GetProductId(*ticket) : "null";

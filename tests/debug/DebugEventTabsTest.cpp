@@ -12,6 +12,7 @@
 #include "activity/rush/DessertRushActivityModel.h"
 #include "activity/rush/HamburgerRushActivityModel.h"
 #include "activity/rush/RushInstall.h"
+#include "DebugCommandRunner.h"
 #include "debug/DebugModel.h"
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageRushRecords.h"
@@ -20,14 +21,8 @@
 namespace debugeventtabstest {
 namespace {
 
+using debugtest::RunCommand;
 using namespace Corvane;
-
-void Tap(const std::vector<DebugCfg>& list, const std::string& title, const std::string& a = "",
-         const std::string& b = "") {
-  for (const auto& c : list)
-    if (c.TitleStr == title) return c.ClickCallBack(a, b);
-  ADD_FAILURE() << "no command " << title;
-}
 
 // Three rounds of three stages.
 std::string RushConfig() {
@@ -102,7 +97,7 @@ TYPED_TEST(DebugRushTabTest, StreakTakesAWholeNumberFromZeroUp) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     this->Rec().PassLevelNum.Set(4);
-    Tap(this->tab, "修改连赢(次数)", c.input);
+    RunCommand(this->tab, "修改连赢(次数)", c.input);
     EXPECT_EQ(this->Rec().PassLevelNum.Get(), c.streak);
   }
 }
@@ -115,7 +110,7 @@ TYPED_TEST(DebugRushTabTest, RoundMakesRoundNCurrentWithinTheConfiguredRounds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     this->Rec().FinishedRound.Set(1);
-    Tap(this->tab, "修改连赢(轮数)", c.input);
+    RunCommand(this->tab, "修改连赢(轮数)", c.input);
     EXPECT_EQ(this->Rec().FinishedRound.Get(), c.finished);
   }
 }
@@ -127,9 +122,9 @@ TYPED_TEST(DebugRushTabTest, NothingChangesWhileTheEventIsNotRunning) {
   this->now = 2500;  // the reward period
   this->Step();
   ASSERT_FALSE(TypeParam::Instance()->IsActivityOpened());
-  Tap(this->tab, "修改连赢(次数)", "9");
-  Tap(this->tab, "修改连赢(轮数)", "3");
-  Tap(this->tab, "清理存档");
+  RunCommand(this->tab, "修改连赢(次数)", "9");
+  RunCommand(this->tab, "修改连赢(轮数)", "3");
+  RunCommand(this->tab, "清理存档");
   EXPECT_EQ(this->Rec().PassLevelNum.Get(), 4);
   EXPECT_EQ(this->Rec().FinishedRound.Get(), 1);
   EXPECT_EQ(this->Rec().ClaimedState.Get(), 2);
@@ -140,7 +135,7 @@ TYPED_TEST(DebugRushTabTest, ClearStartsTheRoundsAndStreakOver) {
   this->Rec().FinishedRound.Set(2);
   this->Rec().ClaimedState.Set(1);
   this->Rec().ClaimedCard.Set(true);
-  Tap(this->tab, "清理存档");
+  RunCommand(this->tab, "清理存档");
   EXPECT_EQ(this->Rec().PassLevelNum.Get(), 0);
   EXPECT_EQ(this->Rec().FinishedRound.Get(), 0);
   EXPECT_EQ(this->Rec().ClaimedState.Get(), 0);
@@ -176,7 +171,7 @@ TEST_F(DebugRogueLikeTabTest, GuideClearsRemoveTheirStepsOnceForEachMatch) {
     SCOPED_TRACE(c.title);
     Cook().GuiderStepArray.Clear();
     Cook().GuiderStepArray.AddRange(steps);
-    Tap(tab, c.title);
+    RunCommand(tab, c.title);
     EXPECT_EQ(Cook().GuiderStepArray.Items(), c.left);
   }
 }
@@ -185,7 +180,7 @@ TEST_F(DebugRogueLikeTabTest, LevelProgressInputsAreReadStrictly) {
   for (const char* title : {"修改关卡进度", "修改最大关卡进度"})
     for (const char* bad : {"", "seven", "7x", "99999999999"}) {
       SCOPED_TRACE(std::string(title) + " " + bad);
-      EXPECT_THROW(Tap(tab, title, bad), DebugInputError);
+      EXPECT_THROW(RunCommand(tab, title, bad), DebugInputError);
     }
 }
 

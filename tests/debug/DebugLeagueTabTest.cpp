@@ -8,21 +8,17 @@
 #include <vector>
 
 #include "../activity/league/LeagueFixture.h"
+#include "DebugCommandRunner.h"
 #include "debug/DebugModel.h"
 
 namespace debugleaguetabtest {
 namespace {
 
+using debugtest::RunCommand;
 using Corvane::DebugCfg;
 using Corvane::DebugInputError;
 using Corvane::DebugModel;
 using Corvane::LeadBoardGameController;
-
-void Tap(const std::vector<DebugCfg>& list, const std::string& title, const std::string& a = "") {
-  for (const auto& c : list)
-    if (c.TitleStr == title) return c.ClickCallBack(a, "");
-  ADD_FAILURE() << "no command " << title;
-}
 
 class DebugLeagueTabTest : public leaguetest::LeagueTest {
  protected:
@@ -51,7 +47,7 @@ TEST_F(DebugLeagueTabTest, ClearEverythingStartsTheLeagueOverAtTheServerTime) {
   r.TaskProccess.Set(11, 3);
 
   const uint64_t before = LeadBoardGameController::ServerNow();
-  Tap(tab, "清空一切");
+  RunCommand(tab, "清空一切");
   const uint64_t after = LeadBoardGameController::ServerNow();
   EXPECT_EQ(r.InvolvedInActivityID(), "leaderBoard");
   EXPECT_EQ(r.CurrentPhaseID.Get(), 1);
@@ -88,11 +84,11 @@ TEST_F(DebugLeagueTabTest, JoiningTimeMovesByWholeDays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     Record().InvolvedTime.Set(joined);
-    Tap(tab, "Tavik提前加入时间x天", c.input);
+    RunCommand(tab, "Tavik提前加入时间x天", c.input);
     EXPECT_EQ(Record().InvolvedTime.Get(), c.involved);
   }
   Record().InvolvedTime.Set(joined);
-  EXPECT_THROW(Tap(tab, "Tavik提前加入时间x天", "two"), DebugInputError);
+  EXPECT_THROW(RunCommand(tab, "Tavik提前加入时间x天", "two"), DebugInputError);
   EXPECT_EQ(Record().InvolvedTime.Get(), joined);
 }
 
@@ -105,7 +101,7 @@ TEST_F(DebugLeagueTabTest, RewardClaimsClearByPhaseOrAll) {
     SCOPED_TRACE(c.input);
     Record().GetRewardsPhase.Clear();
     Record().GetRewardsPhase.AddRange(std::vector<int>{1, 2, 3});
-    Tap(tab, "Tavik清空领奖记录", c.input);
+    RunCommand(tab, "Tavik清空领奖记录", c.input);
     EXPECT_EQ(Record().GetRewardsPhase.Items(), c.left);
   }
 }
@@ -122,13 +118,13 @@ TEST_F(DebugLeagueTabTest, SettersReadTheirNumberStrictly) {
   };
   for (const auto& s : setters) {
     SCOPED_TRACE(s.title);
-    Tap(tab, s.title, "-7");
+    RunCommand(tab, s.title, "-7");
     EXPECT_EQ(s.read(), -7);
-    for (const char* bad : {"", "x", "3.0", "4294967296"}) EXPECT_THROW(Tap(tab, s.title, bad), DebugInputError);
+    for (const char* bad : {"", "x", "3.0", "4294967296"}) EXPECT_THROW(RunCommand(tab, s.title, bad), DebugInputError);
     EXPECT_EQ(s.read(), -7);
   }
   const uint64_t before = LeadBoardGameController::ServerNow();
-  Tap(tab, "清空公告弹板记录");
+  RunCommand(tab, "清空公告弹板记录");
   const uint64_t after = LeadBoardGameController::ServerNow();
   EXPECT_GE(Record().LastShowNoticeTime.Get(), before - 86'400'100);
   EXPECT_LE(Record().LastShowNoticeTime.Get(), after - 86'400'100);

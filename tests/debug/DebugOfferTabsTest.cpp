@@ -19,6 +19,7 @@
 #include "activity/treasure/EndlessTreasureModel.h"
 #include "config/GameConfig.h"
 #include "config/gallery/GalleryConfigManager.h"
+#include "DebugCommandRunner.h"
 #include "debug/DebugModel.h"
 #include "debug/DebugOfferTabs.h"
 #include "storage/StorageCompetitionRecords.h"
@@ -30,14 +31,8 @@
 namespace debugoffertabstest {
 namespace {
 
+using debugtest::RunCommand;
 using namespace Corvane;
-
-void Tap(const std::vector<DebugCfg>& list, const std::string& title, const std::string& a = "",
-         const std::string& b = "") {
-  for (const auto& c : list)
-    if (c.TitleStr == title) return c.ClickCallBack(a, b);
-  ADD_FAILURE() << "no command " << title;
-}
 
 class DebugOfferTabsTest : public activitytest::ActivityListFixture {
  protected:
@@ -84,7 +79,7 @@ TEST_F(DebugOfferTabsTest, EndlessTreasureClearForgetsTheChainAndTheLogin) {
   record->LastLogin.Set(12345);
   record->GetAllReward.Set(true);
 
-  Tap(Tab("EndlessTreasure"), "清空存档");
+  RunCommand(Tab("EndlessTreasure"), "清空存档");
   const auto stored = CorvaneKit::Storage::FindActivityRecord<CorvaneKit::Storage::StorageCookEndlessTreasureActivity>(
       Cook().ActivityDataNew.Get(), "treasure-1");
   ASSERT_TRUE(stored);
@@ -116,12 +111,12 @@ TEST_F(DebugOfferTabsTest, PushBundleCoolDownMovesThePushDaysEarlierIn64Bits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Cook().PushBundle->LastPushTime.Set(c.lastPush);
-    Tap(tab, "冷却时间减少(天)", c.days);
+    RunCommand(tab, "冷却时间减少(天)", c.days);
     EXPECT_EQ(Cook().PushBundle->LastPushTime.Get(), c.expected);
   }
   Cook().PushBundle->IsBought.Set(true);
   Cook().PushBundle->LastPushBundleId.Set(4);
-  Tap(tab, "重置PushBundle");
+  RunCommand(tab, "重置PushBundle");
   EXPECT_FALSE(Cook().PushBundle->IsBought.Get());
   EXPECT_EQ(Cook().PushBundle->LastPushTime.Get(), 0);
   EXPECT_EQ(Cook().PushBundle->LastPushBundleId.Get(), 0);
@@ -152,12 +147,12 @@ TEST_F(DebugOfferTabsTest, StarterPackCommandsSetTheFourFieldsOfTheDebugModelsRe
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
     set(3, 99, 2, 77);
-    Tap(tab, c.title);
+    RunCommand(tab, c.title);
     EXPECT_EQ(fields(), c.fields);
   }
-  Tap(tab, "覆盖选择的礼包ID", " -4 ");
+  RunCommand(tab, "覆盖选择的礼包ID", " -4 ");
   EXPECT_EQ(Cook().StarterPackSelectId.Get(), -4);
-  EXPECT_THROW(Tap(tab, "覆盖选择的礼包ID", "four"), DebugInputError);
+  EXPECT_THROW(RunCommand(tab, "覆盖选择的礼包ID", "four"), DebugInputError);
   EXPECT_EQ(Cook().StarterPackSelectId.Get(), -4);
   Offers::SetDeviceClock({});
 }
@@ -178,7 +173,7 @@ TEST_F(DebugOfferTabsTest, AddingAllAlbumCardsSkipsACardThatTwoAlbumsList) {
   owned.Set(7, old);
 
   const auto tab = Tab("画册活动");
-  Tap(tab, "添加所有卡牌");
+  RunCommand(tab, "添加所有卡牌");
   std::vector<int> keys = owned.Keys();
   std::sort(keys.begin(), keys.end());
   EXPECT_EQ(keys, (std::vector<int>{40001, 40002, 40003}));
@@ -189,11 +184,11 @@ TEST_F(DebugOfferTabsTest, AddingAllAlbumCardsSkipsACardThatTwoAlbumsList) {
     EXPECT_FALSE(card->HasShownNewFlag.Get());
   }
 
-  Tap(tab, "清理活动卡牌(CardId)", "40002");
-  Tap(tab, "清理活动卡牌(CardId)", "99");
+  RunCommand(tab, "清理活动卡牌(CardId)", "40002");
+  RunCommand(tab, "清理活动卡牌(CardId)", "99");
   EXPECT_EQ(owned.Count(), 2);
-  EXPECT_THROW(Tap(tab, "清理活动卡牌(CardId)", ""), DebugInputError);
-  Tap(tab, "清理活动卡牌");
+  EXPECT_THROW(RunCommand(tab, "清理活动卡牌(CardId)", ""), DebugInputError);
+  RunCommand(tab, "清理活动卡牌");
   EXPECT_EQ(owned.Count(), 0);
 }
 
@@ -205,7 +200,7 @@ TEST_F(DebugOfferTabsTest, MonthCardCommandsNeedTheCardOpenOrInItsRewardTime) {
   ASSERT_FALSE(m.IsActivityInReward());
   int updates = 0;
   const auto token = EventDispatcher::Instance()->AddEventListener("ACTIVITY_UPDATE", [&](BaseEvent&) { ++updates; });
-  for (const char* title : {"购买时间提前一天（可重复）", "月卡购买时间提前30天", "重置到初始为购买状态"}) Tap(tab, title);
+  for (const char* title : {"购买时间提前一天（可重复）", "月卡购买时间提前30天", "重置到初始为购买状态"}) RunCommand(tab, title);
   Step();
   EventDispatcher::Instance()->RemoveEventListener("ACTIVITY_UPDATE", token);
   EXPECT_EQ(updates, 0);

@@ -12,6 +12,7 @@
 #include "../activity/halloween2020/Halloween2020Fixture.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
+#include "DebugCommandRunner.h"
 #include "debug/DebugModel.h"
 #include "engine/Preferences.h"
 #include "storage/StorageGalleryRecords.h"
@@ -20,16 +21,10 @@
 namespace debugseasonaltest {
 namespace {
 
+using debugtest::RunCommand;
 using namespace Corvane;
 
 // Runs the command of `list` with that title.
-void Tap(const std::vector<DebugCfg>& list, const std::string& title, const std::string& a = "",
-         const std::string& b = "") {
-  for (const auto& c : list)
-    if (c.TitleStr == title) return c.ClickCallBack(a, b);
-  ADD_FAILURE() << "no command " << title;
-}
-
 // Keeps what the Loading scene is entered with instead of loading.
 struct RecordingLoading : FsmState<SceneFsm> {
   explicit RecordingLoading(std::vector<ObjectArray>* into) : entries(into) {}
@@ -91,7 +86,7 @@ TEST_F(DebugChristmasTest, ReloadRestartsTheEventFromTheShippedConfigurationUnde
     M().ActivityId = c.id;
     int updates = 0;
     const auto token = EventDispatcher::Instance()->AddEventListener("ACTIVITY_UPDATE", [&](BaseEvent&) { ++updates; });
-    Tap(list, "重新加载活动", c.active, c.reward);
+    RunCommand(list, "重新加载活动", c.active, c.reward);
     Step();
     EventDispatcher::Instance()->RemoveEventListener("ACTIVITY_UPDATE", token);
     EXPECT_EQ(M().ActivityId, c.newId);
@@ -125,7 +120,7 @@ TEST_F(DebugChristmasTest, LevelJumpStartsEventLevelNOnMap96WhileTheEventRunsOrS
     SCOPED_TRACE(c.name);
     loading.clear();
     At(c.at);
-    Tap(list, "跳关(输入序号1-50)", c.input);
+    RunCommand(list, "跳关(输入序号1-50)", c.input);
     Step(3);
     const auto parm = GameParm(loading);
     if (c.levelId == 0) {
@@ -161,7 +156,7 @@ TEST_F(DebugChristmasTest, WinStreakSettersClampTheirInputs) {
     r.IsClaimedTodayConstantReward.Set(true);
     r.FullConstantWinsDays.Set(0);
     r.FullConstantWinsRound.Set(0);
-    Tap(list, c.title, c.input);
+    RunCommand(list, c.title, c.input);
     EXPECT_EQ(r.ConstantWins.Get(), c.wins);
     EXPECT_EQ(r.IsClaimedTodayConstantReward.Get(), c.claimed);
     EXPECT_EQ(r.FullConstantWinsDays.Get(), c.days);
@@ -179,14 +174,14 @@ TEST_F(DebugChristmasTest, DeleteSaveDropsTheRecordAndOnlyThisEventsCards) {
   Record().Coins.Set(77);
   Record().ClaimedStage.Set(1, true);
   Record().ClaimedRewards.Add(1);
-  Tap(list, "删除获得的卡片");
+  RunCommand(list, "删除获得的卡片");
   EXPECT_FALSE(owned.ContainsKey(40001));
   EXPECT_FALSE(owned.ContainsKey(40002));
   EXPECT_TRUE(owned.ContainsKey(50001));
   EXPECT_EQ(Record().ClaimedStage.Count(), 0);
   EXPECT_EQ(Record().ClaimedRewards.Count(), 1);  // other claim lists stay
 
-  Tap(list, "删除存档");
+  RunCommand(list, "删除存档");
   // The next read makes a fresh record: the event's free tokens, nothing earned.
   EXPECT_EQ(Record().Coins.Get(), 0);
   EXPECT_EQ(Record().ClaimedRewards.Count(), 0);
@@ -199,26 +194,26 @@ TEST_F(DebugChristmasTest, NoticeCacheKeysGoByKindOrAllFour) {
     for (int k : {0, 1, 2, 3, 7}) engine::Preferences::SetInt(key + std::to_string(k), 5);
   };
   fill();
-  Tap(list, "删除弹出缓存\n参数1: 指定状态", "7");
+  RunCommand(list, "删除弹出缓存\n参数1: 指定状态", "7");
   EXPECT_FALSE(engine::Preferences::HasKey(key + "7"));
   EXPECT_TRUE(engine::Preferences::HasKey(key + "0"));
   fill();
-  Tap(list, "删除弹出缓存\n参数1: 指定状态", "");
+  RunCommand(list, "删除弹出缓存\n参数1: 指定状态", "");
   for (int k : {0, 1, 2, 3}) EXPECT_FALSE(engine::Preferences::HasKey(key + std::to_string(k)));
   EXPECT_TRUE(engine::Preferences::HasKey(key + "7"));
 
-  Tap(list, "设置升级缓存", "3", "0.5");
+  RunCommand(list, "设置升级缓存", "3", "0.5");
   EXPECT_EQ(engine::Preferences::GetString("Christmas2020AnimationLevelup"), "3,0.5");
 }
 
 TEST_F(DebugChristmasTest, EndCurrentStateMovesOnlyTheCurrentDeadline) {
-  Tap(list, "结束当前状态");
+  RunCommand(list, "结束当前状态");
   EXPECT_EQ(M().EndTime, now);
   EXPECT_EQ(M().StartTime, kStart);
   EXPECT_EQ(M().RewardEndTime, kRewardEnd);
   At(kRewardEnd + 5);
   ASSERT_EQ(M().state(), 3);
-  Tap(list, "结束当前状态");
+  RunCommand(list, "结束当前状态");
   EXPECT_EQ(M().RewardEndTime, kRewardEnd);
 }
 
@@ -239,7 +234,7 @@ class DebugHalloweenTest : public halloween2020test::Halloween2020Fixture {
 };
 
 TEST_F(DebugHalloweenTest, LevelJumpStartsEventLevelNOnMap97) {
-  Tap(list, "跳关(输入序号1-50)", "1");
+  RunCommand(list, "跳关(输入序号1-50)", "1");
   Step(3);
   const auto parm = GameParm(loading);
   ASSERT_TRUE(parm);
@@ -254,7 +249,7 @@ TEST_F(DebugHalloweenTest, GoldenClaimsKeepTheFirstRewardWhileTheTicketIsOwned) 
     Record().GoldenTicketState.Set(owned);
     Record().ClaimedGoldenRewards.Add(4);
     Record().ClaimedGoldenRewards.Add(5);
-    Tap(list, "删除黄金领奖记录");
+    RunCommand(list, "删除黄金领奖记录");
     EXPECT_EQ(Record().ClaimedGoldenRewards.Items(), owned && M().goldenTicketState() ? std::vector<int>{0}
                                                                                          : std::vector<int>{});
   }
@@ -264,7 +259,7 @@ TEST_F(DebugHalloweenTest, Halloween2021LevelProgressReadsItsCountStrictly) {
   auto h21 = DebugModel::Instance()->GetHalloween2021Cfg();
   for (const std::string bad : {"", "abc", "1.5"}) {
     SCOPED_TRACE(bad);
-    EXPECT_THROW(Tap(h21, "设置当前关卡进度", bad, "2"), DebugInputError);
+    EXPECT_THROW(RunCommand(h21, "设置当前关卡进度", bad, "2"), DebugInputError);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Number readers of the event and offer commands (debug builds only).
+// What the event and offer commands share (debug builds only): the number
+// readers and the game-progress record fetched at the time of a tap.
 //
 // Lenient: a signed 32-bit decimal with blanks around it and one leading sign
 // allowed; anything else gives nothing. Strict: the same form, or the command
@@ -15,6 +16,8 @@
 #include <system_error>
 
 #include "debug/DebugModel.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
 
 namespace Corvane::DebugNumbers {
 
@@ -53,5 +56,14 @@ inline std::int64_t SecondsMs(std::int32_t seconds) { return static_cast<std::in
 inline std::int64_t DaysMs(std::int32_t days) { return static_cast<std::int64_t>(days) * 86'400'000; }
 
 }  // namespace Corvane::DebugNumbers
+
+namespace Corvane::DebugCommands {
+
+// The loaded game-progress record, or null before a save is loaded.
+inline CorvaneKit::Storage::StorageCook* Cook() {
+  return CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+}
+
+}  // namespace Corvane::DebugCommands
 
 #endif  // NDEBUG
