@@ -16,12 +16,14 @@
 #include "app/EventDispatcher.h"
 #include "activity/monthcard/MonthCardActivityModel.h"
 #include "activity/offers/OfferSupport.h"
+#include "activity/storesale/StoreSaleModel.h"
 #include "activity/treasure/EndlessTreasureModel.h"
 #include "config/GameConfig.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "DebugCommandRunner.h"
 #include "debug/DebugModel.h"
 #include "debug/DebugOfferTabs.h"
+#include "net/APIManager.h"
 #include "storage/StorageCompetitionRecords.h"
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageGalleryRecords.h"
@@ -205,6 +207,39 @@ TEST_F(DebugOfferTabsTest, MonthCardCommandsNeedTheCardOpenOrInItsRewardTime) {
   EventDispatcher::Instance()->RemoveEventListener("ACTIVITY_UPDATE", token);
   EXPECT_EQ(updates, 0);
   EXPECT_EQ(Cook().ActivityDataNew->ActivityMonthCard.Count(), 0);
+}
+
+TEST_F(DebugOfferTabsTest, StoreSalesEndNSecondsAfterTheServerTimeCountedIn64Bits) {
+  auto& sales = StoreSaleModel::Instance();
+  sales.ResetForTests();
+  for (int id : {101, 102}) {
+    auto entry = std::make_shared<StoreSaleConfigModel>();
+    entry->ShopItemId = id;
+    entry->EndTime = 5;
+    sales.SaleConfigs.push_back(entry);
+  }
+  auto* api = CorvaneKit::Network::API::APIManager::Instance();
+  api->SaveServerTime(1'800'000'000'000);
+  const struct {
+    const char* input;
+    int64_t seconds;
+  } cases[] = {{"", 10}, {"0", 0}, {" 30 ", 30}, {"-5", -5}, {"3000000", 3'000'000}, {"2147483647", 2'147'483'647}};
+  const auto tab = Tab("商城礼包");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    const uint64_t before = api->GetServerTime();
+    RunCommand(tab, "所有活动N秒后结束(10s)", c.input);
+    const uint64_t after = api->GetServerTime();
+    for (const auto& entry : sales.SaleConfigs) {
+      // The server clock runs with the device clock: the time read for the entry.
+      EXPECT_GE(static_cast<int64_t>(entry->EndTime), static_cast<int64_t>(before) + c.seconds * 1000);
+      EXPECT_LE(static_cast<int64_t>(entry->EndTime), static_cast<int64_t>(after) + c.seconds * 1000);
+    }
+  }
+  for (const auto& entry : sales.SaleConfigs) entry->EndTime = 5;
+  EXPECT_THROW(RunCommand(tab, "所有活动N秒后结束(10s)", "ten"), DebugInputError);
+  for (const auto& entry : sales.SaleConfigs) EXPECT_EQ(entry->EndTime, 5u);
+  sales.ResetForTests();
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 
 #include "../activity/christmas2020/Christmas2020Fixture.h"
 #include "../activity/halloween2020/Halloween2020Fixture.h"
+#include "activity/halloween2021/Halloween2021Model.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
 #include "DebugCommandRunner.h"
 #include "debug/DebugModel.h"
 #include "engine/Preferences.h"
+#include "storage/StorageCookActivity.h"
 #include "storage/StorageGalleryRecords.h"
 #include "world/EnterGameParm.h"
 
@@ -261,6 +263,49 @@ TEST_F(DebugHalloweenTest, Halloween2021LevelProgressReadsItsCountStrictly) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(RunCommand(h21, "设置当前关卡进度", bad, "2"), DebugInputError);
   }
+}
+
+TEST_F(DebugHalloweenTest, Halloween2021DecorationCardsAndLevelProgress) {
+  Halloween2021Model::Instance()->ActivityId = "h21-1";
+  auto h21 = DebugModel::Instance()->GetHalloween2021Cfg();
+  auto record = [] { return Halloween2021Model::Instance()->GetStorage(); };
+  auto cards = [&] { return record()->GotBuildingCardDict.Keys(); };
+  record()->GotBuildingCardDict.Set(180003, 4);
+  RunCommand(h21, "获得所有装修碎片");
+  EXPECT_EQ(cards().size(), 9u);
+  int held = 0;
+  ASSERT_TRUE(record()->GotBuildingCardDict.TryGetValue(180003, held));
+  EXPECT_EQ(held, 4);  // a held card keeps its count
+  const struct {
+    const char* id;
+    const char* count;
+    int card;
+    std::optional<int> left;  // none: the card is gone
+  } cases[] = {{"180001", "", 180001, std::nullopt},
+               {"180002", "0", 180002, std::nullopt},
+               {"77", "3", 77, 3},
+               {"x", "2", 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + "," + c.count);
+    RunCommand(h21, "设置装修碎片数量", c.id, c.count);
+    int count = 0;
+    const bool found = record()->GotBuildingCardDict.TryGetValue(c.card, count);
+    EXPECT_EQ(found, c.left.has_value());
+    if (found) {
+      EXPECT_EQ(count, *c.left);
+    }
+  }
+
+  RunCommand(h21, "设置当前关卡进度", "3", "x");
+  EXPECT_EQ(record()->LevelResult.Keys(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(record()->LevelRandomIndex.Get(), 0);
+  RunCommand(h21, "设置当前关卡进度", "0", "6");
+  EXPECT_EQ(record()->LevelResult.Count(), 0);
+  EXPECT_EQ(record()->LevelRandomIndex.Get(), 6);
+
+  RunCommand(h21, "删除存档");
+  EXPECT_FALSE(CorvaneKit::Storage::FindActivityRecord<CorvaneKit::Storage::StorageCookHalloween2021Activity>(
+      Cook().ActivityDataNew.Get(), "h21-1"));
 }
 
 }  // namespace
