@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,6 +56,12 @@ class DebugInputError : public std::runtime_error {
 namespace DebugInput {
 std::int32_t StrictInt(std::string_view text);
 float StrictFloat(std::string_view text);
+// Lenient forms: surrounding blanks (spaces, tabs, line breaks) and one
+// leading sign are allowed around a signed 32-bit decimal. TryInt gives
+// nothing for any other text (the empty one included); Int throws
+// DebugInputError for it.
+std::optional<std::int32_t> TryInt(std::string_view text);
+std::int32_t Int(std::string_view text);
 }  // namespace DebugInput
 
 class DebugModel;
