@@ -84,6 +84,12 @@ void DebugTabs::Register(std::string caption, Provider provider) {
   Providers().push_back({std::move(caption), std::move(provider)});
 }
 
+bool DebugTabs::Has(const std::string& caption) {
+  for (const Registered& entry : Providers())
+    if (entry.caption == caption) return true;
+  return false;
+}
+
 void DebugTabs::ClearForTests() { Providers().clear(); }
 
 void DebugModel::InitImmediately() {

@@ -71,6 +71,8 @@ struct DebugTabs {
   using Provider = std::function<std::vector<DebugCfg>(DebugModel& model)>;
   // Appends a tab; a caption given twice keeps the first (logged).
   static void Register(std::string caption, Provider provider);
+  // Whether a tab of that caption is registered.
+  static bool Has(const std::string& caption);
   // Drops every provider (tests).
   static void ClearForTests();
 };
