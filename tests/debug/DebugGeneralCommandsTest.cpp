@@ -7,11 +7,11 @@
 
 #include <any>
 #include <cstdint>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +20,8 @@
 #include "analytics/RMBI.h"
 #include "app/SceneFsm.h"
 #include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
 #include "config/MapConfig.h"
 #include "debug/DebugGeneralTabs.h"
 #include "debug/DebugModel.h"
@@ -27,9 +29,12 @@
 #include "economy/currency/CoinModel.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/DiamondModel.h"
+#include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
+#include "sdk/EventManager.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "storage/StorageProfileEvents.h"
 #include "world/EnterGameParm.h"
 
 namespace debuggeneraltest {
@@ -375,6 +380,76 @@ TEST_F(DebugGeneralCommandsTest, TheDebugSwitchesFlipTheModelsFlags) {
   EXPECT_FALSE(model.CloseFPS);
   EXPECT_FALSE(Run("Debug信息相关", "开关FPS", ""));
   EXPECT_TRUE(model.CloseFPS);
+}
+
+TEST_F(DebugGeneralCommandsTest, BoostCommandsTakeACountAboveZeroAndABoostId) {
+  constexpr int kBoost = 1;
+  struct Case {
+    const char* command;
+    const char* a;
+    const char* b;
+    int change;
+  };
+  const std::vector<Case> cases = {
+      {"添加道具(free)(num,id)", "3", "1", 3},      {"添加道具(free)(num,id)", "0", "1", 0},
+      {"添加道具(free)(num,id)", "-2", "1", 0},     {"添加道具(free)(num,id)", "x", "1", 0},
+      {"添加道具(free)(num,id)", "3", "", 0},       {"添加道具(diamond)(num,id)", " 2", "+1", 2},
+      {"添加道具(paid)(num,id)", "1", "1", 1},      {"消耗道具(num,id)", "2", "1", -2},
+      {"消耗道具(num,id)", "", "1", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " A=\"" + c.a + "\" B=\"" + c.b + "\"");
+    const int held = StoreUIModel::Instance()->BoostCount(kBoost);
+    const Json before = Save();
+    EXPECT_FALSE(Run("游戏基础数据", c.command, c.a, c.b));
+    EXPECT_EQ(StoreUIModel::Instance()->BoostCount(kBoost), held + c.change);
+    if (c.change == 0) {
+      EXPECT_TRUE(Changes(before, Save()).empty());
+    }
+  }
+}
+
+TEST_F(DebugGeneralCommandsTest, ARewardIsGrantedOnlyForAConfiguredIdAndACountAboveZero) {
+  const auto& rows = GameConfigManager::Instance()->RewardsConfigs;
+  ASSERT_TRUE(rows && !rows->empty());
+  const std::string id = std::to_string(rows->front()->Id());
+  for (const auto& [a, b] : std::vector<std::pair<std::string, std::string>>{
+           {"987654", "1"}, {"x", "1"}, {"", "1"}, {id, "0"}, {id, "-3"}, {id, "many"}, {id, ""}}) {
+    SCOPED_TRACE("A=\"" + a + "\" B=\"" + b + "\"");
+    const Json before = Save();
+    EXPECT_FALSE(Run("游戏基础数据", "发奖(id,num)", a, b));
+    EXPECT_TRUE(Changes(before, Save()).empty());
+  }
+  const Json before = Save();
+  EXPECT_FALSE(Run("游戏基础数据", "发奖(id,num)", id, "2"));
+  EXPECT_FALSE(Changes(before, Save()).empty()) << "the reward reached the save";
+}
+
+TEST_F(DebugGeneralCommandsTest, TheTaskProgressGuardTakesSlotsZeroToThree) {
+  for (const char* a : {"-1", "4", "x", ""}) {
+    SCOPED_TRACE(a);
+    const Json before = Save();
+    EXPECT_FALSE(Run("任务", "增加任务进度(index(0,1...), value)", a, "5"));
+    EXPECT_TRUE(Changes(before, Save()).empty());
+  }
+  // Slot 3 holds no task: task id -1, nothing changes, nothing fails.
+  const Json before = Save();
+  EXPECT_FALSE(Run("任务", "增加任务进度(index(0,1...), value)", "3", "5"));
+  EXPECT_TRUE(Changes(before, Save()).empty());
+}
+
+TEST_F(DebugGeneralCommandsTest, TheSaveConflictCarriesTheWholeSaveForcedWhenATextIsGiven) {
+  std::vector<CorvaneKit::Network::API::Protocol::Profile> raised;
+  auto handler = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::ProfileConflictEvent>(
+      [&raised](CorvaneKit::ProfileConflictEvent& e) { raised.push_back(e.ServerProfile); });
+  EXPECT_FALSE(Run("存档相关", "存档冲突(Force?)", ""));
+  EXPECT_FALSE(Run("存档相关", "存档冲突(Force?)", "y"));
+  CorvaneKit::EventManager::Instance().Unsubscribe<CorvaneKit::ProfileConflictEvent>(handler.get());
+  ASSERT_EQ(raised.size(), 2u);
+  EXPECT_FALSE(raised[0].force());
+  EXPECT_TRUE(raised[1].force());
+  EXPECT_EQ(raised[0].version(), 0u);
+  EXPECT_EQ(Json::parse(raised[0].json()), Save());
 }
 
 }  // namespace
