@@ -28,6 +28,7 @@
 #include "economy/GameStaticMemberManager.h"
 #include "economy/currency/CoinModel.h"
 #include "economy/currency/CurrencyTypes.h"
+#include "economy/currency/DebrisModel.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
@@ -227,6 +228,34 @@ TEST_F(DebugGeneralCommandsTest, SettingCoinsAndDiamondsSpendsOrAddsTheDifferenc
     if (c.expected == 500) {
       EXPECT_TRUE(Changes(before, Save()).empty());
     }
+  }
+}
+
+TEST_F(DebugGeneralCommandsTest, SettingFragmentsBringsEachColourToItsTarget) {
+  using Type = Config::Gallery::GalleryDebrisType;
+  const RMBI::ItemChangeReasonArgs reason(RMBI::BiEventRM9::ITEM_CHANGE_REASON_DEBUG);
+  struct Case {
+    const char* command;
+    Type type;
+    const char* a;
+    bool fails;
+    int expected;  // from 10
+  };
+  const std::vector<Case> cases = {
+      {"设置蓝色碎片", Type::Blue, "", false, 10},   {"设置蓝色碎片", Type::Blue, "ten", true, 10},
+      {"设置蓝色碎片", Type::Blue, "10", false, 10}, {"设置蓝色碎片", Type::Blue, "4", false, 4},
+      {"设置蓝色碎片", Type::Blue, "25", false, 25}, {"设置红色碎片", Type::Red, "3", false, 3},
+      {"设置红色碎片", Type::Red, "-2147483648", false, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " A=\"" + c.a + "\"");
+    DebrisModel& debris = *DebrisModel::Instance();
+    debris.Cost(c.type, debris.GetValue(c.type), reason, false);
+    debris.Add(c.type, 10, reason, false);
+    const int other = debris.GetValue(c.type == Type::Blue ? Type::Red : Type::Blue);
+    EXPECT_EQ(Run("游戏基础数据", c.command, c.a), c.fails);
+    EXPECT_EQ(debris.GetValue(c.type), c.expected);
+    EXPECT_EQ(debris.GetValue(c.type == Type::Blue ? Type::Red : Type::Blue), other) << "the other colour stays";
   }
 }
 
