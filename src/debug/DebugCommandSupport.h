@@ -2,10 +2,8 @@
 // What the event and offer commands share (debug builds only): the number
 // readers and the game-progress record fetched at the time of a tap.
 //
-// Lenient: a signed 32-bit decimal with blanks around it and one leading sign
-// allowed; anything else gives nothing. Strict: the same form, or the command
-// stops with DebugInputError. Duration: an unsigned 64-bit count of seconds;
-// empty or other text counts as 0.
+// Lenient and strict 32-bit readers as DebugInput has them. Duration: an
+// unsigned 64-bit count of seconds; empty or other text counts as 0.
 #ifndef NDEBUG
 
 #include <charconv>
@@ -40,12 +38,9 @@ std::optional<T> ParseWhole(std::string_view text, bool allowSign) {
   return value;
 }
 
-inline std::optional<std::int32_t> TryInt(std::string_view text) { return ParseWhole<std::int32_t>(text, true); }
-
-inline std::int32_t Int(std::string_view text) {
-  if (auto value = TryInt(text)) return *value;
-  throw DebugInputError("not a whole number: \"" + std::string(text) + "\"");
-}
+// The menu's own lenient and strict readers.
+using DebugInput::Int;
+using DebugInput::TryInt;
 
 inline std::uint64_t DurationSeconds(std::string_view text) {
   return ParseWhole<std::uint64_t>(text, true).value_or(0);
