@@ -389,7 +389,14 @@ void TapButtonRun::AfterFrame() {
       if (robot_->Done()) {
         printer_("autoplay: " + robot_->Result().Describe());
         robot_.reset();
-        SetPhase(Phase::Done);
+        if (next_ < names_.size()) {
+          if (UIWindow* top = NewestOpenedSince({})) currentName_ = top->WindowName();
+          printer_("tap-button: the level left " + currentName_ + " open");
+          afterLevel_ = true;
+          SetPhase(Phase::Find);
+        } else {
+          SetPhase(Phase::Done);
+        }
       } else if (phaseFrames_ > kPhaseFrameLimit) {
         Fail("the level did not end");
       }
@@ -604,13 +611,30 @@ static std::string LevelLine(const LevelCollection& lc) {
 void TapButtonRun::WaitAfterTap() {
   const std::string& name = names_[next_];
   const SceneType scene = CurrentScene();
-  // A tap that leads into a level: the taps end there.
-  if (scene == SceneType::Game || scene == SceneType::Loading || RobotLevelRun::CoverShown()) {
+  // A tap in the played level's end window that leaves the level: back in
+  // the lobby, the pop-up the return opens is what it opened.
+  if (afterLevel_ && (scene != SceneType::Game || RobotLevelRun::CoverShown())) {
+    if (scene != SceneType::World || RobotLevelRun::CoverShown() || !Shown(MainUIController::GetUIWindow())) return;
+    if (arrivedAt_ < 0) arrivedAt_ = phaseFrames_;
+    UIWindow* popup = RobotLevelRun::TopPopup();
+    // The pop-up gets its opening animations' time before it is read.
+    if (phaseFrames_ - arrivedAt_ < (popup ? 3 * kOpenFrameLimit / 5 : kOpenFrameLimit)) return;
+    afterLevel_ = false;
+    arrivedAt_ = -1;
+    currentName_ = popup ? popup->WindowName() : MainUIController::kPath;
+    PrintWindow(popup, popup ? name + " led back to the lobby, which opened " + currentName_
+                             : name + " led back to the lobby, which opened no pop-up");
+    if (++next_ >= names_.size()) SetPhase(Phase::Done);
+    else SetPhase(Phase::Find);
+    return;
+  }
+  // A tap that leads into a level: the taps end there (with autoplay, the later names wait for its end).
+  if (!afterLevel_ && (scene == SceneType::Game || scene == SceneType::Loading || RobotLevelRun::CoverShown())) {
     SceneFsmGame* game = scene == SceneType::Game ? GameState() : nullptr;
     if (!game || !game->IsInit() || !game->CurrentLevelCollection()) return;
     printer_("tap-button: " + name + " entered a level");
     printer_("tap-button: " + LevelLine(*game->CurrentLevelCollection()));
-    next_ = names_.size();
+    next_ = autoplay_ ? next_ + 1 : names_.size();
     if (autoplay_) {
       robot_ = std::make_unique<RobotAutoplay>();
       robot_->SetAfterEndSeconds(afterEnd_);

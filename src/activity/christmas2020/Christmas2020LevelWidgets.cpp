@@ -353,7 +353,7 @@ void Christmas2020WinStreaksBoxGetRewardController::Init(int type, std::function
 
 Christmas2020WinStreaksTipRewardsController* Christmas2020WinStreaksTipRewardsController::Create(
     engine::Transform* parent, const std::map<int, int>& rewards) {
-  auto* tip = UIActivityComponent::Create(parent, false, false);
+  auto* tip = UIActivityComponent::Create(parent, false, true);  // running or paying out
   m_current = tip;
   m_root = parent;
   if (tip) tip->UpdateRewards(rewards);

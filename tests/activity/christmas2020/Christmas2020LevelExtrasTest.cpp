@@ -168,6 +168,13 @@ TEST_F(Christmas2020LevelExtrasTest, TheGiftTipOpensOverAShieldThatClosesItAtATa
   EXPECT_FALSE(tipObject && !tipObject->IsDestroyPending()) << "the tip is gone";
   EXPECT_FALSE(shield && !shield->IsDestroyPending());
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Christmas2020WinStreaksController::kLayout));
+
+  // The tip is made while the event runs or pays out, not after.
+  engine::GameObject* anchor = engine::GameObject::Create("Anchor");
+  At(kEnd + 1);
+  EXPECT_NE(Christmas2020WinStreaksTipRewardsController::Create(anchor->transform(), {{2, 10}}), nullptr);
+  At(kRewardEnd + 1);
+  EXPECT_EQ(Christmas2020WinStreaksTipRewardsController::Create(anchor->transform(), {{2, 10}}), nullptr);
 }
 
 TEST_F(Christmas2020LevelExtrasTest, TheOffersBundlePanelIsTheEventsOwnAndOneTapBuysOnce) {
