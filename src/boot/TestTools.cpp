@@ -49,6 +49,7 @@
 #include "world/ClientMgr.h"
 #include "world/EnterGameParm.h"
 #include "world/WorldTools.h"
+#include "world/checks/WorldCheckModel.h"
 #include "world/map/WorldController.h"
 
 namespace Corvane::TestTools {
@@ -616,6 +617,13 @@ void TapButtonRun::WaitAfterTap() {
   if (afterLevel_ && (scene != SceneType::Game || RobotLevelRun::CoverShown())) {
     if (scene != SceneType::World || RobotLevelRun::CoverShown() || !Shown(MainUIController::GetUIWindow())) return;
     if (arrivedAt_ < 0) arrivedAt_ = phaseFrames_;
+    // A guide step over the lobby holds its pop-up queue: it is put away as on
+    // arrival, and the queue goes on as after the player's tap.
+    if (HideLobbyGuide(printer_)) {
+      arrivedAt_ = phaseFrames_;
+      WorldCheckModel::Instance()->ContinueCheck();
+      return;
+    }
     UIWindow* popup = RobotLevelRun::TopPopup();
     // The pop-up gets its opening animations' time before it is read.
     if (phaseFrames_ - arrivedAt_ < (popup ? 3 * kOpenFrameLimit / 5 : kOpenFrameLimit)) return;

@@ -1,6 +1,7 @@
 // The Christmas 2020 pieces around its levels that no flow of the event opens
 // on its own, and the streak's value in the level analytics: the level record
-// a won level sends carries the day's streak, the gift tip opens over a
+// a won level sends carries the day's streak, a won event level counts once
+// even when another event was live in it, the gift tip opens over a
 // shield that closes it at a tap outside, the offer's bundle panel is the
 // event's own with one purchase per tap, the warning-time tip tells of the
 // sub-level, the curtain plays its own animator, and the layouts without a
@@ -117,6 +118,25 @@ TEST_F(Christmas2020LevelExtrasTest, AWonLevelSendsTheDaysStreakInItsLevelRecord
   GameBIManager::Instance()->LevelInfo.set_win_streak_level(3);
   M().ClearConstantWins(true);
   EXPECT_EQ(GameBIManager::Instance()->LevelInfo.win_streak_level(), 0u);
+}
+
+TEST_F(Christmas2020LevelExtrasTest, AWinOfTheEventsLevelCountsOnceEvenWhenAnotherEventWasLiveInIt) {
+  const std::string name = Christmas2020ActivityModel::kTypeName;
+  for (const bool otherEventLive : {false, true}) {
+    SCOPED_TRACE(otherEventLive ? "another event took the level" : "the event was live");
+    Record().FinishedLevelId = 0;
+    const int coinsBefore = Record().TotalCoins();
+    LevelCollection& lc = Level(1);
+    ASSERT_TRUE(ActivityUtils::PrepareActivity(&lc));
+    ASSERT_TRUE(ActivityUtils::IsActivityAvailableInGameState(name));
+    lc.AddCurrentActivityCount(M().ActivityType, 15 - lc.GetCurrentActivityCount(M().ActivityType));
+    if (otherEventLive) lc.IsCollectionActivity.erase(name);
+    ASSERT_NE(Christmas2020LevelCompletedUIController::Open(&lc), nullptr);
+    EXPECT_EQ(Record().FinishedLevelId(), 1) << "the next event level is 2";
+    EXPECT_EQ(Record().TotalCoins() - coinsBefore, 15) << "booked once";
+    UIManager::Instance()->ClearAllWindows();
+    Step();
+  }
 }
 
 TEST_F(Christmas2020LevelExtrasTest, TheGiftTipOpensOverAShieldThatClosesItAtATapOutside) {
