@@ -130,6 +130,7 @@ class TapButtonRun {
   void SetPhase(Phase phase);
   // From the login screen to the world map, as the lobby's way in.
   void EnterWorld();
+  void BackInLobby(const std::string& name);
   void InLobby();
   void FindAndTap();
   void WaitAfterTap();
@@ -157,7 +158,9 @@ class TapButtonRun {
   // the window the played level left open; a tap that leads back to the
   // lobby waits for the window the return opens there.
   bool afterLevel_ = false;
+  std::string levelWindow_;  // the window the played level left open
   std::int64_t arrivedAt_ = -1;
+  std::int64_t popupSeenAt_ = -1;
   std::set<const UIWindow*> beforeTap_;
   const UIWindow* opened_ = nullptr;
   std::int64_t openedAt_ = -1;
