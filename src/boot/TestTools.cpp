@@ -49,6 +49,7 @@
 #include "world/ClientMgr.h"
 #include "world/EnterGameParm.h"
 #include "world/WorldTools.h"
+#include "world/checks/WorldCheckModel.h"
 #include "world/map/WorldController.h"
 
 namespace Corvane::TestTools {
@@ -389,7 +390,16 @@ void TapButtonRun::AfterFrame() {
       if (robot_->Done()) {
         printer_("autoplay: " + robot_->Result().Describe());
         robot_.reset();
-        SetPhase(Phase::Done);
+        if (next_ < names_.size()) {
+          if (UIWindow* top = NewestOpenedSince({})) currentName_ = top->WindowName();
+          printer_("tap-button: the level left " + currentName_ + " open");
+          levelWindow_ = currentName_;
+          closedPopups_ = 0;
+          afterLevel_ = true;
+          SetPhase(Phase::Find);
+        } else {
+          SetPhase(Phase::Done);
+        }
       } else if (phaseFrames_ > kPhaseFrameLimit) {
         Fail("the level did not end");
       }
@@ -601,16 +611,61 @@ static std::string LevelLine(const LevelCollection& lc) {
   return out.str();
 }
 
+// Back in the lobby after a tap in a played level's end window: the lobby's
+// other pop-ups are closed as on arrival; the first of the level's own folder
+// (the event's) is what the tap opened, or none once the queue is quiet.
+void TapButtonRun::BackInLobby(const std::string& name) {
+  if (CurrentScene() != SceneType::World || RobotLevelRun::CoverShown() || !Shown(MainUIController::GetUIWindow())) return;
+  if (arrivedAt_ < 0) arrivedAt_ = phaseFrames_;
+  // A guide step over the lobby holds its pop-up queue: it is put away, and
+  // the queue goes on as after the player's tap.
+  if (HideLobbyGuide(printer_)) {
+    arrivedAt_ = phaseFrames_;
+    WorldCheckModel::Instance()->ContinueCheck();
+    return;
+  }
+  UIWindow* popup = RobotLevelRun::TopPopup();
+  const std::string folder = levelWindow_.substr(0, levelWindow_.find('/') + 1);
+  if (popup && !popup->WindowName().starts_with(folder)) {
+    if (++closedPopups_ > kPopupLimit) {
+      Fail("the lobby keeps showing pop-ups (" + popup->WindowName() + ")");
+      return;
+    }
+    printer_("tap-button: closing the lobby pop-up " + popup->WindowName());
+    popup->CloseWindowWithinUIMgr(true, true);
+    arrivedAt_ = phaseFrames_;
+    popupSeenAt_ = -1;
+    return;
+  }
+  if (popup && popupSeenAt_ < 0) popupSeenAt_ = phaseFrames_;
+  // The pop-up gets its opening animations' time before it is read.
+  if (popup ? phaseFrames_ - popupSeenAt_ < 3 * kOpenFrameLimit / 5 : phaseFrames_ - arrivedAt_ < kOpenFrameLimit)
+    return;
+  afterLevel_ = false;
+  arrivedAt_ = popupSeenAt_ = -1;
+  currentName_ = popup ? popup->WindowName() : MainUIController::kPath;
+  PrintWindow(popup, popup ? name + " led back to the lobby, which opened " + currentName_
+                           : name + " led back to the lobby, which opened no pop-up");
+  if (++next_ >= names_.size()) SetPhase(Phase::Done);
+  else SetPhase(Phase::Find);
+}
+
 void TapButtonRun::WaitAfterTap() {
   const std::string& name = names_[next_];
   const SceneType scene = CurrentScene();
-  // A tap that leads into a level: the taps end there.
-  if (scene == SceneType::Game || scene == SceneType::Loading || RobotLevelRun::CoverShown()) {
+  // A tap in the played level's end window that leaves the level: back in
+  // the lobby, the pop-up the return opens is what it opened.
+  if (afterLevel_ && (scene != SceneType::Game || RobotLevelRun::CoverShown())) {
+    BackInLobby(name);
+    return;
+  }
+  // A tap that leads into a level: the taps end there (with autoplay, the later names wait for its end).
+  if (!afterLevel_ && (scene == SceneType::Game || scene == SceneType::Loading || RobotLevelRun::CoverShown())) {
     SceneFsmGame* game = scene == SceneType::Game ? GameState() : nullptr;
     if (!game || !game->IsInit() || !game->CurrentLevelCollection()) return;
     printer_("tap-button: " + name + " entered a level");
     printer_("tap-button: " + LevelLine(*game->CurrentLevelCollection()));
-    next_ = names_.size();
+    next_ = autoplay_ ? next_ + 1 : names_.size();
     if (autoplay_) {
       robot_ = std::make_unique<RobotAutoplay>();
       robot_->SetAfterEndSeconds(afterEnd_);

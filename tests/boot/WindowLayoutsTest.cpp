@@ -25,6 +25,7 @@
 #include "account/social/FriendHeadController.h"
 #include "account/social/InviteBackgroundController.h"
 #include "account/social/InviteItems.h"
+#include "activity/christmas2020/Christmas2020Views.h"
 #include "activity/collectrank/CollectChallengeViews.h"
 #include "activity/express/ExpressCompeteViews.h"
 #include "activity/fixture/FixtureEvent.h"
@@ -546,6 +547,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"GalleryActivity/Thanksgiving/GalleryThanksgiving", {Paths(AlbumWindow())}},
       {"GalleryActivity/Christmas2020/GalleryChristmas2020", {Paths(AlbumWindow())}},
       {"GalleryActivity/Thanksgiving/ThanksgivingPreview", {Paths(AlbumPreview())}},
+      {"GalleryActivity/Christmas2020/GalleryChristmas2020Preview", {Paths(AlbumPreview())}},
       {"GalleryActivity/Easter2020/GalleryEaster2020",
        {Paths(Joined({"ROOT/CloseButton", "ROOT/__ContentGroup/BgButton", "ROOT/InformationButton" + kTipText,
                       "ROOT/CardPackageBtn"},
@@ -1017,7 +1019,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "LevelFailedUI/ui/MiddleBG/Target/Target2/Angry", "LevelFailedUI/ui/MiddleBG/Target/Target2/Checked",
                "LevelFailedUI/Button/ExitButton", "LevelFailedUI/Button/RetryButton"})}},
       {"Christmas2020/Christmas2020NewMoreguest",
-       {[] { return std::make_unique<Corvane::MoreguestView>("Moreguest/GiftGroup/__PropsGroup"); },
+       {Make<Corvane::Christmas2020NewMoreguestView>(),
         Paths({"Moreguest/MinUI/BuyAndOk/Boost/Effect_star", "Moreguest/MinUI/BuyAndOk/Boost/time",
                "Moreguest/MinUI/BuyAndOk/Boost/pepole", "Moreguest/MinUI/WatchVideo/Boost/resurgence",
                "Moreguest/MinUI/WatchVideo/VideoButton/BurronText_Blue",
@@ -1404,6 +1406,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
        Paths({"XmasFloatingObject/BgImage/__IconImage", "XmasFloatingObject/BgImage/__IconImage/__ShowTipNode",
               "XmasFloatingObject/QuantityGroup/__QuantityText"})},
       {"Christmas2020/Christmas2020GameUI", Paths({"__Leaf", "__QuantityText"})},
+      {"Christmas2020/Christmas2020Moreguest", Make<Corvane::Christmas2020MoreguestView>()},
+      {"Christmas2020/Christmas2020MultipleRewardNotice", Make<Corvane::Christmas2020MultipleRewardNoticeView>()},
+      {"Christmas2020/Christmas2020LevelLoading", Paths({"Mask", "Tree"})},
       {"Christmas2020/Christmas2020FlyMapleleaves", Paths({})},
       {"Christmas2020/Christmas2020WinStreaksTipRewards",
        Paths({"Button", "ContentGroup/PropsGroup", "ContentGroup/PropsGroup/IconGroup/PropsIcon/QuantityText",
@@ -1773,6 +1778,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
        Paths(SlotsOf("ROOT/ContentGroup", Numbered("GalleryCell{0}", 18),
                      {"NormalState", "DisabledState", "SelectedState", "ShadowImage"}))},
       {"GalleryActivity/Easter2022/GalleryEaster2022Share", Paths(AlbumSlots("GallerySpringFestivalShare/__ContentGroup", 20, true))},
+      {"GalleryActivity/Christmas2020/GalleryChristmas2020Share",
+       Paths(AlbumSlots("GallerySpringFestivalShare/__ContentGroup", 18, false))},
       {"GalleryActivity/Halloween2020/GalleryHalloween2020Share",
        Paths(AlbumSlots("GallerySpringFestivalShare/__ContentGroup", 20, true))},
       {"GalleryActivity/Halloween2021/GalleryHalloween2021Share",

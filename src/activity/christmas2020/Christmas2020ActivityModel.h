@@ -299,8 +299,6 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   int lastConstantWinsRewardID = 0;
   int lastConstantWinsRewardCount = 0;
   bool autoShowPlay = false;
-  // The streak value of the level analytics: the win count, 99 past a full streak, 0 when broken.
-  int winStreakLevel = 0;
   std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
   std::vector<std::string> AvatarNames;
   std::vector<std::shared_ptr<ActivityCardConfig>> m_shuffleCards;
@@ -317,6 +315,8 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   void Update() override;
 
  private:
+  // The win-streak value of the level analytics record: the count, 99 past a full streak, 0 when closed or broken.
+  static void SetLevelStreakValue(int value);
   bool GrantGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
   bool IsTicketItem(const Config::ShopConfig& shopItem) const;
   // The local seconds (UTC offset applied) of a server time.

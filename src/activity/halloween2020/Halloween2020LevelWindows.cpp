@@ -745,14 +745,20 @@ engine::Routine Halloween2020WarningTimeController::CheckGuide() {
 
 // ---- the countdown's tips ----------------------------------------------------------------------
 
-Halloween2020WarningTimeTipsController* Halloween2020WarningTimeTipsController::Create(engine::GameObject* parent) {
-  engine::GameObject* go = parent ? engine::Resources::InstantiateLayout(kLayout, parent) : nullptr;
+engine::GameObject* Halloween2020WarningTimeTipsController::InstantiateTip(const char* layout,
+                                                                         engine::GameObject* parent) {
+  engine::GameObject* go = parent ? engine::Resources::InstantiateLayout(layout, parent) : nullptr;
   if (!go) {
-    engine::Debug::LogWarning("Halloween2020WarningTimeTips: the layout does not load; the countdown has no tips");
+    engine::Debug::LogWarning(std::string(layout) + ": the layout does not load; no tip shows");
     return nullptr;
   }
   UIRoot::LocalizePlainTexts(go);
-  return go->GetOrAddComponent<Halloween2020WarningTimeTipsController>();
+  return go;
+}
+
+Halloween2020WarningTimeTipsController* Halloween2020WarningTimeTipsController::Create(engine::GameObject* parent) {
+  engine::GameObject* go = InstantiateTip(kLayout, parent);
+  return go ? go->GetOrAddComponent<Halloween2020WarningTimeTipsController>() : nullptr;
 }
 
 void Halloween2020WarningTimeTipsController::Awake() {

@@ -175,8 +175,13 @@ class Halloween2020WarningTimeTipsController : public engine::Behaviour {
   void Awake() override;
   void Init(LevelCollection* lc);
   void Tick(float deltaTime);
-  void UpdateInfo();
+  virtual void UpdateInfo();
   void OnHideClick();
+
+ protected:
+  // A copy of a tip layout under `parent`, its texts localized; null (logged) when it does not load.
+  static engine::GameObject* InstantiateTip(const char* layout, engine::GameObject* parent);
+  LevelCollection* Level() const { return level_; }
 
  private:
   LevelCollection* level_ = nullptr;
