@@ -228,7 +228,9 @@ void Halloween2021BattlePassMainUIController::InitRewardCells() {
     go->SetName("rewardCell_" + std::to_string(cell->Level()));
     UpdateRewardCell(*cell, go);
   }
+  float width = kCellWidth * static_cast<float>(r->RewardLineCell.Count());
   if (engine::GameObject* rear = engine::Resources::InstantiateLayout(kRearCellLayout, content->gameObject())) {
+    if (auto* rect = rear->rectTransform()) width += rect->sizeDelta.x;
     UIRoot::LocalizePlainTexts(rear);
     const bool complete = r->Level() >= r->RewardLineCell.Count();
     SetInteractable(rear, "ConfirmGroup/ConfirmButton", complete);
@@ -237,6 +239,8 @@ void Halloween2021BattlePassMainUIController::InitRewardCells() {
       if (self) self->OpenSpin();
     });
   }
+  // The list knows its length at once, so a scroll to a cell is inside its bounds from the first frame.
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(content)) rect->sizeDelta.x = width;
 }
 
 void Halloween2021BattlePassMainUIController::UpdateRewardCell(Cell& cell, engine::GameObject* tr) {
