@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/tween/TransformTweens.h"
 #include "guide/widgets/GuideArrow.h"
 #include "guide/widgets/GuideMask.h"
@@ -158,11 +159,19 @@ void Halloween2021GuideController::OnTouchMaskEvent(GGTouchMaskEnum result, engi
   }
 }
 
+// The list's own scrolling rests during the slide: its spring-back would
+// pull a short list's content off the slide's positions.
+void Halloween2021GuideController::SetListScrolling(bool on) {
+  engine::GameObject* list = battlePassUI ? battlePassUI->gameObject()->Find("Root/MiddleGroup/CardsGroup") : nullptr;
+  if (auto* scroll = list ? list->GetComponent<engine::ScrollRect>() : nullptr) scroll->SetEnabled(on);
+}
+
 void Halloween2021GuideController::scrollMove() {
   positionIndex += 1;
   if (positionIndex < 3) {
     engine::Transform* content = _scrollViewContainer.Get();
     if (!content) return;
+    if (positionIndex == 0) SetListScrolling(false);
     const size_t i = static_cast<size_t>(positionIndex);
     engine::Vector3 p = content->LocalPosition();
     p.x = m_moveStartPosition[i];
@@ -172,6 +181,7 @@ void Halloween2021GuideController::scrollMove() {
         .WhenDone([] { Instance().scrollMove(); });
     return;
   }
+  SetListScrolling(true);
   Halloween2021ActivityBI::SendBattlePassGuideStep("3");
   ToNextStep();
   scrollFinish = false;

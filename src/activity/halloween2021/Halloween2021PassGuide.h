@@ -50,6 +50,7 @@ class Halloween2021GuideController {
  private:
   void CheckOpenStep(int step);
   void scrollMove();
+  void SetListScrolling(bool on);
   void Build();
 
   engine::Ref<GuideMask> GuideMaskComponent;

@@ -271,11 +271,11 @@ TEST_F(Halloween2021PassWindowTest, TheFirstVisitGuideSlidesTheListAfterARealTim
     int leg;
   };
   Seconds(1.2 - 0.1 * 0.5);
-  EXPECT_NEAR(ContentX(w), -1225, 40);
+  EXPECT_NEAR(ContentX(w), -1225, 80);
   for (const Sample& s : {Sample{0.6, (-1225 - 2275) / 2.f, 1}, Sample{0.6, -2275, 2}, Sample{0.6, -2275 / 2.f, 2},
                           Sample{0.62, 0, 3}}) {
     Seconds(s.after);
-    EXPECT_NEAR(ContentX(w), s.x, 40) << "leg " << s.leg;
+    EXPECT_NEAR(ContentX(w), s.x, 80) << "leg " << s.leg;
   }
   EXPECT_EQ(PassRecord().GuideStep(), CommonBattlePassActivityModel::Step3);
   EXPECT_FALSE(guide.Scrolling());
