@@ -21,6 +21,8 @@
 #include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "lobby/main/MainUIController.h"
+#include "ui/views/MainUIView.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
@@ -151,7 +153,15 @@ void Halloween2021ButtonController::Awake() {
   Halloween2021ActivityBI::ShowButton();
 }
 
-void Halloween2021ButtonController::Start() { Halloween2021MainUIQuickStartButtonController::CreateButton(); }
+void Halloween2021ButtonController::Start() {
+  // The lobby's Halloween group holds one quick-play button: another running
+  // Halloween event's button stays where it is.
+  MainUIController* main = MainUIController::GetUIWindow();
+  engine::Transform* group = main ? main->View().__HalloweenButtonGroupTransform.Get() : nullptr;
+  if (group && group->ChildCount() > 0 && !group->gameObject()->GetComponentInChildren<Halloween2021MainUIQuickStartButtonController>(true))
+    return;
+  Halloween2021MainUIQuickStartButtonController::CreateButton();
+}
 
 void Halloween2021ButtonController::Update() {
   _timer -= engine::Time::DeltaTime();
