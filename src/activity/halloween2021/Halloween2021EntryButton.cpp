@@ -158,8 +158,8 @@ void Halloween2021ButtonController::Start() {
   // Halloween event's button stays where it is.
   MainUIController* main = MainUIController::GetUIWindow();
   engine::Transform* group = main ? main->View().__HalloweenButtonGroupTransform.Get() : nullptr;
-  if (group && group->ChildCount() > 0 && !group->gameObject()->GetComponentInChildren<Halloween2021MainUIQuickStartButtonController>(true))
-    return;
+  using Quick = Halloween2021MainUIQuickStartButtonController;
+  if (group && group->ChildCount() > 0 && !group->gameObject()->GetComponentInChildren<Quick>(true)) return;
   Halloween2021MainUIQuickStartButtonController::CreateButton();
 }
 

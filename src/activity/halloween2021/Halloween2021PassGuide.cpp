@@ -29,16 +29,6 @@ namespace {
 using Pass = CommonBattlePassActivityModel;
 Pass& P() { return *Pass::Instance(); }
 
-// The widget of that name in the guide layer, made the first time.
-template <class T>
-T* Widget(engine::GameObject* layer, const char* name, const char* layoutPath) {
-  if (engine::Transform* kept = layer->transform()->Find(name))
-    if (T* widget = kept->gameObject()->GetComponent<T>()) return widget;
-  T* widget = LoadGuideWidget<T>(layoutPath, layer);
-  widget->gameObject()->SetName(name);
-  return widget;
-}
-
 }  // namespace
 
 Halloween2021GuideController& Halloween2021GuideController::Instance() {
@@ -59,13 +49,13 @@ void Halloween2021GuideController::Build() {
     engine::Debug::LogWarning("Halloween2021 pass guide: the UI root has no guide layer; the guide does not show");
     return;
   }
-  GuideMask* mask = Widget<GuideMask>(layer, "Halloween2021PassGuideMask", GuideMask::kLayoutPath);
+  GuideMask* mask = FindOrLoadGuideWidget<GuideMask>(layer, "Halloween2021PassGuideMask", GuideMask::kLayoutPath);
   mask->SetOnTouchMaskEvent([](GGTouchMaskEnum result, engine::Vector2 canvasPoint, engine::Vector2 screenPoint) {
     Instance().OnTouchMaskEvent(result, canvasPoint, screenPoint);
   });
   GuideMaskComponent = mask;
-  m_guideHand = Widget<GuideArrow>(layer, "Halloween2021PassGuideHand", GuideArrow::kLayoutPath);
-  GuideNpcSayComponent = Widget<GuideNpcSay>(layer, "Halloween2021PassGuideNpc", GuideNpcSay::kLayoutPath);
+  m_guideHand = FindOrLoadGuideWidget<GuideArrow>(layer, "Halloween2021PassGuideHand", GuideArrow::kLayoutPath);
+  GuideNpcSayComponent = FindOrLoadGuideWidget<GuideNpcSay>(layer, "Halloween2021PassGuideNpc", GuideNpcSay::kLayoutPath);
   GuideNpcSayComponent->transform()->SetLocalScale({m_maskScale, m_maskScale, m_maskScale});
   HideGuide();
 }

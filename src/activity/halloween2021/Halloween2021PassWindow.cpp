@@ -210,6 +210,11 @@ engine::GameObject* Halloween2021BattlePassMainUIController::RewardCell(int leve
   return gameObject()->Find(std::string(kContent) + "/rewardCell_" + std::to_string(level));
 }
 
+engine::GameObject* Halloween2021BattlePassMainUIController::CellGroup(int level, const char* group) const {
+  engine::GameObject* cell = RewardCell(level);
+  return cell ? cell->Find(group) : nullptr;
+}
+
 void Halloween2021BattlePassMainUIController::InitRewardCells() {
   engine::Transform* content = Content();
   auto r = P().GetActivityStorage();
@@ -272,7 +277,7 @@ void Halloween2021BattlePassMainUIController::UpdateRewardCell(Cell& cell, engin
       if (!self) return;
       auto record = P().GetActivityStorage();
       if (record && level >= 0 && level < record->RewardLineCell.Count() && record->RewardLineCell[level])
-        self->OnGetFreeReward(*record->RewardLineCell[level], self->RewardCell(level) ? self->RewardCell(level)->Find(kFreeGroup) : nullptr);
+        self->OnGetFreeReward(*record->RewardLineCell[level], self->CellGroup(level, kFreeGroup));
     });
   }
   if (engine::Button* button = ButtonAt(tr, "Root/GoldPassGroup/StateGroup/AvailableState")) {
@@ -281,7 +286,7 @@ void Halloween2021BattlePassMainUIController::UpdateRewardCell(Cell& cell, engin
       if (!self) return;
       auto record = P().GetActivityStorage();
       if (record && level >= 0 && level < record->RewardLineCell.Count() && record->RewardLineCell[level])
-        self->OnGetGoldenReward(*record->RewardLineCell[level], self->RewardCell(level) ? self->RewardCell(level)->Find(kGoldenGroup) : nullptr);
+        self->OnGetGoldenReward(*record->RewardLineCell[level], self->CellGroup(level, kGoldenGroup));
     });
   }
   if (isHasGolden) {
@@ -477,7 +482,7 @@ void Halloween2021BattlePassMainUIController::PlayAllRewardCellsGoldenAni() {
   float longest = 0;
   for (const auto& cell : r->RewardLineCell) {
     if (!cell) continue;
-    engine::GameObject* golden = RewardCell(cell->Level()) ? RewardCell(cell->Level())->Find(kGoldenGroup) : nullptr;
+    engine::GameObject* golden = CellGroup(cell->Level(), kGoldenGroup);
     PlayState(golden, "unlock");
     if (auto* animator = golden ? golden->GetComponent<engine::Animator>() : nullptr)
       longest = std::max(longest, animator->ClipLength("unlock").value_or(0.f));

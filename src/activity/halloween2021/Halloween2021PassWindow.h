@@ -77,6 +77,8 @@ class Halloween2021BattlePassMainUIController : public UIWindow {
 
   engine::Transform* Content() const;
   engine::GameObject* RewardCell(int level) const;
+  // The cell's free or golden group (null without the cell).
+  engine::GameObject* CellGroup(int level, const char* group) const;
   const std::vector<int>& PendingLevels() const { return _levelUpList; }
   bool IsHasGolden() const { return isHasGolden; }
 
