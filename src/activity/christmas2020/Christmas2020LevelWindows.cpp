@@ -455,17 +455,8 @@ void Christmas2020LevelCompletedUIController::Init(LevelCollection* lc) {
 }
 
 void Christmas2020LevelCompletedUIController::SaveResult(const std::function<void()>& callback) {
-  if (LevelCollection* lc = _levelCollection) {
-    ActivityUtils::SaveResult(lc);
-    // An event that joins every level may have been the live one here; the
-    // win of the event's own level still counts for the event (else the
-    // same level would come again and again).
-    const std::string name = Christmas2020ActivityModel::kTypeName;
-    const auto marked = lc->IsCollectionActivity.find(name);
-    const bool reached = ActivityUtils::IsActivityAvailableInGameState(name) &&
-                         marked != lc->IsCollectionActivity.end() && marked->second;
-    if (!reached) M().SaveResult(*lc);
-  }
+  // The level's own event counts it even when another event was live in it.
+  if (_levelCollection) ActivityUtils::SaveResult(_levelCollection);
   if (callback) callback();
 }
 

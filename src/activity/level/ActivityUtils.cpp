@@ -220,7 +220,12 @@ void ActivityUtils::SaveResult(LevelCollection* lc) {
     if (!event) continue;
     const std::string name = NameOf(event);
     auto it = lc->IsCollectionActivity.find(name);
-    if (!IsActivityAvailableInGameState(name) || it == lc->IsCollectionActivity.end() || !it->second) continue;
+    const bool live = it != lc->IsCollectionActivity.end() && it->second;
+    // An event's own level counts for it even when an event that joins every
+    // level (the candy event) was the live one in it; else the win is lost
+    // and the same level comes again.
+    const bool ownLevel = lc->ActivityLevelId > 0 && event->ActivityType() == lc->ActivityType;
+    if (!IsActivityAvailableInGameState(name) || !(live || ownLevel)) continue;
     if (ActivityModelInterface* model = event->Model()) model->SaveResult(*lc);
   }
   // These two check the level themselves.
