@@ -11,6 +11,7 @@
 #include "activity/halloween2021/Halloween2021LevelEvent.h"
 #include "activity/halloween2021/Halloween2021LevelWindows.h"
 #include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/halloween2021/Halloween2021Scene.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/GameTables.h"
 #include "economy/LobbyFeatureChecks.h"
@@ -132,6 +133,7 @@ void InstallHalloween2021() {
       MainUICommonButtonListController::ButtonType::Halloween2021,
       [](engine::Transform* parent) -> IMainUIScrollListButton* { return Halloween2021EntryButton::Create(parent); });
   Halloween2021LevelWindows::Install();
+  InstallHalloween2021Scene();
 }
 
 void UninstallHalloween2021() {
@@ -145,6 +147,7 @@ void UninstallHalloween2021() {
   Halloween2021Windows::Instance() = Halloween2021Windows{};
   CommonBattlePassWindows::Instance() = CommonBattlePassWindows{};
   Halloween2021LevelWindows::Uninstall();
+  UninstallHalloween2021Scene();
 }
 
 }  // namespace Corvane
