@@ -76,6 +76,11 @@ Halloween2021MainUIController* Halloween2021MainUIController::Open(bool isAuto) 
                                                                           {isAuto});
 }
 
+engine::Transform* Halloween2021MainUIController::BattlePassTr() const { return battlePassTr_.Get(); }
+engine::Animator* Halloween2021MainUIController::AnimatorDiamond() const { return animatorDiamond_.Get(); }
+engine::Animator* Halloween2021MainUIController::AnimatorEnergy() const { return animatorEnergy_.Get(); }
+engine::Image* Halloween2021MainUIController::DiamondIcon() const { return diamondIcon_.Get(); }
+
 engine::GameObject* Halloween2021MainUIController::Node(const std::string& path) const {
   return gameObject()->Find(path);
 }

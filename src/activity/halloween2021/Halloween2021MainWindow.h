@@ -67,10 +67,10 @@ class Halloween2021MainUIController : public UIWindow {
   void CheckBattlePassButton();
   void CheckBattlePassButtonReminder();
 
-  engine::Transform* BattlePassTr() const { return battlePassTr_.Get(); }
-  engine::Animator* AnimatorDiamond() const { return animatorDiamond_.Get(); }
-  engine::Animator* AnimatorEnergy() const { return animatorEnergy_.Get(); }
-  engine::Image* DiamondIcon() const { return diamondIcon_.Get(); }
+  engine::Transform* BattlePassTr() const;
+  engine::Animator* AnimatorDiamond() const;
+  engine::Animator* AnimatorEnergy() const;
+  engine::Image* DiamondIcon() const;
 
  private:
   void OnStartBtnClick_V2();

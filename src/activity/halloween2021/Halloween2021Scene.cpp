@@ -96,6 +96,8 @@ Halloween2021SceneController* Halloween2021SceneController::Open(bool isAuto) {
                                                                          {isAuto});
 }
 
+engine::ScrollRect* Halloween2021SceneController::Scroll() const { return scroll_.Get(); }
+
 void Halloween2021SceneController::PrivateAwake() {
   engine::GameObject* go = gameObject();
   go->rectTransform()->SetLocalPosition({0, 0, 0});

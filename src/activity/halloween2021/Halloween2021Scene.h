@@ -63,7 +63,7 @@ class Halloween2021SceneController : public UIWindow {
   void PrivateAwake() override;
   void OnCloseWindow(bool destroy) override;
 
-  engine::ScrollRect* Scroll() const { return scroll_.Get(); }
+  engine::ScrollRect* Scroll() const;
   // Snapping scrolls over d = min(|delta| / 1.25, 0.8) s (or `duration` when
   // above 0) under the waiting window (time-out d + 1, shown after d + 2);
   // without snapping the position is set at once. The callback runs at the end.

@@ -377,6 +377,7 @@ TEST_F(Halloween2021SceneTest, ThePassClosingInBuildReturnsToNormalAndMayStartGu
   Record().FinishedGuide.Add(6);
   Record().FinishedGuide.Add(7);
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(Halloween2021Define::EVENT_COMMONBATTLEPASS_CLOSE));
+  Step();  // the bus delivers in the next frame
   EXPECT_EQ(Scene().GetGameState(), GameState::Normal);
   EXPECT_EQ(B(1).State, BuildingState::WaitBuild);
   Seconds(1.1);
@@ -448,9 +449,10 @@ TEST_F(Halloween2021SceneTest, TheMainWindowShowsStartOnlyWhileBothRunAndSendsRe
   EXPECT_FLOAT_EQ(pass.x, main->BattlePassTr()->Position().x);
   const auto other = main->GetFlyRewardTargetPos(12345);
   EXPECT_FLOAT_EQ(other.y, main->gameObject()->Find("BottomGroup/__FlyOtherRewardPoint")->transform()->Position().y);
-  // The pass ends: the start button goes.
-  Pass().InitFromServerData("bp21", "50", kStart, kStart + 2, kStart + 3, false, PassConfig().dump(), "Halloween2021");
-  main->UpdateActivityPlayButton();
+  // The event ends while the window is open: its state change hides start.
+  now = kEnd + 1;
+  Seconds(1.1);
+  ASSERT_FALSE(M().IsActivityOpened());
   EXPECT_FALSE(Shown(main->gameObject()->Find(Halloween2021MainUIController::kStartButton)));
 }
 
