@@ -219,6 +219,15 @@ void HalloweenGuideController::UpdateMaxFinishedGuideStep() {
 
 bool HalloweenGuideController::TryShowGuide(GuideStep step, const GuideStepTransform& anchors,
                                             std::function<void()> action) {
+  // The shared guide may have ended the step itself (its target went away).
+  if (isRunning_ && WorldGuideManager::HasInstance()) {
+    WorldGuideManager* shared = WorldGuideManager::Instance();
+    if (!shared->IsRunning || shared->CurrentStep != kGuideIdBase + static_cast<int>(current_)) {
+      isRunning_ = false;
+      m_CurrGuideData = nullptr;
+      m_ClickCallback = nullptr;
+    }
+  }
   if (!M().IsActivityOpened() || IsFinishedAllGuide() || IsFinishedGuideStep(step) || isRunning_) return false;
   std::shared_ptr<Halloween2021GuideConfig> row;
   for (const auto& r : Halloween2021ConfigManager::Instance().GuideConfigList)

@@ -364,18 +364,14 @@ TEST_F(Halloween2021SceneTest, TheSceneWindowRestoresTheMultiTouchSettingItFound
 }
 
 TEST_F(Halloween2021SceneTest, ThePassClosingInBuildReturnsToNormalAndMayStartGuideStepFive) {
-  FinishGuides({6, 7});
   Card(1, 1);
   PassRecord().GuideStep = 3;  // the pass pops at the start instead of step 5
   Enter();
   ASSERT_EQ(passOpened.size(), 1u);
+  Seconds(1.1);
   EXPECT_FALSE(HalloweenGuideController::Instance().IsRunning());
-  Record().FinishedGuide.Add(5);
   StartBuilding(1);
   ASSERT_EQ(Scene().GetGameState(), GameState::Build);
-  Record().FinishedGuide.Clear();
-  Record().FinishedGuide.Add(6);
-  Record().FinishedGuide.Add(7);
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(Halloween2021Define::EVENT_COMMONBATTLEPASS_CLOSE));
   Step();  // the bus delivers in the next frame
   EXPECT_EQ(Scene().GetGameState(), GameState::Normal);
