@@ -372,6 +372,7 @@ TEST_F(Halloween2021SceneTest, ThePassClosingInBuildReturnsToNormalAndMayStartGu
   EXPECT_FALSE(HalloweenGuideController::Instance().IsRunning());
   StartBuilding(1);
   ASSERT_EQ(Scene().GetGameState(), GameState::Build);
+  Record().GotBuildingCardDict.Set(1, 1);  // the guide's card (DecrationGuideStepBeginCardID)
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(Halloween2021Define::EVENT_COMMONBATTLEPASS_CLOSE));
   Step();  // the bus delivers in the next frame
   EXPECT_EQ(Scene().GetGameState(), GameState::Normal);
