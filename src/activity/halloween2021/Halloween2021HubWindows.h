@@ -18,6 +18,13 @@ struct Halloween2021HubWindows {
   // Set by the main window: the world point a reward of that id flies to;
   // nothing when the window is closed or has no such target.
   std::function<std::optional<engine::Vector2>(int rewardId)> flyRewardTarget;
+  // Enters the decoration scene (`isAuto`: opened by the game, not by a tap);
+  // filled by the scene.
+  std::function<void(bool isAuto)> enterScene;
+  // Closes the spin window when it is open (the scene's exit).
+  std::function<void()> closeSpin;
+  // The end-of-event check when the event's state changes while the main window is open.
+  std::function<void()> checkEndNotice;
 
   static Halloween2021HubWindows& Instance() {
     static Halloween2021HubWindows windows;

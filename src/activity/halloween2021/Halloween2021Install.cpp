@@ -12,6 +12,7 @@
 #include "activity/halloween2021/Halloween2021LevelEvent.h"
 #include "activity/halloween2021/Halloween2021LevelWindows.h"
 #include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/halloween2021/Halloween2021Scene.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/GameTables.h"
 #include "economy/LobbyFeatureChecks.h"
@@ -85,6 +86,7 @@ void InstallHalloween2021() {
     LobbyFeatureChecks::PushLayer(std::make_unique<Halloween2021LobbyFeatures>(LobbyFeatureChecks::Features()));
   Halloween2021LevelWindows::Install();
   InstallHalloween2021HubPopups();
+  InstallHalloween2021Scene();
 }
 
 void UninstallHalloween2021() {
@@ -98,6 +100,7 @@ void UninstallHalloween2021() {
   Halloween2021Windows::Instance() = Halloween2021Windows{};
   CommonBattlePassWindows::Instance() = CommonBattlePassWindows{};
   Halloween2021LevelWindows::Uninstall();
+  UninstallHalloween2021Scene();
 }
 
 }  // namespace Corvane
