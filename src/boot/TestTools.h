@@ -27,6 +27,7 @@ class GameObject;
 namespace Corvane {
 
 class RobotAutoplay;
+struct AutoplayResult;
 class SceneFsmGame;
 class UIWindow;
 
@@ -131,6 +132,8 @@ class TapButtonRun {
   void InLobby();
   void FindAndTap();
   void WaitAfterTap();
+  void PrintEventGains(const AutoplayResult& result);
+  void AfterLevel();
   void PrintWindow(UIWindow* window, const std::string& how);
   // The lobby's button for the first name: a list's button type, an event
   // slot or a node of the main window.
@@ -151,6 +154,7 @@ class TapButtonRun {
   int closedPopups_ = 0;
   std::string failure_;
   std::string currentName_;  // the window whose nodes the next name is looked up in
+  bool inPlayedLevel_ = false;  // the Game scene still holds the level the robot played
   std::set<const UIWindow*> beforeTap_;
   const UIWindow* opened_ = nullptr;
   std::int64_t openedAt_ = -1;

@@ -35,6 +35,9 @@
 #include "level/robot/RobotAutoplay.h"
 #include "protocol/Protocol.h"
 #include "world/EnterGameParm.h"
+#include "guide/world/WorldGuideManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIWindow.h"
 #include "world/ProgressFixture.h"
 
 namespace ghostlevelrobottest {
@@ -132,7 +135,13 @@ TEST_P(GhostLevelRobotTest, TheRobotServesTheGhostInItsSubLevelAndWinsLevelOne) 
   // Into the sub-level: the ghost's figure and its bubble at the middle seat.
   for (int frame = 0; frame < 30 / kFrame && !state->CurrentLevelCollection()->SubLevel; ++frame) Frame();
   LevelCollection* sub = state->CurrentLevelCollection();
-  ASSERT_TRUE(sub->SubLevel) << "the ghost never came";
+  std::string open;
+  for (const auto& w : UIManager::Instance()->mMemoryWindows)
+    if (w.second && w.second->gameObject()->ActiveInHierarchy()) open += w.first + " ";
+  ASSERT_TRUE(sub->SubLevel) << "the ghost never came; the level ran " << main->RunningTime() << " s, paused "
+                             << state->IsPause << ", guide " << WorldGuideManager::Instance()->IsRunning << " "
+                             << WorldGuideManager::Instance()->CurrentStep << ", windows " << open << ", hud "
+                             << (main->GameUICtr != nullptr);
   EXPECT_GT(main->RunningTime(), 5.0f) << "the ghost comes after the row's five seconds";
   ASSERT_NE(sub->DeskCtr, nullptr);
   engine::Transform* middle = sub->DeskCtr->SeatMiddle;

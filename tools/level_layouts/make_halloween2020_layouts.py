@@ -8,7 +8,8 @@ coins and its appear animations end with the "end" event); into
 resources/UI/Map97/ the ghost sub-level's HUD (the common level HUD with the
 three free-boost icons and their slots), its curtain (animations "appear",
 "disappear_happy" and "disappear_angry" with the "change" and "end" events),
-the ghost countdown with its tips and the ghost's two-part order bubble. Pictures are flat
+the ghost countdown with its tips and the ghost's two-part order bubble (the
+ghost's figure "ghost" beside them is kept by hand). Pictures are flat
 coloured rectangles named after their sprites; texts are locale keys.
 """
 import copy, json, os

@@ -755,6 +755,8 @@ Halloween2021MoreguestController* Halloween2021MoreguestController::Open(int cos
 
 void Halloween2021MoreguestController::PrivateAwake() {
   _view.FindChildren(transform());
+  // The layout hides the countdown, which this offer runs.
+  SetActive(gameObject(), "Moreguest/MinUI/CloseButton/TimeText", true);
   Wire(_view.CloseButtonButton, [this] { OnCloseClick(); });
   Wire(_view.BuyButtonButton, [this] { OnBuyClick(); });
 }

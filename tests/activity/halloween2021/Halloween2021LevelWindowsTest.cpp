@@ -308,19 +308,24 @@ TEST_F(Halloween2021LevelWindowsTest, TheFailedWindowShakesItsRetryButtonEveryTw
   EXPECT_EQ(retry->transform()->LocalScale(), held) << "closed: its shake is paused and no new one starts";
 }
 
-TEST_F(Halloween2021LevelWindowsTest, TheAddLifeOfferCountsDownAndDeclinesItselfAfterTenSeconds) {
-  WorldGuideManager::Instance()->SaveStep(Halloween2021MoreguestController::kGuideStep);
+TEST_F(Halloween2021LevelWindowsTest, TheAddLifeOfferCountsDownOnceItsGuideIsGoneAndThenDeclinesItself) {
   LevelCollection& lc = Level(1, true);
   int failed = 0;
   ASSERT_TRUE(ActivityUtils::TryPopMoreGuest(&lc, [&] { ++failed; }));
   auto* offer = Open<Halloween2021MoreguestController>();
   ASSERT_NE(offer, nullptr);
   const char* time = "Moreguest/MinUI/CloseButton/TimeText";
-  EXPECT_TRUE(Shown(offer->gameObject(), time));
-  EXPECT_EQ(TextOf(offer->gameObject(), time), "10");
-  Seconds(4.2);
-  EXPECT_EQ(TextOf(offer->gameObject(), time), "6");
-  Seconds(7);
+  EXPECT_TRUE(Shown(offer->gameObject(), time)) << "the countdown shows";
+  ASSERT_TRUE(WorldGuideManager::Instance()->IsRunning) << "the first offer's guide";
+  Seconds(3);
+  EXPECT_EQ(TextOf(offer->gameObject(), time), "10") << "held while the guide shows";
+  EXPECT_EQ(failed, 0);
+
+  WorldGuideManager::Instance()->HideGuide();
+  Seconds(5);
+  EXPECT_NE(TextOf(offer->gameObject(), time), "10") << "counting once the guide is gone";
+  EXPECT_EQ(failed, 0);
+  Seconds(8);
   EXPECT_EQ(failed, 1) << "left alone, the offer is declined and the sub-level fails";
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2021MoreguestController::kLayout));
 }
@@ -339,7 +344,9 @@ TEST_F(Halloween2021LevelWindowsTest, ThePausesLockedBoostCellKeepsItsPlate) {
     // Locked or unchosen, the cell shows its plate; only a working boost its checked plate.
     EXPECT_TRUE(Shown(pause->gameObject(), at + "plate"));
     EXPECT_FALSE(Shown(pause->gameObject(), at + "plateChecked"));
-    if (lock) EXPECT_FALSE(Shown(pause->gameObject(), at + "number"));
+    if (lock) {
+      EXPECT_FALSE(Shown(pause->gameObject(), at + "number"));
+    }
   }
   EXPECT_GT(locked, 0) << "a new player's pause has locked boosts";
 }
