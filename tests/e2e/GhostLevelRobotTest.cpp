@@ -14,10 +14,12 @@
 
 #include "activity.pb.h"
 #include "activity/ActivityModel.h"
+#include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020Install.h"
 #include "activity/halloween2021/Halloween2021Install.h"
 #include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/halloweencandy/HalloweenCandyInstall.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/level/ActivityUtils.h"
 #include "boot/LevelServices.h"
@@ -49,17 +51,15 @@ using Reason = CorvaneKit::Network::API::Protocol::BiEventRM9;
 struct GhostEvent {
   const char* name;
   const char* sampleId;  // the entry of the sample events
-  const char* typeName;
   int type;
   void (*install)();
   void (*uninstall)();
 };
 
 const GhostEvent kEvents[] = {
-    {"Halloween2020", "halloween-2020-sample", Halloween2020ActivityModel::kTypeName, 34, &InstallHalloween2020,
-     &UninstallHalloween2020},
-    {"Halloween2021", "halloween-2021-sample", Halloween2021Model::kTypeName, Halloween2021Model::kType,
-     &InstallHalloween2021, &UninstallHalloween2021},
+    {"Halloween2020", "halloween-2020-sample", 34, &InstallHalloween2020, &UninstallHalloween2020},
+    {"Halloween2021", "halloween-2021-sample", Halloween2021Model::kType, &InstallHalloween2021,
+     &UninstallHalloween2021},
 };
 
 class GhostLevelRobotTest : public worldtest::ProgressFixture, public ::testing::WithParamInterface<GhostEvent> {
@@ -73,6 +73,7 @@ class GhostLevelRobotTest : public worldtest::ProgressFixture, public ::testing:
     app::InstallLevelServices();
     ActivityLevelHooks::Install();
     GetParam().install();
+    InstallHalloweenCandy();
     GameItemPool::Instance()->TryInit();
     EnergyModel::Instance()->SetEnergy(5, GetWay::Free, RMBI::ItemChangeReasonArgs(Reason::ITEM_CHANGE_REASON_DEBUG));
     ActivityEntity::SetServerClock([] { return uint64_t{1500}; });
@@ -83,27 +84,34 @@ class GhostLevelRobotTest : public worldtest::ProgressFixture, public ::testing:
     if (state && state->IsInit()) state->Exit();
     state.reset();
     Step();
+    UninstallHalloweenCandy();
     GetParam().uninstall();
     ActivityUtils::ResetForTests();
     SceneFsmGame::SetServices({});
     ProgressFixture::TearDown();
   }
 
-  // The event list's reply with the sample event's entry running (server time 1500).
-  static void ReceiveSampleEntry() {
+  // The event list's reply with the sample events the running game has
+  // around the event's levels (server time 1500): the event, the candy
+  // event (asked first for the live event of any level) and the battle pass.
+  static void ReceiveSampleEntries() {
     nlohmann::json file = nlohmann::json::parse(std::ifstream(build_paths::SampleEvents()));
-    std::string config;
-    for (const auto& a : file["activities"])
-      if (a["activityId"] == GetParam().sampleId) config = a["config"].get<std::string>();
-    ASSERT_FALSE(config.empty()) << "the sample events hold the entry";
     CorvaneKit::Network::API::Protocol::SGetResActivities reply;
-    auto* entry = reply.add_activities();
-    entry->set_activity_id(GetParam().sampleId);
-    entry->set_activity_type(GetParam().typeName);
-    entry->set_start_time(1000);
-    entry->set_end_time(1'000'000'000);
-    entry->set_reward_end_time(2'000'000'000);
-    entry->set_config(config);
+    for (const std::string id : {std::string(GetParam().sampleId), std::string("halloween-candy-sample"),
+                                 std::string("battlepass-halloween-2021")}) {
+      const nlohmann::json* found = nullptr;
+      for (const auto& a : file["activities"])
+        if (a["activityId"] == id) found = &a;
+      ASSERT_NE(found, nullptr) << "the sample events hold " << id;
+      auto* entry = reply.add_activities();
+      entry->set_activity_id(id);
+      entry->set_activity_type((*found)["activityType"].get<std::string>());
+      entry->set_activity_sub_type(found->value("activitySubType", ""));
+      entry->set_start_time(1000);
+      entry->set_end_time(1'000'000'000);
+      entry->set_reward_end_time(2'000'000'000);
+      entry->set_config((*found)["config"].get<std::string>());
+    }
     ActivityModel::Instance()->ParseActivityServerData(reply);
   }
 
@@ -118,7 +126,7 @@ class GhostLevelRobotTest : public worldtest::ProgressFixture, public ::testing:
 };
 
 TEST_P(GhostLevelRobotTest, TheRobotServesTheGhostInItsSubLevelAndWinsLevelOne) {
-  ASSERT_NO_FATAL_FAILURE(ReceiveSampleEntry());
+  ASSERT_NO_FATAL_FAILURE(ReceiveSampleEntries());
   EnterGameParm p;
   p.LevelID = 97011;
   p.ActivityLevelId = 1;
@@ -158,7 +166,16 @@ TEST_P(GhostLevelRobotTest, TheRobotServesTheGhostInItsSubLevelAndWinsLevelOne) 
   EXPECT_EQ(result.levelId, 97011);
   EXPECT_EQ(main->SubLevelResult, LevelCollection::SubLevelState::Win) << "the robot served the ghost";
   EXPECT_FALSE(state->CurrentLevelCollection()->SubLevel) << "the result is the level's, not its sub-level's";
-  EXPECT_TRUE(result.won);
+  ASSERT_TRUE(result.won);
+  // The event's completed window booked the win: the next level is on offer.
+  if (GetParam().type == Halloween2021Model::kType) {
+    EXPECT_EQ(Halloween2021Model::Instance()->GetCurrentLevelId(), 2) << "with the candy event live in the level too";
+    auto pass = CommonBattlePassActivityModel::Instance()->GetActivityStorage();
+    ASSERT_TRUE(pass);
+    EXPECT_TRUE(pass->Level() > 0 || pass->Exp() > 0) << "the tokens became battle pass experience";
+  } else {
+    EXPECT_EQ(Halloween2020ActivityModel::Instance()->GetCurrentLevelId(), 2);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEvents, GhostLevelRobotTest, ::testing::ValuesIn(kEvents),
