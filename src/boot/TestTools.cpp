@@ -12,6 +12,7 @@
 #include "account/AccountManager.h"
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/fixture/FixtureEvent.h"
+#include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/roguelike/RogueLikeActivityModel.h"
 #include "activity/ui/ActivityButtonListController.h"
@@ -406,7 +407,14 @@ void TapButtonRun::AfterFrame() {
 void TapButtonRun::PrintEventGains(const AutoplayResult& result) {
   SceneFsmGame* game = GameState();
   LevelCollection* level = game ? game->CurrentLevelCollection() : nullptr;
-  if (!result.won || !level || static_cast<int>(level->ActivityType) != Halloween2021Model::kType) return;
+  if (!result.won || !level) return;
+  if (level->ActivityType == CorvaneKit::Storage::EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020) {
+    const int coins = Halloween2020ActivityModel::Instance()->totalCoins();
+    printer_("tap-button: the event gained " + std::to_string(coins - eventCoinsAtStart_) + " coins; it holds " +
+             std::to_string(coins));
+    return;
+  }
+  if (static_cast<int>(level->ActivityType) != Halloween2021Model::kType) return;
   Halloween2021Model* event = Halloween2021Model::Instance();
   CommonBattlePassActivityModel* model = CommonBattlePassActivityModel::Instance();
   auto pass = model->GetActivityStorage();
@@ -659,6 +667,7 @@ void TapButtonRun::WaitAfterTap() {
     printer_("tap-button: " + LevelLine(*game->CurrentLevelCollection()));
     // The robot plays the level; the names left are tapped after its end.
     ++next_;
+    eventCoinsAtStart_ = Halloween2020ActivityModel::Instance()->totalCoins();
     if (autoplay_) {
       robot_ = std::make_unique<RobotAutoplay>();
       robot_->SetAfterEndSeconds(afterEnd_);

@@ -155,6 +155,7 @@ class TapButtonRun {
   std::string failure_;
   std::string currentName_;  // the window whose nodes the next name is looked up in
   bool inPlayedLevel_ = false;  // the Game scene still holds the level the robot played
+  int eventCoinsAtStart_ = 0;   // the Halloween 2020 coins as the level began
   std::set<const UIWindow*> beforeTap_;
   const UIWindow* opened_ = nullptr;
   std::int64_t openedAt_ = -1;

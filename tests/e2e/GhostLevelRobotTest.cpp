@@ -97,7 +97,7 @@ class GhostLevelRobotTest : public worldtest::ProgressFixture, public ::testing:
   static void ReceiveSampleEntries() {
     nlohmann::json file = nlohmann::json::parse(std::ifstream(build_paths::SampleEvents()));
     CorvaneKit::Network::API::Protocol::SGetResActivities reply;
-    for (const std::string id : {std::string(GetParam().sampleId), std::string("halloween-candy-sample"),
+    for (const std::string& id : {std::string(GetParam().sampleId), std::string("halloween-candy-sample"),
                                  std::string("battlepass-halloween-2021")}) {
       const nlohmann::json* found = nullptr;
       for (const auto& a : file["activities"])
