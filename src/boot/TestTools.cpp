@@ -10,7 +10,10 @@
 #include <utility>
 
 #include "account/AccountManager.h"
+#include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/fixture/FixtureEvent.h"
+#include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/roguelike/RogueLikeActivityModel.h"
 #include "activity/ui/ActivityButtonListController.h"
 #include "app/GameEvents.h"
@@ -389,17 +392,9 @@ void TapButtonRun::AfterFrame() {
       robot_->AfterFrame(GameState());
       if (robot_->Done()) {
         printer_("autoplay: " + robot_->Result().Describe());
+        PrintEventGains(robot_->Result());
         robot_.reset();
-        if (next_ < names_.size()) {
-          if (UIWindow* top = NewestOpenedSince({})) currentName_ = top->WindowName();
-          printer_("tap-button: the level left " + currentName_ + " open");
-          levelWindow_ = currentName_;
-          closedPopups_ = 0;
-          afterLevel_ = true;
-          SetPhase(Phase::Find);
-        } else {
-          SetPhase(Phase::Done);
-        }
+        AfterLevel();
       } else if (phaseFrames_ > kPhaseFrameLimit) {
         Fail("the level did not end");
       }
@@ -407,6 +402,52 @@ void TapButtonRun::AfterFrame() {
     case Phase::Done:
       return;
   }
+}
+
+// What a won event level gave its event, for the events that turn it into progress.
+void TapButtonRun::PrintEventGains(const AutoplayResult& result) {
+  SceneFsmGame* game = GameState();
+  LevelCollection* level = game ? game->CurrentLevelCollection() : nullptr;
+  if (!result.won || !level) return;
+  if (level->ActivityType == CorvaneKit::Storage::EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020) {
+    const int coins = Halloween2020ActivityModel::Instance()->totalCoins();
+    printer_("tap-button: the event gained " + std::to_string(coins - eventCoinsAtStart_) + " coins; it holds " +
+             std::to_string(coins));
+    return;
+  }
+  if (static_cast<int>(level->ActivityType) != Halloween2021Model::kType) return;
+  Halloween2021Model* event = Halloween2021Model::Instance();
+  CommonBattlePassActivityModel* model = CommonBattlePassActivityModel::Instance();
+  auto pass = model->GetActivityStorage();
+  if (!model->IsActivityOpened() || !pass) {
+    printer_("tap-button: the level's " + std::to_string(event->CurLvRewardNumWithAddition()) +
+             " experience found no running battle pass");
+    return;
+  }
+  printer_("tap-button: the battle pass gained " + std::to_string(event->CurLvRewardNumWithAddition()) +
+           " experience (" + std::to_string(event->CurLvRewardNum()) + " tokens); it stands at level " +
+           std::to_string(pass->Level.Get()) + " with " + std::to_string(pass->Exp.Get()) +
+           " experience");
+}
+
+// The names after a level are tapped in the window its end opened.
+void TapButtonRun::AfterLevel() {
+  if (next_ >= names_.size()) {
+    SetPhase(Phase::Done);
+    return;
+  }
+  UIWindow* window = NewestOpenedSince({});
+  if (!window) {
+    Fail("the level's end opened no window for " + names_[next_]);
+    return;
+  }
+  currentName_ = window->WindowName();
+  PrintWindow(window, "the level's end opened " + currentName_);
+  levelWindow_ = currentName_;
+  closedPopups_ = 0;
+  afterLevel_ = true;
+  inPlayedLevel_ = true;
+  SetPhase(Phase::Find);
 }
 
 void TapButtonRun::EnterWorld() {
@@ -527,6 +568,11 @@ void TapButtonRun::FindAndTap() {
     }
   }
   if (!node) return;  // looked for again next frame, within the limit
+  if (auto* control = node->GetComponent<engine::Selectable>(); control && !control->IsInteractable()) {
+    // A button that is switched off (an end window's, until its show ends) is waited for.
+    if (phaseFrames_ + 1 >= kFindFrameLimit) printer_("tap-button: " + name + " takes no taps yet");
+    return;
+  }
   if (ScrollIntoView(node)) return;
   if (engine::EventSystem::RaycastAll(Centre(node)).empty()) {
     // Off the screen or under a mask: nothing there would take a finger.
@@ -653,24 +699,31 @@ void TapButtonRun::BackInLobby(const std::string& name) {
 void TapButtonRun::WaitAfterTap() {
   const std::string& name = names_[next_];
   const SceneType scene = CurrentScene();
-  // A tap in the played level's end window that leaves the level: back in
-  // the lobby, the pop-up the return opens is what it opened.
-  if (afterLevel_ && (scene != SceneType::Game || RobotLevelRun::CoverShown())) {
+  // The level just played is no new one until its scene is left.
+  if (scene != SceneType::Game) inPlayedLevel_ = false;
+  // A tap in the played level's end window that leads back to the lobby:
+  // the pop-up the return opens there is what it opened.
+  if (afterLevel_ && scene == SceneType::World) {
     BackInLobby(name);
     return;
   }
-  // A tap that leads into a level: the taps end there (with autoplay, the later names wait for its end).
-  if (!afterLevel_ && (scene == SceneType::Game || scene == SceneType::Loading || RobotLevelRun::CoverShown())) {
+  // A tap that leads into a level: the taps end there (with autoplay, the
+  // robot plays it and the later names wait for its end).
+  if (!inPlayedLevel_ &&
+      (scene == SceneType::Game || scene == SceneType::Loading || RobotLevelRun::CoverShown())) {
     SceneFsmGame* game = scene == SceneType::Game ? GameState() : nullptr;
     if (!game || !game->IsInit() || !game->CurrentLevelCollection()) return;
     printer_("tap-button: " + name + " entered a level");
     printer_("tap-button: " + LevelLine(*game->CurrentLevelCollection()));
     next_ = autoplay_ ? next_ + 1 : names_.size();
+    afterLevel_ = false;
+    eventCoinsAtStart_ = Halloween2020ActivityModel::Instance()->totalCoins();
     if (autoplay_) {
       robot_ = std::make_unique<RobotAutoplay>();
       robot_->SetAfterEndSeconds(afterEnd_);
       SetPhase(Phase::Level);
     } else {
+      next_ = names_.size();
       SetPhase(Phase::Done);
     }
     return;

@@ -27,6 +27,7 @@ class GameObject;
 namespace Corvane {
 
 class RobotAutoplay;
+struct AutoplayResult;
 class SceneFsmGame;
 class UIWindow;
 
@@ -134,6 +135,8 @@ class TapButtonRun {
   void InLobby();
   void FindAndTap();
   void WaitAfterTap();
+  void PrintEventGains(const AutoplayResult& result);
+  void AfterLevel();
   void PrintWindow(UIWindow* window, const std::string& how);
   // The lobby's button for the first name: a list's button type, an event
   // slot or a node of the main window.
@@ -161,6 +164,8 @@ class TapButtonRun {
   std::string levelWindow_;  // the window the played level left open
   std::int64_t arrivedAt_ = -1;
   std::int64_t popupSeenAt_ = -1;
+  bool inPlayedLevel_ = false;  // the Game scene still holds the level the robot played
+  int eventCoinsAtStart_ = 0;   // the Halloween 2020 coins as the level began
   std::set<const UIWindow*> beforeTap_;
   const UIWindow* opened_ = nullptr;
   std::int64_t openedAt_ = -1;

@@ -38,6 +38,7 @@
 #include "activity/treasure/EndlessTreasureViews.h"
 #include "activity/streak/StreakLayoutPaths.h"
 #include "activity/halloween2020/Halloween2020CurrencyViews.h"
+#include "activity/halloween2021/Halloween2021LevelViews.h"
 #include "activity/league/LeaderboardViews.h"
 #include "activity/piggybank/LegendPiggyBankWindows.h"
 #include "activity/piggybank/PiggyBank2022Windows.h"
@@ -972,18 +973,11 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "ROOT/BottomGroup/ShareButton", "ROOT/BottomGroup/CheckButton", "ROOT/ReturnButton"})}},
       // The Halloween 2021 event's level windows.
       {"Activities/Halloween2021/Halloween2021StartUI",
-       {Paths({"ROOT/BgImage/TitleGroup/__CloseButton", "ROOT/BgImage/TitleGroup/__TitleText",
-               "ROOT/BgImage/BottomGroup/__PlayButton", "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target3",
-               "ROOT/BgImage/MainGroup/DoubleGroup/__TimeText", "ActivityGroup/Halloween2021FloatingObject",
+       {MakeWith<Corvane::Halloween2021StartUIView>({
+               "ROOT/BgImage/MainGroup/DoubleGroup",
                "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop1/UnlimitedStateImage", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop1/UnlimitedStateBgGroup", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop1/UnlimitedState/TimeText", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop4/UnlimitedStateImage", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop4/UnlimitedStateBgGroup", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop4/UnlimitedState/TimeText"})}},
       {"Activities/Halloween2021/Halloween2021LevelCompletedUI",
-       {Paths({"LevelCompletedUI/UI/__Title", "LevelCompletedUI/UI/close",
-               "LevelCompletedUI/UI/Levelfloor/UIBG/DecorateImage1", "LevelCompletedUI/UI/Levelfloor/UIBG/DecorateImage2",
-               "LevelCompletedUI/UI/MiddleBG/Target1/TargetActivityCurrency/__Target1Text",
-               "LevelCompletedUI/UI/MiddleBG/__Target2/Target3/TargetActivityCurrency/__Target2Text",
-               "LevelCompletedUI/UI/MiddleBG/__Target2/Target3/TargetActivityCurrency/__MultipleState",
-               "LevelCompletedUI/UI/MiddleBG/DoubleImage", "LevelCompletedUI/Button/ExitButton",
-               "LevelCompletedUI/Button/NextButton"})}},
+       {MakeWith<Corvane::Halloween2021LevelCompletedUIView>({"LevelCompletedUI/UI/MiddleBG/DoubleImage"})}},
       {"Activities/Halloween2021/Halloween2021LevelFailedUI",
        {Paths({"LevelFailedUI/ui/Title", "LevelFailedUI/ui/close", "LevelFailedUI/ui/Levelfloor/__DescriptionText",
                "LevelFailedUI/ui/Levelfloor/lose", "LevelFailedUI/ui/Levelfloor/infinite",
@@ -995,17 +989,14 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "Pause/Boost/Boost1/plate", "Pause/Boost/Boost1/plateChecked", "Pause/Boost/Boost4/__boost",
                "Pause/Boost/Boost4/UnlimitedState"})}},
       {"Activities/Halloween2021/Halloween2021DiscontinueWarning",
-       {Paths({"ROOT", "ROOT/MainGroup1/ComboGroup/Image/__TargetQuantityText",
-               "ROOT/MainGroup1/DisabledState/Image/__TargetQuantityText", "ROOT/TextGroup/DescriptionText",
-               "ROOT/TextGroup/__GetRewardDescriptionText", "ROOT/BottomGroup/ExitButton",
-               "ROOT/BottomGroup/WarningButton"})}},
+       {MakeWith<Corvane::Halloween2021DiscontinueWarningView>(
+           {"ROOT/MainGroup1/DisabledState/Image/__TargetQuantityText", "ROOT/TextGroup/DescriptionText"})}},
       {"Activities/Halloween2021/Halloween2021ControlFailedConfirm",
-       {Paths({"Root/MainGroup/WinGroup/DoubleState", "Root/MainGroup/FailedGroup/DoubleState",
-               "Root/MainGroup1/WinGroup/__QuantityText", "Root/MainGroup1/FailedGroup/__QuantityText",
-               "Root/DescriptionText", "Root/BottomGroup/ExitButton", "Root/BottomGroup/ContinueButton"})}},
+       {MakeWith<Corvane::Halloween2021ControlFailedConfirmView>(
+           {"Root/MainGroup/WinGroup/DoubleState", "Root/MainGroup/FailedGroup/DoubleState", "Root/DescriptionText"})}},
       {"Activities/Halloween2021/Halloween2021Moreguest",
-       {Paths({"Moreguest/Text", "Moreguest/MinUI/BuyButton", "Moreguest/MinUI/BuyButton/NumberText",
-               "Moreguest/MinUI/CloseButton", "Moreguest/MinUI/CloseButton/TimeText"})}},
+       {MakeWith<Corvane::Halloween2021MoreguestView>({"Moreguest/Text", "Moreguest/MinUI/BuyButton/NumberText",
+                                                       "Moreguest/MinUI/CloseButton/TimeText"})}},
       // The Halloween 2021 battle pass, spin, sale, notices and help.
       {"Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUI",
        {Paths({"Root/TopGroup/LevelProgressGroup/ProgressBar", "Root/TopGroup/CloseButton",
