@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -281,6 +282,9 @@ class Christmas2020GetRewardController
   static constexpr bool kHideNegativeSlots = true;
   static constexpr const char* kGoldenQuit = "Root/QuitButton";
   void PrivateAwake() override;
+  std::string canvasNode() const override {
+    return type_ == 2 ? std::string(kGoldenQuit) : LevelEventGetRewardWindow::canvasNode();
+  }
   // The golden-ticket form's step, 0 to 3.
   int Step() const { return m_now; }
 

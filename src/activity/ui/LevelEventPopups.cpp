@@ -14,6 +14,7 @@
 #include "economy/CommonUtilsRewards.h"
 #include "economy/CommonUtilsUpgrade.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Canvas.h"
@@ -118,9 +119,9 @@ std::shared_ptr<Config::ShopConfig> FillLevelBundleCell(engine::GameObject* cell
     // The names come from the server: only names inside the resources are looked up.
     if (CorvaneKit::Asset::IsSafeRelativePath(bundle.atlas) && CorvaneKit::Asset::IsSafeRelativePath(bundle.image))
       AtlasUtils::SetAtlas(icon, bundle.atlas, bundle.image, false);
-    else if ((!bundle.atlas.empty() || !bundle.image.empty()) && logError)
-      logError("Bundle [" + std::to_string(bundle.id) + "] icon [" + bundle.atlas + "/" + bundle.image +
-               "] is no resource name");
+    else if (!bundle.atlas.empty() || !bundle.image.empty())
+      engine::Debug::LogError("Bundle [" + std::to_string(bundle.id) + "] icon [" + bundle.atlas + "/" + bundle.image +
+                              "] is no resource name");
     icon->gameObject()->SetActive(static_cast<bool>(icon->sprite()));
   }
   SetTextAt(cell, "Root/BuyButton/PriceText", shop ? CommonUtils::GetLocalizedPriceString(shop.get()) : std::string());

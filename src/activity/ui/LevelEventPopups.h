@@ -136,7 +136,7 @@ class LuckyDaysIcon : public UIActivityComponent<TModel, TConfig, TDerived> {
     engine::GameObject* go = this->gameObject();
     m_timer = TextAtPath(go, TDerived::kTimerPath);
     m_count = TextAtPath(go, "BGImage/Text");
-    m_animator = go->template GetComponent<engine::Animator>();
+    m_animator = go->GetComponent<engine::Animator>();
     bound_ = true;
     if (engine::Text* count = m_count.Get()) count->SetText("X" + std::to_string(Model().luckyDaysRewardRate()));
     m_lastActive = !Model().luckyDaysActived();

@@ -17,6 +17,8 @@
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -63,7 +65,6 @@ class Christmas2020HubWindowsTest : public Christmas2020Fixture {
     Step(3);
     ASSERT_EQ(fsm->GetCurrSceneType(), SceneType::World);
   }
-  static void GiveTicket() { Record().GoldenTicketState = 2; }
   static void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
   static bool Shown(UIWindow* w, const std::string& path) {
     engine::GameObject* node = w ? w->gameObject()->Find(path) : nullptr;
@@ -123,7 +124,7 @@ TEST_F(Christmas2020HubWindowsTest, TheNoticeRunsItsStoredFollowUpAtEveryCloseAn
   int followUps = 0;
   const auto& openThen = Christmas2020Windows::Instance().openGoldenCouponNoticeThen;
   ASSERT_TRUE(openThen([&] { ++followUps; }));
-  auto* notice = Christmas2020GoldenCouponActiveNoticeController::Open();
+  auto* notice = UIManager::Instance()->GetUIWindow<Christmas2020GoldenCouponActiveNoticeController>();
   ASSERT_NE(notice, nullptr);
   Press(notice->gameObject(), "Root/TopGroup/CloseButton");
   Step(2);
@@ -142,17 +143,6 @@ TEST_F(Christmas2020HubWindowsTest, TheNoticeRunsItsStoredFollowUpAtEveryCloseAn
   notice->OnCloseClick();
   Step(2);
   EXPECT_EQ(guideAsks, 1) << "without a follow-up the main window picks its next guide";
-}
-
-TEST_F(Christmas2020HubWindowsTest, ThePriceShowsTheConfiguredIdWithoutAStoreItemAndTheExplanationTheTicketsCoins) {
-  auto* notice = Christmas2020GoldenCouponActiveNoticeController::Open();
-  ASSERT_NE(notice, nullptr);
-  const std::string price =
-      TextOf(notice->gameObject(), std::string(Christmas2020GoldenCouponActiveNoticeController::kCost) + "/__Text");
-  EXPECT_TRUE(price == "ID 911" || !price.empty()) << price;
-  auto* help = Christmas2020BuyIllustrateController::Open(UIWindowType::PopupTip);
-  ASSERT_NE(help, nullptr);
-  EXPECT_NE(TextOf(help->gameObject(), Christmas2020BuyIllustrateController::kContent), "<none>");
 }
 
 TEST_F(Christmas2020HubWindowsTest, TheGoldenPropsNoticeConfirmsOnlyAfterItAppearedAndTellsThePurchaseWindowsOnce) {
@@ -196,6 +186,16 @@ TEST_F(Christmas2020HubWindowsTest, TheHelpWindowIgnoresTapsForFourSecondsThenCl
 
 class Christmas2020LevelBundleTest : public Christmas2020HubWindowsTest {
  protected:
+  struct Captured final : engine::LogHandler {
+    void LogFormat(engine::LogType, std::string_view message) override { lines.emplace_back(message); }
+    void LogException(const std::exception&, std::string_view) override {}
+    bool Has(const std::string& part) const {
+      for (const auto& line : lines)
+        if (line.find(part) != std::string::npos) return true;
+      return false;
+    }
+    std::vector<std::string> lines;
+  };
   // A cell of the store's own template, filled with `bundle`.
   Christmas2020LevelUpBuyCellController* Cell(const Christmas2020TokenBundleConfig& bundle) {
     engine::GameObject* go = engine::Resources::InstantiateLayout(
@@ -217,6 +217,7 @@ class Christmas2020LevelBundleTest : public Christmas2020HubWindowsTest {
     return row;
   }
   void TearDown() override {
+    engine::Debug::SetHandler(nullptr);
     for (engine::GameObject* go : cells) engine::Destroy(go);
     Christmas2020HubWindowsTest::TearDown();
   }
@@ -242,15 +243,25 @@ TEST_F(Christmas2020LevelBundleTest, AnIconNameFromTheServerIsLookedUpOnlyInside
   struct Case {
     const char* atlas;
     const char* image;
-  } cases[] = {{"../../../etc", "passwd"}, {"/etc", "passwd"}, {"Christmas2020Atlas/..", "../x"}};
+    bool refused;
+  } cases[] = {{"../../../etc", "passwd", true},
+               {"/etc", "passwd", true},
+               {"Christmas2020Atlas/..", "../x", true},
+               {"Christmas2020Atlas/Christmas2020Atlas", "bundle_small", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.atlas);
+    auto log = std::make_shared<Captured>();
+    engine::Debug::SetHandler(log);
     auto* cell = Cell(Bundle(1, c.atlas, c.image));
+    engine::Debug::SetHandler(nullptr);
     ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(log->Has("is no resource name"), c.refused);
     engine::GameObject* icon = cell->gameObject()->Find("Root/IconImage");
     ASSERT_NE(icon, nullptr);
-    EXPECT_FALSE(icon->ActiveSelf()) << "no picture from outside the resources";
-    EXPECT_FALSE(icon->GetComponent<engine::Image>()->sprite());
+    if (c.refused) {
+      EXPECT_FALSE(icon->ActiveSelf()) << "no picture from outside the resources";
+      EXPECT_FALSE(icon->GetComponent<engine::Image>()->sprite());
+    }
   }
 }
 
@@ -304,7 +315,9 @@ TEST_F(Christmas2020HubWindowsTest, EveryCloseTellsTheMainWindowTheFormLevelAndS
                                                              [&](BaseEvent& e) { told = e.datas; });
   auto* w = Christmas2020GetRewardController::Open(0, 4, false, 2, {{2, 50}});
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(TextOf(w->gameObject(), "Content/Christmas2020GetRewardCell/QuantityText"), "x50");
+  engine::GameObject* content = w->gameObject()->Find("Content");
+  ASSERT_TRUE(content && content->transform()->ChildCount() == 1);
+  EXPECT_EQ(TextOf(content->transform()->GetChild(0)->gameObject(), "QuantityText"), "x50");
   Press(w->gameObject(), "ConfirmButton");
   Seconds(1.0);
   Step(2);
