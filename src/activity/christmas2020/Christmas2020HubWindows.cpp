@@ -182,35 +182,8 @@ Christmas2020CompleteShowController* Christmas2020CompleteShowController::Open()
                                                                                UIWindowType::PopupTip);
 }
 
-void Christmas2020CompleteShowController::PrivateAwake() {
-  engine::Ref<Christmas2020CompleteShowController> self(this);
-  WireButton(gameObject(), "ROOT/MiddleGroup/UIBG/UIBG/__BackButton", [self] {
-    if (self) self->OnCloseClick();
-  });
-  WireButton(gameObject(), "ROOT/BottomGroup/__SwitchToGalleryButton", [self] {
-    if (self) self->OnClickGallery();
-  });
-}
-
-void Christmas2020CompleteShowController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  closing_ = false;
-  TweenIn(this, "ROOT");
-}
-
-void Christmas2020CompleteShowController::OnCloseClick() {
-  if (closing_) return;
-  closing_ = true;
-  TweenCloseThen(this, "ROOT");
-}
-
-void Christmas2020CompleteShowController::OnClickGallery() {
-  if (closing_) return;
-  closing_ = true;
-  TweenCloseThen(this, "ROOT", [] {
-    UIManager::Instance()->CloseAllWindows(true);
-    if (auto album = M().GetGalleryActivityModel()) OpenAlbumWindow(*album);
-  });
+std::shared_ptr<GalleryActivityModel> Christmas2020CompleteShowController::AlbumModel() const {
+  return M().GetGalleryActivityModel();
 }
 
 // ---- golden ticket -----------------------------------------------------------------------------

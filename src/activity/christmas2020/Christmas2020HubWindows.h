@@ -27,6 +27,7 @@
 #include "activity/album/GalleryAlbumWindows.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
+#include "activity/easter2020/Easter2020Windows.h"
 #include "activity/ui/LevelEventPopups.h"
 #include "activity/ui/LevelEventRewardWindow.h"
 #include "activity/ui/UIActivityComponent.h"
@@ -116,18 +117,14 @@ class Christmas2020FlyCurrencyView : public leveleventui::EventFlyCurrencyView {
 
 // ---- album complete show ---------------------------------------------------------------------
 
-class Christmas2020CompleteShowController : public UIWindow {
+// Back, or on to the event album's gallery (every stacked window closes first).
+class Christmas2020CompleteShowController : public Easter2020CompleteShowController {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020CompleteShow";
   static Christmas2020CompleteShowController* Open();
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseClick();
-  // Closes every stacked window, then opens the event album's gallery (nothing without an album).
-  void OnClickGallery();
 
- private:
-  bool closing_ = false;
+ protected:
+  std::shared_ptr<GalleryActivityModel> AlbumModel() const override;
 };
 
 // ---- golden ticket ---------------------------------------------------------------------------

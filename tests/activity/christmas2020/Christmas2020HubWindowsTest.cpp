@@ -4,6 +4,8 @@
 // windows' forms, the puzzle's lifted piece, and the lobby button's guide.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "app/SceneFsm.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -25,6 +28,8 @@
 #include "guide/world/WorldGuideManager.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ui/Canvas.h"
 #include "storage/StorageCookActivity.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -66,6 +71,14 @@ class Christmas2020HubWindowsTest : public Christmas2020Fixture {
     ASSERT_EQ(fsm->GetCurrSceneType(), SceneType::World);
   }
   static void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
+  // Steps frames until `done` holds; false after ten seconds of frames.
+  static bool StepUntilCondition(const std::function<bool()>& done) {
+    for (int i = 0; i < 600; ++i) {
+      if (done()) return true;
+      Step();
+    }
+    return done();
+  }
   static bool Shown(UIWindow* w, const std::string& path) {
     engine::GameObject* node = w ? w->gameObject()->Find(path) : nullptr;
     return node && node->ActiveInHierarchy();
@@ -186,6 +199,11 @@ TEST_F(Christmas2020HubWindowsTest, TheHelpWindowIgnoresTapsForFourSecondsThenCl
 
 class Christmas2020LevelBundleTest : public Christmas2020HubWindowsTest {
  protected:
+  void SetUp() override {
+    Christmas2020HubWindowsTest::SetUp();
+    At(kStart + 601'000);  // the bundles are offered from ten minutes in
+    ASSERT_TRUE(M().tokenStoreOpened());
+  }
   struct Captured final : engine::LogHandler {
     void LogFormat(engine::LogType, std::string_view message) override { lines.emplace_back(message); }
     void LogException(const std::exception&, std::string_view) override {}
@@ -284,6 +302,87 @@ TEST_F(Christmas2020LevelBundleTest, TheWindowListsOneCellPerBundleAndATogglingC
   EXPECT_EQ(every, 1);
   EXPECT_FALSE(arrow->ActiveSelf());
   engine::Destroy(arrow);
+}
+
+// The main window's side of a purchase: its coin icon and its level-up.
+struct MainWindowSide {
+  MainWindowSide() : icon(engine::GameObject::Create("Christmas2020Icon")) {
+    auto& w = Christmas2020Windows::Instance();
+    w.mainCoinIcon = [this] { return icon->transform(); };
+    w.mainPlayProgressAndLevelUp = [this](std::function<void()> done) {
+      ++levelUps;
+      pending = std::move(done);
+    };
+    w.mainSetLevelGroupLayer = [this](engine::Canvas* canvas) { layers.push_back(canvas != nullptr); };
+  }
+  ~MainWindowSide() { engine::Destroy(icon); }
+  engine::GameObject* icon;
+  int levelUps = 0;
+  std::function<void()> pending;
+  std::vector<bool> layers;
+};
+
+TEST_F(Christmas2020LevelBundleTest, ADeliveredBundleFliesItsCoinsThenLevelsTheMainWindowUpOnce) {
+  MainWindowSide main;
+  auto* window = Christmas2020LevelUpBuyController::ShowHide(nullptr, true, {});
+  ASSERT_NE(window, nullptr);
+  Step(3);
+  ASSERT_TRUE(window->inputState());
+  const int coins = M().totalCoins();
+  const int before = M().currentLevel();
+  // The store delivers the paid bundle (product type 13) to the model; the window grants nothing.
+  Shop(912).ProductType = static_cast<int>(StoreUIModel::ProductType::ActivityToken);
+  StoreUIModel::Instance()->GetIPAReward(Shop(912), "bundle-1");
+  EXPECT_EQ(M().totalCoins(), coins + 250);
+  EXPECT_GT(M().currentLevel(), before);
+  Step(2);
+  EXPECT_FALSE(window->inputState()) << "no input while the coins fly";
+  Seconds(1.0);
+  EXPECT_EQ(main.levelUps, 0) << "the coins fly for 1.2 s";
+  ASSERT_TRUE(StepUntilCondition([&] { return main.levelUps > 0; }));
+  EXPECT_FALSE(window->inputState()) << "nor during the level-up";
+  ASSERT_TRUE(main.pending);
+  main.pending();
+  main.pending();
+  EXPECT_TRUE(window->inputState());
+  Seconds(2);
+  EXPECT_EQ(main.levelUps, 1);
+  EXPECT_NE(Christmas2020LevelUpBuyController::Get(), nullptr);
+  EXPECT_EQ(main.layers.front(), true) << "the level group rose over the window";
+}
+
+TEST_F(Christmas2020LevelBundleTest, ABundleThatReachesTheTopLevelClosesTheWindowWithoutTheLevelUp) {
+  MainWindowSide main;
+  M().maxLevel(2);
+  int openerClosed = 0;
+  auto* window = Christmas2020LevelUpBuyController::ShowHide(nullptr, true, [&] { ++openerClosed; });
+  ASSERT_NE(window, nullptr);
+  Step(3);
+  ASSERT_TRUE(M().OnBuyLevelBundle(Shop(912), "bundle-top"));
+  ASSERT_GE(M().currentLevel(), 2);
+  ASSERT_TRUE(StepUntilCondition([] { return Christmas2020LevelUpBuyController::Get() == nullptr; }));
+  EXPECT_EQ(main.levelUps, 0);
+  EXPECT_EQ(openerClosed, 1) << "the purchase flow's close counts as the player's";
+  EXPECT_EQ(main.layers.back(), false) << "the level group went back";
+}
+
+TEST_F(Christmas2020HubWindowsTest, TheLuckyDaysIconShowsOnlyWhileLuckyDaysRunWithItsRate) {
+  engine::GameObject* node = engine::GameObject::Create("DoubleGroup");
+  auto* icon = Christmas2020LuckyDaysIconController::Create(node->transform(), false, false);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(TextOf(icon->gameObject(), "BGImage/Text"), "X2");
+  auto* canvas = icon->gameObject()->GetComponent<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_FALSE(canvas->Enabled());
+  EXPECT_EQ(TextOf(icon->gameObject(), Christmas2020LuckyDaysIconController::kTimerPath), "") << "no timer while off";
+  At(kStart + 3'600'000 + 60'000);
+  Step();
+  EXPECT_TRUE(canvas->Enabled());
+  EXPECT_NE(TextOf(icon->gameObject(), Christmas2020LuckyDaysIconController::kTimerPath), "");
+  At(kStart + 3'600'000 + 7'300'000);
+  Step();
+  EXPECT_FALSE(canvas->Enabled());
+  engine::Destroy(node);
 }
 
 // ---- reward windows ----------------------------------------------------------------------------
@@ -419,6 +518,37 @@ TEST_F(Christmas2020HubWindowsTest, TheReturnTellsTheMainWindowTypeZeroAndTheChe
   EXPECT_EQ(told.size(), 1u);
   EXPECT_EQ(Christmas2020PuzzleBuyController::GetWindow(), nullptr);
   EventDispatcher::Instance()->RemoveEventListener(Christmas2020ActivityModel::EVENT_CLOSE_REWARD_UI, token);
+}
+
+// ---- pictures ----------------------------------------------------------------------------------
+
+TEST_F(Christmas2020HubWindowsTest, ThePopUpsDrawOnTheScreen) {
+  engine::Screen::SetResolution(1080, 1920);
+  struct Case {
+    const char* file;
+    std::function<UIWindow*()> open;
+  } cases[] = {
+      {"christmas2020_level_up_buy.png",
+       [] { return Christmas2020LevelUpBuyController::ShowHide(nullptr, false, {}); }},
+      {"christmas2020_golden_notice.png", [] { return Christmas2020GoldenCouponActiveNoticeController::Open(); }},
+      {"christmas2020_get_reward.png",
+       [] { return Christmas2020GetRewardController::Open(0, 2, false, 2, {{1, 5}, {2, 50}}); }},
+      {"christmas2020_golden_rewards.png",
+       [] { return Christmas2020GetRewardController::Open(2, 1, true, 1, {}, UIWindowType::Normal); }},
+      {"christmas2020_puzzle.png", [] { return Christmas2020PuzzleBuyController::Open(40002, 2, false); }},
+      {"christmas2020_help.png", [] { return Christmas2020MainHelpController::Open(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    UIWindow* window = c.open();
+    ASSERT_NE(window, nullptr);
+    Step(30);
+    const auto file = engine::Application::PersistentDataPath() / c.file;
+    ASSERT_TRUE(engine::Screen::CaptureToFile(file));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    UIManager::Instance()->ClearAllWindows();
+    Step(2);
+  }
 }
 
 // ---- lobby button ------------------------------------------------------------------------------
