@@ -315,7 +315,13 @@ struct MainWindowSide {
     };
     w.mainSetLevelGroupLayer = [this](engine::Canvas* canvas) { layers.push_back(canvas != nullptr); };
   }
-  ~MainWindowSide() { engine::Destroy(icon); }
+  ~MainWindowSide() {
+    auto& w = Christmas2020Windows::Instance();
+    w.mainCoinIcon = nullptr;
+    w.mainPlayProgressAndLevelUp = nullptr;
+    w.mainSetLevelGroupLayer = nullptr;
+    engine::Destroy(icon);
+  }
   engine::GameObject* icon;
   int levelUps = 0;
   std::function<void()> pending;
