@@ -37,6 +37,7 @@
 #include "activity/rush/RushLayoutPaths.h"
 #include "activity/treasure/EndlessTreasureViews.h"
 #include "activity/streak/StreakLayoutPaths.h"
+#include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/halloween2020/Halloween2020CurrencyViews.h"
 #include "activity/halloween2021/Halloween2021LevelViews.h"
 #include "activity/league/LeaderboardViews.h"
@@ -1104,6 +1105,37 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "ROOT/MiddleGroup/ToShop/ContentGroup/__QuantityText3",
                "ROOT/MiddleGroup/ToShop/ContentGroup/__LackOfQuantityText3", "ROOT/MiddleGroup/__ToLevel",
                "ROOT/MiddleGroup/__ToLevel/ButtonLevel"})}},
+      // The Christmas 2020 hub's pop-ups.
+      {"Christmas2020/Christmas2020MainHelp", {Paths({"Root/RulesGroup/BGeffect"})}},
+      {"Christmas2020/Christmas2020CompleteShow",
+       {Paths({"ROOT", "ROOT/MiddleGroup/UIBG/UIBG/__BackButton", "ROOT/BottomGroup/__SwitchToGalleryButton"})}},
+      {"Christmas2020/Christmas2020GoldenCouponActiveNotice",
+       {Paths({"Root/TopGroup/CloseButton", "Root/BottomGroup/CostButton", "Root/BottomGroup/CostButton/__Text",
+               "Root/BottomGroup/__AlreadyActivatedButton"})}},
+      {"Christmas2020/Christmas2020Buy",
+       {Paths({"Root/TopGroup/CloseButton", "Root/TopGroup/HelpButton", "Root/ButtonGroup/BuyButton",
+               "Root/ButtonGroup/BuyButton/PriceText", "Root/ButtonGroup/PurchasedGroup"})}},
+      {"Christmas2020/Christmas2020BuyIllustrate", {Paths({"Root/TopGroup/Close", "Root/IllustrateGroup/ContentText1"})}},
+      {"Christmas2020/Christmas2020GoldenPropsGetNotice", {Paths({"ROOT", "ROOT/BottomGroup/ConfirmButton"})}},
+      {"Christmas2020/Christmas2020TokenStore",
+       {Paths({"Root/TopGroup/CloseButton", "Root/TopGroup/Mapleleaves", "Root/TimerGroup/TimerText",
+               "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View",
+               "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View/Viewport/Content"})}},
+      {"Christmas2020/Christmas2020GetReward", {Paths({"ConfirmButton", "Content"})}},
+      {"Christmas2020/Christmas2020BoxGetReward",
+       {Paths({"QuitButton", "Content/Slot0/IconImage", "Content/Slot0/QuantityText", "FixedRewardGroup1",
+               "FixedRewardGroup2", "RandomRewardGroup"})}},
+      {"Christmas2020/Christmas2020FixedGetReward",
+       {Paths({"Root/QuitButton", "Root/TitleGroup/TitleIconText1", "Root/TitleGroup/TitleIconText2",
+               "Root/TitleGroup/TitleIconText3"})}},
+      {"Christmas2020/Christmas2020GiftReward",
+       {Paths({"__ROOT", "__ROOT/MiddleGroup/__RewardGroup/__Reward1/__Image",
+               "__ROOT/MiddleGroup/__RewardGroup/__Reward6/__Text", "__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell1",
+               "__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell4", "__ROOT/BottomGroup/__ConfirmButton"})}},
+      {"Christmas2020/Christmas2020PuzzleBuy",
+       {Paths({"__ROOT", "__ROOT/__ContentGroup", "__ROOT/__ContentGroup/BgImage", "__ROOT/__ContentGroup/ThanksgivingGalleryCell1/__NormalState", "__ROOT/__ContentGroup/ThanksgivingGalleryCell18/__SelectedState", "__ROOT/__ContentGroup/ThanksgivingGalleryCell20/__DisabledState",
+               "__ROOT/__ContentGroup/__maskNode", "__ROOT/BottomGroup/__ShareButton/__ButtonText",
+               "__ROOT/BottomGroup/__CheckButton/__ButtonText", "__ROOT/__ReturnButton"})}},
       // The candy event's windows.
       {"HalloweenCandy/HalloweenCandyCollectMain", {Paths(CandyBoxes())}},
       {"HalloweenCandy/HalloweenCandyReward",
@@ -1486,7 +1518,17 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Activities/BattlePass/Halloween2021/Halloween2021BattlePassButton", Paths({"Root", "Root/__Reminder"})},
       {"Halloween2020/Halloween2020Currency", Make<Corvane::Halloween2020CurrencyView>()},
       {"Halloween2020/Halloween2020FlyCurrency", Make<Corvane::Halloween2020FlyCurrencyView>()},
-      {"Christmas2020/Christmas2020Button", Paths({"Icon", "Label"})},
+      {"Christmas2020/Christmas2020Button",
+       Paths({"Root", "Root/TimerGroup/__TimerText", "Root/__Reminder", "Root/AddQuantityText", "Root/IconImage"})},
+      {"Christmas2020/Christmas2020MainTreeTips", Paths({"Button", "ContentGroup/PropsGroup/DescribeText"})},
+      {"Christmas2020/Christmas2020Double", Paths({"BGImage/Text", "Image/__TimeText"})},
+      {"Christmas2020/Christmas2020Currency", Make<Corvane::Christmas2020CurrencyView>()},
+      {"Christmas2020/Christmas2020FlyCurrency", Make<Corvane::Christmas2020FlyCurrencyView>()},
+      {"Christmas2020/Christmas2020GetRewardCell", Paths({"IconImage", "QuantityText"})},
+      {"Christmas2020/Christmas2020GiftRewardCell", Paths({"__Image", "__Text"})},
+      {"Christmas2020/Christmas2020TokenStoreCommodityCell",
+       Paths({"Root/IconImage", "Root/BuyButton", "Root/BuyButton/PriceText", "Root/SaleTag/SaleText",
+              "Root/QuantityText", "Root/DescriptionText"})},
       {"Halloween2020/Halloween2020Button", Paths({"Root", "Root/TimerGroup/__TimerText", "Root/__Reminder"})},
       // The Halloween 2020 main window's track cell, its reward tips and effects.
       {"Halloween2020/Halloween2020MainUIMiddleCell",

@@ -84,6 +84,16 @@ struct Christmas2020Windows {
   // level group raised over `canvas` (null: back in place).
   std::function<void(std::function<void()> onComplete)> mainPlayProgressAndLevelUp;
   std::function<void(engine::Canvas* canvas)> mainSetLevelGroupLayer;
+  // The open main window's event-coin icon (null: no main window open).
+  std::function<engine::Transform*()> mainCoinIcon;
+  // Asks the open main window for its next guide step (nothing when none is open).
+  std::function<void()> mainTryStartGuide;
+  // Closes the main window at once, keeping it for a later opening.
+  std::function<void()> hideMain;
+  // The golden-ticket notice with the opener's follow-up, run at its close; true when it opened.
+  std::function<bool(std::function<void()> onClose)> openGoldenCouponNoticeThen;
+  // The lobby's quick-play button (made by the event's lobby button).
+  std::function<void()> createQuickPlay;
 
   static Christmas2020Windows& Instance();
 };

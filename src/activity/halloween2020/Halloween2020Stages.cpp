@@ -8,6 +8,7 @@
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
 #include "activity/halloween2020/Halloween2020UiCommon.h"
+#include "activity/ui/LevelEventPopups.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
@@ -558,27 +559,10 @@ void Halloween2020TipController::SwitchRotatingReward() {
 void Halloween2020TipController::Start() {
   if (placed_) return;
   placed_ = true;
-  engine::Transform* t = transform();
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) rect->anchoredPosition = {0, 0};
-  if (engine::Transform* root = g_root.Get()) t->SetParent(root, true);
-  auto* rect = dynamic_cast<engine::RectTransform*>(t);
-  if (rect) {
-    engine::Ref<Halloween2020TipController> self = this;
-    UIBlockTarget* blocker = UIBlockTarget::Create(
-        rect,
-        [self](engine::RectTransform*) {
-          if (self) self->ShowHide(false, true);
-        },
-        [self](engine::RectTransform* hit) {
-          // Taps on the tip's button go through; other taps on the tip are swallowed.
-          if (!self || !self->m_button || !hit) return true;
-          for (engine::Transform* p = hit; p; p = p->Parent())
-            if (p == self->m_button->transform()) return false;
-          return true;
-        },
-        {});
-    if (blocker) m_blocker = blocker->gameObject();
-  }
+  engine::Ref<Halloween2020TipController> self = this;
+  m_blocker = leveleventui::PlaceTipBubble(transform(), g_root.Get(), m_button ? m_button->gameObject() : nullptr, [self] {
+    if (self) self->ShowHide(false, true);
+  });
   ShowHide(true, true);
 }
 
