@@ -123,8 +123,9 @@ void Halloween2021Helper::CloseNoticeUI() {
 }
 
 void Halloween2021Helper::EnterGameScene() {
-  if (const auto& enter = Halloween2021LevelWindows::EnterScene()) enter();
-  else engine::WarnSeamUnfilled("Halloween2021LevelWindows::EnterScene", "the decoration scene does not open");
+  // A tap (the button, a notice's play): not an automatic entry.
+  if (const auto& enter = Halloween2021HubWindows::Instance().enterScene) enter(false);
+  else engine::WarnSeamUnfilled("Halloween2021HubWindows::enterScene", "the decoration scene does not open");
 }
 
 // ---- lobby button ------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/halloween2021/Halloween2021ActivityBI.h"
 #include "activity/halloween2021/Halloween2021Define.h"
+#include "activity/halloween2021/Halloween2021EntryButton.h"
 #include "activity/halloween2021/Halloween2021HubWindows.h"
 #include "activity/halloween2021/Halloween2021LevelWindows.h"
 #include "activity/halloween2021/Halloween2021Model.h"
@@ -330,8 +331,7 @@ void Halloween2021MainUIController::OnActivityStateChangeEvent(BaseEvent& e) {
   const auto* type = std::any_cast<decltype(M().ActivityType)>(&e.datas[0]);
   if (!type || *type != M().ActivityType) return;
   UpdateActivityPlayButton();
-  if (const auto& check = Halloween2021HubWindows::Instance().checkEndNotice) check();
-  else engine::WarnSeamUnfilled("Halloween2021HubWindows::checkEndNotice", "no end-of-event notice shows");
+  Halloween2021Helper::CheckShowActivityEndNoticeWhenActivityStateChangeOrActivityTokenChange();
 }
 
 void Halloween2021MainUIController::OnGameEndEvent(BaseEvent&) { Scene().ExitGame(); }

@@ -6,6 +6,7 @@
 #include "activity/halloween2021/Halloween2021ActivityBI.h"
 #include "activity/halloween2021/Halloween2021Define.h"
 #include "activity/halloween2021/Halloween2021HubWindows.h"
+#include "activity/halloween2021/Halloween2021MainWindow.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "app/AudioManager.h"
 #include "config/GameConfig.h"
@@ -140,9 +141,8 @@ void Halloween2021SaleController::OnCloseClick() { CloseWindowWithinUIMgr(true, 
 
 void ShowHalloween2021BundleRewards(const Halloween2021BundleConfig& bundle) {
   if (!UIManager::Instance()->IsWindowOpen(kMainWindow)) return;
-  const auto& flyTarget = Halloween2021HubWindows::Instance().flyRewardTarget;
-  if (!flyTarget)
-    engine::WarnSeamUnfilled("Halloween2021HubWindows::flyRewardTarget", "a bought bundle's rewards fly nowhere");
+  const auto* main =
+      UIManager::Instance()->GetUIWindow<Halloween2021MainUIController>(Halloween2021MainUIController::AssetPath4UIWindow);
   const auto& ids = bundle.RewardItemList();
   const auto& counts = bundle.RewardItemCountList();
   CommonGetRewardController::RewardDic rewards;
@@ -163,8 +163,8 @@ void ShowHalloween2021BundleRewards(const Halloween2021BundleConfig& bundle) {
       case RewardType::UnlimitedBoost: target = ids.size() > 2 ? ids[2] : 0; break;
       default: break;
     }
-    if (target == 0 || !flyTarget) continue;
-    if (auto at = flyTarget(target)) targets[type] = *at;
+    if (target == 0 || !main) continue;
+    targets[type] = main->GetFlyRewardTargetPos(target);
   }
   CommonGetRewardController::Open(rewards, targets);
 }

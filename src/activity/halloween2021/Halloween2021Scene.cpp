@@ -10,6 +10,7 @@
 #include "activity/halloween2021/Halloween2021HubWindows.h"
 #include "activity/halloween2021/Halloween2021LevelWindows.h"
 #include "activity/halloween2021/Halloween2021MainWindow.h"
+#include "activity/halloween2021/Halloween2021Spin.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
@@ -405,7 +406,7 @@ void HalloweenGameController::ExitGame() {
   UIManager* ui = UIManager::Instance();
   for (const char* path : {Halloween2021SceneController::AssetPath4UIWindow, Halloween2021MainUIController::AssetPath4UIWindow})
     if (UIWindow* w = ui->GetUIWindow<UIWindow>(path); w && w->mIsOpen) ui->CloseWindow(path, true, false);
-  if (const auto& closeSpin = Halloween2021HubWindows::Instance().closeSpin) closeSpin();
+  if (ui->IsWindowOpen(Halloween2021SpinController::kLayout)) ui->CloseWindow(Halloween2021SpinController::kLayout, true, false);
   if (ui->IsWindowOpen(Halloween2021StartUIController::kLayout))
     ui->CloseWindow(Halloween2021StartUIController::kLayout, true, false);
   shouldRecycleMap_ = false;

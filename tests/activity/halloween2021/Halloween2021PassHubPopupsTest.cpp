@@ -41,10 +41,13 @@ class Halloween2021PassHubPopupsTest : public Halloween2021Fixture {
     // A new run of the app: no notice shown yet.
     M().PopedNoticeUI = false;
     M().PopedChaseUI = false;
-    Halloween2021LevelWindows::EnterScene() = [this] { ++entered; };
+    Halloween2021HubWindows::Instance().enterScene = [this](bool isAuto) {
+      EXPECT_FALSE(isAuto) << "entered by a tap";
+      ++entered;
+    };
   }
   void TearDown() override {
-    Halloween2021LevelWindows::EnterScene() = {};
+    Halloween2021HubWindows::Instance().enterScene = {};
     Halloween2021Fixture::TearDown();
   }
   static void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
