@@ -11,6 +11,7 @@
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020LevelEvent.h"
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
+#include "activity/christmas2020/Christmas2020MainWindow.h"
 #include "activity/level/ActivityUtils.h"
 #include "app/EventDispatcher.h"
 #include "config/GameTables.h"
@@ -154,6 +155,7 @@ void InstallChristmas2020() {
   LobbyFeatureChecks::Register(kReturnCheck, &ReturnCheck);
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Christmas2020, std::make_shared<Christmas2020LevelEvent>());
   Christmas2020LevelWindows::Install();
+  Christmas2020MainUIController::Install();
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Christmas2020, &RouteCard);
   auto& album = AlbumEventHooks::Instance();
   album.christmas2020Live = [] { return M().IsGalleryUnlocked(); };
