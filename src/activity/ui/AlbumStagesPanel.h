@@ -23,7 +23,6 @@
 #include "activity/config/ActivityTableRecords.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "app/AtlasUtils.h"
-#include "app/GameEvents.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigManager.h"
@@ -50,6 +49,11 @@ C* At(engine::Transform* t, std::string_view path) {
 inline void Show(engine::Transform* t, bool on) {
   if (t) t->gameObject()->SetActive(on);
 }
+
+// The album's refresh ("GALLERY_REFRESH_ACTIVITY_MAIN_UI": open the gift
+// window unless its special flag is set) and a completed stage of event type
+// `activityType` ("ACTIVITY_STAGE_COMPLETED": open it) call `check`.
+void ListenToAlbum(activityui::ListenerSet& listeners, int activityType, std::function<void(bool openRewardUI)> check);
 
 // A stage's reward pop-up: up to three slots (item rewards, then the card).
 template <class T>
@@ -218,15 +222,8 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
         m_stages.push_back(std::move(cell));
       }
     }
-    this->AddListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", EventListener([this](BaseEvent& e) {
-                        auto* g = dynamic_cast<GalleryRefreshMainUIEvent*>(&e);
-                        CheckStages(!(g && g->SpecialValue), true);
-                      }));
-    this->AddListener("ACTIVITY_STAGE_COMPLETED", EventListener([this](BaseEvent& e) {
-                        auto* s = dynamic_cast<ActivityStageCompletedEvent*>(&e);
-                        if (s && static_cast<int>(s->ActivityType) == static_cast<int>(M().ActivityType))
-                          CheckStages(true, true);
-                      }));
+    albumstages::ListenToAlbum(this->m_listeners, static_cast<int>(m.ActivityType),
+                               [this](bool openRewardUI) { CheckStages(openRewardUI, true); });
     this->AddListener(T::kPrepared, EventListener([this](BaseEvent&) { CheckStages(true, true); }));
     this->AddListener(T::kRefresh, EventListener([this](BaseEvent&) { CheckStages(false, true); }));
   }

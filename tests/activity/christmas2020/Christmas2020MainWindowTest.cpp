@@ -20,7 +20,6 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
-#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
@@ -467,7 +466,7 @@ TEST_F(Christmas2020MainWindowTest, OverlappingStageChecksOpenEachStagesGiftWind
   FinishGuides();
   auto album = M().GetGalleryActivityModel();
   ASSERT_TRUE(album);
-  album->AddCard(40001, 1);
+  ASSERT_TRUE(GalleryActivityModelManager::Instance()->SaveCard(40001, false));
   auto* window = OpenMain();
   ASSERT_NE(window, nullptr);
   Christmas2020StagesController* stages = window->Stages();
