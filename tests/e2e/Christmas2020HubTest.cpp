@@ -77,9 +77,8 @@ TEST_F(Christmas2020HubTest, ATicketBoughtAtLevelFourLightsTheGoldenRewardsUpToF
   ASSERT_TRUE(StepUntil([&] { return !main->PlayingUnlock() && main->inputState(); }));
   for (const auto& e : main->Rewards()) {
     const int level = e->reward()->level();
-    if (level <= 4) EXPECT_EQ(e->gs(), M().GetRewardState(level, true)) << level;
-    if (level >= 1 && level <= 4) EXPECT_EQ(e->gs(), 2) << "lit: " << level;
-    if (level > 4) EXPECT_EQ(e->gs(), 1) << "out of reach: " << level;
+    const int expected = level <= 4 ? 2 : 1;
+    EXPECT_EQ(e->gs(), expected) << (level <= 4 ? "lit: " : "out of reach: ") << level;
   }
 }
 

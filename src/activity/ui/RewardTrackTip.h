@@ -84,6 +84,13 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
   void ShowHide(bool show, bool sound) override {
     if (!show && s_current.Get() == this) s_current = nullptr;
     if (!show && m_blocker) engine::Destroy(m_blocker.Get());
+    if (!show && !placed_) {
+      // Closed before its first frame: it never opened, so it goes at once
+      // (its first frame would otherwise open it after all).
+      placed_ = true;
+      engine::Destroy(this->gameObject());
+      return;
+    }
     Base::ShowHide(show, sound);
   }
   int reward() const { return m_reward; }

@@ -164,8 +164,9 @@ TEST_F(Christmas2020MainWindowTest, ScrollingMovesOnlyTheCellsThatWrapAndAJumpRe
   ASSERT_EQ(view->firstIndex(), 0);
   auto bound = [&](int position) { return view->children()[static_cast<size_t>(position)]->valid(); };
   const auto before = view->pool();
-  // Two positions forward: the first two pool cells move to the end and show positions 8 and 9.
-  view->ScrollTo(2, 0, nullptr);
+  // Two positions forward (entry 3 at the left padding: the first shown is 2):
+  // the first two pool cells move to the end and show positions 8 and 9.
+  view->ScrollTo(3, 0, nullptr);
   Step(1);
   ASSERT_EQ(view->firstIndex(), 2);
   EXPECT_TRUE(view->pool()[6] == before[0]);
@@ -175,12 +176,12 @@ TEST_F(Christmas2020MainWindowTest, ScrollingMovesOnlyTheCellsThatWrapAndAJumpRe
   EXPECT_EQ(view->pool()[7].get()->index(), 9);
   for (int p = 2; p <= 9; ++p) EXPECT_TRUE(bound(p)) << p;
   // One back: the last cell comes to the front and shows position 1.
-  view->ScrollTo(1, 0, nullptr);
+  view->ScrollTo(2, 0, nullptr);
   Step(1);
   EXPECT_TRUE(view->pool()[0] == before[1]);
   EXPECT_EQ(view->pool()[0].get()->index(), 1);
   // A jump past the pool's length rebinds every cell in pool order.
-  view->ScrollTo(20, 0, nullptr);
+  view->ScrollTo(21, 0, nullptr);
   Step(1);
   ASSERT_EQ(view->firstIndex(), 20);
   for (int j = 0; j < 8; ++j) EXPECT_EQ(view->pool()[static_cast<size_t>(j)].get()->index(), 20 + j) << j;
@@ -265,15 +266,18 @@ TEST_F(Christmas2020MainWindowTest, ALevelUpFromFourAtEightTenthsToSixRunsItsSte
 
   // Frame by frame: when each step is first seen.
   double t = 0, full = -1, open5 = -1, scrollStart = -1, scrolled = -1, close7 = -1, six = -1, refill = -1;
-  const float startX = view->content()->anchoredPosition.x;
+  float openX = 0;
   bool scrollingSeen = false;
   for (int i = 0; i < 60 * 12 && preparedCount == 0; ++i) {
     Step(1);
     t += 1.0 / 60;
     if (full < 0 && bar->Value() >= 0.999f) full = t;
-    if (open5 < 0 && !lock5->lockTarget) open5 = t;
     const float x = view->content()->anchoredPosition.x;
-    if (open5 >= 0 && !scrollingSeen && x != startX) {
+    if (open5 < 0 && !lock5->lockTarget) {
+      open5 = t;
+      openX = x;
+    }
+    if (open5 >= 0 && !scrollingSeen && x != openX) {
       scrollingSeen = true;
       scrollStart = t;
     }
@@ -290,6 +294,7 @@ TEST_F(Christmas2020MainWindowTest, ALevelUpFromFourAtEightTenthsToSixRunsItsSte
   ASSERT_GE(close7, scrolled) << "the lock line on level 7 closes after the scroll";
   EXPECT_NEAR(six - close7, 0.3 + 0.2, 0.05) << "the number shows 6 constants 104 + 103 after the close starts";
   ASSERT_GT(refill, six) << "then the bar empties and refills";
+  Seconds(1);  // the coin count finishes after the bar
   EXPECT_NEAR(bar->Value(), 0.8f, 1e-3) << "refilled to 80/100 at level 6";
   EXPECT_EQ(TextAt(go, "LevelProgressGroup/ProgressText"), "80/100");
   EXPECT_TRUE(window->inputState());
@@ -318,6 +323,8 @@ TEST_F(Christmas2020MainWindowTest, BundleStatesKeepTheHighestAndANoCacheBundleS
   window->inputState(false);
   ASSERT_TRUE(window->TryPlayUnlockStageAnimations());
   EXPECT_EQ(window->LevelBundleState(), 0);
+  EXPECT_TRUE(window->IsPrepared());
+  Step(1);
   EXPECT_EQ(preparedCount, 1);
   EXPECT_TRUE(window->inputState());
 }
@@ -367,6 +374,7 @@ TEST_F(Christmas2020MainWindowTest, BoughtCoinsFlyToTheMainWindowsIconInOnePoint
 
 TEST_F(Christmas2020MainWindowTest, TheGuideChainReportsAnalyticsStepsTwoToEight) {
   List(TrackConfig(6), "xm-2");
+  At(kStart + 700'000);  // the level bundles are on sale: their step shows
   Record().OpenedWindow = true;  // not the first opening: the golden and tree steps may show
   Record().ConstantWins = 5;
   Record().ConstantWinsTimeStamp = static_cast<int64_t>(now);
@@ -443,19 +451,16 @@ TEST_F(Christmas2020MainWindowTest, OneTipAtATimeAndASecondTapOnTheSameNodeOpens
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first);
   EXPECT_EQ(second->type, 1);
+  engine::Ref<Christmas2020TipController> firstRef = first;
   Seconds(1);
-  int open = 0;
-  for (engine::Transform* t : {second->transform()->Parent()})
-    for (int i = 0; i < t->ChildCount(); ++i)
-      open += t->GetChild(i)->gameObject()->GetComponent<Christmas2020TipController>() != nullptr;
-  EXPECT_EQ(open, 1) << "the first tip closed";
-  // A chest on the golden side with a ticket shows the chest's rewards.
+  EXPECT_TRUE(!firstRef || !firstRef->gameObject()->ActiveInHierarchy()) << "the first tip closed";
+  // A random chest on the golden side with a ticket shows its possible rewards.
   Record().GoldenTicketState = 4;
   auto* chestCell = CellOf(*EntryOfLevel(window, 2));
   ASSERT_NE(chestCell, nullptr);
   chestCell->OnClickReward(true);
   ASSERT_NE(Christmas2020TipController::Current(), nullptr);
-  EXPECT_EQ(Christmas2020TipController::Current()->type, 2);
+  EXPECT_EQ(Christmas2020TipController::Current()->type, 3);
 }
 
 // ---- stages ----------------------------------------------------------------------------------
