@@ -1,7 +1,7 @@
 // The Christmas 2020 main window in this process against the loopback game
 // server with the sample event: a golden ticket bought through the local
-// store at track level 4 lights the golden rewards of levels 0 to 4 on the
-// open window; a level bundle bought there levels the header up once.
+// store at track level 4 lights the golden rewards of levels 1 to 4 on the
+// open window; a level bundle's delivery levels the header up once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,8 @@
 #include "engine/Preferences.h"
 #include "guide/world/WorldGuideManager.h"
 #include "engine/ui/Graphic.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
 #include "platform/purchase/LocalPurchaseStore.h"
 #include "ui/UIManager.h"
 
@@ -88,7 +90,11 @@ TEST_F(Christmas2020HubTest, ABundleBoughtOnTheOpenWindowLevelsTheHeaderUpOnce) 
   ASSERT_EQ(HeaderLevel(main), "1");
   const auto& bundles = M().config().tokenBundle;
   ASSERT_FALSE(bundles.empty());
-  M().BuyLevelBundle(bundles.front().get());  // 300 coins
+  // The store's delivery of the bundle's product (300 coins), as it reaches the event.
+  auto shop = StoreUIModel::GetShopConfigById(bundles.front()->shopItemId());
+  ASSERT_TRUE(shop);
+  BIIAPExtra extra;
+  StoreUIModel::Instance()->InvokeIPARewardCallback(true, shop->ProductType(), *shop, extra);
   ASSERT_TRUE(StepUntil([] { return M().currentLevel() > 1; })) << "the bundle was never delivered";
   const int level = M().currentLevel();
   EXPECT_EQ(main->LevelBundleState(), level >= M().maxLevel() ? 3 : 2);
