@@ -97,6 +97,7 @@ TEST_F(Christmas2020HubTest, ABundleBoughtOnTheOpenWindowLevelsTheHeaderUpOnce) 
   StoreUIModel::Instance()->InvokeIPARewardCallback(true, shop->ProductType(), *shop, extra);
   ASSERT_TRUE(StepUntil([] { return M().currentLevel() > 1; })) << "the bundle was never delivered";
   const int level = M().currentLevel();
+  Step(2);  // the purchase event reaches the window on the next frame
   EXPECT_EQ(main->LevelBundleState(), level >= M().maxLevel() ? 3 : 2);
   // The pop-up's close replays the bundle level-up on the header.
   main->TryPlayBundleUnlockStageAnimations();
