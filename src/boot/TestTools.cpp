@@ -10,7 +10,10 @@
 #include <utility>
 
 #include "account/AccountManager.h"
+#include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/fixture/FixtureEvent.h"
+#include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/roguelike/RogueLikeActivityModel.h"
 #include "activity/ui/ActivityButtonListController.h"
 #include "app/GameEvents.h"
@@ -49,6 +52,7 @@
 #include "world/ClientMgr.h"
 #include "world/EnterGameParm.h"
 #include "world/WorldTools.h"
+#include "world/checks/WorldCheckModel.h"
 #include "world/map/WorldController.h"
 
 namespace Corvane::TestTools {
@@ -388,8 +392,9 @@ void TapButtonRun::AfterFrame() {
       robot_->AfterFrame(GameState());
       if (robot_->Done()) {
         printer_("autoplay: " + robot_->Result().Describe());
+        PrintEventGains(robot_->Result());
         robot_.reset();
-        SetPhase(Phase::Done);
+        AfterLevel();
       } else if (phaseFrames_ > kPhaseFrameLimit) {
         Fail("the level did not end");
       }
@@ -397,6 +402,52 @@ void TapButtonRun::AfterFrame() {
     case Phase::Done:
       return;
   }
+}
+
+// What a won event level gave its event, for the events that turn it into progress.
+void TapButtonRun::PrintEventGains(const AutoplayResult& result) {
+  SceneFsmGame* game = GameState();
+  LevelCollection* level = game ? game->CurrentLevelCollection() : nullptr;
+  if (!result.won || !level) return;
+  if (level->ActivityType == CorvaneKit::Storage::EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020) {
+    const int coins = Halloween2020ActivityModel::Instance()->totalCoins();
+    printer_("tap-button: the event gained " + std::to_string(coins - eventCoinsAtStart_) + " coins; it holds " +
+             std::to_string(coins));
+    return;
+  }
+  if (static_cast<int>(level->ActivityType) != Halloween2021Model::kType) return;
+  Halloween2021Model* event = Halloween2021Model::Instance();
+  CommonBattlePassActivityModel* model = CommonBattlePassActivityModel::Instance();
+  auto pass = model->GetActivityStorage();
+  if (!model->IsActivityOpened() || !pass) {
+    printer_("tap-button: the level's " + std::to_string(event->CurLvRewardNumWithAddition()) +
+             " experience found no running battle pass");
+    return;
+  }
+  printer_("tap-button: the battle pass gained " + std::to_string(event->CurLvRewardNumWithAddition()) +
+           " experience (" + std::to_string(event->CurLvRewardNum()) + " tokens); it stands at level " +
+           std::to_string(pass->Level.Get()) + " with " + std::to_string(pass->Exp.Get()) +
+           " experience");
+}
+
+// The names after a level are tapped in the window its end opened.
+void TapButtonRun::AfterLevel() {
+  if (next_ >= names_.size()) {
+    SetPhase(Phase::Done);
+    return;
+  }
+  UIWindow* window = NewestOpenedSince({});
+  if (!window) {
+    Fail("the level's end opened no window for " + names_[next_]);
+    return;
+  }
+  currentName_ = window->WindowName();
+  PrintWindow(window, "the level's end opened " + currentName_);
+  levelWindow_ = currentName_;
+  closedPopups_ = 0;
+  afterLevel_ = true;
+  inPlayedLevel_ = true;
+  SetPhase(Phase::Find);
 }
 
 void TapButtonRun::EnterWorld() {
@@ -517,6 +568,11 @@ void TapButtonRun::FindAndTap() {
     }
   }
   if (!node) return;  // looked for again next frame, within the limit
+  if (auto* control = node->GetComponent<engine::Selectable>(); control && !control->IsInteractable()) {
+    // A button that is switched off (an end window's, until its show ends) is waited for.
+    if (phaseFrames_ + 1 >= kFindFrameLimit) printer_("tap-button: " + name + " takes no taps yet");
+    return;
+  }
   if (ScrollIntoView(node)) return;
   if (engine::EventSystem::RaycastAll(Centre(node)).empty()) {
     // Off the screen or under a mask: nothing there would take a finger.
@@ -601,21 +657,73 @@ static std::string LevelLine(const LevelCollection& lc) {
   return out.str();
 }
 
+// Back in the lobby after a tap in a played level's end window: the lobby's
+// other pop-ups are closed as on arrival; the first of the level's own folder
+// (the event's) is what the tap opened, or none once the queue is quiet.
+void TapButtonRun::BackInLobby(const std::string& name) {
+  if (CurrentScene() != SceneType::World || RobotLevelRun::CoverShown() || !Shown(MainUIController::GetUIWindow())) return;
+  if (arrivedAt_ < 0) arrivedAt_ = phaseFrames_;
+  // A guide step over the lobby holds its pop-up queue: it is put away, and
+  // the queue goes on as after the player's tap.
+  if (HideLobbyGuide(printer_)) {
+    arrivedAt_ = phaseFrames_;
+    WorldCheckModel::Instance()->ContinueCheck();
+    return;
+  }
+  UIWindow* popup = RobotLevelRun::TopPopup();
+  const std::string folder = levelWindow_.substr(0, levelWindow_.find('/') + 1);
+  if (popup && !popup->WindowName().starts_with(folder)) {
+    if (++closedPopups_ > kPopupLimit) {
+      Fail("the lobby keeps showing pop-ups (" + popup->WindowName() + ")");
+      return;
+    }
+    printer_("tap-button: closing the lobby pop-up " + popup->WindowName());
+    popup->CloseWindowWithinUIMgr(true, true);
+    arrivedAt_ = phaseFrames_;
+    popupSeenAt_ = -1;
+    return;
+  }
+  if (popup && popupSeenAt_ < 0) popupSeenAt_ = phaseFrames_;
+  // The pop-up gets its opening animations' time before it is read.
+  if (popup ? phaseFrames_ - popupSeenAt_ < 3 * kOpenFrameLimit / 5 : phaseFrames_ - arrivedAt_ < kOpenFrameLimit)
+    return;
+  afterLevel_ = false;
+  arrivedAt_ = popupSeenAt_ = -1;
+  currentName_ = popup ? popup->WindowName() : MainUIController::kPath;
+  PrintWindow(popup, popup ? name + " led back to the lobby, which opened " + currentName_
+                           : name + " led back to the lobby, which opened no pop-up");
+  if (++next_ >= names_.size()) SetPhase(Phase::Done);
+  else SetPhase(Phase::Find);
+}
+
 void TapButtonRun::WaitAfterTap() {
   const std::string& name = names_[next_];
   const SceneType scene = CurrentScene();
-  // A tap that leads into a level: the taps end there.
-  if (scene == SceneType::Game || scene == SceneType::Loading || RobotLevelRun::CoverShown()) {
+  // The level just played is no new one until its scene is left.
+  if (scene != SceneType::Game) inPlayedLevel_ = false;
+  // A tap in the played level's end window that leads back to the lobby:
+  // the pop-up the return opens there is what it opened.
+  if (afterLevel_ && scene == SceneType::World) {
+    BackInLobby(name);
+    return;
+  }
+  // A tap that leads into a level: the taps end there (with autoplay, the
+  // robot plays it and the later names wait for its end).
+  if (!inPlayedLevel_ &&
+      (scene == SceneType::Game || scene == SceneType::Loading || RobotLevelRun::CoverShown())) {
     SceneFsmGame* game = scene == SceneType::Game ? GameState() : nullptr;
     if (!game || !game->IsInit() || !game->CurrentLevelCollection()) return;
     printer_("tap-button: " + name + " entered a level");
     printer_("tap-button: " + LevelLine(*game->CurrentLevelCollection()));
-    next_ = names_.size();
+    next_ = autoplay_ ? next_ + 1 : names_.size();
+    afterLevel_ = false;
+    eventCoinsAtStart_ = Halloween2020ActivityModel::Instance()->totalCoins();
     if (autoplay_) {
       robot_ = std::make_unique<RobotAutoplay>();
       robot_->SetAfterEndSeconds(afterEnd_);
       SetPhase(Phase::Level);
     } else {
+      next_ = names_.size();
       SetPhase(Phase::Done);
     }
     return;

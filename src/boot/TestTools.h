@@ -27,6 +27,7 @@ class GameObject;
 namespace Corvane {
 
 class RobotAutoplay;
+struct AutoplayResult;
 class SceneFsmGame;
 class UIWindow;
 
@@ -99,7 +100,9 @@ bool SyncProfileAtEnd(const Printer& printer, std::chrono::milliseconds limit = 
 // After each tap the window it opened is awaited and its texts are printed,
 // one line each. A name that does not show within a bounded number of frames
 // ends the run with a message. A tap that enters a level ends the taps; with
-// `autoplay` the robot plays that level and its result is printed.
+// `autoplay` the robot plays that level and its result is printed, and any
+// further names are tapped in the window the level left open (a tap that
+// goes back to the lobby waits there for the pop-up the return opens).
 class TapButtonRun {
  public:
   TapButtonRun(std::vector<std::string> names, bool online, bool autoplay, Printer printer);
@@ -128,9 +131,12 @@ class TapButtonRun {
   void SetPhase(Phase phase);
   // From the login screen to the world map, as the lobby's way in.
   void EnterWorld();
+  void BackInLobby(const std::string& name);
   void InLobby();
   void FindAndTap();
   void WaitAfterTap();
+  void PrintEventGains(const AutoplayResult& result);
+  void AfterLevel();
   void PrintWindow(UIWindow* window, const std::string& how);
   // The lobby's button for the first name: a list's button type, an event
   // slot or a node of the main window.
@@ -151,6 +157,15 @@ class TapButtonRun {
   int closedPopups_ = 0;
   std::string failure_;
   std::string currentName_;  // the window whose nodes the next name is looked up in
+  // With autoplay, names after the one that entered the level are tapped in
+  // the window the played level left open; a tap that leads back to the
+  // lobby waits for the window the return opens there.
+  bool afterLevel_ = false;
+  std::string levelWindow_;  // the window the played level left open
+  std::int64_t arrivedAt_ = -1;
+  std::int64_t popupSeenAt_ = -1;
+  bool inPlayedLevel_ = false;  // the Game scene still holds the level the robot played
+  int eventCoinsAtStart_ = 0;   // the Halloween 2020 coins as the level began
   std::set<const UIWindow*> beforeTap_;
   const UIWindow* opened_ = nullptr;
   std::int64_t openedAt_ = -1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "debug/DebugGeneralTabs.h"
 #include "debug/DebugModel.h"
 #include "debug/DebugUiController.h"
 #include "debug/GameDebugModel.h"
@@ -76,6 +77,7 @@ void PushLayer(Interface& (*get)(), void (*set)(Interface*)) {
 
 void InstallDebugTools() {
   engine::Application::SetDevelopmentBuild(true);
+  RegisterDebugCatalogue();
   PushLayer<DebugMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures);
   PushLayer<DebugDiagnostics>(&DiagnosticSources::Get, &DiagnosticSources::Set);
   static DebugHourlyBonus hourly;

@@ -52,6 +52,26 @@ float StrictFloat(std::string_view text) {
   return value;
 }
 
+std::optional<std::int32_t> TryInt(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n\v\f";
+  const auto begin = text.find_first_not_of(kBlanks);
+  if (begin == std::string_view::npos) return std::nullopt;
+  text = text.substr(begin, text.find_last_not_of(kBlanks) - begin + 1);
+  const char* first = text.data();
+  const char* last = first + text.size();
+  // One sign: from_chars takes a minus only, so a plus is skipped here.
+  if (*first == '+' && last - first > 1 && first[1] != '-' && first[1] != '+') ++first;
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+std::int32_t Int(std::string_view text) {
+  if (const auto value = TryInt(text)) return *value;
+  throw DebugInputError("not a whole number: " + Quoted(text));
+}
+
 }  // namespace DebugInput
 
 void DebugTabs::Register(std::string caption, Provider provider) {
@@ -62,6 +82,12 @@ void DebugTabs::Register(std::string caption, Provider provider) {
     }
   }
   Providers().push_back({std::move(caption), std::move(provider)});
+}
+
+bool DebugTabs::Has(const std::string& caption) {
+  for (const Registered& entry : Providers())
+    if (entry.caption == caption) return true;
+  return false;
 }
 
 void DebugTabs::ClearForTests() { Providers().clear(); }

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,6 +56,12 @@ class DebugInputError : public std::runtime_error {
 namespace DebugInput {
 std::int32_t StrictInt(std::string_view text);
 float StrictFloat(std::string_view text);
+// Lenient forms: surrounding blanks (spaces, tabs, line breaks) and one
+// leading sign are allowed around a signed 32-bit decimal. TryInt gives
+// nothing for any other text (the empty one included); Int throws
+// DebugInputError for it.
+std::optional<std::int32_t> TryInt(std::string_view text);
+std::int32_t Int(std::string_view text);
 }  // namespace DebugInput
 
 class DebugModel;
@@ -64,6 +71,8 @@ struct DebugTabs {
   using Provider = std::function<std::vector<DebugCfg>(DebugModel& model)>;
   // Appends a tab; a caption given twice keeps the first (logged).
   static void Register(std::string caption, Provider provider);
+  // Whether a tab of that caption is registered.
+  static bool Has(const std::string& caption);
   // Drops every provider (tests).
   static void ClearForTests();
 };

@@ -90,6 +90,7 @@ void DebugUiController::OnOpenWindow(const Args&) {
   for (const auto& [caption, tab] : model->Tabs()) {
     engine::GameObject* go = MakeCell(kTabCell);
     if (!go) return;
+    go->SetName(caption);  // each tab's cell answers to its caption (test tools tap it by name)
     auto* cell = go->AddComponent<DebugCellUi1Controller>();
     cell->SetData(this, caption, [self](const std::string& key) {
       if (DebugUiController* menu = self.Get()) menu->ReloadTabUi(key);

@@ -24,6 +24,10 @@ class CardConfig;
 class GalleryUtils {
  public:
   static constexpr int LOTTERY_CARDS = 5;
+#ifndef NDEBUG
+  // The debug menu's switch of the card-pack lottery's debug display.
+  static inline bool debugLottery = false;
+#endif
   using CardPtr = std::shared_ptr<Config::CardConfig>;
 
   // Reseeds the one generator of the gallery's draws.

@@ -688,6 +688,9 @@ void SceneFsmGame::SwitchScene(EActivityType activityType) {
       !sub->WorldMapConfig->MapActivityMusic().empty())
     AudioManager::PlayMusic(sub->WorldMapConfig->MapMusic() + "/" + sub->WorldMapConfig->MapActivityMusic(), true);
   MakeRobot(sub);
+  // A playing robot plays the sub-level from its first order on (the ghost
+  // orders as it is made, before the next frame could switch a robot on).
+  if (robotController && reverseRobot_ && reverseRobot_->IsRunning()) robotController->SetRunning(true);
   if (ICustomerManager* customers = sub->CustomerMgr) customers->ForceProduceCustomer(1);
 }
 
@@ -734,8 +737,10 @@ void SceneFsmGame::RecoverScene() {
   UpdateMapBg();
   pool->ExitFromSubScene(lvCollection.get());
   PlayMapMusic();
-  reverseRobot_.reset();
-  MakeRobot(lvCollection.get());
+  // The level's own robot comes back with the orders of the customers still
+  // seated (a new one would know none of them).
+  if (reverseRobot_) robotController = std::move(reverseRobot_);
+  else MakeRobot(lvCollection.get());
 }
 
 // ---- map look and sound ----------------------------------------------------------------

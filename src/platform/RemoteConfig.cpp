@@ -184,6 +184,15 @@ std::string RemoteConfig::GetString(const std::string& key) {
   return it == s.active.end() ? std::string() : it->second;
 }
 
+std::vector<std::string> RemoteConfig::Keys() {
+  Service& s = S();
+  std::lock_guard guard(s.lock);
+  std::vector<std::string> keys;
+  keys.reserve(s.active.size());
+  for (const auto& entry : s.active) keys.push_back(entry.first);
+  return keys;
+}
+
 bool RemoteConfig::GetBool(const std::string& key) {
   std::string v = GetString(key);
   auto begin = v.find_first_not_of(" \t\r\n");

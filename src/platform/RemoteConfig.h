@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace CorvaneKit {
 
@@ -100,6 +101,8 @@ class RemoteConfig {
 
   // The activated value of a key; empty when there is none.
   static std::string GetString(const std::string& key);
+  // The keys of the activated set, in order (a copy).
+  static std::vector<std::string> Keys();
   // True when the activated value reads "true", "1", "yes" or "on" (any case).
   static bool GetBool(const std::string& key);
   static RemoteFetchInfo Info();

@@ -17,15 +17,13 @@
 #include "engine/Log.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/ui/GalleryAchievementRewardController.h"
+#include "lobby/hourly/HourlyBonusSeams.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageLeaderboardRecords.h"
 #include "storage/StorageManager.h"
 #include "tasks/Achievement.h"
 #include "ui/UIManager.h"
 #include "ui/UIWindow.h"
-#ifndef NDEBUG
-#include "debug/DebugModel.h"
-#endif
 
 namespace Corvane {
 
@@ -268,9 +266,7 @@ bool AchievementModel::GetRedPointState() const {
 void AchievementModel::SetRedPoint() { RedPointCenter::Instance()->Set(kRedPointKey, GetRedPointState() ? 1 : 0); }
 
 bool AchievementModel::ShouldShowAchievementIcon() const {
-#ifndef NDEBUG
-  if (DebugModel::Instance()->OpenAllModule) return true;
-#endif
+  if (HourlyBonusServices::Debug().OpenAllModule()) return true;
   const auto& global = GameConfigManager::Instance()->GlobalConfig;
   return global && CommonUtils::IsLevelUnlocked(global->AchievementUnlockLevel());
 }

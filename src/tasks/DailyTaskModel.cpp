@@ -26,6 +26,7 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "lobby/hourly/HourlyBonusSeams.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "tasks/DailyTask.h"
@@ -33,9 +34,6 @@
 #include "ui/CommonGetRewardController.h"
 #include "ui/UIManager.h"
 #include "ui/UIWindow.h"
-#ifndef NDEBUG
-#include "debug/DebugModel.h"
-#endif
 
 namespace Corvane {
 
@@ -465,9 +463,7 @@ void DailyTaskModel::SetRedPoint() {
 }
 
 bool DailyTaskModel::ShouldShowTaskIcon() const {
-#ifndef NDEBUG
-  if (DebugModel::Instance()->OpenAllModule) return true;
-#endif
+  if (HourlyBonusServices::Debug().OpenAllModule()) return true;
   const auto& global = GameConfigManager::Instance()->GlobalConfig;
   return global && CommonUtils::IsLevelUnlocked(global->DailyTaskUnlockLevel());
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "debug/DebugGeneralTabs.h"
 #include "debug/DebugInstall.h"
 #include "debug/DebugModel.h"
 #include "debug/DebugUiController.h"
@@ -19,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/GalleryUtils.h"
 #include "level/ui/GameUIController.h"
 #include "level/ui/LevelDebugSeam.h"
 #include "lobby/hourly/HourlyBonusSeams.h"
@@ -45,6 +47,10 @@ concept HasHudDebugClick = requires(T& t) { t.OnClickDebug(); };
 static_assert(!HasIdfaDebugPop<IDFAManager>);
 static_assert(!HasRemoveAdsDebugPop<RemoveAdsModel>);
 static_assert(!HasHudDebugClick<GameUIController>);
+// Nor the card-pack lottery's debug switch of the menu's catalogue.
+template <class T>
+concept HasLotteryDebugSwitch = requires { T::debugLottery; };
+static_assert(!HasLotteryDebugSwitch<GalleryUtils>);
 
 class ReleaseBuildTest : public testsupport::WorldTest {};
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -20,24 +19,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The sample events without the candy event (type 14).
-std::string EventsWithoutCandy() {
-  std::ifstream in(build_paths::SampleEvents());
-  Json events = Json::parse(in, nullptr, false);
-  if (events.is_object() && events.contains("activities") && events["activities"].is_array()) {
-    Json kept = Json::array();
-    for (const Json& entry : events["activities"])
-      if (entry.value("activityType", "") != "14") kept.push_back(entry);
-    events["activities"] = kept;
-  }
-  const std::string path = testing::TempDir() + "easter2020_run_events.json";
-  std::ofstream(path) << events.dump();
-  return path;
-}
-
 class Easter2020RunTest : public e2e::GameServerProcessTest {
  protected:
-  Easter2020RunTest() : GameServerProcessTest("easter2020_run", {"--activities", EventsWithoutCandy()}) {}
+  Easter2020RunTest() : GameServerProcessTest("easter2020_run", {"--activities", e2e::SampleEventsWithout("14", "easter2020_run_events.json")}) {}
 };
 
 TEST_F(Easter2020RunTest, TheTapsEnterEventLevelOneAndTheRobotsWinIsSavedWithItsBells) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,23 @@
 #include "ChildProcess.h"
 
 namespace e2e {
+
+// The sample events file without the entries of `activityType` (e.g. "14",
+// the candy event, which takes every level while it runs), written as
+// `name` in the test's temporary folder; its path.
+inline std::string SampleEventsWithout(const std::string& activityType, const std::string& name) {
+  std::ifstream in(build_paths::SampleEvents());
+  nlohmann::json events = nlohmann::json::parse(in, nullptr, false);
+  if (events.is_object() && events.contains("activities") && events["activities"].is_array()) {
+    nlohmann::json kept = nlohmann::json::array();
+    for (const nlohmann::json& entry : events["activities"])
+      if (entry.value("activityType", "") != activityType) kept.push_back(entry);
+    events["activities"] = kept;
+  }
+  const std::string path = testing::TempDir() + name;
+  std::ofstream(path) << events.dump();
+  return path;
+}
 
 class GameServerProcessTest : public ::testing::Test {
  protected:

@@ -12,10 +12,8 @@
 
 #include "TasksFixture.h"
 #include "app/GameEvents.h"
-#ifndef NDEBUG
-#include "debug/DebugModel.h"
-#endif
 #include "economy/currency/CoinModel.h"
+#include "lobby/hourly/HourlyBonusSeams.h"
 #include "support/engine/WorldTest.h"
 
 namespace taskstest {
@@ -231,18 +229,24 @@ TEST_F(DailyTaskModelTest, ThePointsResetOnMondayAndWhenTheClockGoesBeforeTheSto
   EXPECT_EQ(Cook().LastRefreshActivationTime(), Local(2026, 12, 21, 0, 0));
 }
 
-// The debug menu's open-all switch unlocks the tasks here; it is in debug builds only.
-#ifndef NDEBUG
+// The debug tools' open-all switch unlocks the tasks here.
+struct OpenAllSwitch : Corvane::IHourlyBonusDebug {
+  OpenAllSwitch() { Corvane::HourlyBonusServices::SetDebug(this); }
+  ~OpenAllSwitch() override { Corvane::HourlyBonusServices::SetDebug(nullptr); }
+  bool on = false;
+  bool OpenAllModule() override { return on; }
+};
+
 TEST_F(DailyTaskModelTest, ThePeriodicCheckRunsOnTheNextFrameOnceUnlockedThenEverySixtySeconds) {
   SetTasks(Plain());
   M();
-  DebugModel::Instance()->OpenAllModule = false;
+  OpenAllSwitch openAll;
   const auto& global = Configs().GlobalConfig;
   ASSERT_TRUE(global);
   Step(3);
   EXPECT_EQ(Cook().LastTaskCookingContent.Count(), 0) << "locked: no draw";
 
-  DebugModel::Instance()->OpenAllModule = true;
+  openAll.on = true;
   Step();
   EXPECT_EQ(Cook().LastTaskCookingContent.Count(), 3);
   M().IsRefreshDayed = false;
@@ -257,9 +261,7 @@ TEST_F(DailyTaskModelTest, ThePeriodicCheckRunsOnTheNextFrameOnceUnlockedThenEve
   M().checkTime = 0;  // the lobby built its menu
   Step();
   EXPECT_TRUE(M().IsRefreshDayed);
-  DebugModel::Instance()->OpenAllModule = false;
 }
-#endif
 
 TEST_F(DailyTaskModelTest, ASaveWithShortListsReadsItsMissingSlotsAsClaimed) {
   SetTasks(Plain());

@@ -319,3 +319,100 @@ save("Christmas2020LackOfResources", window("Christmas2020LackOfResources", [
             node("__ToLevel", pos=[0, -300], size=[760, 200], children=[
                 text("Text", "&key.UI_Christmas_2020_lack_play_text", pos=[0, 50], size=[700, 60], font=30),
                 button("ButtonLevel", "&key.UI_button_play", [0, -40])])])])]))
+
+
+def localized(layout_node):
+    """Marks a text node as localized text (its binding keeps the localized component)."""
+    layout_node.setdefault("components", []).append({"type": "LocalizeText"})
+    return layout_node
+
+
+# ---- in the level: the warning time and its tip (map 97's design in Christmas dress) ----
+MAP97 = os.path.join(R, 'Map97')
+warning = christmas(load(MAP97, "Halloween2020WarningTime"))
+warning["components"].append(animator([clip("Idle", 0.1)], "Idle"))
+localized(find(warning, "__StateIcon1/TimeImage/__TimeText"))
+tips = christmas(load(MAP97, "Halloween2020WarningTimeTips"))
+localized(find(tips, "ContentGroup/__Text"))
+for name, layout in [("Christmas2020WarningTime", warning), ("Christmas2020WarningTimeTips", tips)]:
+    layout["name"] = name
+    with open(os.path.join(MAP97, name + '.json'), 'w') as f:
+        json.dump(layout, f, indent=1)
+        f.write('\n')
+
+# ---- the curtain between a level and its sub-level: the clips call "change" and "end" ----
+curtain = [clip(state, 1.2, [{"time": 0.6, "function": "change"}, {"time": 1.15, "function": "end"}])
+           for state in ("appear", "disappear_happy", "disappear_angry")]
+save("Christmas2020LevelLoading", {
+    "name": "Christmas2020LevelLoading", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+    "components": [{"type": "Canvas", "overrideSorting": True}, animator(curtain, "appear")],
+    "children": [node("Mask", stretch=True, color="#0B2A1EE0", sprite="Christmas2020_loading_mask"),
+                 node("Tree", size=[360, 460], color="#2E7D32FF", sprite="Christmas2020_tree"),
+                 text("Text", "&key.UI_Christmas_2020_loading", pos=[0, -300], size=[700, 80], font=44,
+                      color=WHITE, bold=True)]})
+
+# ---- the small more-guests offer: buy or close ----
+save("Christmas2020Moreguest", window("Christmas2020Moreguest", [
+    node("Moreguest", size=[820, 700], color=PANEL, sprite="Christmas2020_panel", children=[
+        text("Title", "&key.Game_more_customer_title", pos=[0, 270], size=[700, 90], font=52, bold=True),
+        text("Text", "&key.UI_Christmas_2020_moreguest_winstreak", pos=[0, 90], size=[720, 160], font=36),
+        node("MinUI", pos=[0, -200], size=[760, 160], children=[
+            button("BuyButton", "&key.UI_Christmas_2020_lack_buy", [180, 0]),
+            button("CloseButton", "&key.UI_button_close", [-180, 0], color=RED)])])],
+    comps=[animator([clip("Moreguest_appear", 0.3)], "Moreguest_appear")]))
+
+# ---- the multiple-reward notice: the multiplier and a confirm button ----
+save("Christmas2020MultipleRewardNotice", window("Christmas2020MultipleRewardNotice", [
+    node("Root", size=[820, 760], children=[
+        node("BG", size=[820, 760], color=PANEL, sprite="Christmas2020_notice_bg", children=[
+            text("Title", "&key.UI_Christmas_2020_double_title", pos=[0, 290], size=[700, 90], font=52, bold=True),
+            text("Text", "&key.UI_Christmas_2020_double_text", pos=[0, 180], size=[720, 100], font=36),
+            node("Image", pos=[0, 0], size=[260, 170], color=RED, sprite="Christmas2020_double", children=[
+                localized(text("__MultipleText", "x2", stretch=True, font=64, color=WHITE, bold=True))])]),
+        node("UI_BOTTOM", pos=[0, -280], size=[760, 130], children=[
+            button("ConfirmButton", "&key.UI_button_ok", [0, 0])])])]))
+
+# ---- the album preview and its share picture: the album's 18 slots ----
+ALBUM = os.path.join(R, 'GalleryActivity', 'Christmas2020')
+album = load(ALBUM, "GalleryChristmas2020")
+slots = [c for c in find(album, "ROOT/__ContentGroup")['children'] if c['name'].startswith("ThanksgivingGalleryCell")]
+
+
+def album_slot(slot, shadow):
+    size = slot['rect']['sizeDelta']
+    # Flat cards without picture names: the slot's number is the only text on them.
+    kids = [node("ShadowImage", pos=[8, -8], size=size, color="#00000060")] if shadow else []
+    kids += [node("__NormalState", size=size, color="#30D040FF"),
+             node("__DisabledState", size=size, color="#5D6D64FF"),
+             node("__SelectedState", size=[size[0] + 10, size[1] + 10], color=GOLD, active=False)]
+    number = next((c for c in slot.get('children', []) if c['name'] == "Number"), None)
+    if number: kids.append(copy.deepcopy(number))
+    return node(slot['name'], pos=slot['rect'].get('anchoredPosition'), size=size, children=kids)
+
+
+def album_title(y):
+    return text("Title", "&key.UI_Christmas_2020_gallery_title", pos=[0, y], size=[800, 90], font=50, color=WHITE,
+                bold=True)
+
+
+with open(os.path.join(ALBUM, "GalleryChristmas2020Preview.json"), 'w') as f:
+    json.dump(window("GalleryChristmas2020Preview", [
+        node("__ROOT", size=[1000, 1700], color=PANEL, children=[
+            album_title(760),
+            node("__ContentGroup", size=[1000, 1400], children=[
+                node("BgImage", size=[1000, 1400], color="#285C45FF", raycast=True, comps=[{"type": "Button"}])] +
+                [album_slot(s, True) for s in slots]),
+            node("BottomGroup", pos=[0, -760], size=[800, 120], children=[
+                button("__ShareButton", "", [0, 0], size=(320, 110), children=[
+                    text("__ButtonText", "&key.UI_button_share", stretch=True, font=40, color=WHITE, bold=True)])]),
+            button("__ReturnButton", "", [460, 760], size=(90, 90), color=RED)])]), f, indent=1)
+    f.write('\n')
+with open(os.path.join(ALBUM, "GalleryChristmas2020Share.json"), 'w') as f:
+    # The picture is 1000 x 1400: a missing card shows the background.
+    json.dump({"name": "GalleryChristmas2020ShareLayout", "rect": {"sizeDelta": [1000, 1400]},
+               "components": [{"type": "Image", "color": PANEL}],
+               "children": [node("GallerySpringFestivalShare", size=[1000, 1400], children=[
+                   album_title(620),
+                   node("__ContentGroup", size=[1000, 1400], children=[album_slot(s, False) for s in slots])])]},
+              f, indent=1)
+    f.write('\n')

@@ -8,11 +8,13 @@ coins and its appear animations end with the "end" event); into
 resources/UI/Map97/ the ghost sub-level's HUD (the common level HUD with the
 three free-boost icons and their slots), its curtain (animations "appear",
 "disappear_happy" and "disappear_angry" with the "change" and "end" events),
-the ghost countdown with its tips and the order frame. Pictures are flat
+the ghost countdown with its tips and the ghost's two-part order bubble (the
+ghost's figure "ghost" beside them is kept by hand). Pictures are flat
 coloured rectangles named after their sprites; texts are locale keys.
 """
 import copy, json, os
 from desk_nodes import node
+from super_order_frame import super_order_frame
 R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'resources', 'UI')
 EASTER, OUT, MAP = os.path.join(R, 'Easter2020'), os.path.join(R, 'Halloween2020'), os.path.join(R, 'Map97')
 PANEL, DARK, GREEN, RED, ORANGE, WHITE = "#3A2A4AFF", "#FFE9C7FF", "#4CAF50FF", "#D9534FFF", "#F28C28FF", "#FFFFFFFF"
@@ -182,10 +184,8 @@ hud['children'].append(node("Buff", pos=[0, -200], size=[600, 160], active=False
                                                "defaultState": "appear", "states": [{"name": "appear"}]}}]))
 save(MAP, "Halloween2020GameUI", hud)
 
-frame = os.path.join(R, 'Common', 'OrderFrame.json')
-if os.path.exists(frame):
-    with open(frame) as f:
-        save(MAP, "OrderFrame", json.load(f))
+# The ghost's two-part bubble on the sub-level desk's middle seat.
+save(MAP, "OrderFrame", super_order_frame(node, "OrderFrame"))
 
 # The quick-play button of the lobby's Halloween group.
 save(OUT, "Halloween2020QuickPlayButton", node("Halloween2020QuickPlayButton", size=[200, 200], color=ORANGE,

@@ -97,12 +97,25 @@ class ShareModel : public Manager<ShareModel> {
         });
   }
 
+  // The rendered share of that name, drawn by T; false when it is unknown or no picture came out.
+  template <class T>
+  bool ShareNamedPicture(std::string_view name, const std::function<void(T*)>& fill) {
+    const RenderedShare* share = FindRenderedShare(name);
+    return share && ShareRenderedPicture<T>(*share, fill);
+  }
+
   // The Halloween 2020 album picture, drawn by T and filled by `fill`; false
   // when no picture came out.
   template <class T>
   bool ShareHalloween2020(const std::function<void(T*)>& fill) {
-    const RenderedShare* share = FindRenderedShare("ShareHalloween2020");
-    return share && ShareRenderedPicture<T>(*share, fill);
+    return ShareNamedPicture<T>("ShareHalloween2020", fill);
+  }
+
+  // The Christmas 2020 album picture, drawn by T and filled by `fill`; false
+  // when no picture came out.
+  template <class T>
+  bool ShareChristmas2020(const std::function<void(T*)>& fill) {
+    return ShareNamedPicture<T>("ShareChristmas2020", fill);
   }
 
   // Installs this model where the new-restaurant window asks for its share.

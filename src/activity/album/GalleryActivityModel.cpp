@@ -264,4 +264,13 @@ void GalleryActivityModelManager::AddCardAnalytics(AnalyticsOwner owner, CardAna
   else Routers().erase(owner);
 }
 
+#ifndef NDEBUG
+void GalleryActivityModel::Debug_UnlockNow() {
+  if (!config_) return;
+  auto unlocked = std::make_shared<Config::GalleryActivityConfig>(*config_);
+  unlocked->UnlockTimeSeconds = 0;
+  config_ = std::move(unlocked);
+}
+#endif
+
 }  // namespace Corvane

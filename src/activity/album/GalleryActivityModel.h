@@ -74,6 +74,12 @@ class GalleryActivityModel final : public CorvaneKit::Asset::DownloadingListener
   int State = NotDownloaded;
   float FillAmount = 0.0f;
 
+#ifndef NDEBUG
+  // The album unlocks at once: its configuration becomes a copy without the
+  // unlock delay (in memory only).
+  void Debug_UnlockNow();
+#endif
+
  private:
   std::shared_ptr<const Config::GalleryActivityConfig> config_;
   std::vector<std::shared_ptr<Config::GalleryActivityCardConfig>> cards_;

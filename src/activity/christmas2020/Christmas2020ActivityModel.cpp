@@ -13,6 +13,7 @@
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/config/LuckyDaysWindows.h"
 #include "activity/level/LevelEventRules.h"
+#include "analytics/GameBIManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -969,10 +970,15 @@ bool Christmas2020ActivityModel::IsOpenConstantWins() {
   return true;
 }
 
+// The streak value of the level analytics record the level sends when it ends.
+void Christmas2020ActivityModel::SetLevelStreakValue(int value) {
+  GameBIManager::Instance()->LevelInfo.set_win_streak_level(static_cast<uint32_t>(value));
+}
+
 void Christmas2020ActivityModel::AddConstantWins() {
   CheckConstantWinsNum();
   if (!IsOpenConstantWins()) {
-    winStreakLevel = 0;
+    SetLevelStreakValue(0);
     return;
   }
   auto r = GetStorage();
@@ -982,13 +988,13 @@ void Christmas2020ActivityModel::AddConstantWins() {
   if (old + 1 == MAX_CONSTANT_WINS_IN_ONE_DAY) {
     AddFullConstantWinsDays();
     CreateConstantWinsReward();
-    winStreakLevel = old + 1;
+    SetLevelStreakValue(old + 1);
   } else if (old + 1 < MAX_CONSTANT_WINS_IN_ONE_DAY) {
     CreateConstantWinsReward();
-    winStreakLevel = old + 1;
+    SetLevelStreakValue(old + 1);
   } else {
     // Wins after a full streak draw nothing.
-    winStreakLevel = 99;
+    SetLevelStreakValue(99);
   }
 }
 
@@ -1000,7 +1006,7 @@ void Christmas2020ActivityModel::ClearConstantWins(bool openWindow) {
   r->ConstantWins = 0;
   if (oldConstantWinsNumBeforeClean > 0 && openWindow) {
     needOpenWinStreakUIDown = true;
-    winStreakLevel = 0;
+    SetLevelStreakValue(0);
   }
 }
 

@@ -86,12 +86,18 @@ struct Christmas2020Windows {
   std::function<void(std::function<void()> onComplete)> mainPlayProgressAndLevelUp;
   std::function<void(engine::Canvas* canvas)> mainSetLevelGroupLayer;
   // The open main window's next guide step (asked when a notice it opened is
-  // gone) and its event-currency icon, the target of bought coins; none
-  // while the window is not open.
+  // gone) and its event-coin icon, the target of bought coins; none while the
+  // window is not open.
   std::function<void()> mainTryStartGuide;
   std::function<engine::Transform*()> mainCurrencyIcon;
+  // Closes the main window at once, keeping it for a later opening.
+  std::function<void()> hideMain;
   // The gift window of a reached album stage, which claims it.
   std::function<void(int stageId)> openStageGift;
+  // The golden-ticket notice with the opener's follow-up, run at its close; true when it opened.
+  std::function<bool(std::function<void()> onClose)> openGoldenCouponNoticeThen;
+  // The lobby's quick-play button (made by the event's lobby button).
+  std::function<void()> createQuickPlay;
 
   static Christmas2020Windows& Instance();
 };
@@ -318,8 +324,6 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   int lastConstantWinsRewardID = 0;
   int lastConstantWinsRewardCount = 0;
   bool autoShowPlay = false;
-  // The streak value of the level analytics: the win count, 99 past a full streak, 0 when broken.
-  int winStreakLevel = 0;
   std::shared_ptr<const Config::GalleryActivityConfig> GalleryActivityConfig;
   std::vector<std::string> AvatarNames;
   std::vector<std::shared_ptr<ActivityCardConfig>> m_shuffleCards;
@@ -336,6 +340,8 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   void Update() override;
 
  private:
+  // The win-streak value of the level analytics record: the count, 99 past a full streak, 0 when closed or broken.
+  static void SetLevelStreakValue(int value);
   bool GrantGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
   bool IsTicketItem(const Config::ShopConfig& shopItem) const;
   // The local seconds (UTC offset applied) of a server time.

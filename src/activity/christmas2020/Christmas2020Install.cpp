@@ -9,9 +9,11 @@
 #include "activity/album/GalleryAlbumWindows.h"
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
+#include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/christmas2020/Christmas2020LevelEvent.h"
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "activity/christmas2020/Christmas2020MainWindow.h"
+#include "activity/christmas2020/Christmas2020LobbyButton.h"
 #include "activity/level/ActivityUtils.h"
 #include "app/EventDispatcher.h"
 #include "config/GameTables.h"
@@ -101,42 +103,6 @@ bool ReturnCheck() {
 
 }  // namespace
 
-// Until the event's own lobby button comes, this one opens the level start window.
-class Christmas2020StandInButton : public MainUIScrollListButton {
- public:
-  static constexpr const char* kLayout = "UI/Christmas2020/Christmas2020Button";
-  static Christmas2020StandInButton* Create(engine::Transform* parent) {
-    if (!parent || !M().IsActivityOpened()) return nullptr;
-    engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
-    if (!go) return nullptr;
-    UIRoot::LocalizePlainTexts(go);
-    return go->GetOrAddComponent<Christmas2020StandInButton>();
-  }
-  std::string Key() override { return "Christmas2020" + M().ActivityId; }
-
- protected:
-  void Awake() override {
-    if (auto* b = gameObject()->GetComponent<engine::Button>()) b->onClick.Add([] {
-        if (M().IsActivityOpened()) OpenStart();
-      });
-  }
-  void Update() override {
-    if (removed_ || M().IsActivityOpened()) return;
-    removed_ = true;
-    EventDispatcher::Instance()->DispatchEvent(
-        std::make_shared<RemoveButtonFromCommonListEvent>(static_cast<int>(ButtonType::Christmas2020)));
-  }
-
- private:
-  bool removed_ = false;
-};
-
-}  // namespace Corvane
-
-ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020StandInButton, Christmas2020StandInButton);
-
-namespace Corvane {
-
 void InstallChristmas2020() {
   Christmas2020ActivityModel::RegisterReceiver(kType);
   ActivityLevelModels::Register(
@@ -163,9 +129,8 @@ void InstallChristmas2020() {
     if (const auto& open = Christmas2020Windows::Instance().openMain) open(false, false);
     else engine::WarnSeamUnfilled("Christmas2020Windows::openMain", "the Christmas main window does not open");
   };
-  MainUICommonButtonListController::RegisterCreator(ButtonType::Christmas2020, [](engine::Transform* parent) {
-    return static_cast<IMainUIScrollListButton*>(Christmas2020StandInButton::Create(parent));
-  });
+  Christmas2020ButtonController::Install();
+  Christmas2020HubWindows::Install();
 }
 
 void UninstallChristmas2020() {
@@ -176,7 +141,8 @@ void UninstallChristmas2020() {
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Christmas2020, {});
   AlbumEventHooks::Instance().christmas2020Live = nullptr;
   AlbumEventHooks::Instance().openChristmas2020Main = nullptr;
-  MainUICommonButtonListController::RegisterCreator(ButtonType::Christmas2020, {});
+  Christmas2020ButtonController::Uninstall();
+  Christmas2020HubWindows::Uninstall();
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Christmas2020, nullptr);
   Christmas2020LevelWindows::Uninstall();
   Christmas2020Windows::Instance() = Christmas2020Windows{};

@@ -353,21 +353,35 @@ void Christmas2020WinStreaksBoxGetRewardController::Init(int type, std::function
 
 Christmas2020WinStreaksTipRewardsController* Christmas2020WinStreaksTipRewardsController::Create(
     engine::Transform* parent, const std::map<int, int>& rewards) {
-  if (!parent || (!M().IsActivityOpened() && !M().IsActivityInReward())) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
-  if (!go) {
-    engine::Debug::LogWarning("Christmas2020WinStreaksTipRewards: the layout does not load; no tip shows");
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  auto* tip = go->GetOrAddComponent<Christmas2020WinStreaksTipRewardsController>();
-  tip->UpdateRewards(rewards);
+  auto* tip = UIActivityComponent::Create(parent, false, true);  // running or paying out
+  m_current = tip;
+  m_root = parent;
+  if (tip) tip->UpdateRewards(rewards);
   return tip;
 }
 
+void Christmas2020WinStreaksTipRewardsController::Awake() {
+  if (engine::GameObject* button = gameObject()->Find("Button")) m_button = button->transform();
+  m_content = gameObject()->Find("ContentGroup/PropsGroup");
+  m_rewardTemplate = gameObject()->Find("ContentGroup/PropsGroup/IconGroup");
+}
+
+void Christmas2020WinStreaksTipRewardsController::Start() {
+  engine::Ref<Christmas2020WinStreaksTipRewardsController> self = this;
+  m_blocker = activityui::ShieldTip(rectTransform(), m_root.Get(), m_button.Get(), [self] {
+    if (self) self->ShowHide(false, true);
+  });
+  ShowHide(true, true);
+}
+
+void Christmas2020WinStreaksTipRewardsController::ShowHide(bool show, bool sound) {
+  if (!show && m_blocker) engine::Destroy(m_blocker.Get());
+  UIActivityComponent::ShowHide(show, sound);
+}
+
 void Christmas2020WinStreaksTipRewardsController::UpdateRewards(const std::map<int, int>& rewards) {
-  engine::GameObject* content = gameObject()->Find("ContentGroup/PropsGroup");
-  engine::GameObject* templ = gameObject()->Find("ContentGroup/PropsGroup/IconGroup");
+  engine::GameObject* content = m_content.Get();
+  engine::GameObject* templ = m_rewardTemplate.Get();
   if (!content || !templ) return;
   size_t index = 0;
   for (const auto& [itemId, count] : rewards) {
@@ -391,8 +405,7 @@ void Christmas2020WinStreaksTipRewardsController::UpdateRewards(const std::map<i
 }
 
 int Christmas2020WinStreaksTipRewardsController::ShownCount() const {
-  engine::GameObject* content = const_cast<Christmas2020WinStreaksTipRewardsController*>(this)->gameObject()->Find(
-      "ContentGroup/PropsGroup");
+  const engine::GameObject* content = m_content.Get();
   if (!content) return 0;
   int n = 0;
   for (int i = 0; i < content->transform()->ChildCount(); ++i)

@@ -14,7 +14,10 @@
 #include <map>
 #include <string>
 
+#include "activity/christmas2020/Christmas2020ActivityModel.h"
+#include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "activity/ui/UIActivityComponent.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -122,13 +125,34 @@ class Christmas2020WinStreaksBoxGetRewardController : public UIWindow {
   void Init(int type, std::function<void()> onCompleteCallback);
 };
 
-class Christmas2020WinStreaksTipRewardsController : public engine::Behaviour {
+// The list of the gifts in the box, at an anchor of the tree. It opens over
+// a screen-wide shield: a tap outside closes it, a tap on its button reaches
+// the button, any other tap on it is held.
+class Christmas2020WinStreaksTipRewardsController
+    : public UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager,
+                                 Christmas2020WinStreaksTipRewardsController> {
  public:
+  ACTIVITY_RES_NAME(Christmas2020WinStreaksTipRewardsController, "Christmas2020WinStreaksTipRewards");
   static constexpr const char* kLayout = "UI/Christmas2020/Christmas2020WinStreaksTipRewards";
+  // Null unless the event runs or pays out.
   static Christmas2020WinStreaksTipRewardsController* Create(engine::Transform* parent,
                                                              const std::map<int, int>& rewards);
+  void Awake() override;
   void UpdateRewards(const std::map<int, int>& rewards);
+  void ShowHide(bool show, bool sound) override;
   int ShownCount() const;
+  engine::GameObject* Shield() const { return m_blocker.Get(); }
+
+ protected:
+  void Start() override;
+
+ private:
+  static inline engine::Ref<Christmas2020WinStreaksTipRewardsController> m_current;
+  static inline engine::Ref<engine::Transform> m_root;
+  engine::Ref<engine::Transform> m_button;
+  engine::Ref<engine::GameObject> m_content;
+  engine::Ref<engine::GameObject> m_rewardTemplate;
+  engine::Ref<engine::GameObject> m_blocker;
 };
 
 class Christmas2020WinStreaksHelpController : public UIWindow {

@@ -57,6 +57,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020LevelFailedUIController, Chri
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020DiscontinueWarningController,
                              Christmas2020DiscontinueWarningController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020NewMoreguestController, Christmas2020NewMoreguestController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020MoreguestBundleController, Christmas2020MoreguestBundleController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::PauseController, Christmas2020PauseController);
 
 namespace Corvane {
@@ -454,6 +455,7 @@ void Christmas2020LevelCompletedUIController::Init(LevelCollection* lc) {
 }
 
 void Christmas2020LevelCompletedUIController::SaveResult(const std::function<void()>& callback) {
+  // The level's own event counts it even when another event was live in it.
   if (_levelCollection) ActivityUtils::SaveResult(_levelCollection);
   if (callback) callback();
 }
@@ -680,7 +682,8 @@ Christmas2020NewMoreguestController* Christmas2020NewMoreguestController::Open(C
   return window;
 }
 
-Christmas2020NewMoreguestController::Christmas2020NewMoreguestController() : MoreguestController(kPropsGroup) {}
+Christmas2020NewMoreguestController::Christmas2020NewMoreguestController()
+    : MoreguestController(std::make_unique<Christmas2020NewMoreguestView>()) {}
 
 void Christmas2020NewMoreguestController::PrivateAwake() {
   MoreguestController::PrivateAwake();
@@ -719,22 +722,32 @@ void Christmas2020NewMoreguestController::UpdateBattlePassGroup(BaseEvent* /*e*/
   const bool streak = M().IsOpenConstantWins() && M().GetConstantWins() < 5;
   const bool bundle = MoreguestBundleModel::Instance()->GetOpenState(BoostType);
   engine::GameObject* props = _view.PropsGroup.Get();
-  const std::string hint = "Moreguest/GiftGroup/__BattlePassGroup";
+  engine::Transform* hint = View().BattlePassGroupRectTransform.Get();
   if (!streak && !bundle) {
     if (props) props->SetActive(false);
-    SetActive(gameObject(), hint, false);
+    if (hint) hint->gameObject()->SetActive(false);
     return;
   }
   const bool showProps = bundle && !streak;
-  SetActive(gameObject(), hint, streak);
+  if (hint) hint->gameObject()->SetActive(streak);
   if (_view.Animator) _view.Animator->Play("Moreguest_popup");
   if (!props) return;
   if (!showProps) {
     props->SetActive(false);
     return;
   }
-  // The common bundle panel: one component, one binding of the price button, however often this runs.
+  // The event's bundle panel: one component, one binding of the price button, however often this runs.
   MoreguestController::ShowBundle();
+}
+
+Corvane::MoreguestBundleController* Christmas2020NewMoreguestController::AddBundleController(
+    engine::GameObject* propsGroup) {
+  return propsGroup->AddComponent<Christmas2020MoreguestBundleController>();
+}
+
+void Christmas2020MoreguestBundleController::SetData(Christmas2020NewMoreguestController* moreguestController,
+                                                     int boostType) {
+  MoreguestBundleController::SetData(moreguestController, static_cast<BoostTypeEnum>(boostType));
 }
 
 std::function<void()> Christmas2020NewMoreguestController::ReopenAction(Corvane::LevelCollection* lc) {

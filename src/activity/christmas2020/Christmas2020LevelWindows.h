@@ -17,11 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "activity/christmas2020/Christmas2020Views.h"
 #include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020Hud.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "economy/store/PurchaseExtra.h"
 #include "engine/Routine.h"
+#include "level/ui/MoreguestBundleController.h"
 #include "level/ui/MoreguestController.h"
 #include "ui/UIWindow.h"
 
@@ -196,8 +198,8 @@ class Christmas2020DiscontinueWarningController : public UIWindow {
 // runs, and the gift-bag store of its own purchase analytics.
 class Christmas2020NewMoreguestController : public MoreguestController {
  public:
-  static constexpr const char* kLayout = "Christmas2020/Christmas2020NewMoreguest";
-  static constexpr const char* kPropsGroup = "Moreguest/GiftGroup/__PropsGroup";
+  static constexpr const char* kLayout = Christmas2020NewMoreguestView::AssetPath4UIWindow;
+  static constexpr const char* kPropsGroup = Christmas2020NewMoreguestView::kPropsGroup;
   static Christmas2020NewMoreguestController* Open(Corvane::LevelCollection* lc, const BIIAPExtra& extra);
   Christmas2020NewMoreguestController();
   void PrivateAwake() override;
@@ -208,15 +210,24 @@ class Christmas2020NewMoreguestController : public MoreguestController {
   void UpdateBattlePassGroup(BaseEvent* e);
   void OnBattlePassEvent(BaseEvent& e) { UpdateBattlePassGroup(&e); }
   const BIIAPExtra& Extra() const { return BIIAPExtra_; }
+  Christmas2020NewMoreguestView& View() { return static_cast<Christmas2020NewMoreguestView&>(_view); }
 
  protected:
   void ShowBundle() override;
+  Corvane::MoreguestBundleController* AddBundleController(engine::GameObject* propsGroup) override;
   std::function<void()> ReopenAction(Corvane::LevelCollection* lc) override;
   void OpenGiftStore() override;
 
  private:
   BIIAPExtra BIIAPExtra_;
   bool listening_ = false;
+};
+
+// The bundle panel of the event's offer: the common panel (price, name, reward
+// cells, purchase) bound to the event's window.
+class Christmas2020MoreguestBundleController : public MoreguestBundleController {
+ public:
+  void SetData(Christmas2020NewMoreguestController* moreguestController, int boostType);
 };
 
 }  // namespace Corvane

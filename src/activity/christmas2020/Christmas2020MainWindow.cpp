@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
+#include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/christmas2020/Christmas2020LevelWidgets.h"
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
+#include "activity/christmas2020/Christmas2020QuickPlayButton.h"
 #include "activity/christmas2020/Christmas2020Stages.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
@@ -94,6 +96,11 @@ void Christmas2020MainUIController::Install() {
     auto* main = Get();
     return main ? main->Christmas2020Icon() : nullptr;
   };
+  w.hideMain = [] {
+    if (auto* main = Get()) main->CloseWindowWithinUIMgr(false, false);
+  };
+  w.openStageGift = [](int stageId) { Christmas2020GiftRewardController::Open(stageId); };
+  w.createQuickPlay = [] { Christmas2020QuickPlayButtonController::CreateButton(); };
 }
 
 void Christmas2020MainUIController::Uninstall() {
@@ -103,6 +110,9 @@ void Christmas2020MainUIController::Uninstall() {
   w.mainSetLevelGroupLayer = {};
   w.mainTryStartGuide = {};
   w.mainCurrencyIcon = {};
+  w.hideMain = {};
+  w.openStageGift = {};
+  w.createQuickPlay = {};
 }
 
 // ---- opening ---------------------------------------------------------------------------------
@@ -505,8 +515,14 @@ void Christmas2020MainUIController::OnHelpClick() {
 }
 
 void Christmas2020MainUIController::OnPurchasedClick() {
-  // The notice asks this window for its next step when it is gone (mainTryStartGuide).
-  Christmas2020TipTypes::OpenGoldenNotice();
+  // The notice runs the bundle's stage animations when it closes.
+  engine::Ref<Christmas2020MainUIController> self = this;
+  if (const auto& open = W().openGoldenCouponNoticeThen)
+    open([self] {
+      if (self) self->TryPlayBundleUnlockStageAnimations();
+    });
+  else
+    engine::WarnSeamUnfilled("Christmas2020Windows::openGoldenCouponNoticeThen", "the golden-ticket notice does not open");
   CloseLevelUpBuy();
 }
 
@@ -865,9 +881,10 @@ void Christmas2020MainUIController::TryStartGoldenTicketGuide(std::function<void
                                self->Const(155));
     d.outsideAsInside = true;
     d.callbackInside = [onComplete] {
-      // The notice asks for the next step when it is gone; without it the chain goes on here.
-      if (W().openGoldenCouponNotice) W().openGoldenCouponNotice();
-      else if (onComplete) onComplete();
+      // The guide chain goes on when the notice closes (at once when it does not open).
+      const auto& open = W().openGoldenCouponNoticeThen;
+      if (!open || !open(onComplete))
+        if (onComplete) onComplete();
     };
     d.callbackOutside = onComplete;
     self->TryStartGuide(d, onComplete);

@@ -731,18 +731,6 @@ ExpressCompeteGuideController* ExpressCompeteGuideController::Init(engine::RectT
   return guide;
 }
 
-namespace {
-// The guide widget of that name in the guide layer, made the first time.
-template <class T>
-T* GuideWidget(engine::GameObject* layer, const char* name, const char* layoutPath) {
-  if (engine::Transform* kept = layer->transform()->Find(name))
-    if (T* widget = kept->gameObject()->GetComponent<T>()) return widget;
-  T* widget = LoadGuideWidget<T>(layoutPath, layer);
-  widget->gameObject()->SetName(name);
-  return widget;
-}
-}  // namespace
-
 void ExpressCompeteGuideController::Build() {
   if (GuideMaskComponent) return;
   engine::GameObject* layer = nullptr;
@@ -753,16 +741,16 @@ void ExpressCompeteGuideController::Build() {
     return;
   }
   // Made once and kept in the layer for every later ranking window.
-  GuideMask* mask = GuideWidget<GuideMask>(layer, "ExpressCompeteGuideMask", GuideMask::kLayoutPath);
+  GuideMask* mask = FindOrLoadGuideWidget<GuideMask>(layer, "ExpressCompeteGuideMask", GuideMask::kLayoutPath);
   mask->SetOnTouchMaskEvent([this](GGTouchMaskEnum result, engine::Vector2 canvasPoint, engine::Vector2 screenPoint) {
     OnTouchMaskEvent(result, canvasPoint, screenPoint);
   });
   mask->Hide();
   GuideMaskComponent = mask;
-  GuideArrow* hand = GuideWidget<GuideArrow>(layer, "ExpressCompeteGuideHand", GuideArrow::kLayoutPath);
+  GuideArrow* hand = FindOrLoadGuideWidget<GuideArrow>(layer, "ExpressCompeteGuideHand", GuideArrow::kLayoutPath);
   hand->Hide();
   m_GuideHand = hand;
-  GuideNpcSay* npc = GuideWidget<GuideNpcSay>(layer, "ExpressCompeteGuideNpc", GuideNpcSay::kLayoutPath);
+  GuideNpcSay* npc = FindOrLoadGuideWidget<GuideNpcSay>(layer, "ExpressCompeteGuideNpc", GuideNpcSay::kLayoutPath);
   npc->Hide();
   npc->transform()->SetLocalScale({m_MaskScale, m_MaskScale, m_MaskScale});
   GuideNpcSayComponent = npc;

@@ -217,21 +217,23 @@ void Halloween2020LevelWindows::Uninstall() {
   Halloween2020LevelWindowHooks::Instance() = Halloween2020LevelWindowHooks{};
 }
 
+engine::GameObject* Halloween2020LevelWindows::CreateGhostLevelObject(ActivityLevelObject kind, const std::string& path,
+                                                                    LevelCollection* lc, engine::GameObject* parent) {
+  if (kind == ActivityLevelObject::SubSceneGameUI && !path.empty()) {
+    auto* hud = Halloween2020GameUIController::Create(path, parent);
+    return hud ? hud->gameObject() : nullptr;
+  }
+  if (kind != ActivityLevelObject::GameUITop) return nullptr;
+  auto* widget = Halloween2020WarningTimeController::Create(lc, parent);
+  return widget ? widget->gameObject() : nullptr;
+}
+
 void Halloween2020LevelWindows::Install() {
   RegisterAnimationEvents();
   LevelUiServices::AddEvents(&LevelUi());
   auto& hooks = Halloween2020LevelWindowHooks::Instance();
   hooks.open = [](ActivityLevelWindow window, LevelCollection* lc) { return Open(window, lc); };
-  hooks.create = [](ActivityLevelObject kind, const std::string& path, LevelCollection* lc,
-                   engine::GameObject* parent) -> engine::GameObject* {
-    if (kind == ActivityLevelObject::SubSceneGameUI && !path.empty()) {
-      auto* hud = Halloween2020GameUIController::Create(path, parent);
-      return hud ? hud->gameObject() : nullptr;
-    }
-    if (kind != ActivityLevelObject::GameUITop) return nullptr;
-    auto* widget = Halloween2020WarningTimeController::Create(lc, parent);
-    return widget ? widget->gameObject() : nullptr;
-  };
+  hooks.create = &Halloween2020LevelWindows::CreateGhostLevelObject;
   hooks.openMoreguest = [](const SubLevelContinueConfig& cfg, std::function<void()> ok, std::function<void()> exit,
                            LevelCollection* lc) {
     return Halloween2020MoreguestController::Open(cfg.addLifeCost, cfg.addLifeTime, std::move(ok), std::move(exit),
@@ -745,14 +747,20 @@ engine::Routine Halloween2020WarningTimeController::CheckGuide() {
 
 // ---- the countdown's tips ----------------------------------------------------------------------
 
-Halloween2020WarningTimeTipsController* Halloween2020WarningTimeTipsController::Create(engine::GameObject* parent) {
-  engine::GameObject* go = parent ? engine::Resources::InstantiateLayout(kLayout, parent) : nullptr;
+engine::GameObject* Halloween2020WarningTimeTipsController::InstantiateTip(const char* layout,
+                                                                         engine::GameObject* parent) {
+  engine::GameObject* go = parent ? engine::Resources::InstantiateLayout(layout, parent) : nullptr;
   if (!go) {
-    engine::Debug::LogWarning("Halloween2020WarningTimeTips: the layout does not load; the countdown has no tips");
+    engine::Debug::LogWarning(std::string(layout) + ": the layout does not load; no tip shows");
     return nullptr;
   }
   UIRoot::LocalizePlainTexts(go);
-  return go->GetOrAddComponent<Halloween2020WarningTimeTipsController>();
+  return go;
+}
+
+Halloween2020WarningTimeTipsController* Halloween2020WarningTimeTipsController::Create(engine::GameObject* parent) {
+  engine::GameObject* go = InstantiateTip(kLayout, parent);
+  return go ? go->GetOrAddComponent<Halloween2020WarningTimeTipsController>() : nullptr;
 }
 
 void Halloween2020WarningTimeTipsController::Awake() {

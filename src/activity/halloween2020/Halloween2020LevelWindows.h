@@ -50,6 +50,11 @@ struct Halloween2020LevelWindows {
   // ghost's sub-level no double-coin boost and every boost's "__boost" mark.
   static PauseController* OpenPause(const std::string& layout, LevelCollection* lc,
                                     std::shared_ptr<ActivityLevelStartModel> start, PauseController::EventRules rules);
+  // The ghost events' level objects (both Halloween events): the sub-level's
+  // HUD at `path` and the ghost's countdown on the HUD's top; null for
+  // any other kind.
+  static engine::GameObject* CreateGhostLevelObject(ActivityLevelObject kind, const std::string& path,
+                                                    LevelCollection* lc, engine::GameObject* parent);
   // Fills the hooks of the model and of the level event with these windows.
   static void Install();
   static void Uninstall();
@@ -175,8 +180,13 @@ class Halloween2020WarningTimeTipsController : public engine::Behaviour {
   void Awake() override;
   void Init(LevelCollection* lc);
   void Tick(float deltaTime);
-  void UpdateInfo();
+  virtual void UpdateInfo();
   void OnHideClick();
+
+ protected:
+  // A copy of a tip layout under `parent`, its texts localized; null (logged) when it does not load.
+  static engine::GameObject* InstantiateTip(const char* layout, engine::GameObject* parent);
+  LevelCollection* Level() const { return level_; }
 
  private:
   LevelCollection* level_ = nullptr;

@@ -72,125 +72,6 @@ void RegisterGiftEvents() {
 
 }  // namespace
 
-// ---- get reward --------------------------------------------------------------------------------
-
-Halloween2020GetRewardController* Halloween2020GetRewardController::Open(int type, int level, bool gold, int rewardID,
-                                                                         const std::map<int, int>& rewards,
-                                                                         UIWindowType openType) {
-  if (type != 0 && type != 1) {
-    M().LogError("Failed to create get reward window with unknow tip type <b>[{0}]</b>", type);
-    return nullptr;
-  }
-  // One at a time: an open one goes without animation.
-  while (Halloween2020GetRewardController* open = Get()) open->CloseWindowWithinUIMgr(true, false);
-  Halloween2020GetRewardController* window = UIActivityWindow::Open(m_resNames[type], openType);
-  if (window) window->SetTypeRewards(type, level, gold, rewardID, rewards);
-  return window;
-}
-
-void Halloween2020GetRewardController::PrivateAwake() {
-  m_confirm = gameObject()->Find("ConfirmButton");
-  m_chestQuit = gameObject()->Find("QuitButton");
-  m_content = gameObject()->Find("Content");
-  Show(m_content.Get(), false);
-  engine::Ref<Halloween2020GetRewardController> self(this);
-  if (m_confirm)
-    WireButton(gameObject(), "ConfirmButton", [self] {
-      if (self && self->type_ == 0) self->PlayThenClose(self->LayoutName() + "_disappear");
-    });
-  if (m_chestQuit)
-    WireButton(gameObject(), "QuitButton", [self] {
-      if (self && self->type_ == 1) self->PlayThenClose(self->chestGroup_ + "_disappear");
-    });
-}
-
-void Halloween2020GetRewardController::OnOpenWindow(const Args& args) { (void)args; }
-
-void Halloween2020GetRewardController::OnCloseWindow(bool destroy) {
-  Dispatch(Halloween2020ActivityModel::EVENT_CLOSE_REWARD_UI, {type_, level_, gold_});
-  UIActivityWindow::OnCloseWindow(destroy);
-}
-
-void Halloween2020GetRewardController::SetTypeRewards(int type, int level, bool gold, int rewardID,
-                                                      const std::map<int, int>& rewards) {
-  type_ = type;
-  level_ = level;
-  gold_ = gold;
-  rewardID_ = rewardID;
-  m_rewards = rewards;
-  Refresh();
-}
-
-void Halloween2020GetRewardController::PlayThenClose(const std::string& state) {
-  inputState(false);
-  engine::Ref<Halloween2020GetRewardController> self(this);
-  auto close = [self] {
-    if (self && self->gameObject()) self->CloseWindowWithinUIMgr(true, false);
-  };
-  if (!activityui::PlayState(animator(), activityui::StateHash(state), close)) close();
-}
-
-void Halloween2020GetRewardController::Refresh() {
-  activityui::PlayState(animator(), activityui::StateHash(LayoutName() + "_appear"), {});
-  if (type_ == 1) RefreshChest();
-  else RefreshNormal();
-  AudioManager::PlaySound(m_sounds[type_ == 1 ? 1 : 0]);
-}
-
-void Halloween2020GetRewardController::RefreshNormal() {
-  chestGroup_.clear();
-  engine::GameObject* content = m_content.Get();
-  if (!content) return;
-  while (content->transform()->ChildCount() > 0) {
-    engine::GameObject* child = content->transform()->GetChild(0)->gameObject();
-    child->transform()->SetParent(nullptr, false);
-    engine::Destroy(child);
-  }
-  if (m_rewards.empty()) return;
-  auto layout = LoadUIResource(kCellTemplate);
-  if (!layout) {
-    M().LogError("GetNormalReward missing Halloween2020GetRewardCell asset.");
-    return;
-  }
-  Show(content, true);
-  for (const auto& [id, amount] : m_rewards) {
-    engine::GameObject* cell = activityui::InstantiateLayout(*layout, content->transform());
-    if (!cell) continue;
-    CommonUtils::SetRewardIconAndCountAuto(ImageAt(cell, "IconImage"), id, amount, nullptr, false, -1, "x");
-    SetText(cell, "QuantityText", "x" + std::to_string(amount));
-  }
-}
-
-void Halloween2020GetRewardController::RefreshChest() {
-  auto chest = M().config().Chest(std::abs(rewardID_));
-  const int kind = chest ? chest->type() : -1;
-  chestGroup_ = kind >= 0 && kind <= 2 ? m_chestAnimations[kind] : m_chestAnimations[0];
-  for (const char* group : m_chestAnimations) Show(gameObject()->Find(group), chestGroup_ == group);
-  Show(m_chestQuit.Get(), false);
-  Show(m_content.Get(), true);
-  engine::Ref<Halloween2020GetRewardController> self(this);
-  auto showQuit = [self] {
-    if (self) Show(self->m_chestQuit.Get(), true);
-  };
-  if (!activityui::PlayState(animator(), activityui::StateHash(chestGroup_ + "_appear"), showQuit)) {
-    M().LogError("GetChestReward missing animator or animation <b>[" + chestGroup_ + "_appear]</b>...");
-    showQuit();
-  }
-  engine::GameObject* content = m_content.Get();
-  if (!content) return;
-  int i = 0;
-  auto it = m_rewards.begin();
-  for (; i < content->transform()->ChildCount(); ++i) {
-    engine::GameObject* slot = content->transform()->GetChild(i)->gameObject();
-    const bool used = it != m_rewards.end();
-    Show(slot, used);
-    if (!used) continue;
-    CommonUtils::SetRewardIconAndCountAuto(ImageAt(slot, "IconImage"), it->first, it->second, nullptr, false, -1, "x");
-    SetText(slot, "QuantityText", "x" + std::to_string(it->second));
-    ++it;
-  }
-}
-
 // ---- stage gift --------------------------------------------------------------------------------
 
 bool Halloween2020GiftRewardController::isStageReward = false;
@@ -243,11 +124,7 @@ void Halloween2020GiftRewardController::Init(int stageID) {
 }
 
 void Halloween2020GiftRewardController::UpdateRewardCell(engine::GameObject* cell, int rewardId, int cnt) {
-  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
-  if (!cell || !row) return;
-  cell->SetActive(true);
-  if (engine::Image* image = ImageAt(cell, "__Image")) AtlasUtils::SetCommonAtlas(image, row->Image(), true);
-  SetText(cell, "__Text", Config::RewardsConfig::ParseRewardNumText(row.get(), cnt));
+  leveleventui::ShowGiftRewardCell(cell, rewardId, cnt);
 }
 
 void Halloween2020GiftRewardController::OnAnimationFinished() {
@@ -264,47 +141,6 @@ void Halloween2020GiftRewardController::OnClick() {
   TweenCloseThen(this, "ROOT", [stageID, claimed] {
     if (claimed) M().AfterClaimStage(stageID);
   });
-}
-
-// ---- lucky days --------------------------------------------------------------------------------
-
-void Halloween2020LuckyDaysIconController::Awake() {
-  m_timer = TextAt(gameObject(), "__TimeText");
-  m_count = TextAt(gameObject(), "BGImage/Text");
-  m_animator = gameObject()->GetComponent<engine::Animator>();
-  bound_ = true;
-  if (engine::Text* count = m_count.Get()) count->SetText("X" + std::to_string(M().luckyDaysRewardRate()));
-  m_lastActive = !M().luckyDaysActived();
-  Step();
-}
-
-void Halloween2020LuckyDaysIconController::Update() { Step(); }
-
-void Halloween2020LuckyDaysIconController::OnDisable() { m_lastActive = false; }
-
-void Halloween2020LuckyDaysIconController::Step() {
-  if (!bound_) return;
-  const bool active = M().luckyDaysActived();
-  if (active != m_lastActive) {
-    m_lastActive = active;
-    auto* canvas = gameObject()->GetComponent<engine::Canvas>();
-    if (!canvas) canvas = gameObject()->AddComponent<engine::Canvas>();
-    canvas->SetEnabled(active);
-    if (active) {
-      if (engine::Animator* animator = m_animator.Get()) {
-        animator->SetEnabled(true);
-        if (animator->Play(std::string(resName) + "_appear", 0.0f)) AudioManager::PlaySound("sfx_bpstart_double");
-      }
-      if (auto* spine = gameObject()->GetComponent<engine::SkeletonFigure>())
-        if (spine->Rebuild()) AudioManager::PlaySound("sfx_bp_doublebar");
-    }
-    m_time = -1;
-  }
-  if (!active || !m_timer) return;
-  const double now = engine::Time::UnscaledTime();
-  if (m_time >= 0 && now - m_time < 1.0) return;
-  m_time = static_cast<float>(now);
-  m_timer->SetText(M().GetLuckyDaysLastTimeString());
 }
 
 // ---- help --------------------------------------------------------------------------------------
@@ -340,33 +176,6 @@ void Halloween2020MainHelpController::OnCloseWindow(bool destroy) {
   std::function<void()> done = std::move(onClose);
   onClose = nullptr;
   if (done) done();
-}
-
-// ---- golden props notice -----------------------------------------------------------------------
-
-void Halloween2020GoldenPropsGetNoticeController::PrivateAwake() {
-  engine::Ref<Halloween2020GoldenPropsGetNoticeController> self(this);
-  WireButton(gameObject(), "ROOT/BottomGroup/ConfirmButton", [self] {
-    if (self) self->Hide(true, true);
-  });
-}
-
-void Halloween2020GoldenPropsGetNoticeController::OnOpenWindow(const Args& args) {
-  UIActivityWindow::OnOpenWindow(args);
-  inputState(false);
-  AudioManager::PlaySound("sfx_bell_get");
-}
-
-void Halloween2020GoldenPropsGetNoticeController::OnAnimation(bool show, bool destroy) {
-  UIActivityWindow::OnAnimation(show, destroy);
-  if (show && gameObject()) inputState(true);
-}
-
-void Halloween2020GoldenPropsGetNoticeController::OnCloseWindow(bool destroy) {
-  UIActivityWindow::OnCloseWindow(destroy);
-  if (sent_) return;
-  sent_ = true;
-  Dispatch(Halloween2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, {true});
 }
 
 // ---- shortage ----------------------------------------------------------------------------------

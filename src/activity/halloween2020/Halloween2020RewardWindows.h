@@ -19,6 +19,8 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/ui/UIActivityComponent.h"
+#include "activity/ui/LevelEventPopups.h"
+#include "activity/ui/LevelEventRewardWindow.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
@@ -34,47 +36,13 @@ namespace Corvane {
 
 
 class Halloween2020GetRewardController
-    : public UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager,
-                              Halloween2020GetRewardController> {
+    : public LevelEventGetRewardWindow<Halloween2020ActivityModel, Halloween2020ConfigManager,
+                                       Halloween2020GetRewardController> {
  public:
+  static constexpr int kForms = 2;
   static constexpr const char* m_resNames[2] = {"Halloween2020GetReward", "Halloween2020BoxGetReward"};
-  static constexpr const char* m_sounds[2] = {"sfx_bp_getreward", "sfx_bp_boxreward"};
-  static constexpr const char* m_chestAnimations[3] = {"FixedRewardGroup1", "FixedRewardGroup2", "RandomRewardGroup"};
   static constexpr const char* kCellTemplate = "Halloween2020GetRewardCell";
-
-  // `type` 0 normal, 1 chest (others open nothing); an open one closes first.
-  static Halloween2020GetRewardController* Open(int type, int level, bool gold, int rewardID,
-                                                const std::map<int, int>& rewards,
-                                                UIWindowType openType = UIWindowType::PopupTip);
-
-  void PrivateAwake() override;
-  // No base open animation: the refresh plays it.
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  void SetTypeRewards(int type, int level, bool gold, int rewardID, const std::map<int, int>& rewards);
-  std::string canvasNode() const override { return type_ == 1 ? "QuitButton" : "ConfirmButton"; }
-
-  int type() const { return type_; }
-  int level() const { return level_; }
-  bool gold() const { return gold_; }
-  int rewardID() const { return rewardID_; }
-  // The chest group shown (empty in the normal form).
-  const std::string& ChestGroup() const { return chestGroup_; }
-
- private:
-  void Refresh();
-  void RefreshNormal();
-  void RefreshChest();
-  void PlayThenClose(const std::string& state);
-  std::string LayoutName() const { return m_resNames[type_ == 1 ? 1 : 0]; }
-
-  int type_ = 0;
-  int level_ = 0;
-  bool gold_ = false;
-  int rewardID_ = 0;
-  std::map<int, int> m_rewards;
-  std::string chestGroup_;
-  engine::Ref<engine::GameObject> m_confirm, m_content, m_chestQuit;
+  static constexpr bool kHideNegativeSlots = false;
 };
 
 // The stage gift: claims the stage as it opens; closing after a claim finishes it.
@@ -100,21 +68,11 @@ class Halloween2020GiftRewardController : public UIWindow {
 };
 
 class Halloween2020LuckyDaysIconController
-    : public UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager,
-                                 Halloween2020LuckyDaysIconController> {
+    : public leveleventui::LuckyDaysIcon<Halloween2020ActivityModel, Halloween2020ConfigManager,
+                                         Halloween2020LuckyDaysIconController> {
  public:
   ACTIVITY_RES_NAME(Halloween2020LuckyDaysIconController, "Halloween2020Double");
-  void Awake() override;
-  void Update() override;
-  void OnDisable() override;
-
- private:
-  void Step();
-  engine::Ref<engine::Text> m_timer, m_count;
-  engine::Ref<engine::Animator> m_animator;
-  bool m_lastActive = false;
-  bool bound_ = false;
-  float m_time = -1;
+  static constexpr const char* kTimerPath = "__TimeText";
 };
 
 class Halloween2020MainHelpController
@@ -134,17 +92,10 @@ class Halloween2020MainHelpController
 };
 
 class Halloween2020GoldenPropsGetNoticeController
-    : public UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager,
-                              Halloween2020GoldenPropsGetNoticeController> {
+    : public leveleventui::GoldenPropsNotice<Halloween2020ActivityModel, Halloween2020ConfigManager,
+                                             Halloween2020GoldenPropsGetNoticeController> {
  public:
   ACTIVITY_RES_NAME(Halloween2020GoldenPropsGetNoticeController, "Halloween2020GoldenPropsGetNotice");
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  void OnAnimation(bool show, bool destroy) override;
-
- private:
-  bool sent_ = false;
 };
 
 // The missing tokens of an album card: pay them in diamonds, or play a level.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/ui/LevelEventPopups.h"
 #include "activity/tokenstore/ActivityTokenBundleBI.h"
 #include "app/AtlasUtils.h"
 #include "app/BaseEvent.h"
@@ -70,29 +71,8 @@ void Halloween2020LevelUpBuyCellController::OnBuyClick() {
 void Halloween2020LevelUpBuyCellController::Refresh(const Halloween2020TokenBundleConfig& bundle, int index) {
   Bind();
   m_bundle = std::make_shared<Halloween2020TokenBundleConfig>(bundle);
-  auto shop = GameConfigManager::Instance()->GetShopConfig(bundle.shopItemId());
-  if (!shop)
-    M().LogError("Bundle [{0}] has invalid shop item config [{1}]", bundle.id(), bundle.shopItemId());
-  engine::GameObject* root = gameObject();
-  if (engine::Image* icon = ImageAt(root, "Root/IconImage")) {
-    icon->SetSprite(std::shared_ptr<engine::Sprite>());
-    // Atlas and sprite names come from the server: only names inside the resources are looked up.
-    const std::string& atlas = bundle.atlasPath();
-    const std::string& sprite = bundle.Image();
-    if (CorvaneKit::Asset::IsSafeRelativePath(atlas) && CorvaneKit::Asset::IsSafeRelativePath(sprite))
-      AtlasUtils::SetAtlas(icon, atlas, sprite, false);
-    else if (!atlas.empty() || !sprite.empty())
-      M().LogError("Bundle [{0}] icon [{1}/{2}] is no resource name", bundle.id(), atlas, sprite);
-    icon->gameObject()->SetActive(static_cast<bool>(icon->sprite()));
-  }
-  SetText(root, "Root/BuyButton/PriceText", shop ? CommonUtils::GetLocalizedPriceString(shop.get()) : std::string());
-  const auto& counts = bundle.rewardItemCountList();
-  SetText(root, "Root/QuantityText", std::to_string(counts.empty() ? 0 : counts.front()));
-  const std::string& discount = bundle.discount();
-  SetText(root, "Root/SaleTag/SaleText", discount);
-  const bool blank = std::all_of(discount.begin(), discount.end(), [](unsigned char c) { return std::isspace(c); });
-  SetActive(root, "Root/SaleTag", !blank);
-  SetText(root, "Root/DescriptionText", Localized(kDescs[std::clamp(index, 0, 2)]));
+  auto shop = leveleventui::FillLevelBundleCell(gameObject(), leveleventui::FaceOf(bundle), index,
+                                                [](const std::string& text) { M().LogError(text); });
   if (index == 0) ActivityTokenBundleBI::DisplayTokenBundle(shop.get());
 }
 

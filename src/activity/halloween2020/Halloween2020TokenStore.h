@@ -55,8 +55,6 @@ class Halloween2020LevelUpBuyCellController
     : public UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager,
                                  Halloween2020LevelUpBuyCellController> {
  public:
-  static constexpr const char* kDescs[3] = {"&key.UI_tokentbundle_small_title", "&key.UI_tokentbundle_medium_title",
-                                            "&key.UI_tokentbundle_large_title"};
   void Awake() override;
   void Refresh(const Halloween2020TokenBundleConfig& bundle, int index);
   void OnBuyClick();

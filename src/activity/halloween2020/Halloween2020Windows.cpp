@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/ui/LevelEventPopups.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020UiCommon.h"
@@ -246,23 +247,11 @@ void Halloween2020ButtonController::OnDestroy() {
 }
 
 void Halloween2020ButtonController::PlayRewardAnimation(int count) {
-  engine::GameObject* text = gameObject()->Find("Root/AddQuantityText");
-  auto* animator = gameObject()->GetComponent<engine::Animator>();
-  if (!text || !animator) return;
-  SetText(gameObject(), "Root/AddQuantityText", (count < 0 ? "-" : "+") + std::to_string(count < 0 ? -count : count));
-  text->SetActive(true);
-  SetActive(gameObject(), "Root/IconImageGroup", true);
-  engine::Ref<Halloween2020ButtonController> self = this;
-  auto hide = [self](engine::Animator*) {
-    if (!self) return;
-    SetActive(self->gameObject(), "Root/AddQuantityText", false);
-    SetActive(self->gameObject(), "Root/IconImageGroup", false);
-  };
-  if (!ExtendMethods::Play(animator, kAppearState, hide)) {
+  if (!gameObject()->Find("Root/AddQuantityText") || !gameObject()->GetComponent<engine::Animator>()) return;
+  if (!leveleventui::PlayGainAnimation(gameObject(), "Root/AddQuantityText", "Root/IconImageGroup", kAppearState, count,
+                                       true))
     engine::Debug::LogWarning(std::string("Halloween2020Button: no animation state ") + kAppearState +
                               "; the coins are not shown");
-    hide(animator);
-  }
 }
 
 bool Halloween2020ButtonController::TryShowGuide() {
@@ -434,10 +423,10 @@ Halloween2020BuyController* Halloween2020BuyController::Open(std::function<void(
 void Halloween2020BuyController::PrivateAwake() {
   WireButton(gameObject(), "Root/TopGroup/CloseButton", [this] { OnCloseClick(); });
   WireButton(gameObject(), "Root/BottomGroup/CostButton", [this] { OnBuyClick(); });
-  std::string price;
-  if (auto ticket = M().goldenTicket()) price = CommonUtils::GetLocalizedPriceString(ticket.get());
-  else if (auto row = M().config().activity) price = "ID " + std::to_string(row->goldenTicketShopItem());
-  SetText(gameObject(), "Root/BottomGroup/CostButton/__Text", price);
+  auto row = M().config().activity;
+  const int configured = row ? row->goldenTicketShopItem() : 0;
+  SetText(gameObject(), "Root/BottomGroup/CostButton/__Text",
+          leveleventui::GoldenTicketPrice(M().goldenTicket().get(), row ? &configured : nullptr));
 }
 
 void Halloween2020BuyController::OnOpenWindow(const Args& args) {
@@ -485,46 +474,13 @@ void Halloween2020BuyController::OnCloseClick() {
 
 // ---- install -----------------------------------------------------------------------------------
 
-namespace {
-
-// The event button's own guide on the lobby's event list; the other buttons'
-// guides stay with the layer below.
-class Halloween2020ListGuides final : public IListButtonGuides {
- public:
-  explicit Halloween2020ListGuides(IListButtonGuides& next) : next_(next) {}
-  IListButtonGuides& Next() { return next_; }
-  bool TryStartButtonOwnGuide(int type, IMainUIScrollListButton* button) override {
-    if (type == static_cast<int>(MainUICommonButtonListController::ButtonType::Halloween2020))
-      if (auto* b = dynamic_cast<Halloween2020ButtonController*>(button)) return b->TryShowGuide();
-    return next_.TryStartButtonOwnGuide(type, button);
-  }
-  bool LevelRushCardsActive() override { return next_.LevelRushCardsActive(); }
-  void SendLevelRushGuideBI(const std::string& id) override { next_.SendLevelRushGuideBI(id); }
-
- private:
-  IListButtonGuides& next_;
-};
-
-void PushGuides() {
-  if (dynamic_cast<Halloween2020ListGuides*>(&LobbyButtonServices::Guides())) return;
-  static std::vector<std::unique_ptr<Halloween2020ListGuides>> layers;
-  layers.push_back(std::make_unique<Halloween2020ListGuides>(LobbyButtonServices::Guides()));
-  Halloween2020ListGuides* top = layers.back().get();
-  LobbyButtonServices::SetGuides(top);
-  engine::World::AddResetHook([top] {
-    if (&LobbyButtonServices::Guides() == top) LobbyButtonServices::SetGuides(&top->Next());
-  });
-}
-
-void PopGuides() {
-  if (auto* top = dynamic_cast<Halloween2020ListGuides*>(&LobbyButtonServices::Guides()))
-    LobbyButtonServices::SetGuides(&top->Next());
-}
-
-}  // namespace
-
 void Halloween2020WindowsInstall::Install() {
-  PushGuides();
+  // The event button's own guide on the lobby's event list; the other buttons' guides stay with the layer below.
+  ListButtonGuideLayer::Push(static_cast<int>(MainUICommonButtonListController::ButtonType::Halloween2020),
+                             [](IMainUIScrollListButton* button) {
+                               auto* b = dynamic_cast<Halloween2020ButtonController*>(button);
+                               return b && b->TryShowGuide();
+                             });
   // The coins that fly to the event button are drawn from the event's atlas.
   ui::EffectManager::SetEventAtlasSource([](int buttonType) -> std::string {
     return buttonType == ui::EffectManager::kHalloween2020Button ? M().GetAtlasPath() : std::string();
@@ -551,7 +507,7 @@ void Halloween2020WindowsInstall::Install() {
 }
 
 void Halloween2020WindowsInstall::Uninstall() {
-  PopGuides();
+  ListButtonGuideLayer::Pop(static_cast<int>(MainUICommonButtonListController::ButtonType::Halloween2020));
   ui::EffectManager::SetEventAtlasSource({});
   Halloween2020Windows::Instance().openStart = nullptr;
   Halloween2020Windows::Instance().openMain = nullptr;

@@ -4,6 +4,9 @@
 // at install by the pop-ups' side; an unset one opens nothing (one warning).
 // Main thread only.
 #include <functional>
+#include <optional>
+
+#include "engine/Math.h"
 
 namespace Corvane {
 
@@ -12,6 +15,16 @@ struct Halloween2021HubWindows {
   std::function<void(bool isAuto)> openBattlePass;
   std::function<void(bool isAuto)> openSale;
   std::function<void(bool isAuto)> openHelp;
+  // Set by the main window: the world point a reward of that id flies to;
+  // nothing when the window is closed or has no such target.
+  std::function<std::optional<engine::Vector2>(int rewardId)> flyRewardTarget;
+  // Enters the decoration scene (`isAuto`: opened by the game, not by a tap);
+  // filled by the scene.
+  std::function<void(bool isAuto)> enterScene;
+  // Closes the spin window when it is open (the scene's exit).
+  std::function<void()> closeSpin;
+  // The end-of-event check when the event's state changes while the main window is open.
+  std::function<void()> checkEndNotice;
 
   static Halloween2021HubWindows& Instance() {
     static Halloween2021HubWindows windows;

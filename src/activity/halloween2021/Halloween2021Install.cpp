@@ -8,9 +8,11 @@
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2021/Halloween2021Define.h"
+#include "activity/halloween2021/Halloween2021HubPopups.h"
 #include "activity/halloween2021/Halloween2021LevelEvent.h"
 #include "activity/halloween2021/Halloween2021LevelWindows.h"
 #include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/halloween2021/Halloween2021Scene.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/GameTables.h"
 #include "economy/LobbyFeatureChecks.h"
@@ -29,52 +31,6 @@
 #include "ui/UIRoot.h"
 
 namespace Corvane {
-
-// The lobby's entry of the event until its own entry button exists: a tap
-// opens the level start window of the current event level.
-class Halloween2021EntryButton : public engine::Behaviour, public IMainUIScrollListButton {
- public:
-  static constexpr const char* kLayout = "UI/Activities/Halloween2021/Halloween2021Button";
-
-  static Halloween2021EntryButton* Create(engine::Transform* parent) {
-    if (!parent || !Halloween2021Model::Instance()->IsActivityOpened()) return nullptr;
-    engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
-    if (!go) {
-      engine::Debug::LogError("Halloween2021Button: the layout does not load");
-      return nullptr;
-    }
-    UIRoot::LocalizePlainTexts(go);
-    return go->GetOrAddComponent<Halloween2021EntryButton>();
-  }
-
-  void Awake() override {
-    engine::Ref<Halloween2021EntryButton> self = this;
-    easter2020ui::WireButton(gameObject(), "Root", [self] {
-      if (self) self->OnClick();
-    });
-  }
-  void Update() override {
-    easter2020ui::SetText(gameObject(), "Root/TimerGroup/__TimerText",
-                          Halloween2021Model::Instance()->GetActivityLeftTimeString());
-  }
-  void OnClick() {
-    if (const auto& open = Halloween2021Windows::Instance().openStart) open(false);
-    else engine::WarnSeamUnfilled("Halloween2021Windows::openStart", "the Halloween 2021 start window does not open");
-  }
-
-  std::string Key() override { return "Halloween2021"; }
-  int Index() const override { return index_; }
-  void SetIndex(int value) override { index_ = value; }
-  int SortOrder() const override { return sortOrder_; }
-  void SetSortOrder(int value) override { sortOrder_ = value; }
-  engine::GameObject* ButtonGameObject() override { return gameObject(); }
-  engine::Transform* ButtonTransform() override { return transform(); }
-  bool IsTop() override { return false; }
-
- private:
-  int index_ = 0;
-  int sortOrder_ = 0;
-};
 
 namespace {
 
@@ -128,10 +84,9 @@ void InstallHalloween2021() {
                                    static_cast<int>(StoreUIModel::ProductType::ActivityToken));
   if (!HasLobbyLayer())
     LobbyFeatureChecks::PushLayer(std::make_unique<Halloween2021LobbyFeatures>(LobbyFeatureChecks::Features()));
-  MainUICommonButtonListController::RegisterCreator(
-      MainUICommonButtonListController::ButtonType::Halloween2021,
-      [](engine::Transform* parent) -> IMainUIScrollListButton* { return Halloween2021EntryButton::Create(parent); });
   Halloween2021LevelWindows::Install();
+  InstallHalloween2021HubPopups();
+  InstallHalloween2021Scene();
 }
 
 void UninstallHalloween2021() {
@@ -141,12 +96,11 @@ void UninstallHalloween2021() {
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Halloween2021, nullptr);
   ActivityUtils::SetAddTokenCallback(Halloween2021Define::REWARD_ACTIVITYTOKEN_ID, nullptr);
   CorvaneKit::Storage::ActivityRecordSources::Instance().halloween2021FreeDecorationCoin = nullptr;
-  MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::Halloween2021, {});
+  UninstallHalloween2021HubPopups();
   Halloween2021Windows::Instance() = Halloween2021Windows{};
   CommonBattlePassWindows::Instance() = CommonBattlePassWindows{};
   Halloween2021LevelWindows::Uninstall();
+  UninstallHalloween2021Scene();
 }
 
 }  // namespace Corvane
-
-ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021EntryButton, Halloween2021EntryButton);

@@ -31,7 +31,11 @@
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Seam.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Selectable.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -73,11 +77,16 @@ namespace Define = Halloween2021Define;
 Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
 
 constexpr int kType = Halloween2021Model::kType;
-constexpr const char* kCompletedUi = "LevelCompletedUI/UI/";
-constexpr const char* kCompletedButtons[] = {"LevelCompletedUI/UI/close", "LevelCompletedUI/Button/ExitButton",
-                                             "LevelCompletedUI/Button/NextButton"};
-constexpr const char* kTitle = "ROOT/BgImage/TitleGroup/__TitleText";
 constexpr const char* kDoubleGroup = "ROOT/BgImage/MainGroup/DoubleGroup";
+
+// A bound button's taps; a layout without it was logged by its binding.
+void Wire(const engine::Ref<engine::Button>& button, std::function<void()> fn) {
+  if (button) button->onClick.Add(std::move(fn));
+}
+
+void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
 
 std::string LevelTitle(int activityLevelId) {
   return Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId);
@@ -188,6 +197,7 @@ bool Halloween2021LevelWindows::Open(ActivityLevelWindow window, LevelCollection
       PauseController::EventRules rules;
       rules.mark = "plate";
       rules.markChecked = "plateChecked";
+      rules.markWhenLocked = true;
       return Halloween2020LevelWindows::OpenPause(Define::PREFAB_LEVEL_PAUSE, lc, std::move(start),
                                                   std::move(rules)) != nullptr;
     }
@@ -197,7 +207,8 @@ bool Halloween2021LevelWindows::Open(ActivityLevelWindow window, LevelCollection
 
 engine::GameObject* Halloween2021LevelWindows::CreateLevelObject(ActivityLevelObject kind, const std::string& path,
                                                                 LevelCollection* lc, engine::GameObject* parent) {
-  if (kind != ActivityLevelObject::HudPiece || path.empty()) return nullptr;
+  if (kind != ActivityLevelObject::HudPiece) return Halloween2020LevelWindows::CreateGhostLevelObject(kind, path, lc, parent);
+  if (path.empty()) return nullptr;
   auto* counter = Halloween2021GameUIController::Create(path, lc, parent);
   return counter ? counter->gameObject() : nullptr;
 }
@@ -233,6 +244,7 @@ Halloween2021LevelStartWindow::Halloween2021LevelStartWindow() = default;
 Halloween2021LevelStartWindow::~Halloween2021LevelStartWindow() = default;
 
 void Halloween2021LevelStartWindow::BuildPanels(bool mainUiTimer) {
+  _view.FindChildren(transform());
   auto panel = [this](const char* path) -> engine::Transform* {
     engine::GameObject* node = gameObject()->Find(path);
     return node ? node->transform() : nullptr;
@@ -242,10 +254,10 @@ void Halloween2021LevelStartWindow::BuildPanels(bool mainUiTimer) {
   // The lucky-days mark shows while its days run.
   badgeShown_ = M().IsActivityOpened() && M().luckyDaysActived();
   SetActive(gameObject(), kDoubleGroup, badgeShown_);
-  if (badgeShown_) SetText(gameObject(), std::string(kDoubleGroup) + "/__TimeText", M().GetLuckyDaysLastTimeString());
-  engine::GameObject* timer = gameObject()->Find("ActivityGroup/Halloween2021FloatingObject");
+  if (badgeShown_) Write(_view.__TimeTextTextMesh, M().GetLuckyDaysLastTimeString());
+  engine::Transform* timer = _view.Halloween2021FloatingObjectTransform.Get();
   if (!timer) return;
-  if (const auto& add = Halloween2021LevelWindows::AddFloatingObject()) add(timer, mainUiTimer);
+  if (const auto& add = Halloween2021LevelWindows::AddFloatingObject()) add(timer->gameObject(), mainUiTimer);
   else engine::WarnSeamUnfilled("Halloween2021LevelWindows::AddFloatingObject", "the event's timer does not show");
 }
 
@@ -260,7 +272,7 @@ void Halloween2021LevelStartWindow::ShowLevel(std::shared_ptr<ActivityLevelConfi
   } else {
     engine::Debug::LogWarning("Halloween2021StartUI: no event level to show; the panels stay empty");
   }
-  SetText(gameObject(), kTitle, LevelTitle(activityLevelId));
+  Write(_view.__TitleTextTextMesh, LevelTitle(activityLevelId));
 }
 
 void Halloween2021LevelStartWindow::OnCloseWindow(bool destroy) {
@@ -339,10 +351,10 @@ Halloween2021StartUIController* Halloween2021StartUIController::Open(bool isAuto
 }
 
 void Halloween2021StartUIController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [this] { OnCloseClick(); });
-  WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
-  SetInteractable(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", true);
   BuildPanels(false);
+  Wire(_view.__CloseButtonButton, [this] { OnCloseClick(); });
+  Wire(_view.__PlayButtonButton, [this] { OnPlayClick(); });
+  if (_view.__PlayButtonButton) _view.__PlayButtonButton->interactable = true;
 }
 
 void Halloween2021StartUIController::OnOpenWindow(const Args& args) {
@@ -350,7 +362,7 @@ void Halloween2021StartUIController::OnOpenWindow(const Args& args) {
   m_onClose = {};
   if (args.size() >= 2)
     if (const auto* action = std::any_cast<std::function<void()>>(&args[1])) m_onClose = *action;
-  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (engine::Transform* root = _view.ROOTTransform.Get()) CommonUtils::TweenOpen(root);
   std::shared_ptr<ActivityLevelConfig> level = M().GetLevel();
   ShowLevel(level, level ? level->ActivityLevelId() : 0);
   Listen(true);
@@ -373,7 +385,7 @@ void Halloween2021StartUIController::OnCloseClick() {
     if (self) self->CloseWindowWithinUIMgr(true, false);
     if (onClose) onClose();
   };
-  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  if (engine::Transform* root = _view.ROOTTransform.Get()) CommonUtils::TweenClose(root, finish);
   else finish();
 }
 
@@ -383,7 +395,7 @@ void Halloween2021StartUIController::OnPlayClick() {
     engine::Debug::LogWarning("Halloween2021StartUI: the level has no map row; nothing to play");
     return;
   }
-  SetInteractable(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", false);
+  if (_view.__PlayButtonButton) _view.__PlayButtonButton->interactable = false;
   const Halloween2021PlayBoosts boosts = GetActivedBoosts();
   const int activityLevelId = _levelConfig->ActivityLevelId();
   GameBIManager::Instance()->EnterLevel(activityLevelId, false);
@@ -413,14 +425,14 @@ Halloween2021LevelRetryController* Halloween2021LevelRetryController::Open(Level
 }
 
 void Halloween2021LevelRetryController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [this] { OnCloseClick(); });
-  WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
   BuildPanels(true);
+  Wire(_view.__CloseButtonButton, [this] { OnCloseClick(); });
+  Wire(_view.__PlayButtonButton, [this] { OnPlayClick(); });
 }
 
 void Halloween2021LevelRetryController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (engine::Transform* root = _view.ROOTTransform.Get()) CommonUtils::TweenOpen(root);
   Listen(true);
 }
 
@@ -500,9 +512,10 @@ Halloween2021LevelCompletedUIController* Halloween2021LevelCompletedUIController
 }
 
 void Halloween2021LevelCompletedUIController::PrivateAwake() {
-  WireButton(gameObject(), "LevelCompletedUI/Button/ExitButton", [this] { OnClickExit(); });
-  WireButton(gameObject(), "LevelCompletedUI/Button/NextButton", [this] { OnClickNext(); });
-  WireButton(gameObject(), "LevelCompletedUI/UI/close", [this] { OnCloseClick(); });
+  _view.FindChildren(transform());
+  Wire(_view.ExitButtonButton, [this] { OnClickExit(); });
+  Wire(_view.NextButtonButton, [this] { OnClickNext(); });
+  Wire(_view.closeButton, [this] { OnCloseClick(); });
 }
 
 void Halloween2021LevelCompletedUIController::Init(LevelCollection* lc) { _levelCollection = lc; }
@@ -517,20 +530,19 @@ void Halloween2021LevelCompletedUIController::SaveResult(const std::function<voi
 
 void Halloween2021LevelCompletedUIController::Play(const std::string& state) {
   played_ = state;
-  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play(state, 0.0f);
+  if (engine::Animator* animator = _view.Animator.Get()) animator->Play(state, 0.0f);
 }
 
 void Halloween2021LevelCompletedUIController::SetButtonsInteractable(bool on) {
   locked_ = !on;
-  for (const char* path : kCompletedButtons) SetInteractable(gameObject(), path, on);
+  for (engine::Button* button : {_view.closeButton.Get(), _view.ExitButtonButton.Get(), _view.NextButtonButton.Get()})
+    if (button) button->interactable = on;
 }
 
 void Halloween2021LevelCompletedUIController::InitUI() {
-  const std::string ui = kCompletedUi;
   const int activityLevelId = _levelCollection ? _levelCollection->ActivityLevelId : 0;
-  SetText(gameObject(), ui + "__Title", LevelTitle(activityLevelId));
+  Write(_view.__TitleTextMesh, LevelTitle(activityLevelId));
   const int tokens = M().CurLvRewardNum();
-  const std::string target1 = ui + "MiddleBG/Target1/TargetActivityCurrency/__Target1Text";
   const bool subWon = _levelCollection && _levelCollection->SubLevelResult == LevelCollection::SubLevelState::Win;
   if (subWon) {
     int rewardPoint = 0;
@@ -540,19 +552,18 @@ void Halloween2021LevelCompletedUIController::InitUI() {
         break;
       }
     Play(Define::Halloween2021CompletedAppear2);
-    SetText(gameObject(), target1, std::to_string(tokens - rewardPoint));
-    SetText(gameObject(), ui + "MiddleBG/__Target2/Target3/TargetActivityCurrency/__Target2Text",
-            std::to_string(rewardPoint));
+    Write(_view.__Target1TextTextMesh, std::to_string(tokens - rewardPoint));
+    Write(_view.__Target2TextTextMesh, std::to_string(rewardPoint));
   } else {
     Play(Define::Halloween2021CompletedAppear);
-    SetText(gameObject(), target1, std::to_string(tokens));
+    Write(_view.__Target1TextTextMesh, std::to_string(tokens));
   }
-  SetActive(gameObject(), ui + "MiddleBG/__Target2", subWon);
+  if (engine::Transform* panel = _view.__Target2Transform.Get()) panel->gameObject()->SetActive(subWon);
   AudioManager::StopAllMusic();
   AudioManager::PlaySound("sfx_win");
   SetButtonsInteractable(false);
   // An appear animation without its "end" event would keep the buttons off for good.
-  const float appear = CommonUtils::GetAnimTime(gameObject()->GetComponent<engine::Animator>(), played_);
+  const float appear = CommonUtils::GetAnimTime(_view.Animator.Get(), played_);
   engine::Ref<Halloween2021LevelCompletedUIController> self = this;
   StartRoutine([](engine::Ref<Halloween2021LevelCompletedUIController> me, float wait) -> engine::Routine {
     co_await engine::WaitForSecondsRealtime{wait};
@@ -609,14 +620,32 @@ Halloween2021LevelFailedUIController* Halloween2021LevelFailedUIController::Open
   if (description) description->SetText(kept);
   if (auto* animator = window->gameObject()->GetComponent<engine::Animator>())
     window->StartRoutine(CommonUtils::PlayAnimation(animator, "Failed_appear", "Exit", {}));
+  window->DoesRetryBtnShake = true;
   // A lost event level ends the win streak's count.
   WinStreakActivityModel::Instance()->ResetSaveWinCount();
   return window;
 }
 
 void Halloween2021LevelFailedUIController::PrivateAwake() {
+  if (engine::GameObject* retry = gameObject()->Find("LevelFailedUI/Button/RetryButton")) RetryButtonTS = retry->transform();
+  LastUpdateTime = engine::Time::UnscaledTime();
   WireButton(gameObject(), "LevelFailedUI/Button/RetryButton", [this] { OnClickRetry(); });
   WireButton(gameObject(), "LevelFailedUI/Button/ExitButton", [this] { OnExitBtn(); });
+}
+
+void Halloween2021LevelFailedUIController::Update() {
+  if (!DoesRetryBtnShake || !RetryButtonTS) return;
+  const double now = engine::Time::UnscaledTime();
+  if (now - LastUpdateTime < kShakePeriod) return;
+  LastUpdateTime = now;
+  engine::Shake(RetryButtonTS.Get(), engine::TransformPart::Scale, 2.0f, engine::Vector3{0.1f, 0.1f, 0.1f}, 5, 90,
+                true);
+}
+
+void Halloween2021LevelFailedUIController::OnCloseWindow(bool destroy) {
+  DoesRetryBtnShake = false;
+  if (RetryButtonTS) engine::Tweens::PauseFor(RetryButtonTS.Get());
+  EventLevelFailedController::OnCloseWindow(destroy);
 }
 
 void Halloween2021LevelFailedUIController::OnClickRetry() {
@@ -670,7 +699,7 @@ bool Halloween2021DiscontinueWarningController::Open(std::function<void()> actio
   window->Keep(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
   const int now = M().GetPlayerScore(lc->ActivityLevelId);
   const int next = M().GetPlayerNextScore(lc->ActivityLevelId);
-  SetText(window->gameObject(), "ROOT/MainGroup1/ComboGroup/Image/__TargetQuantityText", std::to_string(now));
+  Write(window->_view.__TargetQuantityTextTextMesh, std::to_string(now));
   if (window->gameObject()->Find("ROOT/MainGroup1/DisabledState/Image/__TargetQuantityText"))
     SetText(window->gameObject(), "ROOT/MainGroup1/DisabledState/Image/__TargetQuantityText", std::to_string(next));
   SetText(window->gameObject(), "ROOT/TextGroup/DescriptionText", Format(Define::KEY_ACTIVITY_WARNING_MSG, next));
@@ -678,8 +707,9 @@ bool Halloween2021DiscontinueWarningController::Open(std::function<void()> actio
 }
 
 void Halloween2021DiscontinueWarningController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/BottomGroup/ExitButton", [this] { OnExitClick(); });
-  WireButton(gameObject(), "ROOT/BottomGroup/WarningButton", [this] { OnBackClick(); });
+  _view.FindChildren(transform());
+  Wire(_view.ExitButtonButton, [this] { OnExitClick(); });
+  Wire(_view.WarningButtonButton, [this] { OnBackClick(); });
 }
 
 bool Halloween2021ControlFailedConfirmController::IsCanOpen(const LevelCollection* lc) {
@@ -698,16 +728,17 @@ bool Halloween2021ControlFailedConfirmController::Open(std::function<void()> act
   SetActive(window->gameObject(), "Root/MainGroup/WinGroup/DoubleState", doubled);
   SetActive(window->gameObject(), "Root/MainGroup/FailedGroup/DoubleState", doubled);
   const std::string tokens = std::to_string(M().CurLvRewardNumWithAddition());
-  SetText(window->gameObject(), "Root/MainGroup1/WinGroup/__QuantityText", tokens);
-  SetText(window->gameObject(), "Root/MainGroup1/FailedGroup/__QuantityText", tokens);
+  Write(window->_view.__QuantityTextTextMesh, tokens);
+  Write(window->_view.__QuantityTextTextMesh_6f1c2a94, tokens);
   SetText(window->gameObject(), "Root/DescriptionText",
           Format(Define::KEY_ACTIVITY_WARNING_MSG, M().GetPlayerNextScore(lc ? lc->ActivityLevelId : 0)));
   return true;
 }
 
 void Halloween2021ControlFailedConfirmController::PrivateAwake() {
-  WireButton(gameObject(), "Root/BottomGroup/ExitButton", [this] { OnExitClick(); });
-  WireButton(gameObject(), "Root/BottomGroup/ContinueButton", [this] { OnBackClick(); });
+  _view.FindChildren(transform());
+  Wire(_view.ExitButtonButton, [this] { OnExitClick(); });
+  Wire(_view.ContinueButtonButton, [this] { OnBackClick(); });
 }
 
 // ---- add-life offer ----------------------------------------------------------------------------
@@ -720,6 +751,14 @@ Halloween2021MoreguestController* Halloween2021MoreguestController::Open(int cos
   if (!window) return nullptr;
   window->Init(cost, buyTime, std::move(okAction), std::move(cancelAction), lc);
   return window;
+}
+
+void Halloween2021MoreguestController::PrivateAwake() {
+  _view.FindChildren(transform());
+  // The layout hides the countdown, which this offer runs.
+  SetActive(gameObject(), "Moreguest/MinUI/CloseButton/TimeText", true);
+  Wire(_view.CloseButtonButton, [this] { OnCloseClick(); });
+  Wire(_view.BuyButtonButton, [this] { OnBuyClick(); });
 }
 
 std::string Halloween2021MoreguestController::BiEventId() const { return M().ActivityId; }

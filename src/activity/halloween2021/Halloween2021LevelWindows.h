@@ -19,6 +19,7 @@
 
 #include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
+#include "activity/halloween2021/Halloween2021LevelViews.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "app/TaskManager.h"
 #include "economy/LevelEnums.h"
@@ -92,13 +93,16 @@ class Halloween2021LevelStartWindow : public UIWindow {
   Halloween2021LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
   const std::shared_ptr<ActivityLevelConfig>& Level() const { return _levelConfig; }
   ActivityLevelStartModel* StartModel() const { return _levelStartModel.get(); }
+  const Halloween2021StartUIView& View() const { return _view; }
 
  protected:
+  // Binds the view, then builds the panels, the lucky-days mark and the timer.
   void BuildPanels(bool mainUiTimer);
   void ShowLevel(std::shared_ptr<ActivityLevelConfig> level, int activityLevelId);
   void Listen(bool on);
   // Buy energy when there is none; true when the level may be entered.
   static bool CheckEnergy();
+  Halloween2021StartUIView _view;
   std::shared_ptr<ActivityLevelConfig> _levelConfig;
   std::unique_ptr<ActivityLevelStartModel> _levelStartModel;
   std::unique_ptr<Halloween2021LevelTargets> _xmasLevelTargets;
@@ -165,10 +169,12 @@ class Halloween2021LevelCompletedUIController : public UIWindow {
   void OnCloseClick();
   bool ButtonsLocked() const { return locked_; }
   const std::string& PlayedAnimation() const { return played_; }
+  const Halloween2021LevelCompletedUIView& View() const { return _view; }
 
  private:
   void Play(const std::string& state);
   void SetButtonsInteractable(bool on);
+  Halloween2021LevelCompletedUIView _view;
   LevelCollection* _levelCollection = nullptr;
   bool locked_ = false;
   bool ended_ = false;
@@ -178,12 +184,21 @@ class Halloween2021LevelCompletedUIController : public UIWindow {
 class Halloween2021LevelFailedUIController : public EventLevelFailedController {
  public:
   static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021LevelFailedUI";
+  // Seconds of real time between two shakes of the retry button.
+  static constexpr double kShakePeriod = 2.0;
   static Halloween2021LevelFailedUIController* Open(LevelCollection* lc);
   void PrivateAwake() override;
+  // While it shakes: the retry button's scale shakes once every period.
+  void Update() override;
+  // Stops the shake and pauses the retry button's tweens.
+  void OnCloseWindow(bool destroy) override;
   void OnClickRetry();
+  bool DoesRetryBtnShake = false;
 
  private:
   LevelCollection* level_ = nullptr;
+  engine::Ref<engine::Transform> RetryButtonTS;
+  double LastUpdateTime = 0;
 };
 
 // A warning of the quit-or-fail chain: leaving goes on with the quit or the
@@ -213,42 +228,55 @@ class Halloween2021WarningWindow : public UIWindow {
 
 class Halloween2021DiscontinueWarningController : public Halloween2021WarningWindow {
  public:
-  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021DiscontinueWarning";
+  static constexpr const char* kLayout = Halloween2021DiscontinueWarningView::AssetPath4UIWindow;
   // True when it opened: a level of this event while the event runs.
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
                    LevelCollection* lc, const std::string& failOrQuit);
   void PrivateAwake() override;
   void OnWarningClick() { OnBackClick(); }
+  const Halloween2021DiscontinueWarningView& View() const { return _view; }
 
  protected:
   const char* TweenRoot() const override { return "ROOT"; }
+
+ private:
+  Halloween2021DiscontinueWarningView _view;
 };
 
 // The tokens a level keeps or loses, before a quit; nothing in the game opens it.
 class Halloween2021ControlFailedConfirmController : public Halloween2021WarningWindow {
  public:
-  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021ControlFailedConfirm";
+  static constexpr const char* kLayout = Halloween2021ControlFailedConfirmView::AssetPath4UIWindow;
   // A level of this event, with tokens, while the event runs and applies to the level.
   static bool IsCanOpen(const LevelCollection* lc);
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
                    LevelCollection* lc, const std::string& failOrQuit);
   void PrivateAwake() override;
+  const Halloween2021ControlFailedConfirmView& View() const { return _view; }
 
  protected:
   const char* TweenRoot() const override { return "Root"; }
+
+ private:
+  Halloween2021ControlFailedConfirmView _view;
 };
 
-// The ghost events' offer on this event's layout, without its countdown; its
-// analytics name this event.
+// The ghost events' offer on this event's layout, with its ten-second
+// countdown (held while the store is open or a guide shows; at its end the
+// offer is declined); its analytics name this event.
 class Halloween2021MoreguestController : public Halloween2020MoreguestController {
  public:
-  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021Moreguest";
+  static constexpr const char* kLayout = Halloween2021MoreguestView::AssetPath4UIWindow;
   static Halloween2021MoreguestController* Open(int cost, int buyTime, std::function<void()> okAction,
                                                 std::function<void()> cancelAction, LevelCollection* lc);
+  void PrivateAwake() override;
+  const Halloween2021MoreguestView& View() const { return _view; }
 
  protected:
-  bool CountsDown() const override { return false; }
   std::string BiEventId() const override;
+
+ private:
+  Halloween2021MoreguestView _view;
 };
 
 }  // namespace Corvane

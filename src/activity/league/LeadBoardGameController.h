@@ -143,6 +143,7 @@ class LeadBoardGameController : public Singleton<LeadBoardGameController> {
   bool TryGetTaskReward(int taskId, const std::function<void(int id, int amount)>& gotReward);
 #ifndef NDEBUG
   void Debug_ClearCurrentTask();
+  void Debug_SetFinished(bool finished) { isFinished_ = finished; }
 #endif
 
   bool HasTopTaskReward = false;

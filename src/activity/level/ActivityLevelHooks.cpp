@@ -92,6 +92,7 @@ class LevelEventsLink final : public ILevelEvents {
     return ActivityUtils::IsSuperCustomerComeOutLevel(lc);
   }
   bool IsSuperCustomerInLevel(const LevelCollection* lc) override { return ActivityUtils::IsSuperCustomerInLevel(lc); }
+  std::string SuperOrderFramePath(EActivityType type) override { return ActivityUtils::OrderFramePath(type); }
 
   void InitBuff(LevelCollection* lc) override { ActivityUtils::InitBuff(lc); }
   void OnInitAvatarAndOrder(const std::string& avatarName) override { ActivityUtils::OnInitAvatarAndOrder(avatarName); }

@@ -215,14 +215,26 @@ void ActivityUtils::SaveResult(LevelCollection* lc) {
   static constexpr std::array<Slot, 8> kOrder{Slot::HalloweenCandy, Slot::Thanksgiving,       Slot::XmasSnow,
                                               Slot::XmasBell,       Slot::Easter2020,         Slot::Christmas2020,
                                               Slot::ExpressCompete2021, Slot::Halloween2021};
+  bool ownEventSaved = false;
   for (Slot slot : kOrder) {
     IActivityLevelEvent* event = GetLevelEvent(slot);
     if (!event) continue;
     const std::string name = NameOf(event);
     auto it = lc->IsCollectionActivity.find(name);
-    if (!IsActivityAvailableInGameState(name) || it == lc->IsCollectionActivity.end() || !it->second) continue;
+    const bool live = it != lc->IsCollectionActivity.end() && it->second;
+    // An event's own level counts for it even when an event that joins every
+    // level (the candy event) was the live one in it; else the win is lost
+    // and the same level comes again.
+    const bool ownLevel = lc->ActivityLevelId > 0 && event->ActivityType() == lc->ActivityType;
+    if (!IsActivityAvailableInGameState(name) || !(live || ownLevel)) continue;
     if (ActivityModelInterface* model = event->Model()) model->SaveResult(*lc);
+    ownEventSaved = ownEventSaved || event->ActivityType() == lc->ActivityType;
   }
+  // A Halloween 2021 level is won for that event even when an event asked
+  // before it (the candy event) was the live one of the play.
+  if (Num(lc->ActivityType) == kHalloween2021 && !ownEventSaved)
+    if (IActivityLevelEvent* event = GetLevelEvent(Slot::Halloween2021); event && event->IsActivityOpened())
+      if (ActivityModelInterface* model = event->Model()) model->SaveResult(*lc);
   // These two check the level themselves.
   for (Slot slot : {Slot::Halloween2020, Slot::RogueLike})
     if (IActivityLevelEvent* event = GetLevelEvent(slot))

@@ -62,7 +62,7 @@ void LevelLoadingController::Show(LoadingType type, std::function<void()> startA
   gameObject()->SetActive(true);
   const std::string state = StateOf(type);
   if (state.empty()) return;  // another value plays nothing; the curtain stays shown
-  auto* animator = gameObject()->GetComponent<engine::Animator>();
+  engine::Animator* animator = CurtainAnimator();
   const bool played = animator && animator->Play(state, 0.0f);
   if (!played || !ClipCallsChangeAndEnd(*animator, state)) {
     // Without its events the curtain would stay up and the level paused.
@@ -76,9 +76,14 @@ void LevelLoadingController::Show(LoadingType type, std::function<void()> startA
   AudioManager::PlaySound(SoundOf(type));
 }
 
+engine::Animator* LevelLoadingController::CurtainAnimator() const {
+  if (engine::Animator* held = animator_.Get()) return held;
+  return gameObject()->GetComponent<engine::Animator>();
+}
+
 void LevelLoadingController::Update() {
   if (!finishAtClipEnd_) return;
-  auto* animator = gameObject()->GetComponent<engine::Animator>();
+  engine::Animator* animator = CurtainAnimator();
   if (clipPlaying_ && animator && animator->CurrentLength() > 0 && animator->NormalizedTime() < 1.0f) return;
   finishAtClipEnd_ = false;
   change();

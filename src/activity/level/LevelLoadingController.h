@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
 namespace engine {
 class Animator;
@@ -32,7 +33,10 @@ class LevelLoadingController : public engine::Behaviour {
 
  protected:
   void Update() override;
+  engine::Animator* CurtainAnimator() const;
 
+  // The animator the curtain plays; unset: the one on its own object.
+  engine::Ref<engine::Animator> animator_;
   std::function<void()> _startAction;
   std::function<void()> _endAction;
   // Set when the played clip does not call change() and end() itself.

@@ -127,4 +127,14 @@ bool NewChefModel::TryOpenDialog() {
 
 void NewChefModel::UpdateRedPointData() { RedPointCenter::Instance()->Set("storeNewChef", CheckIfCanOpen() ? 1 : 0); }
 
+#ifndef NDEBUG
+void NewChefModel::Debug_clear() {
+  auto* cook = Offers::Cook();
+  if (!cook) return;
+  cook->NewChefEndTime.Set(0);
+  cook->NewChefBuyState.Clear();
+  cook->NewChefPopWindowTime.Set(0);
+}
+#endif
+
 }  // namespace Corvane

@@ -37,6 +37,10 @@ class NewChefModel {
   int GetRandomnGemNum(int shopItemId);
   int64_t GetLeftTime();
   void UpdateRedPointData();
+#ifndef NDEBUG
+  // Forgets the offer: its end time, purchases and last pop-up.
+  void Debug_clear();
+#endif
 };
 
 }  // namespace Corvane

@@ -209,4 +209,16 @@ void PushBundleModel::OnPurchased(const Config::ShopConfig& shopConfig, BIIAPExt
   }
 }
 
+#ifndef NDEBUG
+void PushBundleModel::DebugResetStorage() {
+  auto* cook = Offers::Cook();
+  if (!cook) return;
+  auto& push = *cook->PushBundle;
+  push.IsBought.Set(false);
+  push.LastPushTime.Set(0);
+  push.LastPushBundleId.Set(0);
+  push.LastPushTimeIntervalId.Set(0);
+}
+#endif
+
 }  // namespace Corvane

@@ -92,6 +92,10 @@ class PushBundleModel {
   void OnPurchased(const Config::ShopConfig& shopConfig, BIIAPExtra& extra);
   // Resets the run's pop flag (tests).
   void ResetForTests() { _popedNotice = false; }
+#ifndef NDEBUG
+  // Forgets the pushes and the purchase: the next trigger pushes from the start.
+  void DebugResetStorage();
+#endif
 
  private:
   bool IsLive();

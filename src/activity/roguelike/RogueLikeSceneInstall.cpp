@@ -52,22 +52,6 @@ class RogueLikeLobbyFeatures final : public ForwardingLobbyFeatures {
   void OpenRogueLikeNotice() override { RogueLikeNoticeController::Open(); }
 };
 
-class RogueLikeListGuides final : public IListButtonGuides {
- public:
-  explicit RogueLikeListGuides(IListButtonGuides& next) : next_(next) {}
-  IListButtonGuides& Next() { return next_; }
-  bool TryStartButtonOwnGuide(int type, IMainUIScrollListButton* button) override {
-    if (type == static_cast<int>(MainUICommonButtonListController::ButtonType::RogueLike))
-      if (auto* b = dynamic_cast<RogueLikeLobbyButtonController*>(button)) return b->TryShowGuide();
-    return next_.TryStartButtonOwnGuide(type, button);
-  }
-  bool LevelRushCardsActive() override { return next_.LevelRushCardsActive(); }
-  void SendLevelRushGuideBI(const std::string& id) override { next_.SendLevelRushGuideBI(id); }
-
- private:
-  IListButtonGuides& next_;
-};
-
 void PushMainUI() {
   if (dynamic_cast<RogueLikeMainUIFeatures*>(&MainUIServices::Features())) return;
   static std::vector<std::unique_ptr<RogueLikeMainUIFeatures>> layers;
@@ -80,14 +64,12 @@ void PushMainUI() {
 }
 
 void PushGuides() {
-  if (dynamic_cast<RogueLikeListGuides*>(&LobbyButtonServices::Guides())) return;
-  static std::vector<std::unique_ptr<RogueLikeListGuides>> layers;
-  layers.push_back(std::make_unique<RogueLikeListGuides>(LobbyButtonServices::Guides()));
-  RogueLikeListGuides* top = layers.back().get();
-  LobbyButtonServices::SetGuides(top);
-  engine::World::AddResetHook([top] {
-    if (&LobbyButtonServices::Guides() == top) LobbyButtonServices::SetGuides(&top->Next());
-  });
+  // The event button's own guide; the other buttons' guides stay with the layer below.
+  ListButtonGuideLayer::Push(static_cast<int>(MainUICommonButtonListController::ButtonType::RogueLike),
+                             [](IMainUIScrollListButton* button) {
+                               auto* b = dynamic_cast<RogueLikeLobbyButtonController*>(button);
+                               return b && b->TryShowGuide();
+                             });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "activity/offers/OfferSupport.h"
+#include "activity/ui/SpinWheelCells.h"
 #include "app/AudioManager.h"
 #include "config/GameTables.h"
 #include "engine/ComponentRegistry.h"
@@ -20,7 +21,6 @@
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleBuyGetSpinSpinController, StoreSaleBuyGetSpinSpinController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleBuyGetSpinRewardController, StoreSaleBuyGetSpinRewardController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::SpinPlayAnimationAnimator, SpinPlayAnimationAnimator);
 
 namespace Corvane {
 namespace {
@@ -43,15 +43,6 @@ void ShowSlot(engine::Transform* root, const std::string& icon, const std::strin
   if (auto* text = Child<engine::Text>(root, quantity)) text->SetText(std::to_string(slot.Value));
 }
 
-void RegisterAnimationEvents() {
-  static const bool registered = [] {
-    engine::AnimationEvents::Register<SpinPlayAnimationAnimator>("OnChangeIcon",
-                                                                 &SpinPlayAnimationAnimator::OnChangeIcon);
-    return true;
-  }();
-  (void)registered;
-}
-
 }  // namespace
 
 // ---- the wheel ----
@@ -68,8 +59,7 @@ StoreSaleBuyGetSpinSpinController* StoreSaleBuyGetSpinSpinController::Open(const
 }
 
 int StoreSaleBuyGetSpinSpinController::GetAddRandomIndex(int start, int i, int n) {
-  const int index = start + i - 1;
-  return index > n ? index - n : index;
+  return SpinCellPrize(start, i, n);
 }
 
 void StoreSaleBuyGetSpinSpinController::SetData(const Slots& spinConfigDic, int rewardId,
@@ -80,7 +70,6 @@ void StoreSaleBuyGetSpinSpinController::SetData(const Slots& spinConfigDic, int 
 }
 
 void StoreSaleBuyGetSpinSpinController::PrivateAwake() {
-  RegisterAnimationEvents();
   mAniNode = transform()->Find("Root");
   mainGroup_ = transform()->Find("Root/__MainGroup");
   spinButton_ = Child<engine::Button>(mainGroup_.Get(), "SpinButton");
@@ -94,10 +83,10 @@ void StoreSaleBuyGetSpinSpinController::PrivateAwake() {
     claimButton_->onClick.Add([self] {
       if (self) self->OnClickClaimButton();
     });
-  if (mainGroup_) {
-    auto* forwarder = mainGroup_->gameObject()->AddComponent<SpinPlayAnimationAnimator>();
-    forwarder->UiWindow = self;
-  }
+  if (mainGroup_)
+    SpinPlayAnimationAnimator::AddTo(mainGroup_->gameObject())->onChangeIcon = [self] {
+      if (self) self->OnChangeIcon();
+    };
 }
 
 void StoreSaleBuyGetSpinSpinController::Update() {
@@ -148,10 +137,6 @@ void StoreSaleBuyGetSpinSpinController::ResetCellUI(engine::Transform* cell, con
   // A wheel of fewer slots than cells leaves the cells past its end empty.
   cell->gameObject()->SetActive(slot != nullptr);
   if (slot) ShowSlot(cell, "Background/__IconImage", "Background/__QuantityText", *slot);
-}
-
-void SpinPlayAnimationAnimator::OnChangeIcon() {
-  if (UiWindow) UiWindow->OnChangeIcon();
 }
 
 // ---- the reward window ----

@@ -56,13 +56,6 @@ class StoreSaleBuyGetSpinSpinController : public UIWindow {
   bool started_ = false;
 };
 
-// On the wheel's animator object: forwards the animation's icon change.
-class SpinPlayAnimationAnimator : public engine::Behaviour {
- public:
-  void OnChangeIcon();
-  engine::Ref<StoreSaleBuyGetSpinSpinController> UiWindow;
-};
-
 class StoreSaleBuyGetSpinRewardController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/StoreSaleBuyGetSpinReward";

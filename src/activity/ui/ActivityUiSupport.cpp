@@ -21,6 +21,7 @@
 #include "ui/UIRoot.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "ui/widgets/UIBlockTarget.h"
 
 namespace Corvane::activityui {
 
@@ -187,6 +188,31 @@ engine::GraphicRaycaster* FindRaycaster(engine::GameObject* go) {
 
 engine::RectTransform* FindRectTransform(engine::GameObject* go) {
   return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+}
+
+engine::GameObject* ShieldTip(engine::RectTransform* tip, engine::Transform* root, engine::Transform* button,
+                              std::function<void()> hide) {
+  if (!tip) return nullptr;
+  tip->anchoredPosition = {0, 0};
+  if (root) tip->SetParent(root, true);
+  // A tip with a canvas of its own needs its own ray caster to be hit.
+  engine::GameObject* go = tip->gameObject();
+  if (go->GetComponent<engine::Canvas>() && !go->GetComponent<engine::GraphicRaycaster>())
+    go->AddComponent<engine::GraphicRaycaster>();
+  engine::Ref<engine::Transform> buttonRef(button);
+  UIBlockTarget* layer = UIBlockTarget::Create(
+      tip, [hide = std::move(hide)](engine::RectTransform*) {
+        if (hide) hide();
+      },
+      [buttonRef](engine::RectTransform* hit) {
+        // The layer takes the tap unless it lands on the tip's button.
+        engine::Transform* b = buttonRef.Get();
+        for (engine::Transform* p = hit; b && p; p = p->Parent())
+          if (p == b) return false;
+        return true;
+      },
+      {});
+  return layer ? layer->gameObject() : nullptr;
 }
 
 }  // namespace Corvane::activityui

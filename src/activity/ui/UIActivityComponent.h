@@ -46,6 +46,13 @@ void RunShowHide(engine::Transform* t, bool show, std::function<void()> done);
 void PlayPanelSound(bool show);
 engine::GraphicRaycaster* FindRaycaster(engine::GameObject* go);
 engine::RectTransform* FindRectTransform(engine::GameObject* go);
+// Readies a tip part for showing: anchored at (0, 0), moved under `root`
+// (when given) keeping its world position, hit by taps, and guarded by a
+// screen-wide layer: a tap outside the tip runs `hide` (and reaches what lies
+// under it), a tap on `button` or below it reaches the button, any other tap
+// on the tip is held. Returns the layer; null without a window root.
+engine::GameObject* ShieldTip(engine::RectTransform* tip, engine::Transform* root, engine::Transform* button,
+                              std::function<void()> hide);
 
 }  // namespace activityui
 

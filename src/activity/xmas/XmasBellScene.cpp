@@ -263,7 +263,8 @@ void XmasMainUI2Controller::PrivateAwake() {
                {.claimed = [](int id) { return Bell().IsStageClaimed(id); },
                 .claimable = [](int id) { return Bell().CanStageBeClaimed(id); },
                 .tipBi = [](int id) { XmasBellActivityBI::ShowStageRewardsTip(id); },
-                .bell = true});
+                .bell = true,
+                .afterHint = {}});
   // The lobby's sale buttons; the hourly bonus shows only where the lobby would show it.
   if (engine::GameObject* sales = Node("ROOT/ActivityUI/InsertVerticalGroup"))
     sales->GetOrAddComponent<SaleButtonListController>();

@@ -27,6 +27,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "guide/world/GuideStepEnum.h"
@@ -220,9 +221,8 @@ void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
   // (a diamond purchase over it is announced as special).
   Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [self](BaseEvent& e) {
     if (!self) return;
-    self->Refresh();
     auto* got = dynamic_cast<GalleryRefreshMainUIEvent*>(&e);
-    if (got && !got->SpecialValue) self->CheckClaimStages(true);
+    if (got) self->OnGotNewCard(got->ActivityCardID, got->SpecialValue);
   });
   Listen("GALLERY_GET_NEW_ACTIVITY_CARD", [self](BaseEvent&) {
     if (self) self->Refresh();
@@ -258,7 +258,11 @@ void XmasMainUIController::BuildCells() {
                {.claimed = [](int id) { return Snow().IsStageClaimed(id); },
                 .claimable = [](int id) { return Snow().CanStageBeClaimed(id); },
                 .tipBi = [](int id) { XmasSnowActivityBI::ShowStageRewardsTip(id); },
-                .bell = false});
+                .bell = false,
+                // Without a stage to claim, the card list goes back to its start.
+                .afterHint = [content = engine::Ref<engine::GameObject>(content)] {
+                  if (content) content->transform()->SetLocalPosition(engine::Vector3{});
+                }});
 }
 
 bool XmasMainUIController::TipShown(int index) const { return stages_.TipShown(index); }
@@ -314,15 +318,14 @@ void XmasMainUIController::Refresh() {
       t->SetText(owned ? UIRoot::LocalizePlainText("&key.UI_xmas_card_owned")
                        : (row && row->RedeemPrice() >= 0 ? std::to_string(row->RedeemPrice()) : "-"));
   }
+  // The bar counts owned cards of the whole snow album.
   const int owned = Snow().MyCardsCount();
-  int need = 0;
+  const int total = AlbumCardCount();
   stages_.Refresh();
-  for (int i = 0; i < kStageCells; ++i)
-    if (auto stage = Snow().Config().StageOf(stages_.StageId(i))) need = std::max(need, stage->NeedCard());
-  if (engine::GameObject* s = Node("ROOT/BackgroundImage/ScheduleGroup/ProgressSlider"))
+  if (engine::GameObject* s = Node(kProgressSlider))
     if (auto* slider = s->GetComponent<engine::Slider>())
-      slider->SetValue(need > 0 ? std::min(1.0f, static_cast<float>(owned) / static_cast<float>(need)) : 1.0f);
-  SetText("ROOT/BackgroundImage/ScheduleGroup/__ProgressText", std::to_string(owned) + "/" + std::to_string(need));
+      slider->SetValue(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.0f);
+  SetText("ROOT/BackgroundImage/ScheduleGroup/__ProgressText", std::to_string(owned) + "/" + std::to_string(total));
 }
 
 void XmasMainUIController::Update() {
@@ -337,6 +340,31 @@ void XmasMainUIController::OnCardClick(int cardId) {
   if (!row || row->RedeemPrice() < 0 || GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return;
   if (!Snow().IsActivityOpened() && !Snow().IsActivityInReward()) return;
   XmasPuzzleBuyController::Open(cardId);
+}
+
+void XmasMainUIController::OnGotNewCard(int cardId, bool notOpenRewardUI) {
+  // The got card's cell goes to the end of the list, behind the missing ones.
+  if (engine::GameObject* cell = Node(std::string(kContent) + "/Card" + std::to_string(cardId)))
+    cell->transform()->SetAsLastSibling();
+  Refresh();
+  // The bar moves by the card got over 1/6 s; the stage check waits for it.
+  const float total = static_cast<float>(AlbumCardCount());
+  const int owned = Snow().MyCardsCount();
+  if (engine::GameObject* s = Node(kProgressSlider))
+    if (auto* slider = s->GetComponent<engine::Slider>(); slider && total >= 1) {
+      slider->SetValue(static_cast<float>(std::max(owned - 1, 0)) / total);
+      engine::Ref<engine::Slider> bar = slider;
+      engine::TweenFromTo<float>(slider, slider->Value(), static_cast<float>(owned) / total, kBarSeconds,
+                                 [bar](float v) {
+                                   if (bar) bar->SetValue(v);
+                                 });
+    }
+  if (!notOpenRewardUI) CheckClaimStages(true);
+}
+
+int XmasMainUIController::AlbumCardCount() {
+  auto album = Snow().GetGalleryActivityModel();
+  return album ? static_cast<int>(album->Cards().size()) : 0;
 }
 
 bool XmasMainUIController::CheckClaimStages(bool afterCard) {

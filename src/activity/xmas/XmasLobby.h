@@ -54,6 +54,8 @@ class XmasMainUIController : public XmasWindowBase {
   static constexpr const char* kWholeButton = "ROOT/BackgroundImage/TextureGroup/ReadingGlassButton";
   static constexpr const char* kHelpButton = "ROOT/BackgroundImage/TextureGroup/InformationButton";
   static constexpr int kStageCells = 4;
+  static constexpr const char* kProgressSlider = "ROOT/BackgroundImage/ScheduleGroup/ProgressSlider";
+  static constexpr float kBarSeconds = 1.0f / 6;
   static constexpr const char* kGiftCell = "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/GiftCell";
   static XmasMainUIController* Open(const std::string& source);
   static XmasMainUIController* GetWindow();
@@ -66,6 +68,10 @@ class XmasMainUIController : public XmasWindowBase {
   // Starts the stage check (as the window opens, or after a card got in the
   // buy window); false when no stage can be claimed now.
   bool CheckClaimStages(bool afterCard);
+  // A card got ("GALLERY_REFRESH_ACTIVITY_MAIN_UI"): its cell moves last, the
+  // bar moves by one card, then (unless `notOpenRewardUI`) the stage check.
+  void OnGotNewCard(int cardId, bool notOpenRewardUI);
+  static int AlbumCardCount();
   // A gift box tapped: its reward tip toggles, the others close (nothing
   // for a claimed stage).
   void OnClickStage(int index);

@@ -126,6 +126,7 @@ engine::Routine XmasStageCells::Check(XmasStageCells* cells, Timing timing) {
         break;
       }
     }
+    if (cells->phase_.afterHint) cells->phase_.afterHint();
     co_return;
   }
   const int id = cells->StageId(index);

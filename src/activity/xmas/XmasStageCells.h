@@ -46,6 +46,7 @@ class XmasStageCells {
     std::function<bool(int)> claimable;  // by stage id
     std::function<void(int)> tipBi;      // a tip opened, by stage id
     bool bell = false;                   // the reward window's phase
+    std::function<void()> afterHint;     // after the hint's click (a window's own step)
   };
 
   // The boxes are `cellPath` + 1 to 4 below `window`; each tip is filled once.

@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "guide/idle/IdleGuideConfig.h"
 #include "guide/idle/IdleGuideLevelManager.h"
 #include "guide/level/GGConfigManager.h"
@@ -27,6 +28,7 @@
 #include "guide/widgets/GuideArrow.h"
 #include "guide/widgets/GuideMask.h"
 #include "guide/widgets/GuideNpcSay.h"
+#include "guide/world/WorldGuideManager.h"
 #include "level/LevelDriverSeams.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/GameConsts.h"
@@ -170,18 +172,38 @@ class DeskLink final : public ILevelGuide {
   }
 };
 
-// The auto-play robot's view of the manager.
+// The auto-play robot's view of the manager; a one-time hint of the world
+// guides shown over the level (an event's, which pauses the level until its
+// target is tapped) is followed the same way once no tutorial runs.
 class RobotLink final : public IRobotGuide {
  public:
-  bool IsRunning() override { return GameGuideManager::HasInstance() && GameGuideManager::Instance()->IsRunning(); }
+  bool IsRunning() override { return LevelGuideRunning() || WorldGuideTarget(); }
   bool CurrentTouchTarget(engine::Vector2* screenPoint, int* taps) override {
-    return GameGuideManager::HasInstance() && GameGuideManager::Instance()->CurrentTouchTarget(screenPoint, taps);
+    if (LevelGuideRunning()) return GameGuideManager::Instance()->CurrentTouchTarget(screenPoint, taps);
+    engine::RectTransform* target = WorldGuideTarget();
+    if (!target) return false;
+    const engine::Rect r = engine::ScreenBounds(target);
+    if (screenPoint) *screenPoint = {r.x + r.width / 2, r.y + r.height / 2};
+    if (taps) *taps = 1;
+    return true;
   }
+  // A world hint counts as group -1, its step as its guide step.
   int CurrentGuideId() override {
-    return GameGuideManager::HasInstance() ? GameGuideManager::Instance()->CurrentGuideId : 0;
+    if (LevelGuideRunning()) return GameGuideManager::Instance()->CurrentGuideId;
+    return WorldGuideTarget() ? -1 : 0;
   }
   int CurrentStepId() override {
-    return GameGuideManager::HasInstance() ? GameGuideManager::Instance()->CurrentStepId : 0;
+    if (LevelGuideRunning()) return GameGuideManager::Instance()->CurrentStepId;
+    return WorldGuideTarget() ? WorldGuideManager::Instance()->CurrentStep : 0;
+  }
+
+ private:
+  static bool LevelGuideRunning() {
+    return GameGuideManager::HasInstance() && GameGuideManager::Instance()->IsRunning();
+  }
+  static engine::RectTransform* WorldGuideTarget() {
+    if (!WorldGuideManager::HasInstance() || !WorldGuideManager::Instance()->IsRunning) return nullptr;
+    return WorldGuideManager::Instance()->CurrentTarget();
   }
 };
 

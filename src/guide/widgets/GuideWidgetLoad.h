@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 
 namespace Corvane {
 
@@ -18,6 +19,17 @@ T* LoadGuideWidget(const char* path, engine::GameObject* parent) {
   }
   T* widget = go->GetComponent<T>();
   return widget ? widget : go->AddComponent<T>();
+}
+
+// The widget named `name` under `layer` when one was made before, else a new
+// one from its layout, named so: a guide that runs again reuses its widgets.
+template <class T>
+T* FindOrLoadGuideWidget(engine::GameObject* layer, const char* name, const char* path) {
+  if (engine::Transform* kept = layer->transform()->Find(name))
+    if (T* widget = kept->gameObject()->GetComponent<T>()) return widget;
+  T* widget = LoadGuideWidget<T>(path, layer);
+  widget->gameObject()->SetName(name);
+  return widget;
 }
 
 }  // namespace Corvane

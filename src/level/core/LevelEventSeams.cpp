@@ -40,6 +40,7 @@ class NoLevelEvents final : public ILevelEvents {
   bool PrepareActivity(LevelCollection*) override { return Warn(false); }
   bool IsSuperCustomerComeOutLevel(const LevelCollection*) override { return Warn(false); }
   bool IsSuperCustomerInLevel(const LevelCollection*) override { return Warn(false); }
+  std::string SuperOrderFramePath(EActivityType) override { return Warn(std::string()); }
 
   void InitBuff(LevelCollection*) override { Warn(); }
   void OnInitAvatarAndOrder(const std::string&) override { Warn(); }
@@ -140,6 +141,12 @@ class CombinedLevelEvents final : public ILevelEvents {
   bool IsSuperCustomerInLevel(const LevelCollection* lc) override {
     return Or(TheProviders().FirstTrue([&](ILevelEvents& p) { return p.IsSuperCustomerInLevel(lc); }),
               [&] { return none_.IsSuperCustomerInLevel(lc); });
+  }
+  // The bubble of the first event that names one.
+  std::string SuperOrderFramePath(EActivityType type) override {
+    return Or(TheProviders().First([&](ILevelEvents& p) { return p.SuperOrderFramePath(type); },
+                                [](const std::string& path) { return !path.empty(); }),
+              [&] { return none_.SuperOrderFramePath(type); });
   }
 
   void InitBuff(LevelCollection* lc) override {

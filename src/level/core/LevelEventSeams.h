@@ -92,6 +92,9 @@ class ILevelEvents {
   // that sub-level.
   virtual bool IsSuperCustomerComeOutLevel(const LevelCollection* /*lc*/) { return engine::DeclineAnswer(false); }
   virtual bool IsSuperCustomerInLevel(const LevelCollection* /*lc*/) { return engine::DeclineAnswer(false); }
+  // The layout of the super customer's bubble in the type's levels; empty:
+  // the type has none.
+  virtual std::string SuperOrderFramePath(EActivityType /*type*/) { return engine::DeclineAnswer(std::string()); }
 
   // ---- while it is played ---------------------------------------------------------
   // The event's buffs of a level being entered.

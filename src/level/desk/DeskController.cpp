@@ -27,11 +27,13 @@
 #include "engine/tween/Tween.h"
 #include "level/core/GameConsts.h"
 #include "level/core/LevelCollection.h"
+#include "level/core/LevelEventSeams.h"
 #include "level/core/LevelRandom.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
 #include "level/customers/Customer.h"
 #include "level/customers/OrderFrameController.h"
+#include "level/customers/SuperOrderFrameController.h"
 #include "level/desk/CookComponent.h"
 #include "level/desk/FoodComponent.h"
 #include "level/desk/PlateComponent.h"
@@ -172,9 +174,27 @@ void DeskController::InitSeats() {
   if (superCustomer) {
     SeatMiddle = FindNode("NPC/SeatMiddle");
     if (!SeatMiddle) DeskLog::Error("[desk] the desk has no \"NPC/SeatMiddle\" node; the super customer takes a seat");
-    // The event's own bubble comes with the super customer's event.
-    engine::WarnSeamUnfilled("DeskController::SeatMiddle bubble", "the middle seat gets no event bubble");
+    else InitSuperBubble();
   }
+}
+
+// The super customer's event names its two-part bubble; the middle seat
+// holds one copy for the whole level, as the other seats hold theirs.
+void DeskController::InitSuperBubble() {
+  if (SeatMiddle->ChildCount() > 0) return;
+  const std::string path = LevelEvents::Get().SuperOrderFramePath(LevelCollection->ActivityType);
+  if (path.empty()) {
+    DeskLog::Error("[desk] no event names the super customer's bubble; the middle seat has none");
+    return;
+  }
+  GameItemPool::Template bubble = Manager<GameItemPool>::Instance()->LoadResource(path);
+  engine::GameObject* frame = bubble ? engine::Layout::Build(*bubble, SeatMiddle->gameObject()) : nullptr;
+  if (!frame) {
+    DeskLog::Error("[desk] the super customer's bubble \"{0}\" cannot be loaded; the middle seat has none", path);
+    return;
+  }
+  frame->GetOrAddComponent<SuperOrderFrameController>()->PreloadOrderFood(LevelCollection);
+  frame->SetActive(false);
 }
 
 void DeskController::AdjustEntrance() {

@@ -198,6 +198,7 @@ class DeskController : public engine::Behaviour {
   bool TutorialAllowsFood(int areaId, int foodId) const;
   bool TripleClickOn() const;
   void InitSeats();
+  void InitSuperBubble();
   // A served food on its way to its customer's order slot.
   struct Flight {
     int id = 0;

@@ -36,15 +36,17 @@ RobotAutoplay::~RobotAutoplay() {
   bus->RemoveListener(GameEventConst::C_OrderHalfDone, this, &RobotAutoplay::OnOrderHalfDone);
 }
 
-void RobotAutoplay::OnGameEnd() { gameEndSeen_ = true; }
+void RobotAutoplay::OnGameEnd() {
+  if (!inSubLevel_) gameEndSeen_ = true;
+}
 
 void RobotAutoplay::OnOrderFinish(Customer* customer) {
-  if (!customer || !finished_.insert(customer->CustomerIndex).second) return;
+  if (!customer || !finished_.insert({inSubLevel_, customer->CustomerIndex}).second) return;
   ++served_;
 }
 
 void RobotAutoplay::OnOrderHalfDone(Customer* customer) {
-  if (customer && !finished_.count(customer->CustomerIndex)) ++lost_;
+  if (customer && !finished_.count({inSubLevel_, customer->CustomerIndex})) ++lost_;
 }
 
 void RobotAutoplay::AfterFrame(SceneFsmGame* state) {
@@ -55,6 +57,7 @@ void RobotAutoplay::AfterFrame(SceneFsmGame* state) {
   if (!state || !state->IsInit()) return;
   LevelCollection* level = state->CurrentLevelCollection();
   if (!level) return;
+  inSubLevel_ = level->SubLevel;
   // The driver scores the level inside the same dispatch, after this listener.
   if (gameEndSeen_) {
     ended_ = true;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "level/robot/RobotGuideFollower.h"
 
@@ -52,7 +53,8 @@ class RobotAutoplay {
   // Taps the robot gave to the level's tutorial steps.
   int GuideTaps() const { return guide_.Taps(); }
 
-  // Level bus listeners.
+  // Level bus listeners. The end of a sub-level is not the level's: the
+  // level goes on after it.
   void OnGameEnd();
   void OnOrderFinish(Customer* customer);
   // A customer ran out of patience: lost, unless its order had finished.
@@ -60,12 +62,13 @@ class RobotAutoplay {
 
  private:
   bool gameEndSeen_ = false;
+  bool inSubLevel_ = false;  // the level of the last frame was a sub-level
   bool ended_ = false;
   double afterEnd_ = 0;
   double afterEndRun_ = 0;  // engine seconds stepped since the end
   AutoplayResult result_;
   RobotGuideFollower guide_;
-  std::set<int> finished_;
+  std::set<std::pair<bool, int>> finished_;  // (sub-level, customer number)
   int served_ = 0;
   int lost_ = 0;
 };

@@ -345,8 +345,14 @@ bool RobotController::Prepare() {
 
 // ---- order events ----
 
+// A robot keeps the orders of its own level's customers only: the level's
+// robot waits, still listening, while its sub-level's robot plays.
+bool RobotController::IsMine(const Customer* customer) const {
+  return customer && customer->LevelCollection == lvCollection;
+}
+
 void RobotController::OnCustomerOrder(Customer* customer) {
-  if (!Running || !customer) return;
+  if (!Running || !IsMine(customer)) return;
   OrderStruct& order = orders[customer->CustomerIndex];
   // A repeated order of the same customer replaces the one tracked.
   for (int food : order.Foods)
@@ -360,7 +366,7 @@ void RobotController::OnCustomerOrder(Customer* customer) {
 }
 
 void RobotController::OnCustomerProvideFood(int foodId, Customer* customer) {
-  if (!Running) return;
+  if (!Running || (customer && !IsMine(customer))) return;
   auto input = prepareOutputMap.find(foodId);
   if (input != prepareOutputMap.end()) ++prepareLimits[input->second];
   if (!customer) return;
@@ -376,7 +382,7 @@ void RobotController::OnCustomerProvideFood(int foodId, Customer* customer) {
 }
 
 void RobotController::OnCustomerLeave(Customer* customer) {
-  if (!Running || !customer) return;
+  if (!Running || !IsMine(customer)) return;
   auto order = orders.find(customer->CustomerIndex);
   if (order == orders.end()) return;
   for (int food : order->second.Foods)

@@ -67,6 +67,7 @@ class RobotController : public IRobotController {
   void OnCustomerOrder(Customer* customer);
   void OnCustomerLeave(Customer* customer);
   void OnCustomerProvideFood(int foodId, Customer* customer);
+  bool IsMine(const Customer* customer) const;
 
   // One decision: Merge, Provide, CollectOrThrow, Prepare, the first that acts.
   void Think();

@@ -116,8 +116,9 @@ void MoreguestController::AddOfferPath(const std::string& path) {
   if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
 }
 
-MoreguestController::MoreguestController() = default;
-MoreguestController::MoreguestController(const std::string& propsGroup) : _view(propsGroup) {}
+MoreguestController::MoreguestController() : MoreguestController(std::make_unique<MoreguestView>()) {}
+MoreguestController::MoreguestController(std::unique_ptr<MoreguestView> view)
+    : viewStore_(view ? std::move(view) : std::make_unique<MoreguestView>()), _view(*viewStore_) {}
 MoreguestController::~MoreguestController() = default;
 
 // ---- window ------------------------------------------------------------------
@@ -234,13 +235,17 @@ void MoreguestController::ShowBundle() {
     // A window filled again keeps its one bundle component (one buy listener).
     Corvane::MoreguestBundleController* bundle = MoreguestBundleController.Get();
     const bool fresh = bundle == nullptr;
-    if (fresh) bundle = propsGroup->AddComponent<Corvane::MoreguestBundleController>();
+    if (fresh) bundle = AddBundleController(propsGroup);
     MoreguestBundleController = bundle;
     bundle->SetData(this, BoostType);
     if (!fresh) bundle->Refresh();
   } else if (propsGroup) {
     propsGroup->SetActive(false);
   }
+}
+
+Corvane::MoreguestBundleController* MoreguestController::AddBundleController(engine::GameObject* propsGroup) {
+  return propsGroup->AddComponent<Corvane::MoreguestBundleController>();
 }
 
 RewardedVideoPositionEnum MoreguestController::VideoPosition() const {

@@ -9,6 +9,7 @@
 // The level stays paused while the offer is open; only an applied boost
 // resumes it. Every close destroys the window. Main thread only.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "economy/LevelEnums.h"
@@ -34,8 +35,8 @@ class MoreguestController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/Moreguest";
   MoreguestController();
-  // `propsGroup`: the bundle group's path in an edition's layout.
-  explicit MoreguestController(const std::string& propsGroup);
+  // An edition's own binding of its layout (a MoreguestView with more children).
+  explicit MoreguestController(std::unique_ptr<MoreguestView> view);
   ~MoreguestController() override;
   static constexpr const char* kLevelFailedPath = "Common/LevelFailedUI";
 
@@ -77,7 +78,12 @@ class MoreguestController : public UIWindow {
   BoostTypeEnum BoostType = BoostTypeEnum::E_None;
   int currentBoostPrice = 0;
   engine::Ref<Corvane::MoreguestBundleController> MoreguestBundleController;
-  MoreguestView _view;
+
+ private:
+  std::unique_ptr<MoreguestView> viewStore_;
+
+ public:
+  MoreguestView& _view;
 
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
@@ -86,6 +92,8 @@ class MoreguestController : public UIWindow {
   void OnDestroy() override;
   // The bundle panel at the end of Init (the common one: the bundle when it is on sale).
   virtual void ShowBundle();
+  // The bundle panel's controller, added to the bundle group once per window.
+  virtual Corvane::MoreguestBundleController* AddBundleController(engine::GameObject* propsGroup);
   // Opens a new offer for the same level (its video not watched, or a
   // warning's "stay"); it needs no live window.
   virtual std::function<void()> ReopenAction(Corvane::LevelCollection* level);

@@ -286,7 +286,7 @@ void PauseController::InitBoostButton(BoostTypeEnum type, engine::Transform* nod
 void PauseController::RefreshSprite(engine::Transform* node, bool available, bool checked) {
   if (HasEventRules() && !eventRules_.marks) return;
   if (!available) {
-    SetVisible(node, eventRules_.mark, false);
+    SetVisible(node, eventRules_.mark, HasEventRules() && eventRules_.markWhenLocked);
     SetVisible(node, eventRules_.markChecked, false);
     return;
   }

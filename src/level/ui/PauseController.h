@@ -57,6 +57,8 @@ class PauseController : public UIWindow {
     // The children of a boost button that show it unchosen and chosen.
     const char* mark = "mark";
     const char* markChecked = "markChecked";
+    // A locked boost shows its unchosen mark too (as its cell's backing).
+    bool markWhenLocked = false;
   };
   void SetEventRules(EventRules rules) { eventRules_ = std::move(rules); }
   bool HasEventRules() const { return static_cast<bool>(eventRules_.recommend); }

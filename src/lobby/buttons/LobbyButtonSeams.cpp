@@ -1,6 +1,10 @@
 #include "lobby/buttons/LobbyButtonSeams.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/Seam.h"
+#include "engine/World.h"
 
 namespace Corvane {
 namespace {
@@ -67,5 +71,23 @@ IListButtonGuides& LobbyButtonServices::Guides() {
 }
 void LobbyButtonServices::SetSideButtons(ILobbySideButtonFeatures* provider) { TheInstalled().side = provider; }
 void LobbyButtonServices::SetGuides(IListButtonGuides* provider) { TheInstalled().guides = provider; }
+
+void ListButtonGuideLayer::Push(int commonListType, Guide guide) {
+  auto* top = dynamic_cast<ListButtonGuideLayer*>(&LobbyButtonServices::Guides());
+  if (top && top->Type() == commonListType) return;
+  // Layers live as long as the program: a layer below may still forward to one.
+  static std::vector<std::unique_ptr<ListButtonGuideLayer>> layers;
+  layers.push_back(std::make_unique<ListButtonGuideLayer>(LobbyButtonServices::Guides(), commonListType, std::move(guide)));
+  ListButtonGuideLayer* layer = layers.back().get();
+  LobbyButtonServices::SetGuides(layer);
+  engine::World::AddResetHook([layer] {
+    if (&LobbyButtonServices::Guides() == layer) LobbyButtonServices::SetGuides(&layer->Next());
+  });
+}
+
+void ListButtonGuideLayer::Pop(int commonListType) {
+  auto* top = dynamic_cast<ListButtonGuideLayer*>(&LobbyButtonServices::Guides());
+  if (top && top->Type() == commonListType) LobbyButtonServices::SetGuides(&top->Next());
+}
 
 }  // namespace Corvane

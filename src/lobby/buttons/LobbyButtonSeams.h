@@ -6,8 +6,10 @@
 // the installed provider, or a default that answers as a game without that
 // feature would (nothing to show, no window, no guide) and logs one warning
 // the first time it is asked. Main thread only.
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 class GameObject;
@@ -81,6 +83,35 @@ class IListButtonGuides {
   // The level rush: its scratch cards are active; its guide analytics.
   virtual bool LevelRushCardsActive() = 0;
   virtual void SendLevelRushGuideBI(const std::string& tutorialId) = 0;
+};
+
+// A layer over the guides installed before that answers the own guide of one
+// list button type and hands every other question to `next`.
+class ListButtonGuideLayer final : public IListButtonGuides {
+ public:
+  using Guide = std::function<bool(IMainUIScrollListButton* button)>;
+  ListButtonGuideLayer(IListButtonGuides& next, int commonListType, Guide guide)
+      : next_(next), type_(commonListType), guide_(std::move(guide)) {}
+  IListButtonGuides& Next() const { return next_; }
+  int Type() const { return type_; }
+
+  bool TryStartButtonOwnGuide(int commonListType, IMainUIScrollListButton* button) override {
+    if (commonListType == type_ && guide_) return guide_(button);
+    return next_.TryStartButtonOwnGuide(commonListType, button);
+  }
+  bool LevelRushCardsActive() override { return next_.LevelRushCardsActive(); }
+  void SendLevelRushGuideBI(const std::string& id) override { next_.SendLevelRushGuideBI(id); }
+
+  // Puts a layer for the type on top (nothing when the top already answers
+  // it); a reset of the engine's world takes it off again.
+  static void Push(int commonListType, Guide guide);
+  // Takes the top layer off when it answers the type.
+  static void Pop(int commonListType);
+
+ private:
+  IListButtonGuides& next_;
+  int type_;
+  Guide guide_;
 };
 
 class LobbyButtonServices {

@@ -1,7 +1,8 @@
 #pragma once
 // What the hourly bonus asks of other parts of the game: the debug tools' switch
-// that offers every module regardless of unlock levels (a later part; until it
-// is installed the switch reads off, one warning), and the lobby pop-up queue,
+// that offers every module regardless of unlock levels (also read by the daily
+// tasks' and achievements' icons; until the debug tools install it the switch
+// reads off, one warning), and the lobby pop-up queue,
 // which goes on after the bonus is collected from the lobby entry (the
 // default is the queue itself; tests install a recorder).
 // Set keeps the pointer (not owned; null restores the default). Main thread only.

@@ -254,37 +254,54 @@ TEST_F(GalleryAlbumWindowsTest, TheCardPackageButtonFollowsItsSeasonsRule) {
 }
 
 TEST_F(GalleryAlbumWindowsTest, ThePreviewLightsOnlyOwnedCardsAndNoneOwnedOpensNoPreview) {
-  UseAlbums({{"OPS_EVENT_TYPE_THANKS_GIVING", "GalleryActivity/Thanksgiving/GalleryThanksgiving"}}, 4);
-  auto album = Albums().FindModel("OPS_EVENT_TYPE_THANKS_GIVING");
-  auto* window = OpenAlbum(*album);
-  ASSERT_NE(window, nullptr) << "the shipped Thanksgiving album";
-  EXPECT_EQ(window->Season().window, "GalleryThanksgivingController");
-  EXPECT_EQ(window->Cells().size(), 18u);
-  window->OnClickShare();
-  Step();
-  const AlbumPreviewSeason* season = FindAlbumPreviewSeason("ThanksgivingPreviewController");
-  ASSERT_NE(season, nullptr);
-  EXPECT_EQ(UIManager::Instance()->GetUIWindow<UIWindow>(std::string(season->path)), nullptr) << "no card owned";
+  const struct Case {
+    const char* key;
+    const char* album;
+    const char* window;
+    const char* preview;
+  } cases[] = {{"OPS_EVENT_TYPE_THANKS_GIVING", "GalleryActivity/Thanksgiving/GalleryThanksgiving",
+                "GalleryThanksgivingController", "ThanksgivingPreviewController"},
+               // Opened by its path: the class comes from the path's last part.
+               {"OPS_EVENT_TYPE_CHRISTMAS2020", "GalleryActivity/Christmas2020/GalleryChristmas2020",
+                "GalleryChristmas2020Controller", "GalleryChristmas2020PreviewController"}};
+  UseAlbums({{cases[0].key, cases[0].album}, {cases[1].key, cases[1].album}}, 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.album);
+    auto album = Albums().FindModel(c.key);
+    ASSERT_TRUE(album);
+    auto* window = OpenAlbum(*album);
+    ASSERT_NE(window, nullptr) << "the shipped album";
+    EXPECT_EQ(window->Season().window, c.window);
+    EXPECT_EQ(window->Cells().size(), 18u);
+    window->OnClickShare();
+    Step();
+    const AlbumPreviewSeason* season = FindAlbumPreviewSeason(c.preview);
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(UIManager::Instance()->GetUIWindow<UIWindow>(std::string(season->path)), nullptr) << "no card owned";
 
-  const auto& cards = album->Cards();
-  Albums().SaveCard(cards[1]->CardId(), false);
-  Albums().SaveCard(cards[3]->CardId(), false);
-  window->OnClickShare();
-  Step();
-  auto* preview = dynamic_cast<GalleryAlbumPreview*>(UIManager::Instance()->GetUIWindow<UIWindow>(std::string(season->path)));
-  ASSERT_NE(preview, nullptr);
-  ASSERT_TRUE(preview->Bound());
-  ASSERT_EQ(preview->Cells().size(), 18u);
-  for (size_t k = 0; k < 4; ++k) {
-    SCOPED_TRACE(k);
-    const bool owned = k == 1 || k == 3;
-    GalleryThanksgivingCell* cell = preview->Cells()[k].Get();
-    EXPECT_EQ(Active(cell->normalState.Get()), owned);
-    EXPECT_FALSE(Active(cell->disabledState.Get())) << "no missing look in the preview";
-    EXPECT_EQ(Active(cell->ShadowImage.Get()), owned);
+    const auto& cards = album->Cards();
+    Albums().SaveCard(cards[1]->CardId(), false);
+    Albums().SaveCard(cards[3]->CardId(), false);
+    window->OnClickShare();
+    Step();
+    auto* preview =
+        dynamic_cast<GalleryAlbumPreview*>(UIManager::Instance()->GetUIWindow<UIWindow>(std::string(season->path)));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->Bound());
+    ASSERT_EQ(preview->Cells().size(), 18u);
+    for (size_t k = 0; k < 4; ++k) {
+      SCOPED_TRACE(k);
+      const bool owned = k == 1 || k == 3;
+      GalleryThanksgivingCell* cell = preview->Cells()[k].Get();
+      EXPECT_EQ(Active(cell->normalState.Get()), owned);
+      EXPECT_FALSE(Active(cell->disabledState.Get())) << "no missing look in the preview";
+      EXPECT_EQ(Active(cell->ShadowImage.Get()), owned);
+    }
+    // Slots beyond the cards keep their layout look.
+    EXPECT_TRUE(Active(preview->Cells()[10]->disabledState.Get()));
+    UIManager::Instance()->CloseAllWindows(true);
+    Step();
   }
-  // Slots beyond the cards keep their layout look.
-  EXPECT_TRUE(Active(preview->Cells()[10]->disabledState.Get()));
 }
 
 // ---- the event-album cell of the gallery list ----------------------------------------------

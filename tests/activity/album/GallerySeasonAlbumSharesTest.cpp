@@ -1,4 +1,4 @@
-// The share pictures of the Easter 2020, Easter 2022, Halloween and Xmas
+// The share pictures of the Easter 2020, Easter 2022, Halloween, Christmas 2020 and Xmas
 // albums: each renders its shipped layout to a JPEG whose slots match the
 // cards owned (the Xmas pictures keep the missing look, the others show
 // nothing for a missing card), uploads it, and the post carries the https
@@ -113,6 +113,10 @@ TEST_F(GallerySeasonAlbumSharesTest, EachPictureShowsTheCardsOwnedAndThePostCarr
       // Only the slots of the cards change; the rest stay as laid out (the missing look on top).
       {"ShareEaster2022", "UI/GalleryActivity/Easter2022/GalleryEaster2022Share",
        {"GallerySpringFestivalShare", "__ContentGroup", "ThanksgivingGalleryCell{0}"}, 20, 12, {11, 3}, 0x402010, kRed},
+      // The Christmas 2020 picture: its slots past the cards keep the missing look as laid out.
+      {"ShareChristmas2020", "UI/GalleryActivity/Christmas2020/GalleryChristmas2020Share",
+       {"GallerySpringFestivalShare", "__ContentGroup", "ThanksgivingGalleryCell{0}"}, 18, 6, {0, 5}, 0x1E4D3A,
+       0x5D6D64},
       {"ShareXmas", "UI/GalleryActivity/Xmas/XmasShare", {"XmasShare", "ContentGroup", "PuzzleCell{0}"}, 16, 17, {1, 15},
        kRed, kRed},
       {"ShareXmas2", "UI/GalleryActivity/Xmas/XmasShare2", {"XmasShare", "ContentGroup", "PuzzleCell{0}"}, 1, 1, {0},

@@ -11,6 +11,7 @@
 #include "Christmas2020Fixture.h"
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/level/ActivityLevelConfig.h"
+#include "analytics/GameBIManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "economy/LobbyFeatureChecks.h"
@@ -447,7 +448,7 @@ TEST_F(Christmas2020ModelTest, FiveWinsDrawTheirRewardsThenTheDayIsClaimedAndLat
   EXPECT_EQ(M().GetAllConstantWinsRewards(), (std::map<int, int>{{1, 5}, {2, 100}}));
 
   M().AddConstantWins();
-  EXPECT_EQ(M().winStreakLevel, 99);
+  EXPECT_EQ(GameBIManager::Instance()->LevelInfo.win_streak_level(), 99u) << "the level record";
   EXPECT_EQ(M().GetConstantWins(), 5);
   EXPECT_EQ(Record().ConstantWinsRewardsList.Count(), 5) << "a sixth win draws nothing";
 

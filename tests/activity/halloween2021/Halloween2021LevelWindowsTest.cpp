@@ -30,12 +30,14 @@
 #include "engine/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/tween/Tween.h"
 #include "guide/world/WorldGuideManager.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/ui/HudEventWidgets.h"
+#include "level/ui/PauseController.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "storage/StorageStreakPassRecords.h"
 #include "support/game/QueuedAnalytics.h"
@@ -282,6 +284,71 @@ TEST_F(Halloween2021LevelWindowsTest, AFailedLevelIsRetriedInPlaceWithTheSameLev
   ASSERT_EQ(bus.resets.size(), 1u);
   EXPECT_EQ(M().GetStorage()->LevelRecord[2], 2) << "the failed play and the retry";
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2021LevelRetryController::kLayout));
+}
+
+TEST_F(Halloween2021LevelWindowsTest, TheFailedWindowShakesItsRetryButtonEveryTwoSecondsUntilItCloses) {
+  LevelCollection& lc = Level(1);
+  ASSERT_TRUE(ActivityUtils::OnGameFail(&lc));
+  auto* failed = Open<Halloween2021LevelFailedUIController>();
+  ASSERT_NE(failed, nullptr);
+  EXPECT_TRUE(failed->DoesRetryBtnShake);
+  engine::GameObject* retry = failed->gameObject()->Find("LevelFailedUI/Button/RetryButton");
+  ASSERT_NE(retry, nullptr);
+  Seconds(1.5);
+  EXPECT_FALSE(engine::Tweens::AnyFor(retry->transform())) << "the first shake comes two seconds after the window";
+  Seconds(1);
+  ASSERT_TRUE(engine::Tweens::AnyFor(retry->transform()));
+  Seconds(2.1);
+  EXPECT_TRUE(engine::Tweens::AnyFor(retry->transform())) << "and again two seconds later";
+
+  failed->CloseWindowWithinUIMgr(false, false);
+  EXPECT_FALSE(failed->DoesRetryBtnShake);
+  const engine::Vector3 held = retry->transform()->LocalScale();
+  Seconds(3);
+  EXPECT_EQ(retry->transform()->LocalScale(), held) << "closed: its shake is paused and no new one starts";
+}
+
+TEST_F(Halloween2021LevelWindowsTest, TheAddLifeOfferCountsDownOnceItsGuideIsGoneAndThenDeclinesItself) {
+  LevelCollection& lc = Level(1, true);
+  int failed = 0;
+  ASSERT_TRUE(ActivityUtils::TryPopMoreGuest(&lc, [&] { ++failed; }));
+  auto* offer = Open<Halloween2021MoreguestController>();
+  ASSERT_NE(offer, nullptr);
+  const char* time = "Moreguest/MinUI/CloseButton/TimeText";
+  EXPECT_TRUE(Shown(offer->gameObject(), time)) << "the countdown shows";
+  ASSERT_TRUE(WorldGuideManager::Instance()->IsRunning) << "the first offer's guide";
+  Seconds(3);
+  EXPECT_EQ(TextOf(offer->gameObject(), time), "10") << "held while the guide shows";
+  EXPECT_EQ(failed, 0);
+
+  WorldGuideManager::Instance()->HideGuide();
+  Seconds(5);
+  EXPECT_NE(TextOf(offer->gameObject(), time), "10") << "counting once the guide is gone";
+  EXPECT_EQ(failed, 0);
+  Seconds(8);
+  EXPECT_EQ(failed, 1) << "left alone, the offer is declined and the sub-level fails";
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2021MoreguestController::kLayout));
+}
+
+TEST_F(Halloween2021LevelWindowsTest, ThePausesLockedBoostCellKeepsItsPlate) {
+  LevelCollection& lc = Level(1);
+  ASSERT_TRUE(Halloween2021LevelWindows::Open(ActivityLevelWindow::Pause, &lc));
+  auto* pause = UIManager::Instance()->GetUIWindow<PauseController>();
+  ASSERT_NE(pause, nullptr);
+  int locked = 0;
+  for (int cell = 1; cell <= 4; ++cell) {
+    const std::string at = "Pause/Boost/Boost" + std::to_string(cell) + "/";
+    SCOPED_TRACE(at);
+    const bool lock = Shown(pause->gameObject(), at + "boostLock");
+    locked += lock;
+    // Locked or unchosen, the cell shows its plate; only a working boost its checked plate.
+    EXPECT_TRUE(Shown(pause->gameObject(), at + "plate"));
+    EXPECT_FALSE(Shown(pause->gameObject(), at + "plateChecked"));
+    if (lock) {
+      EXPECT_FALSE(Shown(pause->gameObject(), at + "number"));
+    }
+  }
+  EXPECT_GT(locked, 0) << "a new player's pause has locked boosts";
 }
 
 TEST_F(Halloween2021LevelWindowsTest, TheQuitWarningShowsTheWorthNowAndOfTheNextTryAndOnlyForThisEventsLevels) {

@@ -10,12 +10,15 @@
 #include "activity/xmas/XmasLobby.h"
 #include "activity/xmas/XmasPuzzleBuy.h"
 #include "activity/xmas/XmasStageCells.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
 #include "ui/UIManager.h"
@@ -214,6 +217,51 @@ TEST_F(XmasLobbyTest, TheGiftBoxesPlayTheirClipsAndTheCompletionComesBeforeTheRe
     largest = std::max(largest, box->transform()->LocalScale().x);
   }
   EXPECT_GT(largest, 1.1f) << "the completion clip pulses the box";
+}
+
+TEST_F(XmasLobbyTest, ACardGotMovesItsCellLastAndTheBarByOneCardBeforeTheStageCheck) {
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  engine::GameObject* content = main->gameObject()->Find(XmasMainUIController::kContent);
+  ASSERT_NE(content, nullptr);
+  content->transform()->SetLocalPosition({0, -300, 0});
+  Step(3);
+  EXPECT_EQ(main->StageCells().StateOf(0), XmasStageCells::kClick);
+  EXPECT_EQ(content->transform()->LocalPosition().y, 0) << "with no stage to claim the card list goes back to its start";
+
+  auto* slider = main->gameObject()->Find(XmasMainUIController::kProgressSlider)->GetComponent<engine::Slider>();
+  ASSERT_NE(slider, nullptr);
+  const float total = static_cast<float>(XmasMainUIController::AlbumCardCount());
+  ASSERT_GE(total, 2);
+  EXPECT_FLOAT_EQ(slider->Value(), 0);
+
+  // A diamond purchase (announced as special): the bar moves, no reward window.
+  Albums().SaveCard(20001, false);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(20001, true));
+  Step();  // the bus delivers at the next frame
+  EXPECT_EQ(content->transform()->GetChild(content->transform()->ChildCount() - 1)->gameObject()->Name(), "Card20001")
+      << "the got card's cell goes last";
+  EXPECT_LT(slider->Value(), 0.5f / total) << "the bar starts one card back";
+  Step(4);
+  EXPECT_GT(slider->Value(), 0);
+  EXPECT_LT(slider->Value(), 1 / total);
+  Step(20);
+  EXPECT_FLOAT_EQ(slider->Value(), 1 / total);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<XmasRewardController>(), nullptr);
+  EXPECT_FALSE(Snow().IsStageClaimed(1));
+
+  // The buy window's close: the bar replays its move, then the stage's reward window opens.
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(20001, false));
+  Step();
+  EXPECT_LT(slider->Value(), 0.5f / total);
+  XmasRewardController* reward = nullptr;
+  for (int frame = 0; frame < 60 && !reward; ++frame) {
+    Step();
+    reward = UIManager::Instance()->GetUIWindow<XmasRewardController>();
+  }
+  ASSERT_NE(reward, nullptr);
+  EXPECT_FLOAT_EQ(slider->Value(), 1 / total);
+  EXPECT_TRUE(Snow().IsStageClaimed(1));
 }
 
 }  // namespace

@@ -334,12 +334,17 @@ TEST(ShippedFigures, EveryFigureLayoutHasEachActionItsCustomerPlays) {
   engine::World::Reset();
   engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   const std::vector<std::string> everyone{"stand", "angry", "upset", "walk", "walk_happy", "walk_angry"};
-  std::vector<std::pair<std::string, std::vector<std::string>>> figures;
-  for (const std::string& name : AvatarConfig::Names) figures.push_back({name, {"happy"}});
-  figures.push_back({"ghost", {"happy1", "happy2", "happy3"}});
-  for (const auto& [name, own] : figures) {
-    SCOPED_TRACE(name);
-    const auto layout = engine::Resources::LoadJson("Character/" + name);
+  struct Figure {
+    std::string folder, name;
+    std::vector<std::string> own;
+  };
+  std::vector<Figure> figures;
+  for (const std::string& name : AvatarConfig::Names) figures.push_back({"Character/", name, {"happy"}});
+  // The ghost events' pools take the ghost from the ghost map's folder.
+  figures.push_back({"UI/Map97/", "ghost", {"happy1", "happy2", "happy3"}});
+  for (const auto& [folder, name, own] : figures) {
+    SCOPED_TRACE(folder + name);
+    const auto layout = engine::Resources::LoadJson(folder + name);
     ASSERT_TRUE(layout);
     std::string skeleton;
     for (const auto& component : layout->at("components"))

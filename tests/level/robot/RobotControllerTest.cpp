@@ -85,6 +85,28 @@ TEST_F(RobotKitchenTest, OrdersCountWantedFoodsUntilServedOrGone) {
   EXPECT_EQ(robot->orders.at(1).Customer, second);
 }
 
+// While a sub-level plays, the level's robot still listens: the sub-level's
+// customers (who reuse the level's customer numbers) touch none of its orders.
+TEST_F(RobotKitchenTest, CustomersOfAnotherLevelLeaveTheTrackedOrdersAlone) {
+  robot->Running = true;
+  Customer* own = customers.Seat(0, {kBurger, kLettuceBurger});
+  LevelCollection sub(1001, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 0, Corvane::EActivityType{},
+                      true);
+  Config::TimelineCustomerInfo entry;
+  entry.Foods = std::vector<int>{kBurger, kBurger, kBurger};
+  Customer ghost(0, nullptr, entry);
+  ghost.LevelCollection = &sub;
+  robot->prepareLimits[kRawPatty] = 0;
+  Bus()->Dispatch(RobotEventConst::C_CustomerOrder, &ghost);
+  Bus()->Dispatch(RobotEventConst::C_ProvideFood, static_cast<int>(kBurger), &ghost);
+  Bus()->Dispatch(RobotEventConst::C_CustomerLeave, &ghost);
+  ASSERT_EQ(robot->orders.size(), 1u);
+  EXPECT_EQ(robot->orders.at(0).Customer, own);
+  EXPECT_EQ(robot->orders.at(0).Foods, (std::vector<int>{kBurger, kLettuceBurger}));
+  EXPECT_EQ(robot->orderFoods[kBurger], 1);
+  EXPECT_EQ(robot->prepareLimits[kRawPatty], 0) << "another level's dish frees none of this desk's plates";
+}
+
 TEST_F(RobotKitchenTest, AnOrderShownAgainReplacesTheTrackedOneWithoutCountingItTwice) {
   robot->Running = true;
   Customer* guest = customers.Seat(3, {kBurger, kBurger});

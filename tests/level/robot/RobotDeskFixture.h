@@ -95,6 +95,7 @@ inline const char* kKitchenJson = R"({
 // customer raises "Robot_ProvideFood" as a real one does.
 class KitchenCustomers : public testsupport::QuietCustomers {
  public:
+  LevelCollection* level = nullptr;  // the customers' level
   std::vector<Customer*> GetCustomersOnFloor() const override {
     std::vector<Customer*> floor;
     for (const auto& seated : seated_) floor.push_back(seated.customer.get());
@@ -125,6 +126,7 @@ class KitchenCustomers : public testsupport::QuietCustomers {
     entry.Foods = foods;
     seated_.push_back({std::make_unique<Customer>(index, nullptr, entry), foods});
     Customer* customer = seated_.back().customer.get();
+    customer->LevelCollection = level;  // the robot keeps its own level's orders only
     customer->CurrentProcess = patience;
     GameEventDispatcher::Instance()->Dispatch(RobotEventConst::C_CustomerOrder, customer);
     return customer;
@@ -201,6 +203,7 @@ class RobotKitchenTest : public testsupport::WorldTest {
     level->CopyConfig = level->MapConfigSet.GetCopyConfig(1001);
     level->AreaLevels = {{kPlate1, 0}, {kPlate2, 0}, {kGrill, 0}};
     level->CustomerMgr = &customers;
+    customers.level = level.get();
     customers.slotNode = engine::GameObject::Create("Slot", scene)->transform();
     customers.slotNode->SetPosition({500, 800, 0});
 

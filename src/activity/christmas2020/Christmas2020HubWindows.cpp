@@ -1,0 +1,659 @@
+#include "activity/christmas2020/Christmas2020HubWindows.h"
+
+#include <any>
+#include <string>
+#include <utility>
+
+#include "account/share/ShareModel.h"
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/christmas2020/Christmas2020ActivityBI.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "app/SceneFsm.h"
+#include "config/LocalizationManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Seam.h"
+#include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/UIManager.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "ui/widgets/UIBlockTarget.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020MainHelpController, Christmas2020MainHelpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020MainTreeTipsController, Christmas2020MainTreeTipsController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020LuckyDaysIconController, Christmas2020LuckyDaysIconController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020CompleteShowController, Christmas2020CompleteShowController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020GoldenCouponActiveNoticeController,
+                             Christmas2020GoldenCouponActiveNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020BuyController, Christmas2020BuyController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020BuyIllustrateController, Christmas2020BuyIllustrateController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020GoldenPropsGetNoticeController,
+                             Christmas2020GoldenPropsGetNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020GetRewardController, Christmas2020GetRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020GetRewardController, Christmas2020BoxGetRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020GetRewardController, Christmas2020FixedGetRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020GiftRewardController, Christmas2020GiftRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020PuzzleBuyController, Christmas2020PuzzleBuyController);
+
+namespace Corvane {
+
+namespace {
+
+using namespace easter2020ui;
+using leveleventui::ShowObject;
+
+constexpr const char* kRefreshAlbumEvent = "GALLERY_REFRESH_ACTIVITY_MAIN_UI";
+
+Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
+Christmas2020Windows& Hooks() { return Christmas2020Windows::Instance(); }
+std::string Path(const char* layout) { return M().GetResFolder() + "/" + layout; }
+
+bool InLobby() {
+  SceneFsm* fsm = SceneFsm::mInstance.Get();
+  return fsm && fsm->GetCurrSceneType() == SceneType::World;
+}
+
+template <class T>
+T Arg(const UIWindow::Args& args, size_t i, T fallback) {
+  if (i >= args.size()) return fallback;
+  const T* v = std::any_cast<T>(&args[i]);
+  return v ? *v : fallback;
+}
+
+void PlayOn(engine::GameObject* go, const char* state) {
+  if (auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr) animator->Play(state, 0.0f);
+}
+
+// The open main window's next guide step; nothing when the hook is unset.
+void MainTryStartGuide() {
+  if (const auto& hook = Hooks().mainTryStartGuide) hook();
+  else engine::WarnSeamUnfilled("Christmas2020Windows::mainTryStartGuide", "the main window's next guide is not asked");
+}
+
+void OpenMain(bool isAuto, bool showPlay) {
+  if (const auto& hook = Hooks().openMain) hook(isAuto, showPlay);
+  else engine::WarnSeamUnfilled("Christmas2020Windows::openMain", "the Christmas main window does not open");
+}
+
+std::string LocalizedFormat(const std::string& key, int a, int b) {
+  return LocalizationManager::Instance().Format(key, a, b);
+}
+
+void RegisterAnimationEvents() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<Christmas2020GiftRewardController>(
+        "OnAnimationFinished", &Christmas2020GiftRewardController::OnAnimationFinished);
+    engine::AnimationEvents::Register<Christmas2020GoldenCouponActiveNoticeController>(
+        "OnAnimationFinished", &Christmas2020GoldenCouponActiveNoticeController::OnAnimationFinished);
+    engine::AnimationEvents::Register<Christmas2020BuyController>("OnAnimationFinished",
+                                                                  &Christmas2020BuyController::OnAnimationFinished);
+    engine::AnimationEvents::Register<Christmas2020GoldenPropsGetNoticeController>(
+        "OnAnimationFinished", &Christmas2020GoldenPropsGetNoticeController::OnAnimationFinished);
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+// ---- help --------------------------------------------------------------------------------------
+
+Christmas2020MainHelpController* Christmas2020MainHelpController::Open() {
+  return UIManager::Instance()->OpenWindow<Christmas2020MainHelpController>(AssetPath4UIWindow, UIWindowType::PopupTip);
+}
+
+void Christmas2020MainHelpController::PrivateAwake() {
+  Christmas2020ActivityBI::ShowHelp(true);
+  auto* button = gameObject()->GetComponent<engine::Button>();
+  if (!button) button = gameObject()->AddComponent<engine::Button>();
+  engine::Ref<Christmas2020MainHelpController> self(this);
+  button->onClick.Add([self] {
+    if (self) self->OnCloseClick();
+  });
+  AudioManager::PlaySound("sfx_bp_help");
+  StartRoutine(AllowCloseLater());
+}
+
+engine::Routine Christmas2020MainHelpController::AllowCloseLater() {
+  co_await engine::WaitForSeconds{kCloseAfterSeconds};
+  _canClose = true;
+}
+
+void Christmas2020MainHelpController::OnCloseClick() {
+  if (_canClose) CloseWindowWithinUIMgr(true, false);
+}
+
+void Christmas2020MainHelpController::OnDestroy() {
+  std::function<void()> done = std::move(onClose);
+  onClose = nullptr;
+  if (done) done();
+  UIWindow::OnDestroy();
+}
+
+// ---- tree tips ---------------------------------------------------------------------------------
+
+Christmas2020MainTreeTipsController* Christmas2020MainTreeTipsController::Create(engine::Transform* parent,
+                                                                                 const std::string& content) {
+  Christmas2020MainTreeTipsController* bubble = parent ? UIActivityComponent::Create(parent, false, true) : nullptr;
+  m_current = bubble;
+  m_root = parent;
+  if (!bubble) return nullptr;
+  bubble->UpdateContent(content);
+  return bubble;
+}
+
+void Christmas2020MainTreeTipsController::Awake() {
+  descTxt = TextAt(gameObject(), kText);
+  m_button = gameObject()->Find("Button");
+}
+
+void Christmas2020MainTreeTipsController::UpdateContent(const std::string& content) {
+  if (engine::Text* text = descTxt.Get()) text->SetText(content);
+}
+
+void Christmas2020MainTreeTipsController::Start() {
+  if (placed_) return;
+  placed_ = true;
+  engine::Ref<Christmas2020MainTreeTipsController> self(this);
+  m_blocker = leveleventui::PlaceTipBubble(transform(), m_root.Get(), m_button.Get(), [self] {
+    if (self) self->ShowHide(false, true);
+  });
+  ShowHide(true, true);
+}
+
+void Christmas2020MainTreeTipsController::ShowHide(bool show, bool sound) {
+  if (!show && m_blocker) engine::Destroy(m_blocker.Get());
+  UIActivityComponent::ShowHide(show, sound);
+}
+
+// ---- complete show -----------------------------------------------------------------------------
+
+Christmas2020CompleteShowController* Christmas2020CompleteShowController::Open() {
+  return UIManager::Instance()->OpenWindow<Christmas2020CompleteShowController>(AssetPath4UIWindow,
+                                                                               UIWindowType::PopupTip);
+}
+
+std::shared_ptr<GalleryActivityModel> Christmas2020CompleteShowController::AlbumModel() const {
+  return M().GetGalleryActivityModel();
+}
+
+// ---- golden ticket -----------------------------------------------------------------------------
+
+std::string Christmas2020TicketDisplay::PriceText() {
+  auto row = M().config().activity;
+  const int configured = row ? row->goldenTicketShopItem() : 0;
+  return leveleventui::GoldenTicketPrice(M().goldenTicket().get(), row ? &configured : nullptr);
+}
+
+void Christmas2020TicketDisplay::Show(engine::GameObject* buy, engine::GameObject* owned) {
+  const bool active = M().goldenTicketActived();
+  ShowObject(buy, !active);
+  ShowObject(owned, active);
+}
+
+bool Christmas2020TicketDisplay::ClaimLevelOneGolden() {
+  if (!InLobby()) return false;
+  for (const auto& row : M().config().rewards)
+    if (row && row->level() == 1) return M().ClaimRewards(row, true);
+  return false;
+}
+
+Christmas2020GoldenCouponActiveNoticeController* Christmas2020GoldenCouponActiveNoticeController::Open() {
+  return UIManager::Instance()->OpenWindow<Christmas2020GoldenCouponActiveNoticeController>(AssetPath4UIWindow,
+                                                                                           UIWindowType::PopupTip);
+}
+
+void Christmas2020GoldenCouponActiveNoticeController::PrivateAwake() {
+  RegisterAnimationEvents();
+  engine::Ref<Christmas2020GoldenCouponActiveNoticeController> self(this);
+  WireButton(gameObject(), kCost, [self] {
+    if (self) self->OnBuyClick();
+  });
+  WireButton(gameObject(), "Root/TopGroup/CloseButton", [self] {
+    if (self) self->OnCloseClick();
+  });
+  SetText(gameObject(), std::string(kCost) + "/__Text", Christmas2020TicketDisplay::PriceText());
+  listener_ = EventDispatcher::Instance()->AddEventListener(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET,
+                                                            [self](BaseEvent& e) {
+                                                              if (self) self->UpdateGoldenTicketState(&e);
+                                                            });
+}
+
+void Christmas2020GoldenCouponActiveNoticeController::OnOpenWindow(const Args& args) {
+  UIActivityWindow::OnOpenWindow(args);
+  UpdateGoldenTicketState(nullptr);
+  Christmas2020ActivityBI::ClickBuyGoldenTicket();
+}
+
+void Christmas2020GoldenCouponActiveNoticeController::UpdateGoldenTicketState(BaseEvent* e) {
+  Christmas2020TicketDisplay::Show(gameObject()->Find(kCost), gameObject()->Find(kOwned));
+  // The notice stays open; the claim's reward window shows over it.
+  if (e) Christmas2020TicketDisplay::ClaimLevelOneGolden();
+}
+
+void Christmas2020GoldenCouponActiveNoticeController::OnBuyClick() {
+  AudioManager::PlaySound("sfx_button_s");
+  M().BuyGoldenTicket();
+}
+
+void Christmas2020GoldenCouponActiveNoticeController::OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
+
+void Christmas2020GoldenCouponActiveNoticeController::OnHelpClick() {
+  Christmas2020BuyIllustrateController::Open(UIWindowType::PopupTip);
+}
+
+void Christmas2020GoldenCouponActiveNoticeController::OnCloseWindow(bool destroy) {
+  UIActivityWindow::OnCloseWindow(destroy);
+  // The opener's follow-up runs at every close, whoever closed the notice.
+  if (onClose) onClose();
+}
+
+void Christmas2020GoldenCouponActiveNoticeController::OnDestroy() {
+  if (listener_ && EventDispatcher::HasInstance())
+    EventDispatcher::Instance()->RemoveEventListener(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, *listener_);
+  listener_.reset();
+  // An opener's follow-up already went on from the close; else the main window picks its next step.
+  if (!onClose) MainTryStartGuide();
+  UIActivityWindow::OnDestroy();
+}
+
+void Christmas2020BuyController::PrivateAwake() {
+  RegisterAnimationEvents();
+  engine::Ref<Christmas2020BuyController> self(this);
+  WireButton(gameObject(), "Root/TopGroup/CloseButton", [self] {
+    if (!self) return;
+    std::function<void()> after = self->onClose;
+    self->Hide();
+    if (after) after();
+  });
+  WireButton(gameObject(), "Root/ButtonGroup/BuyButton", [self] {
+    if (self) self->OnBuyClick();
+  });
+  WireButton(gameObject(), "Root/TopGroup/HelpButton", [self] {
+    if (self) self->OnHelpClick();
+  });
+  m_normal = gameObject()->Find("Root/ButtonGroup/BuyButton");
+  m_purchased = gameObject()->Find("Root/ButtonGroup/PurchasedGroup");
+  SetText(gameObject(), "Root/ButtonGroup/BuyButton/PriceText", Christmas2020TicketDisplay::PriceText());
+}
+
+void Christmas2020BuyController::OnOpenWindow(const Args& args) {
+  UIActivityWindow::OnOpenWindow(args);
+  engine::Ref<Christmas2020BuyController> self(this);
+  AddListener(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, EventListener([self](BaseEvent& e) {
+                if (self) self->UpdateGoldenTicketState(&e);
+              }));
+  UpdateGoldenTicketState(nullptr);
+  Christmas2020ActivityBI::ClickBuyGoldenTicket();
+}
+
+void Christmas2020BuyController::UpdateGoldenTicketState(BaseEvent* e) {
+  Christmas2020TicketDisplay::Show(m_normal.Get(), m_purchased.Get());
+  if (!e) return;
+  Christmas2020TicketDisplay::ClaimLevelOneGolden();
+  CloseWindowWithinUIMgr(true, false);
+}
+
+void Christmas2020BuyController::OnBuyClick() {
+  AudioManager::PlaySound("sfx_button_s");
+  M().BuyGoldenTicket();
+}
+
+void Christmas2020BuyController::OnHelpClick() { Christmas2020BuyIllustrateController::Open(UIWindowType::PopupTip); }
+
+void Christmas2020BuyIllustrateController::PrivateAwake() {
+  engine::Ref<Christmas2020BuyIllustrateController> self(this);
+  WireButton(gameObject(), "Root/TopGroup/Close", [self] {
+    if (self) self->CloseWindowWithinUIMgr(true, false);
+  });
+}
+
+void Christmas2020BuyIllustrateController::OnOpenWindow(const Args& args) {
+  UIActivityWindow::OnOpenWindow(args);
+  int base = 0, added = 0;
+  M().GetGoldenTicketRewardCount(0, base, added);
+  if (engine::Text* text = TextAt(gameObject(), kContent)) text->SetText(LocalizedFormat(M().GetConst(6), base, base + added));
+  AudioManager::PlaySound("sfx_christmas_unlockreward");
+}
+
+// ---- reward windows ----------------------------------------------------------------------------
+
+void Christmas2020GetRewardController::PrivateAwake() {
+  LevelEventGetRewardWindow::PrivateAwake();
+  m_quit = gameObject()->Find(kGoldenQuit);
+  engine::Ref<Christmas2020GetRewardController> self(this);
+  leveleventui::WireIfButton(gameObject(), kGoldenQuit, [self] {
+    if (self && self->type_ == 2) self->NextStep();
+  });
+}
+
+void Christmas2020GetRewardController::RefreshOtherForm() {
+  if (const auto& hide = Hooks().hideMain) hide();
+  else engine::WarnSeamUnfilled("Christmas2020Windows::hideMain", "the main window stays under the golden rewards");
+  // The three extras of the ticket: more guests, the boost's time, and the coins bonus.
+  static constexpr int kExtra[3] = {1, 2, 0};
+  for (int i = 1; i <= 3; ++i) {
+    int base = 0, added = 0;
+    M().GetGoldenTicketRewardCount(kExtra[i - 1], base, added);
+    const std::string text = i < 3 ? LocalizedFormat(M().GetConst(19 + i), added, base)
+                                   : LocalizedFormat(M().GetConst(19 + i), base + added, base);
+    SetText(gameObject(), "Root/TitleGroup/TitleIconText" + std::to_string(i), text);
+  }
+  m_now = 0;
+  NextStep();
+}
+
+void Christmas2020GetRewardController::NextStep() {
+  if (m_now >= 3) return;
+  ++m_now;
+  const std::string state = m_now < 3 ? "BattlePassFixedGetReward_appear0" + std::to_string(m_now)
+                                      : std::string("BattlePassFixedGetReward_disappear");
+  ShowObject(m_quit.Get(), false);
+  engine::Ref<Christmas2020GetRewardController> self(this);
+  const int step = m_now;
+  auto ended = [self, step] {
+    if (!self || !self->gameObject()) return;
+    if (step < 3) {
+      ShowObject(self->m_quit.Get(), true);
+      return;
+    }
+    self->CloseWindowWithinUIMgr(true, false);
+    OpenMain(true, false);
+  };
+  if (activityui::PlayState(animator(), activityui::StateHash(state), ended)) {
+    AudioManager::PlaySound("sfx_christmas_goldenticket_getreward" + std::to_string(step));
+    return;
+  }
+  M().LogError("GetGoldenReward missing animator or animation <b>[" + state + "]</b>...");
+  CloseWindowWithinUIMgr(true, false);
+}
+
+Christmas2020GiftRewardController* Christmas2020GiftRewardController::Open(int stageID) {
+  Christmas2020ActivityBI::ClickClaimStageRewards(stageID);
+  isStageReward = M().ClaimStage(stageID);
+  auto* window =
+      UIManager::Instance()->OpenWindow<Christmas2020GiftRewardController>(Path(kName), UIWindowType::PopupTip);
+  if (window) window->Init(stageID);
+  return window;
+}
+
+void Christmas2020GiftRewardController::PrivateAwake() {
+  RegisterAnimationEvents();
+  engine::Ref<Christmas2020GiftRewardController> self(this);
+  auto click = [self] {
+    if (self) self->OnClick();
+  };
+  auto* button = gameObject()->GetComponent<engine::Button>();
+  if (!button) button = gameObject()->AddComponent<engine::Button>();
+  button->onClick.Add(click);
+  WireButton(gameObject(), kConfirm, click);
+  SetInteractable(gameObject(), kConfirm, false);
+  button->interactable = false;
+  auto* animator = gameObject()->GetComponent<engine::Animator>();
+  if (!animator || !animator->Play("Christmas2020GiftReward_appear", 0.0f)) {
+    // Without the opening animation nothing would ever let the window close.
+    engine::Debug::LogWarning("Christmas2020GiftReward: no opening animation; the rewards can be taken at once");
+    OnAnimationFinished();
+  }
+}
+
+void Christmas2020GiftRewardController::Init(int stageID) {
+  _stageID = stageID;
+  engine::GameObject* root = gameObject();
+  const std::string rewards = "__ROOT/MiddleGroup/__RewardGroup/__Reward";
+  const std::string gifts = "__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell";
+  for (int j = 1; j <= kRewardCells; ++j) SetActive(root, rewards + std::to_string(j), false);
+  const auto& stages = M().Sheets().Stages();
+  for (size_t i = 0; i < stages.size() && i < static_cast<size_t>(kGiftBoxes); ++i) {
+    const bool match = stages[i] && stages[i]->Id() == stageID;
+    SetActive(root, gifts + std::to_string(i + 1), match);
+    if (!match) continue;
+    const auto& types = stages[i]->RewardType();
+    const auto& counts = stages[i]->RewardCount();
+    for (size_t j = 0; j < types.size() && j < counts.size() && j < static_cast<size_t>(kRewardCells); ++j)
+      leveleventui::ShowGiftRewardCell(root->Find(rewards + std::to_string(j + 1)), types[j], counts[j]);
+  }
+}
+
+void Christmas2020GiftRewardController::OnAnimationFinished() {
+  finished_ = true;
+  SetInteractable(gameObject(), kConfirm, true);
+  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = true;
+}
+
+void Christmas2020GiftRewardController::OnClick() {
+  if (!finished_ || closing_) return;
+  closing_ = true;
+  const int stageID = _stageID;
+  const bool claimed = isStageReward;
+  TweenCloseThen(this, "__ROOT", [stageID, claimed] {
+    if (claimed) M().AfterClaimStage(stageID);
+  });
+}
+
+// ---- puzzle ------------------------------------------------------------------------------------
+
+const AlbumShareSeason& Christmas2020ShareController::Season() const {
+  static const AlbumShareSeason* season = FindAlbumShareSeason("ShareChristmas2020");
+  static const AlbumShareSeason fallback{"GalleryChristmas2020ShareController", "ShareChristmas2020",
+                                         "GallerySpringFestivalShare", 0, false};
+  return season ? *season : fallback;
+}
+
+Christmas2020PuzzleBuyController* Christmas2020PuzzleBuyController::GetWindow() {
+  return UIManager::Instance()->GetUIWindow<Christmas2020PuzzleBuyController>(Path(kName));
+}
+
+Christmas2020PuzzleBuyController* Christmas2020PuzzleBuyController::Open(int cardId, int level, bool gold) {
+  if (Christmas2020PuzzleBuyController* open = GetWindow()) open->CloseWindowWithinUIMgr(true, false);
+  return UIManager::Instance()->OpenWindow<Christmas2020PuzzleBuyController>(
+      Path(kName), UIWindowType::PopupTip, {std::any(cardId), std::any(level), std::any(gold)});
+}
+
+engine::GameObject* Christmas2020PuzzleBuyController::Node(const char* path) const { return gameObject()->Find(path); }
+
+void Christmas2020PuzzleBuyController::PrivateAwake() {
+  engine::Ref<Christmas2020PuzzleBuyController> self(this);
+  auto on = [self](void (Christmas2020PuzzleBuyController::*fn)()) {
+    return [self, fn] {
+      if (self && !self->closing_) ((*self.Get()).*fn)();
+    };
+  };
+  WireButton(gameObject(), kReturn, on(&Christmas2020PuzzleBuyController::OnReturnClick));
+  WireButton(gameObject(), kShare, on(&Christmas2020PuzzleBuyController::OnShareClick));
+  WireButton(gameObject(), kCheck, on(&Christmas2020PuzzleBuyController::OnCheckClick));
+  ShowObject(Node(kShare), false);
+  ShowObject(Node(kCheck), false);
+}
+
+void Christmas2020PuzzleBuyController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  TweenIn(this, "__ROOT");
+  Init(Arg<int>(args, 0, 0));
+  m_level = Arg<int>(args, 1, 0);
+  m_gold = Arg<bool>(args, 2, false);
+  if (!listening_) {
+    EventDispatcher::Instance()->AddEventListener(kRefreshAlbumEvent, this, &Christmas2020PuzzleBuyController::OnRefresh);
+    listening_ = true;
+  }
+}
+
+void Christmas2020PuzzleBuyController::OnCloseWindow(bool destroy) {
+  (void)destroy;
+  if (listening_ && EventDispatcher::HasInstance())
+    EventDispatcher::Instance()->RemoveEventListener(kRefreshAlbumEvent, this,
+                                                     &Christmas2020PuzzleBuyController::OnRefresh);
+  listening_ = false;
+}
+
+void Christmas2020PuzzleBuyController::OnDestroy() {
+  MainTryStartGuide();
+  UIWindow::OnDestroy();
+}
+
+void Christmas2020PuzzleBuyController::OnRefresh(BaseEvent& e) {
+  (void)e;
+  if (!closing_) OnGotNewCard();
+}
+
+void Christmas2020PuzzleBuyController::Init(int cardId) {
+  cardId_ = cardId;
+  _activityCard = M().Sheets().GetCardConfig(cardId);
+  if (_activityCard) Christmas2020ActivityBI::ShowBuy(cardId, M().Bell() >= _activityCard->RedeemPrice());
+  else M().LogError("Christmas2020PuzzleBuyController.Init: Invalid card id [{0}].", cardId);
+
+  engine::GameObject* content = Node(kContent);
+  engine::GameObject* mask = Node(kMask);
+  _cells.clear();
+  for (int i = 1; i <= kPieces && content; ++i) {
+    engine::GameObject* piece = content->Find("ThanksgivingGalleryCell" + std::to_string(i));
+    if (!piece) continue;
+    auto* cell = piece->GetOrAddComponent<GalleryChristmas2020Cell>();
+    cell->mask = mask;
+    cell->shareButton = Node(kShare);
+    cell->checkButton = Node(kCheck);
+    cell->SetSlingIndex(piece->transform()->GetSiblingIndex());
+    _cells.emplace_back(cell);
+  }
+  ShowObject(mask, true);
+  if (mask) mask->transform()->SetSiblingIndex(998);
+
+  auto album = M().GetGalleryActivityModel();
+  const bool complete = M().AllStagesClaimed();
+  const auto* cards = album ? &album->Cards() : nullptr;
+  for (size_t k = 0; cards && k < cards->size() && k < _cells.size(); ++k) {
+    GalleryChristmas2020Cell* cell = _cells[k].Get();
+    const auto& card = (*cards)[k];
+    if (!cell || !card) continue;
+    cell->Init(card, false);
+    const bool shown = card->CardId() == cardId;
+    ShowObject(cell->selectedState.Get(), shown);
+    if (!shown) {
+      const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(card->CardId());
+      ShowObject(cell->gameObject(), owned);
+      ShowObject(cell->normalState.Get(), owned);
+      continue;
+    }
+    ShowObject(cell->gameObject(), true);
+    // Lifted over the mask.
+    cell->transform()->SetSiblingIndex(999);
+    if (complete) {
+      PlayOn(cell->gameObject(), "PuzzleBuy_complete");
+      ShowObject(mask, false);
+    } else {
+      PlayOn(cell->gameObject(), "PuzzleBuy_appear");
+    }
+  }
+  if (!_activityCard && complete) {
+    ShowObject(Node(kShare), true);
+    ShowObject(Node(kCheck), true);
+    ShowObject(mask, false);
+  }
+}
+
+GalleryChristmas2020Cell* Christmas2020PuzzleBuyController::CellOf(int cardId) const {
+  for (const auto& cell : _cells)
+    if (cell && cell->card && cell->card->CardId() == cardId) return cell.Get();
+  return nullptr;
+}
+
+void Christmas2020PuzzleBuyController::OnGotNewCard() {
+  if (GalleryChristmas2020Cell* cell = CellOf(cardId_)) PlayOn(cell->gameObject(), "PuzzleBuy_complete");
+  ShowObject(Node(kMask), false);
+  StartRoutine(SoundLater());
+}
+
+engine::Routine Christmas2020PuzzleBuyController::SoundLater() {
+  co_await engine::WaitForSeconds{1.0};
+  AudioManager::PlaySound("sfx_galleryactivity_get");
+}
+
+void Christmas2020PuzzleBuyController::OnReturnClick() {
+  closing_ = true;
+  const int cardId = cardId_;
+  const int level = m_level;
+  const bool gold = m_gold;
+  TweenCloseThen(this, "__ROOT", [cardId, level, gold] {
+    if (GalleryActivityModelManager::Instance()->IsMyCard(cardId))
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
+    activityui::Dispatch(Christmas2020ActivityModel::EVENT_CLOSE_REWARD_UI, {0, level, gold});
+  });
+}
+
+void Christmas2020PuzzleBuyController::OnShareClick() {
+  Christmas2020ActivityBI::ClickShare();
+  auto album = M().GetGalleryActivityModel();
+  std::function<void(Christmas2020ShareController*)> fill;
+  if (album)
+    fill = [album](Christmas2020ShareController* picture) {
+      if (picture) picture->Refresh(*album);
+    };
+  ShareModel::Instance()->ShareChristmas2020<Christmas2020ShareController>(fill);
+}
+
+void Christmas2020PuzzleBuyController::OnCheckClick() {
+  closing_ = true;
+  CloseWindowWithinUIMgr(true, false);
+  if (auto album = M().GetGalleryActivityModel()) OpenAlbumWindow(*album);
+}
+
+// ---- install -----------------------------------------------------------------------------------
+
+void Christmas2020HubWindows::Install() {
+  auto& w = Hooks();
+  w.openGetReward = [](int form, int level, bool gold, int rewardId, const std::map<int, int>& rewards) {
+    // The golden ticket's own form is a full window, the others pop up.
+    Christmas2020GetRewardController::Open(form, level, gold, rewardId, rewards,
+                                           form == 2 ? UIWindowType::Normal : UIWindowType::PopupTip);
+  };
+  w.openPuzzle = [](int cardId, int level, bool gold) { Christmas2020PuzzleBuyController::Open(cardId, level, gold); };
+  w.openGoldenPropsNotice = [] {
+    return Christmas2020GoldenPropsGetNoticeController::Open(UIWindowType::PopupTip) != nullptr;
+  };
+  w.openCompleteShow = [] { Christmas2020CompleteShowController::Open(); };
+  w.openGoldenCouponNotice = [] { Christmas2020GoldenCouponActiveNoticeController::Open(); };
+  w.openGoldenCouponNoticeThen = [](std::function<void()> onClose) {
+    auto* notice = Christmas2020GoldenCouponActiveNoticeController::Open();
+    if (notice) notice->onClose = std::move(onClose);
+    return notice != nullptr;
+  };
+  w.toggleLevelUpBuy = [](engine::Transform* arrow, bool invokeCloseEvent, std::function<void()> onClose) {
+    Christmas2020LevelUpBuyController::ShowHide(arrow, invokeCloseEvent, std::move(onClose));
+  };
+  w.closeLevelUpBuy = [] { Christmas2020LevelUpBuyController::Close(false, true); };
+  w.openHelp = [](std::function<void()> onClose) {
+    auto* help = Christmas2020MainHelpController::Open();
+    if (help) help->onClose = std::move(onClose);
+    return help != nullptr;
+  };
+  w.createTreeTips = [](engine::Transform* parent, const std::string& text) -> engine::GameObject* {
+    auto* bubble = Christmas2020MainTreeTipsController::Create(parent, text);
+    return bubble ? bubble->gameObject() : nullptr;
+  };
+}
+
+void Christmas2020HubWindows::Uninstall() {
+  auto& w = Hooks();
+  w.openGetReward = nullptr;
+  w.openPuzzle = nullptr;
+  w.openGoldenPropsNotice = nullptr;
+  w.openCompleteShow = nullptr;
+  w.openGoldenCouponNotice = nullptr;
+  w.openGoldenCouponNoticeThen = nullptr;
+  w.toggleLevelUpBuy = nullptr;
+  w.closeLevelUpBuy = nullptr;
+  w.openHelp = nullptr;
+  w.createTreeTips = nullptr;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,371 @@
+#pragma once
+// The Christmas 2020 hub's pop-ups, opened by the main window, the reward
+// track and the model:
+// - the help window (a tap closes it once 4 s have passed), the win-streak
+//   tree's tips bubble and the lucky-days icon of the event's layouts;
+// - the album complete-show window (back, or on to the album's gallery);
+// - the golden ticket windows: the coupon notice and the older buy window
+//   (price, buy, "already activated"; a delivery in the lobby claims the
+//   level-1 golden reward), the explanation pop-up and the golden-props
+//   notice after a delivery;
+// - the level-up buy window: one cell per level bundle, the event's time
+//   left; a delivered bundle's coins fly to the main window, which then plays
+//   its level-up;
+// - the get-reward window (items, chest, the golden ticket's three extras),
+//   the stage gift window and the album puzzle of a card won on the track.
+// Purchases go through the model (the store delivers them to it); these
+// windows only react to its bus events. Install fills the window hooks of
+// Christmas2020Windows. Main thread only.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "activity/album/GalleryAlbumCells.h"
+#include "activity/album/GalleryAlbumWindows.h"
+#include "activity/christmas2020/Christmas2020ActivityModel.h"
+#include "activity/christmas2020/Christmas2020ConfigManager.h"
+#include "activity/easter2020/Easter2020Windows.h"
+#include "activity/ui/LevelEventPopups.h"
+#include "activity/ui/LevelEventRewardWindow.h"
+#include "activity/ui/UIActivityComponent.h"
+#include "activity/ui/UIActivityWindow.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "ui/UIWindow.h"
+
+class BaseEvent;
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class ActivityCardConfig;
+
+// ---- help, tips, lucky days ------------------------------------------------------------------
+
+class Christmas2020MainHelpController : public UIWindow {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020MainHelp";
+  static constexpr double kCloseAfterSeconds = 4.0;
+  // Null when the layout did not open.
+  static Christmas2020MainHelpController* Open();
+  void PrivateAwake() override;
+  void OnCloseClick();
+  bool CanClose() const { return _canClose; }
+  // Runs once, when the window object is destroyed.
+  std::function<void()> onClose;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  engine::Routine AllowCloseLater();
+  bool _canClose = false;
+};
+
+class Christmas2020MainTreeTipsController
+    : public UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager,
+                                 Christmas2020MainTreeTipsController> {
+ public:
+  ACTIVITY_RES_NAME(Christmas2020MainTreeTipsController, "Christmas2020MainTreeTips");
+  static constexpr const char* kText = "ContentGroup/PropsGroup/DescribeText";
+  // The bubble under `parent` showing `content`; null without a parent or outside the event.
+  static Christmas2020MainTreeTipsController* Create(engine::Transform* parent, const std::string& content);
+  void UpdateContent(const std::string& content);
+  void Awake() override;
+  void Start() override;
+  void ShowHide(bool show, bool sound) override;
+  // The bubble made last and its parent.
+  static inline engine::Ref<Christmas2020MainTreeTipsController> m_current;
+  static inline engine::Ref<engine::Transform> m_root;
+
+ private:
+  engine::Ref<engine::Text> descTxt;
+  engine::Ref<engine::GameObject> m_button;
+  engine::Ref<engine::GameObject> m_blocker;
+  bool placed_ = false;
+};
+
+class Christmas2020LuckyDaysIconController
+    : public leveleventui::LuckyDaysIcon<Christmas2020ActivityModel, Christmas2020ConfigManager,
+                                         Christmas2020LuckyDaysIconController> {
+ public:
+  ACTIVITY_RES_NAME(Christmas2020LuckyDaysIconController, "Christmas2020Double");
+  static constexpr const char* kTimerPath = "Image/__TimeText";
+};
+
+// The event-currency layouts' bindings (no window of the event places them).
+class Christmas2020CurrencyView : public leveleventui::EventCurrencyView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020Currency";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020Currency";
+};
+class Christmas2020FlyCurrencyView : public leveleventui::EventFlyCurrencyView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020FlyCurrency";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020FlyCurrency";
+};
+
+// ---- album complete show ---------------------------------------------------------------------
+
+// Back, or on to the event album's gallery (every stacked window closes first).
+class Christmas2020CompleteShowController : public Easter2020CompleteShowController {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020CompleteShow";
+  static Christmas2020CompleteShowController* Open();
+
+ protected:
+  std::shared_ptr<GalleryActivityModel> AlbumModel() const override;
+};
+
+// ---- golden ticket ---------------------------------------------------------------------------
+
+// What both purchase windows do: the price written once, the buy or owned
+// control by the ticket state, and, on a delivery while the lobby shows, the
+// claim of the level-1 golden reward.
+struct Christmas2020TicketDisplay {
+  static std::string PriceText();
+  static void Show(engine::GameObject* buy, engine::GameObject* owned);
+  // The level-1 golden reward's claim, in the lobby only; false when nothing was claimed.
+  static bool ClaimLevelOneGolden();
+};
+
+class Christmas2020GoldenCouponActiveNoticeController
+    : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager,
+                              Christmas2020GoldenCouponActiveNoticeController> {
+ public:
+  ACTIVITY_RES_NAME(Christmas2020GoldenCouponActiveNoticeController, "Christmas2020Buy");
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GoldenCouponActiveNotice";
+  static constexpr const char* kCost = "Root/BottomGroup/CostButton";
+  static constexpr const char* kOwned = "Root/BottomGroup/__AlreadyActivatedButton";
+  // Opens as a pop-up; null when nothing opened.
+  static Christmas2020GoldenCouponActiveNoticeController* Open();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void OnBuyClick();
+  void OnCloseClick();
+  void OnHelpClick();
+  void OnAnimationFinished() {}
+  // Runs once at every close (the opener's follow-up).
+  std::function<void()> onClose;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void UpdateGoldenTicketState(BaseEvent* e);
+  std::optional<EventListenerToken> listener_;
+};
+
+class Christmas2020BuyController
+    : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020BuyController> {
+ public:
+  ACTIVITY_RES_NAME(Christmas2020BuyController, "Christmas2020Buy");
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnBuyClick();
+  void OnHelpClick();
+  void OnAnimationFinished() {}
+  // Runs after the close button hid the window.
+  std::function<void()> onClose;
+
+ private:
+  void UpdateGoldenTicketState(BaseEvent* e);
+  engine::Ref<engine::GameObject> m_normal, m_purchased;
+};
+
+class Christmas2020BuyIllustrateController
+    : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager,
+                              Christmas2020BuyIllustrateController> {
+ public:
+  ACTIVITY_RES_NAME(Christmas2020BuyIllustrateController, "Christmas2020BuyIllustrate");
+  static constexpr const char* kContent = "Root/IllustrateGroup/ContentText1";
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+};
+
+class Christmas2020GoldenPropsGetNoticeController
+    : public leveleventui::GoldenPropsNotice<Christmas2020ActivityModel, Christmas2020ConfigManager,
+                                             Christmas2020GoldenPropsGetNoticeController> {
+ public:
+  ACTIVITY_RES_NAME(Christmas2020GoldenPropsGetNoticeController, "Christmas2020GoldenPropsGetNotice");
+  void OnAnimationFinished() {}
+};
+
+// ---- level-up buy ----------------------------------------------------------------------------
+
+class Christmas2020LevelUpBuyCellController
+    : public UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager,
+                                 Christmas2020LevelUpBuyCellController> {
+ public:
+  void Awake() override;
+  // Fills the cell; the title by the bundle's id (1 small, 2 medium, 3 and more large).
+  void Refresh(const Christmas2020TokenBundleConfig& bundle, int index);
+  void OnBuyClick();
+  const Christmas2020TokenBundleConfig* Bundle() const { return m_bundle.get(); }
+
+ private:
+  void Bind();
+  bool bound_ = false;
+  std::shared_ptr<const Christmas2020TokenBundleConfig> m_bundle;
+};
+
+class Christmas2020LevelUpBuyController
+    : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager,
+                              Christmas2020LevelUpBuyController> {
+ public:
+  ACTIVITY_RES_NAME(Christmas2020LevelUpBuyController, "Christmas2020TokenStore");
+  static constexpr const char* kCell = "Christmas2020TokenStoreCommodityCell";
+  static constexpr const char* kScrollView = "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View";
+  static constexpr const char* kRefreshEvent = "REFRESH_TOKEN_BUNDLE";
+  static constexpr const char* kCountChangeState = "MainUI_Top_energy";
+  static constexpr float kFlySeconds = 1.2f;
+
+  // Closes an open window (`invokeCloseEvent`: its opener's action runs) and
+  // returns null; else opens one with `arrow` shown.
+  static Christmas2020LevelUpBuyController* ShowHide(engine::Transform* arrow, bool invokeCloseEvent,
+                                                     std::function<void()> onClose);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void OnBuyLevelBundle(int bundleID);
+  // The scroll rect's content (the cells), or null.
+  engine::Transform* Content() const;
+  engine::Transform* CellOf(int bundleID) const;
+
+  // Runs at every close.
+  std::function<void()> onClose;
+
+ private:
+  engine::Routine FillCells();
+  engine::Routine CountDown();
+  void RefreshCountDown();
+  void RefreshArrow();
+  void ShowArrow(bool on);
+  void CloseCheck();
+  void CloseByFlow();
+  void OnBuyLevelBundleEvent(BaseEvent& e);
+  void OnRefreshTokenBundle(BaseEvent& e);
+
+  std::function<void()> m_onClose;
+  bool m_clickClose = false;
+  engine::Ref<engine::Transform> m_arrow;
+  engine::Ref<engine::Text> m_countDown;
+  engine::Ref<engine::Animator> m_countChangeAnimator;
+  std::shared_ptr<CorvaneKit::Asset::LayoutAsset> cell;
+  std::optional<EventListenerToken> refreshListener_;
+};
+
+// ---- reward windows --------------------------------------------------------------------------
+
+class Christmas2020GetRewardController
+    : public LevelEventGetRewardWindow<Christmas2020ActivityModel, Christmas2020ConfigManager,
+                                       Christmas2020GetRewardController> {
+ public:
+  static constexpr int kForms = 3;
+  static constexpr const char* m_resNames[3] = {"Christmas2020GetReward", "Christmas2020BoxGetReward",
+                                                "Christmas2020FixedGetReward"};
+  static constexpr const char* kCellTemplate = "Christmas2020GetRewardCell";
+  static constexpr bool kHideNegativeSlots = true;
+  static constexpr const char* kGoldenQuit = "Root/QuitButton";
+  void PrivateAwake() override;
+  std::string canvasNode() const override {
+    return type_ == 2 ? std::string(kGoldenQuit) : LevelEventGetRewardWindow::canvasNode();
+  }
+  // The golden-ticket form's step, 0 to 3.
+  int Step() const { return m_now; }
+
+ protected:
+  void RefreshOtherForm() override;
+
+ private:
+  void NextStep();
+  int m_now = 0;
+  engine::Ref<engine::GameObject> m_quit;
+};
+
+class Christmas2020GiftRewardController : public UIWindow {
+ public:
+  static constexpr const char* kName = "Christmas2020GiftReward";
+  static constexpr int kRewardCells = 6;
+  static constexpr int kGiftBoxes = 4;
+  static constexpr const char* kConfirm = "__ROOT/BottomGroup/__ConfirmButton";
+  // Claims the stage, then opens the window for it.
+  static Christmas2020GiftRewardController* Open(int stageID);
+  void PrivateAwake() override;
+  void Init(int stageID);
+  void OnAnimationFinished();
+  void OnClick();
+  static inline bool isStageReward = false;
+
+ private:
+  int _stageID = 0;
+  bool finished_ = false;
+  bool closing_ = false;
+};
+
+// The album share picture of this event.
+class Christmas2020ShareController final : public GalleryAlbumShare {
+ public:
+  const AlbumShareSeason& Season() const override;
+};
+
+class Christmas2020PuzzleBuyController : public UIWindow {
+ public:
+  static constexpr const char* kName = "Christmas2020PuzzleBuy";
+  static constexpr int kPieces = 20;
+  static constexpr const char* kContent = "__ROOT/__ContentGroup";
+  static constexpr const char* kMask = "__ROOT/__ContentGroup/__maskNode";
+  static constexpr const char* kShare = "__ROOT/BottomGroup/__ShareButton";
+  static constexpr const char* kCheck = "__ROOT/BottomGroup/__CheckButton";
+  static constexpr const char* kReturn = "__ROOT/__ReturnButton";
+
+  // Closes an open one first; null when nothing opened.
+  static Christmas2020PuzzleBuyController* Open(int cardId, int level, bool gold);
+  static Christmas2020PuzzleBuyController* GetWindow();
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void Init(int cardId);
+  void OnGotNewCard();
+  void OnReturnClick();
+  void OnShareClick();
+  void OnCheckClick();
+
+  int CardId() const { return cardId_; }
+  const std::vector<engine::Ref<GalleryChristmas2020Cell>>& Cells() const { return _cells; }
+  GalleryChristmas2020Cell* CellOf(int cardId) const;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  engine::GameObject* Node(const char* path) const;
+  engine::Routine SoundLater();
+  void OnRefresh(BaseEvent& e);
+  int cardId_ = 0;
+  std::shared_ptr<ActivityCardConfig> _activityCard;
+  std::vector<engine::Ref<GalleryChristmas2020Cell>> _cells;
+  int m_level = 0;
+  bool m_gold = false;
+  bool closing_ = false;
+  bool listening_ = false;
+};
+
+struct Christmas2020HubWindows {
+  // Fills the model's window hooks that these windows serve.
+  static void Install();
+  static void Uninstall();
+};
+
+}  // namespace Corvane

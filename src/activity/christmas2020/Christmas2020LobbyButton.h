@@ -1,0 +1,69 @@
+#pragma once
+// The Christmas 2020 button in the lobby's event list: the time left in the
+// event's current state (refreshed once a second of real time), a reminder
+// while track rewards wait, the coins that fly into it ("+n" while its appear
+// animation plays) and a first-time guide pointing at it. It shows while the
+// event runs, and in the reward period while a track reward waits. A tap
+// opens the main window; its first frame makes the lobby's quick-play button.
+// Install registers it as list button type 209 with its own guide.
+// Main thread only.
+#include <string>
+
+#include "activity/christmas2020/Christmas2020ActivityModel.h"
+#include "activity/christmas2020/Christmas2020ConfigManager.h"
+#include "activity/ui/UIActivityComponent.h"
+#include "lobby/buttons/IMainUIScrollListButton.h"
+
+class BaseEvent;
+
+namespace Corvane {
+
+class Christmas2020ButtonController
+    : public UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020ButtonController>,
+      public IMainUIScrollListButton {
+ public:
+  ACTIVITY_RES_NAME(Christmas2020ButtonController, "Christmas2020Button");
+  static constexpr const char* kAppearState = "Christmas2020Button_appear";
+  static constexpr const char* kTimer = "Root/TimerGroup/__TimerText";
+  static constexpr const char* kReminder = "Root/__Reminder";
+  static constexpr const char* kGain = "Root/AddQuantityText";
+  static constexpr const char* kGainIcon = "Root/IconImage";
+  static constexpr int kGuideStep = 70001;
+
+  // The button under `parent` while the event runs or is in its reward period; else null.
+  static Christmas2020ButtonController* CreateButton(engine::Transform* parent);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnClick();
+  void PlayRewardAnimation(int count);
+  void OnStateUpdate(BaseEvent& e);
+  // Shows the button's own guide now while the event runs and its step is
+  // not finished; true exactly when the guide shows.
+  bool TryShowGuide();
+
+  std::string Key() override { return "Christmas2020"; }
+  int Index() const override { return index_; }
+  void SetIndex(int value) override { index_ = value; }
+  int SortOrder() const override { return sortOrder_; }
+  void SetSortOrder(int value) override { sortOrder_ = value; }
+  engine::GameObject* ButtonGameObject() override { return gameObject(); }
+  engine::Transform* ButtonTransform() override { return transform(); }
+  bool IsTop() override { return false; }
+
+  // Installs the list creator and the button's guide; Uninstall removes them.
+  static void Install();
+  static void Uninstall();
+
+ private:
+  // Active exactly while the rule allows; false when it is now hidden.
+  bool SetButtonState();
+  void UpdateTimer();
+  int index_ = -1;
+  int sortOrder_ = -1;
+  float m_time = -1;
+  bool m_BISended = false;
+};
+
+}  // namespace Corvane

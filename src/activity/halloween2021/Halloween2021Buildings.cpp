@@ -1,0 +1,388 @@
+#include "activity/halloween2021/Halloween2021Buildings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "activity/halloween2021/Halloween2021ActivityBI.h"
+#include "activity/halloween2021/Halloween2021ConfigManager.h"
+#include "activity/halloween2021/Halloween2021Define.h"
+#include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/halloween2021/Halloween2021Scene.h"
+#include "app/AudioManager.h"
+#include "app/ObjectPoolManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "storage/StorageLevelEventRecords.h"
+#include "ui/CommonUtilsLayout.h"
+#include "ui/TipBoxArrowUpperController.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021DragHandle, Halloween2021DragHandle);
+
+namespace Corvane {
+
+namespace D = Halloween2021Define;
+
+namespace {
+
+constexpr float kBubbleFlightSeconds = 0.5f;
+// An arrow shorter than this between the two rings takes the smaller ring.
+constexpr float kShortArrow = 100;
+constexpr float kSmallDragRadius = 80;
+constexpr float kNoSkeletonAppearSeconds = 2.5f;
+
+Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
+
+void Show(engine::GameObject* go, bool on) {
+  if (go && go->ActiveSelf() != on) go->SetActive(on);
+}
+
+float Length(engine::Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+}  // namespace
+
+// ---- building view ----------------------------------------------------------------------------
+
+std::string BuildingView::GetSkeletonAppearName(const std::string& nodeName) {
+  const auto& anis = D::BUILDING_ANIS();
+  auto it = anis.find(nodeName);
+  return it != anis.end() && it->second.appear ? it->second.appear : "appear";
+}
+
+std::string BuildingView::GetSkeletonIdleName(const std::string& nodeName) {
+  const auto& anis = D::BUILDING_ANIS();
+  auto it = anis.find(nodeName);
+  return it != anis.end() && it->second.idle ? it->second.idle : "idle";
+}
+
+void BuildingView::FindChildren(engine::GameObject* root) {
+  gameObject = root;
+  skeletons.clear();
+  appearAniDuration = 0;
+  if (!root) return;
+  animator = root->GetComponent<engine::Animator>();
+  if (animator) {
+    appearAniDuration = CommonUtils::GetAnimTime(animator.Get(), D::ANI_BUILDING_APPEAR);
+    return;
+  }
+  for (engine::SkeletonFigure* figure : root->GetComponentsInChildren<engine::SkeletonFigure>(true))
+    skeletons.emplace_back(figure);
+  if (skeletons.empty()) return;
+  float longest = 0;
+  for (const auto& figure : skeletons) {
+    const auto& data = figure->Data();
+    if (!data) continue;
+    if (const auto* anim = data->FindAnimation(GetSkeletonAppearName(figure->gameObject()->Name())))
+      longest = std::max(longest, anim->duration);
+  }
+  appearAniDuration = longest > 0 ? longest : kNoSkeletonAppearSeconds;
+}
+
+void BuildingView::BindBuildingPoint(engine::Transform* buildingPoint, engine::Transform* bubblePoint,
+                                     engine::Transform* buildUiPoint) {
+  buildingPointTr = buildingPoint;
+  bubblePointTr = bubblePoint;
+  buildUIPointTr = buildUiPoint;
+}
+
+void BuildingView::PlayAppearAnim() {
+  if (animator) {
+    animator->Play(D::ANI_BUILDING_APPEAR);
+    return;
+  }
+  for (const auto& figure : skeletons) {
+    engine::TrackPlayer* tracks = figure ? figure->Tracks() : nullptr;
+    if (!tracks) continue;
+    const std::string node = figure->gameObject()->Name();
+    tracks->StopAll();
+    tracks->Start(0, GetSkeletonAppearName(node), false);
+    tracks->Queue(0, GetSkeletonIdleName(node), true, 0);
+    figure->AdvanceNow(0);
+  }
+}
+
+void BuildingView::PlayAppearIdle() {
+  if (animator) {
+    animator->Play(D::ANI_BUILDING_IDLE);
+    return;
+  }
+  for (const auto& figure : skeletons) {
+    engine::TrackPlayer* tracks = figure ? figure->Tracks() : nullptr;
+    if (!tracks) continue;
+    const std::string idle = GetSkeletonIdleName(figure->gameObject()->Name());
+    auto run = tracks->OnTrack(0);
+    if (run && run->Name() == idle) continue;
+    tracks->StopAll();
+    tracks->Start(0, idle, true);
+    figure->AdvanceNow(0);
+  }
+}
+
+// ---- drag ---------------------------------------------------------------------------------------
+
+HalloweenDecorationPurchaseDragController::HalloweenDecorationPurchaseDragController(CBuilding* building)
+    : cBuilding(building) {
+  if (engine::Transform* handle = Handle()) {
+    auto* grip = handle->gameObject()->GetOrAddComponent<Halloween2021DragHandle>();
+    grip->controller = this;
+  } else {
+    engine::Debug::LogError("Halloween2021 building " + std::to_string(building->Id()) + ": the card controller has no " +
+                            kHandle);
+  }
+}
+
+engine::Transform* HalloweenDecorationPurchaseDragController::Handle() const {
+  engine::GameObject* root = cBuilding->BubbleContrlView.Get();
+  engine::GameObject* handle = root ? root->Find(kHandle) : nullptr;
+  return handle ? handle->transform() : nullptr;
+}
+
+engine::Transform* HalloweenDecorationPurchaseDragController::Arrow() const {
+  engine::GameObject* arrow = cBuilding->DirectView.Get();
+  return arrow ? arrow->transform() : nullptr;
+}
+
+engine::Vector3 HalloweenDecorationPurchaseDragController::TargetInParentSpace() const {
+  engine::Transform* handle = Handle();
+  engine::GameObject* target = cBuilding->TargetView.Get();
+  if (!handle || !target) return {};
+  engine::Transform* parent = handle->Parent();
+  const engine::Vector3 world = target->transform()->Position();
+  return parent ? parent->InverseTransformPoint(world) : world;
+}
+
+void HalloweenDecorationPurchaseDragController::OnActive() {
+  engine::Transform* handle = Handle();
+  if (!handle) return;
+  handle->SetLocalPosition({0, 0, 0});
+  const engine::Vector3 p = handle->LocalPosition();
+  const engine::Vector3 q = TargetInParentSpace();
+  const engine::Vector3 d = q - p;
+  const float dist = Length(d);
+  const engine::Vector3 u = dist > 0.00001f ? d * (1.0f / dist) : engine::Vector3{0, 0, 0};
+  start_ = p + u * dragRadius;
+  end_ = q - u * dragTargetRadius;
+  if (Length(end_ - start_) < kShortArrow) {
+    dragRadius = kSmallDragRadius;
+    start_ = p + u * dragRadius;
+    end_ = q - u * dragTargetRadius;
+  }
+  if (engine::Transform* arrow = Arrow()) {
+    const engine::Vector3 h = end_ - start_;
+    const float m = Length(h);
+    if (engine::GameObject* icon = arrow->gameObject()->Find("Icon"))
+      if (engine::RectTransform* rect = icon->rectTransform()) rect->sizeDelta = {rect->sizeDelta.x, m};
+    arrow->SetLocalEulerAngles({0, 0, 0});
+    const engine::Vector3 middle = (start_ + end_) * 0.5f;
+    engine::Transform* parent = handle->Parent();
+    arrow->SetPosition(parent ? parent->TransformPoint(middle) : middle);
+    arrow->SetLocalEulerAngles({0, 0, -std::atan2(h.x, h.y) * 57.29578f});
+  }
+  if (cBuilding->GuideAction) cBuilding->GuideAction();
+  AudioManager::PlaySound(D::SFX_HALLOWEEN_HAMMER_SHOW);
+}
+
+void HalloweenDecorationPurchaseDragController::OnBeginDrag() {
+  Show(cBuilding->DirectView.Get(), false);
+  sound_drag = AudioManager::PlaySound(D::SFX_HALLOWEEN_HAMMER_LOOP, true);
+}
+
+void HalloweenDecorationPurchaseDragController::OnDrag(engine::Vector2 screenPosition) {
+  engine::Transform* handle = Handle();
+  engine::Transform* parent = handle ? handle->Parent() : nullptr;
+  if (!parent) return;
+  const auto local = engine::ScreenToLocalPoint(parent, screenPosition);
+  if (!local) return;
+  const engine::Vector3 at = handle->LocalPosition();
+  handle->SetLocalPosition({local->x, local->y, at.z});
+}
+
+bool HalloweenDecorationPurchaseDragController::IsInsideTargetRadius() const {
+  engine::Transform* handle = Handle();
+  if (!handle) return false;
+  return Length(TargetInParentSpace() - handle->LocalPosition()) <= dragTargetRadius;
+}
+
+void HalloweenDecorationPurchaseDragController::OnEndDrag() {
+  if (sound_drag >= 0) AudioManager::StopSoundById(sound_drag);
+  sound_drag = -1;
+  if (IsInsideTargetRadius() && HalloweenGameController::Instance().GetGameState() == GameState::Build) {
+    if (OperationResultAction) OperationResultAction(true, cBuilding->CardId());
+    return;
+  }
+  Reset();
+}
+
+void HalloweenDecorationPurchaseDragController::Reset() {
+  if (engine::Transform* handle = Handle()) handle->SetLocalPosition({0, 0, 0});
+  Show(cBuilding->DirectView.Get(), true);
+  if (cBuilding->GuideAction) cBuilding->GuideAction();
+}
+
+void Halloween2021DragHandle::OnBeginDrag(engine::PointerEventData&) {
+  if (controller) controller->OnBeginDrag();
+}
+void Halloween2021DragHandle::OnDrag(engine::PointerEventData& e) {
+  if (controller) controller->OnDrag(e.position);
+}
+void Halloween2021DragHandle::OnEndDrag(engine::PointerEventData&) {
+  if (controller) controller->OnEndDrag();
+}
+
+// ---- building ---------------------------------------------------------------------------------
+
+CBuilding::CBuilding(engine::GameObject* building, engine::GameObject* bubble, engine::GameObject* direct,
+                     engine::GameObject* target, engine::GameObject* controller,
+                     std::shared_ptr<Halloween2021DecorationConfig> cfg, std::shared_ptr<Record> storage)
+    : BubbleView(bubble), BubbleContrlView(controller), DirectView(direct), TargetView(target), Cfg(std::move(cfg)),
+      Storage(std::move(storage)) {
+  View.FindChildren(building);
+  const auto& cards = Halloween2021ConfigManager::Instance().CardConfigList;
+  auto card = std::find_if(cards.begin(), cards.end(), [&](const auto& row) { return row && row->CardID() == CardId(); });
+  if (card == cards.end()) {
+    engine::Debug::LogError("找不到建筑对应的卡片ID，BuildID=" + std::to_string(Id()));
+  } else if (controller) {
+    if (engine::GameObject* picture = controller->Find("Root/TouchGroup/IconButton/__Image"))
+      if (auto* image = picture->GetComponent<engine::Image>())
+        image->SetSprite(D::HALLOWEEN_ATLAS, (*card)->PicName());
+  }
+  if (bubble)
+    if (engine::GameObject* button = bubble->Find("Button"))
+      if (auto* b = button->GetComponent<engine::Button>())
+        b->onClick.Add([this] { OnClickBubble(); });
+  DecorationPurchaseDragController = std::make_unique<HalloweenDecorationPurchaseDragController>(this);
+  DecorationPurchaseDragController->OperationResultAction = [this](bool success, int cardId) {
+    OnDecorationResult(success, cardId);
+  };
+}
+
+int CBuilding::Id() const { return Cfg ? Cfg->Id() : 0; }
+int CBuilding::CardId() const { return Cfg ? Cfg->CardID() : 0; }
+
+void CBuilding::Init(engine::Transform* buildingPoint, engine::Transform* bubblePoint, engine::Transform* controllerPoint) {
+  View.BindBuildingPoint(buildingPoint, bubblePoint, controllerPoint);
+  auto place = [](engine::Transform* anchor, engine::GameObject* part) {
+    if (!part) return;
+    if (anchor) CommonUtils::AddUIChild(anchor, part->rectTransform());
+    else part->transform()->SetParent(nullptr);
+  };
+  place(buildingPoint, View.gameObject.Get());
+  place(controllerPoint, BubbleContrlView.Get());
+  place(controllerPoint, DirectView.Get());
+  place(bubblePoint, TargetView.Get());
+  place(bubblePoint, BubbleView.Get());
+  flying_ = false;
+  Borth();
+}
+
+void CBuilding::Borth() {
+  UpdateState();
+  RefreshView();
+}
+
+void CBuilding::Idle() {
+  UpdateState();
+  RefreshView();
+}
+
+void CBuilding::UpdateState() {
+  State = BuildingState::Locked;
+  if (IsUnlocked()) State = BuildingState::WaitBuild;
+  if (IsBuilded()) State = BuildingState::Builded;
+}
+
+bool CBuilding::IsUnlocked() const {
+  if (!Cfg) return false;
+  for (int id : Cfg->PreList())
+    if (!Storage || !Storage->GotBuildingDict.ContainsKey(id)) return false;
+  return true;
+}
+
+bool CBuilding::IsBuilded() const { return Storage && Storage->GotBuildingDict.ContainsKey(Id()); }
+
+void CBuilding::RefreshView() {
+  const bool building = State == BuildingState::Building;
+  Show(View.gameObject.Get(), State == BuildingState::Builded);
+  Show(BubbleContrlView.Get(), building);
+  Show(DirectView.Get(), building);
+  Show(TargetView.Get(), building);
+  Show(BubbleView.Get(), State == BuildingState::WaitBuild);
+  if (State == BuildingState::WaitBuild && BubbleView)
+    Show(BubbleView->Find("Button/__IconImage"), M().HasDecorationCard(CardId()));
+  if (State == BuildingState::Builded) PlayAnim(BuildingAnim::Idle);
+}
+
+void CBuilding::HideBubble() { Show(BubbleView.Get(), false); }
+
+void CBuilding::Appear() {
+  Show(View.gameObject.Get(), true);
+  Show(BubbleContrlView.Get(), false);
+  Show(DirectView.Get(), false);
+  Show(TargetView.Get(), false);
+  Show(BubbleView.Get(), false);
+}
+
+void CBuilding::PlayAnim(BuildingAnim anim) {
+  if (anim == BuildingAnim::Appear) View.PlayAppearAnim();
+  else if (anim == BuildingAnim::Idle) View.PlayAppearIdle();
+}
+
+void CBuilding::OnClickBubble() {
+  if (flying_ || HalloweenGameController::Instance().GetGameState() != GameState::Normal) return;
+  if (M().HasDecorationCard(CardId())) Building();
+  else CreatTips();
+}
+
+void CBuilding::CreatTips() {
+  engine::GameObject* bubble = BubbleView.Get();
+  if (!bubble) return;
+  if (auto* tip = TipBoxArrowUpperController::Open())
+    tip->Init(bubble->transform()->Position(), D::KEY_ACTIVITY_BUILDINGBUBBLE_TIPS);
+}
+
+void CBuilding::Building() {
+  HalloweenGameController::Instance().GotoState(GameState::Build, this);
+  engine::GameObject* bubble = BubbleView.Get();
+  engine::GameObject* controller = BubbleContrlView.Get();
+  auto arrive = [this] {
+    flying_ = false;
+    State = BuildingState::Building;
+    RefreshView();
+    if (engine::GameObject* b = BubbleView.Get()) b->transform()->SetLocalPosition({0, 0, 0});
+    DecorationPurchaseDragController->OnActive();
+  };
+  if (!bubble || !controller) {
+    arrive();
+    return;
+  }
+  flying_ = true;
+  engine::MoveTo(bubble->transform(), controller->transform()->Position(), kBubbleFlightSeconds).WhenDone(arrive);
+}
+
+void CBuilding::OnDecorationResult(bool success, int cardId) {
+  if (!success || !Cfg) return;
+  if (M().TryBuild(*Cfg)) {
+    Halloween2021ActivityBI::ClickBuildButton(true, cardId);
+    HalloweenGameController::Instance().StartDecorationSuccessFlow(this);
+    return;
+  }
+  DecorationPurchaseDragController->Reset();
+  if (M().IsActivityOpened()) HalloweenGameController::Instance().StartTipStartUIFlow();
+  Halloween2021ActivityBI::ClickBuildButton(false, cardId);
+}
+
+void CBuilding::Recycle() {
+  for (engine::GameObject* part :
+       {View.gameObject.Get(), BubbleView.Get(), BubbleContrlView.Get(), DirectView.Get(), TargetView.Get()})
+    if (part) ObjectPoolManager::VirtualRecycle(part);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,354 @@
+#include "activity/halloween2021/Halloween2021EntryButton.h"
+
+#include <any>
+#include <memory>
+
+#include "activity/battlepass/CommonBattlePassActivityModel.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2021/Halloween2021ActivityBI.h"
+#include "activity/halloween2021/Halloween2021Define.h"
+#include "activity/halloween2021/Halloween2021LevelWindows.h"
+#include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/halloween2021/Halloween2021PassGuide.h"
+#include "app/AudioManager.h"
+#include "app/BaseEvent.h"
+#include "app/CommonUtilsDeferred.h"
+#include "app/EventDispatcher.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Seam.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "lobby/main/MainUIController.h"
+#include "ui/views/MainUIView.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021ButtonController, Halloween2021ButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021NoticeController, Halloween2021NoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021DoubleCatchUpController, Halloween2021DoubleCatchUpController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021ActivityEndsController, Halloween2021ActivityEndsController);
+
+namespace Corvane {
+
+namespace {
+
+using namespace easter2020ui;
+Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
+CommonBattlePassActivityModel& Pass() { return *CommonBattlePassActivityModel::Instance(); }
+
+bool FlagArg(const UIWindow::Args& args, size_t i, bool fallback) {
+  if (i >= args.size()) return fallback;
+  const bool* value = std::any_cast<bool>(&args[i]);
+  return value ? *value : fallback;
+}
+
+}  // namespace
+
+// ---- helper ------------------------------------------------------------------------------------
+
+IMainUIScrollListButton* Halloween2021Helper::CreateButton(engine::Transform* parent) {
+  return IsCanCreateButton() ? Halloween2021ButtonController::CreateButton(parent) : nullptr;
+}
+
+bool Halloween2021Helper::IsCanCreateButton() {
+  if (M().IsActivityOpened() && Pass().IsActivityOpened()) return true;
+  if (M().IsActivityInReward()) return Pass().IsHasReward();
+  return false;
+}
+
+Halloween2021Helper::ActivityState Halloween2021Helper::CurrentState() {
+  if (M().IsActivityOpened()) return ActivityState::Open;
+  if (M().IsActivityInReward()) return ActivityState::Reward;
+  return ActivityState::None;
+}
+
+std::string Halloween2021Helper::GetLeftTimeStr(ActivityState state) {
+  if (state == ActivityState::None) state = CurrentState();
+  if (state == ActivityState::Open) return M().GetActivityLeftTimeString();
+  if (state == ActivityState::Reward) return M().GetActivityRewardLeftTimeString();
+  return {};
+}
+
+void Halloween2021Helper::ClaimAllPassRewards() {
+  if (Pass().IsHasReward()) Pass().GetAllRewards();
+}
+
+bool Halloween2021Helper::CheckActNotice() {
+  if (M().IsActivityOpened() && Pass().IsActivityOpened()) return CheckCatchUpNotice() || CheckNoticeOpen();
+  if (M().IsActivityInReward() && ActEndsNotice()) {
+    ClaimAllPassRewards();
+    return true;
+  }
+  return false;
+}
+
+bool Halloween2021Helper::CheckCatchUpNotice() {
+  if (!M().luckyDaysActived() || M().PopedChaseUI) return false;
+  M().PopedChaseUI = true;
+  M().PopedNoticeUI = true;
+  Halloween2021DoubleCatchUpController::Open(true);
+  return true;
+}
+
+bool Halloween2021Helper::CheckNoticeOpen() {
+  if (!M().IsActivityOpened() || M().PopedNoticeUI) return false;
+  M().PopedChaseUI = true;
+  M().PopedNoticeUI = true;
+  Halloween2021NoticeController::Open(true, true);
+  return true;
+}
+
+bool Halloween2021Helper::ActEndsNotice() {
+  const bool ended = M().IsActivityInReward() || M().state() == 3;
+  if (!ended || !M().JoinedGame() || M().PopedRewardUI()) return false;
+  M().PopedRewardUI(true);
+  Halloween2021ActivityEndsController::Open(true);
+  return true;
+}
+
+void Halloween2021Helper::CheckShowActivityEndNoticeWhenActivityStateChangeOrActivityTokenChange() {
+  if (M().state() != 2 && M().state() != 3) return;
+  ActEndsNotice();
+  Halloween2021GuideController::Instance().HideGuide();
+  ClaimAllPassRewards();
+}
+
+void Halloween2021Helper::CloseNoticeUI() {
+  if (UIManager::Instance()->Cached(Halloween2021NoticeController::kLayout))
+    UIManager::Instance()->CloseWindow(Halloween2021NoticeController::kLayout, true, false);
+}
+
+void Halloween2021Helper::EnterGameScene() {
+  if (const auto& enter = Halloween2021LevelWindows::EnterScene()) enter();
+  else engine::WarnSeamUnfilled("Halloween2021LevelWindows::EnterScene", "the decoration scene does not open");
+}
+
+// ---- lobby button ------------------------------------------------------------------------------
+
+Halloween2021ButtonController* Halloween2021ButtonController::CreateButton(engine::Transform* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  if (!go) {
+    engine::Debug::LogError(std::string("Halloween2021Button: the layout does not load: ") + kLayout);
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->GetOrAddComponent<Halloween2021ButtonController>();
+}
+
+std::string Halloween2021ButtonController::Key() { return M().ActivityId; }
+
+void Halloween2021ButtonController::Awake() {
+  engine::Ref<Halloween2021ButtonController> self(this);
+  WireButton(gameObject(), "Root", [self] {
+    if (self) self->OnClick();
+  });
+  Refresh();
+  RefreshReminder();
+  M().ResetCurLvRewardNum();
+  Halloween2021ActivityBI::ShowButton();
+}
+
+void Halloween2021ButtonController::Start() {
+  // The lobby's Halloween group holds one quick-play button: another running
+  // Halloween event's button stays where it is.
+  MainUIController* main = MainUIController::GetUIWindow();
+  engine::Transform* group = main ? main->View().__HalloweenButtonGroupTransform.Get() : nullptr;
+  using Quick = Halloween2021MainUIQuickStartButtonController;
+  if (group && group->ChildCount() > 0 && !group->gameObject()->GetComponentInChildren<Quick>(true)) return;
+  Halloween2021MainUIQuickStartButtonController::CreateButton();
+}
+
+void Halloween2021ButtonController::Update() {
+  _timer -= engine::Time::DeltaTime();
+  if (_timer > 0) return;
+  _timer = 1;
+  Refresh();
+  RefreshReminder();
+}
+
+void Halloween2021ButtonController::Refresh() {
+  const auto s = Halloween2021Helper::CurrentState();
+  if (s == Halloween2021Helper::ActivityState::Reward && !Halloween2021Helper::IsCanCreateButton())
+    gameObject()->SetActive(false);
+  if (s == Halloween2021Helper::ActivityState::None) {
+    if (gameObject()->ActiveSelf()) {
+      if (UIRoot* root = UIRoot::Instance()) root->StartRoutine(CommonUtils::SetActivityLayoutVertical());
+      gameObject()->SetActive(false);
+    }
+    return;
+  }
+  SetText(gameObject(), "Root/TimerGroup/__TimerText", Halloween2021Helper::GetLeftTimeStr(s));
+}
+
+void Halloween2021ButtonController::RefreshReminder() {
+  engine::GameObject* dot = gameObject()->Find("Root/__Reminder");
+  const bool waiting = Pass().IsHasReward();
+  if (dot && dot->ActiveSelf() != waiting) dot->SetActive(waiting);
+}
+
+void Halloween2021ButtonController::OnClick() {
+  if (M().IsActivityOpened()) {
+    Halloween2021Helper::EnterGameScene();
+  } else if (M().IsActivityInReward()) {
+    Halloween2021Helper::ActEndsNotice();
+    Halloween2021Helper::ClaimAllPassRewards();
+  }
+}
+
+// ---- the running-event notices -----------------------------------------------------------------
+
+void Halloween2021NoticeWindow::OnOpenWindow(const Args& args) {
+  if (engine::GameObject* root = gameObject()->Find("Root")) CommonUtils::TweenOpen(root->transform());
+  Halloween2021ActivityBI::ShowNotice(FlagArg(args, 0, false));
+  Listen(true);
+}
+
+void Halloween2021NoticeWindow::Listen(bool on) {
+  if (on == listening_ || !EventDispatcher::HasInstance()) return;
+  listening_ = on;
+  using W = Halloween2021NoticeWindow;
+  EventDispatcher* bus = EventDispatcher::Instance();
+  if (on) {
+    bus->AddEventListener("ACTIVITY_STATE_CHANGE", this, &W::OnStateChange);
+    bus->AddEventListener(Halloween2021Define::EVENT_LUCKY_DAYS_STATE, this, &W::OnLuckyDaysState);
+  } else {
+    bus->RemoveEventListener("ACTIVITY_STATE_CHANGE", this, &W::OnStateChange);
+    bus->RemoveEventListener(Halloween2021Define::EVENT_LUCKY_DAYS_STATE, this, &W::OnLuckyDaysState);
+  }
+}
+
+void Halloween2021NoticeWindow::OnCloseWindow(bool destroy) {
+  Listen(false);
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void Halloween2021NoticeWindow::OnDestroy() { Listen(false); }
+
+void Halloween2021NoticeWindow::Update() {
+  time -= engine::Time::DeltaTime();
+  if (time > 0) return;
+  time = 1;
+  SetText(gameObject(), TimerPath(), Countdown());
+}
+
+void Halloween2021NoticeWindow::OnStateChange(BaseEvent& /*e*/) {
+  if (!closing_) OnStateChanged();
+}
+
+void Halloween2021NoticeWindow::OnLuckyDaysState(BaseEvent& /*e*/) {
+  if (!closing_) OnLuckyDaysChanged();
+}
+
+Halloween2021NoticeController* Halloween2021NoticeController::Open(bool isAuto, bool actOpened) {
+  return UIManager::Instance()->OpenWindow<Halloween2021NoticeController>(kLayout, UIWindowType::PopupTip,
+                                                                          {isAuto, actOpened});
+}
+
+void Halloween2021NoticeController::PrivateAwake() {
+  engine::Ref<Halloween2021NoticeController> self(this);
+  WireButton(gameObject(), "Root/CloseButton", [self] {
+    if (self) self->OnCloseClick();
+  });
+  WireButton(gameObject(), "Root/BottomGroup/PlayButton", [self] {
+    if (self) self->OnConfirmClick();
+  });
+  AudioManager::PlaySound(Halloween2021Define::SFX_HALLOWEEN_NOTICE_POP);
+}
+
+void Halloween2021NoticeController::OnOpenWindow(const Args& args) {
+  actOpened = FlagArg(args, 1, true);
+  Halloween2021NoticeWindow::OnOpenWindow(args);
+}
+
+std::string Halloween2021NoticeController::Countdown() const {
+  return actOpened ? M().GetActivityLeftTimeString() : M().GetActivityRewardLeftTimeString();
+}
+
+void Halloween2021NoticeController::OnCloseClick() {
+  if (closing_) return;
+  closing_ = true;
+  CloseWindowWithinUIMgr(true, false);
+}
+
+void Halloween2021NoticeController::OnConfirmClick() {
+  if (closing_) return;
+  Halloween2021ActivityBI::ClickPlayButtonOnNotice();
+  OnCloseClick();
+  Halloween2021Helper::EnterGameScene();
+}
+
+void Halloween2021NoticeController::OnLuckyDaysChanged() {
+  if (!M().IsActivityOpened() || !M().luckyDaysActived()) return;
+  OnCloseClick();
+  M().PopedChaseUI = false;
+  Halloween2021Helper::CheckCatchUpNotice();
+}
+
+Halloween2021DoubleCatchUpController* Halloween2021DoubleCatchUpController::Open(bool isAuto) {
+  return UIManager::Instance()->OpenWindow<Halloween2021DoubleCatchUpController>(kLayout, UIWindowType::PopupTip,
+                                                                                 {isAuto});
+}
+
+void Halloween2021DoubleCatchUpController::PrivateAwake() {
+  engine::Ref<Halloween2021DoubleCatchUpController> self(this);
+  WireButton(gameObject(), "Root/MainGroup/InteractiveGroup/CloseButton", [self] {
+    if (self) self->OnCloseClick();
+  });
+  WireButton(gameObject(), "Root/MainGroup/InteractiveGroup/BuyButton", [self] {
+    if (self) self->OnConfirmBtnClick();
+  });
+}
+
+std::string Halloween2021DoubleCatchUpController::Countdown() const { return M().GetLuckyDaysLastTimeString(); }
+
+void Halloween2021DoubleCatchUpController::OnCloseClick() {
+  if (closing_) return;
+  closing_ = true;
+  AudioManager::PlaySound("sfx_button_s");
+  CloseWindowWithinUIMgr(true, false);
+}
+
+void Halloween2021DoubleCatchUpController::OnConfirmBtnClick() {
+  if (closing_) return;
+  Halloween2021ActivityBI::ClickPlayButtonOnNotice();
+  OnCloseClick();
+  Halloween2021Helper::EnterGameScene();
+}
+
+void Halloween2021DoubleCatchUpController::OnLuckyDaysChanged() {
+  if (!M().IsActivityOpened() || M().luckyDaysActived()) return;
+  OnCloseClick();
+  Halloween2021Helper::CheckNoticeOpen();
+}
+
+// ---- the end notice ----------------------------------------------------------------------------
+
+Halloween2021ActivityEndsController* Halloween2021ActivityEndsController::Open(bool /*isAuto*/) {
+  return UIManager::Instance()->OpenWindow<Halloween2021ActivityEndsController>(kLayout, UIWindowType::Normal);
+}
+
+void Halloween2021ActivityEndsController::PrivateAwake() {
+  engine::Ref<Halloween2021ActivityEndsController> self(this);
+  auto gameEnd = [] {
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(Halloween2021Define::EVENT_GAME_END));
+  };
+  WireButton(gameObject(), "Root/CloseButton", [self, gameEnd] {
+    if (!self) return;
+    self->CloseWindowWithinUIMgr(true, false);
+    Halloween2021ActivityBI::ClickPlayButtonOnNotice();
+    gameEnd();
+  });
+  WireButton(gameObject(), "Root/BottomGroup/PlayButton", [self, gameEnd] {
+    if (!self) return;
+    Halloween2021ActivityBI::ClickPlayButtonOnNotice();
+    self->CloseWindowWithinUIMgr(true, false);
+    gameEnd();
+  });
+}
+
+}  // namespace Corvane

@@ -1,0 +1,143 @@
+#pragma once
+// The Halloween 2021 event in the lobby:
+// - Halloween2021Helper: when the lobby button exists, which notice the
+//   lobby's pop-up queue shows (at most one of the opening and lucky-days
+//   notices per run, lucky days first), and the end notice (once per event
+//   record, only for a player who entered the decoration scene), after which
+//   the battle pass's unclaimed rewards are claimed at once.
+// - the lobby button (type 217): the time left, a red dot while the pass has
+//   a reward waiting; a tap enters the decoration scene while the event runs,
+//   or in the reward period shows the end notice and claims the rewards.
+// - the opening, lucky-days and end notices (pop-ups destroyed when closed;
+//   their close breaks the lobby queue). A notice closes itself when the
+//   event's state changes; the opening one gives way to the lucky-days one.
+// Main thread only.
+#include <string>
+
+#include "engine/Component.h"
+#include "lobby/buttons/IMainUIScrollListButton.h"
+#include "ui/UIWindow.h"
+
+class BaseEvent;
+
+namespace engine {
+class Transform;
+}
+
+namespace Corvane {
+
+class Halloween2021Helper {
+ public:
+  enum class ActivityState : int { None = 0, Open = 1, Reward = 2 };
+  static constexpr const char* kCheckName = "CheckCheckHalloween2021PopUI";
+
+  static IMainUIScrollListButton* CreateButton(engine::Transform* parent);
+  static bool IsCanCreateButton();
+  static ActivityState CurrentState();
+  static std::string GetLeftTimeStr(ActivityState state);
+  // The lobby queue's check; true when it opened a window.
+  static bool CheckActNotice();
+  static bool CheckCatchUpNotice();
+  static bool CheckNoticeOpen();
+  static bool ActEndsNotice();
+  // The scene's answer to a change of the event's state: at its end the end
+  // notice, the pass guide hidden and the pass's rewards claimed.
+  static void CheckShowActivityEndNoticeWhenActivityStateChangeOrActivityTokenChange();
+  static void CloseNoticeUI();
+  // Claims every unclaimed pass reward (nothing when none is waiting).
+  static void ClaimAllPassRewards();
+  // Enters the decoration scene (unfilled: one warning).
+  static void EnterGameScene();
+};
+
+class Halloween2021ButtonController : public engine::Behaviour, public IMainUIScrollListButton {
+ public:
+  static constexpr const char* kLayout = "UI/Activities/Halloween2021/Halloween2021Button";
+  static Halloween2021ButtonController* CreateButton(engine::Transform* parent);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnClick();
+  void Refresh();
+  void RefreshReminder();
+
+  std::string Key() override;
+  int Index() const override { return index_; }
+  void SetIndex(int value) override { index_ = value; }
+  int SortOrder() const override { return sortOrder_; }
+  void SetSortOrder(int value) override { sortOrder_ = value; }
+  engine::GameObject* ButtonGameObject() override { return gameObject(); }
+  engine::Transform* ButtonTransform() override { return transform(); }
+  bool IsTop() override { return false; }
+
+ private:
+  float _timer = 0;
+  int index_ = 0;
+  int sortOrder_ = 0;
+};
+
+// What the two running-event notices share: the open tween, the analytics,
+// the two bus listeners and the per-second countdown.
+class Halloween2021NoticeWindow : public UIWindow {
+ public:
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void OnDestroy() override;
+  void Update() override;
+  void OnStateChange(BaseEvent& e);
+  void OnLuckyDaysState(BaseEvent& e);
+
+ protected:
+  virtual std::string Countdown() const = 0;
+  virtual const char* TimerPath() const = 0;
+  virtual void OnStateChanged() = 0;
+  virtual void OnLuckyDaysChanged() = 0;
+  void Listen(bool on);
+  float time = 0;
+  bool listening_ = false;
+  bool closing_ = false;
+};
+
+class Halloween2021NoticeController : public Halloween2021NoticeWindow {
+ public:
+  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021Notice";
+  static Halloween2021NoticeController* Open(bool isAuto, bool actOpened);
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseClick();
+  void OnConfirmClick();
+
+ protected:
+  std::string Countdown() const override;
+  const char* TimerPath() const override { return "Root/BGGroup/TimerGroup/__TimerText"; }
+  void OnStateChanged() override { OnCloseClick(); }
+  void OnLuckyDaysChanged() override;
+
+ private:
+  bool actOpened = true;
+};
+
+class Halloween2021DoubleCatchUpController : public Halloween2021NoticeWindow {
+ public:
+  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021DoubleCatchUp";
+  static Halloween2021DoubleCatchUpController* Open(bool isAuto);
+  void PrivateAwake() override;
+  void OnCloseClick();
+  void OnConfirmBtnClick();
+
+ protected:
+  std::string Countdown() const override;
+  const char* TimerPath() const override { return "Root/MainGroup/InteractiveGroup/TimerGroup/__TimerText"; }
+  void OnStateChanged() override { OnCloseClick(); }
+  void OnLuckyDaysChanged() override;
+};
+
+class Halloween2021ActivityEndsController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021ActivityEnds";
+  static Halloween2021ActivityEndsController* Open(bool isAuto);
+  void PrivateAwake() override;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,55 @@
+#pragma once
+// The Halloween 2021 hub's small pieces and their wiring:
+// - the help window: one picture closed by a tap once its appear animation
+//   has played;
+// - the countdown tag of the level start and retry windows: the time left in
+//   the event's state (real time, so it runs while the game is slowed); a tap
+//   opens the battle pass window, or nothing on the retry window;
+// - InstallHalloween2021HubPopups: fills the seams the main window, the pass
+//   model, the event model and the level windows open these pop-ups through,
+//   the lobby button (type 217), the lobby queue's notice check and the
+//   reward window of a bought bundle. Uninstall clears them (tests).
+// Main thread only.
+#include "engine/Component.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Corvane {
+
+class Halloween2021HelpController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021Help";
+  static Halloween2021HelpController* Open(bool isAuto);
+  void PrivateAwake() override;
+  void OnClick();
+  bool CanClose() const { return isCanClose; }
+
+ private:
+  bool isCanClose = false;
+  float m_AnimAppearDuration = 0;
+};
+
+class Halloween2021FloatingObjectController : public engine::Behaviour {
+ public:
+  enum class ClickOpenUI : int { BattlePass = 0, MainUi = 1 };
+  static constexpr const char* kLayout = "UI/Activities/Halloween2021/Halloween2021FloatingObject";
+  // The tag from its layout under `node`; null when either is missing.
+  static Halloween2021FloatingObjectController* Create(engine::GameObject* node, ClickOpenUI click);
+  void Awake() override;
+  void Update() override;
+  void SetData(ClickOpenUI value) { _ClickOpenUI = value; }
+  void OnClick();
+
+ private:
+  void Refresh();
+  double m_time = -1;
+  ClickOpenUI _ClickOpenUI = ClickOpenUI::BattlePass;
+};
+
+void InstallHalloween2021HubPopups();
+void UninstallHalloween2021HubPopups();
+
+}  // namespace Corvane

@@ -1,0 +1,175 @@
+#include "activity/halloween2021/Halloween2021LevelViews.h"
+
+#include <string>
+
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+
+namespace Corvane {
+
+namespace {
+
+const std::string kStartMain = "ROOT/BgImage/MainGroup/";
+const std::string kCompletedUi = "LevelCompletedUI/UI/";
+const std::string kTarget2 = "LevelCompletedUI/UI/MiddleBG/__Target2";
+
+}  // namespace
+
+Halloween2021StartUIView::Halloween2021StartUIView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT", ROOTRectTransform);
+  const std::string title = "ROOT/BgImage/TitleGroup/__TitleText";
+  Bind(title, __TitleTextTransform);
+  Bind(title, __TitleTextRectTransform);
+  Bind(title, __TitleTextTextMesh);
+  const std::string close = "ROOT/BgImage/TitleGroup/__CloseButton";
+  Bind(close, __CloseButtonTransform);
+  Bind(close, __CloseButtonRectTransform);
+  Bind(close, __CloseButtonButton);
+  Bind(close, __CloseButtonImage);
+  const std::string description = kStartMain + "GameTextureGroup/__DescriptionText";
+  Bind(description, __DescriptionTextTransform);
+  Bind(description, __DescriptionTextRectTransform);
+  Bind(description, __DescriptionTextTextMesh);
+  const std::string targets = kStartMain + "GameModeGroup/Targets/Target";
+  Bind(targets + "1", Target1Transform);
+  Bind(targets + "1", Target1Button);
+  Bind(targets + "2", Target2Transform);
+  Bind(targets + "2", Target2Button);
+  Bind(targets + "3", Target3Transform);
+  Bind(targets + "3", Target3Button);
+  const std::string props = kStartMain + "UsePropsGroup/PropsGroup/Prop";
+  Bind(props + "1", Prop1Transform);
+  Bind(props + "1", Prop1Button);
+  Bind(props + "2", Prop2Transform);
+  Bind(props + "2", Prop2Button);
+  Bind(props + "3", Prop3Transform);
+  Bind(props + "3", Prop3Button);
+  Bind(props + "4", Prop4Transform);
+  Bind(props + "4", Prop4Button);
+  const std::string time = kStartMain + "DoubleGroup/__TimeText";
+  Bind(time, __TimeTextTransform);
+  Bind(time, __TimeTextRectTransform);
+  Bind(time, __TimeTextTextMesh);
+  const std::string play = "ROOT/BgImage/BottomGroup/__PlayButton";
+  Bind(play, __PlayButtonTransform);
+  Bind(play, __PlayButtonRectTransform);
+  Bind(play, __PlayButtonButton);
+  Bind(play, __PlayButtonImage);
+  Bind("ActivityGroup/Halloween2021FloatingObject", Halloween2021FloatingObjectTransform);
+}
+
+bool Halloween2021StartUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021DiscontinueWarningView::Halloween2021DiscontinueWarningView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT", ROOTRectTransform);
+  Bind("ROOT", ROOTImage);
+  const std::string quantity = "ROOT/MainGroup1/ComboGroup/Image/__TargetQuantityText";
+  Bind(quantity, __TargetQuantityTextTransform);
+  Bind(quantity, __TargetQuantityTextRectTransform);
+  Bind(quantity, __TargetQuantityTextTextMesh);
+  const std::string reward = "ROOT/TextGroup/__GetRewardDescriptionText";
+  Bind(reward, __GetRewardDescriptionTextTransform);
+  Bind(reward, __GetRewardDescriptionTextRectTransform);
+  Bind(reward, __GetRewardDescriptionTextTextMesh);
+  Bind("ROOT/BottomGroup/ExitButton", ExitButtonTransform);
+  Bind("ROOT/BottomGroup/ExitButton", ExitButtonButton);
+  Bind("ROOT/BottomGroup/WarningButton", WarningButtonTransform);
+  Bind("ROOT/BottomGroup/WarningButton", WarningButtonButton);
+}
+
+bool Halloween2021DiscontinueWarningView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021ControlFailedConfirmView::Halloween2021ControlFailedConfirmView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  const std::string win = "Root/MainGroup1/WinGroup/__QuantityText";
+  Bind(win, __QuantityTextTransform);
+  Bind(win, __QuantityTextRectTransform);
+  Bind(win, __QuantityTextTextMesh);
+  const std::string failed = "Root/MainGroup1/FailedGroup/__QuantityText";
+  Bind(failed, __QuantityTextTransform_6f1c2a94);
+  Bind(failed, __QuantityTextRectTransform_6f1c2a94);
+  Bind(failed, __QuantityTextTextMesh_6f1c2a94);
+  Bind("Root/BottomGroup/ExitButton", ExitButtonTransform);
+  Bind("Root/BottomGroup/ExitButton", ExitButtonButton);
+  Bind("Root/BottomGroup/ContinueButton", ContinueButtonTransform);
+  Bind("Root/BottomGroup/ContinueButton", ContinueButtonButton);
+}
+
+bool Halloween2021ControlFailedConfirmView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021LevelCompletedUIView::Halloween2021LevelCompletedUIView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind(kCompletedUi + "__Title", __TitleTransform);
+  Bind(kCompletedUi + "__Title", __TitleRectTransform);
+  Bind(kCompletedUi + "__Title", __TitleTextMesh);
+  const std::string decorate = kCompletedUi + "Levelfloor/UIBG/DecorateImage";
+  Bind(decorate + "1", __BGImage1Transform);
+  Bind(decorate + "1", __BGImage1RectTransform);
+  Bind(decorate + "1", __BGImage1Image);
+  Bind(decorate + "2", __BGImage2Transform);
+  Bind(decorate + "2", __BGImage2RectTransform);
+  Bind(decorate + "2", __BGImage2Image);
+  Bind(kCompletedUi + "close", closeTransform);
+  Bind(kCompletedUi + "close", closeButton);
+  const std::string target1 = kCompletedUi + "MiddleBG/Target1/TargetActivityCurrency/__Target1Text";
+  Bind(target1, __Target1TextTransform);
+  Bind(target1, __Target1TextRectTransform);
+  Bind(target1, __Target1TextTextMesh);
+  Bind(kTarget2, __Target2Transform);
+  Bind(kTarget2, __Target2RectTransform);
+  const std::string target2 = kTarget2 + "/Target3/TargetActivityCurrency/__Target2Text";
+  Bind(target2, __Target2TextTransform);
+  Bind(target2, __Target2TextRectTransform);
+  Bind(target2, __Target2TextTextMesh);
+  const std::string multiple = kTarget2 + "/Target3/TargetActivityCurrency/__MultipleState";
+  Bind(multiple, __MultipleStateTransform);
+  Bind(multiple, __MultipleStateRectTransform);
+  Bind(multiple, __MultipleStateImage);
+  Bind("LevelCompletedUI/Button/ExitButton", ExitButtonTransform);
+  Bind("LevelCompletedUI/Button/ExitButton", ExitButtonButton);
+  Bind("LevelCompletedUI/Button/NextButton", NextButtonTransform);
+  Bind("LevelCompletedUI/Button/NextButton", NextButtonButton);
+}
+
+bool Halloween2021LevelCompletedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021MoreguestView::Halloween2021MoreguestView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("Moreguest/MinUI/BuyButton", BuyButtonTransform);
+  Bind("Moreguest/MinUI/BuyButton", BuyButtonButton);
+  Bind("Moreguest/MinUI/CloseButton", CloseButtonTransform);
+  Bind("Moreguest/MinUI/CloseButton", CloseButtonButton);
+}
+
+bool Halloween2021MoreguestView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+}  // namespace Corvane

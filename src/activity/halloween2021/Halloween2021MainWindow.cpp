@@ -1,0 +1,355 @@
+#include "activity/halloween2021/Halloween2021MainWindow.h"
+
+#include <any>
+#include <memory>
+
+#include "activity/battlepass/CommonBattlePassActivityModel.h"
+#include "activity/halloween2021/Halloween2021ActivityBI.h"
+#include "activity/halloween2021/Halloween2021Define.h"
+#include "activity/halloween2021/Halloween2021HubWindows.h"
+#include "activity/halloween2021/Halloween2021LevelWindows.h"
+#include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/halloween2021/Halloween2021Scene.h"
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "config/LocalizationManager.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/currency/EnergyModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Seam.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/main/MainUIServices.h"
+#include "sdk/NativeBridge.h"
+#include "sdk/Utils.h"
+#include "ui/NoticeController.h"
+#include "ui/effects/CommonUtilsMotion.h"
+#include "economy/store/PurchaseExtra.h"
+#include "world/ClientMgr.h"
+#include "ui/CommonUtilsLayout.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "world/WorldModel.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021MainUIController, Halloween2021MainUIController);
+
+namespace Corvane {
+
+namespace D = Halloween2021Define;
+
+namespace {
+
+constexpr int kStorePlacement = 11;
+// Landscape-right keeps the laid-out positions; other orientations shift the right column.
+constexpr int kLandscapeRight = 4;
+constexpr float kOrientationShift = 60;
+
+Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
+CommonBattlePassActivityModel& Pass() { return *CommonBattlePassActivityModel::Instance(); }
+HalloweenGameController& Scene() { return HalloweenGameController::Instance(); }
+
+engine::Vector3 V3(engine::Vector2 v) { return {v.x, v.y, 0}; }
+
+std::string Clock(int64_t ms) { return CorvaneKit::Utils::GetTimeString("%mm:%ss", static_cast<int32_t>(ms / 1000)); }
+
+void Show(engine::GameObject* go, bool on) {
+  if (go && go->ActiveSelf() != on) go->SetActive(on);
+}
+
+void OpenHub(const std::function<void(bool)>& open, const char* name) {
+  if (open) open(true);
+  else engine::WarnSeamUnfilled(std::string("Halloween2021HubWindows::") + name, "the window does not open");
+}
+
+}  // namespace
+
+Halloween2021MainUIController* Halloween2021MainUIController::Open(bool isAuto) {
+  return UIManager::Instance()->OpenWindow<Halloween2021MainUIController>(AssetPath4UIWindow, UIWindowType::Fixed,
+                                                                          {isAuto});
+}
+
+engine::Transform* Halloween2021MainUIController::BattlePassTr() const { return battlePassTr_.Get(); }
+engine::Animator* Halloween2021MainUIController::AnimatorDiamond() const { return animatorDiamond_.Get(); }
+engine::Animator* Halloween2021MainUIController::AnimatorEnergy() const { return animatorEnergy_.Get(); }
+engine::Image* Halloween2021MainUIController::DiamondIcon() const { return diamondIcon_.Get(); }
+
+engine::GameObject* Halloween2021MainUIController::Node(const std::string& path) const {
+  return gameObject()->Find(path);
+}
+
+void Halloween2021MainUIController::SetText(const std::string& path, const std::string& text) const {
+  if (engine::GameObject* node = Node(path))
+    if (auto* t = node->GetComponent<engine::Text>()) t->SetText(text);
+}
+
+void Halloween2021MainUIController::PrivateAwake() {
+  gameObject()->rectTransform()->SetLocalPosition({0, 0, 0});
+  if (engine::GameObject* sale = Node(kSaleButton)) originCakePos = V3(sale->rectTransform()->anchoredPosition);
+  if (engine::GameObject* holder = Node(kPassHolder)) originBattlePassPos = V3(holder->rectTransform()->anchoredPosition);
+  engine::Ref<Halloween2021MainUIController> self = this;
+  auto wire = [this, self](const std::string& path, void (Halloween2021MainUIController::*fn)()) {
+    engine::GameObject* node = Node(path);
+    auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
+    if (!button) {
+      engine::Debug::LogError("Halloween2021MainUI: no button " + path);
+      return;
+    }
+    button->onClick.Add([self, fn] {
+      if (self) (self.Get()->*fn)();
+    });
+  };
+  wire(kStartButton, &Halloween2021MainUIController::OnStartBtnClick);
+  wire("TopGroup/HelpButton", &Halloween2021MainUIController::OnHelpBtnClick);
+  wire("BottomGroup/BackButton", &Halloween2021MainUIController::OnBackBtnClick);
+  wire("TopGroup/CurrencyGroup/Energy/PlusButton", &Halloween2021MainUIController::OnClickEnergyBtn);
+  wire("TopGroup/CurrencyGroup/Diamonds/PlusButton", &Halloween2021MainUIController::OnDiamondButtonClick);
+  if (engine::GameObject* n = Node("TopGroup/CurrencyGroup/Energy")) animatorEnergy_ = n->GetComponent<engine::Animator>();
+  if (engine::GameObject* n = Node("TopGroup/CurrencyGroup/Diamonds")) animatorDiamond_ = n->GetComponent<engine::Animator>();
+  if (engine::GameObject* n = Node("TopGroup/CurrencyGroup/Diamonds/CurrencyIcon")) diamondIcon_ = n->GetComponent<engine::Image>();
+  wire(std::string(kSaleButton) + "/Root", &Halloween2021MainUIController::OnSaleBtnClick);
+  Show(Node(kSaleButton), M().CanShowSalePackage());
+
+  GuideStepTransform step6;
+  step6.Id = static_cast<int>(GuideStep::Step6);
+  if (engine::GameObject* n = Node("__Step2")) step6.MaskPoint = n->rectTransform();
+  if (engine::GameObject* n = Node("__Step2/__Npc2")) step6.NpcPoint = n->rectTransform();
+  Scene().AddGuideStepTransform(step6.Id, step6);
+  GuideStepTransform step7;
+  step7.Id = static_cast<int>(GuideStep::Step7);
+  if (engine::GameObject* n = Node(std::string(kStartButton) + "/__Step3")) step7.MaskPoint = n->rectTransform();
+  if (engine::GameObject* n = Node(std::string(kStartButton) + "/__Step3/__Npc3")) step7.NpcPoint = n->rectTransform();
+  Scene().AddGuideStepTransform(step7.Id, step7);
+}
+
+void Halloween2021MainUIController::Listen(const std::string& name, void (Halloween2021MainUIController::*fn)(BaseEvent&)) {
+  engine::Ref<Halloween2021MainUIController> self = this;
+  listeners_.emplace_back(name, EventDispatcher::Instance()->AddEventListener(name, [self, fn](BaseEvent& e) {
+    if (self) (self.Get()->*fn)(e);
+  }));
+}
+
+void Halloween2021MainUIController::OnOpenWindow(const Args& /*objs*/) {
+  if (listeners_.empty()) {
+    Listen("ENERGY_CHANGED", &Halloween2021MainUIController::RefreshEnergyNumChanged);
+    Listen("DIAMOND_CHANGED", &Halloween2021MainUIController::RefreshDiamondNumChanged);
+    Listen("MAIN_CURRENCYUI_CHANGESTATE", &Halloween2021MainUIController::OnUpdateCurrencyEvent);
+    Listen("ACTIVITY_STATE_CHANGE", &Halloween2021MainUIController::OnActivityStateChangeEvent);
+    Listen(D::EVENT_GAME_END, &Halloween2021MainUIController::OnGameEndEvent);
+  }
+  M().JoinedGame(true);
+  RefreshCurrency();
+  UpdateActivityPlayButton();
+}
+
+void Halloween2021MainUIController::OnCloseWindow(bool destroy) {
+  Scene().OnWindowClosing();
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void Halloween2021MainUIController::OnDestroy() {
+  if (EventDispatcher::HasInstance())
+    for (auto& [name, token] : listeners_) EventDispatcher::Instance()->RemoveEventListener(name, token);
+  listeners_.clear();
+  UIWindow::OnDestroy();
+}
+
+void Halloween2021MainUIController::Update() {
+  time -= engine::Time::DeltaTime();
+  if (time <= 0) {
+    time = 1;
+    engine::GameObject* sale = Node(kSaleButton);
+    const bool canSale = M().CanShowSalePackage();
+    if (sale && sale->ActiveSelf() != canSale) sale->SetActive(canSale);
+    if (sale && sale->ActiveSelf()) SetText(std::string(kSaleButton) + "/Root/TimerGroup/__TimerText", M().SalePacagteLeftTime());
+    std::string left;
+    if (M().IsActivityOpened()) left = M().GetActivityLeftTimeString();
+    else if (M().IsActivityInReward()) left = M().GetActivityRewardLeftTimeString();
+    SetText(kTimerText, left);
+    CheckBattlePassButton();
+    CheckBattlePassButtonReminder();
+  }
+  ResetEnergyUI();
+}
+
+void Halloween2021MainUIController::RefreshCurrency() {
+  EnergyModel* energy = EnergyModel::Instance();
+  const int64_t unlimited = energy->DisplayEnergyUnlimitedLeftTime();
+  if (unlimited < 1) {
+    Show(Node(kEnergyInfinite), false);
+    const int e = energy->DisplayEnergyNumber();
+    if (e < 1) SetText(kEnergyText, Clock(energy->LeftAutoAddEnergyTime()));
+    else SetText(kEnergyText, std::to_string(e) + "/" + std::to_string(energy->MaxEnergy()));
+  } else {
+    SetText(kEnergyText, Clock(unlimited));
+    Show(Node(kEnergyInfinite), true);
+  }
+  SetText(kDiamondText, std::to_string(DiamondModel::Instance()->DiamondNumber()));
+}
+
+void Halloween2021MainUIController::ResetEnergyUI() {
+  EnergyModel* energy = EnergyModel::Instance();
+  const int64_t unlimited = energy->DisplayEnergyUnlimitedLeftTime();
+  if (unlimited > 0) SetText(kEnergyText, Clock(unlimited));
+  else if (energy->DisplayEnergyNumber() < 1) SetText(kEnergyText, Clock(energy->LeftAutoAddEnergyTime()));
+}
+
+void Halloween2021MainUIController::UpdateActivityPlayButton() {
+  Show(Node(kStartButton), M().IsActivityOpened() && Pass().IsActivityOpened());
+}
+
+void Halloween2021MainUIController::CheckBattlePassButton() {
+  if (battlePassTr_ || !Pass().IsActivityOpened()) return;
+  engine::GameObject* holder = Node(kPassHolder);
+  engine::GameObject* button = engine::Resources::InstantiateLayout(kBattlePassButton, holder);
+  if (!button) {
+    engine::Debug::LogError("Halloween2021MainUI: the battle pass button does not load");
+    return;
+  }
+  UIRoot::LocalizePlainTexts(button);
+  battlePassTr_ = button->transform();
+  if (holder) CommonUtils::AddChild(holder->transform(), button->transform());
+  engine::Ref<Halloween2021MainUIController> self = this;
+  if (engine::GameObject* root = button->Find("Root"))
+    if (auto* b = root->GetComponent<engine::Button>())
+      b->onClick.Add([self] {
+        if (self) self->OnBattlePassClick();
+      });
+  if (engine::RectTransform* rect = button->rectTransform()) originBattlePassPos = V3(rect->anchoredPosition);
+}
+
+void Halloween2021MainUIController::CheckBattlePassButtonReminder() {
+  if (!battlePassTr_ || !Pass().IsActivityOpened()) return;
+  Show(battlePassTr_->gameObject()->Find("Root/__Reminder"), Pass().IsHasReward());
+}
+
+void Halloween2021MainUIController::PlayAppearAni() {
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play(D::ANI_BUILDING_APPEAR);
+}
+
+void Halloween2021MainUIController::PlayToBuildAni() {
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play(D::ANI_TO_BUILD);
+}
+
+engine::Vector2 Halloween2021MainUIController::GetFlyRewardTargetPos(int rewardId) const {
+  engine::GameObject* target = nullptr;
+  if (rewardId == D::REWARD_DIAMOND_ID) target = Node("TopGroup/CurrencyGroup/Diamonds/CurrencyIcon/__FlyDiamondPoint");
+  else if (rewardId == D::REWARD_ENERGY_ID || rewardId == D::REWARD_INFINITY_ENERGY_ID)
+    target = Node("TopGroup/CurrencyGroup/Energy/CurrencyIcon/__FlyEnergyPoint");
+  else if (rewardId == D::REWARD_ACTIVITYTOKEN_ID && battlePassTr_) target = battlePassTr_->gameObject();
+  // Tokens before the pass button exists fly where other rewards go.
+  if (!target) target = Node("BottomGroup/__FlyOtherRewardPoint");
+  if (!target) return {0, 0};
+  const engine::Vector3 at = target->transform()->Position();
+  return {at.x, at.y};
+}
+
+// ---- buttons ----------------------------------------------------------------------------------
+
+void Halloween2021MainUIController::OnStartBtnClick() {
+  const GameState state = Scene().GetGameState();
+  if (state == GameState::Normal || state == GameState::Build) OnStartBtnClick_V2();
+}
+
+void Halloween2021MainUIController::OnStartBtnClick_V2() {
+  Halloween2021ActivityBI::ClickScenePlayButton();
+  Halloween2021StartUIController::Open(false, nullptr);
+}
+
+void Halloween2021MainUIController::OnHelpBtnClick() { OpenHub(Halloween2021HubWindows::Instance().openHelp, "openHelp"); }
+
+void Halloween2021MainUIController::OnSaleBtnClick() { OpenHub(Halloween2021HubWindows::Instance().openSale, "openSale"); }
+
+void Halloween2021MainUIController::OnBackBtnClick() {
+  const GameState state = Scene().GetGameState();
+  if (state == GameState::Normal) Scene().ExitGame();
+  else if (state == GameState::Build) Scene().GotoState(GameState::Normal);
+}
+
+void Halloween2021MainUIController::OnBattlePassClick() {
+  if (Scene().GetGameState() == GameState::Build) Scene().GotoState(GameState::Normal);
+  const auto& open = Halloween2021HubWindows::Instance().openBattlePass;
+  if (open) open(false);
+  else engine::WarnSeamUnfilled("Halloween2021HubWindows::openBattlePass", "the battle pass window does not open");
+}
+
+void Halloween2021MainUIController::OnClickEnergyBtn() {
+  if (EnergyModel::Instance()->IsEnergyFull()) {
+    NoticeUIData data;
+    data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_energy_full_and_no_need_buy_text");
+    CommonUtils::OpenCommonConfirmWindow(std::move(data));
+    return;
+  }
+  UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::Normal);
+}
+
+void Halloween2021MainUIController::OnDiamondButtonClick() {
+  BIIAPExtra extra;
+  extra.placement = static_cast<decltype(extra.placement)>(kStorePlacement);
+  auto world = ClientMgr::Instance()->WorldModel();
+  extra.data1 = std::to_string(world ? world->GetRecommendedNextLevel() : 0);
+  AudioManager::PlaySound("sfx_button_s");
+  LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Purchase, false, extra, ILevelUiStore::Position::lobby, -1,
+                                     BoostTypeEnum::E_None);
+}
+
+// ---- bus ---------------------------------------------------------------------------------------
+
+void Halloween2021MainUIController::RefreshEnergyNumChanged(BaseEvent&) { RefreshCurrency(); }
+
+void Halloween2021MainUIController::RefreshDiamondNumChanged(BaseEvent& e) {
+  auto* changed = dynamic_cast<DiamondChangeEvent*>(&e);
+  if (!changed) {
+    engine::Debug::LogError("TopUI RefreshDiamondNumChanged Event invalid, baseEvent is " + e.type);
+    return;
+  }
+  if (changed->ChangedNumber > 0) {
+    if (animatorDiamond_) animatorDiamond_->Play("Currency_GetDiamond");
+    AudioManager::PlaySound("sfx_gain_diamond");
+  }
+  SetText(kDiamondText, std::to_string(changed->CurrentNumber));
+}
+
+void Halloween2021MainUIController::OnUpdateCurrencyEvent(BaseEvent& e) {
+  if (e.datas.empty()) return;
+  const bool* on = std::any_cast<bool>(&e.datas[0]);
+  if (!on) return;
+  Show(Node("TopGroup/CurrencyGroup"), *on);
+  RefreshCurrency();
+}
+
+void Halloween2021MainUIController::OnActivityStateChangeEvent(BaseEvent& e) {
+  if (e.datas.empty()) return;
+  const auto* type = std::any_cast<decltype(M().ActivityType)>(&e.datas[0]);
+  if (!type || *type != M().ActivityType) return;
+  UpdateActivityPlayButton();
+  if (const auto& check = Halloween2021HubWindows::Instance().checkEndNotice) check();
+  else engine::WarnSeamUnfilled("Halloween2021HubWindows::checkEndNotice", "no end-of-event notice shows");
+}
+
+void Halloween2021MainUIController::OnGameEndEvent(BaseEvent&) { Scene().ExitGame(); }
+
+void Halloween2021MainUIController::OnScreenOrientationChanged(BaseEvent&) { RefreshOnScreenOrientationChanged(); }
+
+void Halloween2021MainUIController::RefreshOnScreenOrientationChanged() {
+  engine::GameObject* sale = Node(kSaleButton);
+  engine::GameObject* holder = Node(kPassHolder);
+  if (CorvaneKit::CorvaneNativeBridge::GetScreenOrientation() == kLandscapeRight) {
+    if (sale && sale->Find("Root")) sale->rectTransform()->anchoredPosition = {originCakePos.x, originCakePos.y};
+    if (holder) holder->rectTransform()->anchoredPosition = {originBattlePassPos.x, originBattlePassPos.y};
+    return;
+  }
+  if (!Node("RightGroup") || !Node("RightGroup")->rectTransform()) return;
+  if (sale) sale->rectTransform()->anchoredPosition = {originCakePos.x + kOrientationShift, originCakePos.y};
+  if (holder)
+    holder->rectTransform()->anchoredPosition = {originBattlePassPos.x + kOrientationShift, originBattlePassPos.y};
+}
+
+}  // namespace Corvane

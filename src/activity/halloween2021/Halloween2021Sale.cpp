@@ -1,0 +1,172 @@
+#include "activity/halloween2021/Halloween2021Sale.h"
+
+#include <string>
+
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2021/Halloween2021ActivityBI.h"
+#include "activity/halloween2021/Halloween2021Define.h"
+#include "activity/halloween2021/Halloween2021HubWindows.h"
+#include "activity/halloween2021/Halloween2021Model.h"
+#include "app/AudioManager.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/CommonUtilsUpgrade.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Seam.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/CommonUtilsLayout.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021SaleController, Halloween2021SaleController);
+
+namespace Corvane {
+
+namespace {
+
+using namespace easter2020ui;
+namespace Define = Halloween2021Define;
+Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
+
+std::shared_ptr<Halloween2021BundleConfig> Bundle(int index) {
+  const auto& list = Halloween2021Model::ConfigManager().BundleConfigList;
+  return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
+}
+
+constexpr const char* kMainWindow = "Activities/Halloween2021/Halloween2021MainUI";
+
+std::string Commodity(int index) { return "Root/CommodityGroup/Commodity" + std::to_string(index + 1); }
+
+}  // namespace
+
+Halloween2021SaleController* Halloween2021SaleController::Open(bool isAuto) {
+  return UIManager::Instance()->OpenWindow<Halloween2021SaleController>(kLayout, UIWindowType::PopupTip, {isAuto});
+}
+
+void Halloween2021SaleController::PrivateAwake() {
+  engine::Ref<Halloween2021SaleController> self(this);
+  WireButton(gameObject(), "Root/ControlGroup/CloseButton", [self] {
+    if (self) self->OnCloseClick();
+  });
+  WireButton(gameObject(), Commodity(1) + "/BuyButton", [self] {
+    if (self) self->OnSale02BtnClick();
+  });
+  WireButton(gameObject(), Commodity(0) + "/BuyButton", [self] {
+    if (self) self->OnSale01BtnClick();
+  });
+  const size_t bundles = Halloween2021Model::ConfigManager().BundleConfigList.size();
+  if (bundles < kBundles)
+    engine::Debug::LogError("Halloween2021Sale: configuration error: the bundle table has " + std::to_string(bundles) +
+                            " rows, the sale shows two; the missing ones are hidden");
+  for (int i = 0; i < kBundles; ++i) Fill(i);
+  AudioManager::PlaySound(Define::SFX_HALLOWEEN_TOKEN_BUNDLE_POP);
+}
+
+void Halloween2021SaleController::Fill(int index) {
+  const std::string base = Commodity(index);
+  auto bundle = Bundle(index);
+  SetActive(gameObject(), base, bundle != nullptr);
+  if (!bundle) return;
+  const auto& ids = bundle->RewardItemList();
+  const auto& counts = bundle->RewardItemCountList();
+  SetText(gameObject(), base + "/__CountText", counts.empty() ? "0" : std::to_string(counts.front()));
+  auto shop = GameConfigManager::Instance()->GetShopConfig(bundle->ShopItemId());
+  SetText(gameObject(), base + "/BuyButton/__PriceText", shop ? CommonUtils::GetLocalizedPriceString(shop.get()) : "");
+  if (!shop)
+    engine::Debug::LogError("Halloween2021Sale: bundle " + std::to_string(bundle->Id()) + " names no shop row " +
+                            std::to_string(bundle->ShopItemId()));
+  SetText(gameObject(), base + "/SaleBG/Lable",
+          LocalizationManager::Instance().GetLocalizedStringWithFormat(Define::KEY_ACTIVITY_CAKEPACK_SHOPOFF,
+                                                                       bundle->Discount()));
+  SetText(gameObject(), base + "/SaleBG/__NumberText", bundle->Discount());
+  engine::GameObject* group = gameObject()->Find(base + "/PackItemGroup");
+  if (!group) return;
+  // The first reward is the tokens, shown as the count; the others as cells.
+  for (size_t i = 1; i < ids.size() && i < counts.size(); ++i) {
+    engine::GameObject* cell = engine::Resources::InstantiateLayout(Define::PATH_HALLOWEEN2021SALECELL, nullptr);
+    if (!cell) {
+      engine::Debug::LogError(std::string("Halloween2021Sale: the cell layout does not load: ") +
+                              Define::PATH_HALLOWEEN2021SALECELL);
+      return;
+    }
+    UIRoot::LocalizePlainTexts(cell);
+    CommonUtils::AddChild(group->transform(), cell->transform());
+    CommonUtils::SetRewardIconAndCountAuto(ImageAt(cell, "__IconImage"), ids[i], counts[i], nullptr, false, -1, "");
+    SetText(cell, "__NumText",
+            Config::RewardsConfig::ParseRewardNumTextByRewardId(ids[i], static_cast<uint32_t>(std::max(0, counts[i]))));
+  }
+}
+
+void Halloween2021SaleController::Update() {
+  time -= engine::Time::DeltaTime();
+  if (time > 0) return;
+  time = 1;
+  SetText(gameObject(), "Root/ControlGroup/TimerGroup/__TimerText", M().GetActivityLeftTimeString());
+  if (!M().IsActivityOpened()) CloseWindowWithinUIMgr(true, false);
+}
+
+void Halloween2021SaleController::Buy(int index) {
+  AudioManager::PlaySound("sfx_button_s");
+  if (!M().IsActivityOpened()) {
+    NoticeUIData data;
+    data.HasCloseButton = false;
+    data.HasCancelButton = false;
+    data.DescString = Localized(Define::KEY_ACTIVITY_ACTIVITYOVER_TITLE);
+    CommonUtils::OpenCommonConfirmWindow(std::move(data));
+    return;
+  }
+  auto bundle = Bundle(index);
+  auto shop = bundle ? GameConfigManager::Instance()->GetShopConfig(bundle->ShopItemId()) : nullptr;
+  if (!shop) {
+    engine::Debug::LogError("Halloween2021Sale: bundle " + std::to_string(index + 1) + " has no shop row; nothing bought");
+    return;
+  }
+  const BIIAPExtra extra = Halloween2021ActivityBI::ClickBuyControldiceBundleMonetization();
+  StoreUIModel::Instance()->Purchase(shop->Id(), &extra);
+}
+
+void Halloween2021SaleController::OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
+
+void ShowHalloween2021BundleRewards(const Halloween2021BundleConfig& bundle) {
+  if (!UIManager::Instance()->IsWindowOpen(kMainWindow)) return;
+  const auto& flyTarget = Halloween2021HubWindows::Instance().flyRewardTarget;
+  if (!flyTarget)
+    engine::WarnSeamUnfilled("Halloween2021HubWindows::flyRewardTarget", "a bought bundle's rewards fly nowhere");
+  const auto& ids = bundle.RewardItemList();
+  const auto& counts = bundle.RewardItemCountList();
+  CommonGetRewardController::RewardDic rewards;
+  CommonGetRewardController::DestPosDic targets;
+  using Config::RewardType;
+  for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
+    rewards[ids[i]] += counts[i];
+    auto reward = GameConfigManager::Instance()->GetRewardConfig(ids[i]);
+    if (!reward) continue;
+    const auto type = static_cast<RewardType>(reward->Type());
+    int target = 0;
+    switch (type) {
+      case RewardType::Energy: target = Define::REWARD_ENERGY_ID; break;
+      case RewardType::InfinityEnergy: target = Define::REWARD_INFINITY_ENERGY_ID; break;
+      case RewardType::Gem: target = Define::REWARD_DIAMOND_ID; break;
+      case RewardType::ActivityToken: target = Define::REWARD_ACTIVITYTOKEN_ID; break;
+      case RewardType::Boost:
+      case RewardType::UnlimitedBoost: target = ids.size() > 2 ? ids[2] : 0; break;
+      default: break;
+    }
+    if (target == 0 || !flyTarget) continue;
+    if (auto at = flyTarget(target)) targets[type] = *at;
+  }
+  CommonGetRewardController::Open(rewards, targets);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,255 @@
+#include "activity/halloween2021/Halloween2021Spin.h"
+
+#include <string>
+#include <utility>
+
+#include "activity/battlepass/CommonBattlePassActivityModel.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2021/Halloween2021ActivityBI.h"
+#include "activity/halloween2021/Halloween2021Define.h"
+#include "activity/halloween2021/Halloween2021HubPopups.h"
+#include "activity/halloween2021/Halloween2021PassWindow.h"
+#include "activity/ui/SpinWheelCells.h"
+#include "app/AudioManager.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "storage/StorageStreakPassRecords.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/UIManager.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021SpinController, Halloween2021SpinController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021SpinTipBoxController, Halloween2021SpinTipBoxController);
+
+namespace Corvane {
+
+namespace {
+
+using namespace easter2020ui;
+using Pass = CommonBattlePassActivityModel;
+Pass& P() { return *Pass::Instance(); }
+
+constexpr const char* kSpinButton = "Root/ButtonGroup/SpinButton";
+constexpr const char* kSpinGray = "Root/ButtonGroup/SpinButtonGray";
+constexpr const char* kLevelText = "Root/TopGroup/LevelProgressGroup/LevelGroup/LevelBG/__LevelText";
+
+}  // namespace
+
+// ---- the spin window ---------------------------------------------------------------------------
+
+Halloween2021SpinController* Halloween2021SpinController::Open(const Prizes& spinConfigDic,
+                                                               std::function<void()> callback) {
+  return UIManager::Instance()->OpenWindow<Halloween2021SpinController>(kLayout, UIWindowType::PopupTip,
+                                                                        {spinConfigDic, std::move(callback)});
+}
+
+int Halloween2021SpinController::GetAddRandomIndex(int start, int cell, int n) {
+  if (n >= kMinPrizes) return SpinCellPrize(start, cell, n);
+  // Too few prizes for one wrap: the cells go round the table as often as needed.
+  return n > 0 ? ((start - 1 + cell - 1) % n + n) % n + 1 : 0;
+}
+
+void Halloween2021SpinController::PrivateAwake() {
+  mAniNode = transform()->Find("Root");
+  engine::Ref<Halloween2021SpinController> self(this);
+  spinButton_ = ButtonAt(gameObject(), kSpinButton);
+  WireButton(gameObject(), kSpinButton, [self] {
+    if (self) self->OnClickSpinButton();
+  });
+  WireButton(gameObject(), kSpinGray, [self] {
+    if (self) self->OnClickSpinButtonGray();
+  });
+  WireButton(gameObject(), "Root/ButtonGroup/CloseButton", [self] {
+    if (self) self->OnCloseClick();
+  });
+  if (engine::GameObject* group = gameObject()->Find(kMainGroup)) {
+    SpinPlayAnimationAnimator* forwarder = SpinPlayAnimationAnimator::AddTo(group);
+    forwarder->onChangeIcon = [self] {
+      if (self) self->OnChangeIcon();
+    };
+    forwarder->onFinishedTurn = [self] {
+      if (self) self->OnFinishedTurn();
+    };
+  }
+  isRuning = false;
+  UpdateExp();
+  RefreshSpinButtonState();
+}
+
+void Halloween2021SpinController::OnOpenWindow(const Args& args) {
+  if (!args.empty())
+    if (const auto* prizes = std::any_cast<Prizes>(&args[0])) SpinConfigDic = *prizes;
+  if (args.size() > 1)
+    if (const auto* callback = std::any_cast<std::function<void()>>(&args[1])) Callback = *callback;
+  const int n = static_cast<int>(SpinConfigDic.size());
+  if (n < kMinPrizes)
+    engine::Debug::LogError("Halloween2021Spin: configuration error: the spin table has " + std::to_string(n) +
+                            " prizes, fewer than " + std::to_string(kMinPrizes) + "; the cells repeat them");
+  AudioManager::PlaySound("sfx_anniversary_spin_pop");
+}
+
+void Halloween2021SpinController::Update() {
+  if (!started_) {
+    started_ = true;
+    ResetRewardUI(-1);
+  }
+  time -= engine::Time::DeltaTime();
+  if (time > 0) return;
+  time = 1;
+  if (!P().IsActivityOpened() && !isActivityClose) {
+    isActivityClose = true;
+    CloseWindowWithinUIMgr(true, false);
+  }
+}
+
+void Halloween2021SpinController::UpdateExp() {
+  auto r = P().GetActivityStorage();
+  if (!r) return;
+  engine::GameObject* root = gameObject();
+  SetActive(root, "Root/TopGroup/LevelProgressGroup/CurrencyIcon/__DoubleImage", false);
+  SetText(root, kLevelText, std::to_string(r->Level()));
+  SetText(root, "Root/TopGroup/LevelProgressGroup/__ProgressText", std::to_string(r->Exp()));
+  if (engine::GameObject* bar = root->Find("Root/TopGroup/LevelProgressGroup/ProgressBar"))
+    if (auto* slider = bar->GetComponent<engine::Slider>()) slider->SetValue(slider->MaxValue());
+  const int n = static_cast<int>(P().Config().GetRewardLine().size());
+  SetActive(root, kLevelText, r->Level() < n - 1);
+  SetActive(root, "Root/TopGroup/LevelProgressGroup/LevelGroup/__LevelMax", r->Level() >= n - 1);
+}
+
+void Halloween2021SpinController::RefreshSpinButtonState() {
+  const bool can = P().IsCanPlaySpin();
+  if (spinButton_ && can) spinButton_->interactable = true;
+  SetActive(gameObject(), kSpinGray, !can);
+}
+
+void Halloween2021SpinController::ResetRewardUI(int randomNum) {
+  const int n = static_cast<int>(SpinConfigDic.size());
+  if (randomNum == -1) randomNum = n > 1 ? engine::Random::Range(1, n) : 1;
+  engine::GameObject* group = gameObject()->Find(kMainGroup);
+  for (int k = 1; k <= kCells; ++k) {
+    const int id = GetAddRandomIndex(randomNum, k, n);
+    auto it = SpinConfigDic.find(id);
+    const CommonBattlePassSpinConfig* prize = it != SpinConfigDic.end() ? it->second.get() : nullptr;
+    cellPrizes_[k - 1] = prize ? id : 0;
+    ResetCellUI(group ? group->Find("CellGroup/**Cell" + std::to_string(k)) : nullptr, prize);
+  }
+}
+
+void Halloween2021SpinController::ResetCellUI(engine::GameObject* cell, const CommonBattlePassSpinConfig* prize) {
+  if (!cell) return;
+  cell->SetActive(prize != nullptr);
+  if (!prize) return;
+  auto reward = GameConfigManager::Instance()->GetRewardConfig(prize->Type());
+  if (engine::Image* icon = ImageAt(cell, "__IconImage"); icon && reward)
+    icon->SetSprite(reward->AtlasPath().empty() ? "UICommon/UICommon" : reward->AtlasPath(), reward->Image());
+  SetText(cell, "__QuantityText", Config::RewardsConfig::ParseRewardNumText(reward.get(), prize->Value()));
+}
+
+void Halloween2021SpinController::OnClickSpinButton() {
+  auto r = P().GetActivityStorage();
+  const std::string exp = std::to_string(r ? r->Exp() : 0);
+  if (!P().IsCanPlaySpin()) {
+    Halloween2021ActivityBI::SendClickSpin(exp, "0");
+    return;
+  }
+  Halloween2021ActivityBI::SendClickSpin(exp, "1");
+  if (isRuning) return;
+  AudioManager::PlaySound("sfx_anniversary_spin_rolling");
+  isRuning = true;
+  // The model takes the spin's cost, draws and grants the prize; the window only shows it.
+  RewardId = P().GetSpinRewardIndex();
+  if (spinButton_) spinButton_->interactable = false;
+  if (engine::GameObject* group = gameObject()->Find(kMainGroup))
+    if (auto* animator = group->GetComponent<engine::Animator>()) animator->Play("Spin_Play", 0.0f);
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<BaseEvent>(Halloween2021BattlePassMainUIController::kUpdateCurrencyEvent));
+  UpdateExp();
+}
+
+void Halloween2021SpinController::OnChangeIcon() { ResetRewardUI(RewardId); }
+
+void Halloween2021SpinController::OnFinishedTurn() { ShowGetReward(); }
+
+void Halloween2021SpinController::ShowGetReward() {
+  engine::Ref<Halloween2021SpinController> self(this);
+  auto done = [self] {
+    if (!self) return;
+    self->RewardId = -1;
+    self->isRuning = false;
+    self->RefreshSpinButtonState();
+  };
+  auto it = SpinConfigDic.find(RewardId);
+  if (it == SpinConfigDic.end() || !it->second) {
+    engine::Debug::LogError("Halloween2021Spin: the drawn prize " + std::to_string(RewardId) +
+                            " is not in the spin table; nothing shows");
+    done();
+    return;
+  }
+  CommonGetRewardController::Open(CommonGetRewardController::RewardDic{{it->second->Type(), it->second->Value()}},
+                                  done);
+}
+
+void Halloween2021SpinController::OnCloseClick() {
+  if (isRuning) return;
+  CloseWindowWithinUIMgr(true, false);
+}
+
+void Halloween2021SpinController::OnHelpBtnClick() { Halloween2021HelpController::Open(true); }
+
+// ---- the tip box -------------------------------------------------------------------------------
+
+Halloween2021SpinTipBoxController* Halloween2021SpinTipBoxController::Open() {
+  return UIManager::Instance()->OpenWindow<Halloween2021SpinTipBoxController>(Halloween2021Define::PATH_SPIN_HELPTIPS,
+                                                                              UIWindowType::PopupTip);
+}
+
+void Halloween2021SpinTipBoxController::PrivateAwake() {
+  Back = transform()->Find("Input");
+  TextBack = transform()->Find("Input/Image");
+}
+
+void Halloween2021SpinTipBoxController::ShowTipMsg(const std::string& msg, engine::Transform* node, int offsetX,
+                                                   int offsetY) {
+  SetText(gameObject(), "Input/Image/Text", msg);
+  StartRemove = false;
+  engine::Transform* back = Back.Get();
+  if (!back) return;
+  back->SetLocalScale({0, 0, 0});
+  if (node) {
+    engine::Transform* parent = back->Parent();
+    back->SetParent(node, true);
+    back->SetLocalPosition({static_cast<float>(offsetX), static_cast<float>(offsetY), 0});
+    back->SetLocalScale({1, 1, 1});
+    back->SetParent(parent, true);
+  }
+  back->SetLocalScale({1, 1, 1});
+}
+
+bool Halloween2021SpinTipBoxController::IsRaycastLocationValid(engine::Vector2 sp, engine::Camera* /*eventCamera*/) {
+  engine::Transform* backing = TextBack.Get();
+  auto* rect = backing ? dynamic_cast<engine::RectTransform*>(backing) : nullptr;
+  if (rect && engine::RectContainsScreenPoint(rect, sp)) return true;
+  if (engine::Input::GetMouseButtonDown(0) && !StartRemove) {
+    StartRemove = true;
+    engine::Ref<Halloween2021SpinTipBoxController> self(this);
+    StartRoutine([](engine::Ref<Halloween2021SpinTipBoxController> box) -> engine::Routine {
+      co_await engine::EndOfFrame{};
+      if (box) box->CloseWindowWithinUIMgr(true, false);
+    }(self));
+  }
+  return false;
+}
+
+}  // namespace Corvane

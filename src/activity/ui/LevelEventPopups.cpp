@@ -1,0 +1,254 @@
+#include "activity/ui/LevelEventPopups.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "activity/ui/LevelEventRewardWindow.h"
+#include "app/AtlasUtils.h"
+#include "app/AudioManager.h"
+#include "assets/SafeNames.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "economy/CommonUtilsRewards.h"
+#include "economy/CommonUtilsUpgrade.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "ui/ExtendMethods.h"
+#include "ui/widgets/UIBlockTarget.h"
+
+namespace Corvane::leveleventui {
+
+namespace {
+
+template <class C>
+C* At(engine::GameObject* root, std::string_view path) {
+  engine::GameObject* go = root ? (path.empty() ? root : root->Find(path)) : nullptr;
+  return go ? go->GetComponent<C>() : nullptr;
+}
+
+void SetTextAt(engine::GameObject* root, std::string_view path, const std::string& text) {
+  if (auto* t = At<engine::Text>(root, path)) t->SetText(text);
+}
+
+void SetActiveAt(engine::GameObject* root, std::string_view path, bool on) {
+  ShowObject(root ? root->Find(path) : nullptr, on);
+}
+
+}  // namespace
+
+void ShowObject(engine::GameObject* go, bool on) {
+  if (go && go->ActiveSelf() != on) go->SetActive(on);
+}
+
+void WireIfButton(engine::GameObject* root, std::string_view path, std::function<void()> fn) {
+  if (auto* button = At<engine::Button>(root, path)) button->onClick.Add(std::move(fn));
+}
+
+void PlayRewardSound(int form) {
+  static constexpr const char* kSounds[2] = {"sfx_bp_getreward", "sfx_bp_boxreward"};
+  AudioManager::PlaySound(kSounds[form >= 0 && form < 2 ? form : 0]);
+}
+
+engine::Text* TextAtPath(engine::GameObject* root, std::string_view path) { return At<engine::Text>(root, path); }
+
+// ---- get-reward windows ----
+
+const char* ChestGroup(int chestType) { return kChestGroups[chestType >= 0 && chestType < 3 ? chestType : 0]; }
+
+void ShowOnlyChestGroup(engine::GameObject* root, std::string_view group) {
+  if (!root) return;
+  for (const char* name : kChestGroups) ShowObject(root->Find(name), group == name);
+}
+
+void ClearChildren(engine::GameObject* content) {
+  if (!content) return;
+  while (content->transform()->ChildCount() > 0) {
+    engine::GameObject* child = content->transform()->GetChild(0)->gameObject();
+    child->transform()->SetParent(nullptr, false);
+    engine::Destroy(child);
+  }
+}
+
+void ShowReward(engine::GameObject* cell, int rewardId, int amount) {
+  CommonUtils::SetRewardIconAndCountAuto(At<engine::Image>(cell, "IconImage"), rewardId, amount, nullptr, false, -1,
+                                         "x");
+  SetTextAt(cell, "QuantityText", "x" + std::to_string(amount));
+}
+
+void FillRewardCells(engine::GameObject* content, const CorvaneKit::Asset::LayoutAsset& cell,
+                     const std::map<int, int>& rewards) {
+  if (!content) return;
+  for (const auto& [id, amount] : rewards)
+    if (engine::GameObject* copy = activityui::InstantiateLayout(cell, content->transform())) ShowReward(copy, id, amount);
+}
+
+void FillRewardSlots(engine::GameObject* content, const std::map<int, int>& rewards, bool hideNegative) {
+  if (!content) return;
+  auto it = rewards.begin();
+  for (int i = 0; i < content->transform()->ChildCount(); ++i) {
+    engine::GameObject* slot = content->transform()->GetChild(i)->gameObject();
+    const bool used = it != rewards.end() && !(hideNegative && it->first < 0);
+    ShowObject(slot, used);
+    if (used) ShowReward(slot, it->first, it->second);
+    if (it != rewards.end()) ++it;
+  }
+}
+
+// ---- purchases ----
+
+std::string GoldenTicketPrice(const Config::ShopConfig* ticket, const int* configuredShopItem) {
+  if (ticket) return CommonUtils::GetLocalizedPriceString(ticket);
+  return configuredShopItem ? "ID " + std::to_string(*configuredShopItem) : std::string();
+}
+
+std::shared_ptr<Config::ShopConfig> FillLevelBundleCell(engine::GameObject* cell, const LevelBundleFace& bundle,
+                                                        int titleIndex,
+                                                        const std::function<void(const std::string&)>& logError) {
+  auto shop = GameConfigManager::Instance()->GetShopConfig(bundle.shopItemId);
+  if (!shop && logError)
+    logError("Bundle [" + std::to_string(bundle.id) + "] has invalid shop item config [" +
+             std::to_string(bundle.shopItemId) + "]");
+  if (engine::Image* icon = At<engine::Image>(cell, "Root/IconImage")) {
+    icon->SetSprite(std::shared_ptr<engine::Sprite>());
+    // The names come from the server: only names inside the resources are looked up.
+    if (CorvaneKit::Asset::IsSafeRelativePath(bundle.atlas) && CorvaneKit::Asset::IsSafeRelativePath(bundle.image))
+      AtlasUtils::SetAtlas(icon, bundle.atlas, bundle.image, false);
+    else if (!bundle.atlas.empty() || !bundle.image.empty())
+      engine::Debug::LogError("Bundle [" + std::to_string(bundle.id) + "] icon [" + bundle.atlas + "/" + bundle.image +
+                              "] is no resource name");
+    icon->gameObject()->SetActive(static_cast<bool>(icon->sprite()));
+  }
+  SetTextAt(cell, "Root/BuyButton/PriceText", shop ? CommonUtils::GetLocalizedPriceString(shop.get()) : std::string());
+  SetTextAt(cell, "Root/QuantityText", std::to_string(bundle.coins));
+  SetTextAt(cell, "Root/SaleTag/SaleText", bundle.discount);
+  const bool blank =
+      std::all_of(bundle.discount.begin(), bundle.discount.end(), [](unsigned char c) { return std::isspace(c); });
+  SetActiveAt(cell, "Root/SaleTag", !blank);
+  SetTextAt(cell, "Root/DescriptionText",
+            LocalizationManager::Instance().GetLocalizedString(kBundleTitles[std::clamp(titleIndex, 0, 2)]));
+  return shop;
+}
+
+// ---- stage gifts ----
+
+void ShowGiftRewardCell(engine::GameObject* cell, int rewardId, int count) {
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!cell || !row) return;
+  cell->SetActive(true);
+  if (engine::Image* image = At<engine::Image>(cell, "__Image")) AtlasUtils::SetCommonAtlas(image, row->Image(), true);
+  SetTextAt(cell, "__Text", Config::RewardsConfig::ParseRewardNumText(row.get(), count));
+}
+
+// ---- lobby buttons ----
+
+bool PlayGainAnimation(engine::GameObject* button, std::string_view label, std::string_view icon,
+                       std::string_view state, int count, bool hideIconAtEnd) {
+  engine::GameObject* text = button ? button->Find(label) : nullptr;
+  auto* animator = button ? button->GetComponent<engine::Animator>() : nullptr;
+  if (!text || !animator) return false;
+  SetTextAt(button, label, (count < 0 ? "-" : "+") + std::to_string(count < 0 ? -static_cast<int64_t>(count) : count));
+  text->SetActive(true);
+  SetActiveAt(button, icon, true);
+  engine::Ref<engine::GameObject> root(button);
+  const std::string labelPath(label), iconPath(icon);
+  auto hide = [root, labelPath, iconPath, hideIconAtEnd](engine::Animator*) {
+    if (!root) return;
+    SetActiveAt(root.Get(), labelPath, false);
+    if (hideIconAtEnd) SetActiveAt(root.Get(), iconPath, false);
+  };
+  if (ExtendMethods::Play(animator, state, hide)) return true;
+  hide(animator);
+  return false;
+}
+
+// ---- tips bubbles ----
+
+engine::GameObject* PlaceTipBubble(engine::Transform* bubble, engine::Transform* root, engine::GameObject* button,
+                                   std::function<void()> onDismiss) {
+  auto* rect = dynamic_cast<engine::RectTransform*>(bubble);
+  if (rect) rect->anchoredPosition = {0, 0};
+  if (bubble && root) bubble->SetParent(root, true);
+  if (!rect) return nullptr;
+  engine::GameObject* go = rect->gameObject();
+  if (!go->GetComponent<engine::GraphicRaycaster>()) go->AddComponent<engine::GraphicRaycaster>();
+  engine::Ref<engine::GameObject> through(button);
+  UIBlockTarget* blocker = UIBlockTarget::Create(
+      rect, [onDismiss = std::move(onDismiss)](engine::RectTransform*) {
+        if (onDismiss) onDismiss();
+      },
+      [through](engine::RectTransform* hit) {
+        if (!through || !hit) return true;
+        for (engine::Transform* p = hit; p; p = p->Parent())
+          if (p == through->transform()) return false;
+        return true;
+      },
+      {});
+  return blocker ? blocker->gameObject() : nullptr;
+}
+
+// ---- lucky-days icon ----
+
+void LuckyDaysApplyState(engine::GameObject* icon, bool active, engine::Animator* animator,
+                         const std::string& appearState) {
+  if (!icon) return;
+  auto* canvas = icon->GetComponent<engine::Canvas>();
+  if (!canvas) canvas = icon->AddComponent<engine::Canvas>();
+  canvas->SetEnabled(active);
+  if (!active) return;
+  if (animator) {
+    animator->SetEnabled(true);
+    if (animator->Play(appearState, 0.0f)) AudioManager::PlaySound("sfx_bpstart_double");
+  }
+  if (auto* spine = icon->GetComponent<engine::SkeletonFigure>())
+    if (spine->Rebuild()) AudioManager::PlaySound("sfx_bp_doublebar");
+}
+
+bool LuckyDaysSecondPassed(float& last) {
+  const double now = engine::Time::UnscaledTime();
+  if (last >= 0 && now - last < 1.0) return false;
+  last = static_cast<float>(now);
+  return true;
+}
+
+// ---- golden-props notice ----
+
+void GoldenPropsWireConfirm(engine::GameObject* root, std::string_view path, std::function<void()> fn) {
+  WireIfButton(root, path, std::move(fn));
+}
+
+void PlayClip(const char* clip) { AudioManager::PlaySound(clip); }
+
+// ---- currency layouts ----
+
+EventCurrencyView::EventCurrencyView() {
+  Bind("", RectTransform);
+  Bind("", Animator);
+  Bind("__QuantityText", QuantityTextTransform);
+  Bind("__QuantityText", QuantityTextRectTransform);
+  Bind("__QuantityText", QuantityTextTextMesh);
+  Bind("__DoubleGroup", DoubleGroupTransform);
+  Bind("__DoubleGroup", DoubleGroupRectTransform);
+  Bind("__DoubleGroup", DoubleGroupImage);
+  Bind("__DoubleGroup/__DoubleText", DoubleTextTransform);
+  Bind("__DoubleGroup/__DoubleText", DoubleTextRectTransform);
+  Bind("__DoubleGroup/__DoubleText", DoubleTextTextMesh);
+}
+
+bool EventCurrencyView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
+
+EventFlyCurrencyView::EventFlyCurrencyView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+}
+
+bool EventFlyCurrencyView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+}  // namespace Corvane::leveleventui
