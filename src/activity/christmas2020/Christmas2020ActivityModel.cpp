@@ -28,6 +28,10 @@
 #include "economy/CommonUtilsUpgrade.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
+#include "activity/ActivityModel.h"
+#include "activity/ui/ActivityUiSupport.h"
+#include "app/ObjectPoolManager.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -158,6 +162,11 @@ void Christmas2020ActivityModel::InitFromServerData(const std::string& activityI
       GalleryActivityConfig = row;
       break;
     }
+  try {
+    InitResPool();
+  } catch (const std::exception& e) {
+    LogError(std::string("InitResPool error : ") + e.what());
+  }
   InitializeConfig(configJson);
   ApplyPendingPurchases();
 }
@@ -1368,6 +1377,42 @@ bool Christmas2020ActivityModelHelper::TakeOpenLevelStartWindow() {
 void Christmas2020ActivityModelHelper::OnSnowCompleted() {
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityUpdateEvent>());
   Christmas2020ActivityBI::Completed();
+}
+
+// ---- main-window cells made ahead ----------------------------------------------------------
+
+void Christmas2020ActivityModel::PreloadResources() {
+  for (auto& cell : m_preloadCell)
+    if (cell) engine::Destroy(cell.Get());
+  m_preloadCell.clear();
+  const int s = static_cast<int>(state());
+  if (s != 1 && s != 2) return;
+  const std::string folder = "UI/" + resPath() + "/";
+  activityui::LoadLayout(folder + "Christmas2020MainUI");
+  activityui::LoadLayout(folder + "Christmas2020MainUIFrontCell");
+  auto cell = activityui::LoadLayout(folder + "Christmas2020MainUIMiddleCell");
+  if (!cell) return;
+  for (int i = 0; i < MAIN_UI_CELL_POOL_COUNT; ++i) {
+    engine::GameObject* go = activityui::InstantiateLayout(*cell, nullptr);
+    if (!go) break;
+    go->SetActive(false);
+    engine::DontDestroyOnLoad(go);
+    m_preloadCell.emplace_back(go);
+  }
+}
+
+engine::GameObject* Christmas2020ActivityModel::GetPreloadCell() {
+  while (!m_preloadCell.empty()) {
+    engine::Ref<engine::GameObject> cell = m_preloadCell.front();
+    m_preloadCell.erase(m_preloadCell.begin());
+    if (cell) return cell.Get();
+  }
+  return nullptr;
+}
+
+void Christmas2020ActivityModel::InitResPool() {
+  if (!ActivityModel::Instance()->IsActivityResourcesDownloaded(ActivityId)) return;
+  ObjectPoolManager::CreatePool("UI/" + GetResFolder() + "/Christmas2020MainUICell", 18);
 }
 
 }  // namespace Corvane

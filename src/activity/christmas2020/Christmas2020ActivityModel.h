@@ -27,6 +27,7 @@
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
 #include "analytics/RMBI.h"
+#include "engine/Object.h"
 
 namespace CorvaneKit::Storage {
 class StorageCookChristmas2020Activity;
@@ -84,12 +85,15 @@ struct Christmas2020Windows {
   // level group raised over `canvas` (null: back in place).
   std::function<void(std::function<void()> onComplete)> mainPlayProgressAndLevelUp;
   std::function<void(engine::Canvas* canvas)> mainSetLevelGroupLayer;
-  // The open main window's event-coin icon (null: no main window open).
-  std::function<engine::Transform*()> mainCoinIcon;
-  // Asks the open main window for its next guide step (nothing when none is open).
+  // The open main window's next guide step (asked when a notice it opened is
+  // gone) and its event-coin icon, the target of bought coins; none while the
+  // window is not open.
   std::function<void()> mainTryStartGuide;
+  std::function<engine::Transform*()> mainCurrencyIcon;
   // Closes the main window at once, keeping it for a later opening.
   std::function<void()> hideMain;
+  // The gift window of a reached album stage, which claims it.
+  std::function<void(int stageId)> openStageGift;
   // The golden-ticket notice with the opener's follow-up, run at its close; true when it opened.
   std::function<bool(std::function<void()> onClose)> openGoldenCouponNoticeThen;
   // The lobby's quick-play button (made by the event's lobby button).
@@ -293,6 +297,17 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   void UpdateRemind() {}
   void NeedOpenEasterMainUI() { mNeedOpenEaster = true; }
 
+  // ---- main-window cells made ahead ----
+  // Drops the cells made before; while the event runs or pays out, loads the
+  // main window's layouts and makes MAIN_UI_CELL_POOL_COUNT inactive level
+  // cells that survive scene loads.
+  void PreloadResources();
+  // The next live preloaded cell, taken off the list; none when none is left.
+  engine::GameObject* GetPreloadCell();
+  // With the event's resources on the device: a pool of 18 track cells.
+  void InitResPool();
+  size_t PreloadedCellCount() const { return m_preloadCell.size(); }
+
 #ifndef NDEBUG
   void DEBUG_GetAllCard();
   void DEBUG_GetAllStateBox();
@@ -339,6 +354,7 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   bool m_luckyDaysValid = false;
   std::shared_ptr<Config::ShopConfig> m_goldenTicket;
   EventMapLevelConfig mapLevels_;
+  std::vector<engine::Ref<engine::GameObject>> m_preloadCell;
 };
 
 class Christmas2020ActivityModelHelper {

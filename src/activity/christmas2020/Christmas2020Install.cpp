@@ -12,6 +12,7 @@
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/christmas2020/Christmas2020LevelEvent.h"
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
+#include "activity/christmas2020/Christmas2020MainWindow.h"
 #include "activity/christmas2020/Christmas2020LobbyButton.h"
 #include "activity/level/ActivityUtils.h"
 #include "app/EventDispatcher.h"
@@ -120,6 +121,7 @@ void InstallChristmas2020() {
   LobbyFeatureChecks::Register(kReturnCheck, &ReturnCheck);
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Christmas2020, std::make_shared<Christmas2020LevelEvent>());
   Christmas2020LevelWindows::Install();
+  Christmas2020MainUIController::Install();
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Christmas2020, &RouteCard);
   auto& album = AlbumEventHooks::Instance();
   album.christmas2020Live = [] { return M().IsGalleryUnlocked(); };

@@ -36,8 +36,8 @@ Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance()
 Christmas2020Windows& Hooks() { return Christmas2020Windows::Instance(); }
 
 engine::Transform* MainCoinIcon() {
-  if (const auto& hook = Hooks().mainCoinIcon) return hook();
-  engine::WarnSeamUnfilled("Christmas2020Windows::mainCoinIcon", "bought coins fly nowhere");
+  if (const auto& hook = Hooks().mainCurrencyIcon) return hook();
+  engine::WarnSeamUnfilled("Christmas2020Windows::mainCurrencyIcon", "bought coins fly nowhere");
   return nullptr;
 }
 

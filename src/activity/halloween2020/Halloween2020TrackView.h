@@ -1,11 +1,6 @@
 #pragma once
-// The Halloween 2020 main window's reward track: one horizontal row of track
-// levels (free and golden reward each) on the engine's scroll rect. Every
-// level is a plain element record laid out by arithmetic; a small pool of
-// cell objects is moved over the elements as the row scrolls, so only the
-// pooled cells exist as objects. Cells differ in width (a shown lock marker
-// in front of the next level to reach makes a cell wider), so the row lays
-// itself out again whenever a cell's width changes. Main thread only.
+// The Halloween 2020 main window's reward track (the shared row of
+// activity/ui/RewardTrackList.h) and its level cell. Main thread only.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -15,6 +10,7 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/halloween2020/Halloween2020Stages.h"
+#include "activity/ui/RewardTrackList.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -32,130 +28,22 @@ class Text;
 namespace Corvane {
 
 class Halloween2020MainUIScrollViewController;
-class Halloween2020MainUIScrollViewElement;
+class Halloween2020MainUIMiddleCellController;
 
-// What a cell offers the scroll view.
-class IHalloween2020MainUIScrollViewElement {
- public:
-  virtual ~IHalloween2020MainUIScrollViewElement() = default;
-  virtual engine::RectTransform* rectTransform() = 0;
-  virtual engine::GameObject* cellObject() = 0;
-  virtual Halloween2020MainUIScrollViewController* view() = 0;
-  virtual void view(Halloween2020MainUIScrollViewController* value) = 0;
-  virtual int index() const = 0;
-  virtual void index(int value) = 0;
-  virtual void OnLayout(float x, float width) = 0;
-  // None: the cell shows nothing and hides.
-  virtual void OnData(Halloween2020MainUIScrollViewElement* element) = 0;
-  virtual void SetState(Halloween2020MainUIScrollViewElement& element) = 0;
-  virtual void SetFakeNode(engine::RectTransform* fake) = 0;
-  virtual void PlayAnimation(bool unlock, float normalized, std::function<void()> onComplete) = 0;
+struct Halloween2020TrackTypes {
+  using Model = Halloween2020ActivityModel;
+  using Config = Halloween2020ConfigManager;
+  using Reward = Halloween2020RewardsConfig;
+  using View = Halloween2020MainUIScrollViewController;
+  using Cell = Halloween2020MainUIMiddleCellController;
+  static constexpr int kGoldLockFromLevel = 0;
 };
-
-// A cell as the row holds it: the interface plus a weak handle on its
-// component, so a destroyed cell counts as none.
-struct Halloween2020TrackCellRef {
-  IHalloween2020MainUIScrollViewElement* cell = nullptr;
-  engine::Ref<engine::Object> life;
-  IHalloween2020MainUIScrollViewElement* get() const { return life ? cell : nullptr; }
-  explicit operator bool() const { return get() != nullptr; }
-  bool operator==(const Halloween2020TrackCellRef& o) const { return get() == o.get(); }
-};
-
-// One track level's display state, whether or not a cell shows it.
-class Halloween2020MainUIScrollViewElement {
- public:
-  static constexpr float kWidth = 136;
-  static constexpr float kLockWidth = 172;
-
-  Halloween2020MainUIScrollViewElement(Halloween2020MainUIScrollViewController* view,
-                                       std::shared_ptr<Halloween2020RewardsConfig> reward, int index, bool isStatic);
-
-  Halloween2020MainUIScrollViewController* view = nullptr;
-  Halloween2020TrackCellRef controller;
-  int index = 0;
-  bool isStatic = false;
-  bool lockTarget = false;
-  engine::Ref<engine::RectTransform> fake;
-  int level = 0;
-  int fs = 1;
-  float progress = 0;
-
-  // A cell is assigned and still shows this element.
-  bool valid() const;
-  float x() const { return m_x; }
-  void x(float value);
-  float width() const;
-  void width(float value);
-  void SetXW(float x, float w);
-  const std::shared_ptr<Halloween2020RewardsConfig>& reward() const { return m_reward; }
-  // Sets the record and evaluates against the current level.
-  void reward(std::shared_ptr<Halloween2020RewardsConfig> value);
-  int gs() const { return m_gs; }
-
-  void SetController(IHalloween2020MainUIScrollViewElement* cell, engine::Object* life);
-  void SetFakeNode(engine::RectTransform* value);
-  void UpdateState(int level, float progress, bool goldLocked);
-  void SetState(int level, float progress, int gs, int fs);
-  // After the reward window of one column closed (type 0 reward or card, 1 chest).
-  void OnCloseReward(int type, bool gold);
-  // An element that no cell shows completes at once, so sequences waiting
-  // for it never stall.
-  void PlayAnimation(bool unlock, float normalized, std::function<void()> onComplete);
-
- private:
-  float m_x = 0;
-  float m_width = kWidth;
-  std::shared_ptr<Halloween2020RewardsConfig> m_reward;
-  int m_gs = 0;
-};
+using IHalloween2020MainUIScrollViewElement = IRewardTrackCell<Halloween2020TrackTypes>;
+using Halloween2020MainUIScrollViewElement = RewardTrackElement<Halloween2020TrackTypes>;
 
 // The row, on the track's content rect.
-class Halloween2020MainUIScrollViewController
-    : public UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager,
-                                 Halloween2020MainUIScrollViewController> {
- public:
-  using Element = Halloween2020MainUIScrollViewElement;
-
-  bool dirty = false;
-  // Invoked after every layout.
-  engine::Listeners<> onLayout;
-
-  void Clear();
-  std::shared_ptr<Element> AddChildTemplate(std::shared_ptr<Element> element);
-  // None when the cell is missing or has no rect.
-  std::shared_ptr<Element> AddChild(IHalloween2020MainUIScrollViewElement* cell, engine::Object* life,
-                                    std::shared_ptr<Halloween2020RewardsConfig> reward, bool isStatic);
-  void AddPoolElement(IHalloween2020MainUIScrollViewElement* item, engine::Object* life, bool reset);
-  void fake(engine::RectTransform* value);
-  engine::RectTransform* fake() const { return m_fake.Get(); }
-  void RebuildLayout();
-  void ScrollTo(int index, float duration, std::function<void()> onComplete);
-  int childCount() const { return static_cast<int>(m_children.size()); }
-  const std::vector<std::shared_ptr<Element>>& children() const { return m_children; }
-  const std::deque<Halloween2020TrackCellRef>& pool() const { return m_pool; }
-  int firstIndex() const { return m_index; }
-  float xLimit() const { return m_xLimit; }
-  engine::RectTransform* content();
-
-  void UpdateIndex();
-  void DoLayout();
-
-  void LateUpdate() override;
-
- private:
-  void Assign(const Halloween2020TrackCellRef& cell, int idx);
-
-  std::vector<std::shared_ptr<Element>> m_children;
-  std::deque<Halloween2020TrackCellRef> m_pool;
-  engine::Vector2 m_padding{20, 20};
-  float m_spacing = 8;
-  float m_x = 0;
-  float m_viewWidth = -1;
-  float m_xLimit = 0;
-  int m_index = 0;
-  engine::Ref<engine::RectTransform> m_fake;
-};
+class Halloween2020MainUIScrollViewController final
+    : public RewardTrackList<Halloween2020TrackTypes, Halloween2020MainUIScrollViewController> {};
 
 // One cell of the row: the level badge, the two reward columns with their
 // claim states, and the lock marker before the next level to reach.

@@ -198,34 +198,7 @@ void Halloween2020StartUIController::OnPlayClick() {
 
 // ---- quick-play button -------------------------------------------------------------------------
 
-Halloween2020QuickPlayButtonController* Halloween2020QuickPlayButtonController::CreateButton() {
-  if (!M().IsActivityOpened()) return nullptr;
-  MainUIController* main = MainUIController::GetUIWindow();
-  engine::Transform* group = main ? main->View().__HalloweenButtonGroupTransform.Get() : nullptr;
-  if (!group) return nullptr;
-  for (int i = group->ChildCount() - 1; i >= 0; --i) engine::Destroy(group->GetChild(i)->gameObject());
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, group->gameObject());
-  if (!go) {
-    engine::Debug::LogError("Halloween2020QuickPlayButton: the layout does not load");
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  return go->GetOrAddComponent<Halloween2020QuickPlayButtonController>();
-}
-
-void Halloween2020QuickPlayButtonController::Awake() {
-  engine::Ref<Halloween2020QuickPlayButtonController> self = this;
-  WireButton(gameObject(), "", [self] {
-    if (self) self->OnClick();
-  });
-}
-
-void Halloween2020QuickPlayButtonController::Update() {
-  // Once the event closes the button goes for good.
-  if (!M().IsActivityOpened()) gameObject()->SetActive(false);
-}
-
-void Halloween2020QuickPlayButtonController::OnClick() {
+void Halloween2020QuickPlayTypes::OnClick() {
   AudioManager::PlaySound("sfx_button_s");
   Halloween2020StartUIController::Open(false);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/ui/LobbyQuickPlayButton.h"
 #include "app/EventDispatcher.h"
 #include "economy/LevelEnums.h"
 #include "lobby/buttons/IMainUIScrollListButton.h"
@@ -57,14 +58,19 @@ class Halloween2020StartUIController : public UIWindow {
   bool listening_ = false;
 };
 
-class Halloween2020QuickPlayButtonController : public engine::Behaviour {
- public:
+class Halloween2020ActivityModel;
+
+struct Halloween2020QuickPlayTypes {
+  using Model = Halloween2020ActivityModel;
   static constexpr const char* kLayout = "UI/Halloween2020/Halloween2020QuickPlayButton";
-  // The button in the lobby's Halloween group (emptied first) while the event runs; else null.
-  static Halloween2020QuickPlayButtonController* CreateButton();
-  void Awake() override;
-  void Update() override;
-  void OnClick();
+  static void OnClick();
+};
+
+// The button in the lobby's quick-play slot (emptied first) while the event runs.
+class Halloween2020QuickPlayButtonController final
+    : public LobbyQuickPlayButton<Halloween2020QuickPlayTypes, Halloween2020QuickPlayButtonController> {
+ public:
+  static constexpr const char* kLayout = Halloween2020QuickPlayTypes::kLayout;
 };
 
 // The event's button in the lobby's event list: the time left in the

@@ -28,6 +28,7 @@
 namespace christmas2020test {
 
 using namespace Corvane;
+using EActivityType = Corvane::EActivityType;  // not the global forward declaration
 using Json = Config::Json;
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 

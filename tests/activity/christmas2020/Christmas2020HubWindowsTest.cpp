@@ -308,7 +308,7 @@ TEST_F(Christmas2020LevelBundleTest, TheWindowListsOneCellPerBundleAndATogglingC
 struct MainWindowSide {
   MainWindowSide() : icon(engine::GameObject::Create("Christmas2020Icon")) {
     auto& w = Christmas2020Windows::Instance();
-    w.mainCoinIcon = [this] { return icon->transform(); };
+    w.mainCurrencyIcon = [this] { return icon->transform(); };
     w.mainPlayProgressAndLevelUp = [this](std::function<void()> done) {
       ++levelUps;
       pending = std::move(done);
@@ -317,7 +317,7 @@ struct MainWindowSide {
   }
   ~MainWindowSide() {
     auto& w = Christmas2020Windows::Instance();
-    w.mainCoinIcon = nullptr;
+    w.mainCurrencyIcon = nullptr;
     w.mainPlayProgressAndLevelUp = nullptr;
     w.mainSetLevelGroupLayer = nullptr;
     engine::Destroy(icon);

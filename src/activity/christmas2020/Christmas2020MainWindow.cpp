@@ -1,0 +1,1168 @@
+#include "activity/christmas2020/Christmas2020MainWindow.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+#include <utility>
+
+#include "activity/christmas2020/Christmas2020ActivityBI.h"
+#include "activity/christmas2020/Christmas2020HubWindows.h"
+#include "activity/christmas2020/Christmas2020LevelWidgets.h"
+#include "activity/christmas2020/Christmas2020LevelWindows.h"
+#include "activity/christmas2020/Christmas2020QuickPlayButton.h"
+#include "activity/christmas2020/Christmas2020Stages.h"
+#include "app/AudioManager.h"
+#include "app/BaseEvent.h"
+#include "config/LocalizationManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "engine/Seam.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "guide/world/WorldGuideManager.h"
+#include "sdk/Utils.h"
+#include "storage/StorageLevelEventRecords.h"
+#include "ui/ExtendMethods.h"
+#include "ui/effects/EffectManager.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020MainUIController, Christmas2020MainUIController);
+
+namespace Corvane {
+
+namespace {
+
+Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
+Christmas2020Windows& W() { return Christmas2020Windows::Instance(); }
+
+constexpr const char* kBase = "ROOT/BackgroundImage/";
+
+engine::GameObject* FindGo(engine::GameObject* root, const std::string& path) { return root ? root->Find(path) : nullptr; }
+// The layouts name these nodes under "ROOT/BackgroundImage/"; an older form
+// of the path ("Root/...") is tried first.
+engine::GameObject* FindEither(engine::GameObject* root, const std::string& legacy, const std::string& rel) {
+  if (engine::GameObject* go = FindGo(root, legacy)) return go;
+  return FindGo(root, std::string(kBase) + rel);
+}
+template <class T>
+T* Comp(engine::GameObject* go) {
+  return go ? go->GetComponent<T>() : nullptr;
+}
+engine::RectTransform* RectOf(engine::GameObject* go) {
+  return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+}
+engine::RectTransform* RectOf(engine::Component* c) {
+  return c ? dynamic_cast<engine::RectTransform*>(c->transform()) : nullptr;
+}
+void Show(engine::GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+void Show(engine::Component* c, bool on) { Show(c ? c->gameObject() : nullptr, on); }
+void Show(engine::Transform* t, bool on) { Show(t ? t->gameObject() : nullptr, on); }
+std::string Localized(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
+// Nearest integer, halves to the even one.
+int RoundHalfEven(double v) {
+  if (std::abs(v - std::trunc(v)) == 0.5) return static_cast<int>(2.0 * std::round(v / 2.0));
+  return static_cast<int>(std::round(v));
+}
+std::string Fraction(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
+bool Active(engine::Component* c) { return c && c->gameObject()->ActiveInHierarchy(); }
+
+}  // namespace
+
+// ---- hooks -----------------------------------------------------------------------------------
+
+void Christmas2020MainUIController::Install() {
+  auto& w = W();
+  w.openMain = [](bool isAuto, bool showPlay) { OpenAuto(isAuto, showPlay); };
+  w.mainPlayProgressAndLevelUp = [](std::function<void()> onComplete) {
+    if (auto* main = Get()) main->PlayProgressAndLevelUp(std::move(onComplete));
+    else if (onComplete) onComplete();
+  };
+  w.mainSetLevelGroupLayer = [](engine::Canvas* canvas) {
+    if (auto* main = Get()) main->SetLevelGroupLayer(canvas);
+  };
+  w.mainTryStartGuide = [] {
+    if (auto* main = Get()) main->TryStartGuide();
+  };
+  w.mainCurrencyIcon = []() -> engine::Transform* {
+    auto* main = Get();
+    return main ? main->Christmas2020Icon() : nullptr;
+  };
+  w.hideMain = [] {
+    if (auto* main = Get()) main->CloseWindowWithinUIMgr(false, false);
+  };
+  w.openStageGift = [](int stageId) { Christmas2020GiftRewardController::Open(stageId); };
+  w.createQuickPlay = [] { Christmas2020QuickPlayButtonController::CreateButton(); };
+}
+
+void Christmas2020MainUIController::Uninstall() {
+  auto& w = W();
+  w.openMain = {};
+  w.mainPlayProgressAndLevelUp = {};
+  w.mainSetLevelGroupLayer = {};
+  w.mainTryStartGuide = {};
+  w.mainCurrencyIcon = {};
+  w.hideMain = {};
+  w.openStageGift = {};
+  w.createQuickPlay = {};
+}
+
+// ---- opening ---------------------------------------------------------------------------------
+
+Christmas2020MainUIController* Christmas2020MainUIController::OpenAuto(bool isAuto, bool showPlay) {
+  m_isAuto = isAuto;
+  m_showPlay = showPlay;
+  return Open(UIWindowType::Normal);
+}
+
+void Christmas2020MainUIController::PrivateAwake() { Bind(); }
+
+void Christmas2020MainUIController::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  engine::GameObject* go = gameObject();
+  auto at = [go](const char* rel) { return FindGo(go, std::string(kBase) + rel); };
+  m_timer = Comp<engine::Text>(at("TimerGroup/UIBG/__TimerText"));
+  m_levelProgress = Comp<engine::Text>(at("LevelProgressGroup/ProgressText"));
+  m_level = Comp<engine::Text>(at("LevelProgressGroup/LevelGroup/LevelBG/LevelText"));
+  m_levelNodeNormal = RectOf(at("LevelProgressGroup/LevelGroup"));
+  m_levelUpAnim = Comp<engine::AnimationPlayer>(at("LevelProgressGroup/LevelGroup"));
+  m_levelNodeMax = RectOf(at("LevelProgressGroup/LevelMax"));
+  m_levelMaxAnim = Comp<engine::AnimationPlayer>(at("LevelProgressGroup/LevelMax"));
+  m_levelUpEffect = RectOf(at("LevelProgressGroup/LevelGroup/Effects"));
+  m_levelProgressEffect = RectOf(at("LevelProgressGroup/ProgressBar/Fill Area/Fill/Effect_head"));
+  m_btnGoldenTicket = Comp<engine::Button>(at("PassBuyAreaGroup/ButtonGroup/BuyButton"));
+  m_btnPurchased = Comp<engine::Button>(at("PassBuyAreaGroup/ButtonGroup/PurchasedButtonGroup/PurchasedButton"));
+  m_btnlevelBundle = Comp<engine::Button>(at("LevelProgressGroup/EXPHelpButton"));
+  m_rewardsContent = RectOf(at("SubBackground/CardsGroup/Viewport/Content"));
+  m_arrowNode = RectOf(at("LevelProgressGroup/LevelGroup/LevelBG/ArrowGroup"));
+  m_progress = Comp<engine::Slider>(at("LevelProgressGroup/ProgressBar"));
+  m_scroll = Comp<engine::ScrollRect>(at("SubBackground/CardsGroup"));
+  m_iconNode = RectOf(at("LevelProgressGroup/CurrencyIcon"));
+  m_goldenActive = Comp<engine::Animator>(at("PassBuyAreaGroup/ButtonGroup"));
+  m_goldenActiveEffect = RectOf(FindEither(go, "Root/PassBuyAreaGroup/ButtonGroup/LevelChargeButtonGroup/Effects",
+                                           "PassBuyAreaGroup/ButtonGroup/LevelChargeButtonGroup/Effects"));
+  m_endNode = RectOf(at("PassBuyAreaGroup/BattlePassEndGroup"));
+  m_rootCanvas = go->GetComponent<engine::Canvas>();
+  m_fakeCanvas = Comp<engine::Canvas>(at("SubBackground/CardsGroup/FakeView"));
+  m_fakeScroll = RectOf(at("SubBackground/CardsGroup/FakeView/Content"));
+  m_btnHelp = Comp<engine::Button>(at("TextureGroup/InformationButton"));
+  m_btnTree = Comp<engine::Button>(at("Button"));
+  if (m_rewardsContent) m_view = m_rewardsContent->gameObject()->GetOrAddComponent<Christmas2020MainUIScrollViewController>();
+  m_levelGrayNode = RectOf(at("LevelProgressGroup/LevelGroup/LevelBG/LevelDisable"));
+  m_lightEffect = RectOf(FindEither(go, "Root/ShowGroup/Mask_top00", "ShowGroup/Mask_top00"));
+  m_xx = Comp<engine::Text>(at("LevelProgressGroup/CurrencyIcon/DoubleImage/__DoubleText"));
+  m_constantWinsText = Comp<engine::Text>(at("Button/NumBG/__NumText"));
+  m_constantWinsBG = RectOf(at("Button/NumBG"));
+  if (engine::GameObject* group = at("LevelProgressGroup")) {
+    m_levelCanvas = group->GetOrAddComponent<engine::Canvas>();
+    group->GetOrAddComponent<engine::GraphicRaycaster>();
+  }
+  m_btnPlay = Comp<engine::Button>(at("BottomGroup/__PlayButton"));
+
+  engine::Ref<Christmas2020MainUIController> self = this;
+  auto wire = [&](engine::Button* b, std::function<void(Christmas2020MainUIController&)> fn) {
+    if (b) b->onClick.Add([self, fn] {
+        if (self) fn(*self);
+      });
+  };
+  wire(Comp<engine::Button>(at("TopGroup/CloseButton")), [](auto& w) { w.OnCloseClick(); });
+  wire(m_btnPlay.Get(), [](auto& w) { w.OnPlayClick(nullptr); });
+  wire(Comp<engine::Button>(at("TextureGroup/ReadingGlassButton")), [](auto&) {
+    if (W().openCompleteShow) W().openCompleteShow();
+    else engine::WarnSeamUnfilled("Christmas2020Windows::openCompleteShow", "the album complete show does not open");
+    Christmas2020ActivityBI::ClickMainUIGallery();
+  });
+  wire(m_btnGoldenTicket.Get(), [](auto&) { Christmas2020TipTypes::OpenGoldenNotice(); });
+  wire(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleClick(); });
+  wire(m_btnHelp.Get(), [](auto& w) { w.OnHelpClick(); });
+  wire(m_btnPurchased.Get(), [](auto& w) { w.OnPurchasedClick(); });
+  wire(m_btnTree.Get(), [](auto& w) { w.OnTreeClick(); });
+
+  if (m_scroll && m_rewardsContent) {
+    if (!m_scroll->content) m_scroll->content = m_rewardsContent.Get();
+    if (!m_scroll->viewport) m_scroll->viewport = dynamic_cast<engine::RectTransform*>(m_rewardsContent->Parent());
+  }
+  // The bottom bar is drawn above the window and follows its input state.
+  if (engine::GameObject* bottom = at("BottomGroup")) {
+    auto* canvas = bottom->GetOrAddComponent<engine::Canvas>();
+    if (m_rootCanvas) {
+      bottom->SetLayer(m_rootCanvas->gameObject()->Layer());
+      canvas->overrideSorting = true;
+      canvas->sortingLayerName = m_rootCanvas->sortingLayerName;
+      canvas->sortingOrder = m_rootCanvas->sortingOrder + 1;
+    }
+    m_bottomCanvas = bottom->GetOrAddComponent<engine::GraphicRaycaster>();
+  }
+  if (engine::GameObject* schedule = at("ScheduleGroup"))
+    m_stages = Christmas2020StagesController::CreateWithNode(schedule->transform(), true, true);
+  CreateRewards();
+}
+
+void Christmas2020MainUIController::CreateRewards() {
+  Christmas2020MainUIScrollViewController* view = m_view.Get();
+  m_rewards.clear();
+  if (!view) return;
+  view->Clear();
+  m_viewIndexOffset = 0;
+  const std::string templName = Christmas2020MainUIMiddleCellController::resName;
+  auto layout = LoadUIResource(templName);
+  int n = Christmas2020ActivityModel::MAIN_UI_CELL_POOL_COUNT;
+  if (auto* front = Christmas2020MainUIFrontCellController::Create(m_rewardsContent.Get(), false, true)) {
+    m_frontCell = front;
+    if (view->AddChild(front, front, nullptr, true) && layout) {
+      if (engine::GameObject* spare = activityui::InstantiateLayout(*layout, m_rewardsContent.Get()))
+        if (auto* cell = Christmas2020MainUIMiddleCellController::CreateWithTemplate(m_rewardsContent.Get(), spare, false,
+                                                                                     true, false)) {
+          view->AddPoolElement(cell, cell, true);
+          --n;
+        }
+    }
+  }
+  if (!layout) {
+    M().LogError("MainUI failed to load reward template <b>[" + templName + "]</b>");
+    view->fake(m_fakeScroll.Get());
+    return;
+  }
+  // The template: one copy kept inactive, copied for every cell made here.
+  engine::GameObject* templ = activityui::InstantiateLayout(*layout, transform());
+  if (templ) templ->SetActive(false);
+  const auto& rows = M().config().rewards;
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    const auto& row = rows[static_cast<size_t>(i)];
+    if (!row) continue;
+    std::shared_ptr<Christmas2020MainUIScrollViewElement> element;
+    if (i > n) {
+      element = view->AddChildTemplate(
+          std::make_shared<Christmas2020MainUIScrollViewElement>(view, row, view->childCount(), false));
+    } else if (auto* cell = Christmas2020MainUIMiddleCellController::Create(m_rewardsContent.Get(), templ)) {
+      cell->gameObject()->SetActive(true);
+      element = view->AddChild(cell, cell, row, false);
+    }
+    if (element) m_rewards.push_back(element);
+  }
+  if (templ) engine::Destroy(templ);
+  view->fake(m_fakeScroll.Get());
+}
+
+void Christmas2020MainUIController::OnOpenWindow(const Args& args) {
+  Bind();
+  UIActivityWindow::OnOpenWindow(args);
+  M().CheckConstantWinsNum();
+  auto record = M().GetStorage();
+  m_firstOpen = record && !record->OpenedWindow();
+  if (record) record->OpenedWindow = true;
+  Christmas2020ActivityBI::ShowMain(m_isAuto);
+  inputState(false);
+  Show(m_arrowNode.Get(), false);
+  Show(m_levelUpEffect.Get(), false);
+  Show(m_levelProgressEffect.Get(), false);
+  m_levelBundleState = 0;
+  int level = 0;
+  float progress = 0;
+  m_playLevelupAnimation = M().GetLevelupCache(level, progress);
+  m_playUnlockAnimation = M().NeedPlayUnlockAnimation();
+  m_prepared = false;
+  if (!m_playLevelupAnimation) {
+    level = M().currentLevel();
+    progress = M().levelProgress();
+  }
+  Show(m_lightEffect.Get(), true);
+  UpdateLevelProgress(level, progress);
+  UpdateGoldenTicketState(m_playUnlockAnimation ? false : M().goldenTicketState());
+  UpdateLuckyDaysState();
+  UpdateTreeButton();
+  SetLevelGroupLayer(nullptr);
+
+  AddListener(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, EventListener([this](BaseEvent& e) {
+                if (!e.datas.empty())
+                  if (const bool* show = std::any_cast<bool>(&e.datas[0]); show && !*show) return;
+                m_playUnlockAnimation = true;
+                TryStartAnimation();
+              }));
+  AddListener(Christmas2020ActivityModel::EVENT_BUY_LEVEL_BUNDLE, EventListener([this](BaseEvent&) { OnBuyLevelBundle(); }));
+  AddListener(Christmas2020ActivityModel::EVENT_CLOSE_REWARD_UI, EventListener([this](BaseEvent& e) {
+                int type = 0, lv = 0;
+                bool gold = false;
+                if (e.datas.size() > 0)
+                  if (const int* v = std::any_cast<int>(&e.datas[0])) type = *v;
+                if (e.datas.size() > 1)
+                  if (const int* v = std::any_cast<int>(&e.datas[1])) lv = *v;
+                if (e.datas.size() > 2)
+                  if (const bool* v = std::any_cast<bool>(&e.datas[2])) gold = *v;
+                OnRewardUIClose(type, lv, gold);
+              }));
+  AddListener(Christmas2020ActivityModel::EVENT_STATE_UPDATE, EventListener([this](BaseEvent&) { UpdateState(); }));
+  AddListener(Christmas2020ActivityModel::EVENT_LUCKY_DAYS_STATE,
+              EventListener([this](BaseEvent&) { UpdateLuckyDaysState(); }));
+  Refresh();
+  StartRoutine(Initialize());
+  WorldGuideManager& guide = *WorldGuideManager::Instance();
+  if (!guide.IsFinished(kGuideButton)) guide.SaveStep(kGuideButton);
+}
+
+void Christmas2020MainUIController::OnCloseWindow(bool destroy) {
+  Show(m_lightEffect.Get(), false);
+  StopCountDown();
+  UIActivityWindow::OnCloseWindow(destroy);
+}
+
+void Christmas2020MainUIController::OnDestroy() {
+  DestroyTreeTips();
+  UIActivityWindow::OnDestroy();
+}
+
+void Christmas2020MainUIController::inputState(bool value) {
+  UIActivityWindow::inputState(value);
+  if (m_bottomCanvas) m_bottomCanvas->SetEnabled(value);
+}
+
+void Christmas2020MainUIController::Refresh() {
+  if (m_view) m_view->RebuildLayout();
+  const float progress = m_progress ? m_progress->Value() : m_currentProgress;
+  for (auto& e : m_rewards) e->UpdateState(m_currentLevel, progress, m_playUnlockAnimation);
+  UpdateState();
+  Dispatch(EVENT_REFRESH, {std::any(m_currentLevel), std::any(progress), std::any(m_playUnlockAnimation)});
+}
+
+// ---- header ----------------------------------------------------------------------------------
+
+void Christmas2020MainUIController::UpdateLevelProgress(int level, float progress) {
+  UpdateLevel(level);
+  UpdateProgress(level, progress);
+}
+
+void Christmas2020MainUIController::UpdateLevel(int level) {
+  Show(m_levelNodeMax.Get(), false);
+  Show(m_levelNodeNormal.Get(), true);
+  Show(m_levelUpEffect.Get(), false);
+  Show(m_btnlevelBundle.Get(), M().tokenStoreOpened());
+  UpdateLevelText(level);
+}
+
+void Christmas2020MainUIController::UpdateLevelText(int level) {
+  if (m_level) m_level->SetText(std::to_string(std::min(level, M().maxLevel())));
+  m_currentLevel = level;
+}
+
+void Christmas2020MainUIController::UpdateProgress(int level, float progress) {
+  UpdateProgressValue(level < M().maxLevel() ? progress : 1.f);
+  if (!m_levelProgress) return;
+  if (level >= M().maxLevel()) {
+    m_levelProgress->SetText(ExtendMethods::FormatText(Localized(M().GetConst(1)), "MAX"));
+  } else if (level == M().currentLevel()) {
+    m_levelProgress->SetText(Fraction(M().currentCoins(), M().levelUpCoins()));
+  } else {
+    const int needed = M().GetLevelUpCoins(level);
+    m_levelProgress->SetText(Fraction(RoundHalfEven(static_cast<double>(needed) * progress), needed));
+  }
+}
+
+void Christmas2020MainUIController::UpdateProgressValue(float progress) {
+  if (!m_progress) return;
+  m_progress->SetValue(progress);
+  m_currentProgress = progress;
+  Show(m_levelGrayNode.Get(), progress < 1.f);
+}
+
+void Christmas2020MainUIController::UpdateGoldenTicketState(bool owned) {
+  Show(m_btnGoldenTicket.Get(), !owned);
+  if (m_btnPurchased) Show(m_btnPurchased->transform()->Parent(), owned);
+  Show(m_goldenActiveEffect.Get(), !owned);
+  if (m_goldenActive) m_goldenActive->SetEnabled(!owned);
+}
+
+void Christmas2020MainUIController::UpdateLuckyDaysState() {
+  if (!m_xx) return;
+  m_xx->SetText("x" + std::to_string(M().luckyDaysRewardRate()));
+  Show(m_xx->transform()->Parent(), M().luckyDaysActived());
+}
+
+void Christmas2020MainUIController::UpdateState() {
+  const bool running = M().state() == 1;
+  Show(m_endNode.Get(), !running);
+  Show(m_btnlevelBundle.Get(), M().tokenStoreOpened());
+  if (m_btnGoldenTicket) m_btnGoldenTicket->interactable = running;
+  if (m_goldenActive) Show(m_goldenActive->gameObject(), running);
+}
+
+void Christmas2020MainUIController::UpdateTreeButton() {
+  if (!m_constantWinsText) return;
+  auto& m = M();
+  StopCountDown();
+  if (m.IsActivityInReward()) {
+    Show(m_constantWinsBG.Get(), false);
+    return;
+  }
+  if (m.IsCompletedAllConstantWinsAndFullConstantWinsDay()) {
+    Show(m_constantWinsBG.Get(), true);
+    m_constantWinsText->SetText(Localized("&key.UI_worldselect_complete_text"));
+    return;
+  }
+  if (m.GetConstantWins() > 4 && m.IsClaimedTodayConstantWins()) {
+    Show(m_constantWinsBG.Get(), true);
+    cdRunning_ = true;
+    cdRoutine = StartRoutine(CountDown(m.GetRefreshTime()));
+    return;
+  }
+  if (!m.IsOpenConstantWins() && !m.IsJustFinishedConstantWins()) {
+    Show(m_constantWinsBG.Get(), false);
+    return;
+  }
+  Show(m_constantWinsBG.Get(), true);
+  m_constantWinsText->SetText(Fraction(m.GetConstantWins(), Christmas2020ActivityModel::MAX_CONSTANT_WINS_IN_ONE_DAY));
+}
+
+// One routine counts down to the next event day; at 0 the streak is cleared and the counter drawn again.
+engine::Routine Christmas2020MainUIController::CountDown(int64_t seconds) {
+  while (seconds > 0) {
+    if (m_constantWinsText)
+      m_constantWinsText->SetText(CorvaneKit::Utils::GetTimeString("%hh:%mm:%ss", static_cast<int32_t>(seconds)));
+    co_await engine::WaitForSeconds{1.0};
+    --seconds;
+  }
+  cdRunning_ = false;
+  M().ForceClearAllState();
+  UpdateTreeButton();
+}
+
+void Christmas2020MainUIController::StopCountDown() {
+  if (!cdRunning_) return;
+  cdRunning_ = false;
+  StopRoutine(cdRoutine);
+}
+
+void Christmas2020MainUIController::SetLevelGroupLayer(engine::Canvas* reference) {
+  engine::Canvas* canvas = m_levelCanvas.Get();
+  if (!canvas) return;
+  canvas->overrideSorting = reference != nullptr;
+  if (reference) {
+    canvas->sortingLayerName = reference->sortingLayerName;
+    canvas->sortingOrder = reference->sortingOrder + 1;
+  }
+  Show(m_btnlevelBundle.Get(), !reference && M().tokenStoreOpened());
+  if (m_xx) Show(m_xx->transform()->Parent(), !reference && M().luckyDaysActived());
+}
+
+engine::Transform* Christmas2020MainUIController::Christmas2020Icon() const { return m_iconNode.Get(); }
+
+void Christmas2020MainUIController::Update() {
+  const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
+  if (m_time < 0 || now - m_time >= 1.f) {
+    m_time = now;
+    UpdateTimer();
+  }
+  if (m_fakeScroll && m_rewardsContent) m_fakeScroll->anchoredPosition = m_rewardsContent->anchoredPosition;
+}
+
+void Christmas2020MainUIController::UpdateTimer() {
+  if (m_timer) m_timer->SetText(M().GetStateLastTimeString());
+}
+
+void Christmas2020MainUIController::UpdateFakeScroll() {
+  if (!m_fakeCanvas || !m_rootCanvas) return;
+  m_fakeCanvas->overrideSorting = true;
+  m_fakeCanvas->sortingLayerName = m_rootCanvas->sortingLayerName;
+  m_fakeCanvas->sortingOrder = m_rootCanvas->sortingOrder + 1;
+  if (m_fakeScroll && m_rewardsContent) {
+    m_fakeScroll->SetSizeWithCurrentAnchors(true, m_rewardsContent->Size().x);
+    m_fakeScroll->SetSizeWithCurrentAnchors(false, m_rewardsContent->Size().y);
+    m_fakeScroll->anchoredPosition = m_rewardsContent->anchoredPosition;
+    m_fakeScroll->SetAsFirstSibling();
+  }
+}
+
+// ---- buttons ---------------------------------------------------------------------------------
+
+void Christmas2020MainUIController::CloseLevelUpBuy() {
+  if (W().closeLevelUpBuy) W().closeLevelUpBuy();
+}
+
+void Christmas2020MainUIController::OnCloseClick() {
+  Hide(true, false);
+  Show(m_lightEffect.Get(), false);
+  CloseLevelUpBuy();
+  StopCountDown();
+}
+
+void Christmas2020MainUIController::OnLevelBundleClick() {
+  engine::Ref<Christmas2020MainUIController> self = this;
+  if (!W().toggleLevelUpBuy) {
+    engine::WarnSeamUnfilled("Christmas2020Windows::toggleLevelUpBuy", "the level-up buy pop-up does not open");
+    return;
+  }
+  W().toggleLevelUpBuy(m_arrowNode.Get(), true, [self] {
+    if (self) self->TryPlayBundleUnlockStageAnimations();
+  });
+}
+
+void Christmas2020MainUIController::OnHelpClick() {
+  engine::Ref<Christmas2020MainUIController> self = this;
+  if (W().openHelp) W().openHelp([self] {
+      if (self) self->TryPlayBundleUnlockStageAnimations();
+    });
+  else engine::WarnSeamUnfilled("Christmas2020Windows::openHelp", "the help window does not open");
+  CloseLevelUpBuy();
+  DestroyTreeTips();
+}
+
+void Christmas2020MainUIController::OnPurchasedClick() {
+  // The notice runs the bundle's stage animations when it closes.
+  engine::Ref<Christmas2020MainUIController> self = this;
+  if (const auto& open = W().openGoldenCouponNoticeThen)
+    open([self] {
+      if (self) self->TryPlayBundleUnlockStageAnimations();
+    });
+  else
+    engine::WarnSeamUnfilled("Christmas2020Windows::openGoldenCouponNoticeThen", "the golden-ticket notice does not open");
+  CloseLevelUpBuy();
+}
+
+void Christmas2020MainUIController::OnTreeClick() {
+  auto& m = M();
+  if (m.IsActivityInReward()) return;
+  if (m.IsShowMainTreeTips()) {
+    ShowTreeTips();
+    return;
+  }
+  if (m.IsOpenConstantWins() || m.IsJustFinishedConstantWins()) {
+    const int w = m.GetConstantWins();
+    Christmas2020WinStreaksController::Open(false, w, w, false, nullptr);
+  }
+}
+
+void Christmas2020MainUIController::ShowTreeTips() {
+  if (treeTips) {
+    DestroyTreeTips();
+    return;
+  }
+  if (!W().createTreeTips) {
+    engine::WarnSeamUnfilled("Christmas2020Windows::createTreeTips", "the tree tips do not show");
+    return;
+  }
+  int openLevel = 0;
+  const auto& rows = M().config().winStreakConfig;
+  if (!rows.empty() && rows.front()) openLevel = M().GetActivityLevelID(rows.front()->winStreakOpenLevel());
+  const std::string text =
+      ExtendMethods::FormatText(Localized("&key.UI_Christmas_winstreaks_tips_text"), openLevel);
+  treeTips = W().createTreeTips(m_btnTree ? m_btnTree->transform() : transform(), text);
+}
+
+void Christmas2020MainUIController::DestroyTreeTips() {
+  if (treeTips) engine::Destroy(treeTips.Get());
+  treeTips = nullptr;
+}
+
+void Christmas2020MainUIController::OnPlayClick(std::function<void()> onClose) {
+  Christmas2020ActivityBI::ClickPlay(m_isAuto);
+  if (M().state() == 1) {
+    Christmas2020StartUIController::Open(false, std::move(onClose));
+    return;
+  }
+  Christmas2020EndNoticeController::OpenPlain();
+}
+
+// ---- start-up, delays, scrolling ---------------------------------------------------------------
+
+engine::Routine Christmas2020MainUIController::Initialize() {
+  co_await engine::EndOfFrame{};
+  ScrollToLevel(m_currentLevel - 1, 0, false, nullptr);
+  UpdateFakeScroll();
+  co_await engine::WaitForSeconds{1.0};
+  inputState(true);
+  TryStartGuide();
+}
+
+void Christmas2020MainUIController::ScrollToLevel(int level, float duration, bool lockInput,
+                                                  std::function<void()> onComplete) {
+  if (!m_view) {
+    if (onComplete) onComplete();
+    return;
+  }
+  if (lockInput) inputState(false);
+  engine::Ref<Christmas2020MainUIController> self = this;
+  m_view->ScrollTo(level + m_viewIndexOffset, duration, [self, lockInput, onComplete = std::move(onComplete)] {
+    if (self && lockInput) self->inputState(true);
+    if (onComplete) onComplete();
+  });
+}
+
+void Christmas2020MainUIController::Delay(float delay, std::function<void()> action) {
+  if (delay <= 0) {
+    if (action) action();
+    return;
+  }
+  StartRoutine(_Delay(delay, std::move(action)));
+}
+
+engine::Routine Christmas2020MainUIController::_Delay(float delay, std::function<void()> action) {
+  co_await engine::WaitForSeconds{delay};
+  if (action) action();
+}
+
+engine::Routine Christmas2020MainUIController::_DelayLockThen(float delay, std::function<void()> then) {
+  inputState(false);
+  co_await engine::WaitForSeconds{delay};
+  inputState(true);
+  if (then) then();
+}
+
+float Christmas2020MainUIController::Const(int id) const { return M().GetConstFloat(id); }
+
+void Christmas2020MainUIController::TryStartAnimation() {
+  if (!gameObject()) return;
+  if (m_playUnlockAnimation) {
+    StartRoutine(_PlayUnlockGoldenRewardAnimation());
+    return;
+  }
+  if (!TryPlayUnlockStageAnimations()) {
+    ScrollToLevel(M().currentLevel() - 1, 0, true, nullptr);
+    Prepared();
+  }
+}
+
+void Christmas2020MainUIController::OnBuyLevelBundle() {
+  const int level = M().currentLevel();
+  if (m_currentLevel < level) {
+    if (level >= M().maxLevel()) {
+      m_levelBundleState = 3;
+      return;
+    }
+    if (m_levelBundleState < 2) m_levelBundleState = 2;
+    return;
+  }
+  if (m_levelBundleState < 2) m_levelBundleState = 1;
+}
+
+bool Christmas2020MainUIController::TryPlayUnlockStageAnimations() {
+  if (m_levelBundleState > 1) {
+    TryPlayBundleUnlockStageAnimations();
+    return true;
+  }
+  if (!m_playLevelupAnimation) return false;
+  StartRoutine(_PlayUnlockStageAnimations(m_currentLevel, m_progress ? m_progress->Value() : m_currentProgress, false));
+  return true;
+}
+
+void Christmas2020MainUIController::TryPlayBundleUnlockStageAnimations() {
+  if (m_levelBundleState < 2) return;
+  const int noted = m_levelBundleState;
+  m_levelBundleState = 0;
+  int level = 0;
+  float progress = 0;
+  if (M().GetLevelupCache(level, progress)) {
+    StartRoutine(_PlayUnlockStageAnimations(level, progress, noted != 3));
+    return;
+  }
+  // Nothing to replay: the opening still ends, so input is never left locked.
+  inputState(true);
+  Prepared();
+}
+
+void Christmas2020MainUIController::Prepared() {
+  if (m_prepared) return;
+  m_prepared = true;
+  M().Log("Main UI animation and guide completed!");
+  Dispatch(EVENT_PREPARED);
+  if (m_showPlay) OnPlayClick(nullptr);
+}
+
+void Christmas2020MainUIController::OnRewardUIClose(int type, int level, bool gold) {
+  for (auto& e : m_rewards)
+    if (e->reward() && e->reward()->level() == level) {
+      e->OnCloseReward(type, gold);
+      break;
+    }
+  if (level == 0 && !gold) {
+    engine::Ref<Christmas2020MainUIController> self = this;
+    TryStartLevelBundleGuide([self] {
+      if (self) self->TryStartAnimation();
+    });
+  }
+}
+
+// ---- guides ----------------------------------------------------------------------------------
+
+void Christmas2020MainUIController::TryStartGuide() {
+  engine::Ref<Christmas2020MainUIController> self = this;
+  auto done = [self] {
+    if (self) self->TryStartAnimation();
+  };
+  if (M().state() != 1) {
+    done();
+    return;
+  }
+  WorldGuideManager& guide = *WorldGuideManager::Instance();
+  if (!guide.IsFinished(kGuideTrack)) TryStartRewardGuide(done);
+  else if (!guide.IsFinished(kGuideGetReward)) TryStartGetRewardGuide(done);
+  else if (!guide.IsFinished(kGuideLevelBundle)) TryStartLevelBundleGuide(done);
+  else if (!guide.IsFinished(kGuidePlay)) TryStartPlayGuide(done);
+  else if (!guide.IsFinished(kGuideGoldenTicket)) TryStartGoldenTicketGuide(done);
+  else if (!guide.IsFinished(kGuideWinStreaks)) TryStartWinStreaksEntranceGuide(done);
+  else done();
+}
+
+bool Christmas2020MainUIController::TryStartGuide(WorldGuideData data, std::function<void()> onComplete) {
+  int bi = data.step - 70000;
+  if (bi > 4 || data.tutorialId < 1) bi = data.step - 69999;
+  data.timeoutCallback = onComplete;
+  data.postCallback = [bi] { Christmas2020ActivityBI::Guide(bi); };
+  if (WorldGuideManager::Instance()->TryShowGuide(data, false)) return true;
+  if (onComplete) onComplete();
+  return false;
+}
+
+namespace {
+// A forced guide on `target`; a factor above 0 gives a rectangle of that share of the target's size.
+WorldGuideData GuideOn(int step, engine::RectTransform* target, float factor, int tutorial, float npcScale) {
+  WorldGuideData d;
+  d.step = step;
+  d.target = target ? target->gameObject() : nullptr;
+  d.forceGuide = true;
+  d.tutorialId = tutorial;
+  d.npcScale = npcScale;
+  if (factor > 0) {
+    d.rectMask = true;
+    if (target) d.rectSize = target->Size() * factor;
+  }
+  return d;
+}
+}  // namespace
+
+void Christmas2020MainUIController::TryStartRewardGuide(std::function<void()> onComplete) {
+  engine::Ref<Christmas2020MainUIController> self = this;
+  StartRoutine(_DelayLockThen(0.28f, [self, onComplete] {
+    if (!self) return;
+    engine::RectTransform* viewport = self->m_scroll ? self->m_scroll->viewport.Get() : nullptr;
+    WorldGuideData d = GuideOn(kGuideTrack, viewport, 0.52f, kGuideTrack, self->Const(151));
+    d.showArrow = false;
+    d.outsideAsInside = true;
+    auto next = [self, onComplete] {
+      if (self) self->TryStartGetRewardGuide(onComplete);
+    };
+    d.callbackInside = next;
+    d.callbackOutside = next;
+    self->TryStartGuide(d, onComplete);
+  }));
+}
+
+Christmas2020MainUIMiddleCellController* Christmas2020MainUIController::CellOf(
+    const Christmas2020MainUIScrollViewElement& e) const {
+  return e.valid() ? dynamic_cast<Christmas2020MainUIMiddleCellController*>(e.controller.get()) : nullptr;
+}
+
+void Christmas2020MainUIController::TryStartGetRewardGuide(std::function<void()> onComplete) {
+  if (M().GetRewardState(0, false, -1) != 2) {
+    WorldGuideManager::Instance()->SaveStep(kGuideGetReward);
+    TryStartLevelBundleGuide(std::move(onComplete));
+    return;
+  }
+  ScrollToLevel(-1, 0, true, nullptr);
+  engine::Ref<Christmas2020MainUIController> self = this;
+  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+    if (!self) return;
+    Christmas2020MainUIMiddleCellController* cell = nullptr;
+    for (const auto& e : self->m_rewards)
+      if (e->reward() && e->reward()->level() == 0) {
+        cell = self->CellOf(*e);
+        break;
+      }
+    // No cell: the request has no target, the manager refuses it and the chain goes on.
+    WorldGuideData d = GuideOn(kGuideGetReward, cell ? cell->freeNode() : nullptr, 0.54f, kGuideGetReward,
+                               self->Const(152));
+    engine::Ref<Christmas2020MainUIMiddleCellController> c = cell;
+    if (cell) d.callbackInside = [c] {
+        if (c) c->OnClickReward(false);
+      };
+    self->TryStartGuide(d, onComplete);
+  }));
+}
+
+void Christmas2020MainUIController::TryStartLevelBundleGuide(std::function<void()> onComplete) {
+  if (!Active(m_btnlevelBundle.Get())) {
+    TryStartHelpGuide(std::move(onComplete));
+    return;
+  }
+  engine::Ref<Christmas2020MainUIController> self = this;
+  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+    if (!self) return;
+    WorldGuideData d =
+        GuideOn(kGuideLevelBundle, RectOf(self->m_btnlevelBundle.Get()), 0.51f, kGuideLevelBundle, self->Const(153));
+    d.isSave = false;
+    d.outsideAsInside = true;
+    d.callbackInside = [self, onComplete] {
+      if (!self) return;
+      auto& w = W();
+      if (w.closeLevelUpBuy) w.closeLevelUpBuy();
+      if (w.toggleLevelUpBuy) {
+        w.toggleLevelUpBuy(self->m_arrowNode.Get(), false, [self, onComplete] {
+          if (self) self->TryStartHelpGuide(onComplete);
+        });
+        return;
+      }
+      engine::WarnSeamUnfilled("Christmas2020Windows::toggleLevelUpBuy", "the level-up buy pop-up does not open");
+      self->TryStartHelpGuide(onComplete);
+    };
+    d.callbackOutside = [self, onComplete] {
+      if (self) self->TryStartHelpGuide(onComplete);
+    };
+    self->TryStartGuide(d, onComplete);
+  }));
+}
+
+void Christmas2020MainUIController::TryStartHelpGuide(std::function<void()> onComplete) {
+  engine::Ref<Christmas2020MainUIController> self = this;
+  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+    if (!self) return;
+    WorldGuideData d = GuideOn(kGuideLevelBundle, RectOf(self->m_btnHelp.Get()), 0, -1, 1.f);
+    d.hasCircle = true;
+    d.radiusScale = 1.5f;
+    d.outsideAsInside = true;
+    d.callbackInside = [self, onComplete] {
+      if (!self) return;
+      auto next = [self, onComplete] {
+        if (self) self->TryStartPlayGuide(onComplete);
+      };
+      if (!W().openHelp || !W().openHelp(next)) next();
+    };
+    d.callbackOutside = [self, onComplete] {
+      if (self) self->TryStartPlayGuide(onComplete);
+    };
+    self->TryStartGuide(d, onComplete);
+  }));
+}
+
+void Christmas2020MainUIController::TryStartPlayGuide(std::function<void()> onComplete) {
+  if (M().state() != 1) {
+    WorldGuideManager::Instance()->SaveStep(kGuidePlay);
+    TryStartGoldenTicketGuide(std::move(onComplete));
+    return;
+  }
+  engine::Ref<Christmas2020MainUIController> self = this;
+  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+    if (!self) return;
+    WorldGuideData d =
+        GuideOn(kGuidePlay, RectOf(FindGo(self->gameObject(), std::string(kBase) + "BottomGroup/__PlayButton")), 0.58f,
+                kGuidePlay, self->Const(154));
+    d.outsideAsInside = true;
+    auto next = [self, onComplete] {
+      if (self) self->TryStartGoldenTicketGuide(onComplete);
+    };
+    d.callbackInside = [self, next] {
+      if (self) self->OnPlayClick(next);
+    };
+    d.callbackOutside = next;
+    self->TryStartGuide(d, onComplete);
+  }));
+}
+
+void Christmas2020MainUIController::TryStartGoldenTicketGuide(std::function<void()> onComplete) {
+  if (M().state() != 1 || M().goldenTicketState()) {
+    WorldGuideManager::Instance()->SaveStep(kGuideGoldenTicket);
+    if (onComplete) onComplete();
+    return;
+  }
+  if (m_firstOpen || !Active(m_btnGoldenTicket.Get())) {
+    if (onComplete) onComplete();
+    return;
+  }
+  engine::Ref<Christmas2020MainUIController> self = this;
+  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+    if (!self) return;
+    WorldGuideData d = GuideOn(kGuideGoldenTicket, RectOf(self->m_btnGoldenTicket.Get()), 0.58f, kGuideGoldenTicket,
+                               self->Const(155));
+    d.outsideAsInside = true;
+    d.callbackInside = [onComplete] {
+      // The guide chain goes on when the notice closes (at once when it does not open).
+      const auto& open = W().openGoldenCouponNoticeThen;
+      if (!open || !open(onComplete))
+        if (onComplete) onComplete();
+    };
+    d.callbackOutside = onComplete;
+    self->TryStartGuide(d, onComplete);
+  }));
+}
+
+void Christmas2020MainUIController::TryStartWinStreaksEntranceGuide(std::function<void()> onComplete) {
+  auto& m = M();
+  if (m.state() != 1 || !m.IsJustFinishedConstantWins() || m_firstOpen || !Active(m_btnTree.Get())) {
+    if (onComplete) onComplete();
+    return;
+  }
+  engine::Ref<Christmas2020MainUIController> self = this;
+  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+    if (!self) return;
+    WorldGuideData d =
+        GuideOn(kGuideWinStreaks, RectOf(self->m_btnTree.Get()), 0.58f, kGuideWinStreaks, self->Const(156));
+    d.outsideAsInside = true;
+    d.callbackInside = [onComplete] {
+      const int w = M().GetConstantWins();
+      if (!Christmas2020WinStreaksController::Open(false, w, w, true, onComplete) && onComplete) onComplete();
+    };
+    d.callbackOutside = onComplete;
+    self->TryStartGuide(d, onComplete);
+  }));
+}
+
+// ---- animations ------------------------------------------------------------------------------
+
+void Christmas2020MainUIController::PlayProgressAnimation(int fromLevel, float fromProgress, float toProgress,
+                                                          std::function<void()> onComplete) {
+  const int needed = M().GetLevelUpCoins(fromLevel);
+  const int from = RoundHalfEven(static_cast<double>(needed) * fromProgress);
+  if (m_levelProgress) m_levelProgress->SetText(Fraction(from, needed));
+  UpdateLevelText(fromLevel);
+  UpdateProgressValue(fromProgress);
+  Show(m_levelProgressEffect.Get(), true);
+  const float duration = Const(102);
+  engine::Ref<Christmas2020MainUIController> self = this;
+  const float start = m_progress ? m_progress->Value() : fromProgress;
+  engine::TweenFromTo<float>(this, start, toProgress, duration, [self](float v) {
+    if (self) self->UpdateProgressValue(v);
+  }).WhenDone([self, toProgress, onComplete = std::move(onComplete)] {
+    if (!self) return;
+    Show(self->m_levelProgressEffect.Get(), false);
+    self->UpdateProgressValue(toProgress);
+    if (onComplete) onComplete();
+  });
+  const int to = RoundHalfEven(static_cast<double>(needed) * toProgress);
+  if (engine::Text* text = m_levelProgress.Get())
+    engine::TweenFromTo<int>(text, from, to, duration, [text, needed](int v) { text->SetText(Fraction(v, needed)); });
+  AudioManager::PlaySound("sfx_bp_levelbar");
+}
+
+void Christmas2020MainUIController::PlayProgressAnimationReverse(std::function<void()> onComplete) {
+  const int needed = M().GetLevelUpCoins(m_currentLevel);
+  const float duration = Const(102);
+  engine::Ref<Christmas2020MainUIController> self = this;
+  const int shown = RoundHalfEven(static_cast<double>(needed) * m_currentProgress);
+  if (engine::Text* text = m_levelProgress.Get())
+    engine::TweenFromTo<int>(text, shown, 0, duration, [text, needed](int v) { text->SetText(Fraction(v, needed)); });
+  AudioManager::PlaySound("sfx_bp_levelbar");
+  engine::TweenFromTo<float>(this, m_currentProgress, 0.f, duration, [self](float v) {
+    if (self) self->UpdateProgressValue(v);
+  }).WhenDone([self, duration, onComplete = std::move(onComplete)] {
+    if (!self) return;
+    Show(self->m_levelProgressEffect.Get(), true);
+    const int coins = M().currentCoins();
+    const int goal = M().levelUpCoins();
+    if (engine::Text* text = self->m_levelProgress.Get())
+      engine::TweenFromTo<int>(text, 0, coins, duration, [text, goal](int v) { text->SetText(Fraction(v, goal)); });
+    const float target = M().levelProgress();
+    engine::TweenFromTo<float>(self.Get(), 0.f, target, duration * 0.5f, [self](float v) {
+      if (self) self->UpdateProgressValue(v);
+    }).WhenDone([self, target, onComplete] {
+      if (!self) return;
+      Show(self->m_levelProgressEffect.Get(), false);
+      self->UpdateProgressValue(target);
+      if (onComplete) onComplete();
+    });
+  });
+}
+
+void Christmas2020MainUIController::PlayLevelUpAnimation(std::function<void()> onComplete) {
+  Show(m_levelUpEffect.Get(), true);
+  engine::Ref<Christmas2020MainUIController> self = this;
+  auto done = [self, onComplete] {
+    if (!self) return;
+    Show(self->m_levelUpEffect.Get(), false);
+    Show(self->m_levelNodeNormal.Get(), true);
+    if (onComplete) onComplete();
+  };
+  if (m_levelUpAnim && ExtendMethods::Play(m_levelUpAnim.Get(), done)) {
+    AudioManager::PlaySound("sfx_bp_iconup");
+    return;
+  }
+  Show(m_levelUpEffect.Get(), false);
+  if (onComplete) onComplete();
+}
+
+void Christmas2020MainUIController::PlayProgressAndLevelUp(std::function<void()> onComplete) {
+  const int level = M().currentLevel();
+  const bool levelup = m_currentLevel < level;
+  const bool max = level > M().maxLevel();
+  engine::Ref<Christmas2020MainUIController> self = this;
+  // The caller's follow-up runs once, when the whole header animation is over.
+  auto once = std::make_shared<std::function<void()>>(std::move(onComplete));
+  auto finish = [once] {
+    if (!*once) return;
+    auto fn = std::move(*once);
+    *once = nullptr;
+    fn();
+  };
+  PlayProgressAnimation(m_currentLevel, m_currentProgress, levelup ? 1.f : M().levelProgress(),
+                        [self, levelup, max, level, finish] {
+                          if (!self) return;
+                          if (!levelup) {
+                            finish();
+                            return;
+                          }
+                          if (max) {
+                            self->UpdateLevel(level);
+                            self->UpdateLevelText(level);
+                          } else {
+                            self->PlayLevelUpAnimation(nullptr);
+                            self->Delay(self->Const(103), [self, level] {
+                              if (self) self->UpdateLevelText(level);
+                            });
+                          }
+                          self->Delay(self->Const(107), [self, finish] {
+                            if (self) self->PlayProgressAnimationReverse(finish);
+                          });
+                        });
+}
+
+void Christmas2020MainUIController::PlayLevelupStarEffect(std::function<void()> onComplete) {
+  engine::GameObject* star = InstantiateUIResource("FlyTrail");
+  if (!star) {
+    if (onComplete) onComplete();
+    return;
+  }
+  engine::Transform* parent = m_levelNodeNormal && m_levelNodeNormal->gameObject()->ActiveSelf()
+                                  ? static_cast<engine::Transform*>(m_levelNodeNormal.Get())
+                                  : static_cast<engine::Transform*>(m_levelNodeMax.Get());
+  if (parent) star->transform()->SetParent(parent, false);
+  const engine::Vector3 start = star->transform()->Position();
+  engine::Vector3 end = start;
+  for (const auto& e : m_rewards)
+    if (e->lockTarget) {
+      if (auto* cell = CellOf(*e))
+        if (engine::Transform* lock = cell->lockNode()) end = lock->Position();
+      break;
+    }
+  AudioManager::PlaySound("sfx_bp_lvfly");
+  const bool flying = ui::EffectManager::Instance()->FlyObject(star->transform(), {start.x, start.y}, {end.x, end.y},
+                                                               Const(105), onComplete, Const(106), 0.5f, 0.5f, 3.f);
+  if (!flying) {
+    engine::Destroy(star);
+    if (onComplete) onComplete();
+  }
+}
+
+void Christmas2020MainUIController::PlayNodeLockAnimation(int level, bool unlock, float normalized,
+                                                          std::function<void()> onComplete) {
+  std::shared_ptr<Christmas2020MainUIScrollViewElement> target;
+  for (const auto& e : m_rewards)
+    if (e->reward() && e->reward()->level() >= level) {
+      target = e;
+      break;
+    }
+  if (!target) {
+    if (onComplete) onComplete();
+    return;
+  }
+  target->PlayAnimation(unlock, normalized, std::move(onComplete));
+  Delay(0.4f, [unlock] { AudioManager::PlaySound(unlock ? "sfx_bp_lvlockopen" : "sfx_bp_lvlockclose"); });
+  if (!unlock) Delay(1.15f, [] { AudioManager::PlaySound("sfx_bp_rewardcross"); });
+}
+
+void Christmas2020MainUIController::PlayRewardsStateAnimation() {
+  const float progress = m_progress ? m_progress->Value() : m_currentProgress;
+  const int level = M().currentLevel();
+  for (auto& e : m_rewards) {
+    if (!e->reward()) continue;
+    const int lv = e->reward()->level();
+    e->SetState(level, progress, M().GetRewardState(lv, true, level), M().GetRewardState(lv, false, level));
+  }
+}
+
+engine::Routine Christmas2020MainUIController::_PlayUnlockGoldenRewardAnimation() {
+  engine::Preferences::SetInt(Christmas2020ActivityModel::CACHE_ANIMATION_UNLOCK, 1);
+  inputState(false);
+  m_playUnlockAnimation = false;
+  co_await engine::WaitForSeconds{0.2};
+  int level0 = m_currentLevel;
+  for (const auto& e : m_rewards)
+    if (e->lockTarget) {
+      level0 = e->level;
+      break;
+    }
+  int count = 0;
+  for (size_t i = 0; i < m_rewards.size(); ++i) {
+    auto e = m_rewards[i];
+    if (!e->reward()) continue;
+    const int state = M().GetRewardState(e->reward()->level(), true, level0);
+    e->gs(state);
+    auto* cell = CellOf(*e);
+    if (!cell) continue;
+    if (cell->goldState) cell->goldState->Transition(1, i == 0 ? 3 : state);
+    ++count;
+    co_await engine::WaitForSeconds{0.261};
+  }
+  engine::Ref<Christmas2020MainUIController> self = this;
+  Delay(0.261f * static_cast<float>(count / 2), [self] {
+    if (!self) return;
+    auto apply = [self] {
+      if (self) self->UpdateGoldenTicketState(M().goldenTicketState());
+    };
+    engine::Animator* a = self->m_goldenActive.Get();
+    if (!a || !ExtendMethods::Play(a, "ButtonGroup_appear", [apply](engine::Animator*) { apply(); })) apply();
+    AudioManager::PlaySound("sfx_bpbutton_levelrecharge");
+  });
+  Delay(0.261f * static_cast<float>(count), [self] {
+    if (!self) return;
+    self->inputState(true);
+    if (!self->TryPlayUnlockStageAnimations()) self->Prepared();
+  });
+}
+
+engine::Routine Christmas2020MainUIController::_PlayUnlockStageAnimations(int oldLevel, float oldProgress, bool bundle) {
+  engine::Preferences::DeleteKey(Christmas2020ActivityModel::CACHE_ANIMATION_LEVELUP);
+  inputState(false);
+  m_playLevelupAnimation = false;
+  m_levelBundleState = 0;
+  ScrollToLevel(oldLevel - 1, 0, false, nullptr);
+  co_await engine::WaitForSeconds{bundle ? 0.1 : 0.2};
+  auto flag = std::make_shared<bool>(false);
+  auto set = [flag] { *flag = true; };
+  auto wait = [flag] { return engine::WaitUntil{[flag] { return *flag; }}; };
+  if (!bundle) {
+    *flag = false;
+    PlayProgressAnimation(oldLevel, oldProgress, 1.f, set);
+    if (!*flag) co_await wait();
+  }
+  *flag = false;
+  PlayLevelupStarEffect(set);
+  if (!*flag) co_await wait();
+  *flag = false;
+  PlayNodeLockAnimation(oldLevel + 1, true, 0, set);
+  if (!*flag) co_await wait();
+  const int level = M().currentLevel();
+  const bool top = level >= M().maxLevel();
+  *flag = false;
+  ScrollToLevel(level - 1, 0.65f, false, set);
+  if (!*flag) co_await wait();
+  *flag = false;
+  PlayNodeLockAnimation(level + 1, false, 0, set);
+  if (!bundle) {
+    const float d = top ? 0.3f : Const(104);
+    engine::Ref<Christmas2020MainUIController> self = this;
+    Delay(d, [self, top, level] {
+      if (!self) return;
+      self->PlayLevelUpAnimation(nullptr);
+      if (top) self->UpdateProgress(level, 1.f);
+    });
+    Delay(d + Const(103), [self, level] {
+      if (self) self->UpdateLevelText(level);
+    });
+  }
+  if (!*flag) co_await wait();
+  PlayRewardsStateAnimation();
+  if (!bundle && !top) {
+    *flag = false;
+    PlayProgressAnimationReverse(set);
+    if (!*flag) co_await wait();
+  }
+  inputState(true);
+  Prepared();
+}
+
+}  // namespace Corvane

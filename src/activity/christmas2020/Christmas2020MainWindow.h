@@ -1,0 +1,181 @@
+#pragma once
+// The Christmas 2020 event's home screen: the time left, the track level with
+// the coins towards the next one, the lucky-days rate, the golden ticket, the
+// win-streak tree with its counter, the album stages and the reward track.
+// Each opening draws the header and the track as they were before a level-up
+// still to be animated, scrolls the track, waits a second, runs the guides
+// not yet finished (70002-70007), plays the pending golden unlock and
+// level-up, then announces that it is ready ("EventChristmas2020MainUIPrepared",
+// once per opening). Animations, guides and the streak countdown run as
+// routines of the window, so they end with it. Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/christmas2020/Christmas2020ActivityModel.h"
+#include "activity/christmas2020/Christmas2020ConfigManager.h"
+#include "activity/christmas2020/Christmas2020Stages.h"
+#include "activity/christmas2020/Christmas2020TrackView.h"
+#include "activity/ui/UIActivityWindow.h"
+#include "economy/WorldGuideData.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class Animator;
+class AnimationPlayer;
+class Button;
+class Canvas;
+class GameObject;
+class GraphicRaycaster;
+class RectTransform;
+class ScrollRect;
+class Slider;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class Christmas2020MainUIController
+    : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020MainUIController> {
+ public:
+  ACTIVITY_RES_NAME(Christmas2020MainUIController, "Christmas2020MainUI");
+  static constexpr const char* EVENT_REFRESH = "EventChristmas2020MainUIRefresh";
+  static constexpr const char* EVENT_PREPARED = "EventChristmas2020MainUIPrepared";
+  static constexpr int kGuideButton = 70001, kGuideTrack = 70002, kGuideGetReward = 70003, kGuideLevelBundle = 70004,
+                       kGuidePlay = 70005, kGuideGoldenTicket = 70006, kGuideWinStreaks = 70007;
+
+  static inline bool m_isAuto = false;
+  static inline bool m_showPlay = false;
+  // The open main window, or none.
+  static Christmas2020MainUIController* Get() { return UIActivityWindow::Get(); }
+  // Opens the window as a normal window; none when it cannot open.
+  static Christmas2020MainUIController* OpenAuto(bool isAuto, bool showPlay);
+  // Fills the model's main-window hooks (and clears them again).
+  static void Install();
+  static void Uninstall();
+
+  engine::Transform* Christmas2020Icon() const;
+  void SetLevelGroupLayer(engine::Canvas* reference);
+  void PlayProgressAndLevelUp(std::function<void()> onComplete);
+
+  using UIActivityWindow::inputState;
+  void inputState(bool value) override;
+
+  void ScrollToLevel(int level, float duration, bool lockInput, std::function<void()> onComplete);
+  void Delay(float delay, std::function<void()> action);
+  void OnPlayClick(std::function<void()> onClose);
+  void TryStartAnimation();
+  bool TryPlayUnlockStageAnimations();
+  void TryPlayBundleUnlockStageAnimations();
+  void OnBuyLevelBundle();
+  void OnRewardUIClose(int type, int level, bool gold);
+  void Refresh();
+  void UpdateState();
+  void UpdateLuckyDaysState();
+  void UpdateTreeButton();
+  void UpdateLevelProgress(int level, float progress);
+  void UpdateLevel(int level);
+  void UpdateLevelText(int level);
+  void UpdateProgress(int level, float progress);
+  void UpdateProgressValue(float progress);
+  void UpdateGoldenTicketState(bool owned);
+  void UpdateFakeScroll();
+  void ShowTreeTips();
+  void DestroyTreeTips();
+  void OnTreeClick();
+
+  // ---- guides ----
+  void TryStartGuide();
+  // False when the guide did not show (then `onComplete` ran).
+  bool TryStartGuide(WorldGuideData data, std::function<void()> onComplete);
+  void TryStartRewardGuide(std::function<void()> onComplete);
+  void TryStartGetRewardGuide(std::function<void()> onComplete);
+  void TryStartLevelBundleGuide(std::function<void()> onComplete);
+  void TryStartHelpGuide(std::function<void()> onComplete);
+  void TryStartPlayGuide(std::function<void()> onComplete);
+  void TryStartGoldenTicketGuide(std::function<void()> onComplete);
+  void TryStartWinStreaksEntranceGuide(std::function<void()> onComplete);
+
+  // ---- animations ----
+  void PlayProgressAnimation(int fromLevel, float fromProgress, float toProgress, std::function<void()> onComplete);
+  void PlayProgressAnimationReverse(std::function<void()> onComplete);
+  void PlayLevelUpAnimation(std::function<void()> onComplete);
+  void PlayLevelupStarEffect(std::function<void()> onComplete);
+  void PlayNodeLockAnimation(int level, bool unlock, float normalized, std::function<void()> onComplete);
+  void PlayRewardsStateAnimation();
+
+  // ---- for the tests and the other windows ----
+  const std::vector<std::shared_ptr<Christmas2020MainUIScrollViewElement>>& Rewards() const { return m_rewards; }
+  Christmas2020MainUIScrollViewController* TrackView() const { return m_view.Get(); }
+  Christmas2020MainUIFrontCellController* FrontCell() const { return m_frontCell.Get(); }
+  Christmas2020StagesController* Stages() const { return m_stages.Get(); }
+  engine::GameObject* TreeTips() const { return treeTips.Get(); }
+  int CurrentLevel() const { return m_currentLevel; }
+  float CurrentProgress() const { return m_currentProgress; }
+  int LevelBundleState() const { return m_levelBundleState; }
+  bool IsPrepared() const { return m_prepared; }
+  bool FirstOpen() const { return m_firstOpen; }
+  bool PlayingUnlock() const { return m_playUnlockAnimation; }
+  bool PlayingLevelup() const { return m_playLevelupAnimation; }
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Bind();
+  void CreateRewards();
+  void Prepared();
+  void OnCloseClick();
+  void OnHelpClick();
+  void OnPurchasedClick();
+  void OnLevelBundleClick();
+  void CloseLevelUpBuy();
+  void UpdateTimer();
+  void StopCountDown();
+  float Const(int id) const;
+  engine::Routine Initialize();
+  engine::Routine _Delay(float delay, std::function<void()> action);
+  engine::Routine _DelayLockThen(float delay, std::function<void()> then);
+  engine::Routine CountDown(int64_t seconds);
+  engine::Routine _PlayUnlockGoldenRewardAnimation();
+  engine::Routine _PlayUnlockStageAnimations(int oldLevel, float oldProgress, bool bundle);
+  Christmas2020MainUIMiddleCellController* CellOf(const Christmas2020MainUIScrollViewElement& e) const;
+
+  bool bound_ = false;
+  float m_time = -1;
+  std::vector<std::shared_ptr<Christmas2020MainUIScrollViewElement>> m_rewards;
+  int m_levelBundleState = 0;
+  bool m_playLevelupAnimation = false;
+  bool m_playUnlockAnimation = false;
+  bool m_prepared = false;
+  bool m_firstOpen = false;
+  int m_currentLevel = 1;
+  float m_currentProgress = 0;
+  int m_viewIndexOffset = 0;
+  engine::Ref<engine::GameObject> treeTips;
+  engine::RoutineHandle cdRoutine;
+  bool cdRunning_ = false;
+
+  engine::Ref<engine::Text> m_timer, m_levelProgress, m_level, m_xx, m_constantWinsText;
+  engine::Ref<engine::RectTransform> m_levelNodeNormal, m_levelNodeMax, m_levelUpEffect, m_levelProgressEffect,
+      m_arrowNode, m_levelGrayNode, m_iconNode, m_goldenActiveEffect, m_endNode, m_lightEffect, m_constantWinsBG;
+  engine::Ref<engine::AnimationPlayer> m_levelUpAnim, m_levelMaxAnim;
+  engine::Ref<engine::Slider> m_progress;
+  engine::Ref<engine::Button> m_btnlevelBundle, m_btnGoldenTicket, m_btnPurchased, m_btnHelp, m_btnTree, m_btnPlay;
+  engine::Ref<engine::Canvas> m_levelCanvas, m_fakeCanvas, m_rootCanvas;
+  engine::Ref<engine::Animator> m_goldenActive;
+  engine::Ref<engine::ScrollRect> m_scroll;
+  engine::Ref<engine::RectTransform> m_rewardsContent, m_fakeScroll;
+  engine::Ref<Christmas2020MainUIScrollViewController> m_view;
+  engine::Ref<Christmas2020MainUIFrontCellController> m_frontCell;
+  engine::Ref<engine::GraphicRaycaster> m_bottomCanvas;
+  engine::Ref<Christmas2020StagesController> m_stages;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,32 @@
+#pragma once
+// The Christmas 2020 main window's album stages strip (the shared panel of
+// activity/ui/AlbumStagesPanel.h). Main thread only.
+#include "activity/christmas2020/Christmas2020ActivityModel.h"
+#include "activity/christmas2020/Christmas2020ConfigManager.h"
+#include "activity/ui/AlbumStagesPanel.h"
+
+namespace Corvane {
+
+class Christmas2020MainUITipRewardController;
+
+struct Christmas2020StagesTypes {
+  using Model = Christmas2020ActivityModel;
+  using Config = Christmas2020ConfigManager;
+  using TipReward = Christmas2020MainUITipRewardController;
+  static constexpr const char* kTipLayout = "Christmas2020MainUITipReward";
+  static constexpr const char* kPrepared = "EventChristmas2020MainUIPrepared";
+  static constexpr const char* kRefresh = "EventChristmas2020MainUIRefresh";
+  static void OpenGift(int stageId);
+  static void ShowTipAnalytics();
+};
+
+class Christmas2020MainUITipRewardController final : public albumstages::TipReward<Christmas2020StagesTypes> {};
+using Christmas2020StageCell = albumstages::StageCell<Christmas2020StagesTypes>;
+
+class Christmas2020StagesController final
+    : public AlbumStagesPanel<Christmas2020StagesTypes, Christmas2020StagesController> {
+ public:
+  ACTIVITY_RES_NAME(Christmas2020StagesController, "Christmas2020Stages");
+};
+
+}  // namespace Corvane

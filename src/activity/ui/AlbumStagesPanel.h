@@ -1,0 +1,288 @@
+#pragma once
+// The strip of album stages in a level event's main window: a bar of the
+// event album's owned cards and one gift cell per stage ("**GiftCell<n>"
+// under "__GiftGroup" shows stage n). A cell shows its stage ahead (0),
+// reached (1) or claimed (2); a tap on an unclaimed stage toggles a pop-up
+// with its rewards. A check stops the bar at the first reached stage, plays
+// its "complete" animation and opens the stage's gift window, which claims
+// it. Checks run one at a time (a request during a check runs after it, its
+// wish to open the gift window kept), so two checks never open the same
+// stage's gift twice and a final stage always gets its window. Each event
+// names its parts in a traits type:
+//   Model, Config, kTipLayout, kPrepared, kRefresh (the main window's
+//   events), OpenGift(stageId), ShowTipAnalytics().
+// Main thread only.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/config/ActivityTableRecords.h"
+#include "activity/ui/UIActivityComponent.h"
+#include "app/AtlasUtils.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/ExtendMethods.h"
+#include "ui/widgets/UIBlockTarget.h"
+
+namespace Corvane {
+
+namespace albumstages {
+
+inline engine::Transform* Child(engine::Transform* t, std::string_view path) { return t ? t->Find(path) : nullptr; }
+template <class C>
+C* At(engine::Transform* t, std::string_view path) {
+  engine::Transform* c = Child(t, path);
+  return c ? c->gameObject()->GetComponent<C>() : nullptr;
+}
+inline void Show(engine::Transform* t, bool on) {
+  if (t) t->gameObject()->SetActive(on);
+}
+
+// The album's refresh ("GALLERY_REFRESH_ACTIVITY_MAIN_UI": open the gift
+// window unless its special flag is set) and a completed stage of event type
+// `activityType` ("ACTIVITY_STAGE_COMPLETED": open it) call `check`.
+void ListenToAlbum(activityui::ListenerSet& listeners, int activityType, std::function<void(bool openRewardUI)> check);
+
+// A stage's reward pop-up: up to three slots (item rewards, then the card).
+template <class T>
+class TipReward : public engine::Behaviour {
+ public:
+  engine::Transform* Entry(int i) const { return Child(transform(), "Root/RewardsContent/**Tip" + std::to_string(i + 1)); }
+  void Init(const ActivityStage& stage) {
+    for (int i = 0; i < 3; ++i) Show(Entry(i), false);
+    const auto& types = stage.RewardType();
+    const auto& counts = stage.RewardCount();
+    int i = 0;
+    for (; i < static_cast<int>(types.size()) && i < static_cast<int>(counts.size()) && i < 3; ++i)
+      UpdateRewardTips(Entry(i), types[static_cast<size_t>(i)], counts[static_cast<size_t>(i)]);
+    if (stage.RewardCard() < 0 || i >= 3) return;
+    engine::Transform* cell = Entry(i);
+    if (!cell) return;
+    Show(cell, true);
+    if (auto* icon = At<engine::Image>(cell, "__IconImage")) {
+      const auto& dict = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
+      auto it = dict.find(stage.RewardCard());
+      if (it != dict.end() && it->second)
+        AtlasUtils::SetAtlas(icon, T::Model::Instance()->GetAtlasPath(), it->second->ImageName());
+      if (auto* rect = dynamic_cast<engine::RectTransform*>(icon->transform())) {
+        const engine::Vector2 size = rect->Size();
+        if (size.x > 0 && size.y > 0) {
+          const float s = std::min(81.f / size.x, 61.f / size.y);
+          rect->SetLocalScale({s, s, 1});
+        }
+      }
+    }
+    if (auto* text = At<engine::Text>(cell, "__QuantityText")) text->SetText("1");
+    Show(Child(cell, "__MultipleState"), false);
+  }
+  // False (slot left hidden) for an unknown reward id.
+  bool UpdateRewardTips(engine::Transform* cell, int rewardId, int cnt) {
+    if (!cell) return false;
+    auto kind = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+    if (!kind) return false;
+    Show(cell, true);
+    if (auto* icon = At<engine::Image>(cell, "__IconImage")) AtlasUtils::SetAtlas(icon, AtlasUtils::common, kind->Image());
+    if (auto* text = At<engine::Text>(cell, "__QuantityText"))
+      text->SetText(Config::RewardsConfig::ParseRewardNumText(kind.get(), cnt));
+    Show(Child(cell, "__MultipleState"), false);
+    return true;
+  }
+};
+
+// One gift cell of the strip.
+template <class T>
+class StageCell {
+ public:
+  using Tip = typename T::TipReward;
+  StageCell(engine::GameObject* n, engine::Button* b, engine::Transform* tip, engine::Animator* a)
+      : node(n), button(b), TipTr(tip), animator(a) {}
+  std::shared_ptr<ActivityStage> stage;
+  engine::Ref<engine::GameObject> node;
+  engine::Ref<engine::Button> button;
+  engine::Ref<engine::Transform> TipTr;
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<Tip> RewardView;
+  int shownState = 0;
+
+  void Init(std::shared_ptr<ActivityStage> s, std::function<void(StageCell&)> onClick) {
+    stage = std::move(s);
+    onClick_ = std::move(onClick);
+    if (button) button->onClick.Add([this] { OnClick(); });
+  }
+  // 0 normal, 1 claimable, anything else claimed.
+  void Refresh(int state) {
+    shownState = state;
+    if (node) node->SetActive(state == 0 || state == 1);
+    if (button) button->interactable = state == 0 || state == 1;
+    if (state == 0) PlayNormal();
+    if (state != 0 && state != 1 && RewardView) RewardView->gameObject()->SetActive(false);
+  }
+  void OnClick() {
+    auto& m = *T::Model::Instance();
+    if (!stage || m.IsStageClaimed(stage->Id())) return;
+    if (!RewardView && TipTr) {
+      auto layout = activityui::LoadLayout("UI/" + m.GetResFolder() + "/" + T::kTipLayout);
+      if (engine::GameObject* go = layout ? activityui::InstantiateLayout(*layout, TipTr.Get()) : nullptr) {
+        RewardView = go->GetOrAddComponent<Tip>();
+        RewardView->Init(*stage);
+        go->SetActive(false);
+      }
+    }
+    if (RewardView && !RewardView->gameObject()->ActiveSelf()) PlayClick();
+    if (onClick_) onClick_(*this);
+  }
+  void PlayNormal() { ExtendMethods::Play(animator.Get(), "GiftCell1_normal"); }
+  void PlayClick() { ExtendMethods::Play(animator.Get(), "GiftCell1_click"); }
+  void PlayCanStageBeClaimed() { ExtendMethods::Play(animator.Get(), "GiftCell1_Complete"); }
+
+ private:
+  std::function<void(StageCell&)> onClick_;
+};
+
+}  // namespace albumstages
+
+template <class T, class Self>
+class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename T::Config, Self> {
+ public:
+  using Cell = albumstages::StageCell<T>;
+
+  // Starts a check while the panel is shown; during a check, after it.
+  void CheckStages(bool openRewardUI, bool firstRewardBreak) {
+    if (!this->gameObject() || !this->gameObject()->ActiveInHierarchy()) return;
+    if (m_checking) {
+      m_pending = true;
+      m_pendingOpen = m_pendingOpen || openRewardUI;
+      m_pendingBreak = m_pendingBreak || firstRewardBreak;
+      return;
+    }
+    m_checking = true;
+    this->StartRoutine(CheckStagesRoutine(openRewardUI, firstRewardBreak));
+  }
+  void ShowTip(Cell& tapped) {
+    for (auto& cell : m_stages) {
+      auto* tip = cell->RewardView.Get();
+      if (!tip) continue;
+      engine::GameObject* go = tip->gameObject();
+      const bool show = cell.get() == &tapped ? !go->ActiveSelf() : false;
+      go->SetActive(show);
+      if (!show) continue;
+      T::ShowTipAnalytics();
+      engine::Ref<Self> me = static_cast<Self*>(this);
+      if (auto* rect = dynamic_cast<engine::RectTransform*>(tip->transform()))
+        UIBlockTarget::Create(rect, [me](engine::RectTransform*) {
+          if (me) me->CloseTips();
+        });
+    }
+  }
+  bool CloseTips() {
+    for (auto& cell : m_stages)
+      if (cell->RewardView) cell->RewardView->gameObject()->SetActive(false);
+    return true;
+  }
+  std::vector<std::unique_ptr<Cell>>& Stages() { return m_stages; }
+  engine::Slider* Progress() const { return m_progress.Get(); }
+  bool Checking() const { return m_checking; }
+
+  void Awake() override {
+    if (built_) return;
+    built_ = true;
+    auto& m = M();
+    engine::Transform* root = this->transform();
+    m_progress = albumstages::At<engine::Slider>(root, "ProgressSlider");
+    if (m_progress) m_progress->SetValue(0);
+    const auto& stages = m.Sheets().Stages();
+    if (engine::Transform* group = albumstages::Child(root, "__GiftGroup")) {
+      const int count = group->ChildCount();
+      for (int n = 1; n <= count; ++n) {
+        engine::Transform* cellNode = group->Find("**GiftCell" + std::to_string(n));
+        if (!cellNode) continue;
+        std::shared_ptr<ActivityStage> stage;
+        for (const auto& s : stages)
+          if (s && s->Id() == n) stage = s;
+        if (!stage) {
+          m.LogError("Stages: gift cell " + std::to_string(n) + " has no stage; it stays hidden");
+          cellNode->gameObject()->SetActive(false);
+          continue;
+        }
+        auto cell = std::make_unique<Cell>(cellNode->gameObject(), cellNode->gameObject()->GetComponent<engine::Button>(),
+                                           cellNode->Find("__Tip"), cellNode->gameObject()->GetComponent<engine::Animator>());
+        cell->Init(stage, [this](Cell& c) { ShowTip(c); });
+        m_stages.push_back(std::move(cell));
+      }
+    }
+    albumstages::ListenToAlbum(this->m_listeners, static_cast<int>(m.ActivityType),
+                               [this](bool openRewardUI) { CheckStages(openRewardUI, true); });
+    this->AddListener(T::kPrepared, EventListener([this](BaseEvent&) { CheckStages(true, true); }));
+    this->AddListener(T::kRefresh, EventListener([this](BaseEvent&) { CheckStages(false, true); }));
+  }
+
+ private:
+  static typename T::Model& M() { return *T::Model::Instance(); }
+
+  engine::Routine CheckStagesRoutine(bool openRewardUI, bool firstRewardBreak) {
+    auto& m = M();
+    int count = m.MyCardsCount();
+    Cell* first = nullptr;
+    for (auto& cell : m_stages) {
+      if (first) {
+        cell->Refresh(0);
+        continue;
+      }
+      const int id = cell->stage->Id();
+      int state = 0;
+      if (m.IsStageClaimed(id)) state = 2;
+      else if (m.CanStageBeClaimed(id)) state = 1;
+      cell->Refresh(state);
+      if (firstRewardBreak && state == 1) {
+        first = cell.get();
+        count = std::min(count, cell->stage->NeedCard());
+      }
+    }
+    auto album = m.GetGalleryActivityModel();
+    const int total = album ? static_cast<int>(album->Cards().size()) : 0;
+    const float value = total > 0 ? static_cast<float>(count) / static_cast<float>(total) : 0.f;
+    if (engine::Slider* slider = m_progress.Get()) {
+      if (slider->Value() > value) slider->SetValue(value);
+      engine::TweenTo<float>(
+          slider, [slider] { return slider->Value(); }, [slider](float v) { slider->SetValue(v); }, value, 0.2f);
+    }
+    co_await engine::WaitForSeconds{0.2};
+    if (openRewardUI && first) {
+      first->PlayCanStageBeClaimed();
+      const int stageId = first->stage->Id();
+      co_await engine::WaitForSeconds{0.2};
+      // A stage's gift window opens once per panel; it claims the stage.
+      if (m_openedGifts.insert(stageId).second) T::OpenGift(stageId);
+    }
+    m_checking = false;
+    if (m_pending) {
+      m_pending = false;
+      const bool open = m_pendingOpen, brk = m_pendingBreak;
+      m_pendingOpen = m_pendingBreak = false;
+      CheckStages(open, brk);
+    }
+  }
+
+  std::vector<std::unique_ptr<Cell>> m_stages;
+  engine::Ref<engine::Slider> m_progress;
+  bool built_ = false;
+  bool m_checking = false;
+  bool m_pending = false;
+  bool m_pendingOpen = false;
+  bool m_pendingBreak = false;
+  std::set<int> m_openedGifts;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,27 @@
+#include "activity/ui/LobbyQuickPlayButton.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "lobby/main/MainUIController.h"
+#include "ui/views/MainUIView.h"
+#include "ui/UIRoot.h"
+
+namespace Corvane::activityui {
+
+engine::GameObject* FillQuickPlaySlot(const char* layout) {
+  MainUIController* main = MainUIController::GetUIWindow();
+  engine::Transform* group = main ? main->View().__HalloweenButtonGroupTransform.Get() : nullptr;
+  if (!group) return nullptr;
+  for (int i = group->ChildCount() - 1; i >= 0; --i) engine::Destroy(group->GetChild(i)->gameObject());
+  engine::GameObject* go = engine::Resources::InstantiateLayout(layout, group->gameObject());
+  if (!go) {
+    engine::Debug::LogError(std::string("Quick play button: the layout does not load: ") + layout);
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go;
+}
+
+}  // namespace Corvane::activityui

@@ -1,0 +1,120 @@
+// The Christmas 2020 main window in this process against the loopback game
+// server with the sample event: a golden ticket bought through the local
+// store at track level 4 lights the golden rewards of levels 1 to 4 on the
+// open window; a level bundle's delivery levels the header up once.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "KillRestartFixture.h"
+#include "activity/christmas2020/Christmas2020ActivityModel.h"
+#include "activity/christmas2020/Christmas2020Install.h"
+#include "activity/christmas2020/Christmas2020MainWindow.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "guide/world/WorldGuideManager.h"
+#include "engine/ui/Graphic.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
+#include "platform/purchase/LocalPurchaseStore.h"
+#include "ui/UIManager.h"
+
+namespace christmas2020_hub_e2e_test {
+using namespace Corvane;
+
+namespace {
+
+constexpr const char* kId = "christmas-2020-sample";
+constexpr const char* kTicketProduct = "com.corvane.cafe.christmas2020ticket";
+
+class Christmas2020HubTest : public e2e::KillRestartFixture {
+ protected:
+  Christmas2020HubTest() : KillRestartFixture("christmas2020_hub", "christmas2020-hub-e2e-secret") {}
+  void SetUp() override {
+    LoopbackLobbyFixture::SetUp();
+    if (HasFatalFailure()) return;
+    now = NowMs();
+    PutSampleEvent(kId, {}, now);
+    StartLobbyWithEvent(&InstallChristmas2020, now, [] { return M().initedFromServer() && M().IsActivityOpened(); });
+  }
+  void TearDown() override {
+    UIManager::Instance()->ClearAllWindows();
+    UninstallChristmas2020();
+    LoopbackLobbyFixture::TearDown();
+  }
+  static Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
+  // The main window, ready (its opening over) with every guide finished.
+  Christmas2020MainUIController* OpenReady() {
+    for (int step = 70001; step <= 70007; ++step) WorldGuideManager::Instance()->SaveStep(step);
+    auto* main = Christmas2020MainUIController::OpenAuto(false, false);
+    EXPECT_NE(main, nullptr);
+    if (!main) return nullptr;
+    EXPECT_TRUE(StepUntil([&] { return main->IsPrepared() && main->inputState(); })) << "the opening never ended";
+    return main;
+  }
+  static std::string HeaderLevel(Christmas2020MainUIController* main) {
+    engine::GameObject* go =
+        main->gameObject()->Find("ROOT/BackgroundImage/LevelProgressGroup/LevelGroup/LevelBG/LevelText");
+    return go ? go->GetComponent<engine::Text>()->text() : "<none>";
+  }
+
+  int64_t now = 0;
+};
+
+TEST_F(Christmas2020HubTest, ATicketBoughtAtLevelFourLightsTheGoldenRewardsUpToFour) {
+  ASSERT_EQ(M().currentLevel(), 1);
+  // Coins to level 4: 50 + 50 + 100 (the sample's level-up table).
+  M().AddCoin(200);
+  ASSERT_EQ(M().currentLevel(), 4);
+  engine::Preferences::DeleteKey(Christmas2020ActivityModel::CACHE_ANIMATION_LEVELUP);
+  auto* main = OpenReady();
+  ASSERT_NE(main, nullptr);
+  for (const auto& e : main->Rewards()) EXPECT_EQ(e->gs(), 0) << "locked before the ticket: " << e->reward()->level();
+
+  M().BuyGoldenTicket();
+  ASSERT_TRUE(StepUntil([] { return M().goldenTicketState(); })) << "the ticket was never delivered";
+  EXPECT_EQ(CorvaneKit::Purchase::LocalPurchaseStore::Instance()->PaidCount(kTicketProduct), 1);
+  EXPECT_EQ(M().GetStorage()->GoldenTicketState(), 5) << "the ticket stores level + 1";
+  // The window hears of it from the model and sweeps the golden badges.
+  ASSERT_TRUE(StepUntil([&] { return !main->PlayingUnlock() && main->inputState(); }));
+  for (const auto& e : main->Rewards()) {
+    const int level = e->reward()->level();
+    const int expected = level <= 4 ? 2 : 1;
+    EXPECT_EQ(e->gs(), expected) << (level <= 4 ? "lit: " : "out of reach: ") << level;
+  }
+}
+
+TEST_F(Christmas2020HubTest, ABundleBoughtOnTheOpenWindowLevelsTheHeaderUpOnce) {
+  auto* main = OpenReady();
+  ASSERT_NE(main, nullptr);
+  ASSERT_EQ(HeaderLevel(main), "1");
+  const auto& bundles = M().config().tokenBundle;
+  ASSERT_FALSE(bundles.empty());
+  // The store's delivery of the bundle's product (300 coins), as it reaches the event.
+  auto shop = StoreUIModel::GetShopConfigById(bundles.front()->shopItemId());
+  ASSERT_TRUE(shop);
+  BIIAPExtra extra;
+  StoreUIModel::Instance()->InvokeIPARewardCallback(true, shop->ProductType(), *shop, extra);
+  ASSERT_TRUE(StepUntil([] { return M().currentLevel() > 1; })) << "the bundle was never delivered";
+  const int level = M().currentLevel();
+  Step(2);  // the purchase event reaches the window on the next frame
+  EXPECT_EQ(main->LevelBundleState(), level >= M().maxLevel() ? 3 : 2);
+  // The level-up buy pop-up, once the coins landed: the header's fill and
+  // level-up (its follow-up once), then its close replays the track's part.
+  int followUps = 0;
+  Christmas2020Windows::Instance().mainPlayProgressAndLevelUp([&] { ++followUps; });
+  ASSERT_TRUE(StepUntil([&] { return followUps > 0; }));
+  EXPECT_EQ(HeaderLevel(main), std::to_string(level));
+  main->TryPlayBundleUnlockStageAnimations();
+  ASSERT_TRUE(StepUntil([&] { return main->inputState() && main->LevelBundleState() == 0; }));
+  Step(120);
+  EXPECT_EQ(followUps, 1);
+  main->TryPlayBundleUnlockStageAnimations();
+  Step(120);
+  EXPECT_EQ(HeaderLevel(main), std::to_string(level));
+  EXPECT_EQ(main->LevelBundleState(), 0) << "played once; a second close plays nothing";
+  EXPECT_FALSE(engine::Preferences::HasKey(Christmas2020ActivityModel::CACHE_ANIMATION_LEVELUP));
+}
+
+}  // namespace
+}  // namespace christmas2020_hub_e2e_test
