@@ -113,6 +113,7 @@ void DebugUiController::ReloadTabUi(const std::string& key) {
   for (const DebugCfg& command : commands) {
     engine::GameObject* go = MakeCell(kCommandCell);
     if (!go) return;
+    go->SetName(command.TitleStr);  // as the tabs: a command's cell answers to its title
     auto* cell = go->AddComponent<DebugCellUiController>();
     cell->SetData(this, command);
     CommonUtils::AddChild(Content.Get(), go->transform());

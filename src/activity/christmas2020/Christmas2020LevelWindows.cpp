@@ -160,11 +160,6 @@ void Christmas2020LevelWindows::OpenMain(bool isAuto, bool showPlay) {
   else engine::WarnSeamUnfilled("Christmas2020Windows::openMain", "the Christmas 2020 main window does not open");
 }
 
-std::function<void()>& Christmas2020LevelWindows::DessertRushReset() {
-  static std::function<void()> reset;
-  return reset;
-}
-
 bool Christmas2020LevelWindows::Open(ActivityLevelWindow window, LevelCollection* lc) {
   switch (window) {
     case ActivityLevelWindow::Completed: return Christmas2020LevelCompletedUIController::Open(lc) != nullptr;
@@ -571,10 +566,8 @@ void Christmas2020LevelFailedUIController::Init(LevelCollection* lc) {
     StartRoutine(CommonUtils::PlayAnimation(animator, "Failed_appear", "Exit", nullptr));
   DoesRetryBtnShake = true;
   lastShake_ = engine::Time::RealtimeSinceStartup();
-  // The loss ends the streak events' runs of wins.
+  // The loss ends the streak events' runs of wins (the dessert rush's among them).
   LevelStreakListeners::ResetSaveWinCount();
-  if (const auto& reset = Christmas2020LevelWindows::DessertRushReset()) reset();
-  else engine::WarnSeamUnfilled("Christmas2020LevelWindows::DessertRushReset", "the dessert rush keeps its saved wins");
   const bool hint = M().IsShowConstantWinsFloatingObject() && M().GetConstantWins() <= 4;
   SetActive(gameObject(), kFailedHint, hint);
   if (hint) SetText(gameObject(), kFailedHint, Format("&key.UI_Christmas_2020_failed_text", 5));

@@ -49,8 +49,6 @@ struct Christmas2020LevelWindows {
   static bool OpenMoreguest(LevelCollection* lc, int placement, const std::string& data1, const std::string& data2);
   // The event main window (through the model's window hooks).
   static void OpenMain(bool isAuto, bool showPlay);
-  // The dessert rush's reset of its saved wins after a loss (unset: one warning).
-  static std::function<void()>& DessertRushReset();
   // The lobby's win-streak window, the model's notices and start window, the
   // leave warning and the pause rules.
   static void Install();

@@ -7,6 +7,7 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2021/Halloween2021ActivityBI.h"
 #include "activity/halloween2021/Halloween2021Define.h"
+#include "activity/halloween2021/Halloween2021HubWindows.h"
 #include "activity/halloween2021/Halloween2021LevelWindows.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/halloween2021/Halloween2021PassGuide.h"
