@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/ui/Selectable.h"
+#include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "KillRestartFixture.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020Install.h"
@@ -75,8 +77,22 @@ TEST_F(Christmas2020HubTest, ATicketBoughtAtLevelFourLightsTheGoldenRewardsUpToF
   ASSERT_TRUE(StepUntil([] { return M().goldenTicketState(); })) << "the ticket was never delivered";
   EXPECT_EQ(CorvaneKit::Purchase::LocalPurchaseStore::Instance()->PaidCount(kTicketProduct), 1);
   EXPECT_EQ(M().GetStorage()->GoldenTicketState(), 5) << "the ticket stores level + 1";
-  // The window hears of it from the model and sweeps the golden badges.
-  ASSERT_TRUE(StepUntil([&] { return !main->PlayingUnlock() && main->inputState(); }));
+  // In the lobby the delivery claims level 1's golden reward: its window
+  // hides the main window until its two taps, then opens it again.
+  ASSERT_TRUE(StepUntil([&] {
+    auto* reward = UIManager::Instance()->GetUIWindow<Christmas2020GetRewardController>();
+    if (!reward || !reward->mIsOpen) return main->mIsOpen;
+    engine::GameObject* quit = reward->gameObject()->Find(Christmas2020GetRewardController::kGoldenQuit);
+    if (quit && quit->ActiveInHierarchy())
+      if (auto* button = quit->GetComponent<engine::Button>()) button->onClick.Invoke();
+    return false;
+  })) << "the main window did not come back";
+  // The golden sweep that the delivery started ends with the window hidden;
+  // a fresh opening shows what the ticket unlocked.
+  UIManager::Instance()->ClearAllWindows();
+  Step();
+  main = OpenReady();
+  ASSERT_NE(main, nullptr);
   for (const auto& e : main->Rewards()) {
     const int level = e->reward()->level();
     const int expected = level <= 4 ? 2 : 1;

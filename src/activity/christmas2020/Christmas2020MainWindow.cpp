@@ -100,7 +100,7 @@ void Christmas2020MainUIController::Install() {
     if (auto* main = Get()) main->CloseWindowWithinUIMgr(false, false);
   };
   w.openStageGift = [](int stageId) { Christmas2020GiftRewardController::Open(stageId); };
-  w.createQuickPlay = [] { Christmas2020QuickPlayButtonController::CreateButton(); };
+  w.createQuickPlay = [] { Christmas2020QuickPlayButtonController::CreateButtonUnlessTaken(); };
 }
 
 void Christmas2020MainUIController::Uninstall() {

@@ -10,9 +10,13 @@
 
 namespace Corvane::activityui {
 
-engine::GameObject* FillQuickPlaySlot(const char* layout) {
+engine::Transform* QuickPlaySlot() {
   MainUIController* main = MainUIController::GetUIWindow();
-  engine::Transform* group = main ? main->View().__HalloweenButtonGroupTransform.Get() : nullptr;
+  return main ? main->View().__HalloweenButtonGroupTransform.Get() : nullptr;
+}
+
+engine::GameObject* FillQuickPlaySlot(const char* layout) {
+  engine::Transform* group = QuickPlaySlot();
   if (!group) return nullptr;
   for (int i = group->ChildCount() - 1; i >= 0; --i) engine::Destroy(group->GetChild(i)->gameObject());
   engine::GameObject* go = engine::Resources::InstantiateLayout(layout, group->gameObject());

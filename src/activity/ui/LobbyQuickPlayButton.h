@@ -17,6 +17,8 @@ namespace activityui {
 // (the slot untouched) without a lobby window, or an error logged when the
 // layout does not load.
 engine::GameObject* FillQuickPlaySlot(const char* layout);
+// The lobby's quick-play slot, or none without a lobby window.
+engine::Transform* QuickPlaySlot();
 }  // namespace activityui
 
 template <class T, class Self>
@@ -28,6 +30,14 @@ class LobbyQuickPlayButton : public engine::Behaviour {
     engine::GameObject* go = activityui::FillQuickPlaySlot(T::kLayout);
     if (!go) return nullptr;
     return go->template GetOrAddComponent<Self>();
+  }
+  // As CreateButton, but another running event's button in the slot stays
+  // (where several level events run at once, the first keeps the slot).
+  static Self* CreateButtonUnlessTaken() {
+    engine::Transform* slot = activityui::QuickPlaySlot();
+    if (slot && slot->ChildCount() > 0 && !slot->gameObject()->template GetComponentInChildren<Self>(true))
+      return nullptr;
+    return CreateButton();
   }
   void Awake() override {
     engine::Ref<Self> me = static_cast<Self*>(this);
