@@ -11,6 +11,7 @@
 #include "activity/halloween2021/Halloween2021LevelWindows.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/halloween2021/Halloween2021PassGuide.h"
+#include "activity/ui/LobbyQuickPlayButton.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "app/CommonUtilsDeferred.h"
@@ -22,7 +23,6 @@
 #include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "lobby/main/MainUIController.h"
 #include "ui/views/MainUIView.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -158,8 +158,7 @@ void Halloween2021ButtonController::Awake() {
 void Halloween2021ButtonController::Start() {
   // The lobby's Halloween group holds one quick-play button: another running
   // Halloween event's button stays where it is.
-  MainUIController* main = MainUIController::GetUIWindow();
-  engine::Transform* group = main ? main->View().__HalloweenButtonGroupTransform.Get() : nullptr;
+  engine::Transform* group = activityui::QuickPlaySlot();
   using Quick = Halloween2021MainUIQuickStartButtonController;
   if (group && group->ChildCount() > 0 && !group->gameObject()->GetComponentInChildren<Quick>(true)) return;
   Halloween2021MainUIQuickStartButtonController::CreateButton();

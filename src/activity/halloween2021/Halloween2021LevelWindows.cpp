@@ -12,6 +12,7 @@
 #include "activity/halloween2021/Halloween2021LevelEvent.h"
 #include "activity/halloween2021/Halloween2021LevelWidgets.h"
 #include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/ui/LobbyQuickPlayButton.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
@@ -28,7 +29,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Seam.h"
 #include "engine/Time.h"
@@ -44,9 +44,7 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/ui/HudEventWidgets.h"
-#include "lobby/main/MainUIController.h"
 #include "ui/UIManager.h"
-#include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/views/MainUIView.h"
 #include "world/BoostModel.h"
@@ -468,17 +466,8 @@ bool Halloween2021MainUIQuickStartButtonController::IsCanShow() {
 
 Halloween2021MainUIQuickStartButtonController* Halloween2021MainUIQuickStartButtonController::CreateButton() {
   if (!IsCanShow()) return nullptr;
-  MainUIController* main = MainUIController::GetUIWindow();
-  engine::Transform* group = main ? main->View().__HalloweenButtonGroupTransform.Get() : nullptr;
-  if (!group) return nullptr;
-  for (int i = group->ChildCount() - 1; i >= 0; --i) engine::Destroy(group->GetChild(i)->gameObject());
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, group->gameObject());
-  if (!go) {
-    engine::Debug::LogError("Halloween2021QuickPlayButton: the layout does not load");
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  return go->GetOrAddComponent<Halloween2021MainUIQuickStartButtonController>();
+  engine::GameObject* go = activityui::FillQuickPlaySlot(kLayout);
+  return go ? go->GetOrAddComponent<Halloween2021MainUIQuickStartButtonController>() : nullptr;
 }
 
 void Halloween2021MainUIQuickStartButtonController::Awake() {
