@@ -30,6 +30,13 @@ def levels(prefix, size, colors, inner=lambda lv: [], pos=None):
 def food_levels(prefix, size, color):
     return [node("Level%d" % lv, size=size, color=color, sprite="%s_lv%d" % (prefix, lv), active=(lv == 0)) for lv in range(3)]
 
+def order_picture(name, color):
+    # An order's food picture: the level variants sit under "Scale", the
+    # picture root the order frame dresses; the served tick beside it.
+    return node(name, size=[96, 96], color=color, sprite=name, children=[
+        node("Scale", size=[96, 96], children=food_levels(name, [96, 96], color)),
+        node("Checked", pos=[30, -30], size=[40, 40], color="#43A047FF", sprite="checked", active=False)])
+
 def ring():
     bars = []
     for name, col in (("GreenBar", "#4CAF50FF"), ("YellowBar", "#FFC107FF"), ("RedBar", "#E53935FF")):

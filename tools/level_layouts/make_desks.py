@@ -7,7 +7,7 @@ make_map1_layouts.py): two cooking devices, three plates along the counter and
 the food spots below them. Run it again after changing a desk here.
 """
 import json, os
-from desk_nodes import node, levels, food_levels, cook_device
+from desk_nodes import node, levels, food_levels, order_picture, cook_device
 
 R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'resources')
 
@@ -119,9 +119,7 @@ for map_id, plan in MAPS.items():
     os.makedirs(folder, exist_ok=True)
     json.dump(desk(map_id, plan), open(os.path.join(folder, "map%d.json" % map_id), "w"), separators=(",", ":"))
     for name, color in plan["orders"].items():
-        json.dump(node(name, size=[96, 96], color=color, sprite=name, children=food_levels(name, [96, 96], color) + [
-            node("Checked", pos=[30, -30], size=[40, 40], color="#43A047FF", sprite="checked", active=False)]),
-            open(os.path.join(folder, name + ".json"), "w"))
+        json.dump(order_picture(name, color), open(os.path.join(folder, name + ".json"), "w"))
     json.dump(node("AnimatorPrewarmPoolMap%d" % map_id, size=[10, 10], children=[
         node(plan["main"][0], size=[10, 10]), node(plan["auto"][0], size=[10, 10])]),
         open(os.path.join(folder, "AnimatorPrewarmPoolMap%d.json" % map_id), "w"))

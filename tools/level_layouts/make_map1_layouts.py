@@ -9,7 +9,7 @@ labelled with their sprite names. Run it again after changing a layout here.
 import json, os
 R = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'resources')
 
-from desk_nodes import node, levels, food_levels, ring, cook_level, cook_device
+from desk_nodes import node, levels, food_levels, order_picture, ring, cook_level, cook_device
 
 desk_children = []
 desk_children.append(node("Bg", stretch=True, color="#F6E7C8FF", sprite="map1_wall"))
@@ -78,9 +78,7 @@ orders = {"order_bun": "#F9A825FF", "order_patty": "#6D4C41FF", "order_burger": 
           "order_lettuce": "#7CB342FF", "order_lettuceburger": "#9CCC65FF", "order_sausage": "#D84315FF",
           "order_hotdog": "#E64A19FF", "order_hotdogbun": "#FFB74DFF"}
 for n, c in orders.items():
-    json.dump(node(n, size=[96, 96], color=c, sprite=n, children=food_levels(n, [96, 96], c) + [
-        node("Checked", pos=[30, -30], size=[40, 40], color="#43A047FF", sprite="checked", active=False)]),
-        open(R + '/UI/Map1/%s.json' % n, 'w'))
+    json.dump(order_picture(n, c), open(R + '/UI/Map1/%s.json' % n, 'w'))
 json.dump(node("AnimatorPrewarmPoolMap1", size=[10, 10], children=[node("Grill", size=[10, 10]), node("SausageGrill", size=[10, 10]), node("ColaMachine", size=[10, 10])]),
           open(R + '/UI/Map1/AnimatorPrewarmPoolMap1.json', 'w'))
 

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "level/core/LevelModelFixture.h"
 #include "level/helpers/FoodHelper.h"
@@ -256,6 +257,29 @@ TEST_F(FoodNodeTest, ALevelNodeOfAMissingLevelHidesAllAndReturnsTheHighest) {
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->Name(), "Level1");
   EXPECT_EQ(Shown(node), "Base");
+}
+
+// Every order picture the maps ship dresses as its food: the variants sit
+// under "Scale", so a raw food shows exactly the variant of its level.
+TEST_F(FoodNodeTest, EveryShippedOrderPictureOfTheMapDressesForItsFood) {
+  const auto& foods = level->MapConfigSet.FoodConfigs;
+  ASSERT_TRUE(foods);
+  int dressed = 0;
+  for (const auto& food : *foods) {
+    if (!food || food->OrderPrefab().empty() || food->Id() >= kDish) continue;  // the fixture adds its own family
+    SCOPED_TRACE(food->OrderPrefab());
+    GameObject* picture = engine::Resources::InstantiateLayout("UI/Map1/" + food->OrderPrefab());
+    ASSERT_NE(picture, nullptr);
+    FoodHelper::InitFoodNode(*level, food->Id(), picture);
+    EXPECT_EQ(Shown(picture), "Scale");
+    if (food->Ingredients().empty()) {
+      const int lv = FoodHelper::GetFoodLevel(*level, food->Id());  // -1: locked, no variant
+      EXPECT_EQ(Shown(picture, "Scale"), lv < 0 ? "" : "Level" + std::to_string(lv));
+    }
+    ++dressed;
+  }
+  EXPECT_GT(dressed, 5);
+  EXPECT_FALSE(log->Contains("Scale")) << "a picture without its \"Scale\" node";
 }
 
 }  // namespace
