@@ -20,7 +20,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "ui/ExtendMethods.h"
-#include "ui/widgets/UIBlockTarget.h"
 
 namespace Corvane::leveleventui {
 
@@ -172,24 +171,12 @@ bool PlayGainAnimation(engine::GameObject* button, std::string_view label, std::
 engine::GameObject* PlaceTipBubble(engine::Transform* bubble, engine::Transform* root, engine::GameObject* button,
                                    std::function<void()> onDismiss) {
   auto* rect = dynamic_cast<engine::RectTransform*>(bubble);
-  if (rect) rect->anchoredPosition = {0, 0};
-  if (bubble && root) bubble->SetParent(root, true);
-  if (!rect) return nullptr;
-  engine::GameObject* go = rect->gameObject();
-  if (!go->GetComponent<engine::GraphicRaycaster>()) go->AddComponent<engine::GraphicRaycaster>();
-  engine::Ref<engine::GameObject> through(button);
-  UIBlockTarget* blocker = UIBlockTarget::Create(
-      rect, [onDismiss = std::move(onDismiss)](engine::RectTransform*) {
-        if (onDismiss) onDismiss();
-      },
-      [through](engine::RectTransform* hit) {
-        if (!through || !hit) return true;
-        for (engine::Transform* p = hit; p; p = p->Parent())
-          if (p == through->transform()) return false;
-        return true;
-      },
-      {});
-  return blocker ? blocker->gameObject() : nullptr;
+  if (!rect) {
+    if (bubble && root) bubble->SetParent(root, true);
+    return nullptr;
+  }
+  rect->gameObject()->GetOrAddComponent<engine::GraphicRaycaster>();
+  return activityui::ShieldTip(rect, root, button ? button->transform() : nullptr, std::move(onDismiss));
 }
 
 // ---- lucky-days icon ----

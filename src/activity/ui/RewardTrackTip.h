@@ -24,7 +24,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "ui/ExtendMethods.h"
-#include "ui/widgets/UIBlockTarget.h"
 
 namespace Corvane {
 
@@ -100,27 +99,12 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
   void Start() override {
     if (placed_) return;
     placed_ = true;
-    engine::Transform* t = this->transform();
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) rect->anchoredPosition = {0, 0};
-    if (engine::Transform* root = s_root.Get()) t->SetParent(root, true);
     this->gameObject()->template GetOrAddComponent<engine::GraphicRaycaster>();
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) {
-      engine::Ref<Self> me = static_cast<Self*>(this);
-      UIBlockTarget* blocker = UIBlockTarget::Create(
-          rect,
-          [me](engine::RectTransform*) {
-            if (me) me->ShowHide(false, true);
-          },
-          [me](engine::RectTransform* hit) {
-            // Taps on the tip's button go through; other taps on the tip are swallowed.
-            if (!me || !me->m_button || !hit) return true;
-            for (engine::Transform* p = hit; p; p = p->Parent())
-              if (p == me->m_button->transform()) return false;
-            return true;
-          },
-          {});
-      if (blocker) m_blocker = blocker->gameObject();
-    }
+    engine::Ref<Self> me = static_cast<Self*>(this);
+    m_blocker = activityui::ShieldTip(dynamic_cast<engine::RectTransform*>(this->transform()), s_root.Get(),
+                                      m_button ? m_button->transform() : nullptr, [me] {
+                                        if (me) me->ShowHide(false, true);
+                                      });
     ShowHide(true, true);
   }
   void OnDestroy() override {
