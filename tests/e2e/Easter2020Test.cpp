@@ -46,20 +46,9 @@ class Easter2020Test : public e2e::LoopbackLobbyFixture {
     if (HasFatalFailure()) return;
     Login();
     InstallEaster2020();
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(build_paths::SampleEvents()));
-    std::string config;
-    for (const auto& a : file["activities"])
-      if (a["activityId"] == kId) config = a["config"].get<std::string>();
+    const std::string config = SampleEventConfig(kId);
     ASSERT_FALSE(config.empty()) << "the sample events hold the Easter entry";
-    const uint64_t now = static_cast<uint64_t>(CorvaneKit::Utils::TotalMilliseconds());
-    P::ResActivity e;
-    e.set_activity_id(kId);
-    e.set_activity_type("OPS_EVENT_TYPE_EASTER");
-    e.set_start_time(now - 3'600'000);
-    e.set_end_time(now + 7 * 86'400'000ULL);
-    e.set_reward_end_time(now + 8 * 86'400'000ULL);
-    e.set_config(config);
-    server->Data().PutActivity({kId, e.SerializeAsString(), true});
+    PutRunningEvent(kId, "OPS_EVENT_TYPE_EASTER", config);
     ActivityModel::Instance()->RequestActivityInfosFromServer();
     ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
   }

@@ -50,20 +50,9 @@ class FlipCardLobbyTest : public e2e::LoopbackLobbyFixture {
     Login();
     InstallFlipCard();
     // The sample event's entry as the built activities file has it, running now.
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(build_paths::SampleEvents()));
-    std::string config;
-    for (const auto& a : file["activities"])
-      if (a["activityId"] == kId) config = a["config"].get<std::string>();
+    const std::string config = SampleEventConfig(kId);
     ASSERT_FALSE(config.empty()) << "the sample events hold the flip-card entry";
-    const uint64_t now = static_cast<uint64_t>(CorvaneKit::Utils::TotalMilliseconds());
-    P::ResActivity e;
-    e.set_activity_id(kId);
-    e.set_activity_type("OPS_EVENT_TYPE_THANKS_GIVING");
-    e.set_start_time(now - 3'600'000);
-    e.set_end_time(now + 7 * 86'400'000ULL);
-    e.set_reward_end_time(now + 8 * 86'400'000ULL);
-    e.set_config(config);
-    server->Data().PutActivity({kId, e.SerializeAsString(), true});
+    PutRunningEvent(kId, "OPS_EVENT_TYPE_THANKS_GIVING", config);
     ActivityModel::Instance()->RequestActivityInfosFromServer();
     ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
   }

@@ -58,20 +58,9 @@ class Halloween2020Test : public e2e::LoopbackLobbyFixture {
     if (HasFatalFailure()) return;
     Login();
     InstallHalloween2020();
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(build_paths::SampleEvents()));
-    std::string config;
-    for (const auto& a : file["activities"])
-      if (a["activityId"] == kId) config = a["config"].get<std::string>();
+    const std::string config = SampleEventConfig(kId);
     ASSERT_FALSE(config.empty()) << "the sample events hold the Halloween entry";
-    const uint64_t now = static_cast<uint64_t>(CorvaneKit::Utils::TotalMilliseconds());
-    P::ResActivity e;
-    e.set_activity_id(kId);
-    e.set_activity_type("OPS_EVENT_TYPE_HALLOWEEN2020");
-    e.set_start_time(now - 3'600'000);
-    e.set_end_time(now + 7 * 86'400'000ULL);
-    e.set_reward_end_time(now + 8 * 86'400'000ULL);
-    e.set_config(config);
-    server->Data().PutActivity({kId, e.SerializeAsString(), true});
+    PutRunningEvent(kId, "OPS_EVENT_TYPE_HALLOWEEN2020", config);
     ActivityModel::Instance()->RequestActivityInfosFromServer();
     ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
   }

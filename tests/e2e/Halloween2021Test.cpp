@@ -86,21 +86,9 @@ class Halloween2021Test : public e2e::LoopbackLobbyFixture {
     if (HasFatalFailure()) return;
     Login();
     InstallHalloween2021();
-    const uint64_t now = static_cast<uint64_t>(CorvaneKit::Utils::TotalMilliseconds());
-    auto put = [&](const char* id, const char* type, const std::string& subType, const Json& config) {
-      P::ResActivity e;
-      e.set_activity_id(id);
-      e.set_activity_type(type);
-      e.set_start_time(now - 60'000);
-      e.set_end_time(now + 7 * 86'400'000ULL);
-      e.set_reward_end_time(now + 8 * 86'400'000ULL);
-      e.set_activity_sub_type(subType);
-      e.set_config(config.dump());
-      server->Data().PutActivity({id, e.SerializeAsString(), true});
-    };
-    put(kEventId, Halloween2021Model::kTypeName, "", EventConfig());
-    put(kPassId, CommonBattlePassActivityModel::kTypeName, CommonBattlePassActivityModel::kSubTypeHalloween2021,
-        PassConfig());
+    PutRunningEvent(kEventId, Halloween2021Model::kTypeName, EventConfig().dump(), "", 60'000);
+    PutRunningEvent(kPassId, CommonBattlePassActivityModel::kTypeName, PassConfig().dump(),
+                    CommonBattlePassActivityModel::kSubTypeHalloween2021, 60'000);
     ActivityModel::Instance()->RequestActivityInfosFromServer();
     ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
     ASSERT_TRUE(StepUntil([] { return M().IsActivityOpened() && Pass().IsActivityOpened(); }))

@@ -10,8 +10,10 @@
 #include <cctype>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,15 +21,20 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "SnapshotCheck.h"
+#include "activity.pb.h"
 #include "account/AccountManager.h"
 #include "config/ConfigSources.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/Application.h"
+#include "engine/BuildPaths.h"
 #include "engine/World.h"
 #include "game_server/GameServer.h"
 #include "lobby/main/MainUIFixture.h"
+#include "sdk/Utils.h"
 #include "support/game/ClientSettings.h"
 #include "ui/UIServices.h"
 #include "world/WorldTools.h"
@@ -83,6 +90,31 @@ class LoopbackLobbyFixture : public mainuitest::MainUIFixture {
     CorvaneKit::Account::AccountManager::Instance()->Login([&](bool ok) { loggedIn = ok; });
     ASSERT_TRUE(StepUntil([&] { return loggedIn.has_value(); })) << "the login never ended";
     ASSERT_EQ(loggedIn, true);
+  }
+
+  // The configuration text of `activityId` in the sample events file; empty
+  // when the file has no such entry.
+  static std::string SampleEventConfig(const std::string& activityId) {
+    const auto file = nlohmann::json::parse(std::ifstream(build_paths::SampleEvents()), nullptr, false);
+    if (file.is_discarded() || !file.contains("activities")) return {};
+    for (const auto& a : file["activities"])
+      if (a.value("activityId", "") == activityId) return a.value("config", "");
+    return {};
+  }
+  // Puts an event on this fixture's server: started `startedAgoMs` ago,
+  // running for a week, its reward period one day more.
+  void PutRunningEvent(const std::string& id, const std::string& type, const std::string& config,
+                       const std::string& subType = "", std::uint64_t startedAgoMs = 3'600'000) {
+    const auto now = static_cast<std::uint64_t>(CorvaneKit::Utils::TotalMilliseconds());
+    CorvaneKit::Network::API::Protocol::ResActivity e;
+    e.set_activity_id(id);
+    e.set_activity_type(type);
+    e.set_start_time(now - startedAgoMs);
+    e.set_end_time(now + 7 * 86'400'000ULL);
+    e.set_reward_end_time(now + 8 * 86'400'000ULL);
+    if (!subType.empty()) e.set_activity_sub_type(subType);
+    e.set_config(config);
+    server->Data().PutActivity({id, e.SerializeAsString(), true});
   }
 
   // Steps frames until `done`; false after 30 s of real time (a busy machine).

@@ -88,20 +88,9 @@ class RogueLikeTest : public e2e::LoopbackLobbyFixture {
     };
     w.enterActivityScene = [this] { ++backToEvent; };
 
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(build_paths::SampleEvents()));
-    std::string config;
-    for (const auto& a : file["activities"])
-      if (a["activityId"] == kId) config = a["config"].get<std::string>();
+    const std::string config = SampleEventConfig(kId);
     ASSERT_FALSE(config.empty()) << "the sample events hold the rogue-like entry";
-    const uint64_t now = static_cast<uint64_t>(CorvaneKit::Utils::TotalMilliseconds());
-    P::ResActivity e;
-    e.set_activity_id(kId);
-    e.set_activity_type("36");
-    e.set_start_time(now - 3'600'000);
-    e.set_end_time(now + 7 * 86'400'000ULL);
-    e.set_reward_end_time(now + 8 * 86'400'000ULL);
-    e.set_config(config);
-    server->Data().PutActivity({kId, e.SerializeAsString(), true});
+    PutRunningEvent(kId, "36", config);
     ActivityModel::Instance()->RequestActivityInfosFromServer();
     ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
     auto* bus = GameEventDispatcher::Instance();
