@@ -1,18 +1,22 @@
 // The Halloween 2021 decoration scene's main window on the engine's frame
-// step: its binding of the shipped layout (the sale button bound in place),
+// step: its binding of the shipped layout (the sale button bound in place)
+// and its buttons,
 // the right column on a notched screen (and the battle pass window's, on the
 // same path), the diamond counter counting up by the event, the energy
 // counter's texts and the sale button's times.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Halloween2021Fixture.h"
+#include "activity/halloween2021/Halloween2021HubPopups.h"
 #include "activity/halloween2021/Halloween2021MainViews.h"
 #include "activity/halloween2021/Halloween2021MainWindow.h"
 #include "activity/halloween2021/Halloween2021PassWindow.h"
+#include "activity/halloween2021/Halloween2021Sale.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -26,6 +30,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/Utils.h"
 #include "ui/UIManager.h"
@@ -129,6 +134,31 @@ TEST_F(Halloween2021MainWindowTest, TheBindingFindsEveryChildOfTheShippedLayoutA
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->View().gameObject.Get(), w->gameObject());
   EXPECT_EQ(w->View().MissingPaths(), std::vector<std::string>{});
+}
+
+TEST_F(Halloween2021MainWindowTest, TheBoundButtonsOpenTheirWindows) {
+  Main* w = OpenMain();
+  ASSERT_NE(w->BattlePassTr(), nullptr);
+  struct Case {
+    const char* what;
+    engine::Button* button;
+    std::function<bool()> opened;
+  };
+  const std::vector<Case> cases = {
+      {"help", w->View().HelpButtonButton.Get(),
+       [] { return UIManager::Instance()->GetUIWindow<Halloween2021HelpController>() != nullptr; }},
+      {"sale", w->View().Halloween2021SaleButtonView.RootButton.Get(),
+       [] { return UIManager::Instance()->GetUIWindow<Halloween2021SaleController>() != nullptr; }},
+      {"battle pass", w->BattlePassTr()->gameObject()->Find("Root")->GetComponent<engine::Button>(),
+       [] { return UIManager::Instance()->GetUIWindow<Halloween2021BattlePassMainUIController>() != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.button, nullptr) << c.what;
+    EXPECT_FALSE(c.opened()) << c.what;
+    c.button->Press();
+    Step();
+    EXPECT_TRUE(c.opened()) << c.what;
+  }
 }
 
 TEST_F(Halloween2021MainWindowTest, OnANotchedScreenTheRightColumnShifts60ButInLandscapeRightAndOnlyWhileEnabled) {
