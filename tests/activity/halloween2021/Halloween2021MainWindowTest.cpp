@@ -1,9 +1,8 @@
 // The Halloween 2021 decoration scene's main window on the engine's frame
 // step: its binding of the shipped layout (the sale button bound in place)
-// and its buttons,
-// the right column on a notched screen (and the battle pass window's, on the
-// same path), the diamond counter counting up by the event, the energy
-// counter's texts and the sale button's times.
+// and its buttons, the right column on a notched screen (and the battle pass
+// window's, on the same path), the diamond counter counting up by the event,
+// the energy counter's texts and the sale button's times.
 #include <gtest/gtest.h>
 
 #include <functional>
