@@ -74,6 +74,11 @@ Facts& F() {
   return *facts;
 }
 
+bool& PosedFullScreenIOS() {
+  static bool posed = false;
+  return posed;
+}
+
 DeviceHelper::ReachabilitySource& Reachability() {
   static DeviceHelper::ReachabilitySource source;
   return source;
@@ -150,6 +155,13 @@ float DeviceHelper::GetScreenWHRate() {
 }
 
 bool DeviceHelper::IsWideScreenDevice() { return GetScreenWHRate() <= 1.5f; }
+
+bool DeviceHelper::IsFullScreenIOS() { return PosedFullScreenIOS(); }
+
+void DeviceHelper::SetFullScreenIOSForTesting(bool fullScreen) {
+  if (fullScreen && !PosedFullScreenIOS()) engine::World::AddResetHook([] { PosedFullScreenIOS() = false; });
+  PosedFullScreenIOS() = fullScreen;
+}
 
 std::int32_t DeviceHelper::s_mainOSVersion() { return F().mainOSVersion; }
 void DeviceHelper::SetMainOSVersion(std::int32_t version) { F().mainOSVersion = version; }

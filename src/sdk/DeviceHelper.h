@@ -64,7 +64,10 @@ class DeviceHelper {
   static std::string GetSchemeParams() { return {}; }
   static bool IsNative() { return true; }
   static bool IsIOSOrAndroid() { return true; }
-  static bool IsFullScreenIOS() { return false; }
+  // False on this build; a test may pose as a notched full-screen iPhone
+  // (the pose ends with the next world reset).
+  static bool IsFullScreenIOS();
+  static void SetFullScreenIOSForTesting(bool fullScreen);
   static bool IsFullScreenIOS_Portrait() { return false; }
   // Width / height of the screen in pixels.
   static float GetScreenWHRate();

@@ -22,6 +22,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/main/MainUIServices.h"
+#include "sdk/DeviceHelper.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/Utils.h"
 #include "ui/NoticeController.h"
@@ -49,9 +51,6 @@ namespace D = Halloween2021Define;
 namespace {
 
 constexpr int kStorePlacement = 11;
-// Landscape-right keeps the laid-out positions; other orientations shift the right column.
-constexpr int kLandscapeRight = 4;
-constexpr float kOrientationShift = 60;
 
 Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
 CommonBattlePassActivityModel& Pass() { return *CommonBattlePassActivityModel::Instance(); }
@@ -63,6 +62,13 @@ std::string Clock(int64_t ms) { return CorvaneKit::Utils::GetTimeString("%mm:%ss
 
 void Show(engine::GameObject* go, bool on) {
   if (go && go->ActiveSelf() != on) go->SetActive(on);
+}
+template <class C>
+void Show(const engine::Ref<C>& part, bool on) {
+  if (part) Show(part->gameObject(), on);
+}
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
 }
 
 void OpenHub(const std::function<void(bool)>& open, const char* name) {
@@ -81,52 +87,53 @@ engine::Transform* Halloween2021MainUIController::BattlePassTr() const { return 
 engine::Animator* Halloween2021MainUIController::AnimatorDiamond() const { return animatorDiamond_.Get(); }
 engine::Animator* Halloween2021MainUIController::AnimatorEnergy() const { return animatorEnergy_.Get(); }
 engine::Image* Halloween2021MainUIController::DiamondIcon() const { return diamondIcon_.Get(); }
+void Halloween2021MainUIController::DiamondIcon(engine::Image* icon) { diamondIcon_ = icon; }
 
 engine::GameObject* Halloween2021MainUIController::Node(const std::string& path) const {
   return gameObject()->Find(path);
 }
 
-void Halloween2021MainUIController::SetText(const std::string& path, const std::string& text) const {
-  if (engine::GameObject* node = Node(path))
-    if (auto* t = node->GetComponent<engine::Text>()) t->SetText(text);
+engine::GameObject* Halloween2021MainUIController::SaleButton() const {
+  return _view.Halloween2021SaleButtonTransform ? _view.Halloween2021SaleButtonTransform->gameObject() : nullptr;
+}
+
+engine::RectTransform* Halloween2021MainUIController::PassHolder() const {
+  engine::GameObject* holder = Node(kPassHolder);
+  return holder ? holder->rectTransform() : nullptr;
 }
 
 void Halloween2021MainUIController::PrivateAwake() {
-  gameObject()->rectTransform()->SetLocalPosition({0, 0, 0});
-  if (engine::GameObject* sale = Node(kSaleButton)) originCakePos = V3(sale->rectTransform()->anchoredPosition);
-  if (engine::GameObject* holder = Node(kPassHolder)) originBattlePassPos = V3(holder->rectTransform()->anchoredPosition);
+  _view.FindChildren(transform(), true);
+  if (auto* sale = _view.Halloween2021SaleButtonView.RectTransform.Get()) originCakePos = V3(sale->anchoredPosition);
+  if (engine::RectTransform* holder = PassHolder()) originBattlePassPos = V3(holder->anchoredPosition);
   engine::Ref<Halloween2021MainUIController> self = this;
-  auto wire = [this, self](const std::string& path, void (Halloween2021MainUIController::*fn)()) {
-    engine::GameObject* node = Node(path);
-    auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
-    if (!button) {
-      engine::Debug::LogError("Halloween2021MainUI: no button " + path);
-      return;
-    }
+  // A button the layout lacks was logged by the binding.
+  auto wire = [self](const engine::Ref<engine::Button>& button, void (Halloween2021MainUIController::*fn)()) {
+    if (!button) return;
     button->onClick.Add([self, fn] {
       if (self) (self.Get()->*fn)();
     });
   };
-  wire(kStartButton, &Halloween2021MainUIController::OnStartBtnClick);
-  wire("TopGroup/HelpButton", &Halloween2021MainUIController::OnHelpBtnClick);
-  wire("BottomGroup/BackButton", &Halloween2021MainUIController::OnBackBtnClick);
-  wire("TopGroup/CurrencyGroup/Energy/PlusButton", &Halloween2021MainUIController::OnClickEnergyBtn);
-  wire("TopGroup/CurrencyGroup/Diamonds/PlusButton", &Halloween2021MainUIController::OnDiamondButtonClick);
+  wire(_view.StartButtonButton, &Halloween2021MainUIController::OnStartBtnClick);
+  wire(_view.HelpButtonButton, &Halloween2021MainUIController::OnHelpBtnClick);
+  wire(_view.BackButtonButton, &Halloween2021MainUIController::OnBackBtnClick);
+  wire(_view.PlusButtonButton, &Halloween2021MainUIController::OnClickEnergyBtn);
+  wire(_view.PlusButtonButton_d5af6459, &Halloween2021MainUIController::OnDiamondButtonClick);
   if (engine::GameObject* n = Node("TopGroup/CurrencyGroup/Energy")) animatorEnergy_ = n->GetComponent<engine::Animator>();
   if (engine::GameObject* n = Node("TopGroup/CurrencyGroup/Diamonds")) animatorDiamond_ = n->GetComponent<engine::Animator>();
   if (engine::GameObject* n = Node("TopGroup/CurrencyGroup/Diamonds/CurrencyIcon")) diamondIcon_ = n->GetComponent<engine::Image>();
-  wire(std::string(kSaleButton) + "/Root", &Halloween2021MainUIController::OnSaleBtnClick);
-  Show(Node(kSaleButton), M().CanShowSalePackage());
+  wire(_view.Halloween2021SaleButtonView.RootButton, &Halloween2021MainUIController::OnSaleBtnClick);
+  Show(SaleButton(), M().CanShowSalePackage());
 
   GuideStepTransform step6;
   step6.Id = static_cast<int>(GuideStep::Step6);
-  if (engine::GameObject* n = Node("__Step2")) step6.MaskPoint = n->rectTransform();
-  if (engine::GameObject* n = Node("__Step2/__Npc2")) step6.NpcPoint = n->rectTransform();
+  step6.MaskPoint = _view.__Step2RectTransform.Get();
+  step6.NpcPoint = _view.__Npc2RectTransform.Get();
   Scene().AddGuideStepTransform(step6.Id, step6);
   GuideStepTransform step7;
   step7.Id = static_cast<int>(GuideStep::Step7);
-  if (engine::GameObject* n = Node(std::string(kStartButton) + "/__Step3")) step7.MaskPoint = n->rectTransform();
-  if (engine::GameObject* n = Node(std::string(kStartButton) + "/__Step3/__Npc3")) step7.NpcPoint = n->rectTransform();
+  step7.MaskPoint = _view.__Step3RectTransform.Get();
+  step7.NpcPoint = _view.__Npc3RectTransform.Get();
   Scene().AddGuideStepTransform(step7.Id, step7);
 }
 
@@ -155,7 +162,34 @@ void Halloween2021MainUIController::OnCloseWindow(bool destroy) {
   UIWindow::OnCloseWindow(destroy);
 }
 
+// Only a notched full-screen iPhone follows the orientation: listen while
+// enabled, and lay out once at the end of the frame that enabled the window.
+void Halloween2021MainUIController::OnEnable() {
+  if (!CorvaneKit::DeviceHelper::IsFullScreenIOS() || !EventDispatcher::HasInstance()) return;
+  if (!orientationListening_) {
+    EventDispatcher::Instance()->AddEventListener("SCREEN_ORIENTATION_CHANGED", this,
+                                                  &Halloween2021MainUIController::OnScreenOrientationChanged);
+    orientationListening_ = true;
+  }
+  StartRoutine([](engine::Ref<Halloween2021MainUIController> w) -> engine::Routine {
+    co_await engine::EndOfFrame{};
+    if (w && EventDispatcher::HasInstance())
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<ScreenOrientationChangedEvent>());
+  }(engine::Ref<Halloween2021MainUIController>(this)));
+}
+
+void Halloween2021MainUIController::OnDisable() { StopOrientationListener(); }
+
+void Halloween2021MainUIController::StopOrientationListener() {
+  if (!orientationListening_) return;
+  orientationListening_ = false;
+  if (EventDispatcher::HasInstance())
+    EventDispatcher::Instance()->RemoveEventListener("SCREEN_ORIENTATION_CHANGED", this,
+                                                     &Halloween2021MainUIController::OnScreenOrientationChanged);
+}
+
 void Halloween2021MainUIController::OnDestroy() {
+  StopOrientationListener();
   if (EventDispatcher::HasInstance())
     for (auto& [name, token] : listeners_) EventDispatcher::Instance()->RemoveEventListener(name, token);
   listeners_.clear();
@@ -166,14 +200,11 @@ void Halloween2021MainUIController::Update() {
   time -= engine::Time::DeltaTime();
   if (time <= 0) {
     time = 1;
-    engine::GameObject* sale = Node(kSaleButton);
+    engine::GameObject* sale = SaleButton();
     const bool canSale = M().CanShowSalePackage();
     if (sale && sale->ActiveSelf() != canSale) sale->SetActive(canSale);
-    if (sale && sale->ActiveSelf()) SetText(std::string(kSaleButton) + "/Root/TimerGroup/__TimerText", M().SalePacagteLeftTime());
-    std::string left;
-    if (M().IsActivityOpened()) left = M().GetActivityLeftTimeString();
-    else if (M().IsActivityInReward()) left = M().GetActivityRewardLeftTimeString();
-    SetText(kTimerText, left);
+    if (sale && sale->ActiveSelf()) SetText(_view.Halloween2021SaleButtonView.__TimerTextTextMesh, M().SalePacagteLeftTime());
+    SetText(_view.__TimerTextTextMesh, Halloween2021Helper::GetLeftTimeStr(Halloween2021Helper::ActivityState::None));
     CheckBattlePassButton();
     CheckBattlePassButtonReminder();
   }
@@ -184,26 +215,26 @@ void Halloween2021MainUIController::RefreshCurrency() {
   EnergyModel* energy = EnergyModel::Instance();
   const int64_t unlimited = energy->DisplayEnergyUnlimitedLeftTime();
   if (unlimited < 1) {
-    Show(Node(kEnergyInfinite), false);
+    Show(_view.__InfiniteTransform, false);
     const int e = energy->DisplayEnergyNumber();
-    if (e < 1) SetText(kEnergyText, Clock(energy->LeftAutoAddEnergyTime()));
-    else SetText(kEnergyText, std::to_string(e) + "/" + std::to_string(energy->MaxEnergy()));
+    if (e < 1) SetText(_view.__QuantityTextTextMesh, Clock(energy->LeftAutoAddEnergyTime()));
+    else SetText(_view.__QuantityTextTextMesh, std::to_string(e) + "/" + std::to_string(energy->MaxEnergy()));
   } else {
-    SetText(kEnergyText, Clock(unlimited));
-    Show(Node(kEnergyInfinite), true);
+    SetText(_view.__QuantityTextTextMesh, Clock(unlimited));
+    Show(_view.__InfiniteTransform, true);
   }
-  SetText(kDiamondText, std::to_string(DiamondModel::Instance()->DiamondNumber()));
+  SetText(_view.__QuantityTextTextMesh_632f92f5, std::to_string(DiamondModel::Instance()->DiamondNumber()));
 }
 
 void Halloween2021MainUIController::ResetEnergyUI() {
   EnergyModel* energy = EnergyModel::Instance();
   const int64_t unlimited = energy->DisplayEnergyUnlimitedLeftTime();
-  if (unlimited > 0) SetText(kEnergyText, Clock(unlimited));
-  else if (energy->DisplayEnergyNumber() < 1) SetText(kEnergyText, Clock(energy->LeftAutoAddEnergyTime()));
+  if (unlimited > 0) SetText(_view.__QuantityTextTextMesh, Clock(unlimited));
+  else if (energy->DisplayEnergyNumber() < 1) SetText(_view.__QuantityTextTextMesh, Clock(energy->LeftAutoAddEnergyTime()));
 }
 
 void Halloween2021MainUIController::UpdateActivityPlayButton() {
-  Show(Node(kStartButton), M().IsActivityOpened() && Pass().IsActivityOpened());
+  Show(_view.StartButtonTransform, M().IsActivityOpened() && Pass().IsActivityOpened());
 }
 
 void Halloween2021MainUIController::CheckBattlePassButton() {
@@ -223,7 +254,8 @@ void Halloween2021MainUIController::CheckBattlePassButton() {
       b->onClick.Add([self] {
         if (self) self->OnBattlePassClick();
       });
-  if (engine::RectTransform* rect = button->rectTransform()) originBattlePassPos = V3(rect->anchoredPosition);
+  // originBattlePassPos stays the holder's laid-out place: the orientation
+  // moves the holder, and the button's own place inside it would misplace it.
 }
 
 void Halloween2021MainUIController::CheckBattlePassButtonReminder() {
@@ -232,23 +264,23 @@ void Halloween2021MainUIController::CheckBattlePassButtonReminder() {
 }
 
 void Halloween2021MainUIController::PlayAppearAni() {
-  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play(D::ANI_BUILDING_APPEAR);
+  if (_view.Animator) _view.Animator->Play(D::ANI_BUILDING_APPEAR);
 }
 
 void Halloween2021MainUIController::PlayToBuildAni() {
-  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play(D::ANI_TO_BUILD);
+  if (_view.Animator) _view.Animator->Play(D::ANI_TO_BUILD);
 }
 
 engine::Vector2 Halloween2021MainUIController::GetFlyRewardTargetPos(int rewardId) const {
-  engine::GameObject* target = nullptr;
-  if (rewardId == D::REWARD_DIAMOND_ID) target = Node("TopGroup/CurrencyGroup/Diamonds/CurrencyIcon/__FlyDiamondPoint");
+  engine::Transform* target = nullptr;
+  if (rewardId == D::REWARD_DIAMOND_ID) target = _view.__FlyDiamondPointTransform.Get();
   else if (rewardId == D::REWARD_ENERGY_ID || rewardId == D::REWARD_INFINITY_ENERGY_ID)
-    target = Node("TopGroup/CurrencyGroup/Energy/CurrencyIcon/__FlyEnergyPoint");
-  else if (rewardId == D::REWARD_ACTIVITYTOKEN_ID && battlePassTr_) target = battlePassTr_->gameObject();
+    target = _view.__FlyEnergyPointTransform.Get();
+  else if (rewardId == D::REWARD_ACTIVITYTOKEN_ID) target = battlePassTr_.Get();
   // Tokens before the pass button exists fly where other rewards go.
-  if (!target) target = Node("BottomGroup/__FlyOtherRewardPoint");
+  if (!target) target = _view.__FlyOtherRewardPointTransform.Get();
   if (!target) return {0, 0};
-  const engine::Vector3 at = target->transform()->Position();
+  const engine::Vector3 at = target->Position();
   return {at.x, at.y};
 }
 
@@ -315,7 +347,8 @@ void Halloween2021MainUIController::RefreshDiamondNumChanged(BaseEvent& e) {
     if (animatorDiamond_) animatorDiamond_->Play("Currency_GetDiamond");
     AudioManager::PlaySound("sfx_gain_diamond");
   }
-  SetText(kDiamondText, std::to_string(changed->CurrentNumber));
+  // Counts up over the event's duration when it gives one.
+  CommonUtils::SetOrTweenNumberByEvent(_view.__QuantityTextTextMesh_632f92f5.Get(), changed->CurrentNumber, changed);
 }
 
 void Halloween2021MainUIController::OnUpdateCurrencyEvent(BaseEvent& e) {
@@ -339,17 +372,17 @@ void Halloween2021MainUIController::OnGameEndEvent(BaseEvent&) { Scene().ExitGam
 void Halloween2021MainUIController::OnScreenOrientationChanged(BaseEvent&) { RefreshOnScreenOrientationChanged(); }
 
 void Halloween2021MainUIController::RefreshOnScreenOrientationChanged() {
-  engine::GameObject* sale = Node(kSaleButton);
-  engine::GameObject* holder = Node(kPassHolder);
+  engine::RectTransform* sale = _view.Halloween2021SaleButtonView.RectTransform.Get();
+  engine::RectTransform* holder = PassHolder();
   if (CorvaneKit::CorvaneNativeBridge::GetScreenOrientation() == kLandscapeRight) {
-    if (sale && sale->Find("Root")) sale->rectTransform()->anchoredPosition = {originCakePos.x, originCakePos.y};
-    if (holder) holder->rectTransform()->anchoredPosition = {originBattlePassPos.x, originBattlePassPos.y};
+    if (sale && _view.Halloween2021SaleButtonView.RootTransform) sale->anchoredPosition = {originCakePos.x, originCakePos.y};
+    if (holder) holder->anchoredPosition = {originBattlePassPos.x, originBattlePassPos.y};
     return;
   }
-  if (!Node("RightGroup") || !Node("RightGroup")->rectTransform()) return;
-  if (sale) sale->rectTransform()->anchoredPosition = {originCakePos.x + kOrientationShift, originCakePos.y};
-  if (holder)
-    holder->rectTransform()->anchoredPosition = {originBattlePassPos.x + kOrientationShift, originBattlePassPos.y};
+  engine::GameObject* right = Node("RightGroup");
+  if (!right || !right->rectTransform()) return;
+  if (sale) sale->anchoredPosition = {originCakePos.x + kOrientationShift, originCakePos.y};
+  if (holder) holder->anchoredPosition = {originBattlePassPos.x + kOrientationShift, originBattlePassPos.y};
 }
 
 }  // namespace Corvane

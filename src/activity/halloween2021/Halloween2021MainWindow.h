@@ -4,13 +4,15 @@
 // battle pass buttons, back and start. Opening it marks the event as joined.
 // Back leaves the scene in its normal state and returns from build mode
 // otherwise; start opens the level start window. The battle pass button is
-// made on the first once-a-second refresh at which the pass runs.
-// Main thread only.
+// made on the first once-a-second refresh at which the pass runs. On a
+// notched full-screen iPhone the right column follows the screen orientation
+// while the window is enabled. Main thread only.
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "activity/halloween2021/Halloween2021MainViews.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
@@ -21,6 +23,7 @@ namespace engine {
 class Animator;
 class GameObject;
 class Image;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
@@ -28,21 +31,20 @@ namespace Corvane {
 
 class Halloween2021MainUIController : public UIWindow {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021MainUI";
+  static constexpr const char* AssetPath4UIWindow = Halloween2021MainUIView::AssetPath4UIWindow;
   static constexpr const char* kBattlePassButton = "UI/Activities/BattlePass/Halloween2021/Halloween2021BattlePassButton";
-  static constexpr const char* kEnergyText = "TopGroup/CurrencyGroup/Energy/__QuantityText";
-  static constexpr const char* kEnergyInfinite = "TopGroup/CurrencyGroup/Energy/__Infinite";
-  static constexpr const char* kDiamondText = "TopGroup/CurrencyGroup/Diamonds/__QuantityText";
-  static constexpr const char* kTimerText = "TopGroup/Timer/__TimerText";
-  static constexpr const char* kSaleButton = "RightGroup/Halloween2021SaleButton";
   static constexpr const char* kPassHolder = "RightGroup/BattlePassButton";
-  static constexpr const char* kStartButton = "BottomGroup/StartButton";
+  // The right column moves this far right on a notched screen, but in landscape-right.
+  static constexpr float kOrientationShift = 60;
+  static constexpr int kLandscapeRight = 4;
 
   static Halloween2021MainUIController* Open(bool isAuto);
 
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnCloseWindow(bool destroy) override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
   virtual void RefreshOnScreenOrientationChanged();
@@ -67,14 +69,17 @@ class Halloween2021MainUIController : public UIWindow {
   void CheckBattlePassButton();
   void CheckBattlePassButtonReminder();
 
+  const Halloween2021MainUIView& View() const { return _view; }
   engine::Transform* BattlePassTr() const;
   engine::Animator* AnimatorDiamond() const;
   engine::Animator* AnimatorEnergy() const;
   engine::Image* DiamondIcon() const;
+  void DiamondIcon(engine::Image* icon);
 
  private:
   void OnStartBtnClick_V2();
   void Listen(const std::string& name, void (Halloween2021MainUIController::*fn)(BaseEvent&));
+  void StopOrientationListener();
   void RefreshEnergyNumChanged(BaseEvent& e);
   void RefreshDiamondNumChanged(BaseEvent& e);
   void OnUpdateCurrencyEvent(BaseEvent& e);
@@ -82,8 +87,10 @@ class Halloween2021MainUIController : public UIWindow {
   void OnGameEndEvent(BaseEvent& e);
   void OnScreenOrientationChanged(BaseEvent& e);
   engine::GameObject* Node(const std::string& path) const;
-  void SetText(const std::string& path, const std::string& text) const;
+  engine::GameObject* SaleButton() const;
+  engine::RectTransform* PassHolder() const;
 
+  Halloween2021MainUIView _view;
   engine::Ref<engine::Transform> battlePassTr_;
   engine::Ref<engine::Animator> animatorDiamond_, animatorEnergy_;
   engine::Ref<engine::Image> diamondIcon_;
@@ -91,6 +98,7 @@ class Halloween2021MainUIController : public UIWindow {
   engine::Vector3 originCakePos{0, 0, 0};
   engine::Vector3 originBattlePassPos{0, 0, 0};
   std::vector<std::pair<std::string, uint64_t>> listeners_;
+  bool orientationListening_ = false;
 };
 
 }  // namespace Corvane

@@ -161,8 +161,12 @@ engine::Routine DoNumberJump(Corvane::LocalizeText* text, int32_t from, int32_t 
   if (action) action();
 }
 
-void SetOrTweenNumberByEvent(Corvane::LocalizeText* text, int32_t number, const NumberAnimationEvent* e,
-                             const std::string& formatter, std::function<void(engine::RectTransform*)> onComplete) {
+namespace {
+
+// A localized or a plain text label: counted by UITweenNumber or set at once.
+template <class Label>
+void SetOrTweenLabel(Label* text, int32_t number, const NumberAnimationEvent* e, const std::string& formatter,
+                     std::function<void(engine::RectTransform*)> onComplete) {
   if (!text || text->IsDestroyed()) return;
   if (e && e->NumberAnimationDuration > 0) {
     UITweenNumber* counter = UITweenNumber::Create(text, number, e->NumberAnimationDuration, true, std::move(onComplete));
@@ -174,6 +178,18 @@ void SetOrTweenNumberByEvent(Corvane::LocalizeText* text, int32_t number, const 
   if (formatter.empty() || !FormatOneArgument(formatter, plain, shown)) shown = plain;
   text->SetText(shown);
   if (onComplete) onComplete(text->gameObject()->rectTransform());
+}
+
+}  // namespace
+
+void SetOrTweenNumberByEvent(Corvane::LocalizeText* text, int32_t number, const NumberAnimationEvent* e,
+                             const std::string& formatter, std::function<void(engine::RectTransform*)> onComplete) {
+  SetOrTweenLabel(text, number, e, formatter, std::move(onComplete));
+}
+
+void SetOrTweenNumberByEvent(engine::Text* text, int32_t number, const NumberAnimationEvent* e,
+                             const std::string& formatter, std::function<void(engine::RectTransform*)> onComplete) {
+  SetOrTweenLabel(text, number, e, formatter, std::move(onComplete));
 }
 
 float GetAnimTime(const engine::Animator* animator, const std::string& playAnimName) {

@@ -17,6 +17,7 @@ namespace engine {
 class Animator;
 class RectTransform;
 class Slider;
+class Text;
 class Transform;
 }  // namespace engine
 namespace Corvane {
@@ -50,6 +51,10 @@ engine::Routine DoNumberJump(Corvane::LocalizeText* text, int32_t from, int32_t 
 // Counts to `number` when the event asks for a duration above 0, else shows
 // it at once ("{0}" of `formatter` stands for it) and calls `onComplete`.
 void SetOrTweenNumberByEvent(Corvane::LocalizeText* text, int32_t number, const NumberAnimationEvent* e,
+                             const std::string& formatter = "",
+                             std::function<void(engine::RectTransform*)> onComplete = {});
+// The same for a plain text.
+void SetOrTweenNumberByEvent(engine::Text* text, int32_t number, const NumberAnimationEvent* e,
                              const std::string& formatter = "",
                              std::function<void(engine::RectTransform*)> onComplete = {});
 

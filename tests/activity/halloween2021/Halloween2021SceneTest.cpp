@@ -440,7 +440,7 @@ TEST_F(Halloween2021SceneTest, TheMainWindowShowsStartOnlyWhileBothRunAndSendsRe
   auto* main = Scene().MainUI();
   ASSERT_NE(main, nullptr);
   Step();
-  EXPECT_TRUE(Shown(main->gameObject()->Find(Halloween2021MainUIController::kStartButton)));
+  EXPECT_TRUE(Shown(main->View().StartButtonTransform->gameObject()));
   ASSERT_NE(main->BattlePassTr(), nullptr) << "made on the first refresh";
   const auto pass = main->GetFlyRewardTargetPos(Halloween2021Define::REWARD_ACTIVITYTOKEN_ID);
   EXPECT_FLOAT_EQ(pass.x, main->BattlePassTr()->Position().x);
@@ -450,7 +450,7 @@ TEST_F(Halloween2021SceneTest, TheMainWindowShowsStartOnlyWhileBothRunAndSendsRe
   now = kEnd + 1;
   Seconds(1.1);
   ASSERT_FALSE(M().IsActivityOpened());
-  EXPECT_FALSE(Shown(main->gameObject()->Find(Halloween2021MainUIController::kStartButton)));
+  EXPECT_FALSE(Shown(main->View().StartButtonTransform->gameObject()));
 }
 
 }  // namespace
