@@ -139,6 +139,7 @@ void BuildingView::PlayAppearIdle() {
 void BuildingGroupView::FindChildren(engine::GameObject* root) {
   gameObject = root;
   transform = root ? root->transform() : nullptr;
+  animator = nullptr;
   skeletons.clear();
   appearAniDuration = 0;
   if (!root) return;
