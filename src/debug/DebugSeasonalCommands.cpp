@@ -17,6 +17,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2021/Halloween2021EntryButton.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "app/CommonUtilsCollections.h"
 #include "app/EventDispatcher.h"
@@ -309,9 +310,8 @@ std::vector<DebugCfg> DebugModel::GetHalloween2021Cfg() {
          if (auto* cook = Cook()) cook->ActivityDataNew.Get().ActivityHalloween2021.Remove(m->ActivityId);
        }},
       {"结束当前状态", [m](Inputs, Inputs) { EndCurrentState(*m, M::ServerNowMs()); }},
-      // The event keeps its guide steps in its own record; these two change nothing.
-      {"删除引导", [](Inputs, Inputs) {}},
-      {"重置引导", [](Inputs, Inputs) {}},
+      {"删除引导", [](Inputs, Inputs) { Halloween2021Helper::RemoveGuideData(); }},
+      {"重置引导", [](Inputs, Inputs) { Halloween2021Helper::ResetGuideData(); }},
       {"重置双倍券", [m](Inputs, Inputs) { m->BoughtDoubleProp(false); }},
       {"弹出追赶弹窗",
        [](Inputs, Inputs) {

@@ -10,6 +10,7 @@
 #include "activity/halloween2021/Halloween2021Scene.h"
 #include "app/AudioManager.h"
 #include "app/ObjectPoolManager.h"
+#include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -21,7 +22,7 @@
 #include "engine/ui/Selectable.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "ui/CommonUtilsLayout.h"
-#include "ui/TipBoxArrowUpperController.h"
+#include "ui/TipBoxController.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
 
@@ -46,6 +47,13 @@ void Show(engine::GameObject* go, bool on) {
 }
 
 float Length(engine::Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+// A part under its anchor; without an anchor it sits under no parent.
+void PlaceUnder(engine::Transform* anchor, engine::GameObject* part) {
+  if (!part) return;
+  if (anchor) CommonUtils::AddUIChild(anchor, part->rectTransform());
+  else part->transform()->SetParent(nullptr);
+}
 
 }  // namespace
 
@@ -124,6 +132,73 @@ void BuildingView::PlayAppearIdle() {
     tracks->Start(0, idle, true);
     figure->AdvanceNow(0);
   }
+}
+
+// ---- group -------------------------------------------------------------------------------------
+
+void BuildingGroupView::FindChildren(engine::GameObject* root) {
+  gameObject = root;
+  transform = root ? root->transform() : nullptr;
+  animator = nullptr;
+  skeletons.clear();
+  appearAniDuration = 0;
+  if (!root) return;
+  animator = root->GetComponent<engine::Animator>();
+  if (animator) appearAniDuration = CommonUtils::GetAnimTime(animator.Get(), D::ANI_BUILDING_APPEAR);
+  for (engine::SkeletonFigure* figure : root->GetComponentsInChildren<engine::SkeletonFigure>(true))
+    skeletons.emplace_back(figure);
+  if (skeletons.empty()) return;
+  const auto& data = skeletons.front()->Data();
+  const auto* start = data ? data->FindAnimation(D::ANI_BUILDING_SKELETON_APPEAR) : nullptr;
+  if (start) {
+    if (start->duration <= D::MAX_SKELETON_APPEAR_ANIM_DURATION)
+      appearAniDuration = std::max(appearAniDuration, start->duration);
+  } else if (appearAniDuration <= 0) {
+    appearAniDuration = 1;
+  }
+}
+
+void BuildingGroupView::PlayAppearAnim() {
+  if (animator) animator->Play(D::ANI_BUILDING_APPEAR);
+  for (const auto& figure : skeletons) {
+    if (!figure || !figure->Data() || !figure->Data()->FindAnimation(D::ANI_BUILDING_SKELETON_APPEAR)) continue;
+    if (engine::TrackPlayer* tracks = figure->Tracks()) tracks->Start(1, D::ANI_BUILDING_SKELETON_APPEAR, false);
+  }
+}
+
+CBuildingGroup::CBuildingGroup(engine::GameObject* instance, std::shared_ptr<Halloween2021DecorationGroupConfig> cfg,
+                               std::shared_ptr<Record> storage)
+    : Storage(std::move(storage)), Cfg(std::move(cfg)) {
+  View.FindChildren(instance);
+}
+
+int CBuildingGroup::Id() const { return Cfg ? Cfg->Id() : 0; }
+
+void CBuildingGroup::Place(engine::Transform* anchor) { PlaceUnder(anchor, View.gameObject.Get()); }
+
+void CBuildingGroup::Init(engine::Transform* anchor) {
+  View.buildingPointTr = anchor;
+  Place(anchor);
+  UpdateState();
+  RefreshView();
+}
+
+void CBuildingGroup::UpdateState() {
+  State = Cfg && Storage && Storage->GotGroupList.Contains(Id()) ? BuildingGroupState::Active : BuildingGroupState::Hide;
+}
+
+void CBuildingGroup::RefreshView() { Show(View.gameObject.Get(), State == BuildingGroupState::Active); }
+
+void CBuildingGroup::AttachToCookingBg(engine::Transform* anchor) {
+  Place(anchor);
+  UpdateState();
+  if (State == BuildingGroupState::Active) RefreshView();
+}
+
+void CBuildingGroup::Appear() {
+  State = BuildingGroupState::Active;
+  RefreshView();
+  View.PlayAppearAnim();
 }
 
 // ---- drag ---------------------------------------------------------------------------------------
@@ -269,16 +344,11 @@ int CBuilding::CardId() const { return Cfg ? Cfg->CardID() : 0; }
 
 void CBuilding::Init(engine::Transform* buildingPoint, engine::Transform* bubblePoint, engine::Transform* controllerPoint) {
   View.BindBuildingPoint(buildingPoint, bubblePoint, controllerPoint);
-  auto place = [](engine::Transform* anchor, engine::GameObject* part) {
-    if (!part) return;
-    if (anchor) CommonUtils::AddUIChild(anchor, part->rectTransform());
-    else part->transform()->SetParent(nullptr);
-  };
-  place(buildingPoint, View.gameObject.Get());
-  place(controllerPoint, BubbleContrlView.Get());
-  place(controllerPoint, DirectView.Get());
-  place(bubblePoint, TargetView.Get());
-  place(bubblePoint, BubbleView.Get());
+  PlaceUnder(buildingPoint, View.gameObject.Get());
+  PlaceUnder(controllerPoint, BubbleContrlView.Get());
+  PlaceUnder(controllerPoint, DirectView.Get());
+  PlaceUnder(bubblePoint, TargetView.Get());
+  PlaceUnder(bubblePoint, BubbleView.Get());
   flying_ = false;
   Borth();
 }
@@ -344,8 +414,9 @@ void CBuilding::OnClickBubble() {
 void CBuilding::CreatTips() {
   engine::GameObject* bubble = BubbleView.Get();
   if (!bubble) return;
-  if (auto* tip = TipBoxArrowUpperController::Open())
-    tip->Init(bubble->transform()->Position(), D::KEY_ACTIVITY_BUILDINGBUBBLE_TIPS);
+  if (auto* tip = TipBoxController::Open())
+    tip->ShowTipMsg(LocalizationManager::Instance().GetLocalizedString(D::KEY_ACTIVITY_BUILDINGBUBBLE_TIPS),
+                    bubble->transform(), 0, 0);
 }
 
 void CBuilding::Building() {

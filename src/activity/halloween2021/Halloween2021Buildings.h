@@ -36,9 +36,11 @@ class StorageCookHalloween2021Activity;
 namespace Corvane {
 
 class Halloween2021DecorationConfig;
+class Halloween2021DecorationGroupConfig;
 
 enum class BuildingState { Non = -1, Locked = 0, WaitBuild = 1, Building = 2, Builded = 3, Hide = 4 };
 enum class BuildingAnim { Non = -1, Borth = 0, Appear = 1, Idle = 2 };
+enum class BuildingGroupState { Hide = 0, Active = 1 };
 
 // The building's own layout: its root's animator or its skeletal graphics,
 // the three anchors and how long its appear animation runs.
@@ -57,6 +59,59 @@ class BuildingView {
   std::vector<engine::Ref<engine::SkeletonFigure>> skeletons;
   engine::Ref<engine::Transform> buildingPointTr, bubblePointTr, buildUIPointTr;
   float appearAniDuration = 0;
+};
+
+// A building group's own layout. Its appear time is the animator's "appear"
+// clip, or the first skeleton's "start" when that is longer and at most
+// MAX_SKELETON_APPEAR_ANIM_DURATION; a skeleton without "start" and no
+// animator time give 1 s; no animator and no skeleton give 0.
+class BuildingGroupView {
+ public:
+  void FindChildren(engine::GameObject* root);
+  // The animator's "appear" state and "start" once on track 1 of every
+  // skeleton that has it.
+  void PlayAppearAnim();
+
+  engine::Ref<engine::Transform> transform;
+  engine::Ref<engine::GameObject> gameObject;
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::Transform> buildingPointTr;
+  float appearAniDuration = 0;
+  std::vector<engine::Ref<engine::SkeletonFigure>> skeletons;
+};
+
+// A group of buildings shown as one piece: its node is shown exactly while
+// the save record's gotGroupList holds the group's id.
+class CBuildingGroup {
+ public:
+  using Record = CorvaneKit::Storage::StorageCookHalloween2021Activity;
+  CBuildingGroup(engine::GameObject* instance, std::shared_ptr<Halloween2021DecorationGroupConfig> cfg,
+                 std::shared_ptr<Record> storage);
+  CBuildingGroup(const CBuildingGroup&) = delete;
+  CBuildingGroup& operator=(const CBuildingGroup&) = delete;
+
+  void RefreshStorage(std::shared_ptr<Record> storage) { Storage = std::move(storage); }
+  // Keeps the anchor, puts the node under it and shows it by the record.
+  void Init(engine::Transform* anchor);
+  void UpdateState();
+  void RefreshView();
+  // Puts the node under the anchor and re-derives the state; only an active
+  // group is redrawn.
+  void AttachToCookingBg(engine::Transform* anchor);
+  void Appear();
+  float AppearAniDuration() const { return View.appearAniDuration; }
+  // The group's node is no pooled part: nothing to return.
+  void Recycle() {}
+
+  int Id() const;
+
+  BuildingGroupView View;
+  std::shared_ptr<Record> Storage;
+  std::shared_ptr<Halloween2021DecorationGroupConfig> Cfg;
+  BuildingGroupState State = BuildingGroupState::Hide;
+
+ private:
+  void Place(engine::Transform* anchor);
 };
 
 class CBuilding;

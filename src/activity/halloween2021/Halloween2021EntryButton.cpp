@@ -6,23 +6,32 @@
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2021/Halloween2021ActivityBI.h"
+#include "activity/halloween2021/Halloween2021Buildings.h"
+#include "activity/halloween2021/Halloween2021ConfigManager.h"
 #include "activity/halloween2021/Halloween2021Define.h"
 #include "activity/halloween2021/Halloween2021HubWindows.h"
 #include "activity/halloween2021/Halloween2021LevelWindows.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/halloween2021/Halloween2021PassGuide.h"
+#include "activity/halloween2021/Halloween2021SceneViews.h"
 #include "activity/ui/LobbyQuickPlayButton.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "app/CommonUtilsDeferred.h"
+#include "app/CommonUtilsTweenWork.h"
 #include "app/EventDispatcher.h"
+#include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/views/MainUIView.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -45,6 +54,17 @@ bool FlagArg(const UIWindow::Args& args, size_t i, bool fallback) {
   if (i >= args.size()) return fallback;
   const bool* value = std::any_cast<bool>(&args[i]);
   return value ? *value : fallback;
+}
+
+constexpr float kLackTipSeconds = 1.5f;
+constexpr const char* kTipsGroup = "Root/__TipsGroup";
+constexpr const char* kProgressBarState = "BattlePassButton_appear";
+
+engine::Routine ProgressBarAnim(engine::Ref<engine::Animator> animator) {
+  co_await engine::WaitForSeconds{1};
+  if (animator) animator->Play(kProgressBarState);
+  co_await engine::WaitForSeconds{2};
+  M().ResetCurLvRewardNum();
 }
 
 }  // namespace
@@ -123,6 +143,40 @@ void Halloween2021Helper::CloseNoticeUI() {
     UIManager::Instance()->CloseWindow(Halloween2021NoticeController::kLayout, true, false);
 }
 
+engine::GameObject* Halloween2021Helper::ShowLackDecorationCoinTips(CBuilding& building) {
+  using View = Halloween2021SceneBuildingBubbleTipsView;
+  engine::GameObject* tip = engine::Resources::InstantiateLayout(View::AssetPath);
+  if (!tip) {
+    engine::Debug::LogError(std::string("Halloween2021 tips: the layout does not load: ") + View::AssetPath);
+    return nullptr;
+  }
+  View view;
+  view.FindChildren(tip->transform(), true);
+  if (view.__TopTextTextMesh)
+    view.__TopTextTextMesh->SetText(LocalizationManager::Instance().GetLocalizedString(Halloween2021Define::KEY_LACK_COIN));
+  if (view.__ValueTextTextMesh) view.__ValueTextTextMesh->SetText(std::to_string(building.Cfg ? building.Cfg->Price() : 0));
+  engine::GameObject* controller = building.BubbleContrlView.Get();
+  if (engine::GameObject* group = controller ? controller->Find(kTipsGroup) : nullptr)
+    CommonUtils::AddUIChild(group->transform(), tip->rectTransform());
+  else
+    engine::Debug::LogWarning("Halloween2021 tips: building " + std::to_string(building.Id()) + " has no " + kTipsGroup);
+  engine::Ref<engine::GameObject> ref(tip);
+  CommonUtils::DelayedCall(
+      kLackTipSeconds,
+      [ref] {
+        if (ref) engine::Destroy(ref.Get());
+      },
+      true);
+  return tip;
+}
+
+std::optional<std::string> Halloween2021Helper::GetSingleRewardSpriteName(int rewardId) {
+  const auto& icons = Halloween2021ConfigManager::Instance().RewardIconDict;
+  auto it = icons.find(rewardId);
+  if (it == icons.end() || !it->second) return std::nullopt;
+  return it->second->Img();
+}
+
 void Halloween2021Helper::EnterGameScene() {
   // A tap (the button, a notice's play): not an automatic entry.
   if (const auto& enter = Halloween2021HubWindows::Instance().enterScene) enter(false);
@@ -162,6 +216,10 @@ void Halloween2021ButtonController::Start() {
   using Quick = Halloween2021MainUIQuickStartButtonController;
   if (group && group->ChildCount() > 0 && !group->gameObject()->GetComponentInChildren<Quick>(true)) return;
   Halloween2021MainUIQuickStartButtonController::CreateButton();
+}
+
+void Halloween2021ButtonController::PlayeProgressBarAnim() {
+  StartRoutine(ProgressBarAnim(engine::Ref<engine::Animator>(gameObject()->GetComponent<engine::Animator>())));
 }
 
 void Halloween2021ButtonController::Update() {

@@ -12,6 +12,7 @@
 //   their close breaks the lobby queue). A notice closes itself when the
 //   event's state changes; the opening one gives way to the lucky-days one.
 // Main thread only.
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -25,6 +26,8 @@ class Transform;
 }
 
 namespace Corvane {
+
+class CBuilding;
 
 class Halloween2021Helper {
  public:
@@ -44,6 +47,16 @@ class Halloween2021Helper {
   // notice, the pass guide hidden and the pass's rewards claimed.
   static void CheckShowActivityEndNoticeWhenActivityStateChangeOrActivityTokenChange();
   static void CloseNoticeUI();
+  // The tip over a building's card controller that the tokens do not
+  // suffice (its price); destroyed after 1.5 s of real time. Gives the tip,
+  // or null when its layout does not load.
+  static engine::GameObject* ShowLackDecorationCoinTips(CBuilding& building);
+  // The reward's icon name in the event's icon table; none for an id it lacks.
+  static std::optional<std::string> GetSingleRewardSpriteName(int rewardId);
+  // The debug panel's guide rows: the event keeps its guide steps in its own
+  // record, so these change nothing.
+  static void RemoveGuideData() {}
+  static void ResetGuideData() {}
   // Claims every unclaimed pass reward (nothing when none is waiting).
   static void ClaimAllPassRewards();
   // Enters the decoration scene (unfilled: one warning).
@@ -61,6 +74,9 @@ class Halloween2021ButtonController : public engine::Behaviour, public IMainUISc
   void OnClick();
   void Refresh();
   void RefreshReminder();
+  // After 1 s the root animator plays "BattlePassButton_appear"; 2 s later
+  // the tokens counted for the current level are reset.
+  void PlayeProgressBarAnim();
 
   std::string Key() override;
   int Index() const override { return index_; }

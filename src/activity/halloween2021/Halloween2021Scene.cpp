@@ -93,21 +93,19 @@ void RunOnUiRoot(engine::Routine routine) {
 // ---- scene window -----------------------------------------------------------------------------
 
 Halloween2021SceneController* Halloween2021SceneController::Open(bool isAuto) {
-  return UIManager::Instance()->OpenWindow<Halloween2021SceneController>(AssetPath4UIWindow, UIWindowType::Fixed,
-                                                                         {isAuto});
+  return UIManager::Instance()->OpenWindow<Halloween2021SceneController>(Halloween2021SceneView::AssetPath4UIWindow,
+                                                                         UIWindowType::Fixed, {isAuto});
 }
 
 engine::ScrollRect* Halloween2021SceneController::Scroll() const { return scroll_.Get(); }
 
 void Halloween2021SceneController::PrivateAwake() {
-  engine::GameObject* go = gameObject();
-  go->rectTransform()->SetLocalPosition({0, 0, 0});
-  if (engine::GameObject* view = go->Find("ScrollView")) scroll_ = view->GetComponent<engine::ScrollRect>();
-  if (!scroll_) engine::Debug::LogError("Halloween2021Scene: no ScrollView");
-  auto fill = [go](const char* group, std::map<std::string, engine::Ref<engine::Transform>>& dict) {
-    engine::GameObject* node = go->Find(std::string(kContent) + "/" + group);
-    if (!node) return;
-    engine::Transform* t = node->transform();
+  _view.FindChildren(transform(), true);
+  scroll_ = _view.ScrollViewScrollRect;
+  engine::Transform* content = _view.ScrollViewScrollRectContent.Get();
+  auto fill = [content](const char* group, std::map<std::string, engine::Ref<engine::Transform>>& dict) {
+    engine::Transform* t = content ? content->Find(group) : nullptr;
+    if (!t) return;
     for (int i = 0; i < t->ChildCount(); ++i) {
       engine::Transform* child = t->GetChild(i);
       if (!dict.emplace(child->gameObject()->Name(), child).second)
@@ -118,13 +116,12 @@ void Halloween2021SceneController::PrivateAwake() {
   fill("Buildings", buildingPointDict);
   fill("Bubbles", bubblePointDict);
   fill("BubbleController", buildUIPointDict);
-  if (engine::GameObject* content = go->Find(kContent)) sceneAnimator_ = content->GetComponent<engine::Animator>();
+  if (content) sceneAnimator_ = content->gameObject()->GetComponent<engine::Animator>();
 
   GuideStepTransform step;
   step.Id = static_cast<int>(GuideStep::Step5);
-  const std::string anchor = std::string(kContent) + "/Bubbles/2/__step1";
-  if (engine::GameObject* n = go->Find(anchor)) step.MaskPoint = n->rectTransform();
-  if (engine::GameObject* n = go->Find(anchor + "/__Npc1")) step.NpcPoint = n->rectTransform();
+  step.MaskPoint = _view.__step1RectTransform;
+  step.NpcPoint = _view.__Npc1RectTransform;
   if (sceneAnimator_) {
     engine::Ref<engine::Animator> animator = sceneAnimator_;
     step.StepAction = [animator] {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "activity/halloween2021/Halloween2021Buildings.h"
+#include "activity/halloween2021/Halloween2021SceneViews.h"
 #include "engine/Object.h"
 #include "engine/Singleton.h"
 #include "ui/UIWindow.h"
@@ -56,8 +57,7 @@ struct GuideStepTransform {
 // The scene window: the horizontal scroll view and its anchor groups.
 class Halloween2021SceneController : public UIWindow {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Scene";
-  static constexpr const char* kContent = "ScrollView/Viewport/Content";
+  static constexpr const char* AssetPath4UIWindow = Halloween2021SceneView::AssetPath4UIWindow;
   static Halloween2021SceneController* Open(bool isAuto);
 
   void PrivateAwake() override;
@@ -78,6 +78,7 @@ class Halloween2021SceneController : public UIWindow {
   std::map<std::string, engine::Ref<engine::Transform>> bubblePointDict;
   std::map<std::string, engine::Ref<engine::Transform>> buildUIPointDict;
   bool Orgin_multiTouchEnabled = true;
+  Halloween2021SceneView _view;
 
  private:
   engine::Ref<engine::ScrollRect> scroll_;

@@ -12,14 +12,17 @@
 #include "Halloween2021Fixture.h"
 #include "activity/halloween2021/Halloween2021Buildings.h"
 #include "activity/halloween2021/Halloween2021Define.h"
+#include "activity/halloween2021/Halloween2021EntryButton.h"
 #include "activity/halloween2021/Halloween2021HubWindows.h"
 #include "activity/halloween2021/Halloween2021LevelWindows.h"
 #include "activity/halloween2021/Halloween2021MainWindow.h"
 #include "activity/halloween2021/Halloween2021Scene.h"
 #include "app/EventDispatcher.h"
 #include "app/TaskManager.h"
+#include "config/LocalizationManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
@@ -28,6 +31,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "guide/world/WorldGuideManager.h"
+#include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
 
@@ -46,6 +50,7 @@ Json SceneConfig(bool fastSave = true) {
   for (int i = 1; i <= 3; ++i)
     c["decoration"].push_back({{"Id", i}, {"CardID", 500 + i}, {"PointId", std::to_string(i)},
                                {"BubbleId", std::to_string(i)}, {"Prefab", "Halloween2021Building" + std::to_string(i)},
+                               {"Price", 30 * i},
                                {"PreList", i == 1 ? Json::array() : Json::array({i - 1})}});
   c["cardconfig"] = Json::array();
   for (int i = 1; i <= 3; ++i) c["cardconfig"].push_back({{"CardID", 500 + i}, {"PicName", "card"}});
@@ -67,6 +72,7 @@ class Halloween2021SceneTest : public Halloween2021Fixture {
     PassRecord().GuideStep = 5;  // the pass's own guide is done: it pops nothing
   }
   void TearDown() override {
+    engine::Time::SetTimeScale(1);
     if (Scene().ShouldRecycleMap()) Scene().ExitGame();
     Halloween2021LevelWindows::CheckRMStartUIAction() = {};
     if (TaskManager::Instance().CanExecuteActions(Halloween2021LevelWindows::kTaskKey))
@@ -122,6 +128,8 @@ TEST_F(Halloween2021SceneTest, EnteringOpensTwoFixedWindowsAndPlacesTheBuildings
   auto* main = UIManager::Instance()->GetUIWindow<Halloween2021MainUIController>();
   ASSERT_NE(map, nullptr);
   ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(map->_view.MissingPaths().empty()) << "the window binds its whole layout";
+  EXPECT_EQ(map->Scroll(), map->_view.ScrollViewScrollRect.Get());
   EXPECT_EQ(map->m_WindowType, UIWindowType::Fixed);
   EXPECT_EQ(main->m_WindowType, UIWindowType::Fixed);
   EXPECT_EQ(Scene().GetGameState(), GameState::Normal);
@@ -231,6 +239,18 @@ TEST_F(Halloween2021SceneTest, ATapWithoutTheCardOrOutsideNormalBuildsNothing) {
   B(1).OnClickBubble();
   Seconds(0.6);
   EXPECT_EQ(Scene().GetGameState(), GameState::Normal) << "no card: the tip instead";
+  auto* tip = UIManager::Instance()->GetUIWindow<TipBoxController>();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->mIsOpen);
+  EXPECT_EQ(tip->m_WindowType, UIWindowType::PopupTip);
+  ASSERT_TRUE(tip->MsgText);
+  EXPECT_EQ(tip->MsgText->text(),
+            LocalizationManager::Instance().GetLocalizedString(Halloween2021Define::KEY_ACTIVITY_BUILDINGBUBBLE_TIPS));
+  const engine::Vector3 bubble = B(1).BubbleView->transform()->Position();
+  const engine::Vector3 box = tip->Back->Position();
+  EXPECT_NEAR(box.x, bubble.x, 1e-3) << "next to the bubble, no offset";
+  EXPECT_NEAR(box.y, bubble.y, 1e-3);
+  UIManager::Instance()->CloseWindow(TipBoxController::kPath, true, false);
   Card(1, 1);
   Card(2, 1);
   Record().GotBuildingDict.Set(9, true);
@@ -246,6 +266,29 @@ TEST_F(Halloween2021SceneTest, ATapWithoutTheCardOrOutsideNormalBuildsNothing) {
   EXPECT_TRUE(Scene().ShouldRecycleMap());
   main->OnBackBtnClick();
   EXPECT_FALSE(Scene().ShouldRecycleMap());
+}
+
+TEST_F(Halloween2021SceneTest, TheLackOfTokensTipShowsThePriceOverTheCardForOneAndAHalfRealSeconds) {
+  FinishGuides({5, 6, 7});
+  Enter();
+  engine::GameObject* group = B(2).BubbleContrlView->Find("Root/__TipsGroup");
+  ASSERT_NE(group, nullptr);
+  // Real time: a stopped game clock does not keep the tip.
+  engine::Time::SetTimeScale(0);
+  engine::Ref<engine::GameObject> tip = Halloween2021Helper::ShowLackDecorationCoinTips(B(2));
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->transform()->Parent(), group->transform());
+  auto text = [&](const char* path) {
+    engine::GameObject* node = tip->Find(path);
+    auto* t = node ? node->GetComponent<engine::Text>() : nullptr;
+    return t ? t->text() : std::string("<none>");
+  };
+  EXPECT_EQ(text("Root/__TopText"), LocalizationManager::Instance().GetLocalizedString(Halloween2021Define::KEY_LACK_COIN));
+  EXPECT_EQ(text("Root/ValueGroup/__ValueText"), "60");
+  Seconds(1.4);
+  EXPECT_TRUE(tip);
+  Seconds(0.2);
+  EXPECT_FALSE(tip) << "destroyed after 1.5 s";
 }
 
 TEST_F(Halloween2021SceneTest, TheArrowSpansTheRingsAndKeepsTheSmallRingOnceShort) {

@@ -1,0 +1,45 @@
+#include "activity/halloween2021/Halloween2021SceneViews.h"
+
+#include <string>
+
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace Corvane {
+
+Halloween2021SceneView::Halloween2021SceneView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("ScrollView", ScrollViewTransform);
+  Bind("ScrollView", ScrollViewScrollRect);
+  Bind("ScrollView/Viewport", ScrollViewScrollRectViewport);
+  Bind("ScrollView/Viewport/Content", ScrollViewScrollRectContent);
+  const std::string step1 = "ScrollView/Viewport/Content/Bubbles/2/__step1";
+  Bind(step1, __step1Transform);
+  Bind(step1, __step1RectTransform);
+  Bind(step1 + "/__Npc1", __Npc1Transform);
+  Bind(step1 + "/__Npc1", __Npc1RectTransform);
+}
+
+bool Halloween2021SceneView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021SceneBuildingBubbleTipsView::Halloween2021SceneBuildingBubbleTipsView() {
+  Bind("", RectTransform);
+  Bind("Root/__TopText", __TopTextTransform);
+  Bind("Root/__TopText", __TopTextRectTransform);
+  Bind("Root/__TopText", __TopTextTextMesh);
+  Bind("Root/ValueGroup/__ValueText", __ValueTextTransform);
+  Bind("Root/ValueGroup/__ValueText", __ValueTextRectTransform);
+  Bind("Root/ValueGroup/__ValueText", __ValueTextTextMesh);
+}
+
+bool Halloween2021SceneBuildingBubbleTipsView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+}  // namespace Corvane
