@@ -1,8 +1,8 @@
 #pragma once
 // The Halloween 2021 windows around its levels:
 // - the start window (the next event level: targets, the four boosts, the
-//   lucky-days mark; play enters the level and books the way back to the
-//   decoration scene) and the retry window on the same layout (the failed
+//   lucky-days badge, the event's countdown tag; play enters the level and
+//   books the way back to the decoration scene) and the retry window on the same layout (the failed
 //   level again, restarted in place by "GameReset"; its close leaves for the
 //   world), and the lobby's quick-play button that opens the start window;
 // - the completed window (saves the win as it opens: the level counts as won
