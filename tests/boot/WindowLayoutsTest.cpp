@@ -39,6 +39,7 @@
 #include "activity/streak/StreakLayoutPaths.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/halloween2020/Halloween2020CurrencyViews.h"
+#include "activity/halloween2021/Halloween2021LayoutSetViews.h"
 #include "activity/halloween2021/Halloween2021LevelViews.h"
 #include "activity/league/LeaderboardViews.h"
 #include "activity/piggybank/LegendPiggyBankWindows.h"
@@ -975,7 +976,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       // The Halloween 2021 event's level windows.
       {"Activities/Halloween2021/Halloween2021StartUI",
        {MakeWith<Corvane::Halloween2021StartUIView>({
-               "ROOT/BgImage/MainGroup/DoubleGroup",
+               "ROOT/BgImage/MainGroup/DoubleGroup", "ROOT/BgImage/MainGroup/DoubleGroup/BGImage/Text",
+               "ActivityGroup/Halloween2021FloatingObject/Root/BgImage/TipButton",
+               "ActivityGroup/Halloween2021FloatingObject/Root/__QuantityGroup/__QuantityText",
                "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop1/UnlimitedStateImage", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop1/UnlimitedStateBgGroup", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop1/UnlimitedState/TimeText", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop4/UnlimitedStateImage", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop4/UnlimitedStateBgGroup", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop4/UnlimitedState/TimeText"})}},
       {"Activities/Halloween2021/Halloween2021LevelCompletedUI",
        {MakeWith<Corvane::Halloween2021LevelCompletedUIView>({"LevelCompletedUI/UI/MiddleBG/DoubleImage"})}},
@@ -984,11 +987,13 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "LevelFailedUI/ui/Levelfloor/lose", "LevelFailedUI/ui/Levelfloor/infinite",
                "LevelFailedUI/ui/MiddleBG/Target/Target1/Praise", "LevelFailedUI/ui/MiddleBG/Target/Target1/Text",
                "LevelFailedUI/ui/MiddleBG/Target/Target2/Lose", "LevelFailedUI/ui/MiddleBG/Target/Target2/Checked",
-               "LevelFailedUI/Button/RetryButton", "LevelFailedUI/Button/ExitButton"})}},
+               "LevelFailedUI/Button/RetryButton", "LevelFailedUI/Button/ExitButton"}),
+        Make<Corvane::Halloween2021LevelFailedUIView>()}},
       {"Activities/Halloween2021/Halloween2021PauseUI",
        {Paths({"Pause/Title/Title", "Pause/UsePropGroup", "Pause/Button/ContinueButton", "Pause/Button/ExitButton",
                "Pause/Boost/Boost1/plate", "Pause/Boost/Boost1/plateChecked", "Pause/Boost/Boost4/__boost",
-               "Pause/Boost/Boost4/UnlimitedState"})}},
+               "Pause/Boost/Boost4/UnlimitedState"}),
+        Make<Corvane::Halloween2021PauseUIView>()}},
       {"Activities/Halloween2021/Halloween2021DiscontinueWarning",
        {MakeWith<Corvane::Halloween2021DiscontinueWarningView>(
            {"ROOT/MainGroup1/DisabledState/Image/__TargetQuantityText", "ROOT/TextGroup/DescriptionText"})}},
@@ -1595,8 +1600,24 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Halloween2020/Halloween2020Double", Paths({"BGImage/Text", "__TimeText"})},
       {"Halloween2020/Halloween2020GetRewardCell", Paths({"IconImage", "QuantityText"})},
       {"Activities/Halloween2021/Halloween2021Button", Paths({"Root", "Root/TimerGroup/__TimerText", "Root/__Reminder"})},
-      {"Activities/Halloween2021/Halloween2021FloatingObject",
-       Paths({"Root/BgImage/TipButton", "Root/__QuantityGroup", "Root/__QuantityGroup/__QuantityText"})},
+      {"Activities/Halloween2021/Halloween2021FloatingObject", Make<Corvane::Halloween2021FloatingObjectView>()},
+      // The Halloween 2021 layout set's parts that no window opens.
+      {"Activities/Halloween2021/Halloween2021CompletedUI", Make<Corvane::Halloween2021CompletedUIView>()},
+      {"Activities/Halloween2021/Halloween2021StartButtonTips", Make<Corvane::Halloween2021StartButtonTipsView>()},
+      {"Activities/Halloween2021/Halloween2021Tips", Make<Corvane::Halloween2021TipsView>()},
+      {"Activities/Halloween2021/Halloween2021TipsCell", Make<Corvane::Halloween2021TipsCellView>()},
+      {"Activities/Halloween2021/Halloween2021MainUIGiftCell", Make<Corvane::Halloween2021MainUIGiftCellView>()},
+      {"Activities/Halloween2021/Halloween2021MainCardButton", Make<Corvane::Halloween2021MainCardButtonView>()},
+      {"Activities/Halloween2021/Halloween2021StageBoxReward", Make<Corvane::Halloween2021StageBoxRewardView>()},
+      {"Activities/Halloween2021/Halloween2021StageBoxRewardCell", Make<Corvane::Halloween2021StageBoxRewardCellView>()},
+      {"Activities/BattlePass/Halloween2021/Halloween2021DoubleCatchUpTag",
+       Make<Corvane::Halloween2021DoubleCatchUpTagView>()},
+      {"Activities/Halloween2021/Halloween2021CakesPack", Make<Corvane::Halloween2021CakesPackView>()},
+      {"Activities/Halloween2021/Halloween2021CakesPackButton", Make<Corvane::Halloween2021CakesPackButtonView>()},
+      {"Activities/Halloween2021/Halloween2021DoubleTokenBuyButton",
+       Make<Corvane::Halloween2021DoubleTokenBuyButtonView>()},
+      {"Activities/Halloween2021/Halloween2021DoubleTokenBuy", Make<Corvane::Halloween2021DoubleTokenBuyView>()},
+      {"Activities/Halloween2021/Halloween2021DoubleTokenReward", Make<Corvane::Halloween2021DoubleTokenRewardView>()},
       {"Activities/Halloween2021/Halloween2021SaleCell", Paths({"__IconImage", "__NumText"})},
       {"Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUIMiddleCell",
        Paths({"Root/LevelBG/LevelNormal/__LevelText", "Root/LevelBG/__LevelDisable/__LevelText",

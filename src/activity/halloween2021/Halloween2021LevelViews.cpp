@@ -18,6 +18,22 @@ const std::string kTarget2 = "LevelCompletedUI/UI/MiddleBG/__Target2";
 
 }  // namespace
 
+Halloween2021FloatingObjectView::Halloween2021FloatingObjectView() {
+  Bind("", RectTransform);
+  Bind("Root/BgImage/TipButton", TipButtonTransform);
+  Bind("Root/BgImage/TipButton", TipButtonButton);
+  Bind("Root/__QuantityGroup", __QuantityGroupTransform);
+  Bind("Root/__QuantityGroup", __QuantityGroupRectTransform);
+  const std::string quantity = "Root/__QuantityGroup/__QuantityText";
+  Bind(quantity, __QuantityTextTransform);
+  Bind(quantity, __QuantityTextRectTransform);
+  Bind(quantity, __QuantityTextTextMesh);
+}
+
+bool Halloween2021FloatingObjectView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 Halloween2021StartUIView::Halloween2021StartUIView() {
   Bind("", RectTransform);
   Bind("", Image);
@@ -66,7 +82,11 @@ Halloween2021StartUIView::Halloween2021StartUIView() {
 }
 
 bool Halloween2021StartUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  const bool ok = BindAll(root, resetPosition);
+  // A missing tag is logged above and leaves its view unbound.
+  if (engine::Transform* tag = Halloween2021FloatingObjectTransform.Get())
+    return Halloween2021FloatingObjectView.FindChildren(tag, false) && ok;
+  return ok;
 }
 
 Halloween2021DiscontinueWarningView::Halloween2021DiscontinueWarningView() {
@@ -169,6 +189,92 @@ Halloween2021MoreguestView::Halloween2021MoreguestView() {
 }
 
 bool Halloween2021MoreguestView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021PauseUIView::Halloween2021PauseUIView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("Root/Top/Close", CloseTransform);
+  Bind("Root/Top/Close", CloseButton);
+  Bind("Root/Bottom/ContinueButton", ContinueButtonTransform);
+  Bind("Root/Bottom/ContinueButton", ContinueButtonButton);
+  Bind("Root/Bottom/ExitButton", ExitButtonTransform);
+  Bind("Root/Bottom/ExitButton", ExitButtonButton);
+}
+
+bool Halloween2021PauseUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021CompletedUIView::Halloween2021CompletedUIView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("Root/UI/close", closeTransform);
+  Bind("Root/UI/close", closeButton);
+  Bind("Root/Button/NextButton", NextButtonTransform);
+  Bind("Root/Button/NextButton", NextButtonButton);
+  Bind("Root/Button/NextButtonVideo", NextButtonVideoTransform);
+  Bind("Root/Button/NextButtonVideo", NextButtonVideoButton);
+  Bind("Root/Button/DoubleButton", DoubleButtonTransform);
+  Bind("Root/Button/DoubleButton", DoubleButtonButton);
+}
+
+bool Halloween2021CompletedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021LevelFailedUIView::Halloween2021LevelFailedUIView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("Root/Top/close", closeTransform);
+  Bind("Root/Top/close", closeButton);
+  Bind("Root/Button/UpgradeButton", UpgradeButtonTransform);
+  Bind("Root/Button/UpgradeButton", UpgradeButtonButton);
+  Bind("Root/Button/RetryButton", RetryButtonTransform);
+  Bind("Root/Button/RetryButton", RetryButtonButton);
+}
+
+bool Halloween2021LevelFailedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021StartButtonTipsView::Halloween2021StartButtonTipsView() {
+  Bind("", RectTransform);
+  Bind("", Animator);
+}
+
+bool Halloween2021StartButtonTipsView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021TipsView::Halloween2021TipsView() { Bind("", RectTransform); }
+
+bool Halloween2021TipsView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021TipsCellView::Halloween2021TipsCellView() {
+  Bind("", RectTransform);
+  Bind("__IconImage", __IconImageTransform);
+  Bind("__IconImage", __IconImageRectTransform);
+  Bind("__IconImage", __IconImageImage);
+  Bind("__QuantityText", __QuantityTextTransform);
+  Bind("__QuantityText", __QuantityTextRectTransform);
+  Bind("__QuantityText", __QuantityTextTextMesh);
+  Bind("__HeadGroup", __HeadGroupTransform);
+  Bind("__HeadGroup", __HeadGroupRectTransform);
+  Bind("__HeadGroup/__IconImage", __IconImageTransform_5d0c9a31);
+  Bind("__HeadGroup/__IconImage", __IconImageRectTransform_5d0c9a31);
+  Bind("__HeadGroup/__IconImage", __IconImageImage_5d0c9a31);
+}
+
+bool Halloween2021TipsCellView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 

@@ -19,6 +19,24 @@ class Transform;
 
 namespace Corvane {
 
+// The event's countdown tag; nested in the start window's layout, and a
+// layout of its own.
+class Halloween2021FloatingObjectView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021FloatingObject";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021FloatingObject";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> TipButtonTransform;
+  engine::Ref<engine::Button> TipButtonButton;
+  engine::Ref<engine::Transform> __QuantityGroupTransform;
+  engine::Ref<engine::RectTransform> __QuantityGroupRectTransform;
+  engine::Ref<engine::Transform> __QuantityTextTransform;
+  engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
+  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  Halloween2021FloatingObjectView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 // The start window and the retry window on the same layout.
 class Halloween2021StartUIView : public CodeGenView {
  public:
@@ -60,9 +78,11 @@ class Halloween2021StartUIView : public CodeGenView {
   engine::Ref<engine::RectTransform> __PlayButtonRectTransform;
   engine::Ref<engine::Button> __PlayButtonButton;
   engine::Ref<engine::Image> __PlayButtonImage;
-  // The event's floating timer sits here.
+  // The event's countdown tag, bound where it sits (its position kept).
   engine::Ref<engine::Transform> Halloween2021FloatingObjectTransform;
+  Corvane::Halloween2021FloatingObjectView Halloween2021FloatingObjectView;
   Halloween2021StartUIView();
+  // False when this layout or the nested tag lacks a bound child.
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
@@ -165,6 +185,105 @@ class Halloween2021MoreguestView : public CodeGenView {
   engine::Ref<engine::Transform> CloseButtonTransform;
   engine::Ref<engine::Button> CloseButtonButton;
   Halloween2021MoreguestView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The pause layout's generated binding; the pause window finds its children
+// under "Pause" itself and does not use it.
+class Halloween2021PauseUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021PauseUI";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021PauseUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> CloseTransform;
+  engine::Ref<engine::Button> CloseButton;
+  engine::Ref<engine::Transform> ContinueButtonTransform;
+  engine::Ref<engine::Button> ContinueButtonButton;
+  engine::Ref<engine::Transform> ExitButtonTransform;
+  engine::Ref<engine::Button> ExitButtonButton;
+  Halloween2021PauseUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The layout set's other result windows; no window opens them.
+class Halloween2021CompletedUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021CompletedUI";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021CompletedUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> closeTransform;
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<engine::Transform> NextButtonTransform;
+  engine::Ref<engine::Button> NextButtonButton;
+  engine::Ref<engine::Transform> NextButtonVideoTransform;
+  engine::Ref<engine::Button> NextButtonVideoButton;
+  engine::Ref<engine::Transform> DoubleButtonTransform;
+  engine::Ref<engine::Button> DoubleButtonButton;
+  Halloween2021CompletedUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class Halloween2021LevelFailedUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021LevelFailedUI";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021LevelFailedUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> closeTransform;
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<engine::Transform> UpgradeButtonTransform;
+  engine::Ref<engine::Button> UpgradeButtonButton;
+  engine::Ref<engine::Transform> RetryButtonTransform;
+  engine::Ref<engine::Button> RetryButtonButton;
+  Halloween2021LevelFailedUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The layout set's tips around the start button; no window opens them.
+class Halloween2021StartButtonTipsView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021StartButtonTips";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021StartButtonTips";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animator;
+  Halloween2021StartButtonTipsView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class Halloween2021TipsView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Tips";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Tips";
+  engine::Ref<engine::RectTransform> RectTransform;
+  Halloween2021TipsView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class Halloween2021TipsCellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021TipsCell";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021TipsCell";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> __IconImageTransform;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform;
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Transform> __QuantityTextTransform;
+  engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
+  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  engine::Ref<engine::Transform> __HeadGroupTransform;
+  engine::Ref<engine::RectTransform> __HeadGroupRectTransform;
+  // The head group's icon (the same child name as the cell's own).
+  engine::Ref<engine::Transform> __IconImageTransform_5d0c9a31;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform_5d0c9a31;
+  engine::Ref<engine::Image> __IconImageImage_5d0c9a31;
+  Halloween2021TipsCellView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 

@@ -15,8 +15,19 @@
 #include "ui/UIRoot.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021GameUIController, Halloween2021GameUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021LuckyDaysIconController, Halloween2021LuckyDaysIconController);
 
 namespace Corvane {
+
+Halloween2021LuckyDaysIconController* Halloween2021LuckyDaysIconController::CreateWithNode(engine::Transform* node,
+                                                                                         bool setNodeState,
+                                                                                         bool ignoreRewardState) {
+  if (!node) {
+    engine::Debug::LogError("Failed to create <b>[Halloween2021LuckyDaysIconController]</b>, node is null.");
+    return nullptr;
+  }
+  return UIActivityComponent::CreateWithNode(node, setNodeState, ignoreRewardState);
+}
 
 namespace {
 

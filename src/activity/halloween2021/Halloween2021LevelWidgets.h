@@ -3,6 +3,10 @@
 // - the target and boost panels of the start and retry windows: the ghost
 //   events' panels over this event's map rows, the boost cells with the marks
 //   of a timed unlimited pass (its time left is written by the window).
+// - the lucky-days badge of the start and retry windows: "X<rate>" and the
+//   time left (once a second of real time) while lucky days run; it animates
+//   in when they begin (again after its node was hidden) and its canvas goes
+//   off when they end. Made only while the event runs.
 // - the token counter of the level HUD: the tokens the level earned so far
 //   (before the bonuses) with a tip on tap; hidden in a level that will bring
 //   out the super customer until that customer's sub-level has a result.
@@ -10,6 +14,9 @@
 #include <string>
 
 #include "activity/halloween2020/Halloween2020Hud.h"
+#include "activity/halloween2021/Halloween2021ConfigManager.h"
+#include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/ui/LevelEventPopups.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "level/ui/HudEventWidgets.h"
@@ -33,6 +40,19 @@ class Halloween2021LevelTargets : public Halloween2020LevelTargets {
 class Halloween2021LevelBoosts : public Halloween2020LevelBoosts {
  public:
   explicit Halloween2021LevelBoosts(engine::Transform* panel);
+};
+
+class Halloween2021LuckyDaysIconController
+    : public leveleventui::LuckyDaysIcon<Halloween2021Model, Halloween2021ConfigManager,
+                                         Halloween2021LuckyDaysIconController> {
+ public:
+  ACTIVITY_RES_NAME(Halloween2021LuckyDaysIconController, "Halloween2021Double");
+  static constexpr const char* kTimerPath = "__TimeText";
+  // The badge on `node`, shown, while the event runs (or in its reward period
+  // with ignoreRewardState); otherwise null, the node hidden when
+  // setNodeState. A missing node is logged and gives null.
+  static Halloween2021LuckyDaysIconController* CreateWithNode(engine::Transform* node, bool setNodeState,
+                                                              bool ignoreRewardState);
 };
 
 class Halloween2021GameUIController : public engine::Behaviour, public IHudActivityWidget {

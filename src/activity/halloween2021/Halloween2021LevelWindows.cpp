@@ -9,6 +9,7 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2021/Halloween2021ActivityBI.h"
 #include "activity/halloween2021/Halloween2021Define.h"
+#include "activity/halloween2021/Halloween2021HubPopups.h"
 #include "activity/halloween2021/Halloween2021LevelEvent.h"
 #include "activity/halloween2021/Halloween2021LevelWidgets.h"
 #include "activity/halloween2021/Halloween2021Model.h"
@@ -249,14 +250,15 @@ void Halloween2021LevelStartWindow::BuildPanels(bool mainUiTimer) {
   };
   _xmasLevelTargets = std::make_unique<Halloween2021LevelTargets>(panel("ROOT/BgImage/MainGroup/GameModeGroup"));
   _xmasLevelBoosts = std::make_unique<Halloween2021LevelBoosts>(panel("ROOT/BgImage/MainGroup/UsePropsGroup"));
-  // The lucky-days mark shows while its days run.
-  badgeShown_ = M().IsActivityOpened() && M().luckyDaysActived();
-  SetActive(gameObject(), kDoubleGroup, badgeShown_);
-  if (badgeShown_) Write(_view.__TimeTextTextMesh, M().GetLuckyDaysLastTimeString());
-  engine::Transform* timer = _view.Halloween2021FloatingObjectTransform.Get();
-  if (!timer) return;
-  if (const auto& add = Halloween2021LevelWindows::AddFloatingObject()) add(timer->gameObject(), mainUiTimer);
-  else engine::WarnSeamUnfilled("Halloween2021LevelWindows::AddFloatingObject", "the event's timer does not show");
+  // The lucky-days badge while the event runs; otherwise its node hides.
+  _luckyDaysIconController = Halloween2021LuckyDaysIconController::CreateWithNode(panel(kDoubleGroup), true, false);
+  badgeShown_ = false;
+  // The countdown tag is part of the layout; its controller goes on it.
+  if (engine::Transform* tag = _view.Halloween2021FloatingObjectTransform.Get()) {
+    using Tag = Halloween2021FloatingObjectController;
+    tag->gameObject()->GetOrAddComponent<Tag>()->SetData(mainUiTimer ? Tag::ClickOpenUI::MainUi
+                                                                      : Tag::ClickOpenUI::BattlePass);
+  }
 }
 
 void Halloween2021LevelStartWindow::ShowLevel(std::shared_ptr<ActivityLevelConfig> level, int activityLevelId) {
@@ -295,9 +297,15 @@ void Halloween2021LevelStartWindow::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
 }
 
 void Halloween2021LevelStartWindow::Update() {
-  if (badgeShown_ && !M().luckyDaysActived()) {
-    badgeShown_ = false;
-    SetActive(gameObject(), kDoubleGroup, false);
+  // Once lucky days shown on the badge end, the badge hides for good.
+  if (Halloween2021LuckyDaysIconController* badge = _luckyDaysIconController.Get()) {
+    if (M().luckyDaysActived()) {
+      badgeShown_ = badge->gameObject()->ActiveSelf();
+    } else if (badgeShown_) {
+      badge->gameObject()->SetActive(false);
+      _luckyDaysIconController = nullptr;
+      badgeShown_ = false;
+    }
   }
   if (!_xmasLevelBoosts || !_levelStartModel) return;
   for (int i = 0; i < 4; ++i) {

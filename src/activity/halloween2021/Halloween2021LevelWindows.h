@@ -1,8 +1,8 @@
 #pragma once
 // The Halloween 2021 windows around its levels:
 // - the start window (the next event level: targets, the four boosts, the
-//   lucky-days mark; play enters the level and books the way back to the
-//   decoration scene) and the retry window on the same layout (the failed
+//   lucky-days badge, the event's countdown tag; play enters the level and
+//   books the way back to the decoration scene) and the retry window on the same layout (the failed
 //   level again, restarted in place by "GameReset"; its close leaves for the
 //   world), and the lobby's quick-play button that opens the start window;
 // - the completed window (saves the win as it opens: the level counts as won
@@ -20,6 +20,7 @@
 #include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/halloween2021/Halloween2021LevelViews.h"
+#include "activity/halloween2021/Halloween2021LevelWidgets.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "app/TaskManager.h"
 #include "economy/LevelEnums.h"
@@ -62,8 +63,8 @@ struct Halloween2021LevelWindows {
   // Filled by the decoration scene: it closes the event notice and enters
   // the scene. Unfilled, the queued task stops in the lobby.
   static std::function<void()>& EnterScene();
-  // Filled by the event's floating timer: adds it under `node`; `mainUi`
-  // gives it a tip button that does nothing. Unfilled, no timer shows.
+  // Filled by the hub's wiring; the start and retry windows do not call it:
+  // the countdown tag is part of their layout and they put its controller on it.
   static std::function<void(engine::GameObject* node, bool mainUi)>& AddFloatingObject();
   static void Install();
   static void Uninstall();
@@ -76,8 +77,9 @@ class TaskAutoOpenHalloweenScene final : public TaskBaseActoin {
 };
 
 // What the start and retry windows share: the panels over the layout, the
-// start model of the level shown, the store listeners, the lucky-days mark
-// and the per-frame time left of the boosts on a timed pass.
+// start model of the level shown, the store listeners, the lucky-days badge
+// (hidden for good once the lucky days it showed end), the countdown tag and
+// the per-frame time left of the boosts on a timed pass.
 class Halloween2021LevelStartWindow : public UIWindow {
  public:
   static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021StartUI";
@@ -94,9 +96,10 @@ class Halloween2021LevelStartWindow : public UIWindow {
   const std::shared_ptr<ActivityLevelConfig>& Level() const { return _levelConfig; }
   ActivityLevelStartModel* StartModel() const { return _levelStartModel.get(); }
   const Halloween2021StartUIView& View() const { return _view; }
+  Halloween2021LuckyDaysIconController* LuckyDaysIcon() const { return _luckyDaysIconController.Get(); }
 
  protected:
-  // Binds the view, then builds the panels, the lucky-days mark and the timer.
+  // Binds the view, then builds the panels, the lucky-days badge and the tag.
   void BuildPanels(bool mainUiTimer);
   void ShowLevel(std::shared_ptr<ActivityLevelConfig> level, int activityLevelId);
   void Listen(bool on);
@@ -107,7 +110,9 @@ class Halloween2021LevelStartWindow : public UIWindow {
   std::unique_ptr<ActivityLevelStartModel> _levelStartModel;
   std::unique_ptr<Halloween2021LevelTargets> _xmasLevelTargets;
   std::unique_ptr<Halloween2021LevelBoosts> _xmasLevelBoosts;
+  engine::Ref<Halloween2021LuckyDaysIconController> _luckyDaysIconController;
   bool listening_ = false;
+  // The badge has shown lucky days while this window was open.
   bool badgeShown_ = false;
 };
 

@@ -1,0 +1,245 @@
+#pragma once
+// The generated bindings of the Halloween 2021 layout set's parts that no
+// window of the event opens: the main window's gift cell and card button,
+// the stage box reward and its cell, the double-prop catch-up tag, a second
+// sale design with its button, and the double-token offer with its button and
+// reward window. Each names its bound children after the child and the
+// component kept; a path the layout lacks is logged and its field stays empty.
+#include "engine/Object.h"
+#include "ui/CodeGenView.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Canvas;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class Halloween2021MainUIGiftCellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021MainUIGiftCell";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021MainUIGiftCell";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> __BottomTransform;
+  engine::Ref<engine::RectTransform> __BottomRectTransform;
+  engine::Ref<engine::Image> __BottomImage;
+  engine::Ref<engine::Transform> __TopTransform;
+  engine::Ref<engine::RectTransform> __TopRectTransform;
+  engine::Ref<engine::Image> __TopImage;
+  engine::Ref<engine::Transform> __CheckImageTransform;
+  engine::Ref<engine::RectTransform> __CheckImageRectTransform;
+  engine::Ref<engine::Image> __CheckImageImage;
+  engine::Ref<engine::Transform> __QuantityTextTransform;
+  engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
+  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  Halloween2021MainUIGiftCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class Halloween2021MainCardButtonView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021MainCardButton";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021MainCardButton";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> RootTransform;
+  engine::Ref<engine::Button> RootButton;
+  engine::Ref<engine::Transform> __IconImageTransform;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform;
+  engine::Ref<engine::Image> __IconImageImage;
+  Halloween2021MainCardButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class Halloween2021StageBoxRewardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021StageBoxReward";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021StageBoxReward";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> __RewardGroupTransform;
+  engine::Ref<engine::RectTransform> __RewardGroupRectTransform;
+  engine::Ref<engine::Transform> __ConfirmButtonTransform;
+  engine::Ref<engine::RectTransform> __ConfirmButtonRectTransform;
+  engine::Ref<engine::Button> __ConfirmButtonButton;
+  engine::Ref<engine::Image> __ConfirmButtonImage;
+  // Declared by the layout set, bound to nothing: it stays empty.
+  engine::Ref<engine::Transform> xxGiftRewardCell1Transform;
+  Halloween2021StageBoxRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class Halloween2021StageBoxRewardCellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021StageBoxRewardCell";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021StageBoxRewardCell";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> __ImageTransform;
+  engine::Ref<engine::RectTransform> __ImageRectTransform;
+  engine::Ref<engine::Image> __ImageImage;
+  engine::Ref<engine::Transform> __TextTransform;
+  engine::Ref<engine::RectTransform> __TextRectTransform;
+  engine::Ref<engine::Text> __TextTextMesh;
+  Halloween2021StageBoxRewardCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class Halloween2021DoubleCatchUpTagView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/BattlePass/Halloween2021/Halloween2021DoubleCatchUpTag";
+  static constexpr const char* AssetPath = "UI/Activities/BattlePass/Halloween2021/Halloween2021DoubleCatchUpTag";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  Halloween2021DoubleCatchUpTagView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The second sale design: two commodities, the first one's fields suffixed
+// (the same child names under both).
+class Halloween2021CakesPackView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021CakesPack";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021CakesPack";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  // "Root/Commodity1"
+  engine::Ref<engine::Transform> Halloween2021_vfx_Background_002Transform_10f16886;
+  engine::Ref<engine::Transform> __NumberTextTransform_27b6acd0;
+  engine::Ref<engine::RectTransform> __NumberTextRectTransform_27b6acd0;
+  engine::Ref<engine::Text> __NumberTextTextMesh_27b6acd0;
+  engine::Ref<engine::Transform> __CountTextTransform_3fd5ae86;
+  engine::Ref<engine::RectTransform> __CountTextRectTransform_3fd5ae86;
+  engine::Ref<engine::Text> __CountTextTextMesh_3fd5ae86;
+  engine::Ref<engine::Transform> BuyButtonTransform_bc7a8e3a;
+  engine::Ref<engine::Button> BuyButtonButton_bc7a8e3a;
+  engine::Ref<engine::Transform> __PriceTextTransform_3e992376;
+  engine::Ref<engine::RectTransform> __PriceTextRectTransform_3e992376;
+  engine::Ref<engine::Text> __PriceTextText_3e992376;
+  engine::Ref<engine::Transform> CanNotBuyButtonTransform_dd684d88;
+  engine::Ref<engine::Button> CanNotBuyButtonButton_dd684d88;
+  // "Root/Commodity2"
+  engine::Ref<engine::Transform> Halloween2021_vfx_Background_002Transform;
+  engine::Ref<engine::Transform> __NumberTextTransform;
+  engine::Ref<engine::RectTransform> __NumberTextRectTransform;
+  engine::Ref<engine::Text> __NumberTextTextMesh;
+  engine::Ref<engine::Transform> __CountTextTransform;
+  engine::Ref<engine::RectTransform> __CountTextRectTransform;
+  engine::Ref<engine::Text> __CountTextTextMesh;
+  engine::Ref<engine::Transform> BuyButtonTransform;
+  engine::Ref<engine::Button> BuyButtonButton;
+  engine::Ref<engine::Transform> __PriceTextTransform;
+  engine::Ref<engine::RectTransform> __PriceTextRectTransform;
+  engine::Ref<engine::Text> __PriceTextText;
+  engine::Ref<engine::Transform> CanNotBuyButtonTransform;
+  engine::Ref<engine::Button> CanNotBuyButtonButton;
+  Halloween2021CakesPackView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+ private:
+  // One commodity's children, in the order above.
+  struct Commodity {
+    engine::Ref<engine::Transform>& vfx;
+    engine::Ref<engine::Transform>& numberTransform;
+    engine::Ref<engine::RectTransform>& numberRect;
+    engine::Ref<engine::Text>& number;
+    engine::Ref<engine::Transform>& countTransform;
+    engine::Ref<engine::RectTransform>& countRect;
+    engine::Ref<engine::Text>& count;
+    engine::Ref<engine::Transform>& buyTransform;
+    engine::Ref<engine::Button>& buy;
+    engine::Ref<engine::Transform>& priceTransform;
+    engine::Ref<engine::RectTransform>& priceRect;
+    engine::Ref<engine::Text>& price;
+    engine::Ref<engine::Transform>& canNotBuyTransform;
+    engine::Ref<engine::Button>& canNotBuy;
+  };
+  void BindCommodity(const char* path, const Commodity& fields);
+};
+
+// A lobby-style button with its time left: a button "Root" and the text
+// "Root/TimerGroup/__TimerText". The cakes pack's and the double token's
+// buttons share it.
+class Halloween2021TimerButtonView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> RootTransform;
+  engine::Ref<engine::Button> RootButton;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  Halloween2021TimerButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class Halloween2021CakesPackButtonView : public Halloween2021TimerButtonView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021CakesPackButton";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021CakesPackButton";
+};
+
+class Halloween2021DoubleTokenBuyButtonView : public Halloween2021TimerButtonView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021DoubleTokenBuyButton";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021DoubleTokenBuyButton";
+};
+
+class Halloween2021DoubleTokenBuyView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021DoubleTokenBuy";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021DoubleTokenBuy";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> BuyButtonTransform;
+  engine::Ref<engine::Button> BuyButtonButton;
+  engine::Ref<engine::Transform> __PriceTextTransform;
+  engine::Ref<engine::RectTransform> __PriceTextRectTransform;
+  engine::Ref<engine::Text> __PriceTextTextMesh;
+  engine::Ref<engine::Transform> CanNotBuyButtonTransform;
+  engine::Ref<engine::Button> CanNotBuyButtonButton;
+  Halloween2021DoubleTokenBuyView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class Halloween2021DoubleTokenRewardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021DoubleTokenReward";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021DoubleTokenReward";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ConfirmButtonTransform;
+  engine::Ref<engine::Button> ConfirmButtonButton;
+  Halloween2021DoubleTokenRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+}  // namespace Corvane
