@@ -41,6 +41,8 @@
 #include "activity/halloween2020/Halloween2020CurrencyViews.h"
 #include "activity/halloween2021/Halloween2021LayoutSetViews.h"
 #include "activity/halloween2021/Halloween2021LevelViews.h"
+#include "activity/halloween2021/Halloween2021MainViews.h"
+#include "activity/halloween2021/Halloween2021SceneViews.h"
 #include "activity/league/LeaderboardViews.h"
 #include "activity/piggybank/LegendPiggyBankWindows.h"
 #include "activity/piggybank/PiggyBank2022Windows.h"
@@ -931,20 +933,14 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "Moreguest/MinUI/CloseButton", "Moreguest/MinUI/CloseButton/TimeText"})}},
       // The Halloween 2021 decoration scene and its main window.
       {"Activities/Halloween2021/Halloween2021Scene",
-       {Paths({"ScrollView", "ScrollView/Viewport", "ScrollView/Viewport/Content/Buildings/1",
-               "ScrollView/Viewport/Content/Bubbles/3", "ScrollView/Viewport/Content/BubbleController",
-               "ScrollView/Viewport/Content/Bubbles/2/__step1/__Npc1"})}},
+       {MakeWith<Corvane::Halloween2021SceneView>({"ScrollView/Viewport/Content/Buildings/1",
+                                                   "ScrollView/Viewport/Content/Bubbles/3",
+                                                   "ScrollView/Viewport/Content/BubbleController"})}},
       {"Activities/Halloween2021/Halloween2021MainUI",
-       {Paths({"TopGroup/CurrencyGroup/Energy/CurrencyIcon/__FlyEnergyPoint", "TopGroup/CurrencyGroup/Energy/__Infinite",
-               "TopGroup/CurrencyGroup/Energy/PlusButton", "TopGroup/CurrencyGroup/Energy/__QuantityText",
-               "TopGroup/CurrencyGroup/Diamonds/CurrencyIcon/__FlyDiamondPoint",
-               "TopGroup/CurrencyGroup/Diamonds/PlusButton", "TopGroup/CurrencyGroup/Diamonds/__QuantityText",
-               "TopGroup/Timer/__TimerText", "TopGroup/HelpButton", "RightGroup/Halloween2021SaleButton/Root",
-               "RightGroup/Halloween2021SaleButton/Root/TimerGroup/__TimerText", "RightGroup/BattlePassButton",
-               "BottomGroup/BackButton", "BottomGroup/StartButton/__Step3/__Npc3", "BottomGroup/__FlyOtherRewardPoint",
-               "__Step2/__Npc2", "BuildingGroup/BubbleControllerPoint",
-               "FlyCurrencyGroup/CurrencyGroup/Energy/CurrencyIcon/__FlyEnergyPoint",
-               "FlyCurrencyGroup/CurrencyGroup/Diamonds/CurrencyIcon/__FlyDiamondPoint", "__FlyRewardLayer"})}},
+       {MakeWith<Corvane::Halloween2021MainUIView>(
+           {"RightGroup", "RightGroup/BattlePassButton", "TopGroup/CurrencyGroup", "TopGroup/CurrencyGroup/Energy",
+            "TopGroup/CurrencyGroup/Diamonds", "TopGroup/CurrencyGroup/Diamonds/CurrencyIcon",
+            "BuildingGroup/BubbleControllerPoint"})}},
       // The hub's store, reward and album windows.
       {"Halloween2020/Halloween2020TokenStore",
        {Paths({"Root/TopGroup/CloseButton", "Root/TopGroup/Mapleleaves", "Root/TimerGroup/TimerText",
@@ -1535,6 +1531,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
        Paths({"Root/TouchGroup/IconButton", "Root/TouchGroup/IconButton/__Image", "Root/__TipsGroup"})},
       {"Activities/Halloween2021/Halloween2021SceneBuildingBubbleDirect", Paths({"Icon"})},
       {"Activities/Halloween2021/Halloween2021SceneBuildingBubbleTargetPoint", Paths({"Root/__Particle003"})},
+      {"Activities/Halloween2021/Halloween2021SceneBuildingBubbleTips",
+       Make<Corvane::Halloween2021SceneBuildingBubbleTipsView>()},
       {"Activities/Halloween2021/Halloween2021Building1", Paths({})},
       {"Activities/Halloween2021/Halloween2021Building2", Paths({})},
       {"Activities/Halloween2021/Halloween2021Building3", Paths({})},

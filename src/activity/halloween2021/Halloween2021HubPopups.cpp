@@ -14,7 +14,6 @@
 #include "activity/halloween2021/Halloween2021Define.h"
 #include "activity/halloween2021/Halloween2021EntryButton.h"
 #include "activity/halloween2021/Halloween2021HubWindows.h"
-#include "activity/halloween2021/Halloween2021LevelWindows.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/halloween2021/Halloween2021PassWindow.h"
 #include "activity/halloween2021/Halloween2021Sale.h"
@@ -159,11 +158,6 @@ void InstallHalloween2021HubPopups() {
     data.HasCloseButton = false;
     CommonUtils::OpenCommonConfirmWindow(std::move(data));
   };
-  Halloween2021LevelWindows::AddFloatingObject() = [](engine::GameObject* node, bool mainUi) {
-    Halloween2021FloatingObjectController::Create(
-        node, mainUi ? Halloween2021FloatingObjectController::ClickOpenUI::MainUi
-                     : Halloween2021FloatingObjectController::ClickOpenUI::BattlePass);
-  };
   LobbyFeatureChecks::Register(Halloween2021Helper::kCheckName, &Halloween2021Helper::CheckActNotice);
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::Halloween2021,
                                                     &Halloween2021Helper::CreateButton);
@@ -179,7 +173,6 @@ void UninstallHalloween2021HubPopups() {
   CommonBattlePassWindows::Instance() = CommonBattlePassWindows{};
   Halloween2021Windows::Instance().checkCatchUpNotice = {};
   Halloween2021Windows::Instance().openConfirm = {};
-  Halloween2021LevelWindows::AddFloatingObject() = {};
   LobbyFeatureChecks::Unregister(Halloween2021Helper::kCheckName);
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::Halloween2021, {});
 }

@@ -175,11 +175,6 @@ std::function<void()>& Halloween2021LevelWindows::EnterScene() {
   return enter;
 }
 
-std::function<void(engine::GameObject*, bool)>& Halloween2021LevelWindows::AddFloatingObject() {
-  static std::function<void(engine::GameObject*, bool)> add;
-  return add;
-}
-
 void TaskAutoOpenHalloweenScene::Execute() {
   if (const auto& enter = Halloween2021LevelWindows::EnterScene()) enter();
   else engine::WarnSeamUnfilled("Halloween2021LevelWindows::EnterScene", "the decoration scene does not open");

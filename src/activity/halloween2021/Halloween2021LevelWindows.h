@@ -63,9 +63,6 @@ struct Halloween2021LevelWindows {
   // Filled by the decoration scene: it closes the event notice and enters
   // the scene. Unfilled, the queued task stops in the lobby.
   static std::function<void()>& EnterScene();
-  // Filled by the hub's wiring; the start and retry windows do not call it:
-  // the countdown tag is part of their layout and they put its controller on it.
-  static std::function<void(engine::GameObject* node, bool mainUi)>& AddFloatingObject();
   static void Install();
   static void Uninstall();
 };
