@@ -35,6 +35,7 @@
 #include "storage/StorageStreakPassRecords.h"
 #include "support/game/SettleRequests.h"
 #include "ui/UIManager.h"
+#include "world/WorldTools.h"
 #include "world/checks/WorldCheckModel.h"
 
 namespace halloween2021_hub_e2e_test {
@@ -165,6 +166,9 @@ TEST_F(Halloween2021HubTest, APassCardBuildsBuildingOneAndTheQueueBringsTheScene
   // Tap the bubble, then drag the card onto the target.
   CBuilding* building = scene.GetACBuildingByPointID(1);
   ASSERT_NE(building, nullptr);
+  std::string bubbleTexts;
+  for (const std::string& text : WorldTools::ShownTexts(building->BubbleView.Get())) bubbleTexts += text + " | ";
+  EXPECT_EQ(bubbleTexts.find("&key."), std::string::npos) << "the pooled bubble is localized: " << bubbleTexts;
   ASSERT_EQ(building->State, BuildingState::WaitBuild);
   engine::Input::InjectTap(ScreenOf(building->BubbleView->Find("Button")));
   ASSERT_TRUE(StepUntil([&] { return building->State == BuildingState::Building; })) << "the bubble flew";

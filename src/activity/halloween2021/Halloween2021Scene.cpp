@@ -347,6 +347,9 @@ void HalloweenGameController::CreateBuildings() {
     engine::GameObject* direct = ObjectPoolManager::Spawn(D::PREFAB_BUBBLE_DIRECT, nullptr);
     engine::GameObject* target = ObjectPoolManager::Spawn(D::PREFAB_BUBBLE_TARGET, nullptr);
     engine::GameObject* controller = ObjectPoolManager::Spawn(D::PREFAB_BUBBLE_CONTROLLER, nullptr);
+    // Pooled copies are not set up as a window: their plain texts still hold keys.
+    for (engine::GameObject* part : {building, bubble, direct, target, controller})
+      if (part) UIRoot::LocalizePlainTexts(part);
     m_BuildingDict[row->Id()] = std::make_unique<CBuilding>(building, bubble, direct, target, controller, row, storage);
   }
 }
