@@ -15,11 +15,13 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020Install.h"
+#include "app/SceneFsm.h"
 #include "config/ConfigRecord.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "engine/BuildPaths.h"
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageLevelEventRecords.h"
@@ -134,6 +136,12 @@ class Christmas2020Fixture : public activitytest::ActivityListFixture {
     List();
   }
   void TearDown() override {
+    if (fsm) {
+      engine::Destroy(fsm->gameObject());
+      fsm = nullptr;
+      SceneFsm::SetStateFactory(SceneType::World, nullptr);
+      Step();
+    }
     UninstallChristmas2020();
     Christmas2020ActivityModel::SetDeviceClock({});
     Christmas2020ActivityModel::SetUtcOffset({});
@@ -151,6 +159,14 @@ class Christmas2020Fixture : public activitytest::ActivityListFixture {
                                                           .manualEnd = manualEnd,
                                                           .config = config.dump()}}));
     Step();
+  }
+  // The lobby scene is the current one.
+  void EnterLobby() {
+    SceneFsm::SetStateFactory(SceneType::World, [] { return std::make_unique<FsmState<SceneFsm>>(); });
+    fsm = engine::GameObject::Create("GameMain")->AddComponent<SceneFsm>();
+    fsm->ChangeScene(SceneType::World, {});
+    Step(3);
+    ASSERT_EQ(fsm->GetCurrSceneType(), SceneType::World);
   }
   void At(uint64_t serverMs) {
     now = serverMs;
@@ -179,6 +195,7 @@ class Christmas2020Fixture : public activitytest::ActivityListFixture {
   }
   static Config::ShopConfig& Shop(int id) { return *GameConfigManager::Instance()->ShopConfigsDic[id]; }
 
+  SceneFsm* fsm = nullptr;
   int64_t deviceMs = 1'796'119'200'000;
   std::vector<std::string> windows;
   std::map<int, int> shownRewards;
