@@ -15,17 +15,16 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020Install.h"
-#include "app/SceneFsm.h"
 #include "config/ConfigRecord.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "engine/BuildPaths.h"
-#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "support/game/QueuedAnalytics.h"
+#include "support/game/SceneRecorders.h"
 
 namespace christmas2020test {
 
@@ -136,10 +135,8 @@ class Christmas2020Fixture : public activitytest::ActivityListFixture {
     List();
   }
   void TearDown() override {
-    if (fsm) {
-      engine::Destroy(fsm->gameObject());
-      fsm = nullptr;
-      SceneFsm::SetStateFactory(SceneType::World, nullptr);
+    if (lobby) {
+      lobby.reset();
       Step();
     }
     UninstallChristmas2020();
@@ -162,11 +159,9 @@ class Christmas2020Fixture : public activitytest::ActivityListFixture {
   }
   // The lobby scene is the current one.
   void EnterLobby() {
-    SceneFsm::SetStateFactory(SceneType::World, [] { return std::make_unique<FsmState<SceneFsm>>(); });
-    fsm = engine::GameObject::Create("GameMain")->AddComponent<SceneFsm>();
-    fsm->ChangeScene(SceneType::World, {});
+    lobby = std::make_unique<testsupport::PlainLobbyScene>();
     Step(3);
-    ASSERT_EQ(fsm->GetCurrSceneType(), SceneType::World);
+    ASSERT_TRUE(lobby->Current());
   }
   void At(uint64_t serverMs) {
     now = serverMs;
@@ -195,7 +190,7 @@ class Christmas2020Fixture : public activitytest::ActivityListFixture {
   }
   static Config::ShopConfig& Shop(int id) { return *GameConfigManager::Instance()->ShopConfigsDic[id]; }
 
-  SceneFsm* fsm = nullptr;
+  std::unique_ptr<testsupport::PlainLobbyScene> lobby;
   int64_t deviceMs = 1'796'119'200'000;
   std::vector<std::string> windows;
   std::map<int, int> shownRewards;
