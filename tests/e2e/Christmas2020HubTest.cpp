@@ -1,7 +1,9 @@
 // The Christmas 2020 main window in this process against the loopback game
-// server with the sample event: a golden ticket bought through the local
-// store at track level 4 lights the golden rewards of levels 1 to 4 on the
-// open window; a level bundle's delivery levels the header up once.
+// server with the sample event: a golden ticket bought in the lobby through
+// the window's notice and the local store at track level 4 claims level 1's
+// golden reward, whose window hides the main window and opens it again with
+// the golden rewards of levels 1 to 4 lit; a level bundle's delivery levels
+// the header up once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +21,7 @@
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
 #include "platform/purchase/LocalPurchaseStore.h"
+#include "support/game/SceneRecorders.h"
 #include "ui/UIManager.h"
 
 namespace christmas2020_hub_e2e_test {
@@ -54,6 +57,12 @@ class Christmas2020HubTest : public e2e::KillRestartFixture {
     EXPECT_TRUE(StepUntil([&] { return main->IsPrepared() && main->inputState(); })) << "the opening never ended";
     return main;
   }
+  static void Press(engine::GameObject* root, const std::string& path) {
+    engine::GameObject* node = root ? root->Find(path) : nullptr;
+    auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
+    ASSERT_NE(button, nullptr) << path;
+    button->Press();
+  }
   static std::string HeaderLevel(Christmas2020MainUIController* main) {
     engine::GameObject* go =
         main->gameObject()->Find("ROOT/BackgroundImage/LevelProgressGroup/LevelGroup/LevelBG/LevelText");
@@ -63,7 +72,10 @@ class Christmas2020HubTest : public e2e::KillRestartFixture {
   int64_t now = 0;
 };
 
-TEST_F(Christmas2020HubTest, ATicketBoughtAtLevelFourLightsTheGoldenRewardsUpToFour) {
+TEST_F(Christmas2020HubTest, ATicketBoughtInTheLobbyAtLevelFourLightsTheGoldenRewardsOfTheReopenedWindow) {
+  testsupport::PlainLobbyScene lobby;
+  Step(3);
+  ASSERT_TRUE(lobby.Current());
   ASSERT_EQ(M().currentLevel(), 1);
   // Coins to level 4: 50 + 50 + 100 (the sample's level-up table).
   M().AddCoin(200);
@@ -73,31 +85,42 @@ TEST_F(Christmas2020HubTest, ATicketBoughtAtLevelFourLightsTheGoldenRewardsUpToF
   ASSERT_NE(main, nullptr);
   for (const auto& e : main->Rewards()) EXPECT_EQ(e->gs(), 0) << "locked before the ticket: " << e->reward()->level();
 
-  M().BuyGoldenTicket();
+  // The window's ticket button, then the notice's buy button.
+  Press(main->gameObject(), "ROOT/BackgroundImage/PassBuyAreaGroup/ButtonGroup/BuyButton");
+  Step(2);
+  auto* notice = UIManager::Instance()->GetUIWindow<Christmas2020GoldenCouponActiveNoticeController>();
+  ASSERT_NE(notice, nullptr);
+  Press(notice->gameObject(), Christmas2020GoldenCouponActiveNoticeController::kCost);
   ASSERT_TRUE(StepUntil([] { return M().goldenTicketState(); })) << "the ticket was never delivered";
   EXPECT_EQ(CorvaneKit::Purchase::LocalPurchaseStore::Instance()->PaidCount(kTicketProduct), 1);
   EXPECT_EQ(M().GetStorage()->GoldenTicketState(), 5) << "the ticket stores level + 1";
   // In the lobby the delivery claims level 1's golden reward: its window
   // hides the main window until its two taps, then opens it again.
+  bool rewardShown = false;
   ASSERT_TRUE(StepUntil([&] {
     auto* reward = UIManager::Instance()->GetUIWindow<Christmas2020GetRewardController>();
-    if (!reward || !reward->mIsOpen) return main->mIsOpen;
-    engine::GameObject* quit = reward->gameObject()->Find(Christmas2020GetRewardController::kGoldenQuit);
-    if (quit && quit->ActiveInHierarchy())
-      if (auto* button = quit->GetComponent<engine::Button>()) button->onClick.Invoke();
-    return false;
-  })) << "the main window did not come back";
-  // The golden sweep that the delivery started ends with the window hidden;
-  // a fresh opening shows what the ticket unlocked.
-  UIManager::Instance()->ClearAllWindows();
-  Step();
-  main = OpenReady();
-  ASSERT_NE(main, nullptr);
+    if (reward && reward->mIsOpen) {
+      rewardShown = true;
+      EXPECT_FALSE(main->mIsOpen) << "hidden under the golden rewards";
+      engine::GameObject* quit = reward->gameObject()->Find(Christmas2020GetRewardController::kGoldenQuit);
+      if (quit && quit->ActiveInHierarchy())
+        if (auto* button = quit->GetComponent<engine::Button>()) button->onClick.Invoke();
+      return false;
+    }
+    return rewardShown && main->mIsOpen && main->IsPrepared();
+  })) << "the main window did not come back ready";
+  EXPECT_EQ(Christmas2020MainUIController::Get(), main) << "the same window, shown again";
+  // Ready means the reopened window's sweep is over: what the ticket unlocked shows.
+  EXPECT_TRUE(main->inputState());
   for (const auto& e : main->Rewards()) {
     const int level = e->reward()->level();
-    const int expected = level <= 4 ? 2 : 1;
-    EXPECT_EQ(e->gs(), expected) << (level <= 4 ? "lit: " : "out of reach: ") << level;
+    const int expected = level == 1 ? 3 : level <= 4 ? 2 : 1;
+    EXPECT_EQ(e->gs(), expected) << (level == 1 ? "claimed: " : level <= 4 ? "lit: " : "out of reach: ") << level;
   }
+  engine::GameObject* owned =
+      main->gameObject()->Find("ROOT/BackgroundImage/PassBuyAreaGroup/ButtonGroup/PurchasedButtonGroup");
+  ASSERT_NE(owned, nullptr);
+  EXPECT_TRUE(owned->ActiveSelf()) << "the header shows the ticket owned";
 }
 
 TEST_F(Christmas2020HubTest, ABundleBoughtOnTheOpenWindowLevelsTheHeaderUpOnce) {

@@ -271,6 +271,9 @@ void Christmas2020MainUIController::OnOpenWindow(const Args& args) {
   m_playLevelupAnimation = M().GetLevelupCache(level, progress);
   m_playUnlockAnimation = M().NeedPlayUnlockAnimation();
   m_prepared = false;
+  // A hide stopped the routines of the last opening, a sequence among them.
+  m_opening = true;
+  m_sequence = Sequence::None;
   if (!m_playLevelupAnimation) {
     level = M().currentLevel();
     progress = M().levelProgress();
@@ -285,6 +288,8 @@ void Christmas2020MainUIController::OnOpenWindow(const Args& args) {
   AddListener(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, EventListener([this](BaseEvent& e) {
                 if (!e.datas.empty())
                   if (const bool* show = std::any_cast<bool>(&e.datas[0]); show && !*show) return;
+                // A sweep under way already shows the ticket.
+                if (m_sequence == Sequence::Golden) return;
                 m_playUnlockAnimation = true;
                 TryStartAnimation();
               }));
@@ -577,6 +582,7 @@ engine::Routine Christmas2020MainUIController::Initialize() {
   ScrollToLevel(m_currentLevel - 1, 0, false, nullptr);
   UpdateFakeScroll();
   co_await engine::WaitForSeconds{1.0};
+  m_opening = false;
   inputState(true);
   TryStartGuide();
 }
@@ -619,6 +625,11 @@ float Christmas2020MainUIController::Const(int id) const { return M().GetConstFl
 
 void Christmas2020MainUIController::TryStartAnimation() {
   if (!gameObject()) return;
+  // Asked while the opening routine waits or a sequence plays (a notice closed
+  // by this window's own opening, a ticket delivered meanwhile): that one goes
+  // on to what is pending when it ends, so the window is never announced ready
+  // with input free in the middle of a sweep.
+  if (Busy()) return;
   if (m_playUnlockAnimation) {
     StartRoutine(_PlayUnlockGoldenRewardAnimation());
     return;
@@ -692,6 +703,8 @@ void Christmas2020MainUIController::OnRewardUIClose(int type, int level, bool go
 // ---- guides ----------------------------------------------------------------------------------
 
 void Christmas2020MainUIController::TryStartGuide() {
+  // The opening routine asks for the guides itself once it has waited.
+  if (Busy()) return;
   engine::Ref<Christmas2020MainUIController> self = this;
   auto done = [self] {
     if (self) self->TryStartAnimation();
@@ -1076,6 +1089,7 @@ void Christmas2020MainUIController::PlayRewardsStateAnimation() {
 
 engine::Routine Christmas2020MainUIController::_PlayUnlockGoldenRewardAnimation() {
   engine::Preferences::SetInt(Christmas2020ActivityModel::CACHE_ANIMATION_UNLOCK, 1);
+  m_sequence = Sequence::Golden;
   inputState(false);
   m_playUnlockAnimation = false;
   co_await engine::WaitForSeconds{0.2};
@@ -1108,14 +1122,24 @@ engine::Routine Christmas2020MainUIController::_PlayUnlockGoldenRewardAnimation(
     AudioManager::PlaySound("sfx_bpbutton_levelrecharge");
   });
   Delay(0.261f * static_cast<float>(count), [self] {
-    if (!self) return;
-    self->inputState(true);
-    if (!self->TryPlayUnlockStageAnimations()) self->Prepared();
+    if (self) self->AfterSequence();
   });
+}
+
+void Christmas2020MainUIController::AfterSequence() {
+  m_sequence = Sequence::None;
+  inputState(true);
+  // A ticket delivered while a level-up played gets its sweep now.
+  if (m_playUnlockAnimation) {
+    TryStartAnimation();
+    return;
+  }
+  if (!TryPlayUnlockStageAnimations()) Prepared();
 }
 
 engine::Routine Christmas2020MainUIController::_PlayUnlockStageAnimations(int oldLevel, float oldProgress, bool bundle) {
   engine::Preferences::DeleteKey(Christmas2020ActivityModel::CACHE_ANIMATION_LEVELUP);
+  m_sequence = Sequence::Stage;
   inputState(false);
   m_playLevelupAnimation = false;
   m_levelBundleState = 0;
@@ -1161,8 +1185,7 @@ engine::Routine Christmas2020MainUIController::_PlayUnlockStageAnimations(int ol
     PlayProgressAnimationReverse(set);
     if (!*flag) co_await wait();
   }
-  inputState(true);
-  Prepared();
+  AfterSequence();
 }
 
 }  // namespace Corvane

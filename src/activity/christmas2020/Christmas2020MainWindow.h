@@ -120,6 +120,8 @@ class Christmas2020MainUIController
   bool FirstOpen() const { return m_firstOpen; }
   bool PlayingUnlock() const { return m_playUnlockAnimation; }
   bool PlayingLevelup() const { return m_playLevelupAnimation; }
+  // The opening routine still waits, or the golden sweep or a level-up plays.
+  bool Busy() const { return m_opening || m_sequence != Sequence::None; }
 
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -131,6 +133,9 @@ class Christmas2020MainUIController
   void Bind();
   void CreateRewards();
   void Prepared();
+  // A sequence has ended: the golden sweep or bundle replay asked for
+  // meanwhile follows, else the opening ends.
+  void AfterSequence();
   void OnCloseClick();
   void OnHelpClick();
   void OnPurchasedClick();
@@ -155,6 +160,9 @@ class Christmas2020MainUIController
   bool m_playUnlockAnimation = false;
   bool m_prepared = false;
   bool m_firstOpen = false;
+  enum class Sequence { None, Golden, Stage };
+  bool m_opening = false;
+  Sequence m_sequence = Sequence::None;
   int m_currentLevel = 1;
   float m_currentProgress = 0;
   int m_viewIndexOffset = 0;

@@ -24,6 +24,7 @@
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "support/game/QueuedAnalytics.h"
+#include "support/game/SceneRecorders.h"
 
 namespace christmas2020test {
 
@@ -134,6 +135,10 @@ class Christmas2020Fixture : public activitytest::ActivityListFixture {
     List();
   }
   void TearDown() override {
+    if (lobby) {
+      lobby.reset();
+      Step();
+    }
     UninstallChristmas2020();
     Christmas2020ActivityModel::SetDeviceClock({});
     Christmas2020ActivityModel::SetUtcOffset({});
@@ -151,6 +156,12 @@ class Christmas2020Fixture : public activitytest::ActivityListFixture {
                                                           .manualEnd = manualEnd,
                                                           .config = config.dump()}}));
     Step();
+  }
+  // The lobby scene is the current one.
+  void EnterLobby() {
+    lobby = std::make_unique<testsupport::PlainLobbyScene>();
+    Step(3);
+    ASSERT_TRUE(lobby->Current());
   }
   void At(uint64_t serverMs) {
     now = serverMs;
@@ -179,6 +190,7 @@ class Christmas2020Fixture : public activitytest::ActivityListFixture {
   }
   static Config::ShopConfig& Shop(int id) { return *GameConfigManager::Instance()->ShopConfigsDic[id]; }
 
+  std::unique_ptr<testsupport::PlainLobbyScene> lobby;
   int64_t deviceMs = 1'796'119'200'000;
   std::vector<std::string> windows;
   std::map<int, int> shownRewards;

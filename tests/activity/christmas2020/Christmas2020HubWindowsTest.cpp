@@ -57,18 +57,7 @@ class Christmas2020HubWindowsTest : public Christmas2020Fixture {
   void TearDown() override {
     EventDispatcher::Instance()->RemoveEventListener(Christmas2020ActivityModel::EVENT_CLAIMED_REWARDS, claims);
     UIManager::Instance()->ClearAllWindows();
-    if (fsm) engine::Destroy(fsm->gameObject());
-    SceneFsm::SetStateFactory(SceneType::World, nullptr);
-    Step();
     Christmas2020Fixture::TearDown();
-  }
-  // The lobby scene is the current one.
-  void EnterLobby() {
-    SceneFsm::SetStateFactory(SceneType::World, [] { return std::make_unique<FsmState<SceneFsm>>(); });
-    fsm = engine::GameObject::Create("GameMain")->AddComponent<SceneFsm>();
-    fsm->ChangeScene(SceneType::World, {});
-    Step(3);
-    ASSERT_EQ(fsm->GetCurrSceneType(), SceneType::World);
   }
   static void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
   // Steps frames until `done` holds; false after ten seconds of frames.
@@ -95,7 +84,6 @@ class Christmas2020HubWindowsTest : public Christmas2020Fixture {
     button->Press();
   }
 
-  SceneFsm* fsm = nullptr;
   int guideAsks = 0;
   int claimEvents = 0;
   EventListenerToken claims = 0;

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "Christmas2020Fixture.h"
+#include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/christmas2020/Christmas2020MainWindow.h"
 #include "activity/christmas2020/Christmas2020Stages.h"
 #include "activity/christmas2020/Christmas2020TrackView.h"
@@ -114,6 +115,23 @@ class Christmas2020MainWindowTest : public Christmas2020Fixture {
     int n = 0;
     for (const auto& e : w->Rewards()) n += e->valid();
     return n;
+  }
+  // Every entry's golden state, in track order.
+  static std::vector<int> GoldenStates(Christmas2020MainUIController* w) {
+    std::vector<int> out;
+    for (const auto& e : w->Rewards()) out.push_back(e->gs());
+    return out;
+  }
+  // Golden states with the ticket at level 4 of a 12-level track: reached levels open, level 1 as claimed.
+  static std::vector<int> LitToFour(bool levelOneClaimed) {
+    std::vector<int> out;
+    for (int level = 0; level <= 12; ++level) out.push_back(level > 4 ? 1 : level == 1 && levelOneClaimed ? 3 : 2);
+    return out;
+  }
+  static bool PurchasedShown(Christmas2020MainUIController* w) {
+    engine::GameObject* group =
+        w->gameObject()->Find("ROOT/BackgroundImage/PassBuyAreaGroup/ButtonGroup/PurchasedButtonGroup");
+    return group && group->ActiveSelf();
   }
 
   int preparedCount = 0;
@@ -243,6 +261,113 @@ TEST_F(Christmas2020MainWindowTest, TheGoldenSweepTakesNineStepsTheButtonFollows
   EXPECT_EQ(first->goldState->state(), 3) << "the first entry's golden badge ends claimed";
   EXPECT_EQ(CellOf(*EntryOfLevel(window, 2))->goldState->state(), 2) << "a reached level's golden reward opens";
   EXPECT_EQ(CellOf(*EntryOfLevel(window, 6))->goldState->state(), 1) << "an unreached one waits";
+}
+
+// The golden reward window of a delivery in the lobby hides the main window
+// (in the middle of its sweep when the ticket's notice did not show) and
+// opens it again: the same window comes back with what the ticket unlocked.
+TEST_F(Christmas2020MainWindowTest, HiddenInTheMiddleOfItsGoldenSweepTheWindowComesBackWithTheRewardsUnlocked) {
+  List(TrackConfig(12), "xm-2");
+  FinishGuides();
+  Record().Level = 4;
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  UntilPrepared();
+  Record().GoldenTicketState = 5;
+  activityui::Dispatch(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, {std::any(true)});
+  Seconds(0.2 + 2 * 0.261 + 0.05);
+  ASSERT_TRUE(window->Busy()) << "the sweep is under way";
+  EXPECT_EQ(EntryOfLevel(window, 4)->gs(), 0) << "not swept yet";
+  ASSERT_TRUE(Christmas2020Windows::Instance().hideMain);
+  Christmas2020Windows::Instance().hideMain();
+  Step(2);
+  ASSERT_FALSE(window->mIsOpen);
+
+  preparedCount = 0;
+  ASSERT_EQ(Christmas2020MainUIController::OpenAuto(true, false), window) << "the hidden window, shown again";
+  UntilPrepared();
+  ASSERT_EQ(preparedCount, 1);
+  EXPECT_TRUE(window->inputState());
+  EXPECT_EQ(GoldenStates(window), LitToFour(false));
+  for (const auto& e : window->Rewards()) {
+    auto* cell = CellOf(*e);
+    if (!cell) continue;
+    EXPECT_EQ(cell->goldState->state(), e->gs()) << "level " << e->reward()->level();
+  }
+  EXPECT_TRUE(PurchasedShown(window));
+}
+
+// The player's way with the hub's own pop-ups: the window's ticket button, the
+// notice, a delivery in the lobby, the golden reward window's two taps. The
+// reopened window sweeps once; when it reports ready the sweep is over.
+TEST_F(Christmas2020MainWindowTest, AfterTheGoldenRewardWindowTheReopenedWindowIsReadyOnlyOnceItsSweepHasLitTheRewards) {
+  List(TrackConfig(12), "xm-2");
+  Christmas2020HubWindows::Install();
+  Christmas2020MainUIController::Install();  // the fixture's recorder gives way to the real window
+  EnterLobby();
+  FinishGuides();
+  Record().Level = 4;
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  UntilPrepared();
+  ASSERT_EQ(preparedCount, 1);
+  engine::GameObject* buy = window->gameObject()->Find("ROOT/BackgroundImage/PassBuyAreaGroup/ButtonGroup/BuyButton");
+  ASSERT_NE(buy, nullptr);
+  buy->GetComponent<engine::Button>()->Press();
+  Step(2);
+  ASSERT_NE(UIManager::Instance()->GetUIWindow<Christmas2020GoldenCouponActiveNoticeController>(), nullptr);
+  M().OnBuyGoldenTicket(Shop(911), "t-1");
+  Step(2);
+  auto* reward = UIManager::Instance()->GetUIWindow<Christmas2020GetRewardController>();
+  ASSERT_NE(reward, nullptr);
+  ASSERT_EQ(reward->type(), 2);
+  EXPECT_FALSE(window->mIsOpen) << "hidden under the golden rewards";
+
+  std::vector<int> atReady;
+  bool inputAtReady = false;
+  listeners->Add(Christmas2020MainUIController::EVENT_PREPARED, EventListener([&](BaseEvent&) {
+                   atReady = GoldenStates(window);
+                   inputAtReady = window->inputState();
+                 }));
+  for (int i = 0; i < 60 * 20 && preparedCount < 2; ++i) {
+    if (auto* open = UIManager::Instance()->GetUIWindow<Christmas2020GetRewardController>(); open && open->mIsOpen)
+      if (engine::GameObject* quit = open->gameObject()->Find(Christmas2020GetRewardController::kGoldenQuit);
+          quit && quit->ActiveInHierarchy())
+        quit->GetComponent<engine::Button>()->Press();
+    Step(1);
+  }
+  ASSERT_EQ(preparedCount, 2) << "the reopened window never reported ready";
+  EXPECT_EQ(Christmas2020MainUIController::Get(), window);
+  EXPECT_EQ(atReady, LitToFour(true));
+  EXPECT_TRUE(inputAtReady);
+  Seconds(5);
+  EXPECT_EQ(preparedCount, 2) << "one sweep, one announcement";
+  EXPECT_EQ(GoldenStates(window), LitToFour(true));
+  EXPECT_TRUE(PurchasedShown(window));
+}
+
+TEST_F(Christmas2020MainWindowTest, ATicketDeliveredWhileALevelUpPlaysGetsItsSweepAfterIt) {
+  List(TrackConfig(12), "xm-2");
+  FinishGuides();
+  Record().Level = 4;
+  Record().Coins = 80;
+  ASSERT_EQ(M().AddCoin(200), 2);
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  Seconds(1.5);
+  ASSERT_TRUE(window->Busy()) << "the level-up replay plays";
+  ASSERT_EQ(engine::Preferences::GetInt(Christmas2020ActivityModel::CACHE_ANIMATION_UNLOCK, 0), 0);
+  Record().GoldenTicketState = 7;
+  activityui::Dispatch(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, {std::any(true)});
+  Step(2);
+  EXPECT_EQ(engine::Preferences::GetInt(Christmas2020ActivityModel::CACHE_ANIMATION_UNLOCK, 0), 0)
+      << "no sweep over the level-up";
+  UntilPrepared();
+  ASSERT_EQ(preparedCount, 1);
+  EXPECT_EQ(engine::Preferences::GetInt(Christmas2020ActivityModel::CACHE_ANIMATION_UNLOCK, 0), 1) << "swept after it";
+  EXPECT_TRUE(window->inputState());
+  EXPECT_TRUE(PurchasedShown(window));
+  for (const auto& e : window->Rewards()) EXPECT_EQ(e->gs(), e->reward()->level() <= 6 ? 2 : 1) << e->reward()->level();
 }
 
 TEST_F(Christmas2020MainWindowTest, ALevelUpFromFourAtEightTenthsToSixRunsItsStepsInOrder) {

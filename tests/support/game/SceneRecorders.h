@@ -1,13 +1,15 @@
 #pragma once
 // Test stand-ins that keep what the game hands them: the Loading scene
-// state's entries and the engine's log lines.
+// state's entries and the engine's log lines; and a plain lobby scene.
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/FsmStateMachine.h"
 #include "app/SceneFsm.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace testsupport {
@@ -33,6 +35,28 @@ class KeptLog : public engine::LogHandler {
     return false;
   }
   std::vector<std::string> lines;
+};
+
+// The lobby (World) scene as the current one, with a state that does
+// nothing; the scene object goes with the helper. Step a few frames after
+// making it, so that the change lands.
+class PlainLobbyScene {
+ public:
+  PlainLobbyScene() {
+    SceneFsm::SetStateFactory(SceneType::World, [] { return std::make_unique<FsmState<SceneFsm>>(); });
+    fsm_ = engine::GameObject::Create("GameMain")->AddComponent<SceneFsm>();
+    fsm_->ChangeScene(SceneType::World, {});
+  }
+  ~PlainLobbyScene() {
+    if (fsm_) engine::Destroy(fsm_->gameObject());
+    SceneFsm::SetStateFactory(SceneType::World, nullptr);
+  }
+  PlainLobbyScene(const PlainLobbyScene&) = delete;
+  PlainLobbyScene& operator=(const PlainLobbyScene&) = delete;
+  bool Current() const { return fsm_ && fsm_->GetCurrSceneType() == SceneType::World; }
+
+ private:
+  SceneFsm* fsm_ = nullptr;
 };
 
 }  // namespace testsupport
