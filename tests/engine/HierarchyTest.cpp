@@ -119,6 +119,39 @@ TEST_F(HierarchyTest, RectTransformRectAndCorners) {
   EXPECT_TRUE(Approximately(rt->anchoredPosition.x, 5) && Approximately(rt->anchoredPosition.y, 10));
 }
 
+// The world matrix is the product of the local matrices one parent at a time,
+// for chains of rectangles stretched in their parents (whose positions hang on
+// the parents' sizes) broken by plain transforms, short and very deep.
+TEST_F(HierarchyTest, WorldMatrixIsTheProductOfTheLocalMatricesUpTheChain) {
+  for (int depth : {1, 5, 31, 32, 33, 70}) {
+    SCOPED_TRACE(depth);
+    GameObject* parent = nullptr;
+    for (int i = 0; i < depth; ++i) {
+      const bool plain = i % 7 == 3;
+      GameObject* go = GameObject::Create("N" + std::to_string(i), parent, !plain);
+      Transform* t = go->transform();
+      t->SetLocalRotation(Quaternion::Euler({0, 0, 3.f * static_cast<float>(i % 5)}));
+      t->SetLocalScale({1.f + 0.01f * static_cast<float>(i % 3), 1, 1});
+      if (auto* rt = go->rectTransform()) {
+        rt->anchorMin = {0.1f * static_cast<float>(i % 4), 0.2f};
+        rt->anchorMax = {0.9f, 0.6f + 0.1f * static_cast<float>(i % 3)};
+        rt->pivot = {0.25f, 0.75f};
+        rt->sizeDelta = {40.f + static_cast<float>(i), -10};
+        rt->anchoredPosition = {static_cast<float>(i), -2.f * static_cast<float>(i)};
+      } else {
+        t->SetLocalPosition({7, 11, 1});
+      }
+      parent = go;
+    }
+    Matrix4x4 expected = parent->transform()->LocalMatrix();
+    for (Transform* p = parent->transform()->Parent(); p; p = p->Parent()) expected = p->LocalMatrix() * expected;
+    const Matrix4x4 world = parent->transform()->LocalToWorldMatrix();
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) EXPECT_EQ(world.At(r, c), expected.At(r, c)) << r << "," << c;
+    World::Reset();
+  }
+}
+
 TEST_F(HierarchyTest, ComponentsGetAddInChildren) {
   GameObject* root = GameObject::Create("Root");
   GameObject* hidden = GameObject::Create("Hidden", root);

@@ -20,27 +20,8 @@ struct SequenceItem {
 };
 
 struct TweenCore {
-  // What moves: a channel, the items of a sequence, or nothing (a timed call).
-  std::unique_ptr<TweenChannel> channel;
-  std::function<void()> action;  // a timed call's work, run as it completes
-  bool isSequence = false;
-  std::vector<SequenceItem> items;
-  double lastPlacedStart = 0;
-  double placedEnd = 0;
-  TweenCore* parent = nullptr;  // the sequence that drives this tween
-
-  Ease ease = kDefaultEase;
-  double duration = 0;  // one cycle (a speed before a speed-based tween starts)
-  double delay = 0;
-  int cycles = 1;  // -1: forever
-  LoopMode mode = LoopMode::Restart;
-  bool unscaled = false;
-  bool speedBased = false;
-  std::string id;
-  bool bound = false;
-  Ref<Object> target;
-  std::function<void()> onDone, onCycle, onFrame, onKilled;
-
+  // What a frame step reads comes first, so a pass over many tweens touches
+  // few cache lines per tween.
   bool started = false;
   bool completed = false;
   bool paused = false;
@@ -49,12 +30,38 @@ struct TweenCore {
   bool killRequested = false;
   bool completeRequested = false;
   bool targetLost = false;
+  bool isSequence = false;
+  bool unscaled = false;
+  bool speedBased = false;
+  bool bound = false;
+  bool createdInFrame = false;
+  Ease ease = kDefaultEase;
+  LoopMode mode = LoopMode::Restart;
+  int cycles = 1;  // -1: forever
+  int cyclesDone = 0;
+  TweenCore* parent = nullptr;  // the sequence that drives this tween
+  // What moves: a channel, the items of a sequence, or nothing (a timed call).
+  std::unique_ptr<TweenChannel> channel;
+  double duration = 0;  // one cycle (a speed before a speed-based tween starts)
   double delayLeft = 0;
   double elapsed = 0;
-  int cyclesDone = 0;
-  double sequencePrev = -1;  // sequence time last reached in this cycle; -1: before its start
+  // The cycle `elapsed` lies in, as last worked out for that time and
+  // duration, so a step does not divide for it again.
+  double cycleOfTime = -1;
+  double cycleOfDuration = 0;
+  int cycleOf = 0;
   int64_t createdFrame = 0;
-  bool createdInFrame = false;
+  std::function<void()> onFrame;
+  Ref<Object> target;
+
+  std::function<void()> action;  // a timed call's work, run as it completes
+  std::vector<SequenceItem> items;
+  double lastPlacedStart = 0;
+  double placedEnd = 0;
+  double delay = 0;
+  std::string id;
+  std::function<void()> onDone, onCycle, onKilled;
+  double sequencePrev = -1;  // sequence time last reached in this cycle; -1: before its start
 };
 
 namespace {
@@ -124,8 +131,7 @@ bool MayGoOn(TweenCore* c) {
 }
 
 // Runs a callback; false when the tween must stop afterwards.
-bool Fire(const std::function<void()>& callback, TweenCore* c) {
-  if (!callback) return true;  // nothing ran, so nothing changed
+bool FireSet(const std::function<void()>& callback, TweenCore* c) {
   auto copy = callback;  // the callback may replace itself
   try {
     copy();
@@ -135,6 +141,11 @@ bool Fire(const std::function<void()>& callback, TweenCore* c) {
     Debug::LogError("unknown exception in a tween callback");
   }
   return MayGoOn(c);
+}
+
+inline bool Fire(const std::function<void()>& callback, TweenCore* c) {
+  if (!callback) return true;  // nothing ran, so nothing changed
+  return FireSet(callback, c);
 }
 
 void Start(TweenCore* c) {
@@ -255,7 +266,7 @@ bool Seek(TweenCore* c, double t) {
     c->completed = false;
     return Fire(c->onFrame, c);
   }
-  int from = CycleOf(*c, c->elapsed);
+  int from = c->cycleOfTime == c->elapsed && c->cycleOfDuration == d ? c->cycleOf : CycleOf(*c, c->elapsed);
   const int to = t >= total ? c->cycles : CycleOf(*c, t);
   if (to - from > kMaxCyclesPerStep) from = to - kMaxCyclesPerStep;  // an endless tween far behind
   for (int k = from; k < to; ++k) {
@@ -280,6 +291,11 @@ bool Seek(TweenCore* c, double t) {
     if (!ApplyAt(c, cycle, (t - cycle * d) / d)) return false;
   }
   c->elapsed = t;
+  if (t < total) {
+    c->cycleOfTime = t;
+    c->cycleOfDuration = d;
+    c->cycleOf = to;
+  }
   if (!Fire(c->onFrame, c)) return false;
   if (t >= total && !c->completed) return Complete(c);
   return true;
