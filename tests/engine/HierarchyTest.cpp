@@ -9,6 +9,8 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
 
 using namespace engine;
 
@@ -150,6 +152,34 @@ TEST_F(HierarchyTest, WorldMatrixIsTheProductOfTheLocalMatricesUpTheChain) {
       for (int c = 0; c < 4; ++c) EXPECT_EQ(world.At(r, c), expected.At(r, c)) << r << "," << c;
     World::Reset();
   }
+}
+
+// The main camera: the first enabled camera tagged "MainCamera", else the
+// first enabled one, as the tree and the tags are at the time of the call.
+TEST_F(HierarchyTest, MainCameraFollowsTagsEnablingAndTheTree) {
+  EXPECT_EQ(Camera::Main(), nullptr);
+  GameObject* a = GameObject::Create("A");
+  Camera* first = a->AddComponent<Camera>();
+  GameObject* b = GameObject::Create("B");
+  Camera* second = b->AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), first);
+  b->SetTag("MainCamera");  // a tag alone leaves the tree as it is
+  EXPECT_EQ(Camera::Main(), second);
+  second->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), first);
+  second->SetEnabled(true);
+  EXPECT_EQ(Camera::Main(), second);
+  b->SetActive(false);
+  EXPECT_EQ(Camera::Main(), first);
+  b->SetActive(true);
+  DestroyImmediate(b);
+  EXPECT_EQ(Camera::Main(), first);
+  GameObject* c = GameObject::Create("C", a);
+  Camera* child = c->AddComponent<Camera>();
+  c->SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), child);
+  DestroyImmediate(a);
+  EXPECT_EQ(Camera::Main(), nullptr);
 }
 
 TEST_F(HierarchyTest, ComponentsGetAddInChildren) {

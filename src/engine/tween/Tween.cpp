@@ -54,14 +54,23 @@ struct TweenCore {
   std::function<void()> onFrame;
   Ref<Object> target;
 
-  std::function<void()> action;  // a timed call's work, run as it completes
-  std::vector<SequenceItem> items;
   double lastPlacedStart = 0;
   double placedEnd = 0;
   double delay = 0;
-  std::string id;
-  std::function<void()> onDone, onCycle, onKilled;
   double sequencePrev = -1;  // sequence time last reached in this cycle; -1: before its start
+  // What most tweens never have, made when first set, so that the tweens of
+  // a frame take less memory.
+  struct Extras {
+    std::function<void()> action;  // a timed call's work, run as it completes
+    std::vector<SequenceItem> items;
+    std::string id;
+    std::function<void()> onDone, onCycle, onKilled;
+  };
+  std::unique_ptr<Extras> extras;
+  Extras& More() {
+    if (!extras) extras = std::make_unique<Extras>();
+    return *extras;
+  }
 };
 
 namespace {
@@ -97,6 +106,20 @@ Runner& R() {
 }
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
+
+const std::function<void()>& NoCall() {
+  static const std::function<void()> none;
+  return none;
+}
+const std::function<void()>& ActionOf(const TweenCore& c) { return c.extras ? c.extras->action : NoCall(); }
+const std::function<void()>& OnDoneOf(const TweenCore& c) { return c.extras ? c.extras->onDone : NoCall(); }
+const std::function<void()>& OnCycleOf(const TweenCore& c) { return c.extras ? c.extras->onCycle : NoCall(); }
+const std::function<void()>& OnKilledOf(const TweenCore& c) { return c.extras ? c.extras->onKilled : NoCall(); }
+const std::string& IdOf(const TweenCore& c) {
+  static const std::string none;
+  return c.extras ? c.extras->id : none;
+}
+bool HasItems(const TweenCore& c) { return c.extras && !c.extras->items.empty(); }
 constexpr int kMaxCyclesPerStep = 1000;
 
 double Total(const TweenCore& c) {
@@ -111,14 +134,15 @@ TweenCore* Root(TweenCore* c) {
 
 bool TargetsAlive(const TweenCore& c) {
   if (c.bound && !c.target.Get()) return false;
-  for (const auto& item : c.items)
-    if (item.tween && !TargetsAlive(*item.tween)) return false;
+  if (c.extras)
+    for (const auto& item : c.extras->items)
+      if (item.tween && !TargetsAlive(*item.tween)) return false;
   return true;
 }
 
 // Whether the tree `c` belongs to may go on moving and calling back.
 bool MayGoOn(TweenCore* c) {
-  if (!c->parent && !c->bound && c->items.empty())  // the common case: nothing to look up
+  if (!c->parent && !c->bound && !HasItems(*c))  // the common case: nothing to look up
     return !c->killed && !c->targetLost && !(c->killRequested && !c->completeRequested);
   TweenCore* root = Root(c);
   if (root->killed || root->targetLost) return false;
@@ -152,7 +176,7 @@ void Start(TweenCore* c) {
   if (c->started) return;
   c->started = true;
   if (c->isSequence) {
-    std::stable_sort(c->items.begin(), c->items.end(),
+    std::stable_sort(c->More().items.begin(), c->More().items.end(),
                      [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
     c->duration = c->placedEnd;
     return;
@@ -176,9 +200,10 @@ bool ApplyAt(TweenCore* c, int cycle, double progress);
 bool SequenceSeek(TweenCore* c, double s) {
   s = std::clamp(s, 0.0, std::max(c->duration, 0.0));
   const double prev = c->sequencePrev;
+  std::vector<SequenceItem>& items = c->More().items;
   if (s >= prev) {
-    for (size_t i = 0; i < c->items.size(); ++i) {
-      SequenceItem& item = c->items[i];
+    for (size_t i = 0; i < items.size(); ++i) {
+      SequenceItem& item = items[i];
       if (!item.tween) {
         if (prev < item.start && item.start <= s && !Fire(item.call, c)) return false;
         continue;
@@ -192,8 +217,8 @@ bool SequenceSeek(TweenCore* c, double s) {
       if (!Seek(child, at)) return false;
     }
   } else {
-    for (size_t i = c->items.size(); i-- > 0;) {
-      SequenceItem& item = c->items[i];
+    for (size_t i = items.size(); i-- > 0;) {
+      SequenceItem& item = items[i];
       if (!item.tween || !item.tween->started) continue;
       TweenCore* child = item.tween.get();
       const double total = Total(*child);
@@ -236,8 +261,8 @@ int CycleOf(const TweenCore& c, double t) { return c.duration > 0 ? static_cast<
 
 bool Complete(TweenCore* c) {
   c->completed = true;
-  if (c->action && !Fire(c->action, c)) return false;
-  return Fire(c->onDone, c);
+  if (ActionOf(*c) && !Fire(ActionOf(*c), c)) return false;
+  return Fire(OnDoneOf(*c), c);
 }
 
 // Moves `c` to time `t` (0 .. its total), firing what it crosses on the way
@@ -254,7 +279,7 @@ bool Seek(TweenCore* c, double t) {
     if (!ApplyAt(c, 0, 1.0)) return false;
     c->elapsed = 0;
     c->cyclesDone = 1;
-    if (!Fire(c->onCycle, c) || !Fire(c->onFrame, c)) return false;
+    if (!Fire(OnCycleOf(*c), c) || !Fire(c->onFrame, c)) return false;
     return Complete(c);
   }
   const double total = Total(*c);
@@ -273,7 +298,7 @@ bool Seek(TweenCore* c, double t) {
     if (!ApplyAt(c, k, 1.0)) return false;
     c->elapsed = (k + 1) * d;
     c->cyclesDone = k + 1;
-    if (!Fire(c->onCycle, c)) return false;
+    if (!Fire(OnCycleOf(*c), c)) return false;
     const bool another = c->cycles < 0 || k + 1 < c->cycles;
     if (another && c->isSequence) {
       if (c->mode != LoopMode::PingPong) {
@@ -304,8 +329,8 @@ bool Seek(TweenCore* c, double t) {
 void Remove(TweenCore* c) {
   if (c->killed) return;
   c->killed = true;
-  if (!c->targetLost && c->onKilled) {
-    auto copy = c->onKilled;
+  if (!c->targetLost && OnKilledOf(*c)) {
+    auto copy = OnKilledOf(*c);
     try {
       copy();
     } catch (const std::exception& ex) {
@@ -461,7 +486,7 @@ Tween& Tween::BySpeed() {
   return *this;
 }
 Tween& Tween::Tag(std::string id) {
-  if (auto* c = detail::Editable(core_)) c->id = std::move(id);
+  if (auto* c = detail::Editable(core_)) c->More().id = std::move(id);
   return *this;
 }
 Tween& Tween::BindTo(Object* target) {
@@ -472,11 +497,11 @@ Tween& Tween::BindTo(Object* target) {
   return *this;
 }
 Tween& Tween::WhenDone(std::function<void()> callback) {
-  if (auto* c = detail::Editable(core_)) c->onDone = std::move(callback);
+  if (auto* c = detail::Editable(core_)) c->More().onDone = std::move(callback);
   return *this;
 }
 Tween& Tween::EachCycle(std::function<void()> callback) {
-  if (auto* c = detail::Editable(core_)) c->onCycle = std::move(callback);
+  if (auto* c = detail::Editable(core_)) c->More().onCycle = std::move(callback);
   return *this;
 }
 Tween& Tween::EachFrame(std::function<void()> callback) {
@@ -484,7 +509,7 @@ Tween& Tween::EachFrame(std::function<void()> callback) {
   return *this;
 }
 Tween& Tween::WhenKilled(std::function<void()> callback) {
-  if (auto* c = detail::Editable(core_)) c->onKilled = std::move(callback);
+  if (auto* c = detail::Editable(core_)) c->More().onKilled = std::move(callback);
   return *this;
 }
 
@@ -560,7 +585,7 @@ void Place(TweenCore* seq, const Tween& tween, double start) {
   start += child->delay;
   child->delay = child->delayLeft = 0;
   child->parent = seq;
-  seq->items.push_back({tween.Core(), {}, start});
+  seq->More().items.push_back({tween.Core(), {}, start});
   seq->lastPlacedStart = start;
   seq->placedEnd = std::max(seq->placedEnd, start + detail::Total(*child));
 }
@@ -593,7 +618,7 @@ Sequence& Sequence::CallAt(float seconds, std::function<void()> callback) {
     return *this;
   }
   const double at = std::max(0.f, seconds);
-  c->items.push_back({nullptr, std::move(callback), at});
+  c->More().items.push_back({nullptr, std::move(callback), at});
   c->placedEnd = std::max(c->placedEnd, at);
   return *this;
 }
@@ -601,7 +626,7 @@ Sequence& Sequence::CallAt(float seconds, std::function<void()> callback) {
 Tween CallAfter(float seconds, std::function<void()> callback, bool unscaled) {
   auto c = detail::NewCore();
   c->duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
-  c->action = std::move(callback);
+  c->More().action = std::move(callback);
   c->unscaled = unscaled;
   return Tween(c);
 }
@@ -614,7 +639,7 @@ int Tweens::KillFor(const Object* target, bool complete) {
                             [&](const std::shared_ptr<TweenCore>& c) { detail::KillCore(c, complete); });
 }
 int Tweens::KillById(std::string_view id, bool complete) {
-  return detail::ForEachTop([&](const TweenCore& c) { return c.id == id; },
+  return detail::ForEachTop([&](const TweenCore& c) { return detail::IdOf(c) == id; },
                             [&](const std::shared_ptr<TweenCore>& c) { detail::KillCore(c, complete); });
 }
 int Tweens::KillAll(bool complete) {
@@ -632,11 +657,11 @@ int Tweens::ResumeFor(const Object* target) {
                             [](const std::shared_ptr<TweenCore>& c) { c->paused = false; });
 }
 int Tweens::PauseById(std::string_view id) {
-  return detail::ForEachTop([&](const TweenCore& c) { return c.id == id; },
+  return detail::ForEachTop([&](const TweenCore& c) { return detail::IdOf(c) == id; },
                             [](const std::shared_ptr<TweenCore>& c) { c->paused = true; });
 }
 int Tweens::ResumeById(std::string_view id) {
-  return detail::ForEachTop([&](const TweenCore& c) { return c.id == id; },
+  return detail::ForEachTop([&](const TweenCore& c) { return detail::IdOf(c) == id; },
                             [](const std::shared_ptr<TweenCore>& c) { c->paused = false; });
 }
 bool Tweens::AnyFor(const Object* target) {
