@@ -59,9 +59,12 @@ Vector3 Quaternion::operator*(Vector3 v) const {
 
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
   Matrix4x4 out;
-  Vector3 cx = r * Vector3{1, 0, 0} * s.x;
-  Vector3 cy = r * Vector3{0, 1, 0} * s.y;
-  Vector3 cz = r * Vector3{0, 0, 1} * s.z;
+  // Most objects are not rotated; the identity rotates the axes onto
+  // themselves exactly, so they need not be rotated.
+  const bool unrotated = r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1;
+  Vector3 cx = (unrotated ? Vector3{1, 0, 0} : r * Vector3{1, 0, 0}) * s.x;
+  Vector3 cy = (unrotated ? Vector3{0, 1, 0} : r * Vector3{0, 1, 0}) * s.y;
+  Vector3 cz = (unrotated ? Vector3{0, 0, 1} : r * Vector3{0, 0, 1}) * s.z;
   out.m = {cx.x, cx.y, cx.z, 0, cy.x, cy.y, cy.z, 0, cz.x, cz.y, cz.z, 0, t.x, t.y, t.z, 1};
   return out;
 }

@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/GameObject.h"
 
@@ -21,6 +22,29 @@ Vector2 ReadVector2(const nlohmann::json& j, Vector2 fallback) {
   if (!j.is_array() || j.size() < 2) return fallback;
   return {j[0].get<float>(), j[1].get<float>()};
 }
+
+// A rectangle's size and local position given its parent's size and pivot
+// (a parent that is no rectangle counts as size 0, pivot in the middle). The
+// rectangle's own queries and the world matrix's walk share these, so both
+// give the same numbers.
+Vector2 SizeIn(const RectTransform& r, Vector2 parentSize) {
+  return {parentSize.x * (r.anchorMax.x - r.anchorMin.x) + r.sizeDelta.x,
+          parentSize.y * (r.anchorMax.y - r.anchorMin.y) + r.sizeDelta.y};
+}
+
+Vector2 AnchorReferenceIn(const RectTransform& r, Vector2 parentSize, Vector2 parentPivot) {
+  // The parent's rectangle starts at -pivot * size in its local space.
+  float ax = Lerp(r.anchorMin.x, r.anchorMax.x, r.pivot.x);
+  float ay = Lerp(r.anchorMin.y, r.anchorMax.y, r.pivot.y);
+  return {parentSize.x * (ax - parentPivot.x), parentSize.y * (ay - parentPivot.y)};
+}
+
+Vector3 LocalPositionIn(const RectTransform& r, Vector2 parentSize, Vector2 parentPivot) {
+  Vector2 ref = AnchorReferenceIn(r, parentSize, parentPivot);
+  return {ref.x + r.anchoredPosition.x, ref.y + r.anchoredPosition.y, r.Transform::LocalPosition().z};
+}
+
+constexpr Vector2 kNoParentPivot{0.5f, 0.5f};
 
 }  // namespace
 
@@ -47,8 +71,49 @@ Vector3 Transform::LossyScale() const {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-  Matrix4x4 m = LocalMatrix();
-  for (Transform* p = ParentTransform(this); p; p = ParentTransform(p)) m = p->LocalMatrix() * m;
+  // A rectangle's local position needs its parent's size, which needs the
+  // grandparent's, and so on: the sizes are worked out once from the root
+  // down, then the local matrices are multiplied from here up, in the same
+  // order as one parent at a time.
+  constexpr std::size_t kInline = 32;
+  const Transform* inlineChain[kInline];
+  Matrix4x4 inlineLocals[kInline];
+  std::vector<const Transform*> deepChain;
+  std::vector<Matrix4x4> deepLocals;
+  std::size_t depth = 0;
+  for (const Transform* t = this; t; t = ParentTransform(t)) {
+    if (depth == kInline) deepChain.assign(inlineChain, inlineChain + kInline);
+    if (depth < kInline) inlineChain[depth] = t;
+    else deepChain.push_back(t);
+    ++depth;
+  }
+  const Transform* const* chain = depth <= kInline ? inlineChain : deepChain.data();
+  Matrix4x4* locals = inlineLocals;
+  if (depth > kInline) {
+    deepLocals.resize(depth);
+    locals = deepLocals.data();
+  }
+  bool parentIsRect = false;
+  Vector2 parentSize{0, 0};
+  Vector2 parentPivot = kNoParentPivot;
+  for (std::size_t i = depth; i-- > 0;) {
+    const Transform* t = chain[i];
+    Vector3 position;
+    if (const auto* r = detail::ComponentAs<RectTransform>(t)) {
+      const Vector2 size = parentIsRect ? parentSize : Vector2{0, 0};
+      const Vector2 pivotOfParent = parentIsRect ? parentPivot : kNoParentPivot;
+      position = LocalPositionIn(*r, size, pivotOfParent);
+      parentSize = SizeIn(*r, size);
+      parentPivot = r->pivot;
+      parentIsRect = true;
+    } else {
+      position = t->LocalPosition();
+      parentIsRect = false;
+    }
+    locals[i] = Matrix4x4::TRS(position, t->localRotation_, t->localScale_);
+  }
+  Matrix4x4 m = locals[0];
+  for (std::size_t i = 1; i < depth; ++i) m = locals[i] * m;
   return m;
 }
 
@@ -91,20 +156,13 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Vector2 RectTransform::AnchorReference() const {
-  Vector2 parentSize = ParentSize();
-  Vector2 parentPivot{0.5f, 0.5f};
-  if (auto* p = detail::ComponentAs<RectTransform>(ParentTransform(this))) parentPivot = p->pivot;
-  // The parent's rectangle starts at -pivot * size in its local space.
-  float ax = Lerp(anchorMin.x, anchorMax.x, pivot.x);
-  float ay = Lerp(anchorMin.y, anchorMax.y, pivot.y);
-  return {parentSize.x * (ax - parentPivot.x), parentSize.y * (ay - parentPivot.y)};
+  const auto* p = detail::ComponentAs<RectTransform>(ParentTransform(this));
+  return AnchorReferenceIn(*this, p ? p->Size() : Vector2{0, 0}, p ? p->pivot : kNoParentPivot);
 }
 
 Rect RectTransform::GetRect() const {
-  Vector2 parentSize = ParentSize();
-  float w = parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x;
-  float h = parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y;
-  return {-pivot.x * w, -pivot.y * h, w, h};
+  const Vector2 size = SizeIn(*this, ParentSize());
+  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
@@ -121,8 +179,8 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 Vector3 RectTransform::LocalPosition() const {
-  Vector2 ref = AnchorReference();
-  return {ref.x + anchoredPosition.x, ref.y + anchoredPosition.y, localPosition_.z};
+  const auto* p = detail::ComponentAs<RectTransform>(ParentTransform(this));
+  return LocalPositionIn(*this, p ? p->Size() : Vector2{0, 0}, p ? p->pivot : kNoParentPivot);
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {

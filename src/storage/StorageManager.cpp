@@ -201,13 +201,28 @@ void StorageManager::Init(std::vector<std::shared_ptr<StorageBase>> storages) {
 }
 
 StorageBase& StorageManager::FindStorage(const std::type_info& type) {
-  static std::unordered_map<std::type_index, std::string> gType2Name;
-  auto it = gType2Name.find(type);
-  if (it == gType2Name.end()) it = gType2Name.emplace(type, BareClassName(type)).first;
-  if (!hasRegistry) throw std::out_of_range("[storage] GetStorage<" + it->second + "> before Init");
-  StorageBase* record = FindByName(it->second);
-  if (!record) throw std::out_of_range("[storage] no registered record " + it->second);
-  return *record;
+  // Records are read many times a frame: each type's name is worked out once
+  // and its place in the map remembered (keyed by the type's address, which
+  // is cheap to hash; a type seen through two addresses just has two entries).
+  // A place is used only while it still holds that name, and names are unique.
+  struct Known {
+    std::string name;
+    std::size_t index = static_cast<std::size_t>(-1);
+  };
+  static std::unordered_map<const std::type_info*, Known> gKnown;
+  auto it = gKnown.find(&type);
+  if (it == gKnown.end()) it = gKnown.emplace(&type, Known{BareClassName(type)}).first;
+  Known& known = it->second;
+  if (!hasRegistry) throw std::out_of_range("[storage] GetStorage<" + known.name + "> before Init");
+  if (known.index < storageMap.size() && storageMap[known.index].first == known.name)
+    if (StorageBase* record = storageMap[known.index].second.get()) return *record;
+  for (std::size_t i = 0; i < storageMap.size(); ++i)
+    if (storageMap[i].first == known.name) {
+      known.index = i;
+      if (StorageBase* record = storageMap[i].second.get()) return *record;
+      break;
+    }
+  throw std::out_of_range("[storage] no registered record " + known.name);
 }
 
 StorageBase* StorageManager::FindByName(const std::string& name) const {

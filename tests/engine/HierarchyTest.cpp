@@ -9,6 +9,8 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
 
 using namespace engine;
 
@@ -117,6 +119,67 @@ TEST_F(HierarchyTest, RectTransformRectAndCorners) {
   // Setting the local position moves the anchored position.
   rt->SetLocalPosition({5, -40, 0});
   EXPECT_TRUE(Approximately(rt->anchoredPosition.x, 5) && Approximately(rt->anchoredPosition.y, 10));
+}
+
+// The world matrix is the product of the local matrices one parent at a time,
+// for chains of rectangles stretched in their parents (whose positions hang on
+// the parents' sizes) broken by plain transforms, short and very deep.
+TEST_F(HierarchyTest, WorldMatrixIsTheProductOfTheLocalMatricesUpTheChain) {
+  for (int depth : {1, 5, 31, 32, 33, 70}) {
+    SCOPED_TRACE(depth);
+    GameObject* parent = nullptr;
+    for (int i = 0; i < depth; ++i) {
+      const bool plain = i % 7 == 3;
+      GameObject* go = GameObject::Create("N" + std::to_string(i), parent, !plain);
+      Transform* t = go->transform();
+      t->SetLocalRotation(Quaternion::Euler({0, 0, 3.f * static_cast<float>(i % 5)}));
+      t->SetLocalScale({1.f + 0.01f * static_cast<float>(i % 3), 1, 1});
+      if (auto* rt = go->rectTransform()) {
+        rt->anchorMin = {0.1f * static_cast<float>(i % 4), 0.2f};
+        rt->anchorMax = {0.9f, 0.6f + 0.1f * static_cast<float>(i % 3)};
+        rt->pivot = {0.25f, 0.75f};
+        rt->sizeDelta = {40.f + static_cast<float>(i), -10};
+        rt->anchoredPosition = {static_cast<float>(i), -2.f * static_cast<float>(i)};
+      } else {
+        t->SetLocalPosition({7, 11, 1});
+      }
+      parent = go;
+    }
+    Matrix4x4 expected = parent->transform()->LocalMatrix();
+    for (Transform* p = parent->transform()->Parent(); p; p = p->Parent()) expected = p->LocalMatrix() * expected;
+    const Matrix4x4 world = parent->transform()->LocalToWorldMatrix();
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) EXPECT_EQ(world.At(r, c), expected.At(r, c)) << r << "," << c;
+    World::Reset();
+  }
+}
+
+// The main camera: the first enabled camera tagged "MainCamera", else the
+// first enabled one, as the tree and the tags are at the time of the call.
+TEST_F(HierarchyTest, MainCameraFollowsTagsEnablingAndTheTree) {
+  EXPECT_EQ(Camera::Main(), nullptr);
+  GameObject* a = GameObject::Create("A");
+  Camera* first = a->AddComponent<Camera>();
+  GameObject* b = GameObject::Create("B");
+  Camera* second = b->AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), first);
+  b->SetTag("MainCamera");  // a tag alone leaves the tree as it is
+  EXPECT_EQ(Camera::Main(), second);
+  second->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), first);
+  second->SetEnabled(true);
+  EXPECT_EQ(Camera::Main(), second);
+  b->SetActive(false);
+  EXPECT_EQ(Camera::Main(), first);
+  b->SetActive(true);
+  DestroyImmediate(b);
+  EXPECT_EQ(Camera::Main(), first);
+  GameObject* c = GameObject::Create("C", a);
+  Camera* child = c->AddComponent<Camera>();
+  c->SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), child);
+  DestroyImmediate(a);
+  EXPECT_EQ(Camera::Main(), nullptr);
 }
 
 TEST_F(HierarchyTest, ComponentsGetAddInChildren) {

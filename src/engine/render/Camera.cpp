@@ -1,7 +1,9 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
@@ -12,13 +14,28 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(Camera);
 
 Camera* Camera::Main() {
+  // The cameras of the active tree, in its order, are kept until the tree
+  // changes (which also covers a camera enabled or disabled); tags are read
+  // at each call, as a tag change does not move the tree's generation.
+  struct Kept {
+    bool built = false;
+    std::uint64_t generation = 0;
+    std::vector<Camera*> cameras;
+  };
+  static Kept kept;
+  if (!kept.built || kept.generation != TreeGeneration()) {
+    kept.cameras.clear();
+    for (GameObject* root : GameObject::Roots())
+      for (Camera* c : root->GetComponentsInChildren<Camera>(false)) kept.cameras.push_back(c);
+    kept.generation = TreeGeneration();
+    kept.built = true;
+  }
   Camera* first = nullptr;
-  for (GameObject* root : GameObject::Roots())
-    for (Camera* c : root->GetComponentsInChildren<Camera>(false)) {
-      if (!c->Enabled()) continue;
-      if (c->gameObject()->CompareTag("MainCamera")) return c;
-      if (!first) first = c;
-    }
+  for (Camera* c : kept.cameras) {
+    if (!c->Enabled()) continue;
+    if (c->gameObject()->CompareTag("MainCamera")) return c;
+    if (!first) first = c;
+  }
   return first;
 }
 

@@ -20,27 +20,8 @@ struct SequenceItem {
 };
 
 struct TweenCore {
-  // What moves: a channel, the items of a sequence, or nothing (a timed call).
-  std::unique_ptr<TweenChannel> channel;
-  std::function<void()> action;  // a timed call's work, run as it completes
-  bool isSequence = false;
-  std::vector<SequenceItem> items;
-  double lastPlacedStart = 0;
-  double placedEnd = 0;
-  TweenCore* parent = nullptr;  // the sequence that drives this tween
-
-  Ease ease = kDefaultEase;
-  double duration = 0;  // one cycle (a speed before a speed-based tween starts)
-  double delay = 0;
-  int cycles = 1;  // -1: forever
-  LoopMode mode = LoopMode::Restart;
-  bool unscaled = false;
-  bool speedBased = false;
-  std::string id;
-  bool bound = false;
-  Ref<Object> target;
-  std::function<void()> onDone, onCycle, onFrame, onKilled;
-
+  // What a frame step reads comes first, so a pass over many tweens touches
+  // few cache lines per tween.
   bool started = false;
   bool completed = false;
   bool paused = false;
@@ -49,12 +30,47 @@ struct TweenCore {
   bool killRequested = false;
   bool completeRequested = false;
   bool targetLost = false;
+  bool isSequence = false;
+  bool unscaled = false;
+  bool speedBased = false;
+  bool bound = false;
+  bool createdInFrame = false;
+  Ease ease = kDefaultEase;
+  LoopMode mode = LoopMode::Restart;
+  int cycles = 1;  // -1: forever
+  int cyclesDone = 0;
+  TweenCore* parent = nullptr;  // the sequence that drives this tween
+  // What moves: a channel, the items of a sequence, or nothing (a timed call).
+  std::unique_ptr<TweenChannel> channel;
+  double duration = 0;  // one cycle (a speed before a speed-based tween starts)
   double delayLeft = 0;
   double elapsed = 0;
-  int cyclesDone = 0;
-  double sequencePrev = -1;  // sequence time last reached in this cycle; -1: before its start
+  // The cycle `elapsed` lies in, as last worked out for that time and
+  // duration, so a step does not divide for it again.
+  double cycleOfTime = -1;
+  double cycleOfDuration = 0;
+  int cycleOf = 0;
   int64_t createdFrame = 0;
-  bool createdInFrame = false;
+  std::function<void()> onFrame;
+  Ref<Object> target;
+
+  double lastPlacedStart = 0;
+  double placedEnd = 0;
+  double delay = 0;
+  double sequencePrev = -1;  // sequence time last reached in this cycle; -1: before its start
+  // What most tweens never have, made when first set, so that the tweens of
+  // a frame take less memory.
+  struct Extras {
+    std::function<void()> action;  // a timed call's work, run as it completes
+    std::vector<SequenceItem> items;
+    std::string id;
+    std::function<void()> onDone, onCycle, onKilled;
+  };
+  std::unique_ptr<Extras> extras;
+  Extras& More() {
+    if (!extras) extras = std::make_unique<Extras>();
+    return *extras;
+  }
 };
 
 namespace {
@@ -90,6 +106,20 @@ Runner& R() {
 }
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
+
+const std::function<void()>& NoCall() {
+  static const std::function<void()> none;
+  return none;
+}
+const std::function<void()>& ActionOf(const TweenCore& c) { return c.extras ? c.extras->action : NoCall(); }
+const std::function<void()>& OnDoneOf(const TweenCore& c) { return c.extras ? c.extras->onDone : NoCall(); }
+const std::function<void()>& OnCycleOf(const TweenCore& c) { return c.extras ? c.extras->onCycle : NoCall(); }
+const std::function<void()>& OnKilledOf(const TweenCore& c) { return c.extras ? c.extras->onKilled : NoCall(); }
+const std::string& IdOf(const TweenCore& c) {
+  static const std::string none;
+  return c.extras ? c.extras->id : none;
+}
+bool HasItems(const TweenCore& c) { return c.extras && !c.extras->items.empty(); }
 constexpr int kMaxCyclesPerStep = 1000;
 
 double Total(const TweenCore& c) {
@@ -104,14 +134,15 @@ TweenCore* Root(TweenCore* c) {
 
 bool TargetsAlive(const TweenCore& c) {
   if (c.bound && !c.target.Get()) return false;
-  for (const auto& item : c.items)
-    if (item.tween && !TargetsAlive(*item.tween)) return false;
+  if (c.extras)
+    for (const auto& item : c.extras->items)
+      if (item.tween && !TargetsAlive(*item.tween)) return false;
   return true;
 }
 
 // Whether the tree `c` belongs to may go on moving and calling back.
 bool MayGoOn(TweenCore* c) {
-  if (!c->parent && !c->bound && c->items.empty())  // the common case: nothing to look up
+  if (!c->parent && !c->bound && !HasItems(*c))  // the common case: nothing to look up
     return !c->killed && !c->targetLost && !(c->killRequested && !c->completeRequested);
   TweenCore* root = Root(c);
   if (root->killed || root->targetLost) return false;
@@ -124,8 +155,7 @@ bool MayGoOn(TweenCore* c) {
 }
 
 // Runs a callback; false when the tween must stop afterwards.
-bool Fire(const std::function<void()>& callback, TweenCore* c) {
-  if (!callback) return true;  // nothing ran, so nothing changed
+bool FireSet(const std::function<void()>& callback, TweenCore* c) {
   auto copy = callback;  // the callback may replace itself
   try {
     copy();
@@ -137,11 +167,16 @@ bool Fire(const std::function<void()>& callback, TweenCore* c) {
   return MayGoOn(c);
 }
 
+inline bool Fire(const std::function<void()>& callback, TweenCore* c) {
+  if (!callback) return true;  // nothing ran, so nothing changed
+  return FireSet(callback, c);
+}
+
 void Start(TweenCore* c) {
   if (c->started) return;
   c->started = true;
   if (c->isSequence) {
-    std::stable_sort(c->items.begin(), c->items.end(),
+    std::stable_sort(c->More().items.begin(), c->More().items.end(),
                      [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
     c->duration = c->placedEnd;
     return;
@@ -165,9 +200,10 @@ bool ApplyAt(TweenCore* c, int cycle, double progress);
 bool SequenceSeek(TweenCore* c, double s) {
   s = std::clamp(s, 0.0, std::max(c->duration, 0.0));
   const double prev = c->sequencePrev;
+  std::vector<SequenceItem>& items = c->More().items;
   if (s >= prev) {
-    for (size_t i = 0; i < c->items.size(); ++i) {
-      SequenceItem& item = c->items[i];
+    for (size_t i = 0; i < items.size(); ++i) {
+      SequenceItem& item = items[i];
       if (!item.tween) {
         if (prev < item.start && item.start <= s && !Fire(item.call, c)) return false;
         continue;
@@ -181,8 +217,8 @@ bool SequenceSeek(TweenCore* c, double s) {
       if (!Seek(child, at)) return false;
     }
   } else {
-    for (size_t i = c->items.size(); i-- > 0;) {
-      SequenceItem& item = c->items[i];
+    for (size_t i = items.size(); i-- > 0;) {
+      SequenceItem& item = items[i];
       if (!item.tween || !item.tween->started) continue;
       TweenCore* child = item.tween.get();
       const double total = Total(*child);
@@ -225,8 +261,8 @@ int CycleOf(const TweenCore& c, double t) { return c.duration > 0 ? static_cast<
 
 bool Complete(TweenCore* c) {
   c->completed = true;
-  if (c->action && !Fire(c->action, c)) return false;
-  return Fire(c->onDone, c);
+  if (ActionOf(*c) && !Fire(ActionOf(*c), c)) return false;
+  return Fire(OnDoneOf(*c), c);
 }
 
 // Moves `c` to time `t` (0 .. its total), firing what it crosses on the way
@@ -243,7 +279,7 @@ bool Seek(TweenCore* c, double t) {
     if (!ApplyAt(c, 0, 1.0)) return false;
     c->elapsed = 0;
     c->cyclesDone = 1;
-    if (!Fire(c->onCycle, c) || !Fire(c->onFrame, c)) return false;
+    if (!Fire(OnCycleOf(*c), c) || !Fire(c->onFrame, c)) return false;
     return Complete(c);
   }
   const double total = Total(*c);
@@ -255,14 +291,14 @@ bool Seek(TweenCore* c, double t) {
     c->completed = false;
     return Fire(c->onFrame, c);
   }
-  int from = CycleOf(*c, c->elapsed);
+  int from = c->cycleOfTime == c->elapsed && c->cycleOfDuration == d ? c->cycleOf : CycleOf(*c, c->elapsed);
   const int to = t >= total ? c->cycles : CycleOf(*c, t);
   if (to - from > kMaxCyclesPerStep) from = to - kMaxCyclesPerStep;  // an endless tween far behind
   for (int k = from; k < to; ++k) {
     if (!ApplyAt(c, k, 1.0)) return false;
     c->elapsed = (k + 1) * d;
     c->cyclesDone = k + 1;
-    if (!Fire(c->onCycle, c)) return false;
+    if (!Fire(OnCycleOf(*c), c)) return false;
     const bool another = c->cycles < 0 || k + 1 < c->cycles;
     if (another && c->isSequence) {
       if (c->mode != LoopMode::PingPong) {
@@ -280,6 +316,11 @@ bool Seek(TweenCore* c, double t) {
     if (!ApplyAt(c, cycle, (t - cycle * d) / d)) return false;
   }
   c->elapsed = t;
+  if (t < total) {
+    c->cycleOfTime = t;
+    c->cycleOfDuration = d;
+    c->cycleOf = to;
+  }
   if (!Fire(c->onFrame, c)) return false;
   if (t >= total && !c->completed) return Complete(c);
   return true;
@@ -288,8 +329,8 @@ bool Seek(TweenCore* c, double t) {
 void Remove(TweenCore* c) {
   if (c->killed) return;
   c->killed = true;
-  if (!c->targetLost && c->onKilled) {
-    auto copy = c->onKilled;
+  if (!c->targetLost && OnKilledOf(*c)) {
+    auto copy = OnKilledOf(*c);
     try {
       copy();
     } catch (const std::exception& ex) {
@@ -445,7 +486,7 @@ Tween& Tween::BySpeed() {
   return *this;
 }
 Tween& Tween::Tag(std::string id) {
-  if (auto* c = detail::Editable(core_)) c->id = std::move(id);
+  if (auto* c = detail::Editable(core_)) c->More().id = std::move(id);
   return *this;
 }
 Tween& Tween::BindTo(Object* target) {
@@ -456,11 +497,11 @@ Tween& Tween::BindTo(Object* target) {
   return *this;
 }
 Tween& Tween::WhenDone(std::function<void()> callback) {
-  if (auto* c = detail::Editable(core_)) c->onDone = std::move(callback);
+  if (auto* c = detail::Editable(core_)) c->More().onDone = std::move(callback);
   return *this;
 }
 Tween& Tween::EachCycle(std::function<void()> callback) {
-  if (auto* c = detail::Editable(core_)) c->onCycle = std::move(callback);
+  if (auto* c = detail::Editable(core_)) c->More().onCycle = std::move(callback);
   return *this;
 }
 Tween& Tween::EachFrame(std::function<void()> callback) {
@@ -468,7 +509,7 @@ Tween& Tween::EachFrame(std::function<void()> callback) {
   return *this;
 }
 Tween& Tween::WhenKilled(std::function<void()> callback) {
-  if (auto* c = detail::Editable(core_)) c->onKilled = std::move(callback);
+  if (auto* c = detail::Editable(core_)) c->More().onKilled = std::move(callback);
   return *this;
 }
 
@@ -544,7 +585,7 @@ void Place(TweenCore* seq, const Tween& tween, double start) {
   start += child->delay;
   child->delay = child->delayLeft = 0;
   child->parent = seq;
-  seq->items.push_back({tween.Core(), {}, start});
+  seq->More().items.push_back({tween.Core(), {}, start});
   seq->lastPlacedStart = start;
   seq->placedEnd = std::max(seq->placedEnd, start + detail::Total(*child));
 }
@@ -577,7 +618,7 @@ Sequence& Sequence::CallAt(float seconds, std::function<void()> callback) {
     return *this;
   }
   const double at = std::max(0.f, seconds);
-  c->items.push_back({nullptr, std::move(callback), at});
+  c->More().items.push_back({nullptr, std::move(callback), at});
   c->placedEnd = std::max(c->placedEnd, at);
   return *this;
 }
@@ -585,7 +626,7 @@ Sequence& Sequence::CallAt(float seconds, std::function<void()> callback) {
 Tween CallAfter(float seconds, std::function<void()> callback, bool unscaled) {
   auto c = detail::NewCore();
   c->duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
-  c->action = std::move(callback);
+  c->More().action = std::move(callback);
   c->unscaled = unscaled;
   return Tween(c);
 }
@@ -598,7 +639,7 @@ int Tweens::KillFor(const Object* target, bool complete) {
                             [&](const std::shared_ptr<TweenCore>& c) { detail::KillCore(c, complete); });
 }
 int Tweens::KillById(std::string_view id, bool complete) {
-  return detail::ForEachTop([&](const TweenCore& c) { return c.id == id; },
+  return detail::ForEachTop([&](const TweenCore& c) { return detail::IdOf(c) == id; },
                             [&](const std::shared_ptr<TweenCore>& c) { detail::KillCore(c, complete); });
 }
 int Tweens::KillAll(bool complete) {
@@ -616,11 +657,11 @@ int Tweens::ResumeFor(const Object* target) {
                             [](const std::shared_ptr<TweenCore>& c) { c->paused = false; });
 }
 int Tweens::PauseById(std::string_view id) {
-  return detail::ForEachTop([&](const TweenCore& c) { return c.id == id; },
+  return detail::ForEachTop([&](const TweenCore& c) { return detail::IdOf(c) == id; },
                             [](const std::shared_ptr<TweenCore>& c) { c->paused = true; });
 }
 int Tweens::ResumeById(std::string_view id) {
-  return detail::ForEachTop([&](const TweenCore& c) { return c.id == id; },
+  return detail::ForEachTop([&](const TweenCore& c) { return detail::IdOf(c) == id; },
                             [](const std::shared_ptr<TweenCore>& c) { c->paused = false; });
 }
 bool Tweens::AnyFor(const Object* target) {

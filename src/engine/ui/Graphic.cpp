@@ -35,9 +35,10 @@ std::optional<Vector2> ScreenToLocalPoint(const Transform* t, Vector2 screen) {
   if (!t) return std::nullopt;
   Canvas* c = t->gameObject()->GetComponentInParent<Canvas>();
   Vector3 world = c ? c->ScreenToWorld(screen) : Vector3{screen.x, screen.y, 0};
+  const Matrix4x4 toWorld = t->LocalToWorldMatrix();
   // Onto the rectangle's plane: keep its depth.
-  world.z = t->Position().z;
-  Vector3 local = t->InverseTransformPoint(world);
+  world.z = toWorld.Translation().z;
+  Vector3 local = toWorld.InverseAffine().MultiplyPoint(world);
   if (!std::isfinite(local.x) || !std::isfinite(local.y)) return std::nullopt;
   return Vector2{local.x, local.y};
 }
@@ -47,6 +48,22 @@ Vector2 LocalToScreenPoint(const Transform* t, Vector2 local) {
   if (Canvas* c = t->gameObject()->GetComponentInParent<Canvas>()) return c->WorldToScreen(world);
   return V2(world);
 }
+
+namespace {
+// The four corners of a local rectangle on the screen (bottom-left, top-left,
+// top-right, bottom-right), as LocalToScreenPoint gives them one by one, with
+// the matrix and the canvas looked up once.
+std::array<Vector2, 4> RectToScreen(const Transform* t, const Rect& r) {
+  const Matrix4x4 toWorld = t->LocalToWorldMatrix();
+  Canvas* c = t->gameObject()->GetComponentInParent<Canvas>();
+  auto screen = [&](float x, float y) {
+    Vector3 world = toWorld.MultiplyPoint({x, y, 0});
+    return c ? c->WorldToScreen(world) : V2(world);
+  };
+  return {screen(r.xMin(), r.yMin()), screen(r.xMin(), r.yMax()), screen(r.xMax(), r.yMax()),
+          screen(r.xMax(), r.yMin())};
+}
+}  // namespace
 
 bool RectContainsScreenPoint(const RectTransform* rect, Vector2 screen) {
   auto local = ScreenToLocalPoint(rect, screen);
@@ -60,8 +77,7 @@ std::optional<Vector2> Graphic::ScreenToLocal(Vector2 screen) const { return Scr
 std::array<Vector2, 4> Graphic::ScreenCorners() const {
   RectTransform* rt = rectTransform();
   Rect r = rt ? rt->GetRect() : Rect{};
-  return {LocalToScreen({r.xMin(), r.yMin()}), LocalToScreen({r.xMin(), r.yMax()}),
-          LocalToScreen({r.xMax(), r.yMax()}), LocalToScreen({r.xMax(), r.yMin()})};
+  return RectToScreen(transform(), r);
 }
 
 bool Graphic::HitsScreenPoint(Vector2 screen) const {
@@ -71,8 +87,7 @@ bool Graphic::HitsScreenPoint(Vector2 screen) const {
 
 DrawCommand& Graphic::AddRect(DrawList& out, const DrawContext& context, const Rect& local, const Rect& uv,
                               std::shared_ptr<Texture> texture) const {
-  std::array<Vector2, 4> corners{LocalToScreen({local.xMin(), local.yMin()}), LocalToScreen({local.xMin(), local.yMax()}),
-                                 LocalToScreen({local.xMax(), local.yMax()}), LocalToScreen({local.xMax(), local.yMin()})};
+  std::array<Vector2, 4> corners = RectToScreen(transform(), local);
   Color c = color;
   c.a *= context.alpha;
   DrawCommand& cmd = out.AddQuad(corners, uv, std::move(texture), c);
