@@ -2,7 +2,8 @@
 // server with the sample event: a golden ticket bought in the lobby through
 // the window's notice and the local store at track level 4 claims level 1's
 // golden reward, whose window hides the main window and opens it again with
-// the golden rewards of levels 1 to 4 lit; a level bundle's delivery levels
+// the golden rewards of levels 1 to 4 lit; a level bundle bought through the
+// local store levels
 // the header up once.
 #include <gtest/gtest.h>
 
@@ -129,12 +130,12 @@ TEST_F(Christmas2020HubTest, ABundleBoughtOnTheOpenWindowLevelsTheHeaderUpOnce) 
   ASSERT_EQ(HeaderLevel(main), "1");
   const auto& bundles = M().config().tokenBundle;
   ASSERT_FALSE(bundles.empty());
-  // The store's delivery of the bundle's product (300 coins), as it reaches the event.
+  // Bought through the local store (300 coins); the loopback server records the payment.
   auto shop = StoreUIModel::GetShopConfigById(bundles.front()->shopItemId());
   ASSERT_TRUE(shop);
-  BIIAPExtra extra;
-  StoreUIModel::Instance()->InvokeIPARewardCallback(true, shop->ProductType(), *shop, extra);
+  M().BuyLevelBundle(bundles.front().get());
   ASSERT_TRUE(StepUntil([] { return M().currentLevel() > 1; })) << "the bundle was never delivered";
+  EXPECT_EQ(CorvaneKit::Purchase::LocalPurchaseStore::Instance()->PaidCount(StoreUIModel::GetProductId(*shop)), 1);
   const int level = M().currentLevel();
   Step(2);  // the purchase event reaches the window on the next frame
   EXPECT_EQ(main->LevelBundleState(), level >= M().maxLevel() ? 3 : 2);
