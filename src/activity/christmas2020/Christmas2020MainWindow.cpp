@@ -67,12 +67,6 @@ void Show(engine::GameObject* go, bool on) {
 void Show(engine::Component* c, bool on) { Show(c ? c->gameObject() : nullptr, on); }
 void Show(engine::Transform* t, bool on) { Show(t ? t->gameObject() : nullptr, on); }
 std::string Localized(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
-// Nearest integer, halves to the even one.
-int RoundHalfEven(double v) {
-  if (std::abs(v - std::trunc(v)) == 0.5) return static_cast<int>(2.0 * std::round(v / 2.0));
-  return static_cast<int>(std::round(v));
-}
-std::string Fraction(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
 bool Active(engine::Component* c) { return c && c->gameObject()->ActiveInHierarchy(); }
 
 }  // namespace
@@ -340,55 +334,11 @@ void Christmas2020MainUIController::Refresh() {
 
 // ---- header ----------------------------------------------------------------------------------
 
-void Christmas2020MainUIController::UpdateLevelProgress(int level, float progress) {
-  UpdateLevel(level);
-  UpdateProgress(level, progress);
-}
-
-void Christmas2020MainUIController::UpdateLevel(int level) {
-  Show(m_levelNodeMax.Get(), false);
-  Show(m_levelNodeNormal.Get(), true);
-  Show(m_levelUpEffect.Get(), false);
-  Show(m_btnlevelBundle.Get(), M().tokenStoreOpened());
-  UpdateLevelText(level);
-}
-
-void Christmas2020MainUIController::UpdateLevelText(int level) {
-  if (m_level) m_level->SetText(std::to_string(std::min(level, M().maxLevel())));
-  m_currentLevel = level;
-}
-
-void Christmas2020MainUIController::UpdateProgress(int level, float progress) {
-  UpdateProgressValue(level < M().maxLevel() ? progress : 1.f);
-  if (!m_levelProgress) return;
-  if (level >= M().maxLevel()) {
-    m_levelProgress->SetText(ExtendMethods::FormatText(Localized(M().GetConst(1)), "MAX"));
-  } else if (level == M().currentLevel()) {
-    m_levelProgress->SetText(Fraction(M().currentCoins(), M().levelUpCoins()));
-  } else {
-    const int needed = M().GetLevelUpCoins(level);
-    m_levelProgress->SetText(Fraction(RoundHalfEven(static_cast<double>(needed) * progress), needed));
-  }
-}
-
-void Christmas2020MainUIController::UpdateProgressValue(float progress) {
-  if (!m_progress) return;
-  m_progress->SetValue(progress);
-  m_currentProgress = progress;
-  Show(m_levelGrayNode.Get(), progress < 1.f);
-}
-
 void Christmas2020MainUIController::UpdateGoldenTicketState(bool owned) {
   Show(m_btnGoldenTicket.Get(), !owned);
   if (m_btnPurchased) Show(m_btnPurchased->transform()->Parent(), owned);
   Show(m_goldenActiveEffect.Get(), !owned);
   if (m_goldenActive) m_goldenActive->SetEnabled(!owned);
-}
-
-void Christmas2020MainUIController::UpdateLuckyDaysState() {
-  if (!m_xx) return;
-  m_xx->SetText("x" + std::to_string(M().luckyDaysRewardRate()));
-  Show(m_xx->transform()->Parent(), M().luckyDaysActived());
 }
 
 void Christmas2020MainUIController::UpdateState() {

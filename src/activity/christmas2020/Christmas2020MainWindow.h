@@ -17,6 +17,7 @@
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/christmas2020/Christmas2020Stages.h"
 #include "activity/christmas2020/Christmas2020TrackView.h"
+#include "activity/ui/LevelTrackHeader.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "economy/WorldGuideData.h"
 #include "engine/Object.h"
@@ -39,7 +40,8 @@ class Transform;
 namespace Corvane {
 
 class Christmas2020MainUIController
-    : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020MainUIController> {
+    : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020MainUIController>,
+      public LevelTrackHeader<Christmas2020ActivityModel> {
  public:
   ACTIVITY_RES_NAME(Christmas2020MainUIController, "Christmas2020MainUI");
   static constexpr const char* EVENT_REFRESH = "EventChristmas2020MainUIRefresh";
@@ -74,13 +76,7 @@ class Christmas2020MainUIController
   void OnRewardUIClose(int type, int level, bool gold);
   void Refresh();
   void UpdateState();
-  void UpdateLuckyDaysState();
   void UpdateTreeButton();
-  void UpdateLevelProgress(int level, float progress);
-  void UpdateLevel(int level);
-  void UpdateLevelText(int level);
-  void UpdateProgress(int level, float progress);
-  void UpdateProgressValue(float progress);
   void UpdateGoldenTicketState(bool owned);
   void UpdateFakeScroll();
   void ShowTreeTips();
@@ -113,8 +109,6 @@ class Christmas2020MainUIController
   Christmas2020MainUIFrontCellController* FrontCell() const { return m_frontCell.Get(); }
   Christmas2020StagesController* Stages() const { return m_stages.Get(); }
   engine::GameObject* TreeTips() const { return treeTips.Get(); }
-  int CurrentLevel() const { return m_currentLevel; }
-  float CurrentProgress() const { return m_currentProgress; }
   int LevelBundleState() const { return m_levelBundleState; }
   bool IsPrepared() const { return m_prepared; }
   bool FirstOpen() const { return m_firstOpen; }
@@ -163,19 +157,16 @@ class Christmas2020MainUIController
   enum class Sequence { None, Golden, Stage };
   bool m_opening = false;
   Sequence m_sequence = Sequence::None;
-  int m_currentLevel = 1;
-  float m_currentProgress = 0;
   int m_viewIndexOffset = 0;
   engine::Ref<engine::GameObject> treeTips;
   engine::RoutineHandle cdRoutine;
   bool cdRunning_ = false;
 
-  engine::Ref<engine::Text> m_timer, m_levelProgress, m_level, m_xx, m_constantWinsText;
-  engine::Ref<engine::RectTransform> m_levelNodeNormal, m_levelNodeMax, m_levelUpEffect, m_levelProgressEffect,
-      m_arrowNode, m_levelGrayNode, m_iconNode, m_goldenActiveEffect, m_endNode, m_lightEffect, m_constantWinsBG;
+  engine::Ref<engine::Text> m_timer, m_constantWinsText;
+  engine::Ref<engine::RectTransform> m_levelProgressEffect, m_arrowNode, m_iconNode, m_goldenActiveEffect, m_endNode,
+      m_lightEffect, m_constantWinsBG;
   engine::Ref<engine::AnimationPlayer> m_levelUpAnim, m_levelMaxAnim;
-  engine::Ref<engine::Slider> m_progress;
-  engine::Ref<engine::Button> m_btnlevelBundle, m_btnGoldenTicket, m_btnPurchased, m_btnHelp, m_btnTree, m_btnPlay;
+  engine::Ref<engine::Button> m_btnGoldenTicket, m_btnPurchased, m_btnHelp, m_btnTree, m_btnPlay;
   engine::Ref<engine::Canvas> m_levelCanvas, m_fakeCanvas, m_rootCanvas;
   engine::Ref<engine::Animator> m_goldenActive;
   engine::Ref<engine::ScrollRect> m_scroll;

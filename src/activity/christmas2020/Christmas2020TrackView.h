@@ -14,6 +14,7 @@
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/ui/RewardClaimBadge.h"
+#include "activity/ui/RewardTrackCell.h"
 #include "activity/ui/RewardTrackList.h"
 #include "activity/ui/RewardTrackTip.h"
 #include "activity/ui/UIActivityComponent.h"
@@ -100,7 +101,7 @@ class Christmas2020MainUIFrontCellController final
 class Christmas2020MainUIMiddleCellController final
     : public UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager,
                                  Christmas2020MainUIMiddleCellController>,
-      public IChristmas2020MainUIScrollViewElement {
+      public RewardTrackCell<Christmas2020TrackTypes, Christmas2020RewardStateController> {
  public:
   ACTIVITY_RES_NAME(Christmas2020MainUIMiddleCellController, "Christmas2020MainUIMiddleCell");
   static constexpr const char* kOpenState = "Christmas2020MainUILineLockCell_Open";
@@ -111,17 +112,11 @@ class Christmas2020MainUIMiddleCellController final
   static Christmas2020MainUIMiddleCellController* Create(engine::Transform* parent, engine::GameObject* templateObject);
 
   engine::Ref<engine::Button> gold, free;
-  engine::Ref<Christmas2020RewardStateController> goldState, freeState;
   bool lockTarget = false;
 
   // ---- the row's interface ----
   engine::RectTransform* rectTransform() override { return UIActivityComponent::rectTransform(); }
   engine::GameObject* cellObject() override { return gameObject(); }
-  Christmas2020MainUIScrollViewController* view() override { return m_view.Get(); }
-  void view(Christmas2020MainUIScrollViewController* value) override;
-  int index() const override { return m_index; }
-  void index(int value) override { m_index = value; }
-  void OnLayout(float x, float width) override;
   void OnData(Christmas2020MainUIScrollViewElement* element) override;
   void SetState(Christmas2020MainUIScrollViewElement& element) override;
   void SetFakeNode(engine::RectTransform* fake) override;
@@ -144,18 +139,11 @@ class Christmas2020MainUIMiddleCellController final
 
  private:
   void Bind();
-  void DoLayout();
-  void CheckLockLayout();
   void UpdateLevelNode();
-  void OnViewLayout();
   void SetRewardView(int type, engine::Transform* props, engine::Transform* head, int id, int count);
   void SetBoxEffect(int side);
 
   bool bound_ = false;
-  bool watchLock_ = true;
-  int m_index = -1;
-  engine::Ref<Christmas2020MainUIScrollViewController> m_view;
-  int viewListener_ = 0;
   std::shared_ptr<Christmas2020RewardsConfig> m_reward;
   int m_evaluatedLevel = 0;
   engine::Ref<engine::Text> m_level, m_levelGray, m_goldCount, m_freeCount;
@@ -163,13 +151,11 @@ class Christmas2020MainUIMiddleCellController final
   engine::Ref<engine::Button> m_levelNode, m_lockNode;
   engine::Ref<Christmas2020TipController> m_tip;
   engine::Ref<engine::Animator> m_animator;
-  engine::Ref<engine::RectTransform> m_animNode, m_lockRect, m_rootRect, m_levelGrayNode;
+  engine::Ref<engine::RectTransform> m_animNode, m_levelGrayNode;
   std::array<engine::Ref<engine::GameObject>, 2> m_boxEffects;
   std::array<engine::Ref<engine::Transform>, 4> m_boxEffectMask;
   engine::Ref<engine::RectTransform> m_fake;
   engine::Ref<engine::Transform> m_goldPropsGroup, m_freePropsGroup, m_goldHeadGroup, m_freeHeadGroup;
-  float m_lockRectWidth = 0;
-  bool m_lockRectState = false;
 };
 
 }  // namespace Corvane

@@ -13,7 +13,6 @@
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
-#include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -54,14 +53,6 @@ engine::RectTransform* RectAt(engine::GameObject* root, const std::string& path)
 }
 using halloween2020ui::Show;
 void Show(engine::Component* c, bool on) { Show(c ? c->gameObject() : nullptr, on); }
-std::string Localized(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
-// Nearest integer, halves to the even one.
-int RoundHalfEven(double v) {
-  const double r = std::round(v);
-  if (std::abs(v - std::trunc(v)) == 0.5) return static_cast<int>(2.0 * std::round(v / 2.0));
-  return static_cast<int>(r);
-}
-std::string Fraction(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
 
 }  // namespace
 
@@ -278,53 +269,9 @@ void Halloween2020MainUIController::Refresh() {
 
 // ---- header ----------------------------------------------------------------------------------
 
-void Halloween2020MainUIController::UpdateLevelProgress(int level, float progress) {
-  UpdateLevel(level);
-  UpdateProgress(level, progress);
-}
-
-void Halloween2020MainUIController::UpdateLevel(int level) {
-  Show(m_levelNodeMax.Get(), false);
-  Show(m_levelNodeNormal.Get(), true);
-  Show(m_levelUpEffect.Get(), false);
-  Show(m_btnlevelBundle.Get(), M().tokenStoreOpened());
-  UpdateLevelText(level);
-}
-
-void Halloween2020MainUIController::UpdateLevelText(int level) {
-  if (m_level) m_level->SetText(std::to_string(std::min(level, M().maxLevel())));
-  m_currentLevel = level;
-}
-
-void Halloween2020MainUIController::UpdateProgress(int level, float progress) {
-  UpdateProgressValue(level < M().maxLevel() ? progress : 1.f);
-  if (!m_levelProgress) return;
-  if (level >= M().maxLevel()) {
-    m_levelProgress->SetText(ExtendMethods::FormatText(Localized(M().GetConst(1)), "MAX"));
-  } else if (level == M().currentLevel()) {
-    m_levelProgress->SetText(Fraction(M().currentCoins(), M().levelUpCoins()));
-  } else {
-    const int needed = M().GetLevelUpCoins(level);
-    m_levelProgress->SetText(Fraction(RoundHalfEven(static_cast<double>(needed) * progress), needed));
-  }
-}
-
-void Halloween2020MainUIController::UpdateProgressValue(float progress) {
-  if (!m_progress) return;
-  m_progress->SetValue(progress);
-  m_currentProgress = progress;
-  Show(m_levelGrayNode.Get(), progress < 1.f);
-}
-
 void Halloween2020MainUIController::UpdateGoldenTicketState(bool actived) {
   Show(m_btnGoldenTicket.Get(), !actived);
   if (m_btnPurchased) Show(m_btnPurchased->transform()->Parent(), actived);
-}
-
-void Halloween2020MainUIController::UpdateLuckyDaysState() {
-  if (!m_xx) return;
-  m_xx->SetText("x" + std::to_string(M().luckyDaysRewardRate()));
-  Show(m_xx->transform()->Parent(), M().luckyDaysActived());
 }
 
 void Halloween2020MainUIController::UpdateState() {

@@ -18,6 +18,7 @@
 #include "activity/halloween2020/Halloween2020Stages.h"
 #include "activity/halloween2020/Halloween2020TokenStore.h"
 #include "activity/halloween2020/Halloween2020TrackView.h"
+#include "activity/ui/LevelTrackHeader.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "economy/WorldGuideData.h"
 #include "engine/Object.h"
@@ -43,6 +44,7 @@ namespace Corvane {
 
 class Halloween2020MainUIController
     : public UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020MainUIController>,
+      public LevelTrackHeader<Halloween2020ActivityModel>,
       public Halloween2020MainWindowLink {
  public:
   ACTIVITY_RES_NAME(Halloween2020MainUIController, "Halloween2020MainUI");
@@ -75,12 +77,6 @@ class Halloween2020MainUIController
   void OnRewardUIClose(int type, int level, bool gold);
   void Refresh();
   void UpdateState();
-  void UpdateLuckyDaysState();
-  void UpdateLevelProgress(int level, float progress);
-  void UpdateLevel(int level);
-  void UpdateLevelText(int level);
-  void UpdateProgress(int level, float progress);
-  void UpdateProgressValue(float progress);
   void UpdateGoldenTicketState(bool actived);
   void UpdateFakeScroll();
 
@@ -107,8 +103,6 @@ class Halloween2020MainUIController
   const std::vector<std::shared_ptr<Halloween2020MainUIScrollViewElement>>& Rewards() const { return m_rewards; }
   Halloween2020MainUIScrollViewController* TrackView() const { return m_view.Get(); }
   Halloween2020StagesController* Stages() const { return m_stages.Get(); }
-  int CurrentLevel() const { return m_currentLevel; }
-  float CurrentProgress() const { return m_currentProgress; }
   int LevelBundleState() const { return m_levelBundleState; }
   bool IsPrepared() const { return m_prepared; }
   bool FirstOpen() const { return m_firstOpen; }
@@ -151,17 +145,13 @@ class Halloween2020MainUIController
   bool m_playUnlockAnimation = false;
   bool m_prepared = false;
   bool m_firstOpen = false;
-  int m_currentLevel = 1;
-  float m_currentProgress = 0;
   int m_viewIndexOffset = 0;
 
-  engine::Ref<engine::Text> m_timer, m_levelProgress, m_level, m_xx;
-  engine::Ref<engine::RectTransform> m_levelNodeNormal, m_levelNodeMax, m_levelUpEffect, m_levelProgressEffect,
-      m_arrowNode, m_levelGrayNode, m_iconNode, m_goldenActiveEffect, m_endNode, m_lightEffect;
+  engine::Ref<engine::Text> m_timer;
+  engine::Ref<engine::RectTransform> m_levelProgressEffect, m_arrowNode, m_iconNode, m_goldenActiveEffect, m_endNode,
+      m_lightEffect;
   engine::Ref<engine::AnimationPlayer> m_levelUpAnim, m_levelMaxAnim;
-  engine::Ref<engine::Slider> m_progress;
-  engine::Ref<engine::Button> m_btnlevelBundle, m_btnGoldenTicket, m_btnPurchased, m_btnGoldenTag, m_btnHelp,
-      m_btnPlay;
+  engine::Ref<engine::Button> m_btnGoldenTicket, m_btnPurchased, m_btnGoldenTag, m_btnHelp, m_btnPlay;
   engine::Ref<engine::Canvas> m_levelCanvas, m_fakeCanvas, m_rootCanvas;
   engine::Ref<engine::Animator> m_goldenActive;
   engine::Ref<engine::ScrollRect> m_scroll;

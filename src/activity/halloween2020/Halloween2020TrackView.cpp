@@ -98,58 +98,11 @@ void Halloween2020MainUIMiddleCellController::Bind() {
   DoLayout();
 }
 
-void Halloween2020MainUIMiddleCellController::DoLayout() {
-  engine::RectTransform* rect = rectTransform();
-  const bool shown = m_lockRect && m_lockRect->gameObject()->ActiveSelf();
-  const float lockWidth = shown ? m_lockRect->Size().x : 0.f;
-  m_lockRectState = shown;
-  m_lockRectWidth = lockWidth;
-  if (rect && m_rootRect) {
-    rect->SetSizeWithCurrentAnchors(true, lockWidth + m_rootRect->Size().x);
-    m_rootRect->anchoredPosition = {lockWidth, 0};
-  }
-  if (m_view) m_view->dirty = true;
-}
-
-void Halloween2020MainUIMiddleCellController::Update() {
-  if (!watchLock_) return;
-  if (!m_lockRect) {
-    watchLock_ = false;
-    return;
-  }
-  CheckLockLayout();
-}
-
-void Halloween2020MainUIMiddleCellController::CheckLockLayout() {
-  if (!m_lockRect) return;
-  const bool shown = m_lockRect->gameObject()->ActiveSelf();
-  if (shown != m_lockRectState || (shown && m_lockRect->Size().x != m_lockRectWidth)) DoLayout();
-}
+void Halloween2020MainUIMiddleCellController::Update() { WatchLockLayout(); }
 
 void Halloween2020MainUIMiddleCellController::OnDestroy() {
-  if (m_view && viewListener_) m_view->onLayout.Remove(viewListener_);
+  DetachView();
   UIActivityComponent::OnDestroy();
-}
-
-void Halloween2020MainUIMiddleCellController::view(Halloween2020MainUIScrollViewController* value) {
-  if (m_view.Get() == value) return;
-  if (m_view && viewListener_) m_view->onLayout.Remove(viewListener_);
-  viewListener_ = 0;
-  m_view = value;
-  if (!value) return;
-  engine::Ref<Halloween2020MainUIMiddleCellController> self = this;
-  viewListener_ = value->onLayout.Add([self] {
-    if (self) self->OnViewLayout();
-  });
-}
-
-void Halloween2020MainUIMiddleCellController::OnViewLayout() {
-  if (goldState) goldState->ValidatePosition(goldState->state());
-  if (freeState) freeState->ValidatePosition(freeState->state());
-}
-
-void Halloween2020MainUIMiddleCellController::OnLayout(float x, float /*width*/) {
-  if (engine::RectTransform* rect = rectTransform()) rect->anchoredPosition = {x, 0};
 }
 
 void Halloween2020MainUIMiddleCellController::OnData(Halloween2020MainUIScrollViewElement* element) {

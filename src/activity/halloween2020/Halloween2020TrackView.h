@@ -10,6 +10,7 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/halloween2020/Halloween2020Stages.h"
+#include "activity/ui/RewardTrackCell.h"
 #include "activity/ui/RewardTrackList.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "engine/Math.h"
@@ -50,7 +51,7 @@ class Halloween2020MainUIScrollViewController final
 class Halloween2020MainUIMiddleCellController
     : public UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager,
                                  Halloween2020MainUIMiddleCellController>,
-      public IHalloween2020MainUIScrollViewElement {
+      public RewardTrackCell<Halloween2020TrackTypes, Halloween2020RewardStateController> {
  public:
   ACTIVITY_RES_NAME(Halloween2020MainUIMiddleCellController, "Halloween2020MainUIMiddleCell");
   static constexpr const char* kOpenState = "Halloween2020MainUILineLockCell_Open";
@@ -62,17 +63,11 @@ class Halloween2020MainUIMiddleCellController
   static Halloween2020MainUIMiddleCellController* Create(engine::Transform* parent, engine::GameObject* templateObject);
 
   engine::Ref<engine::Button> gold, free;
-  engine::Ref<Halloween2020RewardStateController> goldState, freeState;
   bool lockTarget = false;
 
   // ---- the row's interface ----
   engine::RectTransform* rectTransform() override;
   engine::GameObject* cellObject() override { return gameObject(); }
-  Halloween2020MainUIScrollViewController* view() override { return m_view.Get(); }
-  void view(Halloween2020MainUIScrollViewController* value) override;
-  int index() const override { return m_index; }
-  void index(int value) override { m_index = value; }
-  void OnLayout(float x, float width) override;
   void OnData(Halloween2020MainUIScrollViewElement* element) override;
   void SetState(Halloween2020MainUIScrollViewElement& element) override;
   void SetFakeNode(engine::RectTransform* fake) override;
@@ -94,16 +89,9 @@ class Halloween2020MainUIMiddleCellController
 
  private:
   void Bind();
-  void DoLayout();
-  void CheckLockLayout();
   void UpdateLevelNode();
-  void OnViewLayout();
 
   bool bound_ = false;
-  bool watchLock_ = true;
-  int m_index = -1;
-  engine::Ref<Halloween2020MainUIScrollViewController> m_view;
-  int viewListener_ = 0;
   std::shared_ptr<Halloween2020RewardsConfig> m_reward;
   int m_evaluatedLevel = 0;
   engine::Ref<engine::Text> m_level, m_levelGray, m_goldCount, m_freeCount;
@@ -111,11 +99,9 @@ class Halloween2020MainUIMiddleCellController
   engine::Ref<engine::Button> m_levelNode, m_lockNode;
   engine::Ref<Halloween2020TipController> m_tip;
   engine::Ref<engine::Animator> m_animator;
-  engine::Ref<engine::RectTransform> m_animNode, m_lockRect, m_rootRect;
+  engine::Ref<engine::RectTransform> m_animNode;
   engine::Ref<engine::GameObject> m_levelGrayNode, m_boxEffect;
   engine::Ref<engine::RectTransform> m_fake;
-  float m_lockRectWidth = 0;
-  bool m_lockRectState = false;
 };
 
 }  // namespace Corvane
