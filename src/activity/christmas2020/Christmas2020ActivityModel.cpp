@@ -904,24 +904,6 @@ bool Christmas2020ActivityModel::TryPlayLevelUp() {
   return true;
 }
 
-#ifndef NDEBUG
-void Christmas2020ActivityModel::DEBUG_GetAllCard() {
-  for (const auto& card : Sheets().Cards())
-    if (card && card->CardID() >= 20001) GalleryActivityModelManager::Instance()->SaveCard(card->CardID(), false);
-}
-
-void Christmas2020ActivityModel::DEBUG_GetAllStateBox() {
-  for (const auto& stage : Sheets().Stages())
-    if (stage && stage->ActivityConfigId() == 1) ClaimStage(stage->Id());
-}
-
-void Christmas2020ActivityModel::DEBUG_FinishAll() {
-  DEBUG_GetAllCard();
-  DEBUG_GetAllStateBox();
-  DEBUG_PassAllLevel();
-}
-#endif
-
 // ---- helper ----------------------------------------------------------------------------------
 
 int Christmas2020ActivityModelHelper::CurrentState() {

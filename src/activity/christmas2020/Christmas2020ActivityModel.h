@@ -274,12 +274,6 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   void InitResPool();
   size_t PreloadedCellCount() const { return m_preloadCell.size(); }
 
-#ifndef NDEBUG
-  void DEBUG_GetAllCard();
-  void DEBUG_GetAllStateBox();
-  void DEBUG_PassAllLevel() {}
-  void DEBUG_FinishAll();
-#endif
 
   bool IsGameToMap = false;
   bool IsGameToMap_worldCheck = false;

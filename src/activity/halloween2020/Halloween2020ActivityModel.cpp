@@ -464,24 +464,6 @@ bool Halloween2020ActivityModel::OnBuyLevelBundle(const Halloween2020TokenBundle
 
 // ---- notices ---------------------------------------------------------------------------------
 
-#ifndef NDEBUG
-void Halloween2020ActivityModel::DEBUG_GetAllCard() {
-  for (const auto& card : Sheets().Cards())
-    if (card && card->CardID() >= 20001) GalleryActivityModelManager::Instance()->SaveCard(card->CardID(), false);
-}
-
-void Halloween2020ActivityModel::DEBUG_GetAllStateBox() {
-  for (const auto& stage : Sheets().Stages())
-    if (stage && stage->ActivityConfigId() == 1) ClaimStage(stage->Id());
-}
-
-void Halloween2020ActivityModel::DEBUG_FinishAll() {
-  DEBUG_GetAllCard();
-  DEBUG_GetAllStateBox();
-  DEBUG_PassAllLevel();
-}
-#endif
-
 // ---- helper ----------------------------------------------------------------------------------
 
 State Halloween2020ActivityModelHelper::CurrentState() {

@@ -168,12 +168,6 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
   std::string GetLoadingResPath() const { return "UI/Halloween2020/HalloweenLoading"; }
   std::string GetAtlasPath() const { return "UIHalloween2020Atlas/UIHalloween2020Atlas"; }
 
-#ifndef NDEBUG
-  void DEBUG_GetAllCard();
-  void DEBUG_GetAllStateBox();
-  void DEBUG_PassAllLevel() {}
-  void DEBUG_FinishAll();
-#endif
 
   bool IsGameToMap = false;
   bool IsGameToMap_worldCheck = false;

@@ -107,6 +107,13 @@ class LevelEventTrackModel {
   bool TryOpenNoticeWindow(int kind);
   bool IsWindowOpenedToday(int kind);
 
+#ifndef NDEBUG
+  void DEBUG_GetAllCard();
+  void DEBUG_GetAllStateBox();
+  void DEBUG_PassAllLevel() {}
+  void DEBUG_FinishAll();
+#endif
+
  protected:
   LevelEventTrackModel() = default;
   // The lucky periods of the event row now read (none yet active).

@@ -560,4 +560,25 @@ bool LevelEventTrackModel<Model, Traits>::IsWindowOpenedToday(int kind) {
   return CommonUtils::IsSameDay(last, now);
 }
 
+#ifndef NDEBUG
+template <class Model, class Traits>
+void LevelEventTrackModel<Model, Traits>::DEBUG_GetAllCard() {
+  for (const auto& card : self().Sheets().Cards())
+    if (card && card->CardID() >= 20001) GalleryActivityModelManager::Instance()->SaveCard(card->CardID(), false);
+}
+
+template <class Model, class Traits>
+void LevelEventTrackModel<Model, Traits>::DEBUG_GetAllStateBox() {
+  for (const auto& stage : self().Sheets().Stages())
+    if (stage && stage->ActivityConfigId() == 1) ClaimStage(stage->Id());
+}
+
+template <class Model, class Traits>
+void LevelEventTrackModel<Model, Traits>::DEBUG_FinishAll() {
+  DEBUG_GetAllCard();
+  DEBUG_GetAllStateBox();
+  DEBUG_PassAllLevel();
+}
+#endif
+
 }  // namespace Corvane
