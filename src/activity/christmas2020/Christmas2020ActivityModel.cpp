@@ -13,6 +13,7 @@
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/config/LuckyDaysWindows.h"
 #include "activity/level/LevelEventRules.h"
+#include "activity/level/LevelEventTrackModelImpl.h"
 #include "analytics/GameBIManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
@@ -58,14 +59,9 @@ using CorvaneKit::Storage::StorageCookChristmas2020Activity;
 using CorvaneKit::Storage::StorageCookChristmas2020RewardData;
 using LevelEventRules::Clamp32;
 
-// Deliveries that came while the event could not take them.
-const LevelEventRules::PendingPurchases kPending("Christmas2020PendingPurchases");
-constexpr int kTicketType = 9;
-constexpr int kBundleType = 13;
 constexpr int64_t kDaySeconds = 86400;
 // The analytics reason of the streak rewards.
 constexpr int kWinStreakReason = 60;
-constexpr int kStageReason = 33;
 
 std::function<int64_t()>& DeviceClock() {
   static std::function<int64_t()> clock;
@@ -94,6 +90,8 @@ int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0
 int64_t PositiveMod(int64_t a, int64_t b) { return ((a % b) + b) % b; }
 
 }  // namespace
+
+template class LevelEventTrackModel<Christmas2020ActivityModel, Christmas2020EventTraits>;
 
 Christmas2020Windows& Christmas2020Windows::Instance() {
   static Christmas2020Windows windows;
@@ -182,11 +180,8 @@ void Christmas2020ActivityModel::InitializeConfig(const std::string& json) {
     if (next >= cards.size()) break;
     row->freeReward = cards[next++]->CardID();
   }
-  luckyDaysActived_ = false;
-  m_luckyDaysIndex = -1;
-  luckyDaysLastTime_ = 0;
   auto row = config().activity;
-  m_luckyDaysValid = row && !row->luckyDaysOpenTime().empty() && !row->luckyDaysTime().empty();
+  ResetLuckyDays(row && !row->luckyDaysOpenTime().empty() && !row->luckyDaysTime().empty());
   maxLevel_ = row ? row->maxLevel() : 1;
   m_goldenTicket = GameConfigManager::Instance()->GetShopConfig(row ? row->goldenTicketShopItem() : 0);
   m_shuffleCards.assign(cards.begin(), cards.end());
@@ -261,30 +256,7 @@ std::shared_ptr<StorageCookChristmas2020Activity> Christmas2020ActivityModel::Ge
   return r;
 }
 
-void Christmas2020ActivityModel::RemoveGuideData() {
-  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
-  if (!cook) return;
-  for (int id = 70001; id <= 70007; ++id) cook->GuiderStepArray.RemoveAll([id](int step) { return step == id; });
-}
-
 // ---- levels ----------------------------------------------------------------------------------
-
-int Christmas2020ActivityModel::GetCurrentLevelId() {
-  auto r = GetStorage();
-  const int64_t finished = r ? r->FinishedLevelId() : 0;
-  return static_cast<int32_t>(static_cast<uint32_t>(finished & 0xffffffff)) + 1;
-}
-
-int64_t Christmas2020ActivityModel::MapLevelId(int activityLevelId) {
-  return static_cast<int64_t>(activityLevelId) * 10 + static_cast<int64_t>(kMapId) * 1000 + 1;
-}
-
-std::shared_ptr<LevelConfig> Christmas2020ActivityModel::GetCurrentLevelConfig() {
-  const int n = GetCurrentLevelId();
-  for (const auto& row : Sheets().LevelConfigList)
-    if (row && row->LevelId() == MapLevelId(n)) return row;
-  return GenerateLevelConfig(n);
-}
 
 std::shared_ptr<LevelConfig> Christmas2020ActivityModel::GenerateLevelConfig(int activityLevelId) {
   const auto& rows = Sheets().LevelConfigList;
@@ -312,55 +284,11 @@ std::shared_ptr<LevelConfig> Christmas2020ActivityModel::GenerateLevelConfig(int
   return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
-std::shared_ptr<LevelConfig> Christmas2020ActivityModel::GetFirstLevelConfig() const {
-  const auto& rows = Sheets().LevelConfigList;
-  return rows.empty() ? nullptr : rows.front();
-}
-
-bool Christmas2020ActivityModel::IsLevelInConfig(int activityLevelId) const {
-  for (const auto& row : Sheets().LevelConfigList)
-    if (row && row->LevelId() == MapLevelId(activityLevelId)) return true;
-  return false;
-}
-
 int Christmas2020ActivityModel::GetActivityLevelID(int64_t levelId) const {
   const auto& rows = Sheets().LevelConfigList;
   for (size_t i = 0; i < rows.size(); ++i)
     if (rows[i] && rows[i]->LevelId() == levelId) return static_cast<int>(i) + 1;
   return 0;
-}
-
-std::shared_ptr<ActivityLevelConfig> Christmas2020ActivityModel::GetLevel() {
-  return GetLevelSame(GetCurrentLevelId(), GetCurrentLevelConfig());
-}
-
-std::shared_ptr<ActivityLevelConfig> Christmas2020ActivityModel::GetLevelSame(int activityLevelId,
-                                                                              std::shared_ptr<LevelConfig> row) {
-  auto level = std::make_shared<ActivityLevelConfig>();
-  level->ActivityLevelId = activityLevelId;
-  if (row) level->LevelId = row->LevelId();
-  level->Halloween2020LevelConfig = std::move(row);
-  return level;
-}
-
-std::shared_ptr<Config::CopyConfig> Christmas2020ActivityModel::GetCopyConfig(int levelId) const {
-  auto set = GetMapConfig();
-  return set ? set->GetCopyConfig(levelId) : nullptr;
-}
-
-void Christmas2020ActivityModel::AddEnterLevelTimes(int activityLevelId, int times) {
-  auto r = GetStorage();
-  if (!r) return;
-  int count = 0;
-  r->EnterLevelTimes.TryGetValue(activityLevelId, count);
-  r->EnterLevelTimes.Set(activityLevelId, Clamp32(static_cast<int64_t>(count) + times));
-}
-
-int Christmas2020ActivityModel::GetEnterLevelTimes(int activityLevelId) {
-  auto r = GetStorage();
-  int count = 0;
-  if (r) r->EnterLevelTimes.TryGetValue(activityLevelId, count);
-  return count;
 }
 
 void Christmas2020ActivityModel::SetBeginLevel(bool value) {
@@ -393,19 +321,6 @@ void Christmas2020ActivityModel::SaveResult(LevelCollection& lc) {
 
 // ---- track and coins -------------------------------------------------------------------------
 
-int Christmas2020ActivityModel::currentLevel() {
-  auto r = GetStorage();
-  return r ? r->Level() : 1;
-}
-int Christmas2020ActivityModel::currentCoins() {
-  auto r = GetStorage();
-  return r ? r->Coins() : 0;
-}
-int Christmas2020ActivityModel::totalCoins() {
-  auto r = GetStorage();
-  return r ? r->TotalCoins() : 0;
-}
-
 int Christmas2020ActivityModel::GetLevelUpCoins(int level) const {
   const auto& rows = config().levelUpCoins;
   std::shared_ptr<Christmas2020LevelUpCoinsConfig> found;
@@ -418,14 +333,6 @@ int Christmas2020ActivityModel::GetLevelUpCoins(int level) const {
     for (const auto& row : rows)
       if (row && row->level() <= level) found = row;
   return found ? std::max(0, found->coins()) : 0;
-}
-
-int Christmas2020ActivityModel::levelUpCoins() { return GetLevelUpCoins(currentLevel()); }
-
-float Christmas2020ActivityModel::levelProgress() {
-  const int need = levelUpCoins();
-  if (need < 1) return 1.0f;
-  return static_cast<float>(currentCoins()) / static_cast<float>(need);
 }
 
 int Christmas2020ActivityModel::AddCoin(int count, bool simulate, bool forceAdd, int fromLevel) {
@@ -487,24 +394,6 @@ int Christmas2020ActivityModel::GetRewardState(int level, bool gold, int current
   if (!r) return 1;
   const auto& claimed = gold ? r->ClaimedGoldenRewards : r->ClaimedRewards;
   return claimed.Contains(level) ? 3 : 2;
-}
-
-bool Christmas2020ActivityModel::hasUnclaimedFreeReward() {
-  if (state() != 1 && state() != 2) return false;
-  auto r = GetStorage();
-  if (!r) return false;
-  for (int level = 1; level <= r->Level(); ++level)
-    if (!r->ClaimedRewards.Contains(level)) return true;
-  return false;
-}
-
-bool Christmas2020ActivityModel::hasUnclaimedGoldenReward() {
-  if (state() != 1 && state() != 2) return false;
-  auto r = GetStorage();
-  if (!r || r->GoldenTicketState() <= 0) return false;
-  for (int level = 1; level <= r->Level(); ++level)
-    if (!r->ClaimedGoldenRewards.Contains(level)) return true;
-  return false;
 }
 
 std::map<int, int> Christmas2020ActivityModel::GetRewardsPair(const Christmas2020RewardsConfig* row, bool gold) const {
@@ -576,11 +465,6 @@ std::map<int, std::pair<int, int>> Christmas2020ActivityModel::GetRewardsPair(in
   return out;
 }
 
-bool Christmas2020ActivityModel::IsRandomChest(int chestId) const {
-  auto row = config().Chest(std::abs(chestId));
-  return row && row->type() == 2;
-}
-
 bool Christmas2020ActivityModel::ClaimRewards(const std::shared_ptr<Christmas2020RewardsConfig>& row, bool gold) {
   if (!row || GetRewardState(row->level(), gold) != 2) return false;
   auto r = GetStorage();
@@ -636,41 +520,7 @@ bool Christmas2020ActivityModel::GetLevelupCache(int& oldLevel, float& oldProgre
   return oldLevel < currentLevel();
 }
 
-void Christmas2020ActivityModel::SetLevelupCache(int oldLevel, float oldProgress) {
-  const std::string text = LevelEventRules::LevelupText(oldLevel, oldProgress);
-  engine::Preferences::SetString(CACHE_ANIMATION_LEVELUP, text);
-  LogWarning("Christmas2020: level-up cache [{0}]", text);
-}
-
-bool Christmas2020ActivityModel::NeedPlayUnlockAnimation() {
-  return goldenTicketActived() && engine::Preferences::GetInt(CACHE_ANIMATION_UNLOCK, 0) != 1;
-}
-
-std::string Christmas2020ActivityModel::GetConst(int id, const std::string* fallback) const {
-  for (const auto& row : config().consts)
-    if (row && row->id() == id) return row->value();
-  return fallback ? *fallback : m_unknowConst + std::to_string(id);
-}
-
-float Christmas2020ActivityModel::GetConstFloat(int id) const {
-  for (const auto& row : config().consts)
-    if (row && row->id() == id) {
-      const std::string& text = row->value();
-      float v = 0;
-      auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-      return ec == std::errc() && std::isfinite(v) ? v : 0.0f;
-    }
-  return 0.0f;
-}
-
 // ---- golden ticket and level bundles ---------------------------------------------------------
-
-bool Christmas2020ActivityModel::goldenTicketState() {
-  auto r = GetStorage();
-  return r && r->GoldenTicketState() > 0;
-}
-
-bool Christmas2020ActivityModel::goldenTicketActived() { return state() == 1 && goldenTicketState(); }
 
 int Christmas2020ActivityModel::GetGoldenTicketReward(int index) const {
   auto row = config().activity;
@@ -689,49 +539,6 @@ void Christmas2020ActivityModel::GetGoldenTicketRewardCount(int index, int& base
     auto it = boosts.find(5);
     if (it != boosts.end() && it->second) base = it->second->Duration();
   }
-}
-
-bool Christmas2020ActivityModel::ValidateBuyState() {
-  if (StoreUIModel::HasNetwork()) return true;
-  Window(Christmas2020Windows::Instance().openConfirm, "openConfirm",
-         std::string("&key.UI_store_common_offlineerr_text"));
-  return false;
-}
-
-bool Christmas2020ActivityModel::IsTicketItem(const Config::ShopConfig& shopItem) const {
-  return (m_goldenTicket && (m_goldenTicket.get() == &shopItem || m_goldenTicket->Id() == shopItem.Id())) ||
-         (config().activity && config().activity->goldenTicketShopItem() == shopItem.Id());
-}
-
-void Christmas2020ActivityModel::BuyGoldenTicket() {
-  if (!m_goldenTicket) {
-    LogError("Buy golden ticket failed, shop item id <b>[{0}]</b> invalid.",
-             config().activity ? std::to_string(config().activity->goldenTicketShopItem()) : std::string("none"));
-    return;
-  }
-  if (!ValidateBuyState()) return;
-  if (CommonUtils::HasProduct(m_goldenTicket.get())) {
-    // Only a paid receipt the store still holds is delivered again; nothing is granted without one.
-    const std::string product = StoreUIModel::GetProductId(*m_goldenTicket);
-    LogWarning("Restore golden ticket state, player already owned product <b>[{0}]</b>", product);
-    StoreUIModel::Instance()->DeliverUnfulfilledPayments(product);
-    return;
-  }
-  const BIIAPExtra extra = Christmas2020ActivityBI::ClickBuyGoldenTicketMonetization();
-  StoreUIModel::Instance()->Purchase(m_goldenTicket->Id(), &extra);
-}
-
-void Christmas2020ActivityModel::OnBuyGoldenTicket(const Config::ShopConfig& shopItem,
-                                                   const std::string& transactionId) {
-  const bool known = config().activity != nullptr;
-  if (known && !IsTicketItem(shopItem)) return;
-  if (!known) {
-    // Paid before this run knows its event: the entry decides whether it is this event's ticket.
-    kPending.Keep(kTicketType, shopItem.Id());
-    LogWarning("Christmas2020: golden ticket {0} kept until the event entry arrives", shopItem.Id());
-    return;
-  }
-  GrantGoldenTicket(shopItem, transactionId);
 }
 
 bool Christmas2020ActivityModel::GrantGoldenTicket(const Config::ShopConfig& shopItem,
@@ -753,52 +560,6 @@ bool Christmas2020ActivityModel::GrantGoldenTicket(const Config::ShopConfig& sho
   return true;
 }
 
-void Christmas2020ActivityModel::OnBuyGoldenTicketFailed(const Config::ShopConfig& shopItem,
-                                                         const std::string& transactionId) {
-  LogWarning("OnBuyGoldenTicketFailed: [{0}", transactionId);
-  if ((state() != 1 && state() != 2) || goldenTicketState() || !m_goldenTicket || !IsTicketItem(shopItem)) return;
-  if (!StoreUIModel::HasNetwork() || !CommonUtils::HasProduct(m_goldenTicket.get())) return;
-  StoreUIModel::Instance()->DeliverUnfulfilledPayments(StoreUIModel::GetProductId(*m_goldenTicket));
-}
-
-void Christmas2020ActivityModel::BuyLevelBundle(const Christmas2020TokenBundleConfig* bundle) {
-  if (!bundle) {
-    LogError("Buy level bundle failed, bundle is null.");
-    return;
-  }
-  if (!GameConfigManager::Instance()->GetShopConfig(bundle->shopItemId())) {
-    LogError("Buy level bundle failed, bundle <b>[{0}]</b> shop item id <b>[{1}]</b> invalid.", bundle->id(),
-             bundle->shopItemId());
-    return;
-  }
-  if (!ValidateBuyState()) return;
-  const BIIAPExtra extra = Christmas2020ActivityBI::ClickBuyLevelBundleMonetization();
-  StoreUIModel::Instance()->Purchase(bundle->shopItemId(), &extra);
-}
-
-bool Christmas2020ActivityModel::OnBuyLevelBundle(const Config::ShopConfig& shopItem,
-                                                  const std::string& transactionId) {
-  auto bundle = config().Find<Christmas2020TokenBundleConfig>(
-      [&](const Christmas2020TokenBundleConfig& row) { return row.shopItemId() == shopItem.Id(); });
-  if (!bundle) {
-    if (!config().activity) {
-      // The entry has not come yet: it decides whether the item is this event's.
-      kPending.Keep(kBundleType, shopItem.Id());
-      return false;
-    }
-    LogWarning("OnBuyLevelBundle: Unknow bundle from shop config [id:{0}, trans:{1}]", shopItem.Id(), transactionId);
-    return false;
-  }
-  StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(
-      shopItem, 4001, static_cast<uint32_t>(std::max(0, GetBundleRewardCount(bundle.get()))), transactionId, nullptr);
-  if (!OnBuyLevelBundle(*bundle)) {
-    kPending.Keep(kBundleType, shopItem.Id());
-    LogWarning("Christmas2020: level bundle {0} kept until the event runs", bundle->id());
-    return false;
-  }
-  return true;
-}
-
 bool Christmas2020ActivityModel::OnBuyLevelBundle(const Christmas2020TokenBundleConfig& bundle) {
   if (state() != 1 && state() != 2) return false;
   int oldLevel = currentLevel();
@@ -817,112 +578,7 @@ bool Christmas2020ActivityModel::OnBuyLevelBundle(const Christmas2020TokenBundle
   return true;
 }
 
-int Christmas2020ActivityModel::GetBundleRewardCount(const Christmas2020TokenBundleConfig* bundle) {
-  if (!bundle || bundle->rewardItemCountList().empty()) return 0;
-  return bundle->rewardItemCountList().front();
-}
-
-bool Christmas2020ActivityModel::tokenStoreOpened() {
-  auto row = config().activity;
-  if (state() != 1 || !row || currentLevel() >= maxLevel_ || row->isOpenTokenBundle() != 1) return false;
-  const int64_t open = static_cast<int64_t>(StartTime) + static_cast<int64_t>(row->tokenBundleOpenTime()) * 1000;
-  return static_cast<int64_t>(Now()) >= open;
-}
-
-int Christmas2020ActivityModel::GetDiamond(int amount) const {
-  auto cfg = EventConfig();
-  if (!cfg || amount <= 0) return 0;
-  const double value = std::ceil(static_cast<double>(amount) * static_cast<double>(cfg->ExchangeRate()));
-  if (!std::isfinite(value) || value <= 0) return 0;
-  return value >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(value);
-}
-
-void Christmas2020ActivityModel::ApplyPendingPurchases() {
-  auto items = kPending.List();
-  if (items.empty() || !config().activity) return;
-  std::vector<std::pair<int, int>> left;
-  for (const auto& [type, id] : items) {
-    auto shop = GameConfigManager::Instance()->GetShopConfig(id);
-    if (!shop) {
-      LogError("Christmas2020: a kept purchase names shop item {0}, which the shop does not know", id);
-      left.emplace_back(type, id);
-      continue;
-    }
-    if (type == kTicketType) {
-      if (IsTicketItem(*shop)) GrantGoldenTicket(*shop, {});
-      continue;  // another event's golden item is that event's to deliver
-    }
-    auto bundle = config().Find<Christmas2020TokenBundleConfig>(
-        [id = id](const Christmas2020TokenBundleConfig& row) { return row.shopItemId() == id; });
-    if (bundle && !OnBuyLevelBundle(*bundle)) left.emplace_back(type, id);
-  }
-  kPending.Set(left);
-}
-
 // ---- album stages, cards, currency -----------------------------------------------------------
-
-std::shared_ptr<GalleryActivityModel> Christmas2020ActivityModel::GetGalleryActivityModel() const {
-  return GalleryActivityModelManager::Instance()->FindModel(kTypeName);
-}
-
-int Christmas2020ActivityModel::MyCardsCount() const {
-  auto album = GetGalleryActivityModel();
-  return album ? GalleryActivityModelManager::Instance()->MyCardsCount(album.get()) : 0;
-}
-
-bool Christmas2020ActivityModel::IsStageClaimed(int stageId) {
-  auto r = GetStorage();
-  bool claimed = false;
-  return r && r->ClaimedStage.TryGetValue(stageId, claimed) && claimed;
-}
-
-bool Christmas2020ActivityModel::CanStageBeClaimed(int stageId) {
-  for (const auto& row : Sheets().Stages())
-    if (row && row->Id() == stageId) return !IsStageClaimed(stageId) && MyCardsCount() >= row->NeedCard();
-  return false;
-}
-
-bool Christmas2020ActivityModel::ClaimStage(int stageId) {
-  if (!CanStageBeClaimed(stageId)) return false;
-  auto r = GetStorage();
-  std::shared_ptr<ActivityStage> stage;
-  for (const auto& row : Sheets().Stages())
-    if (row && row->Id() == stageId) {
-      stage = row;
-      break;
-    }
-  if (!r || !stage) return false;
-  auto reason = Reason(kStageReason);
-  reason.data1 = std::to_string(stageId);
-  const auto& types = stage->RewardType();
-  const auto& counts = stage->RewardCount();
-  for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
-    auto def = GameConfigManager::Instance()->GetRewardConfig(types[i]);
-    if (!def || counts[i] <= 0) continue;
-    if (def->Type() == static_cast<int>(Config::RewardType::Gem))
-      DiamondModel::Instance()->AddDiamond(counts[i], reason, GetWay::Free, false);
-    else
-      CommonUtils::AddRewardById(types[i], static_cast<uint32_t>(counts[i]), reason);
-  }
-  if (stage->RewardCard() >= 0) GalleryActivityModelManager::Instance()->SaveCard(stage->RewardCard(), true);
-  r->ClaimedStage.Set(stageId, true);
-  const auto& stages = Sheets().Stages();
-  if (!stages.empty() && stages.back() && stages.back()->Id() == stageId) r->ClaimedFinalReward = true;
-  return true;
-}
-
-void Christmas2020ActivityModel::AfterClaimStage(int stageId) {
-  const auto& stages = Sheets().Stages();
-  if (!stages.empty() && stages.back() && stages.back()->Id() == stageId)
-    Christmas2020ActivityModelHelper::OnSnowCompleted();
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityStageCompletedEvent>(
-      static_cast<::EActivityType>(static_cast<int32_t>(ActivityType)), stageId));
-}
-
-bool Christmas2020ActivityModel::AllStagesClaimed() {
-  auto r = GetStorage();
-  return r && r->ClaimedFinalReward();
-}
 
 bool Christmas2020ActivityModel::ClaimCardReward(int cardId, int level, bool gold) {
   if (!Sheets().GetCardConfig(cardId)) {
@@ -936,20 +592,6 @@ bool Christmas2020ActivityModel::ClaimCardReward(int cardId, int level, bool gol
   if (!albums->IsMyCard(cardId)) albums->SaveCard(cardId, true);
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, true));
   return true;
-}
-
-void Christmas2020ActivityModel::ChangeBell(int amount, const RMBI::ItemChangeReasonArgs& reason) {
-  auto r = GetStorage();
-  if (!r) return;
-  const int before = r->Bell();
-  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_TOKEN, amount, static_cast<uint64_t>(std::max(0, before)), reason,
-                            "Easter");
-  r->Bell = Clamp32(static_cast<int64_t>(before) + amount);
-}
-
-int Christmas2020ActivityModel::Bell() {
-  auto r = GetStorage();
-  return r ? r->Bell() : 0;
 }
 
 // ---- daily win streak ------------------------------------------------------------------------
@@ -1254,64 +896,6 @@ bool Christmas2020ActivityModel::TryOpenWinStreakWindow() {
 
 // ---- lucky days, notices, entry --------------------------------------------------------------
 
-int Christmas2020ActivityModel::luckyDaysRewardRate() const {
-  const int rate = config().activity ? config().activity->luckyDaysRewardsRate() : 1;
-  return rate < 2 ? 1 : rate;
-}
-
-void Christmas2020ActivityModel::UpdateLuckyDaysState() {
-  const bool was = luckyDaysActived_;
-  luckyDaysActived_ = false;
-  luckyDaysLastTime_ = 0;
-  auto row = config().activity;
-  if (state() == 1 && m_luckyDaysValid && row) {
-    const int64_t elapsed = static_cast<int64_t>(GetStateTime() / 1000);
-    if (auto window = FindLuckyDaysWindow(elapsed, row->luckyDaysOpenTime(), row->luckyDaysTime(), m_luckyDaysIndex)) {
-      m_luckyDaysIndex = window->index;
-      luckyDaysLastTime_ = window->leftMs;
-      luckyDaysActived_ = true;
-    }
-  }
-  if (was != luckyDaysActived_) {
-    LogWarning("LuckyDays state changed to <b>[{0}]</b>, index<b>[{1}]</b>", luckyDaysActived_, m_luckyDaysIndex);
-    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(EVENT_LUCKY_DAYS_STATE));
-  }
-}
-
-std::string Christmas2020ActivityModel::GetLuckyDaysLastTimeString() const {
-  if (!luckyDaysActived_) return CommonUtils::FormatLongToTimeStr(0);
-  return CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(std::min(GetStateLastTime(), luckyDaysLastTime_)));
-}
-
-bool Christmas2020ActivityModel::TryOpenNoticeWindow() {
-  UpdateState();
-  if (state() == 2) return !IsWindowOpenedToday(3) && TryOpenNoticeWindow(3);
-  if (state() != 1) return false;
-  if (!IsWindowOpenedToday(0) && TryOpenNoticeWindow(0)) return true;
-  return luckyDaysActived_ && !IsWindowOpenedToday(2) && TryOpenNoticeWindow(2);
-}
-
-bool Christmas2020ActivityModel::TryOpenNoticeWindow(int kind) {
-  if (kind != 0 && kind != 2 && kind != 3) return false;
-  const auto& hook = Christmas2020Windows::Instance().openNotice;
-  if (!hook) {
-    engine::WarnSeamUnfilled("Christmas2020Windows::openNotice", "the Christmas notice does not open");
-    return false;
-  }
-  if (!hook(kind)) return false;
-  engine::Preferences::SetInt(CACHE_NOTICE_WINDOW_OPEN_TIME + std::to_string(kind),
-                              static_cast<int32_t>(DeviceNowMs() / 1000));
-  Christmas2020ActivityBI::PromotionEvent(kind, true, false);
-  return true;
-}
-
-bool Christmas2020ActivityModel::IsWindowOpenedToday(int kind) {
-  const int64_t last = engine::Preferences::GetInt(CACHE_NOTICE_WINDOW_OPEN_TIME + std::to_string(kind), 0);
-  const int64_t now = DeviceNowMs() / 1000;
-  LogWarning("Christmas2020: notice {0} last opened at {1}, now {2}", kind, last, now);
-  return CommonUtils::IsSameDay(last, now);
-}
-
 bool Christmas2020ActivityModel::TryPlayLevelUp() {
   int level = 0;
   float progress = 0;
@@ -1319,24 +903,6 @@ bool Christmas2020ActivityModel::TryPlayLevelUp() {
   Window(Christmas2020Windows::Instance().openMain, "openMain", true, false);
   return true;
 }
-
-#ifndef NDEBUG
-void Christmas2020ActivityModel::DEBUG_GetAllCard() {
-  for (const auto& card : Sheets().Cards())
-    if (card && card->CardID() >= 20001) GalleryActivityModelManager::Instance()->SaveCard(card->CardID(), false);
-}
-
-void Christmas2020ActivityModel::DEBUG_GetAllStateBox() {
-  for (const auto& stage : Sheets().Stages())
-    if (stage && stage->ActivityConfigId() == 1) ClaimStage(stage->Id());
-}
-
-void Christmas2020ActivityModel::DEBUG_FinishAll() {
-  DEBUG_GetAllCard();
-  DEBUG_GetAllStateBox();
-  DEBUG_PassAllLevel();
-}
-#endif
 
 // ---- helper ----------------------------------------------------------------------------------
 

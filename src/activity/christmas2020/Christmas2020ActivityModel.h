@@ -26,6 +26,7 @@
 #include "activity/christmas2020/Christmas2020ActivityConfigManager.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
+#include "activity/level/LevelEventTrackModel.h"
 #include "analytics/RMBI.h"
 #include "engine/Object.h"
 
@@ -102,9 +103,32 @@ struct Christmas2020Windows {
   static Christmas2020Windows& Instance();
 };
 
+class Christmas2020ActivityBI;
+class Christmas2020ActivityModelHelper;
+
+// What the shared track rules need to know of this event.
+struct Christmas2020EventTraits {
+  using Windows = Christmas2020Windows;
+  using Bi = Christmas2020ActivityBI;
+  using Helper = Christmas2020ActivityModelHelper;
+  using Bundle = Christmas2020TokenBundleConfig;
+  static constexpr const char* kPendingKey = "Christmas2020PendingPurchases";
+  static constexpr const char* kBellTag = "Easter";
+  static constexpr const char* kWindows = "Christmas2020Windows";
+  static constexpr const char* kWindowNote = "the Christmas window does not open";
+  static constexpr const char* kNoticeNote = "the Christmas notice does not open";
+  static constexpr int kGuideFirst = 70001;
+  static constexpr int kGuideLast = 70007;
+};
+
 class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020ActivityModel>,
-                                   public ActivityModelInterface {
+                                   public ActivityModelInterface,
+                                   public LevelEventTrackModel<Christmas2020ActivityModel, Christmas2020EventTraits> {
+  friend class LevelEventTrackModel<Christmas2020ActivityModel, Christmas2020EventTraits>;
+
  public:
+  using Track = LevelEventTrackModel<Christmas2020ActivityModel, Christmas2020EventTraits>;
+  using Track::OnBuyLevelBundle;
   using Record = CorvaneKit::Storage::StorageCookChristmas2020Activity;
   using RewardData = CorvaneKit::Storage::StorageCookChristmas2020RewardData;
   static constexpr const char* kTypeName = "OPS_EVENT_TYPE_CHRISTMAS2020";
@@ -156,98 +180,48 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
 
   std::shared_ptr<Record> storage() { return GetStorage(); }
   std::shared_ptr<Record> GetStorage();
-  static void RemoveGuideData();
 
   std::string GetResFolder() const { return kFolder; }
   std::string GetLoadingResPath() const { return "UI/Christmas2020/ChristmasLoading"; }
   std::string GetAtlasPath() const { return "Christmas2020Atlas/Christmas2020Atlas"; }
 
   // ---- levels ----
-  int GetCurrentLevelId();
-  // The map level id of event level n: n x 10 + 96001.
-  static int64_t MapLevelId(int activityLevelId);
-  // The designed row of the current level, else a replay row (drawn anew each call), else none.
-  std::shared_ptr<LevelConfig> GetCurrentLevelConfig();
   std::shared_ptr<LevelConfig> GenerateLevelConfig(int activityLevelId);
-  std::shared_ptr<LevelConfig> GetFirstLevelConfig() const;
-  bool IsLevelInConfig(int activityLevelId) const;
   int GetActivityLevelID(int64_t levelId) const;
-  std::shared_ptr<ActivityLevelConfig> GetLevel();
-  static std::shared_ptr<ActivityLevelConfig> GetLevelSame(int activityLevelId, std::shared_ptr<LevelConfig> row);
   std::shared_ptr<const MapConfigSet> GetMapConfig() const { return mapLevels_.MapConfigs(); }
-  std::shared_ptr<Config::CopyConfig> GetCopyConfig(int levelId) const;
-  void AddEnterLevelTimes(int activityLevelId, int times);
-  int GetEnterLevelTimes(int activityLevelId);
   void SetBeginLevel(bool value);
   bool IsBeginLevel();
   void SetNormalExitLevel(bool value);
   bool IsNormalExitLevel();
 
   // ---- track and coins ----
-  int currentLevel();
-  int currentCoins();
-  int totalCoins();
   int maxLevel() const { return maxLevel_; }
   void maxLevel(int value) { maxLevel_ = value; }
   int GetLevelUpCoins(int level) const;
-  int levelUpCoins();
-  float levelProgress();
   // Track levels gained (negative: lost).
   int AddCoin(int count, bool simulate = false, bool forceAdd = false, int fromLevel = 0);
   int CalculateLevelUpCount(int coins);
   // 0 golden without ticket, 1 out of reach, 2 claimable, 3 claimed; `current` < 0: the current level.
   int GetRewardState(int level, bool gold, int current = -1);
-  bool hasUnclaimedFreeReward();
-  bool hasUnclaimedGoldenReward();
-  bool hasUnclaimedReward() { return hasUnclaimedFreeReward() || hasUnclaimedGoldenReward(); }
   // One track side: items and counts, a chest drawn now.
   std::map<int, int> GetRewardsPair(const Christmas2020RewardsConfig* row, bool gold) const;
   // A chest's shown ranges by reward id (negative: a random chest).
   std::map<int, std::pair<int, int>> GetRewardsPair(int chestId) const;
   void SelectChestRewards(const Christmas2020ChestsConfig* chest, std::map<int, int>* into) const;
   void SelectRandomReward(int randomChestId, std::map<int, int>* into) const;
-  bool IsRandomChest(int chestId) const;
   bool ClaimRewards(const std::shared_ptr<Christmas2020RewardsConfig>& row, bool gold);
   bool GetLevelupCache(int& oldLevel, float& oldProgress);
-  void SetLevelupCache(int oldLevel, float oldProgress);
-  bool NeedPlayUnlockAnimation();
-  std::string GetConst(int id, const std::string* fallback = nullptr) const;
-  float GetConstFloat(int id) const;
 
   // ---- golden ticket and level bundles ----
   std::shared_ptr<Config::ShopConfig> goldenTicket() const { return m_goldenTicket; }
-  bool goldenTicketState();
-  bool goldenTicketActived();
   int GetGoldenTicketReward(int index) const;
   void GetGoldenTicketRewardCount(int index, int& base, int& added) const;
-  bool ValidateBuyState();
-  void BuyGoldenTicket();
-  // The store's delivery of product type 9; only this event's ticket.
-  void OnBuyGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
-  void OnBuyGoldenTicketFailed(const Config::ShopConfig& shopItem, const std::string& transactionId);
-  void BuyLevelBundle(const Christmas2020TokenBundleConfig* bundle);
-  // The store's delivery of product type 13; false when the item is none of this event's bundles.
-  bool OnBuyLevelBundle(const Config::ShopConfig& shopItem, const std::string& transactionId);
   // Grants a bundle's coins; false (nothing changed) when the event cannot take them now.
   bool OnBuyLevelBundle(const Christmas2020TokenBundleConfig& bundle);
-  static int GetBundleRewardCount(const Christmas2020TokenBundleConfig* bundle);
-  bool tokenStoreOpened();
-  int GetDiamond(int amount) const;
-  // Grants the purchases that waited for a running event.
-  void ApplyPendingPurchases();
 
   // ---- album stages, cards, currency ----
-  std::shared_ptr<GalleryActivityModel> GetGalleryActivityModel() const;
-  int MyCardsCount() const;
-  bool IsStageClaimed(int stageId);
-  bool CanStageBeClaimed(int stageId);
-  bool ClaimStage(int stageId);
-  void AfterClaimStage(int stageId);
-  bool AllStagesClaimed();
   // Grants a track card; false (the close event sent) when the card is unknown.
   bool ClaimCardReward(int cardId, int level, bool gold);
-  void ChangeBell(int amount, const RMBI::ItemChangeReasonArgs& reason);
-  int Bell();
 
   // ---- daily win streak ----
   int GetConstantWins();
@@ -285,14 +259,6 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   bool TryOpenWinStreakWindow();
 
   // ---- lucky days, notices, entry ----
-  bool luckyDaysActived() const { return luckyDaysActived_; }
-  uint64_t luckyDaysLastTime() const { return luckyDaysLastTime_; }
-  int luckyDaysRewardRate() const;
-  void UpdateLuckyDaysState();
-  std::string GetLuckyDaysLastTimeString() const;
-  bool TryOpenNoticeWindow();
-  bool TryOpenNoticeWindow(int kind);
-  bool IsWindowOpenedToday(int kind);
   bool TryPlayLevelUp();
   void UpdateRemind() {}
   void NeedOpenEasterMainUI() { mNeedOpenEaster = true; }
@@ -308,12 +274,6 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   void InitResPool();
   size_t PreloadedCellCount() const { return m_preloadCell.size(); }
 
-#ifndef NDEBUG
-  void DEBUG_GetAllCard();
-  void DEBUG_GetAllStateBox();
-  void DEBUG_PassAllLevel() {}
-  void DEBUG_FinishAll();
-#endif
 
   bool IsGameToMap = false;
   bool IsGameToMap_worldCheck = false;
@@ -343,15 +303,10 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   // The win-streak value of the level analytics record: the count, 99 past a full streak, 0 when closed or broken.
   static void SetLevelStreakValue(int value);
   bool GrantGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
-  bool IsTicketItem(const Config::ShopConfig& shopItem) const;
   // The local seconds (UTC offset applied) of a server time.
   static int64_t LocalSeconds(uint64_t serverMs);
 
   int maxLevel_ = 1;
-  bool luckyDaysActived_ = false;
-  uint64_t luckyDaysLastTime_ = 0;
-  int m_luckyDaysIndex = -1;
-  bool m_luckyDaysValid = false;
   std::shared_ptr<Config::ShopConfig> m_goldenTicket;
   EventMapLevelConfig mapLevels_;
   std::vector<engine::Ref<engine::GameObject>> m_preloadCell;

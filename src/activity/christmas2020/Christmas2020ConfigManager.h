@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activity/ActivityEntityBaseModel.h"
+#include "activity/level/LevelEventTrackRows.h"
 #include "config/ConfigRecord.h"
 #include "config/GameTables.h"
 
@@ -36,24 +37,9 @@ class Christmas2020Config : public Config::ConfigRecord<Christmas2020Config> {
   Config::Column<int> addLifeTime{this, "addLifeTime"};
 };
 
-class Christmas2020TokenBundleConfig : public Config::ConfigRecord<Christmas2020TokenBundleConfig> {
- public:
-  Config::Column<int> id{this, "id"};
-  Config::Column<int> shopItemId{this, "shopItemId"};
-  Config::Column<std::vector<int>> rewardItemList{this, "rewardItemList"};
-  // The first count is the event coins of the bundle.
-  Config::Column<std::vector<int>> rewardItemCountList{this, "rewardItemCountList"};
-  Config::Column<std::string> discount{this, "discount"};
-  Config::Column<std::string> Image{this, "Image"};
-  Config::Column<std::string> atlasPath{this, "atlasPath"};
-};
+class Christmas2020TokenBundleConfig : public LevelEventTokenBundleRow<Christmas2020TokenBundleConfig> {};
 
-// Coins to leave `level`; holds up to the next row's level.
-class Christmas2020LevelUpCoinsConfig : public Config::ConfigRecord<Christmas2020LevelUpCoinsConfig> {
- public:
-  Config::Column<int> level{this, "level"};
-  Config::Column<int> coins{this, "coins"};
-};
+class Christmas2020LevelUpCoinsConfig : public LevelEventLevelUpCoinsRow<Christmas2020LevelUpCoinsConfig> {};
 
 // Reward types of a track side: 1 item, 2 nothing granted, 3 chest, 4 album card.
 class Christmas2020RewardsConfig : public Config::ConfigRecord<Christmas2020RewardsConfig> {
@@ -67,26 +53,9 @@ class Christmas2020RewardsConfig : public Config::ConfigRecord<Christmas2020Rewa
   Config::Column<int> goldenRewardCount{this, "goldenRewardCount"};
 };
 
-// Reward ids, or -r for one draw of random chest r.
-class Christmas2020ChestsConfig : public Config::ConfigRecord<Christmas2020ChestsConfig> {
- public:
-  Config::Column<int> id{this, "id"};
-  Config::Column<std::vector<int>> rewards{this, "rewards"};
-  Config::Column<std::vector<int>> rewardCount{this, "rewardCount"};
-  Config::Column<std::string> atlas{this, "atlas"};
-  Config::Column<std::string> icon{this, "icon"};
-  // 2: a random chest.
-  Config::Column<int> type{this, "type"};
-};
+class Christmas2020ChestsConfig : public LevelEventChestRow<Christmas2020ChestsConfig> {};
 
-class Christmas2020ChestRandomConfig : public Config::ConfigRecord<Christmas2020ChestRandomConfig> {
- public:
-  Config::Column<int> id{this, "id"};
-  Config::Column<std::vector<int>> rewards{this, "rewards"};
-  Config::Column<std::vector<int>> weights{this, "weights"};
-  // One or two entries: the range of the drawn count.
-  Config::Column<std::vector<int>> count{this, "count"};
-};
+class Christmas2020ChestRandomConfig : public LevelEventChestRandomRow<Christmas2020ChestRandomConfig> {};
 
 // One cycle of full-streak days (ids from 1).
 class Christmas2020WinStreakConfig : public Config::ConfigRecord<Christmas2020WinStreakConfig> {
@@ -109,11 +78,7 @@ class Christmas2020WinStreakLevelRewardConfig
   Config::Column<std::vector<int>> weights{this, "weights"};
 };
 
-class Christmas2020ConstsConfig : public Config::ConfigRecord<Christmas2020ConstsConfig> {
- public:
-  Config::Column<int> id{this, "id"};
-  Config::Column<std::string> value{this, "value"};
-};
+class Christmas2020ConstsConfig : public LevelEventConstRow<Christmas2020ConstsConfig> {};
 
 // A level-pass bonus row of the level-event family; no sheet of this event fills it.
 class Christmas2020LevelPassBonusConfig : public Config::ConfigRecord<Christmas2020LevelPassBonusConfig> {

@@ -13,6 +13,7 @@
 #include "activity/config/LuckyDaysWindows.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/level/LevelEventRules.h"
+#include "activity/level/LevelEventTrackModelImpl.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -45,12 +46,7 @@ using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 using CorvaneKit::Storage::StorageCookHalloween2020Activity;
 using State = Halloween2020ActivityModelHelper::ActivityState;
 
-// Deliveries that came while the event could not take them: "9:<shop id>"
-// (golden ticket) or "13:<shop id>" (level bundle), joined with ",".
-const LevelEventRules::PendingPurchases kPending("Halloween2020PendingPurchases");
 using LevelEventRules::Clamp32;
-constexpr int kTicketType = 9;
-constexpr int kBundleType = 13;
 
 std::function<int64_t()>& DeviceClock() {
   static std::function<int64_t()> clock;
@@ -67,13 +63,9 @@ bool Window(const F& hook, const char* name, A&&... args) {
   return false;
 }
 
-RMBI::ItemChangeReasonArgs StageReason(int stageId) {
-  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_CLAIM_EVENT_REWARD);
-  args.data1 = std::to_string(stageId);
-  return args;
-}
-
 }  // namespace
+
+template class LevelEventTrackModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
 
 Halloween2020Windows& Halloween2020Windows::Instance() {
   static Halloween2020Windows windows;
@@ -130,14 +122,11 @@ void Halloween2020ActivityModel::InitFromServerData(const std::string& activityI
 
 void Halloween2020ActivityModel::InitializeConfig(const std::string& json) {
   config().Initialize(json);
-  luckyDaysActived_ = false;
-  m_luckyDaysIndex = -1;
-  luckyDaysLastTime_ = 0;
   if (auto row = config().activity) {
-    m_luckyDaysValid = !row->luckyDaysOpenTime().empty() && !row->luckyDaysTime().empty();
+    ResetLuckyDays(!row->luckyDaysOpenTime().empty() && !row->luckyDaysTime().empty());
     maxLevel_ = row->maxLevel();
   } else {
-    m_luckyDaysValid = false;
+    ResetLuckyDays(false);
     maxLevel_ = 1;
   }
   const int ticketId = config().activity ? config().activity->goldenTicketShopItem() : 0;
@@ -207,19 +196,6 @@ std::shared_ptr<StorageCookHalloween2020Activity> Halloween2020ActivityModel::Ge
 
 // ---- track and coins -------------------------------------------------------------------------
 
-int Halloween2020ActivityModel::currentLevel() {
-  auto r = GetStorage();
-  return r ? r->Level() : 1;
-}
-int Halloween2020ActivityModel::currentCoins() {
-  auto r = GetStorage();
-  return r ? r->Coins() : 0;
-}
-int Halloween2020ActivityModel::totalCoins() {
-  auto r = GetStorage();
-  return r ? r->TotalCoins() : 0;
-}
-
 int Halloween2020ActivityModel::GetLevelUpCoins(int level) const {
   const auto& rows = config().levelUpCoins;
   if (level > maxLevel_) {
@@ -230,14 +206,6 @@ int Halloween2020ActivityModel::GetLevelUpCoins(int level) const {
   for (const auto& row : rows)
     if (row && row->level() <= level && (!found || row->level() >= found->level())) found = row;
   return found ? std::max(0, found->coins()) : 0;
-}
-
-int Halloween2020ActivityModel::levelUpCoins() { return GetLevelUpCoins(currentLevel()); }
-
-float Halloween2020ActivityModel::levelProgress() {
-  const int need = levelUpCoins();
-  if (need < 1) return 1.0f;
-  return static_cast<float>(currentCoins()) / static_cast<float>(need);
 }
 
 int Halloween2020ActivityModel::AddCoin(int count, bool simulate, bool forceAdd, int fromLevel) {
@@ -305,12 +273,6 @@ bool Halloween2020ActivityModel::GetLevelupCache(int& oldLevel, float& oldProgre
   return level < currentLevel();
 }
 
-void Halloween2020ActivityModel::SetLevelupCache(int oldLevel, float oldProgress) {
-  const std::string text = LevelEventRules::LevelupText(oldLevel, oldProgress);
-  engine::Preferences::SetString(CACHE_ANIMATION_LEVELUP, text);
-  LogWarning("Halloween2020: level-up cache [{0}]", text);
-}
-
 bool Halloween2020ActivityModel::TryPlayLevelUp() {
   int level = 0;
   float progress = 0;
@@ -321,50 +283,7 @@ bool Halloween2020ActivityModel::TryPlayLevelUp() {
 
 // ---- lucky periods ---------------------------------------------------------------------------
 
-int Halloween2020ActivityModel::luckyDaysRewardRate() const {
-  const int rate = config().activity ? config().activity->luckyDaysRewardsRate() : 1;
-  return rate < 2 ? 1 : rate;
-}
-
-void Halloween2020ActivityModel::UpdateLuckyDaysState() {
-  const bool was = luckyDaysActived_;
-  luckyDaysActived_ = false;
-  luckyDaysLastTime_ = 0;
-  auto row = config().activity;
-  if (state() == 1 && m_luckyDaysValid && row) {
-    const int64_t elapsed = static_cast<int64_t>(GetStateTime() / 1000);
-    if (auto window = FindLuckyDaysWindow(elapsed, row->luckyDaysOpenTime(), row->luckyDaysTime(), m_luckyDaysIndex)) {
-      m_luckyDaysIndex = window->index;
-      luckyDaysLastTime_ = window->leftMs;
-      luckyDaysActived_ = true;
-    }
-  }
-  if (was != luckyDaysActived_) {
-    LogWarning("LuckyDays state changed to <b>[{0}]</b>, index<b>[{1}]</b>", luckyDaysActived_, m_luckyDaysIndex);
-    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(EVENT_LUCKY_DAYS_STATE));
-  }
-}
-
-std::string Halloween2020ActivityModel::GetLuckyDaysLastTimeString() const {
-  if (!luckyDaysActived_) return CommonUtils::FormatLongToTimeStr(0);
-  return CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(std::min(GetStateLastTime(), luckyDaysLastTime_)));
-}
-
 // ---- levels ----------------------------------------------------------------------------------
-
-int Halloween2020ActivityModel::GetCurrentLevelId() {
-  auto r = GetStorage();
-  const int64_t finished = r ? r->FinishedLevelId() : 0;
-  return static_cast<int32_t>(static_cast<uint32_t>(finished & 0xffffffff)) + 1;
-}
-
-std::shared_ptr<LevelConfig> Halloween2020ActivityModel::GetCurrentLevelConfig() {
-  const int n = GetCurrentLevelId();
-  const int64_t mapLevel = static_cast<int64_t>(n) * 10 + 97001;
-  for (const auto& row : Sheets().LevelConfigList)
-    if (row && row->LevelId() == mapLevel) return row;
-  return GenerateLevelConfig(n);
-}
 
 std::shared_ptr<LevelConfig> Halloween2020ActivityModel::GenerateLevelConfig(int activityLevelId) {
   const auto& rows = Sheets().LevelConfigList;
@@ -392,51 +311,6 @@ std::shared_ptr<LevelConfig> Halloween2020ActivityModel::GenerateLevelConfig(int
   return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
-std::shared_ptr<ActivityLevelConfig> Halloween2020ActivityModel::GetLevel() {
-  return GetLevelSame(GetCurrentLevelId(), GetCurrentLevelConfig());
-}
-
-std::shared_ptr<ActivityLevelConfig> Halloween2020ActivityModel::GetLevelSame(int activityLevelId,
-                                                                              std::shared_ptr<LevelConfig> row) {
-  auto level = std::make_shared<ActivityLevelConfig>();
-  level->ActivityLevelId = activityLevelId;
-  if (row) level->LevelId = row->LevelId();
-  level->Halloween2020LevelConfig = std::move(row);
-  return level;
-}
-
-bool Halloween2020ActivityModel::IsLevelInConfig(int activityLevelId) const {
-  const int64_t mapLevel = static_cast<int64_t>(activityLevelId) * 10 + 97001;
-  for (const auto& row : Sheets().LevelConfigList)
-    if (row && row->LevelId() == mapLevel) return true;
-  return false;
-}
-
-std::shared_ptr<LevelConfig> Halloween2020ActivityModel::GetFirstLevelConfig() const {
-  const auto& rows = Sheets().LevelConfigList;
-  return rows.empty() ? nullptr : rows.front();
-}
-
-std::shared_ptr<Config::CopyConfig> Halloween2020ActivityModel::GetCopyConfig(int levelId) const {
-  auto set = GetMapConfig();
-  return set ? set->GetCopyConfig(levelId) : nullptr;
-}
-
-void Halloween2020ActivityModel::AddEnterLevelTimes(int activityLevelId, int times) {
-  auto r = GetStorage();
-  if (!r) return;
-  int count = 0;
-  r->EnterLevelTimes.TryGetValue(activityLevelId, count);
-  r->EnterLevelTimes.Set(activityLevelId, Clamp32(static_cast<int64_t>(count) + times));
-}
-
-int Halloween2020ActivityModel::GetEnterLevelTimes(int activityLevelId) {
-  auto r = GetStorage();
-  int count = 0;
-  if (r) r->EnterLevelTimes.TryGetValue(activityLevelId, count);
-  return count;
-}
-
 void Halloween2020ActivityModel::SaveResult(LevelCollection& lc) {
   if (!(IsActivityOpened() || IsActivityInReward())) return;
   if (lc.ActivityType != ActivityType) return;
@@ -456,24 +330,6 @@ int Halloween2020ActivityModel::GetRewardState(int level, bool gold, int current
   if (!r) return 1;
   const auto& claimed = gold ? r->ClaimedGoldenRewards : r->ClaimedRewards;
   return claimed.Contains(level) ? 3 : 2;
-}
-
-bool Halloween2020ActivityModel::hasUnclaimedFreeReward() {
-  if (state() != 1 && state() != 2) return false;
-  auto r = GetStorage();
-  if (!r) return false;
-  for (int level = 1; level <= r->Level(); ++level)
-    if (!r->ClaimedRewards.Contains(level)) return true;
-  return false;
-}
-
-bool Halloween2020ActivityModel::hasUnclaimedGoldenReward() {
-  if (state() != 1 && state() != 2) return false;
-  auto r = GetStorage();
-  if (!r || r->GoldenTicketState() <= 0) return false;
-  for (int level = 1; level <= r->Level(); ++level)
-    if (!r->ClaimedGoldenRewards.Contains(level)) return true;
-  return false;
 }
 
 bool Halloween2020ActivityModel::ClaimRewards(const std::shared_ptr<Halloween2020RewardsConfig>& row, bool gold) {
@@ -576,83 +432,7 @@ std::map<int, std::pair<int, int>> Halloween2020ActivityModel::GetRewardsPair(in
   return out;
 }
 
-bool Halloween2020ActivityModel::IsRandomChest(int chest) const {
-  auto row = config().Chest(std::abs(chest));
-  return row && row->type() == 2;
-}
-
-std::string Halloween2020ActivityModel::GetConst(int id, const std::string* fallback) const {
-  for (const auto& row : config().consts)
-    if (row && row->id() == id) return row->value();
-  return fallback ? *fallback : "UNKNOW_CONST_" + std::to_string(id);
-}
-
-float Halloween2020ActivityModel::GetConstFloat(int id) const {
-  for (const auto& row : config().consts)
-    if (row && row->id() == id) {
-      const std::string& text = row->value();
-      float v = 0;
-      auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-      return ec == std::errc() && std::isfinite(v) ? v : 0.0f;
-    }
-  return 0.0f;
-}
-
 // ---- golden ticket and level bundles ---------------------------------------------------------
-
-bool Halloween2020ActivityModel::goldenTicketState() {
-  auto r = GetStorage();
-  return r && r->GoldenTicketState() > 0;
-}
-
-bool Halloween2020ActivityModel::goldenTicketActived() { return state() == 1 && goldenTicketState(); }
-
-bool Halloween2020ActivityModel::NeedPlayUnlockAnimation() {
-  return goldenTicketActived() && engine::Preferences::GetInt(CACHE_ANIMATION_UNLOCK, 0) != 1;
-}
-
-bool Halloween2020ActivityModel::ValidateBuyState() {
-  if (StoreUIModel::HasNetwork()) return true;
-  Window(Halloween2020Windows::Instance().openConfirm, "openConfirm",
-         std::string("&key.UI_store_common_offlineerr_text"));
-  return false;
-}
-
-bool Halloween2020ActivityModel::IsTicketItem(const Config::ShopConfig& shopItem) const {
-  return (goldenTicket_ && (goldenTicket_.get() == &shopItem || goldenTicket_->Id() == shopItem.Id())) ||
-         (config().activity && config().activity->goldenTicketShopItem() == shopItem.Id());
-}
-
-void Halloween2020ActivityModel::BuyGoldenTicket() {
-  if (!goldenTicket_) {
-    LogError("Buy golden ticket failed, shop item id <b>[{0}]</b> invalid.",
-             config().activity ? std::to_string(config().activity->goldenTicketShopItem()) : std::string("none"));
-    return;
-  }
-  if (!ValidateBuyState()) return;
-  if (CommonUtils::HasProduct(goldenTicket_.get())) {
-    // Only a paid receipt the store still holds is delivered again; nothing is granted without one.
-    const std::string product = StoreUIModel::GetProductId(*goldenTicket_);
-    LogWarning("Restore golden ticket state, player already owned product <b>[{0}]</b>", product);
-    StoreUIModel::Instance()->DeliverUnfulfilledPayments(product);
-    return;
-  }
-  const BIIAPExtra extra = Halloween2020ActivityBI::ClickBuyGoldenTicketMonetization();
-  StoreUIModel::Instance()->Purchase(goldenTicket_->Id(), &extra);
-}
-
-void Halloween2020ActivityModel::OnBuyGoldenTicket(const Config::ShopConfig& shopItem,
-                                                   const std::string& transactionId) {
-  const bool known = config().activity != nullptr;
-  if (known && !IsTicketItem(shopItem)) return;
-  if (!known) {
-    // Paid before this run knows its event: the entry decides whether it is this event's ticket.
-    kPending.Keep(kTicketType, shopItem.Id());
-    LogWarning("Halloween2020: golden ticket {0} kept until the event entry arrives", shopItem.Id());
-    return;
-  }
-  GrantGoldenTicket(shopItem, transactionId);
-}
 
 bool Halloween2020ActivityModel::GrantGoldenTicket(const Config::ShopConfig& shopItem,
                                                    const std::string& transactionId) {
@@ -669,56 +449,6 @@ bool Halloween2020ActivityModel::GrantGoldenTicket(const Config::ShopConfig& sho
   return true;
 }
 
-void Halloween2020ActivityModel::OnBuyGoldenTicketFailed(const Config::ShopConfig& shopItem,
-                                                         const std::string& transactionId) {
-  LogWarning("OnBuyGoldenTicketFailed: [{0}:{1}", shopItem.Id(), transactionId);
-  if ((state() != 1 && state() != 2) || goldenTicketState() || !goldenTicket_ || !IsTicketItem(shopItem)) return;
-  if (!StoreUIModel::HasNetwork() || !CommonUtils::HasProduct(goldenTicket_.get())) return;
-  StoreUIModel::Instance()->DeliverUnfulfilledPayments(StoreUIModel::GetProductId(*goldenTicket_));
-}
-
-void Halloween2020ActivityModel::BuyLevelBundle(const Halloween2020TokenBundleConfig* bundle) {
-  if (!bundle) {
-    LogError("Buy level bundle failed, bundle is null.");
-    return;
-  }
-  if (!GameConfigManager::Instance()->GetShopConfig(bundle->shopItemId())) {
-    LogError("Buy level bundle failed, bundle <b>[{0}]</b> shop item id <b>[{1}]</b> invalid.", bundle->id(),
-             bundle->shopItemId());
-    return;
-  }
-  if (!ValidateBuyState()) return;
-  const BIIAPExtra extra = Halloween2020ActivityBI::ClickBuyLevelBundleMonetization();
-  StoreUIModel::Instance()->Purchase(bundle->shopItemId(), &extra);
-}
-
-bool Halloween2020ActivityModel::OnBuyLevelBundle(const Config::ShopConfig& shopItem,
-                                                  const std::string& transactionId) {
-  std::shared_ptr<Halloween2020TokenBundleConfig> bundle;
-  for (const auto& row : config().tokenBundle)
-    if (row && row->shopItemId() == shopItem.Id()) {
-      bundle = row;
-      break;
-    }
-  if (!bundle) {
-    if (!config().activity) {
-      // The entry has not come yet: it decides whether the item is this event's.
-      kPending.Keep(kBundleType, shopItem.Id());
-      return false;
-    }
-    LogWarning("OnBuyLevelBundle: Unknow bundle from shop config [id:{0}, trans:{1}]", shopItem.Id(), transactionId);
-    return false;
-  }
-  StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(
-      shopItem, 4001, static_cast<uint32_t>(std::max(0, GetBundleRewardCount(bundle.get()))), transactionId, nullptr);
-  if (!OnBuyLevelBundle(*bundle)) {
-    kPending.Keep(kBundleType, shopItem.Id());
-    LogWarning("Halloween2020: level bundle {0} kept until the event runs", bundle->id());
-    return false;
-  }
-  return true;
-}
-
 bool Halloween2020ActivityModel::OnBuyLevelBundle(const Halloween2020TokenBundleConfig& bundle) {
   if (state() != 1 && state() != 2) return false;
   int oldLevel = currentLevel();
@@ -730,185 +460,9 @@ bool Halloween2020ActivityModel::OnBuyLevelBundle(const Halloween2020TokenBundle
   return true;
 }
 
-int Halloween2020ActivityModel::GetBundleRewardCount(const Halloween2020TokenBundleConfig* bundle) {
-  if (!bundle || bundle->rewardItemCountList().empty()) return 0;
-  return bundle->rewardItemCountList().front();
-}
-
-bool Halloween2020ActivityModel::tokenStoreOpened() {
-  auto row = config().activity;
-  if (state() != 1 || !row || currentLevel() >= maxLevel_ || row->isOpenTokenBundle() != 1) return false;
-  const int64_t open = static_cast<int64_t>(StartTime) + static_cast<int64_t>(row->tokenBundleOpenTime()) * 1000;
-  return static_cast<int64_t>(Now()) >= open;
-}
-
-void Halloween2020ActivityModel::ApplyPendingPurchases() {
-  auto items = kPending.List();
-  if (items.empty() || !config().activity) return;
-  std::vector<std::pair<int, int>> left;
-  for (const auto& [type, id] : items) {
-    auto shop = GameConfigManager::Instance()->GetShopConfig(id);
-    if (!shop) {
-      LogError("Halloween2020: a kept purchase names shop item {0}, which the shop does not know", id);
-      left.emplace_back(type, id);
-      continue;
-    }
-    if (type == kTicketType) {
-      if (IsTicketItem(*shop)) GrantGoldenTicket(*shop, {});
-      continue;  // another event's golden item is that event's to deliver
-    }
-    for (const auto& row : config().tokenBundle)
-      if (row && row->shopItemId() == id) {
-        // The coins wait for a running event (or its reward period).
-        if (!OnBuyLevelBundle(*row)) left.emplace_back(type, id);
-        break;
-      }
-  }
-  kPending.Set(left);
-}
-
 // ---- tokens and album ------------------------------------------------------------------------
 
-void Halloween2020ActivityModel::ChangeBell(int amount, const RMBI::ItemChangeReasonArgs& reason) {
-  auto r = GetStorage();
-  if (!r) return;
-  const int before = r->Bell();
-  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_TOKEN, amount, static_cast<uint64_t>(std::max(0, before)), reason,
-                            "Halloween");
-  r->Bell = Clamp32(static_cast<int64_t>(before) + amount);
-}
-
-int Halloween2020ActivityModel::Bell() {
-  auto r = GetStorage();
-  return r ? r->Bell() : 0;
-}
-
-int Halloween2020ActivityModel::GetDiamond(int tokens) const {
-  auto cfg = EventConfig();
-  if (!cfg || tokens <= 0) return 0;
-  const double value = std::ceil(static_cast<double>(tokens) * cfg->ExchangeRate());
-  if (!std::isfinite(value) || value <= 0) return 0;
-  return value >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(value);
-}
-
-std::shared_ptr<GalleryActivityModel> Halloween2020ActivityModel::GetGalleryActivityModel() const {
-  return GalleryActivityModelManager::Instance()->FindModel(kTypeName);
-}
-
-int Halloween2020ActivityModel::MyCardsCount() const {
-  auto album = GetGalleryActivityModel();
-  return album ? GalleryActivityModelManager::Instance()->MyCardsCount(album.get()) : 0;
-}
-
-bool Halloween2020ActivityModel::IsStageClaimed(int stageId) {
-  auto r = GetStorage();
-  bool claimed = false;
-  return r && r->ClaimedStage.TryGetValue(stageId, claimed) && claimed;
-}
-
-bool Halloween2020ActivityModel::CanStageBeClaimed(int stageId) {
-  for (const auto& row : Sheets().Stages())
-    if (row && row->Id() == stageId) return !IsStageClaimed(stageId) && MyCardsCount() >= row->NeedCard();
-  return false;
-}
-
-bool Halloween2020ActivityModel::ClaimStage(int stageId) {
-  if (!CanStageBeClaimed(stageId)) return false;
-  auto r = GetStorage();
-  std::shared_ptr<ActivityStage> stage;
-  for (const auto& row : Sheets().Stages())
-    if (row && row->Id() == stageId) {
-      stage = row;
-      break;
-    }
-  if (!r || !stage) return false;
-  const auto& types = stage->RewardType();
-  const auto& counts = stage->RewardCount();
-  for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
-    auto def = GameConfigManager::Instance()->GetRewardConfig(types[i]);
-    if (!def || counts[i] <= 0) continue;
-    if (def->Type() == static_cast<int>(Config::RewardType::Gem))
-      DiamondModel::Instance()->AddDiamond(counts[i], StageReason(stageId), GetWay::Free, false);
-    else
-      CommonUtils::AddRewardById(types[i], static_cast<uint32_t>(counts[i]), StageReason(stageId));
-  }
-  if (stage->RewardCard() >= 0) GalleryActivityModelManager::Instance()->SaveCard(stage->RewardCard(), true);
-  r->ClaimedStage.Set(stageId, true);
-  const auto& stages = Sheets().Stages();
-  if (!stages.empty() && stages.back() && stages.back()->Id() == stageId) r->ClaimedFinalReward = true;
-  return true;
-}
-
-void Halloween2020ActivityModel::AfterClaimStage(int stageId) {
-  const auto& stages = Sheets().Stages();
-  if (!stages.empty() && stages.back() && stages.back()->Id() == stageId)
-    Halloween2020ActivityModelHelper::OnSnowCompleted();
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityStageCompletedEvent>(
-      static_cast<::EActivityType>(static_cast<int32_t>(ActivityType)), stageId));
-}
-
-bool Halloween2020ActivityModel::AllStagesClaimed() {
-  auto r = GetStorage();
-  return r && r->ClaimedFinalReward();
-}
-
 // ---- notices ---------------------------------------------------------------------------------
-
-bool Halloween2020ActivityModel::TryOpenNoticeWindow() {
-  UpdateState();
-  if (state() == 2) return !IsWindowOpenedToday(3) && TryOpenNoticeWindow(3);
-  if (state() != 1) return false;
-  if (!IsWindowOpenedToday(0) && TryOpenNoticeWindow(0)) return true;
-  return luckyDaysActived_ && !IsWindowOpenedToday(2) && TryOpenNoticeWindow(2);
-}
-
-bool Halloween2020ActivityModel::TryOpenNoticeWindow(int kind) {
-  if (kind != 0 && kind != 2 && kind != 3) return false;
-  const auto& hook = Halloween2020Windows::Instance().openNotice;
-  if (!hook) {
-    engine::WarnSeamUnfilled("Halloween2020Windows::openNotice", "the Halloween notice does not open");
-    return false;
-  }
-  if (!hook(kind)) return false;
-  engine::Preferences::SetInt(CACHE_NOTICE_WINDOW_OPEN_TIME + std::to_string(kind),
-                              static_cast<int32_t>(DeviceNowMs() / 1000));
-  Halloween2020ActivityBI::PromotionEvent(kind, true, false);
-  return true;
-}
-
-bool Halloween2020ActivityModel::IsWindowOpenedToday(int kind) {
-  const int64_t last = engine::Preferences::GetInt(CACHE_NOTICE_WINDOW_OPEN_TIME + std::to_string(kind), 0);
-  const int64_t now = DeviceNowMs() / 1000;
-  LogWarning("Halloween2020: notice {0} last opened at {1}, now {2}", kind, last, now);
-  return CommonUtils::IsSameDay(last, now);
-}
-
-void Halloween2020ActivityModel::RemoveGuideData() {
-  auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
-  if (!cook) return;
-  for (int id = 60001; id <= 60006; ++id) {
-    cook->GuiderStepArray.RemoveAll([id](int step) { return step == id; });
-    engine::Debug::Log("Clear [" + std::to_string(id) + "] guide data!");
-  }
-}
-
-#ifndef NDEBUG
-void Halloween2020ActivityModel::DEBUG_GetAllCard() {
-  for (const auto& card : Sheets().Cards())
-    if (card && card->CardID() >= 20001) GalleryActivityModelManager::Instance()->SaveCard(card->CardID(), false);
-}
-
-void Halloween2020ActivityModel::DEBUG_GetAllStateBox() {
-  for (const auto& stage : Sheets().Stages())
-    if (stage && stage->ActivityConfigId() == 1) ClaimStage(stage->Id());
-}
-
-void Halloween2020ActivityModel::DEBUG_FinishAll() {
-  DEBUG_GetAllCard();
-  DEBUG_GetAllStateBox();
-  DEBUG_PassAllLevel();
-}
-#endif
 
 // ---- helper ----------------------------------------------------------------------------------
 

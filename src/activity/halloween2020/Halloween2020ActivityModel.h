@@ -25,6 +25,7 @@
 #include "activity/easter2020/EventMapLevelConfig.h"
 #include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/level/LevelEventTrackModel.h"
 #include "analytics/RMBI.h"
 
 namespace CorvaneKit::Storage {
@@ -59,9 +60,32 @@ struct Halloween2020Windows {
   static Halloween2020Windows& Instance();
 };
 
+class Halloween2020ActivityBI;
+class Halloween2020ActivityModelHelper;
+
+// What the shared track rules need to know of this event.
+struct Halloween2020EventTraits {
+  using Windows = Halloween2020Windows;
+  using Bi = Halloween2020ActivityBI;
+  using Helper = Halloween2020ActivityModelHelper;
+  using Bundle = Halloween2020TokenBundleConfig;
+  static constexpr const char* kPendingKey = "Halloween2020PendingPurchases";
+  static constexpr const char* kBellTag = "Halloween";
+  static constexpr const char* kWindows = "Halloween2020Windows";
+  static constexpr const char* kWindowNote = "the Halloween window does not open";
+  static constexpr const char* kNoticeNote = "the Halloween notice does not open";
+  static constexpr int kGuideFirst = 60001;
+  static constexpr int kGuideLast = 60006;
+};
+
 class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020ActivityModel>,
-                                   public ActivityModelInterface {
+                                   public ActivityModelInterface,
+                                   public LevelEventTrackModel<Halloween2020ActivityModel, Halloween2020EventTraits> {
+  friend class LevelEventTrackModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
+
  public:
+  using Track = LevelEventTrackModel<Halloween2020ActivityModel, Halloween2020EventTraits>;
+  using Track::OnBuyLevelBundle;
   using Record = CorvaneKit::Storage::StorageCookHalloween2020Activity;
   static constexpr const char* kTypeName = "OPS_EVENT_TYPE_HALLOWEEN2020";
   static constexpr const char* kFolder = "Halloween2020";
@@ -106,48 +130,22 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
   std::shared_ptr<Record> GetStorage();
 
   // ---- track and coins ----
-  int currentLevel();
-  int currentCoins();
-  int totalCoins();
   int maxLevel() const { return maxLevel_; }
   void maxLevel(int value) { maxLevel_ = value; }
   int GetLevelUpCoins(int level) const;
-  int levelUpCoins();
-  float levelProgress();
   // Track levels gained (negative: lost); see the model's notes for the rules.
   int AddCoin(int count, bool simulate = false, bool forceAdd = false, int fromLevel = 0);
   int CalculateLevelUpCount(int coins);
   bool GetLevelupCache(int& oldLevel, float& oldProgress);
-  void SetLevelupCache(int oldLevel, float oldProgress);
   bool TryPlayLevelUp();
 
-  // ---- lucky periods ----
-  bool luckyDaysActived() const { return luckyDaysActived_; }
-  uint64_t luckyDaysLastTime() const { return luckyDaysLastTime_; }
-  int luckyDaysRewardRate() const;
-  void UpdateLuckyDaysState();
-  std::string GetLuckyDaysLastTimeString() const;
-
   // ---- levels ----
-  int GetCurrentLevelId();
-  // The designed row of the current level, else a replay row (drawn anew each call), else none.
-  std::shared_ptr<LevelConfig> GetCurrentLevelConfig();
   std::shared_ptr<LevelConfig> GenerateLevelConfig(int activityLevelId);
-  std::shared_ptr<ActivityLevelConfig> GetLevel();
-  static std::shared_ptr<ActivityLevelConfig> GetLevelSame(int activityLevelId, std::shared_ptr<LevelConfig> row);
-  bool IsLevelInConfig(int activityLevelId) const;
-  std::shared_ptr<LevelConfig> GetFirstLevelConfig() const;
   std::shared_ptr<const MapConfigSet> GetMapConfig() const { return mapLevels_.MapConfigs(); }
-  std::shared_ptr<Config::CopyConfig> GetCopyConfig(int levelId) const;
-  void AddEnterLevelTimes(int activityLevelId, int times);
-  int GetEnterLevelTimes(int activityLevelId);
 
   // ---- rewards ----
   // 0 golden without ticket, 1 out of reach, 2 claimable, 3 claimed; `current` < 0: the current level.
   int GetRewardState(int level, bool gold, int current = -1);
-  bool hasUnclaimedFreeReward();
-  bool hasUnclaimedGoldenReward();
-  bool hasUnclaimedReward() { return hasUnclaimedFreeReward() || hasUnclaimedGoldenReward(); }
   bool ClaimRewards(const std::shared_ptr<Halloween2020RewardsConfig>& row, bool gold);
   // false when every card of the album is owned already.
   bool ClaimCardReward(int level, bool gold);
@@ -157,59 +155,19 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
   std::map<int, int> GetRewardsPair(const Halloween2020RewardsConfig& row, bool gold) const;
   void SelectChestRewards(const Halloween2020ChestsConfig* chest, std::map<int, int>* map) const;
   void SelectRandomReward(int groupId, std::map<int, int>* map) const;
-  bool IsRandomChest(int chest) const;
-  std::string GetConst(int id, const std::string* fallback = nullptr) const;
-  float GetConstFloat(int id) const;
 
   // ---- golden ticket and level bundles ----
   std::shared_ptr<Config::ShopConfig> goldenTicket() const { return goldenTicket_; }
-  bool goldenTicketState();
-  bool goldenTicketActived();
-  bool NeedPlayUnlockAnimation();
-  bool ValidateBuyState();
-  void BuyGoldenTicket();
-  // The store's delivery of product type 9; only this event's ticket.
-  void OnBuyGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
-  void OnBuyGoldenTicketFailed(const Config::ShopConfig& shopItem, const std::string& transactionId);
-  void BuyLevelBundle(const Halloween2020TokenBundleConfig* bundle);
-  // The store's delivery of product type 13; false when the item is none of this event's bundles.
-  bool OnBuyLevelBundle(const Config::ShopConfig& shopItem, const std::string& transactionId);
   // Grants a bundle's coins; false (nothing changed) when the event cannot take them now.
   bool OnBuyLevelBundle(const Halloween2020TokenBundleConfig& bundle);
-  static int GetBundleRewardCount(const Halloween2020TokenBundleConfig* bundle);
-  bool tokenStoreOpened();
-  // Grants the purchases that waited for a running event.
-  void ApplyPendingPurchases();
-
-  // ---- tokens and album ----
-  void ChangeBell(int amount, const RMBI::ItemChangeReasonArgs& reason);
-  int Bell();
-  int GetDiamond(int tokens) const;
-  std::shared_ptr<GalleryActivityModel> GetGalleryActivityModel() const;
-  int MyCardsCount() const;
-  bool IsStageClaimed(int stageId);
-  bool CanStageBeClaimed(int stageId);
-  bool ClaimStage(int stageId);
-  void AfterClaimStage(int stageId);
-  bool AllStagesClaimed();
 
   // ---- notices ----
-  bool TryOpenNoticeWindow();
-  bool TryOpenNoticeWindow(int kind);
-  bool IsWindowOpenedToday(int kind);
-  static void RemoveGuideData();
   void NeedOpenEasterMainUI() { mNeedOpenEaster = true; }
 
   std::string GetResFolder() const { return kFolder; }
   std::string GetLoadingResPath() const { return "UI/Halloween2020/HalloweenLoading"; }
   std::string GetAtlasPath() const { return "UIHalloween2020Atlas/UIHalloween2020Atlas"; }
 
-#ifndef NDEBUG
-  void DEBUG_GetAllCard();
-  void DEBUG_GetAllStateBox();
-  void DEBUG_PassAllLevel() {}
-  void DEBUG_FinishAll();
-#endif
 
   bool IsGameToMap = false;
   bool IsGameToMap_worldCheck = false;
@@ -228,13 +186,8 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
 
  private:
   bool GrantGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
-  bool IsTicketItem(const Config::ShopConfig& shopItem) const;
 
   int maxLevel_ = 1;
-  bool luckyDaysActived_ = false;
-  uint64_t luckyDaysLastTime_ = 0;
-  int m_luckyDaysIndex = -1;
-  bool m_luckyDaysValid = false;
   std::shared_ptr<Config::ShopConfig> goldenTicket_;
   EventMapLevelConfig mapLevels_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/level/LevelEventTrackRows.h"
 #include "config/ConfigRecord.h"
 
 namespace Corvane {
@@ -32,24 +33,9 @@ class Halloween2020Config : public Config::ConfigRecord<Halloween2020Config> {
   Config::Column<int> addLifeTime{this, "addLifeTime"};
 };
 
-class Halloween2020TokenBundleConfig : public Config::ConfigRecord<Halloween2020TokenBundleConfig> {
- public:
-  Config::Column<int> id{this, "id"};
-  Config::Column<int> shopItemId{this, "shopItemId"};
-  Config::Column<std::vector<int>> rewardItemList{this, "rewardItemList"};
-  // The first count is the event coins of the bundle.
-  Config::Column<std::vector<int>> rewardItemCountList{this, "rewardItemCountList"};
-  Config::Column<std::string> discount{this, "discount"};
-  Config::Column<std::string> Image{this, "Image"};
-  Config::Column<std::string> atlasPath{this, "atlasPath"};
-};
+class Halloween2020TokenBundleConfig : public LevelEventTokenBundleRow<Halloween2020TokenBundleConfig> {};
 
-// Coins to leave `level`; holds up to the next row's level.
-class Halloween2020LevelUpCoinsConfig : public Config::ConfigRecord<Halloween2020LevelUpCoinsConfig> {
- public:
-  Config::Column<int> level{this, "level"};
-  Config::Column<int> coins{this, "coins"};
-};
+class Halloween2020LevelUpCoinsConfig : public LevelEventLevelUpCoinsRow<Halloween2020LevelUpCoinsConfig> {};
 
 // A track level's rewards: an item id, or -c for chest c.
 class Halloween2020RewardsConfig : public Config::ConfigRecord<Halloween2020RewardsConfig> {
@@ -61,31 +47,11 @@ class Halloween2020RewardsConfig : public Config::ConfigRecord<Halloween2020Rewa
   Config::Column<int> goldenRewardCount{this, "goldenRewardCount"};
 };
 
-// Item ids, or -g for one draw of random group g.
-class Halloween2020ChestsConfig : public Config::ConfigRecord<Halloween2020ChestsConfig> {
- public:
-  Config::Column<int> id{this, "id"};
-  Config::Column<std::vector<int>> rewards{this, "rewards"};
-  Config::Column<std::vector<int>> rewardCount{this, "rewardCount"};
-  Config::Column<std::string> atlas{this, "atlas"};
-  Config::Column<std::string> icon{this, "icon"};
-  Config::Column<int> type{this, "type"};
-};
+class Halloween2020ChestsConfig : public LevelEventChestRow<Halloween2020ChestsConfig> {};
 
-class Halloween2020ChestRandomConfig : public Config::ConfigRecord<Halloween2020ChestRandomConfig> {
- public:
-  Config::Column<int> id{this, "id"};
-  Config::Column<std::vector<int>> rewards{this, "rewards"};
-  Config::Column<std::vector<int>> weights{this, "weights"};
-  // One or two entries: the range of the drawn count.
-  Config::Column<std::vector<int>> count{this, "count"};
-};
+class Halloween2020ChestRandomConfig : public LevelEventChestRandomRow<Halloween2020ChestRandomConfig> {};
 
-class Halloween2020ConstsConfig : public Config::ConfigRecord<Halloween2020ConstsConfig> {
- public:
-  Config::Column<int> id{this, "id"};
-  Config::Column<std::string> value{this, "value"};
-};
+class Halloween2020ConstsConfig : public LevelEventConstRow<Halloween2020ConstsConfig> {};
 
 class Halloween2020ConfigManager {
  public:
