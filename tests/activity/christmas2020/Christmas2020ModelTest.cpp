@@ -15,6 +15,7 @@
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "economy/LobbyFeatureChecks.h"
+#include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
@@ -597,6 +598,50 @@ TEST_F(Christmas2020ModelTest, AnalyticsCarryThePassPointsAndTheNextLevel) {
   EXPECT_EQ(Ops(15).back().data1(), "");
   Christmas2020ActivityBI::ViewRewardWinStreak(0);
   EXPECT_EQ(Ops(50).back().data3(), "winstreak");
+}
+
+// ---- preloaded track cells ------------------------------------------------------------------
+
+// While the event runs, the main window's middle cells are made ahead of time,
+// inactive, each handed out once; a new preload replaces the old list. Outside
+// the running and reward states the preload only empties the list.
+TEST_F(Christmas2020ModelTest, PreloadedTrackCellsAreMadeInactiveHandedOutOnceAndOnlyWhileTheEventRuns) {
+  ASSERT_EQ(M().state(), 1);
+  M().PreloadResources();
+  std::vector<engine::GameObject*> cells;
+  for (engine::GameObject* cell = M().GetPreloadCell(); cell; cell = M().GetPreloadCell()) cells.push_back(cell);
+  ASSERT_EQ(cells.size(), static_cast<std::size_t>(Christmas2020ActivityModel::MAIN_UI_CELL_POOL_COUNT));
+  for (engine::GameObject* cell : cells) EXPECT_FALSE(cell->ActiveSelf());
+  for (engine::GameObject* cell : cells) engine::Destroy(cell);
+  Step();
+
+  M().PreloadResources();
+  engine::GameObject* first = M().GetPreloadCell();
+  engine::GameObject* second = M().GetPreloadCell();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  engine::Destroy(second);
+  engine::Destroy(first);
+  Step();
+
+  // A second preload replaces the cells the first one left.
+  M().PreloadResources();
+  M().PreloadResources();
+  Step();
+  int handed = 0;
+  for (engine::GameObject* cell = M().GetPreloadCell(); cell; cell = M().GetPreloadCell(), ++handed)
+    engine::Destroy(cell);
+  EXPECT_EQ(handed, Christmas2020ActivityModel::MAIN_UI_CELL_POOL_COUNT);
+  M().PreloadResources();
+
+  // After the reward period the list is only emptied.
+  At(kRewardEnd + 1);
+  ASSERT_NE(M().state(), 1);
+  ASSERT_NE(M().state(), 2);
+  M().PreloadResources();
+  Step();
+  EXPECT_EQ(M().GetPreloadCell(), nullptr);
 }
 
 }  // namespace
