@@ -95,10 +95,7 @@ class Christmas2020MainUIController
   void TryStartGoldenTicketGuide(std::function<void()> onComplete);
   void TryStartWinStreaksEntranceGuide(std::function<void()> onComplete);
 
-  // ---- animations ----
-  void PlayProgressAnimation(int fromLevel, float fromProgress, float toProgress, std::function<void()> onComplete);
-  void PlayProgressAnimationReverse(std::function<void()> onComplete);
-  void PlayLevelUpAnimation(std::function<void()> onComplete);
+  // ---- animations (the header's own are in LevelTrackHeader) ----
   void PlayLevelupStarEffect(std::function<void()> onComplete);
   void PlayNodeLockAnimation(int level, bool unlock, float normalized, std::function<void()> onComplete);
   void PlayRewardsStateAnimation();
@@ -124,6 +121,7 @@ class Christmas2020MainUIController
   void OnDestroy() override;
 
  private:
+  engine::Component* HeaderHost() override { return this; }
   void Bind();
   void CreateRewards();
   void Prepared();
@@ -163,9 +161,9 @@ class Christmas2020MainUIController
   bool cdRunning_ = false;
 
   engine::Ref<engine::Text> m_timer, m_constantWinsText;
-  engine::Ref<engine::RectTransform> m_levelProgressEffect, m_arrowNode, m_iconNode, m_goldenActiveEffect, m_endNode,
+  engine::Ref<engine::RectTransform> m_arrowNode, m_iconNode, m_goldenActiveEffect, m_endNode,
       m_lightEffect, m_constantWinsBG;
-  engine::Ref<engine::AnimationPlayer> m_levelUpAnim, m_levelMaxAnim;
+  engine::Ref<engine::AnimationPlayer> m_levelMaxAnim;
   engine::Ref<engine::Button> m_btnGoldenTicket, m_btnPurchased, m_btnHelp, m_btnTree, m_btnPlay;
   engine::Ref<engine::Canvas> m_levelCanvas, m_fakeCanvas, m_rootCanvas;
   engine::Ref<engine::Animator> m_goldenActive;

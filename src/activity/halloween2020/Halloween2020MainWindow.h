@@ -91,10 +91,7 @@ class Halloween2020MainUIController
   void StartPlayGuide(std::function<void()> onComplete);
   void StartGoldenTicketGuide(std::function<void()> onComplete);
 
-  // ---- animations ----
-  void PlayProgressAnimation(int fromLevel, float fromProgress, float toProgress, std::function<void()> onComplete);
-  void PlayProgressAnimationReverse(std::function<void()> onComplete);
-  void PlayLevelUpAnimation(std::function<void()> onComplete);
+  // ---- animations (the header's own are in LevelTrackHeader) ----
   void PlayLevelupStarEffect(std::function<void()> onComplete);
   void PlayNodeLockAnimation(int level, bool unlock, float normalized, std::function<void()> onComplete);
   void PlayRewardsStateAnimation();
@@ -116,6 +113,7 @@ class Halloween2020MainUIController
   void OnDestroy() override;
 
  private:
+  engine::Component* HeaderHost() override { return this; }
   void Bind();
   void FillTrack();
   void Prepared();
@@ -148,9 +146,9 @@ class Halloween2020MainUIController
   int m_viewIndexOffset = 0;
 
   engine::Ref<engine::Text> m_timer;
-  engine::Ref<engine::RectTransform> m_levelProgressEffect, m_arrowNode, m_iconNode, m_goldenActiveEffect, m_endNode,
+  engine::Ref<engine::RectTransform> m_arrowNode, m_iconNode, m_goldenActiveEffect, m_endNode,
       m_lightEffect;
-  engine::Ref<engine::AnimationPlayer> m_levelUpAnim, m_levelMaxAnim;
+  engine::Ref<engine::AnimationPlayer> m_levelMaxAnim;
   engine::Ref<engine::Button> m_btnGoldenTicket, m_btnPurchased, m_btnGoldenTag, m_btnHelp, m_btnPlay;
   engine::Ref<engine::Canvas> m_levelCanvas, m_fakeCanvas, m_rootCanvas;
   engine::Ref<engine::Animator> m_goldenActive;

@@ -6,16 +6,22 @@
 // widgets; any of them may be missing from a layout. `TModel` is the event's
 // model (Instance(), maxLevel(), currentLevel(), currentCoins(),
 // levelUpCoins(), GetLevelUpCoins(level), GetConst(id), tokenStoreOpened(),
-// luckyDaysRewardRate(), luckyDaysActived()). Main thread only.
+// luckyDaysRewardRate(), luckyDaysActived(), levelProgress(),
+// GetConstFloat(id)). The header's animations run their tweens on the window
+// (`HeaderHost`) and stop calling back once it is gone. Main thread only.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "app/AudioManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "ui/ExtendMethods.h"
@@ -73,10 +79,91 @@ class LevelTrackHeader {
     ShowNode(m_xx->transform()->Parent(), Model().luckyDaysActived());
   }
 
+  // The bar and the "coins/needed" text run from `fromProgress` to
+  // `toProgress` of `fromLevel`'s need over the window's constant 102.
+  void PlayProgressAnimation(int fromLevel, float fromProgress, float toProgress, std::function<void()> onComplete) {
+    const int needed = Model().GetLevelUpCoins(fromLevel);
+    const int from = RoundHalfEven(static_cast<double>(needed) * fromProgress);
+    if (m_levelProgress) m_levelProgress->SetText(Fraction(from, needed));
+    UpdateLevelText(fromLevel);
+    UpdateProgressValue(fromProgress);
+    ShowNode(m_levelProgressEffect.Get(), true);
+    const float duration = Model().GetConstFloat(102);
+    engine::Ref<engine::Component> host = HeaderHost();
+    const float start = m_progress ? m_progress->Value() : fromProgress;
+    engine::TweenFromTo<float>(host.Get(), start, toProgress, duration, [this, host](float v) {
+      if (host) UpdateProgressValue(v);
+    }).WhenDone([this, host, toProgress, onComplete = std::move(onComplete)] {
+      if (!host) return;
+      ShowNode(m_levelProgressEffect.Get(), false);
+      UpdateProgressValue(toProgress);
+      if (onComplete) onComplete();
+    });
+    const int to = RoundHalfEven(static_cast<double>(needed) * toProgress);
+    if (engine::Text* text = m_levelProgress.Get())
+      engine::TweenFromTo<int>(text, from, to, duration, [text, needed](int v) { text->SetText(Fraction(v, needed)); });
+    AudioManager::PlaySound("sfx_bp_levelbar");
+  }
+
+  // After a level-up: the old level's bar runs down to empty, then the new
+  // level's coins fill it in half the time.
+  void PlayProgressAnimationReverse(std::function<void()> onComplete) {
+    const int needed = Model().GetLevelUpCoins(m_currentLevel);
+    const float duration = Model().GetConstFloat(102);
+    engine::Ref<engine::Component> host = HeaderHost();
+    const int shown = RoundHalfEven(static_cast<double>(needed) * m_currentProgress);
+    if (engine::Text* text = m_levelProgress.Get())
+      engine::TweenFromTo<int>(text, shown, 0, duration, [text, needed](int v) { text->SetText(Fraction(v, needed)); });
+    AudioManager::PlaySound("sfx_bp_levelbar");
+    engine::TweenFromTo<float>(host.Get(), m_currentProgress, 0.f, duration, [this, host](float v) {
+      if (host) UpdateProgressValue(v);
+    }).WhenDone([this, host, duration, onComplete = std::move(onComplete)] {
+      if (!host) return;
+      ShowNode(m_levelProgressEffect.Get(), true);
+      TModel& m = Model();
+      const int coins = m.currentCoins();
+      const int goal = m.levelUpCoins();
+      if (engine::Text* text = m_levelProgress.Get())
+        engine::TweenFromTo<int>(text, 0, coins, duration, [text, goal](int v) { text->SetText(Fraction(v, goal)); });
+      const float target = m.levelProgress();
+      engine::TweenFromTo<float>(host.Get(), 0.f, target, duration * 0.5f, [this, host](float v) {
+        if (host) UpdateProgressValue(v);
+      }).WhenDone([this, host, target, onComplete] {
+        if (!host) return;
+        ShowNode(m_levelProgressEffect.Get(), false);
+        UpdateProgressValue(target);
+        if (onComplete) onComplete();
+      });
+    });
+  }
+
+  // The level badge's level-up clip with its effect; without a clip the
+  // follow-up runs at once.
+  void PlayLevelUpAnimation(std::function<void()> onComplete) {
+    ShowNode(m_levelUpEffect.Get(), true);
+    engine::Ref<engine::Component> host = HeaderHost();
+    auto done = [this, host, onComplete] {
+      if (!host) return;
+      ShowNode(m_levelUpEffect.Get(), false);
+      ShowNode(m_levelNodeNormal.Get(), true);
+      if (onComplete) onComplete();
+    };
+    if (m_levelUpAnim && ExtendMethods::Play(m_levelUpAnim.Get(), done)) {
+      AudioManager::PlaySound("sfx_bp_iconup");
+      return;
+    }
+    ShowNode(m_levelUpEffect.Get(), false);
+    if (onComplete) onComplete();
+  }
+
   int CurrentLevel() const { return m_currentLevel; }
   float CurrentProgress() const { return m_currentProgress; }
 
  protected:
+  virtual ~LevelTrackHeader() = default;
+  // The window the header belongs to.
+  virtual engine::Component* HeaderHost() = 0;
+
   static TModel& Model() { return *TModel::Instance(); }
   static void ShowNode(engine::Component* c, bool on) {
     if (engine::GameObject* go = c ? c->gameObject() : nullptr) go->SetActive(on);
@@ -91,7 +178,9 @@ class LevelTrackHeader {
   int m_currentLevel = 1;
   float m_currentProgress = 0;
   engine::Ref<engine::Text> m_levelProgress, m_level, m_xx;
-  engine::Ref<engine::RectTransform> m_levelNodeNormal, m_levelNodeMax, m_levelUpEffect, m_levelGrayNode;
+  engine::Ref<engine::RectTransform> m_levelNodeNormal, m_levelNodeMax, m_levelUpEffect, m_levelGrayNode,
+      m_levelProgressEffect;
+  engine::Ref<engine::AnimationPlayer> m_levelUpAnim;
   engine::Ref<engine::Slider> m_progress;
   engine::Ref<engine::Button> m_btnlevelBundle;
 };
