@@ -123,19 +123,7 @@ void Christmas2020MainUIMiddleCellController::Bind() {
     goldState = Christmas2020RewardStateController::CreateWithNode(node, false, true);
   if (engine::Transform* node = Child(t, "Root/FreePassGroup/StateGroup"))
     freeState = Christmas2020RewardStateController::CreateWithNode(node, false, true);
-  engine::Ref<Christmas2020MainUIMiddleCellController> self = this;
-  if (m_levelNode) m_levelNode->onClick.Add([self] {
-      if (self) self->OnClickLevel();
-    });
-  if (m_lockNode) m_lockNode->onClick.Add([self] {
-      if (self) self->OnClickLock();
-    });
-  if (gold) gold->onClick.Add([self] {
-      if (self) self->OnClickReward(true);
-    });
-  if (free) free->onClick.Add([self] {
-      if (self) self->OnClickReward(false);
-    });
+  HookClicks(m_levelNode.Get(), m_lockNode.Get(), gold.Get(), free.Get());
   if (m_animator) m_animator->SetEnabled(false);
   Show(m_animNode.Get(), false);
   DoLayout();

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/ui/Selectable.h"
 
 namespace Corvane {
 
@@ -43,6 +44,24 @@ class RewardTrackCell : public IRewardTrackCell<T> {
   }
 
  protected:
+  // Taps on the level badge, the lock and the two rewards go to the cell's
+  // OnClickLevel, OnClickLock and OnClickReward(gold) while it lives; any
+  // button may be missing.
+  void HookClicks(engine::Button* level, engine::Button* lock, engine::Button* gold, engine::Button* free) {
+    engine::Ref<Cell> self = static_cast<Cell*>(this);
+    if (level) level->onClick.Add([self] {
+        if (self) self->OnClickLevel();
+      });
+    if (lock) lock->onClick.Add([self] {
+        if (self) self->OnClickLock();
+      });
+    if (gold) gold->onClick.Add([self] {
+        if (self) self->OnClickReward(true);
+      });
+    if (free) free->onClick.Add([self] {
+        if (self) self->OnClickReward(false);
+      });
+  }
   // Sizes the cell to the lock line (when it shows) plus the content, and
   // tells the row to lay out again.
   void DoLayout() {
