@@ -792,8 +792,14 @@ PixelBox CommandBox(const DrawCommand& cmd, int width, int height) {
       break;
     }
     case DrawCommand::Kind::Hole: {
+      // The cover's bands run along the hole's sides, past the cover when the
+      // hole lies outside it.
       const Rect& o = cmd.rect;
-      box = Around(o.xMin(), static_cast<float>(height) - o.yMax(), o.xMax(), static_cast<float>(height) - o.yMin());
+      const Rect& h = cmd.hole;
+      const float soft = static_cast<float>(std::clamp(static_cast<int>(std::lround(cmd.softness)), 0, 256));
+      const float x0 = std::min(o.xMin(), h.xMin() - soft), x1 = std::max(o.xMax(), h.xMax() + soft);
+      const float y0 = std::min(o.yMin(), h.yMin() - soft), y1 = std::max(o.yMax(), h.yMax() + soft);
+      box = Around(x0, static_cast<float>(height) - y1, x1, static_cast<float>(height) - y0);
       break;
     }
   }
