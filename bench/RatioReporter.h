@@ -117,7 +117,8 @@ class RatioReporter : public benchmark::BenchmarkReporter {
     std::ostream& out = GetOutputStream();
     for (const Pair& pair : pairs_) {
       double ours = 0, floor = 0;
-      if (!MeasuredPair(pair.project, ours, floor)) continue;
+      // Each pair's own floor (a project row may be set beside several).
+      if (!Seconds(pair.project, ours) || !Seconds(pair.floor, floor) || floor <= 0) continue;
       char line[64];
       std::snprintf(line, sizeof line, ": %.2fx (%.1f us against %.1f us)\n", ours / floor, ours * 1e6, floor * 1e6);
       out << "ratio " << pair.project << " / " << pair.floor << line;

@@ -2,11 +2,13 @@
 // phone-sized screen), beside the floor: rasterising the very same draw list,
 // prepared once, which is the drawing work the frame cannot avoid; the ratio
 // follows the table. The difference is the tree walk, raycast-order sort and
-// the components describing themselves. The same at a 540x960 window's size,
+// the components describing themselves. The same at a 540x960 window's size
+// with one panel moved (drawn again where it changed only, beside both floors),
 // and a window's frame when nothing changed (only the change check runs).
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -97,23 +99,49 @@ void BM_FloorRasteriseReadyDrawListAt540x960(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorRasteriseReadyDrawListAt540x960)->Unit(benchmark::kMillisecond);
 
-// A window's frame in which one panel moved: the change check, the draw list
-// and rasterising at the window's size.
+// A window's frame in which one panel moved: the change check, the draw list,
+// its comparison with the last frame's and rasterising the regions that
+// changed at the window's size.
 void BM_DrawnFrameAt540x960(benchmark::State& state) {
   BuildTree();
   engine::FramePainter painter;
   painter.Paint(540, 960);
   engine::RectTransform* moved = engine::GameObject::FindInScene("Canvas/Panel0")->rectTransform();
   int frame = 0;
-  int64_t drawn = 0;
+  int64_t drawn = 0, partly = 0;
   for (auto _ : state) {
     moved->anchoredPosition.x = static_cast<float>(20 + (++frame & 7));
     drawn += painter.Paint(540, 960) == engine::FramePainter::Outcome::Drawn;
+    partly += !painter.DrewWhole();
   }
   state.counters["drawn"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
+  state.counters["partly"] = static_cast<double>(partly) / static_cast<double>(state.iterations());
   engine::World::Reset();
 }
 BENCHMARK(BM_DrawnFrameAt540x960)->Unit(benchmark::kMillisecond);
+
+// The floor of that frame: rasterising the regions one panel's move damages
+// (the panel's old and new place), with the ready list scaled to 540x960 and
+// its commands' boxes known.
+void BM_FloorRasteriseDamageAt540x960(benchmark::State& state) {
+  BuildTree();
+  engine::FramePainter painter;
+  painter.Paint(540, 960);
+  engine::GameObject::FindInScene("Canvas/Panel0")->rectTransform()->anchoredPosition.x += 1;
+  painter.Paint(540, 960);
+  const std::vector<engine::PixelBox> regions = painter.Damage();
+  engine::DrawList list;
+  engine::Renderer::BuildDrawListAt(540, 960, list);
+  std::vector<engine::PixelBox> boxes;
+  engine::Renderer::CommandBoxes(list, 540, 960, boxes);
+  engine::PixelImage out = painter.Frame();
+  for (auto _ : state) engine::Renderer::RasterizeRegions(list, boxes, regions, out);
+  int64_t pixels = 0;
+  for (const engine::PixelBox& r : regions) pixels += static_cast<int64_t>(r.w) * r.h;
+  state.counters["pixels"] = static_cast<double>(pixels);
+  engine::World::Reset();
+}
+BENCHMARK(BM_FloorRasteriseDamageAt540x960)->Unit(benchmark::kMillisecond);
 
 // A window's frame in which nothing changed: only the change check runs.
 void BM_UnchangedFrameAt540x960(benchmark::State& state) {
@@ -145,5 +173,8 @@ int main(int argc, char** argv) {
   return benchutil::RunWithRatios(
       argc, argv,
       {{"BM_DrawnFrameOf500NodeTree", "BM_FloorRasteriseReadyDrawList"},
+       // The frame draws only what changed: its floor is rasterising that;
+       // the whole picture's rasterising stays beside it for comparison.
+       {"BM_DrawnFrameAt540x960", "BM_FloorRasteriseDamageAt540x960"},
        {"BM_DrawnFrameAt540x960", "BM_FloorRasteriseReadyDrawListAt540x960"}});
 }

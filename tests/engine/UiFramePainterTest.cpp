@@ -175,4 +175,161 @@ TEST_F(UiFrames, ARedrawnFrameShowsTheChangeAndATweenRedrawsUntilItEnds) {
   EXPECT_EQ(painter.Paint(100, 50), FramePainter::Outcome::Unchanged);
 }
 
+// A picture whose every texel differs from its neighbours, so that a scaled
+// copy sampled one texel off shows.
+std::shared_ptr<Sprite> Pattern(int w, int h) {
+  PixelImage pic;
+  pic.width = w;
+  pic.height = h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t px[4] = {static_cast<uint8_t>(x * 37 + y * 11), static_cast<uint8_t>(x * 5 + y * 53),
+                       static_cast<uint8_t>((x ^ y) * 29), static_cast<uint8_t>(120 + (x + y) % 2 * 135)};
+      pic.rgba.insert(pic.rgba.end(), px, px + 4);
+    }
+  return Sprite::FromTexture(std::make_shared<Texture>(std::move(pic), "pattern"));
+}
+
+// Beside the fixture's screen: scaled and sliced pictures (one under the
+// box, one inside the mask), a rotated panel, a soft hole and a wrapped text.
+class UiDamage : public UiFrames {
+ protected:
+  void SetUp() override {
+    UiFrames::SetUp();
+    GameObject* root = canvas->gameObject();
+    picture = MakeImage("Picture", root, Centered({-12.5f, 7}, {53, 41}), {1, 1, 1, 1});
+    picture->SetSprite(Pattern(37, 23));
+    picture->gameObject()->transform()->SetSiblingIndex(1);  // under the box
+    sliced = MakeImage("Sliced", root, Centered({-70, -20}, {47, 33}), {1, 0.8f, 0.9f, 1});
+    auto frame = Pattern(16, 16);
+    frame->border[0] = frame->border[1] = frame->border[2] = frame->border[3] = 5;
+    sliced->SetSprite(frame);
+    sliced->type = ImageType::Sliced;
+    inside = MakeImage("Pic", mask->gameObject(), Centered({3, -2}, {61, 59}), {1, 1, 1, 0.8f});
+    inside->SetSprite(Pattern(13, 29));
+    tilted = MakeImage("Tilted", root, Centered({40, 30}, {30, 12}), {0.2f, 0.9f, 0.4f, 0.7f});
+    tilted->rectTransform()->SetLocalEulerAngles({0, 0, 25});
+    cover = MakeImage("Cover", root, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {90, 45}}, {0, 0, 0, 0.6f});
+    hole = cover->gameObject()->AddComponent<InvertedMask>();
+    hole->target = tilted->rectTransform();
+    hole->softness = 3;
+    wrapped = MakeRect("Wrapped", root, Centered({20, -30}, {70, 30}))->AddComponent<Text>();
+    wrapped->fontSize = 11;
+    wrapped->SetText("a few words that wrap");
+  }
+
+  Image* picture = nullptr;
+  Image* sliced = nullptr;
+  Image* inside = nullptr;
+  Image* tilted = nullptr;
+  Image* cover = nullptr;
+  InvertedMask* hole = nullptr;
+  Text* wrapped = nullptr;
+};
+
+TEST_F(UiDamage, FramesDrawnAgainInPartsMatchWholeFramesPixelForPixel) {
+  const std::vector<std::function<void()>> steps = {
+      [&] { box->rectTransform()->anchoredPosition.x += 1; },
+      [&] {
+        Vector2& at = picture->rectTransform()->anchoredPosition;
+        at = at + Vector2{3.5f, -1.25f};
+      },
+      [&] { label->SetText("Bye <b>now</b>"); },
+      [&] { box->SetAlpha(0.5f); },
+      [&] { inside->rectTransform()->anchoredPosition.y += 2.75f; },
+      [&] { sliced->rectTransform()->sizeDelta.x += 6; },
+      [&] { mask->rectTransform()->anchoredPosition.x -= 3; },  // what the mask shows moves with it
+      [&] { picture->gameObject()->SetActive(false); },
+      [&] { picture->gameObject()->SetActive(true); },
+      [&] { MakeImage("New", canvas->gameObject(), Centered({-40, 35}, {9, 7}), {1, 1, 0, 0.5f}); },
+      [&] { Destroy(GameObject::FindInScene("Screen/New")); World::Step(1.f / 60); },
+      [&] { tilted->rectTransform()->SetLocalEulerAngles({0, 0, 40}); },
+      [&] { hole->softness = 5; },
+      [&] { box->gameObject()->SetAsFirstSibling(); },
+      [&] { box->gameObject()->transform()->SetSiblingIndex(2); },
+      [&] { wrapped->SetText("other words, wrapped again"); },
+      [&] { box->rectTransform()->anchoredPosition.x -= 50; label->color = {1, 1, 0, 1}; },  // two places at once
+      [&] { canvas->sortingOrder = 3; },  // nothing that shows
+      [&] { back->color = {0.3f, 0.3f, 0.8f, 1}; },  // the whole picture
+      [&] { box->rectTransform()->anchoredPosition.y -= 7; },
+  };
+  // At the screen's size and at a window's (a scaled list, pictures scaled by odd factors).
+  struct Output {
+    int width, height;
+    FramePainter painter;
+    int partly = 0;
+  };
+  std::vector<Output> outputs;
+  outputs.push_back({200, 100, {}, 0});
+  outputs.push_back({130, 65, {}, 0});
+  for (Output& o : outputs) ASSERT_EQ(o.painter.Paint(o.width, o.height), FramePainter::Outcome::Drawn);
+  for (std::size_t step = 0; step < steps.size(); ++step) {
+    steps[step]();
+    for (Output& o : outputs) {
+      SCOPED_TRACE("step " + std::to_string(step) + " at " + std::to_string(o.width));
+      ASSERT_EQ(o.painter.Paint(o.width, o.height), FramePainter::Outcome::Drawn);
+      o.partly += !o.painter.DrewWhole();
+      PixelImage whole;
+      ASSERT_TRUE(Renderer::DrawFrameAt(o.width, o.height, whole));
+      ASSERT_EQ(o.painter.Frame().width, whole.width);
+      std::size_t differ = 0;
+      for (std::size_t i = 0; i < whole.rgba.size(); ++i) differ += o.painter.Frame().rgba[i] != whole.rgba[i];
+      EXPECT_EQ(differ, 0u) << "bytes differ from the whole frame";
+    }
+  }
+  for (const Output& o : outputs) EXPECT_GE(o.partly, 15) << o.width;  // the damage path did the work
+}
+
+TEST_F(UiFrames, AMovedBoxIsDrawnAgainInItsOldAndNewPlaceOnly) {
+  FramePainter painter;
+  ASSERT_EQ(painter.Paint(200, 100), FramePainter::Outcome::Drawn);
+  EXPECT_TRUE(painter.DrewWhole());
+  box->rectTransform()->anchoredPosition.x += 10;  // 80..120 to 90..130
+  ASSERT_EQ(painter.Paint(200, 100), FramePainter::Outcome::Drawn);
+  ASSERT_FALSE(painter.DrewWhole());
+  ASSERT_EQ(painter.Damage().size(), 1u);
+  const PixelBox& d = painter.Damage()[0];
+  // Both places, a pixel to spare on each side, and no more.
+  EXPECT_LE(d.x, 80);
+  EXPECT_GE(d.x + d.w, 130);
+  EXPECT_LE(d.w, 54);
+  EXPECT_LE(d.h, 44);
+  // Two far apart changes are two regions.
+  box->rectTransform()->anchoredPosition.x -= 10;
+  label->SetText("Hey");
+  ASSERT_EQ(painter.Paint(200, 100), FramePainter::Outcome::Drawn);
+  EXPECT_FALSE(painter.DrewWhole());
+  EXPECT_EQ(painter.Damage().size(), 2u);
+  // A change that shows nowhere draws nothing again.
+  canvas->sortingOrder = 2;
+  ASSERT_EQ(painter.Paint(200, 100), FramePainter::Outcome::Drawn);
+  EXPECT_FALSE(painter.DrewWhole());
+  EXPECT_TRUE(painter.Damage().empty());
+}
+
+TEST_F(UiFrames, ANewSizeAMarkedDirtyFrameOrMostOfThePictureChangedDrawsItWhole) {
+  struct Case {
+    std::string what;
+    std::function<void()> change;
+    int width = 200;
+  };
+  const std::vector<Case> cases = {
+      {"another output size", [] {}, 100},
+      {"marked dirty", [] { Renderer::MarkDirty(); }},
+      {"background colour", [&] { back->color = {0, 0, 0.5f, 1}; }},
+      {"box grown over the screen", [&] { box->rectTransform()->sizeDelta = {180, 90}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World::Reset();
+    SetUp();
+    FramePainter painter;
+    ASSERT_EQ(painter.Paint(200, 100), FramePainter::Outcome::Drawn);
+    c.change();
+    ASSERT_EQ(painter.Paint(c.width, c.width / 2), FramePainter::Outcome::Drawn);
+    EXPECT_TRUE(painter.DrewWhole());
+    EXPECT_TRUE(painter.Damage().empty());
+  }
+}
+
 }  // namespace

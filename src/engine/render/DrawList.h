@@ -22,6 +22,7 @@ struct TextRun {
   float size = 14;   // pixels
   bool bold = false;
   std::string font;  // resource path of the font to draw with; empty or not found: the packaged font
+  bool operator==(const TextRun&) const = default;
 };
 
 enum class TextAnchor {
@@ -31,6 +32,7 @@ enum class TextAnchor {
 struct DrawVertex {
   Vector2 position;  // screen pixels
   Vector2 uv;        // 0..1 across the texture, from its top-left
+  bool operator==(const DrawVertex&) const = default;
 };
 
 struct DrawCommand {
@@ -57,6 +59,10 @@ struct DrawCommand {
   // `softness` pixels around it.
   Rect hole{};
   float softness = 0;
+
+  // Equal commands draw equal pixels (a texture is compared by identity; one
+  // whose pixels are replaced in place is announced with Renderer::MarkDirty).
+  bool operator==(const DrawCommand&) const = default;
 };
 
 class DrawList {

@@ -288,8 +288,10 @@ void DrawMesh(const DrawCommand& cmd, int height) {
                      static_cast<int>(cmd.indices.size()));
 }
 
-void DrawText(const DrawCommand& cmd, int height) {
-  State& s = St();
+// Lays a text command out and hands each segment that has glyphs to
+// `each(run, glyphs, place)`: the white glyph texture and where it goes.
+template <class Each>
+void PlaceText(const DrawCommand& cmd, int height, Each&& each) {
   std::vector<Line> lines = LayOut(cmd.runs, cmd.wrap ? cmd.rect.width : 0);
   float total = 0;
   for (const Line& l : lines) total += l.height;
@@ -301,20 +303,26 @@ void DrawText(const DrawCommand& cmd, int height) {
   for (const Line& l : lines) {
     float x = column == 0 ? r.xMin() : column == 1 ? r.xMin() + (r.width - l.width) / 2 : r.xMax() - l.width;
     for (const Segment& seg : l.segments) {
-      SDL_Texture* t = TextTexture(*seg.run, seg.text);
-      if (t) {
+      if (SDL_Texture* t = TextTexture(*seg.run, seg.text)) {
         int w = 0, h = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-        Color c = cmd.grey ? seg.run->color.Grey() : seg.run->color;
-        SDL_SetTextureColorMod(t, To8(c.r), To8(c.g), To8(c.b));
-        SDL_SetTextureAlphaMod(t, To8(c.a));
-        SDL_FRect dst{x, y + (l.height - static_cast<float>(h)), static_cast<float>(w), static_cast<float>(h)};
-        SDL_RenderCopyF(s.renderer, t, nullptr, &dst);
+        each(*seg.run, t, SDL_FRect{x, y + (l.height - static_cast<float>(h)), static_cast<float>(w),
+                                    static_cast<float>(h)});
       }
       x += seg.size.x;
     }
     y += l.height;
   }
+}
+
+void DrawText(const DrawCommand& cmd, int height) {
+  State& s = St();
+  PlaceText(cmd, height, [&](const TextRun& run, SDL_Texture* t, const SDL_FRect& dst) {
+    Color c = cmd.grey ? run.color.Grey() : run.color;
+    SDL_SetTextureColorMod(t, To8(c.r), To8(c.g), To8(c.b));
+    SDL_SetTextureAlphaMod(t, To8(c.a));
+    SDL_RenderCopyF(s.renderer, t, nullptr, &dst);
+  });
 }
 
 void FillRectClipped(const Rect& r, int height) {
@@ -349,6 +357,44 @@ void DrawHole(const DrawCommand& cmd, int height) {
     FillRectClipped({outer.xMin(), inner.yMin(), 1, inner.height}, height);
     FillRectClipped({inner.xMax(), inner.yMin(), 1, inner.height}, height);
   }
+}
+
+// Sets the clip a command draws with: its own, cut to `region` when given;
+// false when that leaves nothing to draw.
+bool SetCommandClip(const DrawCommand& cmd, int height, const SDL_Rect* region) {
+  SDL_Rect clip{};
+  bool clipped = false;
+  if (cmd.clip) {
+    clip = ToPixelsInner(*cmd.clip, height);
+    if (clip.w <= 0 || clip.h <= 0) return false;  // wholly masked
+    clipped = true;
+  }
+  if (region) {
+    if (clipped && !SDL_IntersectRect(&clip, region, &clip)) return false;
+    if (!clipped) clip = *region;
+    clipped = true;
+  }
+  SDL_RenderSetClipRect(St().renderer, clipped ? &clip : nullptr);
+  return true;
+}
+
+void DrawCommandNow(const DrawCommand& cmd, int height) {
+  switch (cmd.kind) {
+    case DrawCommand::Kind::Mesh: DrawMesh(cmd, height); break;
+    case DrawCommand::Kind::Text: DrawText(cmd, height); break;
+    case DrawCommand::Kind::Hole: DrawHole(cmd, height); break;
+  }
+}
+
+// Copies `box` of the drawing surface into the same place of `out` (of the surface's size).
+void CopyOut(const PixelBox& box, PixelImage& out) {
+  State& s = St();
+  SDL_LockSurface(s.surface);
+  for (int y = box.y; y < box.y + box.h; ++y)
+    std::memcpy(&out.rgba[(static_cast<std::size_t>(y) * out.width + box.x) * 4],
+                static_cast<uint8_t*>(s.surface->pixels) + static_cast<std::size_t>(y) * s.surface->pitch + box.x * 4,
+                static_cast<std::size_t>(box.w) * 4);
+  SDL_UnlockSurface(s.surface);
 }
 
 bool EnsureTarget(int width, int height) {
@@ -604,30 +650,13 @@ bool Renderer::Rasterize(const DrawList& list, int width, int height, PixelImage
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
   SDL_RenderClear(s.renderer);
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
-  for (const DrawCommand& cmd : list.Commands()) {
-    if (cmd.clip) {
-      SDL_Rect clip = ToPixelsInner(*cmd.clip, height);
-      if (clip.w <= 0 || clip.h <= 0) continue;  // wholly masked
-      SDL_RenderSetClipRect(s.renderer, &clip);
-    } else {
-      SDL_RenderSetClipRect(s.renderer, nullptr);
-    }
-    switch (cmd.kind) {
-      case DrawCommand::Kind::Mesh: DrawMesh(cmd, height); break;
-      case DrawCommand::Kind::Text: DrawText(cmd, height); break;
-      case DrawCommand::Kind::Hole: DrawHole(cmd, height); break;
-    }
-  }
+  for (const DrawCommand& cmd : list.Commands())
+    if (SetCommandClip(cmd, height, nullptr)) DrawCommandNow(cmd, height);
   SDL_RenderFlush(s.renderer);
   out.width = width;
   out.height = height;
   out.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-  SDL_LockSurface(s.surface);
-  for (int y = 0; y < height; ++y)
-    std::memcpy(&out.rgba[static_cast<std::size_t>(y) * width * 4],
-                static_cast<uint8_t*>(s.surface->pixels) + static_cast<std::size_t>(y) * s.surface->pitch,
-                static_cast<std::size_t>(width) * 4);
-  SDL_UnlockSurface(s.surface);
+  CopyOut({0, 0, width, height}, out);
   return true;
 }
 
@@ -695,18 +724,169 @@ void AddObjectState(StateHash& hash, const GameObject* go) {
 
 }  // namespace
 
-bool Renderer::DrawFrameAt(int width, int height, PixelImage& out) {
+bool Renderer::BuildDrawListAt(int width, int height, DrawList& out) {
   const int sw = Screen::Width(), sh = Screen::Height();
-  if (width == sw && height == sh) return DrawFrame(out);
   if (sw <= 0 || sh <= 0) {
     Debug::LogError("cannot draw a frame of a " + std::to_string(sw) + "x" + std::to_string(sh) + " screen");
     return false;
   }
+  BuildDrawList(out);
+  if (width != sw || height != sh)
+    ScaleDrawList(out, static_cast<float>(width) / static_cast<float>(sw),
+                  static_cast<float>(height) / static_cast<float>(sh));
+  return true;
+}
+
+bool Renderer::DrawFrameAt(int width, int height, PixelImage& out) {
+  if (width == Screen::Width() && height == Screen::Height()) return DrawFrame(out);
   DrawList list;
-  BuildDrawList(list);
-  ScaleDrawList(list, static_cast<float>(width) / static_cast<float>(sw),
-                static_cast<float>(height) / static_cast<float>(sh));
-  return Rasterize(list, width, height, out);
+  return BuildDrawListAt(width, height, list) && Rasterize(list, width, height, out);
+}
+
+namespace {
+
+PixelBox Cut(const PixelBox& a, const PixelBox& b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Touch(const PixelBox& a, const PixelBox& b) { return !Cut(a, b).Empty(); }
+
+PixelBox Hull(const PixelBox& a, const PixelBox& b) {
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+// Float pixel bounds to whole pixels, with a pixel to spare on each side for
+// the rasteriser's rounding.
+PixelBox Around(float x0, float y0, float x1, float y1) {
+  auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v), -1e8f, 1e8f)) - 1; };
+  auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), -1e8f, 1e8f)) + 1; };
+  int l = lo(x0), t = lo(y0);
+  return {l, t, hi(x1) - l, hi(y1) - t};
+}
+
+PixelBox CommandBox(const DrawCommand& cmd, int width, int height) {
+  PixelBox box;
+  switch (cmd.kind) {
+    case DrawCommand::Kind::Mesh: {
+      if (cmd.vertices.empty()) return {};
+      float x0 = cmd.vertices[0].position.x, x1 = x0, y0 = cmd.vertices[0].position.y, y1 = y0;
+      for (const DrawVertex& v : cmd.vertices) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+      }
+      box = Around(x0, static_cast<float>(height) - y1, x1, static_cast<float>(height) - y0);
+      break;
+    }
+    case DrawCommand::Kind::Text: {
+      bool any = false;
+      PlaceText(cmd, height, [&](const TextRun&, SDL_Texture*, const SDL_FRect& d) {
+        PixelBox glyphs = Around(d.x, d.y, d.x + d.w, d.y + d.h);
+        box = any ? Hull(box, glyphs) : glyphs;
+        any = true;
+      });
+      if (!any) return {};
+      break;
+    }
+    case DrawCommand::Kind::Hole: {
+      // The cover's bands run along the hole's sides, past the cover when the
+      // hole lies outside it.
+      const Rect& o = cmd.rect;
+      const Rect& h = cmd.hole;
+      const float soft = static_cast<float>(std::clamp(static_cast<int>(std::lround(cmd.softness)), 0, 256));
+      const float x0 = std::min(o.xMin(), h.xMin() - soft), x1 = std::max(o.xMax(), h.xMax() + soft);
+      const float y0 = std::min(o.yMin(), h.yMin() - soft), y1 = std::max(o.yMax(), h.yMax() + soft);
+      box = Around(x0, static_cast<float>(height) - y1, x1, static_cast<float>(height) - y0);
+      break;
+    }
+  }
+  if (cmd.clip) {
+    SDL_Rect c = ToPixelsInner(*cmd.clip, height);
+    box = Cut(box, {c.x, c.y, c.w, c.h});
+  }
+  return Cut(box, {0, 0, width, height});
+}
+
+// Adds `box` to disjoint regions: regions it touches are merged with it
+// (and what the merge then touches); past a handful, all become one.
+void AddRegion(std::vector<PixelBox>& regions, PixelBox box) {
+  constexpr std::size_t kMaxRegions = 8;
+  if (box.Empty()) return;
+  for (std::size_t i = 0; i < regions.size();) {
+    if (Touch(regions[i], box)) {
+      box = Hull(regions[i], box);
+      regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  regions.push_back(box);
+  if (regions.size() > kMaxRegions) {
+    for (std::size_t i = 1; i < regions.size(); ++i) regions[0] = Hull(regions[0], regions[i]);
+    regions.resize(1);
+  }
+}
+
+}  // namespace
+
+void Renderer::CommandBoxes(const DrawList& list, int width, int height, std::vector<PixelBox>& out) {
+  out.clear();
+  out.reserve(list.Commands().size());
+  if (!EnsureTarget(width, height)) {
+    // Without a surface nothing is drawn, so nothing can be placed either.
+    out.resize(list.Commands().size());
+    return;
+  }
+  for (const DrawCommand& cmd : list.Commands()) out.push_back(CommandBox(cmd, width, height));
+}
+
+bool Renderer::RasterizeRegions(const DrawList& list, const std::vector<PixelBox>& boxes,
+                                const std::vector<PixelBox>& regions, PixelImage& out) {
+  const int width = out.width, height = out.height;
+  if (out.Empty() || out.rgba.size() != static_cast<std::size_t>(width) * height * 4 ||
+      boxes.size() != list.Commands().size()) {
+    Debug::LogError("cannot draw parts of a frame without the frame");
+    return false;
+  }
+  if (width > kMaxPictureSide || height > kMaxPictureSide || !EnsureTarget(width, height)) return false;
+  State& s = St();
+  std::vector<SDL_Rect> clips;
+  for (const PixelBox& r : regions) {
+    PixelBox in = Cut(r, {0, 0, width, height});
+    if (!in.Empty()) clips.push_back({in.x, in.y, in.w, in.h});
+  }
+  // The regions start as Rasterize's cleared picture does.
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  for (const SDL_Rect& c : clips) {
+    SDL_RenderSetClipRect(s.renderer, &c);
+    SDL_RenderFillRect(s.renderer, &c);
+  }
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+  const auto& commands = list.Commands();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& cmd = commands[i];
+    const PixelBox& box = boxes[i];
+    if (box.Empty()) continue;
+    if (cmd.kind == DrawCommand::Kind::Mesh && cmd.texture) {
+      // A picture may be drawn as a scaled copy, whose samples shift when the
+      // clip cuts it: it is drawn whole (its own clip only) where it touches
+      // a region; what it paints outside them is never copied out.
+      bool touches = false;
+      for (const SDL_Rect& c : clips) touches = touches || Touch(box, {c.x, c.y, c.w, c.h});
+      if (touches && SetCommandClip(cmd, height, nullptr)) DrawCommandNow(cmd, height);
+      continue;
+    }
+    for (const SDL_Rect& c : clips)
+      if (Touch(box, {c.x, c.y, c.w, c.h}) && SetCommandClip(cmd, height, &c)) DrawCommandNow(cmd, height);
+  }
+  SDL_RenderFlush(s.renderer);
+  for (const SDL_Rect& c : clips) CopyOut({c.x, c.y, c.w, c.h}, out);
+  return true;
 }
 
 uint64_t Renderer::FrameSignature() {
@@ -723,12 +903,64 @@ uint64_t Renderer::FrameSignature() {
 
 void Renderer::MarkDirty() { ++DirtyCount(); }
 
+bool FramePainter::FindDamage(const DrawList& list, int width, int height, std::vector<PixelBox>& boxes) {
+  const auto& now = list.Commands();
+  const auto& was = last_.Commands();
+  const std::size_t n = now.size(), m = was.size();
+  boxes.resize(n);
+  // Equal commands at the start and the end keep their boxes; between them
+  // commands are compared in pairs when as many are left on both sides, else
+  // all of them count as changed.
+  std::size_t head = 0, tail = 0;
+  while (head < n && head < m && now[head] == was[head]) boxes[head] = boxes_[head], ++head;
+  while (tail < n - head && tail < m - head && now[n - 1 - tail] == was[m - 1 - tail])
+    boxes[n - 1 - tail] = boxes_[m - 1 - tail], ++tail;
+  damage_.clear();
+  const bool paired = n == m;
+  for (std::size_t i = head; i < n - tail; ++i) {
+    if (paired && now[i] == was[i]) {
+      boxes[i] = boxes_[i];
+      continue;
+    }
+    boxes[i] = CommandBox(now[i], width, height);
+    AddRegion(damage_, boxes[i]);
+    if (paired) AddRegion(damage_, boxes_[i]);
+  }
+  if (!paired)
+    for (std::size_t i = head; i < m - tail; ++i) AddRegion(damage_, boxes_[i]);
+  // Past half the picture, drawing it whole costs about the same.
+  int64_t area = 0;
+  for (const PixelBox& r : damage_) area += static_cast<int64_t>(r.w) * r.h;
+  return area * 2 <= static_cast<int64_t>(width) * height;
+}
+
 FramePainter::Outcome FramePainter::Paint(int width, int height) {
   const uint64_t signature = Renderer::FrameSignature();
   if (valid_ && signature == signature_ && frame_.width == width && frame_.height == height) return Outcome::Unchanged;
+  DrawList list;
+  if (!Renderer::BuildDrawListAt(width, height, list)) {
+    valid_ = false;
+    return Outcome::Failed;
+  }
+  std::vector<PixelBox> boxes;
+  // What the kept list says about frame_ holds only at the same size and
+  // while no picture changed in place.
+  const bool partly = valid_ && frame_.width == width && frame_.height == height && dirty_ == DirtyCount() &&
+                      width <= kMaxPictureSide && height <= kMaxPictureSide && EnsureTarget(width, height) &&
+                      FindDamage(list, width, height, boxes);
   valid_ = false;
-  if (!Renderer::DrawFrameAt(width, height, frame_)) return Outcome::Failed;
+  if (partly) {
+    if (!damage_.empty() && !Renderer::RasterizeRegions(list, boxes, damage_, frame_)) return Outcome::Failed;
+  } else {
+    damage_.clear();
+    if (!Renderer::Rasterize(list, width, height, frame_)) return Outcome::Failed;
+    Renderer::CommandBoxes(list, width, height, boxes);
+  }
+  whole_ = !partly;
+  last_ = std::move(list);
+  boxes_ = std::move(boxes);
   signature_ = signature;
+  dirty_ = DirtyCount();
   valid_ = true;
   return Outcome::Drawn;
 }

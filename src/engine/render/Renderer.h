@@ -15,6 +15,13 @@ namespace engine {
 class Camera;
 class GameObject;
 
+// A rectangle of an output picture's pixels, from its top-left corner.
+struct PixelBox {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool Empty() const { return w <= 0 || h <= 0; }
+  bool operator==(const PixelBox&) const = default;
+};
+
 class Renderer {
  public:
   // The draw list of the current frame (with `only`: that object's subtree).
@@ -27,6 +34,17 @@ class Renderer {
   // the screen): the screen's draw list scaled to that size, so the work
   // follows the output's pixels. At the screen's own size it is DrawFrame.
   static bool DrawFrameAt(int width, int height, PixelImage& out);
+  // The draw list DrawFrameAt rasterises (false, logged, for an empty screen).
+  static bool BuildDrawListAt(int width, int height, DrawList& out);
+  // The pixels each command of `list` may touch on a `width` x `height`
+  // picture (a little more, never less); an empty box when it draws nothing.
+  static void CommandBoxes(const DrawList& list, int width, int height, std::vector<PixelBox>& out);
+  // Draws `list` again inside `regions` only (disjoint boxes), over `out`,
+  // which holds an earlier frame of the same size: each region comes out as
+  // Rasterize would draw it; the pixels outside stay. `boxes` are the
+  // commands' (CommandBoxes).
+  static bool RasterizeRegions(const DrawList& list, const std::vector<PixelBox>& boxes,
+                               const std::vector<PixelBox>& regions, PixelImage& out);
   // A fingerprint of what the current frame draws: the object tree (order,
   // activity, transforms), every component that draws or shapes drawing, the
   // screen's size and the dirty count. Equal fingerprints draw equal pictures.
@@ -48,18 +66,35 @@ class Renderer {
 };
 
 // Keeps the last frame drawn at one output size and rasterises again only when
-// something it shows changed since (or the size did).
+// something it shows changed since (or the size did), and then only where:
+// the last frame's draw list is compared with this one's command by command,
+// and the boxes of what changed, appeared or went (old and new places) are
+// drawn again. A new size, a marked-dirty frame or a change over most of the
+// picture draws it whole.
 class FramePainter {
  public:
   enum class Outcome { Drawn, Unchanged, Failed };
   Outcome Paint(int width, int height);
   const PixelImage& Frame() const { return frame_; }
   void Invalidate() { valid_ = false; }
+  // What the last Drawn paint drew again: the whole picture, or the regions
+  // (none when the draw list came out the same).
+  bool DrewWhole() const { return whole_; }
+  const std::vector<PixelBox>& Damage() const { return damage_; }
 
  private:
+  // The regions that differ between the kept list and `list`; `boxes` gets
+  // the boxes of `list`'s commands. False when most of the picture differs.
+  bool FindDamage(const DrawList& list, int width, int height, std::vector<PixelBox>& boxes);
+
   PixelImage frame_;
   uint64_t signature_ = 0;
+  uint64_t dirty_ = 0;
   bool valid_ = false;
+  bool whole_ = true;
+  DrawList last_;                // what frame_ shows
+  std::vector<PixelBox> boxes_;  // its commands' boxes
+  std::vector<PixelBox> damage_;
 };
 
 }  // namespace engine

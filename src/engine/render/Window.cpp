@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -84,12 +85,24 @@ void GameWindow::Present() {
                                                         frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (src) {
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-    if (frame.width == target->w && frame.height == target->h) {
-      SDL_BlitSurface(src, nullptr, target, nullptr);
+    const bool sameSize = frame.width == target->w && frame.height == target->h;
+    if (sameSize && !w.mustShow && !w.painter.DrewWhole()) {
+      // The window still shows the last frame: only what was drawn again moves.
+      std::vector<SDL_Rect> rects;
+      for (const PixelBox& b : w.painter.Damage()) {
+        SDL_Rect r{b.x, b.y, b.w, b.h};
+        SDL_BlitSurface(src, &r, target, &r);
+        rects.push_back({b.x, b.y, b.w, b.h});
+      }
+      if (!rects.empty()) SDL_UpdateWindowSurfaceRects(w.window, rects.data(), static_cast<int>(rects.size()));
     } else {
-      SDL_BlitScaled(src, nullptr, target, nullptr);
+      if (sameSize) {
+        SDL_BlitSurface(src, nullptr, target, nullptr);
+      } else {
+        SDL_BlitScaled(src, nullptr, target, nullptr);
+      }
+      SDL_UpdateWindowSurface(w.window);
     }
-    SDL_UpdateWindowSurface(w.window);
     w.mustShow = false;
     SDL_FreeSurface(src);
   }
