@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Log.h"
+#include "storage/JsonReader.h"
 
 namespace CorvaneKit::Storage {
 namespace {
@@ -20,16 +21,32 @@ void StorageBase::Clear() {
   for (StorageMember* m : members_) m->Reset();
 }
 
-Json StorageBase::ToJson(bool writeNulls) const {
-  Json out = Json::object();
-  detail::ReserveMembers(out, members_.size());
+void StorageBase::WriteText(detail::TextWriter& out, bool writeNulls) const {
+  out.BeginObject();
   for (const StorageMember* m : members_) {
-    Json value;
-    // Member keys of a record are unique, so they are appended without a look-up.
-    if (m->WriteJson(value, writeNulls)) detail::AppendMember(out, m->Key(), std::move(value));
-    else if (writeNulls) detail::AppendMember(out, m->Key(), nullptr);
+    const bool absent = m->IsAbsent();
+    if (absent && !writeNulls) continue;
+    out.Name(m->Key());
+    if (absent) out.Null();
+    else m->WriteText(out, writeNulls);
   }
-  return out;
+  out.EndObject();
+}
+
+std::string StorageBase::ToText(bool writeNulls) const {
+  std::string text;
+  detail::TextWriter out(text);
+  WriteText(out, writeNulls);
+  return text;
+}
+
+// The document is read back from the text, so that it is the one a save holds.
+Json StorageBase::ToJson(bool writeNulls) const {
+  Json doc;
+  std::string error;
+  if (!ParseJson(ToText(writeNulls), doc, error))
+    engine::Debug::LogError("[storage] a record wrote text that does not read back (" + error + ")");
+  return doc;
 }
 
 void StorageBase::FromJson(const Json& object) {
@@ -52,12 +69,6 @@ void StringField::Set(std::optional<std::string> value) {
   ReportStorageChange(forces_, false);
 }
 
-bool StringField::WriteJson(Json& out, bool) const {
-  if (!value_) return false;
-  out = *value_;
-  return true;
-}
-
 void StringField::ReadJson(const Json& value) {
   if (value.is_string()) value_ = value.get<std::string>();
   else detail::LogMismatch(Key(), value);
@@ -70,13 +81,46 @@ const std::string& StringField::Empty() {
 
 namespace detail {
 
-Json FloatToJson(float value) {
-  if (!std::isfinite(value)) return Json(static_cast<double>(value));  // written as null by the dumper
+TextWriter::TextWriter(std::string& out) : out_(out) {}
+TextWriter::~TextWriter() = default;
+
+void TextWriter::Float(float value) {
+  if (!std::isfinite(value)) return Null();
   char buf[32];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
   double shortest = 0;
   std::from_chars(buf, end, shortest);
-  return Json(shortest);
+  Double(shortest);
+}
+
+void TextWriter::Double(double value) {
+  if (!std::isfinite(value)) return Null();  // as the dump writes NaN and the infinities
+  char buf[64];
+  char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, value);
+  Literal(std::string_view(buf, static_cast<std::size_t>(end - buf)));
+}
+
+void TextWriter::Quoted(std::string_view text) {
+  // Most save text is printable ASCII with nothing to escape: copied as it is.
+  bool plain = true;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\') {
+      plain = false;
+      break;
+    }
+  }
+  if (plain) {
+    out_.push_back('"');
+    out_.append(text);
+    out_.push_back('"');
+    return;
+  }
+  // Escapes, other scripts and invalid UTF-8 go through the dump's own writer.
+  if (!escaper_)
+    escaper_ = std::make_unique<nlohmann::detail::serializer<Json>>(
+        nlohmann::detail::output_adapter<char, std::string>(out_), ' ', Json::error_handler_t::replace);
+  escaper_->dump(Json(std::string(text)), false, false, 0);
 }
 
 template <class T>

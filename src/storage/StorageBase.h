@@ -17,12 +17,14 @@
 // the next frame when the field forces); reading a save fills records in place
 // and raises nothing. Fields register with their record in declaration order,
 // which is the order of the JSON members and of Clear.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -38,6 +40,83 @@ enum class Forces { No, Local };
 
 class StorageBase;
 
+namespace detail {
+
+// Writes the save's JSON text straight from the records, without building a
+// document first. The bytes are those of the document's compact dump (members
+// in order, shortest round-trip numbers, invalid UTF-8 replaced by U+FFFD), so
+// saves written either way read the same.
+class TextWriter {
+ public:
+  explicit TextWriter(std::string& out);
+  ~TextWriter();
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+
+  void BeginObject() { Open('{'); }
+  void EndObject() { Close('}'); }
+  void BeginArray() { Open('['); }
+  void EndArray() { Close(']'); }
+  // A member's name; its value follows.
+  void Name(std::string_view name) {
+    Separate();
+    Quoted(name);
+    out_.push_back(':');
+    needComma_ = false;
+  }
+  void String(std::string_view text) {
+    Separate();
+    Quoted(text);
+    needComma_ = true;
+  }
+  void Null() { Literal("null"); }
+  template <class T>
+  void Number(T value) {
+    static_assert(std::is_arithmetic_v<T>);
+    if constexpr (std::is_same_v<T, bool>) {
+      Literal(value ? "true" : "false");
+    } else if constexpr (std::is_same_v<T, float>) {
+      Float(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+      Double(static_cast<double>(value));
+    } else {
+      char buf[24];
+      auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+      Literal(std::string_view(buf, static_cast<std::size_t>(end - buf)));
+    }
+  }
+
+ private:
+  void Separate() {
+    if (needComma_) out_.push_back(',');
+  }
+  void Open(char c) {
+    Separate();
+    out_.push_back(c);
+    needComma_ = false;
+  }
+  void Close(char c) {
+    out_.push_back(c);
+    needComma_ = true;
+  }
+  void Literal(std::string_view text) {
+    Separate();
+    out_.append(text);
+    needComma_ = true;
+  }
+  // A float is written as the double of its shortest decimal form ("0.1").
+  void Float(float value);
+  void Double(double value);
+  // Text in quotes, escaped as the document's dump escapes it.
+  void Quoted(std::string_view text);
+
+  std::string& out_;
+  bool needComma_ = false;
+  std::unique_ptr<nlohmann::detail::serializer<Json>> escaper_;  // made for the first text that needs escaping
+};
+
+}  // namespace detail
+
 // One persisted member of a record: a field, a nested record or a container.
 class StorageMember {
  public:
@@ -47,8 +126,11 @@ class StorageMember {
   virtual ~StorageMember() = default;
 
   const char* Key() const { return key_; }
-  // Writes the member's JSON value; false when it is absent (a null string).
-  virtual bool WriteJson(Json& out, bool writeNulls) const = 0;
+  // True when the member has no value (a null string): it is written as null,
+  // or left out of a save without nulls.
+  virtual bool IsAbsent() const { return false; }
+  // Writes the member's JSON value (not called when it is absent).
+  virtual void WriteText(detail::TextWriter& out, bool writeNulls) const = 0;
   // Fills the member from a non-null JSON value without reporting a change.
   virtual void ReadJson(const Json& value) = 0;
   // The reset of Clear: zero through the setter, or the nested Clear.
@@ -74,6 +156,9 @@ class StorageBase {
   // The record's JSON object. With writeNulls an absent string is written as
   // null, otherwise it is left out.
   Json ToJson(bool writeNulls) const;
+  // The same object as compact JSON text, written without a document.
+  std::string ToText(bool writeNulls) const;
+  void WriteText(detail::TextWriter& out, bool writeNulls) const;
   // Fills the record in place: named members overwrite their fields; missing
   // and null members, and names the record does not have, are ignored.
   // Reports no change.
@@ -91,17 +176,10 @@ class StorageBase {
 namespace detail {
 
 // The ordered object's members: a vector of pairs with a const name, which a
-// growing vector copies (subtree and all) instead of moving. Writers reserve
+// growing vector copies (subtree and all) instead of moving. Readers reserve
 // the count they know before appending.
 inline std::vector<Json::object_t::value_type>& ObjectMembers(Json& object) {
   return static_cast<std::vector<Json::object_t::value_type>&>(object.get_ref<Json::object_t&>());
-}
-inline void ReserveMembers(Json& object, size_t count) { ObjectMembers(object).reserve(count); }
-
-// Appends a member whose name the caller knows to be new, without the linear
-// look-up of the ordered object's operator[].
-inline void AppendMember(Json& object, std::string name, Json value) {
-  ObjectMembers(object).emplace_back(std::move(name), std::move(value));
 }
 
 template <class T>
@@ -117,9 +195,6 @@ bool SameValue(const T& a, const T& b) {
   if constexpr (std::is_floating_point_v<T>) return SameFloat(a, b);
   else return a == b;  // records compare by identity (shared_ptr ==)
 }
-
-// A float written as its shortest decimal form ("0.1", not 0.10000000149).
-Json FloatToJson(float value);
 
 // Converts a JSON value to T; false (and the target untouched) on a type mismatch.
 bool ReadNumber(const Json& j, int32_t& out);
@@ -154,11 +229,17 @@ void LogUnread(const char* key, const Json& value) {
   LogMismatch(key, value);
 }
 
+// Writes one container element or value.
 template <class T>
-Json ValueToJson(const T& v, bool writeNulls = true) {
-  if constexpr (IsRecordPtr<T>::value) return v ? v->ToJson(writeNulls) : Json(nullptr);
-  else if constexpr (std::is_same_v<T, float>) return FloatToJson(v);
-  else return Json(v);
+void WriteValue(TextWriter& out, const T& v, bool writeNulls) {
+  if constexpr (IsRecordPtr<T>::value) {
+    if (v) v->WriteText(out, writeNulls);
+    else out.Null();
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    out.String(v);
+  } else {
+    out.Number(v);
+  }
 }
 
 // Reads one container element or value; false when it does not fit T.
@@ -201,10 +282,7 @@ class Field : public StorageMember {
     return *this;
   }
 
-  bool WriteJson(Json& out, bool) const override {
-    out = detail::ValueToJson(value_);
-    return true;
-  }
+  void WriteText(detail::TextWriter& out, bool) const override { out.Number(value_); }
   void ReadJson(const Json& value) override {
     if (!detail::ReadNumber(value, value_)) detail::LogUnread<T>(Key(), value);
   }
@@ -236,7 +314,8 @@ class StringField : public StorageMember {
   }
   void SetNull() { Set(std::nullopt); }
 
-  bool WriteJson(Json& out, bool writeNulls) const override;
+  bool IsAbsent() const override { return !value_.has_value(); }
+  void WriteText(detail::TextWriter& out, bool) const override { out.String(*value_); }
   void ReadJson(const Json& value) override;
   void Reset() override { Set(std::string()); }
 
@@ -260,10 +339,7 @@ class Nested : public StorageMember {
   const R* operator->() const { return &record_; }
   R& operator*() { return record_; }
 
-  bool WriteJson(Json& out, bool writeNulls) const override {
-    out = record_.ToJson(writeNulls);
-    return true;
-  }
+  void WriteText(detail::TextWriter& out, bool writeNulls) const override { record_.WriteText(out, writeNulls); }
   void ReadJson(const Json& value) override {
     if (value.is_object()) record_.FromJson(value);
     else detail::LogMismatch(Key(), value);

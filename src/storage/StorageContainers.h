@@ -130,11 +130,19 @@ class StorageDictionary : public StorageMember {
   bool SyncForce() const { return syncForce_; }
   bool SyncForceRemote() const { return syncForceRemote_; }
 
-  bool WriteJson(Json& out, bool writeNulls) const override {
-    out = Json::object();
-    detail::ReserveMembers(out, entries_.size());
-    for (auto& [k, v] : entries_) detail::AppendMember(out, detail::KeyToName(k), detail::ValueToJson(v, writeNulls));
-    return true;
+  void WriteText(detail::TextWriter& out, bool writeNulls) const override {
+    out.BeginObject();
+    for (auto& [k, v] : entries_) {
+      if constexpr (std::is_same_v<K, std::string>) {
+        out.Name(k);
+      } else {
+        char buf[24];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, k);
+        out.Name(std::string_view(buf, static_cast<size_t>(end - buf)));
+      }
+      detail::WriteValue(out, v, writeNulls);
+    }
+    out.EndObject();
   }
   void ReadJson(const Json& value) override {
     if (!value.is_object()) return detail::LogMismatch(Key(), value);
@@ -313,11 +321,10 @@ class StorageList : public StorageMember {
   bool SyncForce() const { return syncForce_; }
   bool SyncForceRemote() const { return syncForceRemote_; }
 
-  bool WriteJson(Json& out, bool writeNulls) const override {
-    out = Json::array();
-    out.get_ref<Json::array_t&>().reserve(items_.size());
-    for (const auto& item : items_) out.push_back(detail::ValueToJson<T>(item, writeNulls));
-    return true;
+  void WriteText(detail::TextWriter& out, bool writeNulls) const override {
+    out.BeginArray();
+    for (const auto& item : items_) detail::WriteValue<T>(out, item, writeNulls);
+    out.EndArray();
   }
   // Replaces the content with the array's elements, reporting nothing.
   void ReadJson(const Json& value) override {

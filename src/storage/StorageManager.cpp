@@ -234,12 +234,20 @@ StorageBase* StorageManager::FindByName(const std::string& name) const {
 // ---- the save map ----
 
 std::string StorageManager::SaveMapText(bool writeNulls) const {
-  Json map = Json::object();
-  detail::ReserveMembers(map, storageMap.size());
-  // Registered names are unique.
-  for (auto& [name, record] : storageMap) detail::AppendMember(map, name, record->ToJson(writeNulls));
-  // Text that is not UTF-8 must not stop a save; such bytes become U+FFFD.
-  return map.dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string text;
+  // Saves follow each other at about the same size: one allocation each.
+  text.reserve(saveMapSizeHint + saveMapSizeHint / 8);
+  detail::TextWriter out(text);
+  // Registered names are unique. Text that is not UTF-8 must not stop a save;
+  // such bytes become U+FFFD.
+  out.BeginObject();
+  for (auto& [name, record] : storageMap) {
+    out.Name(name);
+    record->WriteText(out, writeNulls);
+  }
+  out.EndObject();
+  saveMapSizeHint = text.size();
+  return text;
 }
 
 std::string StorageManager::ToJson() const { return SaveMapText(true); }

@@ -296,6 +296,7 @@ class StorageManager : public Manager<StorageManager> {
   bool storedSaveUnreadable = false;
   std::string storedSaveProblem;
   bool awaitingServerCopy = false;
+  mutable std::size_t saveMapSizeHint = 0;  // the length of the last save map written
 };
 
 }  // namespace CorvaneKit::Storage
