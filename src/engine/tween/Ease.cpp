@@ -1,6 +1,9 @@
 #include "engine/tween/Ease.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -31,9 +34,9 @@ float Power(float t, int n) {
   return r;
 }
 
-}  // namespace
-
-float EaseValue(Ease ease, float t) {
+// The curves in one place: EaseValue switches on the curve, and each entry
+// of the table below is this body with its curve fixed, so the switch folds away.
+[[gnu::always_inline]] inline float Eval(Ease ease, float t) {
   if (!(t > 0)) return 0;  // also catches NaN
   if (t >= 1) return 1;
   auto in = [](int n) { return [n](float x) { return Power(x, n); }; };
@@ -74,6 +77,31 @@ float EaseValue(Ease ease, float t) {
     case Ease::InOutBounce: return InOut([](float x) { return 1 - OutBounce(1 - x); }, t);
   }
   return t;
+}
+
+template <Ease E>
+float EaseAt(float t) {
+  return Eval(E, t);
+}
+
+constexpr int kCurves = static_cast<int>(Ease::InOutBounce) + 1;
+
+template <int... I>
+constexpr auto MakeTable(std::integer_sequence<int, I...>) {
+  return std::array<EaseFunction, sizeof...(I)>{&EaseAt<static_cast<Ease>(I)>...};
+}
+
+constexpr auto kTable = MakeTable(std::make_integer_sequence<int, kCurves>{});
+
+float Unknown(float t) { return Eval(static_cast<Ease>(-1), t); }
+
+}  // namespace
+
+float EaseValue(Ease ease, float t) { return Eval(ease, t); }
+
+EaseFunction EaseFunctionOf(Ease ease) {
+  const int i = static_cast<int>(ease);
+  return i >= 0 && i < kCurves ? kTable[static_cast<size_t>(i)] : &Unknown;
 }
 
 }  // namespace engine

@@ -24,4 +24,9 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 // The curve's value at progress t; t outside [0, 1] is clamped.
 float EaseValue(Ease ease, float t);
 
+// The curve as a plain function with the same values (t clamped likewise), for
+// callers that evaluate one curve again and again. Never null.
+using EaseFunction = float (*)(float t);
+EaseFunction EaseFunctionOf(Ease ease);
+
 }  // namespace engine

@@ -35,7 +35,7 @@ struct TweenCore {
   bool speedBased = false;
   bool bound = false;
   bool createdInFrame = false;
-  Ease ease = kDefaultEase;
+  EaseFunction ease = EaseFunctionOf(kDefaultEase);  // the curve, chosen once
   LoopMode mode = LoopMode::Restart;
   int cycles = 1;  // -1: forever
   int cyclesDone = 0;
@@ -241,7 +241,7 @@ bool SequenceSeek(TweenCore* c, double s) {
 bool ApplyAt(TweenCore* c, int cycle, double progress) {
   double p = progress;
   if (c->mode == LoopMode::PingPong && (cycle % 2) == 1) p = 1 - p;
-  const float eased = EaseValue(c->ease, static_cast<float>(p));
+  const float eased = c->ease(static_cast<float>(p));
   if (c->channel) {
     // A tween on its own was checked just before (by its step or the last
     // write); one inside a sequence may follow a call that destroyed its target.
@@ -366,6 +366,44 @@ void Settle(TweenCore* c) {
   if (c->completed || c->killRequested) Remove(c);
 }
 
+constexpr double kQuickEdge = 1 - 1e-9;
+constexpr int kQuickCycles = 1 << 20;  // beyond, t / d may round by more than the edge
+
+// The step nearly every frame of nearly every tween takes: a tween of its own,
+// started, with a value to move, going on inside the cycle it is in. It does
+// what Seek does for such a step, without working out the cycle again. False
+// when the step needs the full path (a delay, a cycle's end, a kill asked for,
+// a lost target), before anything was done.
+[[gnu::always_inline]] inline bool QuickStep(TweenCore* c, double dt) {
+  if (!c->started || !c->channel || c->delayLeft > 0 || c->killRequested || c->targetLost || !(dt >= 0))
+    return false;
+  const double d = c->duration;
+  if (!(d > 0) || c->cycleOfTime != c->elapsed || c->cycleOfDuration != d) return false;
+  const double t = c->elapsed + dt;
+  const int cycle = c->cycleOf;
+  if (c->cycles >= 0 && !(t < c->cycles * d)) return false;
+  double p = (t - cycle * d) / d;
+  // Close to the cycle's end the full path decides (by t / d, as it always
+  // has) whether the end was reached; this far from it the answer is "no".
+  if (!(p < kQuickEdge) || cycle > kQuickCycles) return false;
+  if (c->bound && !c->target.Get()) return false;
+  c->moving = true;
+  if (c->mode == LoopMode::PingPong && (cycle % 2) == 1) p = 1 - p;
+  const float eased = c->ease(static_cast<float>(p));
+  try {
+    c->channel->Apply(eased, c->mode == LoopMode::Incremental ? cycle : 0);
+  } catch (const std::exception& ex) {
+    Debug::LogException(ex, "tween setter");
+  }
+  if (MayGoOn(c)) {
+    c->elapsed = t;
+    c->cycleOfTime = t;
+    Fire(c->onFrame, c);
+  }
+  Settle(c);
+  return true;
+}
+
 void StepTop(TweenCore* c, double dt) {
   if (c->killed || c->paused) return;
   if (!MayGoOn(c)) {
@@ -460,7 +498,7 @@ using detail::TweenCore;
 Tween::Tween(std::shared_ptr<detail::TweenCore> core) : core_(core) {}
 
 Tween& Tween::Curve(Ease ease) {
-  if (auto* c = detail::Editable(core_)) c->ease = ease;
+  if (auto* c = detail::Editable(core_)) c->ease = EaseFunctionOf(ease);
   return *this;
 }
 Tween& Tween::After(float seconds) {
@@ -550,7 +588,7 @@ int Tween::CompletedCycles() const {
 Sequence Sequence::Create() {
   auto c = detail::NewCore();
   c->isSequence = true;
-  c->ease = Ease::Linear;
+  c->ease = EaseFunctionOf(Ease::Linear);
   Sequence s;
   static_cast<Tween&>(s) = Tween(c);
   return s;
@@ -695,7 +733,8 @@ void Tweens::Advance() {
       continue;
     }
     if (c->createdInFrame && c->createdFrame == frame) continue;  // moves from the next frame on
-    detail::StepTop(c, c->unscaled ? unscaled : scaled);
+    const double dt = c->unscaled ? unscaled : scaled;
+    if (!c->paused && !detail::QuickStep(c, dt)) detail::StepTop(c, dt);
     ended = ended || !detail::IsTopLevel(*c);
   }
   r.advancing = false;

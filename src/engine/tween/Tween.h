@@ -223,18 +223,26 @@ namespace detail {
 // and schedules it.
 Tween MakeTween(Object* target, std::unique_ptr<TweenChannel> channel, float seconds);
 
-template <class T>
+// The getter of a tween whose start value is given.
+struct NoGetter {};
+
+// A value tween's channel, typed over its getter and setter so that a step
+// calls the setter directly (no second indirection through std::function).
+template <class T, class Get, class Set>
 class ValueChannel final : public TweenChannel {
  public:
-  ValueChannel(std::function<T()> get, std::function<void(const T&)> set, T goal)
-      : get_(std::move(get)), set_(std::move(set)), goal_(goal) {}
-  ValueChannel(T from, std::function<void(const T&)> set, T goal)
-      : set_(std::move(set)), start_(from), goal_(goal) {}
+  ValueChannel(Get get, Set set, T start, T goal)
+      : get_(std::move(get)), set_(std::move(set)), start_(start), goal_(goal) {}
   void Begin() override {
-    if (get_) start_ = get_();
+    if constexpr (!std::is_same_v<Get, NoGetter>) {
+      if constexpr (std::is_constructible_v<bool, const Get&>) {
+        if (!static_cast<bool>(get_)) return;
+      }
+      start_ = static_cast<T>(get_());
+    }
   }
   void Apply(float p, int cycle) override {
-    if (cycle == 0) {
+    if (cycle == 0) [[likely]] {
       set_(TweenMath<T>::Mix(start_, goal_, p));
       return;
     }
@@ -249,28 +257,29 @@ class ValueChannel final : public TweenChannel {
   float Distance() const override { return TweenMath<T>::Distance(start_, goal_); }
 
  private:
-  std::function<T()> get_;
-  std::function<void(const T&)> set_;
+  [[no_unique_address]] Get get_;
+  Set set_;
   T start_{};
   T goal_{};
 };
 }  // namespace detail
 
-// Moves the value behind `get`/`set` to `goal` in `seconds`. `target` is the
-// object the setter writes to (nullptr: none; the tween then lives until it
-// ends or is killed).
-template <class T>
-Tween TweenTo(Object* target, std::function<std::type_identity_t<T>()> get,
-              std::function<void(const std::type_identity_t<T>&)> set, T goal, float seconds) {
-  return detail::MakeTween(target, std::make_unique<detail::ValueChannel<T>>(std::move(get), std::move(set), goal),
-                           seconds);
+// Moves the value behind `get`/`set` to `goal` in `seconds`. `get` returns the
+// value (convertible to T); `set` takes a `const T&`. `target` is the object the
+// setter writes to (nullptr: none; the tween then lives until it ends or is killed).
+template <class T, class Get, class Set>
+  requires std::invocable<Set&, const T&>
+Tween TweenTo(Object* target, Get get, Set set, T goal, float seconds) {
+  using Channel = detail::ValueChannel<T, std::decay_t<Get>, std::decay_t<Set>>;
+  return detail::MakeTween(target, std::make_unique<Channel>(std::move(get), std::move(set), T{}, goal), seconds);
 }
 
 // Runs a value from `from` to `to` in `seconds`, handing every step to `set`.
-template <class T>
-Tween TweenFromTo(Object* target, T from, T to, float seconds,
-                  std::function<void(const std::type_identity_t<T>&)> set) {
-  return detail::MakeTween(target, std::make_unique<detail::ValueChannel<T>>(from, std::move(set), to), seconds);
+template <class T, class Set>
+  requires std::invocable<Set&, const T&>
+Tween TweenFromTo(Object* target, T from, T to, float seconds, Set set) {
+  using Channel = detail::ValueChannel<T, detail::NoGetter, std::decay_t<Set>>;
+  return detail::MakeTween(target, std::make_unique<Channel>(detail::NoGetter{}, std::move(set), from, to), seconds);
 }
 
 // Calls `callback` once after `seconds` (of unscaled time with `unscaled`).

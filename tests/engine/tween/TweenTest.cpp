@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -240,6 +241,94 @@ TEST_F(TweenTest, InstantTweensAndCallsComeBackWithEveryCycleOfASequence) {
   EXPECT_FLOAT_EQ(a, 4);
   EXPECT_EQ(forth, 2);
   EXPECT_FALSE(swing.Alive());
+}
+
+TEST_F(TweenTest, EndlessLoopsStayOnTheirCurveThroughThousandsOfCycles) {
+  // Ten minutes of 60 frames a second over a cycle that is no binary fraction:
+  // each frame's value and the cycles counted match a plain model of the loop.
+  // The cycle and the frame time as the engine keeps them.
+  const double kCycle = 0.7f, dt = static_cast<float>(1.0 / 60);
+  struct Case {
+    LoopMode mode;
+    const char* name;
+  };
+  const Case cases[] = {{LoopMode::Restart, "restart"}, {LoopMode::PingPong, "ping-pong"},
+                        {LoopMode::Incremental, "incremental"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::World::Reset();
+    value = 0;
+    int cycles = 0;
+    Tween t = Value(4, 0.7f).Curve(Ease::Linear).Repeat(-1, c.mode).EachCycle([&] { ++cycles; });
+    Step(1, dt);  // made between frames: moves from this frame on
+    double time = dt;
+    int wrong = 0;
+    for (int frame = 0; frame < 36000; ++frame) {
+      const double k = std::floor(time / kCycle);
+      const double p = (time - k * kCycle) / kCycle;
+      double expected = 4 * p;
+      if (c.mode == LoopMode::PingPong && static_cast<int64_t>(k) % 2 == 1) expected = 4 * (1 - p);
+      if (c.mode == LoopMode::Incremental) expected += 4 * k;
+      // Incremental values grow to about 3,400: allow for float rounding there.
+      if ((std::abs(value - expected) > 1e-3 * std::max(1.0, expected / 100) || cycles != static_cast<int>(k)) &&
+          wrong++ == 0)
+        ADD_FAILURE() << "frame " << frame << ": " << value << " against " << expected << ", cycles " << cycles;
+      Step(1, dt);
+      time += dt;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(t.CompletedCycles(), cycles);
+    EXPECT_TRUE(t.Alive());
+  }
+}
+
+TEST_F(TweenTest, ASetterOrFrameCallbackPartWayThroughACycleMayEndItsTween) {
+  // Frames 2 and later move inside the cycle: what a setter or frame callback
+  // does to its tween there takes effect as it would on any other frame.
+  enum class Act { Kill, Finish, DestroyTarget };
+  struct Case {
+    Act act;
+    bool fromSetter;
+    float value;  // what the value shows at the end
+    int done, killed;
+  };
+  const Case cases[] = {
+      {Act::Kill, true, 2.5f, 0, 1},          {Act::Kill, false, 2.5f, 0, 1},
+      {Act::Finish, true, 10, 1, 1},          {Act::Finish, false, 10, 1, 1},
+      {Act::DestroyTarget, true, 2.5f, 0, 0}, {Act::DestroyTarget, false, 2.5f, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.act) * 2 + c.fromSetter);
+    engine::World::Reset();
+    auto* go = engine::GameObject::Create("Target");
+    float shown = 0;
+    int sets = 0, done = 0, killed = 0;
+    Tween t;
+    auto act = [&] {
+      if (sets != 2) return;
+      if (c.act == Act::Kill) t.Kill();
+      if (c.act == Act::Finish) t.Finish();
+      if (c.act == Act::DestroyTarget) engine::DestroyImmediate(go);
+    };
+    t = engine::TweenFromTo<float>(go, 0.f, 10.f, 1.f, [&](const float& v) {
+          shown = v;
+          ++sets;
+          if (c.fromSetter) act();
+        })
+            .Curve(Ease::Linear)
+            .Repeat(-1)
+            .EachFrame([&] {
+              if (!c.fromSetter) act();
+            })
+            .WhenDone([&] { ++done; })
+            .WhenKilled([&] { ++killed; });
+    Frames(5);
+    EXPECT_FLOAT_EQ(shown, c.value);
+    EXPECT_EQ(done, c.done);
+    EXPECT_EQ(killed, c.killed);
+    EXPECT_FALSE(t.Alive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+  }
 }
 
 TEST_F(TweenTest, KillWithOrWithoutCompletion) {
