@@ -120,6 +120,41 @@ void BM_EmptyWorldFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyWorldFrames)->Unit(benchmark::kMillisecond);
 
+// The build alone, as the level above does it (Enter and the first frame):
+// /0 the first build of a run, /1 a build of the same level after one was
+// built and left in the same run (a retry or the next level), which finds the
+// layouts already loaded.
+double BuildLevel(benchmark::State& state, bool timed) {
+  auto game = std::make_unique<SceneFsmGame>();
+  EnterGameParm p;
+  p.LevelID = kLevel;
+  if (timed) state.ResumeTiming();
+  const double start = CpuSeconds();
+  game->Enter({SceneType::Game, p});
+  engine::World::Step(kFrame);
+  const double took = CpuSeconds() - start;
+  if (timed) state.PauseTiming();
+  if (!game->IsInit()) state.SkipWithError("the level did not build");
+  else game->Exit();
+  return took;
+}
+
+void BM_LevelBuild(benchmark::State& state) {
+  const bool again = state.range(0) != 0;
+  double build = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    PrepareWorld();
+    if (again) BuildLevel(state, false);
+    build += BuildLevel(state, true);
+    SceneFsmGame::SetServices({});
+    engine::World::Reset();
+    state.ResumeTiming();
+  }
+  state.counters["cpu_ms_building"] = build / static_cast<double>(state.iterations()) * 1e3;
+}
+BENCHMARK(BM_LevelBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -24,9 +24,15 @@ std::atomic<std::size_t>& OpenCounter() {
 
 }  // namespace
 
+LayoutAsset::LayoutAsset(std::string assetName, nlohmann::json layout)
+    : LayoutAsset(std::move(assetName), engine::LayoutTemplate::Compile(std::move(layout))) {}
+
+LayoutAsset::LayoutAsset(std::string assetName, std::shared_ptr<const engine::LayoutTemplate> kept)
+    : LoadedAsset(std::move(assetName)), layout(std::move(kept)), description(layout->Description()) {}
+
 engine::GameObject* LayoutAsset::Instantiate(engine::GameObject* parent) const {
   if (!IsAlive()) return nullptr;
-  engine::GameObject* go = engine::Layout::Build(description, parent);
+  engine::GameObject* go = layout->Build(parent);
   if (go) go->SetName(go->Name() + "(Clone)");
   return go;
 }

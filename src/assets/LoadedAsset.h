@@ -13,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+class LayoutTemplate;
 class SpriteAtlas;
 struct Sprite;
 }  // namespace engine
@@ -66,13 +67,15 @@ class TextAsset : public LoadedAsset {
 class LayoutAsset : public LoadedAsset {
  public:
   static constexpr AssetType kType = AssetType::Template;
-  LayoutAsset(std::string assetName, nlohmann::json layout)
-      : LoadedAsset(std::move(assetName)), description(std::move(layout)) {}
+  LayoutAsset(std::string assetName, nlohmann::json layout);
+  // A layout the engine keeps loaded.
+  LayoutAsset(std::string assetName, std::shared_ptr<const engine::LayoutTemplate> kept);
   AssetType Type() const override { return kType; }
   // A new tree under `parent`, named as the layout with "(Clone)" appended;
   // null (logged) when the description does not build.
   engine::GameObject* Instantiate(engine::GameObject* parent) const;
-  nlohmann::json description;
+  std::shared_ptr<const engine::LayoutTemplate> layout;
+  const nlohmann::json& description;
 };
 
 class AtlasAsset : public LoadedAsset {

@@ -13,6 +13,7 @@
 #include "assets/FilePathTools.h"
 #include "assets/VersionManager.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
@@ -136,6 +137,16 @@ std::shared_ptr<LoadedAsset> ResourcesManager::LoadResourceOfType(AssetType type
 
 std::shared_ptr<LoadedAsset> ResourcesManager::LoadFromEngineResources(AssetType type, const std::string& path) {
   if (!engine::Resources::IsSafeRelativePath(path)) return nullptr;
+  if (type == AssetType::Template) {
+    // Layouts come from what the engine keeps loaded, parsed once per run.
+    auto kept = engine::Resources::LoadLayout(path);
+    if (!kept) return nullptr;
+    if (!kept->Description().is_object()) {
+      engine::Debug::LogError("layout " + path + " is not a JSON object");
+      return nullptr;
+    }
+    return std::make_shared<LayoutAsset>(path, std::move(kept));
+  }
   for (const auto& root : {engine::Resources::DownloadedRoot(), engine::Resources::BuiltInRoot()}) {
     if (root.empty()) continue;
     std::error_code ec;

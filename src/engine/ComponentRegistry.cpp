@@ -1,14 +1,21 @@
 #include "engine/ComponentRegistry.h"
 
-#include <map>
+#include <algorithm>
 #include <mutex>
+#include <unordered_map>
 
 #include "engine/Log.h"
 
 namespace engine {
 namespace {
-std::map<std::string, ComponentRegistry::Factory, std::less<>>& Table() {
-  static std::map<std::string, ComponentRegistry::Factory, std::less<>> table;
+// Hashed: every component of every layout built is looked up here by name.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using FactoryTable = std::unordered_map<std::string, ComponentRegistry::Factory, NameHash, std::equal_to<>>;
+FactoryTable& Table() {
+  static FactoryTable table;
   return table;
 }
 std::mutex& TableMutex() {
@@ -45,6 +52,7 @@ std::vector<std::string> ComponentRegistry::Names() {
   std::lock_guard lock(TableMutex());
   std::vector<std::string> names;
   for (auto& [name, _] : Table()) names.push_back(name);
+  std::sort(names.begin(), names.end());
   return names;
 }
 

@@ -22,6 +22,7 @@ class ComponentRegistry {
   static bool Has(std::string_view name);
   // Adds a component of the named class to `go`; nullptr (and a logged error) when unknown.
   static Component* AddTo(GameObject* go, std::string_view name);
+  // Sorted.
   static std::vector<std::string> Names();
 };
 

@@ -10,18 +10,56 @@
 //
 // "rect" gives the object a RectTransform. A component "type" is a registered
 // class name; the rest of its entry goes to the component's Deserialize.
+#include <cstddef>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
 class GameObject;
+
+// A layout read once and kept in the form objects are made from: each
+// object's name, tag, layer, flags and its transform and component entries are
+// found once, so a build looks nothing up in the description's structure
+// (components still read their own entries). A description that is malformed
+// in its structure keeps the reason and every build reports it.
+class LayoutTemplate {
+ public:
+  struct Node;  // one object of the tree (defined where it is read)
+
+  // Owns the description.
+  static std::shared_ptr<const LayoutTemplate> Compile(nlohmann::json description);
+  ~LayoutTemplate();
+  LayoutTemplate(const LayoutTemplate&) = delete;
+  LayoutTemplate& operator=(const LayoutTemplate&) = delete;
+
+  // A new tree under `parent`, as Layout::Build.
+  GameObject* Build(GameObject* parent = nullptr) const;
+  const nlohmann::json& Description() const;
+  // Empty when the description builds (as far as its structure goes).
+  const std::string& Error() const { return error_; }
+
+ private:
+  friend class Layout;
+  // Reads `description` without owning it (it must outlive the template).
+  explicit LayoutTemplate(const nlohmann::json* description);
+  void Read();
+
+  std::unique_ptr<nlohmann::json> owned_;
+  const nlohmann::json* description_ = nullptr;
+  std::unique_ptr<Node> root_;
+  std::string error_;
+};
 
 class Layout {
  public:
   // Builds the tree under `parent`. Awake and OnEnable run once the whole tree
   // exists. Returns nullptr (and logs why) when the description is malformed.
   static GameObject* Build(const nlohmann::json& node, GameObject* parent = nullptr);
+  static GameObject* Build(const LayoutTemplate& layout, GameObject* parent = nullptr);
 };
 
 }  // namespace engine

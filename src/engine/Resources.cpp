@@ -19,11 +19,24 @@ std::filesystem::path DefaultBuiltInRoot() {
   return build_paths::ResourcesDir();
 }
 
+// A level loads about 200 KB of layout text; this keeps some twenty levels' worth.
+constexpr std::size_t kDefaultLayoutCacheBytes = std::size_t{4} << 20;
+
+struct CachedLayout {
+  std::shared_ptr<const LayoutTemplate> layout;
+  std::size_t bytes = 0;
+  std::uint64_t lastUse = 0;
+};
+
 struct State {
   std::filesystem::path builtIn = DefaultBuiltInRoot();
   std::filesystem::path downloaded;
   Resources::SearchOrder order = Resources::SearchOrder::DownloadedFirst;
   std::map<std::string, std::string, std::less<>> texts;
+  std::map<std::string, CachedLayout, std::less<>> layouts;
+  std::size_t layoutBytes = 0;
+  std::size_t layoutLimit = kDefaultLayoutCacheBytes;
+  std::uint64_t layoutClock = 0;
   std::uint64_t generation = 0;
 };
 
@@ -33,21 +46,56 @@ State& St() {
 }
 
 // Every change of roots or order, and every unload, starts a new generation
-// of cached lookups.
-void Forget(State& s) {
+// of cached lookups. An unload keeps the loaded layouts (their cache has its
+// own bound); a change of roots or order may find other files, so it drops
+// them too.
+void Forget(State& s, bool layoutsToo) {
   s.texts.clear();
+  if (layoutsToo) {
+    s.layouts.clear();
+    s.layoutBytes = 0;
+  }
   ++s.generation;
+}
+
+// Drops the layouts used longest ago until the kept ones fit the bound; the
+// one just loaded stays even when it alone is larger.
+void TrimLayouts(State& s, std::string_view keep) {
+  while (s.layoutBytes > s.layoutLimit && s.layouts.size() > 1) {
+    auto oldest = s.layouts.end();
+    for (auto it = s.layouts.begin(); it != s.layouts.end(); ++it)
+      if (it->first != keep && (oldest == s.layouts.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+    s.layoutBytes -= oldest->second.bytes;
+    s.layouts.erase(oldest);
+  }
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return std::move(out).str();
 }
 
 const char* const kExtensions[] = {"", ".json", ".txt", ".bytes"};
 
 }  // namespace
 
-void Resources::SetBuiltInRoot(std::filesystem::path root) { St().builtIn = std::move(root); Forget(St()); }
+void Resources::SetBuiltInRoot(std::filesystem::path root) {
+  St().builtIn = std::move(root);
+  Forget(St(), true);
+}
 const std::filesystem::path& Resources::BuiltInRoot() { return St().builtIn; }
-void Resources::SetDownloadedRoot(std::filesystem::path root) { St().downloaded = std::move(root); Forget(St()); }
+void Resources::SetDownloadedRoot(std::filesystem::path root) {
+  St().downloaded = std::move(root);
+  Forget(St(), true);
+}
 const std::filesystem::path& Resources::DownloadedRoot() { return St().downloaded; }
-void Resources::SetSearchOrder(SearchOrder order) { St().order = order; Forget(St()); }
+void Resources::SetSearchOrder(SearchOrder order) {
+  St().order = order;
+  Forget(St(), true);
+}
 
 bool Resources::IsSafeRelativePath(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -81,11 +129,9 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   if (auto it = s.texts.find(path); it != s.texts.end()) return it->second;
   auto file = Locate(path);
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return s.texts.emplace(std::string(path), out.str()).first->second;
+  auto text = ReadFile(*file);
+  if (!text) return std::nullopt;
+  return s.texts.emplace(std::string(path), std::move(*text)).first->second;
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
@@ -99,27 +145,61 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
   return parsed;
 }
 
+std::shared_ptr<const LayoutTemplate> Resources::LoadLayout(std::string_view path) {
+  State& s = St();
+  if (auto it = s.layouts.find(path); it != s.layouts.end()) {
+    it->second.lastUse = ++s.layoutClock;
+    return it->second.layout;
+  }
+  // The text goes into the layout only; a text already loaded is not read again.
+  std::optional<std::string> text;
+  if (auto it = s.texts.find(path); it != s.texts.end()) {
+    text = it->second;
+  } else if (auto file = Locate(path)) {
+    text = ReadFile(*file);
+  }
+  if (!text) return nullptr;
+  auto parsed = nlohmann::json::parse(*text, nullptr, false);
+  if (parsed.is_discarded()) {
+    Debug::LogError("resource '" + std::string(path) + "' is not valid JSON");
+    return nullptr;
+  }
+  auto layout = LayoutTemplate::Compile(std::move(parsed));
+  s.layouts.insert_or_assign(std::string(path), CachedLayout{layout, text->size(), ++s.layoutClock});
+  s.layoutBytes += text->size();
+  TrimLayouts(s, path);
+  return layout;
+}
+
 GameObject* Resources::InstantiateLayout(std::string_view path, GameObject* parent) {
-  auto layout = LoadJson(path);
+  auto layout = LoadLayout(path);
   if (!layout) {
     Debug::LogError("layout '" + std::string(path) + "' not found");
     return nullptr;
   }
-  GameObject* go = Layout::Build(*layout, parent);
+  GameObject* go = layout->Build(parent);
   if (go) go->SetName(go->Name() + "(Clone)");
   return go;
 }
 
-void Resources::UnloadUnusedAssets() { Forget(St()); }
+void Resources::UnloadUnusedAssets() { Forget(St(), false); }
 std::uint64_t Resources::CacheGeneration() { return St().generation; }
 std::size_t Resources::CachedCount() { return St().texts.size(); }
+std::size_t Resources::CachedLayoutBytes() { return St().layoutBytes; }
+
+void Resources::SetLayoutCacheLimit(std::size_t bytes) {
+  State& s = St();
+  s.layoutLimit = bytes;
+  TrimLayouts(s, {});
+}
 
 void Resources::Reset() {
   State& s = St();
   s.builtIn = DefaultBuiltInRoot();
   s.downloaded.clear();
   s.order = SearchOrder::DownloadedFirst;
-  Forget(s);
+  s.layoutLimit = kDefaultLayoutCacheBytes;
+  Forget(s, true);
 }
 
 }  // namespace engine

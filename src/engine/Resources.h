@@ -14,6 +14,7 @@
 namespace engine {
 
 class GameObject;
+class LayoutTemplate;
 
 class Resources {
  public:
@@ -33,16 +34,26 @@ class Resources {
   static std::optional<std::string> LoadText(std::string_view path);
   // Parsed JSON; nothing (and a logged error) when missing or malformed.
   static std::optional<nlohmann::json> LoadJson(std::string_view path);
+  // The layout at `path`, read and parsed once and then kept for the run: a
+  // second load of the same path returns the same template. Kept layouts are
+  // bounded by their text's size (those used longest ago go first) and are
+  // dropped when the roots or the search order change. Nothing when missing
+  // or not JSON (logged); a malformed structure is kept with its error, which
+  // every build reports.
+  static std::shared_ptr<const LayoutTemplate> LoadLayout(std::string_view path);
   // Builds a copy of the layout at `path` under `parent`, named as the layout
   // with "(Clone)" appended.
   static GameObject* InstantiateLayout(std::string_view path, GameObject* parent = nullptr);
 
-  // Drops cached texts and layouts.
+  // Drops cached texts; loaded layouts stay (within their bound).
   static void UnloadUnusedAssets();
   // Changes whenever the roots, the search order or the cache change (and at
   // an unload), so a cache of lookups built on top knows when to start over.
   static std::uint64_t CacheGeneration();
   static std::size_t CachedCount();
+  // The text size of the kept layouts, and its bound (until Reset).
+  static std::size_t CachedLayoutBytes();
+  static void SetLayoutCacheLimit(std::size_t bytes);
   static void Reset();
 
   // True for a relative path without "..", backslashes or NUL bytes.

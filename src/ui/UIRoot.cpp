@@ -152,7 +152,7 @@ void UIRoot::EnsureHierarchy() {
   }
 }
 
-std::optional<nlohmann::json> UIRoot::LoadPrefab(const std::string& windowName) {
+std::shared_ptr<CorvaneKit::Asset::LayoutAsset> UIRoot::LoadPrefab(const std::string& windowName) {
   std::vector<std::string> tries;
   if (IsLE_16_10()) {
     tries.push_back("UI/" + windowName + "_IPAD");
@@ -165,9 +165,9 @@ std::optional<nlohmann::json> UIRoot::LoadPrefab(const std::string& windowName) 
     auto layout = resources->LoadResource<CorvaneKit::Asset::LayoutAsset>(path);
     if (!layout) continue;
     mWindowsRes[windowName] = path;
-    return layout->description;
+    return layout;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 UIWindow* UIRoot::CreateWindow(const std::string& windowName, [[maybe_unused]] UIWindowType type,
@@ -185,7 +185,7 @@ UIWindow* UIRoot::CreateWith(const std::string& windowName,
   EnsureHierarchy();
   auto layout = LoadPrefab(windowName);
   if (!layout) return nullptr;
-  engine::GameObject* instance = engine::Layout::Build(*layout, mRoot.Get());
+  engine::GameObject* instance = engine::Layout::Build(*layout->layout, mRoot.Get());
   if (!instance) return nullptr;
   UIWindow* window = attach(instance);
   if (!window) {

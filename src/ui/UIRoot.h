@@ -26,6 +26,10 @@ class GameObject;
 class SpriteAtlas;
 }  // namespace engine
 
+namespace CorvaneKit::Asset {
+class LayoutAsset;
+}  // namespace CorvaneKit::Asset
+
 namespace Corvane {
 
 class UIRoot : public Manager<UIRoot> {
@@ -57,8 +61,8 @@ class UIRoot : public Manager<UIRoot> {
     }));
   }
 
-  // The layout description, or nothing. Records where it came from.
-  std::optional<nlohmann::json> LoadPrefab(const std::string& windowName);
+  // The layout, or nothing. Records where it came from.
+  std::shared_ptr<CorvaneKit::Asset::LayoutAsset> LoadPrefab(const std::string& windowName);
   // Adds the counter to every canvas of the instance (inactive ones too), then
   // raises the counter by 10.
   void SetCanvasOrder(engine::GameObject* obj);

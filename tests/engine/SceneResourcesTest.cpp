@@ -12,10 +12,12 @@
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 
 using namespace engine;
@@ -150,6 +152,121 @@ TEST_F(SceneResourcesTest, ALayerBeyondIntIsMalformedAndAnInRangeOneIsKept) {
     }
   }
   EXPECT_TRUE(GameObject::Roots().empty());
+}
+
+// What a built tree is made of: names, order, flags, tags, layers,
+// rectangles and the components with their values.
+std::string Shape(const GameObject* go) {
+  std::string out = go->Name() + (go->ActiveSelf() ? "" : "!") + "[" + go->Tag() + "," +
+                    std::to_string(go->Layer()) + (go->rectTransform() ? ",rect" : "") + "]";
+  if (const RectTransform* rt = go->rectTransform())
+    out += "(" + std::to_string(rt->sizeDelta.x) + "," + std::to_string(rt->sizeDelta.y) + ")";
+  for (const auto& c : go->Components()) {
+    if (const auto* label = dynamic_cast<const Label*>(c.get()))
+      out += "<Label:" + label->text + (label->Enabled() ? "" : ",off") + ">";
+    else if (dynamic_cast<const RectTransform*>(c.get()))
+      out += "<RectTransform>";
+    else
+      out += dynamic_cast<const Transform*>(c.get()) ? "<Transform>" : "<?>";
+  }
+  out += "{";
+  for (const auto& child : go->Children()) out += Shape(child.get()) + ";";
+  return out + "}";
+}
+
+constexpr const char* kPanel = R"({"name":"Panel","tag":"Hud","layer":5,"rect":{"sizeDelta":[40,30]},
+    "components":[{"type":"Label","text":"top"},{"type":"Label","text":"off","enabled":false}],
+    "children":[{"name":"A","rect":{"sizeDelta":[1,2]},"components":[{"type":"Label","text":"a"}],
+                 "children":[{"name":"A1","layer":2}]},
+                7,
+                {"name":"B","active":false,"transform":{"position":[1,2,3]}}]})";
+
+TEST_F(SceneResourcesTest, ALoadedLayoutIsKeptAndBuildsWhatItsDescriptionBuilds) {
+  Write(root / "UI/Panel.json", kPanel);
+  auto first = Resources::LoadLayout("UI/Panel");
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->Error().empty());
+
+  GameObject* fromJson = Layout::Build(nlohmann::json::parse(kPanel));
+  GameObject* fromTemplate = first->Build();
+  GameObject* again = Resources::InstantiateLayout("UI/Panel");
+  ASSERT_NE(fromJson, nullptr);
+  ASSERT_NE(fromTemplate, nullptr);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(Shape(fromTemplate), Shape(fromJson));
+  EXPECT_EQ(again->Name(), "Panel(Clone)");
+  again->SetName("Panel");
+  EXPECT_EQ(Shape(again), Shape(fromJson));
+  EXPECT_EQ(Shape(fromJson),
+            "Panel[Hud,5,rect](40.000000,30.000000)<RectTransform><Label:top><Label:off,off>{"
+            "A[Untagged,0,rect](1.000000,2.000000)<RectTransform><Label:a>{A1[Untagged,2]<Transform>{};};"
+            "B![Untagged,0]<Transform>{};}");
+  EXPECT_FLOAT_EQ(fromTemplate->Find("B")->transform()->LocalPosition().y, 2);
+
+  // Later loads find it kept, across an unload of unused assets too; a change
+  // of roots may find other files and starts over.
+  EXPECT_EQ(Resources::LoadLayout("UI/Panel"), first);
+  Resources::UnloadUnusedAssets();
+  EXPECT_EQ(Resources::LoadLayout("UI/Panel"), first);
+  Resources::SetBuiltInRoot(root);
+  auto reloaded = Resources::LoadLayout("UI/Panel");
+  EXPECT_NE(reloaded, first);
+  EXPECT_EQ(Shape(reloaded->Build()), Shape(fromJson));
+}
+
+TEST_F(SceneResourcesTest, KeptLayoutsStayWithinTheirBoundOldestUseFirst) {
+  const std::string body = R"({"name":"N","components":[{"type":"Label","text":"x"}]})";
+  for (const char* name : {"A", "B", "C"}) Write(root / "UI" / (std::string(name) + ".json"), body);
+  Resources::SetLayoutCacheLimit(2 * body.size());
+  auto a = Resources::LoadLayout("UI/A");
+  auto b = Resources::LoadLayout("UI/B");
+  EXPECT_EQ(Resources::LoadLayout("UI/A"), a);  // A is now the one used last
+  auto c = Resources::LoadLayout("UI/C");       // B goes
+  EXPECT_EQ(Resources::CachedLayoutBytes(), 2 * body.size());
+  EXPECT_EQ(Resources::LoadLayout("UI/A"), a);
+  EXPECT_EQ(Resources::LoadLayout("UI/C"), c);
+  auto b2 = Resources::LoadLayout("UI/B");
+  EXPECT_NE(b2, b);
+  // A template dropped from the cache still builds for whoever holds it.
+  GameObject* go = b->Build();
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(go->GetComponent<Label>()->text, "x");
+  // One layout larger than the bound is kept alone.
+  Resources::SetLayoutCacheLimit(1);
+  EXPECT_EQ(Resources::CachedLayoutBytes(), body.size());
+  EXPECT_EQ(Resources::LoadLayout("UI/B"), b2);
+}
+
+TEST_F(SceneResourcesTest, AMalformedKeptLayoutFailsEveryBuildWithItsReason) {
+  struct Case {
+    const char* layout;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"({"name":"X","tag":3})", "malformed description"},
+      {R"({"name":7})", "malformed description"},
+      {R"({"name":"X","children":[{"name":"C","active":"yes"}]})", "malformed description"},
+      {R"({"name":"X","components":[5]})", "a component entry must be an object"},
+      {R"({"name":"X","components":[{"type":"Label","enabled":1}]})", "malformed description"},
+      {R"([{"name":"X"}])", "a layout must be a JSON object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const std::string path = "UI/Bad" + std::to_string(&c - cases);
+    Write(root / (path + ".json"), c.layout);
+    auto handler = std::make_shared<testsupport::CapturingLogHandler>();
+    Debug::SetHandler(handler);
+    ASSERT_NE(Resources::LoadLayout(path), nullptr);
+    EXPECT_EQ(Resources::InstantiateLayout(path), nullptr);
+    EXPECT_EQ(Resources::InstantiateLayout(path), nullptr);
+    EXPECT_EQ(Layout::Build(nlohmann::json::parse(c.layout)), nullptr);
+    Debug::SetHandler(nullptr);
+    std::size_t reported = 0;
+    for (const auto& [type, message] : handler->entries)
+      if (type == LogType::Error && message.find(c.logged) != std::string::npos) ++reported;
+    EXPECT_EQ(reported, 3u);
+    EXPECT_TRUE(GameObject::Roots().empty());
+  }
 }
 
 TEST_F(SceneResourcesTest, RootsSearchOrderExtensionsAndPathSafety) {

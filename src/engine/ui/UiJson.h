@@ -3,32 +3,36 @@
 // the wrong kind keeps its value (layouts are outside data).
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/Math.h"
 #include "engine/ui/Color.h"
 
 namespace engine::uijson {
 
+// A key with its length, so the object's key compares need no strlen.
+inline nlohmann::json::const_iterator Find(const nlohmann::json& f, std::string_view key) { return f.find(key); }
+
 inline void Read(const nlohmann::json& f, const char* key, float& out) {
-  if (auto it = f.find(key); it != f.end() && it->is_number()) out = it->get<float>();
+  if (auto it = Find(f, key); it != f.end() && it->is_number()) out = it->get<float>();
 }
 inline void Read(const nlohmann::json& f, const char* key, int& out) {
-  if (auto it = f.find(key); it != f.end() && it->is_number_integer()) out = it->get<int>();
+  if (auto it = Find(f, key); it != f.end() && it->is_number_integer()) out = it->get<int>();
 }
 inline void Read(const nlohmann::json& f, const char* key, bool& out) {
-  if (auto it = f.find(key); it != f.end() && it->is_boolean()) out = it->get<bool>();
+  if (auto it = Find(f, key); it != f.end() && it->is_boolean()) out = it->get<bool>();
 }
 inline void Read(const nlohmann::json& f, const char* key, std::string& out) {
-  if (auto it = f.find(key); it != f.end() && it->is_string()) out = it->get<std::string>();
+  if (auto it = Find(f, key); it != f.end() && it->is_string()) out = it->get<std::string>();
 }
 inline void Read(const nlohmann::json& f, const char* key, Vector2& out) {
-  auto it = f.find(key);
+  auto it = Find(f, key);
   if (it == f.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) return;
   out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
 // "#rrggbb[aa]" or [r, g, b(, a)] in 0..1.
 inline void Read(const nlohmann::json& f, const char* key, Color& out) {
-  auto it = f.find(key);
+  auto it = Find(f, key);
   if (it == f.end()) return;
   if (it->is_string()) {
     bool ok = false;

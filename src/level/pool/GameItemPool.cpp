@@ -90,10 +90,9 @@ const PoolEventHooks& GameItemPool::EventHooks() { return Hooks(); }
 
 GameItemPool::Template GameItemPool::LoadTemplate(const std::string& path) {
   if (auto it = templates_.find(path); it != templates_.end()) return it->second;
-  if (!engine::Resources::Exists(path)) return nullptr;
-  auto layout = engine::Resources::LoadJson(path);
-  if (!layout || !layout->is_object()) return nullptr;
-  auto tpl = std::make_shared<const nlohmann::json>(std::move(*layout));
+  // The engine keeps what it loaded; this map holds the level's own set.
+  auto tpl = engine::Resources::LoadLayout(path);
+  if (!tpl || !tpl->Description().is_object()) return nullptr;
   templates_[path] = tpl;
   return tpl;
 }

@@ -26,6 +26,7 @@
 
 namespace engine {
 class GameObject;
+class LayoutTemplate;
 }
 
 namespace Corvane {
@@ -46,7 +47,7 @@ class GameItemPool : public Manager<GameItemPool> {
   using KindCloneMap = std::map<GamePrefabEnum, CloneList>;
   using NameCloneMap = PoolNameCloneMap;
   // A loaded template: the layout description copies are built from.
-  using Template = std::shared_ptr<const nlohmann::json>;
+  using Template = std::shared_ptr<const engine::LayoutTemplate>;
   using TemplateMap = std::map<GamePrefabEnum, Template>;
   // A kind's grow operation: (count, sub-scene).
   using GrowOperation = std::function<void(int, bool)>;
