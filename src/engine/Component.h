@@ -17,6 +17,9 @@ class Transform;
 class Routine;
 class RoutineHandle;
 struct RoutineState;
+namespace detail {
+struct FrameHookAccess;
+}
 
 class Component : public Object {
  public:
@@ -64,7 +67,7 @@ std::uint64_t TreeGeneration();
 class Behaviour : public Component {
  public:
   Behaviour() = default;
-  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_), frameHooks_(other.frameHooks_) {}
   ~Behaviour() override;
 
   bool Enabled() const { return enabled_; }
@@ -102,12 +105,16 @@ class Behaviour : public Component {
   bool IsBehaviour() const override { return true; }
 
  private:
+  friend struct detail::FrameHookAccess;
   // Frame-loop bookkeeping, owned by World.
   bool enabled_ = true;
   bool live_ = false;          // OnEnable sent and not yet OnDisable
   bool started_ = false;
+  std::uint8_t frameHooks_ = 0xff;  // which of Update/LateUpdate the class overrides (all, until known)
   int startSlot_ = -1;         // index in the pending-start list
-  int updateSlot_ = -1;        // index in the update list
+  int updateSlot_ = -1;        // index in the list of live, started behaviours
+  int updateCallSlot_ = -1;    // index in the list that gets Update
+  int lateCallSlot_ = -1;      // index in the list that gets LateUpdate
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 
@@ -116,10 +123,39 @@ class Behaviour : public Component {
 // template, the object tree is reached through these functions.
 namespace detail {
 
+// The frame hooks a behaviour class overrides. `&T::Update` names the class
+// that declares the nearest Update; while that is still Behaviour the call
+// does nothing, and the frame loop leaves the behaviour out of that pass. A
+// hook that cannot be named from here (declared private or protected, or
+// overloaded) counts as overridden.
+enum : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2 };
+
+template <class T>
+constexpr std::uint8_t FrameHooksOf() {
+  std::uint8_t hooks = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; })
+    hooks |= kUpdateHook;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; })
+    hooks |= kLateUpdateHook;
+  return hooks;
+}
+
+struct FrameHookAccess {
+  static void Set(Behaviour* b, std::uint8_t hooks) { b->frameHooks_ = hooks; }
+};
+
+// Called on every component made by its concrete type, before it is attached.
+template <class T>
+void NoteFrameHooks([[maybe_unused]] T* c) {
+  if constexpr (std::is_base_of_v<Behaviour, T>) FrameHookAccess::Set(c, FrameHooksOf<T>());
+}
+
 template <class T>
 std::shared_ptr<Component> CloneComponent(const Component& c) {
   if constexpr (std::is_copy_constructible_v<T>) {
-    return std::make_shared<T>(static_cast<const T&>(c));
+    auto copy = std::make_shared<T>(static_cast<const T&>(c));
+    NoteFrameHooks(copy.get());
+    return copy;
   } else {
     return nullptr;
   }
@@ -127,7 +163,9 @@ std::shared_ptr<Component> CloneComponent(const Component& c) {
 
 template <class T>
 std::shared_ptr<Component> MakeComponent() {
-  return std::make_shared<T>();
+  auto c = std::make_shared<T>();
+  NoteFrameHooks(c.get());
+  return c;
 }
 
 void MarkTreeChanged();

@@ -127,6 +127,7 @@ T* GameObject::AddComponent() {
   }
   auto component = std::make_shared<T>();
   T* raw = component.get();
+  detail::NoteFrameHooks(raw);
   Attach(std::move(component), &detail::CloneComponent<T>);
   return raw;
 }

@@ -5,7 +5,8 @@
 // step and lifecycle notices. The first access finds an active T in the world
 // or creates a holder object named "<full type name> (Singleton)", kept across
 // scene loads, and runs InitImmediately() once on the new instance. Lookup and
-// creation happen under one lock per T.
+// creation happen under one lock per T; the main thread reads back the live
+// instance it already got without the lock.
 //
 // Singleton<T>: a plain object created on first use (main thread only).
 // SceneSingleton<T>: finds or creates a holder (named by the full type name)
@@ -19,6 +20,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Threads.h"
 #include "engine/TypeName.h"
 
 namespace engine::detail {
@@ -48,6 +50,27 @@ template <class T>
 class Manager : public engine::Behaviour {
  public:
   static T* Instance() {
+    // The main thread, which alone destroys objects, keeps the instance it
+    // last got: while that lives it is the held one (replaced only once dead),
+    // so it is read back without the lock.
+    const bool main = engine::MainThreadDispatcher::IsMainThread();
+    if (main)
+      if (T* held = MainSeen().Get()) return held;
+    T* held = InstanceLocked();
+    if (main) MainSeen() = held;
+    return held;
+  }
+  // True when an instance is held and alive (never creates one).
+  static bool HasInstance() {
+    std::lock_guard lock(Lock());
+    return static_cast<bool>(Held());
+  }
+
+ protected:
+  virtual void InitImmediately() {}
+
+ private:
+  static T* InstanceLocked() {
     std::lock_guard lock(Lock());
     T* held = Held().Get();
     if (held) return held;
@@ -61,16 +84,6 @@ class Manager : public engine::Behaviour {
     static_cast<Manager<T>*>(held)->InitImmediately();
     return held;
   }
-  // True when an instance is held and alive (never creates one).
-  static bool HasInstance() {
-    std::lock_guard lock(Lock());
-    return static_cast<bool>(Held());
-  }
-
- protected:
-  virtual void InitImmediately() {}
-
- private:
   // Re-entrant, like a monitor: InitImmediately may reach Instance again.
   static std::recursive_mutex& Lock() {
     static std::recursive_mutex lock;
@@ -79,6 +92,10 @@ class Manager : public engine::Behaviour {
   static engine::Ref<T>& Held() {
     static engine::Ref<T> held;
     return held;
+  }
+  static engine::Ref<T>& MainSeen() {  // main thread only
+    static engine::Ref<T> seen;
+    return seen;
   }
 };
 

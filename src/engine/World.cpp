@@ -21,7 +21,11 @@ namespace {
 struct WorldState {
   std::vector<std::shared_ptr<GameObject>> roots;
   std::vector<Behaviour*> startList;   // nullptr marks a removed entry
-  std::vector<Behaviour*> updateList;  // nullptr marks a removed entry
+  std::vector<Behaviour*> updateList;  // live and started; nullptr marks a removed entry
+  // The behaviours of updateList whose class overrides Update (LateUpdate), in
+  // the same order: the passes visit only these.
+  std::vector<Behaviour*> updateCalls;
+  std::vector<Behaviour*> lateCalls;
   bool updateHoles = false;
   std::vector<Ref<Object>> destroyQueue;
   std::vector<std::function<void()>> endOfFrame;
@@ -65,10 +69,37 @@ void ForEachLiveBehaviour(F&& f) {
 
 std::vector<std::shared_ptr<GameObject>>& World::Roots() { return W().roots; }
 
-void World::AddToUpdate(Behaviour* b) {
-  auto& list = W().updateList;
-  b->updateSlot_ = static_cast<int>(list.size());
+namespace {
+
+void AddAt(std::vector<Behaviour*>& list, int& slot, Behaviour* b) {
+  slot = static_cast<int>(list.size());
   list.push_back(b);
+}
+
+void RemoveAt(std::vector<Behaviour*>& list, int& slot) {
+  if (slot < 0) return;
+  list[slot] = nullptr;
+  slot = -1;
+}
+
+template <class SlotOf>
+void Compact(std::vector<Behaviour*>& list, SlotOf slotOf) {
+  size_t out = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!list[i]) continue;
+    slotOf(list[i]) = static_cast<int>(out);
+    list[out++] = list[i];
+  }
+  list.resize(out);
+}
+
+}  // namespace
+
+void World::AddToUpdate(Behaviour* b) {
+  WorldState& w = W();
+  AddAt(w.updateList, b->updateSlot_, b);
+  if (b->frameHooks_ & detail::kUpdateHook) AddAt(w.updateCalls, b->updateCallSlot_, b);
+  if (b->frameHooks_ & detail::kLateUpdateHook) AddAt(w.lateCalls, b->lateCallSlot_, b);
 }
 
 void World::RunStarts() {
@@ -89,14 +120,9 @@ void World::RunStarts() {
 void World::CompactUpdateList() {
   WorldState& w = W();
   if (!w.updateHoles) return;
-  auto& list = w.updateList;
-  size_t out = 0;
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (!list[i]) continue;
-    list[i]->updateSlot_ = static_cast<int>(out);
-    list[out++] = list[i];
-  }
-  list.resize(out);
+  Compact(w.updateList, [](Behaviour* b) -> int& { return b->updateSlot_; });
+  Compact(w.updateCalls, [](Behaviour* b) -> int& { return b->updateCallSlot_; });
+  Compact(w.lateCalls, [](Behaviour* b) -> int& { return b->lateCallSlot_; });
   w.updateHoles = false;
 }
 
@@ -138,8 +164,9 @@ void World::Disable(Behaviour* b) {
     b->startSlot_ = -1;
   }
   if (b->updateSlot_ >= 0) {
-    w.updateList[b->updateSlot_] = nullptr;
-    b->updateSlot_ = -1;
+    RemoveAt(w.updateList, b->updateSlot_);
+    RemoveAt(w.updateCalls, b->updateCallSlot_);
+    RemoveAt(w.lateCalls, b->lateCallSlot_);
     w.updateHoles = true;
   }
   // Routines end when their host's object is deactivated or destroyed; a
@@ -220,7 +247,7 @@ void World::Step(double seconds) {
   MainThreadDispatcher::RunPending();
   RunStarts();
   {
-    auto& list = w.updateList;
+    auto& list = w.updateCalls;
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
       Behaviour* b = list[i];
@@ -235,7 +262,7 @@ void World::Step(double seconds) {
   for (size_t i = 0; i < w.afterUpdateSteps.size(); ++i) Guarded(w.afterUpdateSteps[i], "frame step");
   RoutineScheduler::RunFramePhase();
   {
-    auto& list = w.updateList;
+    auto& list = w.lateCalls;
     for (size_t i = 0; i < list.size(); ++i) {
       Behaviour* b = list[i];
       if (!b) continue;
@@ -290,6 +317,8 @@ void World::Reset() {
   RoutineScheduler::Clear();
   w.startList.clear();
   w.updateList.clear();
+  w.updateCalls.clear();
+  w.lateCalls.clear();
   w.updateHoles = false;
   w.destroyQueue.clear();
   w.endOfFrame.clear();

@@ -174,6 +174,59 @@ TEST_F(LifecycleTest, ApplicationNoticesReachLiveBehaviours) {
   EXPECT_EQ(lowMemory, 1);
 }
 
+// The Update and LateUpdate passes visit only classes that override them; the
+// order of calls, enable and disable, copies and notices stay as before.
+class OnlyLate : public Behaviour {
+ public:
+  std::string id;
+  void LateUpdate() override { gLog->push_back(id + ":LateUpdate"); }
+};
+class PrivateUpdate : public Behaviour {
+ public:
+  std::string id;
+
+ private:
+  void Update() override { gLog->push_back(id + ":Update"); }
+};
+class NoHooks : public Behaviour {
+ public:
+  int focusNotices = 0;
+  void OnApplicationFocus(bool) override { ++focusNotices; }
+};
+class InheritsHooks : public Recorder {};
+
+TEST_F(LifecycleTest, FramePassesReachEveryOverrideInOrderAcrossDisableAndCopies) {
+  auto* a = GameObject::Create("A")->AddComponent<Recorder>();
+  a->id = "a";
+  auto* quiet = GameObject::Create("Q")->AddComponent<NoHooks>();
+  GameObject::Create("C")->AddComponent<OnlyLate>()->id = "c";
+  GameObject* dObject = GameObject::Create("D");
+  dObject->AddComponent<PrivateUpdate>()->id = "d";
+  GameObject::Create("E")->AddComponent<InheritsHooks>()->id = "e";
+  Step();
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a:Update@2", "d:Update", "e:Update@2", "a:LateUpdate@2", "c:LateUpdate",
+                                           "e:LateUpdate@2"}));
+  // Disabled, then enabled again: it goes to the end of both passes.
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  Instantiate(dObject);  // the copy keeps its class's hooks
+  Step();
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"d:Update", "e:Update@4", "a:Update@4", "d:Update", "c:LateUpdate",
+                                           "e:LateUpdate@4", "a:LateUpdate@4"}));
+  // A behaviour without frame hooks is still live: it gets notices and counts.
+  World::SendApplicationFocus(true);
+  EXPECT_EQ(quiet->focusNotices, 1);
+  EXPECT_EQ(World::LiveBehaviourCount(), 6u);
+  quiet->SetEnabled(false);
+  World::SendApplicationFocus(true);
+  EXPECT_EQ(quiet->focusNotices, 1);
+  EXPECT_EQ(World::LiveBehaviourCount(), 5u);
+}
+
 TEST_F(LifecycleTest, ResetRunsHooksOnceAndEmptiesTheWorld) {
   GameObject* keep = GameObject::Create("Persistent");
   DontDestroyOnLoad(keep);

@@ -1,6 +1,8 @@
 // Anchors, pivots, canvas scaling and screen conversion of rect transforms.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiTestSupport.h"
 #include "engine/ui/UiMath.h"
 #include "engine/Application.h"
@@ -83,6 +85,60 @@ TEST_F(UiGeometry, ACanvasFollowsTheScreenSize) {
   auto c = full->rectTransform()->GetWorldCorners();
   EXPECT_NEAR(c[2].x, 640, 1e-3);
   EXPECT_NEAR(c[2].y, 480, 1e-3);
+}
+
+// The fit is skipped while nothing it reads or writes changed; each change
+// below must be followed by a fit at the end of the next frame.
+TEST_F(UiGeometry, ACanvasIsFittedAgainAfterEachChangeToWhatItsFitReadsOrWrites) {
+  struct Case {
+    const char* name;
+    std::function<void(Canvas*, CanvasScaler*)> change;
+  };
+  const Case cases[] = {
+      {"the screen size", [](Canvas*, CanvasScaler*) { Screen::SetResolution(800, 400); }},
+      {"its size", [](Canvas* c, CanvasScaler*) { c->gameObject()->rectTransform()->sizeDelta = {5, 5}; }},
+      {"its position", [](Canvas* c, CanvasScaler*) { c->gameObject()->rectTransform()->anchoredPosition = {7, 7}; }},
+      {"its anchors", [](Canvas* c, CanvasScaler*) { c->gameObject()->rectTransform()->anchorMin = {0, 0}; }},
+      {"its scale", [](Canvas* c, CanvasScaler*) { c->transform()->SetLocalScale({3, 3, 3}); }},
+      {"the scaler's reference", [](Canvas*, CanvasScaler* s) { s->referenceResolution = {200, 150}; }},
+      {"the scaler's mode", [](Canvas*, CanvasScaler* s) { s->mode = CanvasScaler::Mode::ConstantPixelSize; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen::SetResolution(400, 300);
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {800, 600};
+    Step(2);
+    c.change(canvas, scaler);
+    Step();
+    auto corners = canvas->gameObject()->rectTransform()->GetWorldCorners();
+    EXPECT_NEAR(corners[0].x, 0, 1e-3);
+    EXPECT_NEAR(corners[0].y, 0, 1e-3);
+    EXPECT_NEAR(corners[2].x, static_cast<float>(Screen::Width()), 1e-3);
+    EXPECT_NEAR(corners[2].y, static_cast<float>(Screen::Height()), 1e-3);
+    EXPECT_NEAR(canvas->transform()->LocalScale().x, canvas->ScaleFactor(), 1e-4);
+    DestroyImmediate(canvas->gameObject());
+  }
+  // A nested canvas is left alone until it leaves its parent canvas.
+  Screen::SetResolution(400, 300);
+  Canvas* outer = MakeCanvas("Outer");
+  Canvas* inner = MakeCanvas("Inner", 0, true, outer->gameObject());
+  inner->gameObject()->rectTransform()->sizeDelta = {10, 20};
+  Step(2);
+  EXPECT_EQ(inner->gameObject()->rectTransform()->sizeDelta, (Vector2{10, 20}));
+  inner->transform()->SetParent(nullptr);
+  Step();
+  EXPECT_EQ(inner->gameObject()->rectTransform()->sizeDelta, (Vector2{400, 300}));
+  // A root canvas under a plain object stays on the screen when that object moves.
+  GameObject* holder = GameObject::Create("Holder");
+  Canvas* held = MakeCanvas("Held", 0, true, holder);
+  Step(2);
+  holder->transform()->SetLocalPosition({50, 20, 0});
+  Step();
+  auto corners = held->gameObject()->rectTransform()->GetWorldCorners();
+  EXPECT_NEAR(corners[0].x, 0, 1e-3);
+  EXPECT_NEAR(corners[2].y, 300, 1e-3);
 }
 
 TEST(UiMath, SmoothDampReachesTheTargetWithoutOvershoot) {

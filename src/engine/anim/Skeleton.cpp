@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentRegistry.h"
@@ -219,8 +220,24 @@ void TrackPlayer::Forget(int id) {
 void TrackPlayer::Notify(const std::shared_ptr<TrackRun>& entry, float from, float to) {
   if (entry->IsNothing()) return;
   const float duration = entry->Duration();
-  const auto events = eventListeners_;
-  const auto completes = completeListeners_;
+  // The listeners as they were when the step began, copied only once something
+  // fires (before that no listener ran, so the lists are unchanged).
+  std::optional<decltype(eventListeners_)> eventsCopy;
+  std::optional<decltype(completeListeners_)> completesCopy;
+  auto events = [&]() -> const decltype(eventListeners_)& {
+    if (!eventsCopy) {
+      eventsCopy = eventListeners_;
+      if (!completesCopy) completesCopy = completeListeners_;
+    }
+    return *eventsCopy;
+  };
+  auto completes = [&]() -> const decltype(completeListeners_)& {
+    if (!completesCopy) {
+      completesCopy = completeListeners_;
+      if (!eventsCopy) eventsCopy = eventListeners_;
+    }
+    return *completesCopy;
+  };
   auto guarded = [](auto&& f) {
     try {
       f();
@@ -237,12 +254,12 @@ void TrackPlayer::Notify(const std::shared_ptr<TrackRun>& entry, float from, flo
     for (const auto& e : entry->animation_->events) {
       const double at = base + e.time;
       if (at > from && at <= to)
-        for (const auto& l : events) guarded([&] { l.second(*entry, e.name); });
+        for (const auto& l : events()) guarded([&] { l.second(*entry, e.name); });
     }
     const double end = base + duration;
     const bool completes_here = loops ? (end > from && end <= to) : (c == 0 && from < duration && to >= duration);
     if (completes_here)
-      for (const auto& l : completes) guarded([&] { l.second(*entry); });
+      for (const auto& l : completes()) guarded([&] { l.second(*entry); });
   }
 }
 

@@ -85,6 +85,59 @@ void Canvas::FitToScreen() {
   }
 }
 
+Canvas::FitKey Canvas::ReadFitKey() const {
+  FitKey k;
+  k.tree = TreeGeneration();
+  k.screenWidth = Screen::Width();
+  k.screenHeight = Screen::Height();
+  k.renderMode = renderMode;
+  k.planeDistance = planeDistance;
+  if (const auto* scaler = gameObject()->GetComponent<CanvasScaler>()) {
+    k.scaler = scaler;
+    k.scalerMode = static_cast<int>(scaler->mode);
+    k.referenceResolution = scaler->referenceResolution;
+    k.match = scaler->match;
+    k.scaleFactor = scaler->scaleFactor;
+  }
+  if (renderMode == CanvasRenderMode::Camera)
+    if (const Camera* cam = worldCamera.Get()) {
+      k.camera = cam;
+      k.cameraPosition = cam->transform()->Position();
+      k.pixelsPerUnit = cam->PixelsPerUnit();
+    }
+  if (const RectTransform* rt = gameObject()->rectTransform()) {
+    k.anchorMin = rt->anchorMin;
+    k.anchorMax = rt->anchorMax;
+    k.pivot = rt->pivot;
+    k.anchoredPosition = rt->anchoredPosition;
+    k.sizeDelta = rt->sizeDelta;
+    k.localScale = rt->LocalScale();
+    k.localZ = rt->LocalPosition().z;
+    if (gameObject()->Parent()) k.worldPosition = rt->Position();
+  }
+  return k;
+}
+
+void Canvas::LateUpdate() {
+  if (!gameObject()) return;
+  if (gameObject()->Parent()) {
+    // A nested canvas is not fitted, and it stays nested until the tree changes.
+    const std::uint64_t tree = TreeGeneration();
+    if (nestedTree_ != tree) {
+      nested_ = ParentCanvas(this) != nullptr;
+      nestedTree_ = tree;
+    }
+    if (nested_) {
+      hasFitted_ = false;
+      return;
+    }
+  }
+  if (hasFitted_ && ReadFitKey() == fitted_) return;
+  FitToScreen();
+  fitted_ = ReadFitKey();
+  hasFitted_ = true;
+}
+
 void Canvas::Deserialize(const nlohmann::json& f) {
   uijson::ReadEnum(f, "renderMode", renderMode, 3);
   uijson::Read(f, "sortingOrder", sortingOrder);

@@ -4,6 +4,7 @@
 // screen; nested canvases with override sorting draw and take touches in
 // their own sorting order, others belong to their parent canvas. A canvas
 // group fades and blocks a whole subtree.
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -40,13 +41,42 @@ class Canvas : public Behaviour, public DrawnState {
   Vector2 WorldToScreen(Vector3 world);
   Vector3 ScreenToWorld(Vector2 screen);
 
-  // Fits a root canvas to the screen now (also done every frame).
+  // Fits a root canvas to the screen now (also done at the end of every
+  // frame in which the screen, the canvas, its scaler or camera, its place in
+  // the tree or what the fit wrote changed).
   void FitToScreen();
 
   void Awake() override { FitToScreen(); }
   void OnEnable() override { FitToScreen(); }
-  void LateUpdate() override { FitToScreen(); }
+  void LateUpdate() override;
   void Deserialize(const nlohmann::json& fields) override;
+
+ private:
+  // Everything a fit reads and writes, as it was after the last fit.
+  struct FitKey {
+    std::uint64_t tree = 0;
+    int screenWidth = 0, screenHeight = 0;
+    CanvasRenderMode renderMode = CanvasRenderMode::Overlay;
+    float planeDistance = 0;
+    const void* scaler = nullptr;
+    int scalerMode = 0;
+    Vector2 referenceResolution;
+    float match = 0, scaleFactor = 0;
+    const void* camera = nullptr;
+    Vector3 cameraPosition;
+    float pixelsPerUnit = 0;
+    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Vector3 localScale;
+    float localZ = 0;
+    Vector3 worldPosition;  // under another object, whose moves it follows
+    bool operator==(const FitKey&) const = default;
+  };
+  FitKey ReadFitKey() const;
+  FitKey fitted_;
+  bool hasFitted_ = false;
+  // Whether a parent canvas holds this one, as of the tree generation beside it.
+  bool nested_ = false;
+  std::uint64_t nestedTree_ = ~std::uint64_t{0};
 };
 
 // Scales a root canvas so that a layout made for `referenceResolution` fits:

@@ -382,6 +382,31 @@ TEST_F(SkeletonTest, SkinsByNameAndTheSetUpPose) {
   EXPECT_EQ(s->Showing("tail"), nullptr);
 }
 
+// Listeners added or forgotten inside a notice take effect from the next
+// step on: a step notifies the listeners it began with.
+TEST_F(SkeletonTest, ListenersChangedInsideANoticeApplyFromTheNextStep) {
+  auto* state = figure->Tracks();
+  std::vector<std::string> heard;
+  int forgotten = 0;
+  bool added = false;
+  state->WhenEvent([&](const engine::TrackRun&, const std::string& name) {
+    heard.push_back("first:" + name);
+    state->Forget(forgotten);
+    if (!added)
+      state->WhenEvent([&](const engine::TrackRun&, const std::string& n) { heard.push_back("added:" + n); });
+    added = true;
+  });
+  forgotten = state->WhenEvent([&](const engine::TrackRun&, const std::string& name) {
+    heard.push_back("forgotten:" + name);
+  });
+  state->Start(1, "happy", true)->SetFadeIn(0);
+  Step(2, 0.25);  // the event at 0.25 s
+  EXPECT_EQ(heard, (std::vector<std::string>{"first:change", "forgotten:change"}));
+  heard.clear();
+  Step(3, 0.25);  // the next loop's event at 1.0 s
+  EXPECT_EQ(heard, (std::vector<std::string>{"first:change", "added:change"}));
+}
+
 TEST_F(SkeletonTest, DestroyingTheFigureInsideItsCompletionNoticeIsSafe) {
   engine::Ref<engine::GameObject> avatar = figure->gameObject();
   figure->Tracks()->WhenComplete([&](const engine::TrackRun&) {
