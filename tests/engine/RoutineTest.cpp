@@ -238,28 +238,28 @@ TEST_F(RoutineTest, ARoutineStoppedInsideItsStepFilesNoWaitAndEnds) {
   // returns: its condition is never polled and it never runs again.
   struct Case {
     const char* name;
-    std::function<Routine(RoutineHandle*, int*, int*)> make;
+    std::function<Routine(Host*, RoutineHandle*, int*, int*)> make;
   };
   const Case cases[] = {
-      {"next frame", [](RoutineHandle* self, int* steps, int*) -> Routine {
+      {"next frame", [](Host* host, RoutineHandle* self, int* steps, int*) -> Routine {
          co_await NextFrame{};
          ++*steps;
-         self->State()->host->StopRoutine(*self);
+         host->StopRoutine(*self);
          co_await NextFrame{};
          ++*steps;
        }},
-      {"condition, stopped twice", [](RoutineHandle* self, int* steps, int* polls) -> Routine {
+      {"condition, stopped twice", [](Host* host, RoutineHandle* self, int* steps, int* polls) -> Routine {
          co_await NextFrame{};
          ++*steps;
-         self->State()->host->StopRoutine(*self);
-         self->State()->host->StopRoutine(*self);
+         host->StopRoutine(*self);
+         host->StopRoutine(*self);
          co_await WaitUntil{[polls] { return ++*polls > 0; }};
          ++*steps;
        }},
-      {"seconds", [](RoutineHandle* self, int* steps, int*) -> Routine {
+      {"seconds", [](Host* host, RoutineHandle*, int* steps, int*) -> Routine {
          co_await NextFrame{};
          ++*steps;
-         self->State()->host->StopAllRoutines();
+         host->StopAllRoutines();
          co_await WaitForSeconds{0.01};
          ++*steps;
        }},
@@ -272,7 +272,7 @@ TEST_F(RoutineTest, ARoutineStoppedInsideItsStepFilesNoWaitAndEnds) {
     auto loop = [](int* n) -> Routine { while (true) { ++*n; co_await NextFrame{}; } };
     RoutineHandle self;
     // The handle is known once Start returns; a first step that needs it waits a frame.
-    auto routine = c.make(&self, &steps, &polls);
+    auto routine = c.make(h, &self, &steps, &polls);
     RoutineHandle other = h->StartRoutine(loop(&ticks));
     self = h->StartRoutine(std::move(routine));
     Step(4, 0.1);
