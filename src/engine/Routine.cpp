@@ -1,8 +1,14 @@
 #include "engine/Routine.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -11,13 +17,16 @@
 namespace engine {
 namespace {
 
-enum Kind { kNone, kNextFrame, kEndOfFrame, kSeconds, kRealSeconds, kUntil, kAsync, kRoutine, kDone };
+// kRunning: inside a step that has filed no wait yet; kStopping: inside a step
+// and stopped meanwhile, so it files none and ends when the step returns.
+enum Kind { kNone, kRunning, kStopping, kNextFrame, kEndOfFrame, kSeconds, kRealSeconds, kUntil, kAsync, kRoutine, kDone };
 
 // The scheduler's record of one live routine, in one contiguous table. A
 // record is reused once its routine ends; every wait and every end bumps its
 // generation, so an entry left behind by a stopped or resumed routine is told
-// apart without touching anything else. The record holds only what a resume
-// reads (24 bytes, the entries 8), so the frame's pass over thousands of
+// apart without touching anything else (a routine has one wait at a time, and
+// the entry it was resumed by is spent). The record holds only what a resume
+// reads (16 bytes, the entries 8), so the frame's pass over thousands of
 // routines stays in the cache; the routine's state is reached through its
 // promise where a wait needs it. A generation wraps after 2^32 waits of one
 // record, far beyond any entry's stay in a list.
@@ -25,10 +34,9 @@ struct Slot {
   Routine::Handle handle;  // null while the record is free
   uint32_t generation = 0;
   uint8_t waitKind = kNone;
-  bool running = false;
-  bool stopRequested = false;
-  int64_t waitFrame = 0;
 };
+
+bool InStep(const Slot& slot) { return slot.waitKind == kRunning || slot.waitKind == kStopping; }
 
 RoutineState& StateOf(const Slot& slot) { return *slot.handle.promise().state; }
 
@@ -64,9 +72,13 @@ void PopTimed(TimedHeap& heap) {
 // frame after frame costs no allocation and no reference counting.
 struct Scheduler {
   std::vector<Slot> slots;
+  std::vector<int64_t> waitFrames;  // per record: the frame its timed or polled wait began in
   std::vector<uint32_t> freeSlots;
+  // Next-frame waits in the order they were begun; those of frame
+  // `nextFrameNewest` are the ones from `nextFrameSplit` on.
   std::vector<Entry> nextFrame;
-  int64_t nextFrameNewest = -1;  // the frame of the latest next-frame wait
+  int64_t nextFrameNewest = -1;
+  std::size_t nextFrameSplit = 0;
   std::vector<Entry> endOfFrame;
   std::vector<Entry> polled;  // conditions and async operations
   TimedHeap scaled;
@@ -108,7 +120,7 @@ void Finish(uint32_t index) {
   // Destroying the frame drops its reference; this one keeps the state until the end.
   std::shared_ptr<RoutineState> keep = state.shared_from_this();
   Routine::Handle handle = slot.handle;
-  slot = Slot{{}, slot.generation + 1, kDone, false, false, 0};
+  slot = Slot{{}, slot.generation + 1, kDone};
   s.freeSlots.push_back(index);
   state.finished = true;
   std::unique_ptr<RoutineState::Waits> waits = std::move(state.waits);
@@ -126,45 +138,58 @@ void Finish(uint32_t index) {
       Resume(waiter->slot);
 }
 
-// Out of line: the next-frame wait below is taken inside the routine phase
-// nearly always, and stays a handful of stores there.
-[[gnu::noinline]] int64_t FrameOutsidePhase() { return Time::FrameCount(); }
-
-[[gnu::always_inline]] inline void WaitNextFrame(uint32_t index) {
-  Scheduler& s = S();
-  Slot& slot = s.slots[index];
-  const int64_t frame = s.inPhase ? s.phaseFrame : FrameOutsidePhase();
-  slot.waitKind = kNextFrame;
-  slot.waitFrame = frame;
-  const Entry e{index, ++slot.generation};
+// Marks where the next-frame waits of `frame` begin, unless it is marked.
+void NoteNextFrameSplit(Scheduler& s, int64_t frame) {
+  if (s.nextFrameNewest == frame) return;
   s.nextFrameNewest = frame;
-  s.nextFrame.push_back(e);
+  s.nextFrameSplit = s.nextFrame.size();
 }
 
-[[gnu::always_inline]] inline void ResumeInline(uint32_t index) {
+// Files a next-frame wait. Inside a routine phase the split is marked already
+// (the phase marks it as it begins), so the phase's loop only appends.
+template <bool kInPhase>
+[[gnu::always_inline]] inline void FileNextFrame(Scheduler& s, Slot& slot, uint32_t index) {
+  if (!kInPhase && !s.inPhase) NoteNextFrameSplit(s, Time::FrameCount());
+  slot.waitKind = kNextFrame;
+  s.nextFrame.push_back(Entry{index, ++slot.generation});
+}
+
+void WaitNextFrame(uint32_t index) {
+  Scheduler& s = S();
+  FileNextFrame<false>(s, s.slots[index], index);
+}
+
+// The rarer ends of a step: the routine returned, was stopped, or filed a wait.
+[[gnu::noinline]] void EndStep(uint32_t index, Routine::Handle handle) {
+  Scheduler& s = S();
+  Slot& slot = s.slots[index];
+  if (handle.done() || slot.waitKind == kStopping) return Finish(index);
+  if (slot.waitKind == kRunning) FileNextFrame<false>(s, slot, index);
+}
+
+// One step of the routine in record `index`.
+template <bool kInPhase>
+[[gnu::always_inline]] inline void Step(uint32_t index) {
   Scheduler& s = S();
   Slot* slot = &s.slots[index];
-  if (!slot->handle) return;
-  slot->waitKind = kNone;
-  ++slot->generation;
-  slot->running = true;
+  slot->waitKind = kRunning;
   const Routine::Handle handle = slot->handle;
   handle.resume();
   slot = &s.slots[index];  // the step may have started routines and grown the table
-  slot->running = false;
-  if (handle.done() || slot->stopRequested) [[unlikely]] return Finish(index);
-  Routine::promise_type& promise = handle.promise();
-  if (promise.nextFrameAsked) {
-    promise.nextFrameAsked = false;
-    WaitNextFrame(index);
-  }
+  // Suspended without filing a wait: the next-frame wait, the common case.
+  if (slot->waitKind == kRunning && !handle.done()) [[likely]]
+    return FileNextFrame<kInPhase>(s, *slot, index);
+  EndStep(index, handle);
 }
 
-void Resume(uint32_t index) { ResumeInline(index); }
+void Resume(uint32_t index) {
+  if (S().slots[index].handle) Step<false>(index);
+}
 
-// The phases' loop: the resume is inlined there.
-void ResumeEntry(const Entry& e) {
-  if (Current(e)) ResumeInline(e.slot);
+// The phases' loop, with the step inlined: an entry is current while its
+// generation matches (a free record's generation never does).
+[[gnu::always_inline]] inline void ResumeEntry(Scheduler& s, const Entry& e) {
+  if (s.slots[e.slot].generation == e.generation) Step<true>(e.slot);
 }
 
 // Marks the routine as waiting and makes its entry.
@@ -172,12 +197,13 @@ Entry BeginWait(uint32_t index, int kind) {
   Scheduler& s = S();
   Slot& slot = s.slots[index];
   slot.waitKind = static_cast<uint8_t>(kind);
-  slot.waitFrame = s.inPhase ? s.phaseFrame : Time::FrameCount();
+  s.waitFrames[index] = s.inPhase ? s.phaseFrame : Time::FrameCount();
   return Entry{index, ++slot.generation};
 }
 
 void Register(uint32_t index, Routine::WaitAwaiter& w) {
   Scheduler& s = S();
+  if (s.slots[index].waitKind == kStopping) return;  // stopped in this step: ends as it returns
   RoutineState& state = StateOf(s.slots[index]);
   switch (w.kind) {
     case kNextFrame: WaitNextFrame(index); break;
@@ -207,14 +233,88 @@ void RunTimed(TimedHeap& heap, double now, int64_t frame, std::vector<Entry>& du
     const Entry top = heap.front().entry;
     if (Current(top)) {
       // A wait never ends in the frame that began it.
-      if (S().slots[top.slot].waitFrame >= frame) break;
+      if (S().waitFrames[top.slot] >= frame) break;
       due.push_back(top);
     }
     PopTimed(heap);
   }
 }
 
+// Routine frames by size, in steps of 16 bytes up to 512, cut from blocks of
+// 64 KB and reused through a free list per size. Blocks are kept for the
+// process's life (routine frames come and go in bursts of similar sizes).
+// Sanitized builds use the plain heap, so that a use after free shows.
+#if defined(__SANITIZE_ADDRESS__)
+#define GAME_ROUTINE_FRAME_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GAME_ROUTINE_FRAME_POOL 0
+#endif
+#endif
+#ifndef GAME_ROUTINE_FRAME_POOL
+#define GAME_ROUTINE_FRAME_POOL 1
+#endif
+
+class FramePool {
+ public:
+  static constexpr std::size_t kStep = 16, kLargest = 512, kBlock = 64 * 1024;
+
+  static bool Pooled(std::size_t size) { return GAME_ROUTINE_FRAME_POOL && size <= kLargest; }
+
+  void* Take(std::size_t size) {
+    const std::size_t cls = Class(size);
+    std::lock_guard lock(mutex_);
+    if (FreeFrame* f = free_[cls]) {
+      free_[cls] = f->next;
+      return f;
+    }
+    const std::size_t bytes = (cls + 1) * kStep;
+    if (static_cast<std::size_t>(end_ - next_) < bytes) {
+      blocks_.push_back(std::make_unique<std::byte[]>(kBlock));
+      next_ = blocks_.back().get();
+      end_ = next_ + kBlock;
+    }
+    void* frame = next_;
+    next_ += bytes;
+    return frame;
+  }
+
+  void Give(void* frame, std::size_t size) noexcept {
+    const std::size_t cls = Class(size);
+    std::lock_guard lock(mutex_);
+    free_[cls] = new (frame) FreeFrame{free_[cls]};
+  }
+
+ private:
+  struct FreeFrame {
+    FreeFrame* next;
+  };
+  static std::size_t Class(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
+
+  std::mutex mutex_;
+  std::array<FreeFrame*, kLargest / kStep> free_{};
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  std::byte* next_ = nullptr;
+  std::byte* end_ = nullptr;
+};
+
+// Never destroyed: a routine may end during the program's exit.
+FramePool& Frames() {
+  static FramePool* pool = new FramePool;
+  return *pool;
+}
+
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  if (!FramePool::Pooled(size)) return ::operator new(size);
+  return Frames().Take(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  if (!FramePool::Pooled(size)) return ::operator delete(frame, size);
+  Frames().Give(frame, size);
+}
 
 bool RoutineHandle::IsRunning() const {
   auto s = state_.lock();
@@ -293,6 +393,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine::Handle handle) {
   } else {
     index = static_cast<uint32_t>(s.slots.size());
     s.slots.emplace_back();
+    s.waitFrames.push_back(0);
   }
   Slot& slot = s.slots[index];
   slot.handle = handle;
@@ -315,10 +416,10 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine::Handle handle) {
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
   if (!state || state->finished) return;
   Slot& slot = S().slots[state->slot];
-  if (slot.running) {
+  if (InStep(slot)) {
     // Finished once its current step suspends; it leaves its host now, which
     // may be on its way out.
-    slot.stopRequested = true;
+    slot.waitKind = kStopping;
     Unlist(*state);
     return;
   }
@@ -333,17 +434,16 @@ void RoutineScheduler::RunFramePhase() {
   // Next-frame waits begun in an earlier frame; those begun in this one (before
   // the routine phase) stay, in order. Usually all are due, and the lists swap.
   std::vector<Entry>& waiting = s.nextFrame;
-  if (s.nextFrameNewest < frame) {
+  if (s.nextFrameNewest != frame) {
     due.swap(waiting);
   } else {
-    std::size_t kept = 0;
-    for (const Entry& e : waiting) {
-      if (!Current(e)) continue;
-      if (s.slots[e.slot].waitFrame < frame) due.push_back(e);
-      else waiting[kept++] = e;
-    }
-    waiting.resize(kept);
+    const std::size_t split = std::min(s.nextFrameSplit, waiting.size());
+    due.assign(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(split));
+    waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(split));
   }
+  // What is left, and what the phase files, are this frame's waits.
+  s.nextFrameNewest = frame;
+  s.nextFrameSplit = 0;
   RunTimed(s.scaled, Time::GameTime(), frame, due);
   RunTimed(s.realtime, Time::UnscaledTime(), frame, due);
   // Polled waits: conditions and async operations, checked from the next frame on.
@@ -355,7 +455,7 @@ void RoutineScheduler::RunFramePhase() {
     const Slot& slot = s.slots[e.slot];
     RoutineState& st = StateOf(slot);
     bool ready = false;
-    if (slot.waitFrame < frame) {
+    if (s.waitFrames[e.slot] < frame) {
       RoutineState::Waits* waits = st.waits.get();
       if (slot.waitKind == kAsync) ready = !waits || !waits->op || waits->op->IsDone();
       else {
@@ -376,7 +476,7 @@ void RoutineScheduler::RunFramePhase() {
   s.inPhase = true;
   s.phaseFrame = frame;
   // Routines resumed here may start others, which only add to the lists.
-  for (const Entry& e : due) ResumeEntry(e);
+  for (const Entry& e : due) ResumeEntry(s, e);
   s.inPhase = false;
   due.clear();
   s.due = std::move(due);
@@ -389,7 +489,8 @@ void RoutineScheduler::RunEndOfFramePhase() {
   due.swap(s.endOfFrame);
   s.inPhase = true;
   s.phaseFrame = Time::FrameCount();
-  for (const Entry& e : due) ResumeEntry(e);
+  NoteNextFrameSplit(s, s.phaseFrame);
+  for (const Entry& e : due) ResumeEntry(s, e);
   s.inPhase = false;
   due.clear();
   s.due = std::move(due);
@@ -400,6 +501,7 @@ void RoutineScheduler::Clear() {
   Scheduler& s = S();
   s.nextFrame.clear();
   s.nextFrameNewest = -1;
+  s.nextFrameSplit = 0;
   s.endOfFrame.clear();
   s.polled.clear();
   s.scaled.clear();

@@ -62,19 +62,25 @@ class Routine {
     void await_suspend(Handle h);
     void await_resume() const noexcept {}
   };
-  // The next-frame wait, the one routines take most often, kept light: it only
-  // marks the promise, and the scheduler files the wait once the step returns.
+  // The next-frame wait, the one routines take most often, kept light: it
+  // does nothing, and the scheduler files the wait once the step returns (a
+  // step that suspends without filing a wait of its own asked for the next
+  // frame, since every other wait files itself).
   struct NextFrameAwaiter {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Handle h) const noexcept { h.promise().nextFrameAsked = true; }
+    void await_suspend(Handle) const noexcept {}
     void await_resume() const noexcept {}
   };
 
   struct promise_type {
     std::shared_ptr<RoutineState> state;
     uint32_t slot = 0;  // the scheduler's record of this routine while it lives
-    bool nextFrameAsked = false;
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    // Frames come from a pool of their own, so the routines started together
+    // sit together in memory and a frame's pass over thousands of them stays
+    // in the cache.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}

@@ -204,6 +204,85 @@ TEST_F(RoutineTest, StopRoutineAndStopAllAndSelfStop) {
   EXPECT_EQ(c, 1);
 }
 
+TEST_F(RoutineTest, NextFrameWaitsResumeInTheOrderTheyBegan) {
+  // A starts between frames; B is started by an Update (before the routine
+  // phase); C is started inside A's step, so its wait begins before A's own.
+  struct Spawner : Behaviour {
+    std::function<void()> onUpdate;
+    void Update() override {
+      if (onUpdate) onUpdate();
+      onUpdate = nullptr;
+    }
+  };
+  Host* h = MakeHost();
+  auto* spawner = GameObject::Create("Spawner")->AddComponent<Spawner>();
+  auto ticker = [](RoutineTest* t, std::string name, std::function<void(int)> each) -> Routine {
+    for (int step = 0;; ++step) {
+      t->Note(name);
+      if (each) each(step);
+      co_await NextFrame{};
+    }
+  };
+  std::function<void(int)> startC = [this, h, ticker](int step) {
+    if (Time::FrameCount() == 3 && step > 0) h->StartRoutine(ticker(this, "C", nullptr));
+  };
+  h->StartRoutine(ticker(this, "A", startC));
+  Step();
+  spawner->onUpdate = [this, h, ticker] { h->StartRoutine(ticker(this, "B", nullptr)); };
+  Step(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"A@0", "A@1", "B@2", "A@2", "B@3", "A@3", "C@3", "B@4", "C@4", "A@4"}));
+}
+
+TEST_F(RoutineTest, ARoutineStoppedInsideItsStepFilesNoWaitAndEnds) {
+  // Whatever the step awaits after the stop, the routine ends as the step
+  // returns: its condition is never polled and it never runs again.
+  struct Case {
+    const char* name;
+    std::function<Routine(Host*, RoutineHandle*, int*, int*)> make;
+  };
+  const Case cases[] = {
+      {"next frame", [](Host* host, RoutineHandle* self, int* steps, int*) -> Routine {
+         co_await NextFrame{};
+         ++*steps;
+         host->StopRoutine(*self);
+         co_await NextFrame{};
+         ++*steps;
+       }},
+      {"condition, stopped twice", [](Host* host, RoutineHandle* self, int* steps, int* polls) -> Routine {
+         co_await NextFrame{};
+         ++*steps;
+         host->StopRoutine(*self);
+         host->StopRoutine(*self);
+         co_await WaitUntil{[polls] { return ++*polls > 0; }};
+         ++*steps;
+       }},
+      {"seconds", [](Host* host, RoutineHandle*, int* steps, int*) -> Routine {
+         co_await NextFrame{};
+         ++*steps;
+         host->StopAllRoutines();
+         co_await WaitForSeconds{0.01};
+         ++*steps;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World::Reset();
+    Host* h = MakeHost();
+    int steps = 0, polls = 0, ticks = 0;
+    auto loop = [](int* n) -> Routine { while (true) { ++*n; co_await NextFrame{}; } };
+    RoutineHandle self;
+    // The handle is known once Start returns; a first step that needs it waits a frame.
+    auto routine = c.make(h, &self, &steps, &polls);
+    RoutineHandle other = h->StartRoutine(loop(&ticks));
+    self = h->StartRoutine(std::move(routine));
+    Step(4, 0.1);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(polls, 0);
+    EXPECT_FALSE(self.IsRunning());
+    EXPECT_EQ(RoutineScheduler::WaitingCount(), other.IsRunning() ? 1u : 0u);
+  }
+}
+
 TEST_F(RoutineTest, ManyRoutinesStopInAnyOrderAndTheHostListStaysSmall) {
   Host* h = MakeHost();
   constexpr int kCount = 200;
