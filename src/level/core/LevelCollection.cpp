@@ -84,6 +84,9 @@ LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts,
     MapId = eventMapId;
     MapConfigSet = eventSet->DeepCopy();
   } else if (MapId = MapIdOfLevel(LevelId); auto shared = MapConfigManager::Instance()->GetMapConfigSet(MapId)) {
+    // The map's other tables (timelines, formulas, ...) are read into the
+    // shared set once; every level copies them instead of reading them again.
+    shared->TimelineConfigs();
     MapConfigSet = shared->DeepCopy();
   } else {
     // A level whose map has no loaded set plays on an empty set (logged).
