@@ -238,7 +238,7 @@ TEST_F(UiDamage, FramesDrawnAgainInPartsMatchWholeFramesPixelForPixel) {
       [&] { box->SetAlpha(0.5f); },
       [&] { inside->rectTransform()->anchoredPosition.y += 2.75f; },
       [&] { sliced->rectTransform()->sizeDelta.x += 6; },
-      [&] { mask->rectTransform()->anchoredPosition.x -= 3; },  // what the mask shows moves with it
+      [&] { mask->gameObject()->rectTransform()->anchoredPosition.x -= 3; },  // what the mask shows moves with it
       [&] { picture->gameObject()->SetActive(false); },
       [&] { picture->gameObject()->SetActive(true); },
       [&] { MakeImage("New", canvas->gameObject(), Centered({-40, 35}, {9, 7}), {1, 1, 0, 0.5f}); },

@@ -22,7 +22,6 @@ struct TextRun {
   float size = 14;   // pixels
   bool bold = false;
   std::string font;  // resource path of the font to draw with; empty or not found: the packaged font
-  bool operator==(const TextRun&) const = default;
 };
 
 enum class TextAnchor {
@@ -32,7 +31,6 @@ enum class TextAnchor {
 struct DrawVertex {
   Vector2 position;  // screen pixels
   Vector2 uv;        // 0..1 across the texture, from its top-left
-  bool operator==(const DrawVertex&) const = default;
 };
 
 struct DrawCommand {
@@ -59,10 +57,6 @@ struct DrawCommand {
   // `softness` pixels around it.
   Rect hole{};
   float softness = 0;
-
-  // Equal commands draw equal pixels (a texture is compared by identity; one
-  // whose pixels are replaced in place is announced with Renderer::MarkDirty).
-  bool operator==(const DrawCommand&) const = default;
 };
 
 class DrawList {

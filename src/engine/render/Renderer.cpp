@@ -745,6 +745,27 @@ bool Renderer::DrawFrameAt(int width, int height, PixelImage& out) {
 
 namespace {
 
+// Whether two commands draw the same pixels: every field that drawing reads
+// (a texture by identity; one whose pixels change in place is announced with
+// Renderer::MarkDirty). A field added to the command must be compared here.
+static_assert(sizeof(DrawCommand) == 184 && sizeof(TextRun) == 88 && sizeof(DrawVertex) == 16,
+              "a field was added to a draw command: compare it in SameCommand");
+bool SameRun(const TextRun& a, const TextRun& b) {
+  return a.text == b.text && a.color == b.color && a.size == b.size && a.bold == b.bold && a.font == b.font;
+}
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+  if (a.kind != b.kind || a.clip != b.clip || a.color != b.color || a.grey != b.grey || a.texture != b.texture ||
+      a.indices != b.indices || a.rect != b.rect || a.alignment != b.alignment || a.wrap != b.wrap ||
+      a.spriteName != b.spriteName || a.hole != b.hole || a.softness != b.softness ||
+      a.vertices.size() != b.vertices.size() || a.runs.size() != b.runs.size())
+    return false;
+  for (std::size_t i = 0; i < a.vertices.size(); ++i)
+    if (a.vertices[i].position != b.vertices[i].position || a.vertices[i].uv != b.vertices[i].uv) return false;
+  for (std::size_t i = 0; i < a.runs.size(); ++i)
+    if (!SameRun(a.runs[i], b.runs[i])) return false;
+  return true;
+}
+
 PixelBox Cut(const PixelBox& a, const PixelBox& b) {
   int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -912,13 +933,13 @@ bool FramePainter::FindDamage(const DrawList& list, int width, int height, std::
   // commands are compared in pairs when as many are left on both sides, else
   // all of them count as changed.
   std::size_t head = 0, tail = 0;
-  while (head < n && head < m && now[head] == was[head]) boxes[head] = boxes_[head], ++head;
-  while (tail < n - head && tail < m - head && now[n - 1 - tail] == was[m - 1 - tail])
+  while (head < n && head < m && SameCommand(now[head], was[head])) boxes[head] = boxes_[head], ++head;
+  while (tail < n - head && tail < m - head && SameCommand(now[n - 1 - tail], was[m - 1 - tail]))
     boxes[n - 1 - tail] = boxes_[m - 1 - tail], ++tail;
   damage_.clear();
   const bool paired = n == m;
   for (std::size_t i = head; i < n - tail; ++i) {
-    if (paired && now[i] == was[i]) {
+    if (paired && SameCommand(now[i], was[i])) {
       boxes[i] = boxes_[i];
       continue;
     }
