@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -80,16 +82,30 @@ class Builder {
   bool HasRepeatedNames(MemberIt begin, MemberIt end) {
     const auto n = static_cast<std::size_t>(end - begin);
     if (n < 2) return false;
-    if (n <= 16) {
+    if (n <= 8) {
       for (auto i = begin + 1; i != end; ++i)
         for (auto j = begin; j != i; ++j)
           if (i->first == j->first) return true;
       return false;
     }
-    names_.clear();
-    for (auto it = begin; it != end; ++it) names_.emplace_back(it->first);
-    std::sort(names_.begin(), names_.end());
-    return std::adjacent_find(names_.begin(), names_.end()) != names_.end();
+    // An open-addressing table of the names seen, at most half full; names
+    // are compared only when their hashes meet.
+    std::size_t size = 16;
+    while (size < 2 * n) size *= 2;
+    seen_.assign(size, kNoName);
+    const std::size_t mask = size - 1;
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::string& name = begin[static_cast<std::ptrdiff_t>(k)].first;
+      for (std::size_t i = std::hash<std::string_view>{}(name) & mask;; i = (i + 1) & mask) {
+        const std::uint32_t other = seen_[i];
+        if (other == kNoName) {
+          seen_[i] = static_cast<std::uint32_t>(k);
+          break;
+        }
+        if (begin[other].first == name) return true;
+      }
+    }
+    return false;
   }
 
   // The first place of a repeated name takes its last value, as Json::parse
@@ -120,7 +136,8 @@ class Builder {
   std::vector<Frame> frames_;
   std::vector<Member> members_;
   std::vector<Json> elements_;
-  std::vector<std::string_view> names_;
+  static constexpr std::uint32_t kNoName = UINT32_MAX;
+  std::vector<std::uint32_t> seen_;
   Json result_;
   std::string error_;
 };

@@ -113,21 +113,23 @@ EntryRead ReadVersionEntry(const Util::RijndaelManager& cipher, const char* key,
   return EntryRead::Read;
 }
 
+// What GetString answers for an entry that holds no text.
+const std::string& AbsentText() {
+  static const std::string kAbsent(1, '\x01');
+  return kAbsent;
+}
+
 // The stored value of a preference entry as text: a string as it is, a number
 // (an entry of the wrong type) in its decimal form.
 std::string RawEntryText(const char* key) {
-  static const std::string kAbsent(1, '\x01');
-  std::string text = Preferences::GetString(key, kAbsent);
-  if (text != kAbsent) return text;
+  std::string text = Preferences::GetString(key, AbsentText());
+  if (text != AbsentText()) return text;
   if (Preferences::GetInt(key, 0) == Preferences::GetInt(key, 1)) return std::to_string(Preferences::GetInt(key));
   if (Preferences::GetFloat(key, 0) == Preferences::GetFloat(key, 1)) return std::to_string(Preferences::GetFloat(key));
   return {};
 }
 
-bool IsTextEntry(const char* key) {
-  static const std::string kAbsent(1, '\x01');
-  return Preferences::GetString(key, kAbsent) != kAbsent;
-}
+bool IsTextEntry(const char* key) { return Preferences::GetString(key, AbsentText()) != AbsentText(); }
 
 void LogUnreadableVersion(const char* key, const std::string& problem) {
   engine::Debug::LogError(std::string("[storage] the stored entry ") + key + " cannot be read (" + problem +
@@ -449,9 +451,12 @@ void StorageManager::ReadFromLocal() {
   if (Preferences::HasKey(storageKey)) {
     Json doc;
     bool read = false;
-    if (!IsTextEntry(storageKey)) {
+    // One copy of the stored text (a few hundred KB): the sentinel default
+    // tells an entry that holds a number.
+    const std::string stored = Preferences::GetString(storageKey, AbsentText());
+    if (stored == AbsentText()) {
       problem = "cannot be deciphered: the entry holds a number, not text";
-    } else if (auto text = Decipher(cipher, Preferences::GetString(storageKey), problem); !text) {
+    } else if (auto text = Decipher(cipher, stored, problem); !text) {
       problem = "cannot be deciphered: " + problem;
     } else {
       read = ParseSaveMap(*text, storageMap, doc, problem);
