@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/Threads.h"
 #include "engine/World.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -26,23 +25,9 @@ std::set<std::string, std::less<>>& Warned() {
 }  // namespace
 
 CorvaneKit::Storage::StorageCook* Cook() {
-  using CorvaneKit::Storage::StorageCook;
   using CorvaneKit::Storage::StorageManager;
-  StorageManager* manager = StorageManager::Instance();
-  // A manager registers its records once and keeps them for its life: the
-  // main thread, which reads balances many times a frame, remembers the record
-  // it found and reads it back while that manager lives.
-  static engine::Ref<StorageManager> foundIn;
-  static StorageCook* found = nullptr;
-  const bool main = engine::MainThreadDispatcher::IsMainThread();
-  if (main && found && foundIn.Get() == manager) return found;
   try {
-    StorageCook* cook = &manager->GetStorage<StorageCook>();
-    if (main) {
-      foundIn = manager;
-      found = cook;
-    }
-    return cook;
+    return &StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>();
   } catch (const std::out_of_range&) {
     WarnOnce("no-save", "[economy] the save is not set up; balances read 0 and changes are refused");
     return nullptr;
