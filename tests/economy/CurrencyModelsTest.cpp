@@ -11,8 +11,10 @@
 #include "economy/currency/CoinModel.h"
 #include "economy/currency/DebrisModel.h"
 #include "economy/currency/DiamondModel.h"
+#include "economy/currency/EconomyClock.h"
 #include "economy/currency/KeyModel.h"
 #include "economy/store/PurchaseExtra.h"
+#include "engine/World.h"
 #include "ui/CurrencyBalances.h"
 
 namespace economytest {
@@ -277,6 +279,17 @@ TEST_F(CurrencyModelsTest, TheRewardFlightsAnnounceTheModelsBalancesOnceTheModel
   EXPECT_EQ(ui::CurrencyBalances::Diamonds(), 40);
   DiamondModel::Instance()->AddDiamond(5, Reason(), GetWay::Free, false);
   EXPECT_EQ(ui::CurrencyBalances::Diamonds(), 45);
+}
+
+// A clock set by one world (a test's fixture) is gone after every reset, not
+// only the first: a later world must not call into a freed fixture.
+TEST(EconomyClockTest, EveryWorldResetDropsTheSetClock) {
+  for (int round = 0; round < 3; ++round) {
+    Corvane::Economy::SetClock([] { return int64_t{42}; });
+    EXPECT_EQ(Corvane::Economy::NowMs(), 42);
+    engine::World::Reset();
+    EXPECT_NE(Corvane::Economy::NowMs(), 42) << "after reset " << round + 1;
+  }
 }
 
 }  // namespace

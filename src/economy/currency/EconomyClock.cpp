@@ -18,7 +18,11 @@ ClockSlot& Slot() {
   static ClockSlot slot;
   if (!slot.hooked) {
     slot.hooked = true;
-    engine::World::AddResetHook([] { Slot().clock = nullptr; });
+    // A reset runs its hooks once and drops them: the next use hooks again.
+    engine::World::AddResetHook([] {
+      slot.clock = nullptr;
+      slot.hooked = false;
+    });
   }
   return slot;
 }
