@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/store/window/StoreWindowSeams.h"
@@ -37,8 +38,7 @@ class AdRewardLobbyFeatures final : public ForwardingLobbyFeatures {
 // draw; everything else goes to the provider that was installed before.
 class AdRewardSideButtons final : public ILobbySideButtonFeatures {
  public:
-  // The provider below; set at every install.
-  void SetNext(ILobbySideButtonFeatures& next) { next_ = &next; }
+  explicit AdRewardSideButtons(ILobbySideButtonFeatures& next) : next_(&next) {}
   bool ShouldShowFBBindingIcon() override { return next_->ShouldShowFBBindingIcon(); }
   bool MainUIShowInvite() override { return next_->MainUIShowInvite(); }
   bool HasInviteWindow() override { return next_->HasInviteWindow(); }
@@ -67,8 +67,7 @@ class AdRewardSideButtons final : public ILobbySideButtonFeatures {
 // provider that was installed before.
 class AdRewardStoreOffers final : public IStoreOffers {
  public:
-  // The provider below; set at every install.
-  void SetNext(IStoreOffers& next) { next_ = &next; }
+  explicit AdRewardStoreOffers(IStoreOffers& next) : next_(&next) {}
   bool HasGemSaleLive() override { return next_->HasGemSaleLive(); }
   std::optional<StoreSaleEntry> GetDisplayItem() override { return next_->GetDisplayItem(); }
   std::optional<StoreSaleEntry> GetGemSaleConfig(int id) override { return next_->GetGemSaleConfig(id); }
@@ -115,21 +114,25 @@ class AdRewardStoreOffers final : public IStoreOffers {
   IStoreOffers* next_ = nullptr;
 };
 
+// Puts a new `Layer` over the provider `get` gives, unless one is on top.
+// Each install makes its own layer over what is there now (kept for the
+// process: a layer above may still forward to it), so a layer installed in
+// between never ends up below and above the same layer, which would loop.
+template <class Layer, class Interface>
+void PushLayer(Interface& (*get)(), void (*set)(Interface*)) {
+  if (dynamic_cast<Layer*>(&get())) return;
+  static std::vector<std::unique_ptr<Layer>> layers;
+  layers.push_back(std::make_unique<Layer>(get()));
+  set(layers.back().get());
+}
+
 }  // namespace
 
 void InstallAdRewards() {
   if (!dynamic_cast<AdRewardLobbyFeatures*>(&LobbyFeatureChecks::Features()))
     LobbyFeatureChecks::PushLayer(std::make_unique<AdRewardLobbyFeatures>(LobbyFeatureChecks::Features()));
-  if (!dynamic_cast<AdRewardSideButtons*>(&LobbyButtonServices::SideButtons())) {
-    static AdRewardSideButtons sideButtons;
-    sideButtons.SetNext(LobbyButtonServices::SideButtons());
-    LobbyButtonServices::SetSideButtons(&sideButtons);
-  }
-  if (!dynamic_cast<AdRewardStoreOffers*>(&StoreWindowServices::Offers())) {
-    static AdRewardStoreOffers storeOffers;
-    storeOffers.SetNext(StoreWindowServices::Offers());
-    StoreWindowServices::SetOffers(&storeOffers);
-  }
+  PushLayer<AdRewardSideButtons>(&LobbyButtonServices::SideButtons, &LobbyButtonServices::SetSideButtons);
+  PushLayer<AdRewardStoreOffers>(&StoreWindowServices::Offers, &StoreWindowServices::SetOffers);
 }
 
 }  // namespace Corvane

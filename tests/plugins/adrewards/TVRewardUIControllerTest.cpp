@@ -184,6 +184,22 @@ TEST_F(TVRewardUIControllerTest, TheCloseRunsTheRoutineGivenAndResumesTheQueueOn
   EXPECT_EQ(continues, 1);
 }
 
+// Installing again (a new boot in the same process) after another feature
+// layered its side buttons over the ad rewards' must not link the two layers
+// into a loop: every question still reaches the bottom.
+TEST_F(TVRewardUIControllerTest, InstallingAgainOverALayerAboveTheAdRewardsLeavesNoLoop) {
+  ILobbySideButtonFeatures* before = &LobbyButtonServices::SideButtons();
+  InstallAdRewards();
+  ForwardingSideButtonFeatures above(LobbyButtonServices::SideButtons());
+  LobbyButtonServices::SetSideButtons(&above);
+  InstallAdRewards();
+  ILobbySideButtonFeatures& top = LobbyButtonServices::SideButtons();
+  EXPECT_NE(&top, static_cast<ILobbySideButtonFeatures*>(&above)) << "a new ad-rewards layer is on top";
+  EXPECT_EQ(top.HasInviteWindow(), before->HasInviteWindow());
+  EXPECT_EQ(above.HasInviteWindow(), before->HasInviteWindow());
+  LobbyButtonServices::SetSideButtons(before);
+}
+
 TEST_F(TVRewardUIControllerTest, TheLobbySideButtonAsksTheChainOpensItAndDrawsItsBonus) {
   LoadAdModule(Module("[3]", /*turns=*/1));
   InstallAdRewards();
