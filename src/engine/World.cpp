@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/FramePacer.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -292,6 +293,7 @@ int64_t World::RunRealtime(double maxSeconds, const std::function<bool()>& shoul
   const auto begin = clock::now();
   auto last = begin;
   int64_t frames = 0;
+  FramePacer pacer;
   while (!Application::QuitRequested()) {
     if (shouldStop && shouldStop()) break;
     auto now = clock::now();
@@ -300,8 +302,8 @@ int64_t World::RunRealtime(double maxSeconds, const std::function<bool()>& shoul
     last = now;
     Step(frames == 0 ? 0.0 : dt);
     ++frames;
-    int fps = Time::TargetFrameRate();
-    if (fps > 0) std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
+    const int fps = Time::TargetFrameRate();
+    if (fps > 0) std::this_thread::sleep_until(pacer.Next(now, fps));
   }
   return frames;
 }
