@@ -24,6 +24,9 @@ namespace engine {
 struct LayoutTemplate::Node {
   struct Entry {
     std::string_view type;
+    // Found when the layout was read; null for a class unknown then (the
+    // build asks the registry again and reports it).
+    const ComponentRegistry::Factory* factory = nullptr;
     const nlohmann::json* fields;
     // "enabled" when a boolean (true when absent); anything else fails the
     // build if the component turns out to be a behaviour.
@@ -105,6 +108,7 @@ void Apply(const Fields& f, Node& out) {
       Node::Entry& read = out.components.emplace_back();
       auto type = entry.find("type");
       read.type = StringValue(type == entry.end() ? nullptr : &*type, {});
+      read.factory = ComponentRegistry::Find(read.type);
       read.fields = &entry;
       if (auto enabled = entry.find("enabled"); enabled != entry.end()) {
         read.enabledMalformed = !enabled->is_boolean();
@@ -210,23 +214,24 @@ class TextReader {
         Expect(':', "expected ':'");
         SkipSpace();
         // A repeated member replaces the earlier one, as in a document.
-        if (key == "children") {
+        const std::string_view member = key;
+        if (member == "children") {
           children.clear();
           childrenError.clear();
           if (Peek() == '[') ReadChildren(children, depth + 1, childrenError);
           else ReadValue(ignored, depth + 1);
-        } else if (key == "components") {
+        } else if (member == "components") {
           ReadValue(components.emplace(), depth + 1);
-        } else if (key == "rect") {
+        } else if (member == "rect") {
           ReadValue(rect.emplace(), depth + 1);
-        } else if (key == "transform") {
+        } else if (member == "transform") {
           ReadValue(transform.emplace(), depth + 1);
         } else {
-          json* slot = key == "name"     ? &name
-                       : key == "active" ? &active
-                       : key == "tag"    ? &tag
-                       : key == "layer"  ? &layer
-                                         : &ignored;
+          json* slot = member == "name"     ? &name
+                       : member == "active" ? &active
+                       : member == "tag"    ? &tag
+                       : member == "layer"  ? &layer
+                                            : &ignored;
           ReadValue(*slot, depth + 1);
         }
         SkipSpace();
@@ -317,7 +322,8 @@ class TextReader {
           if (Peek() != '"') Fail("expected a member name");
           ReadString(key);
           Expect(':', "expected ':'");
-          ReadValue(object[std::move(key)], depth + 1);
+          // Members often come in order: the end is tried first.
+          ReadValue(object.try_emplace(object.end(), std::move(key))->second, depth + 1);
           SkipSpace();
           if (Peek() == ',') {
             ++p_;
@@ -606,7 +612,7 @@ void BuildInto(const Node& node, GameObject* go) {
   if (node.rect) go->transform()->Deserialize(*node.rect);
   if (node.transform) go->transform()->Deserialize(*node.transform);
   for (const Node::Entry& entry : node.components) {
-    Component* c = ComponentRegistry::AddTo(go, entry.type);
+    Component* c = entry.factory ? (*entry.factory)(go) : ComponentRegistry::AddTo(go, entry.type);
     if (!c) continue;
     c->Deserialize(*entry.fields);
     if (auto* b = dynamic_cast<Behaviour*>(c))
